@@ -1,0 +1,96 @@
+#include "util/files.hpp"
+
+#include <fcntl.h>
+#include <unistd.h>
+
+#include <cerrno>
+#include <cstdlib>
+#include <fstream>
+
+namespace filelib {
+namespace {
+
+bool writeAll(int descriptor, std::string_view bytes)
+{
+    while (!bytes.empty()) {
+        const auto written = ::write(descriptor, bytes.data(), bytes.size());
+        if (written < 0 && errno != EINTR)
+            return false;
+        bytes.remove_prefix(written < 0 ? 0 : written);
+    }
+    return true;
+}
+
+} // namespace
+
+std::optional<std::string> read(const Path& file)
+{
+    std::error_code error;
+    const auto size = std::filesystem::file_size(file, error);
+    std::ifstream stream(file, std::ios::binary);
+    if (error || !stream)
+        return std::nullopt;
+    std::string bytes(size, '\0');
+    if (!stream.read(bytes.data(), static_cast<std::streamsize>(size)))
+        return std::nullopt;
+    return bytes;
+}
+
+std::optional<Value> readJson(const Path& file)
+{
+    const auto text = read(file);
+    return text ? Value::parse(*text) : std::nullopt;
+}
+
+bool writeAtomically(const Path& file, std::string_view bytes)
+{
+    std::error_code ignored;
+    std::filesystem::create_directories(file.parent_path(), ignored);
+
+    std::string draft = file.string() + ".XXXXXX";
+    const int descriptor = ::mkostemp(draft.data(), O_CLOEXEC);
+    if (descriptor < 0)
+        return false;
+    const bool isWritten = writeAll(descriptor, bytes) && ::fdatasync(descriptor) == 0;
+    if (::close(descriptor) == 0 && isWritten && ::rename(draft.c_str(), file.c_str()) == 0)
+        return true;
+    ::unlink(draft.c_str());
+    return false;
+}
+
+bool isPlainFileName(std::string_view name)
+{
+    using namespace std::string_view_literals;
+    return !name.empty() && name != "." && name != ".." && name.find_first_of("/\\\0"sv) == std::string_view::npos;
+}
+
+bool isSafeRelativePath(std::string_view path)
+{
+    for (auto slash = path.find('/'); slash != std::string_view::npos; slash = path.find('/')) {
+        if (!isPlainFileName(path.substr(0, slash)))
+            return false;
+        path.remove_prefix(slash + 1);
+    }
+    return isPlainFileName(path);
+}
+
+Path installFolder()
+{
+    return std::filesystem::read_symlink("/proc/self/exe").parent_path().parent_path();
+}
+
+TemporaryFolder::TemporaryFolder()
+{
+    std::string name = (std::filesystem::temp_directory_path() / "vermilion-XXXXXX").string();
+    if (!::mkdtemp(name.data()))
+        throw std::system_error(errno, std::generic_category(), name);
+    folder = name;
+}
+
+TemporaryFolder::~TemporaryFolder()
+{
+    std::error_code ignored;
+    std::filesystem::remove_all(folder, ignored);
+}
+
+} // namespace filelib

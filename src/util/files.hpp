@@ -1,0 +1,45 @@
+// Reading and writing whole files.
+#pragma once
+
+#include "util/value.hpp"
+
+#include <filesystem>
+#include <optional>
+#include <string>
+#include <string_view>
+
+using Path = std::filesystem::path;
+
+namespace filelib {
+
+/// Nothing when the file is missing or cannot be read.
+std::optional<std::string> read(const Path& file);
+/// Nothing also when it is not JSON.
+std::optional<Value> readJson(const Path& file);
+
+/// Makes the folders and replaces the file in one step: a kill at any moment leaves the old content or the new.
+[[nodiscard]] bool writeAtomically(const Path& file, std::string_view bytes);
+
+/// One path component that cannot leave its folder.
+bool isPlainFileName(std::string_view name);
+/// Plain file names joined by "/".
+bool isSafeRelativePath(std::string_view path);
+
+/// The folder above the running program's own, where the build puts resources/ and tables/.
+Path installFolder();
+
+/// A new empty folder that goes, with all in it, when this object does.
+class TemporaryFolder {
+public:
+    TemporaryFolder();
+    TemporaryFolder(const TemporaryFolder&) = delete;
+    TemporaryFolder& operator=(const TemporaryFolder&) = delete;
+    ~TemporaryFolder();
+
+    const Path& path() const { return folder; }
+
+private:
+    Path folder;
+};
+
+} // namespace filelib

@@ -1,0 +1,150 @@
+// A JSON value that absorbs the looseness of the wire: lists read by position, numbers sent as text, absent fields.
+#pragma once
+
+#include <concepts>
+#include <cstdint>
+#include <initializer_list>
+#include <map>
+#include <optional>
+#include <stdexcept>
+#include <string>
+#include <string_view>
+#include <type_traits>
+#include <vector>
+
+/// A count of anything that the player can hold.
+using Amount = std::int64_t;
+/// A duration, or a moment of game time.
+using Seconds = std::int64_t;
+
+/// An answer, a table or a file does not hold what its reader needs.
+struct BadAnswer : std::runtime_error {
+    using std::runtime_error::runtime_error;
+};
+
+class Value {
+public:
+    using List = std::vector<Value>;
+    using Record = std::map<std::string, Value, std::less<>>;
+
+    /// The absent value; JSON's null.
+    Value() = default;
+    template <std::same_as<bool> T>
+    Value(T flag) : kind(Kind::boolean), held{.whole = flag}
+    {
+    }
+    template <class T>
+        requires(std::is_integral_v<T> && !std::is_same_v<T, bool>) || std::is_enum_v<T>
+    Value(T whole) : kind(Kind::whole), held{.whole = static_cast<std::int64_t>(whole)}
+    {
+    }
+    Value(double number) : kind(Kind::real), held{.real = number} {}
+    Value(std::string text);
+    Value(std::string_view text);
+    Value(const char* text);
+    Value(List items);
+    Value(Record fields);
+    /// A record: `Value{{"cmd", "030201"}, {"typeID", 2}}`.
+    Value(std::initializer_list<Record::value_type> fields);
+
+    /// A list of the arguments: `Value::list(1, 2, 0, amount)`.
+    template <class... Items>
+    static Value list(Items&&... items)
+    {
+        List result;
+        (result.emplace_back(std::forward<Items>(items)), ...);
+        return result;
+    }
+    /// A list of `encode(item)` for each item of `range`; of the items themselves by default.
+    template <class Range, class Encode = std::identity>
+    static Value listOf(const Range& range, Encode encode = {})
+    {
+        List result;
+        for (const auto& item : range)
+            result.emplace_back(std::invoke(encode, item));
+        return result;
+    }
+    static Value record() { return Record(); }
+
+    Value(const Value& other);
+    Value(Value&& other) noexcept;
+    Value& operator=(Value other) noexcept;
+    ~Value();
+
+    /// Nothing for text that is not JSON, or is too long or too deeply nested.
+    static std::optional<Value> parse(std::string_view json);
+    /// Compact JSON, or indented by two. Broken UTF-8 is replaced.
+    std::string dump(bool isPretty = false) const;
+
+    bool isPresent() const { return kind != Kind::absent; }
+    bool isAbsent() const { return kind == Kind::absent; }
+    bool isBoolean() const { return kind == Kind::boolean; }
+    bool isNumber() const { return kind == Kind::whole || kind == Kind::real; }
+    bool isText() const { return kind == Kind::text; }
+    bool isList() const { return kind == Kind::list; }
+    bool isRecord() const { return kind == Kind::record; }
+
+    /// A record's field; absent when there is none.
+    const Value& operator[](std::string_view key) const;
+    /// A list's element, counted from 1 as on the wire; absent when there is none.
+    const Value& at(std::int64_t position) const;
+    /// The elements of a list; none for anything else.
+    const List& items() const;
+    /// The fields of a record; none for anything else.
+    const Record& fields() const;
+    /// How many elements or fields there are.
+    int size() const;
+
+    // Numbers may arrive as text. The plain readers throw BadAnswer on anything else; the `Or` readers never throw.
+    std::int64_t integer() const;
+    std::int64_t integerOr(std::int64_t fallback) const;
+    /// An id, a level or a small count: an integer that must fit an `int`.
+    int int32() const;
+    int int32Or(int fallback) const;
+    double number() const;
+    double numberOr(double fallback) const;
+    /// A text, or a number written as one.
+    std::string text() const;
+    std::string textOr(std::string_view fallback = {}) const;
+    /// True for `true` and for any number but 0.
+    bool flagOr(bool fallback = false) const;
+
+    /// Each element of a list through `decode`: `answer["info"].map(ProducingRow::from)`, `row.map(&Value::int32)`.
+    template <class Decode>
+    auto map(Decode decode) const
+    {
+        std::vector<std::decay_t<std::invoke_result_t<Decode&, const Value&>>> rows;
+        rows.reserve(items().size());
+        for (const Value& item : items())
+            rows.push_back(std::invoke(decode, item));
+        return rows;
+    }
+
+    // Writing. A value of another kind first becomes an empty record or list.
+    Value& slot(std::string_view key);
+    void set(std::string_view key, Value value) { slot(key) = std::move(value); }
+    void erase(std::string_view key);
+    void push(Value item);
+    List& editItems();
+    Record& editFields();
+
+    /// Deep equality; 1 equals 1.0, but not "1".
+    bool operator==(const Value& other) const;
+
+private:
+    enum class Kind : std::uint8_t { absent, boolean, whole, real, text, list, record };
+    union Held {
+        std::int64_t whole;
+        double real;
+        std::string* text;
+        List* list;
+        Record* record;
+    };
+
+    std::optional<std::int64_t> asInteger() const;
+    std::optional<double> asNumber() const;
+    [[noreturn]] void reject(std::string_view wanted) const;
+
+    Kind kind = Kind::absent;
+    Held held{};
+};
