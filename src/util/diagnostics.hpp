@@ -25,6 +25,14 @@ inline void debugPrint(std::string_view line, std::source_location where = std::
         diagnostics().printed.emit(line, where);
 }
 
+/// Reports a fault that the caller can live with, such as a missing picture. With nobody to report to, it throws.
+inline void reportFailure(const std::string& what)
+{
+    if (!Diagnostics::exists())
+        throw std::runtime_error(what);
+    diagnostics().failed.emit(what);
+}
+
 /// Runs one event's handler. An exception becomes a report and the game goes on; with nobody to report to, it escapes.
 template <class Action>
 void reportingFailure(Action&& action)

@@ -1,0 +1,79 @@
+// Pictures, from files or from memory, and the frames cut out of them. Pixels are decoded only when first drawn.
+#pragma once
+
+#include "engine/geometry.hpp"
+#include "util/files.hpp"
+#include "util/service.hpp"
+
+#include <memory>
+#include <unordered_map>
+#include <vector>
+
+/// Rows from the top, four bytes a pixel: red, green, blue and alpha, premultiplied.
+struct Bitmap {
+    int width = 0;
+    int height = 0;
+    std::vector<std::uint8_t> pixels;
+};
+
+struct TextureSlot;
+
+class Picture {
+public:
+    Picture(Path file, Size size) : source(std::move(file)), extent(size) {}
+    /// A glyph or a frame of a video.
+    explicit Picture(Bitmap pixels)
+        : extent{static_cast<float>(pixels.width), static_cast<float>(pixels.height)}, memory(std::move(pixels))
+    {
+    }
+
+    Size size() const { return extent; }
+    /// Empty for a picture in memory.
+    const Path& file() const { return source; }
+    const Bitmap& bitmap() const { return memory; }
+
+    /// Where the renderer keeps it; nobody else looks inside.
+    mutable std::shared_ptr<TextureSlot> slot;
+
+private:
+    Path source;
+    Size extent;
+    Bitmap memory;
+};
+
+/// A part of a picture, perhaps trimmed of its transparent border. One without a picture shows nothing.
+struct Frame {
+    std::shared_ptr<const Picture> picture;
+    /// In the picture's pixels.
+    Rect source;
+    /// The size before trimming, and where `source` lies within it.
+    Size size;
+    Point offset;
+
+    static Frame whole(std::shared_ptr<const Picture> picture)
+    {
+        const Size size = picture ? picture->size() : Size{};
+        return {std::move(picture), Rect::at({}, size), size, {}};
+    }
+};
+
+/// The pictures in use, by path.
+class Pictures : public Service<Pictures> {
+public:
+    /// Null when the file is missing, or is neither PNG nor JPEG.
+    std::shared_ptr<const Picture> find(std::string_view path);
+    /// The same, but absence is reported.
+    std::shared_ptr<const Picture> get(std::string_view path);
+    /// For a file that has been replaced, as by a download.
+    void forget(std::string_view path);
+    /// Drops those that nothing shows.
+    void releaseUnused();
+
+private:
+    std::unordered_map<std::string, std::shared_ptr<const Picture>> byPath;
+};
+
+inline Pictures& pictures()
+{
+    return Pictures::instance();
+}

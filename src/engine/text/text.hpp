@@ -1,0 +1,76 @@
+// Text in the display tree: shaped, wrapped, outlined, and in runs of several colours.
+#pragma once
+
+#include "engine/display/group.hpp"
+
+#include <optional>
+
+enum class Align { left, center, right };
+
+/// The colour that a text has until it is given another.
+constexpr Color defaultTextColor = Color::rgb(0xfff1df);
+
+struct TextRun {
+    std::string text;
+    /// The style's colour when absent.
+    std::optional<Color> color;
+    /// Starts a new line rather than break, when it does not fit on the rest of the present one.
+    bool keepTogether = false;
+
+    bool operator==(const TextRun&) const = default;
+};
+
+struct TextStyle {
+    float size = 22;
+    Color color = defaultTextColor;
+    bool isBold = false;
+    Color strokeColor = Color::rgb(0x000000);
+    float strokeWidth = 0;
+    /// Wraps at this width, between words where it can, and is the text's own width; 0 is the natural width.
+    float width = 0;
+    Align align = Align::left;
+    /// Extra room between lines.
+    float lineGap = 0;
+    /// A text that would be wider or higher than this is set smaller until it fits; 0 is no limit.
+    float fitWidth = 0;
+    float fitHeight = 0;
+    /// What goes beyond this many lines is cut and ends in "..."; 0 is no limit.
+    int maxLines = 0;
+
+    bool operator==(const TextStyle&) const = default;
+};
+
+struct TextLayout;
+
+class Text : public DisplayObject {
+public:
+    Text(std::vector<TextRun> runs, TextStyle style);
+    ~Text() override;
+
+    /// All the runs, joined.
+    std::string text() const;
+    void setText(std::string text);
+    void setRuns(std::vector<TextRun> runs);
+
+    const TextStyle& style() const { return textStyle; }
+    void setStyle(const TextStyle& style);
+    void setColor(Color color);
+    void setStrokeColor(Color color);
+
+    int lineCount() const;
+    /// What the glyphs really cover, in the text's own coordinates.
+    Rect inkBounds() const;
+
+    Rect localBounds() const override;
+    void paint(Painter& painter) const override;
+
+private:
+    const TextLayout& layout() const;
+
+    std::vector<TextRun> textRuns;
+    TextStyle textStyle;
+    mutable std::unique_ptr<TextLayout> cachedLayout;
+};
+
+/// The size that a Text would have.
+Size measureText(std::string_view text, const TextStyle& style);

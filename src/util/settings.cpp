@@ -1,0 +1,84 @@
+#include "util/settings.hpp"
+
+#include <fmt/format.h>
+
+#include <variant>
+
+namespace {
+
+using Field = std::variant<DeviceKind Settings::*, bool Settings::*, int Settings::*, std::string Settings::*>;
+
+const std::map<std::string_view, Field> fieldsByKey = {
+    {"device", &Settings::device},
+    {"isOurSDK", &Settings::isOurSDK},
+    {"isOpenHotUpdate", &Settings::isOpenHotUpdate},
+    {"canPrint", &Settings::canPrint},
+    {"testNet", &Settings::testNet},
+    {"lineUrl", &Settings::lineUrl},
+    {"aesKey", &Settings::aesKey},
+    {"aesIv", &Settings::aesIv},
+    {"updatePublicKey", &Settings::updatePublicKey},
+    {"uploadHost", &Settings::uploadHost},
+    {"testUploadHost", &Settings::testUploadHost},
+    {"jsonCheckUrl", &Settings::jsonCheckUrl},
+    {"concatFactor", &Settings::concatFactor},
+};
+
+constexpr std::size_t aesBlockSize = 16;
+
+void require(bool isMet, std::string_view key, std::string_view wanted)
+{
+    if (!isMet)
+        throw std::runtime_error(fmt::format("the setting \"{}\" must be {}", key, wanted));
+}
+
+void read(std::string_view key, const Value& value, DeviceKind& device)
+{
+    const std::map<std::string, DeviceKind> kinds = {
+        {"android", DeviceKind::android}, {"ios", DeviceKind::ios}, {"simulator", DeviceKind::simulator}};
+    require(kinds.contains(value.textOr()), key, "android, ios or simulator");
+    device = kinds.at(value.text());
+}
+
+void read(std::string_view key, const Value& value, bool& flag)
+{
+    require(value.isBoolean() || value == 0 || value == 1, key, "0 or 1");
+    flag = value.flagOr();
+}
+
+void read(std::string_view key, const Value& value, int& whole)
+{
+    require(value == value.int32Or(0), key, "a whole number");
+    whole = value.int32();
+}
+
+void read(std::string_view key, const Value& value, std::string& text)
+{
+    require(value.isText(), key, "a text");
+    text = value.text();
+    require(!key.starts_with("aes") || text.size() == aesBlockSize, key, "16 characters long");
+}
+
+} // namespace
+
+Settings Settings::from(const Value& json)
+{
+    Settings settings;
+    for (const auto& [key, value] : json.fields()) {
+        if (key == "comment")
+            continue;
+        const auto found = fieldsByKey.find(key);
+        if (found == fieldsByKey.end())
+            throw std::runtime_error(fmt::format("there is no setting \"{}\"", key));
+        std::visit([&](auto field) { read(key, value, settings.*field); }, found->second);
+    }
+    return settings;
+}
+
+Settings Settings::load(const Path& file)
+{
+    const auto json = filelib::readJson(file);
+    if (!json || !json->isRecord())
+        throw std::runtime_error(fmt::format("{} is missing or is not a JSON object", file.string()));
+    return from(*json);
+}
