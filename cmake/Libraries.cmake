@@ -8,3 +8,6 @@ pkg_check_modules(HttpServer REQUIRED IMPORTED_TARGET cpp-httplib)
 pkg_check_modules(Svg REQUIRED IMPORTED_TARGET librsvg-2.0)
 find_package(GTest REQUIRED)
 find_package(benchmark REQUIRED)
+
+# The mixer's codecs ask for feature macros that clash with the precompiled headers.
+set_property(TARGET PkgConfig::Platform PROPERTY INTERFACE_COMPILE_OPTIONS "")
