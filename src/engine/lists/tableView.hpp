@@ -1,0 +1,64 @@
+// A scrolling list of any length whose rows exist only while they can be seen.
+//
+//     newTableView(page, {.area = {20, 200, 730, 1100}, .rowCount = count, .rowHeight = 74,
+//                         .buildRow = [this](Handle<Group> row, int index) { addRankLine(row, ranks[index]); }});
+#pragma once
+
+#include "engine/lists/scrollView.hpp"
+
+#include <map>
+
+struct TableOptions {
+    /// In the parent's coordinates. The view's origin is its top left corner.
+    Rect area;
+    int rowCount = 0;
+    float rowHeight = 100;
+    /// For rows that differ, in place of `rowHeight`. It is asked when a row is added, reloaded or refreshed.
+    std::function<float(int index)> heightOf;
+    /// Fills an empty row, whose origin is its top left corner, each time it comes into view. Indices start at 0.
+    Callback<Handle<Group>, int> buildRow;
+
+    // As in ScrollOptions.
+    Padding padding;
+    bool bounces = true;
+    Callback<Point> onScroll;
+    Callback<> onPulledPastStart;
+    Callback<> onPulledPastEnd;
+};
+
+class TableView : public ScrollView {
+public:
+    /// It is empty until `reload`, so that its rows are built with the table already in its parent.
+    explicit TableView(TableOptions options);
+
+    int rowCount() const { return static_cast<int>(tops.size()) - 1; }
+    /// Empty while the row is out of view.
+    Handle<Group> row(int index) const;
+
+    /// Builds the rows anew, keeping the position as far as the new length allows.
+    void reload(int count);
+    void reload() { reload(rowCount()); }
+    /// An index beyond the rows does nothing, here and in `scrollToRow`.
+    void refreshRow(int index);
+    void appendRows(int count);
+    /// The new rows take the first indices; what shows stays where it is.
+    void prependRows(int count);
+    void scrollToRow(int index, ItemScroll how = {.edge = ScrollEdge::start, .time = 0});
+
+private:
+    void windowChanged() override;
+    /// Keeps the heights of the first `kept` rows.
+    void measureRows(int kept, int count);
+    void removeRows();
+    void buildRow(int index);
+    Rect rowArea(int index) const;
+
+    std::function<float(int)> heightOf;
+    Callback<Handle<Group>, int> fillRow;
+    /// Where each row begins, and where the last ends.
+    std::vector<float> tops{0};
+    std::map<int, Handle<Group>> built;
+    bool isRearranging = false;
+};
+
+Handle<TableView> newTableView(Handle<Group> parent, TableOptions options);
