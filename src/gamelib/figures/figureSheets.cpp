@@ -1,0 +1,30 @@
+#include "gamelib/figures/figureSheets.hpp"
+
+#include "gamelib/figures/sheets.hpp"
+
+#include <array>
+
+namespace gUI {
+
+Frame figureFrame(FigureSheet sheet, int id)
+{
+    constexpr std::array paths{"assets/sheet/user_figure/user_head", "assets/sheet/user_figure/user_office",
+                               "assets/sheet/user_figure/user_honor", "assets/sheet/user_figure/user_honor1"};
+    return sheets().get(paths[static_cast<std::size_t>(sheet)]).frame(std::to_string(id));
+}
+
+Handle<Image> newImage(Handle<Group> parent, FigureSheet sheet, int id, float x, float y)
+{
+    const Handle<Image> image = parent->add<Image>(figureFrame(sheet, id));
+    image->setPosition(x, y);
+    return image;
+}
+
+Handle<Image> newImageRect(Handle<Group> parent, FigureSheet sheet, int id, Size size, float x, float y)
+{
+    const Handle<Image> image = newImage(parent, sheet, id, x, y);
+    image->setSize(size);
+    return image;
+}
+
+} // namespace gUI
