@@ -1,0 +1,65 @@
+// The request layer: one serial queue to the game, recharge, chat and cross-server servers, which judges each answer
+// and deals with every failure, and an asynchronous road beside it.
+#pragma once
+
+#include "util/guard.hpp"
+#include "util/service.hpp"
+#include "util/value.hpp"
+
+#include <deque>
+
+struct HttpResponse;
+
+struct NetCall {
+    /// The request's own fields, `cmd` among them. With `isAsyn` 1 it passes the queue and fails in silence.
+    Value data;
+    /// Runs on success. It may throw BadAnswer before it changes anything: the answer then counts as undecodable.
+    Callback<const Value&> ackFunc;
+    /// Runs when the player confirms the dialog of a refusal or a fault; a fault is then not retried.
+    Callback<const Value&> errFunc;
+    bool isLoading = true;
+    /// When false nothing is sent, and `ackFunc` gets an absent value once the call's turn has come.
+    bool isSend = true;
+};
+
+/// Every failure empties the queue. A dropped call's callbacks are destroyed unrun, and so are those of a call made for
+/// a player record that has since been reset.
+class Net : public Service<Net> {
+public:
+    Net();
+    ~Net();
+
+    void call(NetCall call);
+    /// Nothing is queued or on its way, on either road.
+    bool isIdle() const { return queue.empty() && asyncCount == 0; }
+    /// Takes the spinner away; the request goes on.
+    void hideLoading() { spinner.release(); }
+
+private:
+    struct Pending {
+        NetCall call;
+        /// The player record that the call was made for.
+        Owner record;
+    };
+
+    void callAsync(Pending pending);
+    void sendNext();
+    void onResponse(const HttpResponse& response);
+    void onTransportFault(const char* text);
+    void onUndecodable(const HttpResponse& response);
+    void judge(const Value& answer);
+    void deliver(const Value& answer);
+    NetCall emptyQueue();
+
+    /// The front is the call in flight.
+    std::deque<Pending> queue;
+    Guard spinner;
+    int asyncCount = 0;
+    /// Transport faults in a row.
+    int callNetError = 0;
+};
+
+inline Net& gNet()
+{
+    return Net::instance();
+}
