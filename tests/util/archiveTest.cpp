@@ -34,7 +34,10 @@ TEST(Archive, OneBadEntryRefusesTheWholeZip)
         EXPECT_FALSE(archive::unzip(archive::zip({{"good", "1"}, {path, "2"}}))) << path;
 
     // One entry: a symbolic link to /etc.
-    EXPECT_FALSE(archive::unzip(cipher::fromBase64("UEsDBBQAAAAAAAAAIQCv5eEIBAAAAAQAAAABAAAAYS9ldGNQSwECFAMUAAAAAAAAACEAr+XhCAQAAAAEAAAAAQAAAAAAAAAAAAAA/6EAAAAAYVBLBQYAAAAAAQABAC8AAAAjAAAAAAA=").value()));
+    EXPECT_FALSE(
+        archive::unzip(cipher::fromBase64("UEsDBBQAAAAAAAAAIQCv5eEIBAAAAAQAAAABAAAAYS9ldGNQSwECFAMUAAAAAAAAACEAr+"
+                                          "XhCAQAAAAEAAAAAQAAAAAAAAAAAAAA/6EAAAAAYVBLBQYAAAAAAQABAC8AAAAjAAAAAAA=")
+                           .value()));
 
     std::string twice = archive::zip({{"name1", "1"}, {"name2", "2"}});
     while (twice.find("name2") != twice.npos)

@@ -72,7 +72,8 @@ TEST(Cipher, ASignatureHoldsOnlyForItsMessageAndKey)
     // A throwaway key, and the signature that "openssl pkeyutl -sign" made with it.
     const std::string privateKey = "Ipcp6+z9BI5+5rxSkIKWBz4v6UvQLoVoLWsNvw1xVJk=";
     const std::string publicKey = "qitV36kNcb0rf6egjUH2d4Dh6SD05HU7fj0CsCZRw08=";
-    const std::string signature = "/jQ5Iuhn1hElJZdO0u+5dhJlSG2ZoV8IVXCVt74X94luU1RCGwsaEL7TW24k00UZTNJJ4HKU0zheK9FEEdHCDg==";
+    const std::string signature =
+        "/jQ5Iuhn1hElJZdO0u+5dhJlSG2ZoV8IVXCVt74X94luU1RCGwsaEL7TW24k00UZTNJJ4HKU0zheK9FEEdHCDg==";
     EXPECT_EQ(cipher::sign("pack", privateKey), signature);
     EXPECT_TRUE(cipher::verify("pack", signature, publicKey));
 

@@ -73,13 +73,12 @@ struct CurlHttp::Transfer {
             return curl_easy_setopt(easy, option, value) == CURLE_OK;
         };
         const long timeout = request.timeoutSeconds;
-        const bool isPrepared = easy && set(CURLOPT_URL, request.url.c_str()) &&
-                                set(CURLOPT_PROTOCOLS_STR, allowedProtocols) && set(CURLOPT_SSL_VERIFYPEER, 1L) &&
-                                set(CURLOPT_SSL_VERIFYHOST, 2L) && set(CURLOPT_NOSIGNAL, 1L) &&
-                                set(CURLOPT_CONNECTTIMEOUT, timeout) && set(CURLOPT_LOW_SPEED_LIMIT, 1L) &&
-                                set(CURLOPT_LOW_SPEED_TIME, timeout) && set(CURLOPT_HTTPHEADER, headers) &&
-                                set(CURLOPT_WRITEFUNCTION, &receive) && set(CURLOPT_WRITEDATA, this) &&
-                                set(CURLOPT_PRIVATE, this);
+        const bool isPrepared =
+            easy && set(CURLOPT_URL, request.url.c_str()) && set(CURLOPT_PROTOCOLS_STR, allowedProtocols) &&
+            set(CURLOPT_SSL_VERIFYPEER, 1L) && set(CURLOPT_SSL_VERIFYHOST, 2L) && set(CURLOPT_NOSIGNAL, 1L) &&
+            set(CURLOPT_CONNECTTIMEOUT, timeout) && set(CURLOPT_LOW_SPEED_LIMIT, 1L) &&
+            set(CURLOPT_LOW_SPEED_TIME, timeout) && set(CURLOPT_HTTPHEADER, headers) &&
+            set(CURLOPT_WRITEFUNCTION, &receive) && set(CURLOPT_WRITEDATA, this) && set(CURLOPT_PRIVATE, this);
         if (!isPrepared)
             return false;
         if (request.body) {
