@@ -1,0 +1,22 @@
+#include "rules/tables/tableSchema.hpp"
+
+#include <fmt/format.h>
+
+TableSchema TableSchema::from(std::string_view name, const Value& description)
+{
+    TableSchema schema{.name = std::string(name), .isPerServer = description["isPerServer"].flagOr()};
+    schema.fields = description["fields"].map([](const Value& field) {
+        return field.isRecord() ? from(field["name"].text(), field) : TableSchema{.name = field.text()};
+    });
+    const Value& key = description["indexBy"];
+    schema.indexBy = key.isText() ? schema.positionOf(key.text()) : key.int32Or(0);
+    return schema;
+}
+
+int TableSchema::positionOf(std::string_view column) const
+{
+    for (auto position = static_cast<int>(fields.size()); position > 0; --position)
+        if (fields[position - 1].name == column)
+            return position;
+    throw BadAnswer(fmt::format("{} has no column {}", name, column));
+}
