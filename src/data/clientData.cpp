@@ -36,14 +36,16 @@ Value ClientData::fixationConfig() const
         if (!tableCatalog->isBuiltIn(id))
             continue;
         const auto changed = overwritten.find(name);
-        entries.set(id, Value::list(id, "", changed == overwritten.end() ? tableCatalog->builtInRows(name) : changed->second));
+        entries.set(
+            id, Value::list(id, "", changed == overwritten.end() ? tableCatalog->builtInRows(name) : changed->second));
     }
     return entries;
 }
 
 void ClientData::overwriteRows(std::string_view name, const Value& rows)
 {
-    Value::List& target = overwritten.try_emplace(std::string(name), tableCatalog->builtInRows(name)).first->second.editItems();
+    Value::List& target =
+        overwritten.try_emplace(std::string(name), tableCatalog->builtInRows(name)).first->second.editItems();
     target.resize(std::max(target.size(), rows.items().size()));
     std::ranges::copy(rows.items(), target.begin());
 }

@@ -46,9 +46,9 @@ bool TableCatalog::isBuiltIn(std::string_view id) const
 
 bool isNewPlayerTable(std::string_view id)
 {
-    static constexpr std::pair<int, int> runs[] = {
-        {9001, 9025}, {9027, 9027}, {9032, 9051}, {9055, 9059}, {9061, 9061}, {9065, 9067}, {9071, 9071},
-        {9074, 9075}, {9077, 9077}, {9085, 9086}, {9089, 9090}, {9110, 9111}, {9125, 9130}, {9134, 9134}};
+    static constexpr std::pair<int, int> runs[] = {{9001, 9025}, {9027, 9027}, {9032, 9051}, {9055, 9059}, {9061, 9061},
+                                                   {9065, 9067}, {9071, 9071}, {9074, 9075}, {9077, 9077}, {9085, 9086},
+                                                   {9089, 9090}, {9110, 9111}, {9125, 9130}, {9134, 9134}};
     const auto number = parseInteger(id).value_or(0);
     return std::ranges::any_of(runs, [number](const auto& run) { return run.first <= number && number <= run.second; });
 }

@@ -1,0 +1,16 @@
+// The name of a player's title, found by its item id. Built into the client.
+#pragma once
+
+#include "rules/tables/tableSchema.hpp"
+
+struct HonorNameRow {
+    static constexpr std::string_view table = "honorIDName";
+
+    int honorID = 0;
+    std::string name;
+
+    static HonorNameRow from(const TableRecord& row)
+    {
+        return {.honorID = row["honorID"].int32(), .name = row["name"].text()};
+    }
+};

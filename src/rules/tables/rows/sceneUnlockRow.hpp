@@ -1,0 +1,22 @@
+// A building of the hubs and what opens it, found by its id. Built into the client.
+#pragma once
+
+#include "rules/tables/rows/unlockCondition.hpp"
+#include "rules/tables/tableSchema.hpp"
+
+struct SceneUnlockRow {
+    static constexpr std::string_view table = "sceneUnlockConfig";
+
+    int id = 0;
+    std::string name;
+    std::string text;
+    UnlockCondition condition;
+
+    static SceneUnlockRow from(const TableRecord& row)
+    {
+        return {.id = row["id"].int32(),
+                .name = row["name"].text(),
+                .text = row["text"].text(),
+                .condition = UnlockCondition::from(row["condition"])};
+    }
+};

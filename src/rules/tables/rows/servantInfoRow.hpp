@@ -1,0 +1,16 @@
+// A servant's description, found by his id. Built into the client.
+#pragma once
+
+#include "rules/tables/tableSchema.hpp"
+
+struct ServantInfoRow {
+    static constexpr std::string_view table = "servantInfo";
+
+    int servantID = 0;
+    std::string text;
+
+    static ServantInfoRow from(const TableRecord& row)
+    {
+        return {.servantID = row["servantID"].int32(), .text = row["text"].text()};
+    }
+};
