@@ -77,6 +77,8 @@ struct Matrix {
     /// A transform that flattens the plane has no inverse; it gives one that sends every point far away.
     Matrix inverted() const;
 
+    bool operator==(const Matrix&) const = default;
+
     /// `inner` first, then this.
     constexpr Matrix operator*(const Matrix& inner) const
     {

@@ -68,6 +68,8 @@ private:
     Handle<DisplayObject> focused;
     Handle<DisplayObject> editing;
     std::optional<Touch> finger;
+    /// What lay under the finger when it came down. Nothing else hears of this touch, or of its tap.
+    std::vector<Handle<DisplayObject>> route;
     bool hasStrayed = false;
     bool needsRedraw = true;
 };

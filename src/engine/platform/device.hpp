@@ -30,6 +30,11 @@ struct NativeAlert {
     Callback<int> onButton;
 };
 
+inline bool isWebAddress(std::string_view url)
+{
+    return url.starts_with("http://") || url.starts_with("https://");
+}
+
 class Device : public Service<Device> {
 public:
     virtual ~Device() = default;

@@ -2,7 +2,7 @@
 #pragma once
 
 #include "engine/display/displayObject.hpp"
-#include "util/files.hpp"
+#include "engine/render/picture.hpp"
 #include "util/service.hpp"
 
 struct RenderStats {
@@ -10,6 +10,9 @@ struct RenderStats {
     int quads = 0;
     std::size_t textureBytes = 0;
 };
+
+/// Places the stage, whole and centred, in a window of that size.
+Matrix letterbox(Size window);
 
 /// Without a window it makes a hidden context of its own when it first has to draw.
 class Renderer : public Service<Renderer> {
@@ -19,7 +22,9 @@ public:
 
     /// The whole stage, letterboxed into the current framebuffer of that many pixels.
     void drawStage(int pixelWidth, int pixelHeight);
-    /// Writes `area` of the stage with nothing but `object` in it, one pixel a unit, as PNG or JPEG by the ending.
+    /// `area` of the stage with nothing but `object` in it, one pixel a unit.
+    Bitmap capture(const DisplayObject& object, Rect area, Color background = {0, 0, 0, 0});
+    /// Writes such a capture as PNG or JPEG, by the file's ending.
     [[nodiscard]] bool save(const DisplayObject& object, Rect area, const Path& file);
 
     /// Of the last frame drawn.
@@ -27,6 +32,8 @@ public:
 
 private:
     struct Impl;
+    Impl& graphics();
+
     std::unique_ptr<Impl> impl;
 };
 

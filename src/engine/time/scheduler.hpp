@@ -49,6 +49,8 @@ public:
         /// Called every frame with the time since the delay ended; false ends the motion.
         std::function<bool(double elapsed)> step;
         Callback<> onCancel;
+        /// After the last step, when the motion already counts as over.
+        Callback<> onComplete;
     };
     /// Something that moves from frame to frame: a tween, a sprite's sequence, a fling.
     Timer animate(Owner owner, Motion motion);
@@ -62,14 +64,20 @@ public:
     std::optional<double> nextDue() const;
     /// Whether a one-shot or counted timer, or a finite motion, is running or falls due within `horizon`.
     bool hasWorkWithin(Millis horizon) const;
+    /// Drops every task unrun.
+    void clear();
 
 private:
     Timer add(ScheduledTask task);
     void run(ScheduledTask& task);
     void sweep();
+    static void apply(Control control, const Timer& timer);
 
     double clock = 0;
     std::vector<std::shared_ptr<ScheduledTask>> tasks;
+    // Scratch lists, kept so that a frame allocates nothing.
+    std::vector<std::shared_ptr<ScheduledTask>> spent;
+    std::vector<std::pair<double, std::size_t>> dueNow;
 };
 
 inline Scheduler& scheduler()

@@ -1,0 +1,103 @@
+#include "engine/display/displayObject.hpp"
+
+#include "engine/display/stage.hpp"
+
+DisplayObject::~DisplayObject() = default;
+
+Handle<Group> DisplayObject::parent() const
+{
+    return holder;
+}
+
+DisplayObject* DisplayObject::parentObject() const
+{
+    return holder;
+}
+
+void DisplayObject::invalidate() const
+{
+    stage().requestRedraw();
+}
+
+void DisplayObject::endSubtree()
+{
+    end();
+    if (const Group* group = asGroup())
+        for (const auto& child : group->children())
+            child->endSubtree();
+}
+
+void DisplayObject::removeSelf()
+{
+    if (!isAlive() || !holder)
+        return;
+    endSubtree();
+    stage().removed.push_back(holder->release(*this));
+}
+
+void DisplayObject::toFront()
+{
+    if (Group* group = holder)
+        group->adopt(group->release(*this));
+}
+
+void DisplayObject::toBack()
+{
+    toFront();
+    if (holder)
+        std::ranges::rotate(holder->owned, holder->owned.end() - 1);
+}
+
+void DisplayObject::shrinkToFit(Size room)
+{
+    const Size own = localBounds().size();
+    if (own.width > 0 && own.height > 0)
+        setScale(std::min({1.f, room.width / own.width, room.height / own.height}));
+}
+
+bool DisplayObject::isShown() const
+{
+    const DisplayObject* object = this;
+    for (; object->holder; object = object->holder)
+        if (!object->visible || object->opacity <= 0)
+            return false;
+    return object == stage().root().get();
+}
+
+void DisplayObject::setMask(Mask mask)
+{
+    if (!mask.picture)
+        stencil.reset();
+    else if (stencil)
+        *stencil = std::move(mask);
+    else
+        stencil = std::make_unique<Mask>(std::move(mask));
+    invalidate();
+}
+
+Matrix DisplayObject::stageMatrix() const
+{
+    return holder ? holder->stageMatrix() * matrix() : matrix();
+}
+
+Rect DisplayObject::clippedToContainers(Rect onStage) const
+{
+    for (const Group* above = holder; above; above = above->holder)
+        if (above->clipsChildren())
+            onStage = onStage.intersected(above->contentBounds());
+    return onStage;
+}
+
+void DisplayObject::onTouch(TouchListener listener)
+{
+    if (!listeners)
+        listeners = std::make_unique<Listeners>();
+    listeners->touch.push_back(std::move(listener));
+}
+
+void DisplayObject::onTap(TapListener listener)
+{
+    if (!listeners)
+        listeners = std::make_unique<Listeners>();
+    listeners->tap.push_back(std::move(listener));
+}

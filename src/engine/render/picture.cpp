@@ -1,0 +1,35 @@
+#include "engine/render/picture.hpp"
+
+#include "engine/platform/resources.hpp"
+#include "engine/render/imageFile.hpp"
+#include "util/diagnostics.hpp"
+
+std::shared_ptr<const Picture> Pictures::find(std::string_view path)
+{
+    std::string key(path);
+    if (const auto known = byPath.find(key); known != byPath.end())
+        return known->second;
+    const auto file = resources().find(path);
+    const auto size = file ? imageFile::measure(*file) : std::nullopt;
+    if (!size)
+        return nullptr;
+    return byPath[std::move(key)] = std::make_shared<Picture>(*file, *size);
+}
+
+std::shared_ptr<const Picture> Pictures::get(std::string_view path)
+{
+    auto picture = find(path);
+    if (!picture)
+        reportFailure("Failed to find image '" + std::string(path) + "'");
+    return picture;
+}
+
+void Pictures::forget(std::string_view path)
+{
+    byPath.erase(std::string(path));
+}
+
+void Pictures::releaseUnused()
+{
+    std::erase_if(byPath, [](const auto& entry) { return entry.second.use_count() == 1; });
+}

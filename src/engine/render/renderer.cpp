@@ -1,0 +1,114 @@
+#include "engine/render/renderer.hpp"
+
+#include "engine/display/stage.hpp"
+#include "engine/platform/glWindow.hpp"
+#include "engine/render/imageFile.hpp"
+#include "engine/render/treePainter.hpp"
+
+#include <GLES3/gl3.h>
+
+#include <cmath>
+
+namespace {
+
+/// A framebuffer of its own, bound for as long as it lives.
+class Offscreen {
+public:
+    Offscreen(int width, int height)
+    {
+        glGenRenderbuffers(1, &storage);
+        glBindRenderbuffer(GL_RENDERBUFFER, storage);
+        glRenderbufferStorage(GL_RENDERBUFFER, GL_RGBA8, width, height);
+        glGenFramebuffers(1, &framebuffer);
+        glBindFramebuffer(GL_FRAMEBUFFER, framebuffer);
+        glFramebufferRenderbuffer(GL_FRAMEBUFFER, GL_COLOR_ATTACHMENT0, GL_RENDERBUFFER, storage);
+    }
+    Offscreen(const Offscreen&) = delete;
+    Offscreen& operator=(const Offscreen&) = delete;
+    ~Offscreen()
+    {
+        glDeleteFramebuffers(1, &framebuffer);
+        glDeleteRenderbuffers(1, &storage);
+    }
+
+private:
+    GLuint storage = 0;
+    GLuint framebuffer = 0;
+};
+
+void clear(Color color)
+{
+    glDisable(GL_SCISSOR_TEST);
+    glClearColor(color.r, color.g, color.b, color.a);
+    glClear(GL_COLOR_BUFFER_BIT);
+}
+
+} // namespace
+
+Matrix letterbox(Size window)
+{
+    const float scale = std::min(window.width / stageSize.width, window.height / stageSize.height);
+    return Matrix::placing({std::round((window.width - stageSize.width * scale) / 2),
+                            std::round((window.height - stageSize.height * scale) / 2)},
+                           {scale, scale});
+}
+
+struct Renderer::Impl {
+    std::unique_ptr<GlWindow> hiddenWindow =
+        GlWindow::isAnyCurrent() ? nullptr : std::make_unique<GlWindow>(GlWindow::Kind::offscreen);
+    Batch batch;
+    Textures textures{[this] { batch.flush(); }};
+
+    void draw(const DisplayObject& object, const Matrix& parentToPixels, Rect clip, float scale)
+    {
+        TreePainter(batch, textures, parentToPixels, clip, scale).draw(object);
+        batch.flush();
+        textures.endFrame();
+    }
+};
+
+Renderer::Renderer() = default;
+Renderer::~Renderer() = default;
+
+Renderer::Impl& Renderer::graphics()
+{
+    if (!impl)
+        impl = std::make_unique<Impl>();
+    return *impl;
+}
+
+void Renderer::drawStage(int pixelWidth, int pixelHeight)
+{
+    Impl& gl = graphics();
+    const Size window{static_cast<float>(pixelWidth), static_cast<float>(pixelHeight)};
+    const Matrix placement = letterbox(window);
+    clear(Color::rgb(0x000000));
+    gl.batch.begin(pixelWidth, pixelHeight, false);
+    // Border pictures may fill the bands; whatever else must stay on the stage is in a container.
+    gl.draw(*stage().root(), placement, Rect::at({}, window), placement.a);
+}
+
+Bitmap Renderer::capture(const DisplayObject& object, Rect area, Color background)
+{
+    Impl& gl = graphics();
+    Bitmap bitmap{std::max(1, static_cast<int>(area.width())), std::max(1, static_cast<int>(area.height()))};
+    bitmap.pixels.resize(std::size_t{4} * bitmap.width * bitmap.height);
+
+    const Offscreen target(bitmap.width, bitmap.height);
+    clear(background);
+    gl.batch.begin(bitmap.width, bitmap.height, true);
+    const Matrix parentToStage = object.parent() ? object.parent()->stageMatrix() : Matrix{};
+    gl.draw(object, Matrix{.tx = -area.left, .ty = -area.top} * parentToStage, Rect::at({}, area.size()), 1);
+    glReadPixels(0, 0, bitmap.width, bitmap.height, GL_RGBA, GL_UNSIGNED_BYTE, bitmap.pixels.data());
+    return bitmap;
+}
+
+bool Renderer::save(const DisplayObject& object, Rect area, const Path& file)
+{
+    return imageFile::save(capture(object, area), file);
+}
+
+RenderStats Renderer::stats() const
+{
+    return impl ? RenderStats{impl->batch.drawCalls, impl->batch.quads, impl->textures.bytes()} : RenderStats{};
+}

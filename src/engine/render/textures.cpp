@@ -1,0 +1,184 @@
+#include "engine/render/textures.hpp"
+
+#include "engine/render/imageFile.hpp"
+#include "util/diagnostics.hpp"
+
+#include <GLES3/gl3.h>
+
+#include <cstring>
+
+namespace {
+
+constexpr int atlasSide = 4096;
+constexpr std::size_t atlasBytes = std::size_t{4} * atlasSide * atlasSide;
+constexpr std::size_t budgetBytes = std::size_t{256} << 20;
+
+// What joins the atlas, in pixels. Sheets may be larger, since many sprites draw from each.
+constexpr float largestPictureArea = 320 * 320;
+constexpr float largestSheetArea = 1024 * 1024;
+constexpr float largestSide = 2048;
+/// An atlas that fills again sooner than this cannot hold the screen; the rest then get textures of their own.
+constexpr int framesBetweenResets = 60;
+
+unsigned newTexture(int width, int height, bool hasMipmaps)
+{
+    constexpr int mipmapLevels = 3;
+    const bool isReducible = hasMipmaps && std::max(width, height) >= 1 << mipmapLevels;
+    GLuint texture = 0;
+    glGenTextures(1, &texture);
+    glBindTexture(GL_TEXTURE_2D, texture);
+    glTexStorage2D(GL_TEXTURE_2D, isReducible ? mipmapLevels : 1, GL_RGBA8, width, height);
+    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, isReducible ? GL_LINEAR_MIPMAP_NEAREST : GL_LINEAR);
+    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_S, GL_CLAMP_TO_EDGE);
+    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_T, GL_CLAMP_TO_EDGE);
+    return texture;
+}
+
+void upload(const Bitmap& bitmap, int x, int y)
+{
+    glTexSubImage2D(GL_TEXTURE_2D, 0, x, y, bitmap.width, bitmap.height, GL_RGBA, GL_UNSIGNED_BYTE,
+                    bitmap.pixels.data());
+}
+
+/// A file that no longer decodes to the size that it promised is reported and shows nothing.
+Bitmap pixelsOf(const Picture& picture)
+{
+    if (picture.file().empty())
+        return picture.bitmap();
+    const auto width = static_cast<int>(picture.size().width);
+    const auto height = static_cast<int>(picture.size().height);
+    if (auto bitmap = imageFile::load(picture.file()); bitmap && bitmap->width == width && bitmap->height == height)
+        return std::move(*bitmap);
+    reportFailure("Failed to decode image '" + picture.file().string() + "'");
+    return {width, height, std::vector<std::uint8_t>(std::size_t{4} * width * height)};
+}
+
+/// Repeats the edge pixels once around, so that filtering never reaches a neighbour in the atlas.
+Bitmap extruded(const Bitmap& inner)
+{
+    const std::size_t rowBytes = std::size_t{4} * inner.width;
+    Bitmap outer{inner.width + 2, inner.height + 2, std::vector<std::uint8_t>((rowBytes + 8) * (inner.height + 2))};
+    for (int y = 0; y < outer.height; ++y) {
+        const std::uint8_t* from = inner.pixels.data() + rowBytes * std::clamp(y - 1, 0, inner.height - 1);
+        std::uint8_t* to = outer.pixels.data() + (rowBytes + 8) * y;
+        std::memcpy(to, from, 4);
+        std::memcpy(to + 4, from, rowBytes);
+        std::memcpy(to + 4 + rowBytes, from + rowBytes - 4, 4);
+    }
+    return outer;
+}
+
+TextureSlot& slotOf(const Picture& picture)
+{
+    if (!picture.slot)
+        picture.slot = std::make_shared<TextureSlot>();
+    return *picture.slot;
+}
+
+} // namespace
+
+Textures::Textures(std::function<void()> flush)
+    : flush(std::move(flush)),
+      whitePicture(Bitmap{1, 1, {255, 255, 255, 255}}),
+      atlas(newTexture(atlasSide, atlasSide, false)),
+      lastResetFrame(-framesBetweenResets)
+{
+}
+
+Textures::~Textures()
+{
+    for (const auto& slot : owners)
+        release(*slot);
+    glDeleteTextures(1, &atlas);
+}
+
+std::optional<Point> Textures::allocate(int width, int height)
+{
+    // Shelves come in heights a quarter apart, so that a glyph never takes a picture's row.
+    int shelfHeight = 16;
+    while (shelfHeight < height)
+        shelfHeight += shelfHeight / 4;
+
+    auto shelf = std::ranges::find_if(
+        shelves, [&](const Shelf& each) { return each.height == shelfHeight && each.used + width <= atlasSide; });
+    if (shelf == shelves.end()) {
+        const int top = shelves.empty() ? 0 : shelves.back().y + shelves.back().height;
+        if (top + shelfHeight > atlasSide)
+            return std::nullopt;
+        shelf = shelves.insert(shelves.end(), {top, shelfHeight});
+    }
+    return Point{static_cast<float>(std::exchange(shelf->used, shelf->used + width)), static_cast<float>(shelf->y)};
+}
+
+const TextureRegion& Textures::place(const Picture& picture, const Rect& source)
+{
+    TextureSlot& slot = slotOf(picture);
+    const Size size = picture.size();
+    const bool isSheet = source.width() * source.height() * 4 < size.width * size.height;
+    const bool isSmall = size.width * size.height <= (isSheet ? largestSheetArea : largestPictureArea) &&
+                         std::max(size.width, size.height) <= largestSide;
+    if (!isSmall || slot.own.texture != 0)
+        return ownRegionOf(picture);
+
+    const int width = static_cast<int>(size.width) + 2;
+    const int height = static_cast<int>(size.height) + 2;
+    auto corner = allocate(width, height);
+    if (!corner && frame - lastResetFrame >= framesBetweenResets) {
+        flush();
+        shelves.clear();
+        ++generation;
+        lastResetFrame = frame;
+        corner = allocate(width, height);
+    }
+    if (!corner)
+        return ownRegionOf(picture);
+
+    glBindTexture(GL_TEXTURE_2D, atlas);
+    upload(extruded(pixelsOf(picture)), static_cast<int>(corner->x), static_cast<int>(corner->y));
+    constexpr float texel = 1.f / atlasSide;
+    slot.atlasGeneration = generation;
+    return slot.inAtlas = {atlas, (*corner + Point{1, 1}) * texel, {texel, texel}};
+}
+
+const TextureRegion& Textures::ownRegionOf(const Picture& picture)
+{
+    TextureSlot& slot = slotOf(picture);
+    slot.lastUsedFrame = frame;
+    if (slot.own.texture != 0)
+        return slot.own;
+
+    const Bitmap bitmap = pixelsOf(picture);
+    const bool hasMipmaps = !picture.file().empty();
+    slot.own = {
+        newTexture(bitmap.width, bitmap.height, hasMipmaps), {}, {1 / picture.size().width, 1 / picture.size().height}};
+    upload(bitmap, 0, 0);
+    if (hasMipmaps)
+        glGenerateMipmap(GL_TEXTURE_2D);
+    slot.ownBytes = hasMipmaps ? bitmap.pixels.size() * 21 / 16 : bitmap.pixels.size();
+    ownedBytes += slot.ownBytes;
+    owners.push_back(picture.slot);
+    return slot.own;
+}
+
+void Textures::release(TextureSlot& slot)
+{
+    glDeleteTextures(1, &slot.own.texture);
+    slot.own = {};
+    ownedBytes -= slot.ownBytes;
+}
+
+void Textures::endFrame()
+{
+    if (bytes() > budgetBytes)
+        std::ranges::sort(owners, {}, &TextureSlot::lastUsedFrame);
+    for (const auto& slot : owners)
+        if (slot.use_count() == 1 || (bytes() > budgetBytes && slot->lastUsedFrame < frame))
+            release(*slot);
+    std::erase_if(owners, [](const auto& slot) { return slot->own.texture == 0; });
+    ++frame;
+}
+
+std::size_t Textures::bytes() const
+{
+    return atlasBytes + ownedBytes;
+}

@@ -1,0 +1,68 @@
+// Where pictures live on the graphics card: one shared atlas, and a texture each for the large ones.
+#pragma once
+
+#include "engine/render/picture.hpp"
+
+#include <functional>
+
+/// A picture's place in a texture: its pixel (x, y) lies at `origin + (x, y) * texel`.
+struct TextureRegion {
+    unsigned texture = 0;
+    Point origin;
+    Point texel;
+};
+
+struct TextureSlot {
+    TextureRegion inAtlas;
+    /// The atlas holds the picture only while this is its own generation.
+    int atlasGeneration = 0;
+    TextureRegion own;
+    std::size_t ownBytes = 0;
+    std::int64_t lastUsedFrame = 0;
+};
+
+class Textures {
+public:
+    /// `flush` draws what is pending; it runs before the atlas is emptied.
+    explicit Textures(std::function<void()> flush);
+    Textures(const Textures&) = delete;
+    Textures& operator=(const Textures&) = delete;
+    ~Textures();
+
+    /// `source` tells a sheet, of which only a part is drawn, from a plain picture.
+    const TextureRegion& regionOf(const Picture& picture, const Rect& source)
+    {
+        if (picture.slot && picture.slot->atlasGeneration == generation)
+            return picture.slot->inAtlas;
+        return place(picture, source);
+    }
+    /// A texture that holds this picture alone, for a mask or a blur.
+    const TextureRegion& ownRegionOf(const Picture& picture);
+    /// An opaque white texel, for plain fills.
+    const TextureRegion& white() { return regionOf(whitePicture, {}); }
+
+    /// Frees the textures of pictures that have gone, and the longest unused while over the budget.
+    void endFrame();
+    std::size_t bytes() const;
+
+private:
+    struct Shelf {
+        int y = 0;
+        int height = 0;
+        int used = 0;
+    };
+
+    const TextureRegion& place(const Picture& picture, const Rect& source);
+    std::optional<Point> allocate(int width, int height);
+    void release(TextureSlot& slot);
+
+    std::function<void()> flush;
+    Picture whitePicture;
+    unsigned atlas = 0;
+    int generation = 1;
+    std::vector<Shelf> shelves;
+    std::int64_t frame = 0;
+    std::int64_t lastResetFrame;
+    std::vector<std::shared_ptr<TextureSlot>> owners;
+    std::size_t ownedBytes = 0;
+};

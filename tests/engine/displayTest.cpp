@@ -1,0 +1,121 @@
+#include "engine/display/shapes.hpp"
+#include "engine/display/sprite.hpp"
+#include "support/engineFixture.hpp"
+
+using testing::ElementsAre;
+
+class Display : public EngineFixture {
+protected:
+    Handle<Shape> listeningBox(Handle<Group> parent, const std::string& name, bool consumes)
+    {
+        auto box = newTouchArea(parent, {0, 0, 100, 100});
+        box->onTap([=, this](Point) {
+            heard.push_back(name);
+            return consumes;
+        });
+        return box;
+    }
+
+    std::vector<std::string> heard;
+};
+
+TEST_F(Display, ATapPassesDownUntilConsumedAndSkipsWhatIsHiddenOrClipped)
+{
+    listeningBox(root, "unreached", true);
+    listeningBox(root, "consumer", true);
+    listeningBox(root, "hidden", true)->setVisible(false);
+    listeningBox(root, "transparent", true)->setAlpha(0);
+    listeningBox(newContainer(root, {20, 20}), "clipped", true);
+    listeningBox(root, "passer", false);
+    tap({50, 50});
+    drag({50, 50}, {80, 50});
+    EXPECT_THAT(heard, ElementsAre("passer", "consumer"));
+}
+
+TEST_F(Display, WhatAppearsUnderAFingerDoesNotGetItsTap)
+{
+    newTouchArea(root, stageRect)->onTouch([this](const Touch& touch) {
+        if (touch.isOver())
+            listeningBox(root, "latecomer", true);
+        return true;
+    });
+    tap({50, 50});
+    EXPECT_TRUE(heard.empty());
+}
+
+TEST_F(Display, AListenerMayRemoveItsAncestorAndNothingOfItRunsAfterwards)
+{
+    const auto popup = newGroup(root);
+    const auto box = newTouchArea(popup, {0, 0, 100, 100});
+    Guard guard([this] { heard.emplace_back("released"); });
+    box->after(10, [this, held = std::move(guard)] { heard.emplace_back("timer"); });
+    box->tween({.x = 5, .time = 10, .onComplete = [this] { heard.emplace_back("tween"); }});
+    box->onTap([popup](Point) {
+        popup->removeSelf();
+        return true;
+    });
+    tap({50, 50});
+    EXPECT_THROW(box->x(), DeadHandle);
+    advance(100);
+    EXPECT_THAT(heard, ElementsAre("released"));
+}
+
+TEST_F(Display, AnAnchoredGroupPlacesItsContentAsOnePiece)
+{
+    const auto group = newGroup(root, 300, 200);
+    const auto box = newRect(group, {40, 40, 140, 90});
+    group->setAnchor(anchor::bottomRight);
+    group->setScale(2);
+    EXPECT_EQ(box->contentBounds(), (Rect{100, 100, 300, 200}));
+    EXPECT_EQ(box->stageToLocal({200, 150}), Point{});
+}
+
+TEST_F(Display, TimersFireInTheOrderOfTheirMomentsAndAPauseDefersThem)
+{
+    root->after(10, [this] { heard.emplace_back("ten"); });
+    root->after(2, [] { throw std::runtime_error("broken"); });
+    root->after(1, [this] { heard.emplace_back("one"); });
+    const Timer ticks = root->every(100, [this] { heard.emplace_back("tick"); }, 2);
+    advance(150);
+    ticks.pause();
+    advance(1000);
+    ticks.resume();
+    advance(40);
+    EXPECT_THAT(heard, ElementsAre("one", "ten", "tick"));
+    advance(1000);
+    EXPECT_EQ(heard.size(), 4);
+    EXPECT_THAT(std::exchange(failures, {}), ElementsAre("broken"));
+    EXPECT_FALSE(scheduler().nextDue());
+}
+
+TEST_F(Display, ATweenStartsFromWhereItsDelayLeftTheObjectAndTellsOfACancel)
+{
+    const auto box = newGroup(root);
+    box->tween({.x = 200, .time = 100, .delay = 100, .onCancel = [this] { heard.emplace_back("cancelled"); }});
+    box->setX(100);
+    advance(150);
+    EXPECT_FLOAT_EQ(box->x(), 150);
+    box->cancelTweens();
+    box->tween({.y = 10,
+                .time = 50,
+                .iterations = 2,
+                .isYoyo = true,
+                .onComplete = [box] { box->cancelTweens(); },
+                .onCancel = [this] { heard.emplace_back("cancelled when over"); }});
+    advance(500);
+    EXPECT_EQ(box->position(), (Point{150, 0}));
+    EXPECT_THAT(heard, ElementsAre("cancelled"));
+}
+
+TEST_F(Display, ABouncingSequenceReturnsAndEndsOnce)
+{
+    const auto sprite = root->add<Sprite>(std::vector<Sequence>{{"sway", std::vector<Frame>(3), 300, 1, true}});
+    sprite->onEnded = [this] { heard.emplace_back("ended"); };
+    sprite->play();
+    advance(50);
+    std::vector<int> shown;
+    for (int i = 0; i < 6; ++i, advance(100))
+        shown.push_back(sprite->frameNumber());
+    EXPECT_THAT(shown, ElementsAre(1, 2, 3, 2, 1, 1));
+    EXPECT_THAT(heard, ElementsAre("ended"));
+}

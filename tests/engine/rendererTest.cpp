@@ -1,0 +1,83 @@
+#include "engine/display/image.hpp"
+#include "engine/display/shapes.hpp"
+#include "support/engineFixture.hpp"
+
+namespace {
+
+constexpr Color red = Color::rgb(0xff0000);
+
+std::shared_ptr<Picture> whitePicture(int side)
+{
+    return std::make_shared<Picture>(Bitmap{side, side, std::vector<std::uint8_t>(std::size_t{4} * side * side, 255)});
+}
+
+} // namespace
+
+class Drawing : public EngineFixture {
+protected:
+    std::uint32_t pixelAt(Point at)
+    {
+        const auto rgba = renderer().capture(*root, Rect::at(at, {1, 1}), Color::rgb(0x0000ff)).pixels;
+        return rgba[0] << 16 | rgba[1] << 8 | rgba[2];
+    }
+};
+
+TEST_F(Drawing, LooksClipsAndMasksReachThePixels)
+{
+    const auto cell = [this](float x) { return newGroup(root, x, 100); };
+    const Rect box{-40, -40, 40, 40};
+    newRect(cell(100), box, red)->setGray(true);
+    newRect(cell(200), box, red)->setAdditive(true);
+    newRect(newContainer(cell(300), {20, 20}), box, red);
+    newRect(cell(400), box, red)->setMask({whitePicture(20), {30, 0}});
+    newCircle(cell(500), {}, 40, red);
+
+    const std::pair<Point, std::uint32_t> cases[] = {
+        {{100, 100}, 0x4c4c4c}, {{200, 100}, 0xff00ff}, {{300, 100}, 0xff0000}, {{320, 100}, 0x0000ff},
+        {{430, 100}, 0xff0000}, {{400, 100}, 0x0000ff}, {{525, 125}, 0xff0000}, {{535, 135}, 0x0000ff}};
+    for (const auto& [at, color] : cases)
+        EXPECT_EQ(pixelAt(at), color) << at.x << ", " << at.y;
+}
+
+TEST_F(Drawing, SmallPicturesShareOneCallAndWhatIsOffScreenIsNotSubmitted)
+{
+    for (int i = 0; i < 50; ++i) {
+        root->add<Image>(Frame::whole(whitePicture(16)))->setPosition(100, i < 30 ? 100 : 2000);
+        newRect(root, {0, 0, 10, 10})->setY(i < 30 ? 100 : -100);
+    }
+    renderer().capture(*root, stageRect);
+    EXPECT_EQ(renderer().stats().drawCalls, 1);
+    EXPECT_EQ(renderer().stats().quads, 60);
+
+    stage().takeRedraw();
+    root->setX(root->x());
+    advance(100);
+    EXPECT_FALSE(stage().takeRedraw());
+}
+
+TEST_F(Drawing, UnusedTexturesAreEvictedAboveTheBudgetAndComeBackWhenShown)
+{
+    std::vector<Handle<Image>> images;
+    for (int i = 0; i < 16; ++i) {
+        images.push_back(root->add<Image>(Frame::whole(whitePicture(2048))));
+        EXPECT_EQ(pixelAt({}), 0xffffff);
+        images.back()->setVisible(false);
+    }
+    EXPECT_LE(renderer().stats().textureBytes, std::size_t{256} << 20);
+    images.front()->setVisible(true);
+    EXPECT_EQ(pixelAt({}), 0xffffff);
+}
+
+TEST_F(Drawing, ASavedGroupLoadsAgainAndAMissingPictureIsReported)
+{
+    newRect(root, {0, 0, 30, 20}, red);
+    for (const char* name : {"saved.png", "saved.jpg"}) {
+        const Path file = device.directories.temporary / name;
+        ASSERT_TRUE(renderer().save(*root, {0, 0, 30, 20}, file));
+        EXPECT_EQ(newImage(root, file.string(), 200, 200)->localBounds().size(), (Size{30, 20}));
+        EXPECT_GE(pixelAt({200, 200}), 0xfd0000);
+    }
+    EXPECT_FALSE(tryImage(root, "nowhere.png"));
+    newImage(root, "nowhere.png");
+    EXPECT_THAT(std::exchange(failures, {}), testing::ElementsAre("Failed to find image 'nowhere.png'"));
+}
