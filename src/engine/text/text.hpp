@@ -41,6 +41,7 @@ struct TextStyle {
 };
 
 struct TextLayout;
+class TextRaster;
 
 class Text : public DisplayObject {
 public:
@@ -60,16 +61,23 @@ public:
     int lineCount() const;
     /// What the glyphs really cover, in the text's own coordinates.
     Rect inkBounds() const;
+    /// The upright line before the character of that index, or after the last, in the text's own coordinates.
+    Rect caretAt(int index) const;
+    /// The index whose caret is nearest to a point in the text's own coordinates.
+    int indexNear(Point point) const;
 
     Rect localBounds() const override;
     void paint(Painter& painter) const override;
 
 private:
     const TextLayout& layout() const;
+    void dropLayout();
+    Point corner() const;
 
     std::vector<TextRun> textRuns;
     TextStyle textStyle;
     mutable std::unique_ptr<TextLayout> cachedLayout;
+    mutable std::unique_ptr<TextRaster> raster;
 };
 
 /// The size that a Text would have.

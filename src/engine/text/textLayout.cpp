@@ -1,0 +1,259 @@
+#include "engine/text/textLayout.hpp"
+
+#include "util/utf8.hpp"
+
+#include <limits>
+
+namespace {
+
+// In ems. They are the same for every typeface, so that a fallback never moves a line.
+constexpr float lineHeight = 1.25f;
+constexpr float baseline = 0.95f;
+/// Lets a text that was measured fit into exactly that width.
+constexpr float rounding = 0.002f;
+
+constexpr float unlimited = std::numeric_limits<float>::infinity();
+constexpr float smallestFittedSize = 6;
+constexpr float fittingStep = 0.96f;
+/// A fitted text shrinks to this share of its size rather than break a word.
+constexpr float wholeWordsShare = 0.6f;
+constexpr std::u32string_view ellipsis = U"...";
+
+bool isIdeograph(char32_t c)
+{
+    return (c >= 0x2e80 && c <= 0x9fff) || (c >= 0xf900 && c <= 0xfaff) || (c >= 0xff00 && c <= 0xffef) ||
+           (c >= 0x20000 && c <= 0x3ffff);
+}
+
+bool mayBreakBetween(char32_t before, char32_t after)
+{
+    constexpr std::u32string_view closing = U",.!?:;)]»%—，。！？：；、）》」』】…";
+    constexpr std::u32string_view opening = U"([«（《「『【";
+    if (after == ' ' || closing.find(after) != closing.npos)
+        return false;
+    if (before == ' ')
+        return true;
+    return (isIdeograph(before) || isIdeograph(after)) && opening.find(before) == opening.npos;
+}
+
+/// The characters from `start` to `end`; a line's include the blanks and the line feed that close it.
+struct Line {
+    int start = 0;
+    int end = 0;
+};
+
+class Typesetter {
+public:
+    Typesetter(std::span<const TextRun> runs, const TextStyle& style) : runs(runs), style(style), size(style.size)
+    {
+        for (int run = 0; run < std::ssize(runs); ++run)
+            read(runs[run].text, run);
+        shape();
+    }
+
+    TextLayout layOut()
+    {
+        breakLines();
+        fit();
+        if (lineCount() < std::ssize(lines))
+            cutShort();
+        return place();
+    }
+
+private:
+    void read(std::string_view bytes, int run)
+    {
+        for (std::size_t position = 0; position < bytes.size();) {
+            const char32_t character = utf8::decode(bytes, position);
+            if (utf8::isControl(character) && character != '\n' && character != '\t')
+                continue;
+            text += character == '\t' ? U' ' : character;
+            runOf.push_back(run);
+        }
+    }
+
+    void shape()
+    {
+        glyphs = fonts().shape(text, style.isBold);
+        pens.assign(text.size() + 1, 0);
+        for (const ShapedGlyph& glyph : glyphs)
+            pens[glyph.character + 1] += glyph.advance;
+        std::partial_sum(pens.begin(), pens.end(), pens.begin());
+    }
+
+    int length() const { return static_cast<int>(text.size()); }
+    float span(int start, int end) const { return static_cast<float>(pens[end] - pens[start]); }
+    /// In ems.
+    float room() const { return style.width > 0 ? style.width / size + rounding : unlimited; }
+
+    int withoutClosingBlanks(Line line) const
+    {
+        while (line.end > line.start && (text[line.end - 1] == ' ' || text[line.end - 1] == '\n'))
+            --line.end;
+        return line.end;
+    }
+
+    /// Blanks at the very end count: a label such as "Level: " is followed by its value.
+    float widthOf(Line line) const
+    {
+        const bool keepsBlanks = line.end == length() && span(line.start, line.end) <= room();
+        return span(line.start, keepsBlanks ? line.end : withoutClosingBlanks(line)) * size;
+    }
+
+    bool mayBreakBefore(int index) const
+    {
+        const bool afterHyphen = index >= 2 && text[index - 1] == '-' && text[index - 2] != ' ' && text[index] != ' ';
+        return afterHyphen || mayBreakBetween(text[index - 1], text[index]);
+    }
+
+    /// Whether a run that keeps together begins at `index` and would not fit on the line begun at `start`.
+    bool needsOwnLine(int start, int index) const
+    {
+        if (runOf[index] == runOf[index - 1] || !runs[runOf[index]].keepTogether)
+            return false;
+        int end = index;
+        while (end < length() && runOf[end] == runOf[index] && text[end] != '\n')
+            ++end;
+        return end > index && span(start, end) > room();
+    }
+
+    int endOfLine(int start)
+    {
+        int lastBreak = start;
+        for (int index = start; index < length(); ++index) {
+            if (text[index] == '\n')
+                return index + 1;
+            if (index == start || style.width <= 0)
+                continue;
+            if (needsOwnLine(start, index))
+                return index;
+            if (mayBreakBefore(index))
+                lastBreak = index;
+            // Blanks hang over the edge, and a mark without width stays with its letter.
+            if (text[index] != ' ' && span(index, index + 1) > 0 && span(start, index + 1) > room()) {
+                hasBrokenWord |= lastBreak == start;
+                return lastBreak > start ? lastBreak : index;
+            }
+        }
+        return length();
+    }
+
+    void breakLines()
+    {
+        lines.clear();
+        hasBrokenWord = false;
+        for (int start = 0; start < length(); start = lines.back().end)
+            lines.push_back({start, endOfLine(start)});
+        if (text.empty() || text.back() == '\n')
+            lines.push_back({length(), length()});
+    }
+
+    int lineCount() const
+    {
+        const int count = static_cast<int>(lines.size());
+        return style.maxLines > 0 ? std::min(count, style.maxLines) : count;
+    }
+
+    float gap() const { return size < style.size ? style.lineGap * size / style.size : style.lineGap; }
+
+    Size extent() const
+    {
+        Size whole{0, static_cast<float>(lineCount()) * (lineHeight * size + gap()) - gap()};
+        for (const Line line : std::span(lines).first(lineCount()))
+            whole.width = std::max(whole.width, widthOf(line));
+        return whole;
+    }
+
+    /// By how much the text must shrink as it is broken now; 1 when it fits.
+    float shareThatFits() const
+    {
+        const auto share = [](float limit, float taken) { return limit > 0 && taken > limit ? limit / taken : 1; };
+        const Size whole = extent();
+        return std::min(share(style.fitWidth, whole.width), share(style.fitHeight, whole.height));
+    }
+
+    void fit()
+    {
+        if (style.fitWidth <= 0 && style.fitHeight <= 0)
+            return;
+        if (style.width <= 0) {
+            size *= shareThatFits();
+            return;
+        }
+        while (size > smallestFittedSize &&
+               (shareThatFits() < 1 || (hasBrokenWord && size > style.size * wholeWordsShare))) {
+            size *= fittingStep;
+            breakLines();
+        }
+    }
+
+    void cutShort()
+    {
+        lines.resize(style.maxLines);
+        Line& last = lines.back();
+        float roomLeft = room();
+        for (const ShapedGlyph& dot : fonts().shape(ellipsis, style.isBold))
+            roomLeft -= dot.advance;
+        // The word that was sent to the next line comes back, as far as it fits.
+        const int paragraphEnd = static_cast<int>(std::min(text.find('\n', last.start), text.size()));
+        last.end = last.start;
+        while (last.end < paragraphEnd && span(last.start, last.end + 1) <= roomLeft)
+            ++last.end;
+        last.end = withoutClosingBlanks(last);
+
+        const int run = runOf[std::max(last.end - 1, 0)];
+        text.resize(last.end);
+        text += ellipsis;
+        runOf.resize(last.end);
+        runOf.resize(text.size(), run);
+        last.end = length();
+        shape();
+    }
+
+    TextLayout place() const
+    {
+        TextLayout layout{
+            .size = extent(), .fontSize = size, .lineHeight = lineHeight * size, .lineCount = lineCount()};
+        if (style.width > 0)
+            layout.size.width = style.width;
+        const float alignment = style.align == Align::left ? 0 : style.align == Align::center ? 0.5f : 1;
+
+        layout.carets.resize(text.size() + 1);
+        float top = 0;
+        for (const Line line : lines) {
+            const float left = (layout.size.width - widthOf(line)) * alignment;
+            for (int index = line.start; index <= line.end; ++index)
+                layout.carets[index] = {left + span(line.start, index) * size, top};
+            top += layout.lineHeight + gap();
+        }
+
+        layout.glyphs.reserve(glyphs.size());
+        int character = -1;
+        Point pen;
+        for (const ShapedGlyph& glyph : glyphs) {
+            if (std::exchange(character, glyph.character) != glyph.character)
+                pen = layout.carets[character] + Point{0, baseline * size};
+            layout.glyphs.push_back({glyph.id, runOf[character], pen + glyph.offset * size});
+            pen.x += glyph.advance * size;
+        }
+        return layout;
+    }
+
+    std::span<const TextRun> runs;
+    const TextStyle& style;
+    float size;
+    std::u32string text;
+    std::vector<int> runOf;
+    std::vector<ShapedGlyph> glyphs;
+    /// Where each character would begin, in ems, were all on one line.
+    std::vector<double> pens;
+    std::vector<Line> lines;
+    bool hasBrokenWord = false;
+};
+
+} // namespace
+
+TextLayout TextLayout::of(std::span<const TextRun> runs, const TextStyle& style)
+{
+    return Typesetter(runs, style).layOut();
+}

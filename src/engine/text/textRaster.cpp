@@ -1,0 +1,82 @@
+#include "engine/text/textRaster.hpp"
+
+#include "engine/render/painter.hpp"
+
+#include <cmath>
+
+namespace {
+
+// In pixels.
+constexpr float largestGlyph = 240;
+/// Smaller glyphs come in three horizontal phases; at whole pixels only, their spacing would look uneven.
+constexpr float phasedBelow = 36;
+
+bool isSameScale(float one, float other)
+{
+    return std::abs(one - other) <= one * 1e-4f;
+}
+
+} // namespace
+
+bool TextRaster::paint(Painter& painter, const TextLayout& layout, Point corner, std::span<const TextRun> runs,
+                       const TextStyle& style)
+{
+    const Matrix toPixels = painter.toPixels();
+    const float shownScale = std::max(std::hypot(toPixels.a, toPixels.b), std::hypot(toPixels.c, toPixels.d));
+    if (shownScale <= 0 || layout.glyphs.empty())
+        return true;
+
+    // A scale that changes from frame to frame is a tween's: the pictures are stretched until it comes to rest.
+    const float largestScale = largestGlyph / layout.fontSize;
+    const float bestScale = std::min(shownScale, largestScale);
+    if (windowScale != painter.windowScale()) {
+        windowScale = painter.windowScale();
+        rasterise(layout, style.strokeWidth, std::min(std::max(shownScale, windowScale), largestScale));
+    } else if (shownScale == lastShownScale && !isSameScale(scale, bestScale)) {
+        rasterise(layout, style.strokeWidth, bestScale);
+    }
+    lastShownScale = shownScale;
+
+    const bool isUpright = toPixels.b == 0 && toPixels.c == 0 && toPixels.a != 0 && toPixels.d != 0;
+    if (isUpright && isSameScale(scale, shownScale)) {
+        const Point pixel = toPixels.apply(corner);
+        corner =
+            corner + Point{(std::round(pixel.x) - pixel.x) / toPixels.a, (std::round(pixel.y) - pixel.y) / toPixels.d};
+    }
+
+    const auto draw = [&](const Quad& quad, Color color) {
+        painter.drawPicture(*quad.picture, Rect::at({}, quad.picture->size()), quad.target.moved(corner), color);
+    };
+    for (const Quad& quad : outlines)
+        draw(quad, style.strokeColor);
+    for (const Quad& quad : fills)
+        draw(quad, runs[quad.run].color.value_or(style.color));
+    return isSameScale(scale, bestScale);
+}
+
+void TextRaster::rasterise(const TextLayout& layout, float strokeWidth, float newScale)
+{
+    scale = newScale;
+    outlines.clear();
+    fills.clear();
+    if (strokeWidth > 0)
+        addQuads(outlines, layout, strokeWidth * scale);
+    addQuads(fills, layout, 0);
+}
+
+void TextRaster::addQuads(std::vector<Quad>& quads, const TextLayout& layout, float outline) const
+{
+    const float size = layout.fontSize * scale;
+    const float phases = size < phasedBelow ? 3 : 1;
+    quads.reserve(layout.glyphs.size());
+    for (const PlacedGlyph& glyph : layout.glyphs) {
+        const float x = std::round(glyph.pen.x * scale * phases) / phases;
+        const Point pen{std::floor(x), std::round(glyph.pen.y * scale)};
+        GlyphImage image = fonts().image({.id = glyph.id, .size = size, .outline = outline, .phase = x - pen.x});
+        if (!image.picture)
+            continue;
+        const Size pixels = image.picture->size();
+        const Rect target = Rect::at((pen + image.offset) * (1 / scale), {pixels.width / scale, pixels.height / scale});
+        quads.push_back({std::move(image.picture), target, glyph.run});
+    }
+}

@@ -1,0 +1,30 @@
+// The glyph pictures of one laid-out text, at the scale at which it is shown.
+#pragma once
+
+#include "engine/text/textLayout.hpp"
+
+class TextRaster {
+public:
+    /// `corner` is the text's top left. False while the text is drawn from pictures of another scale: drawn once more
+    /// at the same scale, it becomes sharp.
+    bool paint(Painter& painter, const TextLayout& layout, Point corner, std::span<const TextRun> runs,
+               const TextStyle& style);
+
+private:
+    struct Quad {
+        std::shared_ptr<const Picture> picture;
+        /// From the text's top left corner, in its own units.
+        Rect target;
+        int run = 0;
+    };
+
+    void rasterise(const TextLayout& layout, float strokeWidth, float newScale);
+    void addQuads(std::vector<Quad>& quads, const TextLayout& layout, float outline) const;
+
+    std::vector<Quad> outlines;
+    std::vector<Quad> fills;
+    /// Pixels to a unit: of the pictures, of the text when it was last drawn, and of the window then.
+    float scale = 0;
+    float lastShownScale = 0;
+    float windowScale = 0;
+};
