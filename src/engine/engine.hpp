@@ -2,8 +2,10 @@
 #pragma once
 
 #include "engine/display/stage.hpp"
+#include "engine/effects/particleFiles.hpp"
 #include "engine/platform/resources.hpp"
 #include "engine/render/renderer.hpp"
+#include "engine/text/fonts.hpp"
 #include "util/diagnostics.hpp"
 #include "util/random.hpp"
 
@@ -24,5 +26,7 @@ private:
     Scheduler scheduler;
     Renderer renderer;
     Pictures pictures;
+    Fonts fonts;
+    ParticleFiles particleFiles;
     Stage stage;
 };
