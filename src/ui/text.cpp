@@ -1,0 +1,38 @@
+#include "ui/text.hpp"
+
+#include "ui/building.hpp"
+#include "util/utf8.hpp"
+
+Handle<Text> ui::newText(const TextOptions& options)
+{
+    const float side = options.anchor.x;
+    const TextStyle style{.size = options.size,
+                          .color = options.color,
+                          .isBold = options.isBold,
+                          .strokeColor = options.strokeColor,
+                          .strokeWidth = options.offset.value_or(0),
+                          .width = options.width,
+                          .align = options.align.value_or(side == 0 ? Align::left : side == 1 ? Align::right : Align::center),
+                          .lineGap = options.lineGap,
+                          .fitWidth = options.fitWidth,
+                          .fitHeight = options.fitHeight,
+                          .maxLines = options.maxLines};
+    return place<Text>(options, options.texts.empty() ? std::vector{TextRun{options.text}} : options.texts, style);
+}
+
+Handle<Text> ui::newStrokeText(TextOptions options)
+{
+    options.offset = options.offset.value_or(1.5);
+    return newText(options);
+}
+
+std::vector<std::string> common::uWidth(std::string_view text, float limit, float size)
+{
+    std::vector<std::string> lines;
+    for (const auto& character : ustring(text)) {
+        if (lines.empty() || measureText(lines.back() + std::string(character), {.size = size}).width > limit)
+            lines.emplace_back();
+        lines.back() += character;
+    }
+    return lines;
+}

@@ -1,0 +1,99 @@
+#include "util/numlib.hpp"
+
+#include "util/identifiers.hpp"
+#include "util/tablelib.hpp"
+
+#include <gmock/gmock.h>
+
+using namespace numlib;
+using testing::ElementsAre;
+
+TEST(Numlib, ShortensAmounts)
+{
+    const struct {
+        Amount value;
+        const char *y, *yw;
+    } cases[] = {{999, "999", "999"},
+                 {1005, "1005", "1тыс."},
+                 {1500, "1500", "1.5тыс."},
+                 {999999, "999999", "1000тыс."},
+                 {1000000, "1 млн.", "1млн."},
+                 {1234567, "1.23 млн.", "1.23млн."},
+                 {1234567890, "1.23 млрд.", "1.23млрд."},
+                 {2000000000000, "2000 млрд.", "2000млрд."},
+                 {-5000000, "-5000000", "-5000000"}};
+    for (const auto& [value, y, yw] : cases) {
+        EXPECT_EQ(Y(value), y);
+        EXPECT_EQ(YW(value), yw);
+    }
+}
+
+TEST(Numlib, DecimalsDaysPricesAndRanges)
+{
+    EXPECT_EQ(pointTwo(1.234), "1.234");
+    EXPECT_EQ(pointTwo(1.23456), " 1.23");
+    EXPECT_EQ(numPointTwo(1.239), 1.23);
+    EXPECT_EQ(numToCh(11), "");
+    EXPECT_EQ(numToWeek(7), "воскресенье");
+    EXPECT_EQ(sumNeedPoint({.hadExhange = 2, .mutiple = 0.5}), 225);
+    EXPECT_EQ(sumNeedPoint({.needIntegral = 5, .hadExhange = 3, .mutiple = 0.3}), 9);
+    EXPECT_THAT(quSortConnact({3, 1, 2, 7}, [](int n) { return std::to_string(n); }), ElementsAre("1-3", "7"));
+}
+
+TEST(Numlib, ChecksTypedTexts)
+{
+    const char* const notAName = "Пожалуйста, введите русский, английский или цифры";
+    const struct {
+        const char* typed;
+        InputRules rules;
+        const char *text, *complaint;
+    } cases[] = {{" \tа   б \n", {}, "а б", ""},
+                 {"абв", {.len = 3}, "абв", ""},
+                 {"аб  ", {.len = 3}, "", "Длина не может превышать 3 символов!"},
+                 {"  ", {.isRequired = true}, "", "Введенные вами символы пусты"},
+                 {"Ёж 『Li-7』", {.isName = true}, "Ёж 『Li-7』", ""},
+                 {"a:b", {.isName = true}, "", notAName},
+                 {"a,b", {.isName = true}, "", notAName},
+                 {"天", {.isName = true}, "", notAName}};
+    for (const auto& [typed, rules, text, complaint] : cases) {
+        const auto checked = checkInput(typed, rules);
+        EXPECT_EQ(checked.text, text) << typed;
+        EXPECT_EQ(checked.complaint, complaint) << typed;
+    }
+}
+
+TEST(Numlib, EscapesAndRestoresReservedCharacters)
+{
+    const std::string plain = "я\\\"',;@#{}|\r\n:[]1∀16∀";
+    const std::string coded = "я∀01∀02∀03∀04∀05∀06∀07∀08∀09∀10∀11∀12∀13∀14∀151∀16∀";
+    EXPECT_EQ(transferred(plain, Transfer::escape), coded);
+    EXPECT_EQ(transferred(coded), plain);
+}
+
+TEST(Numlib, FindsTheLinkOfANotice)
+{
+    const std::pair<const char*, LinkedText> cases[] = {{"Сайт ##a.ru/b#c## тут", {"Сайт ", "a.ru/b#c", "## тут"}},
+                                                        {"##a.ru##", {"", "a.ru", "##"}},
+                                                        {"##site.рф", {"", "site.рф", "#"}},
+                                                        {"Без ссылки", {"Без ссылки", "", ""}}};
+    for (const auto& [text, parts] : cases)
+        EXPECT_EQ(stringChangeUrl(text), parts) << text;
+}
+
+TEST(Tablelib, BubbleSortLeavesTiesAsItsExchangesDo)
+{
+    std::vector<std::string> list{"2a", "2b", "1c", "1d"};
+    tablelib::bubbleSort(list, [](const auto& a, const auto& b) { return a[0] < b[0]; });
+    EXPECT_THAT(list, ElementsAre("1d", "1c", "2a", "2b"));
+    list = {"2a", "1b", "2c", "1d"};
+    tablelib::bubbleSort(list, [](const auto& a, const auto& b) { return a[0] < b[0]; });
+    EXPECT_THAT(list, ElementsAre("1b", "1d", "2a", "2c"));
+}
+
+TEST(Identifiers, HaveTheFormsThatServersRead)
+{
+    EXPECT_EQ(tablelib::tableToConcat("1\xff", 4), "196,1020");
+    EXPECT_EQ(common::urlEncode("{a b_я.-}"), "%7Ba+b%5F%D1%8F.-%7D");
+    Random random(1);
+    EXPECT_THAT(common::generalGUID(random), testing::MatchesRegex("[0-9a-f]{8}(-[0-9a-f]{4}){3}-[0-9a-f]{2}"));
+}
