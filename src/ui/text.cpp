@@ -30,7 +30,7 @@ std::vector<std::string> common::uWidth(std::string_view text, float limit, floa
 {
     std::vector<std::string> lines;
     for (const auto& character : ustring(text)) {
-        if (lines.empty() || measureText(lines.back() + std::string(character), {.size = size}).width > limit)
+        if (lines.empty() || measureText(lines.back() + character, {.size = size}).width > limit)
             lines.emplace_back();
         lines.back() += character;
     }

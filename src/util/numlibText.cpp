@@ -68,7 +68,10 @@ std::string cleaned(std::string_view text)
 
 bool guolvYHR(std::string_view text)
 {
-    return std::ranges::all_of(utf8::decode(text), isNameCharacter);
+    for (std::size_t position = 0; position < text.size();)
+        if (!isNameCharacter(utf8::decode(text, position)))
+            return false;
+    return true;
 }
 
 CheckedInput checkInput(std::string_view text, const InputRules& rules)

@@ -138,6 +138,10 @@ public:
 
     /// Texts in this subtree are meant to lie over other texts or beyond the stage, so layout checks pass them by.
     bool mayOverlap = false;
+    /// For controls: false lets touches pass to what lies beneath.
+    bool isEnabled = true;
+    /// The standard tap has been installed.
+    bool hadTap = false;
 
     /// Draws the object itself, in its own coordinates; the renderer walks a group's children.
     virtual void paint(Painter&) const {}
