@@ -79,19 +79,23 @@ void slideIn(Object object, Slide slide)
 
 Timer changeValue(Object owner, ValueChange change)
 {
-    return owner->tween({.time = change.time, .easing = change.transition,
-                         .onUpdate = [from = change.fromValue, to = change.toValue, onChange = change.onChange](float share) {
-                             tryCall(onChange, std::lerp(from, to, static_cast<double>(share)));
-                         },
-                         .onComplete = std::move(change.onComplete)});
+    return owner->tween(
+        {.time = change.time,
+         .easing = change.transition,
+         .onUpdate = [from = change.fromValue, to = change.toValue, onChange = change.onChange](
+                         float share) { tryCall(onChange, std::lerp(from, to, static_cast<double>(share))); },
+         .onComplete = std::move(change.onComplete)});
 }
 
 Timer changeTextValue(Handle<Text> text, Count count)
 {
     const auto show = [text](double value) { text->setText(numberText(std::floor(value))); };
     return changeValue(text, {.fromValue = parseNumber(text->text()).value_or(0),
-                              .toValue = static_cast<double>(count.toValue), .transition = count.transition,
-                              .time = count.time, .onChange = show, .onComplete = std::move(count.onComplete)});
+                              .toValue = static_cast<double>(count.toValue),
+                              .transition = count.transition,
+                              .time = count.time,
+                              .onChange = show,
+                              .onComplete = std::move(count.onComplete)});
 }
 
 void seal(Object object, Seal stamp)
@@ -99,8 +103,12 @@ void seal(Object object, Seal stamp)
     if (!object)
         return;
     constexpr float raisedScale = 5;
-    object->tween({.xScale = object->xScale(), .yScale = object->yScale(), .alpha = object->alpha(), .time = stamp.time,
-                   .easing = easing::inQuart, .onComplete = [onComplete = std::move(stamp.onComplete)] {
+    object->tween({.xScale = object->xScale(),
+                   .yScale = object->yScale(),
+                   .alpha = object->alpha(),
+                   .time = stamp.time,
+                   .easing = easing::inQuart,
+                   .onComplete = [onComplete = std::move(stamp.onComplete)] {
                        gMusic().playEffect("seal");
                        tryCall(onComplete);
                    }});
@@ -114,9 +122,9 @@ void sealEffect(SealEffect effect)
     stamp->setPosition(effect.group->stageToLocal(effect.obj->localToStage()));
     stamp->setScale(effect.obj->xScale(), effect.obj->yScale());
     seal(stamp, {.onComplete = [stamp, onListener = std::move(effect.onListener)] {
-        tryCall(onListener);
-        stamp.remove();
-    }});
+             tryCall(onListener);
+             stamp.remove();
+         }});
 }
 
 void breathingAlpha(Object object, BreathingAlpha breath)
@@ -172,9 +180,14 @@ void fightAminitions(Attack attack)
             attack.enemyObj->tween({.y = attack.enemyObj->y() - 50, .time = 100, .iterations = 2, .isYoyo = true});
     };
     attacker->tween({.xScale = scale.x + 0.1f, .yScale = scale.y + 0.1f, .time = 500, .onComplete = [=] {
-        chain(attacker, {.y = attacker->y() + 100, .time = 300},
-              {.x = target.x, .y = target.y, .xScale = scale.x - 0.4f, .yScale = scale.y - 0.4f, .time = 120, .onComplete = land});
-    }});
+                         chain(attacker, {.y = attacker->y() + 100, .time = 300},
+                               {.x = target.x,
+                                .y = target.y,
+                                .xScale = scale.x - 0.4f,
+                                .yScale = scale.y - 0.4f,
+                                .time = 120,
+                                .onComplete = land});
+                     }});
 }
 
 void zoomObject(Object object, Zoom zoom)

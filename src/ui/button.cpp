@@ -24,9 +24,14 @@ std::string pressedPath(const ButtonOptions& options)
 
 Button::Button(const ButtonOptions& options)
     : onRelease(options.onRelease),
-      labelStyle{.size = options.size, .color = options.color, .isBold = true, .strokeColor = options.strokeColor,
-                 .strokeWidth = 1, .align = Align::center},
-      overColor(options.overColor.value_or(options.color)), labelAt{options.textX, options.textY}
+      labelStyle{.size = options.size,
+                 .color = options.color,
+                 .isBold = true,
+                 .strokeColor = options.strokeColor,
+                 .strokeWidth = 1,
+                 .align = Align::center},
+      overColor(options.overColor.value_or(options.color)),
+      labelAt{options.textX, options.textY}
 {
     const std::string overPath = pressedPath(options);
     face = add<Sprite9Image>(options.path, Size{options.width, options.height}, options.edge);
@@ -39,7 +44,8 @@ Button::Button(const ButtonOptions& options)
         setText(options.text);
     isEnabled = options.isEnabled;
 
-    const Handle<DisplayObject> area = options.bounds ? Handle<DisplayObject>(newTouchArea(this, *options.bounds)) : Handle<DisplayObject>(face);
+    const Handle<DisplayObject> area =
+        options.bounds ? Handle<DisplayObject>(newTouchArea(this, *options.bounds)) : Handle<DisplayObject>(face);
     const auto hover = [this, onHover = options.onHover](bool isInside) {
         setStatus(isInside);
         tryCall(onHover, isInside);
@@ -50,8 +56,11 @@ Button::Button(const ButtonOptions& options)
         // A copy, since the action may give the button another.
         tryCall(Callback<>(onRelease));
     };
-    trackPress(this, {.slop = listSlop, .bounds = [area] { return area->contentBounds(); }, .onPress = options.onPress,
-                      .onHover = hover, .onRelease = release});
+    trackPress(this, {.slop = listSlop,
+                      .bounds = [area] { return area->contentBounds(); },
+                      .onPress = options.onPress,
+                      .onHover = hover,
+                      .onRelease = release});
     onTap([](Point) { return true; });
 }
 

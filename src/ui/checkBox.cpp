@@ -9,20 +9,26 @@
 namespace ui {
 
 CheckBox::CheckBox(const CheckBoxOptions& options)
-    : face(newImage(this, options.path)), overFace(newImage(this, options.pathOver)), mark(newImage(this, options.check))
+    : face(newImage(this, options.path)),
+      overFace(newImage(this, options.pathOver)),
+      mark(newImage(this, options.check))
 {
     if (!options.text.empty())
-        newStrokeText({.parent = this, .text = options.text, .size = options.size, .color = options.color,
-                       .x = face->width() / 2 + 10, .anchor = anchor::left});
+        newStrokeText({.parent = this,
+                       .text = options.text,
+                       .size = options.size,
+                       .color = options.color,
+                       .x = face->width() / 2 + 10,
+                       .anchor = anchor::left});
     newTouchArea(this, localBounds());
     setAnchor(anchor::center);
     setChecked(options.isChecked);
     isEnabled = options.isEnabled;
     trackPress(this, {.slop = 5, .onRelease = [this, onRelease = options.onRelease] {
-        gMusic().playEffect("button");
-        setChecked(!isChecked());
-        tryCall(onRelease, isChecked());
-    }});
+                          gMusic().playEffect("button");
+                          setChecked(!isChecked());
+                          tryCall(onRelease, isChecked());
+                      }});
     onTap([](Point) { return true; });
 }
 

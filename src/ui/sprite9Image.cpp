@@ -35,8 +35,8 @@ void Sprite9Image::paint(Painter& painter) const
         return;
     const Size own = picture->size();
     const Rect area = localBounds();
-    const float fit = std::min({1.f, size.width / std::max(1.f, edge.left + edge.right),
-                                size.height / std::max(1.f, edge.top + edge.bottom)});
+    const float fit = std::min(
+        {1.f, size.width / std::max(1.f, edge.left + edge.right), size.height / std::max(1.f, edge.top + edge.bottom)});
     const std::array fromX{0.f, edge.left, own.width - edge.right, own.width};
     const std::array fromY{0.f, edge.top, own.height - edge.bottom, own.height};
     const std::array toX{area.left, area.left + edge.left * fit, area.right - edge.right * fit, area.right};

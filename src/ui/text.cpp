@@ -12,7 +12,9 @@ Handle<Text> ui::newText(const TextOptions& options)
                           .strokeColor = options.strokeColor,
                           .strokeWidth = options.offset.value_or(0),
                           .width = options.width,
-                          .align = options.align.value_or(side == 0 ? Align::left : side == 1 ? Align::right : Align::center),
+                          .align = options.align.value_or(side == 0   ? Align::left
+                                                          : side == 1 ? Align::right
+                                                                      : Align::center),
                           .lineGap = options.lineGap,
                           .fitWidth = options.fitWidth,
                           .fitHeight = options.fitHeight,

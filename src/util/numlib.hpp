@@ -43,7 +43,8 @@ struct CheckedInput {
     /// What to tell the player; empty when the text is good.
     std::string complaint;
 };
-/// Trims a typed text, joins its runs of blanks and holds it to `rules`. Screens call `inputLimit`, which also complains.
+/// Trims a typed text, joins its runs of blanks and holds it to `rules`. Screens call `inputLimit`, which also
+/// complains.
 CheckedInput checkInput(std::string_view text, const InputRules& rules = {});
 
 /// The servers' formats reserve fifteen characters; a player's text carries them as codes, "∀01" to "∀15".

@@ -2,6 +2,7 @@
 #pragma once
 
 #include "headless/headlessHost.hpp"
+#include "ui/gMusic.hpp"
 #include "ui/layers.hpp"
 
 #include <gmock/gmock.h>
@@ -20,6 +21,7 @@ protected:
         EXPECT_THAT(failures, testing::IsEmpty());
     }
 
+    Music music;
     ui::Layers layers;
     Handle<Group> root = layers.scenes;
 };
