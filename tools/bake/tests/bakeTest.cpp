@@ -1,0 +1,123 @@
+#include "bake/oven.hpp"
+#include "bake/sound.hpp"
+
+#include <gmock/gmock.h>
+#include <unistd.h>
+
+namespace bake {
+namespace {
+
+using testing::ElementsAre;
+using testing::HasSubstr;
+using testing::IsEmpty;
+
+class Baker : public testing::Test {
+protected:
+    Baker() { create_directories(folders.art); }
+    ~Baker() override { remove_all(root); }
+
+    void write(const std::string& name, const std::string& text) const { writeFile(folders.art / name, text); }
+    std::string baked(const std::string& path) const { return readFile(folders.resources / path); }
+
+    /// The text that a template gives, or the message that it fails with.
+    std::string expand(const std::string& source) const
+    {
+        write("main.svg", source);
+        write("a.art.json", R"({"path": "out.txt", "template": "main", "given": 7})");
+        const auto outcome = bakeAll(folders);
+        return outcome.errors.empty() ? baked("out.txt") : outcome.errors[0];
+    }
+
+    const Path root = std::filesystem::temp_directory_path() / ("vermilion-bake-" + std::to_string(getpid()));
+    const Folders folders{root / "art", root / "resources", root / "cache"};
+};
+
+TEST_F(Baker, ExpandsTemplates)
+{
+    write("kit.svg", "{% const k=2 %}{% def dot r=1 %}{{r*k}}{{given ?? '-'}}{{body ?? ''}}{% end %}");
+    const std::pair<const char*, const char*> cases[] = {
+        {"{{1+2*3}} {{-2**2}} {{7//2}} {{-1%5}} {{1/3}} {{cos(90)}}", "7 -4 3 4 0.3333 0"},
+        {"{{given > 5 and not given in [1, 2] ? 'a' + 1 : 'b'}}", "a1"},
+        {"{{pick(4, 'a', 'b', 'c')}}{{[1, 2][-1]}}{{ {a: {b: 5} }.a.b }}{{ {a: 1}.b ?? 9 }}", "a259"},
+        {"{{mix('#000', #ffffff)}} {{alpha('#f00', .5)}}", "#808080 #ff000080"},
+        {"{% for i in 1..3 %}{% if i == 1 %}a{% elif i == 2 %}b{% else %}c{% end %}{% end %}", "abc"},
+        {"{% param given=1 other=given+1 %}{{given}}{{other}}{# unsaid #}", "78"},
+        {"{% use kit:dot %} {% include kit:dot r=3 %} {% use kit:('d' + 'ot') ...{r: 4} with %}!{% end %}",
+         "2- 67 8-!"},
+        {"{% use own x=1 flip=true %}{% def own %}o{% end %}", "<g transform='translate(1 0)scale(-1 1)'>o</g>"},
+    };
+    for (const auto& [source, text] : cases)
+        EXPECT_EQ(expand(source), text);
+}
+
+TEST_F(Baker, NamesTheFileAndLineOfAMistake)
+{
+    write("kit.svg", "\n\n{{nobody}}");
+    const std::pair<const char*, const char*> cases[] = {
+        {"\n{{1 +}}", "main.svg:2: expected a value"},
+        {"{% for i in 1..2 %}\n", "main.svg:1: its {% end %} is missing"},
+        {"{% use kit %}", "kit.svg:3: unknown name 'nobody'"},
+        {"{% use absent %}", "main.svg:1: no template or part named 'absent'"},
+        {"{% use main %}", "without end"},
+        {"{{1/0}}", "not finite"},
+    };
+    for (const auto& [source, message] : cases)
+        EXPECT_THAT(expand(source), HasSubstr(message));
+}
+
+TEST_F(Baker, BakesAgainOnlyWhatChangedAndRemovesWhatIsGone)
+{
+    write("inner.svg", "old");
+    write("rows.json", R"([{"id": 1}, {"id": 2}])");
+    write("a.art.json", R"j([{"path": "{{id}}.txt", "rows": "table('rows.json')", "svg": "{{id}}{% use inner %}"},
+                             {"path": "alone.json", "json": {"sum": "{{1 + 1}}"}}])j");
+    EXPECT_EQ(bakeAll(folders).baked, 3);
+    EXPECT_EQ(baked("alone.json"), R"({"sum":2})");
+    EXPECT_EQ(bakeAll(folders).unchanged, 3);
+
+    write("inner.svg", "new");
+    write("rows.json", R"([{"id": 1}])");
+    writeFile(folders.resources / "foreign.txt", "kept");
+    EXPECT_EQ(bakeAll(folders).baked, 1);
+    EXPECT_EQ(baked("1.txt"), "1new");
+    EXPECT_FALSE(exists(folders.resources / "2.txt"));
+    EXPECT_EQ(baked("foreign.txt"), "kept");
+
+    remove_all(folders.resources);
+    EXPECT_EQ(bakeAll(folders).fromCache, 2);
+}
+
+TEST_F(Baker, RejectsAPathFilledTwiceOrOutsideTheFolder)
+{
+    write("a.art.json", R"({"path": "x.png", "size": [2, 2], "svg": "", "frames": 1})");
+    write("b.art.json", R"({"path": "x.json", "json": 1})");
+    write("c.art.json", R"({"path": "../y.json", "json": 1})");
+    EXPECT_THAT(bakeAll(folders).errors, ElementsAre(HasSubstr("needs a path"), HasSubstr("x.json is already filled")));
+}
+
+TEST_F(Baker, TrimsSharesAndNumbersTheFramesOfASheet)
+{
+    write("a.art.json", R"({"path": "s.png", "size": [8, 6], "frames": [
+        {"count": 2, "frameName": "{{frame + 8}}", "svg": "<rect x='{{frame}}' y='2' width='3' height='4'/>"},
+        {"frameName": "blank", "svg": ""}]})");
+    ASSERT_THAT(bakeAll(folders).errors, IsEmpty());
+    EXPECT_EQ(parseJson(baked("s.json")), parseJson(R"({"sheet": {"frames": [
+        {"x": 0, "y": 0, "width": 3, "height": 4, "sourceX": 2, "sourceY": 2, "sourceWidth": 8, "sourceHeight": 6},
+        {"x": 0, "y": 0, "width": 3, "height": 4, "sourceX": 1, "sourceY": 2, "sourceWidth": 8, "sourceHeight": 6},
+        {"x": 5, "y": 0, "width": 1, "height": 1, "sourceX": 0, "sourceY": 0, "sourceWidth": 8, "sourceHeight": 6}],
+        "sheetContentWidth": 6, "sheetContentHeight": 4}, "frameIndex": {"10": 1, "9": 2, "blank": 3}})"));
+}
+
+TEST(Score, PlaysInTuneAndLoopsAtItsLength)
+{
+    const auto samples = playScore("loop 1 hum 0 1 69 1");
+    ASSERT_EQ(samples.size(), std::size_t(sampleRate));
+    int rises = 0;
+    for (std::size_t i = 1; i < samples.size(); ++i)
+        rises += samples[i - 1] < 0 && samples[i] >= 0;
+    EXPECT_NEAR(rises, 440, 2);
+    EXPECT_THROW(playScore("kazoo 0 1 60 1"), Error);
+}
+
+} // namespace
+} // namespace bake
