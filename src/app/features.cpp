@@ -1,0 +1,8 @@
+#include "app/features.hpp"
+
+// Each feature defines `void registerName(Features&)` in its own folder, and has one line here.
+#define FEATURE(Name)                                                                                                  \
+    void register##Name(Features&);                                                                                    \
+    register##Name(features)
+
+void registerFeatures([[maybe_unused]] Features& features) {}

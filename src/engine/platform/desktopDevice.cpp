@@ -1,0 +1,103 @@
+#include "engine/platform/desktopDevice.hpp"
+
+#include "engine/platform/alertBox.hpp"
+
+#include <SDL.h>
+#include <fmt/format.h>
+#include <libsecret/secret.h>
+#include <sys/utsname.h>
+
+#include <ctime>
+#include <random>
+
+namespace {
+
+const SecretSchema accountSchema = {
+    "vermilion.Account", SECRET_SCHEMA_NONE, {{"account", SECRET_SCHEMA_ATTRIBUTE_STRING}}};
+
+Directories makeDirectories(const Path& resourceFolder, const std::optional<Path>& dataFolder)
+{
+    const Path data = std::filesystem::absolute(dataFolder.value_or(Path(g_get_user_data_dir()) / "vermilion"));
+    const Path cache = dataFolder ? data : Path(g_get_user_cache_dir()) / "vermilion";
+    const Directories directories{std::filesystem::absolute(resourceFolder), data / "documents", cache / "temporary"};
+    std::filesystem::create_directories(directories.documents);
+    std::filesystem::create_directories(directories.temporary);
+    return directories;
+}
+
+std::string installationID(const Path& documents)
+{
+    const Path file = documents / "deviceID.txt";
+    if (auto known = filelib::read(file); known && !known->empty())
+        return *known;
+    std::random_device entropy;
+    const std::string id = fmt::format("{:08x}{:08x}{:08x}{:08x}", entropy(), entropy(), entropy(), entropy());
+    if (!filelib::writeAtomically(file, id))
+        throw std::runtime_error("cannot write to " + documents.string());
+    return id;
+}
+
+DeviceDescription describe(const Directories& directories)
+{
+    utsname system{};
+    ::uname(&system);
+    return {system.machine, system.sysname, system.release, installationID(directories.documents), "ru"};
+}
+
+} // namespace
+
+DesktopDevice::DesktopDevice(Settings settings, const Path& resourceFolder, const std::optional<Path>& dataFolder)
+    : DesktopDevice(std::move(settings), makeDirectories(resourceFolder, dataFolder))
+{
+}
+
+DesktopDevice::DesktopDevice(Settings settings, const Directories& directories)
+    : Device(std::move(settings), directories, describe(directories))
+{
+}
+
+Seconds DesktopDevice::wallClock() const
+{
+    return std::time(nullptr);
+}
+
+void DesktopDevice::showAlert(Owner owner, NativeAlert alert)
+{
+    showAlertBox(std::move(owner), std::move(alert));
+}
+
+bool DesktopDevice::openUrl(std::string_view url)
+{
+    return isWebAddress(url) && SDL_OpenURL(std::string(url).c_str()) == 0;
+}
+
+std::string DesktopDevice::clipboard() const
+{
+    const std::unique_ptr<char, decltype(&SDL_free)> text(SDL_GetClipboardText(), SDL_free);
+    return text ? text.get() : "";
+}
+
+void DesktopDevice::setClipboard(std::string_view text)
+{
+    SDL_SetClipboardText(std::string(text).c_str());
+}
+
+bool DesktopDevice::storePassword(std::string_view account, std::string_view password)
+{
+    return secret_password_store_sync(&accountSchema, SECRET_COLLECTION_DEFAULT, "Vermilion",
+                                      std::string(password).c_str(), nullptr, nullptr, "account",
+                                      std::string(account).c_str(), nullptr);
+}
+
+std::optional<std::string> DesktopDevice::findPassword(std::string_view account) const
+{
+    const std::unique_ptr<gchar, decltype(&secret_password_free)> password(
+        secret_password_lookup_sync(&accountSchema, nullptr, nullptr, "account", std::string(account).c_str(), nullptr),
+        secret_password_free);
+    return password ? std::optional<std::string>(password.get()) : std::nullopt;
+}
+
+void DesktopDevice::erasePassword(std::string_view account)
+{
+    secret_password_clear_sync(&accountSchema, nullptr, nullptr, "account", std::string(account).c_str(), nullptr);
+}

@@ -1,0 +1,30 @@
+// Timers on the game clock. They fire on crossing a moment, so a jump of the clock or a sleep loses nothing.
+#pragma once
+
+#include "engine/text/text.hpp"
+#include "util/value.hpp"
+
+namespace gFunc {
+
+/// Runs `action` whenever the game time has moved on to another second.
+Timer everySecond(Owner owner, Callback<> action);
+/// Runs `action` once, when the game time has reached `moment`; soon, if it already has.
+Timer atGameTime(Owner owner, Seconds moment, Callback<> action);
+
+struct Countdown {
+    Handle<Text> txtObj;
+    /// In game time.
+    Seconds endsAt = 0;
+    /// Stands before the time.
+    std::string prefix;
+    /// Of the seconds left; hours, minutes and seconds by default.
+    std::function<std::string(Seconds)> format;
+    /// Runs `onComplete` also when the end has already come at the call.
+    bool isCallback = false;
+    Callback<> onComplete;
+};
+
+/// Shows the time left in a text, for as long as that text exists.
+Timer displayCountdown(Countdown countdown);
+
+} // namespace gFunc

@@ -1,0 +1,36 @@
+// What a feature is handed when it joins the game. As an Owner it lasts as long as the game does.
+#pragma once
+
+#include "gamelib/navigation/scenes.hpp"
+#include "gamelib/navigation/view.hpp"
+
+class Features : public Lifetime {
+public:
+    Features() = default;
+    ~Features()
+    {
+        end();
+        while (!services.empty())
+            services.pop_back();
+    }
+
+    /// Makes `gotoScene(name)` open a `V`, which derives from `ViewOf<its ViewModel>`.
+    template <std::derived_from<View> V>
+    void screen(std::string_view name)
+    {
+        scenes().add(std::string(name),
+                     {[] { return std::make_shared<typename V::Model>(); }, [] { return std::make_unique<V>(); }});
+    }
+
+    /// Starts a service of the feature's own, which runs until the game ends.
+    template <class T, class... Args>
+    T& service(Args&&... args)
+    {
+        const auto started = std::make_shared<T>(std::forward<Args>(args)...);
+        services.push_back(started);
+        return *started;
+    }
+
+private:
+    std::vector<std::shared_ptr<void>> services;
+};

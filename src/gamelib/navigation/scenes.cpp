@@ -1,0 +1,104 @@
+#include "gamelib/navigation/scenes.hpp"
+
+#include "gamelib/navigation/popup.hpp"
+#include "gamelib/navigation/view.hpp"
+#include "ui/layers.hpp"
+#include "util/diagnostics.hpp"
+
+namespace {
+
+/// A popup's listeners belong to the screen that opened it, so it must not outlive that screen by accident.
+void removePopupsOfTheScreen()
+{
+    for (const auto& object : ui::layers().popups->childHandles())
+        if (const auto popup = object.as<Popup>(); !popup || !popup->outlivesScreen)
+            object.remove();
+}
+
+} // namespace
+
+void Scenes::add(std::string name, Factory factory)
+{
+    if (!factories.emplace(name, std::move(factory)).second)
+        throw std::logic_error("two screens are named " + name);
+}
+
+std::vector<std::string> Scenes::names() const
+{
+    std::vector<std::string> all;
+    for (const auto& [name, factory] : factories)
+        all.push_back(name);
+    return all;
+}
+
+void Scenes::go(std::string_view sceneName, std::any params)
+{
+    const std::string name(sceneName);
+    requested.emit(name);
+    if (!has(name)) {
+        debugPrint("no screen is named " + name);
+        return;
+    }
+    const auto model = factories.at(name).newModel();
+    model->sceneParams = std::move(params);
+    // Weak, so that a ViewModel may keep the callback; its entry request is what keeps it alive.
+    model->reqEnter([this, name, weak = std::weak_ptr(model)] {
+        if (auto entered = weak.lock())
+            show(name, std::move(entered));
+    });
+}
+
+void Scenes::end(Visit& visit)
+{
+    const auto view = std::exchange(visit, {}).view;
+    if (view)
+        reportingFailure([&] { view->hide(); });
+    view.remove();
+}
+
+void Scenes::show(const std::string& name, std::shared_ptr<ViewModel> model)
+{
+    const bool isOverlay = model->isPop();
+    end(overlay);
+    if (!isOverlay) {
+        end(current);
+        removePopupsOfTheScreen();
+        isInHome = name == homeSceneName || (isInHome && name != mapSceneName);
+    }
+
+    auto made = factories.at(name).newView();
+    const Handle<View> view = made.get();
+    view->viewModel = std::move(model);
+    view->setName(name);
+    ui::layers().scenes->adopt(std::move(made));
+    (isOverlay ? overlay : current) = {name, view};
+    gUI::sceneJump(view, view->level(), [view] { view->leave(); });
+    view->create();
+    shown.emit(name);
+}
+
+void Scenes::hideOverlay()
+{
+    if (!overlay.view)
+        return;
+    end(overlay);
+    overlayHidden.emit();
+}
+
+void View::leave()
+{
+    if (scenes().overlayView().get() == this)
+        scenes().hideOverlay();
+    else
+        gUI::homeORmap();
+}
+
+void gFunc::gotoScene(std::string_view name, std::any params)
+{
+    scenes().go(name, std::move(params));
+}
+
+void gUI::homeORmap()
+{
+    gFunc::gotoScene(scenes().inHome() ? homeSceneName : mapSceneName);
+}

@@ -1,0 +1,79 @@
+// The scene manager: the screens by name, the current one and its overlay, and the way from one to another.
+#pragma once
+
+#include "engine/handle.hpp"
+#include "util/service.hpp"
+#include "util/signal.hpp"
+
+#include <any>
+#include <map>
+#include <string>
+
+class View;
+class ViewModel;
+
+constexpr std::string_view homeSceneName = "home.homeView";
+constexpr std::string_view mapSceneName = "map.mapView";
+
+class Scenes : public Service<Scenes> {
+public:
+    struct Factory {
+        std::function<std::shared_ptr<ViewModel>()> newModel;
+        std::function<std::unique_ptr<View>()> newView;
+    };
+    void add(std::string name, Factory factory);
+    bool has(std::string_view name) const { return factories.contains(name); }
+    std::vector<std::string> names() const;
+
+    void go(std::string_view name, std::any params);
+    void hideOverlay();
+
+    /// Of the full screen; empty before the first.
+    const std::string& currentName() const { return current.name; }
+    Handle<View> currentView() const { return current.view; }
+    /// Empty without an overlay.
+    const std::string& overlayName() const { return overlay.name; }
+    Handle<View> overlayView() const { return overlay.view; }
+    /// Whether the mansion, rather than the city map, is the hub that the player saw last.
+    bool inHome() const { return isInHome; }
+
+    /// At every `gotoScene`, even one whose entry request is then refused.
+    Signal<const std::string&> requested;
+    /// After a screen or an overlay has been built.
+    Signal<const std::string&> shown;
+    Signal<> overlayHidden;
+
+private:
+    struct Visit {
+        std::string name;
+        Handle<View> view;
+    };
+
+    void show(const std::string& name, std::shared_ptr<ViewModel> model);
+    static void end(Visit& visit);
+
+    std::map<std::string, Factory, std::less<>> factories;
+    Visit current;
+    Visit overlay;
+    bool isInHome = true;
+};
+
+inline Scenes& scenes()
+{
+    return Scenes::instance();
+}
+
+namespace gFunc {
+
+/// Sends the screen's entry request and shows it on the answer. `params` is the struct of the feature's api.hpp. A name
+/// that nobody registered opens nothing. A full screen takes the popups of the one before it away.
+void gotoScene(std::string_view name, std::any params = {});
+
+} // namespace gFunc
+
+namespace gUI {
+
+/// Back to the hub that the player came from.
+void homeORmap();
+
+} // namespace gUI

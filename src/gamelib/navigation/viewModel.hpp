@@ -1,0 +1,50 @@
+// The half of a screen that holds its data and talks to the server. Every visit gets a fresh one.
+#pragma once
+
+#include "util/lifetime.hpp"
+#include "util/value.hpp"
+
+#include <any>
+#include <memory>
+
+struct CallOptions {
+    /// Runs once the player has confirmed the dialog of a refusal or a fault.
+    Callback<const Value&> errFunc;
+    /// Whether the spinner shows and blocks the player.
+    bool isLoading = true;
+};
+
+/// Always held by a shared_ptr. One that serves a popup is made with `std::make_shared`.
+class ViewModel : public Lifetime, public std::enable_shared_from_this<ViewModel> {
+public:
+    virtual ~ViewModel() = default;
+
+    /// Sends the entry request, maps its answer and calls `onEntered`; the View is built then, and never on a refusal.
+    virtual void reqEnter(Callback<> onEntered) { onEntered(); }
+    /// Whether the View is an overlay on the current screen. It is asked after the entry answer.
+    virtual bool isPop() const { return false; }
+
+    /// What `gotoScene` was given; a default `Params` when it was given none.
+    template <class Params>
+    Params params() const
+    {
+        return sceneParams.has_value() ? std::any_cast<Params>(sceneParams) : Params{};
+    }
+
+protected:
+    /// Queues a request. It keeps this object alive, so `ackFunc` may capture `this` and runs even after the View.
+    void call(Value data, Callback<const Value&> ackFunc, CallOptions options = {});
+
+    /// Wraps the callback of a shared request so that it keeps this object alive in the same way.
+    template <class Action>
+    auto keepingAlive(Action action)
+    {
+        return [self = shared_from_this(), action = std::move(action)](auto&&... args) {
+            action(std::forward<decltype(args)>(args)...);
+        };
+    }
+
+private:
+    friend class Scenes;
+    std::any sceneParams;
+};
