@@ -1,0 +1,114 @@
+// The server's feature switches, sent at role login. Each opens the feature that its name says.
+#pragma once
+
+struct FeatureSwitches {
+    bool isOpenWelfare = true;
+    bool isOpenAllianceFight = true;
+    bool isOpenCrossRealmRank = true;
+    bool isOpenFeast = true;
+    bool isOpenTaofa = true;
+    bool isOpenTrade = true;
+
+    // The one-key actions that the screens offer.
+    bool oneKeyProducing = true;
+    bool oneKeyRestorePruducing = true;
+    bool oneKeyFind = true;
+    bool oneKeyChild = true;
+    bool oneKeyWife = true;
+    bool oneKeyPrisoner = true;
+    bool oneKeyUseProp = true;
+    bool oneKeyCollege = true;
+    bool oneKeyRestoreAffairs = false;
+
+    /// The first-recharge gift.
+    bool isFirstChat = false;
+    /// The VIP gifts.
+    bool isVip = false;
+    /// The prompts that announce newly unlocked features.
+    bool isOpenGongNent = false;
+
+    bool isEarningRatio = false;
+    bool isExile = false;
+    bool isGoldClose = false;
+    bool isJuediOnekey = false;
+    bool isMultiUseHuangC = false;
+    bool isNameCheck = false;
+    bool isOneKeyYamen = false;
+    bool isOpenAcademy = false;
+    bool isOpenAlliance = false;
+    bool isOpenAllianceAssign = false;
+    bool isOpenAllianceBuild = false;
+    bool isOpenAllianceChat = false;
+    bool isOpenAllianceNotice = false;
+    bool isOpenaptitude = false;
+    bool isOpenAptitudeRank = false;
+    bool isOpenAreaChat = false;
+    bool isOpenAreaImperial = false;
+    bool isOpenAreaRootDemon = false;
+    bool isOpenAreaYaMen = false;
+    bool isOpenAutoBuild = false;
+    bool isOpenAutoFight = false;
+    bool isOpenBattleField = false;
+    bool isOpenBattleRankGuanYuan = false;
+    bool isOpenBattleRankShangYuan = false;
+    bool isOpenBattleRankShuYuan = false;
+    bool isOpenBlackList = false;
+    bool isOpenCabinet = false;
+    bool isOpenCDKey = false;
+    bool isOpenChat = false;
+    bool isOpenChristmasActive = false;
+    bool isOpenCountry = false;
+    bool isOpenCrossChat = false;
+    bool isOpenDanmu = false;
+    bool isOpenDeath = false;
+    bool isOpenEliteBoss = false;
+    bool isOpenFeastJoinFormat = false;
+    bool isOpenFightSkip = false;
+    bool isOpenFirst7day = false;
+    bool isOpenGreetings = false;
+    bool isOpenHoraseRace = false;
+    bool isOpenHuanYiFang = false;
+    bool isOpenImperial = false;
+    bool isOpenJoinGroup = false;
+    bool isOpenJueDiYaMen = false;
+    bool isOpenLimitChat = false;
+    bool isOpenLingyange = false;
+    bool isOpenNewAcademy = false;
+    bool isOpenNewAptitudeRank = false;
+    bool isOpenNewAttributeRank = false;
+    bool isOpenNewFavorRank = false;
+    bool isOpenNewFight = false;
+    bool isOpenNewPalace = false;
+    bool isOpenOneAreaYamen1 = false;
+    bool isOpenOneAreaYamen2 = false;
+    bool isOpenOneComplex = false;
+    bool isOpenQinJia = false;
+    bool isOpenServantRank = false;
+    bool isOpenServantRing = false;
+    bool isOpenServantSkin = false;
+    bool isOpenServantTen = false;
+    bool isOpenShareGift = false;
+    bool isOpenSkinFragment = false;
+    bool isOpenStrip = false;
+    bool isOpenSYOneKeyXX = false;
+    bool isOpenThirdPalace = false;
+    bool isOpenUpdate = false;
+    bool isOpenVip11 = false;
+    bool isOpenVip12 = false;
+    bool isOpenVip13 = false;
+    bool isOpenVip14 = false;
+    bool isOpenVip15 = false;
+    bool isOpenVip16 = false;
+    bool isOpenVX = false;
+    bool isOpenWar = false;
+    bool isOpenWifeIdentity = false;
+    bool isOpenWifeRing = false;
+    bool isOpenWifeSkin = false;
+    bool isOpenWifeTen = false;
+    bool isOpenYamenChase = false;
+    bool isOpenYearCard = false;
+    bool isShowNewGuid = false;
+    bool isSkinActive = false;
+    bool isVip13ShowBg = false;
+    bool isWeballPpowerful = false;
+};

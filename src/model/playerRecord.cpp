@@ -1,0 +1,17 @@
+#include "model/playerRecord.hpp"
+
+void PlayerRecord::initCampaign(const Value& position)
+{
+    map = {.mapID = position.at(2).int32Or(0),
+           .strongholdID = position.at(3).int32Or(0),
+           .wave = position.at(4).int32Or(0)};
+}
+
+void PlayerRecord::initCountryData(const Value& userCountryInfo)
+{
+    if (userCountryInfo.at(2).isAbsent())
+        return;
+    countryData = {.isLeader = userCountryInfo.at(1).flagOr(),
+                   .countryID = userCountryInfo.at(2).int32(),
+                   .countryUserName = userCountryInfo.at(3).textOr()};
+}

@@ -1,0 +1,304 @@
+#include "model/timelib.hpp"
+
+#include "data/runtimeData.hpp"
+#include "engine/time/scheduler.hpp"
+#include "model/userModel.hpp"
+
+#include <algorithm>
+#include <charconv>
+#include <ctime>
+#include <fmt/format.h>
+
+namespace timelib {
+
+namespace {
+
+constexpr Seconds week = 7 * day;
+constexpr Seconds month = 30 * day;
+constexpr Seconds longestAbsence = 10 * minute;
+
+/// Year, month, day, hour, minute and second, each as it was written.
+using DateParts = std::array<std::string_view, 6>;
+
+Seconds floorDivide(Seconds value, Seconds unit)
+{
+    return value / unit - (value % unit < 0 ? 1 : 0);
+}
+
+Seconds ceilDivide(Seconds value, Seconds unit)
+{
+    return -floorDivide(-value, unit);
+}
+
+/// The device's epoch value of a local calendar time, under its own daylight-saving rule.
+Seconds epochOf(std::tm fields)
+{
+    fields.tm_isdst = -1;
+    return std::mktime(&fields);
+}
+
+std::tm calendarOf(Seconds epoch)
+{
+    const std::time_t moment = epoch;
+    std::tm fields{};
+    localtime_r(&moment, &fields);
+    return fields;
+}
+
+Seconds base()
+{
+    return epochOf({.tm_mday = 1, .tm_year = 2016 - 1900});
+}
+
+std::tm shownCalendar(Seconds time)
+{
+    return calendarOf(base() + time + runtimeData().displayOffset);
+}
+
+std::string formatMoment(Seconds time, const char* pattern)
+{
+    const std::tm fields = shownCalendar(time);
+    std::array<char, 64> text{};
+    return {text.data(), std::strftime(text.data(), text.size(), pattern, &fields)};
+}
+
+int hour24(Seconds time)
+{
+    const int hours = formatHourNum(time);
+    return hours == 0 ? 24 : hours;
+}
+
+std::optional<DateParts> splitDate(std::string_view text, char dateSeparator)
+{
+    constexpr std::size_t longestPart = 4;
+    const std::array separators{dateSeparator, dateSeparator, ' ', ':', ':'};
+    DateParts parts;
+    for (std::size_t index = 0; index < parts.size(); ++index) {
+        if (index > 0) {
+            if (!text.starts_with(separators[index - 1]))
+                return std::nullopt;
+            text.remove_prefix(1);
+        }
+        parts[index] = text.substr(0, text.find_first_not_of("0123456789"));
+        if (parts[index].empty() || parts[index].size() > longestPart)
+            return std::nullopt;
+        text.remove_prefix(parts[index].size());
+    }
+    return parts;
+}
+
+Seconds epochOf(const DateParts& parts)
+{
+    const auto number = [&](std::size_t index) {
+        int value = 0;
+        std::from_chars(parts[index].data(), parts[index].data() + parts[index].size(), value);
+        return value;
+    };
+    return epochOf(std::tm{.tm_sec = number(5),
+                           .tm_min = number(4),
+                           .tm_hour = number(3),
+                           .tm_mday = number(2),
+                           .tm_mon = number(1) - 1,
+                           .tm_year = number(0) - 1900});
+}
+
+} // namespace
+
+Seconds uptime()
+{
+    return static_cast<Seconds>(scheduler().now() / 1000);
+}
+
+Seconds getCurTime()
+{
+    return userModel().serverTime + uptime();
+}
+
+void setCurTime(Seconds now)
+{
+    userModel().serverTime = now - uptime();
+}
+
+Seconds get24Sec()
+{
+    return (floorDivide(getCurTime(), day) + 1) * day;
+}
+
+void initIsdstTime(std::string_view serverClock)
+{
+    if (const auto parts = splitDate(serverClock, '/')) {
+        const Seconds difference = epochOf(*parts) - epochOf(calendarOf(base() + getCurTime()));
+        runtimeData().displayOffset = floorDivide(difference + hour / 2, hour) * hour;
+    }
+}
+
+bool resynchronise(Seconds now)
+{
+    const Seconds missed = now - getCurTime();
+    setCurTime(now);
+    return missed < longestAbsence;
+}
+
+std::string formatDate(Seconds time)
+{
+    return formatMoment(time, "%d/%m/%Y");
+}
+
+std::string formatDayHour(Seconds time)
+{
+    return formatMoment(time, "%d/%m в %Hч.");
+}
+
+std::string formatYMDH(Seconds time)
+{
+    return formatMoment(time, "%d/%m/%Y в %Hч.");
+}
+
+std::string formatDebugDate(Seconds time)
+{
+    return formatMoment(time, "%d-%m-%Y %H:%M:%S");
+}
+
+std::string formatDebugDateOther(Seconds time)
+{
+    return formatMoment(time, "%Y-%m-%d %H:%M:%S");
+}
+
+std::string formatAllTime(Seconds time)
+{
+    return formatMoment(time, "%d/%m/%Y %H:%M:%S");
+}
+
+std::string formatMDHMSTime(Seconds time)
+{
+    return formatMoment(time, "%d/%m  %H:%M:%S");
+}
+
+std::string formatMDHMTime(Seconds time)
+{
+    return formatMoment(time, "%d/%m %H:%M");
+}
+
+std::string formatTime(Seconds time)
+{
+    return formatMoment(time, "%H:%M:%S");
+}
+
+std::string formatHour24(Seconds time)
+{
+    return fmt::format("{:02}", hour24(time));
+}
+
+int formatHourNum(Seconds time)
+{
+    return shownCalendar(time).tm_hour;
+}
+
+int formatMinNum(Seconds time)
+{
+    return shownCalendar(time).tm_min;
+}
+
+bool isZeroTime(Seconds time)
+{
+    const std::tm fields = shownCalendar(time);
+    return fields.tm_hour == 0 && fields.tm_min == 0 && fields.tm_sec == 0;
+}
+
+bool isPastHourOf(Seconds time)
+{
+    return hour24(getCurTime()) > hour24(time);
+}
+
+std::string format(Seconds duration)
+{
+    const Seconds left = std::max<Seconds>(duration, 0);
+    return fmt::format("{:02}:{:02}:{:02}", left / hour, left % hour / minute, left % minute);
+}
+
+std::string formatTwo(Seconds duration)
+{
+    const Seconds left = std::max<Seconds>(duration, 0);
+    return fmt::format("{:02}:{:02}", left / minute, left % minute);
+}
+
+std::string formatMinute(Seconds duration)
+{
+    return fmt::format("{} мин.", duration / minute);
+}
+
+std::string formatMinuteCeil(Seconds duration)
+{
+    return fmt::format("{} мин.", ceilDivide(duration, minute));
+}
+
+std::string parseToDay(Seconds duration)
+{
+    const Seconds left = std::max<Seconds>(duration, 0);
+    return fmt::format("{} дн. {} час", left / day, ceilDivide(left % day, hour));
+}
+
+std::string parseToDayHour(Seconds duration)
+{
+    const Seconds left = std::max<Seconds>(duration, 0);
+    const Seconds rest = left % hour;
+    return fmt::format("{} дн. {} час {} мин.", left / day, left % day / hour,
+                       rest > 0 && rest < minute ? 1 : rest / minute);
+}
+
+std::string parseToCn(Seconds duration)
+{
+    if (duration < minute)
+        return fmt::format("{} с. ", std::max<Seconds>(duration, 0));
+    if (duration < hour)
+        return formatMinute(duration);
+    if (duration <= day)
+        return fmt::format("{} ч.", duration / hour);
+    if (duration < week)
+        return fmt::format("{} дн.", duration / day);
+    return fmt::format("{} Неделя", duration / week);
+}
+
+std::string allianceParseToCn(Seconds duration)
+{
+    if (duration < hour)
+        return formatMinute(std::max<Seconds>(duration, 0));
+    if (duration < day)
+        return fmt::format("{} ч.", duration / hour);
+    if (duration < month)
+        return fmt::format("{} дн.", duration / day);
+    return fmt::format("{} мес.", duration / month);
+}
+
+std::optional<Seconds> stringToNum(std::string_view date)
+{
+    const auto parts = splitDate(date, '-');
+    return parts ? std::optional(epochOf(*parts) - base() - runtimeData().displayOffset) : std::nullopt;
+}
+
+std::string formatStringTime(std::string_view date)
+{
+    const auto parts = splitDate(date, '-');
+    if (!parts)
+        return {};
+    const auto& [years, months, days, hours, minutes, seconds] = *parts;
+    return fmt::format("{}/{}/{} {}:{}:{}", days, months, years, hours, minutes, seconds);
+}
+
+std::string getTimePass(Seconds time)
+{
+    constexpr std::array earlierDays{"1 дн. назад",  "2 дня назад",  "3 дня назад",   "4 дня назад",
+                                     "5 дней назад", "6 дней назад", "1 неделю назад"};
+    const Seconds daysAgo = ceilDivide(get24Sec() - time, day) - 1;
+    if (daysAgo < 0)
+        return "NIL";
+    return daysAgo == 0 ? formatTime(time) : earlierDays[std::min<std::size_t>(daysAgo, earlierDays.size()) - 1];
+}
+
+std::string getChatTime(std::string_view date)
+{
+    const auto time = stringToNum(date);
+    return time ? getTimePass(*time) : std::string();
+}
+
+} // namespace timelib

@@ -1,0 +1,60 @@
+// Game time, whole seconds since the start of 2016 as the server counts them, and the texts of moments and durations.
+#pragma once
+
+#include "util/value.hpp"
+
+namespace timelib {
+
+constexpr Seconds minute = 60;
+constexpr Seconds hour = 60 * minute;
+constexpr Seconds day = 24 * hour;
+
+/// Whole seconds since the client started.
+Seconds uptime();
+/// The server's time at role entry plus the uptime since; the device's clock plays no part.
+Seconds getCurTime();
+void setCurTime(Seconds now);
+/// The end of the present game day.
+Seconds get24Sec();
+/// Measures how far the server's wall clock, "2019/03/15 05:43:28.893", is from the device's. Other texts do nothing.
+void initIsdstTime(std::string_view serverClock);
+/// Sets the clock after a resume. False when the player has been away so long that a new login is due.
+[[nodiscard]] bool resynchronise(Seconds now);
+
+// A moment, on the server's wall clock.
+std::string formatDate(Seconds time);           ///< 05/03/2019
+std::string formatDayHour(Seconds time);        ///< 05/03 в 07ч.
+std::string formatYMDH(Seconds time);           ///< 05/03/2019 в 07ч.
+std::string formatDebugDate(Seconds time);      ///< 05-03-2019 07:08:09
+std::string formatDebugDateOther(Seconds time); ///< 2019-03-05 07:08:09
+std::string formatAllTime(Seconds time);        ///< 05/03/2019 07:08:09
+std::string formatMDHMSTime(Seconds time);      ///< 05/03  07:08:09
+std::string formatMDHMTime(Seconds time);       ///< 05/03 07:08
+std::string formatTime(Seconds time);           ///< 07:08:09
+std::string formatHour24(Seconds time);         ///< 07; the hour after midnight is 24
+int formatHourNum(Seconds time);
+int formatMinNum(Seconds time);
+bool isZeroTime(Seconds time);
+/// Whether the present hour of the day, counted from 1 to 24, is later than that of `time`.
+bool isPastHourOf(Seconds time);
+
+// A duration.
+std::string format(Seconds duration);            ///< 01:02:05
+std::string formatTwo(Seconds duration);         ///< 62:05
+std::string formatMinute(Seconds duration);      ///< 62 мин.
+std::string formatMinuteCeil(Seconds duration);  ///< 63 мин.
+std::string parseToDay(Seconds duration);        ///< 0 дн. 2 час
+std::string parseToDayHour(Seconds duration);    ///< 0 дн. 1 час 2 мин.
+std::string parseToCn(Seconds duration);         ///< The largest unit only, from seconds to weeks.
+std::string allianceParseToCn(Seconds duration); ///< The largest unit only, from minutes to months.
+
+/// The game time of a server's date, "2019-03-05 07:08:09"; nothing for any other text.
+std::optional<Seconds> stringToNum(std::string_view date);
+/// The same date as "05/03/2019 07:08:09"; empty for any other text.
+std::string formatStringTime(std::string_view date);
+/// The clock time for today, else how many game days ago.
+std::string getTimePass(Seconds time);
+/// `getTimePass` of a server's date; empty for any other text.
+std::string getChatTime(std::string_view date);
+
+} // namespace timelib

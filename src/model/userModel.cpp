@@ -1,0 +1,61 @@
+#include "model/userModel.hpp"
+
+#include "data/serverData.hpp"
+#include "data/storageData.hpp"
+#include "model/timelib.hpp"
+#include "rules/awarding.hpp"
+#include "rules/tables/rows/wifeRow.hpp"
+#include "rules/wifeRules.hpp"
+
+void UserModel::init()
+{
+    presentVisit = std::make_unique<Lifetime>();
+    static_cast<PlayerRecord&>(*this) = {};
+    // A memo may ask for another as it goes.
+    std::exchange(memos, {}).clear();
+    wasReset.emit();
+}
+
+void UserModel::setGuid(std::string account)
+{
+    guid = std::move(account);
+    storageData().bindAccount(guid);
+}
+
+void UserModel::award(const Awards& awards)
+{
+    const Seconds now = timelib::getCurTime();
+    for (const AwardEntry& entry : awards) {
+        const std::size_t servantsBefore = servants.size();
+        applyAward(serverData().tables(), *this, entry, now);
+        if (servants.size() > servantsBefore) {
+            unLockServantList.push_back(entry.id);
+            needShowServantRed.push_back(entry.id);
+        }
+    }
+    awarded.emit(awards);
+    changed.emit();
+}
+
+void UserModel::setTotal(const AwardEntry& total)
+{
+    if (total.kind == AwardKind::item) {
+        // Unlike an award, a recount leaves the item's lifetime alone.
+        props[total.id].number = total.amount;
+    } else {
+        AwardEntry difference = total;
+        difference.amount -= getCurNumber(total);
+        applyAward(serverData().tables(), *this, difference, timelib::getCurTime());
+    }
+    changed.emit();
+}
+
+void UserModel::initUnlockWife(const std::vector<int>& wifeIDs)
+{
+    const TableSet& tables = serverData().tables();
+    std::erase_if(wives, [&](const auto& owned) { return std::ranges::count(wifeIDs, owned.first) == 0; });
+    for (const int wifeID : wifeIDs)
+        if (!wives.contains(wifeID) && tables.find<WifeRow>(wifeID))
+            wives.emplace(wifeID, newWife(tables, wifeID));
+    changed.emit();
+}

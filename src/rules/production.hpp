@@ -1,0 +1,28 @@
+// The mansion's production, the army's strength, and points that come back with time.
+#pragma once
+
+#include "rules/attribute.hpp"
+
+class TableSet;
+struct OfficeRow;
+
+enum class ProducingKind { money = 1, food, soldier, affairs };
+
+/// How many collections, or affairs, can wait in this office.
+int getProducingMax(const OfficeRow& office, ProducingKind kind);
+/// The attribute that a collection yields; 0 for affairs.
+Amount getProducingNumber(const Attributes& player, ProducingKind kind);
+Seconds getProducingCoolTime(const TableSet& tables, Amount brains);
+
+Amount getFightValue(Amount soldiers, Amount force);
+
+/// Points that grow by one every interval, up to a cap: vitality, energy, collections.
+struct Points {
+    int count = 0;
+    /// When the interval now running began. It means nothing at the cap.
+    Seconds tick = 0;
+
+    bool operator==(const Points&) const = default;
+};
+
+Points calPoint(Points points, int cap, Seconds interval, Seconds now);
