@@ -60,7 +60,7 @@ bool isAreaChatHonor(int propID)
 
 std::vector<int> getHonorIDSort(std::vector<int> propIDs)
 {
-    std::ranges::stable_sort(propIDs, {}, [](int id) { return std::ranges::find(honors, id) - honors.begin(); });
+    std::ranges::sort(propIDs, {}, [](int id) { return std::pair(std::ranges::find(honors, id), id); });
     return propIDs;
 }
 

@@ -22,7 +22,7 @@ int getClothID(const TableSet& tables, int wornID);
 bool isHonorSay(int propID);
 /// Whether the title is shown in the cross-server chat.
 bool isAreaChatHonor(int propID);
-/// In the order of `allHonors`; other ids follow as they came.
+/// In the order of `allHonors`; other ids follow, ascending.
 std::vector<int> getHonorIDSort(std::vector<int> propIDs);
 
 /// A timed item lasts to the end of the game day in which it runs out. Nothing for one without a lifetime.

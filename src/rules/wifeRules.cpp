@@ -13,9 +13,17 @@ std::span<const Attribute> attributesOfSet(int attributeSet)
 {
     using enum Attribute;
     static const std::vector<std::vector<Attribute>> sets{
-        {force},         {brains},           {political},    {charm},
+        {force},
+        {brains},
+        {political},
+        {charm},
         {force, brains, political, charm},
-        {force, brains}, {force, political}, {force, charm}, {brains, political}, {brains, charm}, {political, charm},
+        {force, brains},
+        {force, political},
+        {force, charm},
+        {brains, political},
+        {brains, charm},
+        {political, charm},
     };
     if (attributeSet < 1 || attributeSet > std::ssize(sets))
         return {};
