@@ -27,6 +27,16 @@ void expandText(Value& cell, const FormulaVariables& variables)
     }
 }
 
+void expandCycle(Value& cell, const FormulaVariables& variables)
+{
+    Value turn = cell["cycle"];
+    expandRowRules(turn, variables);
+    const Value& choices = cell["of"];
+    if (choices.size() == 0 || turn.integer() < 1)
+        throw BadAnswer("a cycle needs choices and a turn from 1");
+    cell = choices.at((turn.integer() - 1) % choices.size() + 1);
+}
+
 void appendRun(Value::List& elements, const Value& rule, FormulaVariables variables)
 {
     Value bounds = Value::list(rule["from"], rule["to"]);
@@ -48,6 +58,8 @@ void expandRowRules(Value& rows, const FormulaVariables& variables)
 {
     if (rows.isText())
         expandText(rows, variables);
+    if (rows["cycle"].isPresent())
+        expandCycle(rows, variables);
     if (!rows.isList())
         return;
     bool hasRules = false;

@@ -5,9 +5,13 @@
 
 struct RuleLine {
     std::string title;
+    /// The table may split it into up to three pieces.
     std::string text;
 
-    static RuleLine from(const Value& row) { return {.title = row.at(1).textOr(), .text = row.at(2).textOr()}; }
+    static RuleLine from(const Value& row)
+    {
+        return {.title = row.at(1).textOr(), .text = row.at(2).textOr() + row.at(3).textOr() + row.at(4).textOr()};
+    }
 };
 
 struct SystemRulesRow {

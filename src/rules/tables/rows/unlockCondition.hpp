@@ -4,7 +4,7 @@
 #include "util/value.hpp"
 
 /// A chapter must be passed; the others are reached.
-enum class UnlockKind { office = 1, chapter, servants, adultHeirs, heirs };
+enum class UnlockKind { office = 1, chapter, servants, adultHeirs, heirs, marriedHeir, wives };
 
 struct UnlockCondition {
     UnlockKind cType{};

@@ -1,4 +1,4 @@
-// How fast production comes back as intellect grows, in ascending order.
+// How long a collection takes to come back at a given intellect, in ascending order.
 #pragma once
 
 #include "rules/tables/tableSchema.hpp"
