@@ -14,7 +14,7 @@ struct CheckBoxOptions {
     std::string path = "assets/image/widget/checkBox.png";
     std::string pathOver = "assets/image/widget/checkBox_over.png";
     std::string check = "assets/image/widget/check.png";
-    float size = 24;
+    float size = 22;
     Color color = gColor::lightWhite;
     bool isEnabled = true;
     float x = 0, y = 0;

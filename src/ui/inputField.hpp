@@ -12,7 +12,7 @@ struct InputOptions {
     std::string text;
     /// Shown while the text is empty.
     std::string holder;
-    float size = 24;
+    float size = 22;
     Color color = gColor::lightWhite;
     Color holderColor = gColor::gray2;
     Align align = Align::left;

@@ -12,7 +12,7 @@ struct TextOptions {
     std::string text;
     /// In place of `text`: `{{"Рейтинг: "}, {"12", gColor::green}}`.
     std::vector<TextRun> texts;
-    float size = 24;
+    float size = 22;
     Color color = gColor::lightWhite;
     bool isBold = false;
     Color strokeColor = gColor::lacquer;

@@ -1,0 +1,29 @@
+// A screen's rules as a scroll of titled paragraphs, and the help button that opens it.
+#pragma once
+
+#include "engine/display/group.hpp"
+
+namespace gUI {
+
+struct Rule {
+    /// May be empty.
+    std::string title;
+    std::string text;
+};
+using Rules = std::vector<Rule>;
+
+Handle<Group> systemRules(const Rules& rules);
+
+struct RuleButtonOptions {
+    Handle<Group> parent;
+    std::string name = "help";
+    Rules rules{{"Сократить", ""}};
+    /// The screen's style number, which chooses the button's art.
+    int style = 0;
+    float x = 0, y = 0;
+    /// After the popup has opened.
+    Callback<> onTap;
+};
+Handle<Group> createRuleBtn(const RuleButtonOptions& options);
+
+} // namespace gUI

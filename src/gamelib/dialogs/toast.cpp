@@ -1,0 +1,41 @@
+#include "gamelib/dialogs/toast.hpp"
+
+#include "ui/layers.hpp"
+#include "ui/sprite9Image.hpp"
+#include "ui/text.hpp"
+
+Handle<Group> gUI::toast(std::string_view text, Millis time)
+{
+    constexpr Millis fade = 100;
+    constexpr float textSize = 24;
+    constexpr float widestText = 620;
+    const auto notice = newGroup(ui::layers().toasts, stageCenter.x, stageCenter.y);
+    notice->setName("toast");
+    notice->mayOverlap = true;
+    const bool wraps = measureText(text, {.size = textSize}).width > widestText;
+    const auto words = ui::newStrokeText({.parent = notice,
+                                          .text = std::string(text),
+                                          .size = textSize,
+                                          .strokeColor = gColor::black,
+                                          .offset = 2,
+                                          .width = wraps ? widestText : 0});
+    ui::newSprite9Image({.parent = notice,
+                         .path = "assets/image/image9/image41.png",
+                         .edge = ui::Edge{12, 110, 12, 110},
+                         .width = std::clamp(words->width() + 220, 480.f, stageSize.width),
+                         .height = words->height() + 40})
+        ->toBack();
+    notice->setAlpha(0);
+    notice->tween({.alpha = 1, .time = fade});
+    notice->tween({.alpha = 0, .time = fade, .delay = time, .onComplete = [notice] { notice.remove(); }});
+    return notice;
+}
+
+std::optional<std::string> numlib::inputLimit(std::string_view text, const InputRules& rules)
+{
+    CheckedInput checked = checkInput(text, rules);
+    if (checked.complaint.empty())
+        return std::move(checked.text);
+    gUI::toast(checked.complaint);
+    return std::nullopt;
+}

@@ -1,0 +1,128 @@
+#include "gamelib/widgets/labels.hpp"
+
+#include "engine/display/image.hpp"
+#include "gamelib/widgets/buttons.hpp"
+#include "gamelib/widgets/plates.hpp"
+#include "ui/building.hpp"
+#include "ui/layout.hpp"
+#include "ui/text.hpp"
+
+namespace gUI {
+
+ValueLine::ValueLine(const ValueLineOptions& options)
+    : Text({}, {.size = options.size, .color = options.color, .fitWidth = options.width}),
+      caption(options.text),
+      valueColor(options.valueColor)
+{
+    setValue(options.value);
+}
+
+void ValueLine::setValue(std::string value, std::optional<Color> color)
+{
+    setRuns({{caption}, {std::move(value), color.value_or(valueColor)}});
+}
+
+Handle<ValueLine> createValueLine(const ValueLineOptions& options)
+{
+    return ui::place<ValueLine>(options, options);
+}
+
+AmountPlate::AmountPlate(const AmountPlateOptions& options)
+{
+    const float height = options.height;
+    const Rect plate =
+        createPlate({.parent = this, .kind = PlateKind::pill, .width = options.width, .height = height})->localBounds();
+    fixBounds(plate);
+    newImage(this, options.path, plate.left + height / 2 + 2)->shrinkToFit({height, height});
+    if (options.onPlus)
+        createRoundButton({.parent = this,
+                           .glyph = Glyph::plus,
+                           .diameter = height + 4,
+                           .x = plate.right - height / 2,
+                           .onRelease = options.onPlus});
+    const float left = plate.left + height + 8;
+    const float right = plate.right - (options.onPlus ? height + 6 : 14);
+    label = ui::newText({.parent = this,
+                         .text = options.text,
+                         .size = height / 2,
+                         .color = options.color,
+                         .fitWidth = right - left,
+                         .x = (left + right) / 2});
+}
+
+Handle<AmountPlate> createAmountPlate(const AmountPlateOptions& options)
+{
+    return ui::place<AmountPlate>(options, options);
+}
+
+Handle<Group> createEmptyNotice(const NoticeOptions& options)
+{
+    const auto notice = ui::place<Group>(options);
+    layout::column(
+        {newImage(notice, "assets/image/widget/empty.png"),
+         ui::newStrokeText(
+             {.parent = notice, .text = options.text, .size = 24, .color = gColor::muted, .width = options.width})},
+        {.gap = 10});
+    return notice;
+}
+
+Bubble::Bubble(BubbleOptions options) : options(std::move(options))
+{
+    setText(this->options.text);
+}
+
+void Bubble::setText(std::string text)
+{
+    removeChildren();
+    if (text.empty())
+        return;
+    const bool wraps = measureText(text, {.size = options.size}).width > options.width;
+    const auto words = ui::newText({.parent = this,
+                                    .text = std::move(text),
+                                    .size = options.size,
+                                    .color = gColor::ink,
+                                    .width = wraps ? options.width : 0});
+    const Size size{std::max(words->width() + 48, 110.f), words->height() + 32};
+
+    // The tail's picture points down, with its tip at the bottom; its root covers the body's outline.
+    constexpr float reach = 14;
+    constexpr float fromCorner = 44;
+    Point center{0, -reach - size.height / 2};
+    float rotation = 0;
+    switch (options.tail) {
+    case Tail::left:
+        center = {reach + size.width / 2, 0};
+        rotation = 90;
+        break;
+    case Tail::right:
+        center = {-reach - size.width / 2, 0};
+        rotation = -90;
+        break;
+    case Tail::bottomLeft: center.x = size.width / 2 - fromCorner; break;
+    case Tail::bottomRight: center.x = fromCorner - size.width / 2; break;
+    case Tail::bottom: break;
+    }
+    add<ui::Sprite9Image>("assets/image/widget/bubble.png", size, ui::Edge::all(20))->setPosition(center);
+    const auto tail = newImage(this, "assets/image/widget/bubbleTail.png");
+    tail->setAnchor(anchor::bottom);
+    tail->setRotation(rotation);
+    words->setPosition(center);
+    words->toFront();
+}
+
+void Bubble::say(std::string text, Millis time)
+{
+    cancelTweens();
+    setText(std::move(text));
+    setAlpha(1);
+    setScale(0.3f);
+    tween({.scale = 1, .time = 200, .easing = easing::outBack});
+    tween({.alpha = 0, .time = 200, .delay = time});
+}
+
+Handle<Bubble> createBubble(const BubbleOptions& options)
+{
+    return ui::place<Bubble>(options, options);
+}
+
+} // namespace gUI

@@ -1,0 +1,101 @@
+// The lines that screens are made of: a caption with its value, an icon with its amount, a bubble, an empty list.
+#pragma once
+
+#include "engine/text/text.hpp"
+#include "ui/gColor.hpp"
+
+namespace gUI {
+
+struct ValueLineOptions {
+    Handle<Group> parent;
+    std::string name;
+    /// The caption, with its colon and blank: "Уровень: ".
+    std::string text;
+    std::string value;
+    float size = 22;
+    Color color = gColor::muted;
+    Color valueColor = gColor::lightWhite;
+    /// The line is set smaller until it fits this.
+    float width = 0;
+    float x = 0, y = 0;
+    Point anchor = anchor::left;
+};
+
+/// One text in two colours. Unlike most widgets it is anchored at its left.
+class ValueLine : public Text {
+public:
+    explicit ValueLine(const ValueLineOptions& options);
+
+    void setValue(std::string value, std::optional<Color> color = {});
+
+private:
+    std::string caption;
+    Color valueColor;
+};
+Handle<ValueLine> createValueLine(const ValueLineOptions& options);
+
+struct AmountPlateOptions {
+    Handle<Group> parent;
+    std::string name;
+    std::string text;
+    /// The icon, which is scaled down to the plate.
+    std::string path;
+    Color color = gColor::lightWhite;
+    float width = 200, height = 44;
+    float x = 0, y = 0;
+    Point anchor = anchor::center;
+    /// Adds a button named "plus" at the right end.
+    Callback<> onPlus;
+};
+
+class AmountPlate : public Group {
+public:
+    explicit AmountPlate(const AmountPlateOptions& options);
+
+    void setText(std::string text) { label->setText(std::move(text)); }
+
+    Handle<Text> label;
+};
+Handle<AmountPlate> createAmountPlate(const AmountPlateOptions& options);
+
+struct NoticeOptions {
+    Handle<Group> parent;
+    std::string name = "empty";
+    std::string text;
+    float width = 520;
+    float x = 0, y = 0;
+};
+/// What stands in the middle of a list that has no rows.
+Handle<Group> createEmptyNotice(const NoticeOptions& options);
+
+/// Where a bubble's tail is.
+enum class Tail { left, right, bottom, bottomLeft, bottomRight };
+
+struct BubbleOptions {
+    Handle<Group> parent;
+    std::string name = "bubble";
+    std::string text;
+    Tail tail = Tail::bottom;
+    float size = 22;
+    /// The text wraps beyond this.
+    float width = 320;
+    /// Of the tip of the tail: at the speaker.
+    float x = 0, y = 0;
+};
+
+/// A speech bubble, which grows away from its speaker with its text.
+class Bubble : public Group {
+public:
+    explicit Bubble(BubbleOptions options);
+
+    /// An empty text shows nothing.
+    void setText(std::string text);
+    /// Springs up with `text`, and fades after `time`.
+    void say(std::string text, Millis time = 3000);
+
+private:
+    BubbleOptions options;
+};
+Handle<Bubble> createBubble(const BubbleOptions& options);
+
+} // namespace gUI

@@ -1,0 +1,34 @@
+// Small signs that are put on other things: the red dot, the lock, the stamp, the spinner; and the grey look.
+#pragma once
+
+#include "engine/display/image.hpp"
+
+namespace gUI {
+
+/// Paths for `newImage`.
+namespace mark {
+constexpr std::string_view redDot = "assets/image/other/red.png";
+constexpr std::string_view lock = "assets/image/widget/lock.png";
+constexpr std::string_view check = "assets/image/widget/check.png";
+/// "Получено".
+constexpr std::string_view claimed = "assets/image/tip/tip22.png";
+/// Golden, to the right: from what is to what will be.
+constexpr std::string_view arrow = "assets/image/widget/arrow.png";
+/// Green, upward: something can be raised.
+constexpr std::string_view rise = "assets/image/widget/rise.png";
+constexpr std::string_view star = "assets/image/widget/star.png";
+constexpr std::string_view starEmpty = "assets/image/widget/starEmpty.png";
+constexpr std::string_view spinner = "assets/image/other/loading.png";
+} // namespace mark
+
+/// Shows or takes away a dot named "redDot" at the group's top right corner, or at `at`.
+void setRedDot(Handle<Group> group, bool isShown, std::optional<Point> at = {});
+/// It turns without end.
+Handle<Image> createSpinner(Handle<Group> parent, float x = 0, float y = 0);
+
+inline void fillGrey(Handle<DisplayObject> object)
+{
+    object->setGray(true);
+}
+
+} // namespace gUI

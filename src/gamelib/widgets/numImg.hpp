@@ -1,0 +1,41 @@
+// Numbers drawn with pictures of digits: influence, ranks, prices, damage.
+#pragma once
+
+#include "engine/display/group.hpp"
+
+namespace gUI {
+
+/// The folders of assets/image/num.
+namespace digits {
+constexpr int gold = 1;
+constexpr int jade = 2;
+constexpr int white = 3;
+constexpr int damage = 12;
+} // namespace digits
+
+struct NumImgOptions {
+    Handle<Group> parent;
+    std::string name;
+    /// As `numlib::Y` and `YW` give it, too. A character that the style lacks is left out.
+    std::string text;
+    int imgType = digits::gold;
+    /// Extra room between characters.
+    float span = 0;
+    bool isVertical = false;
+    float x = 0, y = 0;
+    Point anchor = anchor::center;
+};
+
+class NumImg : public Group {
+public:
+    explicit NumImg(NumImgOptions options);
+
+    const std::string& text() const { return options.text; }
+    void setText(std::string text);
+
+private:
+    NumImgOptions options;
+};
+Handle<NumImg> createNumImg(const NumImgOptions& options);
+
+} // namespace gUI
