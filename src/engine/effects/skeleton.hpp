@@ -21,6 +21,8 @@
 
 #include "engine/display/group.hpp"
 
+#include <map>
+
 struct SkeletonData;
 
 /// Each is given the name of the animation, or of the event.
@@ -58,21 +60,25 @@ public:
 
 private:
     class Piece;
-    struct Playback;
     struct Track;
     struct Joint;
+    struct Playback;
 
     void advance(float seconds);
     void advanceTrack(std::size_t index, float seconds);
+    void fireEvents(int animation, float from, float to) const;
+    void blendIn(const Playback& playback, float weight);
     void pose();
 
     std::shared_ptr<const SkeletonData> data;
     std::vector<Handle<Piece>> pieces;
     std::vector<Joint> joints;
     std::vector<Track> tracks;
-    std::map<int, Callback<>> updateListeners;
+    /// Shared, so that one can remove itself while it runs.
+    std::map<int, std::shared_ptr<Callback<>>> updateListeners;
     int lastListener = 0;
     Timer motion;
+    double lastFrame = 0;
 };
 
 /// `folder` is such as "assets/bone/circle". A missing or faulty skeleton is reported and shows nothing.

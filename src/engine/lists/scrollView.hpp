@@ -116,6 +116,8 @@ private:
         /// Where the content would be if the ends did not hold it back.
         Point unresisted;
         Point travelled;
+        /// Movement since `time`: several events may share one frame.
+        Point unmeasured;
         /// In units a millisecond.
         Point velocity;
     };
@@ -124,7 +126,9 @@ private:
     void follow(const Touch& touch);
     bool handOverCrossDrag(const Touch& touch);
     void release();
-    void coast(Point velocity);
+    /// Flies on at `speed`, in units a frame, and springs back from beyond an end.
+    void coast(Point speed);
+    void halt();
     void moveTo(Point position);
     Point clamped(Point position) const;
     /// `vector` without what the player may not move.
@@ -142,5 +146,5 @@ private:
 };
 
 Handle<ScrollView> newScrollView(Handle<Group> parent, ScrollOptions options);
-/// Brings `object` into the window of every scroll view above it.
+/// Brings `object` into the window of every scroll view above it that is not locked.
 void reveal(Handle<DisplayObject> object);

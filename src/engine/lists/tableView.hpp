@@ -47,14 +47,14 @@ public:
 
 private:
     void windowChanged() override;
-    /// Keeps the heights of the first `kept` rows.
-    void measureRows(int kept, int count);
-    void removeRows();
+    /// Measures and builds anew all of the `count` rows but the first `kept`.
+    void rearrange(int kept, int count, int prepended = 0);
     void buildRow(int index);
     Rect rowArea(int index) const;
 
     std::function<float(int)> heightOf;
     Callback<Handle<Group>, int> fillRow;
+    float sidePadding;
     /// Where each row begins, and where the last ends.
     std::vector<float> tops{0};
     std::map<int, Handle<Group>> built;

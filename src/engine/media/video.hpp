@@ -3,6 +3,8 @@
 
 #include "engine/display/group.hpp"
 
+class FilmDecoder;
+
 struct VideoOptions {
     /// A resource.
     std::string path;
@@ -25,13 +27,15 @@ public:
     void paint(Painter& painter) const override;
 
 private:
-    struct Playback;
-
     bool advance();
-    void finish(const std::string& error);
+    void stop();
+    void finish();
 
     VideoOptions options;
-    std::unique_ptr<Playback> playback;
+    std::unique_ptr<FilmDecoder> decoder;
+    /// When the first frame was shown.
+    double startedAt = 0;
+    bool hasSound = false;
     std::shared_ptr<const Picture> picture;
     int shownCount = 0;
 };

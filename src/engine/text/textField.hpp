@@ -12,7 +12,7 @@ enum class InputPhase {
     editing,
     /// The keyboard went elsewhere. Editing finishes with either this or `submitted`.
     ended,
-    /// Enter was pressed.
+    /// Enter was pressed in a field of one line.
     submitted,
 };
 
