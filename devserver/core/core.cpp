@@ -1,0 +1,54 @@
+#include "devserver/core/core.hpp"
+
+#include <chrono>
+
+namespace server {
+namespace {
+
+Options withDefaults(Options options)
+{
+    if (options.baseUrl.empty()) {
+        const std::string& lineUrl = options.settings.lineUrl;
+        options.baseUrl = lineUrl.substr(0, lineUrl.find('/', lineUrl.find("//") + 2));
+    }
+    if (!options.clock)
+        options.clock = [] { return std::chrono::system_clock::to_time_t(std::chrono::system_clock::now()); };
+    return options;
+}
+
+} // namespace
+
+Core::Core(Options given)
+    : options(withDefaults(std::move(given))),
+      world(options.dataFolder ? std::optional(*options.dataFolder / "world.json") : std::nullopt),
+      // A world that goes on must not draw the numbers of its first run again.
+      random(options.seed + (world.roles().empty() ? 0 : options.clock()))
+{
+}
+
+void Core::transact(const std::function<void()>& action)
+{
+    now = readClock();
+    const Random randomBefore = random;
+    try {
+        action();
+        world.commit();
+    } catch (...) {
+        world.rollback();
+        random = randomBefore;
+        throw;
+    }
+}
+
+Seconds Core::readClock() const
+{
+    return options.clock() - gameEpoch + world.states().get<Calendar>().shift;
+}
+
+void Core::report(const std::string& line) const
+{
+    if (options.log)
+        options.log(line);
+}
+
+} // namespace server

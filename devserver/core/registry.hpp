@@ -1,0 +1,118 @@
+// How a feature joins the server: its commands, and its hooks into what the core and other features do.
+#pragma once
+
+#include "devserver/core/context.hpp"
+
+#include <functional>
+#include <map>
+#include <set>
+
+namespace server {
+
+/// `everyRole` runs for every role that is made, a player's own included, and before the other three.
+enum class Seed { everyRole, newcomer, veteran, simulated };
+
+/// One "050100" or "050104". The core checks and takes the items, grants `awards` and answers.
+struct ItemUse {
+    int propID = 0;
+    int count = 0;
+    /// What it is used on: a servant's id, a resource, a new name.
+    Value attach;
+
+    Awards awards;
+    /// False for what is worn and stays in the bag.
+    bool isSpent = true;
+    /// Sent in place of `awards`, for the form that pairs each award with its number of uses.
+    Value shownAwards;
+};
+
+struct Purchase {
+    /// The product's index: 1 to 6 gold, 7 and 9 the month card, 8 and 10 the year card.
+    int productID = 0;
+    /// Without the bonus for a first purchase.
+    Amount gold = 0;
+};
+
+class Registry {
+public:
+    using Handler = std::function<Value(Request&)>;
+    using Amendment = std::function<void(Request&, Value& answer)>;
+    using Hook = std::function<void(Context&)>;
+    using ItemHook = std::function<void(Request&, ItemUse&)>;
+    using RestoreHook = std::function<void(Request&, int servantID)>;
+    using ControlHook = std::function<void(Context&, const Arguments&)>;
+
+    /// A command that needs a session. The handler returns the answer's own fields, or nothing.
+    template <class Function>
+    void on(std::string_view cmd, Function handler)
+    {
+        if constexpr (std::is_void_v<std::invoke_result_t<Function&, Request&>>) {
+            add(cmd, {[handler](Request& request) {
+                    handler(request);
+                    return Value::record();
+                }});
+        } else {
+            add(cmd, {std::move(handler)});
+        }
+    }
+    /// The core's plain answer to a command that a feature may take over with `on`.
+    void byDefault(std::string_view cmd, Handler handler) { add(cmd, {std::move(handler), true, true}); }
+    void withoutSession(std::string_view cmd, Handler handler) { add(cmd, {std::move(handler), false}); }
+
+    /// Adds to the answer of somebody else's command, after its handler.
+    void amend(std::string_view cmd, Amendment hook) { amendments[std::string(cmd)].push_back(std::move(hook)); }
+    /// Adds to the answer of the registration and of the role login.
+    void onLogin(Amendment hook) { loginHooks.push_back(std::move(hook)); }
+    /// A flag of `info` in the mansion's entry answer, or in the map's red dots, by its position there.
+    void mansionFlag(int position, std::function<bool(Context&)> isLit) { flag("030100", position, std::move(isLit)); }
+    void mapFlag(int position, std::function<bool(Context&)> isLit) { flag("030102", position, std::move(isLit)); }
+    /// Turns on login switches, by their names in core/loginSwitches.cpp.
+    void open(std::initializer_list<std::string_view> switches);
+
+    void onSeed(Seed seed, Hook hook) { seedHooks[seed].push_back(std::move(hook)); }
+    /// Before a role's first request of each day after that of its making, once `today` and the daily deeds have been cleared.
+    void onNewDay(Hook hook) { newDayHooks.push_back(std::move(hook)); }
+    void onDeed(std::function<void(Context&, Deed, Amount times)> hook) { deedHooks.push_back(std::move(hook)); }
+    /// The context is the recipient's.
+    void onMail(std::function<void(Context&, const Letter&)> hook) { mailHooks.push_back(std::move(hook)); }
+    void onPurchase(std::function<void(Context&, const Purchase&)> hook) { purchaseHooks.push_back(std::move(hook)); }
+
+    void onItemUse(int propID, ItemHook hook);
+    /// For every item without a hook of its own.
+    void onOtherItemUse(ItemHook hook) { onItemUse(otherItems, std::move(hook)); }
+    /// "100000": lets a servant fight again in the sortie `attackType`. The core takes the item.
+    void onRestoreServant(int attackType, RestoreHook hook);
+
+    /// A development switch, for journeys and tests.
+    void control(std::string_view name, ControlHook hook);
+
+    // What follows is read by the core.
+    struct Entry {
+        Handler handler;
+        bool needsSession = true;
+        bool isDefault = false;
+    };
+    static constexpr int otherItems = 0;
+
+    std::map<std::string, Entry, std::less<>> commands;
+    std::map<std::string, std::vector<Amendment>, std::less<>> amendments;
+    std::vector<Amendment> loginHooks;
+    std::set<std::string> openSwitches;
+    std::map<Seed, std::vector<Hook>> seedHooks;
+    std::vector<Hook> newDayHooks;
+    std::vector<std::function<void(Context&, Deed, Amount)>> deedHooks;
+    std::vector<std::function<void(Context&, const Letter&)>> mailHooks;
+    std::vector<std::function<void(Context&, const Purchase&)>> purchaseHooks;
+    std::map<int, ItemHook> itemHooks;
+    std::map<int, RestoreHook> restoreHooks;
+    std::map<std::string, ControlHook, std::less<>> controls;
+
+private:
+    void add(std::string_view cmd, Entry entry);
+    void flag(std::string_view cmd, int position, std::function<bool(Context&)> isLit);
+};
+
+/// Calls the `register<Name>` of every file in features/. The build writes it.
+void registerFeatures(Registry& registry);
+
+} // namespace server

@@ -1,0 +1,257 @@
+#include "devserver/server.hpp"
+
+#include "devserver/services/services.hpp"
+#include "rules/tables/servedTables.hpp"
+#include "util/wire.hpp"
+
+namespace server {
+namespace {
+
+using Service = std::function<Value(const Command&)>;
+
+std::string_view pathOf(std::string_view address)
+{
+    if (const auto scheme = address.find("://"); scheme != std::string_view::npos)
+        address.remove_prefix(std::min(address.size(), address.find('/', scheme + 3)));
+    return address.substr(0, address.find('?'));
+}
+
+bool isRoutePath(const Core& core, std::string_view path)
+{
+    return path.starts_with(pathOf(core.options.settings.lineUrl)) && path.ends_with(".aspx");
+}
+
+/// Whether a command has come to the server that its suffix names.
+bool isAddressedRightly(std::string_view cmd, std::string_view path)
+{
+    if (cmd.ends_with("_R"))
+        return path == "/recharge";
+    if (cmd.ends_with("_CT"))
+        return path == "/chat";
+    if (cmd.ends_with("_RC") || cmd.ends_with("_GC"))
+        return path.starts_with("/cross");
+    return path.starts_with("/game/");
+}
+
+Value refusalOf(std::string_view message, int stat = 0)
+{
+    return {{"stat", stat}, {"msg", message}};
+}
+
+Role& roleOfSession(Core& core, const Command& command)
+{
+    constexpr std::string_view ended = "Сеанс завершен, войдите в игру снова";
+    const auto session = core.sessions.find(command.data["session"].textOr());
+    if (session == core.sessions.end())
+        refuse(ended, Stat::sessionEnded);
+    Role& role = required(core.world.edit(session->second));
+    const bool isOwner = command.cmd.ends_with("_R") ? command.data["userID"].integerOr(0) == role.userID
+                                                     : command.data["guid"].textOr() == role.guid;
+    if (!isOwner)
+        refuse(ended, Stat::sessionEnded);
+    if (core.switches.isUnderMaintenance)
+        refuse("Сервер на техобслуживании", Stat::maintenance);
+    core.lastUserID = role.userID;
+    return role;
+}
+
+Value answerGameCommand(Core& core, const Command& command, std::string_view path)
+{
+    const auto found = core.registry.commands.find(command.cmd);
+    if (found == core.registry.commands.end()) {
+        core.unknownCommands.push_back(command.cmd);
+        core.report("unknown command " + Value(command.cmd).dump());
+        refuse("Эта возможность пока недоступна");
+    }
+    require(isAddressedRightly(command.cmd, path), "Запрос отправлен не на тот сервер");
+
+    Role* role = found->second.needsSession ? &roleOfSession(core, command) : nullptr;
+    if (role)
+        beginDay(core, *role);
+    Request request(core, role, command.data);
+    Value answer = found->second.handler(request);
+    if (const auto hooks = core.registry.amendments.find(command.cmd); hooks != core.registry.amendments.end()) {
+        for (const auto& amend : hooks->second)
+            amend(request, answer);
+    }
+    if (role) {
+        answer.set("ver_a", totalVersion(core));
+        // The counter comes back one higher. A request beside the queue carries a negative one.
+        if (const Amount counter = command.data["hmVer"].int32Or(-1); counter >= 0)
+            answer.set("hmVer", counter + 1);
+    }
+    return answer;
+}
+
+Value run(Core& core, const Command& command, const Service& service)
+{
+    try {
+        Value answer;
+        core.transact([&] { answer = service(command); });
+        if (answer["stat"].isAbsent())
+            answer.set("stat", Stat::success);
+        return answer;
+    } catch (const Refusal& refusal) {
+        return refusalOf(refusal.what(), static_cast<int>(refusal.stat));
+    } catch (const std::exception& error) {
+        core.failures.push_back(fmt::format("{}: {}", command.cmd, error.what()));
+        core.report(core.failures.back());
+        return refusalOf("Ошибка сервера, попробуйте еще раз");
+    }
+}
+
+Command withoutSecrets(Command command)
+{
+    for (const std::string_view secret : {"passWord", "firstPwd", "secondPwd", "token", "mg", "session"})
+        command.data.erase(secret);
+    return command;
+}
+
+} // namespace
+
+Server::Server(Options options) : core(std::make_unique<Core>(std::move(options)))
+{
+    registerRoleEntry(*core);
+    registerConfiguration(*core);
+    registerSharedRequests(*core);
+    registerPayment(*core);
+    registerSeeds(core->registry);
+    registerControls(*core);
+    registerFeatures(core->registry);
+    if (core->options.extend)
+        core->options.extend(core->registry);
+
+    core->transact([this] {
+        const bool isNewWorld = core->world.roles().empty();
+        if (isNewWorld)
+            core->world.editStates().get<Calendar>().opened = core->now - core->now % secondsPerDay;
+        core->tables = loadServedTables({.opened = core->world.states().get<Calendar>().opened});
+        if (isNewWorld)
+            createSimulatedPlayers(*core);
+    });
+}
+
+Server::~Server() = default;
+
+Response Server::handle(std::string_view address, std::string_view body, const Headers& headers)
+{
+    const std::string_view path = pathOf(address);
+    if (constexpr std::string_view assets = "/assets/"; path.starts_with(assets))
+        return serveAsset(*core, path.substr(assets.size()));
+    if (path == "/FileUpload.aspx")
+        return receiveUpload(*core, body, headers);
+    if (path.starts_with("/client/") || path == "/login" || path == "/activate")
+        return receiveAnalytics(*core, path.substr(1), body);
+    if (path == "/notice")
+        return {.body = "Добро пожаловать ко двору! Это сервер для разработки."};
+
+    std::string cmd;
+    Service service;
+    if (isRoutePath(*core, path)) {
+        cmd = "route";
+        service = [this](const Command&) { return routeList(*core); };
+    } else if (path == "/update") {
+        service = [this](const Command&) { return answerUpdateCheck(*core); };
+    } else if (path == "/usercentre") {
+        service = [this](const Command& command) { return answerUserCentre(*core, {*core, nullptr, command.data}); };
+    } else if (path == "/store/paid") {
+        cmd = "payment";
+        service = [this](const Command& command) { return answerPaymentNotice({*core, nullptr, command.data}); };
+    } else if (path.starts_with("/game/") || path.starts_with("/cross") || path == "/chat" || path == "/recharge") {
+        service = [&](const Command& command) { return answerGameCommand(*core, command, path); };
+    } else {
+        return {.status = 404};
+    }
+
+    const Settings& settings = core->options.settings;
+    auto request = wire::readRequest(body, {settings.aesKey, settings.aesIv});
+    if (!request)
+        return {.status = 400, .body = refusalOf(badRequest).dump()};
+    if (cmd.empty())
+        cmd = request->data["cmd"].textOr();
+    const Command command{std::move(cmd), std::move(request->data)};
+    core->commandsSeen.push_back(withoutSecrets(command));
+
+    const Interception interception = interceptor ? interceptor(command) : Interception{};
+    if (interception.isDropped)
+        return {.status = 0};
+    Value answer =
+        interception.refusal ? refusalOf(*interception.refusal, interception.stat) : run(*core, command, service);
+    if (interception.isAnswerDropped)
+        return {.status = 0};
+    if (interception.editAnswer)
+        interception.editAnswer(answer);
+    return {.body = request->encoding.encode(answer.dump())};
+}
+
+const std::vector<Command>& Server::commandsSeen() const
+{
+    return core->commandsSeen;
+}
+
+const std::vector<std::string>& Server::unknownCommands() const
+{
+    return core->unknownCommands;
+}
+
+const std::vector<std::string>& Server::failures() const
+{
+    return core->failures;
+}
+
+const std::vector<Command>& Server::analytics() const
+{
+    return core->analytics;
+}
+
+const std::map<std::string, std::string>& Server::uploads() const
+{
+    return core->uploads;
+}
+
+void Server::forgetLog()
+{
+    core->commandsSeen.clear();
+    core->unknownCommands.clear();
+    core->failures.clear();
+    core->analytics.clear();
+    core->uploads.clear();
+}
+
+Seconds Server::now() const
+{
+    return core->readClock();
+}
+
+void Server::moveClock(Seconds by)
+{
+    control("clock", {std::to_string(by)});
+}
+
+void Server::prepare(std::string_view role)
+{
+    control("prepare", {std::string(role)});
+}
+
+std::optional<Holdings> Server::holdings() const
+{
+    const auto found = core->world.roles().find(core->lastUserID);
+    if (found == core->world.roles().end())
+        return std::nullopt;
+    return holdingsOf(found->second);
+}
+
+void Server::control(std::string_view name, const std::vector<std::string>& args)
+{
+    const auto found = core->registry.controls.find(name);
+    if (found == core->registry.controls.end())
+        throw std::invalid_argument(fmt::format("the server has no control \"{}\"", name));
+    core->transact([&] {
+        Context context(*core, core->world.edit(core->lastUserID));
+        if (context.hasRole())
+            beginDay(*core, context.role());
+        found->second(context, args);
+    });
+}
+
+} // namespace server

@@ -1,0 +1,106 @@
+// The whole development server, without sockets: requests go in by path and answers come out.
+#pragma once
+
+#include "rules/holdings.hpp"
+#include "util/files.hpp"
+#include "util/settings.hpp"
+
+#include <functional>
+#include <map>
+#include <memory>
+#include <optional>
+#include <string>
+#include <vector>
+
+namespace server {
+
+class Registry;
+struct Core;
+
+struct Options {
+    Settings settings;
+    /// What the route list's addresses begin with. By default, the scheme, host and port of `lineUrl`.
+    std::string baseUrl;
+    /// Without one, everything stays in memory.
+    std::optional<Path> dataFolder;
+    std::uint64_t seed = 1;
+    /// Seconds since 1970. By default, the system's clock.
+    std::function<Seconds()> clock;
+    /// Told of unknown commands, of handlers that threw and of failed saves.
+    std::function<void(std::string_view line)> log;
+    /// Registers handlers beside those of the feature files.
+    std::function<void(Registry&)> extend;
+};
+
+using Headers = std::map<std::string, std::string>;
+
+struct Response {
+    /// 0 when an interceptor dropped the request or its answer: the client is to see a lost connection.
+    int status = 200;
+    std::string body;
+
+    bool isDropped() const { return status == 0; }
+};
+
+/// A decoded request. That of the route list goes by the `cmd` "route", the store's payment notice by "payment".
+struct Command {
+    std::string cmd;
+    Value data;
+};
+
+/// What an interceptor decides about a command. By default it runs untouched.
+struct Interception {
+    /// It does not run, and gets no answer.
+    bool isDropped = false;
+    /// It does not run, and is refused with this message and `stat`.
+    std::optional<std::string> refusal;
+    int stat = 0;
+    /// It runs, and this changes its answer.
+    std::function<void(Value& answer)> editAnswer;
+    /// It runs, but its answer is lost.
+    bool isAnswerDropped = false;
+};
+
+class Server {
+public:
+    /// Throws when the tables or the saved world cannot be read.
+    explicit Server(Options options);
+    Server(const Server&) = delete;
+    Server& operator=(const Server&) = delete;
+    ~Server();
+
+    /// `path` may be a whole address. A GET has an empty body. Not for two threads at once.
+    Response handle(std::string_view path, std::string_view body = {}, const Headers& headers = {});
+
+    std::function<Interception(const Command&)> interceptor;
+
+    // What has arrived, oldest first, until `forgetLog`.
+    const std::vector<Command>& commandsSeen() const;
+    const std::vector<std::string>& unknownCommands() const;
+    /// Handlers that threw something other than a refusal, as "cmd: what".
+    const std::vector<std::string>& failures() const;
+    /// Analytics events; `cmd` is the path, such as "client/scene_event".
+    const std::vector<Command>& analytics() const;
+    /// Debug files by their `info` header.
+    const std::map<std::string, std::string>& uploads() const;
+    void forgetLog();
+
+    /// Game time: seconds since the start of 2016, UTC.
+    Seconds now() const;
+    void moveClock(Seconds by);
+
+    /// Makes the ready role "newcomer" or "veteran" the role of the next account that enters the default server without
+    /// having one there. Throws for any other name.
+    void prepare(std::string_view role);
+
+    /// Those of the role that sent the last request; nothing before the first.
+    std::optional<Holdings> holdings() const;
+
+    /// Throws a development switch, for the role that sent the last request. An unknown name or a bad argument throws.
+    void control(std::string_view name, const std::vector<std::string>& args = {});
+
+private:
+    std::unique_ptr<Core> core;
+};
+
+} // namespace server

@@ -1,0 +1,50 @@
+#include "devserver/services/services.hpp"
+
+namespace server {
+namespace {
+
+constexpr int badRequestStatus = 400;
+constexpr int notFoundStatus = 404;
+
+} // namespace
+
+Value answerUpdateCheck(const Core& core)
+{
+    return {{"verStat", core.switches.verStat}, {"url", core.switches.updateUrl}};
+}
+
+Response serveAsset(const Core& core, std::string_view relativePath)
+{
+    std::optional<std::string> bytes;
+    if (const auto offered = core.switches.offeredFiles.find(relativePath); offered != core.switches.offeredFiles.end())
+        bytes = filelib::read(offered->second);
+    else if (core.options.dataFolder && filelib::isSafeRelativePath(relativePath))
+        bytes = filelib::read(*core.options.dataFolder / "assets" / relativePath);
+    return bytes ? Response{.body = std::move(*bytes)} : Response{.status = notFoundStatus};
+}
+
+Response receiveUpload(Core& core, std::string_view body, const Headers& headers)
+{
+    const auto info = headers.find("info");
+    if (info == headers.end() || info->second.empty() || info->second.size() > 100)
+        return {.status = badRequestStatus};
+    if (core.options.dataFolder) {
+        std::string name = info->second;
+        std::ranges::replace_if(name, [](unsigned char letter) { return !std::isalnum(letter); }, '-');
+        if (!filelib::writeAtomically(*core.options.dataFolder / "uploads" / (name + ".txt"), body))
+            return {.status = 500};
+    }
+    core.uploads[info->second] = body;
+    return {};
+}
+
+Response receiveAnalytics(Core& core, std::string_view event, std::string_view body)
+{
+    auto fields = Value::parse(body);
+    if (!fields || !fields->isRecord())
+        return {.status = badRequestStatus};
+    core.analytics.push_back({std::string(event), std::move(*fields)});
+    return {};
+}
+
+} // namespace server

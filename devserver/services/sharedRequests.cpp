@@ -1,0 +1,108 @@
+#include "devserver/core/rows.hpp"
+#include "devserver/services/services.hpp"
+
+namespace server {
+namespace {
+
+constexpr int restoreOrder = 71;
+constexpr int maxItemsAtOnce = 100'000;
+
+Value useItem(const Registry& registry, Request& request)
+{
+    ItemUse use{.propID = request.integer("propID", 1),
+                .count = request.integer("num", 1, maxItemsAtOnce),
+                .attach = request["attach"]};
+    require(request.role().propNumber(use.propID) >= use.count, "Недостаточно предметов");
+    auto hook = registry.itemHooks.find(use.propID);
+    if (hook == registry.itemHooks.end())
+        hook = registry.itemHooks.find(Registry::otherItems);
+    require(hook != registry.itemHooks.end(), "Этот предмет нельзя использовать");
+    hook->second(request, use);
+
+    if (use.isSpent) {
+        request.payItem(use.propID, use.count);
+        request.count(Deed::useItem, use.count);
+    }
+    // The client sets the count first and applies the awards after, which may hold the same item again.
+    const Amount left = request.role().propNumber(use.propID);
+    const Value awards = request.grant(use.awards);
+    return {{"info", Value::list(left, use.shownAwards.isPresent() ? use.shownAwards : awards)}};
+}
+
+void restoreServant(const Registry& registry, Request& request)
+{
+    const auto hook = registry.restoreHooks.find(request.integer("attackType"));
+    const int servantID = request.integer("servantID");
+    require(hook != registry.restoreHooks.end() && request.role().servants.contains(servantID));
+    request.payItem(restoreOrder);
+    hook->second(request, servantID);
+}
+
+const Role& namedPlayer(const Request& request)
+{
+    return required(request.findPlayer(request.integer("userID")), "Игрок не найден");
+}
+
+Value showCard(Request& request)
+{
+    return {{"info", playerCard(request, namedPlayer(request))}};
+}
+
+Value listHeirs(Request& request)
+{
+    const Role& role = request.role();
+    return {{"info", Value::list(role.childSeat)},
+            {"child", Value::listOf(role.childs, [](const auto& heir) { return childRow(heir.second); })}};
+}
+
+Value enterMansion(Request&)
+{
+    Value flags;
+    element(flags, 31) = 0;
+    for (const int position : {19, 21, 22})
+        element(flags, position) = Value::list();
+    return {{"info", std::move(flags)},
+            {"wives", Value::list()},
+            {"ride", Value::list()},
+            {"first7day", Value::list(0, Value::list())}};
+}
+
+Value mapRedDots(Request&)
+{
+    Value flags;
+    element(flags, 11) = Value::list();
+    return {{"info", std::move(flags)}};
+}
+
+} // namespace
+
+void registerSharedRequests(Core& core)
+{
+    Registry& registry = core.registry;
+    for (const std::string_view cmd : {"050100", "050104"})
+        registry.on(cmd, [&registry](Request& request) { return useItem(registry, request); });
+    registry.on("100000", [&registry](Request& request) { restoreServant(registry, request); });
+    // The first funnel point comes before there is a role.
+    registry.withoutSession("020201", [](Request& request) {
+        request.integer("pointID");
+        return Value::record();
+    });
+
+    registry.byDefault("120102", showCard);
+    registry.byDefault("0005_CT", showCard);
+    registry.byDefault("0030_CT", [](Request& request) {
+        return Value{{"info", servantDetail(request, namedPlayer(request), request.integer("servantID"))}};
+    });
+    registry.byDefault("0004_CT", [](Request& request) {
+        namedPlayer(request);
+        return Value::record();
+    });
+    registry.byDefault("150100", listHeirs);
+    registry.byDefault("180300", [](Request&) { return Value{{"member", Value::list()}, {"aBase", Value::list()}}; });
+    registry.byDefault("260101", [](Request&) { return Value{{"giftTimes", 0}}; });
+    registry.byDefault("092200", [](Request&) -> Value { refuse("Награда сейчас недоступна"); });
+    registry.byDefault("030100", enterMansion);
+    registry.byDefault("030102", mapRedDots);
+}
+
+} // namespace server
