@@ -2,6 +2,7 @@
 
 #include "devserver/core/core.hpp"
 #include "rules/awarding.hpp"
+#include "rules/servantRules.hpp"
 #include "rules/tables/rows/propRow.hpp"
 #include "util/numberText.hpp"
 #include "util/utf8.hpp"
@@ -100,13 +101,13 @@ void Context::pay(const Awards& costs) const
 
 Value Context::grant(const Awards& awards) const
 {
-    APPLY_AWARDS;
+    applyAwards(tables(), role(), awards, now());
     return toValue(awards);
 }
 
 Attributes Context::attributesOf(const Role& player) const
 {
-    return PLAYER_ATTRIBUTES;
+    return ServantStats(tables(), player).getPlayerAttrs();
 }
 
 void Context::count(Deed deed, Amount times) const

@@ -1,7 +1,6 @@
 #include "devserver/core/rows.hpp"
 
 #include "rules/servantRules.hpp"
-#include "rules/tables/rows/academyLvRow.hpp"
 #include "rules/tables/rows/honorNameRow.hpp"
 #include "util/utf8.hpp"
 
@@ -110,8 +109,9 @@ Value servantDetail(const Context& context, const Role& player, int servantID)
     const auto found = player.servants.find(servantID);
     require(found != player.servants.end(), "У игрока нет такого советника");
     const Servant& servant = found->second;
-    const auto [force, brains, political, charm] = SERVANT_ATTRIBUTES.values;
-    return Value::list(force, brains, political, charm, servant.honorID, bookRows(servant), pairsOf(ACADEMY_BONUS),
+    const ServantStats stats(context.tables(), player);
+    const auto [force, brains, political, charm] = stats.getAttrs(servant).values;
+    return Value::list(force, brains, political, charm, servant.honorID, bookRows(servant), pairsOf(stats.academy),
                        servant.skinID, servant.lv);
 }
 
