@@ -36,7 +36,9 @@ int serve(int port, server::Options options, const std::vector<std::string>& con
     });
     listener.set_tcp_nodelay(true);
     listener.set_payload_max_length(maxBodySize);
-    const int bound = port == 0 ? listener.bind_to_any_port(loopback) : listener.bind_to_port(loopback, port) ? port : -1;
+    const int bound = port == 0                               ? listener.bind_to_any_port(loopback)
+                      : listener.bind_to_port(loopback, port) ? port
+                                                              : -1;
     if (bound < 0)
         throw std::runtime_error(fmt::format("cannot listen on port {}", port));
 
@@ -57,17 +59,17 @@ int serve(int port, server::Options options, const std::vector<std::string>& con
     };
     listener.Get(".*", [&](const auto& request, auto& response) { answer(request, {}, response); });
     // Read by hand, because the library would parse a body that calls itself a form, and cap its size.
-    listener.Post(".*", [&](const httplib::Request& request, httplib::Response& response,
-                            const httplib::ContentReader& read) {
-        std::string body;
-        const auto append = [&](const char* bytes, std::size_t size) {
-            return body.append(bytes, size).size() <= maxBodySize;
-        };
-        if (!request.is_multipart_form_data() && read(append))
-            answer(request, body, response);
-        else
-            response.status = 400;
-    });
+    listener.Post(
+        ".*", [&](const httplib::Request& request, httplib::Response& response, const httplib::ContentReader& read) {
+            std::string body;
+            const auto append = [&](const char* bytes, std::size_t size) {
+                return body.append(bytes, size).size() <= maxBodySize;
+            };
+            if (!request.is_multipart_form_data() && read(append))
+                answer(request, body, response);
+            else
+                response.status = 400;
+        });
 
     printLine("Listening on " + address);
     return listener.listen_after_bind() ? EXIT_SUCCESS : EXIT_FAILURE;

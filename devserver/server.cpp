@@ -238,7 +238,7 @@ std::optional<Holdings> Server::holdings() const
     const auto found = core->world.roles().find(core->lastUserID);
     if (found == core->world.roles().end())
         return std::nullopt;
-    return holdingsOf(found->second);
+    return static_cast<const Holdings&>(found->second);
 }
 
 void Server::control(std::string_view name, const std::vector<std::string>& args)

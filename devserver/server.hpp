@@ -93,7 +93,7 @@ public:
     /// having one there. Throws for any other name.
     void prepare(std::string_view role);
 
-    /// Those of the role that sent the last request; nothing before the first.
+    /// Of the role that sent the last request; nothing before the first. `holdingsOf` names what must agree.
     std::optional<Holdings> holdings() const;
 
     /// Throws a development switch, for the role that sent the last request. An unknown name or a bad argument throws.

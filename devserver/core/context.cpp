@@ -26,7 +26,8 @@ constexpr Currency currencies[] = {
 
 const Currency* currencyOf(const AwardEntry& cost)
 {
-    const auto* found = std::ranges::find_if(currencies, [&](const Currency& entry) { return cost.is(entry.resource); });
+    const auto* found =
+        std::ranges::find_if(currencies, [&](const Currency& entry) { return cost.is(entry.resource); });
     return found == std::end(currencies) ? nullptr : found;
 }
 

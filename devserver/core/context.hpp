@@ -39,7 +39,7 @@ public:
     Random& random() const;
     const TableSet& tables() const;
     template <class Row>
-    const auto& table() const
+    Table<Row> table() const
     {
         return tables().template table<Row>();
     }

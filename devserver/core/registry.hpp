@@ -70,7 +70,8 @@ public:
     void open(std::initializer_list<std::string_view> switches);
 
     void onSeed(Seed seed, Hook hook) { seedHooks[seed].push_back(std::move(hook)); }
-    /// Before a role's first request of each day after that of its making, once `today` and the daily deeds have been cleared.
+    /// Before a role's first request of each day after that of its making, once `today` and the daily deeds have been
+    /// cleared.
     void onNewDay(Hook hook) { newDayHooks.push_back(std::move(hook)); }
     void onDeed(std::function<void(Context&, Deed, Amount times)> hook) { deedHooks.push_back(std::move(hook)); }
     /// The context is the recipient's.

@@ -6,20 +6,6 @@
 
 namespace server {
 
-/// The next fight of the campaign.
-struct CampaignPosition {
-    int mapID = 1;
-    int strongholdID = 1;
-    int wave = 1;
-
-    /// "0010102" for the second wave of the first chapter's first stronghold.
-    std::string stageCode() const { return fmt::format("{:03}{:02}{:02}", mapID, strongholdID, wave); }
-    Value toValue() const { return Value::list(stageCode(), mapID, strongholdID, wave); }
-
-    auto operator<=>(const CampaignPosition&) const = default;
-    SAVED(mapID, strongholdID, wave)
-};
-
 struct Role : Holdings {
     int userID = 0;
     int areaType = 0;
@@ -34,7 +20,8 @@ struct Role : Holdings {
     /// The tutorial's last checkpoint, and the features whose opening has been announced.
     int guideID = 0;
     std::set<int> announcedFeatures;
-    CampaignPosition map;
+    /// The next fight of the campaign.
+    StageID map{1, 1, 1};
     int childSeat = 2;
     int huaAnFigureID = 0;
     int vipBackgroundID = 0;

@@ -1,7 +1,7 @@
 #include "devserver/core/rows.hpp"
 
+#include "rules/honors.hpp"
 #include "rules/servantRules.hpp"
-#include "rules/tables/rows/honorNameRow.hpp"
 #include "util/utf8.hpp"
 
 namespace server {
@@ -36,6 +36,11 @@ Value marriageDetails(const Heir& heir)
 }
 
 } // namespace
+
+Value stageRow(const StageID& stage)
+{
+    return Value::list(stage.code(), stage.mapID, stage.strongholdID, stage.wave);
+}
 
 Value skinRow(const SkinRow& skin)
 {
@@ -94,11 +99,11 @@ Value playerCard(const Context& context, const Role& player)
     const auto& [force, brains, political, charm] = attributes.values;
     Value titles = Value::list();
     for (const auto& [propID, prop] : player.props) {
-        if (prop.number > 0 && context.tables().find<HonorNameRow>(propID))
+        if (prop.number > 0 && isHonor(propID))
             titles.push(propID);
     }
     Value card = Value::list(player.userID, player.nickName, player.officeLV, player.vipLV, attributes.total(), force,
-                             brains, political, charm, player.exp, player.getFavor(), player.map.stageCode(),
+                             brains, political, charm, player.exp, player.getFavor(), player.map.code(),
                              player.figureID, player.honorID, std::move(titles), 0, player.alliance.allianceName);
     element(card, 23) = player.vipBackgroundID;
     return card;

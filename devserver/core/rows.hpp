@@ -5,6 +5,8 @@
 
 namespace server {
 
+/// The `map` of the login answer and of the campaign's.
+Value stageRow(const StageID& stage);
 Value skinRow(const SkinRow& skin);
 /// As in the login answer.
 Value servantRow(const Servant& servant);

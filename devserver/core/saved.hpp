@@ -21,10 +21,13 @@
     }
 
 /// The same for a struct declared elsewhere, in namespace `server`: `SAVED_TYPE(Book, it.bookID, it.bookLV);`.
-#define SAVED_TYPE(Type, ...) \
-    template <> \
-    struct FieldsOf<Type> { \
-        static auto savedFields(auto& it) { return std::pair(std::string_view(#__VA_ARGS__), std::tie(__VA_ARGS__)); } \
+#define SAVED_TYPE(Type, ...)                                                                                          \
+    template <>                                                                                                        \
+    struct FieldsOf<Type> {                                                                                            \
+        static auto savedFields(auto& it)                                                                              \
+        {                                                                                                              \
+            return std::pair(std::string_view(#__VA_ARGS__), std::tie(__VA_ARGS__));                                   \
+        }                                                                                                              \
     }
 
 namespace server {
@@ -75,8 +78,9 @@ Value save(const T& object)
     } else {
         auto fields = FieldsOf<T>::savedFields(object);
         Value record = Value::record();
-        std::apply([&](const auto&... field) { (record.set(saving::takeName(fields.first), server::save(field)), ...); },
-                   fields.second);
+        std::apply(
+            [&](const auto&... field) { (record.set(saving::takeName(fields.first), server::save(field)), ...); },
+            fields.second);
         return record;
     }
 }

@@ -3,12 +3,14 @@
 
 #include "devserver/core/saved.hpp"
 #include "rules/holdings.hpp"
+#include "rules/stage.hpp"
 
 namespace server {
 
 SAVED_TYPE(AwardEntry, it.kind, it.id, it.sub, it.amount);
 SAVED_TYPE(Attributes, it.values);
 SAVED_TYPE(SkinRow, it.skinID, it.skinIndex, it.level, it.expiry);
+SAVED_TYPE(StageID, it.mapID, it.strongholdID, it.wave);
 SAVED_TYPE(Book, it.bookID, it.bookLV);
 SAVED_TYPE(Halo, it.haloID, it.haloLV);
 SAVED_TYPE(Prop, it.number, it.getTime);

@@ -71,19 +71,21 @@ void registerServerControls(Core& core)
     const auto control = [&core](std::string_view name, auto apply) {
         core.registry.control(name, [&core, apply](Context&, const Arguments& args) { apply(core, args); });
     };
-    const auto toggle = [&core](std::string_view name, bool Switches::*member) {
-        core.registry.control(name, [&core, member](Context&, const Arguments& args) {
-            core.switches.*member = isOnAt(args, 0);
-        });
+    const auto toggle = [&core](std::string_view name, bool Switches::* member) {
+        core.registry.control(
+            name, [&core, member](Context&, const Arguments& args) { core.switches.*member = isOnAt(args, 0); });
     };
     toggle("maintenance", &Switches::isUnderMaintenance);
     toggle("full", &Switches::isFull);
     toggle("testAccount", &Switches::isTestAccount);
     control("update", offerUpdate);
     control("endSession", [](Core& core, const Arguments&) { core.sessions.clear(); });
-    control("skipMode", [](Core& core, const Arguments& args) { core.switches.route["tiaoguo"] = int{isOnAt(args, 0)}; });
-    control("route", [](Core& core, const Arguments& args) { core.switches.route[wordAt(args, 0)] = valueAt(args, 1); });
-    control("entry", [](Core& core, const Arguments& args) { core.switches.entry[wordAt(args, 0)] = valueAt(args, 1); });
+    control("skipMode",
+            [](Core& core, const Arguments& args) { core.switches.route["tiaoguo"] = int{isOnAt(args, 0)}; });
+    control("route",
+            [](Core& core, const Arguments& args) { core.switches.route[wordAt(args, 0)] = valueAt(args, 1); });
+    control("entry",
+            [](Core& core, const Arguments& args) { core.switches.entry[wordAt(args, 0)] = valueAt(args, 1); });
     control("switch", [](Core& core, const Arguments& args) {
         require(isLoginSwitch(wordAt(args, 0)), "there is no login switch " + args[0]);
         core.switches.loginSwitches[args[0]] = isOnAt(args, 1);
@@ -107,8 +109,8 @@ void registerControls(Core& core)
 {
     registerServerControls(core);
     Registry& registry = core.registry;
-    registry.control("clock",
-                     [](Context& context, const Arguments& args) { context.world<Calendar>().shift += numberAt(args, 0); });
+    registry.control(
+        "clock", [](Context& context, const Arguments& args) { context.world<Calendar>().shift += numberAt(args, 0); });
     registry.control("nextDay", [](Context& context, const Arguments&) {
         context.world<Calendar>().shift += context.endOfDay() - context.now();
     });
@@ -121,10 +123,11 @@ void registerControls(Core& core)
     registry.control("item", [](Context& context, const Arguments& args) {
         context.role().props[static_cast<int>(numberAt(args, 0))] = {numberAt(args, 1), context.now()};
     });
-    registry.control("set",
-                     [](Context& context, const Arguments& args) { setField(context.role(), wordAt(args, 0), valueAt(args, 1)); });
-    registry.control("deed",
-                     [](Context& context, const Arguments& args) { context.count({wordAt(args, 0)}, numberAt(args, 1)); });
+    registry.control("set", [](Context& context, const Arguments& args) {
+        setField(context.role(), wordAt(args, 0), valueAt(args, 1));
+    });
+    registry.control(
+        "deed", [](Context& context, const Arguments& args) { context.count({wordAt(args, 0)}, numberAt(args, 1)); });
 }
 
 } // namespace server

@@ -74,7 +74,7 @@ Value loginAnswer(const Core& core, Request& request)
             {"fuli", welfareOf(role)},
             {"update", Value::list()},
             {"conn", Value::list()},
-            {"map", role.map.toValue()},
+            {"map", stageRow(role.map)},
             {"crossUrl", Value::list()},
             {"share", Value::list(0, 0, 0, Value::list())},
             {"servant", rowsOf(role.servants, servantRow)},

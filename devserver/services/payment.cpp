@@ -16,9 +16,16 @@ struct Product {
 
 /// By product index, from 1.
 constexpr Product products[] = {
-    {60, 99}, {300, 499}, {680, 999}, {2040, 2999}, {3400, 4999}, {6800, 9999},
-    {280, 499, Goods::monthCard}, {2880, 4699, Goods::yearCard},
-    {280, 2800, Goods::monthCard}, {2880, 28800, Goods::yearCard},
+    {60, 99},
+    {300, 499},
+    {680, 999},
+    {2040, 2999},
+    {3400, 4999},
+    {6800, 9999},
+    {280, 499, Goods::monthCard},
+    {2880, 4699, Goods::yearCard},
+    {280, 2800, Goods::monthCard},
+    {2880, 28800, Goods::yearCard},
 };
 constexpr int productCount = std::ssize(products);
 

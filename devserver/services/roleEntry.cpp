@@ -32,8 +32,8 @@ struct Visitor {
 Visitor visitorOf(const Core& core, const Request& request, bool needsTicket)
 {
     Visitor visitor{request.text("guid"), gameServerOf(request.integer("fromArea"))};
-    const bool isKnown = needsTicket ? isTicketValid(core, visitor.guid, request["mg"].textOr())
-                                     : core.tickets.contains(visitor.guid);
+    const bool isKnown =
+        needsTicket ? isTicketValid(core, visitor.guid, request["mg"].textOr()) : core.tickets.contains(visitor.guid);
     if (!isKnown)
         refuse("Вход устарел, войдите в учетную запись снова", Stat::loginAgain);
     if (isUnderMaintenance(core, visitor.area))

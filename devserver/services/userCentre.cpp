@@ -30,10 +30,9 @@ struct Accounts {
 std::string hashOf(std::string_view secret, const Account& account)
 {
     std::array<unsigned char, 32> digest{};
-    if (PKCS5_PBKDF2_HMAC(secret.data(), static_cast<int>(secret.size()),
-                          reinterpret_cast<const unsigned char*>(account.salt.data()),
-                          static_cast<int>(account.salt.size()), account.rounds, EVP_sha256(), digest.size(),
-                          digest.data()) != 1)
+    if (PKCS5_PBKDF2_HMAC(
+            secret.data(), static_cast<int>(secret.size()), reinterpret_cast<const unsigned char*>(account.salt.data()),
+            static_cast<int>(account.salt.size()), account.rounds, EVP_sha256(), digest.size(), digest.data()) != 1)
         throw std::runtime_error("cannot hash a password");
     return cipher::toBase64(std::string(digest.begin(), digest.end()));
 }

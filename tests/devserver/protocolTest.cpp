@@ -153,7 +153,9 @@ TEST_F(Protocol, AnOrderIsDeliveredOnceAndOnlyWhenPaid)
 {
     enterAs("newcomer");
     const Amount gold = holdings().gold;
-    const auto pay = [&](const char* orderID) { return post("/store/paid", {{"userID", userID}, {"orderID", orderID}}); };
+    const auto pay = [&](const char* orderID) {
+        return post("/store/paid", {{"userID", userID}, {"orderID", orderID}});
+    };
     for (const char* orderID : {"first", "second"})
         send("000003_R", {{"orderID", orderID}, {"index", 2}});
     EXPECT_FALSE(isAccepted(pay("third")));
