@@ -11,7 +11,7 @@ void PlayerRecord::initCountryData(const Value& userCountryInfo)
 {
     if (userCountryInfo.at(2).isAbsent())
         return;
-    countryData = {.isLeader = userCountryInfo.at(1).flagOr(),
+    countryData = {.role = static_cast<CountryRole>(userCountryInfo.at(1).int32Or(0)),
                    .countryID = userCountryInfo.at(2).int32(),
                    .countryUserName = userCountryInfo.at(3).textOr()};
 }

@@ -5,9 +5,11 @@
 #include "rules/holdings.hpp"
 #include "rules/stage.hpp"
 
+enum class CountryRole { none = 0, ruler = 1, subject = 2 };
+
 /// The player state that the role belongs to; id 0 without one.
 struct CountryData {
-    bool isLeader = false;
+    CountryRole role = CountryRole::none;
     int countryID = 0;
     /// The ruler's name.
     std::string countryUserName;
@@ -85,6 +87,6 @@ struct PlayerRecord : Holdings, FeatureSwitches {
 
     /// Takes [stage code, chapter, stronghold, wave].
     void initCampaign(const Value& position);
-    /// Takes [is ruler, state id, ruler's name]; a list without the id changes nothing.
+    /// Takes [role, state id, ruler's name]; a list without the id changes nothing.
     void initCountryData(const Value& userCountryInfo);
 };

@@ -1,0 +1,53 @@
+#include "model/inputChecks.hpp"
+
+#include "util/numberText.hpp"
+#include "util/numlib.hpp"
+#include "util/utf8.hpp"
+
+#include <algorithm>
+
+namespace {
+
+bool isBlank(std::string_view text)
+{
+    constexpr char32_t ideographicSpace = 0x3000;
+    for (std::size_t position = 0; position < text.size();)
+        if (const char32_t character = utf8::decode(text, position); character != ' ' && character != ideographicSpace)
+            return false;
+    return true;
+}
+
+} // namespace
+
+std::optional<std::string_view> checkContent(std::string_view message)
+{
+    if (isBlank(message))
+        return "Нужно заполнить!";
+    if (message.find('\\') != std::string_view::npos)
+        return "Не должно содержать \\！";
+    if (message.find('"') != std::string_view::npos)
+        return "Не должно содержать \"!";
+    return std::nullopt;
+}
+
+bool isHasSymbols(std::string_view text)
+{
+    return text.find_first_of("|;,\r\n:[]") != std::string_view::npos;
+}
+
+namespace gFunc {
+
+bool isCheck(std::string_view text)
+{
+    const auto number = parseNumber(text);
+    return number && *number > 0 && *number < static_cast<double>(numlib::MaxInt);
+}
+
+bool isLettersAndDigits(std::string_view text)
+{
+    return std::ranges::all_of(text, [](char byte) {
+        return (byte >= '0' && byte <= '9') || (byte >= 'a' && byte <= 'z') || (byte >= 'A' && byte <= 'Z');
+    });
+}
+
+} // namespace gFunc

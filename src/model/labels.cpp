@@ -1,0 +1,68 @@
+#include "model/labels.hpp"
+
+#include "data/runtimeData.hpp"
+#include "data/serverData.hpp"
+#include "model/player.hpp"
+#include "rules/stage.hpp"
+#include "rules/tables/rows/mapRow.hpp"
+#include "rules/tables/rows/mapStrongholdRow.hpp"
+#include "rules/tables/rows/sceneUnlockRow.hpp"
+
+#include <fmt/format.h>
+
+namespace gFunc {
+
+std::string getPointName(std::string_view stageCode)
+{
+    StageID stage = splitMapDetailID(stageCode);
+    if (const int lastMap = serverData().table<MapRow>().size(); stage.mapID > lastMap) {
+        const auto* stronghold = serverData().tables().find<MapStrongholdRow>(lastMap);
+        stage = {.mapID = lastMap, .strongholdID = stronghold ? stronghold->maxProgress : stage.strongholdID};
+    }
+    return fmt::format("{}-{}", stage.mapID, stage.strongholdID);
+}
+
+Plat getPlat(int area)
+{
+    constexpr std::array thresholds{5000, 7500, 8750, 9375, 9687, 9843, 10000};
+    const int basecount = runtimeData().other().basecount;
+    const int number = area > basecount ? area - basecount : area;
+    for (int group = 1; group < std::ssize(thresholds); ++group)
+        if (thresholds[group - 1] < number && number <= thresholds[group])
+            return {.group = group, .number = number - thresholds[group - 1]};
+    return {.number = number};
+}
+
+std::string getPlatString(int area)
+{
+    return getPlatQu(area) + (getPlat(area).group > 0 ? "Сервер" : " Сервер");
+}
+
+std::string getPlatQu(int area)
+{
+    const auto [group, number] = getPlat(area);
+    return group > 0 ? fmt::format("{}Сервер{}", group, number) : std::to_string(number);
+}
+
+std::string getSceneUnlockStr(int sceneID)
+{
+    const auto* scene = serverData().tables().find<SceneUnlockRow>(sceneID);
+    if (!scene)
+        return {};
+    const int needed = scene->condition.cNum;
+    switch (scene->condition.cType) {
+    case UnlockKind::office: return "Достигнут ранг " + player::getOfficeName(needed);
+    case UnlockKind::chapter:
+        if (const MapRow* map = player::getCurMapConfig(needed))
+            return fmt::format("Всего побед в битвах на уровнях {}.{}", map->mapID, map->name);
+        break;
+    case UnlockKind::servants: return fmt::format("Разблокировано {} советников", needed);
+    case UnlockKind::adultHeirs:
+        return fmt::format("Число императорских экзаменов для наследников достигло {} раз", needed);
+    case UnlockKind::heirs: return fmt::format("Имеется {} наследников", needed);
+    default: break;
+    }
+    return {};
+}
+
+} // namespace gFunc

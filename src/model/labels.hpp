@@ -1,0 +1,29 @@
+// The labels of campaign stages, of servers, and of what opens a building.
+#pragma once
+
+#include <string>
+#include <string_view>
+
+namespace gFunc {
+
+/// "12-3": chapter and stronghold. A player past the last chapter is shown at its end.
+std::string getPointName(std::string_view stageCode);
+
+/// A server as the player knows it. Numbers from 5001 to 10000 fall into six groups; the others have group 0.
+struct Plat {
+    int group = 0;
+    int number = 0;
+
+    bool operator==(const Plat&) const = default;
+};
+
+Plat getPlat(int area);
+/// "12 Сервер"
+std::string getPlatString(int area);
+/// "12"
+std::string getPlatQu(int area);
+
+/// What the player must reach for a building of the hubs to open; empty for an unknown id.
+std::string getSceneUnlockStr(int sceneID);
+
+} // namespace gFunc

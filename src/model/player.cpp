@@ -1,0 +1,195 @@
+#include "model/player.hpp"
+
+#include "data/runtimeData.hpp"
+#include "data/serverData.hpp"
+#include "model/timelib.hpp"
+#include "model/userModel.hpp"
+#include "rules/honors.hpp"
+#include "rules/tables/rows/mapRow.hpp"
+#include "rules/tables/rows/officeRow.hpp"
+#include "rules/tables/rows/propRow.hpp"
+#include "rules/tables/rows/vipRow.hpp"
+
+#include <algorithm>
+
+namespace player {
+
+namespace {
+
+constexpr int lastMapOfOldCampaign = 200;
+constexpr int specialFigureItem = 99;
+
+const TableSet& tables()
+{
+    return serverData().tables();
+}
+
+template <class Predicate>
+std::vector<int> propIDsWhere(Predicate predicate)
+{
+    std::vector<int> ids;
+    for (const PropRow& row : tables().table<PropRow>())
+        if (predicate(row))
+            ids.push_back(row.propID);
+    return ids;
+}
+
+} // namespace
+
+std::string getOfficeName(int officeLV)
+{
+    const auto* office = tables().find<OfficeRow>(officeLV);
+    return office ? office->name : "Нет";
+}
+
+std::string getOfficeName()
+{
+    return getOfficeName(userModel().officeLV);
+}
+
+const OfficeRow& getOfficeCfg()
+{
+    return tables().row<OfficeRow>(userModel().officeLV);
+}
+
+const OfficeRow* getNextOfficeCfg()
+{
+    return tables().find<OfficeRow>(userModel().officeLV + 1);
+}
+
+bool getIsCanUp()
+{
+    const OfficeRow* next = getNextOfficeCfg();
+    return next && userModel().exp >= next->exp;
+}
+
+const VipRow& getVipConfig()
+{
+    return tables().row<VipRow>(userModel().vipLV);
+}
+
+const MapRow* getCurMapConfig(int mapID)
+{
+    if (!userModel().isOpenNewFight)
+        mapID = std::min(mapID, lastMapOfOldCampaign);
+    const auto* map = tables().find<MapRow>(mapID);
+    return map ? map : tables().find<MapRow>(mapID - 1);
+}
+
+const MapRow* getCurMapConfig()
+{
+    return getCurMapConfig(userModel().map.mapID);
+}
+
+const MapRow* getPreMapConfig()
+{
+    return tables().find<MapRow>(userModel().map.mapID - 1);
+}
+
+ServantStats servantStats()
+{
+    return {tables(), userModel()};
+}
+
+Attributes getAttrs()
+{
+    return servantStats().getPlayerAttrs();
+}
+
+Amount getInfluence()
+{
+    return getAttrs().total();
+}
+
+int getProducingMax(ProducingKind kind)
+{
+    return ::getProducingMax(getOfficeCfg(), kind);
+}
+
+Amount getProducingNumber(ProducingKind kind)
+{
+    return ::getProducingNumber(getAttrs(), kind);
+}
+
+Seconds getProducingCoolTime()
+{
+    return ::getProducingCoolTime(tables(), getAttrs()[Attribute::brains]);
+}
+
+Amount getFightValue()
+{
+    return ::getFightValue(userModel().soldier, getAttrs()[Attribute::force]);
+}
+
+Amount getServantFightValue(int servantID)
+{
+    const UserModel& record = userModel();
+    const auto bonus = record.servantFightAdd.find(servantID);
+    return servantStats().getFightValue(record.servants.at(servantID),
+                                        bonus == record.servantFightAdd.end() ? 0 : bonus->second);
+}
+
+int getHonor()
+{
+    return getHonorPast() ? getHonorID(tables(), userModel().honorID) : 0;
+}
+
+bool getHonorPast()
+{
+    if (!isWornHonorValid(tables(), userModel(), timelib::getCurTime()))
+        userModel().honorID = 0;
+    return userModel().honorID != 0;
+}
+
+int getHuaAnFigureID()
+{
+    UserModel& record = userModel();
+    const auto* item = tables().find<PropRow>(specialFigureItem);
+    const std::optional<Seconds> expiry = item ? getExpiry(*item, record) : 0;
+    if (expiry && timelib::getCurTime() >= *expiry)
+        record.huaAnFigureID = 0;
+    return std::max(record.huaAnFigureID, 0);
+}
+
+std::vector<int> getExistProps()
+{
+    return propIDsWhere([](const PropRow& row) {
+        return userModel().propNumber(row.propID) != 0 &&
+               (row.status >= PropStatus::usable || row.status == PropStatus::avatar);
+    });
+}
+
+std::vector<int> getClothProps()
+{
+    return propIDsWhere([](const PropRow& row) { return row.status == PropStatus::wearable; });
+}
+
+std::vector<int> getExistSkinProps()
+{
+    std::vector<int> held;
+    for (const auto& [skinIndex, count] : userModel().skinProps)
+        if (count > 0)
+            held.push_back(skinIndex);
+    return held;
+}
+
+bool isPropShown(int propID)
+{
+    const auto* row = tables().find<PropRow>(propID);
+    return row && (row->channels.empty() || std::ranges::count(row->channels, runtimeData().channelID) > 0);
+}
+
+bool checkLimit(Limit kind, int value)
+{
+    switch (kind) {
+    case Limit::oneKeyProducing: return value >= 10;
+    case Limit::oneKeyFind: return value >= 2;
+    case Limit::oneKeyChild: return value >= 5;
+    case Limit::oneKeyWife: return value >= 3;
+    case Limit::oneKeyPrisoner: return value >= 4;
+    case Limit::autoStudy: return value >= 5;
+    }
+    return true;
+}
+
+} // namespace player

@@ -1,0 +1,29 @@
+// What servants, wives and heirs say, and the names of their voices.
+#pragma once
+
+#include <string>
+#include <vector>
+
+struct Child;
+
+/// One servant's battle cries, never the same twice in a row.
+class BattleCries {
+public:
+    explicit BattleCries(int servantID);
+
+    std::string getRandomChat();
+
+private:
+    std::vector<std::string> lines;
+    int lastIndex = -1;
+};
+
+/// A wife's lines; one who has none borrows those of another.
+std::vector<std::string> getAllSpeackText(int wifeID);
+/// The first of them.
+std::string getSpaeckText(int wifeID);
+std::string_view getHeirSpeech(int childID);
+
+// The names of the sound effects.
+std::string wifeSoundName(int wifeID);
+std::string heirSoundName(const Child& heir);
