@@ -2,10 +2,14 @@
 
 #include "app/features.hpp"
 #include "data/clientData.hpp"
+#include "data/runtimeData.hpp"
 #include "data/serverData.hpp"
+#include "data/storageData.hpp"
 #include "engine/engine.hpp"
+#include "engine/platform/nativeBridge.hpp"
 #include "gamelib/figures/sheets.hpp"
 #include "gamelib/navigation/features.hpp"
+#include "model/userModel.hpp"
 #include "ui/gMusic.hpp"
 #include "ui/layers.hpp"
 
@@ -14,8 +18,12 @@ struct App::Services {
     ui::Layers layers;
     Music music;
 
+    NativeBridge bridge;
+    StorageData storageData;
+    RuntimeData runtimeData;
     ClientData clientData;
     ServerData serverData;
+    UserModel userModel;
 
     SheetCatalogue sheets;
     BackLevels backLevels;
