@@ -89,8 +89,12 @@ Size ScrollView::contentSize() const
 void ScrollView::setContentSize(std::optional<Size> size)
 {
     options.contentSize = size;
-    if (!isMoving())
-        keepInRange();
+    // A pull past the start, or a little past the end, is left to spring back by itself.
+    const Point beyond = clamped(offset) - offset;
+    if (isMoving() && std::max(beyond.x, beyond.y) <= options.pullDistance)
+        return;
+    drag.reset();
+    keepInRange();
 }
 
 void ScrollView::setSize(Size size)

@@ -1,0 +1,179 @@
+#include "engine/text/text.hpp"
+
+#include "engine/render/painter.hpp"
+#include "support/engineFixture.hpp"
+#include "util/utf8.hpp"
+
+using testing::ElementsAre;
+
+namespace {
+
+/// Notes where each glyph lands, in pixels.
+struct GlyphRecorder final : Painter {
+    struct Glyph {
+        Rect pixels;
+        Size picture;
+        Color color;
+    };
+
+    void drawPicture(const Picture& picture, const Rect&, const Rect& target, Color color) override
+    {
+        glyphs.push_back({toPixels().apply(target), picture.size(), color});
+    }
+    void drawPicture(const Picture&, const Rect&, const Rect&, const Matrix&, Color) override {}
+    void fillQuad(const std::array<Point, 4>&, const std::array<Color, 4>&) override {}
+    Matrix toPixels() const override { return Matrix::placing({100.3f, 50.6f}, Point{zoom, zoom} * windowScale()); }
+    float windowScale() const override { return 0.75f; }
+
+    void draw(Handle<Text> text)
+    {
+        glyphs.clear();
+        text->paint(*this);
+    }
+    bool isPixelExact() const
+    {
+        const auto near = [](float one, float other) { return std::abs(one - other) < 0.01f; };
+        return std::ranges::all_of(glyphs, [&](const Glyph& glyph) {
+            return near(glyph.pixels.left, std::round(glyph.pixels.left)) &&
+                   near(glyph.pixels.top, std::round(glyph.pixels.top)) &&
+                   near(glyph.pixels.width(), glyph.picture.width);
+        });
+    }
+
+    float zoom = 1;
+    std::vector<Glyph> glyphs;
+};
+
+class TextTest : public EngineFixture {
+protected:
+    Handle<Text> make(std::vector<TextRun> runs, TextStyle style = {}) { return root->add<Text>(runs, style); }
+    static float widthOf(std::string_view text) { return measureText(text, {}).width; }
+
+    static std::vector<std::string> linesOf(Handle<Text> text)
+    {
+        std::vector<std::string> lines;
+        int index = 0;
+        for (const std::string& character : common::ustring(text->text())) {
+            if (index == 0 || text->caretAt(index).top != text->caretAt(index - 1).top)
+                lines.emplace_back();
+            lines.back() += character;
+            ++index;
+        }
+        return lines;
+    }
+};
+
+TEST_F(TextTest, BreaksLinesWhereAReaderExpects)
+{
+    const struct {
+        std::vector<TextRun> runs;
+        std::string_view widest;
+        std::vector<std::string> lines;
+    } cases[] = {
+        {{{"один два три"}}, "один два три", {"один два три"}},
+        {{{"один два три"}}, "один два т", {"один два ", "три"}},
+        {{{"а\n\nб"}}, "один", {"а\n", "\n", "б"}},
+        {{{"000000000"}}, "0000", {"0000", "0000", "0"}},
+        {{{"皇帝皇帝。皇"}}, "皇帝皇帝", {"皇帝皇", "帝。皇"}},
+        {{{"ну кто-нибудь"}}, "ну кто-ниб", {"ну кто-", "нибудь"}},
+        {{{"да сло"}, {"во"}}, "да слов", {"да ", "слово"}},
+        {{{"ранг "}, {.text = "1 000", .keepTogether = true}}, "ранг 1 0", {"ранг ", "1 000"}},
+        {{{"аб"}}, ".", {"а", "б"}},
+    };
+    for (const auto& [runs, widest, lines] : cases)
+        EXPECT_EQ(linesOf(make(runs, {.width = widthOf(widest)})), lines);
+}
+
+TEST_F(TextTest, AlignsEachLineWithoutItsClosingBlank)
+{
+    const auto text = make({{"первая вторая"}}, {.width = 100, .align = Align::right, .lineGap = 6});
+    text->setAnchor(anchor::topLeft);
+    EXPECT_NEAR(text->caretAt(6).left, 100, 0.01);
+    EXPECT_NEAR(text->caretAt(13).left, 100, 0.01);
+    EXPECT_FLOAT_EQ(text->height(), 2 * measureText("", {}).height + 6);
+    EXPECT_GT(widthOf("Уровень: "), widthOf("Уровень:"));
+}
+
+TEST_F(TextTest, FitsOrCutsWhatIsTooLarge)
+{
+    const std::string speech = "Да продлится правление императора десять тысяч лет";
+    EXPECT_NEAR(make({{speech}}, {.fitWidth = 300})->width(), 300, 0.01);
+    EXPECT_EQ(make({{"Да"}}, {.fitWidth = 300})->width(), widthOf("Да"));
+    EXPECT_THAT(make({{speech}}, {.width = 200, .fitHeight = 50})->height(),
+                testing::AllOf(testing::Le(50), testing::Gt(35)));
+    EXPECT_EQ(make({{"Подтвердить"}}, {.width = 110, .fitHeight = 80})->lineCount(), 1);
+
+    const auto cut = make({{speech}}, {.width = 200, .maxLines = 2});
+    EXPECT_EQ(cut->lineCount(), 2);
+    EXPECT_LE(cut->inkBounds().right, cut->localBounds().right);
+    EXPECT_EQ(make({{"а\nб"}}, {.maxLines = 1})->width(), widthOf("а..."));
+    EXPECT_EQ(fonts().rasterisedCount(), 0);
+}
+
+TEST_F(TextTest, FallsBackAndSurvivesBrokenInput)
+{
+    const auto glyphs = fonts().shape(U"я皇→", false);
+    ASSERT_EQ(glyphs.size(), 3u);
+    for (const ShapedGlyph& glyph : glyphs)
+        EXPECT_NE(glyph.id.index, 0);
+
+    EXPECT_EQ(widthOf(std::string("а\x01\r\0б", 7)), widthOf("аб"));
+    GlyphRecorder painter;
+    for (const char* hostile : {"", "\n\n", "\xff\xd0", "\xe7\x9a", "а\u0301\u0301б", "😀\u200d\u202eسلام a"})
+        for (const TextStyle& style : {TextStyle{}, {.strokeWidth = 2, .width = 1, .fitHeight = 5, .maxLines = 1}}) {
+            const auto text = make({{hostile}}, style);
+            painter.draw(text);
+            EXPECT_TRUE(std::isfinite(text->width() + text->height() + text->inkBounds().width())) << hostile;
+        }
+}
+
+TEST_F(TextTest, OutlinesLieUnderAllTheColouredRuns)
+{
+    constexpr Color red{1, 0, 0}, green{0, 1, 0}, blue{0, 0, 1};
+    const auto text = make({{"а "}, {"б", red}}, {.strokeColor = blue, .strokeWidth = 4});
+    text->setColor(green);
+    GlyphRecorder painter;
+    painter.draw(text);
+
+    std::vector<Color> colors;
+    for (const auto& glyph : painter.glyphs)
+        colors.push_back(glyph.color);
+    ASSERT_THAT(colors, ElementsAre(blue, blue, green, red));
+    EXPECT_NEAR(painter.glyphs[0].pixels.width() - painter.glyphs[2].pixels.width(), 2 * 4 * 0.75, 1);
+}
+
+TEST_F(TextTest, IsRasterisedAgainOnlyWhenItsScaleComesToRest)
+{
+    const auto text = make({{"Награда"}});
+    GlyphRecorder painter;
+    painter.zoom = 0.1f;
+    painter.draw(text);
+    const int rasterised = fonts().rasterisedCount();
+    for (const float zoom : {0.4f, 0.8f, 1.1f, 1.f}) {
+        painter.zoom = zoom;
+        painter.draw(text);
+    }
+    EXPECT_EQ(fonts().rasterisedCount(), rasterised);
+    EXPECT_TRUE(painter.isPixelExact());
+
+    painter.zoom = 2;
+    stage().takeRedraw();
+    painter.draw(text);
+    EXPECT_TRUE(stage().takeRedraw());
+    painter.draw(text);
+    EXPECT_TRUE(painter.isPixelExact());
+    EXPECT_FALSE(stage().takeRedraw());
+}
+
+TEST_F(TextTest, TheCacheDropsOnlyGlyphsThatNothingShows)
+{
+    const GlyphId letter = fonts().shape(U"Ж", false).front().id;
+    const auto held = fonts().image({letter, 20}).picture;
+    const std::weak_ptr unused = fonts().image({letter, 21}).picture;
+    for (float size = 300; size < 400; ++size)
+        fonts().image({letter, size});
+    EXPECT_TRUE(unused.expired());
+    EXPECT_EQ(fonts().image({letter, 20}).picture, held);
+}
+
+} // namespace
