@@ -68,7 +68,8 @@ TEST_F(MediaTest, SkippingAFilmLeavesNoSoundAndNoProcess)
     video.remove();
     jump(frameMillis);
     EXPECT_THAT(events, ElementsAre());
-    EXPECT_FALSE(audio.isPlaying(Audio::channelCount));
+    for (int channel = 1; channel <= Audio::channelCount; ++channel)
+        EXPECT_FALSE(audio.isPlaying(channel));
     EXPECT_EQ(waitpid(-1, nullptr, WNOHANG), -1);
 }
 

@@ -51,6 +51,8 @@ public:
     /// Whether anything has changed since the last call.
     bool takeRedraw() { return std::exchange(needsRedraw, false); }
     void requestRedraw() { needsRedraw = true; }
+    /// Drawing may itself ask for another frame, as a text does whose scale has just changed.
+    bool isRedrawPending() const { return needsRedraw; }
     /// Frees the objects removed during this frame.
     void endFrame();
 

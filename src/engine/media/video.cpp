@@ -7,7 +7,8 @@
 
 namespace {
 
-constexpr int soundChannel = Audio::channelCount;
+/// The last channel is for voices.
+constexpr int soundChannel = Audio::channelCount - 1;
 
 } // namespace
 

@@ -62,7 +62,8 @@ private:
 
     void waitForFrame()
     {
-        const std::optional<double> due = http().isBusy() ? 0 : scheduler().nextDue();
+        const bool isBusy = http().isBusy() || (!isSuspended && stage().isRedrawPending());
+        const std::optional<double> due = isBusy ? 0 : scheduler().nextDue();
         if (!due)
             SDL_WaitEvent(nullptr);
         else if (*due > std::max(now(), nextFrame))
