@@ -67,7 +67,7 @@ Value answerGameCommand(Core& core, const Command& command, std::string_view pat
 
     Role* role = found->second.needsSession ? &roleOfSession(core, command) : nullptr;
     if (role)
-        beginDay(core, *role);
+        core.attend(*role);
     Request request(core, role, command.data);
     Value answer = found->second.handler(request);
     if (const auto hooks = core.registry.amendments.find(command.cmd); hooks != core.registry.amendments.end()) {
@@ -249,7 +249,7 @@ void Server::control(std::string_view name, const std::vector<std::string>& args
     core->transact([&] {
         Context context(*core, core->world.edit(core->lastUserID));
         if (context.hasRole())
-            beginDay(*core, context.role());
+            core->beginDay(context.role());
         found->second(context, args);
     });
 }

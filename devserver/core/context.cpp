@@ -157,7 +157,9 @@ const Role* Context::findPlayer(int userID) const
 
 Context Context::as(int userID) const
 {
-    return {core, &required(core.world.edit(userID), "Игрок не найден")};
+    Role& other = required(core.world.edit(userID), "Игрок не найден");
+    core.beginDay(other);
+    return {core, &other};
 }
 
 int Request::integer(std::string_view field, int low, int high) const

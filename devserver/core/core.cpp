@@ -40,6 +40,25 @@ void Core::transact(const std::function<void()>& action)
     }
 }
 
+void Core::beginDay(Role& role)
+{
+    Context context(*this, &role);
+    if (role.lastDay >= context.day())
+        return;
+    role.lastDay = context.day();
+    role.dailyDeeds.clear();
+    role.dailyStates = {};
+    for (const auto& hook : registry.newDayHooks)
+        hook(context);
+}
+
+void Core::attend(Role& role)
+{
+    beginDay(role);
+    if (const Context context(*this, &role); context.doneToday(Deed::loginDay) == 0)
+        context.count(Deed::loginDay);
+}
+
 Seconds Core::readClock() const
 {
     return options.clock() - gameEpoch + world.states().get<Calendar>().shift;

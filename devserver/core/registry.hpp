@@ -70,7 +70,7 @@ public:
     void open(std::initializer_list<std::string_view> switches);
 
     void onSeed(Seed seed, Hook hook) { seedHooks[seed].push_back(std::move(hook)); }
-    /// Before a role's first request of each day after that of its making, once `today` and the daily deeds have been
+    /// When a role is first touched on a day after that of its making, once `today` and the daily deeds have been
     /// cleared.
     void onNewDay(Hook hook) { newDayHooks.push_back(std::move(hook)); }
     void onDeed(std::function<void(Context&, Deed, Amount times)> hook) { deedHooks.push_back(std::move(hook)); }
@@ -79,7 +79,7 @@ public:
     void onPurchase(std::function<void(Context&, const Purchase&)> hook) { purchaseHooks.push_back(std::move(hook)); }
 
     void onItemUse(int propID, ItemHook hook);
-    /// For every item without a hook of its own.
+    /// For every item that has neither a hook of its own nor a row in the table `propUse`.
     void onOtherItemUse(ItemHook hook) { onItemUse(otherItems, std::move(hook)); }
     /// "100000": lets a servant fight again in the sortie `attackType`. The core takes the item.
     void onRestoreServant(int attackType, RestoreHook hook);

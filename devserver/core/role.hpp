@@ -13,7 +13,7 @@ struct Role : Holdings {
     std::string guid;
     std::string nickName;
     Seconds createTime = 0;
-    /// The game day of its last request.
+    /// The game day to which the daily state belongs.
     int lastDay = 0;
     int loginCount = 0;
 

@@ -76,7 +76,7 @@ Value enterServer(Core& core, Request& request)
 
 Value logIn(Core& core, Role& role, const Value& data)
 {
-    beginDay(core, role);
+    core.attend(role);
     ++role.loginCount;
     Request request(core, &role, data);
     Value answer = loginAnswer(core, request);
@@ -112,19 +112,6 @@ Value registerRole(Core& core, Request& request)
 }
 
 } // namespace
-
-void beginDay(Core& core, Role& role)
-{
-    Context context(core, &role);
-    if (role.lastDay >= context.day())
-        return;
-    role.lastDay = context.day();
-    role.dailyDeeds.clear();
-    role.dailyStates = {};
-    for (const auto& hook : core.registry.newDayHooks)
-        hook(context);
-    context.count(Deed::loginDay);
-}
 
 void registerRoleEntry(Core& core)
 {

@@ -174,13 +174,11 @@ Role& createRole(Core& core, int areaType, std::string guid, std::string nickNam
     role.createTime = core.now;
 
     Context context(core, &core.world.add(std::move(role)));
-    // The first day begins before the seeds, or it would wipe what they put down for today.
     context.role().lastDay = context.day();
     for (const Seed stage : std::set{Seed::everyRole, seed}) {
         for (const auto& hook : core.registry.seedHooks[stage])
             hook(context);
     }
-    context.count(Deed::loginDay);
     return context.role();
 }
 

@@ -35,10 +35,11 @@ const std::string& totalVersion(Core& core);
 Role& createRole(Core& core, int areaType, std::string guid, std::string nickName, int figureID, Seed seed);
 Role& createReadyRole(Core& core, std::string guid, Seed seed);
 void createSimulatedPlayers(Core& core);
-/// Clears the daily state and runs the hooks, once for each day on which the role is seen.
-void beginDay(Core& core, Role& role);
 
 Value loginAnswer(const Core& core, Request& request);
+
+/// Fills in what the table `propUse` says the item gives; false when it has no row.
+bool applyItemEffect(Request& request, ItemUse& use);
 
 /// The stand-in store's word that an order has been paid.
 Value answerPaymentNotice(Request request);

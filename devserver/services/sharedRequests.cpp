@@ -13,11 +13,13 @@ Value useItem(const Registry& registry, Request& request)
                 .count = request.integer("num", 1, maxItemsAtOnce),
                 .attach = request["attach"]};
     require(request.role().propNumber(use.propID) >= use.count, "Недостаточно предметов");
-    auto hook = registry.itemHooks.find(use.propID);
-    if (hook == registry.itemHooks.end())
-        hook = registry.itemHooks.find(Registry::otherItems);
-    require(hook != registry.itemHooks.end(), "Этот предмет нельзя использовать");
-    hook->second(request, use);
+    const auto& hooks = registry.itemHooks;
+    if (hooks.contains(use.propID)) {
+        hooks.at(use.propID)(request, use);
+    } else if (!applyItemEffect(request, use)) {
+        require(hooks.contains(Registry::otherItems), "Этот предмет нельзя использовать");
+        hooks.at(Registry::otherItems)(request, use);
+    }
 
     if (use.isSpent) {
         request.payItem(use.propID, use.count);

@@ -147,6 +147,33 @@ TEST_F(GardenWorld, ItemUseReportsTheCountBeforeItsAwards)
     EXPECT_EQ(holdings().propNumber(testedItem), 1);
 }
 
+TEST_F(GardenWorld, ItemsFallOnOwnedServantsAndTheirUsesAddUp)
+{
+    constexpr int fruitForChosen = 5;
+    constexpr int fruitForAny = 17;
+    constexpr int summons = 201;
+    enterAs("newcomer");
+    for (const int propID : {fruitForChosen, fruitForAny, summons})
+        server->control("item", {std::to_string(propID), "50"});
+    const auto use = [&](int propID, int count, int attach) {
+        return send("050104", {{"propID", propID}, {"num", count}, {"attach", attach}});
+    };
+    EXPECT_EQ(use(fruitForChosen, 3, 2)["info"].dump(), "[47,[[[3,2,1,3],3]]]");
+    EXPECT_FALSE(isAccepted(use(fruitForChosen, 1, 79)));
+
+    const Value shares = use(fruitForAny, 50, 0)["info"].at(2);
+    EXPECT_GT(shares.size(), 1);
+    Amount uses = 0;
+    for (const Value& share : shares.items()) {
+        EXPECT_TRUE(holdings().servants.contains(share.at(1).at(2).int32()));
+        uses += share.at(2).integer();
+    }
+    EXPECT_EQ(uses, 50);
+
+    EXPECT_TRUE(isAccepted(use(summons, 1, 0)));
+    EXPECT_FALSE(isAccepted(use(summons, 1, 0)));
+}
+
 TEST_F(GardenWorld, SetReachesAnyFieldOfTheRoleAndNoOther)
 {
     enterAs("newcomer");
