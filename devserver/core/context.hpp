@@ -70,8 +70,8 @@ public:
 
     /// Applies awards just as the client does, and gives them back as the wire writes them.
     Value grant(const Awards& awards) const;
-    void grant(const AwardEntry& award) const { grant(Awards{award}); }
-    void grant(Resource resource, Amount amount) const { grant(AwardEntry::resource(resource, amount)); }
+    Value grant(const AwardEntry& award) const { return grant(Awards{award}); }
+    Value grant(Resource resource, Amount amount) const { return grant(AwardEntry::resource(resource, amount)); }
 
     /// The role's totals over servants and heirs; their `total()` is its influence.
     Attributes attributes() const { return attributesOf(role()); }
