@@ -4,6 +4,7 @@
 
 #include "util/guard.hpp"
 #include "util/service.hpp"
+#include "util/signal.hpp"
 #include "util/value.hpp"
 
 #include <deque>
@@ -27,7 +28,9 @@ struct NetCall {
 class Net : public Service<Net> {
 public:
     Net();
-    ~Net();
+
+    /// A server has said that the route data is out of date.
+    Signal<> routeExpired;
 
     void call(NetCall call);
     /// Nothing is queued or on its way, on either road.
@@ -36,30 +39,28 @@ public:
     void hideLoading() { spinner.release(); }
 
 private:
-    struct Pending {
-        NetCall call;
-        /// The player record that the call was made for.
-        Owner record;
-    };
-
-    void callAsync(Pending pending);
+    void callAsync(NetCall call);
     void sendNext();
     void onResponse(const HttpResponse& response);
     void onTransportFault(const char* text);
     void onUndecodable(const HttpResponse& response);
-    void judge(const Value& answer);
-    void deliver(const Value& answer);
+    bool judge(const Value& answer);
+    bool deliver(const Value& answer);
     NetCall emptyQueue();
 
     /// The front is the call in flight.
-    std::deque<Pending> queue;
+    std::deque<NetCall> queue;
     Guard spinner;
     int asyncCount = 0;
-    /// Transport faults in a row.
-    int callNetError = 0;
+    /// Each road's answers are owned by one of these; replacing it abandons those still to come.
+    std::unique_ptr<Lifetime> queuedRoad = std::make_unique<Lifetime>();
+    std::unique_ptr<Lifetime> asyncRoad = std::make_unique<Lifetime>();
 };
 
 inline Net& gNet()
 {
     return Net::instance();
 }
+
+/// After a resume, sets the game clock from the server's; a player who has been away long goes back to the login.
+void initServerTime();

@@ -1,0 +1,330 @@
+#include "net/gNet.hpp"
+
+#include "data/runtimeData.hpp"
+#include "data/storageData.hpp"
+#include "engine/platform/device.hpp"
+#include "engine/time/scheduler.hpp"
+#include "model/timelib.hpp"
+#include "model/userModel.hpp"
+#include "net/gDebug.hpp"
+#include "net/netDialogs.hpp"
+#include "net/netModule.hpp"
+#include "util/diagnostics.hpp"
+
+#include <fmt/format.h>
+
+namespace {
+
+enum class Stat {
+    success = 1,
+    sessionOver = -5,
+    routeExpired = -6,
+    otherSuccess = -7,
+    loginNeeded = -99,
+};
+
+constexpr const char* noConnectionText = "Ошибка сетевого подключения";
+constexpr const char* damagedText = "Проблемы с сетью, повторите снова!";
+constexpr const char* badDataText = "Сбой данных";
+constexpr const char* restartText = "Не удалось подключиться к серверу, перезапустите игру!";
+
+constexpr int faultsThatEndSession = 2;
+/// Stands in `hmVer` for a request that takes no place in the order of the queued ones.
+constexpr int asyncHmVer = -999;
+constexpr Millis unsentDelay = 10;
+
+/// The fields of the player record that any answer may bring up to date.
+struct SessionFields {
+    std::int64_t hmVer = userModel().hmVer;
+    std::int64_t hmVer_RC = userModel().hmVer_RC;
+    std::string ver = userModel().ver;
+    int allianceID = userModel().alliance.allianceID;
+    int position = userModel().alliance.position;
+
+    void readAlliance(const Value& answer)
+    {
+        allianceID = answer["uBase"].at(1).int32Or(allianceID);
+        position = answer["uBase"].at(2).int32Or(position);
+    }
+
+    void read(const Value& answer)
+    {
+        hmVer = answer["hmVer"].integerOr(hmVer);
+        hmVer_RC = answer["hmVer_RC"].integerOr(hmVer_RC);
+        ver = answer["ver_a"].textOr(ver);
+        readAlliance(answer);
+    }
+
+    void store() const
+    {
+        UserModel& user = userModel();
+        user.hmVer = hmVer;
+        user.hmVer_RC = hmVer_RC;
+        user.ver = ver;
+        user.alliance.allianceID = allianceID;
+        user.alliance.position = position;
+    }
+};
+
+Stat statOf(const Value& answer)
+{
+    return static_cast<Stat>(answer["stat"].int32Or(0));
+}
+
+bool isAsync(const Value& data)
+{
+    return data["isAsyn"].integerOr(0) == 1;
+}
+
+Value withEnvelope(Value data)
+{
+    const UserModel& user = userModel();
+    data.set("session", user.session);
+    data.set("guid", user.guid);
+    data.set("fromArea", runtimeData().fromArea.value_or(0));
+    data.set("cTime", timelib::getCurTime());
+    data.set("hmVer", isAsync(data) ? asyncHmVer : user.hmVer);
+    if (!isAsync(data))
+        data.set("hmVer_RC", user.hmVer_RC);
+    return data;
+}
+
+/// Reports a fault of the transport and gives its text; null when the answer came through whole.
+const char* testTransport(const HttpResponse& response)
+{
+    if (response.isError) {
+        gDebug().errorUploading("game_network_err", response.body);
+        return noConnectionText;
+    }
+    if (response.isCut()) {
+        gDebug().errorUploading("game_data_err",
+                                fmt::format("{}@Content-Length:{}", response.body, response.contentLength.value_or(0)));
+        return damagedText;
+    }
+    if (runtimeData().encoding.key && !cipher::isInBase64Alphabet(response.body)) {
+        gDebug().errorUploading("game_base64_err", response.body);
+        return damagedText;
+    }
+    return nullptr;
+}
+
+ErrorDialog backToLogin(std::string text, Stat stat = Stat::sessionOver)
+{
+    // A session that ends at the server choice leaves the player there, free to try again.
+    const std::string_view stayingScene = stat == Stat::sessionOver ? routeSceneName : loginSceneName;
+    return {.text = std::move(text),
+            .onConfirm =
+                [stayingScene] {
+                    if (netDialogs().currentScene() != stayingScene)
+                        netDialogs().gotoLogin(false);
+                },
+            .isBackBlocked = stat != Stat::loginNeeded};
+}
+
+/// A dialog can outlast the player record that its request was made for.
+void showError(std::string text, Callback<> onConfirm)
+{
+    netDialogs().showError({.text = std::move(text), .onConfirm = [visit = userModel().visit(), onConfirm] {
+                                if (visit.isAlive())
+                                    onConfirm();
+                            }});
+}
+
+void showRefusal(std::string text, Callback<const Value&> errFunc, Value answer)
+{
+    showError(std::move(text), [errFunc = std::move(errFunc), answer = std::move(answer)] { tryCall(errFunc, answer); });
+}
+
+/// Leaves a malformed answer where a developer can paste it into a JSON checker.
+void openJsonCheck(std::string text)
+{
+    std::erase(text, '\t');
+    for (auto at = text.find(",]"); at != text.npos; at = text.find(",]", at))
+        text.erase(at, 1);
+    if (filelib::writeAtomically(device().directories.documents / "jsonCheck.txt", text))
+        device().openUrl(settings().jsonCheckUrl);
+}
+
+} // namespace
+
+Net::Net()
+{
+    userModel().wasReset.connect(this, [this] {
+        asyncRoad = std::make_unique<Lifetime>();
+        asyncCount = 0;
+        emptyQueue();
+    });
+}
+
+void Net::call(NetCall call)
+{
+    if (isAsync(call.data))
+        return callAsync(std::move(call));
+    queue.push_back(std::move(call));
+    if (queue.size() == 1)
+        sendNext();
+}
+
+void Net::callAsync(NetCall call)
+{
+    ++asyncCount;
+    if (!call.isSend) {
+        scheduler().after(*asyncRoad, unsentDelay, [this, ackFunc = std::move(call.ackFunc)] {
+            --asyncCount;
+            tryCall(ackFunc, Value());
+        });
+        return;
+    }
+    const auto onAnswer = [this, ackFunc = std::move(call.ackFunc)](const HttpResponse& response) {
+        --asyncCount;
+        if (response.isError)
+            return;
+        runtimeData().callNetError = 0;
+        const auto answer = runtimeData().encoding.decodeRecord(response.body);
+        if (!answer)
+            return;
+        const Owner visit = userModel().visit();
+        try {
+            if (statOf(*answer) == Stat::success)
+                tryCall(ackFunc, *answer);
+        } catch (const BadAnswer& error) {
+            return debugPrint(fmt::format("malformed answer: {}", error.what()));
+        }
+        if (visit.isAlive()) {
+            SessionFields fields;
+            fields.readAlliance(*answer);
+            fields.store();
+        }
+    };
+    netModule::request(*asyncRoad, withEnvelope(std::move(call.data)), onAnswer);
+}
+
+void Net::sendNext()
+{
+    if (queue.empty())
+        return;
+    const NetCall& next = queue.front();
+    if (next.isLoading)
+        spinner = netDialogs().showSpinner(NetDialogs::Spinner::request);
+    if (next.isSend)
+        netModule::request(*queuedRoad, withEnvelope(next.data), [this](const auto& response) { onResponse(response); });
+    else
+        scheduler().after(*queuedRoad, unsentDelay, [this] {
+            if (!deliver(Value()))
+                onUndecodable({});
+        });
+}
+
+void Net::onResponse(const HttpResponse& response)
+{
+    if (const char* fault = testTransport(response))
+        return onTransportFault(fault);
+    runtimeData().callNetError = 0;
+    const auto answer = runtimeData().encoding.decodeRecord(response.body);
+    if (!answer || !judge(*answer))
+        onUndecodable(response);
+}
+
+void Net::onTransportFault(const char* text)
+{
+    NetCall failed = emptyQueue();
+    if (++runtimeData().callNetError >= faultsThatEndSession)
+        netDialogs().showError(backToLogin(text));
+    else if (failed.errFunc)
+        showRefusal(text, std::move(failed.errFunc), {{"stat", Stat::sessionOver}, {"msg", text}});
+    else
+        showError(text, whileAlive([this, failed = std::move(failed)] { call(failed); }));
+}
+
+void Net::onUndecodable(const HttpResponse& response)
+{
+    NetCall failed = emptyQueue();
+    if (netModule::isServerFault(response.status))
+        return showRefusal(fmt::format("{} [{}]", noConnectionText, response.status), std::move(failed.errFunc), {});
+    ErrorDialog dialog = backToLogin(badDataText);
+    if (settings().device == DeviceKind::simulator)
+        dialog.onVerify = [text = runtimeData().encoding.decode(response.body).value_or("")] { openJsonCheck(text); };
+    netDialogs().showError(std::move(dialog));
+}
+
+/// False when the call's handler finds the answer malformed.
+bool Net::judge(const Value& answer)
+{
+    const Stat stat = statOf(answer);
+    const bool isSuccess = stat == Stat::success || stat == Stat::otherSuccess;
+    const bool isCacheStale = answer["docUpdate"].integerOr(0) == 1;
+    const std::string& ver = userModel().ver;
+    const bool haveTablesChanged = !ver.empty() && answer["ver_a"].textOr(ver) != ver;
+    if (isSuccess && !isCacheStale && !haveTablesChanged)
+        return deliver(answer);
+
+    NetCall failed = emptyQueue();
+    if (isCacheStale) {
+        storageData().commonConfig() = Value::record();
+        if (const auto area = runtimeData().areaType)
+            storageData().getAreaConfig(*area) = Value::record();
+    }
+    if (isCacheStale || isSuccess) {
+        netDialogs().showError(backToLogin(restartText));
+    } else if (stat == Stat::routeExpired) {
+        routeExpired.emit();
+        netDialogs().showError(backToLogin(restartText, stat));
+    } else if (stat == Stat::sessionOver || stat == Stat::loginNeeded) {
+        netDialogs().showError(backToLogin(answer["msg"].textOr(badDataText), stat));
+    } else {
+        showRefusal(answer["msg"].textOr(badDataText), std::move(failed.errFunc), answer);
+    }
+    return true;
+}
+
+bool Net::deliver(const Value& answer)
+{
+    const SessionFields before;
+    SessionFields after;
+    after.read(answer);
+    after.store();
+
+    // The call keeps its place while its handler runs, so that what the handler sends waits its turn.
+    const Owner road = *queuedRoad;
+    const auto ackFunc = std::exchange(queue.front().ackFunc, nullptr);
+    bool isMalformed = false;
+    reportingFailure([&] {
+        try {
+            tryCall(ackFunc, answer);
+        } catch (const BadAnswer& error) {
+            debugPrint(fmt::format("malformed answer: {}", error.what()));
+            isMalformed = true;
+        }
+    });
+    // A handler that resets the record has emptied the queue.
+    if (!road.isAlive())
+        return !isMalformed;
+    if (isMalformed) {
+        before.store();
+        return false;
+    }
+    const NetCall done = std::move(queue.front());
+    queue.pop_front();
+    hideLoading();
+    sendNext();
+    return true;
+}
+
+/// Gives back the call that was in flight.
+NetCall Net::emptyQueue()
+{
+    queuedRoad = std::make_unique<Lifetime>();
+    std::deque<NetCall> dropped = std::exchange(queue, {});
+    hideLoading();
+    return dropped.empty() ? NetCall() : std::move(dropped.front());
+}
+
+void initServerTime()
+{
+    if (!runtimeData().isInGame)
+        return;
+    gNet().call({.data = {{"cmd", "010104"}}, .ackFunc = [](const Value& answer) {
+                     if (!timelib::resynchronise(answer["dt"].integer()))
+                         netDialogs().gotoLogin(false);
+                 }});
+}
