@@ -90,19 +90,20 @@ Value withEnvelope(Value data)
 }
 
 /// Reports a fault of the transport and gives its text; null when the answer came through whole.
-const char* testTransport(const HttpResponse& response)
+const char* testTransport(const netModule::Reply& reply)
 {
+    const HttpResponse& response = reply.response;
     if (response.isError) {
-        gDebug().errorUploading("game_network_err", response.body);
+        gDebug().errorUploading("game_network_err", reply.excerpt());
         return noConnectionText;
     }
     if (response.isCut()) {
         gDebug().errorUploading("game_data_err",
-                                fmt::format("{}@Content-Length:{}", response.body, response.contentLength.value_or(0)));
+                                fmt::format("{}@Content-Length:{}", reply.excerpt(), response.contentLength.value_or(0)));
         return damagedText;
     }
     if (runtimeData().encoding.key && !cipher::isInBase64Alphabet(response.body)) {
-        gDebug().errorUploading("game_base64_err", response.body);
+        gDebug().errorUploading("game_base64_err", reply.excerpt());
         return damagedText;
     }
     return nullptr;
@@ -175,12 +176,12 @@ void Net::callAsync(NetCall call)
         });
         return;
     }
-    const auto onAnswer = [this, ackFunc = std::move(call.ackFunc)](const HttpResponse& response) {
+    const auto onAnswer = [this, ackFunc = std::move(call.ackFunc)](const netModule::Reply& reply) {
         --asyncCount;
-        if (response.isError)
+        if (reply.response.isError)
             return;
         runtimeData().callNetError = 0;
-        const auto answer = runtimeData().encoding.decodeRecord(response.body);
+        const auto answer = reply.answer();
         if (!answer)
             return;
         const Owner visit = userModel().visit();
@@ -207,22 +208,22 @@ void Net::sendNext()
     if (next.isLoading)
         spinner = netDialogs().showSpinner(NetDialogs::Spinner::request);
     if (next.isSend)
-        netModule::request(*queuedRoad, withEnvelope(next.data), [this](const auto& response) { onResponse(response); });
+        netModule::request(*queuedRoad, withEnvelope(next.data), [this](const auto& reply) { onReply(reply); });
     else
         scheduler().after(*queuedRoad, unsentDelay, [this] {
             if (!deliver(Value()))
-                onUndecodable({});
+                onUndecodable(0, {});
         });
 }
 
-void Net::onResponse(const HttpResponse& response)
+void Net::onReply(const netModule::Reply& reply)
 {
-    if (const char* fault = testTransport(response))
+    if (const char* fault = testTransport(reply))
         return onTransportFault(fault);
     runtimeData().callNetError = 0;
-    const auto answer = runtimeData().encoding.decodeRecord(response.body);
+    const auto answer = reply.answer();
     if (!answer || !judge(*answer))
-        onUndecodable(response);
+        onUndecodable(reply.response.status, reply.text.value_or(""));
 }
 
 void Net::onTransportFault(const char* text)
@@ -236,14 +237,14 @@ void Net::onTransportFault(const char* text)
         showError(text, whileAlive([this, failed = std::move(failed)] { call(failed); }));
 }
 
-void Net::onUndecodable(const HttpResponse& response)
+void Net::onUndecodable(int status, std::string text)
 {
     NetCall failed = emptyQueue();
-    if (netModule::isServerFault(response.status))
-        return showRefusal(fmt::format("{} [{}]", noConnectionText, response.status), std::move(failed.errFunc), {});
+    if (netModule::isServerFault(status))
+        return showRefusal(fmt::format("{} [{}]", noConnectionText, status), std::move(failed.errFunc), {});
     ErrorDialog dialog = backToLogin(badDataText);
     if (settings().device == DeviceKind::simulator)
-        dialog.onVerify = [text = runtimeData().encoding.decode(response.body).value_or("")] { openJsonCheck(text); };
+        dialog.onVerify = [text = std::move(text)] { openJsonCheck(text); };
     netDialogs().showError(std::move(dialog));
 }
 

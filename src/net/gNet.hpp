@@ -9,7 +9,9 @@
 
 #include <deque>
 
-struct HttpResponse;
+namespace netModule {
+struct Reply;
+}
 
 struct NetCall {
     /// The request's own fields, `cmd` among them. With `isAsyn` 1 it passes the queue and fails in silence.
@@ -41,9 +43,9 @@ public:
 private:
     void callAsync(NetCall call);
     void sendNext();
-    void onResponse(const HttpResponse& response);
+    void onReply(const netModule::Reply& reply);
     void onTransportFault(const char* text);
-    void onUndecodable(const HttpResponse& response);
+    void onUndecodable(int status, std::string text);
     bool judge(const Value& answer);
     bool deliver(const Value& answer);
     NetCall emptyQueue();

@@ -2,6 +2,7 @@
 
 #include "data/runtimeData.hpp"
 #include "model/userModel.hpp"
+#include "net/gDebug.hpp"
 #include "util/diagnostics.hpp"
 
 #include <fmt/format.h>
@@ -10,6 +11,24 @@ namespace netModule {
 namespace {
 
 constexpr std::string_view rechargeSuffix = "R";
+constexpr std::size_t excerptLength = 4096;
+/// One block of the cipher, in base64.
+constexpr std::size_t cipherBlockLength = 22;
+
+/// What is left of a damaged answer can still be deciphered, secrets and all.
+std::string withoutCipherText(std::string_view body)
+{
+    std::string kept;
+    while (!body.empty()) {
+        std::size_t run = 0;
+        while (run < body.size() && cipher::isInBase64Alphabet(body.substr(run, 1)))
+            ++run;
+        const std::string_view piece = body.substr(0, std::max<std::size_t>(run, 1));
+        kept += run >= cipherBlockLength ? "***" : piece;
+        body.remove_prefix(piece.size());
+    }
+    return kept;
+}
 
 std::string_view suffixOf(std::string_view cmd)
 {
@@ -32,7 +51,22 @@ std::string addressOf(std::string_view suffix)
 
 } // namespace
 
-void request(Owner owner, Value data, Callback<const HttpResponse&> listener)
+std::optional<Value> Reply::answer() const
+{
+    auto value = text ? Value::parse(*text) : std::nullopt;
+    if (!value || !value->isRecord())
+        return std::nullopt;
+    return value;
+}
+
+std::string Reply::excerpt() const
+{
+    if (text)
+        return maskSecrets(text->substr(0, excerptLength));
+    return maskSecrets(withoutCipherText(response.body.substr(0, excerptLength)));
+}
+
+void request(Owner owner, Value data, Callback<const Reply&> listener)
 {
     const std::string cmd = data["cmd"].textOr();
     const std::string url = addressOf(suffixOf(cmd));
@@ -43,14 +77,15 @@ void request(Owner owner, Value data, Callback<const HttpResponse&> listener)
     printTip(cmd);
     debugPrint(url);
 
-    std::string body = runtimeData().encoding.requestBody(data);
-    runtimeData().setRequestData(fmt::format("{}##{}", cmd, body));
-    http().send(std::move(owner), {.url = url, .body = std::move(body)},
+    const wire::Encoding& encoding = runtimeData().encoding;
+    runtimeData().setRequestData(fmt::format("{}##{}{}", cmd, encoding.prefix(), maskSecrets(data.dump())));
+    http().send(std::move(owner), {.url = url, .body = encoding.requestBody(data)},
                 [cmd, listener = std::move(listener)](const HttpResponse& response) {
+                    const Reply reply{.response = response, .text = runtimeData().encoding.decode(response.body)};
                     if (!response.body.empty())
-                        runtimeData().setResponseData(fmt::format("cmd{}##{}", cmd, response.body));
+                        runtimeData().setResponseData(fmt::format("cmd{}##{}", cmd, reply.excerpt()));
                     printTip(cmd, Tip::answer);
-                    listener(response);
+                    listener(reply);
                 });
 }
 

@@ -1,0 +1,99 @@
+#include "engine/platform/desktopBridge.hpp"
+
+#include "engine/platform/device.hpp"
+#include "engine/platform/http.hpp"
+#include "engine/time/scheduler.hpp"
+#include "util/diagnostics.hpp"
+
+#include <fmt/format.h>
+
+#include <set>
+
+namespace {
+
+constexpr std::string_view accountFile = "channelAccount.dat";
+constexpr std::string_view crashFolder = "crashes";
+constexpr std::size_t maxCrashReports = 50;
+constexpr int accountBytes = 8;
+constexpr int tokenBytes = 16;
+
+void removeOldReports(const Path& folder)
+{
+    std::error_code ignored;
+    std::set<Path> reports;
+    for (const auto& entry : std::filesystem::directory_iterator(folder, ignored))
+        reports.insert(entry.path());
+    for (; reports.size() > maxCrashReports; reports.erase(reports.begin()))
+        std::filesystem::remove(*reports.begin(), ignored);
+}
+
+} // namespace
+
+wire::Encoding DesktopBridge::codecs() const
+{
+    if (settings().aesKey.empty())
+        return {};
+    return {.isCompressed = true, .key = cipher::AesKey{.key = settings().aesKey, .iv = settings().aesIv}};
+}
+
+void DesktopBridge::sdkInit(int /*isReview*/, Callback<int> onSDKInitComplete)
+{
+    scheduler().after(this, 0, [onSDKInitComplete = std::move(onSDKInitComplete)] { onSDKInitComplete(1); });
+}
+
+Value DesktopBridge::loadAccount() const
+{
+    const Path file = device().directories.documents / accountFile;
+    if (auto stored = codecs().decodeRecord(filelib::read(file).value_or("")))
+        return std::move(*stored);
+    Value account{{"user", {{"a", "desktop-" + cipher::randomHex(accountBytes)}}},
+                  {"session", {{"a", cipher::randomHex(tokenBytes)}}}};
+    if (!filelib::writeAtomically(file, codecs().encode(account.dump())))
+        reportFailure(fmt::format("{} could not be written, so this account ends with the run", file.string()));
+    return account;
+}
+
+void DesktopBridge::sdkLogin(Callback<std::string_view> onLogin)
+{
+    scheduler().after(this, 0, [this, onLogin = std::move(onLogin)] { onLogin(loadAccount().dump()); });
+}
+
+void DesktopBridge::logout()
+{
+    scheduler().after(this, 0, [action = onLogout] { tryCall(action); });
+}
+
+void DesktopBridge::lordBox(const BridgePayment& payment, Callback<const PaymentResult&> onResult)
+{
+    // Like a real store, it hands the game's extension to the channel address with what was bought.
+    Value notice = Value::parse(payment.extension).value_or(Value());
+    notice.set("productID", payment.productID);
+    notice.set("price", payment.price);
+
+    const auto onAnswer = [=, this](const HttpResponse& response) {
+        const Value answer = codecs().decodeRecord(response.body).value_or(Value());
+        onResult({.isSuccess = response.isSuccess() && answer["stat"] == 1, .orderID = notice["orderID"].textOr()});
+    };
+    const auto onButton = [=, this](int button) {
+        if (button == 1)
+            http().send(this, {.url = payment.channelUrl, .body = codecs().requestBody(notice)}, onAnswer);
+        else
+            onResult({});
+    };
+    device().showAlert(this, {.title = "Тестовый магазин",
+                              .message = fmt::format("Купить «{}» за {}.{:02}?\nДеньги не списываются.",
+                                                     payment.productName, payment.price / 100, payment.price % 100),
+                              .buttons = {"Купить", "Отмена"},
+                              .onButton = onButton});
+}
+
+void DesktopBridge::cpSaveCrashInfo(std::string_view kind, std::string_view type, std::string_view report)
+{
+    if (report == lastReport)
+        return;
+    lastReport = report;
+    const Path folder = device().directories.documents / crashFolder;
+    const std::string name = fmt::format("{}-{}.txt", device().wallClock(), cipher::md5(report).substr(0, 8));
+    if (filelib::writeAtomically(folder / name, fmt::format("{}: {}\n{}\n", kind, type, report)))
+        removeOldReports(folder);
+}

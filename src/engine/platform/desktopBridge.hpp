@@ -1,0 +1,25 @@
+// The bridge of the desktop build, which stands in for a phone's channel. It keeps one account for the installation,
+// pays through a store that charges nothing and tells the channel address, and keeps crash reports in a folder.
+#pragma once
+
+#include "engine/platform/nativeBridge.hpp"
+
+class DesktopBridge : public NativeBridge {
+public:
+    wire::Encoding codecs() const override;
+
+    void sdkInit(int isReview, Callback<int> onSDKInitComplete) override;
+    void sdkLogin(Callback<std::string_view> onLogin) override;
+    void setSdkLogout(Callback<> action) override { onLogout = std::move(action); }
+    void logout() override;
+
+    void lordBox(const BridgePayment& payment, Callback<const PaymentResult&> onResult) override;
+    void cpSaveCrashInfo(std::string_view kind, std::string_view type, std::string_view report) override;
+
+private:
+    Value loadAccount() const;
+
+    Callback<> onLogout;
+    /// The same fault in every frame makes one report.
+    std::string lastReport;
+};
