@@ -57,10 +57,13 @@ public:
     std::optional<std::string> priceUnit;
 
     // The account's login.
+    /// The account's id at the channel.
+    std::string uid;
     Value ts = 0;
     std::string mg;
     std::optional<std::string> loginAccount;
-    bool isTestAccount = false;
+    /// 1 may upload its logs; 2 may switch to the alternate route list.
+    int isTestAccount = 0;
     int isOperation = 0;
 
     // The chosen server.
@@ -88,6 +91,8 @@ public:
     Seconds endGameTime = 0;
     /// Transport faults in a row.
     int callNetError = 0;
+    /// The uptime of the last accepted chat report.
+    std::optional<Seconds> lastReportTime;
 
     /// The last three, newest first, for error reports.
     std::deque<std::string> netRequestData;

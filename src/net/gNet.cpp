@@ -1,6 +1,7 @@
 #include "net/gNet.hpp"
 
 #include "data/runtimeData.hpp"
+#include "engine/platform/nativeBridge.hpp"
 #include "data/storageData.hpp"
 #include "engine/platform/device.hpp"
 #include "engine/time/scheduler.hpp"
@@ -102,7 +103,7 @@ const char* testTransport(const netModule::Reply& reply)
                                 fmt::format("{}@Content-Length:{}", reply.excerpt(), response.contentLength.value_or(0)));
         return damagedText;
     }
-    if (runtimeData().encoding.key && !cipher::isInBase64Alphabet(response.body)) {
+    if (wireEncoding().key && !cipher::isInBase64Alphabet(response.body)) {
         gDebug().errorUploading("game_base64_err", reply.excerpt());
         return damagedText;
     }

@@ -1,6 +1,7 @@
 #include "net/netModule.hpp"
 
 #include "data/runtimeData.hpp"
+#include "engine/platform/nativeBridge.hpp"
 #include "model/userModel.hpp"
 #include "net/gDebug.hpp"
 #include "util/diagnostics.hpp"
@@ -77,11 +78,11 @@ void request(Owner owner, Value data, Callback<const Reply&> listener)
     printTip(cmd);
     debugPrint(url);
 
-    const wire::Encoding& encoding = runtimeData().encoding;
+    const wire::Encoding encoding = wireEncoding();
     runtimeData().setRequestData(fmt::format("{}##{}{}", cmd, encoding.prefix(), maskSecrets(data.dump())));
     http().send(std::move(owner), {.url = url, .body = encoding.requestBody(data)},
                 [cmd, listener = std::move(listener)](const HttpResponse& response) {
-                    const Reply reply{.response = response, .text = runtimeData().encoding.decode(response.body)};
+                    const Reply reply{.response = response, .text = wireEncoding().decode(response.body)};
                     if (!response.body.empty())
                         runtimeData().setResponseData(fmt::format("cmd{}##{}", cmd, reply.excerpt()));
                     printTip(cmd, Tip::answer);

@@ -45,7 +45,7 @@ void post(const std::string& url, const std::string& body, Listener listener)
 std::optional<RouteData> decode(const HttpResponse& response)
 {
     try {
-        if (const auto answer = runtimeData().encoding.decodeRecord(response.body); answer && !response.isError)
+        if (const auto answer = wireEncoding().decodeRecord(response.body); answer && !response.isError)
             return RouteData::from(*answer);
     } catch (const BadAnswer&) {
         return std::nullopt;
@@ -77,7 +77,7 @@ void callRoute(Callback<const RouteData&> onAnswer)
                         {"cVer", runtime.ver}};
     const Guard spinner = netDialogs().showSpinner(NetDialogs::Spinner::channel);
     netModule::printTip("route");
-    post(routeUrl(), runtime.encoding.requestBody(request), [=](const HttpResponse& response) {
+    post(routeUrl(), wireEncoding().requestBody(request), [=](const HttpResponse& response) {
         spinner.release();
         netModule::printTip("route", netModule::Tip::answer);
         if (const auto route = decode(response))

@@ -1,6 +1,7 @@
 #include "sdks/userCenter.hpp"
 
 #include "data/runtimeData.hpp"
+#include "engine/platform/nativeBridge.hpp"
 #include "net/netDialogs.hpp"
 #include "net/netModule.hpp"
 #include "sdks/sdk.hpp"
@@ -61,7 +62,7 @@ UserCenterAnswer UserCenterAnswer::from(const Value& answer)
 
 void userCenter::call(Value data, Callback<const UserCenterAnswer&> listener, Callback<> errListener)
 {
-    const wire::Encoding encoding{.isCompressed = false, .key = runtimeData().encoding.key};
+    const wire::Encoding encoding{.isCompressed = false, .key = wireEncoding().key};
     const std::string cmd = data["cmd"].textOr();
     const Guard spinner = netDialogs().showSpinner(NetDialogs::Spinner::channel);
     netModule::printTip(cmd);

@@ -18,6 +18,8 @@ const std::map<std::string_view, Field> fieldsByKey = {
     {"aesKey", &Settings::aesKey},
     {"aesIv", &Settings::aesIv},
     {"updatePublicKey", &Settings::updatePublicKey},
+    {"logUrl", &Settings::logUrl},
+    {"testLogUrl", &Settings::testLogUrl},
     {"uploadHost", &Settings::uploadHost},
     {"testUploadHost", &Settings::testUploadHost},
     {"jsonCheckUrl", &Settings::jsonCheckUrl},

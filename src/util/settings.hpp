@@ -24,6 +24,10 @@ struct Settings {
     /// Ed25519, in base64. Without it no update pack is applied.
     std::string updatePublicKey;
 
+    /// The analytics server, ending in "/". Without it no event is sent.
+    std::string logUrl;
+    std::string testLogUrl;
+    /// Takes operators' debug files: "host", or "host:port".
     std::string uploadHost;
     std::string testUploadHost;
     std::string jsonCheckUrl;
