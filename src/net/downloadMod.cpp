@@ -56,11 +56,15 @@ void DownloadMod::finish(const HttpResponse& response)
     std::map<std::string_view, bool> isLanded;
     for (const Target& target : task.targets) {
         if (!isLanded.contains(target.path))
-            isLanded[target.path] = response.isSuccess() && filelib::writeAtomically(
-                                                                device().directories.documents / target.path, response.body);
-        const DownloadEvent event{.phase = isLanded[target.path] ? Phase::complete : Phase::failed,
-                                  .bytesTransferred = size,
-                                  .bytesExpected = response.contentLength.value_or(size)};
-        reportingFailure([&] { tryCall(target.listener, event); });
+            isLanded[target.path] =
+                response.isSuccess() &&
+                filelib::writeAtomically(device().directories.documents / target.path, response.body);
+        const auto tellTarget = [&](Phase phase) {
+            const DownloadEvent event{.phase = phase, .bytesTransferred = size, .bytesExpected = size};
+            reportingFailure([&] { tryCall(target.listener, event); });
+        };
+        if (isLanded[target.path])
+            tellTarget(Phase::ended);
+        tellTarget(isLanded[target.path] ? Phase::complete : Phase::failed);
     }
 }

@@ -10,14 +10,18 @@
 struct HttpResponse;
 
 struct DownloadEvent {
-    /// The last event is `complete`, when the file or the pack's pictures are in place, or `failed`.
-    enum class Phase { began, progress, complete, failed };
+    /// `ended`: all has arrived. The last event is `complete`, once it is checked and unpacked, or `failed`.
+    enum class Phase { began, progress, ended, complete, failed };
 
     Phase phase = Phase::began;
     std::int64_t bytesTransferred = 0;
     /// 0 while unknown.
     std::int64_t bytesExpected = 0;
 
+    double fraction() const
+    {
+        return bytesExpected > 0 ? static_cast<double>(bytesTransferred) / static_cast<double>(bytesExpected) : 0;
+    }
     bool isLast() const { return phase == Phase::complete || phase == Phase::failed; }
 };
 

@@ -155,8 +155,9 @@ FileCache::CachedIcon FileCache::findIcon(IconKind kind, const RemoteAsset& icon
 
 void FileCache::loadIcon(IconKind kind, const RemoteAsset& icon, DownloadListener listener)
 {
-    downloadMod().addDownloadTask(icon.url, iconPath(kind, icon.id, icon.version),
-                                  whileAlive(checkedBy([=, this] { return acceptIcon(kind, icon); }, std::move(listener))));
+    downloadMod().addDownloadTask(
+        icon.url, iconPath(kind, icon.id, icon.version),
+        whileAlive(checkedBy([=, this] { return acceptIcon(kind, icon); }, std::move(listener))));
 }
 
 bool FileCache::acceptIcon(IconKind kind, const RemoteAsset& icon)

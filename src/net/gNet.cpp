@@ -1,9 +1,9 @@
 #include "net/gNet.hpp"
 
 #include "data/runtimeData.hpp"
-#include "engine/platform/nativeBridge.hpp"
 #include "data/storageData.hpp"
 #include "engine/platform/device.hpp"
+#include "engine/platform/nativeBridge.hpp"
 #include "engine/time/scheduler.hpp"
 #include "model/timelib.hpp"
 #include "model/userModel.hpp"
@@ -99,8 +99,8 @@ const char* testTransport(const netModule::Reply& reply)
         return noConnectionText;
     }
     if (response.isCut()) {
-        gDebug().errorUploading("game_data_err",
-                                fmt::format("{}@Content-Length:{}", reply.excerpt(), response.contentLength.value_or(0)));
+        gDebug().errorUploading(
+            "game_data_err", fmt::format("{}@Content-Length:{}", reply.excerpt(), response.contentLength.value_or(0)));
         return damagedText;
     }
     if (wireEncoding().key && !cipher::isInBase64Alphabet(response.body)) {
@@ -134,7 +134,8 @@ void showError(std::string text, Callback<> onConfirm)
 
 void showRefusal(std::string text, Callback<const Value&> errFunc, Value answer)
 {
-    showError(std::move(text), [errFunc = std::move(errFunc), answer = std::move(answer)] { tryCall(errFunc, answer); });
+    showError(std::move(text),
+              [errFunc = std::move(errFunc), answer = std::move(answer)] { tryCall(errFunc, answer); });
 }
 
 /// Leaves a malformed answer where a developer can paste it into a JSON checker.

@@ -91,30 +91,20 @@ Fields fieldsOf(const LogEvent& event)
     case LogType::deviceActivate:
     case LogType::deviceStart:
     case LogType::deviceSuspend:
-    case LogType::deviceResume:
-        break;
+    case LogType::deviceResume: break;
     case LogType::accountLogin:
-    case LogType::accountRegister:
-        return commonFields().add(runtime.uid);
+    case LogType::accountRegister: return commonFields().add(runtime.uid);
     case LogType::roleRegister:
-    case LogType::roleLogin:
-        return roleFields(event.userIDNew, event.userNameNew);
-    case LogType::scene:
-        return roleFields().add(event.sceneName);
-    case LogType::mainMission:
-        return roleFields().add(event.mainMissionID, event.mainMissionName);
-    case LogType::promotion:
-        return roleFields();
-    case LogType::servantUpgrade:
-        return roleFields().add(event.servantID, event.servantLV);
-    case LogType::recharge:
-        return roleFields().add(event.payID, event.payName, event.payNum, event.payState);
-    case LogType::goldUse:
-        return roleFields().add(event.useGold);
+    case LogType::roleLogin: return roleFields(event.userIDNew, event.userNameNew);
+    case LogType::scene: return roleFields().add(event.sceneName);
+    case LogType::mainMission: return roleFields().add(event.mainMissionID, event.mainMissionName);
+    case LogType::promotion: return roleFields();
+    case LogType::servantUpgrade: return roleFields().add(event.servantID, event.servantLV);
+    case LogType::recharge: return roleFields().add(event.payID, event.payName, event.payNum, event.payState);
+    case LogType::goldUse: return roleFields().add(event.useGold);
     case LogType::itemUse:
         return roleFields().add(event.propID, event.propName, event.propCurNum, event.propCostNum, event.propCostWay);
-    case LogType::enterAlliance:
-        return roleFields().add(event.allianceID, event.allianceName);
+    case LogType::enterAlliance: return roleFields().add(event.allianceID, event.allianceName);
     case LogType::login:
         return shortFields().add(runtime.uid, event.userIDNew, runtime.areaType.value_or(0), event.loginType,
                                  localTime(), runtime.endGameTime - runtime.startGameTime, userModel().officeLV);
