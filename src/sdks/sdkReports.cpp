@@ -29,11 +29,11 @@ void Sdk::submitExtraData(RoleEvent event, int eventNum) const
     const UserModel& user = userModel();
     const std::string& alliance = user.alliance.allianceName;
     const int fromArea = area->fromArea.value_or(0);
-    const Value report =
-        Value::list(runtime.uid, user.userID, user.nickName, user.officeLV, appName, area->areaType, area->name,
-                    area->areaType, area->name, event, user.roleCreateTime,
-                    user.figureID >= firstFemaleFigure ? "女" : "男", getInfluence(), user.vipLV, 1, "元宝", user.gold,
-                    user.alliance.allianceID, alliance.empty() ? "无" : alliance, eventNum, fromArea, fromArea);
+    const Value report = Value::list(runtime.uid, user.userID, user.nickName, user.officeLV, appName, area->areaType,
+                                     area->name, area->areaType, area->name, event, user.roleCreateTime,
+                                     user.figureID >= firstFemaleFigure ? "女" : "男", player::getInfluence(),
+                                     user.vipLV, 1, "元宝", user.gold, user.alliance.allianceID,
+                                     alliance.empty() ? "无" : alliance, eventNum, fromArea, fromArea);
     if (!runtime.isIOS() && std::ranges::count(newerEvents, event) > 0)
         nativeBridge().submitExtraData_new(report.items());
     else

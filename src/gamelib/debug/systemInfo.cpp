@@ -1,0 +1,61 @@
+#include "gamelib/debug/systemInfo.hpp"
+
+#include "engine/render/renderer.hpp"
+#include "ui/text.hpp"
+
+#include <fmt/format.h>
+#include <malloc.h>
+
+namespace {
+
+constexpr float margin = 10;
+constexpr float lineHeight = 30;
+constexpr double sampleMillis = 1000;
+
+class SystemInfo : public Group {
+public:
+    SystemInfo()
+    {
+        setAlpha(0.7f);
+        mayOverlap = true;
+        eachFrame([this] { countFrame(); });
+    }
+
+private:
+    Handle<Text> addLine(const char* text)
+    {
+        return ui::newStrokeText({.parent = this,
+                                  .text = text,
+                                  .size = 24,
+                                  .isBold = true,
+                                  .x = margin,
+                                  .y = margin + lineHeight * static_cast<float>(numChildren()),
+                                  .anchor = anchor::topLeft});
+    }
+
+    void countFrame()
+    {
+        ++frames;
+        if (scheduler().now() - sampledAt <= sampleMillis)
+            return;
+        const auto heap = mallinfo2();
+        memory->setText(fmt::format("Память: {} KB", (heap.uordblks + heap.hblkhd) / 1024));
+        textures->setText(
+            fmt::format("Текстуры: {:.1f}   mb", static_cast<double>(renderer().stats().textureBytes) / 1e6));
+        frameRate->setText(fmt::format("Частота кадров: {}", std::exchange(frames, 0)));
+        sampledAt = scheduler().now();
+    }
+
+    Handle<Text> memory = addLine("Память:");
+    Handle<Text> textures = addLine("Текстуры:");
+    Handle<Text> frameRate = addLine("Частота кадров:");
+    int frames = 0;
+    double sampledAt = scheduler().now();
+};
+
+} // namespace
+
+Handle<Group> createSystemInfo(Handle<Group> parent)
+{
+    return parent->add<SystemInfo>();
+}

@@ -1,0 +1,80 @@
+#include "gamelib/requests/itemRequests.hpp"
+
+#include "gamelib/dialogs/toast.hpp"
+#include "model/userModel.hpp"
+#include "net/gNet.hpp"
+#include "net/logServerUtil.hpp"
+
+#include <algorithm>
+
+namespace {
+
+constexpr int restoreToken = 71;
+/// A "resource" whose amount is the id of a profile background.
+constexpr auto vipBackground = static_cast<Resource>(32);
+
+PropYield yieldFrom(const Value& list)
+{
+    PropYield yield;
+    for (const Value& row : list.items()) {
+        const bool isPaired = row.at(1).isList();
+        const AwardEntry entry = AwardEntry::from(isPaired ? row.at(1) : row);
+        yield.awards.push_back(entry);
+        if (isPaired)
+            yield.uses.push_back(row.at(2).integerOr(1));
+        if (entry.kind == AwardKind::item && userModel().propNumber(entry.id) <= 0 &&
+            std::ranges::count(yield.newProps, entry.id) == 0)
+            yield.newProps.push_back(entry.id);
+    }
+    if (!yield.uses.empty() && yield.uses.size() != yield.awards.size())
+        throw BadAnswer("only some of the awards are paired");
+    return yield;
+}
+
+void useProp(const char* cmd, const PropUse& use, Callback<const PropYield&> onComplete)
+{
+    if (userModel().propNumber(use.propID) <= 0) {
+        gUI::toast("Недостаточно предметов");
+        return;
+    }
+    const auto onAnswer = [use, onComplete = std::move(onComplete)](const Value& answer) {
+        const Amount left = answer["info"].at(1).integer();
+        const PropYield yield = yieldFrom(answer["info"].at(2));
+
+        userModel().setTotal(AwardEntry::item(use.propID, left));
+        logServerUtil().logItemUse(use.propID, use.num, "Использовать предмет");
+        if (!yield.awards.empty() && yield.awards.front().is(vipBackground))
+            userModel().isVip13ShowBgID = static_cast<int>(yield.awards.front().amount);
+        userModel().award(yield.awards);
+        tryCall(onComplete, yield);
+    };
+    gNet().call({.data = {{"cmd", cmd}, {"propID", use.propID}, {"num", use.num}, {"attach", use.attach}},
+                 .ackFunc = onAnswer});
+}
+
+} // namespace
+
+namespace gReq {
+
+void reqUseProp(const PropUse& use, Callback<const PropYield&> onComplete)
+{
+    useProp("050100", use, std::move(onComplete));
+}
+
+void onereqUseProp(const PropUse& use, Callback<const PropYield&> onComplete)
+{
+    useProp("050104", use, std::move(onComplete));
+}
+
+void reqRestoreServant(int servantID, Sortie attackType, Callback<> onComplete)
+{
+    gNet().call(
+        {.data = {{"cmd", "100000"}, {"servantID", servantID}, {"attackType", attackType}, {"propID", restoreToken}},
+         .ackFunc = [onComplete = std::move(onComplete)](const Value&) {
+             userModel().reduce(AwardEntry::item(restoreToken));
+             logServerUtil().logItemUse(restoreToken, 1, "Вернуть советника");
+             tryCall(onComplete);
+         }});
+}
+
+} // namespace gReq

@@ -1,0 +1,140 @@
+#include "gamelib/requests/playerRequests.hpp"
+
+#include "data/runtimeData.hpp"
+#include "gamelib/dialogs/toast.hpp"
+#include "model/timelib.hpp"
+#include "model/userModel.hpp"
+#include "net/gNet.hpp"
+
+#include <fmt/format.h>
+
+namespace {
+
+constexpr Seconds coolReportTime = timelib::minute;
+
+struct ReportMemo {
+    /// Senders and sending times.
+    std::set<std::pair<std::int64_t, std::string>> tReport;
+};
+
+int ownServer()
+{
+    return runtimeData().areaType.value_or(0);
+}
+
+} // namespace
+
+PlayerCardInfo PlayerCardInfo::from(const Value& info)
+{
+    return {.userID = info.at(1).integer(),
+            .nickName = info.at(2).text(),
+            .officeLV = info.at(3).int32(),
+            .vipLV = info.at(4).int32Or(0),
+            .influence = info.at(5).integer(),
+            .attributes = {info.at(6).integer(), info.at(7).integer(), info.at(8).integer(), info.at(9).integer()},
+            .exp = info.at(10).integerOr(0),
+            .favor = info.at(11).integerOr(0),
+            .stage = info.at(12).textOr(),
+            .figureID = info.at(13).int32Or(0),
+            .honorID = info.at(14).int32Or(0),
+            .ownedHonors = info.at(15).map(&Value::int32),
+            .allianceName = info.at(17).textOr(),
+            .vip13BgID = info.at(23).int32Or(0)};
+}
+
+namespace gReq {
+
+void reqUserInfo(std::int64_t userID, std::optional<int> areaType, Callback<const PlayerCardInfo&> onComplete)
+{
+    Value data{{"cmd", "120102"}, {"userID", userID}};
+    if (areaType && *areaType != ownServer())
+        data = {{"cmd", "0005_CT"}, {"userID", userID}, {"areaType", *areaType}};
+    gNet().call({.data = std::move(data), .ackFunc = [onComplete = std::move(onComplete)](const Value& answer) {
+                     onComplete(PlayerCardInfo::from(answer["info"]));
+                 }});
+}
+
+void reqservantDetail(const ServantQuery& query, Callback<const Value&> onComplete)
+{
+    const int server = query.qv.value_or(ownServer());
+    const auto onAnswer = [=](const Value& answer) {
+        Value info = answer["info"];
+        if (!info.isRecord())
+            throw BadAnswer("a servant's detail is not a record");
+        info.set("servantID", query.servantID);
+        info.set("username", query.username);
+        info.set("userID", query.userID);
+        info.set("qv", server);
+        if (query.totalAttr)
+            info.set("totalAttr", *query.totalAttr);
+        onComplete(info);
+    };
+    gNet().call(
+        {.data = {{"cmd", "0030_CT"}, {"userID", query.userID}, {"servantID", query.servantID}, {"areaType", server}},
+         .ackFunc = onAnswer});
+}
+
+void reqReport(const ChatReport& report, Callback<> onComplete)
+{
+    const RuntimeData& runtime = runtimeData();
+    if (runtime.lastReportTime && timelib::uptime() - *runtime.lastReportTime < coolReportTime) {
+        gUI::toast(fmt::format("Можно отправлять жалобу раз в {} мин.!", coolReportTime / timelib::minute));
+        return;
+    }
+    Value data{{"cmd", "0004_CT"},
+               {"userID", report.userID},
+               {"nickName", report.name},
+               {"msgContext", report.msgContext},
+               {"areaType", report.areaType},
+               {"deviceID", runtime.deviceID},
+               {"sendTime", report.sendTime},
+               {"vipLV", report.vipLV},
+               {"idfa", runtime.idfa}};
+    gNet().call({.data = std::move(data), .ackFunc = [=](const Value&) {
+                     runtimeData().lastReportTime = timelib::uptime();
+                     sceneData<ReportMemo>().tReport.emplace(report.userID, report.sendTime);
+                     tryCall(onComplete);
+                 }});
+}
+
+bool isReported(std::int64_t userID, const std::string& sendTime)
+{
+    return sceneData<ReportMemo>().tReport.contains({userID, sendTime});
+}
+
+void reqChild(Callback<const Value&> onComplete)
+{
+    if (userModel().isCallChild)
+        return tryCall(onComplete, Value());
+    const auto onAnswer = [onComplete = std::move(onComplete)](const Value& answer) {
+        UserModel& user = userModel();
+        const int seats = answer["info"].at(1).int32();
+        auto heirs = user.childs;
+        for (const Value& row : answer["child"].items())
+            heirs[row.at(1).int32()].initData(row);
+
+        user.childSeat = seats;
+        user.childs = std::move(heirs);
+        user.isCallChild = true;
+        user.changed.emit();
+        tryCall(onComplete, answer);
+    };
+    gNet().call({.data = {{"cmd", "150100"}}, .ackFunc = onAnswer});
+}
+
+void reqMember(Callback<> onComplete)
+{
+    if (userModel().isCallMember)
+        return tryCall(onComplete);
+    const auto onAnswer = [onComplete = std::move(onComplete)](const Value& answer) {
+        UserModel& user = userModel();
+        const auto members = answer["member"].map([](const Value& row) { return row.at(1).integer(); });
+        user.memberData.insert(members.begin(), members.end());
+        user.alliance.allianceName = answer["aBase"].at(2).textOr(user.alliance.allianceName);
+        user.isCallMember = true;
+        tryCall(onComplete);
+    };
+    gNet().call({.data = {{"cmd", "180300"}}, .ackFunc = onAnswer});
+}
+
+} // namespace gReq
