@@ -6,10 +6,17 @@
 #include "data/serverData.hpp"
 #include "data/storageData.hpp"
 #include "engine/engine.hpp"
-#include "engine/platform/nativeBridge.hpp"
+#include "engine/platform/desktopBridge.hpp"
+#include "engine/platform/device.hpp"
+#include "gamelib/debug/systemInfo.hpp"
 #include "gamelib/figures/sheets.hpp"
 #include "gamelib/navigation/features.hpp"
 #include "model/userModel.hpp"
+#include "net/gDebug.hpp"
+#include "net/gFileCache.hpp"
+#include "net/gNet.hpp"
+#include "net/logServerUtil.hpp"
+#include "sdks/sdk.hpp"
 #include "ui/gMusic.hpp"
 #include "ui/layers.hpp"
 
@@ -18,12 +25,19 @@ struct App::Services {
     ui::Layers layers;
     Music music;
 
-    NativeBridge bridge;
+    DesktopBridge bridge;
     StorageData storageData;
     RuntimeData runtimeData;
     ClientData clientData;
     ServerData serverData;
     UserModel userModel;
+
+    Debug debug;
+    Net net;
+    LogServerUtil logServerUtil;
+    DownloadMod downloadMod;
+    FileCache fileCache;
+    Sdk sdk;
 
     SheetCatalogue sheets;
     BackLevels backLevels;
@@ -34,6 +48,9 @@ struct App::Services {
 App::App() : services(std::make_unique<Services>())
 {
     registerFeatures(services->features);
+    device().resumed.connect(services->net, initServerTime);
+    if (settings().device == DeviceKind::simulator)
+        createSystemInfo(services->layers.toasts);
 }
 
 App::~App()

@@ -7,15 +7,16 @@
 namespace {
 
 constexpr Size barSize{750, 10};
-constexpr float rim = 2.5f;
+constexpr float rimWidth = 5;
 
 } // namespace
 
 DownloadProgress::DownloadProgress()
 {
-    newRect(this, {barSize.width + 2 * rim, barSize.height + 2 * rim}, Color::rgb(0x000000))->setAlpha(0.9f);
-    newRect(this, barSize, Color::rgb(0xceeefe))->setAlpha(0.9f);
-    fill = newRect(this, barSize, Color::rgb(0x0fd700));
+    const auto track = newRect(this, Rect::around({}, barSize), Color::rgb(0xceeefe));
+    track->setStroke(Color::rgb(0x000000), rimWidth);
+    track->setAlpha(0.9f);
+    fill = newRect(this, Rect::around({}, barSize), Color::rgb(0x0fd700));
     fill->setAnchor(anchor::left);
     fill->setX(-barSize.width / 2);
     redraw();
