@@ -2,15 +2,12 @@
 #pragma once
 
 #include "engine/display/group.hpp"
+#include "rules/tables/rows/systemRulesRow.hpp"
 
 namespace gUI {
 
-struct Rule {
-    /// May be empty.
-    std::string title;
-    std::string text;
-};
-using Rules = std::vector<Rule>;
+/// Written in place, or the `lines` of a SystemRulesRow. A title may be empty.
+using Rules = std::vector<RuleLine>;
 
 Handle<Group> systemRules(const Rules& rules);
 
