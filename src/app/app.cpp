@@ -1,6 +1,8 @@
 #include "app/app.hpp"
 
 #include "app/features.hpp"
+#include "app/launch.hpp"
+#include "app/screenDialogs.hpp"
 #include "data/clientData.hpp"
 #include "data/runtimeData.hpp"
 #include "data/serverData.hpp"
@@ -32,6 +34,7 @@ struct App::Services {
     ServerData serverData;
     UserModel userModel;
 
+    ScreenDialogs dialogs;
     Debug debug;
     Net net;
     LogServerUtil logServerUtil;
@@ -63,4 +66,7 @@ Features& App::features()
     return services->features;
 }
 
-void App::launch() {}
+void App::launch()
+{
+    launchGame(services->features);
+}

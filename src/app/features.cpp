@@ -5,4 +5,8 @@
     void register##Name(Features&);                                                                                    \
     register##Name(features)
 
-void registerFeatures([[maybe_unused]] Features& features) {}
+void registerFeatures(Features& features)
+{
+    FEATURE(Entry);
+    FEATURE(Mansion);
+}

@@ -1,0 +1,99 @@
+#include "gamelib/figures/figurePicker.hpp"
+
+#include "gamelib/figures/figureSheets.hpp"
+#include "gamelib/widgets/widgets.hpp"
+#include "util/random.hpp"
+
+#include <fmt/format.h>
+
+namespace gUI {
+namespace {
+
+constexpr int figuresPerTab = 10;
+constexpr std::array firstFigureIDs{1, 1001};
+/// Every figure is shown in the robe of the highest office.
+constexpr int previewOffice = 18;
+
+constexpr Rect previewArea{0, 104, 750, 790};
+constexpr float previewScale = 1.6f;
+constexpr float slideDistance = 616;
+constexpr Millis slideTime = 100;
+constexpr float tabsY = 752;
+constexpr float gridTop = 806;
+constexpr Size cellSize{126, 126};
+
+Handle<Group> addBody(Handle<Group> parent, int id)
+{
+    const auto body = newGroup(parent);
+    newImage(body, FigureSheet::userOffice, previewOffice);
+    newImage(body, FigureSheet::userHead, id);
+    return body;
+}
+
+std::string cellName(int id)
+{
+    return fmt::format("figure{}", id);
+}
+
+} // namespace
+
+FigurePicker::FigurePicker()
+{
+    preview = newContainer(this, previewArea.size(), previewArea.center().x, previewArea.center().y);
+    createPlate({.parent = this,
+                 .kind = PlateKind::panel,
+                 .width = stageSize.width + 80,
+                 .height = stageSize.height - previewArea.bottom + 50,
+                 .x = stageCenter.x,
+                 .y = previewArea.bottom - 10,
+                 .anchor = anchor::top});
+    grid = newGroup(this);
+    createTabBar({.parent = this,
+                  .tabs = {{"men", "Господин"}, {"women", "Госпожа"}},
+                  .width = 400,
+                  .x = 20,
+                  .y = tabsY,
+                  .anchor = anchor::left,
+                  .onSelect = [this](int tab) { showTab(firstFigureIDs.at(tab)); }})
+        ->select(0);
+}
+
+void FigurePicker::showTab(int firstID)
+{
+    grid->removeChildren();
+    layout::Objects cells;
+    for (int id = firstID; id < firstID + figuresPerTab; ++id) {
+        const auto cell = createPlate({.parent = grid, .width = cellSize.width, .height = cellSize.height});
+        addBody(newContainer(cell, cell->inner(6).size()), id)->setY(232);
+        gFunc::setTap(cell, [=, this] { choose(id); }, {.name = cellName(id), .pressedScale = 0.95f});
+        cells.push_back(cell);
+    }
+    layout::grid(cells, {.columns = figuresPerTab / 2, .gap = 16, .x = stageCenter.x, .y = gridTop});
+
+    const auto frame = newRoundedRect(grid, Rect::around({}, cellSize), 10, gColor::black.withAlpha(0));
+    frame->setStroke(gColor::golden, 5);
+    highlight = frame;
+    choose(static_cast<int>(gRandom().between(firstID, firstID + figuresPerTab - 1)));
+}
+
+void FigurePicker::choose(int id)
+{
+    if (id == chosenID)
+        return;
+    const bool isOnward = id > chosenID || std::abs(id - chosenID) >= figuresPerTab;
+    const float entry = isOnward ? slideDistance : -slideDistance;
+    chosenID = id;
+    highlight->setPosition(grid->find(cellName(id))->position());
+
+    const auto former = std::exchange(shown, addBody(preview, id));
+    shown->setScale(previewScale);
+    shown->setY(230);
+    if (!former)
+        return;
+    former->cancelTweens();
+    former->tween({.x = -entry, .time = slideTime, .onComplete = [former] { former.remove(); }});
+    shown->setX(entry);
+    shown->tween({.x = 0, .time = slideTime, .delay = slideTime});
+}
+
+} // namespace gUI

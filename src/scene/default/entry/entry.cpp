@@ -1,0 +1,10 @@
+#include "gamelib/navigation/features.hpp"
+#include "net/netDialogs.hpp"
+#include "scene/default/entry/loginView.hpp"
+#include "scene/default/entry/routeView.hpp"
+
+void registerEntry(Features& features)
+{
+    features.screen<entry::LoginView>(loginSceneName);
+    features.screen<entry::RouteView>(routeSceneName);
+}

@@ -1,0 +1,91 @@
+#include "scene/default/entry/roleCreation.hpp"
+
+#include "engine/display/stage.hpp"
+#include "engine/media/video.hpp"
+#include "engine/platform/device.hpp"
+#include "gamelib/figures/figurePicker.hpp"
+#include "gamelib/widgets/widgets.hpp"
+#include "ui/randomNames.hpp"
+
+namespace entry {
+namespace {
+
+constexpr float nameY = 1130;
+/// Clear of a phone's keyboard.
+constexpr float nameYWhileTyping = nameY * 0.8f;
+constexpr float hintY = 1192;
+constexpr float confirmY = 1262;
+
+Handle<TextField> addNameRow(Handle<Group> parent)
+{
+    const auto row = newGroup(parent, stageCenter.x, nameY);
+    const auto followKeyboard = [row](InputPhase phase) {
+        if (phase != InputPhase::editing)
+            row->tween({.y = phase == InputPhase::began ? nameYWhileTyping : nameY, .time = 100});
+    };
+    const auto field = ui::newInputField({.parent = row,
+                                          .name = "name",
+                                          .text = gFunc::getName(),
+                                          .holder = "Введите никнейм",
+                                          .size = 30,
+                                          .align = Align::center,
+                                          .width = 360,
+                                          .inputListener = followKeyboard});
+    gUI::createRoundButton({.parent = row, .glyph = gUI::Glyph::dice, .x = 230, .onRelease = [field] {
+                                stage().setKeyboardFocus({});
+                                field->setText(gFunc::getName());
+                            }});
+    return field;
+}
+
+} // namespace
+
+void playIntro(Handle<Group> parent, Callback<> onOver)
+{
+    const auto layer = parent->add<Popup>(PopupOptions{.dim = 1, .popsIn = false, .closesOnBack = false});
+    const auto end = [=] { layer->closeAtOnce(onOver); };
+    gMusic().stop();
+    newVideo(layer, {.path = "sdks/story.mp4", .onEnded = end, .onError = [](const std::string& error) {
+                         device().showAlert(device(), {"Error!", error, {"OK"}});
+                     }});
+    gUI::createCommonButton({.parent = layer,
+                             .name = "skip",
+                             .text = "Пропустить",
+                             .btnType = gUI::Btn::lacquer,
+                             .width = 180,
+                             .height = 56,
+                             .x = 640,
+                             .y = 56,
+                             .onRelease = end});
+}
+
+RoleCreation::RoleCreation(Callback<const std::string&, int> onConfirm)
+    : Popup({.level = backLevel::screen, .dim = 0.5f, .popsIn = false, .popsOut = false})
+{
+    setName("creation");
+    const auto frame = gUI::createScreenFrame(
+        {.parent = this, .text = "Новый чиновник", .path = "assets/image/bg/creation.jpg", .onClose = [this] {
+             dismiss();
+         }});
+    const auto picker = frame->content->add<gUI::FigurePicker>();
+    const auto name = addNameRow(frame->content);
+    ui::newStrokeText({.parent = frame->content,
+                       .text = "Нажмите на аватар, чтобы выбрать персонажа",
+                       .size = 22,
+                       .color = gColor::muted,
+                       .x = stageCenter.x,
+                       .y = hintY});
+    gUI::createCommonButton({.parent = frame->content,
+                             .name = "confirm",
+                             .text = "Подтвердить",
+                             .size = 26,
+                             .width = 280,
+                             .x = stageCenter.x,
+                             .y = confirmY,
+                             .onRelease = [=] {
+                                 stage().setKeyboardFocus({});
+                                 onConfirm(name->text(), picker->figureID());
+                             }});
+}
+
+} // namespace entry

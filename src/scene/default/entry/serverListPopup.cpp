@@ -1,0 +1,141 @@
+#include "scene/default/entry/serverListPopup.hpp"
+
+#include "data/runtimeData.hpp"
+#include "engine/lists/scrollView.hpp"
+#include "gamelib/widgets/widgets.hpp"
+#include "scene/default/entry/serverList.hpp"
+
+#include <fmt/format.h>
+
+namespace entry {
+namespace {
+
+constexpr float rowHeight = 70;
+constexpr float plateHeight = 62;
+constexpr float lastRowY = 85;
+constexpr float lastRowWidth = 560;
+constexpr float listTop = 180;
+constexpr float tabWidth = 175;
+constexpr float gap = 14;
+
+/// A server's name and state on a plate; "Нет" without a server.
+Handle<gUI::Plate> addServerPlate(Handle<Group> parent, const AreaEntry* server, float width)
+{
+    const auto plate = gUI::createPlate({.parent = parent, .width = width, .height = plateHeight});
+    const StateLook look = server ? lookOf(*server) : StateLook{"", gColor::gray};
+    const Rect inner = plate->inner();
+    const auto name = ui::newText({.parent = plate,
+                                   .text = server ? server->name : "Нет",
+                                   .color = look.color,
+                                   .fitWidth = width - 250,
+                                   .x = inner.left,
+                                   .anchor = anchor::left});
+    ui::newText({.parent = plate,
+                 .text = std::string(look.label),
+                 .size = 20,
+                 .color = look.color,
+                 .x = inner.right,
+                 .anchor = anchor::right});
+    if (server && server->state == AreaState::fresh)
+        newImage(plate, "assets/image/other/new.png", name->boundsInParent().right + 8)->setAnchor(anchor::left);
+    return plate;
+}
+
+} // namespace
+
+ServerListPopup::ServerListPopup(Callback<> onChosen)
+    : WindowPopup({.text = "Выбор сервера", .level = backLevel::screen, .dim = 0.5f, .width = 690, .height = 900}),
+      onChosen(std::move(onChosen)),
+      servers(runtimeData().routeData->url)
+{
+    addLastServer();
+    gUI::createHeading({.parent = content, .text = "Все серверы", .size = 24, .y = listTop - 28});
+    addPageTabs();
+}
+
+void ServerListPopup::addLastServer()
+{
+    gUI::createHeading({.parent = content, .text = "Последний вход", .size = 24, .y = 24});
+    const auto row = addServerPlate(content, getLastLogin(), lastRowWidth);
+    gFunc::setTap(row, [this] { toggleRecent(); }, {.name = "last", .pressedScale = 0.98f});
+    const auto arrow = gUI::createRoundButton(
+        {.parent = content, .glyph = gUI::Glyph::down, .diameter = 56, .onRelease = [this] { toggleRecent(); }});
+    layout::row({row, arrow}, {.x = area().left, .y = lastRowY, .anchor = anchor::left});
+}
+
+void ServerListPopup::toggleRecent()
+{
+    if (recentPanel)
+        return recentPanel.remove();
+    if (!runtimeData().fromArea || !runtimeData().getAreaConfig()) {
+        gUI::toast("Выберите локальный сервер");
+        return;
+    }
+    recentPanel = newGroup(content, area().left + lastRowWidth / 2, lastRowY + rowHeight / 2);
+    const auto recent = getGuidEquireData();
+    layout::Objects rows;
+    // The newest is the row above.
+    for (std::size_t i = 1; i < recent.size(); ++i)
+        if (const AreaEntry* server = runtimeData().getAreaConfig(recent[i]))
+            rows.push_back(addChoice(recentPanel, *server, lastRowWidth));
+    if (!rows.empty())
+        newRoundedRect(recentPanel, layout::column(rows, {.gap = 6, .anchor = anchor::top}).inset(-4), 10,
+                       gColor::lacquer)
+            ->toBack();
+    recentPanel->mayOverlap = true;
+}
+
+void ServerListPopup::addPageTabs()
+{
+    const auto total = static_cast<int>(servers.size());
+    const int pageCount = (total + serversPerPage - 1) / serversPerPage;
+    const auto column = newScrollView(content, {.area = {area().left, listTop, area().left + tabWidth, area().bottom}});
+    const auto tabs = std::make_shared<std::vector<Handle<gUI::Tab>>>();
+    for (int page = pageCount - 1; page >= 0; --page) {
+        const auto select = [=, this, own = tabs->size()] {
+            for (const auto& tab : *tabs)
+                tab->setChecked(tab == (*tabs)[own]);
+            showPage(page);
+        };
+        const int first = page * serversPerPage;
+        tabs->push_back(
+            gUI::pakTab({.parent = column->content(),
+                         .text = fmt::format("{}-{} Сервер", first + 1, std::min(first + serversPerPage, total)),
+                         .width = tabWidth,
+                         .height = plateHeight,
+                         .x = tabWidth / 2,
+                         .y = rowHeight * (static_cast<float>(tabs->size()) + 0.5f),
+                         .listener = select}));
+    }
+    if (!tabs->empty())
+        tabs->front()->check();
+}
+
+void ServerListPopup::showPage(int page)
+{
+    const Rect room{area().left + tabWidth + gap, listTop, area().right, area().bottom};
+    const int end = std::min((page + 1) * serversPerPage, static_cast<int>(servers.size()));
+    recentPanel.remove();
+    pageList.remove();
+    pageList = gUI::createRowView({.parent = content,
+                                   .area = room,
+                                   .rowNum = end - page * serversPerPage,
+                                   .rowHeight = rowHeight,
+                                   .createItemFunc = [=, this](Handle<Group> row, int index) {
+                                       addChoice(row, servers[end - 1 - index], room.width());
+                                   }});
+}
+
+Handle<Group> ServerListPopup::addChoice(Handle<Group> parent, const AreaEntry& server, float width)
+{
+    const auto plate = addServerPlate(parent, &server, width);
+    const auto choose = [this, id = server.areaType, mergedID = server.fromArea] {
+        runtimeData().setAreaType(id, mergedID);
+        closeAtOnce(onChosen);
+    };
+    gFunc::setTap(plate, choose,
+                  {.name = fmt::format("server{}", server.fromArea.value_or(server.areaType)), .pressedScale = 0.98f});
+    return plate;
+}
+
+} // namespace entry

@@ -1,0 +1,156 @@
+// The verbs by which a journey says what it expects. Those about the screen wait a while for it to come true.
+#include "drive/failure.hpp"
+#include "drive/script.hpp"
+#include "engine/render/imageFile.hpp"
+#include "gamelib/navigation/backLevels.hpp"
+#include "gamelib/navigation/scenes.hpp"
+#include "model/userModel.hpp"
+
+namespace drive {
+namespace {
+
+void see(Script& script, Words& words)
+{
+    const Target target = words.target();
+    if (words.isEmpty())
+        return expect(script.game.waitFor([&] { return script.game.sees(target); }), "{} is not there",
+                      target.describe());
+
+    const std::string wanted = words.text();
+    const auto holdsText = [&](Handle<DisplayObject> object) {
+        return fmt::format("{}", fmt::join(textsIn(object), "")).find(wanted) != std::string::npos;
+    };
+    expect(script.game.waitFor([&] { return std::ranges::any_of(findAll(target), holdsText); }), "\"{}\" is not in {}",
+           wanted, target.describe());
+}
+
+void unseen(Script& script, Words& words)
+{
+    const Target target = words.target();
+    expect(script.game.waitFor([&] { return findAll(target).empty(); }, 3000), "{} is there", target.describe());
+}
+
+void scene(Script& script, Words& words)
+{
+    const std::string name = words.text();
+    const auto topmost = [] {
+        return scenes().overlayName().empty() ? scenes().currentName() : scenes().overlayName();
+    };
+    expect(script.game.waitFor([&] { return topmost() == name; }), "the scene is not {}", name);
+}
+
+void level(Script&, Words& words)
+{
+    expect(gUI::curSceneIndex() == words.number(), "the back level is {}", gUI::curSceneIndex());
+}
+
+/// The latest command of that code that no earlier `sent` has seen.
+const server::Command* latest(Script& script, const std::string& code)
+{
+    const auto& commands = script.game.server().commandsSeen();
+    for (auto position = commands.size(); position > script.commandsAccounted[code]; --position)
+        if (commands[position - 1].cmd == code)
+            return &commands[position - 1];
+    return nullptr;
+}
+
+void sent(Script& script, Words& words)
+{
+    const std::string code = words.text();
+    expect(script.game.waitFor([&] { return latest(script, code) != nullptr; }), "{} was not sent", code);
+    const Value& data = latest(script, code)->data;
+    while (!words.isEmpty()) {
+        const std::string field = words.text();
+        expect(data[field] == words.value(), "{} is {}", field, data[field].dump());
+    }
+    script.commandsAccounted[code] = script.game.server().commandsSeen().size();
+    script.game.settle();
+}
+
+void unsent(Script& script, Words& words)
+{
+    const std::string code = words.text();
+    expect(!latest(script, code), "{} was sent", code);
+}
+
+void holds(Script&, Words& words)
+{
+    const std::string field = words.text();
+    const double held = holdingsOf(userModel())[field].numberOr(0);
+    expect(held == words.number(), "{} is {}", field, held);
+}
+
+void differs(Script& script, Words& words)
+{
+    script.game.excusedFields.push_back(words.text());
+    expect(!words.text().empty(), "say why");
+}
+
+template <class Texts>
+void expectAmong(Script& script, const Texts& texts, const std::string& part)
+{
+    const auto holdsPart = [&](const std::string& text) { return text.find(part) != std::string::npos; };
+    if (!script.game.waitFor([&] { return std::ranges::any_of(texts, holdsPart); }))
+        expect(false, "{} is not among: {}", part, fmt::join(texts, ", "));
+}
+
+void heard(Script& script, Words& words)
+{
+    expectAmong(script, script.game.host().audio.played, '/' + words.text() + '.');
+}
+
+void opened(Script& script, Words& words)
+{
+    expectAmong(script, script.game.host().device.openedUrls, words.text());
+}
+
+void exited(Script& script, Words&)
+{
+    expect(script.game.waitFor([&] { return script.game.host().device.hasExited; }), "the client goes on");
+}
+
+void shot(Script& script, Words& words)
+{
+    constexpr Millis longestWait = 3000;
+    const std::string name = words.text();
+    if (words.isEmpty())
+        script.game.waitFor([&] { return script.game.isQuiet(); }, longestWait);
+    else
+        expect(words.text() == "now", "usage: shot NAME [now]");
+
+    const Path file = script.shotFolder / (name + ".png");
+    expect(imageFile::save(renderer().capture(*stage().root(), stageRect, Color::rgb(0x000000)), file),
+           "cannot write {}", file.string());
+    for (const std::string& fault : findLayoutFaults([&] { script.game.advance(frameMillis); }))
+        script.layoutFaults.push_back(fmt::format("shot {}: {}", name, fault));
+}
+
+void dump(Script&, Words&)
+{
+    fmt::print("{}", dumpTree());
+}
+
+constexpr Verb verbs[] = {
+    {"see", "TARGET [\"text in it\"]: shown, or in a toast since the last action", see},
+    {"unseen", "TARGET", unseen},
+    {"scene", "SCENE: the overlay, or else the screen", scene},
+    {"level", "N: the current back level", level},
+    {"sent", "CODE [FIELD VALUE]...: since the last `sent` of that code", sent},
+    {"unsent", "CODE: likewise", unsent},
+    {"holds", "FIELD N: of the client's holdings, such as gold or props.72", holds},
+    {"differs", "FIELD \"why\": excuses a field of the holdings", differs},
+    {"heard", "SOUND: a file's name without its ending", heard},
+    {"opened", "\"part of an address\"", opened},
+    {"exited", "", exited},
+    {"shot", "NAME [now]: once all is quiet, or at once", shot},
+    {"dump", "", dump},
+};
+
+} // namespace
+
+std::span<const Verb> expectationVerbs()
+{
+    return verbs;
+}
+
+} // namespace drive

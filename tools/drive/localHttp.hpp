@@ -1,0 +1,34 @@
+// HTTP without sockets: each request goes to a server in this process, and its answer arrives in a later frame.
+#pragma once
+
+#include "devserver/server.hpp"
+#include "engine/platform/http.hpp"
+
+#include <deque>
+
+namespace drive {
+
+class LocalHttp : public Http {
+public:
+    explicit LocalHttp(server::Server& server) : server(server) {}
+
+    void send(Owner owner, HttpRequest request, Callback<const HttpResponse&> onResponse) override;
+    void poll() override;
+    bool isBusy() const override { return !transfers.empty(); }
+
+    /// How long answers take from now on, in milliseconds.
+    double latency = 0;
+
+private:
+    struct Transfer {
+        Owner owner;
+        HttpRequest request;
+        Callback<const HttpResponse&> onResponse;
+        double due = 0;
+    };
+
+    server::Server& server;
+    std::deque<Transfer> transfers;
+};
+
+} // namespace drive

@@ -1,0 +1,243 @@
+#include "drive/playthrough.hpp"
+
+#include "drive/failure.hpp"
+#include "drive/localHttp.hpp"
+#include "engine/platform/curlHttp.hpp"
+#include "gamelib/navigation/popup.hpp"
+#include "gamelib/navigation/scenes.hpp"
+#include "model/userModel.hpp"
+#include "net/gNet.hpp"
+#include "net/netDialogs.hpp"
+
+#include <thread>
+
+void registerGalleries(Features& features);
+
+namespace drive {
+namespace {
+
+constexpr Millis quietHorizon = 5000;
+/// Longer than the pause between a release and its action, and than a popup's pop-in.
+constexpr Millis reactionTime = 50;
+
+std::unique_ptr<Http> newHttp(server::Server* local)
+{
+    if (local)
+        return std::make_unique<LocalHttp>(*local);
+    return std::make_unique<CurlHttp>();
+}
+
+} // namespace
+
+struct Playthrough::Client {
+    Client(Settings settings, HeadlessMachine& machine, server::Server* local)
+        : host(std::move(settings), machine), http(newHttp(local))
+    {
+    }
+
+    HeadlessHost host;
+    std::unique_ptr<Http> http;
+    App app;
+    Owner loggedInVisit;
+};
+
+Playthrough::Playthrough(std::string url)
+    : settingsJson(filelib::readJson(filelib::installFolder() / "settings/development.json").value()),
+      serverUrl(std::move(url))
+{
+    if (!serverUrl.empty())
+        settingsJson.set("lineUrl", serverUrl + "/Lines_RUS/lines");
+}
+
+Playthrough::~Playthrough() = default;
+
+server::Server& Playthrough::server()
+{
+    expect(serverUrl.empty(), "this needs the server in the driver's own process");
+    if (localServer)
+        return *localServer;
+    localServer = std::make_unique<server::Server>(
+        server::Options{.settings = Settings::from(settingsJson), .clock = [this] { return machine.wallClock(); }});
+    localServer->interceptor = [this](const server::Command& command) {
+        const auto next = interceptions.lower_bound(command.cmd);
+        if (next == interceptions.end() || next->first != command.cmd)
+            return server::Interception{};
+        auto fate = std::move(interceptions.extract(next).mapped());
+        areHoldingsCompared = areHoldingsCompared && !fate.editAnswer && !fate.isAnswerDropped;
+        return fate;
+    };
+    return *localServer;
+}
+
+HeadlessHost& Playthrough::host()
+{
+    expect(isRunning(), "the client has not been started");
+    return client->host;
+}
+
+void Playthrough::launch()
+{
+    if (client)
+        device().exiting.emit();
+    client.reset();
+    client = std::make_unique<Client>(Settings::from(settingsJson), machine, serverUrl.empty() ? &server() : nullptr);
+    userModel().loginMapped.connect(client->host.device, [this](const Value&) {
+        areHoldingsCompared = true;
+        client->loggedInVisit = userModel().visit();
+    });
+    registerGalleries(client->app.features());
+    client->app.launch();
+}
+
+void Playthrough::logIn()
+{
+    expect(waitFor([] { return scenes().currentName() == routeSceneName; }), "the server choice did not come");
+    tap(Target{true, "enter"});
+    expect(waitFor([] { return scenes().currentName() != routeSceneName; }), "the game did not open");
+    settle();
+}
+
+void Playthrough::runFrame()
+{
+    host().jump(frameMillis);
+    // A real server answers in real time, while the game's clock waits.
+    for (; !serverUrl.empty() && http().isBusy(); http().poll())
+        std::this_thread::sleep_for(std::chrono::milliseconds(1));
+    for (std::string& text : textsIn(ui::layers().toasts))
+        toasts.insert(std::move(text));
+}
+
+void Playthrough::advance(double millis)
+{
+    for (double gone = 0; gone < millis; gone += frameMillis)
+        runFrame();
+}
+
+bool Playthrough::waitFor(const std::function<bool()>& isMet, Millis limit)
+{
+    // Looking costs more than a frame does, so a long wait looks less often.
+    constexpr double patientAfter = 500;
+    constexpr double patientStep = 100;
+    for (const double start = scheduler().now(); !isMet();) {
+        const double waited = scheduler().now() - start;
+        if (waited >= limit)
+            return false;
+        advance(waited < patientAfter ? frameMillis : patientStep);
+    }
+    return true;
+}
+
+void Playthrough::settle()
+{
+    const auto isFree = [] { return gNet().isIdle() && !http().isBusy() && ui::layers().shields->numChildren() == 0; };
+    advance(reactionTime);
+    waitFor([&] { return isFree() || isQuiet(); }, quietHorizon);
+}
+
+bool Playthrough::isQuiet() const
+{
+    return gNet().isIdle() && !http().isBusy() && !scheduler().hasWorkWithin(quietHorizon);
+}
+
+Point Playthrough::locate(const Target& target)
+{
+    std::optional<Point> point;
+    const auto isReached = [&] {
+        return std::ranges::any_of(findAll(target),
+                                   [&](const auto& object) { return object && (point = reach(object)); });
+    };
+    if (!waitFor(isReached))
+        expect(false, "{} {}", target.describe(), sees(target) ? "is covered, or takes no touches" : "is not there");
+    return *point;
+}
+
+void Playthrough::tap(const Target& target)
+{
+    if (!target.isName && host().device.answerAlert(target.words))
+        settle();
+    else
+        tap(locate(target));
+}
+
+void Playthrough::tap(Point at)
+{
+    beginAction();
+    host().tap(at);
+    settle();
+}
+
+bool Playthrough::sees(const Target& target) const
+{
+    const auto holdsWords = [&](const std::string& text) { return text.find(target.words) != std::string::npos; };
+    const auto& alert = client->host.device.alert;
+    return !findAll(target).empty() ||
+           (!target.isName && (std::ranges::any_of(toasts, holdsWords) || (alert && holdsWords(alert->message))));
+}
+
+void Playthrough::intercept(std::string cmd, server::Interception interception)
+{
+    server();
+    interceptions.emplace(std::move(cmd), std::move(interception));
+}
+
+void Playthrough::changeServer(const Callback<>& change)
+{
+    const auto before = server().holdings();
+    change();
+    areHoldingsCompared = areHoldingsCompared && server().holdings() == before;
+}
+
+void Playthrough::check(bool atEnd)
+{
+    if (!isRunning())
+        return;
+    constexpr Millis longestEnding = 30000;
+    if (atEnd)
+        waitFor([this] { return isQuiet(); }, longestEnding);
+
+    const std::set<std::string> reported(host().failures.begin(), host().failures.end());
+    expect(reported.empty(), "the client reported:\n  {}", fmt::join(reported, "\n  "));
+    if (localServer) {
+        expect(server().unknownCommands().empty(), "unknown commands: {}", fmt::join(server().unknownCommands(), ", "));
+        expect(server().failures().empty(), "the server failed: {}", fmt::join(server().failures(), "; "));
+    }
+    expect(!atEnd || interceptions.empty(), "{} was never sent",
+           interceptions.empty() ? "" : interceptions.begin()->first);
+    if (!isQuiet())
+        return;
+    checkGuards();
+    if (atEnd || scenes().currentName() == homeSceneName || scenes().currentName() == mapSceneName)
+        checkHoldings();
+}
+
+void Playthrough::checkGuards()
+{
+    const auto& layers = ui::layers();
+    // A failed request's guards go when its dialog does, and a store's dialog stands over the spinner.
+    if (layers.alertGroup->numChildren() > 0 || host().device.alert || host().device.hasExited)
+        return;
+    expect(layers.loadingGroup->numChildren() == 0, "the spinner was left behind");
+    const bool isPopupShown = gUI::curSceneIndex() > backLevel::screen || layers.popups->numChildren() > 0;
+    for (const auto& guard : layers.shields->children())
+        expect(isPopupShown && !guard->takesInput(), "the guard \"{}\" was left behind", guard->name());
+}
+
+void Playthrough::checkHoldings()
+{
+    if (!localServer || !areHoldingsCompared || !client->loggedInVisit.isAlive() || !server().holdings())
+        return;
+    const Value ours = holdingsOf(userModel());
+    const Value theirs = holdingsOf(*server().holdings());
+    std::set<std::string> differences;
+    for (const Value* side : {&ours, &theirs})
+        for (const auto& field : side->fields()) {
+            const std::string& name = field.first;
+            if (ours[name].integerOr(0) != theirs[name].integerOr(0) &&
+                std::ranges::none_of(excusedFields, [&](const auto& excused) { return name.starts_with(excused); }))
+                differences.insert(fmt::format("{}: {} here, {} on the server", name, ours[name].integerOr(0),
+                                               theirs[name].integerOr(0)));
+        }
+    expect(differences.empty(), "the holdings differ:\n  {}", fmt::join(differences, "\n  "));
+}
+
+} // namespace drive

@@ -1,0 +1,73 @@
+// One machine, one server and the client that runs between them, with the checks that every journey must pass.
+#pragma once
+
+#include "app/app.hpp"
+#include "devserver/server.hpp"
+#include "drive/screenReader.hpp"
+#include "engine/platform/http.hpp"
+#include "headless/headlessHost.hpp"
+
+namespace drive {
+
+class Playthrough {
+public:
+    /// With a `serverUrl` the client talks real HTTP to it, and the server cannot be looked into.
+    explicit Playthrough(std::string serverUrl = {});
+    ~Playthrough();
+
+    /// Starts the client, after ending one that runs. Its files and the server stay.
+    void launch();
+    /// Taps through the launch, the login and the server choice, into the game.
+    void logIn();
+    bool isRunning() const { return client != nullptr; }
+
+    HeadlessHost& host();
+    server::Server& server();
+
+    void advance(double millis);
+    /// Runs until `isMet`, for at most that long; tells whether it was met.
+    bool waitFor(const std::function<bool()>& isMet, Millis limit = 15000);
+    /// Runs until the player could act again: nothing is on the wire and nothing shields the screen.
+    void settle();
+    /// No request is out, and no one-shot timer or finite tween is due within five seconds.
+    bool isQuiet() const;
+
+    /// Waits for the target to be there and uncovered.
+    Point locate(const Target& target);
+    void tap(const Target& target);
+    void tap(Point at);
+    /// Whether it is shown now, or was in a toast since the last action.
+    bool sees(const Target& target) const;
+    /// Marks the start of an action: earlier toasts no longer count as seen.
+    void beginAction() { toasts.clear(); }
+
+    /// Decides the fate of the next command of that code. Unless it is refused or dropped, the holdings may then
+    /// differ.
+    void intercept(std::string cmd, server::Interception interception);
+    /// Lets `change` act on the server; if that alters the role's holdings, they are not compared until the next login.
+    void changeServer(const Callback<>& change);
+    /// Fails on whatever was reported, on a guard left behind, and, in a hub or `atEnd`, on holdings that differ.
+    void check(bool atEnd = false);
+
+    /// The settings file of the next launch.
+    Value settingsJson;
+    HeadlessMachine machine;
+    /// Fields of the holdings that may differ; a name covers those that begin with it.
+    std::vector<std::string> excusedFields;
+    bool areHoldingsCompared = true;
+
+private:
+    struct Client;
+
+    void runFrame();
+    void checkGuards();
+    void checkHoldings();
+
+    std::string serverUrl;
+    std::unique_ptr<server::Server> localServer;
+    std::multimap<std::string, server::Interception> interceptions;
+    std::unique_ptr<Client> client;
+    std::set<std::string> toasts;
+};
+
+} // namespace drive

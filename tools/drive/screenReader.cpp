@@ -1,0 +1,171 @@
+#include "drive/screenReader.hpp"
+
+#include "engine/display/image.hpp"
+#include "engine/display/stage.hpp"
+#include "engine/display/treeWalk.hpp"
+#include "engine/lists/scrollView.hpp"
+#include "engine/text/text.hpp"
+#include "ui/layers.hpp"
+#include "ui/maskLayer.hpp"
+
+#include <fmt/format.h>
+
+namespace drive {
+namespace {
+
+/// Outlines and accents may touch by this much.
+constexpr float inkTolerance = 1.5f;
+
+bool hasPath(const DisplayObject& object, std::string_view path)
+{
+    const auto slash = path.rfind('/');
+    if (object.name() != path.substr(slash + 1))
+        return false;
+    if (slash == std::string_view::npos)
+        return true;
+    for (auto above = object.parent(); above; above = above->parent())
+        if (hasPath(*above, path.substr(0, slash)))
+            return true;
+    return false;
+}
+
+bool isUncoveredAt(const DisplayObject& object, Point at)
+{
+    const auto listeners = stage().listenersAt(at);
+    return !listeners.empty() && (isInside(*listeners.front(), object) || !isDrawnAbove(*listeners.front(), object));
+}
+
+std::optional<Point> uncoveredPoint(const DisplayObject& object)
+{
+    const Rect shown = object.clippedToContainers(object.contentBounds());
+    if (shown.isEmpty())
+        return std::nullopt;
+    for (const float down : {0.5f, 0.3f, 0.7f, 0.1f, 0.9f})
+        for (const float across : {0.5f, 0.3f, 0.7f, 0.1f, 0.9f})
+            if (const Point at{shown.left + shown.width() * across, shown.top + shown.height() * down};
+                isUncoveredAt(object, at))
+                return at;
+    return std::nullopt;
+}
+
+void dumpInto(std::string& out, DisplayObject& object, int depth)
+{
+    if (!object.isVisible() || object.alpha() <= 0)
+        return;
+    std::string label = object.name().empty() ? "" : " #" + object.name();
+    if (const auto* text = dynamic_cast<const Text*>(&object))
+        label += " \"" + text->text() + '"';
+    if (const auto* image = dynamic_cast<const Image*>(&object); image && image->frame().picture)
+        label += ' ' + image->frame().picture->file().filename().string();
+    if (!label.empty()) {
+        const Rect at = object.contentBounds();
+        out += fmt::format("{:{}}{} [{:.0f} {:.0f} {:.0f} {:.0f}]\n", "", 2 * depth, label, at.left, at.top, at.right,
+                           at.bottom);
+    }
+    if (const Group* group = object.asGroup())
+        for (const auto& child : group->children())
+            dumpInto(out, *child, depth + (label.empty() ? 0 : 1));
+}
+
+struct Ink {
+    Handle<Text> text;
+    Rect bounds;
+};
+
+/// Clipped by lists and panes, but not by the edge of the stage itself.
+Rect inkOnStage(const Text& text)
+{
+    const Rect ink = text.stageMatrix().apply(text.inkBounds());
+    for (auto above = text.parent(); above != ui::layers().scenes->parent(); above = above->parent())
+        if (above->clipsChildren())
+            return text.clippedToContainers(ink);
+    return ink;
+}
+
+bool isExempt(Handle<DisplayObject> object)
+{
+    for (; object; object = object->parent())
+        if (object->mayOverlap || object.get() == ui::layers().toasts.get())
+            return true;
+    return false;
+}
+
+std::vector<Ink> inkOfTopmostLayer()
+{
+    std::vector<Ink> inks;
+    forEachShown(*ui::layers().scenes->parent(), [&](DisplayObject& object) {
+        if (dynamic_cast<const ui::MaskLayer*>(&object))
+            inks.clear();
+        else if (auto* text = dynamic_cast<Text*>(&object); text && !isExempt(text))
+            inks.push_back({text, inkOnStage(*text)});
+    });
+    return inks;
+}
+
+} // namespace
+
+std::vector<Handle<DisplayObject>> findAll(const Target& target)
+{
+    std::vector<Handle<DisplayObject>> partial;
+    std::vector<Handle<DisplayObject>> whole;
+    forEachShown(*stage().root(), [&](DisplayObject& object) {
+        const auto* text = target.isName ? nullptr : dynamic_cast<const Text*>(&object);
+        if (text ? text->text() == target.words : target.isName && hasPath(object, target.words))
+            whole.emplace_back(&object);
+        else if (text && text->text().find(target.words) != std::string::npos)
+            partial.emplace_back(&object);
+    });
+    partial.insert(partial.end(), whole.begin(), whole.end());
+    std::ranges::reverse(partial);
+    return partial;
+}
+
+std::optional<Point> reach(Handle<DisplayObject> object)
+{
+    if (const auto at = uncoveredPoint(*object))
+        return at;
+    // Only a list that the player could scroll now.
+    for (auto* list = object->ancestor<ScrollView>(); list && object; list = list->ancestor<ScrollView>())
+        if (uncoveredPoint(*list))
+            list->reveal(object);
+    return object ? uncoveredPoint(*object) : std::nullopt;
+}
+
+std::vector<std::string> textsIn(Handle<DisplayObject> root)
+{
+    std::vector<std::string> texts;
+    forEachShown(*root, [&](DisplayObject& object) {
+        if (const auto* text = dynamic_cast<const Text*>(&object); text && !text->text().empty())
+            texts.push_back(text->text());
+    });
+    return texts;
+}
+
+std::string dumpTree()
+{
+    std::string out;
+    dumpInto(out, *stage().root(), 0);
+    return out;
+}
+
+std::vector<std::string> findLayoutFaults(const Callback<>& step)
+{
+    std::vector<Ink> inks = inkOfTopmostLayer();
+    step();
+    std::erase_if(
+        inks, [](const Ink& ink) { return !ink.text || ink.bounds.isEmpty() || inkOnStage(*ink.text) != ink.bounds; });
+
+    std::vector<std::string> faults;
+    for (auto ink = inks.begin(); ink != inks.end(); ++ink) {
+        const Rect core = ink->bounds.inset(inkTolerance);
+        if (core.united(stageRect) != stageRect)
+            faults.push_back(fmt::format("\"{}\" leaves the stage", ink->text->text()));
+        for (auto other = inks.begin(); other != ink; ++other)
+            if (core.overlaps(other->bounds.inset(inkTolerance)))
+                faults.push_back(fmt::format("\"{}\" overlaps \"{}\" at {:.0f}, {:.0f}", ink->text->text(),
+                                             other->text->text(), core.left, core.top));
+    }
+    return faults;
+}
+
+} // namespace drive

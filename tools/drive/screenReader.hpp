@@ -1,0 +1,31 @@
+// What a player could see and touch on the stage.
+#pragma once
+
+#include "engine/display/group.hpp"
+
+#include <optional>
+
+namespace drive {
+
+/// What a journey points at: a text, or a path of names such as "coins/collect".
+struct Target {
+    bool isName = false;
+    std::string words;
+
+    std::string describe() const { return isName ? '#' + words : '"' + words + '"'; }
+};
+
+/// The shown objects that match, topmost first. A text matches in part, and whole matches come first.
+std::vector<Handle<DisplayObject>> findAll(const Target& target);
+/// A point of `object` that is on the stage and under nothing that takes touches. A list is scrolled to it if need be.
+std::optional<Point> reach(Handle<DisplayObject> object);
+
+std::vector<std::string> textsIn(Handle<DisplayObject> root);
+/// The visible tree, a line for each object that has a name, a text or a picture.
+std::string dumpTree();
+
+/// Runs `step`, which should move the clock a little, and then describes each still text of the topmost modal layer
+/// that overlaps another or leaves the stage.
+std::vector<std::string> findLayoutFaults(const Callback<>& step);
+
+} // namespace drive
