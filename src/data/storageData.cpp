@@ -182,8 +182,8 @@ void StorageData::loadData()
     mergeDefaults(data.slot("UserData"), parsed(userDataDefaults));
 
     const bool hadPasswords = movePasswords(data.slot("Account"));
-    const bool isOnDisk = (!isMissing && !hadPasswords) || writeEnciphered(fileName, data);
-    if (wasRead && isOnDisk) {
+    const bool isWritten = (isMissing || hadPasswords) && writeEnciphered(fileName, data);
+    if (isMissing && wasRead && isWritten) {
         std::error_code ignored;
         std::filesystem::remove(folder / legacyDataFile, ignored);
     }

@@ -1,0 +1,92 @@
+#include "model/inputChecks.hpp"
+#include "model/labels.hpp"
+#include "model/names.hpp"
+#include "model/speech.hpp"
+#include "support/modelFixture.hpp"
+
+namespace {
+
+using Texts = ModelFixture;
+using Cases = std::initializer_list<std::pair<const char*, const char*>>;
+
+TEST_F(Texts, AwardNames)
+{
+    for (const auto& [entry, name] : Cases{{"[1, 2, 0, 5]", "Монеты"},
+                                           {"[2, 12, 0, 1]", "Свиток"},
+                                           {"[2, 777, 0, 1]", ""},
+                                           {"[3, 1, 6, 3]", "Интеллект Характ-ки +3000"},
+                                           {"[3, 1, 11, 1]", " Опыт знаний"},
+                                           {"[3, 1, 17, 1]", "Ли Вэй"},
+                                           {"[4, 1, 1, 1]", " Близость"},
+                                           {"[4, 1, 4, 1]", "Мэй"},
+                                           {"[8, 101, 0, 1]", "Латы"},
+                                           {"[8, 1011, 0, 1]", "Латы на неделю"},
+                                           {"[6, 1, 0, 1]", ""}})
+        EXPECT_EQ(getFormatName(AwardEntry::from(json(entry))), name) << entry;
+
+    const Awards awards = awardsFrom(json("[[1, 2, 0, 500], [4, 1, 2, 3]]"));
+    EXPECT_EQ(gFunc::getAwardToStr(awards), "Монеты+500,  Обаяние+3");
+    EXPECT_EQ(gFunc::getAwardToFullStr(awards, " x"), "Монеты x500,Мэй  Обаяние x3");
+}
+
+TEST_F(Texts, StagesAndWhatOpensABuilding)
+{
+    for (const auto& [code, label] : Cases{{"0021203", "2-12"}, {"10502", "1-5"}, {"0030101", "2-6"}, {"", "0-0"}})
+        EXPECT_EQ(gFunc::getPointName(code), label);
+
+    EXPECT_EQ(gFunc::getSceneUnlockStr(1), "Достигнут ранг Судья");
+    EXPECT_EQ(gFunc::getSceneUnlockStr(2), "Всего побед в битвах на уровнях 2.Город");
+    EXPECT_EQ(gFunc::getSceneUnlockStr(3), "Разблокировано 15 советников");
+    EXPECT_EQ(gFunc::getSceneUnlockStr(4), "");
+}
+
+TEST_F(Texts, ServerNumbers)
+{
+    const std::pair<int, const char*> cases[] = {
+        {5000, "5000"}, {5001, "1Сервер1"}, {7500, "1Сервер2500"}, {9844, "6Сервер1"}, {10001, "10001"}};
+    for (const auto& [area, label] : cases)
+        EXPECT_EQ(gFunc::getPlatQu(area), label);
+
+    runtime.routeData = RouteData{.other = {.basecount = 100}};
+    EXPECT_EQ(gFunc::getPlatString(100), "100 Сервер");
+    EXPECT_EQ(gFunc::getPlatString(112), "12 Сервер");
+    EXPECT_EQ(gFunc::getPlatString(5101), "1Сервер1Сервер");
+}
+
+TEST_F(Texts, Speech)
+{
+    BattleCries cries(1);
+    std::string last;
+    for (int turn = 0; turn < 50; ++turn) {
+        const std::string cry = cries.getRandomChat();
+        EXPECT_NE(std::exchange(last, cry), cry);
+    }
+    BattleCries single(2);
+    EXPECT_EQ(single.getRandomChat(), single.getRandomChat());
+
+    EXPECT_EQ(getSpaeckText(2), "Здравствуй");
+    EXPECT_EQ(getHeirSpeech(7), "Папа, хочу вкусняшек!");
+    EXPECT_EQ(heirSoundName({.childID = 40, .lv = 5}), "child1");
+    EXPECT_EQ(heirSoundName({.childID = 40, .lv = 4}), "child0");
+}
+
+TEST(InputChecks, ChatMessagesNumbersAndPasswords)
+{
+    for (const auto& [message, refusal] : Cases{{" \u3000 ", "Нужно заполнить!"},
+                                                {"\"а\\б", "Не должно содержать \\！"},
+                                                {"а\"б", "Не должно содержать \"!"},
+                                                {" привет ", ""}})
+        EXPECT_EQ(checkContent(message).value_or(""), refusal);
+
+    for (const char* number : {"12", "2147483647"})
+        EXPECT_TRUE(gFunc::isCheck(number));
+    for (const char* other : {"0", "-3", "abc", "", "2147483648"})
+        EXPECT_FALSE(gFunc::isCheck(other)) << other;
+
+    EXPECT_TRUE(gFunc::isLettersAndDigits("Pass09"));
+    EXPECT_FALSE(gFunc::isLettersAndDigits("пароль"));
+    EXPECT_TRUE(isHasSymbols("Ли:Вэй"));
+    EXPECT_FALSE(isHasSymbols("Ли Вэй"));
+}
+
+} // namespace

@@ -1,0 +1,134 @@
+#include "model/timelib.hpp"
+
+#include "support/modelFixture.hpp"
+
+#include <cstdlib>
+#include <ctime>
+
+namespace {
+
+using namespace timelib;
+
+/// 5 March 2019, 07:08:09.
+constexpr Seconds moment = 1159 * day + 7 * hour + 8 * minute + 9;
+
+class GameTime : public ModelFixture {
+protected:
+    GameTime() { setZone("MSK-3"); }
+    ~GameTime() override { setZone(zoneBefore ? zoneBefore->c_str() : nullptr); }
+
+    static void setZone(const char* zone)
+    {
+        zone ? setenv("TZ", zone, 1) : unsetenv("TZ");
+        tzset();
+    }
+
+    const std::optional<std::string> zoneBefore =
+        std::getenv("TZ") ? std::optional<std::string>(std::getenv("TZ")) : std::nullopt;
+};
+
+TEST_F(GameTime, CountsWholeSecondsOfUptimeFromTheServersTime)
+{
+    jump(10'400);
+    EXPECT_EQ(getCurTime(), 10);
+    setCurTime(1000);
+    jump(2500);
+    EXPECT_EQ(getCurTime(), 1002);
+    jump(100);
+    EXPECT_EQ(getCurTime(), 1003);
+
+    for (const Seconds now : {3 * day, 3 * day + 5, 4 * day - 1}) {
+        setCurTime(now);
+        EXPECT_EQ(get24Sec(), 4 * day);
+    }
+}
+
+TEST_F(GameTime, TenMinutesMissedCallForANewLogin)
+{
+    setCurTime(1000);
+    EXPECT_TRUE(resynchronise(1599));
+    EXPECT_FALSE(resynchronise(2199));
+    EXPECT_EQ(getCurTime(), 2199);
+}
+
+TEST_F(GameTime, Texts)
+{
+    const struct {
+        std::string (*form)(Seconds);
+        Seconds time;
+        const char* text;
+    } cases[] = {
+        {formatDate, moment, "05/03/2019"},
+        {formatDayHour, moment, "05/03 в 07ч."},
+        {formatYMDH, moment, "05/03/2019 в 07ч."},
+        {formatDebugDate, moment, "05-03-2019 07:08:09"},
+        {formatDebugDateOther, moment, "2019-03-05 07:08:09"},
+        {formatAllTime, moment, "05/03/2019 07:08:09"},
+        {formatMDHMSTime, moment, "05/03  07:08:09"},
+        {formatMDHMTime, moment, "05/03 07:08"},
+        {formatHour24, moment, "07"},
+        {formatHour24, 59 * minute, "24"},
+        {format, 3725, "01:02:05"},
+        {format, 360000, "100:00:00"},
+        {format, -5, "00:00:00"},
+        {formatTwo, 65, "01:05"},
+        {formatTwo, 3725, "62:05"},
+        {formatMinute, 61, "1 мин."},
+        {formatMinuteCeil, 61, "2 мин."},
+        {parseToDay, 90000, "1 дн. 1 час"},
+        {parseToDay, 90001, "1 дн. 2 час"},
+        {parseToDayHour, 18030, "0 дн. 5 час 1 мин."},
+        {parseToDayHour, 18000, "0 дн. 5 час 0 мин."},
+        {parseToCn, -1, "0 с. "},
+        {parseToCn, 86400, "24 ч."},
+        {parseToCn, 86401, "1 дн."},
+        {parseToCn, 604800, "1 Неделя"},
+        {allianceParseToCn, 30, "0 мин."},
+        {allianceParseToCn, 86400, "1 дн."},
+        {allianceParseToCn, 2592000, "1 мес."},
+    };
+    for (const auto& each : cases)
+        EXPECT_EQ(each.form(each.time), each.text);
+}
+
+TEST_F(GameTime, DatesAreShownAndReadOnTheServersWallClock)
+{
+    setCurTime(moment);
+    const std::pair<const char*, int> cases[] = {
+        {"2019/03/05 10:28:09.893", 3}, {"2019/03/05 10:38:09", 4},  {"2019/03/05 03:38:09", -3},
+        {"2019/03/05 03:38:08", -4},    {"2019-03-05 07:08:09", -4}, {"2019/03/05 07:08", -4},
+    };
+    for (const auto& [serverClock, hours] : cases) {
+        initIsdstTime(serverClock);
+        EXPECT_EQ(formatHourNum(moment), 7 + hours) << serverClock;
+    }
+    EXPECT_EQ(stringToNum("2019-3-5 03:08:09.5"), moment);
+    EXPECT_EQ(stringToNum("вчера"), std::nullopt);
+    EXPECT_EQ(formatStringTime("2019-3-05 03:08:9"), "05/3/2019 03:08:9");
+}
+
+TEST_F(GameTime, SummerTimeOnTheDeviceDoesNotShiftTheServersClock)
+{
+    setZone("CET-1CEST,M3.5.0,M10.5.0/3");
+    const Seconds july = moment + 122 * day;
+    setCurTime(july);
+    initIsdstTime("2019/07/05 07:08:09");
+    EXPECT_EQ(formatAllTime(july), "05/07/2019 07:08:09");
+    EXPECT_EQ(stringToNum("2019-07-05 07:08:09"), july);
+}
+
+TEST_F(GameTime, AgesAreCountedInGameDays)
+{
+    setCurTime(20 * day + 30 * minute);
+    const std::pair<Seconds, const char*> cases[] = {
+        {20 * day, "00:00:00"}, {20 * day - 1, "1 дн. назад"}, {14 * day, "6 дней назад"}, {10 * day, "1 неделю назад"},
+        {22 * day, "NIL"},
+    };
+    for (const auto& [time, text] : cases)
+        EXPECT_EQ(getTimePass(time), text);
+    EXPECT_EQ(getChatTime("2016-01-19 12:00:00"), "2 дня назад");
+    EXPECT_TRUE(isPastHourOf(23 * hour));
+    EXPECT_FALSE(isPastHourOf(10 * minute));
+}
+
+} // namespace

@@ -1,0 +1,49 @@
+#include "rules/heirRules.hpp"
+
+#include "support/sampleTables.hpp"
+
+#include <gmock/gmock.h>
+
+namespace {
+
+using testing::ElementsAre;
+
+Value childRow(std::string_view state)
+{
+    return json(fmt::format(R"([3, "Бао", 4, 1, 2, 5, 6, 7, 10, 20, 30, 40, 0, 8, 9, 1234, 1, 0, 55, {}, 1])", state));
+}
+
+TEST(HeirRow, IsReadByPositionWithItsMarriage)
+{
+    Heir heir = Heir::from(childRow(R"([5, [9, "Лин", 2, 1, 2, 3, 4, 777, "Сват", 3, 50, 1, 2, 88]])"));
+    EXPECT_TRUE(static_cast<Child&>(heir) == (Child{3, "Бао", Sex::boy, 4, 8, 6, true, 2, {10, 20, 30, 40}}));
+    EXPECT_THAT((std::vector<Amount>{heir.getMaxLV(), heir.exp, heir.trainTimes, heir.trainTime, heir.requestID}),
+                ElementsAre(50, 7, 9, 1234, 55));
+    const Spouse spouse{{9, "Лин", Sex::girl, 3, 2, 50, true, 0, {1, 2, 3, 4}}, 777, 88};
+    EXPECT_TRUE(heir.family == spouse);
+    EXPECT_EQ(heir.requestName, "Сват");
+
+    heir.initData(childRow(R"([2, [1000, 77, "Сосед"]])"));
+    EXPECT_EQ(std::tie(heir.requestTime, heir.requestUserID, heir.requestName), std::tuple(1000, 77, "Сосед"));
+    EXPECT_FALSE(heir.getIsMarriage());
+    EXPECT_TRUE(heir.family == spouse);
+}
+
+TEST(HeirRow, AMalformedOneChangesNothing)
+{
+    Heir heir;
+    EXPECT_THROW(heir.initData(childRow(R"([5, [9, "Лин", 2, "много"]])")), BadAnswer);
+    EXPECT_TRUE(heir == Heir());
+}
+
+TEST(HeirDegree, IsTheFirstBandThatHoldsTheTotal)
+{
+    const Tables tables = sampleTables();
+    for (const auto [total, identityID] : {std::pair{100, 1}, {101, 2}, {200, 2}, {201, 7}}) {
+        Child heir{.identityID = 7, .attributes = {total, 0, 0, 0}};
+        calIdentityID(*tables, heir);
+        EXPECT_EQ(heir.identityID, identityID) << total;
+    }
+}
+
+} // namespace

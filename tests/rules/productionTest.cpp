@@ -1,0 +1,28 @@
+#include "rules/production.hpp"
+
+#include "support/sampleTables.hpp"
+
+#include <gtest/gtest.h>
+
+TEST(Production, PointsComeBackByWholeIntervalsUpToTheCap)
+{
+    EXPECT_EQ(calPoint({2, 1000}, 5, 300, 1700), (Points{4, 1600}));
+    EXPECT_EQ(calPoint({2, 1000}, 5, 300, 1299), (Points{2, 1000}));
+    EXPECT_EQ(calPoint({2, 1000}, 5, 300, 0), (Points{2, 1000}));
+    EXPECT_EQ(calPoint({7, 1000}, 5, 300, 9000), (Points{7, 1000}));
+    EXPECT_EQ(calPoint({0, 0}, 5, 1, 1'000'000'000'000).count, 5);
+}
+
+TEST(Production, TheCoolDownNeedsMoreIntellectThanARowsMinimum)
+{
+    const Tables tables = sampleTables();
+    for (const auto [brains, seconds] : {std::pair{100, 1800}, {101, 600}, {1000, 600}, {1001, 300}})
+        EXPECT_EQ(getProducingCoolTime(*tables, brains), seconds) << brains;
+}
+
+TEST(Production, AnArmysStrengthIsRoundedDownAndNeverWraps)
+{
+    EXPECT_EQ(getFightValue(1000, 500), 1500);
+    EXPECT_EQ(getFightValue(3, 500), 4);
+    EXPECT_GT(getFightValue(999'900'000'000, 999'900'000'000), 0);
+}
