@@ -183,7 +183,9 @@ void StorageData::loadData()
 
     const bool hadPasswords = movePasswords(data.slot("Account"));
     const bool isWritten = (isMissing || hadPasswords) && writeEnciphered(fileName, data);
-    if (isMissing && wasRead && isWritten) {
+    // Earlier versions moved the older file's content too, but left the file, with its passwords, behind.
+    const bool isMoved = wasRead && (isWritten || !isMissing);
+    if (isMoved && read(legacyDataFile).isRecord()) {
         std::error_code ignored;
         std::filesystem::remove(folder / legacyDataFile, ignored);
     }

@@ -121,12 +121,16 @@ TEST_F(Storage, AnOlderFileIsMovedWithoutItsPasswordsAndCaches)
     EXPECT_EQ(device.findPassword("bo"), std::nullopt);
 }
 
-TEST_F(Storage, AnOlderFileThatCannotBeReadIsKept)
+TEST_F(Storage, AnOlderFileLeftBesideTheNewOneGoesUnlessItCannotBeRead)
 {
     put("data.json", "AAAA");
     launch();
     launch();
     EXPECT_TRUE(std::filesystem::exists(pathOf("data.json")));
+
+    put("data.json", R"({"fightChoice": 2})");
+    EXPECT_EQ(launch().get(fightChoice), 1);
+    EXPECT_FALSE(std::filesystem::exists(pathOf("data.json")));
 }
 
 TEST_F(Storage, AnotherAccountStartsWithoutTheLastOnesPreferences)
