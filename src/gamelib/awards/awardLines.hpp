@@ -1,0 +1,53 @@
+// An award or a price as one line: its small icon and a number.
+#pragma once
+
+#include "engine/text/text.hpp"
+#include "rules/award.hpp"
+#include "ui/gColor.hpp"
+
+namespace gUI {
+
+struct AwardLineOptions {
+    Handle<Group> parent;
+    std::string name;
+    AwardEntry award;
+    float size = 30;
+    Color color = gColor::lightWhite;
+    float x = 0, y = 0;
+    Point anchor = anchor::center;
+};
+/// The icon and the signed amount: "+500".
+Handle<Group> createAwardEffect(const AwardLineOptions& options);
+
+struct CostLineOptions {
+    Handle<Group> parent;
+    std::string name = "cost";
+    /// A caption before the icon: "Стоимость: ".
+    std::string text;
+    AwardEntry cost;
+    /// "held/needed", or the price alone.
+    bool showsHeld = true;
+    float size = 22;
+    float x = 0, y = 0;
+    Point anchor = anchor::center;
+};
+
+/// It follows the player's holdings by itself, and shows a shortfall in the warning colour.
+class CostLine : public Group {
+public:
+    explicit CostLine(CostLineOptions options);
+
+    void setCost(const AwardEntry& cost);
+    bool isAffordable() const;
+
+private:
+    void showNumbers();
+
+    CostLineOptions options;
+    Handle<Text> caption;
+    Handle<DisplayObject> icon;
+    Handle<Text> numbers;
+};
+Handle<CostLine> createCostLine(const CostLineOptions& options);
+
+} // namespace gUI

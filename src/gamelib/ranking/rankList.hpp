@@ -1,0 +1,89 @@
+// A ranking: column heads, a scrolling list with medals, and the player's own line pinned below it.
+//
+//     gUI::createRankList({.parent = content, .area = area(), .columns = {{"Никнейм игрока", 3}, {"Баллы", 2}},
+//                          .lines = {{.cells = {"Анна", "120"}}}, .own = gUI::RankLine{.place = 7, .cells = {...}}});
+#pragma once
+
+#include "gamelib/widgets/rowView.hpp"
+
+namespace gUI {
+
+/// Gold, silver or bronze for the first three places, a plain badge with the number for the rest; about 64 across.
+Handle<Group> createRankMedal(Handle<Group> parent, int place, float x = 0, float y = 0);
+/// Of the texts of a place: one colour each for the first three.
+Color rankColor(int place);
+
+struct RankColumn {
+    std::string title;
+    /// The columns divide the width that the medals leave in these proportions.
+    float share = 1;
+    /// `anchor::left`, `center` or `right`.
+    Point anchor = anchor::center;
+};
+
+/// A text, or whatever a function builds, such as a name with a title. Either is made to fit its column.
+struct RankCell {
+    RankCell(const char* text) : text(text) {}
+    RankCell(std::string text) : text(std::move(text)) {}
+    /// The function gets an empty group and the line's colour.
+    template <std::invocable<Handle<Group>, Color> Build>
+    RankCell(Build build) : build(std::move(build))
+    {
+    }
+
+    std::string text;
+    Callback<Handle<Group>, Color> build;
+};
+
+struct RankLine {
+    /// At 0, a line of the list takes its position, and the own line reads `unranked`.
+    int place = 0;
+    /// One for each column.
+    std::vector<RankCell> cells;
+    /// Marks the player, or the player's alliance or server, within the list.
+    bool isOwn = false;
+    Callback<> onTap;
+};
+
+struct RankListOptions {
+    Handle<Group> parent;
+    std::string name = "ranking";
+    /// Shown while there are no lines.
+    std::string text = "Нет соответствующей информации";
+    /// In the parent, for heads, list and own line together.
+    Rect area;
+    /// The head of the medals' column. Without any heads, there is no row for them.
+    std::string placeTitle = "Рейтинг";
+    /// Those after the medals.
+    std::vector<RankColumn> columns;
+    std::vector<RankLine> lines;
+    std::optional<RankLine> own;
+    std::string unranked = "Нет";
+    float rowHeight = 76;
+    float size = 22;
+};
+
+/// Its lines are named "rank1", "rank2" and so on by position, and "own". Only those in view exist.
+class RankList : public Group {
+public:
+    explicit RankList(RankListOptions options);
+
+    /// Shows another ranking under the same heads, from its top.
+    void setLines(std::vector<RankLine> lines, std::optional<RankLine> own = {});
+
+    Handle<RowView> list;
+
+private:
+    void addHeads();
+    void fillLine(Handle<Group> row, const RankLine& line, int place) const;
+    void placeCell(Handle<DisplayObject> cell, std::size_t column) const;
+
+    RankListOptions options;
+    /// The room of the medal and of each cell, about the middle of a line.
+    std::vector<Rect> slots;
+    float listTop = 0;
+    Handle<Group> ownLine;
+};
+Handle<RankList> createRankList(const RankListOptions& options);
+
+} // namespace gUI
