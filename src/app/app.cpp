@@ -50,6 +50,8 @@ struct App::Services {
 
 App::App() : services(std::make_unique<Services>())
 {
+    userModel().loginMapped.connect(gFileCache(),
+                                    [](const Value&) { gFileCache().followTables(runtimeData().channelID); });
     registerFeatures(services->features);
     device().resumed.connect(services->net, initServerTime);
     if (settings().device == DeviceKind::simulator)
