@@ -2,6 +2,7 @@
 
 #include "data/runtimeData.hpp"
 #include "data/storageData.hpp"
+#include "model/loginMemos.hpp"
 #include "model/player.hpp"
 #include "model/userModel.hpp"
 #include "net/gNet.hpp"
@@ -93,10 +94,11 @@ void reqSevenday(int days, Callback<const Awards&> onComplete)
                  }});
 }
 
-void reqSubmitShare(Callback<int> onComplete)
+void reqSubmitShare(Callback<> onComplete)
 {
     gNet().call({.data = {{"cmd", "260101"}}, .ackFunc = [onComplete = std::move(onComplete)](const Value& answer) {
-                     tryCall(onComplete, answer["giftTimes"].int32Or(0));
+                     sceneData<WelfareMemo>().shareGiftsLeft = answer["giftTimes"].int32Or(0);
+tryCall(onComplete);
                  }});
 }
 

@@ -13,7 +13,7 @@ void reqSubmitPoint(int pointID, Callback<> onComplete = {}, bool isSend = true)
 /// Claims the reward of a day, from 1 to 7; it is in the player record when the completion runs.
 void reqSevenday(int days, Callback<const Awards&> onComplete = {});
 
-/// Reports a shared picture, and gives how many share gifts are left.
-void reqSubmitShare(Callback<int> onComplete);
+/// Reports a shared picture, and updates the welfare memo's count of share gifts left.
+void reqSubmitShare(Callback<> onComplete);
 
 } // namespace gReq

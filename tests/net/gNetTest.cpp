@@ -1,0 +1,262 @@
+#include "model/timelib.hpp"
+#include "support/netFixture.hpp"
+
+using testing::ElementsAre;
+using testing::IsEmpty;
+
+namespace {
+
+const std::string noConnection = "Ошибка сетевого подключения";
+const std::string damaged = "Проблемы с сетью, повторите снова!";
+const std::string restart = "Не удалось подключиться к серверу, перезапустите игру!";
+
+class NetTest : public NetFixture {
+protected:
+    NetTest() { chooseServer({{"rec_Url", "http://recharge"}, {"chatUrl", "http://chat"}}); }
+
+    /// A call whose callbacks write into `heard` and hold a guard that `held` counts.
+    NetCall request(const std::string& cmd, bool hasErrFunc = true)
+    {
+        ++held;
+        const Guard guard(dialogs.whileAlive([counter = &held] { --*counter; }));
+        NetCall call{.data = {{"cmd", cmd}}, .ackFunc = [=, this](const Value&) {
+                         EXPECT_TRUE(guard.isHeld());
+                         heard.push_back("ack " + cmd);
+                     }};
+        if (hasErrFunc)
+            call.errFunc = [=, this](const Value& answer) {
+                EXPECT_TRUE(guard.isHeld());
+                heard.push_back("err " + cmd + " " + answer["stat"].textOr());
+            };
+        return call;
+    }
+
+    void TearDown() override
+    {
+        EXPECT_EQ(held, 0);
+        EXPECT_EQ(dialogs.spinners, 0);
+        EXPECT_TRUE(net.isIdle());
+        NetFixture::TearDown();
+    }
+
+    static HttpResponse encoded(const Value& answer)
+    {
+        return {.status = 200, .body = wireEncoding().encode(answer.dump())};
+    }
+    bool isAtLogin() const { return dialogs.scene == loginSceneName; }
+
+    std::vector<std::string> heard;
+    int held = 0;
+};
+
+} // namespace
+
+TEST_F(NetTest, CallsGoOneAtATimeEachWithAFreshEnvelope)
+{
+    user.session = "s";
+    user.guid = "g";
+    timelib::setCurTime(5000);
+    net.call({.data = {{"cmd", "1"}}, .ackFunc = [&](const Value&) {
+                  net.call(request("3"));
+                  EXPECT_FALSE(network.isBusy());
+              }});
+    NetCall unsent = request("unsent");
+    unsent.isSend = false;
+    net.call(std::move(unsent));
+    NetCall quiet = request("2");
+    quiet.isLoading = false;
+    net.call(std::move(quiet));
+
+    EXPECT_EQ(dialogs.spinners, 1);
+    EXPECT_THAT(network.next().body.value(), testing::StartsWith("zsdat="));
+    answer({{"hmVer", 4}, {"hmVer_RC", "9"}, {"uBase", Value::list(12, 3)}, {"ver_a", "v1"}});
+    EXPECT_FALSE(network.isBusy());
+    advance(20);
+    EXPECT_EQ(dialogs.spinners, 0);
+    EXPECT_EQ(sent().dump(), R"({"cTime":5000,"cmd":"2","fromArea":7,"guid":"g","hmVer":4,"hmVer_RC":9,"session":"s"})");
+    answer({{"stat", -7}, {"ver_a", "v1"}});
+    EXPECT_EQ(dialogs.spinners, 1);
+    answer();
+    EXPECT_THAT(heard, ElementsAre("ack unsent", "ack 2", "ack 3"));
+    EXPECT_EQ(user.alliance.allianceID, 12);
+    EXPECT_EQ(user.alliance.position, 3);
+}
+
+TEST_F(NetTest, TheSuffixChoosesTheServer)
+{
+    user.userID = 42;
+    runtime.areaRankUrl = "http://cross";
+    for (const auto& [cmd, url] : {std::pair<std::string, std::string>{"010101_N", "http://game"},
+                                   {"0002_CT", "http://chat"},
+                                   {"050111_RC", "http://cross"},
+                                   {"060011_GC", "http://cross"},
+                                   {"000001_R", "http://recharge"}}) {
+        net.call(request(cmd));
+        EXPECT_EQ(network.next().url, url);
+        EXPECT_EQ(sent()["guid"].isAbsent(), cmd == "000001_R");
+        EXPECT_EQ(sent()["userID"] == 42, cmd == "000001_R");
+        answer();
+    }
+}
+
+TEST_F(NetTest, EveryFailureEmptiesTheQueueAndShowsItsDialog)
+{
+    const struct {
+        HttpResponse response;
+        std::string text;
+        /// What `errFunc` hears after OK; with nothing, OK leads to the login.
+        std::string error;
+        bool isBackBlocked = false;
+    } cases[] = {
+        {{.isError = true}, noConnection, "err a -5"},
+        {{.status = 200, .body = "AAAA", .contentLength = 5}, damaged, "err a -5"},
+        {{.status = 200, .body = "<html>"}, damaged, "err a -5"},
+        {{.status = 404}, noConnection + " [404]", "err a "},
+        {{.status = 504, .body = "AAAA"}, noConnection + " [504]", "err a "},
+        {{.status = 505}, "Сбой данных", "", true},
+        {encoded(Value::list(1)), "Сбой данных", "", true},
+        {encoded({{"stat", 1}, {"docUpdate", 1}}), restart, "", true},
+        {encoded({{"stat", -6}, {"msg", "no"}}), restart, "", true},
+        {encoded({{"stat", 1}, {"ver_a", "v2"}}), restart, "", true},
+        {encoded({{"stat", -5}, {"msg", "over"}}), "over", "", true},
+        {encoded({{"stat", -99}, {"msg", "again"}}), "again", ""},
+        {encoded({{"stat", 0}, {"msg", "poor"}, {"ver_a", "v2"}}), "poor", "err a 0"},
+    };
+    user.ver = "v1";
+    for (const auto& [response, text, error, isBackBlocked] : cases) {
+        SCOPED_TRACE(text + ", " + error);
+        heard.clear();
+        runtime.callNetError = 0;
+        dialogs.scene = "home.homeView";
+        net.call(request("a"));
+        net.call(request("behind"));
+        network.respond(response);
+
+        EXPECT_EQ(dialogs.error.text, text);
+        EXPECT_EQ(dialogs.error.isBackBlocked, isBackBlocked);
+        EXPECT_EQ(held, error.empty() ? 0 : 1);
+        EXPECT_EQ(dialogs.spinners, 0);
+        EXPECT_THAT(heard, IsEmpty());
+        dialogs.confirm();
+        EXPECT_EQ(heard, error.empty() ? std::vector<std::string>() : std::vector{error});
+        EXPECT_EQ(isAtLogin(), error.empty());
+        EXPECT_FALSE(network.isBusy());
+    }
+    EXPECT_EQ(user.ver, "v1");
+}
+
+TEST_F(NetTest, AFaultIsRetriedOnceAndAGoodAnswerResetsTheCount)
+{
+    net.call(request("a", false));
+    network.respond({.isError = true});
+    user.hmVer = 8;
+    dialogs.confirm();
+    EXPECT_EQ(sent()["hmVer"], 8);
+    answer();
+
+    net.call(request("b", false));
+    network.respond({.isError = true});
+    dialogs.confirm();
+    network.respond({.isError = true});
+    dialogs.confirm();
+    EXPECT_TRUE(isAtLogin());
+    EXPECT_THAT(heard, ElementsAre("ack a"));
+}
+
+TEST_F(NetTest, OnlyAnEndedSessionLeavesThePlayerAtTheServerChoice)
+{
+    bool hasRouteExpired = false;
+    net.routeExpired.connect(net, [&] { hasRouteExpired = true; });
+    for (const int stat : {-5, -99, -6}) {
+        dialogs.scene = routeSceneName;
+        net.call(request("a"));
+        answer({{"stat", stat}, {"msg", "text"}});
+        dialogs.confirm();
+        EXPECT_EQ(isAtLogin(), stat != -5);
+        EXPECT_EQ(hasRouteExpired, stat == -6);
+    }
+}
+
+TEST_F(NetTest, DocUpdateEmptiesBothCaches)
+{
+    storage.commonConfig().set("9001", Value::list("9001", "1", Value::list()));
+    storage.getAreaConfig(7).set("9002", Value::list("9002", "1", Value::list()));
+    net.call(request("a"));
+    answer({{"stat", 0}, {"docUpdate", 1}});
+    EXPECT_EQ(storage.commonConfig().size() + storage.getAreaConfig(7).size(), 0);
+}
+
+TEST_F(NetTest, AMalformedAnswerChangesNothingButAnotherExceptionOnlyGetsReported)
+{
+    net.call({.data = {{"cmd", "a"}}, .ackFunc = [](const Value&) { throw std::logic_error("bug"); }});
+    net.call({.data = {{"cmd", "b"}}, .ackFunc = [](const Value& answer) { answer["info"].integer(); }});
+    net.call(request("behind"));
+    answer({{"hmVer", 1}});
+    EXPECT_THAT(std::exchange(failures, {}), ElementsAre("bug"));
+    answer({{"hmVer", 2}, {"uBase", Value::list(5, 1)}});
+    EXPECT_EQ(dialogs.error.text, "Сбой данных");
+    EXPECT_EQ(user.hmVer, 1);
+    EXPECT_EQ(user.alliance.allianceID, 0);
+    EXPECT_THAT(heard, IsEmpty());
+}
+
+TEST_F(NetTest, NothingReachesARecordThatWasReset)
+{
+    net.call(request("retried", false));
+    network.respond({.isError = true});
+    net.call(request("queued"));
+    NetCall async = request("async");
+    async.data.set("isAsyn", 1);
+    net.call(std::move(async));
+
+    user.init();
+    EXPECT_TRUE(net.isIdle());
+    dialogs.confirm();
+    net.call({.data = {{"cmd", "resets"}}, .ackFunc = [&](const Value&) {
+                  user.init();
+                  net.call(request("new"));
+              }});
+    answer({{"hmVer", 9}});
+    answer({{"uBase", Value::list(5, 1)}});
+    EXPECT_EQ(user.hmVer + user.alliance.allianceID, 0);
+    answer();
+    answer();
+    EXPECT_THAT(heard, ElementsAre("ack new"));
+    EXPECT_FALSE(network.isBusy());
+}
+
+TEST_F(NetTest, TheAsynchronousRoadPassesTheQueueAndFailsInSilence)
+{
+    net.call(request("queued"));
+    for (const char* cmd : {"lost", "refused", "good"}) {
+        NetCall call = request(cmd);
+        call.data.set("isAsyn", 1);
+        net.call(std::move(call));
+    }
+    answer();
+    EXPECT_FALSE(net.isIdle());
+    EXPECT_EQ(sent()["hmVer"], -999);
+    EXPECT_TRUE(sent()["hmVer_RC"].isAbsent());
+    network.respond({.isError = true});
+    EXPECT_EQ(runtime.callNetError, 0);
+    answer({{"stat", -5}, {"uBase", Value::list(5, 1)}});
+    answer({{"hmVer", 3}, {"docUpdate", 1}});
+    EXPECT_THAT(heard, ElementsAre("ack queued", "ack good"));
+    EXPECT_EQ(dialogs.error.text, "");
+    EXPECT_EQ(user.hmVer, 0);
+    EXPECT_EQ(user.alliance.allianceID, 5);
+}
+
+TEST_F(NetTest, ALongAbsenceEndsAtTheLogin)
+{
+    initServerTime();
+    EXPECT_FALSE(network.isBusy());
+    runtime.isInGame = true;
+    for (const Seconds ahead : {599, 600}) {
+        timelib::setCurTime(1000);
+        initServerTime();
+        answer({{"dt", 1000 + ahead}});
+        EXPECT_EQ(timelib::getCurTime(), 1000 + ahead);
+        EXPECT_EQ(isAtLogin(), ahead == 600);
+    }
+}

@@ -1,0 +1,245 @@
+#include "sdks/ownAccounts.hpp"
+#include "sdks/payment.hpp"
+#include "support/netFixture.hpp"
+
+using testing::ElementsAre;
+
+namespace {
+
+const std::string retryQuestion = "Ошибка сетевого подключения, повторить подключение?";
+const Value route{{"url", Value::list()}, {"other", {{"ver", 2400}, {"ucUrl", "http://users"}}}};
+
+class SdkTest : public NetFixture {
+protected:
+    explicit SdkTest(Settings settings = developmentSettings()) : NetFixture(std::move(settings))
+    {
+        dialogs.scene = loginSceneName;
+        channel.setSdkLoginComplete([this](const UserCenterAnswer& answer) { logins.push_back(answer.guid); });
+    }
+    void start()
+    {
+        channel.init();
+        advance(20);
+        answer(route);
+    }
+    void login(bool isAutoLogin = false)
+    {
+        channel.login(isAutoLogin);
+        advance(350);
+    }
+
+    std::vector<std::string> logins;
+};
+
+class OwnAccountsTest : public SdkTest {
+protected:
+    OwnAccountsTest() : SdkTest(ownAccountSettings())
+    {
+        channel.setAccountPanel([this] { ++panels; });
+        start();
+    }
+    static Settings ownAccountSettings()
+    {
+        Settings settings = developmentSettings();
+        settings.isOurSDK = true;
+        return settings;
+    }
+    void admit() { answer({{"info", Value::list("guid", "uid", 0)}}); }
+
+    int panels = 0;
+};
+
+} // namespace
+
+TEST_F(SdkTest, TheRouteIsFetchedOnceAndTheVersionHookHoldsOnlyTheFirstAnswer)
+{
+    Callback<> proceed;
+    int ready = 0;
+    channel.setCheckVersion([&](int ver, Callback<> next) {
+        EXPECT_EQ(ver, 2400);
+        proceed = std::move(next);
+    });
+    channel.setSdkInitComplete([&] { ++ready; });
+    start();
+    EXPECT_EQ(ready, 0);
+    std::exchange(proceed, nullptr)();
+    channel.requestRouteData([&] { ++ready; });
+    EXPECT_EQ(ready, 2);
+    EXPECT_THAT(bridge.progressCodes, ElementsAre(300, 302));
+
+    net.routeExpired.emit();
+    runtime.routeChange = true;
+    channel.requestRouteData([&] { ++ready; });
+    channel.requestRouteData([&] { ++ready; });
+    EXPECT_EQ(network.next().url, settings().lineUrl + "-13579.aspx");
+    answer(route);
+    EXPECT_EQ(ready, 4);
+    EXPECT_FALSE(network.isBusy());
+}
+
+TEST_F(SdkTest, EveryRouteFailureOffersARetry)
+{
+    channel.requestRouteData([] { FAIL(); });
+    for (const HttpResponse& response : {HttpResponse{.isError = true}, HttpResponse{}, HttpResponse{.body = "junk"}}) {
+        EXPECT_EQ(dialogs.spinners, 1);
+        network.respond(response);
+        EXPECT_EQ(dialogs.spinners, 0);
+        EXPECT_EQ(dialogs.error.text, retryQuestion);
+        dialogs.confirm();
+    }
+    EXPECT_THAT(dialogs.toasts, ElementsAre("Сбой данных!", "Ошибка данных!"));
+    EXPECT_THAT(bridge.progressCodes, ElementsAre(300, 304, 304, 304));
+    network.respond({.isError = true});
+    dialogs.onCancel();
+    EXPECT_TRUE(device.hasExited);
+}
+
+TEST_F(SdkTest, TheBridgesRouteRequestIsPolledForALimitedTime)
+{
+    bridge.operations = {NativeBridge::Operation::httpsRequest};
+    channel.requestRouteData({});
+    advance(20'000);
+    EXPECT_EQ(dialogs.error.text, "");
+    advance(15'000);
+    bridge.httpsAnswer = "{fail}";
+    dialogs.confirm();
+    advance(250);
+    bridge.httpsAnswer = wireEncoding().encode(route.dump());
+    dialogs.confirm();
+    advance(250);
+    EXPECT_EQ(runtime.other().ver, 2400);
+    EXPECT_FALSE(network.isBusy());
+}
+
+TEST_F(SdkTest, AFailedVerificationLogsInAgainWithTheSameAccount)
+{
+    start();
+    login();
+    const Value first = sent();
+    EXPECT_THAT(network.next().body.value(), testing::StartsWith("shade="));
+    const wire::Encoding shade{.key = wireEncoding().key};
+    for (const auto& [response, text] :
+         {std::pair{HttpResponse{.isError = true}, "Ошибка сетевого подключения!"},
+          {{.status = 502}, "Сбой сетевого подключения [502]"},
+          {{.status = 200}, "Сбой данных!"},
+          {{.status = 200, .body = shade.encode("{")}, "Ошибка данных!"},
+          {{.status = 200, .body = shade.encode(R"({"stat":1})")}, "Ошибка данных!"},
+          {{.status = 200, .body = shade.encode(R"({"stat":0,"msg":"banned"})")}, "banned"}}) {
+        network.respond(response);
+        EXPECT_EQ(dialogs.error.text, text);
+        dialogs.confirm();
+        advance(350);
+        EXPECT_EQ(sent(), first);
+    }
+    EXPECT_THAT(logins, testing::IsEmpty());
+}
+
+TEST_F(SdkTest, NoAccountInheritsAnothersTokens)
+{
+    start();
+    login();
+    answer({{"info", Value::list("a")}, {"ts", Value::list(5)}, {"mg", Value::list("m")}, {"special", Value::list(2, 1)}});
+    const auto fields = [&] { return Value::list(runtime.ts, runtime.mg, runtime.isTestAccount, runtime.isOperation); };
+    EXPECT_EQ(fields(), Value::list(5, "m", 2, 1));
+    login();
+    answer({{"info", Value::list("b")}});
+    EXPECT_EQ(fields(), Value::list(0, "", 0, 0));
+    EXPECT_THAT(logins, ElementsAre("a", "b"));
+}
+
+TEST_F(SdkTest, ADeepLinkWaitsOutTheTutorial)
+{
+    bool isHeld = true;
+    int opened = 0;
+    channel.setjumpFunc("YJ", [&] { ++opened; });
+    channel.setDeepLinkHold([&] { return isHeld; });
+    bridge.deepKey = "YJ";
+    device.resumed.emit();
+    EXPECT_EQ(opened, 0);
+    isHeld = false;
+    device.resumed.emit();
+    device.resumed.emit();
+    EXPECT_EQ(opened, 1);
+}
+
+TEST_F(SdkTest, LeavingNeedsConfirmation)
+{
+    for (const std::string button : {"Отмена", "Подтвердить"}) {
+        channel.appExit();
+        ASSERT_TRUE(device.answerAlert(button));
+        advance(20);
+        EXPECT_EQ(device.hasExited, button == "Подтвердить");
+    }
+}
+
+TEST_F(SdkTest, ProductsTakeTheServersValuesAndTheStoresPricesOnce)
+{
+    bridge.localPrices = R"({"code":"RUB","1":"75.99","2":2,"3":3,"4":4,"5":5})";
+    payment::setProductList({});
+    EXPECT_EQ(runtime.productList.at(0).showPrice, 99);
+
+    runtime.productList.clear();
+    bridge.localPrices.insert(1, R"("6":6,)");
+    payment::setProductList({{"values", Value::list(Value::list(1, 65), Value::list(2, 300, 0, 4.35))}});
+    payment::setProductList({{"values", Value::list(Value::list(1, 1))}});
+    const auto& products = runtime.productList;
+    EXPECT_EQ(Value::list(products[0].productId, products[0].price, products[0].showPrice, products[1].price),
+              Value::list("65yb", 99, 7599, 435));
+    EXPECT_EQ(runtime.priceUnit, "RUB");
+}
+
+TEST_F(SdkTest, ACancelledOrRefusedPaymentCompletesNothing)
+{
+    chooseServer({{"chUrl", "http://store"}});
+    payment::setProductList({});
+    for (const std::string button : {"Отмена", "Купить"}) {
+        payment::lordBoxByIndex(4, "order", [] { FAIL(); });
+        ASSERT_TRUE(device.answerAlert(button));
+        advance(20);
+        if (button == "Купить") {
+            EXPECT_EQ(Value::list(sent()["orderID"], sent()["productID"], sent()["price"]), Value::list("order", 4, 2999));
+            answer({{"stat", 0}});
+        }
+        EXPECT_EQ(dialogs.spinners, 0);
+        EXPECT_EQ(device.alert.value().message, "Сбой платежа");
+        EXPECT_TRUE(channel.isLordBoxFaile);
+        advance(2100);
+        EXPECT_FALSE(channel.isLordBoxFaile);
+    }
+}
+
+TEST_F(OwnAccountsTest, ARememberedAccountLogsInSilentlyAndFallsBackToThePanel)
+{
+    login(true);
+    EXPECT_EQ(panels, 1);
+    ownAccounts::registerAccount({"wrong", "secret"}, {});
+    answer({{"stat", 0}, {"msg", "taken"}});
+    EXPECT_EQ(storage.accounts().current, "");
+    ownAccounts::registerAccount({"li", "secret"}, {});
+    admit();
+
+    login(true);
+    EXPECT_EQ(Value::list(sent()["cmd"], sent()["userName"], sent()["passWord"]), Value::list("Login", "li", "secret"));
+    admit();
+    EXPECT_THAT(dialogs.toasts, ElementsAre("Регистрация завершена!"));
+    EXPECT_EQ(runtime.uid, "uid");
+    EXPECT_EQ(logins.size(), 2);
+
+    login(true);
+    answer({{"stat", 0}, {"msg", "changed"}});
+    dialogs.confirm();
+    EXPECT_EQ(panels, 2);
+}
+
+TEST_F(OwnAccountsTest, TwentyAccountsAreRememberedNewestFirst)
+{
+    for (int number = 0; number <= 21; ++number) {
+        ownAccounts::login({std::to_string(number == 21 ? 5 : number), "secret"}, {});
+        admit();
+    }
+    const auto history = storage.accounts().history;
+    ASSERT_EQ(history.size(), 20);
+    EXPECT_EQ(history[0] + " " + history[1] + " " + history.back(), "5 20 1");
+    EXPECT_EQ(ownAccounts::remembered("0").password, "");
+    EXPECT_EQ(ownAccounts::remembered("1").password, "secret");
+}
