@@ -66,6 +66,7 @@ public:
     Value& commonConfig();
     /// Loads the cache file of a server, in place of the last one's.
     void initAreaConfig(int areaType);
+    /// The cache is its field "server".
     Value& getAreaConfig(int areaType);
     void saveCommonConfig();
     void saveAreaConfig();

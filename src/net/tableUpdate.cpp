@@ -27,7 +27,7 @@ Value& commonCache()
 
 Value& areaCache()
 {
-    return storageData().getAreaConfig(runtimeData().areaType.value_or(0));
+    return storageData().getAreaConfig(runtimeData().areaType.value_or(0)).slot("server");
 }
 
 Ids listedIds(const Value& list)

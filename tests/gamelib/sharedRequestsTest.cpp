@@ -47,6 +47,7 @@ protected:
         settle();
         runtime.setAreaType(1);
         storage.initAreaConfig(1);
+        net.call({.data = {{"cmd", "010100"}}});
         enter();
     }
 

@@ -23,11 +23,15 @@ protected:
     }
     void serve(std::string body) { arrive({.status = 200, .body = std::move(body)}); }
     std::optional<std::string> file(const char* path) const { return filelib::read(documents / path); }
-    void put(const char* path, std::string_view bytes) { ASSERT_TRUE(filelib::writeAtomically(documents / path, bytes)); }
+    void put(const char* path, std::string_view bytes)
+    {
+        ASSERT_TRUE(filelib::writeAtomically(documents / path, bytes));
+    }
 
     const Path documents = device.directories.documents;
     const std::string onePixel =
-        cipher::fromBase64("iVBORw0KGgoAAAANSUhEUgAAAAEAAAABCAYAAAAfFcSJAAAADUlEQVR42mNk+M9QDwADhgGAWjR9awAAAABJRU5ErkJggg==")
+        cipher::fromBase64(
+            "iVBORw0KGgoAAAANSUhEUgAAAAEAAAABCAYAAAAfFcSJAAAADUlEQVR42mNk+M9QDwADhgGAWjR9awAAAABJRU5ErkJggg==")
             .value();
 };
 
@@ -118,7 +122,8 @@ TEST_F(DownloadsTest, AnIconShowsItsOlderVersionUntilAPictureArrives)
     serve(onePixel);
 
     const PropRow prop{.propID = 9, .propUrl = "http://2", .propVer = 2};
-    for (const auto& [body, shown] : {std::pair<std::string, std::string>{"<html>", "9_1.png"}, {onePixel, "9_2.png"}}) {
+    for (const auto& [body, shown] :
+         {std::pair<std::string, std::string>{"<html>", "9_1.png"}, {onePixel, "9_2.png"}}) {
         gUI::loadPropIcon(root, prop).container->removeSelf();
         const auto icon = gUI::loadPropIcon(root, prop);
         EXPECT_EQ(shownFile(icon), "9_1.png");

@@ -73,7 +73,8 @@ TEST_F(NetTest, CallsGoOneAtATimeEachWithAFreshEnvelope)
     EXPECT_FALSE(network.isBusy());
     advance(20);
     EXPECT_EQ(dialogs.spinners, 0);
-    EXPECT_EQ(sent().dump(), R"({"cTime":5000,"cmd":"2","fromArea":7,"guid":"g","hmVer":4,"hmVer_RC":9,"session":"s"})");
+    EXPECT_EQ(sent().dump(),
+              R"({"cTime":5000,"cmd":"2","fromArea":7,"guid":"g","hmVer":4,"hmVer_RC":9,"session":"s"})");
     answer({{"stat", -7}, {"ver_a", "v1"}});
     EXPECT_EQ(dialogs.spinners, 1);
     answer();
@@ -180,10 +181,10 @@ TEST_F(NetTest, OnlyAnEndedSessionLeavesThePlayerAtTheServerChoice)
 TEST_F(NetTest, DocUpdateEmptiesBothCaches)
 {
     storage.commonConfig().set("9001", Value::list("9001", "1", Value::list()));
-    storage.getAreaConfig(7).set("9002", Value::list("9002", "1", Value::list()));
+    storage.getAreaConfig(7).slot("server").set("9002", Value::list("9002", "1", Value::list()));
     net.call(request("a"));
     answer({{"stat", 0}, {"docUpdate", 1}});
-    EXPECT_EQ(storage.commonConfig().size() + storage.getAreaConfig(7).size(), 0);
+    EXPECT_EQ(storage.commonConfig().size() + storage.getAreaConfig(7)["server"].size(), 0);
 }
 
 TEST_F(NetTest, AMalformedAnswerChangesNothingButAnotherExceptionOnlyGetsReported)

@@ -41,7 +41,7 @@ TEST_F(TableUpdateTest, OnlyChangedTablesAreDownloadedAndASecondLoginAsksForNoth
             {"info_Area", Value::list(entry("9002", "x"))},
             {"ver_a", total}});
     EXPECT_EQ(loads, 1);
-    EXPECT_EQ(storage.getAreaConfig(7), (Value{{"9002", entry("9002", "x")}, {"9004", entry("9004", "d")}}));
+    EXPECT_EQ(storage.getAreaConfig(7)["server"], (Value{{"9002", entry("9002", "x")}, {"9004", entry("9004", "d")}}));
     EXPECT_TRUE(tables.has("servantLV"));
     EXPECT_FALSE(tables.has("books"));
 

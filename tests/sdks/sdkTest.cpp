@@ -138,7 +138,8 @@ TEST_F(SdkTest, NoAccountInheritsAnothersTokens)
 {
     start();
     login();
-    answer({{"info", Value::list("a")}, {"ts", Value::list(5)}, {"mg", Value::list("m")}, {"special", Value::list(2, 1)}});
+    answer(
+        {{"info", Value::list("a")}, {"ts", Value::list(5)}, {"mg", Value::list("m")}, {"special", Value::list(2, 1)}});
     const auto fields = [&] { return Value::list(runtime.ts, runtime.mg, runtime.isTestAccount, runtime.isOperation); };
     EXPECT_EQ(fields(), Value::list(5, "m", 2, 1));
     login();
@@ -197,7 +198,8 @@ TEST_F(SdkTest, ACancelledOrRefusedPaymentCompletesNothing)
         ASSERT_TRUE(device.answerAlert(button));
         advance(20);
         if (button == "Купить") {
-            EXPECT_EQ(Value::list(sent()["orderID"], sent()["productID"], sent()["price"]), Value::list("order", 4, 2999));
+            EXPECT_EQ(Value::list(sent()["orderID"], sent()["productID"], sent()["price"]),
+                      Value::list("order", 4, 2999));
             answer({{"stat", 0}});
         }
         EXPECT_EQ(dialogs.spinners, 0);

@@ -98,7 +98,7 @@ void reqSubmitShare(Callback<> onComplete)
 {
     gNet().call({.data = {{"cmd", "260101"}}, .ackFunc = [onComplete = std::move(onComplete)](const Value& answer) {
                      sceneData<WelfareMemo>().shareGiftsLeft = answer["giftTimes"].int32Or(0);
-tryCall(onComplete);
+                     tryCall(onComplete);
                  }});
 }
 
