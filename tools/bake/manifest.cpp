@@ -157,7 +157,7 @@ private:
                 std::erase_if(state.settings, [](const auto& old) { return sourceKeys.contains(old.first); });
             if (settingKeys.contains(key))
                 put(state.settings, key, raw);
-            else if (!structureKeys.contains(key) && !find(row, key))
+            else if (!structureKeys.contains(key) && !(state.isFrame && key == "count") && !find(row, key))
                 put(state.parameters, key, expand(raw, state));
         }
         if (const auto* condition = find(entry, "if"); condition && !expressionOrValue(*condition, state).isTrue())
