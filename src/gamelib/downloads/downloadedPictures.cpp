@@ -2,12 +2,12 @@
 
 #include "data/serverData.hpp"
 #include "gamelib/figures/figureSheets.hpp"
+#include "gamelib/widgets/marks.hpp"
 #include "model/userModel.hpp"
 #include "net/gFileCache.hpp"
 #include "rules/tables/rows/multiClothRow.hpp"
 #include "rules/tables/rows/propRow.hpp"
 #include "rules/tables/rows/skinBaseRow.hpp"
-#include "ui/animations.hpp"
 
 #include <fmt/format.h>
 
@@ -15,7 +15,6 @@ namespace {
 
 constexpr const char* placeholder = "assets/image/box/box7.png";
 constexpr Size propIconSize{115, 115};
-constexpr Millis loadingTurn = 2000;
 constexpr int robeClothType = 1;
 
 /// By SkinPicture.
@@ -36,7 +35,7 @@ bool fillIcon(Handle<Group> group, IconKind kind, const RemoteAsset& icon, const
     if ((isShown && gFileCache().findIcon(kind, icon).isCurrent) || icon.url.empty())
         return isShown;
 
-    gUI::createLoading(group);
+    gUI::createSpinner(group)->setName("loading");
     gFileCache().loadIcon(kind, icon, group->whileShown([showCached](const DownloadEvent& event) {
         if (event.isLast())
             showCached();
@@ -62,14 +61,6 @@ std::string wearerPicture(const SkinBaseRow& skin, SkinPicture kind)
 } // namespace
 
 namespace gUI {
-
-Handle<Image> createLoading(Handle<Group> parent, float x, float y)
-{
-    const auto sign = newImage(parent, "assets/image/other/loading.png", x, y);
-    sign->setName("loading");
-    animations::circle(sign, loadingTurn);
-    return sign;
-}
 
 PropIcon loadPropIcon(Handle<Group> parent, const PropRow& prop)
 {

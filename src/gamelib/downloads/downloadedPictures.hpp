@@ -9,9 +9,6 @@ enum class SkinPicture { head = 1, full, icon, nocloth, home };
 
 namespace gUI {
 
-/// The waiting sign: one turn in two seconds for as long as it exists.
-Handle<Image> createLoading(Handle<Group> parent, float x = 0, float y = 0);
-
 struct PropIcon {
     /// 115 by 115. Grey it as a whole, so that a picture that arrives later is grey too.
     Handle<Container> container;

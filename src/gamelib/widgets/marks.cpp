@@ -22,7 +22,7 @@ void setRedDot(Handle<Group> group, bool isShown, std::optional<Point> at)
 Handle<Image> createSpinner(Handle<Group> parent, float x, float y)
 {
     const auto spinner = newImage(parent, mark::spinner, x, y);
-    animations::circle(spinner, 1000);
+    animations::circle(spinner, 2000);
     return spinner;
 }
 
