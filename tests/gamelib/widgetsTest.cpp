@@ -1,0 +1,151 @@
+#include "gamelib/widgets/widgets.hpp"
+
+#include "support/engineFixture.hpp"
+
+using testing::ElementsAre;
+
+namespace {
+
+class Widgets : public EngineFixture {
+protected:
+    Point centerOf(std::string_view path) const { return stage().root()->find(path)->contentBounds().center(); }
+    void press(std::string_view path)
+    {
+        tap(centerOf(path));
+        advance(300);
+    }
+    void back()
+    {
+        gUI::returnGuge();
+        advance(300);
+    }
+
+    BackLevels backLevels;
+};
+
+TEST_F(Widgets, ASwitchFlipsOnATapAndSettlesAfterADrag)
+{
+    std::vector<bool> states;
+    gUI::createSwitch(
+        {.parent = root, .name = "sound", .x = 300, .y = 300, .listener = [&](bool isOn) { states.push_back(isOn); }});
+    press("sound");
+    drag({260, 300}, {280, 300});
+    advance(100);
+    drag({260, 300}, {600, 300});
+    EXPECT_THAT(states, ElementsAre(false, false, true));
+}
+
+TEST_F(Widgets, ACountPickerStaysBetweenOneAndItsMaximum)
+{
+    std::vector<Amount> counts;
+    const auto picker = gUI::createCountPicker(
+        {.parent = root, .max = 10, .x = 375, .y = 300, .onChange = [&](Amount count) { counts.push_back(count); }});
+    const auto pullTo = [&](float x) {
+        const Point knob = centerOf("knob");
+        stage().touchDown(knob);
+        stage().touchMove({x, knob.y});
+        stage().touchUp({x, knob.y});
+    };
+    press("minus");
+    press("plus");
+    pullTo(385);
+    pullTo(749);
+    press("plus");
+    pullTo(0);
+    EXPECT_THAT(counts, ElementsAre(2, 6, 10, 1));
+
+    for (const Amount max : {0, 1}) {
+        picker->setMax(max);
+        const Point fixed = centerOf("knob");
+        pullTo(375);
+        press("plus");
+        EXPECT_EQ(picker->count(), max);
+        EXPECT_EQ(centerOf("knob"), fixed);
+    }
+}
+
+TEST_F(Widgets, ATabBarSelectsOneTabAndMayRefuse)
+{
+    std::vector<int> chosen;
+    const auto bar = gUI::createTabBar({.parent = root,
+                                        .tabs = {{"a", "А"}, {"b", "Б"}, {"locked", "В"}},
+                                        .x = 375,
+                                        .y = 300,
+                                        .maySelect = [](int index) { return index != 2; },
+                                        .onSelect = [&](int index) { chosen.push_back(index); }});
+    for (const char* name : {"a", "b", "b", "locked", "a"})
+        press(name);
+    EXPECT_THAT(chosen, ElementsAre(1, 0));
+    EXPECT_TRUE(bar->tab(0)->isOver());
+    EXPECT_FALSE(bar->tab(1)->isOver() || bar->tab(2)->isOver());
+}
+
+TEST_F(Widgets, NumberImagesDrawUnitWordsAndSkipWhatTheyLack)
+{
+    const auto number = gUI::createNumImg({.parent = root, .text = "-1.5 млн.?"});
+    std::vector<std::string> files;
+    for (const auto& glyph : number->childHandles())
+        files.push_back(glyph.as<Image>()->frame().picture->file().stem());
+    EXPECT_THAT(files, ElementsAre("sub", "1", "dot", "5", "m"));
+}
+
+TEST_F(Widgets, ReloadingARowViewEndsTheBatchesOfTheLoadBefore)
+{
+    int built = 0;
+    const auto list = gUI::createRowView({.parent = root,
+                                          .text = "Пусто",
+                                          .area = {0, 0, 750, 600},
+                                          .rowNum = 25,
+                                          .delayRow = 10,
+                                          .createItemFunc = [&](Handle<Group>, int) { ++built; }});
+    EXPECT_EQ(built, 10);
+    list->reload(3);
+    advance(100);
+    EXPECT_EQ(built, 13);
+    EXPECT_EQ(list->row(2)->localToStage(), (Point{375, 300}));
+    EXPECT_FALSE(list->find("empty"));
+    list->reload(0);
+    EXPECT_TRUE(list->find("empty"));
+}
+
+TEST_F(Widgets, EachDialogCallsOneListenerOnceAndBackReachesTheOlder)
+{
+    for (const auto show : {gUI::showTextOption, gUI::showCusOption, gUI::showMultiTextOption}) {
+        std::string calls;
+        for (const std::string name : {"a", "b", "c"})
+            show({.name = name,
+                  .text = "Точно?",
+                  .showType = name == "a" ? gUI::ShowType::okAlone : gUI::ShowType::okAndCancel,
+                  .okListener = [&, name] { calls += name + "+"; },
+                  .cancelListener = [&, name] { calls += name + "-"; }});
+        advance(300);
+        EXPECT_FALSE(layers.popups->find("a/cancel"));
+        press("c/ok");
+        press("b/cancel");
+        back();
+        back();
+        EXPECT_EQ(calls, "c+b-a-");
+        EXPECT_EQ(gUI::curSceneIndex(), backLevel::none);
+    }
+}
+
+TEST_F(Widgets, ADialogOfAnyLengthKeepsItsButtonsOnTheStage)
+{
+    gUI::showTextOption({.texts = std::vector<gUI::Paragraph>(80, "Строка")});
+    advance(300);
+    EXPECT_TRUE(stageRect.contains(centerOf("ok")));
+    press("ok");
+    EXPECT_EQ(layers.popups->numChildren(), 0);
+}
+
+TEST_F(Widgets, AToastLetsTouchesThroughAndGoes)
+{
+    EXPECT_EQ(numlib::inputLimit(" ", {.isRequired = true}), std::nullopt);
+    advance(1050);
+    EXPECT_EQ(layers.toasts->numChildren(), 1);
+    EXPECT_TRUE(stage().listenersAt(stageCenter).empty());
+    advance(100);
+    EXPECT_EQ(layers.toasts->numChildren(), 0);
+}
+
+} // namespace

@@ -1,0 +1,164 @@
+#include "engine/display/shapes.hpp"
+#include "engine/render/painter.hpp"
+#include "support/engineFixture.hpp"
+#include "ui/animations.hpp"
+#include "ui/delayToFunc.hpp"
+#include "ui/layout.hpp"
+#include "ui/randomNames.hpp"
+#include "ui/sprite9Image.hpp"
+#include "ui/text.hpp"
+
+using testing::ElementsAre;
+
+namespace {
+
+class Toolkit : public EngineFixture {
+protected:
+    Handle<DisplayObject> box(float width = 100, float height = 40)
+    {
+        return newRect(root, Rect::around({}, {width, height}));
+    }
+    static bool isShielded() { return !stage().listenersAt(stageCenter).empty(); }
+};
+
+TEST_F(Toolkit, HexadecimalColoursAreCutToHundredthsAndNamedOnesAreNot)
+{
+    EXPECT_EQ(gColor::hex("6cff00"), (Color{0.42f, 1, 0}));
+    EXPECT_EQ(gColor::hex("FFF1DF"), (Color{1, 0.94f, 0.87f}));
+    EXPECT_EQ(gColor::getColor("green"), Color::rgb(0x6cff00));
+    EXPECT_EQ(gColor::getColor("FFFFFF"), std::nullopt);
+}
+
+TEST_F(Toolkit, RowsColumnsAndGridsGoByWhatObjectsCover)
+{
+    const auto a = box(), b = box(200), c = box(100, 20);
+    b->setScale(0.5);
+    b->setAnchor(anchor::bottomRight);
+    layout::centerInX(400, 10, {a, nullptr, b});
+    EXPECT_EQ(a->boundsInParent(), (Rect{295, -20, 395, 20}));
+    EXPECT_EQ(b->boundsInParent(), (Rect{405, -20, 505, 0}));
+    layout::leftInX(700, 10, {a, b});
+    EXPECT_EQ(a->boundsInParent().left, 490);
+
+    EXPECT_EQ(layout::column({a, b}, {.gap = 5, .x = 10, .y = 20, .anchor = anchor::topLeft}), (Rect{10, 20, 110, 85}));
+    EXPECT_EQ(layout::grid({a, b, c}, {.columns = 2, .gap = 10, .centersLastRow = true}), (Rect{-105, 0, 105, 90}));
+    EXPECT_EQ(c->boundsInParent(), (Rect{-50, 50, 50, 70}));
+}
+
+TEST_F(Toolkit, ANineSliceKeepsItsCornersUntilTheyNoLongerFit)
+{
+    struct Recorder : Painter {
+        void drawPicture(const Picture&, const Rect&, const Rect& target, Color) override { targets.push_back(target); }
+        void drawPicture(const Picture&, const Rect&, const Rect&, const Matrix&, Color) override {}
+        void fillQuad(const std::array<Point, 4>&, const std::array<Color, 4>&) override {}
+        Matrix toPixels() const override { return {}; }
+        float windowScale() const override { return 1; }
+        std::vector<Rect> targets;
+    } wide, tiny;
+    const auto image = ui::newSprite9Image({.parent = root,
+                                            .path = "assets/image/widget/well.png",
+                                            .edge = ui::Edge{10, 20, 30, 20},
+                                            .width = 300,
+                                            .height = 100,
+                                            .anchor = anchor::topLeft});
+    image->paint(wide);
+    ASSERT_EQ(wide.targets.size(), 9u);
+    EXPECT_EQ(wide.targets[4], (Rect{20, 10, 280, 70}));
+    image->setSize({20, 20});
+    image->paint(tiny);
+    EXPECT_THAT(tiny.targets,
+                ElementsAre(Rect{0, 0, 10, 5}, Rect{10, 0, 20, 5}, Rect{0, 5, 10, 20}, Rect{10, 5, 20, 20}));
+}
+
+TEST_F(Toolkit, APopsShieldGoesHoweverThePopEnds)
+{
+    const std::function<void(Handle<DisplayObject>)> endings[] = {
+        [&](auto) { advance(100); }, [](auto object) { object->cancelTweens(); }, [](auto object) { object.remove(); }};
+    int completions = 0;
+    for (const auto& end : endings) {
+        const auto object = box();
+        animations::popIn(object, {.onComplete = [&] { ++completions; }});
+        advance(130);
+        EXPECT_TRUE(isShielded());
+        end(object);
+        advance(20);
+        EXPECT_FALSE(isShielded());
+    }
+    EXPECT_EQ(completions, 1);
+}
+
+TEST_F(Toolkit, MotionsEndWhereTheyShouldAndEndlessOnesAreNoWork)
+{
+    const auto number = ui::newText({.parent = root, .text = "1500"});
+    const auto stamp = box(), attacker = box(), enemy = box(), glow = box();
+    stamp->setScale(0.85f);
+    bool isHurt = false;
+    animations::changeTextValue(number, {.toValue = 1000});
+    animations::seal(stamp);
+    animations::fightAminitions({.myObj = attacker, .enemyObj = enemy, .onHurt = [&] { isHurt = true; }});
+    animations::breathingScale(glow);
+    advance(250);
+    EXPECT_NEAR(std::stoi(number->text()), 1250, 20);
+    EXPECT_GT(stamp->xScale(), 3);
+    advance(1200);
+
+    EXPECT_EQ(number->text(), "1000");
+    EXPECT_FLOAT_EQ(stamp->xScale(), 0.85f);
+    EXPECT_TRUE(isHurt);
+    EXPECT_EQ(attacker->position(), (Point{0, -450}));
+    EXPECT_EQ(enemy->y(), 0);
+    EXPECT_FALSE(scheduler().hasWorkWithin(5000));
+}
+
+TEST_F(Toolkit, SpreadWorkComesInBatchesAndStopsWithItsGroup)
+{
+    const struct {
+        int total;
+        std::vector<int> doneByFrame;
+    } cases[] = {{0, {-1}}, {25, {10, 20, -1}}, {20, {10, 20, -1}}};
+    for (const auto& [total, doneByFrame] : cases) {
+        int done = 0;
+        gFunc::delayToFunc({.group = root,
+                            .totalTimes = total,
+                            .doTimes = 10,
+                            .delayFunc = [&](int count) { done = count; },
+                            .onComplete = [&] { done = done == total ? -1 : -2; }});
+        for (const int expected : doneByFrame) {
+            EXPECT_EQ(done, expected) << total;
+            jump(frameMillis);
+        }
+    }
+    const auto group = box();
+    gFunc::delayToFunc({.group = group, .totalTimes = 1, .onComplete = [] { FAIL(); }});
+    group.remove();
+    advance(100);
+}
+
+TEST_F(Toolkit, EffectsOverlapUpToTheVoiceChannelAndATrackComesBackAfterSilence)
+{
+    for (int channel = 2; channel < 32; ++channel)
+        EXPECT_EQ(music.playEffect("button"), channel);
+    EXPECT_EQ(music.playEffect("button"), 0);
+
+    music.playDub("servant1");
+    EXPECT_TRUE(audio.isPlaying(32));
+    music.playDub();
+    EXPECT_FALSE(audio.isPlaying(32));
+
+    music.rePlayBGM("home");
+    music.playBGM("no such track");
+    EXPECT_FALSE(audio.isPlaying(1));
+    music.playBGM("home");
+    EXPECT_TRUE(audio.isPlaying(1));
+}
+
+TEST_F(Toolkit, RandomNamesHaveTheirForms)
+{
+    for (int draw = 0; draw < 20; ++draw) {
+        EXPECT_THAT(gFunc::getName(), testing::MatchesRegex("[^ .]+ [^ .]+\\. [^ .]+\\."));
+        EXPECT_THAT(gFunc::getChildName(), testing::MatchesRegex("[^ .]+ "));
+        EXPECT_THAT(gFunc::getName1(), testing::MatchesRegex("[^ .]+ ([^ .0-9]+\\. [^ .]+\\.[0-9]{1,3}){1,2}"));
+    }
+}
+
+} // namespace
