@@ -92,7 +92,10 @@ void DisplayObject::onTouch(TouchListener listener)
 {
     if (!listeners)
         listeners = std::make_unique<Listeners>();
-    listeners->touch.push_back(std::move(listener));
+    // Each event is offered to a copy of the list, and what a listener remembers of a gesture must outlast that.
+    listeners->touch.push_back([shared = std::make_shared<TouchListener>(std::move(listener))](const Touch& touch) {
+        return (*shared)(touch);
+    });
 }
 
 void DisplayObject::onTap(TapListener listener)
