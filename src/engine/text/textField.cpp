@@ -30,12 +30,12 @@ TextField::TextField(TextFieldOptions given) : options(std::move(given))
 
     TextStyle style{.size = options.size,
                     .color = options.color,
-                    .width = options.isMultiLine ? width() - caretWidth : 0,
+                    .width = options.isMultiLine ? textArea().width() - caretWidth : 0,
                     .align = options.align};
     label = add<Text>(std::vector<TextRun>{}, style);
     label->setAnchor(anchor::topLeft);
     style.color = options.placeholderColor;
-    style.fitWidth = width() - caretWidth;
+    style.fitWidth = textArea().width() - caretWidth;
     hint = add<Text>(std::vector<TextRun>{{options.placeholder}}, style);
     hint->setAnchor(anchor::topLeft);
     setText(options.text);
@@ -168,7 +168,7 @@ void TextField::showText()
 
 void TextField::placeLabel()
 {
-    Rect room = localBounds();
+    Rect room = textArea();
     room.right -= caretWidth;
     const auto restingPlace = [&](const Text& text) {
         const float share = options.align == Align::left ? 0 : options.align == Align::center ? 0.5f : 1;

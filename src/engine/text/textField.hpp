@@ -19,6 +19,8 @@ enum class InputPhase {
 struct TextFieldOptions {
     /// The field's origin is the centre of this.
     Rect area;
+    /// From the edges of the area to the text.
+    float padding = 0;
     std::string text;
     Color color = defaultTextColor;
     /// Shown while the text is empty.
@@ -62,6 +64,7 @@ private:
     /// `point` is in the label's coordinates.
     void moveCaretNear(Point point);
     Rect caretInLabel() const;
+    Rect textArea() const { return localBounds().inset(options.padding); }
     void showText();
     void placeLabel();
     void notify(InputPhase phase) const;

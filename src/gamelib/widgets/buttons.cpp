@@ -61,7 +61,7 @@ Handle<Group> createIconButton(const IconButtonOptions& options)
                            .isBold = true,
                            .offset = 2,
                            .fitWidth = options.width + 24,
-                           .y = icon->boundsInParent().bottom + 2});
+                           .y = icon->boundsInParent().bottom + 8});
     gFunc::setTap(button, options.onRelease, {.pressedScale = 0.9f});
     return button;
 }

@@ -23,6 +23,7 @@ ProgressBar::ProgressBar(const ProgressOptions& options)
     label = ui::newStrokeText({.parent = this,
                                .text = options.text,
                                .size = std::clamp(options.height - 10, 16.f, 22.f),
+                               .isBold = true,
                                .fitWidth = options.width - 20});
     show(options.value);
 }
