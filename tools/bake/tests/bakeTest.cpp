@@ -1,3 +1,4 @@
+#include "bake/manifest.hpp"
 #include "bake/oven.hpp"
 #include "bake/sound.hpp"
 
@@ -106,6 +107,19 @@ TEST_F(Baker, TrimsSharesAndNumbersTheFramesOfASheet)
         {"x": 0, "y": 0, "width": 3, "height": 4, "sourceX": 1, "sourceY": 2, "sourceWidth": 8, "sourceHeight": 6},
         {"x": 5, "y": 0, "width": 1, "height": 1, "sourceX": 0, "sourceY": 0, "sourceWidth": 8, "sourceHeight": 6}],
         "sheetContentWidth": 6, "sheetContentHeight": 4}, "frameIndex": {"10": 1, "9": 2, "blank": 3}})"));
+}
+
+TEST(Art, FillsThePathOfEveryNamedSound)
+{
+    Library library("art");
+    std::vector<std::string> errors;
+    std::set<std::string> paths;
+    for (const auto& job : readManifests(library, errors))
+        paths.insert(job.path);
+    const auto tables = readJson("content/sounds.json");
+    for (const auto& [table, sounds] : tables.map())
+        for (const auto& [name, path] : sounds.map())
+            EXPECT_TRUE(paths.contains(path.text())) << table << ' ' << name;
 }
 
 TEST(Score, PlaysInTuneAndLoopsAtItsLength)
