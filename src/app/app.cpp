@@ -12,6 +12,8 @@
 #include "engine/platform/device.hpp"
 #include "gamelib/debug/systemInfo.hpp"
 #include "gamelib/figures/sheets.hpp"
+#include "gamelib/guide/gGuide.hpp"
+#include "gamelib/guide/gHint.hpp"
 #include "gamelib/navigation/features.hpp"
 #include "model/userModel.hpp"
 #include "net/gDebug.hpp"
@@ -45,6 +47,8 @@ struct App::Services {
     SheetCatalogue sheets;
     BackLevels backLevels;
     Scenes scenes;
+    Guide guide;
+    Hint hint;
     Features features;
 };
 

@@ -1,0 +1,51 @@
+#include "gamelib/guide/featureNotice.hpp"
+
+#include "gamelib/widgets/widgets.hpp"
+
+#include <fmt/format.h>
+
+namespace gUI {
+namespace {
+
+Handle<Popup> showNotice(std::string_view title, std::string_view place)
+{
+    const auto popup = openPopup<Popup>(PopupOptions{.popsOut = false, .closesOnBack = false, .closesOnTap = true});
+    popup->setName("featureNotice");
+    popup->outlivesScreen = true;
+    popup->onClosed = [] { gMusic().playEffect("button"); };
+
+    const auto box = createPlate({.parent = popup->panel, .kind = PlateKind::panel, .width = 700, .height = 260});
+    animations::seal(newImage(box, "assets/image/hud/featureOpened.png", 0, -150));
+
+    const auto lead = ui::newText({.parent = box, .text = "Открыть функцию ", .size = 28});
+    const auto name = ui::newText({.parent = box,
+                                   .text = fmt::format("[{}]", title),
+                                   .size = 30,
+                                   .color = gColor::deepYellow,
+                                   .isBold = true,
+                                   .fitWidth = 390});
+    layout::row({lead, name}, {.gap = 2, .y = -14});
+    animations::seal(name, {.time = 600});
+    ui::newText({.parent = box,
+                 .texts = {{"Господин, отправляйтесь в "}, {std::string(place), gColor::yellow}, {" для просмотра "}},
+                 .size = 24,
+                 .color = gColor::muted,
+                 .fitWidth = 650,
+                 .y = 52});
+    return popup;
+}
+
+} // namespace
+
+Handle<Popup> touchGongnengClear(Gate feature)
+{
+    const gates::Facts& facts = gates::factsOf(feature);
+    return showNotice(facts.title, facts.isInMansion ? "Резиденция" : "Большая карта");
+}
+
+Handle<Popup> touchAllianceBattleClear()
+{
+    return showNotice("Битва союзов", "Союз");
+}
+
+} // namespace gUI

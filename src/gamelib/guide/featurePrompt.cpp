@@ -1,0 +1,41 @@
+#include "gamelib/guide/featurePrompt.hpp"
+
+#include "gamelib/hud/panorama.hpp"
+#include "gamelib/hud/spotlight.hpp"
+#include "gamelib/navigation/backLevels.hpp"
+#include "gamelib/widgets/widgets.hpp"
+
+namespace {
+
+constexpr float textWidth = 650;
+constexpr float gapToHole = 40;
+
+} // namespace
+
+Handle<Group> showFeaturePrompt(Handle<Group> hub, Handle<hud::Hotspot> hotspot, const std::string& title,
+                                const std::string& text)
+{
+    hotspot->ancestor<hud::Panorama>()->scrollTo(hotspot->name());
+    const Rect hole = hotspot->areaOnStage().intersected(stageRect);
+
+    const auto prompt = newGroup(hub);
+    prompt->setName("featurePrompt");
+    gUI::holdBack(prompt);
+    gUI::createCanTouchArea(prompt, hole)->setAlpha(gUI::spotlightDim);
+    const auto frame = gUI::createSpotlightFrame(prompt, hole);
+
+    const auto plate = gUI::createPlate({.parent = prompt, .kind = gUI::PlateKind::shade});
+    const auto line = [&](const std::string& words, Color color) {
+        return ui::newStrokeText(
+            {.parent = plate, .text = words, .size = 26, .color = color, .align = Align::left, .width = textWidth});
+    };
+    const Rect lines = layout::column({line(title, gColor::yellow), line(text, gColor::white)}, {.gap = 5});
+    plate->setSize(lines.inset(-20).size());
+    const float reach = gapToHole + plate->height() / 2;
+    const bool fitsBelow = hole.bottom + gapToHole + plate->height() <= stageSize.height;
+    plate->setPosition(stageCenter.x, fitsBelow ? hole.bottom + reach : hole.top - reach);
+
+    for (const Handle<DisplayObject>& part : {frame, Handle<DisplayObject>(plate)})
+        gFunc::touchRelease(part, [prompt] { prompt.remove(); });
+    return prompt;
+}

@@ -1,0 +1,100 @@
+#include "gamelib/hud/hotspot.hpp"
+
+#include "gamelib/widgets/widgets.hpp"
+
+namespace hud {
+namespace {
+
+constexpr float plateHeight = 44;
+constexpr float plateMargin = 28;
+
+Handle<Group> createNamePlate(Handle<Group> parent, const std::string& text, Point at)
+{
+    const auto plate = newGroup(parent, at.x, at.y);
+    const auto face = ui::newSprite9Image({.parent = plate, .path = "assets/image/hud/namePlate.png"});
+    const auto label =
+        ui::newText({.parent = plate, .text = text, .size = 21, .color = gColor::color3, .isBold = true});
+    face->setSize({label->width() + 2 * plateMargin, plateHeight});
+    return plate;
+}
+
+} // namespace
+
+Hotspot::Hotspot(HotspotOptions given, Handle<Group> signs) : options(std::move(given))
+{
+    setName(options.name);
+    setPosition(options.x, options.y);
+
+    picture = newImage(this, options.path);
+    picture->setScale(options.scale);
+    const Rect extent = picture->boundsInParent();
+    picture->setVisible(options.isPictureShown);
+    silhouette = newImage(this, options.path);
+    silhouette->setScale(options.scale);
+    silhouette->setTint(gColor::black);
+    silhouette->setVisible(false);
+    area = newTouchArea(this, options.tapArea.value_or(extent));
+    fixBounds(area->boundsInParent());
+    makeTappable(this);
+
+    ownSigns = newGroup(signs, options.x, options.y);
+    ownSigns->setName(options.name + "Signs");
+    plate = createNamePlate(ownSigns, options.text, options.plateAt);
+    plate->setName("plate");
+    // They slide beneath the bars and past the edges of the stage.
+    ownSigns->mayOverlap = true;
+    if (options.isPlateBobbing)
+        animations::upDownAction(plate);
+    makeTappable(ownSigns);
+}
+
+void Hotspot::makeTappable(Handle<DisplayObject> part)
+{
+    const auto pulse = [this](bool isPressed) {
+        silhouette->cancelTweens();
+        silhouette->setVisible(isPressed);
+        silhouette->setAlpha(0.5f);
+        if (isPressed)
+            silhouette->tween({.alpha = 0, .time = 500, .iterations = forever, .isYoyo = true});
+    };
+    ui::trackPress(part, {.onHover = pulse, .onRelease = [this] {
+                              if (!options.sound.empty())
+                                  gMusic().playEffect(options.sound);
+                              tryCall(options.onRelease);
+                          }});
+}
+
+void Hotspot::setShown(bool isShown)
+{
+    setVisible(isShown);
+    ownSigns->setVisible(isShown);
+}
+
+void Hotspot::setBubble(const std::string& text)
+{
+    bubble.remove();
+    if (text.empty())
+        return;
+    bubble = gUI::createBubble({.parent = ownSigns,
+                                .text = text,
+                                .tail = options.bubbleTail,
+                                .size = 18,
+                                .width = options.bubbleWidth,
+                                .x = options.bubbleAt.x,
+                                .y = options.bubbleAt.y});
+    animations::upDownAction(bubble);
+}
+
+void Hotspot::setRedDot(bool isShown)
+{
+    gUI::setRedDot(plate, isShown);
+}
+
+void Hotspot::lock(std::string reason)
+{
+    plate->removeChildren();
+    newImage(plate, gUI::mark::lock)->setName("lock");
+    options.onRelease = [reason = std::move(reason)] { gUI::toast(reason); };
+}
+
+} // namespace hud

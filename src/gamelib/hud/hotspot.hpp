@@ -1,0 +1,62 @@
+// A figure or a building on a panorama, with its name plate and perhaps a bubble, a red dot or a lock.
+#pragma once
+
+#include "engine/display/image.hpp"
+#include "gamelib/widgets/labels.hpp"
+
+namespace hud {
+
+struct HotspotOptions {
+    /// That of `gates::factsOf` for a feature with a gate.
+    std::string name;
+    /// On the name plate.
+    std::string text;
+    /// The picture, centred on the position. Its silhouette pulses under the finger.
+    std::string path;
+    float scale = 1;
+    /// False for a building that is painted into the panorama: the picture then only gives the silhouette.
+    bool isPictureShown = true;
+    /// About the position; the picture's extent by default.
+    std::optional<Rect> tapArea;
+    /// From the position, to the plate's centre and to the tip of the bubble's tail.
+    Point plateAt;
+    Point bubbleAt;
+    gUI::Tail bubbleTail = gUI::Tail::bottom;
+    float bubbleWidth = 220;
+    bool isPlateBobbing = false;
+    std::string sound = "button";
+    /// In the panorama.
+    float x = 0, y = 0;
+    /// A tap on the picture, the plate or the bubble. A drag scrolls instead.
+    Callback<> onRelease;
+};
+
+class Hotspot : public Group {
+public:
+    /// Its plate and bubble go into `signs`, which lies above all hotspots.
+    Hotspot(HotspotOptions options, Handle<Group> signs);
+
+    /// With its plate and bubble.
+    void setShown(bool isShown);
+    /// An empty text takes the bubble away.
+    void setBubble(const std::string& text);
+    void setRedDot(bool isShown);
+    /// A lock replaces the plate, and a tap shows `reason` as a toast.
+    void lock(std::string reason);
+    /// The tap area.
+    Rect areaOnStage() const { return area->contentBounds(); }
+
+    Handle<Image> picture;
+
+private:
+    void makeTappable(Handle<DisplayObject> part);
+
+    HotspotOptions options;
+    Handle<Image> silhouette;
+    Handle<DisplayObject> area;
+    Handle<Group> ownSigns;
+    Handle<Group> plate;
+    Handle<gUI::Bubble> bubble;
+};
+
+} // namespace hud

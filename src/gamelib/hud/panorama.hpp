@@ -1,0 +1,69 @@
+// The wide picture of a hub: it fills the stage, scrolls sideways in layers of different speeds, and reopens where it
+// was left.
+//
+//     const auto city = add<hud::Panorama>(hud::PanoramaOptions{.name = "city", .width = 3533, .startX = -1250});
+//     newImage(city->addLayer(0.6f), farPath)->setAnchor(anchor::topLeft);
+//     newImage(city->addLayer(), nearPath)->setAnchor(anchor::topLeft);
+//     city->addHotspot({.name = "prison", ...});
+#pragma once
+
+#include "engine/lists/scrollView.hpp"
+#include "gamelib/hud/hotspot.hpp"
+#include "util/signal.hpp"
+
+namespace hud {
+
+struct PanoramaOptions {
+    /// Its position is remembered under this name until the next login.
+    std::string name;
+    float width = 0;
+    /// Offsets are those of the picture's left edge from the stage's: 0 or less. This one is for the first visit.
+    float startX = 0;
+    /// The arrow at the left shows below the first offset, that at the right above the second: by default, until 20
+    /// short of the end.
+    float leftArrowBelow = -20;
+    std::optional<float> rightArrowAbove;
+    float arrowY = stageCenter.y;
+};
+
+class Panorama : public Group {
+public:
+    explicit Panorama(PanoramaOptions options);
+
+    /// A layer above all so far, with its origin at the picture's top left corner. One with a `speed` below 1 seems
+    /// further away, and needs to be only 750 + speed × (width - 750) wide.
+    Handle<Group> addLayer(float speed = 1);
+    /// The hotspots lie above the layers that were added before the first of them. Plates and bubbles top everything.
+    Handle<Hotspot> addHotspot(HotspotOptions hotspot);
+
+    float offset() const { return view->contentPosition().x; }
+    /// Clamped.
+    void setOffset(float x) { view->setContentPosition({x, 0}); }
+    /// Brings that hotspot as near to the middle as the ends allow.
+    void scrollTo(std::string_view hotspot, Millis time = 0);
+    /// Goes to that offset, and ignores the finger from then on.
+    void lockAt(float x);
+
+    /// After every change of the offset.
+    Signal<float> scrolled;
+    Handle<Group> leftArrow;
+    Handle<Group> rightArrow;
+
+private:
+    struct Layer {
+        Handle<Group> group;
+        float speed = 1;
+    };
+
+    Handle<Group> addArrow(std::string name, float x, float direction);
+    void follow();
+
+    PanoramaOptions options;
+    Handle<ScrollView> view;
+    Handle<Group> scenery;
+    Handle<Group> hotspots;
+    Handle<Group> signs;
+    std::vector<Layer> layers;
+};
+
+} // namespace hud
