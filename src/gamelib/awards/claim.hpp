@@ -13,10 +13,12 @@ namespace gUI {
 /// To be called with the awards once they are in the player record. Dropping it, as a refusal does, ends the claim.
 using Granted = Callback<const Awards&>;
 
+constexpr float usualStampScale = 0.7f;
+
 struct Claim {
     /// It is hidden, and the stamp lands in its place. When it is removed the claim ends without `onDone`.
     Handle<DisplayObject> button;
-    float stampScale = 0.7f;
+    float stampScale = usualStampScale;
     /// False leaves the showing of the awards to `onDone`.
     bool fliesUp = true;
     Callback<Granted> request;

@@ -76,7 +76,7 @@ public:
 private:
     void addHeads();
     void fillLine(Handle<Group> row, const RankLine& line, int place) const;
-    void placeCell(Handle<DisplayObject> cell, std::size_t column) const;
+    void placeCell(Handle<DisplayObject> cell, std::size_t slot) const;
 
     RankListOptions options;
     /// The room of the medal and of each cell, about the middle of a line.

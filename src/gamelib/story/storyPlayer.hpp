@@ -8,6 +8,7 @@
 
 #include "engine/display/image.hpp"
 #include "engine/text/text.hpp"
+#include "gamelib/navigation/popup.hpp"
 
 #include <deque>
 
@@ -68,7 +69,7 @@ struct Options {
 };
 
 /// Named "story". Use it directly for a story in several runs of lines, with a choice or a celebration between them.
-class Player : public Group {
+class Player : public Popup {
 public:
     explicit Player(const Options& options);
 
@@ -77,6 +78,7 @@ public:
     void setBackdrop(std::string_view path);
     /// Leaves only the backdrop, until the next line.
     void clear();
+    void dismiss() override;
 
 private:
     void showNext();
@@ -89,6 +91,7 @@ private:
     Reveal reveal;
     std::deque<Line> pending;
     Callback<> onDone;
+    Callback<> onCancel;
     bool awaitsTap = false;
     Timer revealing;
     std::string fullText;
@@ -96,7 +99,7 @@ private:
 
     Handle<Group> scenery;
     Handle<Group> cast;
-    Handle<Group> panel;
+    Handle<Group> textPanel;
     Handle<Group> nameTag;
     Handle<Text> speech;
     Handle<Text> prompt;

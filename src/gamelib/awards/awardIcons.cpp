@@ -1,0 +1,279 @@
+#include "gamelib/awards/awardIcons.hpp"
+
+#include "data/serverData.hpp"
+#include "engine/display/stage.hpp"
+#include "gamelib/awards/awardDetail.hpp"
+#include "gamelib/downloads/downloadedPictures.hpp"
+#include "gamelib/figures/effects.hpp"
+#include "gamelib/widgets/marks.hpp"
+#include "model/names.hpp"
+#include "model/userModel.hpp"
+#include "rules/tables/rows/propRow.hpp"
+#include "rules/tables/rows/skinIndexRow.hpp"
+#include "ui/building.hpp"
+#include "ui/gMusic.hpp"
+#include "ui/press.hpp"
+#include "ui/text.hpp"
+#include "util/numlib.hpp"
+
+#include <fmt/format.h>
+
+namespace gUI {
+namespace {
+
+constexpr std::string_view emptyFrame = "assets/image/box/box7.png";
+constexpr Rect tileRect = Rect::around({}, {iconSize, iconSize});
+constexpr Millis glowTime = 600;
+constexpr Color pressedTint = Color::rgb(0xb8b8b8);
+constexpr Color claimedTint = Color::rgb(0x787878);
+
+Handle<Group> newTile(Handle<Group> parent, float x, float y)
+{
+    const auto tile = newGroup(parent, x, y);
+    tile->fixBounds(tileRect);
+    return tile;
+}
+
+void addGloss(Handle<Group> tile)
+{
+    newImage(tile, "assets/image/props/light_mask.png", 1, -7);
+}
+
+/// A picture that brings its own frame. False when there is no such file.
+bool addFramed(Handle<Group> tile, const std::string& path)
+{
+    if (!tryImage(tile, path))
+        return false;
+    addGloss(tile);
+    return true;
+}
+
+bool addProp(Handle<Group> tile, int propID)
+{
+    if (addFramed(tile, fmt::format("assets/image/props/icon/{}.png", propID)))
+        return true;
+    const auto* prop = serverData().tables().find<PropRow>(propID);
+    if (prop && loadPropIcon(tile, *prop).hasPicture)
+        addGloss(tile);
+    return prop != nullptr;
+}
+
+/// Sets what `draw` draws on the ground of that name, cut to the tile and under its rim.
+void addPortrait(Handle<Group> tile, std::string_view ground, const Callback<Handle<Group>>& draw)
+{
+    constexpr float window = iconSize - 8;
+    newImage(tile, fmt::format("assets/image/awards/{}.png", ground));
+    const auto portrait = newGroup(newContainer(tile, {window, window}));
+    draw(portrait);
+    if (portrait->width() > 0) {
+        portrait->setScale(window / portrait->width());
+        portrait->setY(-window / 2 - portrait->boundsInParent().top);
+    }
+    addGloss(tile);
+    newImage(tile, "assets/image/awards/rim.png");
+}
+
+template <class Person>
+bool addHead(Handle<Group> tile, const AwardEntry& award, const std::map<int, Person>& owned)
+{
+    const bool isWife = award.kind == AwardKind::wife;
+    if ((isWife ? getWifeName(award.id) : getServantName(award.id)).empty())
+        return false;
+    const auto person = owned.find(award.id);
+    const int skinID = person == owned.end() ? 0 : person->second.skinID;
+    addPortrait(tile, isWife ? "wife" : "servant", [&](Handle<Group> portrait) {
+        if (skinID == 0)
+            tryImage(portrait, fmt::format("assets/image/{}/{}.png", isWife ? "wives/head" : "servant/half", award.id));
+        else if (!tryImage(portrait, fmt::format("assets/image/skin/head/{}.png", skinID)))
+            defaultPath(portrait, skinID, SkinPicture::head);
+    });
+    return true;
+}
+
+bool addOutfit(Handle<Group> tile, int skinIndex)
+{
+    const auto* item = serverData().tables().find<SkinIndexRow>(skinIndex);
+    if (!item)
+        return false;
+    newImage(tile, emptyFrame);
+    auto picture = tryImage(tile, fmt::format("assets/image/props/skinIcon/{}.png", item->skinID));
+    if (!picture)
+        picture = defaultPath(tile, item->skinID, SkinPicture::icon);
+    picture->setSize({iconSize - 2, iconSize - 2});
+    addGloss(tile);
+    const bool isPermanent = item->expiredDays == 0;
+    newImage(tile, isPermanent ? "assets/image/other/skinTag.png" : "assets/image/other/skinDay.png", -29, -29);
+    const auto days = ui::newStrokeText({.parent = tile,
+                                         .text = isPermanent ? "∞" : fmt::format("{} дн.", item->expiredDays),
+                                         .size = isPermanent ? 24.f : 15.f,
+                                         .isBold = true,
+                                         .fitWidth = 42,
+                                         .x = -37,
+                                         .y = -37});
+    days->setRotation(-45);
+    days->mayOverlap = true;
+    return true;
+}
+
+bool addPicture(Handle<Group> tile, const AwardEntry& award)
+{
+    switch (award.kind) {
+    case AwardKind::resource: return addFramed(tile, fmt::format("assets/image/props/res/{}.png", award.id));
+    case AwardKind::item: return addProp(tile, award.id);
+    case AwardKind::servant:
+        if (award.id == 0)
+            return addFramed(tile, fmt::format("assets/image/props/servant_prop/{}.png", award.sub));
+        return addHead(tile, award, userModel().servants);
+    case AwardKind::wife: return addHead(tile, award, userModel().wives);
+    case AwardKind::outfit: return addOutfit(tile, award.id);
+    default: return false;
+    }
+}
+
+} // namespace
+
+std::string resIconPath(Resource resource)
+{
+    return fmt::format("assets/image/res/{}.png", static_cast<int>(resource));
+}
+
+Handle<Group> createIcon(Handle<Group> parent, const AwardEntry& award, float x, float y)
+{
+    const auto tile = newTile(parent, x, y);
+    if (!addPicture(tile, award))
+        newImage(tile, emptyFrame);
+    return tile;
+}
+
+Handle<Group> createSkinHeadIcon(Handle<Group> parent, int skinIndex, float x, float y)
+{
+    return createIcon(parent, AwardEntry::outfit(skinIndex), x, y);
+}
+
+AwardCell::AwardCell(const AwardCellOptions& options) : icon(createIcon(this, options.award)), entry(options.award)
+{
+    fixBounds(tileRect);
+    setScale(options.size / iconSize);
+    if (entry.kind == AwardKind::none)
+        return;
+    if (options.showsAmount) {
+        if (entry.kind == AwardKind::servant)
+            newImage(icon, "assets/image/servant/nameBg/nameBg.png", 0, tileRect.bottom - 3)->setAnchor(anchor::bottom);
+        // A small cell gets larger letters, which its own scale takes back.
+        const float size = 19 * std::clamp(iconSize / options.size, 1.f, 1.5f);
+        txtNum = ui::newStrokeText({.parent = this,
+                                    .name = "amount",
+                                    .size = size,
+                                    .isBold = true,
+                                    .strokeColor = gColor::black,
+                                    .offset = 2,
+                                    .fitWidth = iconSize - 12,
+                                    .x = tileRect.right - 7,
+                                    .y = tileRect.bottom - 4,
+                                    .anchor = anchor::bottomRight});
+        setAmount(entry.amount);
+    }
+    setGlow(options.hasGlow);
+}
+
+void AwardCell::setAmount(Amount amount)
+{
+    entry.amount = amount;
+    if (!txtNum)
+        return;
+    txtNum->setText((entry.kind == AwardKind::servant ? getFormatName(entry) : "") + " " + numlib::YW(amount));
+    txtNum->setColor(amount < 0 ? gColor::red : gColor::white);
+}
+
+void AwardCell::refresh()
+{
+    setAmount(heldNumber(entry));
+}
+
+void AwardCell::setGlow(bool isOn)
+{
+    glow.remove();
+    if (!isOn || entry.kind == AwardKind::none)
+        return;
+    glow = createEffectSprite({.parent = this, .name = "box_light", .time = glowTime, .loop = forever});
+    if (txtNum)
+        txtNum->toFront();
+}
+
+void AwardCell::setClaimed(bool isClaimed)
+{
+    tick.remove();
+    icon->setTint(isClaimed ? claimedTint : gColor::white);
+    if (!isClaimed || entry.kind == AwardKind::none)
+        return;
+    setGlow(false);
+    tick = newImage(this, mark::check, 0, -6);
+}
+
+Handle<AwardCell> createIconWithNumNotTap(const AwardCellOptions& options)
+{
+    return ui::place<AwardCell>(options, options);
+}
+
+Handle<AwardCell> createIconWithNum(const AwardCellOptions& options)
+{
+    const auto cell = createIconWithNumNotTap(options);
+    const auto acknowledge = [] {
+        gMusic().playEffect("button");
+        stage().setKeyboardFocus({});
+    };
+    ui::trackPress(cell, {.onHover = [cell](bool isPressed) { cell->setTint(isPressed ? pressedTint : gColor::white); },
+                          .onRelease =
+                              [cell, acknowledge, onTap = options.onTap] {
+                                  acknowledge();
+                                  if (onTap)
+                                      onTap();
+                                  else
+                                      createAwardDetail(cell->award());
+                              }});
+    cell->onTap([cell, acknowledge](Point) {
+        if (!cell->isEnabled)
+            acknowledge();
+        return cell->isEnabled;
+    });
+    return cell;
+}
+
+Handle<DisplayObject> createAwardIcon(Handle<Group> parent, const AwardEntry& award, float size)
+{
+    Handle<DisplayObject> icon;
+    if (award.kind == AwardKind::resource)
+        icon = tryImage(parent, resIconPath(static_cast<Resource>(award.id)));
+    else if (award.kind == AwardKind::wife)
+        icon = createIconWithNumNotTap({.parent = parent, .award = award});
+    else if (award.kind != AwardKind::servant)
+        icon = createIcon(parent, award);
+    if (!icon)
+        return ui::newStrokeText({.parent = parent, .text = getFormatName(award), .size = 30});
+    icon->setScale(size / std::max(icon->width(), icon->height()));
+    return icon;
+}
+
+Amount heldNumber(const AwardEntry& award)
+{
+    if (award.kind == AwardKind::outfit)
+        return userModel().skinPropNumber(award.id);
+    if (award.is(Resource::allianceContribution))
+        return userModel().alliance.contribution;
+    if (award.is(Resource::allianceWealth))
+        return userModel().alliance.wealth;
+    return userModel().getCurNumber(award);
+}
+
+AwardEntry asHeld(AwardEntry award)
+{
+    award.amount = heldNumber(award);
+    return award;
+}
+
+std::string getFormatProRessName(const AwardEntry& award)
+{
+    return award.kind == AwardKind::resource || award.kind == AwardKind::item ? getFormatName(award) : "";
+}
+
+} // namespace gUI

@@ -1,0 +1,86 @@
+#include "gamelib/awards/awardLines.hpp"
+
+#include "data/serverData.hpp"
+#include "gamelib/awards/awardIcons.hpp"
+#include "model/userModel.hpp"
+#include "rules/tables/rows/servantPropRow.hpp"
+#include "ui/building.hpp"
+#include "ui/layout.hpp"
+#include "ui/text.hpp"
+#include "util/numlib.hpp"
+
+#include <fmt/format.h>
+
+namespace gUI {
+namespace {
+
+/// An icon's side for each point of the text beside it.
+constexpr float iconPerPoint = 1.75f;
+
+/// The label of an attribute fruit already says how much it gives.
+bool labelStatesGain(const AwardEntry& award)
+{
+    return award.kind == AwardKind::servant &&
+           ServantPropRow::byFormatNum(serverData().table<ServantPropRow>(), award.sub);
+}
+
+} // namespace
+
+Handle<Group> createAwardEffect(const AwardLineOptions& options)
+{
+    const auto line = ui::place<Group>(options);
+    const auto icon = createAwardIcon(line, options.award, iconPerPoint * options.size);
+    Handle<Text> amount;
+    if (!labelStatesGain(options.award))
+        amount = ui::newStrokeText({.parent = line,
+                                    .text = fmt::format("{:+}", options.award.amount),
+                                    .size = options.size,
+                                    .color = options.color,
+                                    .isBold = true,
+                                    .strokeColor = gColor::black,
+                                    .offset = 2});
+    layout::row({icon, amount}, {.gap = 10});
+    return line;
+}
+
+CostLine::CostLine(CostLineOptions given) : options(std::move(given))
+{
+    if (!options.text.empty())
+        caption =
+            ui::newStrokeText({.parent = this, .text = options.text, .size = options.size, .color = gColor::muted});
+    numbers = ui::newStrokeText({.parent = this, .size = options.size});
+    setCost(options.cost);
+    userModel().changed.connect(this, [this] { showNumbers(); });
+}
+
+void CostLine::setCost(const AwardEntry& cost)
+{
+    options.cost = cost;
+    icon.remove();
+    icon = createAwardIcon(this, cost, iconPerPoint * options.size);
+    showNumbers();
+}
+
+bool CostLine::isAffordable() const
+{
+    return heldNumber(options.cost) >= options.cost.amount;
+}
+
+void CostLine::showNumbers()
+{
+    const std::string needed = numlib::YW(options.cost.amount);
+    const Color enough = options.showsHeld ? gColor::green : gColor::lightWhite;
+    const Color color = isAffordable() ? enough : gColor::warning;
+    if (options.showsHeld)
+        numbers->setRuns({{numlib::YW(heldNumber(options.cost)), color}, {"/" + needed}});
+    else
+        numbers->setRuns({{needed, color}});
+    layout::row({caption, icon, numbers}, {.gap = 6});
+}
+
+Handle<CostLine> createCostLine(const CostLineOptions& options)
+{
+    return ui::place<CostLine>(options, options);
+}
+
+} // namespace gUI

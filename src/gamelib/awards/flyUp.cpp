@@ -1,0 +1,98 @@
+#include "gamelib/awards/flyUp.hpp"
+
+#include "engine/display/image.hpp"
+#include "gamelib/awards/awardLines.hpp"
+#include "ui/gMusic.hpp"
+#include "ui/layers.hpp"
+
+namespace gUI {
+namespace {
+
+constexpr float riseHeight = 100;
+
+/// The timing of a line, from its start, and of the ending.
+struct Pace {
+    Millis interval;
+    Millis fadeIn;
+    Millis rise;
+    Millis fadeOutAt;
+    Millis fadeOut;
+    /// From the step that finds no award left to the group's removal.
+    Millis linger;
+    bool isDoneAtRemoval;
+};
+
+class FlyUp : public Group {
+public:
+    FlyUp(FlyUpOptions options, Pace pace) : options(std::move(options)), pace(pace)
+    {
+        setName("flyUp");
+        mayOverlap = true;
+    }
+
+    void step(std::size_t index)
+    {
+        if (index == options.awards.size())
+            return finish();
+        gMusic().playEffect("get1");
+        const auto line = createAwardEffect({.parent = this, .award = options.awards[index]});
+        newImageRect(line, "assets/image/awards/trail.png", {line->width() + 180, 52})->toBack();
+        line->setAlpha(0);
+        line->tween({.alpha = 1, .time = pace.fadeIn});
+        line->tween({.alpha = 0, .time = pace.fadeOut, .delay = pace.fadeOutAt});
+        line->tween({.y = -riseHeight, .time = pace.rise, .onComplete = [line] { line.remove(); }});
+        after(pace.interval, [this, index] { step(index + 1); });
+    }
+
+private:
+    void finish()
+    {
+        after(pace.linger, [this] {
+            removeSelf();
+            if (pace.isDoneAtRemoval)
+                tryCall(options.onDone);
+        });
+        if (!pace.isDoneAtRemoval)
+            tryCall(options.onDone);
+    }
+
+    FlyUpOptions options;
+    Pace pace;
+};
+
+Handle<Group> launch(FlyUpOptions options, Pace pace)
+{
+    const Point at = Point{options.x, options.y} + (options.parent ? Point{} : stageCenter);
+    const auto parent = options.parent ? options.parent : ui::layers().toasts;
+    const auto flight = parent->add<FlyUp>(std::move(options), pace);
+    flight->setPosition(at);
+    flight->step(0);
+    return flight;
+}
+
+} // namespace
+
+Handle<Group> createAwardFullEffect(FlyUpOptions options)
+{
+    const Millis speedup = options.speedup;
+    return launch(std::move(options), {.interval = 800 - speedup,
+                                       .fadeIn = 80,
+                                       .rise = 1500 - speedup,
+                                       .fadeOutAt = 1000,
+                                       .fadeOut = 500,
+                                       .linger = 700,
+                                       .isDoneAtRemoval = false});
+}
+
+Handle<Group> createAwardFullEffectFast(FlyUpOptions options)
+{
+    return launch(std::move(options), {.interval = 300,
+                                       .fadeIn = 200,
+                                       .rise = 1000,
+                                       .fadeOutAt = 800,
+                                       .fadeOut = 200,
+                                       .linger = 700,
+                                       .isDoneAtRemoval = true});
+}
+
+} // namespace gUI

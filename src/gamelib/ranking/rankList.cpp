@@ -1,0 +1,156 @@
+#include "gamelib/ranking/rankList.hpp"
+
+#include "engine/display/image.hpp"
+#include "gamelib/widgets/plates.hpp"
+#include "ui/layout.hpp"
+#include "ui/press.hpp"
+#include "ui/text.hpp"
+
+#include <fmt/format.h>
+
+namespace gUI {
+namespace {
+
+constexpr int medalPlaces = 3;
+constexpr float headsHeight = 52;
+constexpr float medalWidth = 116;
+constexpr float cellPadding = 8;
+constexpr float lineGap = 6;
+
+bool hasMedal(int place)
+{
+    return place >= 1 && place <= medalPlaces;
+}
+
+void addBand(Handle<Group> parent, const std::string& file, Size size)
+{
+    ui::newSprite9Image({.parent = parent,
+                         .path = "assets/image/ranking/" + file + ".png",
+                         .edge = ui::Edge::all(14),
+                         .width = size.width,
+                         .height = size.height});
+}
+
+} // namespace
+
+Handle<Group> createRankMedal(Handle<Group> parent, int place, float x, float y)
+{
+    const auto medal = newGroup(parent, x, y);
+    newImage(medal, fmt::format("assets/image/other/rank{}.png", hasMedal(place) ? place : medalPlaces + 1));
+    if (!hasMedal(place))
+        ui::newStrokeText({.parent = medal, .text = std::to_string(place), .isBold = true, .fitWidth = 42});
+    return medal;
+}
+
+Color rankColor(int place)
+{
+    constexpr Color ofMedals[] = {gColor::warning, gColor::deepYellow, Color::rgb(0xa8dc5a)};
+    return hasMedal(place) ? ofMedals[place - 1] : gColor::lightWhite;
+}
+
+RankList::RankList(RankListOptions given) : options(std::move(given)), listTop(options.area.top)
+{
+    float shares = 0;
+    for (const RankColumn& column : options.columns)
+        shares += column.share;
+    const float half = options.area.width() / 2;
+    const float halfHeight = (options.rowHeight - lineGap) / 2;
+    const float shared = 2 * half - medalWidth - cellPadding;
+    slots.push_back({-half, -halfHeight, medalWidth - half, halfHeight});
+    for (const RankColumn& column : options.columns) {
+        const float left = slots.back().right;
+        slots.push_back({left, -halfHeight, left + shared * column.share / shares, halfHeight});
+    }
+    if (std::ranges::any_of(options.columns, [](const RankColumn& column) { return !column.title.empty(); }))
+        addHeads();
+}
+
+void RankList::addHeads()
+{
+    const auto heads = newGroup(this, options.area.center().x, options.area.top + headsHeight / 2);
+    addBand(heads, "heads", {options.area.width(), headsHeight});
+    for (std::size_t slot = 0; slot < slots.size(); ++slot)
+        placeCell(ui::newText({.parent = heads,
+                               .text = slot == 0 ? options.placeTitle : options.columns[slot - 1].title,
+                               .size = 21,
+                               .color = gColor::golden,
+                               .isBold = true,
+                               .fitWidth = slots[slot].width() - 2 * cellPadding}),
+                  slot);
+    listTop += headsHeight + lineGap;
+}
+
+void RankList::setLines(std::vector<RankLine> lines, std::optional<RankLine> own)
+{
+    options.lines = std::move(lines);
+    list.remove();
+    ownLine.remove();
+    Rect area{options.area.left, listTop, options.area.right, options.area.bottom};
+    if (own) {
+        area.bottom -= options.rowHeight + lineGap;
+        ownLine = newGroup(this, area.center().x, options.area.bottom - options.rowHeight / 2);
+        ownLine->setName("own");
+        own->isOwn = true;
+        fillLine(ownLine, *own, own->place);
+    }
+    list = createRowView({.parent = this,
+                          .text = options.text,
+                          .area = area,
+                          .rowNum = static_cast<int>(options.lines.size()),
+                          .rowHeight = options.rowHeight,
+                          .isTableView = true,
+                          .createItemFunc = [this](Handle<Group> row, int index) {
+                              const RankLine& line = options.lines[index];
+                              row->setName(fmt::format("rank{}", index + 1));
+                              fillLine(row, line, line.place > 0 ? line.place : index + 1);
+                          }});
+}
+
+void RankList::fillLine(Handle<Group> row, const RankLine& line, int place) const
+{
+    const std::string band = line.isOwn ? "own" : hasMedal(place) ? fmt::format("line{}", place) : "line";
+    addBand(row, band, {options.area.width(), options.rowHeight - lineGap});
+    const Color color = line.isOwn ? gColor::green : rankColor(place);
+    const auto addText = [&](const std::string& text, std::size_t slot) {
+        return ui::newText({.parent = row,
+                            .text = text,
+                            .size = options.size,
+                            .color = color,
+                            .fitWidth = slots[slot].width() - 2 * cellPadding});
+    };
+    if (place > 0)
+        placeCell(createRankMedal(row, place), 0);
+    else
+        placeCell(addText(options.unranked, 0), 0);
+
+    for (std::size_t slot = 1; slot < slots.size() && slot <= line.cells.size(); ++slot) {
+        const RankCell& cell = line.cells[slot - 1];
+        if (!cell.build) {
+            placeCell(addText(cell.text, slot), slot);
+            continue;
+        }
+        const auto built = newGroup(row);
+        cell.build(built, color);
+        placeCell(built, slot);
+    }
+    if (line.onTap)
+        gFunc::setTap(row, line.onTap, {.pressedScale = 0.98f});
+}
+
+void RankList::placeCell(Handle<DisplayObject> cell, std::size_t slot) const
+{
+    const Rect& whole = slots[slot];
+    const Rect room{whole.left + cellPadding, whole.top, whole.right - cellPadding, whole.bottom};
+    cell->shrinkToFit(room.size());
+    layout::align(cell, room, slot == 0 ? anchor::center : options.columns[slot - 1].anchor);
+}
+
+Handle<RankList> createRankList(const RankListOptions& options)
+{
+    const auto ranking = options.parent->add<RankList>(options);
+    ranking->setName(options.name);
+    ranking->setLines(options.lines, options.own);
+    return ranking;
+}
+
+} // namespace gUI
