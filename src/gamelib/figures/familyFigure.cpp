@@ -1,0 +1,99 @@
+#include "gamelib/figures/familyFigure.hpp"
+
+#include "gamelib/figures/outfitPicture.hpp"
+#include "model/userModel.hpp"
+
+#include <fmt/format.h>
+
+namespace figures::wife {
+namespace {
+
+std::string pathOf(std::string_view folder, int wifeID)
+{
+    return fmt::format("assets/image/wives/{}/{}.png", folder, wifeID);
+}
+
+Handle<Image> picture(Handle<Group> parent, const Look& look, std::string_view folder, OutfitPicture kind)
+{
+    return look.skinID ? createOutfitPicture(parent, look.skinID, kind)
+                       : imageOrPlaceholder(parent, pathOf(folder, look.wifeID));
+}
+
+struct Cut {
+    Size window;
+    Point position;
+    Point scale;
+    Point maskScale;
+};
+
+Handle<Group> cutFigure(Handle<Group> parent, const Look& look, const Cut& cut)
+{
+    const auto window = newContainer(parent, cut.window);
+    const auto figure = createFullBody(window, look);
+    figure->setPosition(cut.position);
+    figure->setScale(cut.scale.x, cut.scale.y);
+    figure->setMask({.picture = pictures().get("assets/image/wives/position/other/2.jpg"),
+                     .position = {0, -85},
+                     .scale = cut.maskScale});
+    return window;
+}
+
+} // namespace
+
+Look::Look(const Wife& wife) : Look(wife.wifeID, wife.skinID) {}
+
+Look Look::own(int wifeID)
+{
+    const auto found = userModel().wives.find(wifeID);
+    return found == userModel().wives.end() ? Look(wifeID) : Look(found->second);
+}
+
+Handle<Image> createFullBody(Handle<Group> parent, const Look& look)
+{
+    return picture(parent, look, "role", OutfitPicture::full);
+}
+
+Handle<Image> createFullStripBody(Handle<Group> parent, const Look& look)
+{
+    return picture(parent, look, "role_1", OutfitPicture::strip);
+}
+
+Handle<Image> createFullHead(Handle<Group> parent, const Look& look)
+{
+    return picture(parent, look, "head", OutfitPicture::head);
+}
+
+Handle<Group> createHeadIcon(Handle<Group> parent, int wifeID)
+{
+    return createFramedIcon(parent, "assets/image/box/box167.png",
+                            [=](Handle<Group> window) { return createFullHead(window, Look::own(wifeID)); });
+}
+
+Handle<Group> createCutHead(Handle<Group> parent, const Look& look)
+{
+    return cutFigure(parent, look, {.window = {360, 600}, .position = {3, 110}, .scale = {0.8f, 0.8f}, .maskScale = {1.55f, 1.32f}});
+}
+
+Handle<Group> createCutHeadTwo(Handle<Group> parent, const Look& look)
+{
+    return cutFigure(parent, look, {.window = {240, 350}, .position = {0, 52}, .scale = {0.5f, 0.5f}, .maskScale = {1.55f, 1.35f}});
+}
+
+Handle<Image> createNameImg(Handle<Group> parent, int wifeID)
+{
+    return newImage(parent, pathOf("name", wifeID));
+}
+
+} // namespace figures::wife
+
+Handle<Image> figures::createChildBody(Handle<Group> parent, const Child& child)
+{
+    constexpr int firstWalkingLevel = 5;
+    if (!child.isAdult && (child.nickName.empty() || child.lv < firstWalkingLevel))
+        return newImage(parent, "assets/image/wives/child/baby/1.png");
+
+    const std::string folder = fmt::format("assets/image/wives/child/{}/{}", child.isAdult ? "adult" : "minor",
+                                           child.sex == Sex::boy ? "boy" : "girl");
+    const auto image = tryImage(parent, fmt::format("{}/{}.png", folder, child.isAdult ? child.identityID : child.imageID));
+    return image ? image : newImage(parent, folder + "/1.png");
+}

@@ -1,0 +1,20 @@
+// The picture of a servant or a wife in a given look, with the fallbacks that all their portraits share.
+#pragma once
+
+#include "engine/display/image.hpp"
+
+namespace figures {
+
+enum class OutfitPicture { head, full, icon, strip, home };
+
+/// From the package, else from the outfit's downloaded pack, else the wearer's own picture, else the empty frame.
+Handle<Image> createOutfitPicture(Handle<Group> parent, int skinID, OutfitPicture kind);
+
+/// The empty frame stands in for a missing file.
+Handle<Image> imageOrPlaceholder(Handle<Group> parent, std::string_view path);
+
+/// A small portrait: `frame`, what `addFigure` draws cut to fit it, and a gloss.
+Handle<Group> createFramedIcon(Handle<Group> parent, std::string_view frame,
+                               const std::function<Handle<Image>(Handle<Group>)>& addFigure);
+
+} // namespace figures
