@@ -13,7 +13,7 @@ std::string pathOf(std::string_view folder, int wifeID)
     return fmt::format("assets/image/wives/{}/{}.png", folder, wifeID);
 }
 
-Handle<Image> picture(Handle<Group> parent, const Look& look, std::string_view folder, OutfitPicture kind)
+Handle<Image> picture(Handle<Group> parent, const Look& look, std::string_view folder, SkinPicture kind)
 {
     return look.skinID ? createOutfitPicture(parent, look.skinID, kind)
                        : imageOrPlaceholder(parent, pathOf(folder, look.wifeID));
@@ -50,17 +50,17 @@ Look Look::own(int wifeID)
 
 Handle<Image> createFullBody(Handle<Group> parent, const Look& look)
 {
-    return picture(parent, look, "role", OutfitPicture::full);
+    return picture(parent, look, "role", SkinPicture::full);
 }
 
 Handle<Image> createFullStripBody(Handle<Group> parent, const Look& look)
 {
-    return picture(parent, look, "role_1", OutfitPicture::strip);
+    return picture(parent, look, "role_1", SkinPicture::nocloth);
 }
 
 Handle<Image> createFullHead(Handle<Group> parent, const Look& look)
 {
-    return picture(parent, look, "head", OutfitPicture::head);
+    return picture(parent, look, "head", SkinPicture::head);
 }
 
 Handle<Group> createHeadIcon(Handle<Group> parent, int wifeID)
@@ -71,12 +71,14 @@ Handle<Group> createHeadIcon(Handle<Group> parent, int wifeID)
 
 Handle<Group> createCutHead(Handle<Group> parent, const Look& look)
 {
-    return cutFigure(parent, look, {.window = {360, 600}, .position = {3, 110}, .scale = {0.8f, 0.8f}, .maskScale = {1.55f, 1.32f}});
+    return cutFigure(parent, look,
+                     {.window = {360, 600}, .position = {3, 110}, .scale = {0.8f, 0.8f}, .maskScale = {1.55f, 1.32f}});
 }
 
 Handle<Group> createCutHeadTwo(Handle<Group> parent, const Look& look)
 {
-    return cutFigure(parent, look, {.window = {240, 350}, .position = {0, 52}, .scale = {0.5f, 0.5f}, .maskScale = {1.55f, 1.35f}});
+    return cutFigure(parent, look,
+                     {.window = {240, 350}, .position = {0, 52}, .scale = {0.5f, 0.5f}, .maskScale = {1.55f, 1.35f}});
 }
 
 Handle<Image> createNameImg(Handle<Group> parent, int wifeID)
@@ -94,6 +96,7 @@ Handle<Image> figures::createChildBody(Handle<Group> parent, const Child& child)
 
     const std::string folder = fmt::format("assets/image/wives/child/{}/{}", child.isAdult ? "adult" : "minor",
                                            child.sex == Sex::boy ? "boy" : "girl");
-    const auto image = tryImage(parent, fmt::format("{}/{}.png", folder, child.isAdult ? child.identityID : child.imageID));
+    const auto image =
+        tryImage(parent, fmt::format("{}/{}.png", folder, child.isAdult ? child.identityID : child.imageID));
     return image ? image : newImage(parent, folder + "/1.png");
 }

@@ -1,7 +1,6 @@
 #include "gamelib/figures/outfitPicture.hpp"
 
 #include "data/serverData.hpp"
-#include "net/gFileCache.hpp"
 #include "rules/tables/rows/skinBaseRow.hpp"
 
 #include <fmt/format.h>
@@ -14,42 +13,20 @@ namespace {
 constexpr std::string_view placeholder = "assets/image/box/box7.png";
 constexpr float iconBorder = 5;
 
-/// Paths below "assets/image/", or in the pack; "{}" is the id of the outfit, or of its wearer.
-struct Sources {
-    std::string_view packaged, inPack, servant, wife;
-};
-
-/// By OutfitPicture.
-constexpr std::array<Sources, 5> sources{{
-    {"skin/head/{}.png", "head_{}.png", "servant/half/{}.png", "wives/head/{}.png"},
-    {"skin/full/{}.png", "full_{}.png", "servant/full/{}.png", "wives/role/{}.png"},
-    {"props/skinIcon/{}.png", "icon_{}.png", "box/box7.png", "box/box7.png"},
-    {"skin/role_1/{}.png", "nocloth_{}.png", "wives/role_1/{}.png", "wives/role_1/{}.png"},
-    {"otherRole/home/{}_skin.png", "home_{}.png", "otherRole/home/1.png", "otherRole/home/4.png"},
-}};
-
-std::string fill(std::string_view pattern, int id)
-{
-    return fmt::format(fmt::runtime(pattern), id);
-}
+/// By SkinPicture; "{}" is the outfit's id.
+constexpr std::array packagedOutfits{"skin/head/{}.png", "skin/full/{}.png", "props/skinIcon/{}.png",
+                                     "skin/role_1/{}.png", "otherRole/home/{}_skin.png"};
 
 } // namespace
 
-Handle<Image> createOutfitPicture(Handle<Group> parent, int skinID, OutfitPicture kind)
+Handle<Image> createOutfitPicture(Handle<Group> parent, int skinID, SkinPicture kind)
 {
-    const Sources& source = sources[static_cast<std::size_t>(kind)];
-    if (const auto image = tryImage(parent, "assets/image/" + fill(source.packaged, skinID)))
+    const auto pattern = fmt::runtime(packagedOutfits.at(static_cast<std::size_t>(kind) - 1));
+    if (const auto image = tryImage(parent, "assets/image/" + fmt::format(pattern, skinID)))
         return image;
-    const Path downloaded = gFileCache().packFolder(PackKind::skin, skinID) / fill(source.inPack, skinID);
-    if (const auto image = tryImage(parent, downloaded.string()))
-        return image;
-
-    const auto outfits = serverData().table<SkinBaseRow>();
-    const SkinBaseRow* row = outfits.find(skinID);
-    if (!row)
+    if (!serverData().table<SkinBaseRow>().contains(skinID))
         return newImage(parent, placeholder);
-    const auto own = row->skinType == SkinType::servant ? source.servant : source.wife;
-    return imageOrPlaceholder(parent, "assets/image/" + fill(own, row->goalID));
+    return imageOrPlaceholder(parent, gUI::skinPicturePath(skinID, kind));
 }
 
 Handle<Image> imageOrPlaceholder(Handle<Group> parent, std::string_view path)

@@ -1,14 +1,12 @@
 // The picture of a servant or a wife in a given look, with the fallbacks that all their portraits share.
 #pragma once
 
-#include "engine/display/image.hpp"
+#include "gamelib/downloads/downloadedPictures.hpp"
 
 namespace figures {
 
-enum class OutfitPicture { head, full, icon, strip, home };
-
 /// From the package, else from the outfit's downloaded pack, else the wearer's own picture, else the empty frame.
-Handle<Image> createOutfitPicture(Handle<Group> parent, int skinID, OutfitPicture kind);
+Handle<Image> createOutfitPicture(Handle<Group> parent, int skinID, SkinPicture kind);
 
 /// The empty frame stands in for a missing file.
 Handle<Image> imageOrPlaceholder(Handle<Group> parent, std::string_view path);

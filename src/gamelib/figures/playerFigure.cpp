@@ -2,10 +2,10 @@
 
 #include "data/serverData.hpp"
 #include "engine/display/shapes.hpp"
+#include "gamelib/downloads/downloadedPictures.hpp"
 #include "gamelib/figures/figureSheets.hpp"
 #include "gamelib/figures/skeletonRole.hpp"
 #include "model/userModel.hpp"
-#include "net/gFileCache.hpp"
 #include "rules/honors.hpp"
 #include "rules/tables/rows/multiClothRow.hpp"
 
@@ -42,45 +42,27 @@ Handle<Image> addFrameOrFirst(Handle<Group> parent, FigureSheet sheet, int id)
     return gUI::newImage(parent, sheet, gUI::figureFrame(sheet, id).picture ? id : 1);
 }
 
-/// Draws a robe or a head that `newMultiCloth` names over `standIn`: the copy on disk now, a newer one when it arrives.
-void showDownloaded(Handle<Image> standIn, const MultiClothRow& row)
+bool isDownloadable(int id)
 {
-    const RemoteAsset asset{.id = row.clothID, .version = row.clothVer, .url = row.clothUrl};
-    const auto showCached = [standIn, asset] {
-        const auto cached = gFileCache().findIcon(IconKind::cloth, asset);
-        const auto picture = cached.file.empty() ? nullptr : pictures().find(cached.file.string());
-        if (picture)
-            standIn->setFrame(Frame::whole(picture));
-        return picture && cached.isCurrent;
-    };
-    if (showCached() || asset.url.empty())
-        return;
-    gFileCache().loadIcon(IconKind::cloth, asset, standIn->whileShown([showCached](const DownloadEvent& event) {
-        if (event.phase == DownloadEvent::Phase::complete)
-            showCached();
-    }));
+    return serverData().has(MultiClothRow::table) && serverData().table<MultiClothRow>().contains(id);
 }
 
-std::optional<MultiClothRow> downloadable(int id)
-{
-    if (!serverData().has(MultiClothRow::table))
-        return std::nullopt;
-    const auto table = serverData().table<MultiClothRow>();
-    const MultiClothRow* row = table.find(id);
-    return row ? std::optional(*row) : std::nullopt;
-}
-
-Handle<Image> addRobe(Handle<Group> body, const PlayerLook& look)
+Handle<DisplayObject> addRobe(Handle<Group> body, const PlayerLook& look)
 {
     const int clothID = getClothID(serverData().tables(), look.honorID);
-    const auto download = downloadable(clothID);
-    if (clothID > 0 && !download)
-        return gUI::newImage(body, clothID >= firstOfSecondHonorSheet ? FigureSheet::userHonor1 : FigureSheet::userHonor, clothID);
+    if (clothID <= 0)
+        return addFrameOrFirst(body, FigureSheet::userOffice, look.officeLV);
+    if (isDownloadable(clothID))
+        return gUI::loadClothIcon(body, clothID);
+    return gUI::newImage(body, clothID >= firstOfSecondHonorSheet ? FigureSheet::userHonor1 : FigureSheet::userHonor,
+                         clothID);
+}
 
-    const auto robe = addFrameOrFirst(body, FigureSheet::userOffice, look.officeLV);
-    if (download)
-        showDownloaded(robe, *download);
-    return robe;
+Handle<DisplayObject> addHead(Handle<Group> body, int figureID)
+{
+    if (isDownloadable(figureID))
+        return gUI::loadClothIcon(body, figureID);
+    return addFrameOrFirst(body, FigureSheet::userHead, figureID);
 }
 
 Handle<Group> titlePicture(Handle<Group> parent, std::string_view folder, int honorID)
@@ -103,13 +85,8 @@ Handle<Group> createBody(Handle<Group> parent, const PlayerLook& look)
 {
     const auto body = newGroup(parent);
     addRobe(body, look)->setName("robe");
-    if (sovereignCut(look.honorID))
-        return body;
-
-    const auto head = addFrameOrFirst(body, FigureSheet::userHead, look.figureID);
-    head->setName("head");
-    if (const auto download = downloadable(look.figureID))
-        showDownloaded(head, *download);
+    if (!sovereignCut(look.honorID))
+        addHead(body, look.figureID)->setName("head");
     return body;
 }
 
@@ -123,8 +100,9 @@ Handle<Group> createFullBody(Handle<Group> parent, int figureID, int robe)
 
 Handle<Group> createHead(Handle<Group> parent, const PlayerLook& look)
 {
-    const HeadCut cut = sovereignCut(look.honorID).value_or(
-        look.figureID > lastMaleFace ? HeadCut{{-7, 217}, {8, -222}} : HeadCut{{-7, 232}, {8, -222}, 1});
+    const HeadCut cut =
+        sovereignCut(look.honorID)
+            .value_or(look.figureID > lastMaleFace ? HeadCut{{-7, 217}, {8, -222}} : HeadCut{{-7, 232}, {8, -222}, 1});
     const auto icon = newContainer(parent, headSize);
     newTouchArea(icon, Rect::around({}, headSize));
     const auto body = createBody(icon, look);

@@ -1,10 +1,9 @@
 // A player's figure, head and badges. Every builder draws at its parent's origin.
 //
-//     createBody, createFullBody   a canvas of 750 x 1334; the hat's top is at y -330, the eyes at -216, the feet at 305
-//     createHead                   150 x 150, round
-//     createOfficeStamp            220 x 56       createOfficeNameImg   220 x 40
-//     createHonorImg               180 x 42       createOfficeOrTitel   250 x 60, or the stamp
-//     createVipImg                  96 x 36
+//     createBody, createFullBody   a canvas of 750 x 1334; the hat's top is at y -330, the eyes at -216, the feet at
+//     305 createHead                   150 x 150, round createOfficeStamp            220 x 56       createOfficeNameImg
+//     220 x 40 createHonorImg               180 x 42       createOfficeOrTitel   250 x 60, or the stamp createVipImg 96
+//     x 36
 #pragma once
 
 #include "engine/display/image.hpp"

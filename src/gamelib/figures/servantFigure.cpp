@@ -86,13 +86,13 @@ Handle<Group> createHeadIcon(Handle<Group> parent, int servantID)
 
 Handle<Image> createHalfBody(Handle<Group> parent, const Look& look)
 {
-    return look.skinID ? createOutfitPicture(parent, look.skinID, OutfitPicture::head)
+    return look.skinID ? createOutfitPicture(parent, look.skinID, SkinPicture::head)
                        : imageOrPlaceholder(parent, pathOf("half", look.servantID));
 }
 
 Handle<Image> createFullBody(Handle<Group> parent, const Look& look)
 {
-    return look.skinID ? createOutfitPicture(parent, look.skinID, OutfitPicture::full)
+    return look.skinID ? createOutfitPicture(parent, look.skinID, SkinPicture::full)
                        : imageOrPlaceholder(parent, pathOf("full", look.servantID));
 }
 

@@ -1,7 +1,7 @@
 // The skeletal figures and decorations of "assets/bone/".
 #pragma once
 
-#include "engine/display/skeleton.hpp"
+#include "engine/effects/skeleton.hpp"
 
 namespace gUI {
 
