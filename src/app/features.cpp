@@ -9,4 +9,6 @@ void registerFeatures(Features& features)
 {
     FEATURE(Entry);
     FEATURE(Mansion);
+    FEATURE(Collection);
+    FEATURE(Affairs);
 }

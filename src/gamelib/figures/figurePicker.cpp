@@ -1,6 +1,6 @@
 #include "gamelib/figures/figurePicker.hpp"
 
-#include "gamelib/figures/figureSheets.hpp"
+#include "gamelib/figures/playerFigure.hpp"
 #include "gamelib/widgets/widgets.hpp"
 #include "util/random.hpp"
 
@@ -11,8 +11,6 @@ namespace {
 
 constexpr int figuresPerTab = 10;
 constexpr std::array firstFigureIDs{1, 1001};
-/// Every figure is shown in the robe of the highest office.
-constexpr int previewOffice = 18;
 
 constexpr Rect previewArea{0, 104, 750, 790};
 constexpr float previewScale = 1.6f;
@@ -21,14 +19,6 @@ constexpr Millis slideTime = 100;
 constexpr float tabsY = 752;
 constexpr float gridTop = 806;
 constexpr Size cellSize{126, 126};
-
-Handle<Group> addBody(Handle<Group> parent, int id)
-{
-    const auto body = newGroup(parent);
-    newImage(body, FigureSheet::userOffice, previewOffice);
-    newImage(body, FigureSheet::userHead, id);
-    return body;
-}
 
 std::string cellName(int id)
 {
@@ -64,7 +54,7 @@ void FigurePicker::showTab(int firstID)
     layout::Objects cells;
     for (int id = firstID; id < firstID + figuresPerTab; ++id) {
         const auto cell = createPlate({.parent = grid, .width = cellSize.width, .height = cellSize.height});
-        addBody(newContainer(cell, cell->inner(6).size()), id)->setY(232);
+        figures::createFullBody(newContainer(cell, cell->inner(6).size()), id)->setY(226);
         gFunc::setTap(cell, [=, this] { choose(id); }, {.name = cellName(id), .pressedScale = 0.95f});
         cells.push_back(cell);
     }
@@ -85,9 +75,9 @@ void FigurePicker::choose(int id)
     chosenID = id;
     highlight->setPosition(grid->find(cellName(id))->position());
 
-    const auto former = std::exchange(shown, addBody(preview, id));
+    const auto former = std::exchange(shown, figures::createFullBody(preview, id));
     shown->setScale(previewScale);
-    shown->setY(230);
+    shown->setY(215);
     if (!former)
         return;
     former->cancelTweens();

@@ -1,0 +1,132 @@
+// Collecting the mansion's coins, provisions and soldiers.
+#include "devserver/core/registry.hpp"
+#include "devserver/core/stock.hpp"
+#include "devserver/features/miracles.hpp"
+#include "rules/tables/rows/officeRow.hpp"
+
+namespace server {
+namespace {
+
+constexpr int taxToken = 72;
+constexpr int oneKeyOffice = 10;
+constexpr int stewardBubble = 1;
+
+struct Source {
+    Resource resource;
+    ProducingKind kind;
+    Deed deed;
+};
+
+/// Provisions come before the soldiers who eat them.
+constexpr Source sources[] = {{Resource::money, ProducingKind::money, Deed::collectCoins},
+                              {Resource::food, ProducingKind::food, Deed::collectFood},
+                              {Resource::soldier, ProducingKind::soldier, Deed::collectSoldiers}};
+
+struct Warehouse {
+    std::map<Resource, Stock> stocks;
+
+    SAVED(stocks)
+};
+
+struct Haul {
+    bool isMiracle = false;
+    Amount gained = 0;
+    Amount foodSpent = 0;
+};
+
+const Source& sourceOf(const Value& typeID)
+{
+    const auto source = std::ranges::find(sources, static_cast<Resource>(typeID.int32Or(0)), &Source::resource);
+    require(source != std::end(sources));
+    return *source;
+}
+
+int capOf(const Context& context, const Source& source)
+{
+    return getProducingMax(context.table<OfficeRow>().at(context.role().officeLV), source.kind);
+}
+
+Stock& stockOf(const Context& context, const Source& source)
+{
+    const Seconds coolTime = getProducingCoolTime(context.tables(), context.attributes()[Attribute::brains]);
+    return context.state<Warehouse>().stocks[source.resource].refresh(capOf(context, source), coolTime, context.now());
+}
+
+bool canFeed(const Context& context, const Source& source)
+{
+    return source.resource != Resource::soldier || context.role().food > 0;
+}
+
+Haul collect(const Context& context, const Source& source)
+{
+    stockOf(context, source).spend("Недостаточное число раз!");
+    require(canFeed(context, source), "Недостаточно продовольствия!");
+
+    const int multiple = source.resource == Resource::money ? rollMiracle(context, MiracleTrigger::producing) : 1;
+    Haul haul{multiple > 1, getProducingNumber(context.attributes(), source.kind) * multiple};
+    if (source.resource == Resource::soldier) {
+        haul.gained = haul.foodSpent = std::min(haul.gained, context.role().food);
+        context.pay(Resource::food, haul.foodSpent);
+    }
+    context.grant(source.resource, haul.gained);
+    context.count(source.deed);
+    return haul;
+}
+
+Value enter(Request& request)
+{
+    return {{"info", Value::listOf(sources, [&](const Source& source) {
+                 const Stock& stock = stockOf(request, source);
+                 return Value::list(stock.count, stock.tick);
+             })}};
+}
+
+Value collectOnce(Request& request)
+{
+    const Source& source = sourceOf(request["typeID"]);
+    const Haul haul = collect(request, source);
+    const Stock& stock = stockOf(request, source);
+    return {{"info", Value::list(stock.count, stock.tick, haul.isMiracle ? 1 : 0, haul.gained, haul.foodSpent)}};
+}
+
+Value collectAll(Request& request)
+{
+    require(request.role().officeLV >= oneKeyOffice, "Автосбор ещё не открыт");
+    return {{"info", Value::listOf(sources, [&](const Source& source) {
+                 const Stock& stock = stockOf(request, source);
+                 Value miracles = Value::list();
+                 Haul total;
+                 while (stock.count > 0 && canFeed(request, source)) {
+                     const Haul haul = collect(request, source);
+                     miracles.push(haul.isMiracle ? 1 : 0);
+                     total.gained += haul.gained;
+                     total.foodSpent += haul.foodSpent;
+                 }
+                 return Value::list(source.resource, miracles, total.gained, stock.count, stock.tick, total.foodSpent);
+             })}};
+}
+
+void refill(Request& request, ItemUse& use)
+{
+    const Source& source = sourceOf(use.attach);
+    Stock& stock = stockOf(request, source);
+    stock.count = std::min(stock.count + use.count, capOf(request, source));
+}
+
+bool hasAnythingToCollect(Context& context)
+{
+    return std::ranges::any_of(sources, [&](const Source& source) { return stockOf(context, source).count > 0; });
+}
+
+} // namespace
+
+void registerCollection(Registry& registry)
+{
+    registry.on("030200", enter);
+    registry.on("030201", collectOnce);
+    registry.on("030202", collectAll);
+    registry.onItemUse(taxToken, refill);
+    registry.mansionFlag(stewardBubble, hasAnythingToCollect);
+}
+
+} // namespace server

@@ -1,0 +1,59 @@
+#include "gamelib/celebrations/miracle.hpp"
+
+#include "data/serverData.hpp"
+#include "gamelib/widgets/widgets.hpp"
+
+#include <fmt/format.h>
+
+namespace gUI {
+namespace {
+
+constexpr float bannerY = 470;
+constexpr float captionY = 200;
+constexpr float captionRise = 100;
+constexpr Millis slideTime = 500;
+constexpr Millis stageTime = 800;
+constexpr Millis lingerTime = 1300;
+
+void showCaption(Handle<Group> banner, const std::string& words)
+{
+    const auto caption = createPlate(
+        {.parent = banner, .kind = PlateKind::shade, .size = 26, .width = 680, .height = 64, .y = captionY});
+    caption->setAlpha(0);
+    caption->tween({.alpha = 1, .time = stageTime, .onComplete = [=] {
+                        caption->setText(words);
+                        caption->tween({.y = captionY - captionRise, .time = stageTime});
+                        banner->tween({.alpha = 0, .time = 1000, .delay = stageTime + lingerTime, .onComplete = [=] {
+                                           banner.remove();
+                                       }});
+                    }});
+}
+
+} // namespace
+
+Handle<Group> miracle(Handle<Group> parent, MiracleTrigger trigger)
+{
+    const auto id = static_cast<int>(trigger);
+    const std::string words = serverData().table<MiracleRow>().at(id).text;
+    const auto banner = newGroup(parent, -stageCenter.x, bannerY);
+    banner->setName("miracle");
+    banner->mayOverlap = true;
+    newImage(banner, "assets/image/tip/miracle/banner.png");
+    gMusic().playEffect("miracle");
+
+    banner->tween({.x = stageCenter.x, .time = slideTime, .easing = easing::outQuad, .onComplete = [=] {
+                       const auto word = newImage(banner, "assets/image/tip/tip111.png");
+                       const auto name = newImage(banner, fmt::format("assets/image/tip/miracle/trigger{}.png", id));
+                       layout::row({word, name}, {.gap = 0});
+                       name->setVisible(false);
+                       animations::seal(word);
+                       banner->after(stageTime, [=] {
+                           name->setVisible(true);
+                           animations::seal(name);
+                           showCaption(banner, words);
+                       });
+                   }});
+    return banner;
+}
+
+} // namespace gUI

@@ -1,0 +1,7 @@
+#include "gamelib/navigation/features.hpp"
+#include "scene/home/affairs/affairsView.hpp"
+
+void registerAffairs(Features& features)
+{
+    features.screen<affairs::AffairsView>("home.affairsView");
+}

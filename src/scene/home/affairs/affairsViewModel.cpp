@@ -1,0 +1,73 @@
+#include "scene/home/affairs/affairsViewModel.hpp"
+
+#include "data/clientData.hpp"
+#include "data/serverData.hpp"
+#include "gamelib/requests/itemRequests.hpp"
+#include "gamelib/requests/progressRequests.hpp"
+#include "model/player.hpp"
+#include "model/userModel.hpp"
+
+namespace affairs {
+namespace {
+
+constexpr int enteredFunnelPoint = 16;
+
+} // namespace
+
+Docket Docket::from(const Value& row)
+{
+    return {row.at(1).int32(), row.at(2).integer(), row.at(3).int32Or(0), row.at(4).int32Or(0)};
+}
+
+void AffairsViewModel::reqEnter(Callback<> onEntered)
+{
+    call({{"cmd", "030300"}}, [=, this](const Value& answer) {
+        affairs = Docket::from(answer["affairs"]);
+        onEntered();
+        gReq::reqSubmitPoint(enteredFunnelPoint);
+    });
+}
+
+void AffairsViewModel::reqProgressAffairs(int answerID, Callback<const Awards&> onComplete)
+{
+    call({{"cmd", "030301"}, {"answerID", answerID}}, [=, this](const Value& answer) {
+        const Awards reward = awardsFrom(answer["reward"]);
+        affairs = Docket::from(answer["affairs"]);
+        userModel().award(reward);
+        onComplete(reward);
+    });
+}
+
+void AffairsViewModel::reqUseProp(int count, Callback<> onComplete)
+{
+    gReq::reqUseProp({addTimesPropID, count}, keepingAlive([=, this](const PropYield&) {
+                         affairs.lastTimes += count;
+                         onComplete();
+                     }));
+}
+
+std::optional<AffairQuestion> AffairsViewModel::getQuestionConfig() const
+{
+    const auto kinds = serverData().table<AffairRow>();
+    const AffairRow* kind = kinds.find(affairs.affairsID);
+    const AffairQuestion* question = kind ? kind->findQuestion(affairs.questionID) : nullptr;
+    return question ? std::optional(*question) : std::nullopt;
+}
+
+Awards AffairsViewModel::previewOf(const AffairAnswer& answer) const
+{
+    return getAnswerAward(answer, affairs.affairsID, userModel().officeLV, player::getAttrs());
+}
+
+Seconds AffairsViewModel::nextCaseAt() const
+{
+    return affairs.coolTime + clientData().table<ProducingCoolRow>().at(static_cast<int>(ProducingKind::affairs)).cool;
+}
+
+void AffairsViewModel::addAffairsTimes()
+{
+    affairs.coolTime = nextCaseAt();
+    ++affairs.lastTimes;
+}
+
+} // namespace affairs

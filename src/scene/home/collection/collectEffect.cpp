@@ -1,0 +1,64 @@
+#include "scene/home/collection/collectEffect.hpp"
+
+#include "gamelib/awards/awardIcons.hpp"
+#include "gamelib/awards/awardLines.hpp"
+#include "ui/gMusic.hpp"
+#include "util/random.hpp"
+
+namespace collection {
+namespace {
+
+constexpr int iconCount = 24;
+constexpr float iconSize = 56;
+constexpr Millis longestDelay = 500;
+constexpr Millis fadeTime = 500;
+constexpr Millis flightTime = 350;
+constexpr float labelRise = 100;
+constexpr Millis labelTime = 1000;
+
+Point randomPointIn(Rect area)
+{
+    return {static_cast<float>(gRandom().uniform(area.left, area.right)),
+            static_cast<float>(gRandom().uniform(area.top, area.bottom))};
+}
+
+void raiseLabel(Handle<Group> layer, const CollectEffect& effect)
+{
+    const auto label = gUI::createAwardEffect({.parent = layer,
+                                               .name = "gain",
+                                               .award = effect.portion,
+                                               .x = effect.to.x,
+                                               .y = effect.to.y + labelRise + 40});
+    label->tween({.y = label->y() - labelRise, .time = labelTime});
+    label->tween(
+        {.alpha = 0, .time = labelTime / 2, .delay = labelTime / 2, .onComplete = [layer] { layer.remove(); }});
+}
+
+} // namespace
+
+void playCollectEffect(const CollectEffect& effect)
+{
+    gMusic().playEffect("get");
+    const auto layer = newGroup(effect.parent);
+    layer->mayOverlap = true;
+
+    std::array<Millis, iconCount> delays{};
+    std::ranges::generate(delays, [] { return static_cast<Millis>(gRandom().between(1, longestDelay)); });
+    for (const Millis delay : delays) {
+        const auto icon = gUI::createAwardIcon(layer, effect.portion, iconSize);
+        icon->setPosition(randomPointIn(effect.from.inset(iconSize)));
+        icon->setAlpha(0);
+        icon->tween({.alpha = 1, .time = fadeTime, .delay = delay});
+        icon->tween({.x = effect.to.x,
+                     .y = effect.to.y,
+                     .time = flightTime,
+                     .delay = delay + fadeTime,
+                     .easing = easing::inQuad,
+                     .onComplete = [icon] { icon.remove(); }});
+    }
+    const auto [soonest, latest] = std::ranges::minmax(delays);
+    layer->after(soonest + fadeTime + flightTime, effect.onFirstArrival);
+    layer->after(latest + fadeTime, [=] { raiseLabel(layer, effect); });
+}
+
+} // namespace collection

@@ -1,0 +1,170 @@
+#include "scene/home/collection/producingView.hpp"
+
+#include "gamelib/awards/itemFrame.hpp"
+#include "gamelib/awards/restorePopup.hpp"
+#include "gamelib/celebrations/miracle.hpp"
+#include "gamelib/guide/gGuide.hpp"
+#include "gamelib/navigation/countdown.hpp"
+#include "gamelib/navigation/scenes.hpp"
+#include "gamelib/widgets/widgets.hpp"
+#include "model/player.hpp"
+#include "model/userModel.hpp"
+#include "scene/home/collection/collectEffect.hpp"
+
+namespace collection {
+namespace {
+
+constexpr Rect plateRow{10, 126, 740, 174};
+constexpr float cardsTop = 196;
+constexpr float cardGap = 20;
+constexpr float oneKeyY = 1264;
+constexpr Millis portionInterval = 500;
+constexpr Millis miracleInterval = 1000;
+
+// Steps of the tutorial.
+constexpr int lastSpokenStep = 4;
+constexpr int coinsRunOutStep = 29;
+
+/// Toasts the obstacle, if there is one.
+bool isHindered(std::string_view obstacle)
+{
+    if (!obstacle.empty())
+        gUI::toast(obstacle);
+    return !obstacle.empty();
+}
+
+void advanceTutorial(bool areCoinsLeft)
+{
+    const bool hasAdvanced = gGuide().checkRun({2, 3, 4});
+    if (!areCoinsLeft && gGuide().isRunning() && gGuide().guideID() < coinsRunOutStep) {
+        gGuide().jumpTo(coinsRunOutStep);
+        gGuide().checkTrigger({coinsRunOutStep});
+    } else if (hasAdvanced) {
+        gGuide().checkTrigger({3, 4, 5, 28});
+    }
+}
+
+} // namespace
+
+void ProducingView::create()
+{
+    const auto frame = gUI::createScreenFrame({.parent = this, .text = "Хозяйство", .onClose = gUI::homeORmap});
+    for (const Production& production : productions) {
+        plates[production.row] = gUI::createResourcePlate(
+            {.parent = frame->content, .resource = production.resource, .followsRecord = false});
+        cards[production.row] = frame->content->add<ProductionCard>(
+            model(), production, [&production, this] { collect(production); },
+            [&production, this] { offerRestore(production); });
+    }
+    layout::spread({plates.begin(), plates.end()}, plateRow);
+    layout::column({cards.begin(), cards.end()},
+                   {.gap = cardGap, .x = stageCenter.x, .y = cardsTop, .anchor = anchor::top});
+    addOneKey(frame->content);
+
+    gFunc::everySecond(this, [this] {
+        for (const Production& production : productions)
+            model().regenerate(production);
+        refresh();
+    });
+    if (!gGuide().isRunning() || gGuide().guideID() > lastSpokenStep)
+        voiceChannel = gMusic().playEffect("servant1");
+    gGuide().checkTrigger({2, 3, 4, 28});
+}
+
+void ProducingView::leave()
+{
+    gFunc::gotoScene(homeSceneName);
+}
+
+void ProducingView::hide()
+{
+    gMusic().stopChannel(voiceChannel);
+}
+
+void ProducingView::addOneKey(Handle<Group> parent)
+{
+    if (!userModel().oneKeyProducing)
+        return;
+    if (player::checkLimit(player::Limit::oneKeyProducing, userModel().officeLV))
+        gUI::createCommonButton({.parent = parent,
+                                 .name = "collectAll",
+                                 .text = "Автосбор",
+                                 .btnType = gUI::Btn::gold,
+                                 .width = 280,
+                                 .x = stageCenter.x,
+                                 .y = oneKeyY,
+                                 .onRelease = [this] { collectAll(); }});
+    else
+        ui::newText({.parent = parent,
+                     .text = "*Для Ст.Чин.V Ранга разрешен Автосбор",
+                     .color = gColor::muted,
+                     .x = stageCenter.x,
+                     .y = oneKeyY});
+}
+
+void ProducingView::refresh()
+{
+    for (const auto& card : cards)
+        card->refresh();
+}
+
+void ProducingView::collect(const Production& production)
+{
+    if (isHindered(model().obstacleTo(production)))
+        return;
+    model().reqProgress(production, whileShown([&production, this](const Yield& yield) {
+                            advanceTutorial(model().left(coins) > 0);
+                            playCollect(production, yield);
+                        }));
+}
+
+void ProducingView::collectAll()
+{
+    if (isHindered(model().obstacleToOneKey()))
+        return;
+    model().reqOneKey(whileShown([this](const PerProduction<Yield>& yields) {
+        for (const Production& production : productions)
+            playCollect(production, yields[production.row]);
+    }));
+}
+
+void ProducingView::offerRestore(const Production& production)
+{
+    const auto restore = [&production, this](int tokens) {
+        model().reqRestore(production, tokens, whileShown([this] {
+                               gUI::toast("Восстановление прошло успешно!");
+                               refresh();
+                           }));
+    };
+    if (userModel().propNumber(taxToken) < 1)
+        gUI::toast("У вас нет ярлыка сбора налогов");
+    else if (userModel().oneKeyRestorePruducing)
+        add<gUI::RestorePopup>(taxToken, player::getProducingMax(production.kind), restore);
+    else
+        gUI::createItemFrame(
+            {.prop = taxToken, .text1 = "Использовать", .text2 = ", чтобы восстановить?", .okListener = [=] {
+                 restore(1);
+             }});
+}
+
+void ProducingView::playCollect(const Production& production, const Yield& yield)
+{
+    refresh();
+    CollectEffect effect{.parent = this,
+                         .from = cards[production.row]->contentBounds(),
+                         .to = plates[production.row]->localToStage(),
+                         .onFirstArrival = [this] {
+                             for (const auto& plate : plates)
+                                 plate->catchUp();
+                         }};
+    Millis delay = 0;
+    for (const Amount portion : yield.portions) {
+        effect.portion = AwardEntry::resource(production.resource, portion);
+        after(std::exchange(delay, delay + portionInterval), [effect] { playCollectEffect(effect); });
+    }
+    if (yield.miracles > 0)
+        every((yield.miracles - 1) * miracleInterval, [this] { gUI::miracle(this, MiracleTrigger::producing); },
+              yield.miracles);
+}
+
+} // namespace collection

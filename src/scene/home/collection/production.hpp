@@ -1,0 +1,41 @@
+// The mansion's three productions, and all in which they differ.
+#pragma once
+
+#include "rules/award.hpp"
+#include "rules/production.hpp"
+
+namespace collection {
+
+struct Production {
+    /// Its row on the screen and in the entry answer, from 0.
+    std::size_t row;
+    /// Of its controls and pictures.
+    std::string_view name;
+    Resource resource;
+    ProducingKind kind;
+    int funnelPoint;
+    std::string_view title;
+    std::string_view attributeCaption;
+    std::string_view yieldCaption;
+    std::string_view fullNotice;
+
+    bool eatsFood() const { return resource == Resource::soldier; }
+};
+
+inline constexpr std::array<Production, 3> productions{{
+    {0, "coins", Resource::money, ProducingKind::money, 6,
+     "Торговое имущество: ", "Интеллект: ", "Доход: ", "Количество монет достигло максимального значения!"},
+    {1, "food", Resource::food, ProducingKind::food, 7,
+     "Сельскохозяйственное производство: ", "Политика: ", "Доход: ", "Продовольствие достигло максимального значения!"},
+    {2, "soldiers", Resource::soldier, ProducingKind::soldier, 8,
+     "Призыв солдат: ", "Харизма: ", "Набор солдат: ", "Количество солдат достигло максимального значения!"},
+}};
+inline constexpr const Production& coins = productions[0];
+inline constexpr const Production& food = productions[1];
+inline constexpr const Production& soldiers = productions[2];
+
+/// One value for each production, by its `row`.
+template <class T>
+using PerProduction = std::array<T, productions.size()>;
+
+} // namespace collection
