@@ -85,6 +85,10 @@ void Playthrough::launch()
         areHoldingsCompared = true;
         client->loggedInVisit = userModel().visit();
     });
+    diagnostics().printed.connect(client->host.device, [this](std::string_view line, std::source_location) {
+        if (line.starts_with("malformed"))
+            malformedAnswers.emplace_back(line);
+    });
     registerGalleries(client->app.features());
     client->app.launch();
 }

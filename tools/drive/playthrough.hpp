@@ -55,6 +55,8 @@ public:
     /// Fields of the holdings that may differ; a name covers those that begin with it.
     std::vector<std::string> excusedFields;
     bool areHoldingsCompared = true;
+    /// Why the client took an answer for malformed, each time that it did.
+    std::vector<std::string> malformedAnswers;
 
 private:
     struct Client;

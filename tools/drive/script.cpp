@@ -109,6 +109,8 @@ bool Script::play(std::istream& lines, std::string_view fileName)
     if (problem.empty())
         return layoutFaults.empty();
     fmt::print(stderr, "{}\n{}\n", place, problem);
+    for (const std::string& reason : game.malformedAnswers)
+        fmt::print(stderr, "{}\n", reason);
     if (game.isRunning()) {
         for (const std::string& report : std::set(game.host().failures.begin(), game.host().failures.end()))
             if (problem.find(report) == std::string::npos)

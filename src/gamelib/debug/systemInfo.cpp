@@ -2,9 +2,9 @@
 
 #include "engine/render/renderer.hpp"
 #include "ui/text.hpp"
+#include "util/memoryUse.hpp"
 
 #include <fmt/format.h>
-#include <malloc.h>
 
 namespace {
 
@@ -38,8 +38,7 @@ private:
         ++frames;
         if (scheduler().now() - sampledAt <= sampleMillis)
             return;
-        const auto heap = mallinfo2();
-        memory->setText(fmt::format("Память: {} KB", (heap.uordblks + heap.hblkhd) / 1024));
+        memory->setText(fmt::format("Память: {} KB", heapBytesInUse() / 1024));
         textures->setText(
             fmt::format("Текстуры: {:.1f}   mb", static_cast<double>(renderer().stats().textureBytes) / 1e6));
         frameRate->setText(fmt::format("Частота кадров: {}", std::exchange(frames, 0)));

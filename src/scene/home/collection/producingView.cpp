@@ -21,10 +21,6 @@ constexpr float oneKeyY = 1264;
 constexpr Millis portionInterval = 500;
 constexpr Millis miracleInterval = 1000;
 
-// Steps of the tutorial.
-constexpr int lastSpokenStep = 4;
-constexpr int coinsRunOutStep = 29;
-
 /// Toasts the obstacle, if there is one.
 bool isHindered(std::string_view obstacle)
 {
@@ -35,12 +31,13 @@ bool isHindered(std::string_view obstacle)
 
 void advanceTutorial(bool areCoinsLeft)
 {
-    const bool hasAdvanced = gGuide().checkRun({2, 3, 4});
-    if (!areCoinsLeft && gGuide().isRunning() && gGuide().guideID() < coinsRunOutStep) {
-        gGuide().jumpTo(coinsRunOutStep);
-        gGuide().checkTrigger({coinsRunOutStep});
+    using namespace guideStep;
+    const bool hasAdvanced = gGuide().checkRun({collectCoins, collectFood, collectSoldiers});
+    if (!areCoinsLeft && gGuide().isBefore(returnWithQuest)) {
+        gGuide().jumpTo(returnWithQuest);
+        gGuide().checkTrigger({returnWithQuest});
     } else if (hasAdvanced) {
-        gGuide().checkTrigger({3, 4, 5, 28});
+        gGuide().checkTrigger({collectFood, collectSoldiers, leaveCollection, collectForQuest});
     }
 }
 
@@ -66,9 +63,9 @@ void ProducingView::create()
             model().regenerate(production);
         refresh();
     });
-    if (!gGuide().isRunning() || gGuide().guideID() > lastSpokenStep)
+    if (!gGuide().isBefore(guideStep::leaveCollection))
         voiceChannel = gMusic().playEffect("servant1");
-    gGuide().checkTrigger({2, 3, 4, 28});
+    gGuide().checkTrigger({guideStep::collectCoins, guideStep::collectFood, guideStep::collectSoldiers, guideStep::collectForQuest});
 }
 
 void ProducingView::leave()

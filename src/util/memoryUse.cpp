@@ -1,0 +1,9 @@
+#include "util/memoryUse.hpp"
+
+#include <malloc.h>
+
+std::size_t heapBytesInUse()
+{
+    const auto heap = mallinfo2();
+    return heap.uordblks + heap.hblkhd;
+}
