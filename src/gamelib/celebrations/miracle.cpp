@@ -18,7 +18,7 @@ constexpr Millis lingerTime = 1300;
 void showCaption(Handle<Group> banner, const std::string& words)
 {
     const auto caption = createPlate(
-        {.parent = banner, .kind = PlateKind::shade, .size = 26, .width = 680, .height = 64, .y = captionY});
+        {.parent = banner, .kind = PlateKind::jadeRibbon, .size = 26, .width = 680, .height = 64, .y = captionY});
     caption->setAlpha(0);
     caption->tween({.alpha = 1, .time = stageTime, .onComplete = [=] {
                         caption->setText(words);

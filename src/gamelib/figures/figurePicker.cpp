@@ -14,10 +14,13 @@ constexpr std::array firstFigureIDs{1, 1001};
 
 constexpr Rect previewArea{0, 104, 750, 790};
 constexpr float previewScale = 1.6f;
+constexpr float previewY = 235;
 constexpr float slideDistance = 616;
 constexpr Millis slideTime = 100;
 constexpr float tabsY = 752;
 constexpr float gridTop = 806;
+constexpr float portraitScale = 0.6f;
+constexpr float portraitY = 134;
 constexpr Size cellSize{126, 126};
 
 std::string cellName(int id)
@@ -54,7 +57,9 @@ void FigurePicker::showTab(int firstID)
     layout::Objects cells;
     for (int id = firstID; id < firstID + figuresPerTab; ++id) {
         const auto cell = createPlate({.parent = grid, .width = cellSize.width, .height = cellSize.height});
-        figures::createFullBody(newContainer(cell, cell->inner(6).size()), id)->setY(226);
+        const auto portrait = figures::createFullBody(newContainer(cell, cell->inner(6).size()), id);
+        portrait->setScale(portraitScale);
+        portrait->setY(portraitY);
         gFunc::setTap(cell, [=, this] { choose(id); }, {.name = cellName(id), .pressedScale = 0.95f});
         cells.push_back(cell);
     }
@@ -77,7 +82,7 @@ void FigurePicker::choose(int id)
 
     const auto former = std::exchange(shown, figures::createFullBody(preview, id));
     shown->setScale(previewScale);
-    shown->setY(215);
+    shown->setY(previewY);
     if (!former)
         return;
     former->cancelTweens();

@@ -1,6 +1,6 @@
 #include "scene/home/affairs/playerSummary.hpp"
 
-#include "gamelib/celebrations/rechargePrompt.hpp"
+#include "gamelib/dialogs/rechargePrompt.hpp"
 #include "gamelib/figures/effects.hpp"
 #include "gamelib/figures/playerFigure.hpp"
 #include "gamelib/navigation/scenes.hpp"
@@ -55,7 +55,7 @@ PlayerSummary::PlayerSummary()
                                       .width = plateWidth,
                                       .x = plateX[plates.size() % 2],
                                       .y = lineY[plates.size() / 2],
-                                      .onPlus = resource == Resource::gold ? gotoRechargeScene : nullptr}));
+                                      .onPlus = resource == Resource::gold ? gUI::gotoRechargeScene : nullptr}));
     experience = gUI::pakProgress(
         {.parent = this, .name = "experience", .width = area.width() - 50, .x = stageCenter.x, .y = barY});
     refresh();

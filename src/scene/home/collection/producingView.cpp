@@ -65,7 +65,8 @@ void ProducingView::create()
     });
     if (!gGuide().isBefore(guideStep::leaveCollection))
         voiceChannel = gMusic().playEffect("servant1");
-    gGuide().checkTrigger({guideStep::collectCoins, guideStep::collectFood, guideStep::collectSoldiers, guideStep::collectForQuest});
+    gGuide().checkTrigger(
+        {guideStep::collectCoins, guideStep::collectFood, guideStep::collectSoldiers, guideStep::collectForQuest});
 }
 
 void ProducingView::leave()
