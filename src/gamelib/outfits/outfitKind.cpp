@@ -1,0 +1,96 @@
+#include "gamelib/outfits/outfitKind.hpp"
+
+#include "data/serverData.hpp"
+#include "gamelib/figures/familyFigure.hpp"
+#include "gamelib/figures/servantFigure.hpp"
+#include "model/names.hpp"
+#include "rules/outfitRules.hpp"
+#include "rules/tables/rows/bookRow.hpp"
+#include "ui/gColor.hpp"
+
+#include <fmt/format.h>
+
+namespace outfits {
+namespace {
+
+std::string openingOf(Spending spending)
+{
+    return spending == Spending::obtain ? "Использован облик " : "Обновлен облик ";
+}
+
+TextRun stepOf(const SkinBaseRow& outfit)
+{
+    return {fmt::format("+{}", giftOf(outfit).step), gColor::green};
+}
+
+std::string promiseBook(const SkinBaseRow& outfit, Spending spending)
+{
+    const OutfitGift gift = giftOf(outfit);
+    if (spending == Spending::upgrade)
+        return fmt::format("(Результат повышения: уровень специальных книг +{})", gift.step);
+    const auto& book = serverData().tables().row<BookRow>(gift.bookID);
+    return fmt::format("(Эффект от использования: откроется {}-звездная {} книга x1)", book.star,
+                       getSpecialtyName(static_cast<int>(book.specialtyID)));
+}
+
+std::vector<TextRun> announceBook(const SkinBaseRow& outfit, Spending spending)
+{
+    const std::string opening = openingOf(spending) + getServantName(outfit.goalID) + " " + outfit.skinName;
+    const std::string book = getBookName(giftOf(outfit).bookID);
+    if (spending == Spending::obtain)
+        return {{opening + ", открыто«" + book + "»"}};
+    return {{opening + ", «" + book + "» уровень"}, stepOf(outfit)};
+}
+
+std::string promiseFavor(const SkinBaseRow& outfit, Spending)
+{
+    return fmt::format("(Эффект от использования: Близость +{})", giftOf(outfit).step);
+}
+
+std::vector<TextRun> announceFavor(const SkinBaseRow& outfit, Spending spending)
+{
+    return {{openingOf(spending) + getWifeName(outfit.goalID) + " " + outfit.skinName + ", близость"}, stepOf(outfit)};
+}
+
+Handle<Image> createServant(Handle<Group> parent, int servantID, int skinID)
+{
+    return figures::servant::createFullBody(parent, {servantID, skinID});
+}
+
+Handle<Image> createWife(Handle<Group> parent, int wifeID, int skinID)
+{
+    return figures::wife::createFullBody(parent, {wifeID, skinID});
+}
+
+constexpr Kind servants{.nameOf = getServantName,
+                        .createFullBody = createServant,
+                        .promise = promiseBook,
+                        .result = announceBook,
+                        .upgradeText = "Повысить ур.",
+                        .nichePath = "assets/image/outfits/servantNiche.png",
+                        .pitch = 230,
+                        .sideScale = 0.5f / 0.6f,
+                        .remembersSpentItems = false,
+                        .itemsLevel = 8,
+                        .resultLevel = 12};
+
+constexpr Kind wives{.nameOf = getWifeName,
+                     .createFullBody = createWife,
+                     .promise = promiseFavor,
+                     .result = announceFavor,
+                     .upgradeText = "Повысить уровень",
+                     .nichePath = "assets/image/outfits/wifeNiche.png",
+                     .pitch = 250,
+                     .sideScale = 0.28f / 0.35f,
+                     .remembersSpentItems = true,
+                     .itemsLevel = 12,
+                     .resultLevel = 13};
+
+} // namespace
+
+const Kind& kindOf(SkinType skinType)
+{
+    return skinType == SkinType::servant ? servants : wives;
+}
+
+} // namespace outfits
