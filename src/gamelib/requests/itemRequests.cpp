@@ -9,7 +9,6 @@
 
 namespace {
 
-constexpr int restoreToken = 71;
 /// A "resource" whose amount is the id of a profile background.
 constexpr auto vipBackground = static_cast<Resource>(32);
 

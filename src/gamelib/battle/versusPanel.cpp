@@ -1,0 +1,115 @@
+#include "gamelib/battle/versusPanel.hpp"
+
+#include "gamelib/figures/playerFigure.hpp"
+#include "gamelib/widgets/widgets.hpp"
+#include "ui/building.hpp"
+
+#include <cmath>
+#include <fmt/format.h>
+
+namespace battle {
+namespace {
+
+constexpr float headSize = 104;
+constexpr Point headAt{290, -46};
+constexpr float textEdge = 228;
+constexpr float textWidth = 156;
+constexpr Point barAt{210, 46};
+constexpr float barWidth = 264;
+constexpr Millis barTime = 200;
+
+std::string soldiersText(const std::string& number)
+{
+    return "Солдаты: " + number;
+}
+
+} // namespace
+
+Handle<Group> createEnemyHead(Handle<Group> parent, int npcID)
+{
+    const auto head = newGroup(parent);
+    newImage(head, "assets/image/battle/headGround.png");
+    newImage(head, fmt::format("assets/image/map/npc_head/{}.png", npcID))
+        ->setMask({.picture = pictures().get("assets/image/battle/headMask.png")});
+    newImage(head, "assets/image/battle/headRing.png");
+    return head;
+}
+
+VersusPanel::VersusPanel(const VersusOptions& options) : fullBar(std::max<Amount>(options.fullBar, 1))
+{
+    gUI::createPlate({.parent = this, .kind = gUI::PlateKind::panel, .width = size.width, .height = size.height});
+    mine = addSide(options.player, figures::createHead(this), -1, numlib::Y(options.player.soldiers));
+    enemy = addSide(options.enemy, createEnemyHead(this, options.npcID), 1,
+                    options.shortensEnemySoldiers ? numlib::Y(options.enemy.soldiers)
+                                                  : std::to_string(options.enemy.soldiers));
+}
+
+VersusPanel::Gauge VersusPanel::addSide(const Contender& contender, Handle<DisplayObject> head, float direction,
+                                        const std::string& soldiers)
+{
+    const bool isEnemy = direction > 0;
+    head->shrinkToFit({headSize, headSize});
+    head->setPosition(direction * headAt.x, headAt.y);
+
+    ui::TextOptions line{.parent = this,
+                         .text = contender.name,
+                         .size = 20,
+                         .color = gColor::yellow,
+                         .maxLines = 1,
+                         .width = textWidth,
+                         .x = direction * textEdge,
+                         .y = headAt.y - 32,
+                         .anchor = isEnemy ? anchor::right : anchor::left};
+    ui::newText(line);
+    line.color = gColor::lightWhite;
+    line.fitWidth = std::exchange(line.width, 0);
+    for (const std::string& text : {fmt::format("Мощь: {}", contender.force), contender.rank}) {
+        line.text = text;
+        line.y += 32;
+        ui::newText(line);
+    }
+
+    const auto bar = gUI::pakProgress({.parent = this,
+                                       .value = percentOf(static_cast<double>(contender.soldiers)),
+                                       .color = isEnemy ? gUI::BarColor::vermilion : gUI::BarColor::jade,
+                                       .width = barWidth,
+                                       .height = 24,
+                                       .x = direction * barAt.x,
+                                       .y = barAt.y});
+    bar->setScale(-direction, 1);
+    const auto count = ui::newText({.parent = this,
+                                    .name = isEnemy ? "enemy" : "mine",
+                                    .text = soldiersText(soldiers),
+                                    .fitWidth = barWidth - 30,
+                                    .x = direction * barAt.x,
+                                    .y = barAt.y + 34});
+    return {bar, count, contender.soldiers};
+}
+
+void VersusPanel::showVersus()
+{
+    const auto glow = newImage(this, "assets/image/battle/glow.png");
+    animations::breathingScale(glow, {.showScale = 1.1f});
+    animations::seal(newImage(this, "assets/image/battle/vs.png"));
+}
+
+void VersusPanel::countDown(Amount mineLeft, Amount enemyLeft, double share)
+{
+    for (const auto& [gauge, left] : {std::pair{mine, mineLeft}, {enemy, enemyLeft}}) {
+        const double soldiers = std::lerp(static_cast<double>(gauge.start), static_cast<double>(left), share);
+        gauge.bar->animateTo(percentOf(soldiers), barTime);
+        gauge.count->setText(soldiersText(fmt::format("{:.0f}", std::floor(soldiers))));
+    }
+}
+
+float VersusPanel::percentOf(double soldiers) const
+{
+    return static_cast<float>(soldiers / static_cast<double>(fullBar) * 100);
+}
+
+Handle<VersusPanel> createVersusPanel(const VersusOptions& options)
+{
+    return ui::place<VersusPanel>(options, options);
+}
+
+} // namespace battle
