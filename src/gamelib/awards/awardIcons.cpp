@@ -5,6 +5,9 @@
 #include "gamelib/awards/awardDetail.hpp"
 #include "gamelib/downloads/downloadedPictures.hpp"
 #include "gamelib/figures/effects.hpp"
+#include "gamelib/figures/familyFigure.hpp"
+#include "gamelib/figures/outfitPicture.hpp"
+#include "gamelib/figures/servantFigure.hpp"
 #include "gamelib/widgets/marks.hpp"
 #include "model/names.hpp"
 #include "model/userModel.hpp"
@@ -58,35 +61,22 @@ bool addProp(Handle<Group> tile, int propID)
     return prop != nullptr;
 }
 
-/// Sets what `draw` draws on the ground of that name, cut to the tile and under its rim.
-void addPortrait(Handle<Group> tile, std::string_view ground, const Callback<Handle<Group>>& draw)
+bool addHead(Handle<Group> tile, const AwardEntry& award)
 {
-    constexpr float window = iconSize - 8;
-    newImage(tile, fmt::format("assets/image/awards/{}.png", ground));
-    const auto portrait = newGroup(newContainer(tile, {window, window}));
-    draw(portrait);
-    if (portrait->width() > 0) {
-        portrait->setScale(window / portrait->width());
-        portrait->setY(-window / 2 - portrait->boundsInParent().top);
-    }
-    addGloss(tile);
-    newImage(tile, "assets/image/awards/rim.png");
-}
-
-template <class Person>
-bool addHead(Handle<Group> tile, const AwardEntry& award, const std::map<int, Person>& owned)
-{
+    using namespace figures;
     const bool isWife = award.kind == AwardKind::wife;
     if ((isWife ? getWifeName(award.id) : getServantName(award.id)).empty())
         return false;
-    const auto person = owned.find(award.id);
-    const int skinID = person == owned.end() ? 0 : person->second.skinID;
-    addPortrait(tile, isWife ? "wife" : "servant", [&](Handle<Group> portrait) {
-        if (skinID == 0)
-            tryImage(portrait, fmt::format("assets/image/{}/{}.png", isWife ? "wives/head" : "servant/half", award.id));
-        else if (!tryImage(portrait, fmt::format("assets/image/skin/head/{}.png", skinID)))
-            defaultPath(portrait, skinID, SkinPicture::head);
-    });
+    constexpr float side = iconSize - 8;
+    newImage(tile, isWife ? "assets/image/awards/wife.png" : "assets/image/awards/servant.png");
+    const auto window = newContainer(tile, {side, side});
+    const auto portrait = isWife ? wife::createFullHead(window, wife::Look::own(award.id))
+                                 : servant::createHalfBody(window, servant::Look::own(award.id));
+    portrait->setScale(side / std::max(portrait->width(), 1.f));
+    portrait->setAnchor(anchor::top);
+    portrait->setY(-side / 2);
+    addGloss(tile);
+    newImage(tile, "assets/image/awards/rim.png");
     return true;
 }
 
@@ -96,10 +86,7 @@ bool addOutfit(Handle<Group> tile, int skinIndex)
     if (!item)
         return false;
     newImage(tile, emptyFrame);
-    auto picture = tryImage(tile, fmt::format("assets/image/props/skinIcon/{}.png", item->skinID));
-    if (!picture)
-        picture = defaultPath(tile, item->skinID, SkinPicture::icon);
-    picture->setSize({iconSize - 2, iconSize - 2});
+    figures::createOutfitPicture(tile, item->skinID, SkinPicture::icon)->setSize(tileRect.size());
     addGloss(tile);
     const bool isPermanent = item->expiredDays == 0;
     newImage(tile, isPermanent ? "assets/image/other/skinTag.png" : "assets/image/other/skinDay.png", -29, -29);
@@ -123,8 +110,8 @@ bool addPicture(Handle<Group> tile, const AwardEntry& award)
     case AwardKind::servant:
         if (award.id == 0)
             return addFramed(tile, fmt::format("assets/image/props/servant_prop/{}.png", award.sub));
-        return addHead(tile, award, userModel().servants);
-    case AwardKind::wife: return addHead(tile, award, userModel().wives);
+        return addHead(tile, award);
+    case AwardKind::wife: return addHead(tile, award);
     case AwardKind::outfit: return addOutfit(tile, award.id);
     default: return false;
     }
@@ -182,7 +169,7 @@ void AwardCell::setAmount(Amount amount)
     if (!txtNum)
         return;
     txtNum->setText((entry.kind == AwardKind::servant ? getFormatName(entry) : "") + " " + numlib::YW(amount));
-    txtNum->setColor(amount < 0 ? gColor::red : gColor::white);
+    txtNum->setColor(amount < 0 ? gColor::warning : gColor::white);
 }
 
 void AwardCell::refresh()

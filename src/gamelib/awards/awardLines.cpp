@@ -48,7 +48,7 @@ CostLine::CostLine(CostLineOptions given) : options(std::move(given))
     if (!options.text.empty())
         caption =
             ui::newStrokeText({.parent = this, .text = options.text, .size = options.size, .color = gColor::muted});
-    numbers = ui::newStrokeText({.parent = this, .size = options.size});
+    numbers = ui::newStrokeText({.parent = this, .name = "numbers", .size = options.size});
     setCost(options.cost);
     userModel().changed.connect(this, [this] { showNumbers(); });
 }

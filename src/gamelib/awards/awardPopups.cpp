@@ -74,6 +74,7 @@ private:
             {.parent = box, .text = options.text, .size = 26, .color = gColor::yellow, .isBold = true, .width = 600});
         const auto grid = createAwardGrid({.parent = box,
                                            .awards = options.awards,
+                                           .fillsRows = true,
                                            .maxRows = 5,
                                            .opensDetail = false,
                                            .size = 0.9f * iconSize,

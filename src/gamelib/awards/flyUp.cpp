@@ -8,13 +8,15 @@
 namespace gUI {
 namespace {
 
-constexpr float riseHeight = 100;
+constexpr float lineHeight = 52;
 
 /// The timing of a line, from its start, and of the ending.
 struct Pace {
     Millis interval;
     Millis fadeIn;
     Millis rise;
+    /// Enough for a line to clear the next one.
+    float height;
     Millis fadeOutAt;
     Millis fadeOut;
     /// From the step that finds no award left to the group's removal.
@@ -36,11 +38,11 @@ public:
             return finish();
         gMusic().playEffect("get1");
         const auto line = createAwardEffect({.parent = this, .award = options.awards[index]});
-        newImageRect(line, "assets/image/awards/trail.png", {line->width() + 180, 52})->toBack();
+        newImageRect(line, "assets/image/awards/trail.png", {line->width() + 180, lineHeight})->toBack();
         line->setAlpha(0);
         line->tween({.alpha = 1, .time = pace.fadeIn});
         line->tween({.alpha = 0, .time = pace.fadeOut, .delay = pace.fadeOutAt});
-        line->tween({.y = -riseHeight, .time = pace.rise, .onComplete = [line] { line.remove(); }});
+        line->tween({.y = -pace.height, .time = pace.rise, .onComplete = [line] { line.remove(); }});
         after(pace.interval, [this, index] { step(index + 1); });
     }
 
@@ -78,6 +80,7 @@ Handle<Group> createAwardFullEffect(FlyUpOptions options)
     return launch(std::move(options), {.interval = 800 - speedup,
                                        .fadeIn = 80,
                                        .rise = 1500 - speedup,
+                                       .height = 100,
                                        .fadeOutAt = 1000,
                                        .fadeOut = 500,
                                        .linger = 700,
@@ -89,6 +92,7 @@ Handle<Group> createAwardFullEffectFast(FlyUpOptions options)
     return launch(std::move(options), {.interval = 300,
                                        .fadeIn = 200,
                                        .rise = 1000,
+                                       .height = 175,
                                        .fadeOutAt = 800,
                                        .fadeOut = 200,
                                        .linger = 700,

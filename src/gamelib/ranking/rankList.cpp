@@ -44,7 +44,7 @@ Handle<Group> createRankMedal(Handle<Group> parent, int place, float x, float y)
 
 Color rankColor(int place)
 {
-    constexpr Color ofMedals[] = {gColor::warning, gColor::deepYellow, Color::rgb(0xa8dc5a)};
+    constexpr Color ofMedals[] = {gColor::pink1, gColor::deepYellow, Color::rgb(0xa8dc5a)};
     return hasMedal(place) ? ofMedals[place - 1] : gColor::lightWhite;
 }
 
@@ -112,11 +112,11 @@ void RankList::fillLine(Handle<Group> row, const RankLine& line, int place) cons
     addBand(row, band, {options.area.width(), options.rowHeight - lineGap});
     const Color color = line.isOwn ? gColor::green : rankColor(place);
     const auto addText = [&](const std::string& text, std::size_t slot) {
-        return ui::newText({.parent = row,
-                            .text = text,
-                            .size = options.size,
-                            .color = color,
-                            .fitWidth = slots[slot].width() - 2 * cellPadding});
+        return ui::newStrokeText({.parent = row,
+                                  .text = text,
+                                  .size = options.size,
+                                  .color = color,
+                                  .fitWidth = slots[slot].width() - 2 * cellPadding});
     };
     if (place > 0)
         placeCell(createRankMedal(row, place), 0);

@@ -188,15 +188,19 @@ void Player::showText(const Line& line)
         speech->setAlpha(0);
         revealing = speech->tween({.alpha = 1, .time = fadeTime, .onComplete = [this] { finishReveal(); }});
         return;
-    case Reveal::typewriter:
-        revealing = every(letterTime, [this] {
-            const std::size_t typed = utf8::next(fullText, speech->text().size());
-            if (typed >= fullText.size())
-                finishReveal();
-            else
-                speech->setText(fullText.substr(0, typed));
-        });
+    case Reveal::typewriter: return typeNext();
     }
+}
+
+void Player::typeNext()
+{
+    revealing = after(letterTime, [this] {
+        const std::size_t typed = utf8::next(fullText, speech->text().size());
+        if (typed >= fullText.size())
+            return finishReveal();
+        speech->setText(fullText.substr(0, typed));
+        typeNext();
+    });
 }
 
 void Player::finishReveal()

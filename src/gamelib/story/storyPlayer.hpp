@@ -28,8 +28,8 @@ Figure picture(std::string path, Side side = Side::right);
 /// These two in the outfit that they wear.
 Figure servant(int servantID, Side side = Side::right);
 Figure wife(int wifeID, Side side = Side::right);
-/// The player, on the left.
-Figure self();
+/// The player, on the left: as dressed, or in a costume such as `figures::travellerCostume`.
+Figure self(int costume = 0);
 
 struct Line {
     /// Empty for narration.
@@ -85,6 +85,7 @@ private:
     void showFigure(const Figure& figure);
     void showNamePlate(const Line& line);
     void showText(const Line& line);
+    void typeNext();
     void finishReveal();
     void onTapped();
 

@@ -1,0 +1,67 @@
+#include "gamelib/awards/awards.hpp"
+
+#include "gamelib/figures/sheets.hpp"
+#include "support/modelFixture.hpp"
+
+namespace {
+
+constexpr AwardEntry coins = AwardEntry::resource(Resource::money, 1500);
+
+class AwardWidgets : public ModelFixture {
+protected:
+    BackLevels backLevels;
+    SheetCatalogue catalogue;
+};
+
+TEST_F(AwardWidgets, TheFlyUpsReportTheirEndOnTimeAndLeaveNothingBehind)
+{
+    const struct {
+        bool isFast;
+        std::size_t count;
+        Millis speedup, doneAt;
+    } cases[] = {{false, 3, 0, 2400}, {false, 3, 700, 300}, {true, 2, 0, 1300}, {true, 0, 0, 700}};
+    for (const auto& [isFast, count, speedup, doneAt] : cases) {
+        SCOPED_TRACE(doneAt);
+        int done = 0;
+        const auto fly = isFast ? gUI::createAwardFullEffectFast : gUI::createAwardFullEffect;
+        const auto flight = fly({.awards = Awards(count, coins), .speedup = speedup, .onDone = [&] { ++done; }});
+        advance(doneAt - 60);
+        EXPECT_EQ(done, 0);
+        advance(140);
+        EXPECT_EQ(done, 1);
+        advance(1000);
+        EXPECT_EQ(done, 1);
+        EXPECT_FALSE(flight);
+    }
+}
+
+TEST_F(AwardWidgets, ACostLineFollowsTheHoldings)
+{
+    const auto line = gUI::createCostLine({.parent = root, .cost = coins});
+    const auto numbers = line->find("numbers").as<Text>();
+    EXPECT_EQ(numbers->text(), "0/1.5тыс.");
+    EXPECT_FALSE(line->isAffordable());
+    user.award(coins);
+    EXPECT_EQ(numbers->text(), "1.5тыс./1.5тыс.");
+    EXPECT_TRUE(line->isAffordable());
+}
+
+TEST_F(AwardWidgets, AClaimFreesThePlayerWhenItsRowGoesBeforeOrDuringTheStamp)
+{
+    for (const bool isAnsweredFirst : {false, true}) {
+        const auto row = newGroup(root);
+        gUI::Granted granted;
+        gUI::claim({.button = newGroup(row),
+                    .request = [&](gUI::Granted given) { granted = std::move(given); },
+                    .onDone = [](const Awards&) { ADD_FAILURE() << "its row is gone"; }});
+        EXPECT_EQ(layers.shields->numChildren(), 1);
+        if (!isAnsweredFirst)
+            row.remove();
+        std::exchange(granted, nullptr)({coins});
+        row.remove();
+        advance(1000);
+        EXPECT_EQ(layers.shields->numChildren(), 0);
+    }
+}
+
+} // namespace

@@ -1,0 +1,150 @@
+// Every kind of award, its popups, the claim, a ranking and a story, to be looked at and tried.
+#include "gamelib/awards/awards.hpp"
+
+#include "gamelib/navigation/features.hpp"
+#include "gamelib/ranking/rankList.hpp"
+#include "gamelib/story/storyPlayer.hpp"
+#include "gamelib/widgets/widgets.hpp"
+
+#include <fmt/format.h>
+
+namespace {
+
+constexpr int taxToken = 72;
+constexpr int lastingRobe = 11, weekRobe = 12;
+constexpr AwardEntry gold = AwardEntry::resource(Resource::gold, 60);
+
+Awards everyKind()
+{
+    return {AwardEntry::resource(Resource::money, 1500),
+            AwardEntry::item(taxToken, 3),
+            AwardEntry::servant(23, ServantSub::unlock),
+            AwardEntry::wife(25, WifeSub::unlock),
+            AwardEntry::outfit(lastingRobe),
+            AwardEntry::resource(Resource::food, -5000),
+            AwardEntry::servant(1, ServantSub::lv, 5),
+            AwardEntry::servant(0, ServantSub::bookExp, 200),
+            {AwardKind::servant, 2, 1, 2},
+            AwardEntry::wife(1, WifeSub::charm, 4),
+            AwardEntry::outfit(weekRobe),
+            gold,
+            {AwardKind::heir, 1, 0, 1}};
+}
+
+class GalleryModel : public ViewModel {
+public:
+    /// A command that changes nothing stands in for a claim.
+    void reqClaim(gUI::Granted granted)
+    {
+        call({{"cmd", "010103"}, {"guideID", 131}},
+             [granted](const Value&) { granted({gold, AwardEntry::item(taxToken)}); });
+    }
+};
+
+class AwardsGallery : public ViewOf<GalleryModel> {
+    void create() override
+    {
+        page = gUI::createScreenFrame({.parent = this, .text = "Награды"})->content;
+        layout::align(gUI::createAwardIconTable(page, everyKind(), 3), gUI::ScreenFrame::area, anchor::top, 20);
+        layout::spread({gUI::createCostLine({.parent = page, .cost = gold}),
+                        gUI::createCostLine({.parent = page, .cost = AwardEntry::item(taxToken, 9000)}),
+                        gUI::createCostLine({.parent = page, .text = "Цена: ", .cost = gold, .showsHeld = false})},
+                       {20, 540, 730, 600});
+        addMission("ready", gUI::ClaimState::ready, 680);
+        addMission("unmet", gUI::ClaimState::unmet, 810);
+        addMission("done", gUI::ClaimState::claimed, 940);
+        addOpeners();
+    }
+
+    void addMission(std::string name, gUI::ClaimState state, float y)
+    {
+        const auto row =
+            gUI::createPlate({.parent = page, .name = name, .width = 710, .height = 120, .x = 375, .y = y});
+        Awards reward = everyKind();
+        reward.resize(4);
+        const auto grid = gUI::createAwardGrid(
+            {.parent = row, .name = "reward", .awards = reward, .size = 84, .x = -335, .anchor = anchor::left});
+        grid->setClaimed(state == gUI::ClaimState::claimed);
+        gUI::createClaimButton({.parent = row,
+                                .state = state,
+                                .x = 245,
+                                .request = [this](gUI::Granted granted) { model().reqClaim(granted); },
+                                .onDone = [grid](const Awards&) { grid->setClaimed(true); }});
+    }
+
+    void addOpeners()
+    {
+        const auto says = [](std::string text) { return [text] { gUI::toast(text); }; };
+        const std::pair<std::string, Callback<>> openers[] = {
+            {"item",
+             [=] {
+                 gUI::createItemFrame({.prop = taxToken,
+                                       .text1 = "Использовать",
+                                       .text2 = ", чтобы добавить место?",
+                                       .text3 = "Осталось мест: 3",
+                                       .okListener = says("Принято"),
+                                       .cancelListener = says("Отменено")});
+             }},
+            {"war",
+             [] {
+                 gUI::newCreateItemFrame({.format = gUI::asHeld(gold),
+                                          .num = 20,
+                                          .text1 = "Потратить ",
+                                          .text2 = " на ",
+                                          .text4 = "вылазку"});
+             }},
+            {"chest",
+             [] {
+                 gUI::showAwardPreview({.note = "Условие для открытия: 30 очков активности",
+                                        .heading = "Вероятность получения: ",
+                                        .awards = everyKind(),
+                                        .showsAmount = false});
+             }},
+            {"win", [] { gUI::showAwardsWon({.text = "Поздравляем, вы заняли 2 место", .awards = everyKind()}); }},
+            {"slow", [=] { gUI::createAwardFullEffect({.awards = everyKind(), .onDone = says("Готово")}); }},
+            {"ranks", [] { showRanking(200); }},
+            {"nobody", [] { showRanking(0); }},
+            {"tale", [=] { story::play({.reveal = story::Reveal::typewriter}, tale(), says("Конец")); }},
+            {"plain", [=] { story::play({.onCancel = says("Прервано")}, tale(), says("Конец")); }}};
+        layout::Objects buttons;
+        for (const auto& [name, open] : openers)
+            buttons.push_back(gUI::createCommonButton({.parent = page, .name = name, .text = name, .onRelease = open}));
+        layout::grid(buttons, {.columns = 3, .x = stageCenter.x, .y = 1040});
+    }
+
+    static void showRanking(int count)
+    {
+        const auto window = openPopup<WindowPopup>(WindowOptions{.text = "Рейтинг", .width = 690, .height = 900});
+        constexpr int ownPlace = 6;
+        std::vector<gUI::RankLine> lines;
+        for (int place = 1; place <= count; ++place)
+            lines.push_back({.cells = {fmt::format("Сановник {}", place), numlib::YW(9'000'000 / place)},
+                             .isOwn = place == ownPlace,
+                             .onTap = [place] { gUI::toast(fmt::format("Место {}", place)); }});
+        gUI::createRankList(
+            {.parent = window->content,
+             .area = window->area(),
+             .columns = {{"Никнейм игрока", 3}, {"Баллы сражений", 2}},
+             .lines = lines,
+             .own = gUI::RankLine{.place = count > 0 ? ownPlace : 0, .cells = {"Сановник 6", "1.5млн."}}});
+    }
+
+    static std::vector<story::Line> tale()
+    {
+        return {{.name = "Цзи Сяолань",
+                 .text = "Господин, из столицы прибыл гонец. Государь ждёт вашего доклада ещё до первых заморозков.",
+                 .figure = story::servant(23)},
+                story::playerSays("Седлайте коней, выезжаем на рассвете."),
+                {.name = "Не Сяоцянь", .text = "Я буду ждать вас у пруда.", .figure = story::wife(25)},
+                {.text = "Наутро обоз тронулся в путь."}};
+    }
+
+    Handle<Group> page;
+};
+
+} // namespace
+
+void registerAwardsGallery(Features& features)
+{
+    features.screen<AwardsGallery>("test.awards");
+}
