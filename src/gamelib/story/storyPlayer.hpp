@@ -47,6 +47,7 @@ struct Line {
 /// Under the name "Я".
 Line playerSays(std::string text);
 
+/// From 1 to 11: street, study, throne hall, garden, dungeon, courtyard, boudoir, camp, river, night, wilds.
 std::string scenePath(int sceneID);
 
 enum class Reveal {

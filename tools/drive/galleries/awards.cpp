@@ -104,7 +104,11 @@ class AwardsGallery : public ViewOf<GalleryModel> {
             {"slow", [=] { gUI::createAwardFullEffect({.awards = everyKind(), .onDone = says("Готово")}); }},
             {"ranks", [] { showRanking(200); }},
             {"nobody", [] { showRanking(0); }},
-            {"tale", [=] { story::play({.reveal = story::Reveal::typewriter}, tale(), says("Конец")); }},
+            {"tale",
+             [=] {
+                 story::play({.backdrop = story::scenePath(6), .reveal = story::Reveal::typewriter}, tale(),
+                             says("Конец"));
+             }},
             {"plain", [=] { story::play({.onCancel = says("Прервано")}, tale(), says("Конец")); }}};
         layout::Objects buttons;
         for (const auto& [name, open] : openers)
