@@ -11,6 +11,7 @@
 #include "engine/platform/desktopBridge.hpp"
 #include "engine/platform/device.hpp"
 #include "gamelib/debug/systemInfo.hpp"
+#include "gamelib/events/eventRegistry.hpp"
 #include "gamelib/figures/sheets.hpp"
 #include "gamelib/guide/gGuide.hpp"
 #include "gamelib/guide/gHint.hpp"
@@ -49,6 +50,7 @@ struct App::Services {
     Scenes scenes;
     Guide guide;
     Hint hint;
+    EventRegistry eventRegistry;
     Features features;
 };
 

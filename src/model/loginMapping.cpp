@@ -168,7 +168,11 @@ UpdateRewardMemo updateRewardFrom(const Value& row)
             .text = row.at(2).textOr(),
             .reward = awardsFrom(row.at(3)),
             .downloadUrl = row.at(4).textOr(),
-            .isTaken = row.at(5).flagOr()};
+            .isTaken = row.at(5).flagOr(),
+            .gameID = row.at(6).textOr(),
+            .subAppID = row.at(7).textOr(),
+            .channelID = row.at(8).textOr(),
+            .invitedVersion = row.at(9).int32Or(0)};
 }
 
 /// The arguments are all decoded before the first is stored.

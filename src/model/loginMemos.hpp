@@ -49,6 +49,11 @@ struct UpdateRewardMemo {
     Awards reward;
     std::string downloadUrl;
     bool isTaken = false;
+    /// The builds that it is for, and the older version that is invited to update.
+    std::string gameID;
+    std::string subAppID;
+    std::string channelID;
+    int invitedVersion = 0;
 };
 
 struct UnlockMemo {

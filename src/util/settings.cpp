@@ -23,6 +23,8 @@ const std::map<std::string_view, Field> fieldsByKey = {
     {"uploadHost", &Settings::uploadHost},
     {"testUploadHost", &Settings::testUploadHost},
     {"jsonCheckUrl", &Settings::jsonCheckUrl},
+    {"facebookUrl", &Settings::facebookUrl},
+    {"vkUrl", &Settings::vkUrl},
     {"concatFactor", &Settings::concatFactor},
 };
 

@@ -31,6 +31,9 @@ struct Settings {
     std::string uploadHost;
     std::string testUploadHost;
     std::string jsonCheckUrl;
+    /// The game's community pages, which the mansion links to.
+    std::string facebookUrl;
+    std::string vkUrl;
 
     int concatFactor = 4;
 
