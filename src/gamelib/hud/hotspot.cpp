@@ -64,6 +64,15 @@ void Hotspot::makeTappable(Handle<DisplayObject> part)
                           }});
 }
 
+void Hotspot::setPicture(const Frame& frame)
+{
+    const float scale = picture->boundsInParent().height() / std::max(frame.size.height, 1.f);
+    for (const auto& image : {picture, silhouette}) {
+        image->setFrame(frame);
+        image->setScale(scale);
+    }
+}
+
 void Hotspot::setShown(bool isShown)
 {
     setVisible(isShown);

@@ -36,6 +36,8 @@ public:
     /// Its plate and bubble go into `signs`, which lies above all hotspots.
     Hotspot(HotspotOptions options, Handle<Group> signs);
 
+    /// Shows another picture in place of that of the options, as high as that one.
+    void setPicture(const Frame& frame);
     /// With its plate and bubble.
     void setShown(bool isShown);
     /// An empty text takes the bubble away.

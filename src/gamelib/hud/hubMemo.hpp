@@ -50,7 +50,7 @@ struct HubMemo {
     Value sevenDayData;
 
     /// When each of the player's holdings in the capital was last collected, by its key. The capital writes it.
-    std::map<std::string, Seconds> battlefieldRes;
+    std::map<int, Seconds> battlefieldRes;
 
     int flag(HubFlag which) const
     {

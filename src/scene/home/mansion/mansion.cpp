@@ -1,13 +1,5 @@
 #include "gamelib/navigation/features.hpp"
-
-namespace mansion {
-
-class HomeView : public ViewOf<> {
-    void create() override {}
-    int level() const override { return backLevel::mansion; }
-};
-
-} // namespace mansion
+#include "scene/home/mansion/homeView.hpp"
 
 void registerMansion(Features& features)
 {

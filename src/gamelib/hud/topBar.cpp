@@ -1,0 +1,141 @@
+#include "gamelib/awards/awardIcons.hpp"
+#include "gamelib/dialogs/rechargePrompt.hpp"
+#include "gamelib/figures/effects.hpp"
+#include "gamelib/figures/playerFigure.hpp"
+#include "gamelib/hud/hud.hpp"
+#include "gamelib/navigation/countdown.hpp"
+#include "gamelib/navigation/scenes.hpp"
+#include "gamelib/widgets/widgets.hpp"
+#include "model/player.hpp"
+#include "model/timelib.hpp"
+#include "model/userModel.hpp"
+
+namespace gUI {
+namespace {
+
+constexpr Point portraitAt{82, 72};
+constexpr float headlineY = 30;
+constexpr float leftColumn = 168, rightColumn = 404;
+constexpr float counterWidth = 224;
+
+struct Counter {
+    std::string_view name;
+    Resource resource;
+    Point at;
+};
+constexpr Counter counters[] = {
+    {"money", Resource::money, {leftColumn, 80}},
+    {"food", Resource::food, {leftColumn, 128}},
+    {"soldier", Resource::soldier, {rightColumn, 80}},
+    {"gold", Resource::gold, {rightColumn, 128}},
+};
+
+class TopBar : public Group {
+public:
+    TopBar()
+    {
+        setName("topBar");
+        const auto plate = newImage(this, "assets/image/hud/topBar.png");
+        plate->setAnchor(anchor::topLeft);
+        common::setNoReturn(plate);
+        addPortrait();
+        addHeadline();
+        addClock();
+        for (const Counter& counter : counters)
+            amounts.push_back(createAmountPlate({.parent = this,
+                                                 .name = std::string(counter.name),
+                                                 .path = resIconPath(counter.resource),
+                                                 .width = counterWidth,
+                                                 .height = 40,
+                                                 .x = counter.at.x + counterWidth / 2,
+                                                 .y = counter.at.y}));
+        ui::newButton({.parent = this,
+                       .name = "recharge",
+                       .path = "assets/image/hud/recharge.png",
+                       .bounds = Rect::around({}, {100, 80}),
+                       .x = 688,
+                       .y = 104,
+                       .onRelease = gotoRechargeScene});
+        refreshTopMsg();
+        userModel().changed.connect(this, [this] { refreshTopMsg(); });
+    }
+
+private:
+    void addPortrait()
+    {
+        const auto portrait = newGroup(this, portraitAt.x, portraitAt.y);
+        if (player::getIsCanUp()) {
+            const auto glow =
+                createEffectSprite({.parent = portrait, .name = "circle_light_1", .time = 1500, .loop = forever});
+            glow->setName("promotionGlow");
+            glow->setTint(gColor::deepYellow);
+            glow->setScale(1.65f);
+        }
+        figures::createHead(portrait)->setScale(0.8f);
+        newImage(portrait, "assets/image/hud/portraitRing.png");
+        const auto office = figures::createOfficeNameImg(portrait, userModel().officeLV);
+        office->shrinkToFit({138, 30});
+        office->setY(68);
+        gFunc::setTap(portrait, [] { gFunc::gotoScene("home.userView"); }, {.name = "portrait", .pressedScale = 0.92f});
+    }
+
+    void addHeadline()
+    {
+        nickName = ui::newText({.parent = this,
+                                .name = "nickName",
+                                .size = 24,
+                                .isBold = true,
+                                .fitWidth = counterWidth - 8,
+                                .x = leftColumn + 4,
+                                .y = headlineY,
+                                .anchor = anchor::left});
+        const auto caption = ui::newText({.parent = this,
+                                          .text = "Влияние",
+                                          .size = 20,
+                                          .color = gColor::muted,
+                                          .x = rightColumn + 4,
+                                          .y = headlineY + 1,
+                                          .anchor = anchor::left});
+        influence = createNumImg({.parent = this,
+                                  .name = "influence",
+                                  .span = 3,
+                                  .x = caption->boundsInParent().right + 8,
+                                  .y = headlineY,
+                                  .anchor = anchor::left});
+    }
+
+    void addClock()
+    {
+        const auto clock = ui::newText(
+            {.parent = this, .name = "clock", .size = 17, .color = gColor::muted, .x = 688, .y = headlineY + 1});
+        const auto showTime = [clock] { clock->setText(timelib::formatMDHMTime(timelib::getCurTime())); };
+        showTime();
+        gFunc::everySecond(clock, showTime);
+    }
+
+    void refreshTopMsg()
+    {
+        nickName->setText(userModel().nickName);
+        influence->setText(numlib::Y(player::getInfluence()));
+        influence->setScale(1);
+        influence->shrinkToFit({136, 30});
+        for (std::size_t i = 0; i < amounts.size(); ++i) {
+            const Resource resource = counters[i].resource;
+            const Amount held = userModel().getCurNumber(AwardEntry::resource(resource, 0));
+            amounts[i]->setText(resource == Resource::gold ? std::to_string(held) : numlib::Y(held));
+        }
+    }
+
+    Handle<Text> nickName;
+    Handle<NumImg> influence;
+    std::vector<Handle<AmountPlate>> amounts;
+};
+
+} // namespace
+
+Handle<Group> homeTop(Handle<Group> parent)
+{
+    return parent->add<TopBar>();
+}
+
+} // namespace gUI

@@ -1,0 +1,218 @@
+#include "scene/home/mansion/homeView.hpp"
+
+#include "data/runtimeData.hpp"
+#include "gamelib/celebrations/celebrations.hpp"
+#include "gamelib/dialogs/tableReload.hpp"
+#include "gamelib/figures/outfitPicture.hpp"
+#include "gamelib/figures/skeletonRole.hpp"
+#include "gamelib/guide/gGuide.hpp"
+#include "gamelib/guide/gHint.hpp"
+#include "gamelib/hud/countryEntry.hpp"
+#include "gamelib/hud/hud.hpp"
+#include "gamelib/navigation/scenes.hpp"
+#include "gamelib/requests/progressRequests.hpp"
+#include "gamelib/widgets/widgets.hpp"
+#include "model/player.hpp"
+#include "model/timelib.hpp"
+#include "model/userModel.hpp"
+#include "scene/home/mansion/grounds.hpp"
+#include "scene/home/mansion/noticePopup.hpp"
+#include "scene/home/mansion/statePoll.hpp"
+#include "scene/home/mansion/unlockPanel.hpp"
+#include "scene/home/mansion/wifeStories.hpp"
+#include "sdks/sdk.hpp"
+
+#include <fmt/format.h>
+
+namespace mansion {
+namespace {
+
+// Offsets of the panorama.
+constexpr float startX = -850;
+constexpr float stewardsLessonX = -690, beautysLessonX = -775;
+/// From here on the messenger is in view and speaks for himself.
+constexpr float capitalInViewX = -400;
+
+constexpr float questBarY = 1100;
+constexpr int noticeClosedPoint = 4, cityMapPoint = 10;
+/// The servant and the wife whom the steward and the beauty portray.
+constexpr int stewardID = 1, beautyID = 1;
+
+std::string figurePath(std::string_view name)
+{
+    return fmt::format("assets/image/otherRole/home/{}.png", name);
+}
+
+/// The special figure or the outfit that a resident wears, drawn into `parent`; empty for the usual look.
+Handle<Image> createCostume(Handle<Group> parent, Resident who)
+{
+    const auto outfitOf = [&](const auto& owned, int id) -> Handle<Image> {
+        const auto wearer = owned.find(id);
+        if (wearer == owned.end() || wearer->second.skinID == 0)
+            return {};
+        return figures::createOutfitPicture(parent, wearer->second.skinID, SkinPicture::home);
+    };
+    if (who == Resident::beauty)
+        return outfitOf(userModel().wives, beautyID);
+    if (who != Resident::steward)
+        return {};
+    const int special = player::getHuaAnFigureID();
+    return special > 0 ? tryImage(parent, figurePath(fmt::format("1_{}", special)))
+                       : outfitOf(userModel().servants, stewardID);
+}
+
+} // namespace
+
+void HomeView::create()
+{
+    gMusic().rePlayBGM("home");
+    addPanorama();
+    addHud();
+
+    model().edictsChanged.connect(this, [this] { refreshHome(); });
+    scenes().overlayHidden.connect(this, [this] { refreshHome(); });
+    refreshHome();
+    welcome();
+    sdk().deeplinkExecute();
+}
+
+void HomeView::leave()
+{
+    gUI::showTextOption({.text = "Вернуться к меню выбора?", .okListener = [] {
+                             runtimeData().endGameTime = timelib::getCurTime();
+                             gFunc::gotoScene("default.routeView");
+                         }});
+}
+
+void HomeView::addPanorama()
+{
+    panorama = add<hud::Panorama>(hud::PanoramaOptions{.name = "mansion",
+                                                       .width = groundsWidth,
+                                                       .startX = startX,
+                                                       .leftArrowBelow = -10,
+                                                       .rightArrowAbove = -730,
+                                                       .arrowY = stageCenter.y - 240});
+    addGrounds(*panorama);
+    for (const ResidentSpot& spot : residents)
+        addResident(spot);
+    addForeground(*panorama);
+
+    const auto showCapitalDot = [this, isRed = model().isShowRed()](float x) {
+        gUI::setRedDot(panorama->leftArrow, isRed && x < capitalInViewX, Point{16, -30});
+    };
+    showCapitalDot(panorama->offset());
+    panorama->scrolled.connect(this, showCapitalDot);
+
+    if (gGuide().guideID() == guideStep::openCollection)
+        panorama->lockAt(stewardsLessonX);
+    else if (gGuide().guideID() == guideStep::openWives && gates::getIsOpen(Gate::wives))
+        panorama->lockAt(beautysLessonX);
+}
+
+void HomeView::addResident(const ResidentSpot& spot)
+{
+    const float headY = (spot.who == Resident::heir ? -52 : -106) * spot.scale;
+    const auto hotspot = panorama->addHotspot({.name = std::string(spot.name),
+                                               .text = std::string(spot.text),
+                                               .path = figurePath(std::to_string(static_cast<int>(spot.who))),
+                                               .scale = spot.scale,
+                                               .plateAt = {0, 130 * spot.scale},
+                                               .bubbleAt = {0, headY},
+                                               .bubbleWidth = spot.who == Resident::butler ? 120.f : 160.f,
+                                               .sound = spot.who == Resident::matchmaker ? "" : "button",
+                                               .x = spot.at.x,
+                                               .y = spot.at.y,
+                                               .onRelease = [this, &spot] { visit(spot); }});
+    hotspots[spot.who] = hotspot;
+    if (spot.gate && !gates::isAvailable(*spot.gate))
+        return hotspot->setShown(false);
+
+    if (const auto costume = createCostume(hotspot, spot.who)) {
+        hotspot->setPicture(costume->frame());
+        costume.remove();
+    }
+    hotspot->picture->tween({.yScale = hotspot->picture->yScale() * 1.012f,
+                             .time = 1500 + 90 * static_cast<int>(spot.who),
+                             .easing = easing::inOutSine,
+                             .iterations = forever,
+                             .isYoyo = true});
+    if (spot.who == Resident::laundress)
+        gUI::newSkeletonRole({.parent = hotspot, .skeletonName = "paopao", .x = 70, .y = 20});
+}
+
+void HomeView::addHud()
+{
+    gUI::homeTop(this);
+    gUI::homeBottom(this);
+    gUI::createHubButton(this, gUI::Hub::cityMap, [] {
+        gGuide().checkRun({guideStep::levelServant});
+        gFunc::gotoScene(mapSceneName);
+        gReq::reqSubmitPoint(cityMapPoint);
+    });
+
+    const auto addPlace = [this](std::string name, float x, float y) {
+        newGroup(this, x, y)->setName(std::move(name));
+    };
+    addPlace("questBar", gates::isUnlockPanelOffered() ? 104 : 12, questBarY);
+    addPlace("chatTicker", 0, hud::freeArea.bottom);
+    addPlace("iconColumn", 0, hud::freeArea.top);
+    if (gates::isUnlockPanelOffered())
+        addUnlockIcon();
+}
+
+void HomeView::addUnlockIcon()
+{
+    const auto icon = newImage(this, "assets/image/home/unlocks.png", 54, questBarY);
+    gFunc::setTap(
+        icon,
+        [this, icon] { add<UnlockPanel>()->onClosed = [icon] { icon->setVisible(gates::isUnlockPanelOffered()); }; },
+        {.name = "unlocks", .pressedScale = 0.9f});
+}
+
+void HomeView::visit(const ResidentSpot& spot)
+{
+    gHint().checkRun();
+    const auto open = [&spot] { gFunc::gotoScene(spot.scene); };
+    switch (spot.who) {
+    case Resident::steward: gGuide().checkRun({guideStep::openCollection}); return open();
+    case Resident::butler: return gUI::withTables({"friendShip"}, open);
+    case Resident::laundress:
+        if (!gates::getIsOpen(Gate::laundry))
+            return void(gUI::toast(gates::lockText(Gate::laundry)));
+        return open();
+    case Resident::eunuchs:
+        return gFunc::gotoScene(spot.scene, CountryEntry{.openType = CountryEntry::Page::edicts, .isPop = true});
+    default: return open();
+    }
+}
+
+void HomeView::refreshHome()
+{
+    hotspots[Resident::eunuchs]->setShown(userModel().isOpenCountry && hasRunningEdict());
+    for (const auto& [who, hotspot] : hotspots)
+        hotspot->setBubble(model().getIsNeedShowChat(who));
+}
+
+void HomeView::welcome()
+{
+    playWifeStories(this, model().unLockWives, whileShown([this] { showNoticeOrPrompts(); }));
+}
+
+void HomeView::showNoticeOrPrompts()
+{
+    using namespace guideStep;
+    if (isNoticeDue()) {
+        add<NoticePopup>()->onClosed = [this] {
+            gGuide().checkTrigger(
+                {openCollection, openServants, openCityMap, openProfile, openWives, openQuest, farewell});
+            gHint().checkTrigger({Gate::heirs, Gate::matchmaker}, this);
+            gReq::reqSubmitPoint(noticeClosedPoint);
+        };
+        return;
+    }
+    gGuide().checkRun({leaveCollection, leaveServants, leaveCityMap, leaveProfile, leaveWives, returnWithQuest});
+    gGuide().checkTrigger({openCollection, openServants, openCityMap, openProfile, openWives, openQuest, reopenQuest});
+    gHint().checkTrigger({Gate::heirs, Gate::matchmaker, Gate::inLaws, Gate::laundry, Gate::capital}, this);
+}
+
+} // namespace mansion

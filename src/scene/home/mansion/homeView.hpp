@@ -1,0 +1,35 @@
+// The mansion: the hub in which every visit to the game begins.
+#pragma once
+
+#include "gamelib/hud/panorama.hpp"
+#include "gamelib/navigation/view.hpp"
+#include "scene/home/mansion/homeViewModel.hpp"
+
+namespace mansion {
+
+class HomeView : public ViewOf<HomeViewModel> {
+public:
+    /// Offers to return to the server choice.
+    void leave() override;
+
+private:
+    void create() override;
+    int level() const override { return backLevel::mansion; }
+
+    void addPanorama();
+    void addResident(const ResidentSpot& spot);
+    void addHud();
+    void addUnlockIcon();
+    void visit(const ResidentSpot& spot);
+    /// The eunuchs and all bubbles.
+    void refreshHome();
+
+    /// The stories of newcomers to the household, then the notice, then the tutorial and the prompts.
+    void welcome();
+    void showNoticeOrPrompts();
+
+    Handle<hud::Panorama> panorama;
+    std::map<Resident, Handle<hud::Hotspot>> hotspots;
+};
+
+} // namespace mansion

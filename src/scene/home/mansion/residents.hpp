@@ -1,0 +1,36 @@
+// The nine people who stand in the mansion's courts, and where each of them leads.
+#pragma once
+
+#include "engine/geometry.hpp"
+#include "gamelib/gates/gates.hpp"
+
+namespace mansion {
+
+/// Numbered as their pictures are.
+enum class Resident { steward = 1, butler, teacher, beauty, laundress, heir, matchmaker, eunuchs, messenger };
+
+struct ResidentSpot {
+    Resident who;
+    std::string_view name;
+    std::string_view text;
+    /// Of the figure's centre, in the panorama.
+    Point at;
+    float scale;
+    std::string_view scene;
+    /// Without one, the resident is always there; the eunuchs come with an edict.
+    std::optional<Gate> gate;
+};
+
+inline constexpr ResidentSpot residents[] = {
+    {Resident::steward, "collection", "Хуа Ан", {1210, 810}, 1.03f, "home.producingView", {}},
+    {Resident::butler, "inLaws", "Дворецкий", {810, 678}, 1, "home.qinJiaView", Gate::inLaws},
+    {Resident::teacher, "affairs", "Учитель", {970, 713}, 1.01f, "home.affairsView", {}},
+    {Resident::beauty, "wives", "Красавица", {1435, 736}, 1.04f, "home.wifeView", Gate::wives},
+    {Resident::laundress, "laundry", "Прачечная", {1878, 555}, 1, "home.huanYiFangView", Gate::laundry},
+    {Resident::heir, "heirs", "Наследник", {1560, 900}, 1.05f, "home.childView", Gate::heirs},
+    {Resident::matchmaker, "matchmaker", "Сваха", {1835, 800}, 1, "home.marriageView", Gate::matchmaker},
+    {Resident::eunuchs, "edicts", "Императорские евнухи", {300, 875}, 1.15f, "active.countryView", {}},
+    {Resident::messenger, "capital", "Гонец", {580, 780}, 1, "home.battlefieldView", Gate::capital},
+};
+
+} // namespace mansion

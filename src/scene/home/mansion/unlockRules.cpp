@@ -1,0 +1,79 @@
+#include "scene/home/mansion/unlockRules.hpp"
+
+#include "data/clientData.hpp"
+#include "gamelib/gates/gates.hpp"
+#include "model/player.hpp"
+
+#include <fmt/format.h>
+
+namespace mansion {
+namespace {
+
+/// A feature's texts on the panel. Its condition is that of its gate.
+struct FunctionUnlockRule {
+    static constexpr std::string_view table = "gongNengRules";
+
+    Gate gate{};
+    /// "{}" stands for the threshold.
+    std::string hint;
+    std::string text;
+
+    static FunctionUnlockRule from(const TableRecord& row)
+    {
+        return {.gate = static_cast<Gate>(row["gate"].int32()), .hint = row["hint"].text(), .text = row["text"].text()};
+    }
+};
+
+constexpr std::string_view rankNames[] = {
+    "Мл. чиновник IX ранга",  "Ст. чиновник IX ранга",  "Мл. чиновник VIІI ранга", "Ст. чиновник VIIІ ранга",
+    "Мл. чиновник VIІ ранга", "Ст. чиновник VII ранга", "Мл. чиновник VI ранга",   "Ст. чиновник VI ранга",
+    "Мл. чиновник V ранга",   "Ст. чиновник V ранга",   "Мл. чиновник ІV ранга",   "Ст. чиновник ІV ранга",
+    "Мл. чиновник ІІІ ранга", "Ст. чиновник ІІІ ранга", "Мл. чиновник ІІ ранга",   "Ст. чиновник ІІ ранга",
+    "Мл. чиновник І ранга",   "Ст. чиновник І ранга",
+};
+
+std::string showContent(UnlockKind kind)
+{
+    const int reached = gates::standing(kind).value_or(0);
+    switch (kind) {
+    case UnlockKind::office:
+        return fmt::format("Текущий ранг: {}", rankNames[std::clamp<int>(reached, 1, std::ssize(rankNames)) - 1]);
+    case UnlockKind::chapter: return fmt::format("Текущий уровень: {}", reached);
+    case UnlockKind::servants: return fmt::format("Текущее число советников: {}", reached);
+    case UnlockKind::adultHeirs: return fmt::format("Совершеннолетние наследники: {}", reached);
+    case UnlockKind::heirs: return fmt::format("Текущее число наследников: {}", reached);
+    case UnlockKind::marriedHeir: return fmt::format("Текущее число раз породнились: {}", reached);
+    case UnlockKind::wives: return fmt::format("Текущее число красавиц: {}", reached);
+    }
+    return {};
+}
+
+UnlockLine lineOf(const FunctionUnlockRule& rule)
+{
+    const auto [kind, needed] = gates::conditionOf(rule.gate);
+    const std::string threshold = kind == UnlockKind::office ? player::getOfficeName(needed) : std::to_string(needed);
+    const bool isOpen = gates::getIsOpen(rule.gate);
+    return {.id = gates::factsOf(rule.gate).panelNumber,
+            .title = std::string(gates::factsOf(rule.gate).title),
+            .hint = fmt::format(fmt::runtime(rule.hint), threshold),
+            .status = isOpen ? "(Разблокировано)" : "(" + showContent(kind) + ")",
+            .text = rule.text,
+            .isLook = isOpen};
+}
+
+} // namespace
+
+std::vector<UnlockLine> getUnlockTable(const std::vector<int>& announced)
+{
+    std::vector<UnlockLine> lines;
+    for (const bool isOpen : {false, true})
+        for (const FunctionUnlockRule& rule : clientData().table<FunctionUnlockRule>())
+            if (gates::getIsOpen(rule.gate) == isOpen && (rule.gate != Gate::capital || gates::isSwitchedOn(rule.gate)))
+                lines.push_back(lineOf(rule));
+    for (auto line = lines.begin(); line != lines.end(); ++line)
+        if (std::ranges::count(announced, line->id) > 0)
+            std::rotate(lines.begin(), line, line + 1);
+    return lines;
+}
+
+} // namespace mansion

@@ -1,0 +1,39 @@
+#include "scene/home/mansion/wifeStories.hpp"
+
+#include "data/clientData.hpp"
+#include "gamelib/story/storyPlayer.hpp"
+#include "model/names.hpp"
+
+namespace mansion {
+namespace {
+
+/// A line is [speaker, text]: the speaker is "wife", "self", or "" for narration.
+std::vector<story::Line> storyOf(int wifeID)
+{
+    return clientData().document("wifeUnlockStories")[std::to_string(wifeID)].map([wifeID](const Value& line) {
+        const std::string speaker = line.at(1).text();
+        if (speaker == "self")
+            return story::playerSays(line.at(2).text());
+        if (speaker == "wife")
+            return story::Line{.name = getWifeName(wifeID), .text = line.at(2).text(), .figure = story::wife(wifeID)};
+        return story::Line{.text = line.at(2).text()};
+    });
+}
+
+} // namespace
+
+void playWifeStories(Handle<Group> parent, std::vector<int> wifeIDs, Callback<> onDone)
+{
+    if (wifeIDs.empty())
+        return onDone();
+    const int wifeID = wifeIDs.front();
+    wifeIDs.erase(wifeIDs.begin());
+    const auto playRest = parent->whileShown([=] { playWifeStories(parent, wifeIDs, onDone); });
+
+    std::vector<story::Line> lines = storyOf(wifeID);
+    if (lines.empty())
+        return playWifeStories(parent, std::move(wifeIDs), std::move(onDone));
+    story::play({.parent = parent, .backdrop = "assets/image/home/story.jpg"}, std::move(lines), playRest);
+}
+
+} // namespace mansion
