@@ -3,6 +3,7 @@
 
 #include "rules/award.hpp"
 
+#include <optional>
 #include <set>
 
 /// Read by the recharge and welfare screens and by the hub's icons.
@@ -54,6 +55,12 @@ struct UpdateRewardMemo {
     std::string subAppID;
     std::string channelID;
     int invitedVersion = 0;
+};
+
+/// When the seven-day reward is on offer, in game time.
+struct SevenDayMemo {
+    std::optional<Seconds> startsAt;
+    Seconds endsAt = 0;
 };
 
 struct UnlockMemo {

@@ -26,6 +26,7 @@ const std::map<std::string_view, Field> fieldsByKey = {
     {"facebookUrl", &Settings::facebookUrl},
     {"vkUrl", &Settings::vkUrl},
     {"concatFactor", &Settings::concatFactor},
+    {"scramblerKey", &Settings::scramblerKey},
 };
 
 constexpr std::size_t aesBlockSize = 16;

@@ -36,6 +36,8 @@ struct Settings {
     std::string vkUrl;
 
     int concatFactor = 4;
+    /// Of `showSomeTip`; the game server holds the same.
+    std::string scramblerKey;
 
     /// An omitted key keeps its default. An unknown key or a bad value throws an error that names it.
     static Settings from(const Value& json);

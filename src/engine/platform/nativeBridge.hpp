@@ -110,7 +110,8 @@ public:
     virtual void goStore() {}
     virtual bool isSupportForumMain() const { return false; }
     virtual void jumpToForum() {}
-    virtual void shareImage(std::string_view /*file*/, Callback<> /*onComplete*/) {}
+    /// The result 1 means that it was shared.
+    virtual void shareImage(std::string_view /*file*/, Callback<int> /*onResult*/) {}
     /// JSON: the phone's running and recent tasks.
     virtual std::string getRunProgress() const { return {}; }
     virtual std::string getLastProgress() const { return {}; }

@@ -25,7 +25,7 @@ struct RecordStripOptions {
     /// At the stage's origin.
     Handle<Group> parent;
     Records initData;
-    /// Above 0, every row is this high and exists only while in view; otherwise each is as high as its text.
+    /// Above 0, every row is this high; otherwise each is as high as its text. Rows exist only while in view.
     float height = 0;
     /// Loads the whole log. The list opens when the callback is called, which is safe after the strip has gone.
     Callback<Callback<Records>> checkMoreFunc;

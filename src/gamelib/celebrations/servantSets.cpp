@@ -1,0 +1,46 @@
+#include "gamelib/celebrations/servantSets.hpp"
+
+namespace celebration {
+namespace {
+
+constexpr ServantSet sets[] = {
+    {1, "5 героинь", theme::pink, "Повышение Характ-ки мощи", 20, 7, 30, 5},
+    {3, "4 великих честолюбивца", theme::green, "Повышение характ-к мощи и политики", 15, 6, 35, 4},
+    {10, "5 героев Ляншань", theme::blue, "Повышение характ-к мощи и харизмы", 15, 14, 54, 5, true},
+    {25, "Пять генералов-тигров", theme::gold, "Повышение характ-к мощи и интеллекта", 15, 18, 65, 5, true},
+    {28, "Четыре корифея Суй", theme::jade, "Повышение характ-к мощи и интеллекта", 15, 21, 75, 4, true},
+    {4, "Героиня", theme::pink},
+    {14, "Талант и мужество", theme::pink},
+    {2, "Честолюбец у власти", theme::green},
+    {15, "Губительный", theme::green},
+    {6, "Правитель западных земель", theme::red},
+    {13, "Великий хан", theme::red},
+    {9, "Герой болот и озер", theme::blue},
+    {16, "Вершитель справедливости", theme::blue},
+    {17, "Известный генерал царства Шу", theme::gold},
+    {18, "Верность и долг", theme::gold},
+    {23, "Сердце воина", theme::violet},
+    {24, "Герой Сражающихся царств", theme::violet},
+    {.tag = 26, .name = "Закаленный", .theme = theme::jade, .hasOwnPictures = true},
+    {.tag = 27, .name = "Воинская доблесть", .theme = theme::jade, .hasOwnPictures = true},
+};
+
+const ServantSet* findBy(int ServantSet::* field, int wanted)
+{
+    const auto* found = std::ranges::find(sets, wanted, field);
+    return wanted != 0 && found != std::end(sets) ? found : nullptr;
+}
+
+} // namespace
+
+const ServantSet* findSet(int tag)
+{
+    return findBy(&ServantSet::tag, tag);
+}
+
+const ServantSet* findSetOfType(int servantType)
+{
+    return findBy(&ServantSet::servantType, servantType);
+}
+
+} // namespace celebration
