@@ -175,6 +175,13 @@ UpdateRewardMemo updateRewardFrom(const Value& row)
             .invitedVersion = row.at(9).int32Or(0)};
 }
 
+SevenDayMemo sevenDayWindowFrom(const Value& pair)
+{
+    if (pair.size() < 2)
+        return {};
+    return {.startsAt = pair.at(1).integerOr(0), .endsAt = pair.at(2).integerOr(0)};
+}
+
 /// The arguments are all decoded before the first is stored.
 template <class... Memos>
 void commit(PlayerRecord record, Memos... memos)
@@ -201,7 +208,7 @@ void roleDataMapping(const Value& answer)
     commit(std::move(record), welfareFrom(answer),
            NoticeMemo{answer["notice"].map(noticeFrom), loginGuidePosition(answer) != 0},
            allianceNoticeFrom(answer["allianceNotice"]), updateRewardFrom(answer["update"]),
-           UnlockMemo{answer["lock"].at(3).map(&Value::int32)});
+           sevenDayWindowFrom(answer["first7day"]), UnlockMemo{answer["lock"].at(3).map(&Value::int32)});
 
     runtimeData().isInGame = true;
     userModel().loginMapped.emit(answer);
