@@ -14,7 +14,10 @@ struct DayRow {
     int day = 0;
     Awards reward;
 
-    static DayRow from(const TableRecord& row) { return {.day = row["day"].int32(), .reward = awardsFrom(row["reward"])}; }
+    static DayRow from(const TableRecord& row)
+    {
+        return {.day = row["day"].int32(), .reward = awardsFrom(row["reward"])};
+    }
 };
 
 struct Progress {
@@ -38,9 +41,11 @@ bool hasDueDay(Context& context)
 void addDays(Request& request, Value& answer)
 {
     const Progress& progress = request.state<Progress>();
-    answer.set("first7day", Value::list(progress.daysReached, Value::listOf(request.table<DayRow>(), [&](const DayRow& row) {
-                                            return Value::list(row.day, toValue(row.reward), row.day <= progress.lastClaimed ? 1 : 0);
-                                        })));
+    answer.set("first7day",
+               Value::list(progress.daysReached, Value::listOf(request.table<DayRow>(), [&](const DayRow& row) {
+                               return Value::list(row.day, toValue(row.reward),
+                                                  row.day <= progress.lastClaimed ? 1 : 0);
+                           })));
 }
 
 Value claim(Request& request)

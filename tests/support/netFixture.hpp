@@ -68,6 +68,12 @@ public:
     {
         reports.emplace_back(report);
     }
+    void showGoToMarket() override { ++marketVisits; }
+    void shareImage(std::string_view file, Callback<int> onResult) override
+    {
+        sharedFiles.emplace_back(file);
+        onShared = std::move(onResult);
+    }
 
     std::set<Operation> operations;
     std::string httpsAnswer;
@@ -75,6 +81,9 @@ public:
     std::string deepKey;
     std::vector<int> progressCodes;
     std::vector<std::string> reports;
+    int marketVisits = 0;
+    std::vector<std::string> sharedFiles;
+    Callback<int> onShared;
 };
 
 class NetFixture : public EngineFixture {

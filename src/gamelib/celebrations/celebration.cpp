@@ -68,13 +68,15 @@ void addGlory(Handle<Group> parent, const Theme& theme, Point at)
     disc->tween({.scale = 1, .time = 600, .easing = easing::outBack});
     animations::circle(disc, 6 * turnTime);
     addParticles(parent, theme.embers, at + Point{0, 200});
-    gUI::createEffectSprite({.parent = parent, .name = "createTeam", .x = at.x, .y = at.y, .time = 800})->setScale(2.5f, 3.5f);
+    gUI::createEffectSprite({.parent = parent, .name = "createTeam", .x = at.x, .y = at.y, .time = 800})
+        ->setScale(2.5f, 3.5f);
 }
 
 void addClouds(Handle<Group> parent, const Theme& theme, float y)
 {
     const auto clouds = newImage(parent, pathOf(theme, "clouds"), stageCenter.x - 12, y);
-    clouds->tween({.x = stageCenter.x + 12, .time = 4000, .easing = easing::inOutSine, .iterations = forever, .isYoyo = true});
+    clouds->tween(
+        {.x = stageCenter.x + 12, .time = 4000, .easing = easing::inOutSine, .iterations = forever, .isYoyo = true});
 }
 
 Handle<Group> addBanner(Handle<Group> parent, const Theme& theme, std::string text, Point at)
@@ -96,7 +98,8 @@ Handle<Group> addBanner(Handle<Group> parent, const Theme& theme, std::string te
 
 Handle<Group> addNamePlate(Handle<Group> parent, Point at)
 {
-    const auto plate = gUI::createPlate({.parent = parent, .kind = gUI::PlateKind::ribbon, .width = 380, .height = 64, .x = at.x, .y = at.y});
+    const auto plate = gUI::createPlate(
+        {.parent = parent, .kind = gUI::PlateKind::ribbon, .width = 380, .height = 64, .x = at.x, .y = at.y});
     const auto name = newGroup(plate);
     name->setScale(1.2f);
     return name;

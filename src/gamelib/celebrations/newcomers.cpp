@@ -25,10 +25,11 @@ std::vector<story::Line> dialogueOf(const std::vector<int>& servantIDs)
     thanks.voice = "storyguideIsay";
     std::vector<story::Line> lines;
     for (const int servantID : servantIDs) {
-        lines.push_back({.name = getServantName(servantID),
-                         .text = offers.at(static_cast<std::size_t>(gRandom().between(0, static_cast<int>(offers.size()) - 1))),
-                         .figure = story::servant(servantID),
-                         .voice = fmt::format("servant{}", servantID)});
+        lines.push_back(
+            {.name = getServantName(servantID),
+             .text = offers.at(static_cast<std::size_t>(gRandom().between(0, static_cast<int>(offers.size()) - 1))),
+             .figure = story::servant(servantID),
+             .voice = fmt::format("servant{}", servantID)});
         lines.push_back(thanks);
     }
     return lines;

@@ -2,6 +2,7 @@
 
 #include "data/serverData.hpp"
 #include "gamelib/celebrations/celebration.hpp"
+#include "gamelib/figures/bookIcon.hpp"
 #include "gamelib/figures/servantFigure.hpp"
 #include "gamelib/guide/gHint.hpp"
 #include "gamelib/widgets/widgets.hpp"
@@ -29,11 +30,19 @@ void fillBookRow(Handle<Group> row, const Book& book, const AcademyBonus& academ
     const TableSet& tables = serverData().tables();
     const BookRow& facts = tables.row<BookRow>(book.bookID);
     const auto write = [&](std::string text, float size, float width, Point at) {
-        return ui::newText({.parent = row, .text = std::move(text), .size = size, .color = gColor::purpleWhite,
-                            .fitWidth = width, .x = at.x, .y = at.y, .anchor = anchor::left});
+        return ui::newText({.parent = row,
+                            .text = std::move(text),
+                            .size = size,
+                            .color = gColor::purpleWhite,
+                            .fitWidth = width,
+                            .x = at.x,
+                            .y = at.y,
+                            .anchor = anchor::left});
     };
     createPlate({.parent = row, .kind = PlateKind::row, .width = booksArea.width(), .height = bookHeight - 6});
-    newImageRect(row, fmt::format("assets/image/book/icon/{}.png", static_cast<int>(facts.specialtyID)), {56, 56}, left + 38);
+    const auto icon = figures::createBookIcon(row, facts.specialtyID);
+    icon->shrinkToFit({56, 56});
+    icon->setX(left + 38);
     write(fmt::format("«{}» ур. {}", facts.name, book.bookLV), 22, 300, {left + 78, -14});
     write("Эффект: " + getBookEffectInfo(tables, book, academy), 18, 520, {left + 78, 15})->setAlpha(0.8f);
 
@@ -45,10 +54,15 @@ void fillBookRow(Handle<Group> row, const Book& book, const AcademyBonus& academ
 void addBooks(Handle<Group> parent, const Servant& servant)
 {
     const ServantStats stats = player::servantStats();
-    createPlate({.parent = parent, .kind = PlateKind::panel, .width = booksPanel.width(), .height = booksPanel.height(),
-                 .x = booksPanel.center().x, .y = booksPanel.center().y});
+    createPlate({.parent = parent,
+                 .kind = PlateKind::panel,
+                 .width = booksPanel.width(),
+                 .height = booksPanel.height(),
+                 .x = booksPanel.center().x,
+                 .y = booksPanel.center().y});
     layout::row({ui::newText({.parent = parent, .text = "Сумма способностей", .size = 24, .color = gColor::muted}),
-                 createNumImg({.parent = parent, .name = "total", .text = std::to_string(stats.getBookAttrs(servant).total())})},
+                 createNumImg(
+                     {.parent = parent, .name = "total", .text = std::to_string(stats.getBookAttrs(servant).total())})},
                 {.gap = 14, .x = stageCenter.x, .y = booksArea.top - 30});
     createRowView({.parent = parent,
                    .name = "books",
@@ -65,9 +79,11 @@ void addBooks(Handle<Group> parent, const Servant& servant)
 Handle<Popup> showRecruitingEffect(const RecruitingOptions& options)
 {
     const auto owned = userModel().servants.find(options.servantID);
-    const Servant servant = owned != userModel().servants.end() ? owned->second : newServant(serverData().tables(), options.servantID);
+    const Servant servant =
+        owned != userModel().servants.end() ? owned->second : newServant(serverData().tables(), options.servantID);
 
-    const auto popup = openPopup<Celebration>(Options{.name = "recruiting", .dim = 0.6f, .fadeTime = fadeTime, .tapDelay = fadeTime + 10}, theme::gold);
+    const auto popup = openPopup<Celebration>(
+        Options{.name = "recruiting", .dim = 0.6f, .fadeTime = fadeTime, .tapDelay = fadeTime + 10}, theme::gold);
     popup->onClosed = [onComplete = options.onComplete, channel = gMusic().playEffect("up_bgm")] {
         gMusic().stopChannel(channel);
         tryCall(onComplete);

@@ -22,7 +22,8 @@ struct Place {
     float height = 0;
 };
 // From the back to the front.
-constexpr Place fivePlaces[] = {{{-135, 510}, 500}, {{135, 510}, 500}, {{-245, 720}, 520}, {{245, 720}, 520}, {{0, 730}, 600}};
+constexpr Place fivePlaces[] = {
+    {{-135, 510}, 500}, {{135, 510}, 500}, {{-245, 720}, 520}, {{245, 720}, 520}, {{0, 730}, 600}};
 constexpr Place fourPlaces[] = {{{0, 490}, 500}, {{-220, 660}, 540}, {{220, 660}, 540}, {{0, 760}, 580}};
 constexpr Place solePlace{{0, 630}, 780};
 
@@ -33,7 +34,8 @@ constexpr Size plateSize{690, 250};
 Handle<Image> addFigure(Handle<Group> parent, const ServantSet& set, int servantID, Place place)
 {
     using namespace figures::servant;
-    const auto figure = set.hasOwnPictures ? createSetFigure(parent, servantID, set.tag) : createFullBody(parent, Look::own(servantID));
+    const auto figure = set.hasOwnPictures ? createSetFigure(parent, servantID, set.tag)
+                                           : createFullBody(parent, figures::servant::Look::own(servantID));
     figure->setPosition(place.at + Point{stageCenter.x, 0});
     figure->setScale(place.height / std::max(figure->height(), 1.f));
     return figure;
@@ -56,9 +58,11 @@ void addMembers(Handle<Group> parent, const ServantSet& set, int celebrated)
 }
 
 /// A caption over "before → after".
-void addRise(Handle<Group> parent, std::string_view caption, const std::array<std::string, 2>& values, Color color, float y)
+void addRise(Handle<Group> parent, std::string_view caption, const std::array<std::string, 2>& values, Color color,
+             float y)
 {
-    ui::newText({.parent = parent, .text = std::string(caption), .size = 24, .fitWidth = plateSize.width - 80, .y = y - 22});
+    ui::newText(
+        {.parent = parent, .text = std::string(caption), .size = 24, .fitWidth = plateSize.width - 80, .y = y - 22});
     const auto value = [&](const std::string& text, float size) {
         return ui::newStrokeText({.parent = parent, .text = text, .size = size, .color = color, .isBold = true});
     };
@@ -70,7 +74,8 @@ Handle<Group> addTexts(Handle<Group> parent, const ServantSet& set, int level)
     const auto texts = newGroup(parent, plateAt.x, plateAt.y);
     addRise(texts, set.name, {fmt::format("Lv : {}", level - 1), fmt::format("Lv : {}", level)}, gColor::golden, -56);
     createHeading({.parent = texts, .width = 540});
-    addRise(texts, set.bonusText, {fmt::format("{}%", (level - 1) * set.step), fmt::format("{}%", level * set.step)}, gColor::green, 58);
+    addRise(texts, set.bonusText, {fmt::format("{}%", (level - 1) * set.step), fmt::format("{}%", level * set.step)},
+            gColor::green, 58);
     return texts;
 }
 
@@ -95,7 +100,12 @@ Handle<Popup> upgradeHalo(int tag, int level, int servantID)
         addFigure(panel, *set, servantID, solePlace);
     addClouds(panel, set->theme, plateAt.y - plateSize.height / 2 - 40);
 
-    animations::seal(createPlate({.parent = panel, .kind = PlateKind::panel, .width = plateSize.width, .height = plateSize.height, .x = plateAt.x, .y = plateAt.y}));
+    animations::seal(createPlate({.parent = panel,
+                                  .kind = PlateKind::panel,
+                                  .width = plateSize.width,
+                                  .height = plateSize.height,
+                                  .x = plateAt.x,
+                                  .y = plateAt.y}));
     const auto texts = addTexts(panel, *set, level);
     texts->setVisible(false);
     animations::seal(addBanner(panel, set->theme, "Аура усилена", {stageCenter.x, 140}), {.onComplete = [texts] {

@@ -40,7 +40,8 @@ std::vector<Privilege> privilegesOf(int vipLV)
         {"Лимит развития для развития наследников: ", std::to_string(vip->vitality)},
         {"Бесплатное количество испытаний фортуны при прогулках: ", std::to_string(vip->freeLuck)}};
     for (const MiracleRow& miracle : serverData().table<MiracleRow>())
-        privileges.push_back({fmt::format("Чудо [{}] Ежедневное количество: ", miracle.name), std::to_string(vip->miracle)});
+        privileges.push_back(
+            {fmt::format("Чудо [{}] Ежедневное количество: ", miracle.name), std::to_string(vip->miracle)});
     return privileges;
 }
 
@@ -61,10 +62,22 @@ void addBadges(Handle<Group> parent, int preVipLV, int curVipLV, float y)
 
 void addLine(Handle<Group> parent, const Privilege& privilege, float y)
 {
-    const auto row = createPlate({.parent = parent, .kind = PlateKind::row, .width = width - 2 * margin, .height = lineHeight - 5, .y = y});
+    const auto row = createPlate(
+        {.parent = parent, .kind = PlateKind::row, .width = width - 2 * margin, .height = lineHeight - 5, .y = y});
     const Rect room = row->inner(14);
-    ui::newText({.parent = row, .text = privilege.label, .size = 20, .fitWidth = room.width() - 50, .x = room.left, .anchor = anchor::left});
-    ui::newText({.parent = row, .text = privilege.value, .size = 20, .color = gColor::green, .isBold = true, .x = room.right, .anchor = anchor::right});
+    ui::newText({.parent = row,
+                 .text = privilege.label,
+                 .size = 20,
+                 .fitWidth = room.width() - 50,
+                 .x = room.left,
+                 .anchor = anchor::left});
+    ui::newText({.parent = row,
+                 .text = privilege.value,
+                 .size = 20,
+                 .color = gColor::green,
+                 .isBold = true,
+                 .x = room.right,
+                 .anchor = anchor::right});
 }
 
 } // namespace
@@ -86,7 +99,12 @@ Handle<Popup> VIPUp(int preVipLV, int curVipLV)
     createPlate({.parent = panel, .kind = PlateKind::panel, .width = width, .height = height, .y = top + height / 2});
     addBadges(panel, preVipLV, curVipLV, top + 150);
     addBanner(panel, theme::red, "VIP повышен", {0, top + 8});
-    ui::newText({.parent = panel, .text = fmt::format("VIP{} Привилегии: ", curVipLV), .size = 24, .color = gColor::orange, .isBold = true, .y = top + headHeight - 30});
+    ui::newText({.parent = panel,
+                 .text = fmt::format("VIP{} Привилегии: ", curVipLV),
+                 .size = 24,
+                 .color = gColor::orange,
+                 .isBold = true,
+                 .y = top + headHeight - 30});
     float y = top + headHeight + lineHeight / 2;
     for (const Privilege& privilege : privileges)
         addLine(panel, privilege, std::exchange(y, y + lineHeight));

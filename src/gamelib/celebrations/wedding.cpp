@@ -25,14 +25,36 @@ void addFacts(Handle<Group> parent, const WifeRow& wife)
     const auto owned = userModel().wives.find(wife.wifeID);
     const Amount charm = owned != userModel().wives.end() ? owned->second.charm : wife.charm;
 
-    const auto plate = createPlate({.parent = parent, .kind = PlateKind::panel, .width = factsPanel.width(), .height = factsPanel.height(),
-                                    .x = factsPanel.center().x, .y = factsPanel.center().y});
+    const auto plate = createPlate({.parent = parent,
+                                    .kind = PlateKind::panel,
+                                    .width = factsPanel.width(),
+                                    .height = factsPanel.height(),
+                                    .x = factsPanel.center().x,
+                                    .y = factsPanel.center().y});
     const Rect room = plate->inner(48);
-    createValueLine({.parent = plate, .text = "Статус: ", .value = wife.sIdentity, .size = 24, .valueColor = gColor::pink1, .width = 390, .x = room.left, .y = room.top + 14});
-    createValueLine({.parent = plate, .text = "Обаяние: ", .value = std::to_string(charm), .size = 24, .x = room.right, .y = room.top + 14, .anchor = anchor::right});
+    createValueLine({.parent = plate,
+                     .text = "Статус: ",
+                     .value = wife.sIdentity,
+                     .size = 24,
+                     .valueColor = gColor::pink1,
+                     .width = 390,
+                     .x = room.left,
+                     .y = room.top + 14});
+    createValueLine({.parent = plate,
+                     .text = "Обаяние: ",
+                     .value = std::to_string(charm),
+                     .size = 24,
+                     .x = room.right,
+                     .y = room.top + 14,
+                     .anchor = anchor::right});
     createHeading({.parent = plate, .width = room.width(), .y = room.top + 42});
-    ui::newMultiText({.parent = plate, .texts = {{"Биография: ", gColor::muted}, {wife.info}}, .fitHeight = 92, .width = room.width(),
-                      .x = room.left, .y = room.top + 56, .anchor = anchor::topLeft});
+    ui::newMultiText({.parent = plate,
+                      .texts = {{"Биография: ", gColor::muted}, {wife.info}},
+                      .fitHeight = 92,
+                      .width = room.width(),
+                      .x = room.left,
+                      .y = room.top + 56,
+                      .anchor = anchor::topLeft});
 }
 
 } // namespace
@@ -40,7 +62,8 @@ void addFacts(Handle<Group> parent, const WifeRow& wife)
 Handle<Popup> marryAnimations(int wifeID, Callback<> onDone)
 {
     const WifeRow wife = serverData().tables().row<WifeRow>(wifeID);
-    const auto popup = openPopup<Celebration>(Options{.name = "wedding", .fadeTime = fadeTime, .tapDelay = 100}, theme::pink);
+    const auto popup =
+        openPopup<Celebration>(Options{.name = "wedding", .fadeTime = fadeTime, .tapDelay = 100}, theme::pink);
     popup->onClosed = [onDone = std::move(onDone)] {
         gHint().checkTrigger2({Gate::laundry});
         tryCall(onDone);
@@ -59,7 +82,12 @@ Handle<Popup> marryAnimations(int wifeID, Callback<> onDone)
     createShareView({.parent = panel, .shareID = ShareID::wedding, .x = stageCenter.x, .y = shareY});
 
     panel->after(fadeTime, [panel] {
-        animations::popIn(createBubble({.parent = panel, .text = "Господин, жду ваших приказов!", .tail = Tail::left, .width = 200, .x = 480, .y = 400}),
+        animations::popIn(createBubble({.parent = panel,
+                                        .text = "Господин, жду ваших приказов!",
+                                        .tail = Tail::left,
+                                        .width = 200,
+                                        .x = 480,
+                                        .y = 400}),
                           {.noMask = true});
     });
     return popup;

@@ -44,7 +44,8 @@ private:
         gMusic().playEffect("raidHit");
         if (const auto target = options.enemyObj) {
             const Point at = stageToLocal(target->localToStage());
-            createEffectSprite({.parent = this, .name = "bong1", .x = at.x, .y = at.y})->setScale(target->xScale(), target->yScale());
+            createEffectSprite({.parent = this, .name = "bong1", .x = at.x, .y = at.y})
+                ->setScale(target->xScale(), target->yScale());
             target->setTint(gColor::white);
         }
         createNumImg({.parent = this,

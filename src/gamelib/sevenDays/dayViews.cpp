@@ -37,14 +37,16 @@ Billing billingOf(const AwardEntry& prize)
 
 void addPrize(Handle<Group> poster, const AwardEntry& prize)
 {
-    animations::circle(newImageRect(poster, "assets/image/celebration/rays.png", {640, 640}, prizeAt.x, prizeAt.y - 30), 20000);
+    animations::circle(newImageRect(poster, "assets/image/celebration/rays.png", {640, 640}, prizeAt.x, prizeAt.y - 30),
+                       20000);
     if (prize.kind != AwardKind::servant && prize.kind != AwardKind::wife) {
         const auto icon = gUI::createIcon(poster, prize, prizeAt.x, prizeAt.y - 30);
         icon->setScale(1.5f);
         animations::upDownAction(icon);
         return;
     }
-    const auto figure = prize.kind == AwardKind::servant ? figures::servant::createFullBody(poster, prize.id) : figures::wife::createFullBody(poster, prize.id);
+    const auto figure = prize.kind == AwardKind::servant ? figures::servant::createFullBody(poster, prize.id)
+                                                         : figures::wife::createFullBody(poster, prize.id);
     figure->shrinkToFit({480, 680});
     figure->setAnchor(anchor::top);
     figure->setPosition(prizeAt.x, -posterSize.height / 2 - 10);
@@ -61,7 +63,13 @@ DayCell::DayCell(const Day& day) : number(day.number)
     gUI::createIconWithNumNotTap({.parent = this, .award = day.prize(), .showsAmount = false, .y = medallionY})
         ->setMask({.picture = pictures().get(art("round.png"))});
     newImage(this, art("medallion.png"), 0, medallionY);
-    gUI::createPlate({.parent = this, .text = fmt::format("{}-й день", number), .kind = gUI::PlateKind::pill, .size = 19, .width = 112, .height = 34, .y = 54});
+    gUI::createPlate({.parent = this,
+                      .text = fmt::format("{}-й день", number),
+                      .kind = gUI::PlateKind::pill,
+                      .size = 19,
+                      .width = 112,
+                      .height = 34,
+                      .y = 54});
     stamp = newImage(this, gUI::mark::claimed, 0, medallionY);
     stamp->setName("stamp");
     stamp->shrinkToFit({116, 116});
@@ -85,9 +93,11 @@ void addPoster(Handle<Group> parent, const Day& day)
     newImage(poster, art("frame.png"));
 
     const auto write = [&](std::string text, float size, Color color) {
-        return ui::newStrokeText({.parent = poster, .text = std::move(text), .size = size, .color = color, .isBold = true, .fitWidth = 280});
+        return ui::newStrokeText(
+            {.parent = poster, .text = std::move(text), .size = size, .color = color, .isBold = true, .fitWidth = 280});
     };
-    layout::column({write(fmt::format("{}-й день", day.number), 60, gColor::golden), gUI::createHeading({.parent = poster, .width = 280}),
+    layout::column({write(fmt::format("{}-й день", day.number), 60, gColor::golden),
+                    gUI::createHeading({.parent = poster, .width = 280}),
                     write(billing.promise, 22, gColor::lightWhite), write(billing.name, 38, gColor::deepYellow)},
                    {.gap = 14, .x = wordsX, .y = -10});
 }

@@ -31,13 +31,19 @@ std::string timeLeft(Seconds left)
 
 class SevenDaysPopup : public Popup {
 public:
-    explicit SevenDaysPopup(Callback<> whenChanged) : Popup({.level = popupLevel, .dim = 0.5f}), onChange(std::move(whenChanged))
+    explicit SevenDaysPopup(Callback<> whenChanged)
+        : Popup({.level = popupLevel, .dim = 0.5f}), onChange(std::move(whenChanged))
     {
         setName("sevenDays");
-        gUI::createPlate({.parent = panel, .kind = gUI::PlateKind::panel, .width = window.width(), .height = window.height(), .y = window.center().y});
+        gUI::createPlate({.parent = panel,
+                          .kind = gUI::PlateKind::panel,
+                          .width = window.width(),
+                          .height = window.height(),
+                          .y = window.center().y});
         detail = newGroup(panel);
         celebration::addBanner(panel, celebration::theme::red, "Дары семи дней", {0, window.top});
-        gUI::createRoundButton({.parent = panel, .x = window.right - 26, .y = window.top - 64, .onRelease = [this] { dismiss(); }});
+        gUI::createRoundButton(
+            {.parent = panel, .x = window.right - 26, .y = window.top - 64, .onRelease = [this] { dismiss(); }});
         addStrip();
         addCountdown();
         showFocusDay();
@@ -50,7 +56,8 @@ private:
         strip = newScrollView(panel, {.area = stripArea, .axes = ScrollAxes::horizontal});
         for (int number = 1; number <= lastDay; ++number) {
             const auto cell = strip->content()->add<DayCell>(offer.day(number));
-            cell->setPosition(cellSize.width * (static_cast<float>(number) - 0.5f), stripArea.height() / 2 + (number % 2 == 1 ? zigzag : -zigzag));
+            cell->setPosition(cellSize.width * (static_cast<float>(number) - 0.5f),
+                              stripArea.height() / 2 + (number % 2 == 1 ? zigzag : -zigzag));
             gFunc::setTap(cell, [=, this] { showDay(number, number); }, {.pressedScale = 0.94f});
             cells.push_back(cell);
         }
@@ -58,16 +65,18 @@ private:
 
     void addCountdown()
     {
-        gFunc::displayCountdown({.txtObj = ui::newText({.parent = panel, .name = "left", .color = gColor::green, .y = window.bottom - 58}),
-                                 .endsAt = endsAt(),
-                                 .prefix = "Осталось: ",
-                                 .format = timeLeft});
+        gFunc::displayCountdown(
+            {.txtObj = ui::newText({.parent = panel, .name = "left", .color = gColor::green, .y = window.bottom - 58}),
+             .endsAt = endsAt(),
+             .prefix = "Осталось: ",
+             .format = timeLeft});
         gFunc::atGameTime(this, endsAt(), [this] { closeAtOnce(onChange); });
     }
 
     void scrollToFocusDay(Millis time)
     {
-        strip->scrollToItem(cells.at(static_cast<std::size_t>(offer.focusDay() - 1)), {.edge = ScrollEdge::center, .time = time});
+        strip->scrollToItem(cells.at(static_cast<std::size_t>(offer.focusDay() - 1)),
+                            {.edge = ScrollEdge::center, .time = time});
     }
 
     void showFocusDay() { showDay(offer.focusDay(), offer.lastClaimed() < firstLure ? firstLure : lastDay); }
@@ -85,18 +94,27 @@ private:
         detail->removeChildren();
         addPoster(newGroup(detail, 0, posterY), offer.day(posterDay));
         gUI::createHeading({.parent = detail, .text = fmt::format("Награда за {}-й день", number), .y = 226});
-        gUI::createPlate({.parent = detail, .kind = gUI::PlateKind::well, .width = posterSize.width, .height = 140, .y = 328});
-        const auto awards = gUI::createAwardGrid({.parent = detail, .awards = day.reward, .maxRows = 1, .hasGlow = !day.isClaimed, .gap = 22, .y = 328});
-        const auto button = gUI::createCommonButton({.parent = detail, .name = "claim", .text = "Получить награду", .btnType = gUI::Btn::gold, .size = 24,
-                                                     .isAvailable = offer.isClaimable(day), .width = 300, .y = buttonY});
+        gUI::createPlate(
+            {.parent = detail, .kind = gUI::PlateKind::well, .width = posterSize.width, .height = 140, .y = 328});
+        const auto awards = gUI::createAwardGrid(
+            {.parent = detail, .awards = day.reward, .maxRows = 1, .hasGlow = !day.isClaimed, .gap = 22, .y = 328});
+        const auto button = gUI::createCommonButton({.parent = detail,
+                                                     .name = "claim",
+                                                     .text = "Получить награду",
+                                                     .btnType = gUI::Btn::gold,
+                                                     .size = 24,
+                                                     .isAvailable = offer.isClaimable(day),
+                                                     .width = 300,
+                                                     .y = buttonY});
         button->onRelease = [=, this] {
             gUI::claim({.button = button,
                         .fliesUp = false,
                         .request = [number](gUI::Granted granted) { claimDay(number, std::move(granted)); },
-                        .onDone = [=, this](const Awards& reward) {
-                            awards->closeLight();
-                            deliver(number, reward);
-                        }});
+                        .onDone =
+                            [=, this](const Awards& reward) {
+                                awards->closeLight();
+                                deliver(number, reward);
+                            }});
         };
     }
 
@@ -105,7 +123,10 @@ private:
         offer = Offer::current();
         markCells(number);
         // The flight's callback keeps Back held, and goes with the popup.
-        gUI::createAwardFullEffectFast({.parent = panel, .awards = reward, .y = buttonY - 60, .onDone = [=, this, hold = gUI::holdBack("a day's reward flies up")] {
+        gUI::createAwardFullEffectFast({.parent = panel,
+                                        .awards = reward,
+                                        .y = buttonY - 60,
+                                        .onDone = [=, this, hold = gUI::holdBack("a day's reward flies up")] {
                                             hold.release();
                                             gUI::celebrateNewcomers(reward);
                                             scrollToFocusDay(scrollTime);

@@ -23,8 +23,10 @@ bool wasAskedBefore()
 void offerRating(int occasion)
 {
     const std::vector<int>& switches = runtimeData().isOpenPinFen;
-    const bool isOn = occasion >= 1 && occasion <= std::ssize(switches) && switches[static_cast<std::size_t>(occasion - 1)] != 0;
-    if (!isOn || occasion > lastOccasion || wasAskedBefore() || !nativeBridge().has(NativeBridge::Operation::showGoToMarket))
+    const bool isOn =
+        occasion >= 1 && occasion <= std::ssize(switches) && switches[static_cast<std::size_t>(occasion - 1)] != 0;
+    if (!isOn || occasion > lastOccasion || wasAskedBefore() ||
+        !nativeBridge().has(NativeBridge::Operation::showGoToMarket))
         return;
     storageData().set(tEva, {{std::to_string(occasion), true}});
     storageData().saveStroage();

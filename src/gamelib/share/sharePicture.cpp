@@ -35,10 +35,17 @@ bool addDownloads(Handle<Group> picture, const Layers& layers)
 
 void compose(Handle<Group> picture, ShareID occasion, const Layers& layers)
 {
-    ui::newSprite9Image({.parent = picture, .path = "assets/image/image9/image221.png", .width = stageSize.width, .height = stageSize.height, .x = stageCenter.x, .y = stageCenter.y});
+    ui::newSprite9Image({.parent = picture,
+                         .path = "assets/image/image9/image221.png",
+                         .width = stageSize.width,
+                         .height = stageSize.height,
+                         .x = stageCenter.x,
+                         .y = stageCenter.y});
     const bool hasDownloads = addDownloads(picture, layers);
     if (!hasDownloads)
-        newImage(picture, fmt::format("assets/image/bg/share/{}.jpg", static_cast<int>(occasion)), stageCenter.x, stageCenter.y)->setName("default");
+        newImage(picture, fmt::format("assets/image/bg/share/{}.jpg", static_cast<int>(occasion)), stageCenter.x,
+                 stageCenter.y)
+            ->setName("default");
 
     ui::newText({.parent = picture,
                  .text = "Ваш друг приглашает вас вместе испытать к государственного чиновника древности! ",
@@ -46,15 +53,16 @@ void compose(Handle<Group> picture, ShareID occasion, const Layers& layers)
                  .width = 540,
                  .x = hasDownloads ? besideCodeX : stageCenter.x,
                  .y = 1110});
-    ui::newText({.parent = picture,
-                 .name = "sender",
-                 .text = fmt::format("[{}] {}", gFunc::getPlatString(runtimeData().areaType.value_or(0)), userModel().nickName),
-                 .size = 25,
-                 .color = Color::rgb(0xc3bda3),
-                 .fitWidth = 610,
-                 .x = 70,
-                 .y = 1030,
-                 .anchor = anchor::left});
+    ui::newText(
+        {.parent = picture,
+         .name = "sender",
+         .text = fmt::format("[{}] {}", gFunc::getPlatString(runtimeData().areaType.value_or(0)), userModel().nickName),
+         .size = 25,
+         .color = Color::rgb(0xc3bda3),
+         .fitWidth = 610,
+         .x = 70,
+         .y = 1030,
+         .anchor = anchor::left});
 }
 
 } // namespace
@@ -73,16 +81,24 @@ void sharePicture(ShareID occasion, const Layers& layers, Callback<> onComplete)
         return;
     }
 
-    ui::newSprite9Image({.parent = preview->panel, .path = "assets/image/image9/image222.png", .width = stageSize.width + 16, .height = stageSize.height + 16});
-    gUI::createRoundButton({.parent = preview->panel, .diameter = 80, .x = stageCenter.x - 30, .y = 30 - stageCenter.y, .onRelease = [preview] { preview->close(); }});
+    ui::newSprite9Image({.parent = preview->panel,
+                         .path = "assets/image/image9/image222.png",
+                         .width = stageSize.width + 16,
+                         .height = stageSize.height + 16});
+    gUI::createRoundButton({.parent = preview->panel,
+                            .diameter = 80,
+                            .x = stageCenter.x - 30,
+                            .y = 30 - stageCenter.y,
+                            .onRelease = [preview] { preview->close(); }});
     preview->panel->setScale(previewScale);
 
     // Closing the preview does not call the share off, but a share is not reported for another role.
-    nativeBridge().shareImage(file.string(), [preview, role = userModel().visit(), onComplete = std::move(onComplete)](int result) {
-        preview.remove();
-        if (result == sharedResult && role.isAlive())
-            gReq::reqSubmitShare(onComplete);
-    });
+    nativeBridge().shareImage(file.string(),
+                              [preview, role = userModel().visit(), onComplete = std::move(onComplete)](int result) {
+                                  preview.remove();
+                                  if (result == sharedResult && role.isAlive())
+                                      gReq::reqSubmitShare(onComplete);
+                              });
 }
 
 } // namespace share

@@ -30,7 +30,8 @@ std::optional<RemoteAsset> configured(ShareID id)
 /// The waiting layer. It goes, and the picture is shared, as soon as it is known what the picture is made of.
 class Downloads : public Popup {
 public:
-    explicit Downloads(ShareOptions given) : Popup({.dim = 0.5f, .popsIn = false, .closesOnBack = false}), options(std::move(given))
+    explicit Downloads(ShareOptions given)
+        : Popup({.dim = 0.5f, .popsIn = false, .closesOnBack = false}), options(std::move(given))
     {
         setName("shareWait");
         createSpinner(panel);
@@ -83,7 +84,9 @@ private:
         const bool isUsable = !background.file.empty() && !qrCode.file.empty();
         if (background.isPending || qrCode.isPending || (isUsable && overlay.isPending))
             return;
-        closeAtOnce([this] { share::sharePicture(options.shareID, {background.file, qrCode.file, overlay.file}, options.onComplete); });
+        closeAtOnce([this] {
+            share::sharePicture(options.shareID, {background.file, qrCode.file, overlay.file}, options.onComplete);
+        });
     }
 
     ShareOptions options;
@@ -98,7 +101,8 @@ void addInvitation(Handle<Group> line, const ShareOptions& options)
                        .lineGap = 0,
                        .width = 560,
                        .y = -20});
-    const auto link = ui::newStrokeText({.parent = line, .text = "Нажмите, чтобы поделиться", .size = 23, .color = gColor::deepYellow, .y = 24});
+    const auto link = ui::newStrokeText(
+        {.parent = line, .text = "Нажмите, чтобы поделиться", .size = 23, .color = gColor::deepYellow, .y = 24});
     newRect(line, Rect::around({0, link->y() + 15}, {link->width(), 2}), gColor::deepYellow);
     gFunc::setTap(newTouchArea(line, Rect::around({}, lineSize)), [options] { openPopup<Downloads>(options)->start(); },
                   {.name = "share", .pressedScale = 1, .normalScale = 1});

@@ -31,12 +31,24 @@ float naturalHeight(const Record& record)
 
 void fillRow(Handle<Group> row, const Record& record, int number, float height)
 {
-    createPlate({.parent = row, .text = std::to_string(number), .kind = PlateKind::pill, .width = 56, .height = 44, .x = 30, .y = 36})
+    createPlate({.parent = row,
+                 .text = std::to_string(number),
+                 .kind = PlateKind::pill,
+                 .width = 56,
+                 .height = 44,
+                 .x = 30,
+                 .y = 36})
         ->label->setColor(gColor::golden);
     const auto text = row->add<Text>(record.texts, entryStyle(record));
     text->setAnchor(anchor::topLeft);
     text->setPosition(textLeft, rowHead);
-    ui::newText({.parent = row, .text = "Время: " + record.time, .size = 19, .color = gColor::muted, .x = textLeft, .y = height - 26, .anchor = anchor::left});
+    ui::newText({.parent = row,
+                 .text = "Время: " + record.time,
+                 .size = 19,
+                 .color = gColor::muted,
+                 .x = textLeft,
+                 .y = height - 26,
+                 .anchor = anchor::left});
     if (record.createButton)
         record.createButton(newGroup(row, listArea.width() - buttonRoom / 2, height / 2));
     createHeading({.parent = row, .width = listArea.width(), .x = listArea.width() / 2, .y = height - 3});
@@ -50,14 +62,25 @@ std::string recordTime(const Value& row, bool timeFlag)
 }
 
 RecordStrip::RecordStrip(RecordStripOptions given)
-    : options(std::move(given)), records(std::move(options.initData)), dim(ui::newMaskLayer(this, 0.5f)), holder(newGroup(this))
+    : options(std::move(given)),
+      records(std::move(options.initData)),
+      dim(ui::newMaskLayer(this, 0.5f)),
+      holder(newGroup(this))
 {
     setName("records");
     dim->setVisible(false);
     common::setNoReturn(newImage(this, "assets/image/widget/recordBar.png", stageCenter.x, barY));
-    line = ui::newText({.parent = this, .name = "newest", .size = 23, .maxLines = 1, .width = 630, .x = 24, .y = barY + 2, .anchor = anchor::left});
+    line = ui::newText({.parent = this,
+                        .name = "newest",
+                        .size = 23,
+                        .maxLines = 1,
+                        .width = 630,
+                        .x = 24,
+                        .y = barY + 2,
+                        .anchor = anchor::left});
     button = newGroup(this, stageSize.width - 48, barY + 2);
-    createRoundButton({.parent = button, .name = "more", .glyph = Glyph::up, .diameter = 56, .onRelease = [this] { checkMore(); }});
+    createRoundButton(
+        {.parent = button, .name = "more", .glyph = Glyph::up, .diameter = 56, .onRelease = [this] { checkMore(); }});
     animations::upDownAction(button);
     showNewest();
 }
@@ -110,19 +133,29 @@ void RecordStrip::close()
     isShow = false;
     dim->setVisible(false);
     showNewest();
-    holder->tween({.y = sheet.height(), .time = slideTime, .onComplete = [this, shield = ui::touchShield("the log closes")] { holder->removeChildren(); }});
+    holder->tween({.y = sheet.height(),
+                   .time = slideTime,
+                   .onComplete = [this, shield = ui::touchShield("the log closes")] { holder->removeChildren(); }});
 }
 
 void RecordStrip::buildList()
 {
     holder->removeChildren();
-    createPlate({.parent = holder, .kind = PlateKind::panel, .width = sheet.width(), .height = sheet.height(), .x = sheet.center().x, .y = sheet.center().y});
+    createPlate({.parent = holder,
+                 .kind = PlateKind::panel,
+                 .width = sheet.width(),
+                 .height = sheet.height(),
+                 .x = sheet.center().x,
+                 .y = sheet.center().y});
     const auto recordAt = [this](int index) -> const Record& { return records.at(static_cast<std::size_t>(index)); };
-    const auto heightOf = [=, this](int index) { return options.height > 0 ? options.height : naturalHeight(recordAt(index)); };
+    const auto heightOf = [=, this](int index) {
+        return options.height > 0 ? options.height : naturalHeight(recordAt(index));
+    };
     newTableView(holder, {.area = listArea,
                           .rowCount = static_cast<int>(records.size()),
                           .heightOf = heightOf,
-                          .buildRow = [=](Handle<Group> row, int index) { fillRow(row, recordAt(index), index + 1, heightOf(index)); }})
+                          .buildRow = [=](Handle<Group> row,
+                                          int index) { fillRow(row, recordAt(index), index + 1, heightOf(index)); }})
         ->setName("log");
 }
 

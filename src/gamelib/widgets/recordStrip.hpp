@@ -1,7 +1,8 @@
 // The bar at the foot of a screen that shows the newest entry of a log, and slides up the whole log as a list.
 //
 //     gUI::createRecord({.parent = this, .initData = describe(model().notices),
-//                        .checkMoreFunc = [this](auto done) { model().reqNotices([=](auto& all) { done(describe(all)); }); }});
+//                        .checkMoreFunc = [this](auto done) { model().reqNotices([=](auto& all) { done(describe(all));
+//                        }); }});
 #pragma once
 
 #include "engine/text/text.hpp"

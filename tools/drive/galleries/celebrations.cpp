@@ -5,6 +5,7 @@
 #include "gamelib/figures/fightAnimation.hpp"
 #include "gamelib/figures/servantFigure.hpp"
 #include "gamelib/navigation/features.hpp"
+#include "gamelib/sevenDays/sevenDays.hpp"
 #include "gamelib/share/shareView.hpp"
 #include "gamelib/widgets/recordStrip.hpp"
 #include "gamelib/widgets/widgets.hpp"
@@ -20,7 +21,8 @@ Records sampleLog(int newest)
 {
     Records log;
     for (int blow = newest; blow > 0; --blow) {
-        log.push_back({.texts = {{"Анна К. Л.", gColor::golden}, {fmt::format(" наносит удар № {}", blow)}}, .time = "05/03/2024 12:00:00"});
+        log.push_back({.texts = {{"Анна К. Л.", gColor::golden}, {fmt::format(" наносит удар № {}", blow)}},
+                       .time = "05/03/2024 12:00:00"});
         if (blow % 2 == 1)
             continue;
         log.back().texts.push_back({" и обращает в бегство весь передовой отряд мятежников у Западных ворот"});
@@ -42,7 +44,11 @@ void strike(Handle<Group> screen)
         return figure;
     };
     const auto enemy = fighter(39, 480);
-    createFightAnimation({.parent = ring, .myObj = fighter(3, 1000), .enemyObj = enemy, .hurtValue = -1234, .iViewID = 1,
+    createFightAnimation({.parent = ring,
+                          .myObj = fighter(3, 1000),
+                          .enemyObj = enemy,
+                          .hurtValue = -1234,
+                          .iViewID = 1,
                           .onEnded = [ring] { ring.remove(); }});
 }
 
@@ -58,22 +64,29 @@ class CelebrationsView : public ViewOf<> {
         const auto frame = createScreenFrame({.parent = this, .text = "Торжества"});
         layout::Objects buttons;
         const auto add = [&](std::string name, std::string text, Callback<> action) {
-            buttons.push_back(createCommonButton({.parent = frame->content, .name = std::move(name), .text = std::move(text), .onRelease = std::move(action)}));
+            buttons.push_back(createCommonButton({.parent = frame->content,
+                                                  .name = std::move(name),
+                                                  .text = std::move(text),
+                                                  .onRelease = std::move(action)}));
         };
         add("recruit", "Слуга", [] { showRecruitingEffect({.servantID = 39, .showTitle = true}); });
         add("unlock", "Знакомство", tellStory);
         add("marry", "Свадьба", [] { marryAnimations(4); });
         add("firstVip", "Первый VIP", [] { VIPUp(0, 1); });
         add("vip", "VIP", [] { VIPUp(3, 5); });
+        add("sevenDays", "Семь дней", [] { createSeven([] { toast("Значок обновлён"); }); });
         add("recharge", "Пополнение", gotoRecharge);
         add("strike", "Удар", [this] { strike(this); });
         add("shareMap", "Поделиться", [] { createShareView({.shareID = ShareID::cityMap}); });
-        for (const auto [tag, servantID] : {std::pair{1, 31}, {3, 35}, {10, 55}, {25, 67}, {28, 75}, {6, 39}, {23, 71}, {26, 77}})
+        for (const auto [tag, servantID] :
+             {std::pair{1, 31}, {3, 35}, {10, 55}, {25, 67}, {28, 75}, {6, 39}, {23, 71}, {26, 77}})
             add(fmt::format("halo{}", tag), fmt::format("Аура {}", tag), [=] { upgradeHalo(tag, 4, servantID); });
         layout::grid(buttons, {.columns = 3, .x = stageCenter.x, .y = frame->area.top + 20});
 
         createShareView({.parent = frame->content, .x = stageCenter.x, .y = 800});
-        createRecord({.parent = this, .initData = sampleLog(2), .checkMoreFunc = [](const Callback<Records>& done) { done(sampleLog(40)); }});
+        createRecord({.parent = this, .initData = sampleLog(2), .checkMoreFunc = [](const Callback<Records>& done) {
+                          done(sampleLog(40));
+                      }});
     }
 };
 
