@@ -10,7 +10,6 @@ namespace celebration {
 namespace {
 
 constexpr Millis turnTime = 15000;
-constexpr Size raysSize{1240, 1240};
 constexpr float promptY = 1304;
 
 std::string pathOf(const Theme& theme, std::string_view file)
@@ -52,9 +51,9 @@ void addParticles(Handle<Group> parent, std::string_view name, Point at)
     particleDesigner::newEmitter(parent, fmt::format("assets/particle/{}.json", name), at.x, at.y);
 }
 
-void addRays(Handle<Group> parent, const Theme& theme, Point at)
+void addRays(Handle<Group> parent, const Theme& theme, Point at, float diameter)
 {
-    const auto rays = newImageRect(parent, "assets/image/celebration/rays.png", raysSize, at.x, at.y);
+    const auto rays = newImageRect(parent, "assets/image/celebration/rays.png", {diameter, diameter}, at.x, at.y);
     rays->setTint(theme.light);
     rays->setAdditive(true);
     animations::circle(rays, turnTime);

@@ -45,7 +45,7 @@ private:
 
 void addParticles(Handle<Group> parent, std::string_view name, Point at);
 /// Turning rays.
-void addRays(Handle<Group> parent, const Theme& theme, Point at);
+void addRays(Handle<Group> parent, const Theme& theme, Point at, float diameter = 1240);
 /// The rays, and before them a gilt disc for figures to stand against.
 void addGlory(Handle<Group> parent, const Theme& theme, Point at);
 /// A bank of clouds across the stage.

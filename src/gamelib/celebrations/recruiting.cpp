@@ -98,7 +98,7 @@ Handle<Popup> showRecruitingEffect(const RecruitingOptions& options)
     figure->tween({.y = figureAt.y, .time = 600, .easing = easing::outCubic});
     addClouds(panel, theme::gold, booksPanel.top - 40);
     if (options.showTitle)
-        addBanner(panel, theme::red, "Новый слуга", {stageCenter.x, 96});
+        addBanner(panel, theme::red, "Новый советник", {stageCenter.x, 96});
     addBooks(panel, servant);
     figures::servant::createImageName(addNamePlate(panel, {stageCenter.x, booksPanel.top}), servant.servantID, "name2");
     return popup;

@@ -24,7 +24,7 @@ struct Place {
 // From the back to the front.
 constexpr Place fivePlaces[] = {
     {{-135, 510}, 500}, {{135, 510}, 500}, {{-245, 720}, 520}, {{245, 720}, 520}, {{0, 730}, 600}};
-constexpr Place fourPlaces[] = {{{0, 490}, 500}, {{-220, 660}, 540}, {{220, 660}, 540}, {{0, 760}, 580}};
+constexpr Place fourPlaces[] = {{{0, 490}, 500}, {{-220, 710}, 540}, {{220, 710}, 540}, {{0, 770}, 580}};
 constexpr Place solePlace{{0, 630}, 780};
 
 constexpr Point gloryAt{stageCenter.x, 570};

@@ -86,7 +86,7 @@ Handle<Popup> marryAnimations(int wifeID, Callback<> onDone)
                                         .text = "Господин, жду ваших приказов!",
                                         .tail = Tail::left,
                                         .width = 200,
-                                        .x = 480,
+                                        .x = 464,
                                         .y = 400}),
                           {.noMask = true});
     });

@@ -1,6 +1,7 @@
 #include "gamelib/sevenDays/dayViews.hpp"
 
 #include "gamelib/awards/awardIcons.hpp"
+#include "gamelib/celebrations/celebration.hpp"
 #include "gamelib/figures/familyFigure.hpp"
 #include "gamelib/figures/servantFigure.hpp"
 #include "gamelib/widgets/widgets.hpp"
@@ -37,8 +38,7 @@ Billing billingOf(const AwardEntry& prize)
 
 void addPrize(Handle<Group> poster, const AwardEntry& prize)
 {
-    animations::circle(newImageRect(poster, "assets/image/celebration/rays.png", {640, 640}, prizeAt.x, prizeAt.y - 30),
-                       20000);
+    celebration::addRays(poster, celebration::theme::gold, prizeAt + Point{0, -30}, 700);
     if (prize.kind != AwardKind::servant && prize.kind != AwardKind::wife) {
         const auto icon = gUI::createIcon(poster, prize, prizeAt.x, prizeAt.y - 30);
         icon->setScale(1.5f);

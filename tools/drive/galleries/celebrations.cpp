@@ -44,12 +44,13 @@ void strike(Handle<Group> screen)
         return figure;
     };
     const auto enemy = fighter(39, 480);
-    createFightAnimation({.parent = ring,
-                          .myObj = fighter(3, 1000),
-                          .enemyObj = enemy,
-                          .hurtValue = -1234,
-                          .iViewID = 1,
-                          .onEnded = [ring] { ring.remove(); }});
+    const auto attacker = fighter(3, 1000);
+    ring->after(1000, [=] {
+        createFightAnimation(
+            {.parent = ring, .myObj = attacker, .enemyObj = enemy, .hurtValue = -1234, .iViewID = 1, .onEnded = [ring] {
+                 ring.remove();
+             }});
+    });
 }
 
 void tellStory()
