@@ -126,7 +126,7 @@ void seedVeteran(Context& context)
     role.money = 500'000'000;
     role.food = role.soldier = 200'000'000;
     role.gold = 50'000;
-    role.map.mapID = 61;
+    role.map.mapID = 81;
     role.childSeat = 5;
     for (auto& [servantID, servant] : role.servants)
         servant.bookExp = servant.skillExp = 5'000;

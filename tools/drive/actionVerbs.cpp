@@ -136,16 +136,22 @@ void drop(Script& script, Words& words)
 void answer(Script& script, Words& words)
 {
     std::string code = words.text();
-    const auto path = common::split(words.text(), ".");
-    const auto edit = [path, value = words.value()](Value& whole) {
-        Value* place = &whole;
-        for (const std::string& step : path) {
-            const auto position = parseInteger(step);
-            if (position && place->size() < *position)
-                place->editItems().resize(*position);
-            place = position ? &place->editItems().at(*position - 1) : &place->slot(step);
+    std::vector<std::pair<std::string, Value>> changes;
+    do {
+        std::string path = words.text();
+        changes.emplace_back(std::move(path), words.value());
+    } while (!words.isEmpty());
+    const auto edit = [changes](Value& whole) {
+        for (const auto& [path, value] : changes) {
+            Value* place = &whole;
+            for (const std::string& step : common::split(path, ".")) {
+                const auto position = parseInteger(step);
+                if (position && place->size() < *position)
+                    place->editItems().resize(*position);
+                place = position ? &place->editItems().at(*position - 1) : &place->slot(step);
+            }
+            *place = value;
         }
-        *place = value;
     };
     script.game.intercept(std::move(code), {.editAnswer = edit});
 }
@@ -194,7 +200,7 @@ constexpr Verb verbs[] = {
     {"suspend", "SECONDS: the device sleeps that long, and resumes", suspend},
     {"refuse", "CODE [STAT] [\"message\"]: the next such command", refuse},
     {"drop", "CODE: the next such command gets no answer", drop},
-    {"answer", "CODE PATH VALUE: changes the next such answer, as at info.2", answer},
+    {"answer", "CODE PATH VALUE [PATH VALUE]...: changes the next such answer, as at info.2", answer},
     {"latency", "MS: of every answer from now on", latency},
     {"server", "NAME ARGS: a development switch", control},
     {"repeat", "N LINE", repeat},

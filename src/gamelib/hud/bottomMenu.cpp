@@ -34,7 +34,7 @@ constexpr MenuEntry menu[] = {
 };
 
 constexpr float entryWidth = 122;
-constexpr float entryY = 1258;
+constexpr float entryY = 1255;
 
 Handle<Group> createCaptionedIcon(Handle<Group> parent, std::string_view icon, std::string_view text, Point at)
 {
@@ -48,7 +48,7 @@ Handle<Group> createCaptionedIcon(Handle<Group> parent, std::string_view icon, s
                        .isBold = true,
                        .offset = 2,
                        .fitWidth = entryWidth - 6,
-                       .y = image->height() / 2 + 2});
+                       .y = image->height() / 2 + 7});
     return button;
 }
 

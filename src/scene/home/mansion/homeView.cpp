@@ -111,13 +111,13 @@ void HomeView::addPanorama()
 
 void HomeView::addResident(const ResidentSpot& spot)
 {
-    const float headY = (spot.who == Resident::heir ? -52 : -106) * spot.scale;
     const auto hotspot = panorama->addHotspot({.name = std::string(spot.name),
                                                .text = std::string(spot.text),
                                                .path = figurePath(std::to_string(static_cast<int>(spot.who))),
                                                .scale = spot.scale,
                                                .plateAt = {0, 130 * spot.scale},
-                                               .bubbleAt = {0, headY},
+                                               .bubbleAt = spot.bubbleAt,
+                                               .bubbleTail = spot.tail,
                                                .bubbleWidth = spot.who == Resident::butler ? 120.f : 160.f,
                                                .sound = spot.who == Resident::matchmaker ? "" : "button",
                                                .x = spot.at.x,
@@ -195,7 +195,10 @@ void HomeView::refreshHome()
 
 void HomeView::welcome()
 {
-    playWifeStories(this, model().unLockWives, whileShown([this] { showNoticeOrPrompts(); }));
+    const auto afterServants = [this] {
+        playWifeStories(this, model().unLockWives, [this] { showNoticeOrPrompts(); });
+    };
+    gUI::showUnLockServant({.onDone = whileShown(afterServants)});
 }
 
 void HomeView::showNoticeOrPrompts()

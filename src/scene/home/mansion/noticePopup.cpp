@@ -22,7 +22,7 @@ bool isNoticeDue()
     return !runtimeData().hadHomeNotice && !memo.gameNotice.empty() && memo.isShowGameNotice;
 }
 
-NoticePopup::NoticePopup() : WindowPopup({.name = "notice", .text = "Объявления", .dim = 0.5f, .height = 700})
+NoticePopup::NoticePopup() : WindowPopup({.name = "notice", .text = "Объявления", .dim = 0.5f, .height = 610})
 {
     runtimeData().hadHomeNotice = true;
     list = newScrollView(content, {.area = area()});
@@ -75,7 +75,7 @@ Handle<Group> NoticePopup::addBody(const GameNotice& notice)
                             .width = textWidth});
     };
     const numlib::LinkedText parts = numlib::stringChangeUrl(notice.body);
-    layout::Objects lines{paragraph(parts.head + parts.rest, 26, gColor::ink)};
+    layout::Objects lines{paragraph(parts.head, 26, gColor::ink)};
     if (!parts.link.empty()) {
         lines.push_back(paragraph("Адрес сайта: ", 24, gColor::coffee));
         const auto link = newGroup(body);

@@ -1,8 +1,9 @@
 // The nine people who stand in the mansion's courts, and where each of them leads.
 #pragma once
 
-#include "engine/geometry.hpp"
 #include "gamelib/gates/gates.hpp"
+#include "gamelib/hud/countryEntry.hpp"
+#include "gamelib/widgets/labels.hpp"
 
 namespace mansion {
 
@@ -19,18 +20,23 @@ struct ResidentSpot {
     std::string_view scene;
     /// Without one, the resident is always there; the eunuchs come with an edict.
     std::optional<Gate> gate;
+    /// From the centre to the tip of the bubble's tail, so that no bubble hides a neighbour.
+    Point bubbleAt{0, -110};
+    gUI::Tail tail = gUI::Tail::bottom;
 };
 
+// clang-format off
 inline constexpr ResidentSpot residents[] = {
     {Resident::steward, "collection", "Хуа Ан", {1210, 810}, 1.03f, "home.producingView", {}},
-    {Resident::butler, "inLaws", "Дворецкий", {810, 678}, 1, "home.qinJiaView", Gate::inLaws},
+    {Resident::butler, "inLaws", "Дворецкий", {810, 678}, 1, "home.qinJiaView", Gate::inLaws, {-28, -70}, gUI::Tail::right},
     {Resident::teacher, "affairs", "Учитель", {970, 713}, 1.01f, "home.affairsView", {}},
     {Resident::beauty, "wives", "Красавица", {1435, 736}, 1.04f, "home.wifeView", Gate::wives},
     {Resident::laundress, "laundry", "Прачечная", {1878, 555}, 1, "home.huanYiFangView", Gate::laundry},
-    {Resident::heir, "heirs", "Наследник", {1560, 900}, 1.05f, "home.childView", Gate::heirs},
-    {Resident::matchmaker, "matchmaker", "Сваха", {1835, 800}, 1, "home.marriageView", Gate::matchmaker},
-    {Resident::eunuchs, "edicts", "Императорские евнухи", {300, 875}, 1.15f, "active.countryView", {}},
-    {Resident::messenger, "capital", "Гонец", {580, 780}, 1, "home.battlefieldView", Gate::capital},
+    {Resident::heir, "heirs", "Наследник", {1560, 900}, 1.05f, "home.childView", Gate::heirs, {0, -40}},
+    {Resident::matchmaker, "matchmaker", "Сваха", {1835, 800}, 1, "home.marriageView", Gate::matchmaker, {32, -66}, gUI::Tail::left},
+    {Resident::eunuchs, "edicts", "Императорские евнухи", {300, 875}, 1.15f, countrySceneName, {}, {0, -124}},
+    {Resident::messenger, "capital", "Гонец", {580, 780}, 1, "home.battlefieldView", Gate::capital, {-32, -104}, gUI::Tail::bottomRight},
 };
+// clang-format on
 
 } // namespace mansion

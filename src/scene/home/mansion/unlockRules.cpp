@@ -24,6 +24,8 @@ struct FunctionUnlockRule {
     }
 };
 
+constexpr int usualCapitalOffice = 9;
+
 constexpr std::string_view rankNames[] = {
     "Мл. чиновник IX ранга",  "Ст. чиновник IX ранга",  "Мл. чиновник VIІI ранга", "Ст. чиновник VIIІ ранга",
     "Мл. чиновник VIІ ранга", "Ст. чиновник VII ранга", "Мл. чиновник VI ранга",   "Ст. чиновник VI ранга",
@@ -32,12 +34,24 @@ constexpr std::string_view rankNames[] = {
     "Мл. чиновник І ранга",   "Ст. чиновник І ранга",
 };
 
+std::string_view returnRank(int officeLV)
+{
+    return rankNames[std::clamp<int>(officeLV, 1, std::ssize(rankNames)) - 1];
+}
+
+std::string thresholdText(Gate gate, UnlockCondition condition)
+{
+    if (condition.cType != UnlockKind::office)
+        return std::to_string(condition.cNum);
+    const bool isServersOwn = gate == Gate::capital && condition.cNum != usualCapitalOffice;
+    return isServersOwn ? player::getOfficeName(condition.cNum) : std::string(returnRank(condition.cNum));
+}
+
 std::string showContent(UnlockKind kind)
 {
     const int reached = gates::standing(kind).value_or(0);
     switch (kind) {
-    case UnlockKind::office:
-        return fmt::format("Текущий ранг: {}", rankNames[std::clamp<int>(reached, 1, std::ssize(rankNames)) - 1]);
+    case UnlockKind::office: return fmt::format("Текущий ранг: {}", returnRank(reached));
     case UnlockKind::chapter: return fmt::format("Текущий уровень: {}", reached);
     case UnlockKind::servants: return fmt::format("Текущее число советников: {}", reached);
     case UnlockKind::adultHeirs: return fmt::format("Совершеннолетние наследники: {}", reached);
@@ -50,13 +64,12 @@ std::string showContent(UnlockKind kind)
 
 UnlockLine lineOf(const FunctionUnlockRule& rule)
 {
-    const auto [kind, needed] = gates::conditionOf(rule.gate);
-    const std::string threshold = kind == UnlockKind::office ? player::getOfficeName(needed) : std::to_string(needed);
+    const UnlockCondition condition = gates::conditionOf(rule.gate);
     const bool isOpen = gates::getIsOpen(rule.gate);
     return {.id = gates::factsOf(rule.gate).panelNumber,
             .title = std::string(gates::factsOf(rule.gate).title),
-            .hint = fmt::format(fmt::runtime(rule.hint), threshold),
-            .status = isOpen ? "(Разблокировано)" : "(" + showContent(kind) + ")",
+            .hint = fmt::format(fmt::runtime(rule.hint), thresholdText(rule.gate, condition)),
+            .status = isOpen ? "(Разблокировано)" : "(" + showContent(condition.cType) + ")",
             .text = rule.text,
             .isLook = isOpen};
 }

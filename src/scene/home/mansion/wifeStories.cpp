@@ -1,6 +1,7 @@
 #include "scene/home/mansion/wifeStories.hpp"
 
 #include "data/clientData.hpp"
+#include "gamelib/celebrations/celebrations.hpp"
 #include "gamelib/story/storyPlayer.hpp"
 #include "model/names.hpp"
 
@@ -28,12 +29,13 @@ void playWifeStories(Handle<Group> parent, std::vector<int> wifeIDs, Callback<> 
         return onDone();
     const int wifeID = wifeIDs.front();
     wifeIDs.erase(wifeIDs.begin());
-    const auto playRest = parent->whileShown([=] { playWifeStories(parent, wifeIDs, onDone); });
+    const Callback<> playRest = parent->whileShown([=] { playWifeStories(parent, wifeIDs, onDone); });
 
     std::vector<story::Line> lines = storyOf(wifeID);
     if (lines.empty())
-        return playWifeStories(parent, std::move(wifeIDs), std::move(onDone));
-    story::play({.parent = parent, .backdrop = "assets/image/home/story.jpg"}, std::move(lines), playRest);
+        return playRest();
+    story::play({.parent = parent, .backdrop = "assets/image/home/story.jpg"}, std::move(lines),
+                [=] { gUI::marryAnimations(wifeID, playRest); });
 }
 
 } // namespace mansion

@@ -1,0 +1,54 @@
+#include "gamelib/gates/gates.hpp"
+
+#include "support/modelFixture.hpp"
+
+namespace {
+
+using GatesTest = ModelFixture;
+
+TEST_F(GatesTest, OpenExactlyAtTheirThresholds)
+{
+    PlayerRecord& record = userModel();
+    record.battlefieldOfficeLv = 4;
+    const auto office = [&](int level) { record.officeLV = level; };
+    const auto chapter = [&](int mapID) { record.map.mapID = mapID; };
+    const auto servants = [&](int count) {
+        for (int id = 1; id <= count; ++id)
+            record.servants[id];
+    };
+    const auto wivesWithOneExiled = [&](int count) {
+        for (int id = 1; id <= count; ++id)
+            record.wives[id];
+        record.exileWifes = {1};
+    };
+    const struct {
+        Gate gate;
+        Callback<int> reach;
+        int threshold;
+    } cases[] = {{Gate::wives, office, 2},       {Gate::alliance, office, 6},
+                 {Gate::capital, office, 4},     {Gate::expedition, chapter, 81},
+                 {Gate::tribunal, servants, 15}, {Gate::laundry, wivesWithOneExiled, 15}};
+    for (const auto& [gate, reach, threshold] : cases) {
+        SCOPED_TRACE(gates::factsOf(gate).hotspot);
+        reach(threshold - 1);
+        EXPECT_FALSE(gates::getIsOpen(gate));
+        reach(threshold);
+        EXPECT_TRUE(gates::getIsOpen(gate));
+    }
+    EXPECT_FALSE(gates::isAvailable(Gate::laundry));
+    record.isOpenHuanYiFang = true;
+    EXPECT_TRUE(gates::isAvailable(Gate::laundry));
+}
+
+TEST_F(GatesTest, ThePrisonOpensOnceAChapterWithAPrisonerIsPassed)
+{
+    serverData().adopt(sampleTables({{"map", json(R"([[1, "Село", 1, 1, "", "", "", 1, "", 1, 0, 0],
+                                                      [2, "Город", 1, 1, "", "", "", 1, "", 1, 0, 7]])")}}));
+    userModel().map.mapID = 2;
+    EXPECT_FALSE(gates::getIsOpen(Gate::prison));
+    EXPECT_EQ(gates::lockText(Gate::prison), "Условия разблокировки: пройти кампания2.Город");
+    userModel().map.mapID = 3;
+    EXPECT_TRUE(gates::getIsOpen(Gate::prison));
+}
+
+} // namespace
