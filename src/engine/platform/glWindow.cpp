@@ -42,6 +42,8 @@ GlWindow::GlWindow(Kind kind)
     SDL_GL_SetAttribute(SDL_GL_CONTEXT_MAJOR_VERSION, 3);
     SDL_GL_SetAttribute(SDL_GL_CONTEXT_MINOR_VERSION, 0);
     SDL_GL_SetAttribute(SDL_GL_DEPTH_SIZE, 0);
+    // The driver stays loaded until the process ends: unloading it is slow, and leaks what it keeps in its globals.
+    require(SDL_GL_LoadLibrary(nullptr) == 0, "OpenGL ES is not available");
     const float scale = isVisible ? firstScale() : 1;
     window = SDL_CreateWindow("Vermilion", SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED,
                               static_cast<int>(stageSize.width * scale), static_cast<int>(stageSize.height * scale),
@@ -57,7 +59,6 @@ GlWindow::~GlWindow()
 {
     SDL_GL_DeleteContext(context);
     SDL_DestroyWindow(window);
-    SDL_QuitSubSystem(SDL_INIT_VIDEO);
 }
 
 bool GlWindow::isAnyCurrent()
