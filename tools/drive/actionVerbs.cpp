@@ -161,6 +161,11 @@ void latency(Script&, Words& words)
     dynamic_cast<LocalHttp&>(http()).latency = words.number();
 }
 
+void faults(Script& script, Words& words)
+{
+    script.game.faults.emplace(static_cast<std::uint64_t>(words.number()));
+}
+
 void control(Script& script, Words& words)
 {
     const std::string name = words.text();
@@ -202,6 +207,7 @@ constexpr Verb verbs[] = {
     {"drop", "CODE: the next such command gets no answer", drop},
     {"answer", "CODE PATH VALUE [PATH VALUE]...: changes the next such answer, as at info.2", answer},
     {"latency", "MS: of every answer from now on", latency},
+    {"faults", "SEED: from now on one answer in fifty is refused, dropped, delayed or mangled", faults},
     {"server", "NAME ARGS: a development switch", control},
     {"repeat", "N LINE", repeat},
     {"until", "TARGET LINE: repeats the line until the target is seen", until},

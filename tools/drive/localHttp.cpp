@@ -10,24 +10,29 @@ void LocalHttp::send(Owner owner, HttpRequest request, Callback<const HttpRespon
     transfers.push_back({std::move(owner), std::move(request), std::move(onResponse), scheduler().now() + latency});
 }
 
+void LocalHttp::serve(Transfer& transfer)
+{
+    const HttpRequest& request = transfer.request;
+    server::Response answer = server.handle(request.url, request.body.value_or(""), request.headers);
+    const auto size = std::ssize(answer.body);
+    transfer.response = {answer.isDropped(), answer.status, std::move(answer.body), size};
+    transfer.due = scheduler().now() + std::exchange(holdUp, 0);
+}
+
 void LocalHttp::poll()
 {
     // What an answer sends in its turn waits for the next frame.
     for (Transfer& transfer : std::exchange(transfers, {})) {
-        if (transfer.due > scheduler().now()) {
+        if (!transfer.response && transfer.due <= scheduler().now())
+            serve(transfer);
+        if (transfer.due > scheduler().now())
             transfers.push_back(std::move(transfer));
-            continue;
-        }
-        const HttpRequest& request = transfer.request;
-        server::Response answer = server.handle(request.url, request.body.value_or(""), request.headers);
-        const auto size = std::ssize(answer.body);
-        const HttpResponse response{answer.isDropped(), answer.status, std::move(answer.body), size};
-        if (!transfer.owner.isAlive())
-            continue;
-        reportingFailure([&] {
-            tryCall(request.onProgress, size, size);
-            tryCall(transfer.onResponse, response);
-        });
+        else if (transfer.owner.isAlive())
+            reportingFailure([&] {
+                const auto size = std::ssize(transfer.response->body);
+                tryCall(transfer.request.onProgress, size, size);
+                tryCall(transfer.onResponse, *transfer.response);
+            });
     }
 }
 

@@ -18,6 +18,8 @@ public:
 
     /// How long answers take from now on, in milliseconds.
     double latency = 0;
+    /// Set while the server works on a request, it holds that one answer up for so long.
+    double holdUp = 0;
 
 private:
     struct Transfer {
@@ -25,7 +27,10 @@ private:
         HttpRequest request;
         Callback<const HttpResponse&> onResponse;
         double due = 0;
+        std::optional<HttpResponse> response;
     };
+
+    void serve(Transfer& transfer);
 
     server::Server& server;
     std::deque<Transfer> transfers;

@@ -1,6 +1,7 @@
 #include "drive/playthrough.hpp"
 
 #include "drive/failure.hpp"
+#include "drive/faults.hpp"
 #include "drive/localHttp.hpp"
 #include "engine/platform/curlHttp.hpp"
 #include "gamelib/navigation/popup.hpp"
@@ -39,6 +40,7 @@ struct Playthrough::Client {
     std::unique_ptr<Http> http;
     App app;
     Owner loggedInVisit;
+    bool hasLoggedIn = false;
 };
 
 Playthrough::Playthrough(std::string url)
@@ -59,14 +61,22 @@ server::Server& Playthrough::server()
     localServer = std::make_unique<server::Server>(
         server::Options{.settings = Settings::from(settingsJson), .clock = [this] { return machine.wallClock(); }});
     localServer->interceptor = [this](const server::Command& command) {
-        const auto next = interceptions.lower_bound(command.cmd);
-        if (next == interceptions.end() || next->first != command.cmd)
-            return server::Interception{};
-        auto fate = std::move(interceptions.extract(next).mapped());
+        server::Interception fate = fateOf(command.cmd);
         areHoldingsCompared = areHoldingsCompared && !fate.editAnswer && !fate.isAnswerDropped;
         return fate;
     };
     return *localServer;
+}
+
+server::Interception Playthrough::fateOf(const std::string& cmd)
+{
+    if (const auto next = interceptions.lower_bound(cmd); next != interceptions.end() && next->first == cmd)
+        return std::move(interceptions.extract(next).mapped());
+    if (!faults || !client || !client->hasLoggedIn)
+        return {};
+    Fault fault = drawFault(*faults);
+    dynamic_cast<LocalHttp&>(*client->http).holdUp = fault.delayMillis;
+    return std::move(fault.interception);
 }
 
 HeadlessHost& Playthrough::host()
@@ -99,6 +109,7 @@ void Playthrough::logIn()
     tap(Target{true, "enter"});
     expect(waitFor([] { return scenes().currentName() != routeSceneName; }), "the game did not open");
     settle();
+    client->hasLoggedIn = true;
 }
 
 void Playthrough::runFrame()

@@ -55,12 +55,15 @@ public:
     /// Fields of the holdings that may differ; a name covers those that begin with it.
     std::vector<std::string> excusedFields;
     bool areHoldingsCompared = true;
+    /// With these dice the line is unreliable, once `logIn` is through.
+    std::optional<Random> faults;
     /// Why the client took an answer for malformed, each time that it did.
     std::vector<std::string> malformedAnswers;
 
 private:
     struct Client;
 
+    server::Interception fateOf(const std::string& cmd);
     void runFrame();
     void checkGuards();
     void checkHoldings();

@@ -35,19 +35,6 @@ bool isUncoveredAt(const DisplayObject& object, Point at)
     return !listeners.empty() && (isInside(*listeners.front(), object) || !isDrawnAbove(*listeners.front(), object));
 }
 
-std::optional<Point> uncoveredPoint(const DisplayObject& object)
-{
-    const Rect shown = object.clippedToContainers(object.contentBounds());
-    if (shown.isEmpty())
-        return std::nullopt;
-    for (const float down : {0.5f, 0.3f, 0.7f, 0.1f, 0.9f})
-        for (const float across : {0.5f, 0.3f, 0.7f, 0.1f, 0.9f})
-            if (const Point at{shown.left + shown.width() * across, shown.top + shown.height() * down};
-                isUncoveredAt(object, at))
-                return at;
-    return std::nullopt;
-}
-
 void dumpInto(std::string& out, DisplayObject& object, int depth)
 {
     if (!object.isVisible() || object.alpha() <= 0)
@@ -118,6 +105,31 @@ std::vector<Handle<DisplayObject>> findAll(const Target& target)
     partial.insert(partial.end(), whole.begin(), whole.end());
     std::ranges::reverse(partial);
     return partial;
+}
+
+std::optional<Point> uncoveredPoint(const DisplayObject& object)
+{
+    const Rect shown = object.clippedToContainers(object.contentBounds());
+    if (shown.isEmpty())
+        return std::nullopt;
+    for (const float down : {0.5f, 0.3f, 0.7f, 0.1f, 0.9f})
+        for (const float across : {0.5f, 0.3f, 0.7f, 0.1f, 0.9f})
+            if (const Point at{shown.left + shown.width() * across, shown.top + shown.height() * down};
+                isUncoveredAt(object, at))
+                return at;
+    return std::nullopt;
+}
+
+std::vector<Handle<DisplayObject>> topmostControls()
+{
+    std::vector<Handle<DisplayObject>> controls;
+    forEachShown(*stage().root(), [&](DisplayObject& object) {
+        if (dynamic_cast<const ui::MaskLayer*>(&object))
+            controls.clear();
+        if (object.takesInput())
+            controls.emplace_back(&object);
+    });
+    return controls;
 }
 
 std::optional<Point> reach(Handle<DisplayObject> object)

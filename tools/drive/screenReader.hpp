@@ -17,7 +17,11 @@ struct Target {
 
 /// The shown objects that match, topmost first. A text matches in part, and whole matches come first.
 std::vector<Handle<DisplayObject>> findAll(const Target& target);
-/// A point of `object` that is on the stage and under nothing that takes touches. A list is scrolled to it if need be.
+/// What takes touches in the topmost modal layer, its mask included.
+std::vector<Handle<DisplayObject>> topmostControls();
+/// A point of `object` that is on the stage and under nothing that takes touches.
+std::optional<Point> uncoveredPoint(const DisplayObject& object);
+/// The same, after scrolling a list to it if need be.
 std::optional<Point> reach(Handle<DisplayObject> object);
 
 std::vector<std::string> textsIn(Handle<DisplayObject> root);

@@ -108,6 +108,12 @@ bool Script::play(std::istream& lines, std::string_view fileName)
         fmt::print(stderr, "{}: {}\n", fileName, fault);
     if (problem.empty())
         return layoutFaults.empty();
+    reportProblem(place, problem);
+    return false;
+}
+
+void Script::reportProblem(std::string_view place, std::string_view problem)
+{
     fmt::print(stderr, "{}\n{}\n", place, problem);
     for (const std::string& reason : game.malformedAnswers)
         fmt::print(stderr, "{}\n", reason);
@@ -119,7 +125,6 @@ bool Script::play(std::istream& lines, std::string_view fileName)
         if (renderer().save(*stage().root(), stageRect, shotFolder / "failure.png"))
             fmt::print(stderr, "see {}\n", (shotFolder / "failure.png").string());
     }
-    return false;
 }
 
 } // namespace drive

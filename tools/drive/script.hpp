@@ -42,6 +42,8 @@ public:
     /// Plays every line and the closing checks. At the first failure it says where and why, and gives false.
     bool play(std::istream& lines, std::string_view fileName);
     void perform(Words words);
+    /// Says what went wrong and what is on the screen, and leaves a shot of it.
+    void reportProblem(std::string_view place, std::string_view problem);
 
     Playthrough& game;
     const Path shotFolder;

@@ -1,0 +1,157 @@
+#include "drive/monkey.hpp"
+
+#include "drive/failure.hpp"
+#include "gamelib/navigation/backLevels.hpp"
+#include "gamelib/navigation/scenes.hpp"
+#include "net/netDialogs.hpp"
+
+#include <fstream>
+
+namespace drive {
+namespace {
+
+constexpr int stepsBetweenEscapes = 250;
+constexpr int escapeRounds = 30;
+
+constexpr std::string_view typedTexts[] = {"Мэй",
+                                           "",
+                                           "   ",
+                                           "1",
+                                           "100001",
+                                           "-7",
+                                           "a#b,c|d\\\"e",
+                                           "天下太平",
+                                           "Очень длинная строка без конца и края, которая никуда не поместится"};
+
+class Monkey {
+public:
+    Monkey(Script& script, const MonkeyOptions& options)
+        : script(script), game(script.game), random(options.seed), options(options), journey(journeyFile())
+    {
+    }
+
+    Path journeyFile() const
+    {
+        std::filesystem::create_directories(script.shotFolder);
+        return script.shotFolder / fmt::format("monkey{}{}.journey", options.seed, options.hasFaults ? "Faults" : "");
+    }
+
+    void run()
+    {
+        play("start veteran");
+        if (options.hasFaults)
+            play(fmt::format("faults {}", options.seed));
+        for (int step = 1; step <= options.steps; ++step) {
+            play(isOutOfGame() ? "restart" : nextMove());
+            ++stepsByScene[scenes().overlayName().empty() ? scenes().currentName() : scenes().overlayName()];
+            if (step % stepsBetweenEscapes == 0 || step == options.steps)
+                escape();
+        }
+        game.check(true);
+    }
+
+    std::map<std::string, int> stepsByScene;
+
+private:
+    /// Each line is on the disk before it is played, in case it takes the process down.
+    void play(const std::string& line)
+    {
+        journey << line << std::endl;
+        script.perform(Words(line));
+    }
+
+    bool isOutOfGame()
+    {
+        const std::string& scene = scenes().currentName();
+        return game.host().device.hasExited || scene == loginSceneName || scene == routeSceneName;
+    }
+
+    static bool isInBareHub()
+    {
+        return gUI::curSceneIndex() == backLevel::mansion || gUI::curSceneIndex() == backLevel::cityMap;
+    }
+
+    /// A tap on some control of the topmost layer; a wait when there is none.
+    std::string tapAnything()
+    {
+        if (const auto& alert = game.host().device.alert)
+            return fmt::format("tap \"{}\"", random.pick(alert->buttons));
+        auto controls = topmostControls();
+        while (!controls.empty()) {
+            const auto control = controls.begin() + random.between(0, std::ssize(controls) - 1);
+            if (const auto at = uncoveredPoint(**control))
+                return fmt::format("tap {:.0f} {:.0f}", at->x, at->y);
+            controls.erase(control);
+        }
+        return "wait 300";
+    }
+
+    std::string dragAnywhere()
+    {
+        const auto x = random.between(40, 710);
+        const auto y = random.between(250, 1150);
+        return random.chance(0.5) ? fmt::format("drag {0} {1} {2} {1}", x, y, random.between(10, 740))
+                                  : fmt::format("drag {0} {1} {0} {2}", x, y, random.between(100, 1300));
+    }
+
+    std::string nextMove()
+    {
+        if (stage().keyboardFocus() && random.chance(0.8))
+            return fmt::format("type \"{}\"", random.pick(typedTexts));
+        const double roll = random.fraction();
+        // Back in the mansion only offers to leave, and most of a hub is out of sight.
+        if (roll < 0.04 && gUI::curSceneIndex() != backLevel::mansion)
+            return "back";
+        if (roll < (isInBareHub() ? 0.35 : 0.12))
+            return dragAnywhere();
+        if (roll > 0.995)
+            return fmt::format("clock +{}", random.pick(std::array{60, 1800, 4 * 3600, 25 * 3600}));
+        if (roll > 0.94)
+            return fmt::format("wait {}", random.between(100, 2500));
+        return tapAnything();
+    }
+
+    /// Wherever the monkey has got to, there must be a way back.
+    void escape()
+    {
+        const auto isFree = [this] { return isInBareHub() || isOutOfGame(); };
+        for (int round = 0; round < escapeRounds && !isFree(); ++round) {
+            play("wait 2000");
+            // Back comes first for as long as it leads somewhere; a tap could as well lead further in.
+            const std::string before = whereabouts();
+            play("back");
+            for (int taps = 0; taps < 3 && !isFree() && whereabouts() == before; ++taps)
+                play(tapAnything());
+        }
+        expect(isFree(), "a dead end");
+    }
+
+    static std::string whereabouts() { return fmt::format("{} {}", scenes().currentName(), gUI::curSceneIndex()); }
+
+    Script& script;
+    Playthrough& game;
+    Random random;
+    MonkeyOptions options;
+    std::ofstream journey;
+};
+
+} // namespace
+
+bool runMonkey(Script& script, const MonkeyOptions& options)
+{
+    Monkey monkey(script, options);
+    fmt::print("The moves go to {}\n", monkey.journeyFile().string());
+    std::fflush(stdout);
+    try {
+        monkey.run();
+    } catch (const std::exception& error) {
+        fmt::print("{}", filelib::read(monkey.journeyFile()).value_or(""));
+        script.reportProblem(fmt::format("seed {}", options.seed), error.what());
+        return false;
+    }
+    for (const auto& [scene, steps] : monkey.stepsByScene)
+        fmt::print("{:6} {}\n", steps, scene);
+    return true;
+}
+
+} // namespace drive
