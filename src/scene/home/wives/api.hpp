@@ -1,0 +1,15 @@
+// What other features need in order to open the wives' hall.
+#pragma once
+
+#include <string_view>
+
+namespace wives {
+
+constexpr std::string_view sceneName = "home.wifeView";
+
+struct Params {
+    /// Opens this wife's page at once.
+    int wifeID = 0;
+};
+
+} // namespace wives
