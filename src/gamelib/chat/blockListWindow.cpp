@@ -1,0 +1,107 @@
+#include "gamelib/chat/blockListWindow.hpp"
+
+#include "gamelib/chat/blockList.hpp"
+#include "gamelib/widgets/widgets.hpp"
+#include "util/utf8.hpp"
+
+#include <fmt/format.h>
+
+namespace gUI {
+namespace {
+
+using chat::BlockedPlayer;
+using chat::blockList;
+
+constexpr int level = 2015;
+constexpr float listTop = 56;
+constexpr float footHeight = 170;
+constexpr float rowHeight = 124;
+
+class BlockListWindow : public WindowPopup {
+public:
+    BlockListWindow() : WindowPopup({.name = "blockList", .text = "Черный список", .level = level, .height = 870})
+    {
+        const Rect room = area();
+        count = createValueLine({.parent = content,
+                                 .name = "count",
+                                 .text = "Заблокировано игроков: ",
+                                 .size = 24,
+                                 .y = 22,
+                                 .anchor = anchor::center});
+        list = createRowView({.parent = content,
+                              .text = "В списке никого нет",
+                              .area = {room.left, listTop, room.right, room.bottom - footHeight},
+                              .rowHeight = rowHeight,
+                              .createItemFunc = [this](Handle<Group> row, int index) { fillRow(row, index); }});
+        layout::column(
+            {createCommonButton({.parent = content,
+                                 .name = "clearAll",
+                                 .text = "Мгновенная очистка",
+                                 .width = 300,
+                                 .onRelease = [this] { unblock({}, "Мгновенная очистка прошла успешно"); }}),
+             ui::newText({.parent = content,
+                          .text = "После очистки можно продолжать просматривать сообщения в чате от данного игрока",
+                          .size = 20,
+                          .color = gColor::muted,
+                          .width = room.width() - 60})},
+            {.gap = 14, .y = room.bottom - footHeight / 2});
+        refresh();
+    }
+
+private:
+    void refresh()
+    {
+        const auto blocked = static_cast<int>(blockList().players().size());
+        count->setValue(fmt::format("{}/{}", blocked, blockList().maxBlackNum()));
+        list->reload(blocked);
+    }
+
+    void fillRow(Handle<Group> row, int index)
+    {
+        constexpr float linesX = -190, linesWidth = 290;
+        const BlockedPlayer player = blockList().players().at(static_cast<std::size_t>(index));
+        row->setName(std::to_string(player.userID));
+        const auto card = createPlate({.parent = row, .width = area().width(), .height = rowHeight - 8});
+        createPlate({.parent = card,
+                     .text = std::to_string(index + 1),
+                     .kind = PlateKind::pill,
+                     .size = 26,
+                     .width = 64,
+                     .height = 62,
+                     .x = -246});
+        layout::column({createValueLine({.parent = card,
+                                         .text = "Никнейм: ",
+                                         .value = utf8::sanitized(player.nickName),
+                                         .width = linesWidth}),
+                        createValueLine({.parent = card, .text = "Номер: ", .value = row->name(), .width = linesWidth})},
+                       {.gap = 10, .x = linesX, .anchor = anchor::left});
+        createCommonButton({.parent = card,
+                            .name = "clear",
+                            .text = "Очистить",
+                            .btnType = Btn::jade,
+                            .width = 170,
+                            .height = 56,
+                            .x = 196,
+                            .onRelease = [=, this] { unblock(player, "Очистка успешна"); }});
+    }
+
+    void unblock(const std::optional<BlockedPlayer>& player, std::string_view doneText)
+    {
+        blockList().reqDeleteBlackList(player, whileShown([=, this] {
+                                           toast(doneText);
+                                           refresh();
+                                       }));
+    }
+
+    Handle<ValueLine> count;
+    Handle<RowView> list;
+};
+
+} // namespace
+
+void chatBlackList()
+{
+    blockList().reqGetBlackList([] { openPopup<BlockListWindow>(); });
+}
+
+} // namespace gUI

@@ -1,0 +1,33 @@
+#include "gamelib/chat/warningTicker.hpp"
+
+#include "gamelib/widgets/widgets.hpp"
+
+namespace chat {
+namespace {
+
+constexpr Rect strip{0, stageSize.height - 40, stageSize.width, stageSize.height};
+constexpr float unitsPerMilli = 3 / 20.f;
+/// How far the end runs on beyond the stage before the beginning comes again.
+constexpr float runOut = 100;
+
+/// In pieces, since as one text it would be wider than the textures of some devices.
+constexpr const char* pieces[] = {
+    "В последнее время было обнаружено, что значительное количество недобросовестных игроков",
+    " публикует ложную информацию о пополнении баланса в чате игры.",
+    " Напоминаем вам что официально не предусмотрено какого-либо стороннего метода пополнения счета.",
+    " Отправка подобных сообщений будет наказываться блокировкой аккаунта."};
+
+} // namespace
+
+void addWarningTicker(Handle<Group> parent)
+{
+    newRect(parent, strip, gColor::black);
+    const auto line = newGroup(parent, strip.right, strip.center().y);
+    line->mayOverlap = true;
+    for (const char* piece : pieces)
+        ui::newText({.parent = line, .text = piece, .color = gColor::red});
+    const float end = -layout::row(line->childHandles(), {.gap = 0, .anchor = anchor::left}).width() - runOut;
+    line->tween({.x = end, .time = static_cast<Millis>((strip.right - end) / unitsPerMilli), .iterations = forever});
+}
+
+} // namespace chat
