@@ -76,6 +76,7 @@ Value answerGameCommand(Core& core, const Command& command, std::string_view pat
     }
     if (role) {
         answer.set("ver_a", totalVersion(core));
+        answer.set("uBase", Value::list(role->alliance.allianceID, role->alliance.position));
         // The counter comes back one higher. A request beside the queue carries a negative one.
         if (const Amount counter = command.data["hmVer"].int32Or(-1); counter >= 0)
             answer.set("hmVer", counter + 1);

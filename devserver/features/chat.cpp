@@ -39,12 +39,9 @@ constexpr std::string_view hometalk[] = {"Доброго дня, почтенн�
                                          "Союз ищет тех, кто играет каждый день",
                                          "Тише едешь — выше чин",
                                          "Спасибо за совет, помогло"};
-constexpr std::string_view rivalry[] = {"Привет соседям с других серверов!",
-                                        "В этот раз первое место будет нашим",
-                                        "Кто это так вырвался вперёд?",
-                                        "Берегите свитки до последнего дня",
-                                        "Достойная была битва, благодарю",
-                                        "Наш сервер, поднажмём!",
+constexpr std::string_view rivalry[] = {"Привет соседям с других серверов!",    "В этот раз первое место будет нашим",
+                                        "Кто это так вырвался вперёд?",         "Берегите свитки до последнего дня",
+                                        "Достойная была битва, благодарю",      "Наш сервер, поднажмём!",
                                         "Удачи всем, и пусть победит мудрейший"};
 
 struct Line {
@@ -139,8 +136,8 @@ Log& logOf(const Context& context, Room room)
 /// These texts sort as their moments do.
 std::string sendTime(const Line& line)
 {
-    return fmt::format("{:%Y-%m-%d %H:%M:%S}.{:03}", fmt::gmtime(static_cast<std::time_t>(line.stamp / 1000 + gameEpoch)),
-                       line.stamp % 1000);
+    return fmt::format("{:%Y-%m-%d %H:%M:%S}.{:03}",
+                       fmt::gmtime(static_cast<std::time_t>(line.stamp / 1000 + gameEpoch)), line.stamp % 1000);
 }
 
 Value rowOf(const Context& context, Channel channel, const Line& line)
@@ -251,7 +248,8 @@ void bestowTitles(Context& context)
     const auto serial = static_cast<std::size_t>(role.userID % 100);
     if (serial % 4 != 0)
         return;
-    const auto titles = allHonors().subspan(serial / 2 - 2, 1 + serial % 5);
+    constexpr std::size_t mostHeld = 5;
+    const auto titles = allHonors().subspan((serial / 2 - 2) % (allHonors().size() - mostHeld), 1 + serial % mostHeld);
     role.honorID = titles.front();
     for (const int title : titles)
         role.props[title] = {.number = 1, .getTime = context.now()};
@@ -267,10 +265,11 @@ void registerChat(Registry& registry)
         Value (*handler)(const Request&, Room);
     };
     using enum Channel;
-    constexpr Command commands[] = {{"0001_CT", world, send},    {"0002_CT", world, fetch},    {"0003_CT", world, newest},
-                                    {"0006_CT", alliance, send}, {"0007_CT", alliance, fetch}, {"170101", cross, send},
-                                    {"0010_CT", cross, fetch},   {"0011_CT", cross, newest},   {"0201_CT", event, send},
-                                    {"0202_CT", event, fetch},   {"0203_CT", event, newest}};
+    constexpr Command commands[] = {
+        {"0001_CT", world, send},    {"0002_CT", world, fetch},    {"0003_CT", world, newest},
+        {"0006_CT", alliance, send}, {"0007_CT", alliance, fetch}, {"170101", cross, send},
+        {"0010_CT", cross, fetch},   {"0011_CT", cross, newest},   {"0201_CT", event, send},
+        {"0202_CT", event, fetch},   {"0203_CT", event, newest}};
     for (const Command& command : commands)
         registry.on(command.cmd, [command](Request& request) {
             const Room room = roomOf(request, command.channel);

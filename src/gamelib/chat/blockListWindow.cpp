@@ -69,12 +69,11 @@ private:
                      .width = 64,
                      .height = 62,
                      .x = -246});
-        layout::column({createValueLine({.parent = card,
-                                         .text = "Никнейм: ",
-                                         .value = utf8::sanitized(player.nickName),
-                                         .width = linesWidth}),
-                        createValueLine({.parent = card, .text = "Номер: ", .value = row->name(), .width = linesWidth})},
-                       {.gap = 10, .x = linesX, .anchor = anchor::left});
+        layout::column(
+            {createValueLine(
+                 {.parent = card, .text = "Никнейм: ", .value = utf8::sanitized(player.nickName), .width = linesWidth}),
+             createValueLine({.parent = card, .text = "Номер: ", .value = row->name(), .width = linesWidth})},
+            {.gap = 10, .x = linesX, .anchor = anchor::left});
         createCommonButton({.parent = card,
                             .name = "clear",
                             .text = "Очистить",

@@ -8,7 +8,8 @@ namespace chat {
 
 inline Handle<Image> addChannelIcon(Handle<Group> parent, Kind kind, float x, float y)
 {
-    return newImage(parent, rulesOf(kind).costsHorn ? "assets/image/chat/horn.png" : "assets/image/chat/talk.png", x, y);
+    return newImage(parent, rulesOf(kind).costsHorn ? "assets/image/chat/horn.png" : "assets/image/chat/talk.png", x,
+                    y);
 }
 
 } // namespace chat

@@ -8,7 +8,8 @@ namespace chat {
 namespace {
 
 constexpr float padding = 10;
-constexpr float pullDistance = ScrollOptions().pullDistance;
+/// From here on a release loads the history.
+constexpr float pullDistance = 150;
 /// A player who is no further from the end than this is reading the newest messages.
 constexpr float nearEnd = 100;
 constexpr float peep = 80;

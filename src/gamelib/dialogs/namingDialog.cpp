@@ -73,7 +73,7 @@ private:
                                             {" чтобы сменить "},
                                             {std::string(subjectOf(options.birth))}}})},
                     {.gap = 4});
-        line->shrinkToFit(area().size());
+        line->shrinkToFit(area().inset(16).size());
         return line;
     }
 

@@ -10,6 +10,9 @@ namespace hud {
 constexpr Rect freeArea{0, 170, 750, 1204};
 /// The centre of the button to the other hub, which is about 120 across.
 constexpr Point hubButtonAt{680, 244};
+/// The centres of the chat's bars: the world's above the bottom menu, the cross-server one below the top bar.
+constexpr Point worldChatAt{stageCenter.x, freeArea.bottom - 26};
+constexpr Point crossChatAt{365, freeArea.top + 50};
 
 } // namespace hud
 

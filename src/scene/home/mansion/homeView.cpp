@@ -2,6 +2,7 @@
 
 #include "data/runtimeData.hpp"
 #include "gamelib/celebrations/celebrations.hpp"
+#include "gamelib/chat/chat.hpp"
 #include "gamelib/dialogs/tableReload.hpp"
 #include "gamelib/figures/outfitPicture.hpp"
 #include "gamelib/figures/skeletonRole.hpp"
@@ -143,6 +144,7 @@ void HomeView::addResident(const ResidentSpot& spot)
 void HomeView::addHud()
 {
     gUI::homeTop(this);
+    gUI::chatSystem(this, chat::Kind::world, hud::worldChatAt);
     gUI::homeBottom(this);
     gUI::createHubButton(this, gUI::Hub::cityMap, [] {
         gGuide().checkRun({guideStep::levelServant});
@@ -154,7 +156,6 @@ void HomeView::addHud()
         newGroup(this, x, y)->setName(std::move(name));
     };
     addPlace("questBar", gates::isUnlockPanelOffered() ? 104 : 12, questBarY);
-    addPlace("chatTicker", 0, hud::freeArea.bottom);
     addPlace("iconColumn", 0, hud::freeArea.top);
     if (gates::isUnlockPanelOffered())
         addUnlockIcon();
