@@ -1,6 +1,7 @@
-// "test.chat": the bars of the channels that belong to an alliance and to a cross-server event.
+// "test.chat": the bars that the mansion does not have: the cross-server one, the alliance's and an event's.
 #include "gamelib/chat/chat.hpp"
 
+#include "gamelib/hud/hud.hpp"
 #include "gamelib/navigation/features.hpp"
 #include "gamelib/widgets/screenFrame.hpp"
 
@@ -11,6 +12,7 @@ class ChatView : public ViewOf<> {
     {
         const auto frame = gUI::createScreenFrame({.parent = this, .text = "Вестовая"});
         gReq::resetKuafu();
+        gUI::chatSystem(frame->content, chat::Kind::crossServer, hud::crossChatAt);
         gUI::chatSystem(frame->content, chat::Kind::alliance, stageCenter);
         multiUI::chatSystem({.parent = frame->content, .activeType = 401, .areaType = 1});
     }
