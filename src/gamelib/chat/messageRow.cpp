@@ -22,8 +22,6 @@ constexpr float rowGap = 10;
 constexpr float timeWidth = 120;
 constexpr float badgeScale = 0.8f;
 constexpr int mostLines = 8;
-/// The badges that there are pictures of.
-constexpr int highestVip = 16;
 /// The styles of `createNumImg` for a server's label.
 constexpr int ownServerDigits = 41, foreignServerDigits = 42;
 
@@ -73,7 +71,7 @@ Handle<Group> addName(Handle<Group> parent, const Message& message)
 
 Handle<Group> addBadge(Handle<Group> parent, int vipLV, int honorID)
 {
-    const auto badge = figures::createVipOrHonrImg(parent, std::min(vipLV, highestVip), honorID);
+    const auto badge = figures::createVipOrHonrImg(parent, vipLV, honorID);
     if (badge)
         badge->setScale(badgeScale);
     return badge;

@@ -121,7 +121,7 @@ Handle<Group> createOfficeStamp(Handle<Group> parent, int officeLV)
 {
     const auto stamp = newGroup(parent);
     newImage(stamp, "assets/image/bg/bg52.png");
-    newImage(stamp, fmt::format("assets/image/office/name1/{}.png", officeLV));
+    tryImage(stamp, fmt::format("assets/image/office/name1/{}.png", officeLV));
     return stamp;
 }
 
@@ -138,6 +138,9 @@ Handle<Group> createHonorImg(Handle<Group> parent, int honorID)
 
 Handle<Group> createVipImg(Handle<Group> parent, int vipLV)
 {
+    // Another player's level comes as the server sends it.
+    constexpr int highestBadge = 16;
+    vipLV = std::clamp(vipLV, 0, highestBadge);
     const auto badge = newGroup(parent);
     badge->fixBounds(newImage(badge, fmt::format("assets/image/vip/vip{}.png", vipLV))->localBounds());
     if (vipLV > highestPlainVip)
