@@ -1,4 +1,5 @@
 // The mansion of a veteran, with all nine residents: one frame of it, and building it from its entry answer.
+#include "bench/allocations.hpp"
 #include "drive/playthrough.hpp"
 #include "engine/platform/glWindow.hpp"
 #include "engine/render/renderer.hpp"
@@ -43,10 +44,15 @@ struct VeteransMansion {
 void mansionFrame(benchmark::State& state)
 {
     VeteransMansion mansion;
+    double allocatingFrames = 0;
     for ([[maybe_unused]] const auto pass : state) {
+        const auto before = allocationsSoFar();
         mansion.game.host().jump(frameMillis);
         drawStage();
+        allocatingFrames += allocationsSoFar() > before ? 1 : 0;
     }
+    // Only a frame in which something happens, such as a poll of the chat, should be among them.
+    state.counters["allocatingFrames"] = allocatingFrames;
     state.counters["drawCalls"] = renderer().stats().drawCalls;
 }
 

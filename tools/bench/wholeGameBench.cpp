@@ -1,0 +1,68 @@
+// The game as a whole: the time from launch to the mansion, and the memory that changes of screen leave behind.
+#include "drive/playthrough.hpp"
+#include "engine/platform/glWindow.hpp"
+#include "gamelib/navigation/scenes.hpp"
+#include "util/memoryUse.hpp"
+
+#include <GLES3/gl3.h>
+#include <benchmark/benchmark.h>
+
+namespace {
+
+void drawStage()
+{
+    renderer().drawStage(static_cast<int>(stageSize.width), static_cast<int>(stageSize.height));
+    glFinish();
+}
+
+/// A first launch, so every table is downloaded. The screens' own waits pass on the virtual clock; each is drawn once.
+void launchToMansion(benchmark::State& state)
+{
+    for ([[maybe_unused]] const auto pass : state) {
+        state.PauseTiming();
+        std::optional<GlWindow> window;
+        drive::Playthrough game;
+        game.server().prepare("veteran");
+        state.ResumeTiming();
+
+        window.emplace(GlWindow::Kind::offscreen);
+        game.launch();
+        drawStage();
+        scenes().shown.connect(device(), [](const std::string&) { drawStage(); });
+        game.logIn();
+    }
+}
+
+void screenChanges(benchmark::State& state)
+{
+    const GlWindow window(GlWindow::Kind::offscreen);
+    drive::Playthrough game;
+    game.server().prepare("veteran");
+    game.launch();
+    game.logIn();
+    std::vector<std::string> screens = scenes().names();
+    std::erase_if(screens,
+                  [](const std::string& name) { return name.starts_with("default.") || name.starts_with("test."); });
+
+    int changes = 0;
+    // Every second change returns to the mansion, so both readings are taken there.
+    const auto megabytesAfter = [&](int total) {
+        for (; changes < total; ++changes) {
+            gFunc::gotoScene(changes % 2 == 0 ? screens[changes / 2 % screens.size()] : homeSceneName);
+            game.settle();
+            drawStage();
+        }
+        game.server().forgetLog();
+        return static_cast<double>(heapBytesInUse()) / (1 << 20);
+    };
+    for ([[maybe_unused]] const auto pass : state) {
+        state.counters["megabytesAfter100"] = megabytesAfter(100);
+        state.counters["megabytesAfter500"] = megabytesAfter(500);
+    }
+    state.counters["screens"] = static_cast<double>(screens.size());
+}
+
+} // namespace
+
+BENCHMARK(launchToMansion)->Unit(benchmark::kMillisecond)->Iterations(5)->UseRealTime();
+BENCHMARK(screenChanges)->Unit(benchmark::kSecond)->Iterations(1);
