@@ -4,7 +4,7 @@
 #include "devserver/server.hpp"
 #include "engine/platform/http.hpp"
 
-#include <deque>
+#include <vector>
 
 namespace drive {
 
@@ -33,7 +33,7 @@ private:
     void serve(Transfer& transfer);
 
     server::Server& server;
-    std::deque<Transfer> transfers;
+    std::vector<Transfer> transfers;
 };
 
 } // namespace drive
