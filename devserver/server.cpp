@@ -152,7 +152,7 @@ Response Server::handle(std::string_view address, std::string_view body, const H
         cmd = "route";
         service = [this](const Command&) { return routeList(*core); };
     } else if (path == "/update") {
-        service = [this](const Command&) { return answerUpdateCheck(*core); };
+        service = [this](const Command& command) { return answerUpdateCheck(*core, command.data); };
     } else if (path == "/usercentre") {
         service = [this](const Command& command) { return answerUserCentre(*core, {*core, nullptr, command.data}); };
     } else if (path == "/store/paid") {

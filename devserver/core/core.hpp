@@ -29,6 +29,8 @@ struct Switches {
     /// The answer to the update check.
     int verStat = 1;
     std::string updateUrl;
+    /// A client of this version or a later one is up to date.
+    int newestVersion = 0;
     /// Served below /assets/, by relative path.
     std::map<std::string, Path, std::less<>> offeredFiles;
 };

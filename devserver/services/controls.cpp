@@ -62,6 +62,7 @@ void offerUpdate(Core& core, const Arguments& args)
         core.switches.offeredFiles[name + ".sig"] = pack.string() + ".sig";
         address = "/assets/" + name;
     }
+    core.switches.newestVersion = args.size() > 2 ? valueAt(args, 2).int32() : clientVersion + 1;
     core.switches.verStat = verStat->second;
     core.switches.updateUrl = core.options.baseUrl + address;
 }

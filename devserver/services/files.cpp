@@ -8,8 +8,10 @@ constexpr int notFoundStatus = 404;
 
 } // namespace
 
-Value answerUpdateCheck(const Core& core)
+Value answerUpdateCheck(const Core& core, const Value& request)
 {
+    if (request["ver"].int32Or(0) >= core.switches.newestVersion)
+        return {{"verStat", 1}};
     return {{"verStat", core.switches.verStat}, {"url", core.switches.updateUrl}};
 }
 

@@ -3,8 +3,6 @@
 namespace server {
 namespace {
 
-constexpr int clientVersion = 2330;
-
 constexpr Area areas[] = {
     {1, "S1 Запретный город", AreaState::recommended},
     {2, "S2 Нефритовые врата"},

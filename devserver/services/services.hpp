@@ -17,6 +17,7 @@ struct Area {
 };
 
 inline constexpr int defaultArea = 1;
+inline constexpr int clientVersion = 2330;
 
 /// The game server of a route entry's id, which for a merged entry is another's. Refuses an unknown id.
 const Area& gameServerOf(int fromArea);
@@ -44,7 +45,7 @@ bool applyItemEffect(Request& request, ItemUse& use);
 /// The stand-in store's word that an order has been paid.
 Value answerPaymentNotice(Request request);
 
-Value answerUpdateCheck(const Core& core);
+Value answerUpdateCheck(const Core& core, const Value& request);
 Response serveAsset(const Core& core, std::string_view relativePath);
 Response receiveUpload(Core& core, std::string_view body, const Headers& headers);
 Response receiveAnalytics(Core& core, std::string_view event, std::string_view body);

@@ -1,5 +1,6 @@
 #include "app/app.hpp"
 
+#include "app/bootSplash.hpp"
 #include "app/features.hpp"
 #include "app/launch.hpp"
 #include "app/screenDialogs.hpp"
@@ -54,27 +55,33 @@ struct App::Services {
     Features features;
 };
 
-App::App() : services(std::make_unique<Services>())
-{
-    userModel().loginMapped.connect(gFileCache(),
-                                    [](const Value&) { gFileCache().followTables(runtimeData().channelID); });
-    registerFeatures(services->features);
-    device().resumed.connect(services->net, initServerTime);
-    if (settings().device == DeviceKind::simulator)
-        createSystemInfo(services->layers.toasts);
-}
+App::App() = default;
 
 App::~App()
 {
     Engine::clear();
 }
 
-Features& App::features()
+void App::launch(Callback<Features&> onStarted)
 {
-    return services->features;
+    if (settings().isOpenHotUpdate)
+        bootBehindSplash([this, onStarted = std::move(onStarted)] { start(onStarted); });
+    else
+        start(onStarted);
 }
 
-void App::launch()
+void App::start(const Callback<Features&>& onStarted)
 {
+    reportingFailure([this] { services = std::make_unique<Services>(); });
+    hasFailed = !services;
+    if (hasFailed)
+        return device().requestExit();
+    userModel().loginMapped.connect(gFileCache(),
+                                    [](const Value&) { gFileCache().followTables(runtimeData().channelID); });
+    registerFeatures(services->features);
+    device().resumed.connect(services->net, initServerTime);
+    if (settings().device == DeviceKind::simulator)
+        createSystemInfo(services->layers.toasts);
+    tryCall(onStarted, services->features);
     launchGame(services->features);
 }

@@ -6,6 +6,7 @@
 #include "engine/platform/device.hpp"
 #include "gamelib/dialogs/textDialog.hpp"
 #include "gamelib/navigation/scenes.hpp"
+#include "gamelib/update/updateGate.hpp"
 #include "net/logServerUtil.hpp"
 #include "net/netDialogs.hpp"
 #include "scene/default/entry/api.hpp"
@@ -33,6 +34,20 @@ void emptyTemporaryFolder()
         std::filesystem::remove_all(entry.path(), ignored);
 }
 
+void quit()
+{
+    device().requestExit();
+}
+
+/// Unless the route leaves the check to the server choice.
+void checkVersion(int /*newest*/, Callback<> proceed)
+{
+    if (runtimeData().other().whereUpdate)
+        checkUpdate({.owner = sdk(), .onPassed = std::move(proceed), .onGivenUp = quit});
+    else
+        proceed();
+}
+
 void connectSignals(const Owner& game)
 {
     if (settings().device == DeviceKind::android)
@@ -53,7 +68,6 @@ void launchGame(Owner game)
     sdk().setjumpFunc("YJ", [] { gFunc::gotoScene("home.mailView"); });
 
     if (const std::string_view missing = sdk().missingIdentifier(); !missing.empty()) {
-        const auto quit = [] { device().requestExit(); };
         gUI::showTextOption({.text = fmt::format("В программе произошел сбой, откройте ({}) заново", missing),
                              .showType = gUI::ShowType::okAlone,
                              .okListener = quit,
@@ -64,5 +78,6 @@ void launchGame(Owner game)
         screen->finish(
             [] { gFunc::gotoScene(loginSceneName, entry::LoginParams{.isAutoLogin = true, .noGetRoute = true}); });
     }));
+    sdk().setCheckVersion(checkVersion);
     sdk().init();
 }

@@ -25,6 +25,8 @@ void play(const Path& settingsFile, const Path& resourceFolder, const std::optio
     App app;
     app.launch();
     runMainLoop(window, engine, desktop);
+    if (app.hasFailedToStart())
+        throw std::runtime_error("the game could not start");
 }
 
 } // namespace

@@ -57,7 +57,7 @@ RouteOther RouteOther::from(const Value& other)
             .rec_Url = other["rec_Url"].textOr(),
             .chatUrl = other["chatUrl"].textOr(),
             .nUrl = other["nUrl"].textOr(),
-            .nStatus = other["nStatus"].int32Or(0),
+            .nStatus = other["nStatus"].int32Or(other["nUrl"].isPresent() ? 1 : 0),
             .tips = other["tips"].textOr(),
             .state = static_cast<AreaState>(other["state"].int32Or(0)),
             .defaultArea = defaultArea != 0 ? std::optional(defaultArea) : std::nullopt,

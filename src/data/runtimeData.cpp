@@ -1,5 +1,6 @@
 #include "data/runtimeData.hpp"
 
+#include "data/clientVersion.hpp"
 #include "data/storageData.hpp"
 #include "engine/platform/audio.hpp"
 #include "engine/platform/device.hpp"
@@ -41,6 +42,9 @@ RuntimeData::RuntimeData()
       deviceVer(device().description.platformVersion),
       fromArea(storageData().getLastArea())
 {
+    const ClientVersion version = ClientVersion::current();
+    sVersion = version.sVersion;
+    ver = version.ver;
     setSoundOpen(storageData().getSoundKey());
 }
 

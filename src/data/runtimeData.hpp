@@ -31,8 +31,8 @@ public:
     RuntimeData();
 
     // The build.
-    std::string sVersion = "V2.3.30";
-    int ver = 2330;
+    std::string sVersion;
+    int ver = 0;
     /// Test payments.
     bool testLordBox = false;
 

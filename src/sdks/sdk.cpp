@@ -3,7 +3,6 @@
 #include "data/runtimeData.hpp"
 #include "engine/platform/device.hpp"
 #include "engine/platform/nativeBridge.hpp"
-#include "engine/time/scheduler.hpp"
 #include "model/userModel.hpp"
 #include "net/gNet.hpp"
 #include "net/logServerUtil.hpp"
@@ -90,7 +89,10 @@ void Sdk::onRoute()
 
 void Sdk::login(bool isAutoLogin)
 {
-    scheduler().after(this, loginDelay, [this, isAutoLogin] {
+    // A second login would find the first one done, and take the player back to the login screen.
+    if (pendingLogin.isActive())
+        return;
+    pendingLogin = scheduler().after(this, loginDelay, [this, isAutoLogin] {
         if (netDialogs().currentScene() == loginSceneName)
             variant->login(isAutoLogin);
         else

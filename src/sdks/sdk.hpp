@@ -2,6 +2,7 @@
 // The identifiers and the route's switches are read from `runtimeData`, the phone's pages opened on `nativeBridge`.
 #pragma once
 
+#include "engine/time/scheduler.hpp"
 #include "sdks/userCenter.hpp"
 #include "util/service.hpp"
 
@@ -104,6 +105,7 @@ private:
     void onRoute();
 
     std::unique_ptr<Channel> variant;
+    Timer pendingLogin;
     bool isRouteHeld = false;
     /// Who waits for the fetch that is under way.
     std::vector<Callback<>> routeListeners;

@@ -184,11 +184,12 @@ private:
         } else if (find(state.settings, "copy")) {
             job.bytes = readFile(file.parent_path() / setting(state, "copy").text());
         } else if (const auto* frames = find(state.settings, "frames")) {
-            job.isSheet = state.isFrame = true;
+            state.isFrame = true;
+            job.isSheet = !job.isFilm();
             job.isTrimmed = setting(state, "trim") != Data(false);
             entries(frames->isList() || frames->isMap() ? *frames : Data(Map{{"count", *frames}}), state);
-            if (job.pieces.empty() || path.extension() != ".png")
-                throw Error("a sheet needs frames and a .png path");
+            if (job.pieces.empty() || (job.isSheet && path.extension() != ".png"))
+                throw Error("frames need a .png or an .mp4 path, and there must be some");
         } else {
             job.pieces.push_back(piece(state));
         }
@@ -214,7 +215,8 @@ private:
             made.source = &library.load(reference.substr(0, colon), file.parent_path());
             made.part = colon == reference.npos ? "" : reference.substr(colon + 1);
         }
-        if (job.path.ends_with(".png") || job.path.ends_with(".jpg") || job.path.ends_with(".jpeg"))
+        const bool isShot = job.isFilm() && !setting(state, "size").isNull();
+        if (isShot || job.path.ends_with(".png") || job.path.ends_with(".jpg") || job.path.ends_with(".jpeg"))
             measure(made, state);
         if (state.isFrame) {
             for (const char* name : {"frame", "frames", "t", "u"})

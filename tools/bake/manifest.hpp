@@ -29,6 +29,8 @@ struct Job {
     /// Changes whenever anything that the result depends on does.
     std::string recipe;
 
+    /// Its pieces are its shots, and perhaps a score.
+    bool isFilm() const { return path.ends_with(".mp4"); }
     /// The path, and a sheet's descriptor after it.
     std::vector<std::string> outputs() const;
 };

@@ -1,5 +1,6 @@
 #include "bake/oven.hpp"
 
+#include "bake/film.hpp"
 #include "bake/functions.hpp"
 #include "bake/manifest.hpp"
 #include "bake/sheet.hpp"
@@ -72,11 +73,26 @@ std::string expand(const Piece& piece, const Job& job, const Library& library)
         piece.width, piece.height, piece.viewBox, library.gradientsFor(body), drawing.defs, body);
 }
 
+std::string produceFilm(const Job& job, const std::vector<std::string>& texts, const Path& scratch)
+{
+    std::vector<Bitmap> shots;
+    std::vector<float> samples;
+    for (std::size_t i = 0; i < texts.size(); ++i) {
+        if (const Piece& piece = job.pieces[i]; piece.viewBox.empty())
+            samples = playScore(texts[i]);
+        else
+            shots.push_back(drawSvg(texts[i], piece.width, piece.height));
+    }
+    return encodeFilm(shots, samples, scratch);
+}
+
 /// The content of each of the job's outputs, from the expanded text of each of its pieces.
 std::vector<std::string> produce(const Job& job, const std::vector<std::string>& texts, const Path& scratch)
 {
     if (job.pieces.empty())
         return {job.bytes};
+    if (job.isFilm())
+        return {produceFilm(job, texts, scratch)};
     if (job.path.ends_with(".mp3"))
         return {encodeMp3(playScore(texts[0]), scratch)};
     if (job.path.ends_with(".json"))

@@ -1,5 +1,7 @@
 #include "bake/sound.hpp"
 
+#include "bake/ffmpeg.hpp"
+
 #include <algorithm>
 #include <cmath>
 #include <complex>
@@ -7,8 +9,6 @@
 #include <numbers>
 #include <random>
 #include <sstream>
-
-#include <glib.h>
 
 namespace bake {
 namespace {
@@ -173,23 +173,9 @@ std::vector<float> playScore(const std::string& score)
 
 std::string encodeMp3(const std::vector<float>& samples, const Path& scratch)
 {
-    const auto raw = scratch.string() + ".pcm";
-    const auto encoded = scratch.string() + ".mp3";
-    const auto rate = std::to_string(sampleRate);
-    writeFile(raw, {reinterpret_cast<const char*>(samples.data()), samples.size() * sizeof(float)});
-    // Written to a file, where ffmpeg can go back and note the padding that a gapless loop must skip.
-    const char* command[] = {"ffmpeg", "-nostdin",      "-y",   "-v", "error", "-f",        "f32le",
-                             "-ar",    rate.c_str(),    "-ac",  "1",  "-i",    raw.c_str(), "-q:a",
-                             "5",      encoded.c_str(), nullptr};
-    int status = 0;
-    const bool hasRun = g_spawn_sync(nullptr, const_cast<char**>(command), nullptr, G_SPAWN_SEARCH_PATH, nullptr,
-                                     nullptr, nullptr, nullptr, &status, nullptr);
-    std::filesystem::remove(raw);
-    if (!hasRun || status != 0)
-        throw Error("ffmpeg could not encode the sound");
-    auto bytes = readFile(encoded);
-    std::filesystem::remove(encoded);
-    return bytes;
+    Ffmpeg ffmpeg(scratch);
+    ffmpeg.addSound(samples);
+    return ffmpeg.encode({"-q:a", "5"}, ".mp3");
 }
 
 } // namespace bake

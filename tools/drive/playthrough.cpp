@@ -91,16 +91,20 @@ void Playthrough::launch()
         device().exiting.emit();
     client.reset();
     client = std::make_unique<Client>(Settings::from(settingsJson), machine, serverUrl.empty() ? &server() : nullptr);
-    userModel().loginMapped.connect(client->host.device, [this](const Value&) {
-        areHoldingsCompared = true;
-        client->loggedInVisit = userModel().visit();
+    client->app.launch([this](Features& features) {
+        userModel().loginMapped.connect(client->host.device, [this](const Value&) {
+            areHoldingsCompared = true;
+            client->loggedInVisit = userModel().visit();
+        });
+        registerGalleries(features);
     });
-    diagnostics().printed.connect(client->host.device, [this](std::string_view line, std::source_location) {
-        if (line.starts_with("malformed"))
-            malformedAnswers.emplace_back(line);
-    });
-    registerGalleries(client->app.features());
-    client->app.launch();
+    while (!client->app.isStarted() && host().failures.empty())
+        host().jump(frameMillis);
+    if (!client->app.isStarted()) {
+        const std::string failure = host().failures.front();
+        client.reset();
+        expect(false, "the client could not start: {}", failure);
+    }
 }
 
 void Playthrough::logIn()

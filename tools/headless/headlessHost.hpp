@@ -24,6 +24,7 @@ public:
     HeadlessDevice(Settings settings, HeadlessMachine& machine);
 
     Seconds wallClock() const override { return machine.wallClock(); }
+    bool isRealTime() const override { return false; }
     void requestExit() override { hasExited = true; }
     void showAlert(Owner owner, NativeAlert shown) override;
     bool openUrl(std::string_view url) override;

@@ -52,16 +52,14 @@ EmitterParams EmitterParams::from(const Value& file, std::shared_ptr<const Pictu
 
 std::shared_ptr<const EmitterParams> ParticleFiles::load(std::string_view file)
 {
-    const auto path = resources().find(file);
-    if (!path)
-        return nullptr;
-    if (const auto known = byFullPath.find(*path); known != byFullPath.end())
+    const Path path = resources().packageFolder() / file;
+    if (const auto known = byFullPath.find(path); known != byFullPath.end())
         return known->second;
-    const auto record = filelib::readJson(*path);
+    const auto record = resources().readData(file);
     if (!record || !record->isRecord())
         return nullptr;
     auto texture = pictures().get(particleDesigner::texturePath(file));
-    return byFullPath[*path] = std::make_shared<EmitterParams>(EmitterParams::from(*record, std::move(texture)));
+    return byFullPath[path] = std::make_shared<EmitterParams>(EmitterParams::from(*record, std::move(texture)));
 }
 
 namespace particleDesigner {

@@ -2,13 +2,25 @@
 
 #include "engine/media/filmDecoder.hpp"
 #include "engine/platform/audio.hpp"
+#include "engine/platform/device.hpp"
 #include "engine/platform/resources.hpp"
 #include "engine/render/painter.hpp"
+
+#include <thread>
 
 namespace {
 
 /// The last channel is for voices.
 constexpr int soundChannel = Audio::channelCount - 1;
+
+/// A real clock runs on, and the picture is late; a virtual one waits, so that a film plays alike every time.
+bool waitForDecoder()
+{
+    if (device().isRealTime())
+        return false;
+    std::this_thread::sleep_for(std::chrono::milliseconds(1));
+    return true;
+}
 
 } // namespace
 
@@ -29,8 +41,9 @@ Video::~Video()
 
 bool Video::advance()
 {
-    if (!decoder->isSoundSettled())
-        return true;
+    while (!decoder->isSoundSettled())
+        if (!waitForDecoder())
+            return true;
     if (shownCount == 0)
         startedAt = scheduler().now();
 
@@ -38,8 +51,12 @@ bool Video::advance()
     const double due = (scheduler().now() - startedAt) * FilmDecoder::framesPerSecond / 1000;
     while (shownCount <= due) {
         auto frame = decoder->takeFrame();
-        if (!frame)
-            return !decoder->outcome().has_value();
+        if (!frame) {
+            const bool isOver = decoder->outcome().has_value();
+            if (isOver || !waitForDecoder())
+                return !isOver;
+            continue;
+        }
         picture = std::make_shared<Picture>(std::move(*frame));
         invalidate();
         if (const auto sound = decoder->soundFile(); ++shownCount == 1 && sound) {

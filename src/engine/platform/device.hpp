@@ -50,6 +50,8 @@ public:
 
     /// The device's own clock, in seconds since 1970.
     virtual Seconds wallClock() const = 0;
+    /// False where the engine's clock stands still until a frame is done, so that a frame may wait for slow work.
+    virtual bool isRealTime() const { return true; }
     /// Ends the program after the present frame.
     virtual void requestExit() = 0;
     virtual void showAlert(Owner owner, NativeAlert alert) = 0;

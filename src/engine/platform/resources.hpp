@@ -16,10 +16,13 @@ public:
     std::optional<Path> find(std::string_view path) const;
     bool exists(std::string_view path) const { return find(path).has_value(); }
 
+    /// What an overlay may replace: pictures and sounds, or data modules too.
+    enum class Scope { assets, everything };
     /// Lists what `folder` holds now; those files hide the package's until the next call.
-    void setOverlay(const Path& folder);
+    void setOverlay(const Path& folder, Scope scope = Scope::everything);
 
     /// A JSON data module, such as "content/tables/npc.json"; nothing when it is missing or does not parse.
+    /// An overlay's copy (util/dataModule.hpp) that does not parse gives way to the package's.
     std::optional<Value> readData(std::string_view path) const;
     /// The relative paths of the files directly in `folder`, in order.
     std::vector<std::string> list(std::string_view folder) const;

@@ -1,6 +1,9 @@
 // What others may know of the way into the game: the login screen and the server choice.
 #pragma once
 
+#include "util/service.hpp"
+#include "util/signal.hpp"
+
 namespace entry {
 
 /// Of "default.loginView".
@@ -10,5 +13,17 @@ struct LoginParams {
     /// Uses the route data that is held, rather than fetching it again.
     bool noGetRoute = false;
 };
+
+class Events : public Service<Events> {
+public:
+    /// An existing role has logged in and its record is filled; the loading screen is still up. A feature that needs a
+    /// request of its own at that point sends it from here.
+    Signal<> roleEntered;
+};
+
+inline Events& events()
+{
+    return Events::instance();
+}
 
 } // namespace entry

@@ -9,6 +9,7 @@
 #include "model/userModel.hpp"
 #include "net/logServerUtil.hpp"
 #include "net/netDialogs.hpp"
+#include "scene/default/entry/accountPanel.hpp"
 #include "scene/default/entry/api.hpp"
 #include "scene/default/entry/titlePage.hpp"
 #include "sdks/sdk.hpp"
@@ -59,6 +60,10 @@ void LoginView::create()
         sdk().login();
     });
     sdk().setSdkLoginComplete(whileShown(enterAccount));
+    sdk().setAccountPanel(whileShown([this] {
+        if (!accountPanel)
+            accountPanel = add<AccountPanel>();
+    }));
     if (!params.noGetRoute)
         sdk().dropRouteData();
     sdk().requestRouteData([params] { sdk().login(params.isAutoLogin); });

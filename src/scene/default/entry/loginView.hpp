@@ -10,6 +10,8 @@ class LoginView : public ViewOf<> {
     int level() const override { return backLevel::login; }
     /// There is nowhere to go back to.
     void leave() override {}
+
+    Handle<Group> accountPanel;
 };
 
 } // namespace entry

@@ -1,8 +1,6 @@
 #include "scene/default/entry/roleCreation.hpp"
 
 #include "engine/display/stage.hpp"
-#include "engine/media/video.hpp"
-#include "engine/platform/device.hpp"
 #include "gamelib/figures/figurePicker.hpp"
 #include "gamelib/widgets/widgets.hpp"
 #include "ui/randomNames.hpp"
@@ -39,25 +37,6 @@ Handle<TextField> addNameRow(Handle<Group> parent)
 }
 
 } // namespace
-
-void playIntro(Handle<Group> parent, Callback<> onOver)
-{
-    const auto layer = parent->add<Popup>(PopupOptions{.dim = 1, .popsIn = false, .closesOnBack = false});
-    const auto end = [=] { layer->closeAtOnce(onOver); };
-    gMusic().stop();
-    newVideo(layer, {.path = "sdks/story.mp4", .onEnded = end, .onError = [](const std::string& error) {
-                         device().showAlert(device(), {"Error!", error, {"OK"}});
-                     }});
-    gUI::createCommonButton({.parent = layer,
-                             .name = "skip",
-                             .text = "Пропустить",
-                             .btnType = gUI::Btn::lacquer,
-                             .width = 180,
-                             .height = 56,
-                             .x = 640,
-                             .y = 56,
-                             .onRelease = end});
-}
 
 RoleCreation::RoleCreation(Callback<const std::string&, int> onConfirm)
     : Popup({.level = backLevel::screen, .dim = 0.5f, .popsIn = false, .popsOut = false})

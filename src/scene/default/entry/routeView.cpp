@@ -3,11 +3,13 @@
 #include "data/runtimeData.hpp"
 #include "gamelib/navigation/scenes.hpp"
 #include "gamelib/requests/progressRequests.hpp"
+#include "gamelib/update/updateGate.hpp"
 #include "gamelib/widgets/widgets.hpp"
 #include "model/userModel.hpp"
 #include "net/netDialogs.hpp"
 #include "net/tableUpdate.hpp"
 #include "scene/default/entry/api.hpp"
+#include "scene/default/entry/film.hpp"
 #include "scene/default/entry/funnel.hpp"
 #include "scene/default/entry/loadingScreen.hpp"
 #include "scene/default/entry/roleCreation.hpp"
@@ -141,7 +143,13 @@ void RouteView::start()
 {
     startMask = ui::newMaskLayer(this);
     after(startMaskTime, [mask = startMask] { mask.remove(); });
-    enterServer();
+    const AreaEntry* server = shownServer();
+    if (!server || runtimeData().other().whereUpdate)
+        return enterServer();
+    checkUpdate({.owner = this,
+                 .areaType = server->areaType,
+                 .onPassed = whileShown([this] { enterServer(); }),
+                 .onGivenUp = [mask = startMask] { mask.remove(); }});
 }
 
 void RouteView::enterServer()
@@ -176,7 +184,7 @@ void RouteView::followRoleState(RoleState state)
     } else if (userModel().isOpenSkipMP4) {
         openRoleCreation();
     } else {
-        playIntro(this, [this] { openRoleCreation(); });
+        playFilm(this, "sdks/story.mp4", [this] { openRoleCreation(); });
     }
 }
 

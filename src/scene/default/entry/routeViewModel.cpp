@@ -10,6 +10,7 @@
 #include "model/userModel.hpp"
 #include "net/logServerUtil.hpp"
 #include "net/tableUpdate.hpp"
+#include "scene/default/entry/api.hpp"
 #include "scene/default/entry/funnel.hpp"
 #include "sdks/sdk.hpp"
 
@@ -176,6 +177,7 @@ void RouteViewModel::reqRoleLogin(Callback<> onDone)
     fields.set("timeOut", 0);
     call(std::move(fields), [=](const Value& answer) {
         enterRole(answer, TableCheck::login, [=] {
+            events().roleEntered.emit();
             storageData().saveCommonConfig();
             storageData().saveAreaConfig();
             onDone();

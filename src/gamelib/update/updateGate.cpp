@@ -1,0 +1,121 @@
+#include "gamelib/update/updateGate.hpp"
+
+#include "data/runtimeData.hpp"
+#include "engine/display/shapes.hpp"
+#include "engine/platform/device.hpp"
+#include "engine/platform/nativeBridge.hpp"
+#include "gamelib/dialogs/textDialog.hpp"
+#include "gamelib/update/updateProgress.hpp"
+#include "net/netDialogs.hpp"
+#include "net/update/updateService.hpp"
+#include "ui/press.hpp"
+#include "ui/text.hpp"
+
+namespace {
+
+using updateService::Download;
+using updateService::VerStat;
+
+constexpr const char* wifiAdvice = "(Рекомендуется загрузка в сети WiFi)";
+constexpr const char* connectionLost = "Ошибка сетевого подключения, повторить подключение?";
+/// The full bar stands this long.
+constexpr Millis restAtEnd = 500;
+
+/// Back does not answer it. Without `onCancel` it has one button.
+void showBootDialog(std::vector<gUI::Paragraph> texts, Callback<> onOk, Callback<> onCancel = {})
+{
+    gUI::holdBack(gUI::showTextOption({.texts = std::move(texts),
+                                       .showType = onCancel ? gUI::ShowType::okAndCancel : gUI::ShowType::okAlone,
+                                       .fontSize = 30,
+                                       .okText = "ОК",
+                                       .okListener = std::move(onOk),
+                                       .cancelListener = std::move(onCancel)}));
+}
+
+Handle<Group> newLink(std::string text, Callback<> onRelease)
+{
+    const auto link = newGroup(ui::layers().popups);
+    const Rect words =
+        ui::newText({.parent = link, .text = std::move(text), .size = 24, .color = gColor::blue1})->boundsInParent();
+    newRect(link, {words.left, words.bottom, words.right, words.bottom + 2}, gColor::blue1);
+    gFunc::setTap(link, std::move(onRelease), {.pressedScale = 0.95f});
+    return link;
+}
+
+void fullUpdateDialog(const std::string& url)
+{
+    const auto openInBrowser = [url] {
+        device().openUrl(url);
+        device().requestExit();
+    };
+    gUI::DialogOptions dialog{.text = "Скачайте последнюю версию игры",
+                              .showType = gUI::ShowType::okAlone,
+                              .okBtnSize = 270,
+                              .okListener = openInBrowser};
+    if (runtimeData().other().sdkDownload && nativeBridge().has(NativeBridge::Operation::download) &&
+        settings().device != DeviceKind::ios) {
+        dialog.obj = newLink("Другие виды скачивания", openInBrowser);
+        dialog.okText = "Скачать напрямую (рекомендуется)";
+        dialog.okBtnSize = 480;
+        // The app runs on while the phone downloads, and there is still no way past.
+        dialog.okListener = [url] {
+            nativeBridge().download(url);
+            fullUpdateDialog(url);
+        };
+    }
+    gUI::holdBack(gUI::showTextOption(dialog));
+}
+
+void overTip()
+{
+    showBootDialog({"Обновление завершено, запустите игру вновь после закрытия!"}, [] { device().requestExit(); });
+}
+
+void download(const std::string& url, const Callback<>& onGivenUp)
+{
+    const auto panel = openPopup<UpdateProgress>();
+    const auto onProgress = [panel](Amount done, Amount total) { panel->doAnimal(done, total); };
+    updateService::download(panel, url, onProgress, [=](Download outcome) {
+        if (outcome == Download::kept) {
+            panel->after(restAtEnd, [panel] { panel->close(overTip); });
+            return;
+        }
+        panel->close();
+        showBootDialog(
+            {outcome == Download::refused ? "Не удалось установить обновление, повторить загрузку?" : connectionLost},
+            [=] { download(url, onGivenUp); }, onGivenUp);
+    });
+}
+
+void follow(const updateService::Verdict& verdict, const UpdateGate& gate)
+{
+    switch (verdict.verStat) {
+    case VerStat::fullUpdate: return fullUpdateDialog(verdict.url);
+    case VerStat::upToDate: return gate.onPassed();
+    case VerStat::packRequired:
+        return showBootDialog({"Версия игры устарела, невозможно продолжить игру, обновить?", wifiAdvice},
+                              [=] { download(verdict.url, gate.onGivenUp); });
+    case VerStat::packOffered:
+        return showBootDialog(
+            {"Обнаружены новые ресурсы, загрузить?", wifiAdvice}, [=] { download(verdict.url, gate.onPassed); },
+            gate.onPassed);
+    }
+}
+
+} // namespace
+
+void checkUpdate(const UpdateGate& gate)
+{
+    const RouteOther& route = runtimeData().other();
+    if (!settings().isOpenHotUpdate || route.hotUrl.empty())
+        return runtimeData().ver < route.ver ? fullUpdateDialog(route.updateUrl) : gate.onPassed();
+
+    const Guard spinner = netDialogs().showSpinner(NetDialogs::Spinner::request);
+    updateService::reqUpdateUrl(gate.owner, gate.areaType, [=](const auto& verdict) {
+        spinner.release();
+        if (verdict)
+            follow(*verdict, gate);
+        else
+            showBootDialog({connectionLost}, [gate] { checkUpdate(gate); }, gate.onGivenUp);
+    });
+}

@@ -1,0 +1,103 @@
+#include "net/update/mainProxy.hpp"
+
+#include "data/clientVersion.hpp"
+#include "engine/platform/device.hpp"
+#include "engine/platform/resources.hpp"
+#include "net/update/overlayFolder.hpp"
+#include "util/diagnostics.hpp"
+
+namespace mainProxy {
+namespace {
+
+const Path& documents()
+{
+    return device().directories.documents;
+}
+
+Path packFolder()
+{
+    return documents() / "fix";
+}
+
+Path signatureFile(const std::string& packName)
+{
+    return packFolder() / (packName + std::string(UpdatePack::signatureEnding));
+}
+
+struct BootConfig {
+    /// The pack that waits; empty when none does.
+    std::string fixPackName;
+    /// The highest version that has run here.
+    int ver = 0;
+
+    static Path file() { return documents() / "boot_config.dt"; }
+
+    static BootConfig load()
+    {
+        const Value stored = filelib::readJson(file()).value_or(Value());
+        return {stored["fixPackName"].textOr(), stored["ver"].int32Or(0)};
+    }
+
+    bool save() const
+    {
+        const Value stored{{"isDoneUnZip", false}, {"fixPackName", fixPackName}, {"ver", ver}};
+        return filelib::writeAtomically(file(), stored.dump());
+    }
+
+    bool operator==(const BootConfig&) const = default;
+};
+
+void loadFixPack(const std::string& name, const OverlayFolder& overlay)
+{
+    if (!UpdatePack::isName(name))
+        return;
+    const UpdatePack pack{name, filelib::read(packFolder() / name).value_or(""),
+                          filelib::read(signatureFile(name)).value_or("")};
+    const auto changes = pack.open(settings().updatePublicKey);
+    if (!changes || !overlay.apply(*changes))
+        debugPrint("the pack " + name + " was not applied");
+}
+
+void mount(const OverlayFolder& overlay)
+{
+    // In the simulator it is the developer's own modules that are being tried.
+    const bool isSimulator = settings().device == DeviceKind::simulator;
+    resources().setOverlay(overlay.path(), isSimulator ? Resources::Scope::assets : Resources::Scope::everything);
+}
+
+} // namespace
+
+void initSourceTable()
+{
+    mount(OverlayFolder(documents()));
+}
+
+void boot()
+{
+    const OverlayFolder overlay(documents());
+    const BootConfig stored = BootConfig::load();
+    if (stored.ver < ClientVersion::ofPackage().ver) {
+        std::error_code ignored;
+        std::filesystem::remove_all(packFolder(), ignored);
+        overlay.discard();
+    } else {
+        loadFixPack(stored.fixPackName, overlay);
+    }
+    mount(overlay);
+
+    // Saved last: a start that is cut short before this does the same again, to the same effect.
+    const BootConfig booted{.ver =
+                                std::max({stored.ver, ClientVersion::ofPackage().ver, ClientVersion::current().ver})};
+    if (booted != stored && !booted.save())
+        debugPrint("File error: cannot write " + BootConfig::file().string());
+}
+
+bool keepForNextStart(const UpdatePack& pack)
+{
+    BootConfig config = BootConfig::load();
+    config.fixPackName = pack.name;
+    return pack.open(settings().updatePublicKey) && filelib::writeAtomically(packFolder() / pack.name, pack.bytes) &&
+           filelib::writeAtomically(signatureFile(pack.name), pack.signature) && config.save();
+}
+
+} // namespace mainProxy

@@ -1,0 +1,56 @@
+#include "net/update/updateService.hpp"
+
+#include "data/runtimeData.hpp"
+#include "engine/platform/http.hpp"
+#include "net/update/mainProxy.hpp"
+#include "util/diagnostics.hpp"
+#include "util/wire.hpp"
+
+namespace updateService {
+namespace {
+
+std::optional<Verdict> verdictOf(const HttpResponse& response)
+{
+    const Value answer = Value::parse(response.body).value_or(Value());
+    if (response.isError || answer["stat"].integerOr(0) != 1)
+        return std::nullopt;
+    for (const VerStat known : {VerStat::fullUpdate, VerStat::upToDate, VerStat::packRequired, VerStat::packOffered})
+        if (answer["verStat"].int32Or(0) == static_cast<int>(known))
+            return Verdict{known, answer["url"].textOr()};
+    return std::nullopt;
+}
+
+} // namespace
+
+void reqUpdateUrl(Owner owner, std::optional<int> areaType, Callback<const std::optional<Verdict>&> onAnswer)
+{
+    const RuntimeData& app = runtimeData();
+    Value request{{"cmd", "10001"},           {"ver", app.ver}, {"gameID", app.gameID}, {"channelID", app.channelID},
+                  {"subAppID", app.subAppID}, {"uid", app.uid}};
+    request.set("whereUpdate", areaType ? 0 : 1);
+    if (areaType)
+        request.set("areaType", *areaType);
+    http().send(std::move(owner), {.url = app.other().hotUrl, .body = wire::Encoding().requestBody(request)},
+                [onAnswer = std::move(onAnswer)](const HttpResponse& response) { onAnswer(verdictOf(response)); });
+}
+
+void download(Owner owner, const std::string& url, Callback<std::int64_t, std::int64_t> onProgress,
+              Callback<Download> onDone)
+{
+    const auto onPack = [=](const HttpResponse& response) {
+        if (!response.isSuccess()) {
+            debugPrint("Network error - download failed: " + url);
+            return onDone(Download::networkFailed);
+        }
+        const auto pack = std::make_shared<UpdatePack>(url.substr(url.rfind('/') + 1), response.body);
+        http().send(owner, {.url = url + std::string(UpdatePack::signatureEnding)}, [=](const HttpResponse& signature) {
+            if (signature.isError || signature.isCut())
+                return onDone(Download::networkFailed);
+            pack->signature = signature.body;
+            onDone(mainProxy::keepForNextStart(*pack) ? Download::kept : Download::refused);
+        });
+    };
+    http().send(owner, {.url = url, .onProgress = std::move(onProgress)}, onPack);
+}
+
+} // namespace updateService

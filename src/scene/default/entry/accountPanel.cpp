@@ -1,0 +1,130 @@
+#include "scene/default/entry/accountPanel.hpp"
+
+#include "data/storageData.hpp"
+#include "gamelib/widgets/widgets.hpp"
+#include "scene/default/entry/agreementPopup.hpp"
+
+namespace entry {
+namespace {
+
+constexpr float formWidth = 540;
+constexpr float fieldHeight = 64;
+constexpr float tabsY = 50;
+constexpr float accountY = 180;
+constexpr float passwordY = 305;
+constexpr float buttonY = 420;
+constexpr float historyRowHeight = 60;
+constexpr float highestHistory = 390;
+
+constexpr const char* tabNames[] = {"Регистрация", "Войти в учетную запись"};
+
+} // namespace
+
+AccountPanel::AccountPanel()
+    : WindowPopup({.name = "accountPanel", .text = tabNames[registration], .dim = 0.6f, .isClosable = false})
+{
+    accountField = addField("account", "Учетная запись:", accountY, false);
+    passwordField = addField("password", "Пароль:", passwordY, true);
+    historyButton = gUI::createRoundButton({.parent = content,
+                                            .name = "history",
+                                            .glyph = gUI::Glyph::down,
+                                            .diameter = 52,
+                                            .x = formWidth / 2 - 34,
+                                            .y = accountY,
+                                            .onRelease = [this] { toggleHistory(); }});
+
+    const auto tabs = std::make_shared<std::array<Handle<gUI::Tab>, 2>>();
+    for (const Tab tab : {registration, login})
+        (*tabs)[tab] = gUI::pakTab({.parent = content,
+                                    .name = tab == login ? "loginTab" : "registerTab",
+                                    .text = tabNames[tab],
+                                    .width = tab == login ? 320.f : 210.f,
+                                    .listener = [=, this] {
+                                        (*tabs)[tab == login ? registration : login]->setChecked(false);
+                                        showTab(tab);
+                                    }});
+    layout::row({tabs->front(), tabs->back()}, {.gap = 10, .y = tabsY});
+    (*tabs)[storageData().accounts().current.empty() ? registration : login]->check();
+}
+
+Handle<TextField> AccountPanel::addField(std::string name, std::string caption, float y, bool isSecure)
+{
+    ui::newText({.parent = content,
+                 .text = std::move(caption),
+                 .size = 24,
+                 .color = gColor::muted,
+                 .x = -formWidth / 2 + 4,
+                 .y = y - fieldHeight / 2 - 8,
+                 .anchor = anchor::bottomLeft});
+    return ui::newInputField({.parent = content,
+                              .name = std::move(name),
+                              .holder = "Введите 6-15 букв или цифр",
+                              .size = 26,
+                              .isSecure = isSecure,
+                              .width = formWidth,
+                              .height = fieldHeight,
+                              .y = y});
+}
+
+void AccountPanel::showTab(Tab tab)
+{
+    box->setTitle(tab == login ? "Вход" : tabNames[tab]);
+    historyButton->setVisible(tab == login);
+    fill(tab == login ? ownAccounts::remembered(storageData().accounts().current) : ownAccounts::Credentials{});
+    mainButton.remove();
+    mainButton = gUI::createCommonButton({.parent = content,
+                                          .name = "submit",
+                                          .text = tabNames[tab],
+                                          .size = 24,
+                                          .width = 380,
+                                          .y = buttonY,
+                                          .onRelease = [=, this] { submit(tab); }});
+}
+
+void AccountPanel::fill(const ownAccounts::Credentials& account)
+{
+    stage().setKeyboardFocus({});
+    history.remove();
+    accountField->setText(account.name);
+    passwordField->setText(account.password);
+}
+
+void AccountPanel::toggleHistory()
+{
+    stage().setKeyboardFocus({});
+    if (history)
+        return history.remove();
+
+    const auto names = storageData().accounts().history;
+    const auto count = static_cast<int>(names.size());
+    const float height = std::clamp(historyRowHeight * static_cast<float>(count), historyRowHeight, highestHistory);
+    const Rect room = Rect::at({-formWidth / 2 + 6, accountY + fieldHeight / 2 + 10}, {formWidth - 12, height});
+    history = newGroup(content);
+    history->setName("accounts");
+    history->mayOverlap = true;
+    const auto ground = newRoundedRect(history, room.inset(-6), 10, gColor::lacquer);
+    ground->setStroke(gColor::goldLine, 1.5f);
+    common::setNoReturn(ground);
+
+    const auto addRow = [=, this](Handle<Group> row, int index) {
+        const std::string name = names[static_cast<std::size_t>(index)];
+        const Rect strip = Rect::around({}, {room.width(), historyRowHeight});
+        newRoundedRect(row, strip, 6, gColor::white.withAlpha(index % 2 == 0 ? 0.08f : 0.02f));
+        ui::newText({.parent = row, .text = name, .size = 24, .x = strip.left + 14, .anchor = anchor::left});
+        gFunc::touchRelease(row, [=, this] { fill(ownAccounts::remembered(name)); });
+    };
+    gUI::createRowView(
+        {.parent = history, .area = room, .rowNum = count, .rowHeight = historyRowHeight, .createItemFunc = addRow});
+}
+
+void AccountPanel::submit(Tab tab)
+{
+    stage().setKeyboardFocus({});
+    const ownAccounts::Credentials account{accountField->text(), passwordField->text()};
+    if (tab == login)
+        return ownAccounts::login(account, [] { gUI::toast("Регистрация завершена!"); });
+    add<AgreementPopup>(
+        [account] { ownAccounts::registerAccount(account, [] { gUI::toast("Регистрация прошла успешно!"); }); });
+}
+
+} // namespace entry

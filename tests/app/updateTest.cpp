@@ -1,0 +1,181 @@
+#include "app/child.hpp"
+#include "app/playFixture.hpp"
+#include "data/clientData.hpp"
+#include "data/runtimeData.hpp"
+#include "net/update/mainProxy.hpp"
+#include "util/archive.hpp"
+#include "util/cipher.hpp"
+
+#include <fmt/format.h>
+
+namespace {
+
+constexpr const char* picture = "assets/image/title/title1.png";
+constexpr const char* tips = "content/tables/loadingTips.json";
+constexpr const char* newTip = "Обновляйтесь вовремя";
+
+class UpdateTest : public PlayFixture {
+protected:
+    /// With the publisher's own tool: another title picture and other tips.
+    void SetUp() override
+    {
+        const Path changed = workshop.path() / "changed";
+        const auto badge = filelib::read(filelib::installFolder() / "resources/assets/image/other/new.png");
+        ASSERT_TRUE(archive::extract({{picture, badge.value()}, {tips, Value::list(newTip).dump()}}, changed));
+        Child keygen({Child::program("vermilion-pack"), "keygen", keyFile});
+        ASSERT_TRUE(keygen.succeeds());
+        game.settingsJson.set("updatePublicKey", keygen.firstLine());
+        ASSERT_TRUE(
+            Child({Child::program("vermilion-pack"), "build", "--key", keyFile, "--version", "2331", changed, packFile})
+                .succeeds());
+        good = {"fix2331.zip", filelib::read(packFile).value(), filelib::read(packFile + ".sig").value()};
+    }
+
+    static void place(const UpdatePack& pack, const Path& folder)
+    {
+        std::filesystem::remove(folder / (pack.name + ".sig"));
+        ASSERT_TRUE(filelib::writeAtomically(folder / pack.name, pack.bytes));
+        ASSERT_TRUE(pack.signature.empty() || filelib::writeAtomically(folder / (pack.name + ".sig"), pack.signature));
+    }
+
+    void install(const UpdatePack& pack)
+    {
+        play("start none");
+        ASSERT_TRUE(mainProxy::keepForNextStart(pack));
+        play("restart only");
+    }
+
+    std::string privateKey() const { return filelib::read(keyFile).value(); }
+    static bool hasNewPicture() { return pictures().get(picture)->size().width < 100; }
+    static bool hasNewTips() { return clientData().document("loadingTips") == Value::list(newTip); }
+    static bool isUntouched() { return runtimeData().ver == 2330 && !hasNewPicture() && !hasNewTips(); }
+
+    filelib::TemporaryFolder workshop;
+    const std::string keyFile = workshop.path() / "publisher.key";
+    const std::string packFile = workshop.path() / "fix2331.zip";
+    UpdatePack good;
+};
+
+TEST_F(UpdateTest, APackReplacesAPictureAndATableAtTheNextStart)
+{
+    game.server().control("update", {"optional", packFile});
+    play(R"(start none
+            see "Обнаружены новые ресурсы, загрузить?"
+            shot offer
+            tap #cancel
+            scene default.routeView)");
+
+    game.server().control("update", {"forced", packFile});
+    play(R"(restart only
+            see "Версия игры устарела, невозможно продолжить игру, обновить?"
+            unseen #cancel
+            back
+            tap #ok
+            wait 300
+            see "Загрузка... "
+            shot progress now
+            see "Обновление завершено, запустите игру вновь после закрытия!"
+            tap #ok
+            exited)");
+    EXPECT_TRUE(isUntouched());
+
+    play(fmt::format(R"(server prepare newcomer
+                        restart only
+                        sent 10001 ver 2331
+                        see "V2.3.31"
+                        tap #enter
+                        see "{}"
+                        restart)",
+                     newTip));
+    EXPECT_TRUE(hasNewPicture());
+    EXPECT_TRUE(hasNewTips());
+
+    play("setting device \"simulator\"\nrestart only");
+    EXPECT_TRUE(hasNewPicture());
+    EXPECT_FALSE(hasNewTips());
+
+    play("server update none\nsetting device \"android\"\nsetting isOpenHotUpdate 0\nrestart only");
+    EXPECT_TRUE(isUntouched());
+}
+
+TEST_F(UpdateTest, ABadPackChangesNothingWhetherDownloadedOrPlanted)
+{
+    const auto escaping = [this](archive::Files files) {
+        const std::string bytes = archive::zip(files);
+        return UpdatePack{good.name, bytes, cipher::sign(bytes, privateKey())};
+    };
+    auto files = archive::unzip(good.bytes).value();
+    auto tampered = files;
+    tampered["fix2331/content/tables/loadingTips.kez"] = "[\"Подделка\"]";
+    files["fix2331/file_list.txt"] += "fix2331/../victim,D,0\n";
+    const std::map<std::string, UpdatePack> packs{
+        {"tampered", {good.name, archive::zip(tampered), good.signature}},
+        {"unsigned", {good.name, good.bytes, ""}},
+        {"a stranger's", {good.name, good.bytes, cipher::sign(good.bytes, cipher::generateKeyPair().privateKey)}},
+        {"escaping by its list", escaping(files)},
+        {"escaping by an entry",
+         escaping({{"fix2331/file_list.txt", "fix2331/../victim,M,0"}, {"fix2331/../victim", "overwritten"}})},
+    };
+
+    ASSERT_TRUE(filelib::writeAtomically(documents() / "victim", "whole"));
+    game.server().control("update", {"optional", packFile});
+    for (const auto& [kind, pack] : packs) {
+        SCOPED_TRACE(kind);
+        place(pack, workshop.path());
+        play(R"(restart only
+                tap #ok
+                see "Не удалось установить обновление"
+                tap #cancel
+                scene default.routeView)");
+        EXPECT_FALSE(exists(documents() / "fix"));
+
+        ASSERT_TRUE(mainProxy::keepForNextStart(good));
+        place(pack, documents() / "fix");
+        play("restart only");
+        EXPECT_TRUE(isUntouched());
+        EXPECT_TRUE(is_empty(documents() / "source"));
+        EXPECT_EQ(filelib::read(documents() / "victim"), "whole");
+        remove_all(documents() / "fix");
+    }
+}
+
+TEST_F(UpdateTest, WithoutAKeyNoPackIsApplied)
+{
+    play("start none");
+    ASSERT_TRUE(mainProxy::keepForNextStart(good));
+    play("setting updatePublicKey \"\"\nrestart only");
+    EXPECT_TRUE(isUntouched());
+    EXPECT_FALSE(mainProxy::keepForNextStart(good));
+}
+
+TEST_F(UpdateTest, AFailedDownloadCanBeTriedAgain)
+{
+    game.server().control("update", {"forced", packFile});
+    std::filesystem::remove(packFile);
+    play("start none\ntap #ok\nsee \"Ошибка сетевого подключения, повторить подключение?\"");
+    place(good, workshop.path());
+    play("tap #ok\nsee \"Обновление завершено\"\nrestart only");
+    EXPECT_TRUE(hasNewTips());
+}
+
+TEST_F(UpdateTest, AModuleThatDoesNotParseGivesWayToThePackage)
+{
+    const std::vector<PackChange> changes{{"content/tables/loadingTips.kez", "[\"cut"},
+                                          {"content/version.kez", R"({"ver": 2340})"}};
+    install(UpdatePack::build("cut.zip", changes, privateKey()));
+    EXPECT_EQ(runtimeData().ver, 2340);
+    EXPECT_GT(clientData().document("loadingTips").size(), 1);
+}
+
+TEST_F(UpdateTest, ANewerPackageDiscardsTheOverlay)
+{
+    install(good);
+    ASSERT_TRUE(hasNewTips());
+    ASSERT_TRUE(
+        filelib::writeAtomically(documents() / "boot_config.dt", R"({"ver": 2329, "fixPackName": "fix2331.zip"})"));
+    play("restart only");
+    EXPECT_TRUE(isUntouched());
+    EXPECT_FALSE(exists(documents() / "fix"));
+}
+
+} // namespace
