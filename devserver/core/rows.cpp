@@ -120,11 +120,12 @@ Value servantDetail(const Context& context, const Role& player, int servantID)
                        servant.skinID, servant.lv);
 }
 
-void requireFreeName(const Context& context, int areaType, const std::string& name)
+void requireFreeName(const Context& context, int areaType, const std::string& name, NameSource source)
 {
     const auto escapes = std::ssize(common::split(name, escapeSign)) - 1;
     require(name.find_first_not_of(' ') != std::string::npos, "Нужно заполнить!");
-    require(common::ulen(name) - 2 * escapes <= maxNameLength && common::ulen(name) <= 3 * maxNameLength,
+    require((source == NameSource::madeUp || common::ulen(name) - 2 * escapes <= maxNameLength) &&
+                common::ulen(name) <= 3 * maxNameLength,
             "Имя слишком длинное");
     require(name == utf8::sanitized(name), "Нельзя использовать специальные символы");
     for (const Role* player : context.players(areaType))

@@ -20,7 +20,10 @@ Value familyRow(const Heir& heir);
 Value playerCard(const Context& context, const Role& player);
 Value servantDetail(const Context& context, const Role& player, int servantID);
 
+/// The names that skip mode makes up are longer than those that a player may type.
+enum class NameSource { typed, madeUp };
 /// Refuses a name that is empty, too long or already taken on the server.
-void requireFreeName(const Context& context, int areaType, const std::string& name);
+void requireFreeName(const Context& context, int areaType, const std::string& name,
+                     NameSource source = NameSource::typed);
 
 } // namespace server

@@ -50,6 +50,12 @@ bool takesNewRoles(const Core& core, const Area& area)
     return !area.isFull && !core.switches.isFull;
 }
 
+bool isSkipMode(const Core& core)
+{
+    const auto found = core.switches.route.find("tiaoguo");
+    return found != core.switches.route.end() && found->second.flagOr();
+}
+
 Value enterServer(Core& core, Request& request)
 {
     Visitor visitor = visitorOf(core, request, false);
@@ -101,7 +107,8 @@ Value registerRole(Core& core, Request& request)
     require(visitor.userID == 0, "На этом сервере у вас уже есть персонаж");
     require(takesNewRoles(core, visitor.area), "Этот сервер не принимает новых игроков");
     try {
-        requireFreeName(request, visitor.area.areaType, name);
+        requireFreeName(request, visitor.area.areaType, name,
+                        isSkipMode(core) ? NameSource::madeUp : NameSource::typed);
     } catch (const Refusal& refusal) {
         return {{"status", Value::list(0, refusal.what())}};
     }

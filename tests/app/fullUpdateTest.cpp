@@ -5,8 +5,6 @@
 #include "gamelib/navigation/backLevels.hpp"
 #include "gamelib/update/updateGate.hpp"
 #include "support/engineFixture.hpp"
-#include "ui/gMusic.hpp"
-#include "ui/layers.hpp"
 
 namespace {
 
@@ -29,8 +27,6 @@ protected:
     DownloadingBridge bridge;
     StorageData storage;
     RuntimeData runtime;
-    ui::Layers layers;
-    Music music;
     BackLevels backLevels;
 };
 

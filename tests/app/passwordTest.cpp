@@ -21,10 +21,11 @@ TEST_P(PasswordTest, ARestartLogsInWithNoPasswordInAnyFile)
             sent Login userName "scholar1")");
     device().exiting.emit();
 
+    const wire::Encoding enciphered{.key = wireEncoding().key};
     std::string everything;
     for (const auto& entry : std::filesystem::recursive_directory_iterator(game.machine.folder.path())) {
         const std::string bytes = filelib::read(entry.path()).value_or("");
-        everything += bytes + wireEncoding().decode(bytes).value_or("");
+        everything += bytes + enciphered.decode(bytes).value_or("") + wireEncoding().decode(bytes).value_or("");
     }
     EXPECT_NE(everything.find("scholar1"), std::string::npos);
     EXPECT_EQ(everything.find("peony2024"), std::string::npos);

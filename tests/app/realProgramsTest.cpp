@@ -1,5 +1,5 @@
 // The real client, in a window of a virtual display, against the real server over HTTP.
-#include "app/child.hpp"
+#include "app/process.hpp"
 
 #include <gtest/gtest.h>
 
@@ -21,9 +21,9 @@ TEST(RealProgramsTest, TheClientLogsInOverHttpAndEndsInOrder)
 {
     const filelib::TemporaryFolder folder;
     const Path development = filelib::installFolder() / "settings/development.json";
-    Child server(
-        {Child::program("vermilion-devserver"), "--port", "0", "--settings", development, "--role", "newcomer"});
-    Child screen({"Xvfb", "-displayfd", "1", "-screen", "0", "400x740x24", "-nolisten", "tcp", "-noreset"});
+    Process server(
+        {Process::program("vermilion-devserver"), "--port", "0", "--settings", development, "--role", "newcomer"});
+    Process screen({"Xvfb", "-displayfd", "1", "-screen", "0", "400x740x24", "-nolisten", "tcp", "-noreset"});
     ASSERT_TRUE(comesTrue([&] { return !server.firstLine().empty() && !screen.firstLine().empty(); }));
     const std::string address = server.firstLine().substr(server.firstLine().find("http"));
     const std::string display = "DISPLAY=:" + screen.firstLine();
@@ -32,14 +32,14 @@ TEST(RealProgramsTest, TheClientLogsInOverHttpAndEndsInOrder)
     settings.set("lineUrl", address + "/Lines_RUS/lines");
     ASSERT_TRUE(filelib::writeAtomically(folder.path() / "settings.json", settings.dump()));
     // The system's graphics drivers keep memory to the end, which is not ours to free.
-    Child client({"env", display, "SDL_VIDEODRIVER=x11", "SDL_AUDIODRIVER=dummy", "ASAN_OPTIONS=detect_leaks=0",
-                  Child::program("vermilion"), "--settings", folder.path() / "settings.json", "--data-dir",
-                  folder.path()});
+    Process client({"env", display, "SDL_VIDEODRIVER=x11", "SDL_AUDIODRIVER=dummy", "ASAN_OPTIONS=detect_leaks=0",
+                    Process::program("vermilion"), "--settings", folder.path() / "settings.json", "--data-dir",
+                    folder.path()});
 
     // The tables are kept once the role is in the game; until then, press the start button.
     const Path documents = folder.path() / "documents";
     EXPECT_TRUE(comesTrue([&] {
-        return Child({"env", display, "xdotool", "mousemove", "200", "616", "click", "1"}).succeeds() &&
+        return Process({"env", display, "xdotool", "mousemove", "200", "616", "click", "1"}).succeeds() &&
                exists(documents / "commonData.jpg");
     }));
     EXPECT_TRUE(client.stop());

@@ -1,5 +1,5 @@
-#include "app/child.hpp"
 #include "app/playFixture.hpp"
+#include "app/process.hpp"
 #include "data/clientData.hpp"
 #include "data/runtimeData.hpp"
 #include "net/update/mainProxy.hpp"
@@ -22,12 +22,12 @@ protected:
         const Path changed = workshop.path() / "changed";
         const auto badge = filelib::read(filelib::installFolder() / "resources/assets/image/other/new.png");
         ASSERT_TRUE(archive::extract({{picture, badge.value()}, {tips, Value::list(newTip).dump()}}, changed));
-        Child keygen({Child::program("vermilion-pack"), "keygen", keyFile});
+        Process keygen({Process::program("vermilion-pack"), "keygen", keyFile});
         ASSERT_TRUE(keygen.succeeds());
         game.settingsJson.set("updatePublicKey", keygen.firstLine());
-        ASSERT_TRUE(
-            Child({Child::program("vermilion-pack"), "build", "--key", keyFile, "--version", "2331", changed, packFile})
-                .succeeds());
+        ASSERT_TRUE(Process({Process::program("vermilion-pack"), "build", "--key", keyFile, "--version", "2331",
+                             changed, packFile})
+                        .succeeds());
         good = {"fix2331.zip", filelib::read(packFile).value(), filelib::read(packFile + ".sig").value()};
     }
 
@@ -81,8 +81,8 @@ TEST_F(UpdateTest, APackReplacesAPictureAndATableAtTheNextStart)
 
     play(fmt::format(R"(server prepare newcomer
                         restart only
-                        sent 10001 ver 2331
                         see "V2.3.31"
+                        sent 10001 ver 2331
                         tap #enter
                         see "{}"
                         restart)",

@@ -3,7 +3,7 @@
 #include "engine/display/stage.hpp"
 #include "gamelib/figures/figurePicker.hpp"
 #include "gamelib/widgets/widgets.hpp"
-#include "ui/randomNames.hpp"
+#include "scene/default/entry/routeViewModel.hpp"
 
 namespace entry {
 namespace {
@@ -23,7 +23,7 @@ Handle<TextField> addNameRow(Handle<Group> parent)
     };
     const auto field = ui::newInputField({.parent = row,
                                           .name = "name",
-                                          .text = gFunc::getName(),
+                                          .text = offerName(),
                                           .holder = "Введите никнейм",
                                           .size = 30,
                                           .align = Align::center,
@@ -31,7 +31,7 @@ Handle<TextField> addNameRow(Handle<Group> parent)
                                           .inputListener = followKeyboard});
     gUI::createRoundButton({.parent = row, .glyph = gUI::Glyph::dice, .x = 230, .onRelease = [field] {
                                 stage().setKeyboardFocus({});
-                                field->setText(gFunc::getName());
+                                field->setText(offerName());
                             }});
     return field;
 }

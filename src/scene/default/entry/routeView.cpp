@@ -179,7 +179,10 @@ void RouteView::followRoleState(RoleState state)
         forgetTableVersion();
     } else if (runtimeData().other().tiaoguo) {
         const auto figureID = static_cast<int>(gRandom().between(1, lastSkipModeFigure));
-        model().reqRoleReg({gFunc::getName1(), figureID, whileShown([this] { showLoading(); })},
+        model().reqRoleReg({.nickName = gFunc::getName1(),
+                            .figureID = figureID,
+                            .onStart = whileShown([this] { showLoading(); }),
+                            .isTyped = false},
                            finishingLoad(openGame));
     } else if (userModel().isOpenSkipMP4) {
         openRoleCreation();

@@ -13,11 +13,12 @@
 #include "scene/default/entry/api.hpp"
 #include "scene/default/entry/funnel.hpp"
 #include "sdks/sdk.hpp"
+#include "ui/randomNames.hpp"
 
 namespace entry {
 namespace {
 
-constexpr int longestName = 12;
+constexpr numlib::InputRules nameRules{.len = 12, .isRequired = true, .isName = true};
 constexpr int usualChatLength = 40;
 constexpr Seconds usualCollectionInterval = 300;
 constexpr int usualStoryTaps = 6;
@@ -122,6 +123,16 @@ void enterRole(const Value& answer, TableCheck mode, Callback<> onDone)
 
 } // namespace
 
+std::string offerName()
+{
+    // Many first names are too long beside their initials.
+    constexpr int mostDraws = 50;
+    std::string name = gFunc::getName();
+    for (int draws = 1; draws < mostDraws && !numlib::checkInput(name, nameRules).complaint.empty(); ++draws)
+        name = gFunc::getName();
+    return name;
+}
+
 void RouteViewModel::reqRole(Callback<RoleState> onAnswer)
 {
     Value fields = appFields("010100");
@@ -148,7 +159,7 @@ void RouteViewModel::reqRoleReg(const Registration& role, Callback<> onDone)
         gUI::toast(lastMsg);
         return;
     }
-    const auto name = numlib::inputLimit(role.nickName, {.len = longestName, .isRequired = true, .isName = true});
+    const auto name = role.isTyped ? numlib::inputLimit(role.nickName, nameRules) : role.nickName;
     if (!name)
         return;
 

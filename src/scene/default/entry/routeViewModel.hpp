@@ -12,7 +12,12 @@ struct Registration {
     int figureID = 0;
     /// The server has taken the name; the tables are still to load.
     Callback<> onStart;
+    /// The rules for a typed name do not bind the one that skip mode makes up, which never meets them.
+    bool isTyped = true;
 };
+
+/// A random name that the rules for a role's name accept.
+std::string offerName();
 
 class RouteViewModel : public ViewModel {
 public:

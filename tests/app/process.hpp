@@ -10,9 +10,9 @@
 
 #include <csignal>
 
-class Child {
+class Process {
 public:
-    explicit Child(std::vector<std::string> words)
+    explicit Process(std::vector<std::string> words)
     {
         std::vector<char*> arguments;
         for (std::string& word : words)
@@ -26,9 +26,9 @@ public:
         if (error != 0)
             throw std::system_error(error, std::generic_category(), words.front());
     }
-    Child(const Child&) = delete;
-    Child& operator=(const Child&) = delete;
-    ~Child() { stop(); }
+    Process(const Process&) = delete;
+    Process& operator=(const Process&) = delete;
+    ~Process() { stop(); }
 
     /// Of one of our own programs.
     static std::string program(std::string_view name) { return filelib::installFolder() / "bin" / name; }
