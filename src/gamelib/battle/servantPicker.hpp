@@ -5,11 +5,11 @@
 #include "gamelib/battle/sortieList.hpp"
 #include "gamelib/navigation/popup.hpp"
 #include "gamelib/requests/itemRequests.hpp"
+#include "gamelib/servantList/servantLine.hpp"
 
 namespace battle {
 
-/// A line of a servant's row: a caption with its colon, and the value.
-using ServantFact = std::pair<std::string, std::string>;
+using gUI::ServantFact;
 
 struct ServantPickerOptions {
     /// The View whose ViewModel holds `sorties`, or a page of it at the stage's origin.
