@@ -24,11 +24,12 @@ public:
     /// Whether the View is an overlay on the current screen. It is asked after the entry answer.
     virtual bool isPop() const { return false; }
 
-    /// What `gotoScene` was given; a default `Params` when it was given none.
+    /// What `gotoScene` was given; a default `Params` when it was given none, or those of another kind.
     template <class Params>
     Params params() const
     {
-        return sceneParams.has_value() ? std::any_cast<Params>(sceneParams) : Params{};
+        const auto* given = std::any_cast<Params>(&sceneParams);
+        return given ? *given : Params{};
     }
 
 protected:
