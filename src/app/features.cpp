@@ -11,4 +11,5 @@ void registerFeatures(Features& features)
     FEATURE(Mansion);
     FEATURE(Collection);
     FEATURE(Affairs);
+    FEATURE(Servants);
 }

@@ -1,0 +1,98 @@
+#include "scene/home/servants/bookTab.hpp"
+
+#include "gamelib/figures/bookIcon.hpp"
+#include "gamelib/widgets/widgets.hpp"
+#include "model/names.hpp"
+#include "model/player.hpp"
+#include "model/userModel.hpp"
+#include "rules/outfitRules.hpp"
+#include "rules/tables/rows/bookRow.hpp"
+#include "rules/tables/tableSet.hpp"
+#include "scene/home/servants/bookPopup.hpp"
+#include "scene/home/servants/detailFrame.hpp"
+
+#include <fmt/format.h>
+
+namespace servants {
+namespace {
+
+constexpr float rowHeight = 108;
+constexpr float iconX = -288;
+constexpr float textX = -226;
+constexpr float starsX = 236;
+
+} // namespace
+
+BookTab::BookTab(DetailFrame& frame) : frame(frame)
+{
+    list = gUI::createRowView(
+        {.parent = this,
+         .area = DetailFrame::tabArea,
+         .rowHeight = rowHeight,
+         .createItemFunc = [this](Handle<Group> row, int index) { fillRow(row, this->frame.servant().books[index]); }});
+    upArrow = addArrow(DetailFrame::tabArea.top + 14, -90);
+    downArrow = addArrow(DetailFrame::tabArea.bottom - 12, 90);
+    list->view->setListener([this](Point) { showArrows(); });
+    refreshServantBook();
+}
+
+void BookTab::refreshServantBook()
+{
+    const Servant& servant = frame.servant();
+    frame.setHeader("Общие способности: ", std::to_string(player::servantStats().getBookAttrs(servant).total()));
+    list->reload(static_cast<int>(servant.books.size()));
+    showArrows();
+}
+
+void BookTab::fillRow(Handle<Group> row, const Book& book)
+{
+    const auto& info = tables().row<BookRow>(book.bookID);
+    const AcademyBonus academy = getAcademyBonus(tables(), userModel().academyLv);
+    const auto plate = gUI::createPlate({.parent = row, .width = DetailFrame::rowWidth, .height = rowHeight - 8});
+    const auto icon = figures::createBookIcon(plate, info.specialtyID);
+    icon->setScale(0.92f);
+    icon->setX(iconX);
+    if (getOutfitBookLV(tables(), frame.servant(), book.bookID))
+        newImage(plate, "assets/image/servants/outfitTag.png", iconX, 34)->setName("outfitTag");
+    ui::newText({.parent = plate,
+                 .text = fmt::format("«{}» ур. {}", info.name, book.bookLV + getHanlinBookLV(academy, book.bookID)),
+                 .size = 24,
+                 .color = gColor::yellow,
+                 .fitWidth = 370,
+                 .x = textX,
+                 .y = -18,
+                 .anchor = anchor::left});
+    gUI::createValueLine({.parent = plate,
+                          .text = "Способность " + getSpecialtyName(static_cast<int>(info.specialtyID)) + ": ",
+                          .value = std::to_string(getBookAttr(tables(), book, academy)),
+                          .size = 21,
+                          .valueColor = gColor::orange,
+                          .x = textX,
+                          .y = 19});
+    figures::createStars(plate, info.star, 24)->setX(starsX);
+    gUI::setRedDot(plate, canUpBookByExp(tables(), frame.servant(), book), Point{324, -30});
+
+    const auto onChanged = whileShown([this] {
+        frame.refreshServantTopDetail();
+        refreshServantBook();
+    });
+    gFunc::setTap(plate, [=, this, bookID = book.bookID] { frame.add<BookPopup>(frame, bookID, onChanged); },
+                  {.name = fmt::format("book{}", book.bookID), .pressedScale = 0.98f});
+}
+
+Handle<DisplayObject> BookTab::addArrow(float y, float rotation)
+{
+    const auto arrow = newImage(this, gUI::mark::arrow, stageCenter.x, y);
+    arrow->shrinkToFit({34, 34});
+    arrow->setRotation(rotation);
+    animations::upDownAction(arrow);
+    return arrow;
+}
+
+void BookTab::showArrows()
+{
+    upArrow->setVisible(list->view->contentPosition().y < -1);
+    downArrow->setVisible(list->view->distanceToEnd() > 1);
+}
+
+} // namespace servants

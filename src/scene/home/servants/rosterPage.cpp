@@ -1,0 +1,157 @@
+#include "scene/home/servants/rosterPage.hpp"
+
+#include "gamelib/figures/servantFigure.hpp"
+#include "gamelib/guide/gGuide.hpp"
+#include "gamelib/widgets/widgets.hpp"
+#include "model/userModel.hpp"
+#include "scene/home/servants/servantViewModel.hpp"
+
+#include <fmt/format.h>
+
+namespace servants {
+namespace {
+
+constexpr float headerY = 152;
+constexpr Rect listArea{0, 200, stageSize.width, stageSize.height};
+constexpr int columns = 3;
+constexpr Size cell{238, 280};
+constexpr float sortX = 590;
+constexpr float sortWidth = 260;
+constexpr float orderHeight = 62;
+constexpr std::string_view highlightPath = "assets/image/image9/image64.png";
+
+struct OrderChoice {
+    ServantOrder order;
+    std::string_view text;
+};
+constexpr OrderChoice orderChoices[] = {
+    {ServantOrder::totalAttr, "Характ-ки"}, {ServantOrder::books, "Способности"},  {ServantOrder::force, "Мощь"},
+    {ServantOrder::brains, "Интеллект"},    {ServantOrder::political, "Политика"}, {ServantOrder::charm, "Харизма"},
+};
+
+} // namespace
+
+RosterPage::RosterPage(const gUI::Rules& rules, Callback<int> onOpen, Callback<> onClose)
+    : onOpen(std::move(onOpen)), servantIDs(getUnLockServantsBySort(ServantOrder::none))
+{
+    setName("roster");
+    const auto frame = gUI::createScreenFrame({.parent = this,
+                                               .text = "Советники",
+                                               .path = "assets/image/servants/roster.jpg",
+                                               .rules = rules,
+                                               .ruleStyle = 1,
+                                               .onClose = std::move(onClose)});
+    createServantList(frame->content);
+    gUI::createPlate({.parent = frame->content, .width = 730, .height = 88, .x = stageCenter.x, .y = headerY});
+    addCounts(frame->content);
+    addSortControl(frame->content);
+}
+
+void RosterPage::addCounts(Handle<Group> parent)
+{
+    const std::size_t present = userModel().getNotExileServants().size();
+    const auto line = [=](std::string text, std::size_t count) {
+        return gUI::createValueLine(
+            {.parent = parent, .text = std::move(text), .value = std::to_string(count), .valueColor = gColor::yellow});
+    };
+    layout::column({line("Текущие советники: ", present), line("Сосланные советники: ", servantIDs.size() - present)},
+                   {.gap = 4, .x = 34, .y = headerY, .anchor = anchor::left});
+}
+
+void RosterPage::addSortControl(Handle<Group> parent)
+{
+    const auto control = newGroup(parent, sortX, headerY);
+    orderLabel = gUI::createPlate(
+        {.parent = control, .text = "По умолчанию", .kind = gUI::PlateKind::pill, .width = sortWidth, .height = 52});
+    orderLabel->label->setX(-20);
+    gUI::createRoundButton(
+        {.parent = control, .glyph = gUI::Glyph::down, .diameter = 56, .x = sortWidth / 2 - 24, .onRelease = [this] {
+             showOrders();
+         }});
+    gFunc::setTap(orderLabel, [this] { showOrders(); }, {.name = "sort", .pressedScale = 1});
+}
+
+void RosterPage::showOrders()
+{
+    dropdown = newGroup(this);
+    dropdown->setName("orders");
+    // A touch anywhere else puts the dropdown away.
+    ui::newMaskLayer(dropdown)->onRelease = [this] { dropdown.remove(); };
+    const auto plate = gUI::createPlate({.parent = dropdown,
+                                         .kind = gUI::PlateKind::panel,
+                                         .width = sortWidth,
+                                         .height = orderHeight * std::size(orderChoices) + 40,
+                                         .x = sortX,
+                                         .y = headerY + 34,
+                                         .anchor = anchor::top});
+    layout::Objects rows;
+    for (const OrderChoice& choice : orderChoices) {
+        const bool isChosen = orderLabel->label->text() == choice.text;
+        rows.push_back(gUI::createPlate({.parent = plate,
+                                         .text = std::string(choice.text),
+                                         .kind = isChosen ? gUI::PlateKind::chosen : gUI::PlateKind::card,
+                                         .width = sortWidth - 40,
+                                         .height = orderHeight - 6}));
+        gFunc::setTap(rows.back(),
+                      [&choice, this] {
+                          dropdown.remove();
+                          orderLabel->label->setText(std::string(choice.text));
+                          servantIDs = getUnLockServantsBySort(choice.order);
+                          list->scrollToStart();
+                          refreshServant();
+                      },
+                      {.pressedScale = 0.96f});
+    }
+    layout::column(rows, {.gap = 6});
+}
+
+void RosterPage::createServantList(Handle<Group> parent)
+{
+    const std::vector<int> joined = std::exchange(userModel().needShowServantRed, {});
+    newcomers.insert(joined.begin(), joined.end());
+    const auto lastNewcomer = std::find_first_of(servantIDs.rbegin(), servantIDs.rend(), joined.begin(), joined.end());
+
+    const int count = static_cast<int>(servantIDs.size());
+    const auto buildRow = [this](Handle<Group> row, int index) {
+        for (int column = 0; column < columns && index * columns + column < std::ssize(servantIDs); ++column)
+            addCard(row, servantIDs[index * columns + column],
+                    {stageCenter.x + cell.width * static_cast<float>(column - 1), cell.height / 2});
+    };
+    list = newTableView(parent, {.area = listArea,
+                                 .rowCount = (count + columns - 1) / columns,
+                                 .rowHeight = cell.height,
+                                 .buildRow = buildRow,
+                                 .padding = {.top = 6, .bottom = 14}});
+    list->setName("list");
+    list->setIsLocked(gGuide().guideID() == guideStep::openServants);
+    if (lastNewcomer != servantIDs.rend())
+        list->scrollToRow(static_cast<int>(servantIDs.rend() - lastNewcomer - 1) / columns, {.edge = ScrollEdge::end});
+}
+
+void RosterPage::addCard(Handle<Group> row, int servantID, Point place)
+{
+    const Servant& servant = servantOf(servantID);
+    const auto holder = newGroup(row, place.x, place.y);
+    holder->setName(fmt::format("servant{}", servantID));
+    const auto card = figures::servant::newCardImg(holder, servant);
+    if (userModel().exileServants.contains(servantID)) {
+        card->setGray(true);
+        newImage(holder, "assets/image/scene/exile/other/5.png", 0, 30)->setName("exiled");
+        return;
+    }
+
+    const auto highlight = newImage(holder, highlightPath, 0, -4);
+    highlight->toBack();
+    highlight->setAlpha(0);
+    if (newcomers.erase(servantID) > 0)
+        highlight->tween({.alpha = 1, .iterations = 4, .isYoyo = true});
+    gUI::setRedDot(holder, isCanShowRed(servant), Point{96, -120});
+    ui::trackPress(holder, {.onHover = [highlight](bool isOver) { highlight->setAlpha(isOver ? 1 : 0); },
+                            .onRelease =
+                                [=, this] {
+                                    gMusic().playEffect("button");
+                                    onOpen(servantID);
+                                }});
+}
+
+} // namespace servants

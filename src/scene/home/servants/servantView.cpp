@@ -1,0 +1,92 @@
+#include "scene/home/servants/servantView.hpp"
+
+#include "gamelib/guide/gGuide.hpp"
+#include "gamelib/navigation/scenes.hpp"
+#include "gamelib/widgets/widgets.hpp"
+#include "model/userModel.hpp"
+#include "rules/haloRules.hpp"
+#include "scene/home/servants/api.hpp"
+#include "scene/home/servants/detailFrame.hpp"
+#include "scene/home/servants/rosterPage.hpp"
+#include "util/diagnostics.hpp"
+
+#include <fmt/format.h>
+
+namespace servants {
+namespace {
+
+const gUI::Rules rules{
+    {"Способности: ", "Основной показатель советников. Чем выше уровень, тем выше бонус характ-к"},
+    {"Характ-ки: ", "Характ-ки советников повышают показатель влияния, это основная составляющая влияния"},
+    {"Уровень: ", "Изначально максимальный уровень 100, но после получения титула появляется еще 50 уровней"},
+    {"Навыки: ", "Применяются во время дискуссий в трибунале"},
+};
+
+/// Attributes worked out from other halos than the server's would be wrong everywhere; a new login updates the tables.
+void checkHalos()
+{
+    const auto mismatch = checkHaloData(tables());
+    if (!mismatch)
+        return;
+    debugPrint("fixed halo {} differs from the server's at position {}", mismatch->row, mismatch->position);
+    const auto logInAgain = [] { gFunc::gotoScene("default.loginView"); };
+    gUI::showTextOption(
+        {.text = "Ошибка расположения ауры", .showType = gUI::ShowType::okAlone, .okListener = logInAgain});
+}
+
+} // namespace
+
+void ServantView::create()
+{
+    if (const int servantID = model().params<Params>().servantID; userModel().servants.contains(servantID))
+        createServantDetail(servantID);
+    else
+        createView();
+    gGuide().checkRun({guideStep::openServants});
+    gGuide().checkTrigger({guideStep::pickServant});
+}
+
+void ServantView::hide()
+{
+    gMusic().stopChannel(std::exchange(voiceChannel, 0));
+}
+
+void ServantView::createView()
+{
+    roster = add<RosterPage>(
+        rules,
+        [this](int servantID) {
+            gGuide().checkRun({guideStep::pickServant});
+            createServantDetail(servantID);
+        },
+        [this] { close(); });
+    checkHalos();
+}
+
+void ServantView::createServantDetail(int servantID)
+{
+    voiceChannel = gMusic().playEffect(fmt::format("servant{}", servantID));
+    if (roster)
+        roster->setVisible(false);
+    detail = add<DetailFrame>(model(), servantID, rules, [this] { closeDetail(); });
+    gGuide().checkTrigger({guideStep::levelServant});
+}
+
+void ServantView::closeDetail()
+{
+    hide();
+    detail.remove();
+    if (!roster)
+        return createView();
+    roster->setVisible(true);
+    roster->refreshServant();
+}
+
+void ServantView::close()
+{
+    if (gGuide().checkRun({guideStep::closeServant}))
+        gGuide().checkTrigger({guideStep::leaveServants});
+    leave();
+}
+
+} // namespace servants

@@ -1,0 +1,17 @@
+// What plays when a level, a halo or a book has been raised. Each removes itself.
+#pragma once
+
+#include "engine/display/group.hpp"
+
+struct BookRow;
+
+namespace servants {
+
+/// The sign of a new level rises by `rise` to `place`, and leaves in sparks.
+void playLevelSign(Handle<Group> parent, Point place, float rise);
+
+/// Gives how long the player is to wait for it.
+Millis playBookSuccess(Handle<Group> parent, Point place, const BookRow& book);
+void playBookFailure(Handle<Group> parent, Point place);
+
+} // namespace servants
