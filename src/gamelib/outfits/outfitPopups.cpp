@@ -44,7 +44,7 @@ ItemsPopup::ItemsPopup(const SkinBaseRow& outfit, const Awards& items, Callback<
                    .text = "Предметы облика",
                    .level = kindOf(outfit.skinType).itemsLevel,
                    .width = 680,
-                   .height = 3 * rowHeight + 20})
+                   .height = rowHeight * std::clamp(static_cast<float>(items.size()), 2.f, 4.f) + 20})
 {
     gUI::createRowView({.parent = content,
                         .text = "У вас еще нет предметов этого облика",

@@ -49,9 +49,8 @@ std::vector<BookPopup::Offer> BookPopup::offers() const
 {
     const auto ofItem = [](BookMeans means, std::string name, int propID, int chance) {
         const Amount held = userModel().propNumber(propID);
-        return Offer{
-            means,  std::move(name), AwardEntry::item(propID), fmt::format("{}({}/1)", getPropName(propID), held),
-            chance, held > 0};
+        return Offer{means,  std::move(name), propID, fmt::format("{}({}/1)", getPropName(propID), held),
+                     chance, held > 0};
     };
     const Amount bookExp = frame.servant().bookExp;
     const Amount cost = getBookExpCost(tables(), bookID);
@@ -59,7 +58,6 @@ std::vector<BookPopup::Offer> BookPopup::offers() const
         ofItem(BookMeans::specialtyItem, "item", getStrongBookProp(tables(), bookID), getBookUpRatio(tables(), bookID)),
         {.means = BookMeans::experience,
          .name = "experience",
-         .icon = AwardEntry::servant(frame.servantID, ServantSub::bookExp),
          .label = fmt::format("Опыт знаний: {}/{}", bookExp, cost),
          .isAffordable = bookExp >= cost}};
     if (const auto scripture = getScriptureProp(tables(), bookID))
@@ -133,7 +131,12 @@ void BookPopup::addOffer(const Offer& offer, float y)
 {
     const auto row =
         gUI::createPlate({.parent = body, .name = offer.name, .width = rowWidth, .height = offerHeight - 12, .y = y});
-    gUI::createIconWithNumNotTap({.parent = row, .award = offer.icon, .showsAmount = false, .size = 98, .x = -256});
+    const auto icon = newGroup(row, -256);
+    if (offer.propID)
+        gUI::createIcon(icon, AwardEntry::item(*offer.propID));
+    else
+        newImage(icon, "assets/image/props/servant_prop/11.png");
+    icon->shrinkToFit({98, 98});
     const auto line = [=](std::string text, float size, Color color) {
         return ui::newText({.parent = row, .text = std::move(text), .size = size, .color = color, .fitWidth = 310});
     };

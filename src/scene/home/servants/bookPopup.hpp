@@ -17,7 +17,8 @@ private:
     struct Offer {
         BookMeans means;
         std::string name;
-        AwardEntry icon;
+        /// Without one, book experience is spent.
+        std::optional<int> propID;
         std::string label;
         int chance = 100;
         bool isAffordable = false;

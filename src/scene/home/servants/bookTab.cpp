@@ -19,7 +19,9 @@ namespace {
 constexpr float rowHeight = 108;
 constexpr float iconX = -288;
 constexpr float textX = -226;
-constexpr float starsX = 236;
+constexpr float starsX = 226;
+/// On the stage.
+constexpr float arrowX = 700;
 
 } // namespace
 
@@ -58,7 +60,7 @@ void BookTab::fillRow(Handle<Group> row, const Book& book)
                  .text = fmt::format("«{}» ур. {}", info.name, book.bookLV + getHanlinBookLV(academy, book.bookID)),
                  .size = 24,
                  .color = gColor::yellow,
-                 .fitWidth = 370,
+                 .fitWidth = 356,
                  .x = textX,
                  .y = -18,
                  .anchor = anchor::left});
@@ -69,8 +71,8 @@ void BookTab::fillRow(Handle<Group> row, const Book& book)
                           .valueColor = gColor::orange,
                           .x = textX,
                           .y = 19});
-    figures::createStars(plate, info.star, 24)->setX(starsX);
-    gUI::setRedDot(plate, canUpBookByExp(tables(), frame.servant(), book), Point{324, -30});
+    figures::createStars(plate, info.star, 26)->setX(starsX);
+    gUI::setRedDot(plate, canUpBookByExp(tables(), frame.servant(), book), Point{iconX + 38, -34});
 
     const auto onChanged = whileShown([this] {
         frame.refreshServantTopDetail();
@@ -82,7 +84,7 @@ void BookTab::fillRow(Handle<Group> row, const Book& book)
 
 Handle<DisplayObject> BookTab::addArrow(float y, float rotation)
 {
-    const auto arrow = newImage(this, gUI::mark::arrow, stageCenter.x, y);
+    const auto arrow = newImage(this, gUI::mark::arrow, arrowX, y);
     arrow->shrinkToFit({34, 34});
     arrow->setRotation(rotation);
     animations::upDownAction(arrow);

@@ -1,5 +1,6 @@
 #include "scene/home/servants/servantCard.hpp"
 
+#include "engine/effects/emitter.hpp"
 #include "gamelib/celebrations/miracle.hpp"
 #include "gamelib/dialogs/warmHint.hpp"
 #include "gamelib/figures/effects.hpp"
@@ -25,7 +26,7 @@ constexpr float sceneY = 396;
 constexpr Point standPlace{206, 378};
 constexpr float figureScale = 0.72f;
 constexpr float captionY = 250;
-constexpr Point badgePlace{66, 172};
+constexpr Point badgePlace{74, 172};
 constexpr Point panelPlace{572, 410};
 constexpr float panelTravel = 380;
 constexpr float barY = 680;
@@ -82,6 +83,7 @@ ServantCard::ServantCard(DetailFrame& frame) : frame(frame)
 {
     setName("card");
     newImage(this, sceneryOf(frame.servant()), stageCenter.x, sceneY);
+    particleDesigner::newEmitter(this, "assets/particle/9.json", stageCenter.x, sceneY);
     stand = newGroup(this, standPlace.x, standPlace.y);
     figure = newGroup(stand);
     figure->setScale(figureScale);

@@ -28,10 +28,11 @@ void checkHalos()
     const auto mismatch = checkHaloData(tables());
     if (!mismatch)
         return;
-    debugPrint("fixed halo {} differs from the server's at position {}", mismatch->row, mismatch->position);
-    const auto logInAgain = [] { gFunc::gotoScene("default.loginView"); };
-    gUI::showTextOption(
-        {.text = "Ошибка расположения ауры", .showType = gUI::ShowType::okAlone, .okListener = logInAgain});
+    debugPrint(
+        fmt::format("fixed halo {} differs from the server's at position {}", mismatch->row, mismatch->position));
+    gUI::showTextOption({.text = "Ошибка расположения ауры", .showType = gUI::ShowType::okAlone, .okListener = [] {
+                             gFunc::gotoScene("default.loginView");
+                         }});
 }
 
 } // namespace

@@ -30,8 +30,8 @@ void addHead(Handle<Group> row, const Trait& trait)
                  .size = 26,
                  .color = gColor::yellow,
                  .isBold = true,
-                 .fitWidth = trait.onRaise || !trait.topText.empty() ? 350.f : 490.f,
-                 .x = -220,
+                 .fitWidth = trait.onRaise || !trait.topText.empty() ? 336.f : 480.f,
+                 .x = -212,
                  .y = iconPlace.y,
                  .anchor = anchor::left});
     if (trait.isLocked)

@@ -1,0 +1,93 @@
+// The roster with all 79 servants: opening it, and the frames of a scroll from its first row to its last.
+#include "drive/playthrough.hpp"
+#include "engine/lists/tableView.hpp"
+#include "engine/platform/glWindow.hpp"
+#include "engine/render/renderer.hpp"
+#include "gamelib/navigation/scenes.hpp"
+#include "gamelib/navigation/view.hpp"
+#include "model/userModel.hpp"
+#include "scene/home/servants/api.hpp"
+
+#include <GLES3/gl3.h>
+#include <benchmark/benchmark.h>
+#include <chrono>
+
+namespace {
+
+using Clock = std::chrono::steady_clock;
+constexpr int servantCount = 79;
+
+/// The rasteriser is switched off, so the times are the client's own: building, reading pictures and uploading them.
+struct FullHousehold {
+    FullHousehold()
+    {
+        game.server().prepare("veteran");
+        game.launch();
+        game.logIn();
+        for (int id = 1; id <= servantCount; ++id)
+            game.server().control("grant", {"3", std::to_string(id), "17", "1"});
+        game.launch();
+        game.logIn();
+        game.settle();
+        glEnable(GL_RASTERIZER_DISCARD);
+        frame();
+    }
+
+    /// Gives the seconds that it took.
+    double frame()
+    {
+        const auto begun = Clock::now();
+        game.host().jump(frameMillis);
+        renderer().drawStage(static_cast<int>(stageSize.width), static_cast<int>(stageSize.height));
+        return std::chrono::duration<double>(Clock::now() - begun).count();
+    }
+
+    /// From the tap to the roster's first frame, with the entry request; gives the longest of those frames.
+    double openRoster()
+    {
+        const auto begun = Clock::now();
+        gFunc::gotoScene(servants::sceneName);
+        double longest = std::chrono::duration<double>(Clock::now() - begun).count();
+        do
+            longest = std::max(longest, frame());
+        while (scenes().currentName() != servants::sceneName);
+        return longest;
+    }
+
+    const GlWindow window{GlWindow::Kind::offscreen};
+    drive::Playthrough game;
+};
+
+/// Each pass is a new client's first visit, so no picture of the roster has been read yet.
+void rosterOpen(benchmark::State& state)
+{
+    for ([[maybe_unused]] const auto pass : state) {
+        FullHousehold household;
+        state.SetIterationTime(household.openRoster());
+        state.counters["servants"] = static_cast<double>(userModel().servants.size());
+    }
+}
+
+/// The longest frame of a first scroll to the end, at the speed of a hard flick.
+void rosterScroll(benchmark::State& state)
+{
+    constexpr float unitsAFrame = 80;
+    for ([[maybe_unused]] const auto pass : state) {
+        FullHousehold household;
+        household.openRoster();
+        const auto list = scenes().currentView()->find("roster/list").as<TableView>();
+        double longest = 0;
+        while (list->distanceToEnd() > 0) {
+            const auto begun = Clock::now();
+            list->setContentPosition(list->contentPosition() - Point{0, unitsAFrame});
+            household.frame();
+            longest = std::max(longest, std::chrono::duration<double>(Clock::now() - begun).count());
+        }
+        state.SetIterationTime(longest);
+    }
+}
+
+} // namespace
+
+BENCHMARK(rosterOpen)->Unit(benchmark::kMillisecond)->Iterations(10)->UseManualTime();
+BENCHMARK(rosterScroll)->Unit(benchmark::kMillisecond)->Iterations(10)->UseManualTime();
