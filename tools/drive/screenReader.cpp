@@ -5,6 +5,7 @@
 #include "engine/display/treeWalk.hpp"
 #include "engine/lists/scrollView.hpp"
 #include "engine/text/text.hpp"
+#include "gamelib/widgets/numImg.hpp"
 #include "ui/layers.hpp"
 #include "ui/maskLayer.hpp"
 
@@ -149,6 +150,8 @@ std::vector<std::string> textsIn(Handle<DisplayObject> root)
     forEachShown(*root, [&](DisplayObject& object) {
         if (const auto* text = dynamic_cast<const Text*>(&object); text && !text->text().empty())
             texts.push_back(text->text());
+        else if (const auto* number = dynamic_cast<const gUI::NumImg*>(&object))
+            texts.push_back(number->text());
     });
     return texts;
 }

@@ -28,7 +28,7 @@ constexpr Millis resultDelay = 100;
 Handle<Group> createTitle(Handle<Group> parent, const ServantHonorRow& honor, std::string_view caption, bool isNext)
 {
     const auto plate = gUI::createPlate({.parent = parent,
-                                         .kind = isNext ? gUI::PlateKind::chosen : gUI::PlateKind::well,
+                                         .kind = isNext ? gUI::PlateKind::card : gUI::PlateKind::well,
                                          .width = titleWidth,
                                          .height = 200});
     const auto line = [&](std::string text) {

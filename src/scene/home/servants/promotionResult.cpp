@@ -29,8 +29,8 @@ PromotionResult::PromotionResult(const Servant& servant, const Guard& shield)
 {
     setName("promoted");
     animations::circle(newImage(panel, "assets/image/servants/rays.png", 0, cardY), 24000);
+    particleDesigner::newEmitter(panel, "assets/particle/3.json", 0, headingY - 30);
     newImage(panel, "assets/image/servants/promoted.png", 0, headingY);
-    particleDesigner::newEmitter(panel, "assets/particle/3.json", 0, headingY);
     const auto card = figures::servant::newCardImg(panel, servant);
     card->setScale(1.25f);
     card->setY(cardY);
