@@ -37,6 +37,6 @@ build() {
     if [ -t 1 ]; then
         ninja -C "build/$preset" "$@"
     else
-        ninja -C "build/$preset" "$@" | awk '!/^\[[0-9]+\// || ++steps % 50 == 0 { print; fflush() }'
+        ninja -C "build/$preset" "$@" | awk '/GLOB mismatch/ { next } !/^\[[0-9]+\// || ++steps % 50 == 0 { print; fflush() }'
     fi
 }
