@@ -64,6 +64,11 @@ Seconds Context::now() const
     return core.now;
 }
 
+const std::string& Context::baseUrl() const
+{
+    return core.options.baseUrl;
+}
+
 Random& Context::random() const
 {
     return core.random;

@@ -36,6 +36,9 @@ public:
     int day() const { return static_cast<int>(now() / secondsPerDay); }
     Seconds endOfDay() const { return (day() + 1) * secondsPerDay; }
 
+    /// Where clients reach this server, without a closing slash.
+    const std::string& baseUrl() const;
+
     Random& random() const;
     const TableSet& tables() const;
     template <class Row>

@@ -94,6 +94,9 @@ void registerServerControls(Core& core)
     control("asset", [](Core& core, const Arguments& args) {
         core.switches.offeredFiles[wordAt(args, 0)] = std::filesystem::absolute(wordAt(args, 1));
     });
+    control("pack", [](Core& core, const Arguments& args) {
+        core.switches.offeredFiles[wordAt(args, 0)] = filelib::installFolder() / "resources" / wordAt(args, 1);
+    });
     control("prepare", [](Core& core, const Arguments& args) {
         require(wordAt(args, 0) == "newcomer" || args[0] == "veteran", "a ready role is a newcomer or a veteran");
         core.switches.preparedRole = args[0] == "veteran" ? Seed::veteran : Seed::newcomer;

@@ -1,10 +1,22 @@
 #include "devserver/services/services.hpp"
+#include "util/archive.hpp"
 
 namespace server {
 namespace {
 
 constexpr int badRequestStatus = 400;
 constexpr int notFoundStatus = 404;
+
+/// A folder is served as a zip archive of its files.
+std::optional<std::string> readOffered(const Path& offered)
+{
+    if (!std::filesystem::is_directory(offered))
+        return filelib::read(offered);
+    archive::Files files;
+    for (const Path& file : std::filesystem::directory_iterator(offered))
+        files[file.filename().string()] = filelib::read(file).value_or("");
+    return archive::zip(files);
+}
 
 } // namespace
 
@@ -19,7 +31,7 @@ Response serveAsset(const Core& core, std::string_view relativePath)
 {
     std::optional<std::string> bytes;
     if (const auto offered = core.switches.offeredFiles.find(relativePath); offered != core.switches.offeredFiles.end())
-        bytes = filelib::read(offered->second);
+        bytes = readOffered(offered->second);
     else if (core.options.dataFolder && filelib::isSafeRelativePath(relativePath))
         bytes = filelib::read(*core.options.dataFolder / "assets" / relativePath);
     return bytes ? Response{.body = std::move(*bytes)} : Response{.status = notFoundStatus};

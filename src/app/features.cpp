@@ -9,6 +9,7 @@ void registerFeatures(Features& features)
 {
     FEATURE(Entry);
     FEATURE(Mansion);
+    FEATURE(CityMap);
     FEATURE(Collection);
     FEATURE(Affairs);
     FEATURE(Servants);

@@ -1,0 +1,29 @@
+// The block of icons below the mansion's top bar: one for each event, offer and outside page that is available now.
+#pragma once
+
+#include "gamelib/events/eventIcon.hpp"
+
+namespace events {
+
+class EventColumn : public Group {
+public:
+    EventColumn();
+
+    /// Builds the icons anew. Whatever else has been put into the column stays.
+    void refresh();
+    /// For a tap on an event that has closed since its icon was built.
+    void reportClosed();
+
+private:
+    Handle<Group> icons;
+    std::vector<EntryBuilder> builders;
+};
+
+} // namespace events
+
+namespace gUI {
+
+/// "events". `parent` stands at the stage's origin. Build it before a pending deep link runs, since it registers one.
+Handle<events::EventColumn> createActiveButton(Handle<Group> parent);
+
+} // namespace gUI

@@ -1,0 +1,126 @@
+#include "scene/map/cityMap/buildings.hpp"
+
+#include "gamelib/dialogs/tableReload.hpp"
+#include "gamelib/figures/skeletonRole.hpp"
+#include "gamelib/gates/gates.hpp"
+#include "gamelib/guide/gHint.hpp"
+#include "gamelib/hud/countryEntry.hpp"
+#include "gamelib/navigation/scenes.hpp"
+#include "model/userModel.hpp"
+
+#include <fmt/format.h>
+
+namespace cityMap {
+namespace {
+
+constexpr int raidKey = 6, stateKey = 19;
+
+struct Building {
+    /// Names its pictures.
+    int key = 0;
+    Point at;
+    /// The tap area, and its middle from `at`.
+    Size size;
+    Point shift;
+    /// From `at` to the name plate.
+    float plateY = 0;
+    std::string_view scene;
+    /// One with a gate has its name, its title and its switch from there.
+    std::optional<Gate> gate;
+    std::string_view name;
+    std::string_view title;
+    bool PlayerRecord::* isSwitchedOn = nullptr;
+};
+
+// From the back to the front, so that the nearer of two takes a touch where they overlap.
+// clang-format off
+constexpr Building buildings[] = {
+    {10, {1780,  506}, {320, 140}, {  0,   0}, -112, "map.palaceView", {}, "palace", "Дворец"},
+    {19, {1394,  545}, {160, 160}, {  0,   0}, -102, "active.countryView", {}, "state", "Государство", &PlayerRecord::isOpenCountry},
+    {16, {2092,  565}, {100, 100}, {  0,   0},  -78, "map.exileView", Gate::exile},
+    {15, {1090,  640}, {180, 120}, { 10, -22}, -104, "map.academyView", Gate::academy},
+    {17, {1565,  625}, {160, 160}, {  0,   0},  -84, "map.cabinetView", Gate::cabinet},
+    {14, {2265,  665}, {160, 160}, {  0,   0},  -82, "map.tradeView", Gate::trade},
+    { 7, {1730,  685}, {224, 101}, {-20,   0},  -58, "map.collegeView", {}, "college", "Школа"},
+    { 8, {2592,  693}, {151,  94}, {  0,  -5},  -76, "map.prisonerView", Gate::prison},
+    {12, {1250,  713}, {170, 120}, {  0,  -5},  -70, "map.taofaView", Gate::expedition},
+    { 9, {2970,  750}, {145, 255}, { 15, -30}, -186, "map.findView", Gate::outings},
+    {11, {2440,  815}, {200, 120}, {  0,   0},  -76, "map.allianceView", Gate::alliance},
+    { 1, {1684,  885}, {260, 130}, {  0, -30},  -98, homeSceneName, {}, "mansion", "Усадьба"},
+    {18, {2717,  860}, {200, 180}, {-10,   0},  -96, "map.lingyangeView", {}, "outfits", "Зал нарядов", &PlayerRecord::isOpenLingyange},
+    { 5, {2329,  925}, {150, 160}, {-36, -34}, -108, "map.yamenView", Gate::tribunal},
+    {13, {1078, 1000}, {200, 230}, {  2, -63}, -186, "map.feastView", Gate::banquets},
+    { 6, { 418,  908}, {400, 664}, {-90,  80},  -40, "map.raidView", {}, "raid", "Набег"},
+    { 2, {1725, 1061}, {402, 191}, {  0,   0},  -90, "map.fightView", {}, "campaign", "Кампания"},
+    { 3, {2527, 1125}, {394, 210}, {  0, -30}, -150, "map.rankView", {}, "rankings", "Рейтинги"},
+};
+// clang-format on
+
+std::vector<std::string_view> tablesOf(std::optional<Gate> gate)
+{
+    if (gate == Gate::tribunal)
+        return {"yamenCombo", "yamenCombo_reward", "yamenBuff", "yamenBuff_first"};
+    if (gate == Gate::alliance)
+        return {"allianceRecharge", "alliance", "allianceBuild", "allianceBoss", "allianceExchange"};
+    if (gate == Gate::banquets)
+        return {"feastJoin", "feastBase"};
+    if (gate == Gate::cabinet)
+        return {"cabinet"};
+    return {};
+}
+
+std::any paramsOf(const Building& building)
+{
+    if (building.key != stateKey)
+        return {};
+    const bool isRuler = userModel().countryData.role == CountryRole::ruler;
+    return CountryEntry{.openType = isRuler ? CountryEntry::Page::ruler : CountryEntry::Page::subject};
+}
+
+void enter(const Building& building)
+{
+    gHint().checkRun();
+    gUI::withTables(tablesOf(building.gate), [&building] { gFunc::gotoScene(building.scene, paramsOf(building)); });
+}
+
+bool isOnMap(const Building& building)
+{
+    if (building.gate)
+        return gates::isSwitchedOn(*building.gate);
+    return !building.isSwitchedOn || userModel().*building.isSwitchedOn;
+}
+
+void addBattle(Handle<Group> raid)
+{
+    gUI::newSkeletonRole({.parent = raid, .skeletonName = "effect/fuben", .x = -300, .y = 300})->toBack();
+    const auto battle = newImage(raid, fmt::format("assets/image/city/city/{}_1.png", raidKey));
+    battle->setName("battle");
+    battle->toBack();
+}
+
+} // namespace
+
+void addBuildings(hud::Panorama& city, bool isRaidOn)
+{
+    for (const Building& building : buildings) {
+        if (!isOnMap(building))
+            continue;
+        const auto gate = building.gate;
+        const auto hotspot = city.addHotspot({.name = std::string(gate ? gates::factsOf(*gate).hotspot : building.name),
+                                              .text = std::string(gate ? gates::factsOf(*gate).title : building.title),
+                                              .path = fmt::format("assets/image/city/city/{}.png", building.key),
+                                              .isPictureShown = false,
+                                              .tapArea = Rect::around(building.shift, building.size),
+                                              .plateAt = {building.shift.x, building.plateY},
+                                              .isPlateBobbing = true,
+                                              .x = building.at.x,
+                                              .y = building.at.y,
+                                              .onRelease = [&building] { enter(building); }});
+        if (gate && !gates::getIsOpen(*gate))
+            hotspot->lock(gates::lockText(*gate));
+        if (building.key == raidKey && isRaidOn)
+            addBattle(hotspot);
+    }
+}
+
+} // namespace cityMap

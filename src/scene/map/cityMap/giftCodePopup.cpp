@@ -1,0 +1,62 @@
+#include "scene/map/cityMap/giftCodePopup.hpp"
+
+#include "gamelib/awards/flyUp.hpp"
+#include "gamelib/celebrations/celebrations.hpp"
+#include "gamelib/widgets/widgets.hpp"
+
+namespace cityMap {
+namespace {
+
+std::string withoutSpaces(std::string text)
+{
+    for (const std::string_view space : {" ", "\u3000"})
+        for (auto at = text.find(space); at != std::string::npos; at = text.find(space, at))
+            text.erase(at, space.size());
+    return text;
+}
+
+} // namespace
+
+GiftCodePopup::GiftCodePopup(MapViewModel& model)
+    : WindowPopup({.name = "giftCodeWindow", .text = "Код кошелька", .width = 660}), model(model)
+{
+    field = ui::newInputField({.parent = content,
+                               .name = "code",
+                               .holder = "Введите код кошелька, чтобы получить вознаграждение",
+                               .size = 28,
+                               .width = 600,
+                               .height = 72,
+                               .y = 66});
+    gUI::createCommonButton(
+        {.parent = content, .name = "exchange", .text = "Обмен", .y = 168, .onRelease = [this] { exchange(); }});
+    fitToContent();
+}
+
+void GiftCodePopup::dismiss()
+{
+    field->blur();
+    close();
+}
+
+void GiftCodePopup::exchange()
+{
+    field->blur();
+    const std::string code = withoutSpaces(field->text());
+    field->setText(code);
+    if (code.empty())
+        gUI::toast("Введите код кошелька");
+    else
+        model.reqCDKey(code, whileShown([this](const Awards& awards) { celebrate(awards); }));
+}
+
+void GiftCodePopup::celebrate(const Awards& awards)
+{
+    const auto lastWife = std::ranges::find(awards.rbegin(), awards.rend(), AwardKind::wife, &AwardEntry::kind);
+    if (lastWife != awards.rend() && lastWife->is(WifeSub::unlock))
+        gUI::marryAnimations(lastWife->id);
+    else
+        gUI::showUnLockServant();
+    gUI::createAwardFullEffect({.parent = panel, .awards = awards, .y = -200});
+}
+
+} // namespace cityMap

@@ -1,0 +1,102 @@
+#include "scene/map/cityMap/mapView.hpp"
+
+#include "data/runtimeData.hpp"
+#include "engine/platform/device.hpp"
+#include "gamelib/celebrations/celebrations.hpp"
+#include "gamelib/chat/chat.hpp"
+#include "gamelib/guide/gGuide.hpp"
+#include "gamelib/guide/gHint.hpp"
+#include "gamelib/hud/hud.hpp"
+#include "gamelib/navigation/scenes.hpp"
+#include "gamelib/widgets/widgets.hpp"
+#include "model/loginMemos.hpp"
+#include "model/userModel.hpp"
+#include "scene/map/cityMap/buildings.hpp"
+#include "scene/map/cityMap/scenery.hpp"
+#include "scene/map/cityMap/settingsPopup.hpp"
+#include "scene/map/cityMap/shareGiftPopup.hpp"
+#include "scene/map/cityMap/updateGiftPopup.hpp"
+
+namespace cityMap {
+namespace {
+
+// Offsets of the panorama.
+constexpr float startX = -1250;
+constexpr float campaignLessonX = -1345;
+
+constexpr float arrowY = 420;
+constexpr Point firstSideButton{58, 1030};
+constexpr float sideButtonPitch = 120;
+
+} // namespace
+
+void MapView::create()
+{
+    gMusic().rePlayBGM("map");
+    const auto city = add<hud::Panorama>(
+        hud::PanoramaOptions{.name = "city", .width = cityWidth, .startX = startX, .arrowY = arrowY});
+    addScenery(*city);
+    addBuildings(*city, model().isOpenRaid());
+    addClouds(*city);
+    addHud();
+
+    if (gGuide().guideID() == guideStep::openCityMap)
+        city->lockAt(campaignLessonX);
+    using enum Gate;
+    if (!runtimeData().other().tiaoguo)
+        gHint().checkTrigger(
+            {prison, outings, tribunal, banquets, alliance, expedition, trade, academy, exile, cabinet}, this);
+    gGuide().checkRun({guideStep::openCityMap, guideStep::leaveCampaign, guideStep::leaveProfile});
+    gGuide().checkTrigger({guideStep::openCampaign, guideStep::leaveCityMap});
+    gUI::showUnLockServant();
+}
+
+void MapView::leave()
+{
+    gFunc::gotoScene(homeSceneName);
+}
+
+void MapView::addHud()
+{
+    const Point chatAt{stageCenter.x, hud::freeArea.bottom - chat::barHeight / 2};
+    gUI::chatSystem(this, chat::Kind::world, chatAt);
+    gUI::chatSystem(this, chat::Kind::crossServer, chatAt - Point{0, chat::barHeight});
+    gUI::createHubButton(this, gUI::Hub::mansion, [this] {
+        gGuide().checkRun({guideStep::fight});
+        leave();
+    });
+    gUI::homeTop(this);
+    gUI::homeBottom(this);
+    model().reqRed();
+
+    sideButtons = newGroup(this);
+    createSideButtons();
+    // The mail opens as an overlay.
+    scenes().overlayHidden.connect(this, [this] { createSideButtons(); });
+}
+
+void MapView::createSideButtons()
+{
+    sideButtons->removeChildren();
+    const auto addButton = [this](std::string name, bool isRed, Callback<> onTap, std::string sound = "button") {
+        const float rise = sideButtonPitch * static_cast<float>(sideButtons->numChildren());
+        const auto button = newGroup(sideButtons, firstSideButton.x, firstSideButton.y - rise);
+        newImage(button, "assets/image/city/side/" + name + ".png");
+        gUI::setRedDot(button, isRed, Point{30, -36});
+        gFunc::setTap(button, std::move(onTap),
+                      {.name = std::move(name), .sound = std::move(sound), .pressedScale = 0.9f});
+    };
+    const auto rebuild = [this] { createSideButtons(); };
+
+    addButton("settings", false, [this] { add<SettingsPopup>(model()); });
+    addButton("mail", userModel().readState > 0, [] { gFunc::gotoScene("home.mailView"); });
+    if (userModel().isOpenFaq)
+        addButton("faq", false, [] { device().openUrl(userModel().isOpenFaqUrl); }, "");
+    if (model().isUpdateOffered())
+        addButton("updateGift", true, [=, this] { add<UpdateGiftPopup>(model())->onClosed = rebuild; });
+    if (userModel().isOpenShareGift && sceneData<ShareOffer>().isPresent)
+        addButton("shareGift", sceneData<WelfareMemo>().shareGiftsLeft > 0,
+                  [=, this] { add<ShareGiftPopup>(model())->onClosed = rebuild; });
+}
+
+} // namespace cityMap

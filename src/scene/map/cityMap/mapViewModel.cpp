@@ -1,0 +1,141 @@
+#include "scene/map/cityMap/mapViewModel.hpp"
+
+#include "data/runtimeData.hpp"
+#include "data/serverData.hpp"
+#include "gamelib/dialogs/toast.hpp"
+#include "gamelib/hud/hubMemo.hpp"
+#include "model/loginMemos.hpp"
+#include "model/timelib.hpp"
+#include "model/userModel.hpp"
+#include "net/gNet.hpp"
+#include "rules/tables/rows/raidRow.hpp"
+
+namespace cityMap {
+namespace {
+
+/// Where the flags of the answer to "030102" stand in the mansion's entry answer.
+constexpr int redDotPositions[] = {2, 5, 8, 9, 10, 14, 15, 16, 17, 18};
+/// The `hmVer` of a request that stands outside the count.
+constexpr int uncounted = -999;
+
+constexpr Seconds giftCodeCoolDown = 5;
+
+struct GiftCodeMemo {
+    /// No code is sent before this game time.
+    Seconds CDKeyCoolTime = 0;
+};
+
+enum class CodeStat { accepted = 0, unknown = -1, noGift = -2, used = -3 };
+
+void tell(CodeStat result)
+{
+    switch (result) {
+    case CodeStat::accepted: gUI::toast("Код кошелька принят"); break;
+    case CodeStat::unknown: gUI::toast("Код кошелька не существует"); break;
+    case CodeStat::noGift: gUI::toast("Набор, получаемый через промокод, не существует"); break;
+    case CodeStat::used: gUI::toast("Код кошелька уже использован"); break;
+    }
+}
+
+} // namespace
+
+ShareOffer ShareOffer::from(const Value& row)
+try {
+    return {.isPresent = row.size() > 0,
+            .perDay = row.at(1).int32Or(0),
+            .takenToday = row.at(3).int32Or(0),
+            .possibleRewards = awardsFrom(row.at(4))};
+} catch (const BadAnswer&) {
+    return {};
+}
+
+bool MapViewModel::isOpenRaid()
+{
+    if (!serverData().has(RaidRow::table))
+        return false;
+    const Seconds sinceMidnight = timelib::getCurTime() - (timelib::get24Sec() - timelib::day);
+    return std::ranges::any_of(serverData().table<RaidRow>(), [=](const RaidRow& window) {
+        return window.pStart * timelib::hour < sinceMidnight && sinceMidnight < window.pEnd * timelib::hour;
+    });
+}
+
+bool MapViewModel::isUpdateOffered()
+{
+    const UpdateRewardMemo& offer = sceneData<UpdateRewardMemo>();
+    const RuntimeData& build = runtimeData();
+    const bool isForThisBuild =
+        offer.gameID == build.gameID && offer.subAppID == build.subAppID && offer.channelID == build.channelID;
+    return userModel().isOpenUpdate && offer.version > 0 && !offer.isTaken && isForThisBuild &&
+           (build.ver == offer.invitedVersion || isUpdated());
+}
+
+bool MapViewModel::isUpdated()
+{
+    return runtimeData().ver >= sceneData<UpdateRewardMemo>().version;
+}
+
+std::string MapViewModel::getUpdateText()
+{
+    return sceneData<UpdateRewardMemo>().isTaken ? "更新已完成,\n请大人领取奖励" : "大人,\n更新密函已经送来了";
+}
+
+void MapViewModel::reqRed()
+{
+    gNet().call({.data = {{"cmd", "030102"}, {"hmVer", uncounted}, {"isAsyn", 1}}, .ackFunc = [](const Value& answer) {
+                     const Value& info = answer["info"];
+                     const auto claimedVipGifts = info.at(11).map(&Value::int32);
+                     sceneData<WelfareMemo>().vipWelfare = {claimedVipGifts.begin(), claimedVipGifts.end()};
+                     HubMemo& hub = sceneData<HubMemo>();
+                     for (int sent = 0; const int position : redDotPositions)
+                         hub.isAddRed[static_cast<HubFlag>(position)] = info.at(++sent).int32Or(0);
+                     hub.flagsChanged.emit();
+                 }});
+}
+
+void MapViewModel::reqCDKey(const std::string& code, Callback<const Awards&> onAccepted)
+{
+    if (sceneData<GiftCodeMemo>().CDKeyCoolTime > timelib::getCurTime()) {
+        gUI::toast("Превышена частота ввода, попробуйте позже");
+        return;
+    }
+    call({{"cmd", "091000"}, {"guid", userModel().guid}, {"code", code}}, [=](const Value& answer) {
+        const auto result = static_cast<CodeStat>(answer["codeStat"].at(1).int32());
+        const Awards awards = awardsFrom(answer["info"]);
+        tell(result);
+        if (result != CodeStat::accepted) {
+            sceneData<GiftCodeMemo>().CDKeyCoolTime = timelib::getCurTime() + giftCodeCoolDown;
+            return;
+        }
+        userModel().award(awards);
+        onAccepted(awards);
+    });
+}
+
+void MapViewModel::reqPropDraw(Callback<const Awards&> onComplete)
+{
+    const RuntimeData& build = runtimeData();
+    call({{"cmd", "030500"},
+          {"clientVer", std::to_string(build.ver)},
+          {"appID", build.gameID},
+          {"subAppID", build.subAppID},
+          {"channelID", build.channelID}},
+         [=](const Value& answer) {
+             const Awards awards = awardsFrom(answer["info"]);
+             sceneData<UpdateRewardMemo>().isTaken = true;
+             userModel().award(awards);
+             onComplete(awards);
+         });
+}
+
+void MapViewModel::reqGetShareAward(Callback<const Awards&> onComplete)
+{
+    call({{"cmd", "260100"}, {"guid", userModel().guid}}, [=](const Value& answer) {
+        const Awards awards{AwardEntry::from(answer["reward"])};
+        --sceneData<WelfareMemo>().shareGiftsLeft;
+        ++sceneData<ShareOffer>().takenToday;
+        userModel().award(awards);
+        onComplete(awards);
+    });
+}
+
+} // namespace cityMap

@@ -1,0 +1,66 @@
+// Stands in for the events' features. Its screen opens every event and returns to the mansion, whose column then has
+// all its icons; the universal event leads to a screen that shows what it was handed.
+#include "gamelib/events/eventRegistry.hpp"
+#include "gamelib/navigation/features.hpp"
+#include "gamelib/widgets/widgets.hpp"
+#include "model/timelib.hpp"
+
+namespace {
+
+constexpr int lanternFestival = 7;
+
+void openEveryEvent()
+{
+    const auto isRunning = [closesAt = timelib::getCurTime() + timelib::hour] {
+        return timelib::getCurTime() < closesAt;
+    };
+    EventRegistry& registry = eventRegistry();
+    for (int event = 0; event <= static_cast<int>(Event::allianceWar); ++event)
+        registry.add(static_cast<Event>(event),
+                     {.isOpen = isRunning, .isRed = [](int openType) { return openType == 6; }});
+    registry.vipGifts = {.isOpenVipIcon = [] { return 3; }, .getVipAward = [](int) { return true; }};
+    registry.universalEvents = {
+        .getAllOpenActive =
+            [] {
+                return std::vector<UniversalEvent>{
+                    {"Праздник фонарей", {lanternFestival, 1, "http://127.0.0.1:8750/assets/lanterns.zip"}}};
+            },
+        .getIsOpen = [=](int) { return isRunning(); },
+        .reqPowerfulEnter = [](int,
+                               Callback<const Value&> onAnswer) { onAnswer(Value{{"greeting", "Фонари зажжены"}}); }};
+}
+
+class EventsView : public ViewOf<> {
+    void create() override
+    {
+        const auto frame = gUI::createScreenFrame({.parent = this, .text = "События"});
+        gUI::createCommonButton({.parent = frame->content,
+                                 .name = "openAll",
+                                 .text = "Открыть все",
+                                 .x = stageCenter.x,
+                                 .y = stageCenter.y,
+                                 .onRelease = [] {
+                                     openEveryEvent();
+                                     scenes().add("active.multiActiveView",
+                                                  {[] { return std::make_shared<ViewModel>(); },
+                                                   [] { return std::make_unique<UniversalView>(); }});
+                                     gFunc::gotoScene(homeSceneName);
+                                 }});
+    }
+
+    class UniversalView : public ViewOf<> {
+        void create() override
+        {
+            const auto [activeID, enterData] = model().params<UniversalEventParams>();
+            gUI::createScreenFrame(
+                {.parent = this, .text = enterData["greeting"].text() + " " + std::to_string(activeID)});
+        }
+    };
+};
+
+} // namespace
+
+void registerEventsGallery(Features& features)
+{
+    features.screen<EventsView>("test.events");
+}
