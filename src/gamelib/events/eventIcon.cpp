@@ -18,15 +18,14 @@ constexpr Rect tapArea{-56, -52, 56, 64};
 constexpr Point redDotAt{33, -33};
 constexpr float lightScale = 0.7f;
 
-Handle<Image> addPicture(Handle<Group> parent, const Icon& icon, std::string_view packFile, std::string_view suffix)
+Handle<Image> addPicture(Handle<Group> parent, const Icon& icon, std::string_view packFile, const std::string& stem)
 {
     if (!icon.packFolder.empty())
         if (const auto packed = tryImage(parent, fmt::format("{}/{}", icon.packFolder, packFile))) {
             packed->setName("packed");
             return packed;
         }
-    return newImage(parent,
-                    fmt::format("assets/image/events/{}{}.png", icon.art.empty() ? icon.name : icon.art, suffix));
+    return newImage(parent, fmt::format("assets/image/events/{}.png", stem));
 }
 
 } // namespace
@@ -36,12 +35,12 @@ Handle<Group> createIcon(Handle<Group> parent, const Icon& icon, Point at)
     const auto group = newGroup(parent, at.x, at.y);
     group->setName(icon.name);
     group->fixBounds(tapArea);
-    addPicture(group, icon, "btn3.png", "")->shrinkToFit(buttonSize);
+    addPicture(group, icon, "btn3.png", icon.button.empty() ? icon.name : icon.button)->shrinkToFit(buttonSize);
     const auto light =
         gUI::createEffectSprite({.parent = group, .name = "circle_light_3", .time = 1000, .loop = forever});
     light->setAlpha(0.7f);
     light->setScale(lightScale);
-    const auto title = addPicture(group, icon, "title1.png", "Title");
+    const auto title = addPicture(group, icon, "title1.png", (icon.title.empty() ? icon.name : icon.title) + "Title");
     title->shrinkToFit(titleSize);
     title->setY(titleY);
     gUI::setRedDot(group, icon.isRed, redDotAt);

@@ -7,8 +7,8 @@ namespace events {
 
 struct Icon {
     std::string name;
-    /// The stem of its two pictures in the package; `name` by default.
-    std::string art;
+    /// The stems of its two pictures in the package; `name` by default.
+    std::string button, title;
     /// A downloaded pack, whose pictures go before the package's.
     std::string packFolder;
     bool isRed = false;

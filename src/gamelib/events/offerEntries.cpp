@@ -87,8 +87,10 @@ std::optional<Icon> vipGiftIcon(Handle<EventColumn> column)
     const auto* gift = std::ranges::find(vipGifts, offered, &VipGift::vipLV);
     if (gift == std::end(vipGifts) || (gift->isOn && !(userModel().*gift->isOn)))
         return {};
-    return welfareIcon(column, "vip" + std::to_string(offered), gift->page,
+    Icon icon = welfareIcon(column, "vip" + std::to_string(offered), gift->page,
                        offered <= userModel().vipLV && queries->getVipAward(offered));
+    icon.title = "vip";
+    return icon;
 }
 
 std::optional<Icon> cardIcon(Handle<EventColumn> column)

@@ -5,6 +5,7 @@
 #include "gamelib/gates/gates.hpp"
 #include "gamelib/guide/gHint.hpp"
 #include "gamelib/hud/countryEntry.hpp"
+#include "gamelib/hud/outfitHallEntry.hpp"
 #include "gamelib/navigation/scenes.hpp"
 #include "model/userModel.hpp"
 
@@ -13,7 +14,7 @@
 namespace cityMap {
 namespace {
 
-constexpr int raidKey = 6, stateKey = 19;
+constexpr int raidKey = 6, outfitsKey = 18, stateKey = 19;
 
 struct Building {
     /// Names its pictures.
@@ -36,7 +37,7 @@ struct Building {
 // clang-format off
 constexpr Building buildings[] = {
     {10, {1780,  506}, {320, 140}, {  0,   0}, -112, "map.palaceView", {}, "palace", "Дворец"},
-    {19, {1394,  545}, {160, 160}, {  0,   0}, -102, "active.countryView", {}, "state", "Государство", &PlayerRecord::isOpenCountry},
+    {19, {1394,  545}, {160, 160}, {  0,   0}, -102, countrySceneName, {}, "state", "Государство", &PlayerRecord::isOpenCountry},
     {16, {2092,  565}, {100, 100}, {  0,   0},  -78, "map.exileView", Gate::exile},
     {15, {1090,  640}, {180, 120}, { 10, -22}, -104, "map.academyView", Gate::academy},
     {17, {1565,  625}, {160, 160}, {  0,   0},  -84, "map.cabinetView", Gate::cabinet},
@@ -71,10 +72,12 @@ std::vector<std::string_view> tablesOf(std::optional<Gate> gate)
 
 std::any paramsOf(const Building& building)
 {
+    if (building.key == outfitsKey)
+        return OutfitHallEntry{};
     if (building.key != stateKey)
         return {};
     const bool isRuler = userModel().countryData.role == CountryRole::ruler;
-    return CountryEntry{.openType = isRuler ? CountryEntry::Page::ruler : CountryEntry::Page::subject};
+    return CountryEntry{.openType = isRuler ? CountryEntry::Page::ruler : CountryEntry::Page::overview};
 }
 
 void enter(const Building& building)

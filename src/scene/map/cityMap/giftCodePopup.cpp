@@ -34,13 +34,13 @@ GiftCodePopup::GiftCodePopup(MapViewModel& model)
 
 void GiftCodePopup::dismiss()
 {
-    field->blur();
+    field->endEditing();
     close();
 }
 
 void GiftCodePopup::exchange()
 {
-    field->blur();
+    field->endEditing();
     const std::string code = withoutSpaces(field->text());
     field->setText(code);
     if (code.empty())
