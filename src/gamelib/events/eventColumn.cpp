@@ -7,6 +7,7 @@
 namespace events {
 namespace {
 
+/// The button to the city map stands in the first slot, and the icons in those after it.
 constexpr Point firstSlot{678, 250};
 constexpr float slotPitch = 120;
 constexpr int slotsInRow = 6;
@@ -25,7 +26,7 @@ void EventColumn::refresh()
     icons->removeChildren();
     for (auto builder = builders.rbegin(); builder != builders.rend(); ++builder)
         if (const auto icon = (*builder)()) {
-            const auto [row, place] = std::div(icons->numChildren(), slotsInRow);
+            const auto [row, place] = std::div(icons->numChildren() + 1, slotsInRow);
             createIcon(icons, *icon,
                        firstSlot + Point{static_cast<float>(-place), static_cast<float>(row)} * slotPitch);
         }

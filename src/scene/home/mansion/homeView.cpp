@@ -4,6 +4,7 @@
 #include "gamelib/celebrations/celebrations.hpp"
 #include "gamelib/chat/chat.hpp"
 #include "gamelib/dialogs/tableReload.hpp"
+#include "gamelib/events/eventColumn.hpp"
 #include "gamelib/figures/outfitPicture.hpp"
 #include "gamelib/figures/skeletonRole.hpp"
 #include "gamelib/guide/gGuide.hpp"
@@ -156,7 +157,7 @@ void HomeView::addHud()
         newGroup(this, x, y)->setName(std::move(name));
     };
     addPlace("questBar", gates::isUnlockPanelOffered() ? 104 : 12, questBarY);
-    addPlace("iconColumn", 0, hud::freeArea.top);
+    gUI::createActiveButton(this);
     if (gates::isUnlockPanelOffered())
         addUnlockIcon();
 }

@@ -25,7 +25,7 @@ constexpr float startX = -1250;
 constexpr float campaignLessonX = -1345;
 
 constexpr float arrowY = 420;
-constexpr Point firstSideButton{58, 1030};
+constexpr Point firstSideButton{62, 1084};
 constexpr float sideButtonPitch = 120;
 
 } // namespace
@@ -58,9 +58,8 @@ void MapView::leave()
 
 void MapView::addHud()
 {
-    const Point chatAt{stageCenter.x, hud::freeArea.bottom - chat::barHeight / 2};
-    gUI::chatSystem(this, chat::Kind::world, chatAt);
-    gUI::chatSystem(this, chat::Kind::crossServer, chatAt - Point{0, chat::barHeight});
+    gUI::chatSystem(this, chat::Kind::world, hud::worldChatAt);
+    gUI::chatSystem(this, chat::Kind::crossServer, hud::crossChatAt);
     gUI::createHubButton(this, gUI::Hub::mansion, [this] {
         gGuide().checkRun({guideStep::fight});
         leave();
