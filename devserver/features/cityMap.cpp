@@ -69,9 +69,9 @@ Value takeUpdateReward(Request& request)
     return {{"info", request.grant(Awards(std::begin(updateReward), std::end(updateReward)))}};
 }
 
-Value reportShare(Request& request)
+Value reportShare(Context& context)
 {
-    Shares& shares = request.today<Shares>();
+    Shares& shares = context.today<Shares>();
     shares.ready = std::min(shares.ready + 1, sharesPerDay - shares.taken);
     return {{"giftTimes", shares.ready}};
 }
@@ -109,6 +109,7 @@ void registerCityMap(Registry& registry)
     registry.on("260100", takeShareReward);
     registry.on("260101", reportShare);
     registry.onLogin(addOffers);
+    registry.control("shared", [](Context& context, const Arguments&) { reportShare(context); });
     registry.control("updateReward", [](Context& context, const Arguments& args) {
         context.world<UpdateOffer>().version = static_cast<int>(numberAt(args, 0));
     });

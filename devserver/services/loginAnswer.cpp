@@ -72,11 +72,9 @@ Value loginAnswer(const Core& core, Request& request)
     return {{"base", baseOf(role)},
             {"skin", Value::listOf(role.skinProps, outfitRow)},
             {"fuli", welfareOf(role)},
-            {"update", Value::list()},
             {"conn", Value::list()},
             {"map", stageRow(role.map)},
             {"crossUrl", Value::list()},
-            {"share", Value::list(0, 0, 0, Value::list())},
             {"servant", rowsOf(role.servants, servantRow)},
             {"props", itemRows(role)},
             {"wives", rowsOf(role.wives, wifeRow)},
@@ -89,8 +87,7 @@ Value loginAnswer(const Core& core, Request& request)
             {"allianceNotice", Value::list("", "", "")},
             {"lock", lockOf(role)},
             {"userCountryInfo", Value::list(0, 0, "")},
-            {"first7day", Value::list(0, 0)},
-            {"faq", Value::list(0, "")}};
+            {"first7day", Value::list(0, 0)}};
 }
 
 } // namespace server

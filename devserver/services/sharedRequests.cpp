@@ -101,7 +101,6 @@ void registerSharedRequests(Core& core)
     });
     registry.byDefault("150100", listHeirs);
     registry.byDefault("180300", [](Request&) { return Value{{"member", Value::list()}, {"aBase", Value::list()}}; });
-    registry.byDefault("260101", [](Request&) { return Value{{"giftTimes", 0}}; });
     registry.byDefault("030100", enterMansion);
     registry.byDefault("030102", mapRedDots);
 }

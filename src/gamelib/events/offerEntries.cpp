@@ -88,7 +88,7 @@ std::optional<Icon> vipGiftIcon(Handle<EventColumn> column)
     if (gift == std::end(vipGifts) || (gift->isOn && !(userModel().*gift->isOn)))
         return {};
     Icon icon = welfareIcon(column, "vip" + std::to_string(offered), gift->page,
-                       offered <= userModel().vipLV && queries->getVipAward(offered));
+                            offered <= userModel().vipLV && queries->getVipAward(offered));
     icon.title = "vip";
     return icon;
 }

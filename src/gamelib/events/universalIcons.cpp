@@ -29,7 +29,8 @@ std::optional<Icon> UniversalIcons::iconOf(const UniversalEvent& event)
         return {};
     const bool isLoading = pending.contains(id) && pending.at(id) == Pending::download;
     return Icon{.name = "universal" + std::to_string(id),
-                .button = "universal", .title = "universal",
+                .button = "universal",
+                .title = "universal",
                 .packFolder = isLoading ? "" : gFileCache().packFolder(PackKind::active, id).string(),
                 .isRed = std::ranges::count(sceneData<HubMemo>().redMultiActivities, id) > 0,
                 .isLoading = isLoading,

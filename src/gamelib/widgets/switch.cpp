@@ -9,6 +9,7 @@ Switch::Switch(const SwitchOptions& options) : listener(options.listener)
 {
     fixBounds(newImage(this, "assets/image/other/off.png")->localBounds());
     lit = newImage(this, "assets/image/other/on.png");
+    lit->setName("lit");
     knob = newImage(this, "assets/image/other/flag.png");
     reach = (width() - knob->width()) / 2;
     dragKnob(this, knob,

@@ -1,5 +1,6 @@
 // Stands in for the events' features. Its screen opens every event and returns to the mansion, whose column then has
 // all its icons; the universal event leads to a screen that shows what it was handed.
+#include "gamelib/dialogs/tableReload.hpp"
 #include "gamelib/events/eventRegistry.hpp"
 #include "gamelib/navigation/features.hpp"
 #include "gamelib/widgets/widgets.hpp"
@@ -8,6 +9,7 @@
 namespace {
 
 constexpr int lanternFestival = 7;
+constexpr std::string_view universalSceneName = "active.multiActiveView";
 
 void openEveryEvent()
 {
@@ -30,32 +32,29 @@ void openEveryEvent()
                                Callback<const Value&> onAnswer) { onAnswer(Value{{"greeting", "Фонари зажжены"}}); }};
 }
 
+class UniversalView : public ViewOf<> {
+    void create() override
+    {
+        const auto [activeID, enterData] = model().params<UniversalEventParams>();
+        gUI::createScreenFrame({.parent = this, .text = enterData["greeting"].text() + " " + std::to_string(activeID)});
+    }
+};
+
 class EventsView : public ViewOf<> {
     void create() override
     {
         const auto frame = gUI::createScreenFrame({.parent = this, .text = "События"});
-        gUI::createCommonButton({.parent = frame->content,
-                                 .name = "openAll",
-                                 .text = "Открыть все",
-                                 .x = stageCenter.x,
-                                 .y = stageCenter.y,
-                                 .onRelease = [] {
-                                     openEveryEvent();
-                                     scenes().add("active.multiActiveView",
-                                                  {[] { return std::make_shared<ViewModel>(); },
-                                                   [] { return std::make_unique<UniversalView>(); }});
-                                     gFunc::gotoScene(homeSceneName);
-                                 }});
+        const auto openAll = [] {
+            openEveryEvent();
+            gFunc::gotoScene(homeSceneName);
+        };
+        const auto reload = [] { gUI::checkServerData([] { gUI::toast("Таблицы на месте"); }); };
+        layout::column({gUI::createCommonButton(
+                            {.parent = frame->content, .name = "openAll", .text = "Открыть все", .onRelease = openAll}),
+                        gUI::createCommonButton(
+                            {.parent = frame->content, .name = "reload", .text = "Таблицы", .onRelease = reload})},
+                       {.x = stageCenter.x, .y = stageCenter.y});
     }
-
-    class UniversalView : public ViewOf<> {
-        void create() override
-        {
-            const auto [activeID, enterData] = model().params<UniversalEventParams>();
-            gUI::createScreenFrame(
-                {.parent = this, .text = enterData["greeting"].text() + " " + std::to_string(activeID)});
-        }
-    };
 };
 
 } // namespace
@@ -63,4 +62,6 @@ class EventsView : public ViewOf<> {
 void registerEventsGallery(Features& features)
 {
     features.screen<EventsView>("test.events");
+    if (!scenes().has(universalSceneName))
+        features.screen<UniversalView>(universalSceneName);
 }
