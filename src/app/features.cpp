@@ -13,4 +13,7 @@ void registerFeatures(Features& features)
     FEATURE(Collection);
     FEATURE(Affairs);
     FEATURE(Servants);
+    FEATURE(Missions);
+    FEATURE(Profile);
+    FEATURE(Mail);
 }

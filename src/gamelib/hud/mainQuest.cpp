@@ -50,15 +50,18 @@ bool MainQuest::isLight() const
     return subject.kind == AwardKind::item && std::ranges::count(pointedOutItems, subject.id) > 0;
 }
 
-void gReq::reqMainMission(Callback<bool> onDone)
+bool MainQuest::bringsServant() const
+{
+    return std::ranges::any_of(reward, [](const AwardEntry& entry) { return entry.is(ServantSub::unlock); });
+}
+
+void gReq::reqMainMission(Callback<> onDone)
 {
     gNet().call({.data = {{"cmd", "070200"}}, .ackFunc = [onDone](const Value& answer) {
                      const MainQuest claimed =
                          std::exchange(sceneData<HubMemo>().mainMission, MainQuest::from(answer["mission"]));
                      userModel().award(claimed.reward);
                      reportClaim(claimed);
-                     tryCall(onDone, std::ranges::any_of(claimed.reward, [](const AwardEntry& entry) {
-                                 return entry.is(ServantSub::unlock);
-                             }));
+                     tryCall(onDone);
                  }});
 }

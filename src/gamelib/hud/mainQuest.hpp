@@ -26,11 +26,12 @@ struct MainQuest {
     static MainQuest from(const Value& row);
     /// Whether the screen that the quest leads to should point its subject out.
     bool isLight() const;
+    bool bringsServant() const;
 };
 
 namespace gReq {
 
-/// Credits the reward of the quest in `HubMemo` and puts the next one there. Says whether a servant has joined.
-void reqMainMission(Callback<bool> onDone);
+/// Credits the reward of the quest in `HubMemo` and puts the next one there.
+void reqMainMission(Callback<> onDone);
 
 } // namespace gReq

@@ -11,6 +11,7 @@
 #include "gamelib/guide/gHint.hpp"
 #include "gamelib/hud/countryEntry.hpp"
 #include "gamelib/hud/hud.hpp"
+#include "gamelib/hud/questBar.hpp"
 #include "gamelib/navigation/scenes.hpp"
 #include "gamelib/requests/progressRequests.hpp"
 #include "gamelib/widgets/widgets.hpp"
@@ -153,11 +154,8 @@ void HomeView::addHud()
         gReq::reqSubmitPoint(cityMapPoint);
     });
 
-    const auto addPlace = [this](std::string name, float x, float y) {
-        newGroup(this, x, y)->setName(std::move(name));
-    };
-    addPlace("questBar", gates::isUnlockPanelOffered() ? 104 : 12, questBarY);
     gUI::createActiveButton(this);
+    gUI::mainMission(this, {gates::isUnlockPanelOffered() ? 104.f : 12.f, questBarY});
     if (gates::isUnlockPanelOffered())
         addUnlockIcon();
 }

@@ -1,0 +1,63 @@
+#include "devserver/features/funds.hpp"
+
+#include "devserver/core/registry.hpp"
+#include "rules/tables/rows/missionRows.hpp"
+
+namespace server {
+namespace {
+
+struct Funds {
+    /// The last second of each term, by fund id.
+    std::map<int, Seconds> endsAt;
+
+    SAVED(endsAt)
+};
+
+struct Payments {
+    std::set<int> claimed;
+
+    SAVED(claimed)
+};
+
+const SpecialFundRow& fundOf(const Context& context, int founID)
+{
+    return required(context.tables().find<SpecialFundRow>(founID), "Нет такого фонда");
+}
+
+const std::map<int, Seconds>& runningFunds(const Context& context)
+{
+    auto& funds = context.state<Funds>().endsAt;
+    std::erase_if(funds, [&](const auto& fund) { return fund.second < context.now(); });
+    return funds;
+}
+
+void listFunds(Request& request, Value& answer)
+{
+    answer.set("haveBuy", Value::listOf(runningFunds(request), [&](const auto& fund) {
+                   return Value::list(fund.first, request.today<Payments>().claimed.count(fund.first), fund.second);
+               }));
+}
+
+Value claimPayment(Request& request)
+{
+    const int founID = request.integer("founID");
+    require(runningFunds(request).contains(founID), "Фонд не куплен");
+    require(request.today<Payments>().claimed.insert(founID).second, "Награда уже получена");
+    return {{"info", request.grant(fundOf(request, founID).rewadFormat)}};
+}
+
+} // namespace
+
+void openFund(const Context& context, int founID)
+{
+    context.state<Funds>().endsAt[founID] = (context.day() + fundOf(context, founID).foundDay) * secondsPerDay - 1;
+}
+
+void registerFunds(Registry& registry)
+{
+    registry.amend("070100", listFunds);
+    registry.on("091502", claimPayment);
+    registry.onSeed(Seed::veteran, [](Context& context) { openFund(context, 2); });
+}
+
+} // namespace server

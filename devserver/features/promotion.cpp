@@ -1,0 +1,32 @@
+// The promotion to the next office, which spends its honour points.
+#include "devserver/core/registry.hpp"
+#include "rules/tables/rows/officeRow.hpp"
+
+namespace server {
+namespace {
+
+constexpr int weddingOffice = 2, firstWife = 1;
+
+Value promote(Request& request)
+{
+    Role& role = request.role();
+    const OfficeRow& next = required(request.tables().find<OfficeRow>(role.officeLV + 1), "Выше должности нет");
+    require(role.exp >= next.exp, "Недостаточно почёта");
+    role.exp -= next.exp;
+    role.officeLV = next.officeLV;
+    if (next.officeLV == weddingOffice)
+        request.grant(AwardEntry::wife(firstWife, WifeSub::unlock));
+    if (next.unLockServantID > 0)
+        request.grant(AwardEntry::servant(next.unLockServantID, ServantSub::unlock));
+    request.count(Deed::promoteOffice);
+    return {{"info", Value::list(role.officeLV, role.exp)}};
+}
+
+} // namespace
+
+void registerPromotion(Registry& registry)
+{
+    registry.on("030400", promote);
+}
+
+} // namespace server

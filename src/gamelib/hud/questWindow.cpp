@@ -1,0 +1,150 @@
+#include "gamelib/hud/questWindow.hpp"
+
+#include "data/clientData.hpp"
+#include "gamelib/awards/awards.hpp"
+#include "gamelib/celebrations/celebrations.hpp"
+#include "gamelib/guide/gGuide.hpp"
+#include "gamelib/hud/hubMemo.hpp"
+#include "gamelib/hud/questEntry.hpp"
+#include "gamelib/navigation/scenes.hpp"
+#include "gamelib/widgets/widgets.hpp"
+#include "model/player.hpp"
+#include "model/userModel.hpp"
+
+#include <fmt/format.h>
+
+namespace hud {
+namespace {
+
+constexpr int windowLevel = 1010;
+constexpr float contentWidth = 630;
+constexpr float textWidth = 580;
+constexpr Color textColor = Color::rgb(0xfffcdd);
+constexpr Millis pauseAfterStamp = 500;
+
+/// This quest opens the first wife's page.
+constexpr int firstWifeQuest = 22;
+/// In a quest's subject this kind, unlike in an award, names a servant.
+constexpr auto servantSubject = static_cast<AwardKind>(4);
+
+/// The screen on which a quest is done.
+struct GotoSceneRow {
+    static constexpr std::string_view table = "gotoScene";
+
+    std::string address;
+
+    static GotoSceneRow from(const TableRecord& row) { return {row["address"].text()}; }
+};
+
+const MainQuest& presentQuest()
+{
+    return sceneData<HubMemo>().mainMission;
+}
+
+std::string progressOf(const MainQuest& quest)
+{
+    const auto shown = [&](Amount value) {
+        return quest.isOffice ? player::getOfficeName(static_cast<int>(value)) : std::to_string(value);
+    };
+    return fmt::format("({}/{})", shown(quest.current), shown(quest.target));
+}
+
+void followQuest()
+{
+    const MainQuest& quest = presentQuest();
+    if (quest.number == tutorialQuest)
+        gGuide().checkRun({guideStep::followQuest});
+    const auto targets = clientData().table<GotoSceneRow>();
+    if (const GotoSceneRow* target = targets.find(quest.gotoIndex))
+        gFunc::gotoScene(target->address,
+                         QuestEntry{.isLight = quest.isLight(),
+                                    .servantID = quest.subject.kind == servantSubject ? quest.subject.id : 0,
+                                    .wifeID = quest.number == firstWifeQuest ? 1 : 0});
+}
+
+} // namespace
+
+QuestWindow::QuestWindow(Callback<> onNextQuest)
+    : WindowPopup({.name = "quest", .text = "Основное задание", .level = windowLevel, .width = 690}),
+      onNextQuest(std::move(onNextQuest))
+{
+    build();
+}
+
+void QuestWindow::build()
+{
+    const MainQuest& quest = presentQuest();
+    content->removeChildren();
+    button = gUI::createCommonButton({.parent = content,
+                                      .name = quest.isComplete ? "claim" : "go",
+                                      .text = quest.isComplete ? "Получить" : "Вперед",
+                                      .btnType = quest.isComplete ? gUI::Btn::gold : gUI::Btn::vermilion,
+                                      .onRelease = quest.isComplete ? Callback<>([this] { claim(); }) : followQuest});
+    layout::column(
+        {ui::newText({.parent = content,
+                      .name = "name",
+                      .text = fmt::format("{}.[{}]", quest.number, quest.name),
+                      .size = 24,
+                      .color = gColor::deepYellow,
+                      .isBold = true,
+                      .fitWidth = textWidth}),
+         addTask(quest), gUI::createHeading({.parent = content, .text = "Награда: ", .size = 24, .width = textWidth}),
+         gUI::createAwardGrid(
+             {.parent = content, .awards = quest.reward, .columns = 4, .maxRows = 3, .size = gUI::iconSize, .gap = 24}),
+         button},
+        {.gap = 24, .y = 14, .anchor = anchor::top});
+    fitToContent();
+}
+
+Handle<Group> QuestWindow::addTask(const MainQuest& quest)
+{
+    const auto well = gUI::createPlate({.parent = content, .kind = gUI::PlateKind::well, .width = contentWidth});
+    const Rect lines =
+        layout::column({ui::newText({.parent = well,
+                                     .text = "Задание: " + quest.text,
+                                     .color = textColor,
+                                     .align = Align::left,
+                                     .maxLines = 6,
+                                     .width = textWidth}),
+                        gUI::createValueLine({.parent = well,
+                                              .name = "goal",
+                                              .text = "Цель: ",
+                                              .value = progressOf(quest),
+                                              .color = textColor,
+                                              .valueColor = Color::rgb(quest.isComplete ? 0x00ff00 : 0xff0000),
+                                              .width = textWidth})},
+                       {.gap = 12, .x = -textWidth / 2, .anchor = anchor::left});
+    well->setSize({contentWidth, lines.height() + 40});
+    return well;
+}
+
+void QuestWindow::claim()
+{
+    const MainQuest quest = presentQuest();
+    const auto request = [reward = quest.reward](const gUI::Granted& granted) {
+        gReq::reqMainMission([=] {
+            gGuide().checkRun({guideStep::claimQuest});
+            gMusic().playEffect("button");
+            granted(reward);
+        });
+    };
+    gUI::claim({.button = button, .fliesUp = false, .request = request, .onDone = [=, this](const Awards& awards) {
+                    gUI::createAwardFullEffectFast({.parent = panel, .awards = awards, .y = -200});
+                    if (quest.bringsServant())
+                        gUI::showUnLockServant();
+                    after(pauseAfterStamp, [this, shield = ui::touchShield("main quest")] {
+                        shield.release();
+                        moveOn();
+                    });
+                }});
+}
+
+void QuestWindow::moveOn()
+{
+    if (presentQuest().isAllDone)
+        return;
+    onNextQuest();
+    build();
+}
+
+} // namespace hud

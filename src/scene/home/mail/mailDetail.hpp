@@ -1,0 +1,20 @@
+// One mail, opened: its text, its link, its attachments and the button that takes them.
+#pragma once
+
+#include "gamelib/dialogs/windowPopup.hpp"
+#include "scene/home/mail/mailViewModel.hpp"
+
+namespace mail {
+
+/// Named "letter".
+class MailDetail : public WindowPopup {
+public:
+    MailDetail(MailViewModel& model, const MailEntry& mail);
+
+private:
+    /// At the foot of the window. Gives where they begin.
+    float addAttachments(MailViewModel& model, const MailEntry& mail);
+    void addBody(const std::string& body, Rect room);
+};
+
+} // namespace mail

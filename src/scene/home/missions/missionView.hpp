@@ -1,0 +1,24 @@
+// The daily missions screen: the activity strip, and under it the tasks or the wealth funds.
+#pragma once
+
+#include "gamelib/navigation/view.hpp"
+#include "gamelib/widgets/tabs.hpp"
+#include "scene/home/missions/activityStrip.hpp"
+
+namespace missions {
+
+class MissionView : public ViewOf<MissionViewModel> {
+    void create() override;
+
+    void refreshContent(int tab);
+    void refreshMissionGet();
+    void addTask(Handle<Group> row, const MissionRow& task);
+    void addFund(Handle<Group> row, const SpecialFundRow& fund);
+    void addClaim(Handle<Group> card, ClaimState state, Callback<gUI::Granted> request);
+
+    Handle<ActivityStrip> strip;
+    Handle<gUI::TabBar> tabs;
+    Handle<Group> page;
+};
+
+} // namespace missions

@@ -1,0 +1,194 @@
+#include "scene/home/profile/userView.hpp"
+
+#include "gamelib/awards/awardIcons.hpp"
+#include "gamelib/figures/effects.hpp"
+#include "gamelib/figures/playerFigure.hpp"
+#include "gamelib/figures/skeletonRole.hpp"
+#include "gamelib/guide/gGuide.hpp"
+#include "gamelib/widgets/widgets.hpp"
+#include "model/player.hpp"
+#include "model/userModel.hpp"
+#include "scene/home/profile/hiddenCredit.hpp"
+#include "scene/home/profile/promotionPanel.hpp"
+
+#include <fmt/format.h>
+
+namespace profile {
+namespace {
+
+constexpr Rect portrait{20, 124, 730, 744};
+constexpr Rect nameStrip{portrait.left, portrait.bottom - 116, portrait.right, portrait.bottom};
+constexpr Rect influencePanel{20, 760, 730, 980};
+constexpr Rect resourcesPanel{20, 996, 730, 1314};
+constexpr Point promoteAt{636, 526};
+constexpr float figureScale = 1.2f;
+/// From this level on the badge is taller, and stands higher.
+constexpr int tallBadgeVip = 13;
+
+/// Its origin is the middle of `area`.
+Handle<gUI::Plate> addPanel(Handle<Group> parent, Rect area, std::string heading)
+{
+    const auto panel = gUI::createPlate({.parent = parent,
+                                         .kind = gUI::PlateKind::panel,
+                                         .width = area.width(),
+                                         .height = area.height(),
+                                         .x = area.center().x,
+                                         .y = area.center().y});
+    gUI::createHeading({.parent = panel, .text = std::move(heading), .y = 42 - area.height() / 2});
+    return panel;
+}
+
+Handle<Group> addFigureLine(Handle<Group> panel, const std::string& icon, std::string text, Size size)
+{
+    const auto line =
+        gUI::createPlate({.parent = panel, .kind = gUI::PlateKind::row, .width = size.width, .height = size.height});
+    newImageRect(line, icon, {42, 42}, 34 - size.width / 2, 0);
+    ui::newText({.parent = line,
+                 .text = std::move(text),
+                 .size = 23,
+                 .fitWidth = size.width - 84,
+                 .x = 68 - size.width / 2,
+                 .anchor = anchor::left});
+    return line;
+}
+
+void addInfluence(Handle<Group> parent)
+{
+    const Attributes attributes = player::getAttrs();
+    const auto panel = addPanel(parent, influencePanel, fmt::format("Мое влияние: {}", attributes.total()));
+    layout::Objects cells;
+    for (const Attribute attribute : allAttributes)
+        cells.push_back(
+            addFigureLine(panel, fmt::format("assets/image/user/attribute{}.png", static_cast<int>(attribute)),
+                          fmt::format("{}: {}", attributeName(attribute), attributes[attribute]), {320, 52}));
+    layout::grid(cells, {.columns = 2, .gap = 10, .y = -34});
+}
+
+void addResources(Handle<Group> parent)
+{
+    const auto panel = addPanel(parent, resourcesPanel, "Мои ресурсы");
+    const auto addLine = [&](Resource resource, std::string text) {
+        return addFigureLine(panel, gUI::resIconPath(resource), std::move(text), {650, 48});
+    };
+    const UserModel& user = userModel();
+    layout::column({addLine(Resource::exp, honourText()),
+                    addLine(Resource::money, fmt::format("Монеты: {}", user.money)),
+                    addLine(Resource::food, fmt::format("Продовольствие: {}", user.food)),
+                    addLine(Resource::soldier, fmt::format("Солдаты: {}", user.soldier))},
+                   {.gap = 6, .y = -84, .anchor = anchor::top});
+}
+
+void addIdentity(Handle<Group> parent)
+{
+    const UserModel& user = userModel();
+    const Rect room = nameStrip.inset(24);
+    const float upperY = room.top + 12, lowerY = room.bottom - 10;
+    const auto name = ui::newStrokeText({.parent = parent,
+                                         .text = user.nickName,
+                                         .size = 32,
+                                         .color = gColor::yellow2,
+                                         .isBold = true,
+                                         .fitWidth = 290,
+                                         .x = room.left + 6,
+                                         .y = upperY,
+                                         .anchor = anchor::left});
+    figures::createVipImg(parent, user.vipLV)
+        ->setPosition(name->boundsInParent().right + 64, upperY - (user.vipLV >= tallBadgeVip ? 20.f : 0.f));
+    ui::newText({.parent = parent,
+                 .text = fmt::format("Номер: {}", user.userID),
+                 .color = gColor::muted,
+                 .x = room.left + 6,
+                 .y = lowerY,
+                 .anchor = anchor::left});
+    gUI::createPlate({.parent = parent,
+                      .name = "office",
+                      .text = player::getOfficeName(),
+                      .kind = gUI::PlateKind::ribbon,
+                      .size = 24,
+                      .width = 256,
+                      .height = 54,
+                      .x = room.right - 128,
+                      .y = room.center().y});
+}
+
+} // namespace
+
+void UserView::create()
+{
+    gGuide().checkRun({guideStep::openProfile});
+    const auto onClose = [this] {
+        gGuide().checkRun({guideStep::leaveProfile});
+        leave();
+    };
+    detail = newGroup(gUI::createScreenFrame({.parent = this, .text = "Личное дело", .onClose = onClose})->content);
+    refreshUserDetail();
+    gGuide().checkTrigger({guideStep::openPromotion});
+}
+
+void UserView::refreshUserDetail()
+{
+    detail->removeChildren();
+    addPortrait();
+    addIdentity(detail);
+    if (player::getNextOfficeCfg())
+        addPromoteButton();
+    addInfluence(detail);
+    addResources(detail);
+    addHiddenCredit(detail, portrait.center());
+}
+
+void UserView::addPortrait()
+{
+    const UserModel& user = userModel();
+    const bool hasVipBackground = user.isVip13ShowBg && user.isVip13ShowBgID > 0;
+    const Point middle = portrait.center();
+    const auto picture = newContainer(detail, portrait.inset(3).size(), middle.x, middle.y);
+    if (hasVipBackground)
+        gUI::createVip13BgID(picture, user.isVip13ShowBgID);
+    else
+        newImage(picture, "assets/image/user/study.jpg");
+    const auto body = figures::createBody(picture);
+    body->setScale(figureScale);
+    body->setY(130);
+    newRect(picture, nameStrip.moved(middle * -1), gColor::lacquer.withAlpha(0.86f));
+    newImage(detail, hasVipBackground ? "assets/image/user/frameGold.png" : "assets/image/user/frame.png", middle.x,
+             middle.y);
+    if (hasVipBackground)
+        gUI::newSkeletonRole({.parent = detail, .skeletonName = "vip/top", .x = middle.x, .y = middle.y});
+}
+
+void UserView::addPromoteButton()
+{
+    if (player::getIsCanUp()) {
+        const auto glow = gUI::createEffectSprite({.parent = detail,
+                                                   .name = "circle_light_2",
+                                                   .x = promoteAt.x,
+                                                   .y = promoteAt.y,
+                                                   .time = 1500,
+                                                   .loop = forever});
+        glow->setName("glow");
+        glow->setScale(1.5f);
+    }
+    gUI::createIconButton({.parent = detail,
+                           .name = "promote",
+                           .text = "Повышение",
+                           .path = "assets/image/user/promote.png",
+                           .width = 120,
+                           .x = promoteAt.x,
+                           .y = promoteAt.y,
+                           .onRelease = [this] { createUpView(); }});
+}
+
+void UserView::createUpView()
+{
+    gGuide().checkRun({guideStep::openPromotion});
+    detail->removeChildren();
+    add<PromotionPanel>(model())->onClosed = [this] {
+        gGuide().checkRun({guideStep::closePromotion});
+        refreshUserDetail();
+        gGuide().checkTrigger({guideStep::leaveProfile});
+    };
+    gGuide().checkTrigger({guideStep::promote});
+}
+
+} // namespace profile
