@@ -3,6 +3,7 @@
 #include "model/userModel.hpp"
 
 #include <algorithm>
+#include <tuple>
 
 namespace mail {
 
@@ -29,8 +30,8 @@ void MailViewModel::reqEnter(Callback<> onEntered)
 {
     call({{"cmd", "080100"}}, [=, this](const Value& answer) {
         mails = answer["mail"].map(MailEntry::from);
-        std::stable_sort(mails.begin(), mails.end(), [](const MailEntry& a, const MailEntry& b) {
-            return a.isRead != b.isRead ? b.isRead : a.sentAt > b.sentAt;
+        std::ranges::sort(mails, [](const MailEntry& a, const MailEntry& b) {
+            return std::tie(a.isRead, b.sentAt, b.mailID) < std::tie(b.isRead, a.sentAt, a.mailID);
         });
         onEntered();
     });

@@ -15,8 +15,9 @@ namespace {
 template <class Row, class GroupOf>
 std::vector<Row> grouped(GroupOf groupOf)
 {
-    std::vector<Row> rows = serverData().table<Row>().rows();
-    std::stable_sort(rows.begin(), rows.end(), [&](const Row& a, const Row& b) { return groupOf(a) < groupOf(b); });
+    std::vector<Row> rows;
+    for (const Row& row : serverData().table<Row>())
+        rows.insert(std::ranges::upper_bound(rows, groupOf(row), {}, groupOf), row);
     return rows;
 }
 

@@ -27,7 +27,7 @@ void addHiddenCredit(Handle<Group> parent, Point pictureAt)
         if (++*taps != tapsNeeded)
             return;
         newImage(credit, "assets/image/user/smile.jpg", pictureAt.x, pictureAt.y);
-        gUI::toast(fromBase64(maker).value());
+        gUI::toast(cipher::fromBase64(maker).value());
         credit->tween({.alpha = DisplayObject::touchOnlyAlpha, .time = 2000, .onComplete = [=] { credit.remove(); }});
     });
 }

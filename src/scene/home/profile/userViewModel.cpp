@@ -5,6 +5,7 @@
 #include "model/player.hpp"
 #include "model/userModel.hpp"
 #include "net/logServerUtil.hpp"
+#include "rules/tables/rows/officeRow.hpp"
 #include "sdks/sdk.hpp"
 
 #include <fmt/format.h>
