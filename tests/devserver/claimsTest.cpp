@@ -3,7 +3,7 @@
 class Claims : public ServerFixture {
 protected:
     /// Refused before `earn`, then accepted once.
-    void expectGivenOnce(const std::string& cmd, const Value& fields, const Callback<>& earn)
+    void expectGivenOnce(const std::string& cmd, const Value& fields, const std::function<void()>& earn)
     {
         EXPECT_FALSE(isAccepted(send(cmd, fields))) << cmd;
         earn();

@@ -58,7 +58,7 @@ void expandRowRules(Value& rows, const FormulaVariables& variables)
 {
     if (rows.isText())
         expandText(rows, variables);
-    if (rows["cycle"].isPresent())
+    while (rows["cycle"].isPresent())
         expandCycle(rows, variables);
     if (!rows.isList())
         return;

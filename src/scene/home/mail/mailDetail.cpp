@@ -11,7 +11,7 @@ namespace mail {
 namespace {
 
 constexpr float subjectWidth = 550;
-constexpr float bodyTop = 104;
+constexpr float shortestPage = 200, tallestPage = 760, tallestPageAboveAwards = 460;
 constexpr float paperMargin = 28;
 constexpr float bodySize = 24;
 constexpr Size buttonSize{220, 66};
@@ -32,17 +32,42 @@ Handle<Group> addLink(Handle<Group> parent, const std::string& link, float width
     addLine("Адрес сайта: ", gColor::ink, 0);
     const Rect address = addLine(link, linkColor, 34)->boundsInParent();
     newLine(block, {{address.left, address.bottom}, {address.right, address.bottom}}, linkColor, 1.5f);
+    newTouchArea(block, block->localBounds());
     gFunc::setTap(block, [link] { device().openUrl(link); }, {.name = "link", .pressedScale = 1});
     return block;
+}
+
+/// The paper is as high as its text needs, and scrolls beyond `tallest`.
+Handle<Group> addBody(Handle<Group> parent, const std::string& body, float width, float tallest)
+{
+    const numlib::LinkedText parts = numlib::stringChangeUrl(body);
+    const float textWidth = width - 2 * paperMargin;
+    const auto writing = newGroup(parent);
+    const Rect written = layout::column({ui::newText({.parent = writing,
+                                                      .name = "body",
+                                                      .text = parts.head,
+                                                      .size = bodySize,
+                                                      .color = gColor::ink,
+                                                      .align = Align::left,
+                                                      .lineGap = 6,
+                                                      .width = textWidth}),
+                                         parts.link.empty() ? nullptr : addLink(writing, parts.link, textWidth)},
+                                        {.anchor = anchor::topLeft});
+    const auto paper =
+        gUI::createPlate({.parent = parent,
+                          .kind = gUI::PlateKind::paper,
+                          .width = width,
+                          .height = std::clamp(written.height(), shortestPage, tallest) + 2 * paperMargin});
+    newScrollView(paper, {.area = paper->inner(paperMargin)})->content()->insert(writing);
+    return paper;
 }
 
 } // namespace
 
 MailDetail::MailDetail(MailViewModel& model, const MailEntry& mail)
-    : WindowPopup({.name = "letter", .text = "Письмо", .width = 690, .height = 900})
+    : WindowPopup({.name = "letter", .text = "Письмо", .width = 690})
 {
-    Rect room = area();
-    layout::column(
+    const Rect heading = layout::column(
         {ui::newText({.parent = content,
                       .text = "Тема: " + mail.title,
                       .size = 28,
@@ -51,54 +76,35 @@ MailDetail::MailDetail(MailViewModel& model, const MailEntry& mail)
                       .maxLines = 1,
                       .width = subjectWidth}),
          gUI::createValueLine({.parent = content, .text = "Время: ", .value = timelib::formatDate(mail.sentAt)})},
-        {.gap = 8, .x = room.left + 10, .y = 12, .anchor = anchor::topLeft});
-    room.top += bodyTop;
-    if (!mail.attachments.empty())
-        room.bottom = addAttachments(model, mail) - 20;
-    addBody(runtimeData().getChannelOpen() ? mail.body : withoutBraces(mail.body), room);
+        {.gap = 8, .x = area().left + 10, .y = 12, .anchor = anchor::topLeft});
+    const bool hasAwards = !mail.attachments.empty();
+    const std::string body = runtimeData().getChannelOpen() ? mail.body : withoutBraces(mail.body);
+    layout::column({addBody(content, body, area().width(), hasAwards ? tallestPageAboveAwards : tallestPage),
+                    hasAwards ? addAttachments(model, mail) : nullptr},
+                   {.y = heading.bottom + 16, .anchor = anchor::top});
+    fitToContent();
 }
 
-float MailDetail::addAttachments(MailViewModel& model, const MailEntry& mail)
+Handle<Group> MailDetail::addAttachments(MailViewModel& model, const MailEntry& mail)
 {
+    const auto parcel = newGroup(content);
     const auto grid = gUI::createAwardGrid(
-        {.parent = content, .awards = mail.attachments, .maxRows = 2, .hasGlow = !mail.isRead, .size = 108});
-    const auto button = gUI::createClaimButton(
-        {.parent = content,
-         .state = mail.isRead ? gUI::ClaimState::claimed : gUI::ClaimState::ready,
-         .width = buttonSize.width,
-         .height = buttonSize.height,
-         .request =
-             [&model, &mail](const gUI::Granted& granted) {
-                 model.reqReadMail(mail.mailID, [granted, awards = mail.attachments] { granted(awards); });
-             },
-         .onDone =
-             [grid](const Awards&) {
-                 grid->closeLight();
-                 gUI::showUnLockServant();
-             }});
-    return layout::column({grid, button}, {.y = area().bottom - 6, .anchor = anchor::bottom}).top;
-}
-
-void MailDetail::addBody(const std::string& body, Rect room)
-{
-    gUI::createPlate({.parent = content,
-                      .kind = gUI::PlateKind::paper,
-                      .width = room.width(),
-                      .height = room.height(),
-                      .y = room.center().y});
-    const Rect page = room.inset(paperMargin);
-    const auto pane = newScrollView(content, {.area = page, .padding = {.bottom = 6}})->content();
-    const numlib::LinkedText parts = numlib::stringChangeUrl(body);
-    layout::column({ui::newText({.parent = pane,
-                                 .name = "body",
-                                 .text = parts.head,
-                                 .size = bodySize,
-                                 .color = gColor::ink,
-                                 .align = Align::left,
-                                 .lineGap = 6,
-                                 .width = page.width()}),
-                    parts.link.empty() ? nullptr : addLink(pane, parts.link, page.width())},
-                   {.anchor = anchor::topLeft});
+        {.parent = parcel, .awards = mail.attachments, .maxRows = 2, .hasGlow = !mail.isRead, .size = 108});
+    const auto request = [&model, &mail](const gUI::Granted& granted) {
+        model.reqReadMail(mail.mailID, [granted, awards = mail.attachments] { granted(awards); });
+    };
+    const auto onDone = [grid](const Awards&) {
+        grid->closeLight();
+        gUI::showUnLockServant();
+    };
+    layout::column(
+        {grid, gUI::createClaimButton({.parent = parcel,
+                                       .state = mail.isRead ? gUI::ClaimState::claimed : gUI::ClaimState::ready,
+                                       .width = buttonSize.width,
+                                       .height = buttonSize.height,
+                                       .request = request,
+                                       .onDone = onDone})});
+    return parcel;
 }
 
 } // namespace mail

@@ -12,9 +12,7 @@ public:
     MailDetail(MailViewModel& model, const MailEntry& mail);
 
 private:
-    /// At the foot of the window. Gives where they begin.
-    float addAttachments(MailViewModel& model, const MailEntry& mail);
-    void addBody(const std::string& body, Rect room);
+    Handle<Group> addAttachments(MailViewModel& model, const MailEntry& mail);
 };
 
 } // namespace mail

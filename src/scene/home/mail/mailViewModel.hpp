@@ -31,7 +31,7 @@ public:
     /// The server's answer names no awards: those of the mail are credited.
     void reqReadMail(std::int64_t mailID, Callback<> onComplete);
 
-    /// As they came: the unread first, and the newest first. Each keeps its place, and its address, for the visit.
+    /// The unread first, and the newest first. Each keeps its place, and its address, for the visit.
     const std::vector<MailEntry>& getMail() const { return mails; }
     /// Also leaves the count in the player record, for the red dot.
     int getNoReadNum() const;

@@ -50,7 +50,7 @@ void addOffice(Handle<Group> page, const OfficeRow& office, bool isNext)
     ui::newText({.parent = newScrollView(box, {.area = room})->content(),
                  .name = "rights",
                  .texts = describeRights(office, Wording::comparison, isNext ? gColor::green : gColor::golden),
-                 .size = 19,
+                 .size = 20,
                  .width = room.width(),
                  .anchor = anchor::topLeft});
 }

@@ -20,7 +20,7 @@ constexpr Rect portrait{20, 124, 730, 744};
 constexpr Rect nameStrip{portrait.left, portrait.bottom - 116, portrait.right, portrait.bottom};
 constexpr Rect influencePanel{20, 760, 730, 980};
 constexpr Rect resourcesPanel{20, 996, 730, 1314};
-constexpr Point promoteAt{636, 526};
+constexpr Point promoteAt{626, 520};
 constexpr float figureScale = 1.2f;
 /// From this level on the badge is taller, and stands higher.
 constexpr int tallBadgeVip = 13;
@@ -88,7 +88,7 @@ void addIdentity(Handle<Group> parent)
                                          .size = 32,
                                          .color = gColor::yellow2,
                                          .isBold = true,
-                                         .fitWidth = 290,
+                                         .fitWidth = 250,
                                          .x = room.left + 6,
                                          .y = upperY,
                                          .anchor = anchor::left});
@@ -105,9 +105,9 @@ void addIdentity(Handle<Group> parent)
                       .text = player::getOfficeName(),
                       .kind = gUI::PlateKind::ribbon,
                       .size = 24,
-                      .width = 256,
+                      .width = 290,
                       .height = 54,
-                      .x = room.right - 128,
+                      .x = room.right - 145,
                       .y = room.center().y});
 }
 
@@ -146,7 +146,7 @@ void UserView::addPortrait()
     if (hasVipBackground)
         gUI::createVip13BgID(picture, user.isVip13ShowBgID);
     else
-        newImage(picture, "assets/image/user/study.jpg");
+        newImage(picture, "assets/image/user/garden.jpg");
     const auto body = figures::createBody(picture);
     body->setScale(figureScale);
     body->setY(130);
