@@ -50,7 +50,8 @@ void addOffice(Handle<Group> page, const OfficeRow& office, bool isNext)
     ui::newText({.parent = newScrollView(box, {.area = room})->content(),
                  .name = "rights",
                  .texts = describeRights(office, Wording::comparison, isNext ? gColor::green : gColor::golden),
-                 .size = 20,
+                 .size = 19,
+                 .lineGap = 4,
                  .width = room.width(),
                  .anchor = anchor::topLeft});
 }
@@ -82,6 +83,7 @@ void PromotionPanel::refreshUp()
                             .name = "honour",
                             .text = honourText(),
                             .value = honourShareOf(*next),
+                            .color = gUI::BarColor::vermilion,
                             .width = 490,
                             .height = 34});
     layout::row({ui::newText({.parent = page, .text = "Шкала ранга: ", .size = 24, .color = gColor::golden}), bar},
