@@ -1,6 +1,7 @@
 #include "scene/home/servants/servantView.hpp"
 
 #include "gamelib/guide/gGuide.hpp"
+#include "gamelib/hud/questEntry.hpp"
 #include "gamelib/navigation/scenes.hpp"
 #include "gamelib/widgets/widgets.hpp"
 #include "model/userModel.hpp"
@@ -39,7 +40,8 @@ void checkHalos()
 
 void ServantView::create()
 {
-    if (const int servantID = model().params<Params>().servantID; userModel().servants.contains(servantID))
+    const int servantID = std::max(model().params<Params>().servantID, model().params<QuestEntry>().servantID);
+    if (userModel().servants.contains(servantID))
         createServantDetail(servantID);
     else
         createView();
