@@ -16,4 +16,5 @@ void registerFeatures(Features& features)
     FEATURE(Missions);
     FEATURE(Profile);
     FEATURE(Mail);
+    FEATURE(Wives);
 }

@@ -24,19 +24,13 @@ Celebration::Celebration(const Options& options, const Theme& theme)
 {
     setName(options.name);
     panel->setPosition({});
-    newImageRect(panel, pathOf(theme, "sky"), stageSize, stageCenter.x, stageCenter.y);
+    addSky(panel, theme);
     panel->setAlpha(0);
     panel->tween({.alpha = 1, .time = options.fadeTime});
 
     after(options.tapDelay, [this] {
         takesTap = true;
-        const auto prompt = ui::newStrokeText({.parent = this,
-                                               .text = "[Нажмите, чтобы продолжить]",
-                                               .size = 19,
-                                               .color = gColor::muted,
-                                               .x = stageCenter.x,
-                                               .y = promptY});
-        animations::breathingAlpha(prompt, {.showAlpha = 1, .hideAlpha = 0.5f});
+        addTapPrompt(this);
     });
 }
 
@@ -44,6 +38,22 @@ void Celebration::dismiss()
 {
     if (takesTap)
         close();
+}
+
+void addSky(Handle<Group> parent, const Theme& theme)
+{
+    newImageRect(parent, pathOf(theme, "sky"), stageSize, stageCenter.x, stageCenter.y);
+}
+
+void addTapPrompt(Handle<Group> parent)
+{
+        const auto prompt = ui::newStrokeText({.parent = parent,
+                                               .text = "[Нажмите, чтобы продолжить]",
+                                               .size = 19,
+                                               .color = gColor::muted,
+                                               .x = stageCenter.x,
+                                               .y = promptY});
+        animations::breathingAlpha(prompt, {.showAlpha = 1, .hideAlpha = 0.5f});
 }
 
 void addParticles(Handle<Group> parent, std::string_view name, Point at)

@@ -43,6 +43,9 @@ private:
     bool takesTap = false;
 };
 
+void addSky(Handle<Group> parent, const Theme& theme);
+/// The line at the foot of the stage that asks for a tap.
+void addTapPrompt(Handle<Group> parent);
 void addParticles(Handle<Group> parent, std::string_view name, Point at);
 /// Turning rays.
 void addRays(Handle<Group> parent, const Theme& theme, Point at, float diameter = 1240);

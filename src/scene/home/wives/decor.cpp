@@ -1,0 +1,75 @@
+#include "scene/home/wives/decor.hpp"
+
+#include "gamelib/celebrations/celebration.hpp"
+#include "gamelib/widgets/widgets.hpp"
+#include "rules/wife.hpp"
+
+#include <fmt/format.h>
+
+namespace wives {
+
+std::string artPath(std::string_view file)
+{
+    return fmt::format("assets/image/scene/wives/{}", file);
+}
+
+Handle<gUI::ScreenFrame> createHallFrame(Handle<Group> parent, std::string title, std::string_view backdrop,
+                                         Callback<> onClose)
+{
+    constexpr int ruleStyle = 5;
+    return gUI::createScreenFrame(
+        {.parent = parent,
+         .text = std::move(title),
+         .path = artPath(backdrop),
+         .rules = {{"Близость: ", "Влияет на Характ-ки наследников, чем выше близость, тем выше Характ-ки"},
+                   {"Обаяние: ", "Влияет на опыт красавицы, полученный во время свидания"},
+                   {"Романтик: ", "Добавляет 1 близость и опыт красавицы (высокая вероятность рождения ребенка)"},
+                   {"Свидание: ", "Вы случайным образом встречаетесь с одной из открытых красавиц, что повышает опыт "
+                                  "красавицы (низкая вероятность рождения ребенка)"},
+                   {"Навык красавицы: ", "Повышая навык, можно получить бонус усиления советников"}},
+         .ruleStyle = ruleStyle,
+         .onClose = std::move(onClose)});
+}
+
+void addFooter(Handle<Group> parent)
+{
+    newImage(parent, artPath("footer.png"), 0, listArea.bottom)->setAnchor(anchor::topLeft);
+}
+
+Handle<Group> createAffection(Handle<Group> parent, const Wife& wife, float plateWidth, Point at)
+{
+    const auto group = newGroup(parent, at.x, at.y);
+    const auto addPlate = [&](const std::string& name, Amount value) {
+        return gUI::createAmountPlate({.parent = group,
+                                       .name = name,
+                                       .text = numlib::Y(value),
+                                       .path = artPath(name + ".png"),
+                                       .width = plateWidth,
+                                       .height = 48});
+    };
+    layout::row({addPlate("favor", wife.favor), addPlate("charm", wife.charm)}, {.gap = 14});
+    return group;
+}
+
+StagePopup::StagePopup(std::string name, int level, float dim, bool closesOnBack)
+    : Popup({.level = level, .dim = dim, .popsIn = false, .popsOut = false, .closesOnBack = closesOnBack})
+{
+    setName(std::move(name));
+    panel->setPosition({});
+}
+
+void StagePopup::onMaskTap(Callback<> action)
+{
+    find("mask").as<ui::MaskLayer>()->onRelease = std::move(action);
+}
+
+void StagePopup::closeOnTap()
+{
+    celebration::addTapPrompt(this);
+    onMaskTap([this] {
+        gMusic().playEffect("button");
+        dismiss();
+    });
+}
+
+} // namespace wives

@@ -1,0 +1,167 @@
+#include "scene/home/wives/skillPopup.hpp"
+
+#include "data/serverData.hpp"
+#include "gamelib/widgets/widgets.hpp"
+#include "model/names.hpp"
+#include "rules/tables/rows/wifeRow.hpp"
+#include "scene/home/wives/decor.hpp"
+#include "util/numberText.hpp"
+
+#include <fmt/ranges.h>
+
+namespace wives {
+namespace {
+
+using courtship::SkillState;
+
+constexpr float rowPitch = 250;
+constexpr Size cardSize{630, 238};
+constexpr float textLeft = -292;
+constexpr float textWidth = 584;
+constexpr float headingY = -80;
+constexpr float linesTop = -38;
+
+/// By a skill's attribute set, from 1.
+constexpr std::string_view attributeLabels[] = {"Характ-ка мощи",
+                                                "Характ-ка интеллекта",
+                                                "Характ-ка политики",
+                                                "Характ-ка харизмы",
+                                                "Все Характ-ки",
+                                                "Характ-ки мощи и интеллекта",
+                                                "Характ-ки мощи и политики",
+                                                "Характ-ки мощи и харизмы",
+                                                "Характ-ки интеллекта и политики",
+                                                "Характ-ки интеллекта и харизмы",
+                                                "Характ-ки политики и харизмы"};
+
+/// Empty for an effect that is no bonus to a servant.
+std::string effectText(const WifeSkillEffect& effect, int level)
+{
+    if (effect.kind != 1 || effect.attributeSet < 1 || effect.attributeSet > std::ssize(attributeLabels))
+        return "";
+    return fmt::format("{} {} Бонус {}{}", getServantName(effect.servantID), attributeLabels[effect.attributeSet - 1],
+                       numberText(effect.perLevel * level), effect.isPercent ? "%" : "");
+}
+
+/// Names the skills that must be mastered first.
+std::string getTSkillSort(std::vector<int> positions)
+{
+    std::ranges::sort(positions);
+    int expected = 0;
+    const bool areFirst = std::ranges::all_of(positions, [&](int position) { return position == ++expected; });
+    return (areFirst ? fmt::format("Первые{}", positions.size()) : fmt::format("Место{}", fmt::join(positions, ","))) +
+           "навыков достигло максимального уровня";
+}
+
+using Line = std::vector<TextRun>;
+
+std::vector<Line> linesOf(const WifeSkillRow& skill, int level, const courtship::SkillStanding& standing)
+{
+    const auto effectLine = [&](std::string caption, int at) {
+        return Line{{std::move(caption), gColor::muted}, {effectText(skill.effectFormat, at)}};
+    };
+    switch (standing.state) {
+    case SkillState::lacksFavor: {
+        std::vector lines{effectLine("Результат открытия: ", level),
+                          Line{{fmt::format("Условия для открытия: близость ≥{}", skill.favor)}}};
+        if (!skill.unLockTable.empty())
+            lines.push_back({{getTSkillSort(skill.unLockTable)}});
+        return lines;
+    }
+    case SkillState::lacksSkills:
+        return {effectLine("Результат открытия: ", level), Line{{"Условие для открытия: " + getTSkillSort(skill.unLockTable)}}};
+    case SkillState::open:
+        return {effectLine("Текущий эффект: ", level), effectLine("Эффект при повышении: ", level + 1),
+                Line{{fmt::format("Необходимый для повышения: {} Опыт красавицы", standing.cost), gColor::green}}};
+    case SkillState::mastered: break;
+    }
+    return {effectLine("Текущий эффект: ", level)};
+}
+
+} // namespace
+
+SkillPopup::SkillPopup(WifeViewModel& model, int wifeID, Callback<> onRaised)
+    : WindowPopup({.name = "skillPopup", .text = "Навыки", .level = levels::skills, .dim = 0.8f, .width = 680, .height = 1040}),
+      model(model), wifeID(wifeID), onRaised(std::move(onRaised))
+{
+    const Rect room = area();
+    expLine = gUI::createValueLine({.parent = content,
+                                    .name = "exp",
+                                    .text = "Опыт красавицы: ",
+                                    .value = std::to_string(wifeOf(wifeID).exp),
+                                    .size = 26,
+                                    .valueColor = gColor::green,
+                                    .y = 30,
+                                    .anchor = anchor::center});
+    list = gUI::createRowView({.parent = content,
+                               .area = {room.left, 62, room.right, room.bottom - 50},
+                               .rowNum = static_cast<int>(serverData().table<WifeRow>().at(wifeID).skill.size()),
+                               .rowHeight = rowPitch,
+                               .createItemFunc = [this](Handle<Group> row, int index) { addSkill(row, index + 1); }});
+    ui::newText({.parent = content,
+                 .text = "*Обаяние влияет на получение опыта красавицы",
+                 .size = 20,
+                 .color = gColor::muted,
+                 .y = room.bottom - 20});
+}
+
+void SkillPopup::addSkill(Handle<Group> row, int position)
+{
+    const auto rows = serverData().table<WifeRow>();
+    const WifeSkillRow& skill = rows.at(wifeID).skill.at(position - 1);
+    const int level = wifeOf(wifeID).skillLV(position);
+    const auto standing = courtship::skillStanding(serverData().tables(), wifeOf(wifeID), position);
+    const bool isOpen = standing.state == SkillState::open;
+    const bool isMastered = standing.state == SkillState::mastered;
+
+    const auto card = gUI::createPlate(
+        {.parent = row, .name = fmt::format("skill{}", position), .width = cardSize.width, .height = cardSize.height});
+    const auto emblem = isOpen || isMastered ? artPath("action/skills.png") : std::string(gUI::mark::lock);
+    newImage(card, emblem, textLeft + 24, headingY)->shrinkToFit({52, 52});
+    const std::string progress = isOpen ? fmt::format("(Lv: {})", level) : isMastered ? "(Max)" : "";
+    ui::newText({.parent = card,
+                 .text = fmt::format("{}. {}{}", position, skill.name, progress),
+                 .size = 24,
+                 .color = gColor::orange,
+                 .isBold = true,
+                 .fitWidth = 340,
+                 .x = textLeft + 60,
+                 .y = headingY,
+                 .anchor = anchor::left});
+
+    const auto words = newGroup(card, textLeft, linesTop);
+    layout::Objects lines;
+    for (const Line& line : linesOf(skill, level, standing))
+        lines.push_back(ui::newMultiText(
+            {.parent = words, .texts = line, .size = 20, .lineGap = 0, .width = textWidth, .anchor = anchor::topLeft}));
+    layout::column(lines, {.gap = 6, .anchor = anchor::topLeft});
+    words->shrinkToFit({textWidth, cardSize.height / 2 - linesTop - 12});
+
+    card->setGray(!isOpen && !isMastered);
+    if (isOpen)
+        gUI::createCommonButton({.parent = card,
+                                 .name = "raise",
+                                 .text = "Повысить ур.",
+                                 .width = 180,
+                                 .height = 56,
+                                 .x = 210,
+                                 .y = headingY,
+                                 .onRelease = [=, this] { raise(position, standing.cost); }});
+}
+
+void SkillPopup::raise(int position, Amount cost)
+{
+    if (wifeOf(wifeID).exp < cost) {
+        gUI::toast("Недостаточно опыта красавицы!");
+        return;
+    }
+    gMusic().playEffect("get1");
+    model.reqUpSkill(wifeID, position, cost, whileShown([this] {
+                         gUI::toast("Умения повышены!");
+                         list->reload();
+                         expLine->setValue(std::to_string(wifeOf(wifeID).exp));
+                         onRaised();
+                     }));
+}
+
+} // namespace wives

@@ -1,0 +1,8 @@
+#include "gamelib/navigation/features.hpp"
+#include "scene/home/wives/api.hpp"
+#include "scene/home/wives/wifeView.hpp"
+
+void registerWives(Features& features)
+{
+    features.screen<wives::WifeView>(wives::sceneName);
+}
