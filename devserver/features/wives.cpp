@@ -65,6 +65,7 @@ int spendEvening(const Context& context, Wife& wife)
 {
     const int multiple = rollMiracle(context, MiracleTrigger::wife);
     wife.exp += (20 + 2 * wife.charm) * multiple;
+    context.count(Deed::visitWife);
     return multiple > 1 ? 1 : 0;
 }
 
@@ -105,7 +106,6 @@ Value romance(Request& request)
     request.pay(Resource::gold, romanceCost(wife));
     request.grant(AwardEntry::wife(wife.wifeID, WifeSub::favor));
     const int miracle = spendEvening(request, wife);
-    request.count(Deed::visitWife);
     return {{"info", Value::list(wife.favor, request.role().gold, wife.exp, miracle)},
             {"child", rollBirth(request, wife, romanceBirthChance)}};
 }
@@ -169,7 +169,8 @@ Value dateAll(Request& request)
             miracles.emplace_back(1);
     } while (energyOf(request).count > 0);
     return {{"energy", energyPair(request)}, {"exp", Value::listOf(miraclesByWife, [&](const auto& met) {
-                                                  return Value::list(met.first, request.role().wives.at(met.first).exp, met.second);
+                                                  return Value::list(met.first, request.role().wives.at(met.first).exp,
+                                                                     met.second);
                                               })}};
 }
 

@@ -47,13 +47,13 @@ void addSky(Handle<Group> parent, const Theme& theme)
 
 void addTapPrompt(Handle<Group> parent)
 {
-        const auto prompt = ui::newStrokeText({.parent = parent,
-                                               .text = "[Нажмите, чтобы продолжить]",
-                                               .size = 19,
-                                               .color = gColor::muted,
-                                               .x = stageCenter.x,
-                                               .y = promptY});
-        animations::breathingAlpha(prompt, {.showAlpha = 1, .hideAlpha = 0.5f});
+    const auto prompt = ui::newStrokeText({.parent = parent,
+                                           .text = "[Нажмите, чтобы продолжить]",
+                                           .size = 19,
+                                           .color = gColor::muted,
+                                           .x = stageCenter.x,
+                                           .y = promptY});
+    animations::breathingAlpha(prompt, {.showAlpha = 1, .hideAlpha = 0.5f});
 }
 
 void addParticles(Handle<Group> parent, std::string_view name, Point at)

@@ -40,11 +40,17 @@ public:
         baby->tween({.rotation = 4, .time = 1400, .easing = easing::inOutSine, .iterations = forever, .isYoyo = true});
         addClouds(panel, colors, cloudsY);
         addBanner(panel, colors, isBoy ? "Родился сын!" : "Родилась дочь!", bannerAt);
-        newImage(panel, artPath(fmt::format("talent/{}.png", std::clamp(talentLV, 1, talentGrades))), stageCenter.x, talentY);
+        newImage(panel, artPath(fmt::format("talent/{}.png", std::clamp(talentLV, 1, talentGrades))), stageCenter.x,
+                 talentY);
 
-        ui::newStrokeText(
-            {.parent = panel, .text = "Желаете взглянуть на наследника?", .size = 28, .x = stageCenter.x, .y = questionY});
-        const auto visit = [childID = heir.childID] { gFunc::gotoScene(heirs::sceneName, heirs::Params{.childID = childID}); };
+        ui::newStrokeText({.parent = panel,
+                           .text = "Желаете взглянуть на наследника?",
+                           .size = 28,
+                           .x = stageCenter.x,
+                           .y = questionY});
+        const auto visit = [childID = heir.childID] {
+            gFunc::gotoScene(heirs::sceneName, heirs::Params{.childID = childID});
+        };
         layout::row({gUI::createCommonButton({.parent = panel, .name = "yes", .text = "Да", .onRelease = visit}),
                      gUI::createCommonButton({.parent = panel,
                                               .name = "no",

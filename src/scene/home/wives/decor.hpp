@@ -1,9 +1,7 @@
 // What the hall's screens share: their art, their rules, their back levels and the popup that fills the stage.
 #pragma once
 
-#include "gamelib/dialogs/rulesPopup.hpp"
 #include "gamelib/navigation/popup.hpp"
-#include "gamelib/widgets/labels.hpp"
 #include "gamelib/widgets/screenFrame.hpp"
 
 struct Wife;
@@ -20,8 +18,8 @@ std::string artPath(std::string_view file);
 Handle<gUI::ScreenFrame> createHallFrame(Handle<Group> parent, std::string title, std::string_view backdrop,
                                          Callback<> onClose = {});
 
-/// The strip along the foot of the hall, under a tab's list.
 constexpr Rect listArea{20, 190, 730, 1200};
+/// The strip along the foot of the hall, under a tab's list.
 void addFooter(Handle<Group> parent);
 
 /// Her favour beside a heart and her charm beside a flower, named "favor" and "charm".

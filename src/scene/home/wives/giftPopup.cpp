@@ -20,14 +20,14 @@ constexpr float batchY = firstRowY + rowPitch * courtship::grandRewardProps.size
 
 void floatGain(Handle<Group> parent, GiftGain gain, float y)
 {
-    const auto text = ui::newStrokeText(
-        {.parent = parent,
+    const auto text = newGroup(parent, 0, y);
+    newImage(text, artPath("gainShade.png"));
+    ui::newStrokeText(
+        {.parent = text,
          .name = "gain",
          .text = gain.favor > 0 ? fmt::format("Близость +{}", gain.favor) : fmt::format("Обаяние +{}", gain.charm),
          .size = 40,
-         .strokeColor = gColor::black,
-         .offset = 3,
-         .y = y});
+         .strokeColor = gColor::black});
     text->mayOverlap = true;
     text->tween({.y = y - 100, .time = 1500});
     text->tween({.alpha = 0, .time = 500, .delay = 1000, .onComplete = [text] { text.remove(); }});
@@ -37,7 +37,10 @@ void floatGain(Handle<Group> parent, GiftGain gain, float y)
 
 GiftPopup::GiftPopup(WifeViewModel& model, int wifeID, Callback<> onGiven)
     : WindowPopup({.name = "giftPopup", .text = "Подарки", .level = levels::gifts, .dim = 0.8f, .width = 680}),
-      model(model), wifeID(wifeID), onGiven(std::move(onGiven)), sheet(newGroup(content))
+      model(model),
+      wifeID(wifeID),
+      onGiven(std::move(onGiven)),
+      sheet(newGroup(content))
 {
     refresh();
     if (userModel().isOpenWifeTen)
@@ -75,8 +78,11 @@ void GiftPopup::refresh()
 
 void GiftPopup::addRow(int propID, float y)
 {
-    const auto row = gUI::createPlate(
-        {.parent = sheet, .name = fmt::format("gift{}", propID), .width = rowSize.width, .height = rowSize.height, .y = y});
+    const auto row = gUI::createPlate({.parent = sheet,
+                                       .name = fmt::format("gift{}", propID),
+                                       .width = rowSize.width,
+                                       .height = rowSize.height,
+                                       .y = y});
     gUI::createIcon(row, AwardEntry::item(propID), -240);
     ui::newText({.parent = row,
                  .text = getPropName(propID),
@@ -87,7 +93,13 @@ void GiftPopup::addRow(int propID, float y)
                  .x = textLeft,
                  .y = -44,
                  .anchor = anchor::left});
-    ui::newText({.parent = row, .text = getPropEffect(propID), .size = 20, .fitWidth = 460, .x = textLeft, .y = -8, .anchor = anchor::left});
+    ui::newText({.parent = row,
+                 .text = getPropEffect(propID),
+                 .size = 20,
+                 .fitWidth = 460,
+                 .x = textLeft,
+                 .y = -8,
+                 .anchor = anchor::left});
     gUI::createValueLine({.parent = row,
                           .name = "count",
                           .text = "Количество: ",

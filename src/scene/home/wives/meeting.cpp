@@ -67,7 +67,7 @@ private:
             return;
         const auto atHome = figures::wife::createFullStripBody(holder, wife);
         atHome->setAlpha(0);
-        atHome->tween({.alpha = 1, .time = changeTime, .delay = fadeTime});
+        atHome->tween({.alpha = 1, .time = changeTime, .delay = fadeTime, .easing = easing::outQuad});
         formal->tween({.alpha = 0, .time = changeTime, .delay = fadeTime, .easing = easing::inQuad});
     }
 
@@ -131,7 +131,8 @@ void showMeeting(Handle<Group> hall, const Meeting& meeting, bool showsBanner, C
 /// The card of the wife whom the date has fallen to. A tap cuts its pulse short.
 class DateDraw : public StagePopup {
 public:
-    DateDraw(const Meeting& meeting, Point from) : StagePopup("dateDraw", levels::meeting, 0.9f, false), meeting(meeting)
+    DateDraw(const Meeting& meeting, Point from)
+        : StagePopup("dateDraw", levels::meeting, 0.9f, false), meeting(meeting)
     {
         celebration::addRays(panel, celebration::theme::pink, stageCenter);
         const auto card = createWifeCard(panel, meeting.wifeID);

@@ -16,9 +16,9 @@ constexpr float carouselTop = 790;
 OutfitPage::OutfitPage(int wifeID) : StagePopup("outfitPage", levels::outfits, 1)
 {
     const auto page =
-        gUI::createScreenFrame({.parent = panel, .text = "Облик", .path = artPath("wardrobe.jpg"), .onClose = [this] {
-                                    dismiss();
-                                }})->content;
+        gUI::createScreenFrame(
+            {.parent = panel, .text = "Облик", .path = artPath("wardrobe.jpg"), .onClose = [this] { dismiss(); }})
+            ->content;
     const auto stand = newGroup(page, figureAt.x, figureAt.y);
     stand->setScale(figureScale);
     const auto figure = newGroup(stand);
@@ -31,8 +31,9 @@ OutfitPage::OutfitPage(int wifeID) : StagePopup("outfitPage", levels::outfits, 1
         figures::wife::createFullBody(figure, {wifeID, skinID});
         caption->show(skinID, true, isUpgraded);
     };
-    page->add<outfits::SkinCarousel>(
-            outfits::CarouselOptions{.skinType = SkinType::wife, .goalID = wifeID, .effects = effects, .onShow = topWifeForm})
+    page
+        ->add<outfits::SkinCarousel>(outfits::CarouselOptions{
+            .skinType = SkinType::wife, .goalID = wifeID, .effects = effects, .onShow = topWifeForm})
         ->setPosition(stageCenter.x, carouselTop);
 }
 

@@ -13,7 +13,7 @@ namespace {
 
 constexpr Point bannerAt{stageCenter.x, 130};
 constexpr float noteY = 228;
-constexpr Rect cardsArea{40, 270, 710, 1240};
+constexpr Rect cardsArea{40, 270, 710, 1270};
 constexpr Size cardSize{320, 290};
 constexpr float cardGap = 18;
 constexpr Millis fadeTime = 500;
@@ -22,8 +22,10 @@ constexpr Millis miracleInterval = 400;
 Handle<Group> createCard(Handle<Group> parent, const QuickDate& date)
 {
     constexpr float portraitY = -40;
-    const auto card = gUI::createPlate(
-        {.parent = parent, .name = fmt::format("date{}", date.wifeID), .width = cardSize.width, .height = cardSize.height});
+    const auto card = gUI::createPlate({.parent = parent,
+                                        .name = fmt::format("date{}", date.wifeID),
+                                        .width = cardSize.width,
+                                        .height = cardSize.height});
     newImage(card, artPath("portrait.png"), 0, portraitY);
     const auto window = newContainer(card, {174, 174}, 0, portraitY);
     figures::wife::createFullHead(window, wifeOf(date.wifeID))->setScale(0.6f);
@@ -62,14 +64,16 @@ QuickDatesPopup::QuickDatesPopup(const std::vector<QuickDate>& dates) : StagePop
         cards.push_back(createCard(list->content(), date));
         miracles += date.miracles;
     }
-    const Rect covered =
-        layout::grid(cards, {.columns = 2, .gap = cardGap, .centersLastRow = true, .x = cardsArea.width() / 2});
-    // A list that need not scroll leaves every tap to the mask.
-    list->setIsLocked(covered.height() <= cardsArea.height());
+    layout::grid(cards, {.columns = 2, .gap = cardGap, .centersLastRow = true, .x = cardsArea.width() / 2});
 
     if (miracles > 0)
         every(miracleInterval, [this] { gUI::miracle(this, MiracleTrigger::wife); }, miracles);
-    after(fadeTime, [this] { closeOnTap(); });
+    after(fadeTime, [this, list] {
+        closeOnTap();
+        // The list keeps touches from the mask.
+        const Size reach{cardsArea.width(), std::max(list->contentSize().height, cardsArea.height())};
+        gFunc::setTap(newTouchArea(list->content(), Rect::at({}, reach)), [this] { dismiss(); }, {.pressedScale = 1});
+    });
 }
 
 void QuickDatesPopup::dismiss()

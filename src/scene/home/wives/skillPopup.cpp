@@ -1,6 +1,7 @@
 #include "scene/home/wives/skillPopup.hpp"
 
 #include "data/serverData.hpp"
+#include "gamelib/figures/servantFigure.hpp"
 #include "gamelib/widgets/widgets.hpp"
 #include "model/names.hpp"
 #include "rules/tables/rows/wifeRow.hpp"
@@ -14,12 +15,13 @@ namespace {
 
 using courtship::SkillState;
 
-constexpr float rowPitch = 250;
-constexpr Size cardSize{630, 238};
+constexpr float rowPitch = 226;
+constexpr Size cardSize{630, 216};
 constexpr float textLeft = -292;
 constexpr float textWidth = 584;
-constexpr float headingY = -80;
-constexpr float linesTop = -38;
+constexpr float headingY = -68;
+constexpr float linesTop = -26;
+constexpr float levelBarY = 84;
 
 /// By a skill's attribute set, from 1.
 constexpr std::string_view attributeLabels[] = {"Характ-ка мощи",
@@ -69,7 +71,8 @@ std::vector<Line> linesOf(const WifeSkillRow& skill, int level, const courtship:
         return lines;
     }
     case SkillState::lacksSkills:
-        return {effectLine("Результат открытия: ", level), Line{{"Условие для открытия: " + getTSkillSort(skill.unLockTable)}}};
+        return {effectLine("Результат открытия: ", level),
+                Line{{"Условие для открытия: " + getTSkillSort(skill.unLockTable)}}};
     case SkillState::open:
         return {effectLine("Текущий эффект: ", level), effectLine("Эффект при повышении: ", level + 1),
                 Line{{fmt::format("Необходимый для повышения: {} Опыт красавицы", standing.cost), gColor::green}}};
@@ -81,8 +84,11 @@ std::vector<Line> linesOf(const WifeSkillRow& skill, int level, const courtship:
 } // namespace
 
 SkillPopup::SkillPopup(WifeViewModel& model, int wifeID, Callback<> onRaised)
-    : WindowPopup({.name = "skillPopup", .text = "Навыки", .level = levels::skills, .dim = 0.8f, .width = 680, .height = 1040}),
-      model(model), wifeID(wifeID), onRaised(std::move(onRaised))
+    : WindowPopup(
+          {.name = "skillPopup", .text = "Навыки", .level = levels::skills, .dim = 0.8f, .width = 680, .height = 1040}),
+      model(model),
+      wifeID(wifeID),
+      onRaised(std::move(onRaised))
 {
     const Rect room = area();
     expLine = gUI::createValueLine({.parent = content,
@@ -116,16 +122,24 @@ void SkillPopup::addSkill(Handle<Group> row, int position)
 
     const auto card = gUI::createPlate(
         {.parent = row, .name = fmt::format("skill{}", position), .width = cardSize.width, .height = cardSize.height});
-    const auto emblem = isOpen || isMastered ? artPath("action/skills.png") : std::string(gUI::mark::lock);
-    newImage(card, emblem, textLeft + 24, headingY)->shrinkToFit({52, 52});
+    const auto emblem = newGroup(card, textLeft + 30, headingY);
+    if (isOpen || isMastered) {
+        figures::servant::createHeadIcon(emblem, skill.effectFormat.servantID)->setScale(0.6f);
+        const auto bar = gUI::pakProgress(
+            {.parent = card, .color = gUI::BarColor::gold, .width = textWidth, .height = 16, .y = levelBarY});
+        bar->setRatio(level, skill.maxLV);
+        bar->setText("");
+    } else {
+        newImage(emblem, gUI::mark::lock);
+    }
     const std::string progress = isOpen ? fmt::format("(Lv: {})", level) : isMastered ? "(Max)" : "";
     ui::newText({.parent = card,
                  .text = fmt::format("{}. {}{}", position, skill.name, progress),
                  .size = 24,
                  .color = gColor::orange,
                  .isBold = true,
-                 .fitWidth = 340,
-                 .x = textLeft + 60,
+                 .fitWidth = 330,
+                 .x = textLeft + 74,
                  .y = headingY,
                  .anchor = anchor::left});
 
@@ -133,9 +147,8 @@ void SkillPopup::addSkill(Handle<Group> row, int position)
     layout::Objects lines;
     for (const Line& line : linesOf(skill, level, standing))
         lines.push_back(ui::newMultiText(
-            {.parent = words, .texts = line, .size = 20, .lineGap = 0, .width = textWidth, .anchor = anchor::topLeft}));
-    layout::column(lines, {.gap = 6, .anchor = anchor::topLeft});
-    words->shrinkToFit({textWidth, cardSize.height / 2 - linesTop - 12});
+            {.parent = words, .texts = line, .size = 20, .fitWidth = textWidth, .anchor = anchor::topLeft}));
+    layout::column(lines, {.gap = 8, .anchor = anchor::topLeft});
 
     card->setGray(!isOpen && !isMastered);
     if (isOpen)

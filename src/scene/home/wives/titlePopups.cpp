@@ -13,7 +13,8 @@ namespace {
 
 using namespace courtship;
 
-void addRequirement(Handle<Group> parent, const std::string& name, std::string caption, Amount value, Amount need, float y)
+void addRequirement(Handle<Group> parent, const std::string& name, std::string caption, Amount value, Amount need,
+                    float y)
 {
     newImageRect(parent, artPath(name + ".png"), {36, 36}, -262, y);
     ui::newText({.parent = parent, .text = std::move(caption), .x = -236, .y = y, .anchor = anchor::left});
@@ -78,8 +79,11 @@ TitleDetail::TitleDetail(int wifeID, Callback<> onConfer)
 }
 
 TitleList::TitleList(WifeViewModel& model, int wifeID, Callback<int> onConferred)
-    : WindowPopup({.name = "titleList", .text = "Пожаловать титул", .level = levels::titleList, .dim = 1, .height = 1060}),
-      model(model), wifeID(wifeID), onConferred(std::move(onConferred))
+    : WindowPopup(
+          {.name = "titleList", .text = "Пожаловать титул", .level = levels::titleList, .dim = 0.9f, .height = 1060}),
+      model(model),
+      wifeID(wifeID),
+      onConferred(std::move(onConferred))
 {
     gUI::createRowView({.parent = content,
                         .area = area(),
@@ -103,7 +107,14 @@ void TitleList::addRow(Handle<Group> row, int positionID)
                  .x = -212,
                  .anchor = anchor::left});
     if (isHers) {
-        ui::newStrokeText({.parent = card, .text = "(Текущий статус)", .size = 21, .color = gColor::orange, .x = 196});
+        gUI::createPlate({.parent = card,
+                          .text = "(Текущий статус)",
+                          .kind = gUI::PlateKind::pill,
+                          .size = 19,
+                          .width = 192,
+                          .height = 46,
+                          .x = 196})
+            ->label->setColor(gColor::orange);
         return;
     }
     gUI::createCommonButton({.parent = card,
@@ -145,11 +156,15 @@ TitleResult::TitleResult(int wifeID, int oldTitle) : StagePopup("titleResult", l
     createTitlePicture(plate, wife.place, {176, -72}, isHigher)->setScale(0.78f);
 
     const Color wordColor = isHigher ? gColor::lightWhite : gColor::warning;
-    ui::newText({.parent = plate, .text = "Эффект от статуса: Влияет на Характ-ки наследников ", .color = wordColor, .y = -6});
+    ui::newText(
+        {.parent = plate, .text = "Эффект от статуса: Влияет на Характ-ки наследников ", .color = wordColor, .y = -6});
     ui::newText({.parent = plate, .text = "во время развития", .color = wordColor, .y = 26});
     const auto addNumber = [&](std::string text) {
-        return ui::newText(
-            {.parent = plate, .text = std::move(text), .size = 32, .color = isHigher ? gColor::green : gColor::warning, .isBold = true});
+        return ui::newText({.parent = plate,
+                            .text = std::move(text),
+                            .size = 32,
+                            .color = isHigher ? gColor::green : gColor::warning,
+                            .isBold = true});
     };
     layout::row({addNumber(fmt::format("+ {} ", percentText(titleRow(oldTitle).addition))),
                  newImage(plate, artPath("arrows.png")), addNumber(" " + percentText(titleRow(wife.place).addition))},

@@ -20,8 +20,8 @@ WifePositionRow titleRow(int positionID)
 std::string_view getConferPosition(int positionID)
 {
     constexpr std::array<std::string_view, highestTitle> names{
-        "Избранница", "Талантливая женщина", "Благородная девица", "Та женщина", "Красивая женщина", "Красавица",
-        "Прелестница", "Прекрасный пол", "Лунный свет", "Цветок сливы", "Неземная"};
+        "Избранница",  "Талантливая женщина", "Благородная девица", "Та женщина",   "Красивая женщина", "Красавица",
+        "Прелестница", "Прекрасный пол",      "Лунный свет",        "Цветок сливы", "Неземная"};
     return names.at(positionID - 1);
 }
 
@@ -33,7 +33,8 @@ Handle<Image> createTitlePicture(Handle<Group> parent, int positionID, Point at,
 std::string seatsText(const WifePositionRow& title)
 {
     const auto count = holdersOf(userModel(), title.positionId).size();
-    return title.positionId == lowestTitle ? fmt::format("({})", count) : fmt::format("({}/{})", count, title.wifeMaxNum);
+    return title.positionId == lowestTitle ? fmt::format("({})", count)
+                                           : fmt::format("({}/{})", count, title.wifeMaxNum);
 }
 
 std::string percentText(int addition)

@@ -36,16 +36,19 @@ float addTerms(Handle<Group> block, const WifePositionRow& title, float y)
     const auto addLine = [&](std::string caption, std::string value) {
         return gUI::createValueLine({.parent = block, .text = std::move(caption), .value = std::move(value)});
     };
-    return layout::column({addLine("Условия: ", fmt::format("{} Близость, {} Обаяние", title.needIntimacy, title.needCharm)),
-                           addLine("Эффект: ", std::string(growthBonus) + percentText(title.addition))},
-                          {.gap = 6, .y = y, .anchor = anchor::top})
+    return layout::column(
+               {addLine("Условия: ", fmt::format("{} Близость, {} Обаяние", title.needIntimacy, title.needCharm)),
+                addLine("Эффект: ", std::string(growthBonus) + percentText(title.addition))},
+               {.gap = 6, .y = y, .anchor = anchor::top})
         .bottom;
 }
 
 } // namespace
 
 TitlesTab::TitlesTab(WifeViewModel& model, Handle<Group> hall, Callback<> onConferred)
-    : model(model), hall(hall), onConferred(std::move(onConferred)),
+    : model(model),
+      hall(hall),
+      onConferred(std::move(onConferred)),
       list(newScrollView(this, {.area = listArea, .padding = {.top = 6, .bottom = 14}}))
 {
     addFooter(this);
@@ -111,7 +114,9 @@ Handle<Group> TitlesTab::addBlock(int positionID)
         while (title.wifeMaxNum <= seatsInRow && std::ssize(seats) < title.wifeMaxNum)
             seats.push_back(addSeat(block, "freeSeat.png"));
         if (!seats.empty())
-            bottom = layout::grid(seats, {.columns = seatsInRow, .gap = 12, .centersLastRow = true, .y = bottom + 6}).bottom + 16;
+            bottom = layout::grid(seats, {.columns = seatsInRow, .gap = 12, .centersLastRow = true, .y = bottom + 6})
+                         .bottom +
+                     16;
     }
     gUI::createPlate({.parent = block,
                       .kind = isUnfolded ? gUI::PlateKind::panel : gUI::PlateKind::card,

@@ -89,6 +89,14 @@ void WifePage::hush()
 
 void WifePage::addActions(Handle<Group> page)
 {
+    const float count = userModel().isOpenWifeSkin ? 4 : 3;
+    gUI::createPlate({.parent = page,
+                      .kind = gUI::PlateKind::shade,
+                      .width = 136,
+                      .height = count * actionPitch + 10,
+                      .x = actionsAt.x,
+                      .y = actionsAt.y - actionPitch / 2,
+                      .anchor = anchor::top});
     float y = actionsAt.y;
     const auto addAction = [&](const std::string& name, std::string text, Callback<> action) {
         return gUI::createIconButton({.parent = page,
@@ -132,6 +140,7 @@ void WifePage::refreshSkinBody()
     if (wife.skinID == 0 && animated != std::end(animatedWives))
         gUI::newSkeletonRole({.parent = figure,
                               .skeletonName = std::string(animated->skeletonName),
+                              .y = 70,
                               .scale = 1.5f,
                               .isMirrored = animated->isMirrored});
     else

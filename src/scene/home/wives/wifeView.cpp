@@ -30,11 +30,10 @@ void WifeView::create()
     std::vector<gUI::TabEntry> entries{{"met", "Мои красавицы"}, {"unmet", "Незнакомки"}};
     if (userModel().isOpenWifeIdentity)
         entries.push_back({"titles", "Титулы"});
-    tabs = gUI::createTabBar({.parent = frame->content,
-                              .tabs = entries,
-                              .x = stageCenter.x,
-                              .y = tabsY,
-                              .onSelect = [this](int index) { showTab(index); }});
+    tabs = gUI::createTabBar(
+        {.parent = frame->content, .tabs = entries, .x = stageCenter.x, .y = tabsY, .onSelect = [this](int index) {
+             showTab(index);
+         }});
     showTab(met);
     positionRed();
 
