@@ -7,9 +7,4 @@ namespace wives {
 
 constexpr std::string_view sceneName = "home.wifeView";
 
-struct Params {
-    /// Opens this wife's page at once.
-    int wifeID = 0;
-};
-
 } // namespace wives

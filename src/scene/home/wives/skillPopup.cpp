@@ -19,7 +19,7 @@ constexpr float rowPitch = 226;
 constexpr Size cardSize{630, 216};
 constexpr float textLeft = -292;
 constexpr float textWidth = 584;
-constexpr float headingY = -68;
+constexpr float headingY = -64;
 constexpr float linesTop = -26;
 constexpr float levelBarY = 84;
 
@@ -124,7 +124,7 @@ void SkillPopup::addSkill(Handle<Group> row, int position)
         {.parent = row, .name = fmt::format("skill{}", position), .width = cardSize.width, .height = cardSize.height});
     const auto emblem = newGroup(card, textLeft + 30, headingY);
     if (isOpen || isMastered) {
-        figures::servant::createHeadIcon(emblem, skill.effectFormat.servantID)->setScale(0.6f);
+        figures::servant::createHeadIcon(emblem, skill.effectFormat.servantID)->setScale(0.54f);
         const auto bar = gUI::pakProgress(
             {.parent = card, .color = gUI::BarColor::gold, .width = textWidth, .height = 16, .y = levelBarY});
         bar->setRatio(level, skill.maxLV);
@@ -157,7 +157,7 @@ void SkillPopup::addSkill(Handle<Group> row, int position)
                                  .text = "Повысить ур.",
                                  .width = 180,
                                  .height = 56,
-                                 .x = 210,
+                                 .x = 204,
                                  .y = headingY,
                                  .onRelease = [=, this] { raise(position, standing.cost); }});
 }

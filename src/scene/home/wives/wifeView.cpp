@@ -1,9 +1,9 @@
 #include "scene/home/wives/wifeView.hpp"
 
 #include "gamelib/guide/gGuide.hpp"
+#include "gamelib/hud/questEntry.hpp"
 #include "gamelib/widgets/widgets.hpp"
 #include "model/userModel.hpp"
-#include "scene/home/wives/api.hpp"
 #include "scene/home/wives/titles.hpp"
 #include "scene/home/wives/titlesTab.hpp"
 #include "scene/home/wives/wifeCards.hpp"
@@ -37,7 +37,7 @@ void WifeView::create()
     showTab(met);
     positionRed();
 
-    const int wifeID = model().params<Params>().wifeID;
+    const int wifeID = model().params<QuestEntry>().wifeID;
     if (userModel().wives.contains(wifeID) && !isInLaundry(wifeID))
         after(pageDelay, [this, wifeID, shield = ui::touchShield("a wife's page is about to open")] {
             shield.release();
