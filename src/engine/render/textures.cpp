@@ -15,7 +15,8 @@ constexpr std::size_t budgetBytes = std::size_t{256} << 20;
 
 // What joins the atlas, in pixels. Sheets may be larger, since many sprites draw from each.
 constexpr float largestPictureArea = 320 * 320;
-constexpr float largestSheetArea = 1024 * 1024;
+/// It takes in the soldiers' sheets, which a battle draws from by turns.
+constexpr float largestSheetArea = 1152 * 1152;
 constexpr float largestSide = 2048;
 /// An atlas that fills again sooner than this cannot hold the screen; the rest then get textures of their own.
 constexpr int framesBetweenResets = 60;

@@ -2,7 +2,6 @@
 
 #include "engine/mathlib.hpp"
 #include "gamelib/figures/effects.hpp"
-#include "gamelib/navigation/backLevels.hpp"
 #include "ui/building.hpp"
 #include "ui/gMusic.hpp"
 #include "ui/layers.hpp"
@@ -83,11 +82,11 @@ void SoldierBattle::showAnimations(bool isWin, Callback<> whenComplete)
     winner = isWin ? Side::left : Side::right;
     onComplete = std::move(whenComplete);
     startedAt = scheduler().now();
-    hold = options.style.holdsPlayerThroughout ? ui::touchShield("soldier battle") : gUI::holdBack("soldier battle");
+    if (options.style.holdsPlayerThroughout)
+        hold = ui::touchShield("soldier battle");
 
     gMusic().playEffect("start");
-    dinStart = after(
-        dinDelay, [this] { din = Guard([channel = gMusic().playEffect("fight")] { gMusic().stopChannel(channel); }); });
+    dinStart = after(dinDelay, [this] { dinChannel = gMusic().playEffect("fight"); });
     auto& winners = army(winner).fighters;
     const auto immortals = static_cast<int>(std::ceil(static_cast<double>(winners.size()) * immortalShare));
     for (int i = 0; i < immortals; ++i)
@@ -216,7 +215,7 @@ void SoldierBattle::finish()
     });
     after(cheerDelay + cheerTime, [this] {
         dinStart.cancel();
-        din.release();
+        gMusic().stopChannel(dinChannel);
         hold.release();
         tryCall(std::exchange(onComplete, nullptr));
     });

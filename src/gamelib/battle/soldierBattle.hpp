@@ -23,7 +23,7 @@ struct Style {
     Millis timeLimit = 0;
     /// A figure turns its back by how far below it its target stands, too; otherwise only by how far above.
     bool countsDepthBelow = false;
-    /// Otherwise touches are shut out only during the end poses.
+    /// Touches and Back; otherwise they are shut out only during the end poses.
     bool holdsPlayerThroughout = false;
 };
 constexpr Style campaignStyle{.leastSpeed = 24, .mostSpeed = 29, .timeLimit = 10'000, .countsDepthBelow = true};
@@ -46,7 +46,7 @@ class SoldierBattle : public Group {
 public:
     explicit SoldierBattle(SoldierBattleOptions options);
 
-    /// Plays the battle, once. Back is held until `onComplete`.
+    /// Plays the battle, once.
     void showAnimations(bool isWin, Callback<> onComplete);
     /// Ends the fighting at the next tick; the end poses still follow.
     void skip() { isSkipAnimation = true; }
@@ -93,7 +93,7 @@ private:
     bool isSkipAnimation = false;
     Callback<> onComplete;
     Timer dinStart;
-    Guard din;
+    int dinChannel = 0;
     Guard hold;
 };
 

@@ -10,11 +10,11 @@
 namespace battle {
 namespace {
 
-constexpr float headSize = 104;
-constexpr Point headAt{290, -46};
+constexpr float headSize = 100;
+constexpr Point headAt{286, -52};
 constexpr float textEdge = 228;
 constexpr float textWidth = 156;
-constexpr Point barAt{210, 46};
+constexpr Point barAt{210, 54};
 constexpr float barWidth = 264;
 constexpr Millis barTime = 200;
 
@@ -24,6 +24,15 @@ std::string soldiersText(const std::string& number)
 }
 
 } // namespace
+
+Handle<Group> createOwnHead(Handle<Group> parent)
+{
+    const auto head = newGroup(parent);
+    newImage(head, "assets/image/battle/ownGround.png");
+    figures::createHead(head)->setScale(0.86f);
+    newImage(head, "assets/image/battle/headRing.png");
+    return head;
+}
 
 Handle<Group> createEnemyHead(Handle<Group> parent, int npcID)
 {
@@ -38,7 +47,7 @@ Handle<Group> createEnemyHead(Handle<Group> parent, int npcID)
 VersusPanel::VersusPanel(const VersusOptions& options) : fullBar(std::max<Amount>(options.fullBar, 1))
 {
     gUI::createPlate({.parent = this, .kind = gUI::PlateKind::panel, .width = size.width, .height = size.height});
-    mine = addSide(options.player, figures::createHead(this), -1, numlib::Y(options.player.soldiers));
+    mine = addSide(options.player, createOwnHead(this), -1, numlib::Y(options.player.soldiers));
     enemy = addSide(options.enemy, createEnemyHead(this, options.npcID), 1,
                     options.shortensEnemySoldiers ? numlib::Y(options.enemy.soldiers)
                                                   : std::to_string(options.enemy.soldiers));
@@ -58,16 +67,21 @@ VersusPanel::Gauge VersusPanel::addSide(const Contender& contender, Handle<Displ
                          .maxLines = 1,
                          .width = textWidth,
                          .x = direction * textEdge,
-                         .y = headAt.y - 32,
+                         .y = headAt.y - 18,
                          .anchor = isEnemy ? anchor::right : anchor::left};
     ui::newText(line);
     line.color = gColor::lightWhite;
     line.fitWidth = std::exchange(line.width, 0);
-    for (const std::string& text : {fmt::format("Мощь: {}", contender.force), contender.rank}) {
-        line.text = text;
-        line.y += 32;
-        ui::newText(line);
-    }
+    line.text = fmt::format("Мощь: {}", contender.force);
+    line.y += 36;
+    ui::newText(line);
+    ui::newText({.parent = this,
+                 .text = contender.rank,
+                 .size = 20,
+                 .color = gColor::muted,
+                 .fitWidth = barWidth,
+                 .x = direction * barAt.x,
+                 .y = barAt.y - 32});
 
     const auto bar = gUI::pakProgress({.parent = this,
                                        .value = percentOf(static_cast<double>(contender.soldiers)),
@@ -82,7 +96,7 @@ VersusPanel::Gauge VersusPanel::addSide(const Contender& contender, Handle<Displ
                                     .text = soldiersText(soldiers),
                                     .fitWidth = barWidth - 30,
                                     .x = direction * barAt.x,
-                                    .y = barAt.y + 34});
+                                    .y = barAt.y + 32});
     return {bar, count, contender.soldiers};
 }
 

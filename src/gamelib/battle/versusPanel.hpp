@@ -10,7 +10,8 @@ class ProgressBar;
 
 namespace battle {
 
-/// Round, 140 across, at the parent's origin.
+/// Both are round, 140 across, and at the parent's origin.
+Handle<Group> createOwnHead(Handle<Group> parent);
 Handle<Group> createEnemyHead(Handle<Group> parent, int npcID);
 
 struct Contender {

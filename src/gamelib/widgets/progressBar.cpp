@@ -16,7 +16,8 @@ ProgressBar::ProgressBar(const ProgressOptions& options)
     constexpr float rim = 4;
     const Rect track = Rect::around({}, {options.width, options.height});
     fixBounds(track);
-    add<ui::Sprite9Image>("assets/image/progress/progress2_bg1.png", track.size(), ui::Edge::all(14));
+    if (options.hasTrack)
+        add<ui::Sprite9Image>("assets/image/progress/progress2_bg1.png", track.size(), ui::Edge::all(14));
     window = newContainer(this, {});
     fill = window->add<ui::Sprite9Image>(fills.at(static_cast<std::size_t>(options.color)), track.inset(rim).size(),
                                          ui::Edge{0, 12, 0, 12});

@@ -15,6 +15,8 @@ struct ProgressOptions {
     /// From 0 to 100.
     float value = 0;
     BarColor color = BarColor::jade;
+    /// Off for a bar that lies over another.
+    bool hasTrack = true;
     float width = 400, height = 28;
     float x = 0, y = 0;
     Point anchor = anchor::center;
