@@ -17,4 +17,5 @@ void registerFeatures(Features& features)
     FEATURE(Profile);
     FEATURE(Mail);
     FEATURE(Wives);
+    FEATURE(Campaign);
 }
