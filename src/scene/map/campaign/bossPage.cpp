@@ -48,10 +48,11 @@ BossPage::BossPage(FightViewModel& model, Callback<bool> onLeft)
     setName("bossFight");
     onClosed = [this, onLeft = std::move(onLeft)] { onLeft(isBeaten); };
     const MapRow chapter = shownChapter();
-    page = gUI::createScreenFrame({.parent = this,
-                                   .text = chapter.bossName,
-                                   .path = "assets/image/campaign/lair.jpg",
-                                   .onClose = [this] { close(); }})
+    page = gUI::createScreenFrame(
+               {.parent = this,
+                .text = chapter.bossName,
+                .path = fieldPicture(strongholdAt(serverData().tables(), userModel().map).battleImageID),
+                .onClose = [this] { close(); }})
                ->content;
     boss = newImage(page, bossFigure(chapter.bossID), bossAt.x, bossAt.y);
     boss->setScale(figureScale);

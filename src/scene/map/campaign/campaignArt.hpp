@@ -10,7 +10,11 @@ inline std::string artPath(std::string_view name)
     return fmt::format("assets/image/campaign/{}.png", name);
 }
 
-/// These two cover the stage.
+/// These three cover the stage.
+inline std::string fieldPicture(int battleImageID)
+{
+    return fmt::format("assets/image/battle/field/{}.jpg", battleImageID);
+}
 inline std::string chapterPicture(int imageID)
 {
     return fmt::format("assets/image/campaign/map/{}.jpg", imageID);

@@ -5,6 +5,7 @@
 #include "gamelib/dialogs/warmHint.hpp"
 #include "gamelib/widgets/widgets.hpp"
 #include "model/player.hpp"
+#include "scene/home/bag/api.hpp"
 #include "scene/map/campaign/campaignArt.hpp"
 
 namespace campaign {
@@ -121,7 +122,8 @@ void showArmyAdvice()
                    "2.Улучшая советников и повышая их харизму, можно увеличить число вербуемых солдат",
                    "3.За управление собственностью можно получить солдат!"},
          .txtBtn2 = "Предметы",
-         .txtBtn2Url = "home.propsView"});
+         .txtBtn2Url = "home.propsView",
+         .btn2Params = bag::Params{.res = bag::Shortage::soldiers}});
 }
 
 } // namespace campaign

@@ -35,7 +35,7 @@ StrongholdPage::StrongholdPage(FightViewModel& model, MapStrongholdRow row, Call
     const auto frame =
         gUI::createScreenFrame({.parent = page,
                                 .text = fmt::format("{}.{}", stronghold.strongholdID, stronghold.addressName),
-                                .path = fmt::format("assets/image/battle/field/{}.jpg", stronghold.battleImageID),
+                                .path = fieldPicture(stronghold.battleImageID),
                                 .onClose = [this] {
                                     gGuide().checkRun({guideStep::closeFightResult});
                                     close();
