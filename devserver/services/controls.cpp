@@ -1,5 +1,6 @@
 #include "devserver/core/loginSwitches.hpp"
 #include "devserver/services/services.hpp"
+#include "rules/tables/tableCatalog.hpp"
 
 namespace server {
 namespace {
@@ -67,6 +68,29 @@ void offerUpdate(Core& core, const Arguments& args)
     core.switches.updateUrl = core.options.baseUrl + address;
 }
 
+void renewTables(Core& core)
+{
+    ++core.tableEdition;
+    core.tableVersions.clear();
+}
+
+/// Adds so many kinds of item to the table, and gives the role one of each.
+void addManyItems(Core& core, Context& context, Amount count)
+{
+    constexpr int firstID = 100'001;
+    TableSet::RowsByName rows;
+    for (const auto& [id, name] : core.tables->catalog().namesById())
+        rows[name] = core.tables->rows(name);
+    for (int propID = firstID; propID < firstID + count; ++propID) {
+        rows["props"].push(Value::list(propID, fmt::format("Диковина {}", propID - firstID + 1), propID, "", 0));
+        context.role().props[propID].number = 1;
+    }
+    // The catalog lives on with the set that it came from.
+    const std::shared_ptr<const TableCatalog> catalog(core.tables, &core.tables->catalog());
+    core.tables = std::make_shared<TableSet>(catalog, std::move(rows));
+    renewTables(core);
+}
+
 void registerServerControls(Core& core)
 {
     const auto control = [&core](std::string_view name, auto apply) {
@@ -101,9 +125,9 @@ void registerServerControls(Core& core)
         require(wordAt(args, 0) == "newcomer" || args[0] == "veteran", "a ready role is a newcomer or a veteran");
         core.switches.preparedRole = args[0] == "veteran" ? Seed::veteran : Seed::newcomer;
     });
-    control("newTables", [](Core& core, const Arguments&) {
-        ++core.tableEdition;
-        core.tableVersions.clear();
+    control("newTables", [](Core& core, const Arguments&) { renewTables(core); });
+    core.registry.control("manyItems", [&core](Context& context, const Arguments& args) {
+        addManyItems(core, context, numberAt(args, 0));
     });
 }
 

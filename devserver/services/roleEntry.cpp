@@ -1,5 +1,6 @@
 #include "devserver/core/rows.hpp"
 #include "devserver/services/services.hpp"
+#include "rules/ownItems.hpp"
 #include "util/cipher.hpp"
 
 #include <fmt/chrono.h>
@@ -14,11 +15,6 @@ constexpr Seconds collectionInterval = 300;
 std::string wallClockText(Seconds now)
 {
     return fmt::format("{:%Y/%m/%d %H:%M:%S}", fmt::gmtime(static_cast<std::time_t>(now + gameEpoch)));
-}
-
-bool isChoosableFigure(int figureID)
-{
-    return (figureID >= 1 && figureID <= 10) || (figureID >= 1001 && figureID <= 1010);
 }
 
 /// An account that has come through the user centre, at the door of an open server.

@@ -5,6 +5,7 @@
 #include "model/timelib.hpp"
 #include "model/userModel.hpp"
 #include "rules/honors.hpp"
+#include "rules/ownItems.hpp"
 #include "rules/tables/rows/mapRow.hpp"
 #include "rules/tables/rows/officeRow.hpp"
 #include "rules/tables/rows/propRow.hpp"
@@ -17,7 +18,6 @@ namespace player {
 namespace {
 
 constexpr int lastMapOfOldCampaign = 200;
-constexpr int specialFigureItem = 99;
 
 const TableSet& tables()
 {
@@ -144,7 +144,7 @@ bool getHonorPast()
 int getHuaAnFigureID()
 {
     UserModel& record = userModel();
-    const auto* item = tables().find<PropRow>(specialFigureItem);
+    const auto* item = tables().find<PropRow>(ownItem::gatekeeperOutfit);
     const std::optional<Seconds> expiry = item ? getExpiry(*item, record) : 0;
     if (expiry && timelib::getCurTime() >= *expiry)
         record.huaAnFigureID = 0;

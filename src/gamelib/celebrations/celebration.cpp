@@ -9,7 +9,7 @@
 namespace celebration {
 namespace {
 
-constexpr Millis turnTime = 15000;
+constexpr Millis discTurnTime = 90000;
 constexpr float promptY = 1304;
 
 std::string pathOf(const Theme& theme, std::string_view file)
@@ -61,7 +61,7 @@ void addParticles(Handle<Group> parent, std::string_view name, Point at)
     particleDesigner::newEmitter(parent, fmt::format("assets/particle/{}.json", name), at.x, at.y);
 }
 
-void addRays(Handle<Group> parent, const Theme& theme, Point at, float diameter)
+void addRays(Handle<Group> parent, const Theme& theme, Point at, float diameter, Millis turnTime)
 {
     const auto rays = newImageRect(parent, "assets/image/celebration/rays.png", {diameter, diameter}, at.x, at.y);
     rays->setTint(theme.light);
@@ -75,7 +75,7 @@ void addGlory(Handle<Group> parent, const Theme& theme, Point at)
     const auto disc = newImage(parent, pathOf(theme, "disc"), at.x, at.y);
     disc->setScale(0.4f);
     disc->tween({.scale = 1, .time = 600, .easing = easing::outBack});
-    animations::circle(disc, 6 * turnTime);
+    animations::circle(disc, discTurnTime);
     addParticles(parent, theme.embers, at + Point{0, 200});
     gUI::createEffectSprite({.parent = parent, .name = "createTeam", .x = at.x, .y = at.y, .time = 800})
         ->setScale(2.5f, 3.5f);

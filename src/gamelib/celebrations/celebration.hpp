@@ -48,7 +48,7 @@ void addSky(Handle<Group> parent, const Theme& theme);
 void addTapPrompt(Handle<Group> parent);
 void addParticles(Handle<Group> parent, std::string_view name, Point at);
 /// Turning rays.
-void addRays(Handle<Group> parent, const Theme& theme, Point at, float diameter = 1240);
+void addRays(Handle<Group> parent, const Theme& theme, Point at, float diameter = 1240, Millis turnTime = 15000);
 /// The rays, and before them a gilt disc for figures to stand against.
 void addGlory(Handle<Group> parent, const Theme& theme, Point at);
 /// A bank of clouds across the stage.

@@ -4,13 +4,11 @@
 #include "model/userModel.hpp"
 #include "net/gNet.hpp"
 #include "net/logServerUtil.hpp"
+#include "rules/ownItems.hpp"
 
 #include <algorithm>
 
 namespace {
-
-/// A "resource" whose amount is the id of a profile background.
-constexpr auto vipBackground = static_cast<Resource>(32);
 
 PropYield yieldFrom(const Value& list)
 {
@@ -42,7 +40,7 @@ void useProp(const char* cmd, const PropUse& use, Callback<const PropYield&> onC
 
         userModel().setTotal(AwardEntry::item(use.propID, left));
         logServerUtil().logItemUse(use.propID, use.num, "Использовать предмет");
-        if (!yield.awards.empty() && yield.awards.front().is(vipBackground))
+        if (!yield.awards.empty() && yield.awards.front().is(backgroundResource))
             userModel().isVip13ShowBgID = static_cast<int>(yield.awards.front().amount);
         userModel().award(yield.awards);
         tryCall(onComplete, yield);
