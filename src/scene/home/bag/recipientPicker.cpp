@@ -13,10 +13,12 @@
 namespace bag {
 namespace {
 
-constexpr Size windowSize{690, 1060};
+constexpr float windowWidth = 690;
 constexpr float headerHeight = 128;
 constexpr float iconSide = 96;
-constexpr float rowGap = 10;
+constexpr float rowHeight = RecipientRow::size.height + 10;
+/// The window is as high as its rows, up to so many.
+constexpr float mostRowsInView = 5.4f;
 constexpr float gainRise = 100;
 
 std::string_view getWifeTypeIndex(const AwardEntry& award)
@@ -35,8 +37,7 @@ RecipientPicker::RecipientPicker(PropsViewModel& model, PropRow item, Recipient 
     : WindowPopup({.name = "picker",
                    .text = recipient == Recipient::wife ? "Выбор красавицы" : "Выбор советника",
                    .level = recipient == Recipient::wife ? level::wifePicker : level::servantPicker,
-                   .width = windowSize.width,
-                   .height = windowSize.height}),
+                   .width = windowWidth}),
       model(model),
       prop(std::move(item)),
       recipient(recipient)
@@ -62,19 +63,21 @@ RecipientPicker::RecipientPicker(PropsViewModel& model, PropRow item, Recipient 
                  .anchor = anchor::topLeft});
     refresh();
 
-    room.top = headerHeight;
     const Stat stat = statRaisedBy(prop.propID, recipient);
     const std::vector<int> people = candidatesFor(stat);
+    room.top = headerHeight;
+    room.bottom = room.top + rowHeight * std::clamp(static_cast<float>(people.size()), 1.f, mostRowsInView);
     gUI::createRowView({.parent = content,
                         .area = room,
                         .rowNum = static_cast<int>(people.size()),
-                        .rowHeight = RecipientRow::size.height + rowGap,
+                        .rowHeight = rowHeight,
                         .isTableView = true,
                         .createItemFunc = [=, this](Handle<Group> slot, int index) {
                             const int personID = people[index];
                             const auto row = slot->add<RecipientRow>(personID, stat);
                             row->button->onRelease = [=, this] { offerUse(row, personID); };
                         }});
+    fitToContent();
 }
 
 void RecipientPicker::refresh()
