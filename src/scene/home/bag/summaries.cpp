@@ -141,7 +141,7 @@ Summary::Summary(const PopupOptions& options) : Popup(options)
     setName("summary");
     onClosed = [channel = gMusic().playEffect("up_bgm")] { gMusic().stopChannel(channel); };
     gUI::sceneJump(this, options.level, [this] { closeAtOnce(); });
-    celebration::addPrompt(this);
+    celebration::addTapPrompt(this);
 }
 
 IconSummary::IconSummary(const Outcome& outcome) : Summary({.level = level::iconSummary, .closesOnTap = true})

@@ -127,7 +127,7 @@ void WearingPopup::changeFigure(const figures::PlayerLook& before, const figures
 
 void WearingPopup::takeTaps()
 {
-    celebration::addPrompt(this);
+    celebration::addTapPrompt(this);
     ui::newMaskLayer(this)->onRelease = [this] {
         gMusic().playEffect("button");
         close();
