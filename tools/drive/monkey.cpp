@@ -10,7 +10,7 @@
 namespace drive {
 namespace {
 
-constexpr int stepsBetweenEscapes = 250;
+constexpr int stepsBetweenEscapes = 60;
 constexpr int escapeRounds = 30;
 
 constexpr std::string_view typedTexts[] = {"Мэй",
@@ -41,10 +41,11 @@ public:
         play("start veteran");
         if (options.hasFaults)
             play(fmt::format("faults {}", options.seed));
-        for (int step = 1; step <= options.steps; ++step) {
+        for (int step = 1, stepsAway = 0; step <= options.steps; ++step) {
             play(isOutOfGame() ? "restart" : nextMove());
             ++stepsByScene[scenes().overlayName().empty() ? scenes().currentName() : scenes().overlayName()];
-            if (step % stepsBetweenEscapes == 0 || step == options.steps)
+            stepsAway = isInBareHub() ? 0 : stepsAway + 1;
+            if (stepsAway >= stepsBetweenEscapes || step == options.steps)
                 escape();
         }
         game.check(true);
@@ -71,18 +72,26 @@ private:
         return gUI::curSceneIndex() == backLevel::mansion || gUI::curSceneIndex() == backLevel::cityMap;
     }
 
+    int& tapsOn(Handle<DisplayObject> control) { return tapCounts[whereabouts() + control->name()]; }
+
     /// A tap on some control of the topmost layer; a wait when there is none.
     std::string tapAnything()
     {
         if (const auto& alert = game.host().device.alert)
             return fmt::format("tap \"{}\"", random.pick(alert->buttons));
         auto controls = topmostControls();
-        while (!controls.empty()) {
-            const auto control = controls.begin() + random.between(0, std::ssize(controls) - 1);
-            if (const auto at = uncoveredPoint(**control))
+        for (auto last = std::ssize(controls) - 1; last > 0; --last)
+            std::swap(controls[last], controls[random.between(0, last)]);
+        // Half the time it is curious, and tries first what it has tapped least.
+        const bool isCurious = random.chance(0.5);
+        std::multimap<int, Handle<DisplayObject>> inOrder;
+        for (const auto& control : controls)
+            inOrder.emplace(isCurious ? tapsOn(control) : 0, control);
+        for (const auto& [taps, control] : inOrder)
+            if (const auto at = uncoveredPoint(*control)) {
+                ++tapsOn(control);
                 return fmt::format("tap {:.0f} {:.0f}", at->x, at->y);
-            controls.erase(control);
-        }
+            }
         return "wait 300";
     }
 
@@ -102,8 +111,10 @@ private:
         // Back in the mansion only offers to leave, and most of a hub is out of sight.
         if (roll < 0.04 && gUI::curSceneIndex() != backLevel::mansion)
             return "back";
-        if (roll < (isInBareHub() ? 0.35 : 0.12))
+        if (roll < 0.12)
             return dragAnywhere();
+        if (roll < 0.45 && isInBareHub())
+            return fmt::format("drag 375 {0} {1} {0}", random.between(350, 1000), random.pick(std::array{10, 740}));
         if (roll > 0.995)
             return fmt::format("clock +{}", random.pick(std::array{60, 1800, 4 * 3600, 25 * 3600}));
         if (roll > 0.94)
@@ -133,6 +144,7 @@ private:
     Random random;
     MonkeyOptions options;
     std::ofstream journey;
+    std::map<std::string, int> tapCounts;
 };
 
 } // namespace
