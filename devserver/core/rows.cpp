@@ -2,6 +2,7 @@
 
 #include "rules/honors.hpp"
 #include "rules/servantRules.hpp"
+#include "util/numlib.hpp"
 #include "util/utf8.hpp"
 
 namespace server {
@@ -10,6 +11,11 @@ namespace {
 constexpr int maxNameLength = 12;
 /// The client writes some punctuation as this sign and two digits.
 constexpr std::string_view escapeSign = "∀";
+
+std::string escaped(std::string_view text)
+{
+    return numlib::transferred(text, numlib::Transfer::escape);
+}
 
 Value pairsOf(const auto& map)
 {
@@ -78,7 +84,7 @@ Value shortHeirRow(const Heir& heir)
 Value childRow(const Heir& heir)
 {
     const auto& [force, brains, political, charm] = heir.attributes.values;
-    return Value::list(heir.childID, heir.nickName, heir.imageID, heir.sex, heir.mommy, heir.talentLV, heir.lv,
+    return Value::list(heir.childID, escaped(heir.nickName), heir.imageID, heir.sex, heir.mommy, heir.talentLV, heir.lv,
                        heir.exp, force, brains, political, charm, 0, heir.identityID, heir.trainTimes, heir.trainTime,
                        int{heir.isAdult}, 0, heir.requestID, Value::list(heir.status, marriageDetails(heir)),
                        int{heir.isVisit});
@@ -88,7 +94,7 @@ Value familyRow(const Heir& heir)
 {
     const Spouse& spouse = heir.family;
     const auto& [force, brains, political, charm] = spouse.attributes.values;
-    return Value::list(spouse.childID, spouse.nickName, spouse.identityID, force, brains, political, charm,
+    return Value::list(spouse.childID, escaped(spouse.nickName), spouse.identityID, force, brains, political, charm,
                        spouse.marriageTime, heir.requestName, spouse.imageID, spouse.lv, int{spouse.isAdult},
                        spouse.sex, spouse.requestNameID);
 }

@@ -19,4 +19,6 @@ void registerFeatures(Features& features)
     FEATURE(Mail);
     FEATURE(Wives);
     FEATURE(Campaign);
+    FEATURE(Heirs);
+    FEATURE(Matchmaker);
 }

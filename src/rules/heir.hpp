@@ -73,6 +73,17 @@ struct Heir : Child {
     void initFamily(const Value& familyRow);
 
     int getMaxLV() const { return talentLV * 10; }
+    /// Whether training can do it any good, vitality aside.
+    bool isTrainable() const { return !isAdult && !nickName.empty() && lv < getMaxLV(); }
+    bool awaitsAnswer() const
+    {
+        return status == MarriageState::proposedToAll || status == MarriageState::proposedToOne;
+    }
+    /// Its own proposal is open, or has failed and is yet to be withdrawn.
+    bool isPending() const
+    {
+        return awaitsAnswer() || status == MarriageState::refused || status == MarriageState::timedOut;
+    }
     bool getIsMarriage() const { return status == MarriageState::married || status == MarriageState::announced; }
     /// What the heir adds to the player's attributes: its own, and its spouse's.
     Attributes contribution() const;

@@ -1,9 +1,24 @@
-// What the tables say of an heir's levels and degree.
+// What the tables say of an heir's levels and degree, and the terms of its training and marriage.
 #pragma once
 
 #include "rules/heir.hpp"
 
 class TableSet;
+
+/// One point of an heir's vitality comes back in this time.
+constexpr Seconds vitalityCoolTime = 10800;
+/// The item that gives an heir its vitality back.
+constexpr int vitalitySweets = 55;
+
+/// The matchmaker's board is renewed for nothing after this time, and for this much gold before.
+constexpr Seconds boardRefreshTime = 3600;
+constexpr Amount boardRefreshGold = 100;
+
+/// What a dowry is paid in.
+enum class DowryKind { items = 1, gold };
+enum class ProposalKind { toAll = 1, toOne };
+enum class ConsentResult { withdrawn = 1, alreadyMarried, expired, married };
+enum class WithdrawalResult { withdrawn = 1, accepted, refused, expired, unknown };
 
 /// The experience of this level; nothing beyond the last.
 std::optional<Amount> getHeirNeedExp(const TableSet& tables, int level);

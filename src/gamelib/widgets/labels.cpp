@@ -73,12 +73,20 @@ Bubble::Bubble(BubbleOptions options) : options(std::move(options))
 
 void Bubble::setText(std::string text)
 {
+    setRuns({{std::move(text)}});
+}
+
+void Bubble::setRuns(std::vector<TextRun> runs)
+{
     removeChildren();
+    std::string text;
+    for (const TextRun& run : runs)
+        text += run.text;
     if (text.empty())
         return;
     const bool wraps = measureText(text, {.size = options.size}).width > options.width;
     const auto words = ui::newText({.parent = this,
-                                    .text = std::move(text),
+                                    .texts = std::move(runs),
                                     .size = options.size,
                                     .color = gColor::ink,
                                     .width = wraps ? options.width : 0});

@@ -90,6 +90,7 @@ public:
 
     /// An empty text shows nothing.
     void setText(std::string text);
+    void setRuns(std::vector<TextRun> runs);
     /// Springs up with `text`, and fades after `time`.
     void say(std::string text, Millis time = 3000);
 

@@ -1,0 +1,238 @@
+#include "scene/home/heirs/childView.hpp"
+
+#include "gamelib/awards/awards.hpp"
+#include "gamelib/celebrations/miracle.hpp"
+#include "gamelib/dialogs/rechargePrompt.hpp"
+#include "gamelib/guide/gHint.hpp"
+#include "gamelib/navigation/countdown.hpp"
+#include "gamelib/share/ratingPrompt.hpp"
+#include "gamelib/widgets/widgets.hpp"
+#include "model/player.hpp"
+#include "model/speech.hpp"
+#include "model/userModel.hpp"
+#include "rules/heirRules.hpp"
+#include "scene/home/heirs/api.hpp"
+#include "scene/home/heirs/examPopup.hpp"
+#include "scene/home/heirs/seatRow.hpp"
+#include "scene/home/heirs/trainingEffects.hpp"
+
+#include <fmt/format.h>
+
+namespace heirs {
+namespace {
+
+constexpr float counterY = 822, oneKeyY = 1280;
+constexpr Rect seatArea{20, 848, 730, 1234};
+/// Keeps a mangled count from building rows without end.
+constexpr int mostSeats = 200;
+constexpr std::string_view restored = "Восстановление прошло успешно!";
+
+gUI::Rules rules()
+{
+    return {
+        {"Характ-ки наследника: ",
+         "Близость матери влияет на Характ-ки наследника, которые засчитываются во влияние игрока"},
+        {"Одаренность ребёнка: ",
+         "неуклюжий, обычный, смышлёный, способный, одаренный. Все эти положения имеют лимиты уровня - 10 ур., 20 ур., "
+         "30 ур., 40 ур., 50 ур. соответственно (одаренность наследника определяется уровень близости матери)"},
+        {"Статус наследника после совершеннолетия: ",
+         "По результатам сдачи императорских экзаменов наследник присуждается один из статусов: ученик,  студент,  "
+         "кандидат, ученый, третий из мудрецов, второй из мудрецов, первый из мудрецов. (Харак-ки во время "
+         "императорских экзаменов наследника определяют результат экзамена. Наследники с одинаковым статусом могут "
+         "жениться.)"}};
+}
+
+int seatCount()
+{
+    return std::clamp(userModel().childSeat, 0, mostSeats);
+}
+
+} // namespace
+
+void ChildView::create()
+{
+    content = gUI::createScreenFrame({.parent = this,
+                                      .text = "Наследники",
+                                      .path = "assets/image/heirs/nursery.jpg",
+                                      .rules = rules(),
+                                      .ruleStyle = 6})
+                  ->content;
+    counter = gUI::createValueLine({.parent = content,
+                                    .name = "seatCount",
+                                    .text = "Текущее место: ",
+                                    .valueColor = gColor::golden,
+                                    .x = stageCenter.x,
+                                    .y = counterY,
+                                    .anchor = anchor::center});
+    seats = gUI::createRowView({.parent = content,
+                                .area = seatArea,
+                                .rowHeight = seatRowHeight,
+                                .createItemFunc = [this](Handle<Group> row, int index) { fillRow(row, index); }});
+    redraw();
+    seats->view->scrollToItem(seats->row(model().selectIndex), {.time = 200});
+
+    gFunc::everySecond(this, [this] {
+        if (model().calTrainTime())
+            redraw();
+    });
+    if (const Heir* heir = model().selected())
+        voiceChannel = gMusic().playEffect(heirSoundName(*heir));
+}
+
+void ChildView::hide()
+{
+    gMusic().stopChannel(std::exchange(voiceChannel, 0));
+}
+
+void ChildView::redraw()
+{
+    counter->setValue(fmt::format("{}/{}", model().getMinorList().size(), userModel().childSeat));
+    seats->reload(seatCount() + (model().nextSeatPrice() ? 1 : 0));
+    showSelected();
+    showOneKey();
+}
+
+void ChildView::fillRow(Handle<Group> row, int index)
+{
+    if (index == seatCount())
+        return addSeatOffer(row, [this] { offerSeat(); });
+    const auto minors = model().getMinorList();
+    const Heir* heir = index < std::ssize(minors) ? &userModel().childs.at(minors[index]) : nullptr;
+    addSeat(row, fmt::format("seat{}", index + 1), heir, index == model().selectIndex, [=, this] {
+        gMusic().stopChannel(std::exchange(voiceChannel, 0));
+        model().selectIndex = index;
+        redraw();
+    });
+}
+
+void ChildView::showSelected()
+{
+    const Heir* heir = model().selected();
+    const int childID = heir ? heir->childID : 0;
+    panel.remove();
+    panel = content->add<HeirPanel>(
+        heir, HeirActions{.onName = [=, this] { offerNaming(childID, whileShown([this] { redraw(); })); },
+                          .onTrain = [=, this] { train(childID); },
+                          .onRestore = [=, this] { offerRestore(childID); },
+                          .onExam = [=, this] { takeExam(childID); }});
+}
+
+void ChildView::showOneKey()
+{
+    oneKey.remove();
+    if (!userModel().oneKeyChild)
+        return;
+    const auto addButton = [this](std::string name, std::string text, gUI::Btn art, Callback<> action) {
+        oneKey = gUI::createCommonButton({.parent = content,
+                                          .name = std::move(name),
+                                          .text = std::move(text),
+                                          .btnType = art,
+                                          .width = 320,
+                                          .x = stageCenter.x,
+                                          .y = oneKeyY,
+                                          .onRelease = std::move(action)});
+    };
+    if (!player::checkLimit(player::Limit::oneKeyChild, userModel().childSeat))
+        oneKey = ui::newText({.parent = content,
+                              .text = "*Когда число мест достигнет 5, разблокируется быстрое развитие",
+                              .size = 20,
+                              .color = gColor::muted,
+                              .x = stageCenter.x,
+                              .y = oneKeyY});
+    else if (model().isCanTrain())
+        addButton("trainAll", "Быстрое развитие", gUI::Btn::gold, [this] { trainAll(); });
+    else if (model().getRestoreNeedValue() > 0)
+        addButton("restoreAll", "Восстановить всех", gUI::Btn::jade, [this] { offerRestoreAll(); });
+}
+
+Callback<> ChildView::announcing(std::string_view notice)
+{
+    return whileShown([=, this] {
+        gUI::toast(notice);
+        redraw();
+    });
+}
+
+void ChildView::train(int childID)
+{
+    model().reqCultivate(childID, whileShown([this](const Training& training) { playTraining(training); }));
+}
+
+void ChildView::trainAll()
+{
+    model().reqOneKey(whileShown([this](const Training& training) {
+        int index = 0;
+        for (const int childID : model().getMinorList()) {
+            const auto row = seats->row(index++);
+            const auto progress = training.progress.find(childID);
+            if (row && progress != training.progress.end() && seatArea.contains(row->localToStage()))
+                playSeatLabel(this, row->localToStage(), progress->second.levels > 0);
+        }
+        gMusic().playEffect("up_success");
+        playTraining(training);
+    }));
+}
+
+void ChildView::playTraining(const Training& training)
+{
+    if (training.isMiracle)
+        gUI::miracle(this, MiracleTrigger::heirTraining);
+    const Heir* heir = model().selected();
+    if (!heir || !training.progress.contains(heir->childID))
+        return redraw();
+
+    const Progress& progress = training.progress.at(heir->childID);
+    if (progress.levels > 0)
+        playLevelUp(this, progress.gained);
+    if (heir->lv >= heir->getMaxLV())
+        return redraw();
+    panel->advanceBar(*heir, progress.levels > 0, [this, shield = ui::touchShield("an heir's training")] { redraw(); });
+}
+
+void ChildView::offerRestore(int childID)
+{
+    gUI::createItemFrame(
+        {.prop = vitalitySweets, .text1 = "Использовать", .text2 = "для восстановления?", .okListener = [=, this] {
+             model().reqRecoverVitality(childID, announcing(restored));
+         }});
+}
+
+void ChildView::offerRestoreAll()
+{
+    gUI::createItemFrame({.prop = vitalitySweets,
+                          .num = model().getRestoreNeedValue(),
+                          .text1 = "Потратить",
+                          .text2 = "Быстрое развитие здоровья",
+                          .okListener = [this] { model().reqOneRestore(announcing(restored)); }});
+}
+
+void ChildView::offerSeat()
+{
+    const auto price = AwardEntry::resource(Resource::gold, model().nextSeatPrice().value_or(0));
+    gUI::createItemFrame({.format = gUI::asHeld(price),
+                          .num = price.amount,
+                          .text1 = "Использовать ",
+                          .text2 = ", чтобы добавить место?",
+                          .okListener = [=, this] {
+                              if (price.amount > userModel().gold)
+                                  gUI::gotoRecharge();
+                              else
+                                  model().reqExtension(price.amount, announcing("Добавлено!"));
+                          }});
+}
+
+void ChildView::takeExam(int childID)
+{
+    model().reqAdult(childID, whileShown([=, this] {
+                         model().selectIndex = 0;
+                         redraw();
+                         seats->scrollToRow(0);
+                         add<ExamPopup>(userModel().childs.at(childID))->onClosed = [] {
+                             gMusic().playEffect("button");
+                             gUI::isGameEvaluate(RatingOccasion::heirExam);
+                         };
+                         gHint().checkTrigger2({Gate::matchmaker});
+                     }));
+}
+
+} // namespace heirs

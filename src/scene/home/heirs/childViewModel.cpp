@@ -1,0 +1,274 @@
+#include "scene/home/heirs/childViewModel.hpp"
+
+#include "data/serverData.hpp"
+#include "gamelib/dialogs/namingDialog.hpp"
+#include "gamelib/dialogs/toast.hpp"
+#include "gamelib/hud/hubMemo.hpp"
+#include "gamelib/requests/playerRequests.hpp"
+#include "gamelib/requests/progressRequests.hpp"
+#include "model/player.hpp"
+#include "model/timelib.hpp"
+#include "model/userModel.hpp"
+#include "net/logServerUtil.hpp"
+#include "rules/heirRules.hpp"
+#include "rules/tables/rows/childSeatRow.hpp"
+#include "rules/tables/rows/vipRow.hpp"
+#include "scene/home/heirs/api.hpp"
+
+#include <algorithm>
+
+namespace heirs {
+namespace {
+
+constexpr int longestName = 8;
+constexpr int firstHeirNamedPoint = 21;
+constexpr std::string_view tooFewItems = "Недостаточно предметов!";
+
+/// The id, once it is known to be that of one of the player's heirs.
+int knownHeir(const Value& childID)
+{
+    if (!userModel().childs.contains(childID.int32()))
+        throw BadAnswer("an unknown heir");
+    return childID.int32();
+}
+
+struct VitalityRow {
+    int childID = 0;
+    Points vitality;
+
+    static VitalityRow from(int childID, const Value& row, int position)
+    {
+        return {childID, {row.at(position).int32(), row.at(position + 1).integer()}};
+    }
+    void apply() const
+    {
+        Heir& heir = userModel().childs.at(childID);
+        heir.trainTimes = vitality.count;
+        heir.trainTime = vitality.tick;
+    }
+};
+
+struct TrainingRow : VitalityRow {
+    int lv = 0;
+    Amount exp = 0;
+    Attributes attributes;
+
+    static TrainingRow from(int childID, const Value& row)
+    {
+        return {VitalityRow::from(childID, row, 7), row.at(1).int32(), row.at(2).integer(), attributesFrom(row, 3)};
+    }
+};
+
+void getRefreshData(const Value& answer)
+{
+    if (answer["countryWelfare"].isPresent())
+        sceneData<HubMemo>().tChildView = StateBonus::from(answer["countryWelfare"]);
+}
+
+Training applyTraining(const std::vector<TrainingRow>& rows, bool isMiracle)
+{
+    Training training{.isMiracle = isMiracle};
+    for (const TrainingRow& row : rows) {
+        Heir& heir = userModel().childs.at(row.childID);
+        if (heir.isTrainable() && heir.trainTimes > 0) {
+            Progress& progress = training.progress[row.childID];
+            progress.levels = row.lv - heir.lv;
+            for (const Attribute attribute : allAttributes)
+                progress.gained[attribute] = row.attributes[attribute] - heir.attributes[attribute];
+        }
+        heir.lv = row.lv;
+        heir.exp = row.exp;
+        heir.attributes = row.attributes;
+        row.apply();
+    }
+    userModel().changed.emit();
+    return training;
+}
+
+void spendSweets(Amount count, std::string way)
+{
+    userModel().reduce(AwardEntry::item(vitalitySweets, count));
+    logServerUtil().logItemUse(vitalitySweets, count, std::move(way));
+}
+
+bool isSameName(const std::string& name)
+{
+    return std::ranges::any_of(userModel().childs, [&](const auto& entry) { return entry.second.nickName == name; });
+}
+
+int countTrainable(bool hasVitality)
+{
+    return static_cast<int>(std::ranges::count_if(userModel().childs, [=](const auto& entry) {
+        return entry.second.isTrainable() && (entry.second.trainTimes > 0) == hasVitality;
+    }));
+}
+
+} // namespace
+
+void ChildViewModel::reqEnter(Callback<> onEntered)
+{
+    gReq::reqChild(keepingAlive([=, this](const Value& answer) {
+        getRefreshData(answer);
+        calTrainTime();
+        selectIndex = firstSelection();
+        onEntered();
+    }));
+}
+
+void ChildViewModel::reqChangeName(int childID, std::string_view typed, Callback<> onComplete)
+{
+    const auto name = numlib::inputLimit(typed, {.len = longestName, .isRequired = true, .isName = true});
+    if (!name || *name == userModel().childs.at(childID).nickName)
+        return;
+    if (isSameName(*name)) {
+        gUI::toast("Уже есть ребенок с этим именем!");
+        return;
+    }
+    call({{"cmd", "150101"}, {"childID", childID}, {"nickName", numlib::transferred(*name, numlib::Transfer::escape)}},
+         [=](const Value& answer) {
+             const Amount gold = answer["info"].at(1).integer();
+             const bool wasFree = gold == userModel().gold;
+             gReq::reqSubmitPoint(firstHeirNamedPoint, {}, childID == 1 && wasFree);
+             userModel().childs.at(childID).nickName = *name;
+             userModel().setTotal(AwardEntry::resource(Resource::gold, gold));
+             logServerUtil().logGoldUse(gUI::heirRenameCost);
+             onComplete();
+         });
+}
+
+void ChildViewModel::reqCultivate(int childID, Callback<const Training&> onComplete)
+{
+    if (userModel().childs.at(childID).trainTimes <= 0) {
+        gUI::toast("Недостаточное количество развитий!");
+        return;
+    }
+    call({{"cmd", "150102"}, {"childID", childID}}, [=](const Value& answer) {
+        const auto row = TrainingRow::from(childID, answer["child"]);
+        getRefreshData(answer);
+        onComplete(applyTraining({row}, answer["child"].at(9).integerOr(0) > 0));
+    });
+}
+
+void ChildViewModel::reqOneKey(Callback<const Training&> onComplete)
+{
+    if (!isCanTrain()) {
+        gUI::toast("Нет доступного наследника для развития");
+        return;
+    }
+    call({{"cmd", "150106"}}, [=](const Value& answer) {
+        const auto rows =
+            answer["child"].map([](const Value& row) { return TrainingRow::from(knownHeir(row.at(9)), row); });
+        getRefreshData(answer);
+        onComplete(applyTraining(rows, !answer["miracle"].items().empty()));
+    });
+}
+
+void ChildViewModel::reqAdult(int childID, Callback<> onComplete)
+{
+    call({{"cmd", "150103"}, {"childID", childID}, {"imageID", 1}}, [=](const Value&) {
+        Heir& heir = userModel().childs.at(childID);
+        heir.isAdult = true;
+        calIdentityID(serverData().tables(), heir);
+        userModel().isHadAdultChild = 1;
+        userModel().changed.emit();
+        onComplete();
+    });
+}
+
+void ChildViewModel::reqExtension(Amount useGold, Callback<> onComplete)
+{
+    call({{"cmd", "150104"}}, [=](const Value& answer) {
+        userModel().setTotal(AwardEntry::resource(Resource::gold, answer["info"].at(1).integer()));
+        ++userModel().childSeat;
+        logServerUtil().logGoldUse(useGold);
+        onComplete();
+    });
+}
+
+void ChildViewModel::reqRecoverVitality(int childID, Callback<> onComplete)
+{
+    if (userModel().propNumber(vitalitySweets) < 1) {
+        gUI::toast(tooFewItems);
+        return;
+    }
+    call({{"cmd", "150105"}, {"childID", childID}, {"propID", vitalitySweets}}, [=](const Value& answer) {
+        VitalityRow::from(childID, answer["child"], 1).apply();
+        spendSweets(1, "Восстановление наследника");
+        onComplete();
+    });
+}
+
+void ChildViewModel::reqOneRestore(Callback<> onComplete)
+{
+    if (userModel().propNumber(vitalitySweets) < getRestoreNeedValue()) {
+        gUI::toast(tooFewItems);
+        return;
+    }
+    call({{"cmd", "150107"}, {"propID", vitalitySweets}}, [=](const Value& answer) {
+        const auto rows =
+            answer["child"].map([](const Value& row) { return VitalityRow::from(knownHeir(row.at(1)), row, 2); });
+        const Amount left = answer["props"].at(1).integer();
+        for (const VitalityRow& row : rows)
+            row.apply();
+        spendSweets(userModel().propNumber(vitalitySweets) - left, "Быстрое восстановление наследника");
+        onComplete();
+    });
+}
+
+bool ChildViewModel::calTrainTime()
+{
+    bool hasChanged = false;
+    for (const int childID : getMinorList()) {
+        const Heir& heir = userModel().childs.at(childID);
+        const Points grown = calPoint({heir.trainTimes, heir.trainTime}, player::getVipConfig().vitality,
+                                      vitalityCoolTime, timelib::getCurTime());
+        hasChanged |= grown.count != heir.trainTimes;
+        VitalityRow{childID, grown}.apply();
+    }
+    return hasChanged;
+}
+
+std::vector<int> ChildViewModel::getMinorList() const
+{
+    std::vector<int> minors;
+    for (const auto& [childID, heir] : userModel().childs)
+        if (!heir.isAdult)
+            minors.push_back(childID);
+    return minors;
+}
+
+const Heir* ChildViewModel::selected() const
+{
+    const auto minors = getMinorList();
+    return selectIndex < std::ssize(minors) ? &userModel().childs.at(minors[selectIndex]) : nullptr;
+}
+
+std::optional<Amount> ChildViewModel::nextSeatPrice() const
+{
+    const auto seats = serverData().table<ChildSeatRow>();
+    const ChildSeatRow* next = seats.find(userModel().childSeat + 1);
+    return next ? std::optional(next->gold) : std::nullopt;
+}
+
+bool ChildViewModel::isCanTrain() const
+{
+    return countTrainable(true) > 0;
+}
+
+int ChildViewModel::getRestoreNeedValue() const
+{
+    return countTrainable(false);
+}
+
+int ChildViewModel::firstSelection() const
+{
+    const int wanted = params<Params>().childID;
+    const auto minors = getMinorList();
+    const auto found = std::ranges::find_if(minors, [=](int childID) {
+        const Heir& heir = userModel().childs.at(childID);
+        return wanted ? childID == wanted : !heir.nickName.empty() && heir.trainTimes > 0;
+    });
+    return found == minors.end() ? 0 : static_cast<int>(found - minors.begin());
+}
+
+} // namespace heirs

@@ -1,0 +1,54 @@
+// The heirs who are under age: their seats, names, vitality, training and exam.
+#pragma once
+
+#include "gamelib/navigation/viewModel.hpp"
+#include "rules/heir.hpp"
+
+namespace heirs {
+
+/// What a training did to one heir.
+struct Progress {
+    int levels = 0;
+    Attributes gained;
+};
+
+struct Training {
+    /// By heir id; only those who took part.
+    std::map<int, Progress> progress;
+    bool isMiracle = false;
+};
+
+/// A request that cannot succeed is not sent: a toast says why, and its completion does not run.
+class ChildViewModel : public ViewModel {
+public:
+    void reqEnter(Callback<> onEntered) override;
+    /// Takes the text as typed. The heir's present name sends nothing, in silence.
+    void reqChangeName(int childID, std::string_view typed, Callback<> onComplete);
+    void reqCultivate(int childID, Callback<const Training&> onComplete);
+    void reqOneKey(Callback<const Training&> onComplete);
+    void reqAdult(int childID, Callback<> onComplete);
+    void reqExtension(Amount useGold, Callback<> onComplete);
+    void reqRecoverVitality(int childID, Callback<> onComplete);
+    void reqOneRestore(Callback<> onComplete);
+
+    /// Brings every minor's vitality up to date, and says whether any has changed.
+    bool calTrainTime();
+    /// Their ids, eldest first: the order of the seats.
+    std::vector<int> getMinorList() const;
+    /// Null when the selected seat is free.
+    const Heir* selected() const;
+    /// Nothing once all the seats have been bought.
+    std::optional<Amount> nextSeatPrice() const;
+
+    bool isCanTrain() const;
+    /// How many heirs wait for vitality, each of whom needs one item.
+    int getRestoreNeedValue() const;
+
+    /// The seat whose heir is shown, from 0.
+    int selectIndex = 0;
+
+private:
+    int firstSelection() const;
+};
+
+} // namespace heirs

@@ -1,0 +1,26 @@
+#include "gamelib/dialogs/namingDialog.hpp"
+#include "gamelib/dialogs/toast.hpp"
+#include "gamelib/navigation/features.hpp"
+#include "model/userModel.hpp"
+#include "scene/home/heirs/api.hpp"
+#include "scene/home/heirs/childView.hpp"
+
+void heirs::offerNaming(int childID, Callback<> onNamed)
+{
+    const std::string& present = userModel().childs.at(childID).nickName;
+    const bool isFirst = present.empty();
+    const auto send = [=](const std::string& name, Callback<> close) {
+        std::make_shared<ChildViewModel>()->reqChangeName(childID, name, [=] {
+            close();
+            gUI::toast(isFirst ? "Имя дано!" : "Имя изменено! ");
+            onNamed();
+        });
+    };
+    gUI::rename(
+        {.birth = isFirst ? gUI::Naming::newborn : gUI::Naming::heir, .defaultName = present, .onConfirm = send});
+}
+
+void registerHeirs(Features& features)
+{
+    features.screen<heirs::ChildView>(heirs::sceneName);
+}

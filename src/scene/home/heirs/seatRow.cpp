@@ -1,0 +1,73 @@
+#include "scene/home/heirs/seatRow.hpp"
+
+#include "gamelib/family/heirWidgets.hpp"
+#include "gamelib/widgets/widgets.hpp"
+#include "model/player.hpp"
+#include "rules/tables/rows/vipRow.hpp"
+
+#include <fmt/format.h>
+
+namespace heirs {
+namespace {
+
+constexpr float headX = -306, nameX = -256, levelX = 10, vitalityX = 258;
+constexpr Color unnamedColor = Color::rgb(0xc40d00);
+constexpr Color freeColor = Color::rgb(0xbbbdc0);
+
+Handle<Group> addPlate(Handle<Group> row, std::string name, gUI::PlateKind kind, Callback<> onTap)
+{
+    const auto plate = gUI::createPlate(
+        {.parent = row, .name = std::move(name), .kind = kind, .width = row->width(), .height = seatRowHeight - 8});
+    gFunc::setTap(plate, std::move(onTap), {.pressedScale = 0.98f});
+    return plate;
+}
+
+} // namespace
+
+void addSeat(Handle<Group> row, std::string name, const Heir* heir, bool isSelected, Callback<> onTap)
+{
+    using enum gUI::PlateKind;
+    const auto plate = addPlate(row, std::move(name), isSelected ? chosen : heir ? card : well, std::move(onTap));
+    if (!heir) {
+        ui::newText({.parent = plate, .text = "Свободное место", .color = freeColor});
+        return;
+    }
+
+    const Color color = family::colorOf(heir->sex);
+    const bool isNamed = !heir->nickName.empty();
+    family::addHead(plate, *heir, headX);
+    // The red of a missing name needs a light outline to be read on lacquer.
+    ui::newStrokeText({.parent = plate,
+                       .text = isNamed ? heir->nickName : "Дайте имя наследнику",
+                       .size = 24,
+                       .color = isNamed ? color : unnamedColor,
+                       .strokeColor = isNamed ? gColor::lacquer : gColor::color3,
+                       .fitWidth = levelX - nameX - 24,
+                       .x = nameX,
+                       .anchor = anchor::left});
+    ui::newText({.parent = plate,
+                 .text = fmt::format("Уровень: {}/{}", heir->lv, heir->getMaxLV()),
+                 .size = 20,
+                 .color = color,
+                 .x = levelX,
+                 .anchor = anchor::left});
+    ui::newText({.parent = plate,
+                 .text = heir->lv >= heir->getMaxLV()
+                             ? "Готовится к\nэкзамену"
+                             : fmt::format("Развитие: {}/{}", heir->trainTimes, player::getVipConfig().vitality),
+                 .size = 20,
+                 .color = color,
+                 .x = vitalityX});
+}
+
+void addSeatOffer(Handle<Group> row, Callback<> onTap)
+{
+    const auto plate = addPlate(row, "buySeat", gUI::PlateKind::well, onTap);
+    layout::row(
+        {gUI::createRoundButton({.parent = plate, .glyph = gUI::Glyph::plus, .diameter = 48, .onRelease = onTap}),
+         ui::newText(
+             {.parent = plate, .text = "Нажмите, чтобы добавить место для наследников", .color = gColor::golden})},
+        {.gap = 14});
+}
+
+} // namespace heirs

@@ -1,0 +1,158 @@
+#include "scene/home/matchmaker/heirPanels.hpp"
+
+#include "gamelib/navigation/countdown.hpp"
+#include "gamelib/widgets/widgets.hpp"
+#include "model/timelib.hpp"
+#include "scene/home/matchmaker/marriagePopup.hpp"
+
+#include <fmt/format.h>
+
+namespace matchmaker {
+namespace {
+
+constexpr Rect stripArea{20, 674, 730, 760};
+constexpr float figureScale = 0.8f, bubbleY = 244, partnerX = 110;
+/// A green that can be read on a bubble's paper.
+constexpr Color addresseeColor = Color::rgb(0x14862a);
+
+Handle<gUI::Plate> addStrip(Handle<Group> top)
+{
+    return gUI::createPlate({.parent = top,
+                             .kind = gUI::PlateKind::well,
+                             .width = stripArea.width(),
+                             .height = stripArea.height(),
+                             .x = stripArea.center().x,
+                             .y = stripArea.center().y});
+}
+
+std::vector<TextRun> waitingWords(const Heir& heir)
+{
+    if (heir.status == MarriageState::proposedToAll)
+        return {{"Направить "}, {"на все серверы", addresseeColor}, {" В процессе поиска..."}};
+    return {{fmt::format("Ожидается ответ от Номер ID {} ", heir.requestUserID)},
+            {heir.requestName, addresseeColor},
+            {" игрока на ваш запрос о браке..."}};
+}
+
+void addProposalNote(Handle<gUI::Plate> strip, const Heir& heir, const SingleOptions& options)
+{
+    const auto note =
+        ui::newText({.parent = strip,
+                     .name = "note",
+                     .text = heir.status == MarriageState::refused ? "(Отклонено)" : "(Истекло время ожидания)",
+                     .color = gColor::green,
+                     .fitWidth = 440,
+                     .x = strip->inner().left,
+                     .anchor = anchor::left});
+    if (!heir.awaitsAnswer())
+        return;
+    gFunc::displayCountdown({.txtObj = note,
+                             .endsAt = options.expiresAt,
+                             .format = [](Seconds left) { return fmt::format("(Отсчет: {})", timelib::format(left)); },
+                             .isCallback = true,
+                             .onComplete =
+                                 [note, onExpired = options.onExpired] {
+                                     note->setText("(У предложения породниться истекло время ожидания)");
+                                     onExpired();
+                                 }});
+}
+
+void addSide(Handle<Group> card, const Child& child, float left)
+{
+    const auto side = newGroup(card, left, -18);
+    family::addHead(side, child, 42, 84);
+    const auto addLine = [&](std::string text, float size, float y) {
+        ui::newText({.parent = side,
+                     .text = std::move(text),
+                     .size = size,
+                     .color = family::colorOf(child.sex),
+                     .fitWidth = 230,
+                     .x = 98,
+                     .y = y,
+                     .anchor = anchor::left});
+    };
+    addLine(child.nickName, 24, -28);
+    addLine(fmt::format("Статус: {}", getIdentityName(child.identityID)), 19, 2);
+    addLine(fmt::format("Характ-ки: {}", child.getTotalAttr()), 19, 28);
+}
+
+} // namespace
+
+void showSingle(Handle<Group> top, const Heir& heir, const SingleOptions& options)
+{
+    family::addFigure(top, heir, family::feetAt, figureScale);
+    family::addSheet(heir, {.parent = top, .standing = degreeOf(heir), .onRename = options.onRename});
+    if (heir.awaitsAnswer())
+        family::addSpeech(top, waitingWords(heir), {family::feetAt.x, bubbleY}, 340);
+
+    const auto strip = addStrip(top);
+    const bool isPending = heir.isPending();
+    if (isPending)
+        addProposalNote(strip, heir, options);
+    else
+        family::addDegree(strip, heir.identityID, {family::feetAt.x - stripArea.center().x, 0});
+    gUI::createCommonButton({.parent = strip,
+                             .name = isPending ? "withdraw" : "match",
+                             .text = isPending ? "Прервать" : "Сватать",
+                             .btnType = isPending ? gUI::Btn::jade : gUI::Btn::vermilion,
+                             .x = strip->inner(12).right - 110,
+                             .onRelease = isPending ? options.onWithdraw : options.onMatch});
+}
+
+void showCouple(Handle<Group> top, const Heir& heir)
+{
+    family::addFigure(top, heir, {stageCenter.x - partnerX, family::feetAt.y}, figureScale);
+    family::addFigure(top, heir.family, {stageCenter.x + partnerX, family::feetAt.y}, figureScale);
+    family::addSpeech(top, {{"Молодая пара пришла, чтобы выразить уважение отцу!"}}, {stageCenter.x, bubbleY});
+    const auto strip = addStrip(top);
+    gUI::createValueLine({.parent = strip,
+                          .text = "Бонус за породнение: ",
+                          .value = std::to_string(heir.family.getTotalAttr()),
+                          .size = 24,
+                          .valueColor = gColor::green,
+                          .x = strip->inner().left + 8});
+    ui::newText({.parent = strip,
+                 .text = timelib::formatDate(heir.family.marriageTime),
+                 .color = gColor::muted,
+                 .x = strip->inner().right - 8,
+                 .anchor = anchor::right});
+}
+
+void showMatchmaker(Handle<Group> top)
+{
+    newImage(top, "assets/image/marriage/matchmaker.png", stageCenter.x, stripArea.bottom)->setAnchor(anchor::bottom);
+}
+
+void fillSingleRow(Handle<Group> card, const Heir& heir)
+{
+    const Color color = family::colorOf(heir.sex);
+    family::addHead(card, heir, -306);
+    layout::column({ui::newText({.parent = card, .text = heir.nickName, .size = 24, .color = color}),
+                    ui::newText({.parent = card,
+                                 .text = fmt::format("Статус: {}   Характ-ки: {}", getIdentityName(heir.identityID),
+                                                     heir.getTotalAttr()),
+                                 .size = 20,
+                                 .color = color,
+                                 .fitWidth = 440})},
+                   {.gap = 2, .x = -256, .anchor = anchor::left});
+    if (heir.isPending())
+        newImage(card, heir.awaitsAnswer() ? "assets/image/marriage/proposed.png" : "assets/image/marriage/refused.png",
+                 270)
+            ->setName(heir.awaitsAnswer() ? "proposed" : "refused");
+}
+
+void fillCoupleRow(Handle<Group> card, const Heir& heir)
+{
+    addSide(card, heir, -340);
+    addSide(card, heir.family, 10);
+    const std::int64_t inLawID = heir.family.requestNameID;
+    gUI::createValueLine({.parent = card,
+                          .text = "Родственники через брак: ",
+                          .value = inLawID ? fmt::format("{} (ID: {})", heir.requestName, inLawID) : heir.requestName,
+                          .size = 20,
+                          .width = 670,
+                          .y = 48,
+                          .anchor = anchor::center});
+}
+
+} // namespace matchmaker

@@ -1,0 +1,262 @@
+#include "scene/home/matchmaker/marriageView.hpp"
+
+#include "gamelib/guide/gHint.hpp"
+#include "gamelib/share/ratingPrompt.hpp"
+#include "gamelib/widgets/widgets.hpp"
+#include "model/names.hpp"
+#include "scene/home/heirs/api.hpp"
+#include "scene/home/matchmaker/boardPopup.hpp"
+#include "scene/home/matchmaker/heirPanels.hpp"
+#include "scene/home/matchmaker/inboxPopup.hpp"
+#include "scene/home/matchmaker/proposalPopup.hpp"
+#include "scene/home/matchmaker/smallPopups.hpp"
+#include "scene/home/matchmaker/wedding.hpp"
+
+#include <fmt/format.h>
+
+namespace matchmaker {
+namespace {
+
+constexpr float tabsY = 804, footY = 1280, footWidth = 320;
+constexpr Rect listArea{20, 846, 730, 1234};
+constexpr Millis bannerTime = 1200;
+
+gUI::Rules rules()
+{
+    return {{"Породнение: ",
+             "Совершеннолетние наследники могут заключить союз через брак с наследниками других игроков, после чего "
+             "они получат бонус от характ-к партнера (породниться можно только с наследником того же статуса)"},
+            {"", "Когда предложите брак слитками, если вы отмените, система вернет 80% слитки. Если другой игрок "
+                 "отклонил вас, система вернет все слитки."}};
+}
+
+void tell(std::string text, Callback<> then)
+{
+    gUI::showTextOption(
+        {.text = std::move(text), .showType = gUI::ShowType::okAlone, .okListener = then, .cancelListener = then});
+}
+
+std::string_view failureOf(ConsentResult result)
+{
+    switch (result) {
+    case ConsentResult::expired: return "У предложения породниться истекло время ожидания";
+    case ConsentResult::alreadyMarried: return "Игрок уже породнился";
+    default: return "Игрок уже прервал породнение";
+    }
+}
+
+} // namespace
+
+void MarriageView::create()
+{
+    const auto frame = gUI::createScreenFrame({.parent = this,
+                                               .text = "Храм брачных уз",
+                                               .path = "assets/image/marriage/temple.jpg",
+                                               .rules = rules(),
+                                               .ruleStyle = 8});
+    gUI::holdBack(frame);
+    page = newGroup(frame->content);
+    tabs = gUI::createTabBar({.parent = frame->content,
+                              .tabs = {{"unmarried", "Не в браке"}, {"married", "В браке"}},
+                              .x = stageCenter.x,
+                              .y = tabsY,
+                              .onSelect = [this](int index) { showTab(static_cast<Tab>(index)); }});
+    popups = newGroup(this);
+    createMainView(Tab::unmarried);
+    if (!model().tInformMarryChild.empty())
+        celebrate(model().tInformMarryChild, Tab::married);
+}
+
+void MarriageView::createMainView(Tab tab)
+{
+    popups->removeChildren();
+    tabs->select(static_cast<int>(tab));
+}
+
+void MarriageView::showTab(Tab tab)
+{
+    const bool isMarried = tab == Tab::married;
+    shownTab = tab;
+    listed = isMarried ? marriedHeirs() : unmarriedHeirs();
+    selected = 0;
+
+    page->removeChildren();
+    top = newGroup(page);
+    top->setName("heir");
+    list = gUI::createRowView({.parent = page,
+                               .text = isMarried ? "У господина еще нет наследников, вступивших в брак"
+                                                 : "У господина пока нет наследников не в браке",
+                               .area = listArea,
+                               .rowHeight = isMarried ? coupleRowHeight : singleRowHeight,
+                               .isTableView = true,
+                               .createItemFunc = [this](Handle<Group> row, int index) { fillRow(row, index); }});
+    if (listed.empty() && !isMarried)
+        family::addWayTo(page, "Мои наследники", " Развитие", heirs::sceneName)
+            ->setPosition(stageCenter.x, listArea.bottom - 56);
+    if (!listed.empty() || !isMarried)
+        addFootButton();
+    redraw();
+}
+
+void MarriageView::fillRow(Handle<Group> row, int index)
+{
+    const Heir& heir = heirOf(listed.at(index));
+    const auto card = gUI::createPlate({.parent = row,
+                                        .name = fmt::format("row{}", index + 1),
+                                        .kind = index == selected ? gUI::PlateKind::chosen : gUI::PlateKind::card,
+                                        .width = row->width(),
+                                        .height = row->height() - 8});
+    (shownTab == Tab::married ? fillCoupleRow : fillSingleRow)(card, heir);
+    const auto select = [=, this] {
+        selected = index;
+        redraw();
+    };
+    gFunc::setTap(card, select, {.pressedScale = 0.98f});
+}
+
+void MarriageView::addFootButton()
+{
+    const auto showRecords = whileShown([this](const std::vector<MarryRecordRow>& records) {
+        popups->add<RecordsPopup>(records, model().marriagesForInLaws);
+    });
+    const bool isMarried = shownTab == Tab::married;
+    gUI::createCommonButton({.parent = page,
+                             .name = isMarried ? "openRecords" : "openInbox",
+                             .text = isMarried ? "Летопись браков" : "Запросы о браке",
+                             .btnType = gUI::Btn::gold,
+                             .width = footWidth,
+                             .x = stageCenter.x,
+                             .y = footY,
+                             .onRelease = [=, this] {
+                                 if (isMarried)
+                                     model().reqMarriageRecord(showRecords);
+                                 else
+                                     model().reqLookMarry(whileShown([this] { openInbox(); }));
+                             }});
+    showBadge();
+}
+
+void MarriageView::showBadge()
+{
+    badge.remove();
+    if (shownTab != Tab::unmarried || model().waitingProposals <= 0)
+        return;
+    badge = newGroup(page, stageCenter.x + footWidth / 2 - 6, footY - 24);
+    badge->setName("badge");
+    newCircle(badge, {}, 20, gColor::red)->setStroke(gColor::golden, 2);
+    ui::newText({.parent = badge, .text = std::to_string(model().waitingProposals), .isBold = true, .fitWidth = 32});
+    animations::breathingScale(badge, {.hideScale = 0.85f});
+}
+
+void MarriageView::redraw()
+{
+    list->reload(static_cast<int>(listed.size()));
+    top->removeChildren();
+    if (listed.empty())
+        return showMatchmaker(top);
+
+    const int childID = listed.at(selected);
+    const Heir& heir = heirOf(childID);
+    if (shownTab == Tab::married)
+        return showCouple(top, heir);
+    showSingle(top, heir,
+               {.expiresAt = model().expiryOf(heir),
+                .onRename = [=, this] { heirs::offerNaming(childID, whileShown([this] { redraw(); })); },
+                .onMatch = [=, this] { offerMatch(childID); },
+                .onWithdraw = [=, this] { offerWithdrawal(childID); },
+                .onExpired =
+                    [=, this] {
+                        model().expire(childID);
+                        top->find("bubble").remove();
+                        list->reload();
+                    }});
+}
+
+void MarriageView::offerMatch(int childID)
+{
+    const auto showBoard = whileShown([=, this] {
+        popups->add<BoardPopup>(model(), childID, [this](const Consent& consent) { offerConsent(consent); });
+    });
+    const auto onProposed = whileShown([=, this] {
+        popups->removeChildren();
+        redraw();
+        announceProposal(childID);
+    });
+    popups->add<ChoicePopup>([=, this] { model().reqLookMarryObject(childID, showBoard); },
+                             [=, this] { popups->add<ProposalPopup>(model(), childID, onProposed); });
+}
+
+void MarriageView::announceProposal(int childID)
+{
+    const Heir& heir = heirOf(childID);
+    const bool isToOne = heir.status == MarriageState::proposedToOne;
+    const auto banner = newGroup(this, stageCenter.x, stageCenter.y - 100);
+    banner->mayOverlap = true;
+    newRoundedRect(banner, Rect::around({}, {listArea.width(), 84}), 12, gColor::lacquer)
+        ->setStroke(gColor::goldLine, 2);
+    ui::newText({.parent = banner,
+                 .texts = {{"Успешно отправлено "},
+                           {isToOne ? heir.requestName : "на все серверы", gColor::green},
+                           {isToOne ? " Предложение брака!" : " Предложить брак!"}},
+                 .size = 24,
+                 .fitWidth = listArea.width() - 40});
+    banner->after(bannerTime, [banner] { banner.remove(); });
+}
+
+void MarriageView::offerWithdrawal(int childID)
+{
+    const auto onAnswer = whileShown(
+        [=, this](WithdrawalResult result, const Awards& refund) { tellWithdrawal(childID, result, refund); });
+    gUI::showTextOption(
+        {.text = "Прервать породнение?", .okListener = [=, this] { model().reqStopMarry(childID, onAnswer); }});
+}
+
+void MarriageView::tellWithdrawal(int childID, WithdrawalResult result, const Awards& refund)
+{
+    const auto tellRefund = [=] { tell("Успешно растроргнут,отозвано " + gFunc::getAwardToStr(refund), [] {}); };
+    if (result == WithdrawalResult::accepted)
+        return tell("Родственники через брак уже приняли, невозможно расторгнуть!",
+                    [=, this] { celebrate({childID}, Tab::unmarried); });
+    redraw();
+    switch (result) {
+    case WithdrawalResult::withdrawn: return tellRefund();
+    case WithdrawalResult::refused: return tell("Предложение брака отклонено!", tellRefund);
+    case WithdrawalResult::expired: return tell("У предложения брака истекло время ожидания", tellRefund);
+    default: return tell("Запроса не существует!", [] {});
+    }
+}
+
+void MarriageView::openInbox()
+{
+    const auto inbox = popups->add<InboxPopup>(model(), [this](const Consent& consent) { offerConsent(consent); });
+    inbox->onClosed = [this] { showBadge(); };
+}
+
+void MarriageView::offerConsent(const Consent& consent)
+{
+    const auto onAnswer = whileShown([=, this](ConsentResult result) {
+        createMainView(Tab::unmarried);
+        if (result == ConsentResult::married)
+            celebrate({consent.childID}, Tab::unmarried);
+        else
+            gUI::toast(failureOf(result));
+    });
+    popups->add<DowryPopup>(heirOf(consent.childID).identityID,
+                            [=, this](const Dowry& dowry) { model().reqConsentMarry(consent, dowry, onAnswer); });
+}
+
+void MarriageView::celebrate(std::vector<int> childIDs, Tab after)
+{
+    if (childIDs.empty())
+        return createMainView(after);
+    const auto wedding = popups->add<Wedding>(heirOf(childIDs.front()));
+    childIDs.erase(childIDs.begin());
+    wedding->onClosed = [=, this] {
+        gMusic().playEffect("button");
+        gUI::isGameEvaluate(RatingOccasion::heirMarriage);
+        gHint().checkTrigger2({Gate::inLaws});
+        celebrate(childIDs, after);
+    };
+}
+
+} // namespace matchmaker

@@ -1,0 +1,8 @@
+#include "gamelib/navigation/features.hpp"
+#include "scene/home/matchmaker/api.hpp"
+#include "scene/home/matchmaker/marriageView.hpp"
+
+void registerMatchmaker(Features& features)
+{
+    features.screen<matchmaker::MarriageView>(matchmaker::sceneName);
+}

@@ -1,0 +1,59 @@
+#include "scene/home/matchmaker/smallPopups.hpp"
+
+#include "gamelib/playerCard/playerCard.hpp"
+#include "gamelib/ranking/rankList.hpp"
+#include "gamelib/widgets/widgets.hpp"
+
+#include <fmt/format.h>
+
+namespace matchmaker {
+
+ChoicePopup::ChoicePopup(Callback<> onSearch, Callback<> onPropose) : MarriagePopup("choice", "Сватать", 400, 560)
+{
+    layout::column({newImage(content, "assets/image/marriage/knot.png"),
+                    gUI::createCommonButton({.parent = content,
+                                             .name = "search",
+                                             .text = "Искать предложение о браке",
+                                             .btnType = gUI::Btn::jade,
+                                             .width = 400,
+                                             .onRelease = std::move(onSearch)}),
+                    gUI::createCommonButton({.parent = content,
+                                             .name = "propose",
+                                             .text = "Предложить брак",
+                                             .btnType = gUI::Btn::gold,
+                                             .width = 400,
+                                             .onRelease = std::move(onPropose)})},
+                   {.y = 14, .anchor = anchor::top});
+    fitToContent();
+}
+
+DowryPopup::DowryPopup(int identityID, Callback<const Dowry&> onChoose) : MarriagePopup("dowry", "Приданое", 300)
+{
+    addDowries(identityID, 10, std::move(onChoose));
+    fitToContent();
+}
+
+RecordsPopup::RecordsPopup(const std::vector<MarryRecordRow>& records, int marriagesForInLaws)
+    : MarriagePopup("records", "Летопись браков", 760)
+{
+    std::vector<gUI::RankLine> lines;
+    for (const MarryRecordRow& record : records)
+        lines.push_back({.cells = {record.nickName, std::to_string(record.marriages)},
+                         .onTap = [userID = record.userID] { gUI::playerInfo(userID); }});
+    Rect room = area();
+    room.bottom -= 60;
+    gUI::createRankList({.parent = content,
+                         .text = "",
+                         .area = room,
+                         .columns = {{"Никнейм игрока", 3}, {"Количество раз", 2}},
+                         .lines = std::move(lines)});
+    ui::newText(
+        {.parent = content,
+         .text = fmt::format("Породнившись число раз ≥{},можно стать родственниками через брак", marriagesForInLaws),
+         .size = 20,
+         .color = gColor::muted,
+         .fitWidth = room.width(),
+         .y = room.bottom + 32});
+}
+
+} // namespace matchmaker
