@@ -65,6 +65,19 @@ Handle<DisplayObject> addDegree(Handle<Group> parent, int identityID, Point at, 
     return plaque;
 }
 
+Handle<Group> addRowCard(Handle<Group> row, std::string name, bool isSelected, Callback<> onTap)
+{
+    const auto card = gUI::createPlate({.parent = row,
+                                        .name = std::move(name),
+                                        .kind = isSelected ? gUI::PlateKind::chosen : gUI::PlateKind::card,
+                                        .width = row->width(),
+                                        .height = row->height() - 8});
+    // The colours of boys and girls need a dark ground.
+    newRoundedRect(card, card->inner(4), 8, gColor::lacquer.withAlpha(0.5f));
+    gFunc::setTap(card, std::move(onTap), {.pressedScale = 0.98f});
+    return card;
+}
+
 Fact totalOf(const Child& child)
 {
     return {"Характ-ки: ", std::to_string(child.getTotalAttr()), gColor::golden};

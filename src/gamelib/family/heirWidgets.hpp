@@ -6,8 +6,7 @@
 
 namespace family {
 
-/// On the stage: the scene at the top of such a screen, and where a lone figure stands in it.
-constexpr Rect sceneArea{0, 104, 750, 660};
+/// On the stage: where a lone figure stands in the scene at the top of such a screen.
 constexpr Point feetAt{215, 648};
 
 Color colorOf(Sex sex);
@@ -18,6 +17,9 @@ Handle<DisplayObject> addFigure(Handle<Group> parent, const Child& child, Point 
 Handle<Group> addHead(Handle<Group> parent, const Child& child, float x, float side = 68);
 /// The plaque of a degree, 200 by 52; nothing for an unknown one.
 Handle<DisplayObject> addDegree(Handle<Group> parent, int identityID, Point at, float scale = 1);
+
+/// The card that fills a row of a list and selects it when tapped.
+Handle<Group> addRowCard(Handle<Group> row, std::string name, bool isSelected, Callback<> onTap);
 
 struct Fact {
     std::string caption;

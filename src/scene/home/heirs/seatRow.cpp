@@ -14,20 +14,11 @@ constexpr float headX = -306, nameX = -256, levelX = 10, vitalityX = 258;
 constexpr Color unnamedColor = Color::rgb(0xc40d00);
 constexpr Color freeColor = Color::rgb(0xbbbdc0);
 
-Handle<Group> addPlate(Handle<Group> row, std::string name, gUI::PlateKind kind, Callback<> onTap)
-{
-    const auto plate = gUI::createPlate(
-        {.parent = row, .name = std::move(name), .kind = kind, .width = row->width(), .height = seatRowHeight - 8});
-    gFunc::setTap(plate, std::move(onTap), {.pressedScale = 0.98f});
-    return plate;
-}
-
 } // namespace
 
 void addSeat(Handle<Group> row, std::string name, const Heir* heir, bool isSelected, Callback<> onTap)
 {
-    using enum gUI::PlateKind;
-    const auto plate = addPlate(row, std::move(name), isSelected ? chosen : heir ? card : well, std::move(onTap));
+    const auto plate = family::addRowCard(row, std::move(name), isSelected, std::move(onTap));
     if (!heir) {
         ui::newText({.parent = plate, .text = "Свободное место", .color = freeColor});
         return;
@@ -62,7 +53,7 @@ void addSeat(Handle<Group> row, std::string name, const Heir* heir, bool isSelec
 
 void addSeatOffer(Handle<Group> row, Callback<> onTap)
 {
-    const auto plate = addPlate(row, "buySeat", gUI::PlateKind::well, onTap);
+    const auto plate = family::addRowCard(row, "buySeat", false, onTap);
     layout::row(
         {gUI::createRoundButton({.parent = plate, .glyph = gUI::Glyph::plus, .diameter = 48, .onRelease = onTap}),
          ui::newText(

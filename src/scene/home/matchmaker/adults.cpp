@@ -12,14 +12,14 @@
 namespace matchmaker {
 namespace {
 
-/// The ids of the adults that are wanted, the greatest key first.
+/// The ids of the adults that are wanted, the greatest key first, and of equals the eldest.
 std::vector<int> adults(auto isWanted, auto keyOf)
 {
     std::vector<int> ids;
     for (const auto& [childID, heir] : userModel().childs)
         if (heir.isAdult && isWanted(heir))
             ids.push_back(childID);
-    std::stable_sort(ids.begin(), ids.end(), [&](int a, int b) { return keyOf(heirOf(a)) > keyOf(heirOf(b)); });
+    std::ranges::sort(ids, std::greater{}, [&](int childID) { return std::pair(keyOf(heirOf(childID)), -childID); });
     return ids;
 }
 

@@ -76,7 +76,7 @@ void BoardPopup::refresh()
 {
     // The free time may come while the question about the price is open.
     const auto isFree = [this] { return timelib::getCurTime() >= model.freeRefreshAt; };
-    const auto send = whileShown([=, this] {
+    const Callback<> send = whileShown([=, this] {
         const auto onComplete = whileShown([this] { redraw(); });
         if (isFree())
             model.reqLookMarryObject(childID, onComplete);

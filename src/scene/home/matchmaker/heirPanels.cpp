@@ -120,7 +120,7 @@ void showCouple(Handle<Group> top, const Heir& heir)
 
 void showMatchmaker(Handle<Group> top)
 {
-    newImage(top, "assets/image/marriage/matchmaker.png", stageCenter.x, stripArea.bottom)->setAnchor(anchor::bottom);
+    newImage(top, "assets/image/marriage/matchmaker.png", stageCenter.x, family::feetAt.y)->setAnchor(anchor::bottom);
 }
 
 void fillSingleRow(Handle<Group> card, const Heir& heir)

@@ -100,18 +100,11 @@ void MarriageView::showTab(Tab tab)
 
 void MarriageView::fillRow(Handle<Group> row, int index)
 {
-    const Heir& heir = heirOf(listed.at(index));
-    const auto card = gUI::createPlate({.parent = row,
-                                        .name = fmt::format("row{}", index + 1),
-                                        .kind = index == selected ? gUI::PlateKind::chosen : gUI::PlateKind::card,
-                                        .width = row->width(),
-                                        .height = row->height() - 8});
-    (shownTab == Tab::married ? fillCoupleRow : fillSingleRow)(card, heir);
-    const auto select = [=, this] {
+    const auto card = family::addRowCard(row, fmt::format("row{}", index + 1), index == selected, [=, this] {
         selected = index;
         redraw();
-    };
-    gFunc::setTap(card, select, {.pressedScale = 0.98f});
+    });
+    (shownTab == Tab::married ? fillCoupleRow : fillSingleRow)(card, heirOf(listed.at(index)));
 }
 
 void MarriageView::addFootButton()

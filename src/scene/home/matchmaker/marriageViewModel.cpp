@@ -213,8 +213,7 @@ void MarriageViewModel::reqMarriageRecord(Callback<const std::vector<MarryRecord
 {
     call({{"cmd", "150208"}}, [=](const Value& answer) {
         auto records = answer["info"].map(MarryRecordRow::from);
-        std::stable_sort(records.begin(), records.end(),
-                         [](const auto& a, const auto& b) { return a.marriages > b.marriages; });
+        std::ranges::sort(records, std::greater{}, &MarryRecordRow::marriages);
         onComplete(records);
     });
 }

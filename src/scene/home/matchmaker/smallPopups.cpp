@@ -52,7 +52,7 @@ RecordsPopup::RecordsPopup(const std::vector<MarryRecordRow>& records, int marri
          .text = fmt::format("Породнившись число раз ≥{},можно стать родственниками через брак", marriagesForInLaws),
          .size = 20,
          .color = gColor::muted,
-         .fitWidth = room.width(),
+         .fitWidth = room.width() - 40,
          .y = room.bottom + 32});
 }
 

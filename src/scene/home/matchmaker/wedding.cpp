@@ -32,7 +32,7 @@ Wedding::Wedding(const Heir& heir)
 
     after(fadeTime, [this, bonus = heir.family.getTotalAttr()] {
         const auto gain =
-            gUI::createNumImg({.parent = panel, .text = fmt::format("+{}", bonus), .x = middle, .y = 440});
+            gUI::createNumImg({.parent = panel, .text = fmt::format("+{}", bonus), .x = middle, .y = 660});
         gain->setScale(1.6f);
         animations::upToDisappera(gain, {.y = 140, .time = 1000});
     });
