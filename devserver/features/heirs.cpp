@@ -173,7 +173,7 @@ void seedPupils(Context& context)
                                  .sex = sex,
                                  .imageID = childID,
                                  .lv = lv,
-                                 .mommy = role.wives.begin()->first,
+                                 .mommy = std::next(role.wives.begin())->first,
                                  .attributes = {{gift + 12, gift, gift - 7, gift + 4}}},
                                 talentLV,
                                 0,
