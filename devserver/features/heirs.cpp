@@ -10,7 +10,6 @@
 namespace server {
 namespace {
 
-constexpr int longestName = 8;
 constexpr Amount renameGold = 20;
 constexpr Amount expPerTraining = 10;
 /// So much of the mother's favour adds one to what each point of talent brings with a level.
@@ -76,7 +75,7 @@ Value changeName(Request& request)
 {
     Heir& heir = namedHeir(request);
     const auto name = numlib::checkInput(numlib::transferred(request.text("nickName")),
-                                         {.len = longestName, .isRequired = true, .isName = true});
+                                         {.len = longestHeirName, .isRequired = true, .isName = true});
     require(name.complaint.empty(), name.complaint);
     for (const auto& [childID, other] : request.role().childs)
         require(other.nickName != name.text, "Уже есть ребенок с этим именем!");

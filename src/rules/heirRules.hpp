@@ -5,6 +5,8 @@
 
 class TableSet;
 
+/// In characters, as typed.
+constexpr int longestHeirName = 8;
 /// One point of an heir's vitality comes back in this time.
 constexpr Seconds vitalityCoolTime = 10800;
 /// The item that gives an heir its vitality back.

@@ -3,7 +3,9 @@
 #include "gamelib/dialogs/rechargePrompt.hpp"
 #include "gamelib/widgets/widgets.hpp"
 #include "model/userModel.hpp"
+#include "rules/heirRules.hpp"
 #include "ui/randomNames.hpp"
+#include "util/utf8.hpp"
 
 #include <fmt/format.h>
 
@@ -20,6 +22,16 @@ std::string_view subjectOf(Naming birth)
     case Naming::state: return "название государства";
     default: return "имя";
     }
+}
+
+/// The list also serves roles, so many of its names are longer than an heir's may be.
+std::string suggestName()
+{
+    constexpr int mostDraws = 20;
+    std::string name = gFunc::getChildName();
+    for (int draws = 1; draws < mostDraws && common::ulen(name) > longestHeirName; ++draws)
+        name = gFunc::getChildName();
+    return name;
 }
 
 class NamingDialog : public WindowPopup {
@@ -50,13 +62,13 @@ private:
         const auto entry = newGroup(content);
         field = ui::newInputField({.parent = entry,
                                    .name = "field",
-                                   .text = options.defaultName.empty() ? gFunc::getChildName() : options.defaultName,
+                                   .text = options.defaultName.empty() ? suggestName() : options.defaultName,
                                    .holder = "Введите имя наследника",
                                    .size = 24,
                                    .align = Align::center,
                                    .width = 380});
         if (isFree() || options.birth == Naming::heir) {
-            const auto drawName = [this] { field->setText(gFunc::getChildName()); };
+            const auto drawName = [this] { field->setText(suggestName()); };
             layout::row({field, createRoundButton({.parent = entry, .glyph = Glyph::dice, .onRelease = drawName})});
         }
         return entry;

@@ -20,7 +20,6 @@
 namespace heirs {
 namespace {
 
-constexpr int longestName = 8;
 constexpr int firstHeirNamedPoint = 21;
 constexpr std::string_view tooFewItems = "Недостаточно предметов!";
 
@@ -117,7 +116,7 @@ void ChildViewModel::reqEnter(Callback<> onEntered)
 
 void ChildViewModel::reqChangeName(int childID, std::string_view typed, Callback<> onComplete)
 {
-    const auto name = numlib::inputLimit(typed, {.len = longestName, .isRequired = true, .isName = true});
+    const auto name = numlib::inputLimit(typed, {.len = longestHeirName, .isRequired = true, .isName = true});
     if (!name || *name == userModel().childs.at(childID).nickName)
         return;
     if (isSameName(*name)) {

@@ -1,9 +1,11 @@
 #include "scene/home/matchmaker/marriageView.hpp"
 
 #include "gamelib/guide/gHint.hpp"
+#include "gamelib/guide/pictureGuide.hpp"
 #include "gamelib/share/ratingPrompt.hpp"
 #include "gamelib/widgets/widgets.hpp"
 #include "model/names.hpp"
+#include "model/userModel.hpp"
 #include "scene/home/heirs/api.hpp"
 #include "scene/home/matchmaker/boardPopup.hpp"
 #include "scene/home/matchmaker/heirPanels.hpp"
@@ -20,6 +22,10 @@ namespace {
 constexpr float tabsY = 804, footY = 1280, footWidth = 320;
 constexpr Rect listArea{20, 846, 730, 1234};
 constexpr Millis bannerTime = 1200;
+
+struct MatchmakerMemo {
+    bool isMarryGuide = false;
+};
 
 gUI::Rules rules()
 {
@@ -65,6 +71,8 @@ void MarriageView::create()
     createMainView(Tab::unmarried);
     if (!model().tInformMarryChild.empty())
         celebrate(model().tInformMarryChild, Tab::married);
+    if (!gHint().wasKnownAtLogin(Gate::matchmaker) && !std::exchange(sceneData<MatchmakerMemo>().isMarryGuide, true))
+        gUI::createGuide(guidePages::matchmaker);
 }
 
 void MarriageView::createMainView(Tab tab)
