@@ -12,6 +12,7 @@ void registerFeatures(Features& features)
     FEATURE(CityMap);
     FEATURE(Collection);
     FEATURE(Affairs);
+    FEATURE(DailyWaves);
     FEATURE(Bag);
     FEATURE(Servants);
     FEATURE(Missions);

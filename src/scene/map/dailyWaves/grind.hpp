@@ -1,0 +1,77 @@
+// The two daily runs of stages, the expedition and the trade links, and the commands and texts in which they differ.
+#pragma once
+
+#include "rules/award.hpp"
+
+namespace dailyWaves {
+
+struct Grind {
+    /// The table that names its rivals.
+    const char* table;
+    /// What its stages are paid with.
+    Resource currency;
+    /// Otherwise the screen and its popups are left by their buttons alone.
+    bool answersBack;
+
+    struct {
+        const char *enter, *fight, *costs, *oneKey, *rank;
+    } cmd;
+    /// The field of a fight that names the rival, and that of the ranking's rows.
+    const char* rivalField;
+    const char* rankField;
+
+    const char* scoreName;
+    const char* newDayNotice;
+    struct {
+        const char *title, *prompt, *costCaption, *action;
+        /// When not even one stage can be paid for, and when the chosen ones cannot.
+        const char *noneAffordable, *tooDear;
+    } oneKey;
+};
+
+inline constexpr Grind expedition{
+    .table = "mapNPC",
+    .currency = Resource::soldier,
+    .answersBack = true,
+    .cmd = {"100300", "100301", "100302", "100303", "100304"},
+    .rivalField = "enemyId",
+    .rankField = "taofaRank",
+    .scoreName = "Баллы сражений",
+    .newDayNotice = "Обновление сражений!",
+    .oneKey = {.title = "Быстрое сражение",
+               .prompt = "Выберите подходящее число волн: ",
+               .costCaption = "Задействовано солдат: ",
+               .action = "В Бой",
+               .noneAffordable = "Недостаточно солдат для начала сражения!",
+               .tooDear = "Недостаточно солдат!"},
+};
+
+inline constexpr Grind trade{
+    .table = "tradeLevel",
+    .currency = Resource::money,
+    .answersBack = false,
+    .cmd = {"100400", "100401", "100402", "100403", "100404"},
+    .rivalField = "tradeID",
+    .rankField = "tradeRank",
+    .scoreName = "Баллы торговых связей",
+    .newDayNotice = "Обновление торговых связей!",
+    .oneKey = {.title = "Мгновенные связи",
+               .prompt = "Выберите подходящее место: ",
+               .costCaption = "Потрачено монет: ",
+               .action = "Торговые связи",
+               .noneAffordable = "Недостаточно монет для торговых связей!",
+               .tooDear = "Недостаточно монет!"},
+};
+
+/// Of a picture that the two screens share, or that is the expedition's.
+inline std::string wavesArt(std::string_view name)
+{
+    return "assets/image/scene/dailyWaves/" + std::string(name) + ".png";
+}
+
+inline std::string tradeArt(std::string_view name)
+{
+    return "assets/image/scene/trade/" + std::string(name) + ".png";
+}
+
+} // namespace dailyWaves

@@ -1,0 +1,108 @@
+#include "scene/map/dailyWaves/tradeView.hpp"
+
+#include "gamelib/widgets/widgets.hpp"
+#include "model/player.hpp"
+#include "scene/map/dailyWaves/contest.hpp"
+#include "scene/map/dailyWaves/postPopup.hpp"
+
+#include <fmt/format.h>
+
+namespace dailyWaves {
+namespace {
+
+constexpr int ruleStyle = 9;
+constexpr float platesY = 150;
+
+Report reportOf(Banner banner, std::vector<std::string> lines, const Outcome& outcome)
+{
+    return {.banner = banner,
+            .lines = std::move(lines),
+            .gains = {fmt::format("Баллы торговых связей+{}", outcome.score)},
+            .pictured = outcome.awardWin};
+}
+
+} // namespace
+
+void TradeView::create()
+{
+    gMusic().rePlayBGM("raid");
+    gUI::holdBack(this);
+    const auto frame = gUI::createScreenFrame(
+        {.parent = this,
+         .text = "Торговые связи",
+         .path = "",
+         .rules = {{"Торговые связи: ",
+                    fmt::format("Одержите {} торговых побед за день и разблокируйте мгновенные торговые связи \n\nB "
+                                "соответствие с расположением баз торги будут проходить по порядку, предоставляя "
+                                "щедрую награду; места обновляются ежедневно;",
+                                model().run().oneKeyNeedWave)},
+                   {"Условия победы: ",
+                    "Интеллект и монеты являются определяющими факторами успеха, чем выше показатель интеллекта,  тем "
+                    "меньше монет будет потрачено при установлении торговых связей"}},
+         .ruleStyle = ruleStyle});
+    map = frame->content->add<RouteMap>([this](const TradeLevelRow& post) {
+        dealing = open<PostPopup>(post, model().run().nextAward, [=, this] { tradeWith(post); });
+    });
+    brains = gUI::createAmountPlate(
+        {.parent = frame->content, .name = "brains", .path = wavesArt("brains"), .width = 220, .x = 130, .y = platesY});
+    coins = gUI::createResourcePlate({.parent = frame->content, .followsRecord = false, .x = 370, .y = platesY});
+    addRankButton(frame->content, {680, platesY + 16});
+    oneKeyButton = addOneKeyButton(frame->content, {155, 1290});
+    map->jumpTo(model().run().stage);
+    refresh();
+}
+
+void TradeView::refresh()
+{
+    brains->setText(numlib::Y(player::getAttrs()[Attribute::brains]));
+    coins->catchUp();
+    oneKeyButton->setVisible(model().run().hisMax == 1 && !model().run().isFinished());
+}
+
+void TradeView::tradeWith(const TradeLevelRow& post)
+{
+    if (stopsForNewDay())
+        return;
+    const Amount myLastMoney = model().held();
+    if (myLastMoney <= 0) {
+        gUI::toast("Недостаточно монет!");
+        return;
+    }
+    model().reqFight(post.levelNum,
+                     whileShown([=, this](const Outcome& outcome) { playContest(post, myLastMoney, outcome); }));
+}
+
+void TradeView::playContest(const TradeLevelRow& post, Amount myLastMoney, const Outcome& outcome)
+{
+    const bool isWin = outcome.isWin();
+    const Report report =
+        reportOf(isWin ? Banner::victory : Banner::defeat,
+                 {fmt::format("Господин потратил {}  монет", numlib::Y(outcome.spent)),
+                  fmt::format("Успешное установление торговых связей {}. {}", post.levelNum, post.levelName)},
+                 outcome);
+    dealing.remove();
+    dealing = open<Contest>(post, myLastMoney, outcome, [=, this] {
+        showResult(report, [=, this] {
+            dealing.remove();
+            if (isWin)
+                map->sailAfterWin(model().run().stage);
+        });
+    });
+    refresh();
+}
+
+void TradeView::playOneKey(const Outcome& outcome)
+{
+    showResult(
+        reportOf(Banner::instantTrade,
+                 {fmt::format("Успешное установление торговых связей с {} государствами,\nполучены следующие награды",
+                              outcome.stagesWon),
+                  fmt::format("Господин потратил {} монет", numlib::Y(outcome.spent))},
+                 outcome),
+        [this] {
+            map->jumpTo(model().run().stage);
+            refresh();
+        });
+}
+
+} // namespace dailyWaves
