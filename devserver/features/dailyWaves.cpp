@@ -10,6 +10,7 @@ namespace server {
 namespace {
 
 constexpr int oneKeyNeedWave = 10;
+constexpr int veteranWins = 600;
 constexpr int enemiesPerWave = 3;
 constexpr double dropChance = 0.25;
 constexpr std::size_t rankingLength = 100;
@@ -312,9 +313,11 @@ void registerDailyWaves(Registry& registry)
     registry.on("100404", rank<trade>);
     registry.onSeed(Seed::simulated, seedScores);
     registry.onSeed(Seed::veteran, [](Context& context) {
-        seedScores(context);
-        for (const Grind* grind : {&expedition, &trade})
-            context.state<Career>().bestDay[grind->currency] = oneKeyNeedWave;
+        Career& career = context.state<Career>();
+        for (const Grind* grind : {&expedition, &trade}) {
+            career.score[grind->currency] = grind->score * veteranWins;
+            career.bestDay[grind->currency] = oneKeyNeedWave;
+        }
     });
     registry.control("expedition", setStagesWon<expedition>);
     registry.control("trade", setStagesWon<trade>);

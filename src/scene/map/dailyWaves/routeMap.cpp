@@ -12,6 +12,7 @@ namespace dailyWaves {
 namespace {
 
 constexpr float estuaryY = 1552;
+constexpr float boatScale = 1.25f;
 constexpr float millisPerUnit = 7;
 constexpr Millis scrollTime = 1000;
 /// By then the boat has left the old page behind.
@@ -34,6 +35,7 @@ RouteMap::RouteMap(Callback<const TradeLevelRow&> onPostTapped)
     newImage(strip, "assets/image/scene/trade/estuary.jpg", stageCenter.x, estuaryY);
     boat = newImage(strip, tradeArt("boat/boat"));
     boat->setName("boat");
+    boat->setScale(boatScale);
     posts = newGroup(strip);
 }
 
