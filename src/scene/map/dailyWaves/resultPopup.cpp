@@ -53,7 +53,7 @@ Handle<Group> ResultPopup::addBody(const Report& report)
 {
     const auto body = newGroup(panel);
     for (const std::string& line : report.lines)
-        ui::newText({.parent = body, .text = line, .size = 26, .lineGap = 6, .width = mostRoom.width});
+        ui::newText({.parent = body, .text = line, .size = 26, .lineGap = 6, .fitWidth = mostRoom.width});
     if (!report.gains.empty()) {
         const auto gains = newGroup(body);
         for (const std::string& gain : report.gains)
