@@ -124,9 +124,10 @@ Server::Server(Options options) : core(std::make_unique<Core>(std::move(options)
 
     core->transact([this] {
         const bool isNewWorld = core->world.roles().empty();
+        const Seconds today = core->now - core->now % secondsPerDay;
         if (isNewWorld)
-            core->world.editStates().get<Calendar>().opened = core->now - core->now % secondsPerDay;
-        core->tables = loadServedTables({.opened = core->world.states().get<Calendar>().opened});
+            core->world.editStates().get<Calendar>().opened = today;
+        core->tables = loadServedTables({.opened = core->world.states().get<Calendar>().opened, .today = today});
         if (isNewWorld)
             createSimulatedPlayers(*core);
     });

@@ -10,6 +10,7 @@ void registerFeatures(Features& features)
     FEATURE(Entry);
     FEATURE(Mansion);
     FEATURE(CityMap);
+    FEATURE(CrossRank);
     FEATURE(Collection);
     FEATURE(Affairs);
     FEATURE(DailyWaves);

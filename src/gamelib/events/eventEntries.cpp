@@ -86,7 +86,7 @@ private:
              .event = Event::crossRankEvents,
              .scene = "active.multiNewListRankView",
              .isRed = [] { return isAnyCrossRankMarkRaised() || !sceneData<HubMemo>().redCrossRankEvents.empty(); },
-             .tables = {"multiAreaRankAward", "multiPerRankAward"}});
+             .tables = {"multiAreaConfig", "multiAreaRankAward", "multiPerRankAward"}});
         add({.name = "specialFunds",
              .event = Event::specialFunds,
              .scene = "active.specialFundsView",

@@ -73,10 +73,18 @@ bool isAnyRankMarkRaised()
 
 bool isAnyCrossRankMarkRaised()
 {
-    return std::ranges::count_if(schedulesOf(ScheduleGroup::crossServer), [](const ActiveTimeDetail& schedule) {
-               return isCrossRankEvent(schedule.smallType) && isNowWithin(schedule.iStart, schedule.iEnd) &&
-                      gUI::getRedDate(redDates::crossRankEventKey(schedule.smallType), schedule);
+    return std::ranges::count_if(shownCrossRankEvents(), [](const ActiveTimeDetail& schedule) {
+               return gUI::getRedDate(redDates::crossRankEventKey(schedule.smallType), schedule);
            }) > 0;
+}
+
+std::vector<ActiveTimeDetail> shownCrossRankEvents()
+{
+    auto schedules = schedulesOf(ScheduleGroup::crossServer);
+    std::erase_if(schedules, [](const ActiveTimeDetail& schedule) {
+        return !isCrossRankEvent(schedule.smallType) || !isNowWithin(schedule.iStart, schedule.iEnd);
+    });
+    return schedules;
 }
 
 bool hasSchedule(ScheduleGroup group)

@@ -1,6 +1,8 @@
 // What the event column reads from the schedules by itself: the date-based red dots, and the web pages that are on.
 #pragma once
 
+#include "rules/tables/rows/activeTimeRow.hpp"
+
 #include <optional>
 #include <string_view>
 
@@ -30,6 +32,8 @@ bool isRaised(const DateMark& mark);
 bool isAnyRankMarkRaised();
 bool isAnyCrossRankMarkRaised();
 
+/// What the hub of the cross-server rank events lists now, in the table's order.
+std::vector<ActiveTimeDetail> shownCrossRankEvents();
 bool hasSchedule(ScheduleGroup group);
 bool isSeasonalPageOn();
 /// Of several that are on, the last.

@@ -110,7 +110,7 @@ void RankList::fillLine(Handle<Group> row, const RankLine& line, int place) cons
 {
     const std::string band = line.isOwn ? "own" : hasMedal(place) ? fmt::format("line{}", place) : "line";
     addBand(row, band, {options.area.width(), options.rowHeight - lineGap});
-    const Color color = line.isOwn ? gColor::green : rankColor(place);
+    const Color color = line.color.value_or(line.isOwn ? gColor::green : rankColor(place));
     const auto addText = [&](const std::string& text, std::size_t slot) {
         return ui::newStrokeText({.parent = row,
                                   .text = text,
@@ -118,10 +118,10 @@ void RankList::fillLine(Handle<Group> row, const RankLine& line, int place) cons
                                   .color = color,
                                   .fitWidth = slots[slot].width() - 2 * cellPadding});
     };
-    if (place > 0)
+    if (place > 0 && options.hasMedals)
         placeCell(createRankMedal(row, place), 0);
     else
-        placeCell(addText(options.unranked, 0), 0);
+        placeCell(addText(place > 0 ? fmt::format("{}.", place) : options.unranked, 0), 0);
 
     for (std::size_t slot = 1; slot < slots.size() && slot <= line.cells.size(); ++slot) {
         const RankCell& cell = line.cells[slot - 1];

@@ -42,6 +42,8 @@ struct RankLine {
     std::vector<RankCell> cells;
     /// Marks the player, or the player's alliance or server, within the list.
     bool isOwn = false;
+    /// Of its texts, in place of that of its place.
+    std::optional<Color> color;
     Callback<> onTap;
 };
 
@@ -59,6 +61,8 @@ struct RankListOptions {
     std::vector<RankLine> lines;
     std::optional<RankLine> own;
     std::string unranked = "Нет";
+    /// Otherwise a place is written out: "1.".
+    bool hasMedals = true;
     float rowHeight = 76;
     float size = 22;
 };

@@ -26,7 +26,8 @@ Tables loadServedTables(const TableFolders& folders)
 {
     auto catalog = std::make_shared<const TableCatalog>(contentAndOwn(folders));
     const auto files = TableFiles::inFolder(folders.rows);
-    const FormulaVariables variables{{"opened", static_cast<double>(folders.opened)}};
+    const FormulaVariables variables{{"opened", static_cast<double>(folders.opened)},
+                                     {"today", static_cast<double>(std::max(folders.today, folders.opened))}};
     TableSet::RowsByName tables;
     for (const auto& [id, name] : catalog->namesById()) {
         Value rows = catalog->isBuiltIn(id) ? catalog->builtInRows(name) : files.readRows(name, variables);

@@ -1,0 +1,76 @@
+#include "gamelib/crossServer/bandList.hpp"
+
+#include "gamelib/awards/awardGrid.hpp"
+#include "gamelib/ranking/rankList.hpp"
+#include "gamelib/widgets/widgets.hpp"
+
+#include <fmt/format.h>
+
+namespace multiUI {
+namespace {
+
+constexpr int medalBands = 3;
+constexpr int placeDigits = 9;
+constexpr float placesHeight = 76, outcomeHeight = 164, bottomMargin = 20;
+
+Handle<Group> addOutcome(Handle<Group> box, bool isWinner)
+{
+    const auto heading = newGroup(box);
+    newImage(heading, fmt::format("assets/image/scene/multiListRank/other/{}.png", isWinner ? "winner" : "loser"));
+    gUI::createPlate({.parent = heading,
+                      .text = isWinner ? "Сервер-победитель" : "Проигравший сервер",
+                      .kind = isWinner ? gUI::PlateKind::ribbon : gUI::PlateKind::jadeRibbon,
+                      .width = 340,
+                      .height = 46});
+    return heading;
+}
+
+Handle<Group> addHeading(Handle<Group> box, BandHeadings headings, int number, const RankBand& band)
+{
+    if (headings == BandHeadings::duel)
+        return addOutcome(box, number == 1);
+    const bool isOnePlace = headings == BandHeadings::servers && band.min == band.max;
+    if (number <= medalBands && (isOnePlace || headings == BandHeadings::players))
+        return gUI::createRankMedal(box, number);
+    const auto heading = newGroup(box);
+    const auto places = isOnePlace ? std::to_string(band.min) : fmt::format("{}~{}", band.min, band.max);
+    layout::row({gUI::createNumImg({.parent = heading, .text = places, .imgType = placeDigits, .span = -2}),
+                 ui::newStrokeText({.parent = heading, .text = "место", .size = 24, .color = gColor::golden})},
+                {.gap = 10});
+    return heading;
+}
+
+Handle<Group> addBox(Handle<Group> parent, const BandListOptions& options, int number)
+{
+    const RankBand& band =
+        options.rankDetail[(options.headings == BandHeadings::duel ? std::min(number, 2) : number) - 1];
+    const auto box = newGroup(parent);
+    box->setName(fmt::format("band{}", number));
+    const float headingHeight = options.headings == BandHeadings::duel ? outcomeHeight : placesHeight;
+    addHeading(box, options.headings, number, band)->setY(headingHeight / 2 + 2);
+    const auto grid = gUI::createAwardGrid({.parent = box,
+                                            .awards = band.rewardFormat,
+                                            .fillsRows = true,
+                                            .hasGlow = number == 1,
+                                            .y = headingHeight,
+                                            .anchor = anchor::top});
+    const float height = headingHeight + grid->height() + bottomMargin;
+    gUI::createPlate({.parent = box, .width = options.area.width(), .height = height, .y = height / 2})->toBack();
+    box->fixBounds(Rect::around({0, height / 2}, {options.area.width(), height}));
+    return box;
+}
+
+} // namespace
+
+Handle<Group> createBandList(const BandListOptions& options)
+{
+    const auto list = newScrollView(options.parent, {.area = options.area});
+    list->setName("bands");
+    layout::Objects boxes;
+    for (int number = 1; number <= std::ssize(options.rankDetail); ++number)
+        boxes.push_back(addBox(list->content(), options, number));
+    layout::column(boxes, {.gap = 10, .anchor = anchor::topLeft});
+    return list;
+}
+
+} // namespace multiUI

@@ -1,0 +1,91 @@
+#include "scene/active/crossRank/eventPanel.hpp"
+
+#include "gamelib/events/redDates.hpp"
+#include "gamelib/navigation/countdown.hpp"
+#include "gamelib/widgets/widgets.hpp"
+#include "model/timelib.hpp"
+#include "rules/crossServer.hpp"
+#include "scene/active/crossRank/contest.hpp"
+
+#include <fmt/format.h>
+
+namespace crossRank {
+namespace {
+
+using crossServer::Phase;
+
+constexpr Rect bounds = Rect::around({}, {710, 395});
+constexpr float textLeft = bounds.left + 24, textWidth = 490;
+constexpr float titleY = bounds.top + 42, datesY = bounds.bottom - 70, statusY = bounds.bottom - 34;
+constexpr Point buttonAt{bounds.right - 100, bounds.bottom - 52};
+
+constexpr std::string_view notBegun = "событие еще не началось";
+
+std::string statusAt(Seconds now, const ActiveTimeDetail& schedule)
+{
+    switch (crossServer::checkTime(now, schedule)) {
+    case Phase::hidden: return std::string(notBegun);
+    case Phase::announced: return "До начала осталось: " + timelib::format(schedule.aStart - now);
+    case Phase::running: return "Осталось: " + timelib::format(schedule.aEnd - now);
+    case Phase::results: return "До завершения получения награды: " + timelib::format(schedule.iEnd - now);
+    case Phase::over: break;
+    }
+    return " событие уже закончилось";
+}
+
+} // namespace
+
+EventPanel::EventPanel(const ActiveTimeDetail& schedule, Callback<> onEnter) : schedule(schedule)
+{
+    const Contest contest = contestOf(schedule.smallType);
+    setName(fmt::format("event{}", contest.activeType));
+    newImage(this, fmt::format("assets/image/scene/multiListRank/listBg/{}.png", contest.art));
+    ui::newStrokeText({.parent = this,
+                       .text = std::string(contest.title),
+                       .size = 32,
+                       .color = gColor::yellow2,
+                       .isBold = true,
+                       .x = textLeft,
+                       .y = titleY,
+                       .anchor = anchor::left});
+    gUI::createValueLine(
+        {.parent = this,
+         .text = "Время проведения события: ",
+         .value = timelib::formatDayHour(schedule.aStart) + "-" + timelib::formatDayHour(schedule.aEnd),
+         .size = 20,
+         .width = textWidth,
+         .x = textLeft,
+         .y = datesY});
+    status = ui::newText(
+        {.parent = this, .name = "status", .fitWidth = textWidth, .x = textLeft, .y = statusY, .anchor = anchor::left});
+
+    const std::string markKey = redDates::crossRankEventKey(schedule.smallType);
+    button = gUI::createCommonButton(
+        {.parent = this, .name = "enter", .text = "Войти", .size = 24, .width = 160, .x = buttonAt.x, .y = buttonAt.y});
+    button->onRelease = [this, markKey, onEnter = std::move(onEnter)] {
+        // A resume can set the clock back between two ticks.
+        if (timelib::getCurTime() < this->schedule.aStart) {
+            gUI::toast(notBegun);
+            return;
+        }
+        redDates::lower(markKey);
+        gUI::setRedDot(this, false);
+        onEnter();
+    };
+    gUI::setRedDot(this, gUI::getRedDate(markKey, schedule), buttonAt + Point{72, -26});
+
+    showStatus();
+    gFunc::everySecond(this, [this] { showStatus(); });
+}
+
+void EventPanel::showStatus()
+{
+    const Seconds now = timelib::getCurTime();
+    const Phase phase = crossServer::checkTime(now, schedule);
+    const bool isOpen = phase == Phase::running || phase == Phase::results;
+    status->setText(statusAt(now, schedule));
+    status->setColor(isOpen ? gColor::green : gColor::warning);
+    button->setAvailable(isOpen);
+}
+
+} // namespace crossRank
