@@ -23,6 +23,11 @@ constexpr std::string_view typedTexts[] = {"Мэй",
                                            "天下太平",
                                            "Очень длинная строка без конца и края, которая никуда не поместится"};
 
+std::string tapLine(Point at)
+{
+    return fmt::format("tap {:.0f} {:.0f}", at.x, at.y);
+}
+
 class Monkey {
 public:
     Monkey(Script& script, const MonkeyOptions& options)
@@ -90,7 +95,7 @@ private:
         for (const auto& [taps, control] : inOrder)
             if (const auto at = uncoveredPoint(*control)) {
                 ++tapsOn(control);
-                return fmt::format("tap {:.0f} {:.0f}", at->x, at->y);
+                return tapLine(*at);
             }
         return "wait 300";
     }
@@ -131,6 +136,11 @@ private:
             // Back comes first for as long as it leads somewhere; a tap could as well lead further in.
             const std::string before = whereabouts();
             play("back");
+            // A few screens ignore Back, and are left by their button alone.
+            const auto buttons = findAll({true, "close"});
+            if (const auto at = buttons.empty() ? std::nullopt : uncoveredPoint(*buttons.front());
+                at && whereabouts() == before)
+                play(tapLine(*at));
             for (int taps = 0; taps < 3 && !isFree() && whereabouts() == before; ++taps)
                 play(tapAnything());
         }
