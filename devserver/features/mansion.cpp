@@ -1,5 +1,7 @@
 // What greets the player in the mansion: the notices, the brides who have arrived, and the ruler's edicts.
 // The features light their own bubbles and red dots, with `mansionFlag`.
+#include "devserver/features/mansion.hpp"
+
 #include "devserver/core/registry.hpp"
 #include "rules/tables/rows/wifeRow.hpp"
 
@@ -61,6 +63,11 @@ void amendLogin(Request& request, Value& answer)
 
 } // namespace
 
+void sendBride(Context& context, int wifeID)
+{
+    context.state<Household>().brides.push_back(context.table<WifeRow>().at(wifeID).wifeID);
+}
+
 void registerMansion(Registry& registry)
 {
     registry.open({"isOpenGongNent"});
@@ -73,7 +80,7 @@ void registerMansion(Registry& registry)
         context.world<NoticeBoard>().notices.push_back({args[0], args[1], args[2]});
     });
     registry.control("bride", [](Context& context, const Arguments& args) {
-        context.state<Household>().brides.push_back(context.table<WifeRow>().at(numberAt(args, 0)).wifeID);
+        sendBride(context, static_cast<int>(numberAt(args, 0)));
     });
     registry.control("edict", [](Context& context, const Arguments& args) {
         context.state<Household>().edictEnd = context.now() + numberAt(args, 1);

@@ -19,6 +19,8 @@ void registerFeatures(Features& features)
     FEATURE(Missions);
     FEATURE(Profile);
     FEATURE(Mail);
+    FEATURE(Shop);
+    FEATURE(Recharge);
     FEATURE(Wives);
     FEATURE(Campaign);
     FEATURE(Heirs);

@@ -13,8 +13,6 @@
 namespace payment {
 namespace {
 
-constexpr int goldProductCount = 6;
-
 /// The store's currency and prices by index; absent unless it names the currency and prices every gold product.
 Value getPriceLocal()
 {
@@ -57,6 +55,12 @@ std::vector<ProductEntry> getProductList()
     return products;
 }
 
+Value productListRequest()
+{
+    const RuntimeData& runtime = runtimeData();
+    return {{"cmd", "000001_R"}, {"channelID", runtime.channelID}, {"areaType", runtime.areaType.value_or(0)}};
+}
+
 void setProductList(const Value& answer)
 {
     const Value localPrices = getPriceLocal();
@@ -84,12 +88,9 @@ void reqProductList(Callback<> onComplete)
         setProductList(answer);
         tryCall(onComplete);
     };
-    const RuntimeData& runtime = runtimeData();
-    if (!runtime.productList.empty())
+    if (!runtimeData().productList.empty())
         return take({});
-    gNet().call(
-        {.data = {{"cmd", "000001_R"}, {"channelID", runtime.channelID}, {"areaType", runtime.areaType.value_or(0)}},
-         .ackFunc = take});
+    gNet().call({.data = productListRequest(), .ackFunc = take});
 }
 
 int isObm()

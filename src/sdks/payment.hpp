@@ -5,10 +5,15 @@
 
 namespace payment {
 
+/// The first products are gold; the rest are the month and year cards.
+constexpr int goldProductCount = 6;
+
 /// The channel's built-in products; a product's index is its position, from 1.
 std::vector<ProductEntry> getProductList();
 
-/// Fills `runtimeData().productList`, once a run, from an answer of "000001_R" and the store's local prices.
+/// Asks the recharge server for its prices and for the orders that await verification.
+Value productListRequest();
+/// Fills `runtimeData().productList`, once a run, from the answer to that and the store's local prices.
 void setProductList(const Value& answer);
 /// The same, asking the recharge server first unless the list is filled.
 void reqProductList(Callback<> onComplete);

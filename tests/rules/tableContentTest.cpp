@@ -27,6 +27,7 @@
 #include "rules/tables/rows/servantPropRow.hpp"
 #include "rules/tables/rows/servantRow.hpp"
 #include "rules/tables/rows/servantSkillRow.hpp"
+#include "rules/tables/rows/shopRows.hpp"
 #include "rules/tables/rows/skinBaseRow.hpp"
 #include "rules/tables/rows/skinIndexRow.hpp"
 #include "rules/tables/rows/specialtyRow.hpp"
@@ -103,6 +104,17 @@ TEST_F(TableContent, EveryRowFitsItsSchemaAndDecodes)
                  SpecialtyRow, VipRow, WarehouseRuleRow, WifePositionRow, WifeRow, WifeSkillExpRow, AlliancePositionRow,
                  BaseAttrRow, BookStrongPropRow, BookUpRatioRow, HonorNameRow, SceneUnlockRow, ServantInfoRow,
                  ServantPropRow, SystemRulesRow, WifeDialogRow, server::PropUseRow>();
+}
+
+TEST_F(TableContent, TheShopSellsOnlyWhatExistsAndEachOfferHasItsOwnId)
+{
+    std::set<int> giftIDs;
+    for (const GiftRow& gift : tables.table<GiftRow>()) {
+        EXPECT_TRUE(giftIDs.insert(gift.giftID).second) << gift.giftID;
+        expectKnown({gift.propFormat});
+    }
+    for (const FavourableRow& package : tables.table<FavourableRow>())
+        expectKnown(package.giftFormat);
 }
 
 TEST_F(TableContent, ServantsAndWivesNameOnlyWhatExists)

@@ -1,0 +1,98 @@
+#include "scene/home/recharge/privilegeList.hpp"
+
+#include "data/serverData.hpp"
+#include "gamelib/figures/playerFigure.hpp"
+#include "gamelib/widgets/widgets.hpp"
+#include "model/userModel.hpp"
+#include "rules/tables/rows/miracleRow.hpp"
+#include "rules/tables/rows/vipRow.hpp"
+#include "util/numberText.hpp"
+
+#include <fmt/format.h>
+
+namespace recharge {
+namespace {
+
+constexpr float headHeight = 96, lineHeight = 40, footHeight = 26, boxGap = 12;
+constexpr float sideMargin = 36;
+
+struct Privilege {
+    std::string before;
+    std::string value;
+    std::string after;
+};
+
+std::vector<Privilege> privilegesOf(const VipRow& vip)
+{
+    using std::to_string;
+    std::vector<Privilege> lines{
+        {"При общей сумме пополнения ", to_string(vip.minRMB), " можно получить привилегии данного уровня"},
+        {"Вероятность рождения ребенка у красавицы +", numberText(vip.childProperty), "%"},
+        {"Лимит сил для прогулок: ", to_string(vip.physical), ""},
+        {"Лимит энергии для свидания: ", to_string(vip.energy), ""},
+        {"Бесплатное количество поворотов судьбы на прогулках: ", to_string(vip.freeLuck), ""},
+        {"Лимит сил для развития наследников: ", to_string(vip.vitality), ""}};
+    for (const MiracleRow& miracle : serverData().table<MiracleRow>())
+        lines.push_back({fmt::format("Чудо [{}] Ежедневный лимит: ", miracle.name), to_string(vip.miracle), ""});
+    return lines;
+}
+
+void addHead(Handle<Group> box, int vipLV, bool isReached)
+{
+    const auto head = newGroup(box, 0, box->localBounds().top + headHeight / 2 + 6);
+    newImage(head, "assets/image/recharge/rules.png");
+    // A level that is still to come has no sparkles.
+    const layout::Object badge = isReached
+                                     ? layout::Object(figures::createVipImg(head, vipLV))
+                                     : layout::Object(tryImage(head, fmt::format("assets/image/vip/vip{}.png", vipLV)));
+    if (badge)
+        badge->setScale(1.4f);
+    head->setGray(!isReached);
+}
+
+void addBox(Handle<Group> row, const VipRow& vip, Size size)
+{
+    const bool isReached = vip.vipLV <= userModel().vipLV;
+    const auto box = gUI::createPlate({.parent = row,
+                                       .name = fmt::format("vip{}", vip.vipLV),
+                                       .kind = isReached ? gUI::PlateKind::panel : gUI::PlateKind::well,
+                                       .width = size.width,
+                                       .height = size.height});
+    addHead(box, vip.vipLV, isReached);
+
+    const Color valueColor = isReached ? gColor::deepYellow : gColor::gray1;
+    float y = headHeight + lineHeight / 2 - size.height / 2;
+    for (const Privilege& line : privilegesOf(vip))
+        ui::newText({.parent = box,
+                     .texts = {{line.before}, {line.value, valueColor}, {line.after}},
+                     .size = 21,
+                     .color = isReached ? gColor::lightWhite : gColor::gray,
+                     .fitWidth = size.width - 2 * sideMargin,
+                     .x = sideMargin - size.width / 2,
+                     .y = std::exchange(y, y + lineHeight),
+                     .anchor = anchor::left});
+}
+
+} // namespace
+
+void addPrivilegeList(Handle<Group> parent, Rect area)
+{
+    const auto levels = serverData().table<VipRow>();
+    int highest = 0;
+    while (levels.contains(highest + 1))
+        ++highest;
+
+    const auto lineCount = static_cast<float>(privilegesOf({}).size());
+    const Size box{area.width(), headHeight + lineCount * lineHeight + footHeight};
+    const auto list = gUI::createRowView(
+        {.parent = parent,
+         .area = area,
+         .rowNum = highest,
+         .rowHeight = box.height + boxGap,
+         .isTableView = true,
+         .createItemFunc = [=](Handle<Group> row, int index) { addBox(row, levels.at(index + 1), box); }});
+    if (const int own = userModel().vipLV; own >= 1 && own <= highest)
+        list->scrollToRow(own - 1);
+}
+
+} // namespace recharge

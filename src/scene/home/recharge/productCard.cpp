@@ -1,0 +1,61 @@
+#include "scene/home/recharge/productCard.hpp"
+
+#include "gamelib/widgets/widgets.hpp"
+#include "scene/home/recharge/rechargeViewModel.hpp"
+#include "util/numberText.hpp"
+
+#include <fmt/format.h>
+
+namespace recharge {
+namespace {
+
+/// The edition that is priced in yuan.
+constexpr std::string_view chineseGameID = "2003";
+constexpr float amountX = 84, amountY = -52, priceY = 88;
+constexpr int amountDigits = 23;
+
+std::string priceText(const ProductEntry& product)
+{
+    const RuntimeData& runtime = runtimeData();
+    return runtime.priceUnit.value_or(runtime.gameID == chineseGameID ? "CNY" : "$") +
+           numberText(static_cast<double>(product.showPrice) / 100);
+}
+
+} // namespace
+
+ProductCard::ProductCard(const ProductEntry& product) : productID(product.id)
+{
+    setName(fmt::format("product{}", productID));
+    const Rect card = newImage(this, fmt::format("assets/image/recharge/product{}.png", productID))->localBounds();
+    fixBounds(card);
+
+    gUI::createNumImg(
+        {.parent = this, .text = std::to_string(product.gold), .imgType = amountDigits, .x = amountX, .y = amountY})
+        ->shrinkToFit({140, 60});
+    ui::newStrokeText({.parent = this,
+                       .text = "Золотых слитков",
+                       .size = 21,
+                       .width = 130,
+                       .x = amountX,
+                       .y = amountY + 32,
+                       .anchor = anchor::top});
+    ui::newStrokeText({.parent = this,
+                       .name = "price",
+                       .text = priceText(product),
+                       .size = 28,
+                       .isBold = true,
+                       .fitWidth = 200,
+                       .y = priceY});
+
+    doubleMark = newImage(this, "assets/image/recharge/double.png");
+    doubleMark->setName("double");
+    layout::align(doubleMark, card, anchor::topLeft);
+    refreshDouble();
+}
+
+void ProductCard::refreshDouble()
+{
+    doubleMark->setVisible(isFirstPurchase(productID));
+}
+
+} // namespace recharge

@@ -1,0 +1,7 @@
+#include "gamelib/navigation/features.hpp"
+#include "scene/home/shop/shopView.hpp"
+
+void registerShop(Features& features)
+{
+    features.screen<shop::ShopView>("home.shopView");
+}
