@@ -2,6 +2,7 @@
 
 #include "gamelib/navigation/popup.hpp"
 #include "gamelib/navigation/view.hpp"
+#include "ui/gMusic.hpp"
 #include "ui/layers.hpp"
 #include "util/diagnostics.hpp"
 
@@ -72,7 +73,10 @@ void Scenes::show(const std::string& name, std::shared_ptr<ViewModel> model)
     view->setName(name);
     ui::layers().scenes->adopt(std::move(made));
     (isOverlay ? overlay : current) = {name, view};
-    gUI::sceneJump(view, view->level(), [view] { view->leave(); });
+    gUI::sceneJump(view, view->level(), [view] {
+        gMusic().playEffect("button");
+        view->leave();
+    });
     view->create();
     shown.emit(name);
 }

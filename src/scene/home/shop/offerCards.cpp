@@ -72,6 +72,16 @@ void OfferCard::addBuyButton(Point at, Callback<> onRelease)
                              .onRelease = std::move(onRelease)});
 }
 
+Handle<Group> OfferCard::addVipBadge(const ShopOffer& offer, Point at)
+{
+    const auto badge = newGroup(this, at.x, at.y);
+    badge->setName("vip");
+    newImage(badge, "assets/image/shop/vip.png");
+    gUI::createNumImg({.parent = badge, .text = std::to_string(offer.vip), .imgType = vipDigits, .x = 22});
+    badge->setVisible(offer.vip > 0);
+    return badge;
+}
+
 void OfferCard::showLimit(const ShopOffer& offer, int bought)
 {
     limitLine->setVisible(offer.buyTimes >= 0);
@@ -98,16 +108,7 @@ SingleCard::SingleCard(ShopViewModel& model, const GiftRow& gift)
 {
     setName(fmt::format("gift{}", gift.giftID));
     cell = gUI::createIconWithNum({.parent = this, .award = gift.propFormat, .hasGlow = true, .x = iconX});
-    if (gift.vip > 0)
-        gUI::createPlate({.parent = this,
-                          .name = "vip",
-                          .text = fmt::format("VIP{}", gift.vip),
-                          .kind = gUI::PlateKind::ribbon,
-                          .size = 17,
-                          .width = 88,
-                          .height = 30,
-                          .x = iconX - 26,
-                          .y = -56});
+    addVipBadge(gift, {iconX - 22, -56})->setScale(0.85f);
 
     const auto props = serverData().table<PropRow>();
     const PropRow* prop = gift.propFormat.kind == AwardKind::item ? props.find(gift.propFormat.id) : nullptr;
@@ -168,8 +169,7 @@ PackageCard::PackageCard(ShopViewModel& model, const FavourableRow& package)
                       .width = 400,
                       .height = 50,
                       .y = card.top + 46});
-    if (package.vip > 0)
-        addVipBadge({card.left + 92, card.top + 48});
+    addVipBadge(package, {card.left + 92, card.top + 48});
 
     const auto grid = gUI::createAwardGrid({.parent = this,
                                             .awards = package.giftFormat,
@@ -193,14 +193,6 @@ void PackageCard::addPrice(Point left)
     layout::row({gUI::createAwardIcon(this, AwardEntry::resource(Resource::gold, package.cost), 46),
                  gUI::createNumImg({.parent = this, .text = std::to_string(package.cost), .imgType = priceDigits})},
                 {.gap = 8, .x = left.x, .y = left.y, .anchor = anchor::left});
-}
-
-void PackageCard::addVipBadge(Point at)
-{
-    const auto badge = newGroup(this, at.x, at.y);
-    badge->setName("vip");
-    newImage(badge, "assets/image/shop/vip.png");
-    gUI::createNumImg({.parent = badge, .text = std::to_string(package.vip), .imgType = vipDigits, .x = 22});
 }
 
 void PackageCard::buy()

@@ -15,6 +15,7 @@ protected:
 
     void addLimitLine(Point left);
     void addBuyButton(Point at, Callback<> onRelease);
+    Handle<Group> addVipBadge(const ShopOffer& offer, Point at);
     void showLimit(const ShopOffer& offer, int bought);
     /// A copy of the cell hops up and falls off the foot of the screen.
     void flyOut(Handle<gUI::AwardCell> cell);
@@ -48,7 +49,6 @@ public:
 
 private:
     void addPrice(Point left);
-    void addVipBadge(Point at);
     void buy();
 
     FavourableRow package;
