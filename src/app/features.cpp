@@ -25,4 +25,6 @@ void registerFeatures(Features& features)
     FEATURE(Campaign);
     FEATURE(Heirs);
     FEATURE(Matchmaker);
+    FEATURE(Outings);
+    FEATURE(Prison);
 }
