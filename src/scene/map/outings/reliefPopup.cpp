@@ -64,12 +64,12 @@ ReliefPopup::ReliefPopup(FindViewModel& model, Callback<> listener)
          .color = gColor::golden}));
     layout::column(parts, {.gap = 14, .y = settingsTop, .anchor = anchor::top});
     fitToContent();
-    ui::newStrokeText({.parent = panel,
-                       .text = "*Чем выше Фортуна, тем больше вероятность встретить красавицу на прогулке",
-                       .size = 20,
-                       .color = gColor::muted,
-                       .fitWidth = 710,
-                       .y = box->boundsInParent().bottom + 30});
+    gUI::createPlate({.parent = panel,
+                      .text = "*Чем выше Фортуна, тем больше вероятность встретить красавицу на прогулке",
+                      .size = 20,
+                      .width = 705,
+                      .height = 60,
+                      .y = box->boundsInParent().bottom + 40});
 
     refresh();
     gFunc::everySecond(this, [this] { refresh(); });

@@ -11,8 +11,9 @@ namespace outings {
 namespace {
 
 constexpr Rect picture = Rect::around({0, -40}, {700, 760});
+constexpr float figureX = 130;
 constexpr float bandHeight = 130;
-constexpr Point nameAt{picture.left + 140, picture.bottom - bandHeight - 42};
+constexpr Point nameAt{picture.left + 150, picture.bottom - bandHeight - 42};
 constexpr float outcomeY = picture.bottom + 62;
 constexpr Point effectAt{0, 100};
 
@@ -92,6 +93,7 @@ void ResultPopup::addPerson(const Outing& outing, const FindScene& scene)
                                : newImage(person, personPicture(scene.name));
     figure->setScale(isWife ? 0.7f : 0.84f);
     layout::align(figure, picture, anchor::bottom);
+    figure->setX(figureX);
 
     const auto plate = gUI::createPlate({.parent = person,
                                          .kind = gUI::PlateKind::pill,
