@@ -20,6 +20,8 @@ namespace {
 constexpr Rect prestigeArea{20, 1106, 730, 1222};
 constexpr float footerY = 1278;
 
+/// Low enough for the rising awards to stay clear of a toast.
+constexpr float awardsY = 910;
 constexpr Rect lootArea{50, 975, 700, 1075};
 constexpr Millis lootFlight = 500;
 constexpr Millis lootRest = 2000;
@@ -176,7 +178,7 @@ void PrisonerView::showHit(const Awards& awards)
             cell->refresh(true);
         scatterLoot(content, awards);
         gUI::createAwardFullEffectFast(
-            {.parent = content, .awards = awards, .x = stageCenter.x, .y = stageCenter.y, .onDone = afterAwards});
+            {.parent = content, .awards = awards, .x = stageCenter.x, .y = awardsY, .onDone = afterAwards});
     });
 }
 
