@@ -15,6 +15,8 @@ void registerFeatures(Features& features)
     FEATURE(Affairs);
     FEATURE(DailyWaves);
     FEATURE(Bag);
+    FEATURE(Academy);
+    FEATURE(Cabinet);
     FEATURE(Servants);
     FEATURE(Missions);
     FEATURE(Profile);

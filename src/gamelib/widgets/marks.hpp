@@ -14,6 +14,8 @@ constexpr std::string_view check = "assets/image/widget/check.png";
 constexpr std::string_view claimed = "assets/image/tip/tip22.png";
 /// Golden, to the right: from what is to what will be.
 constexpr std::string_view arrow = "assets/image/widget/arrow.png";
+/// Golden, downward: bobs over a free seat.
+constexpr std::string_view pointer = "assets/image/widget/pointer.png";
 /// Green, upward: something can be raised.
 constexpr std::string_view rise = "assets/image/widget/rise.png";
 constexpr std::string_view star = "assets/image/widget/star.png";

@@ -1,0 +1,112 @@
+#include "scene/map/academy/dispute.hpp"
+
+#include "data/clientData.hpp"
+#include "data/serverData.hpp"
+#include "model/player.hpp"
+#include "model/userModel.hpp"
+#include "rules/tables/rows/academyRows.hpp"
+#include "rules/tables/rows/honorNameRow.hpp"
+
+#include <fmt/format.h>
+
+namespace academy {
+namespace {
+
+std::array<std::string, 4> speechesOf(DisputeType type, const Disputant& challenger)
+{
+    const std::string office = player::getOfficeName(challenger.officeLV);
+    const std::string& title = challenger.title.name;
+    const std::string boast = ": «Я крупный мандарин: ";
+    const std::string titledBoast = boast + title + ", знай свое место, посторонись!»";
+    switch (type) {
+    case DisputeType::wonByHonours:
+        return {
+            boast + office + ", как ты смеешь не падать ниц передо мной?»",
+            ": «Гм!" + office + "Крупный чиновник? А я что ненастоящий?»",
+            fmt::format(": «Мои почёты: {}, а тебе есть чем ответить? Быстро пошел прочь!»", userModel().exp),
+            ": «Какой вздор! Незачем бравировать своим положением! Не плюй в колодец, пригодится воды напиться...»"};
+    case DisputeType::wonByOffice:
+        return {boast + office + ", отойди-ка!»",
+                ": «Откуда ты взялся такой наглый, аккуратнее, а не то я донесу на тебя...»", ": «Я - чиновник!»",
+                ": «Еще посмотрим.»"};
+    case DisputeType::wonByTitle:
+        return {titledBoast, ": «Мудрый и могущественный " + title + ", разрешите я пойду...»",
+                ": «Назад! Смотри, как из-за вас тут стало ужасно!»", ": «Я больше не посмею так делать…»"};
+    case DisputeType::wonAmongTitled:
+        return {titledBoast, ": «Всего лишь ничтожный " + title + ", чем тут кичиться?»",
+                ": «Какой вздор, пошел прочь~»", ": «Посмотрим как долго ты сможешь галдеть!»"};
+    default:
+        return {": «Ты-ты-ты, как смеешь не уступать мне дорогу, знаешь кто я?»",
+                ": «Негодяй, как смеешь оскорблять меня! Раскрой глаза!»",
+                ": «Г-г-господин, у меня плохое зрение, виноват, виноват...»", ": «Ты все еще здесь!?...»"};
+    }
+}
+
+} // namespace
+
+Rule currentRule()
+{
+    return userModel().isOpenNewAcademy ? Rule::offices : Rule::titles;
+}
+
+HonorInfo getHonorInfo(int honorID)
+{
+    const auto ranks = serverData().table<AcademyConfigRow>();
+    const AcademyConfigRow* rank = ranks.find(honorID);
+    if (honorID <= 0 || !rank)
+        return {};
+    const auto names = clientData().table<HonorNameRow>();
+    return {names.contains(honorID) ? names.at(honorID).name : "", rank->level};
+}
+
+Disputant Disputant::of(const AcademySeatRow& seat)
+{
+    return {seat.nickName, seat.look.officeLV, getHonorInfo(seat.look.honorID)};
+}
+
+bool mayChallenge(const Disputant& player, const Disputant& holder, Rule rule)
+{
+    if (rule == Rule::titles && player.title.level != holder.title.level)
+        return player.title.level > holder.title.level;
+    return player.officeLV >= holder.officeLV;
+}
+
+DisputeType getVictorydefeat(RobResult result, const Disputant& player, const Disputant& holder, Rule rule)
+{
+    const bool isTitled = rule == Rule::titles && player.title.level > 0;
+    if (result != RobResult::won)
+        return isTitled && result == RobResult::lost ? DisputeType::lostAmongTitled : DisputeType::lost;
+    if (isTitled && player.title.level >= holder.title.level)
+        return player.title.level > holder.title.level ? DisputeType::wonByTitle : DisputeType::wonAmongTitled;
+    return player.officeLV == holder.officeLV ? DisputeType::wonByHonours : DisputeType::wonByOffice;
+}
+
+bool isWon(DisputeType type)
+{
+    return type != DisputeType::lost && type != DisputeType::lostAmongTitled;
+}
+
+std::string explanationOf(DisputeType type)
+{
+    switch (type) {
+    case DisputeType::wonByOffice: return "При разных рангах выигрывает тот, у кого выше ранг";
+    case DisputeType::wonByTitle: return "При разных званиях выигрывает тот, у кого выше звание";
+    case DisputeType::wonAmongTitled:
+    case DisputeType::lostAmongTitled: return "Из одинаковых званий выигрывает с наибольшим рангом или почётами";
+    default: return " При одинаковом ранге выигрывает тот, у кого больше почётов";
+    }
+}
+
+std::vector<DialogueLine> getDialogue(DisputeType type, const Disputant& player, const Disputant& holder)
+{
+    std::vector<DialogueLine> lines;
+    const auto say = [&](bool isPlayers, const std::string& words) {
+        lines.push_back({(isPlayers ? player : holder).nickName + words, isPlayers});
+    };
+    for (const std::string& speech : speechesOf(type, player))
+        say(lines.size() % 2 == 0, speech);
+    say(isWon(type), "Спор чиновников выигран");
+    return lines;
+}
+
+} // namespace academy

@@ -1,0 +1,57 @@
+#include "scene/map/academy/noticeList.hpp"
+
+#include "ui/text.hpp"
+
+#include <fmt/format.h>
+
+namespace academy {
+namespace {
+
+constexpr float textSize = 20;
+constexpr float indent = 40;
+constexpr float lineGap = 15;
+/// A longer list opens at its end.
+constexpr int shortList = 6;
+
+std::string deedOf(const AcademyNoticeRow& notice)
+{
+    switch (notice.kind) {
+    case NoticeKind::created: return " Потратить билет ханьлинь x1, чтобы начать обучение";
+    case NoticeKind::seated: return " Занял место";
+    case NoticeKind::pushedOut: return " Заставил " + notice.other + " уйти, насильно занял место";
+    case NoticeKind::repelled: return " Создал беспорядок, его обругал и выгнал" + notice.other + " ";
+    case NoticeKind::protectedSeat: return " надел защитный костюм и в течение  60 минут может безопасно учиться.";
+    }
+    return "";
+}
+
+} // namespace
+
+Handle<ScrollView> createNoticeList(Handle<Group> parent, Rect area, const std::vector<AcademyNoticeRow>& notices)
+{
+    const auto list = newScrollView(parent, {.area = area});
+    list->setName("notices");
+    float top = 0;
+    int number = 0;
+    for (const AcademyNoticeRow& notice : notices) {
+        const auto write = [&](std::string text, Color color, float x, Point anchor = anchor::topLeft) {
+            return ui::newText({.parent = list->content(),
+                                .text = std::move(text),
+                                .size = textSize,
+                                .color = notice.kind == NoticeKind::pushedOut ? gColor::warning : color,
+                                .width = area.width() - indent,
+                                .x = x,
+                                .y = top,
+                                .anchor = anchor});
+        };
+        write(fmt::format("{}.", ++number), gColor::muted, 0);
+        write(notice.time, gColor::muted, area.width(), anchor::topRight);
+        top += write(notice.actor, gColor::yellow, indent)->height();
+        top += write(deedOf(notice), gColor::lightWhite, indent - textSize / 4)->height() + lineGap;
+    }
+    if (number > shortList)
+        list->scrollToEnd();
+    return list;
+}
+
+} // namespace academy

@@ -1,0 +1,110 @@
+#include "scene/map/academy/searchPopup.hpp"
+
+#include "gamelib/navigation/countdown.hpp"
+#include "gamelib/widgets/widgets.hpp"
+#include "model/player.hpp"
+#include "model/timelib.hpp"
+#include "model/userModel.hpp"
+
+#include <fmt/format.h>
+
+namespace academy {
+namespace {
+
+constexpr float fieldY = 40;
+constexpr float wellY = 224;
+constexpr float wellHeight = 260;
+constexpr float enterY = 410;
+
+} // namespace
+
+SearchPopup::SearchPopup(AcademyViewModel& model, Callback<int> onEnter)
+    : WindowPopup({.name = "search", .text = "Войти по номеру", .height = 470}),
+      model(model),
+      onEnter(std::move(onEnter))
+{
+    gUI::holdBack(this);
+    field = ui::newInputField({.parent = content,
+                               .name = "number",
+                               .holder = "Введите номер игрока",
+                               .width = 410,
+                               .x = area().left + 205,
+                               .y = fieldY});
+    gUI::createCommonButton({.parent = content,
+                             .name = "find",
+                             .text = "Поиск",
+                             .btnType = gUI::Btn::jade,
+                             .width = 170,
+                             .height = 60,
+                             .x = area().right - 85,
+                             .y = fieldY,
+                             .onRelease = [this] { search(); }});
+    picture = newImage(content, "assets/image/academy/terrace.png", 0, (wellY + enterY) / 2 - 50);
+    picture->setScale(1.3f);
+    result = newGroup(content);
+}
+
+void SearchPopup::search()
+{
+    field->endEditing();
+    result->removeChildren();
+    picture->setVisible(true);
+    if (field->text() == std::to_string(userModel().userID))
+        gUI::toast("Нельзя искать самого себя!");
+    else if (!isCheck(field->text()))
+        gUI::toast("Ошибочный номер игрока!");
+    else
+        model.reqInquire(field->text(), whileShown([this](const std::optional<InquireInfo>& found) {
+                             if (found)
+                                 showResult(*found);
+                             else
+                                 gUI::toast("Данный игрок еще не сформировал отряд");
+                         }));
+}
+
+void SearchPopup::showResult(const InquireInfo& found)
+{
+    picture->setVisible(false);
+    const auto well = gUI::createPlate({.parent = result,
+                                        .name = "result",
+                                        .kind = gUI::PlateKind::well,
+                                        .width = area().width(),
+                                        .height = wellHeight,
+                                        .y = wellY});
+    layout::Objects lines;
+    const auto write = [&](std::string caption, std::string value) {
+        const auto line = gUI::createValueLine({.parent = well,
+                                                .text = std::move(caption),
+                                                .value = std::move(value),
+                                                .valueColor = lines.empty() ? gColor::deepYellow : gColor::green,
+                                                .width = well->inner().width()});
+        lines.push_back(line);
+        return line;
+    };
+    const AcademyRoomRow& room = found.room;
+    if (found.isCreator) {
+        write("Создатель: ", room.nickName);
+        write("Ранг: ", player::getOfficeName(room.officeLV));
+    } else {
+        write("Данный игрок сейчас в другом учебном отряде", "");
+    }
+    write("Текущее количество людей: ", fmt::format("{}/{}", room.people, deskCount + 1));
+    if (found.isCreator)
+        write("Эффективность отряда: ", fmt::format("{} Опыта Ханьлинь за минуту", found.minuteAward));
+    const auto time = write("Оставшееся время: ", "");
+    const auto showTime = [time, endsAt = room.endsAt] {
+        time->setValue(timelib::format(std::max<Seconds>(endsAt - timelib::getCurTime(), 0)));
+    };
+    showTime();
+    gFunc::everySecond(time, showTime);
+    layout::column(lines, {.gap = 16, .x = well->inner().left, .anchor = anchor::left});
+
+    gUI::createCommonButton({.parent = result, .name = "enter", .text = "Вперед", .y = enterY, .onRelease = [=, this] {
+                                 if (timelib::getCurTime() >= room.endsAt)
+                                     gUI::toast("В данный момент комната уже закрыта!");
+                                 else
+                                     closeAtOnce(std::bind_front(onEnter, room.teamID));
+                             }});
+}
+
+} // namespace academy

@@ -1,0 +1,17 @@
+// The texts that several of the academy's screens show.
+#pragma once
+
+#include "gamelib/dialogs/rulesPopup.hpp"
+
+namespace academy {
+
+constexpr std::string_view studyOverText = "Обучение в этой комнате уже закончено";
+constexpr std::string_view creatorRankText = "Чем выше ранг создателя, тем больше полученный опыт";
+
+enum class Page { main, room };
+gUI::Rules rulesOf(Page page);
+
+/// The rate of a room whose creator holds that office.
+std::string minuteAwardText(int officeLV);
+
+} // namespace academy

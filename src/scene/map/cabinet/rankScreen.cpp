@@ -1,0 +1,119 @@
+#include "scene/map/cabinet/rankScreen.hpp"
+
+#include "gamelib/celebrations/celebration.hpp"
+#include "gamelib/ranking/rankList.hpp"
+#include "gamelib/widgets/widgets.hpp"
+#include "model/names.hpp"
+#include "model/userModel.hpp"
+
+#include <fmt/format.h>
+
+namespace cabinet {
+namespace {
+
+constexpr Size cardSize{710, 250};
+constexpr float rowGap = 10;
+constexpr Size portraitSize{200, 236};
+constexpr float portraitX = -240;
+constexpr float textX = -130;
+constexpr float textWidth = 465;
+constexpr float slotScale = 0.42f;
+constexpr float slotPitch = 94;
+constexpr float slotsY = 60;
+constexpr Point claimAt{375, 620};
+
+void addServants(Handle<Group> card, const std::vector<figures::servant::Look>& servants)
+{
+    for (int index = 0; index < CabinetRow::mostServants; ++index) {
+        const auto slot = newGroup(card, textX + slotPitch * (static_cast<float>(index) + 0.47f), slotsY);
+        slot->setScale(slotScale);
+        if (index < std::ssize(servants))
+            figures::servant::createHead2(slot, servants[index]);
+        else
+            newImage(slot, "assets/image/cabinet/emptySlot.png");
+    }
+}
+
+} // namespace
+
+RankScreen::RankScreen(CabinetViewModel& model, const EventState& state) : HallPage("ranks", model, state.task)
+{
+    addDais(content, "Вы эффективно ведете дела, наша династия действительно процветает, подойдите и примите награду!");
+    gUI::createRowView({.parent = content,
+                        .text = "Нет игроков, отправившихся на это задание",
+                        .area = {20, daisHeight + rowGap, 730, stageSize.height},
+                        .rowNum = static_cast<int>(model.rankList.size()),
+                        .rowHeight = cardSize.height + rowGap,
+                        .isTableView = true,
+                        .bottomPadding = rowGap,
+                        .createItemFunc = [this, entries = model.rankList](Handle<Group> row, int index) {
+                            buildRow(row, entries[index], index + 1);
+                        }});
+    if (state.isAwardDue)
+        model.reqGetAward(task, whileShown([this](const Claim& claim) { showClaim(claim); }));
+}
+
+void RankScreen::buildRow(Handle<Group> row, const RankRow& entry, int place) const
+{
+    const bool isOwn = entry.userID == userModel().userID;
+    const auto card = gUI::createPlate({.parent = row,
+                                        .name = fmt::format("rank{}", place),
+                                        .kind = isOwn ? gUI::PlateKind::chosen : gUI::PlateKind::card,
+                                        .width = cardSize.width,
+                                        .height = cardSize.height});
+    const auto body = figures::createBody(newContainer(card, portraitSize, portraitX), entry.look);
+    body->setScale(0.58f);
+    body->setY(90);
+    gUI::createRankMedal(card, place, card->inner().left + 22, card->inner().top + 24);
+
+    layout::Objects lines{
+        ui::newText({.parent = card,
+                     .texts = {{fmt::format("Место{} место", place), gUI::rankColor(place)}, {"   " + entry.name}},
+                     .size = 24,
+                     .fitWidth = textWidth}),
+        gUI::createValueLine({.parent = card,
+                              .text = sumCaptionOf(task),
+                              .value = numlib::Y(entry.sum),
+                              .size = 20,
+                              .width = textWidth})};
+    const Awards awards = task.bandOf(place).awardFormat;
+    if (!awards.empty() && awards.front().amount != 0)
+        lines.push_back(ui::newText({.parent = card,
+                                     .text = fmt::format("Награда: Почёты x{}", awards.front().amount),
+                                     .size = 20,
+                                     .color = gColor::orange}));
+    layout::column(lines, {.gap = 6, .x = textX, .y = card->inner(16).top, .anchor = anchor::topLeft});
+    addServants(card, entry.servants);
+}
+
+void RankScreen::showClaim(const Claim& claim)
+{
+    using namespace celebration;
+    constexpr Size cell{340, 30};
+    const auto page = add<Celebration>(Options{.name = "claim", .dim = 0.88f, .tapDelay = 800}, theme::gold)->panel;
+    addRays(page, theme::gold, claimAt + Point{0, -180}, 760);
+    newImage(page, "assets/image/cabinet/envoys.png", claimAt.x, claimAt.y - 150);
+    addBanner(page, theme::gold, "Награда", claimAt);
+
+    const auto gains = newGroup(page);
+    layout::Objects lines;
+    const auto write = [&](std::string text) {
+        lines.push_back(ui::newStrokeText(
+            {.parent = gains, .text = std::move(text), .color = gColor::green, .fitWidth = cell.width}));
+    };
+    if (!claim.forPlayer.empty())
+        write(fmt::format("Почёты +{}", claim.forPlayer.front().amount));
+    for (const AwardEntry& entry : claim.forServants)
+        write(gFunc::getAwardToFullStr({entry}));
+    layout::grid(lines, {.columns = 2, .cell = cell, .gap = 16});
+    layout::column(
+        {ui::newStrokeText({.parent = page,
+                            .text = fmt::format("Поздравляем, за эту отправку вы заняли {} место", claim.rank),
+                            .size = 28,
+                            .color = gColor::yellow,
+                            .fitWidth = cardSize.width}),
+         gains},
+        {.gap = 30, .x = claimAt.x, .y = claimAt.y + 100, .anchor = anchor::top});
+}
+
+} // namespace cabinet

@@ -1,0 +1,105 @@
+#include "scene/map/cabinet/taskCard.hpp"
+
+#include "gamelib/navigation/countdown.hpp"
+#include "gamelib/widgets/widgets.hpp"
+#include "model/player.hpp"
+
+#include <fmt/format.h>
+
+namespace cabinet {
+namespace {
+
+constexpr float pictureX = -245;
+constexpr float textX = -130;
+constexpr float textWidth = 465;
+/// Of the lines beside the button.
+constexpr float narrowWidth = 280;
+constexpr Point buttonAt{248, 72};
+
+constexpr int entrySeal = 461, middleSeal = 462, highSeal = 463;
+constexpr std::array phaseCaptions{
+    "Начало отсчета: ", "Время отправки: ", "Время подведения итогов: ", "Время награждения: "};
+
+std::string levelOf(const CabinetRow& task)
+{
+    switch (task.needProID) {
+    case entrySeal: return "(Задании нач. уровня)";
+    case middleSeal: return "(Задание сред. уровня)";
+    case highSeal: return "(Задание выс. уровня)";
+    default: return "";
+    }
+}
+
+} // namespace
+
+TaskCard::TaskCard(const EventState& state, const TimeInfo& times, Phase phase, Callback<> onPress)
+    : Plate({.width = size.width, .height = size.height})
+{
+    addPicture(state);
+    addTerms(state, times, phase);
+    const bool isClaim = phase == Phase::awards && state.isAwardDue;
+    const auto button = gUI::createCommonButton({.parent = this,
+                                                 .name = "action",
+                                                 .text = isClaim ? "Получить награду" : "Начать задание",
+                                                 .btnType = isClaim ? gUI::Btn::gold : gUI::Btn::vermilion,
+                                                 .isAvailable = phase != Phase::over,
+                                                 .width = 186,
+                                                 .height = 58,
+                                                 .x = buttonAt.x,
+                                                 .y = buttonAt.y,
+                                                 .onRelease = std::move(onPress)});
+    gUI::setRedDot(button, isClaim);
+}
+
+void TaskCard::addPicture(const EventState& state)
+{
+    newImage(this, fmt::format("assets/image/cabinet/task{}.png", state.task.eventType), pictureX);
+    ui::newText({.parent = this, .text = "Отправивших людей", .size = 17, .x = pictureX, .y = 60});
+    ui::newText({.parent = this,
+                 .name = "people",
+                 .text = fmt::format("{}/{}", state.people, state.task.maxNum),
+                 .color = state.people == state.task.maxNum ? gColor::warning : gColor::green,
+                 .x = pictureX,
+                 .y = 85});
+}
+
+void TaskCard::addTerms(const EventState& state, const TimeInfo& times, Phase phase)
+{
+    const CabinetRow& task = state.task;
+    const auto heading = ui::newText({.parent = this,
+                                      .texts = {{task.eventName + " "}, {levelOf(task), gColor::green}},
+                                      .size = 24,
+                                      .color = gColor::yellow,
+                                      .fitWidth = textWidth,
+                                      .anchor = anchor::left});
+    const auto write = [this](std::string caption, std::string value, Color color = gColor::lightWhite) {
+        return gUI::createValueLine({.parent = this,
+                                     .text = std::move(caption),
+                                     .value = std::move(value),
+                                     .size = 20,
+                                     .valueColor = color,
+                                     .width = textWidth});
+    };
+    layout::Objects lines{heading, write("Требуемые Характ-ки: ", attributeOf(task))};
+    if (task.officeLv != 0)
+        lines.push_back(write("Требуемый ранг: ", player::getOfficeName(task.officeLv)));
+    lines.push_back(state.isDispatched ? write("Хотите ли отправить: ", "Уже отправлен", gColor::green)
+                                       : write("Хотите ли отправить: ", "Не отправлять", gColor::warning));
+    layout::column(lines, {.gap = 7, .x = textX, .y = inner(16).top, .anchor = anchor::topLeft});
+
+    const auto time = ui::newText({.parent = this,
+                                   .name = "phase",
+                                   .text = "Событие завершено",
+                                   .size = 20,
+                                   .color = phase == Phase::over ? gColor::warning : gColor::deepYellow,
+                                   .fitWidth = narrowWidth,
+                                   .x = textX,
+                                   .y = buttonAt.y,
+                                   .anchor = anchor::left});
+    if (phase != Phase::over)
+        gFunc::displayCountdown({.txtObj = time,
+                                 .endsAt = times.endOf(phase),
+                                 .prefix = phaseCaptions.at(static_cast<std::size_t>(phase))});
+}
+
+} // namespace cabinet
