@@ -18,6 +18,9 @@ void registerFeatures(Features& features)
     FEATURE(Academy);
     FEATURE(Cabinet);
     FEATURE(Servants);
+    FEATURE(College);
+    FEATURE(Exile);
+    FEATURE(Laundry);
     FEATURE(Missions);
     FEATURE(Profile);
     FEATURE(Mail);

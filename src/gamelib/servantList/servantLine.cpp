@@ -17,20 +17,28 @@ constexpr float portraitScale = 0.52f;
 constexpr float controlWidth = 170;
 constexpr float controlRoom = controlWidth + 36;
 
+Handle<Group> createServantPortrait(Handle<Group> parent, int servantID)
+{
+    const auto portrait = figures::servant::createHead2(parent, figures::servant::Look::own(servantID));
+    portrait->setScale(portraitScale);
+    return portrait;
+}
+
 } // namespace
+
+constinit const LineSubject servantLines{"servant", getServantName, createServantPortrait};
 
 ServantLine::ServantLine(const ServantLineOptions& options)
     : Plate({.width = options.width, .height = rowHeight - lineGap})
 {
-    setName(fmt::format("servant{}", options.servantID));
+    setName(fmt::format("{}{}", options.subject.name, options.servantID));
     const float left = -options.width / 2;
-    portrait = figures::servant::createHead2(this, figures::servant::Look::own(options.servantID));
-    portrait->setScale(portraitScale);
+    portrait = options.subject.createPortrait(this, options.servantID);
     portrait->setX(left + portraitRoom / 2);
 
     const float textWidth = options.width - portraitRoom - controlRoom;
     layout::Objects lines{ui::newText({.parent = this,
-                                       .text = getServantName(options.servantID),
+                                       .text = options.subject.nameOf(options.servantID),
                                        .size = 24,
                                        .color = options.nameColor,
                                        .fitWidth = textWidth})};

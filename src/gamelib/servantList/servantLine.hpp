@@ -9,6 +9,16 @@ namespace gUI {
 /// A caption with its colon and blank, and the value.
 using ServantFact = std::pair<std::string, std::string>;
 
+/// Whose lines they are: servants', unless a list of wives borrows them.
+struct LineSubject {
+    /// The line is named by this and the id.
+    std::string_view name;
+    std::string (*nameOf)(int id);
+    /// Up to 140 each way.
+    Handle<Group> (*createPortrait)(Handle<Group> parent, int id);
+};
+extern const LineSubject servantLines;
+
 struct ServantLineOptions {
     Handle<Group> parent;
     /// One of the player's own.
@@ -17,6 +27,7 @@ struct ServantLineOptions {
     std::vector<ServantFact> facts;
     Color nameColor = gColor::yellow;
     float width = 645;
+    LineSubject subject = servantLines;
 };
 
 /// Named "servant<id>".

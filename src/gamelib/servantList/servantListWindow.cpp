@@ -33,7 +33,8 @@ void ServantListWindow::showServants(std::vector<int> servantIDs, Facts facts, C
                                                              .servantID = servantID,
                                                              .facts = facts(servantID),
                                                              .nameColor = options.nameColor,
-                                                             .width = room.width()}),
+                                                             .width = room.width(),
+                                                             .subject = options.subject}),
                                           servantID);
                           }});
 }

@@ -21,6 +21,7 @@ struct ServantListOptions {
     /// The room above and below the list.
     float headHeight = 0, footHeight = 0;
     float height = 1020;
+    LineSubject subject = servantLines;
 };
 
 /// Named "picker".

@@ -5,6 +5,7 @@
 #include "model/player.hpp"
 #include "model/timelib.hpp"
 #include "model/userModel.hpp"
+#include "model/wifeStates.hpp"
 #include "net/logServerUtil.hpp"
 #include "rules/tables/rows/vipRow.hpp"
 #include "rules/tables/rows/wifePositionRow.hpp"
@@ -21,21 +22,6 @@ using namespace courtship;
 constexpr int enteredFunnelPoint = 19;
 constexpr int romanceFunnelPoint = 20;
 constexpr int childPictures = 5;
-
-struct WifeStateRow {
-    int wifeID = 0;
-    Amount charm = 0;
-    int place = 0;
-    Amount exp = 0;
-
-    static WifeStateRow from(const Value& row)
-    {
-        return {.wifeID = row.at(1).int32(),
-                .charm = row.at(2).integer(),
-                .place = serverData().table<WifePositionRow>().at(row.at(3).int32()).positionId,
-                .exp = row.at(4).integer()};
-    }
-};
 
 Points energyFrom(const Value& pair)
 {
@@ -137,15 +123,7 @@ void WifeViewModel::reqEnter(Callback<> onEntered)
 
         if (answer["unLock"].isList())
             userModel().initUnlockWife(unLock);
-        for (const WifeStateRow& state : states) {
-            if (!userModel().wives.contains(state.wifeID))
-                continue;
-            Wife& wife = editWife(state.wifeID);
-            wife.charm = state.charm;
-            wife.place = state.place;
-            wife.exp = state.exp;
-        }
-        userModel().changed.emit();
+        applyWifeStates(states);
         onEntered();
         gReq::reqSubmitPoint(enteredFunnelPoint);
     });

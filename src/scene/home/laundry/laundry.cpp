@@ -1,0 +1,156 @@
+// The mansion's laundry, where wives are sent away for some days.
+#include "gamelib/figures/familyFigure.hpp"
+#include "gamelib/navigation/features.hpp"
+#include "gamelib/seats/exileSeatView.hpp"
+#include "gamelib/widgets/widgets.hpp"
+#include "model/names.hpp"
+#include "model/userModel.hpp"
+#include "model/wifeStates.hpp"
+#include "scene/home/laundry/tubTile.hpp"
+#include "util/random.hpp"
+
+namespace laundry {
+namespace {
+
+constexpr seats::ExileTerms terms{
+    .seats = {.buyCmd = "060203", .goldField = "gold", .priceOf = seatPrice<WifeSeatRow>, .isOwned = seats::isOwnWife},
+    .enterCmd = "060200",
+    .exileCmd = "060201",
+    .recallCmd = "060202",
+    .configField = "exileWivesConfig",
+    .seatsField = "exileWife",
+    .occupantField = "wifeID",
+    .goldAfterRecall = [](const Value& answer) -> Amount { return answer["gold"].at(1).integer(); },
+    .exiled = &Holdings::exileWifes,
+};
+
+constexpr std::string_view complaints[] = {
+    "Вода такая холодная...", "Господин, чем я провинилась?", "Этому белью нет конца!",
+    "Мои бедные руки...",     "Вы совсем обо мне забыли?",
+};
+constexpr std::string_view greetings[] = {
+    "Я знала, что вы за мной придёте!",
+    "Как же я скучала, господин!",
+    "Наконец-то я дома!",
+};
+
+std::vector<gUI::ServantFact> factsOf(int wifeID)
+{
+    const Wife& wife = userModel().wives.at(wifeID);
+    return {{"Близость: ", std::to_string(wife.favor)}, {"Обаяние: ", std::to_string(wife.charm)}};
+}
+
+Handle<Group> createPortrait(Handle<Group> parent, int wifeID)
+{
+    const auto head = figures::wife::createHeadIcon(parent, wifeID);
+    head->setScale(1.15f);
+    return head;
+}
+
+Handle<DisplayObject> createNameImg(Handle<Group> parent, int wifeID)
+{
+    return figures::wife::createNameImg(parent, wifeID);
+}
+
+constexpr seats::ExileLook laundryLook{
+    .title = "Прачечная",
+    .art = "laundry",
+    .rowsPerStrip = 1,
+    .music = "story_begin",
+    .rulesPage = 12,
+    .countdownPrefix = "Осталось: ",
+    .complaints = complaints,
+    .subject = {"wife", getWifeName, createPortrait},
+    .factsOf = factsOf,
+    .createNameImg = createNameImg,
+    .nameColor = gColor::orange,
+    .pickerTitle = "Выбор красавицы",
+    .countCaption = "Текущее число красавиц: ",
+    .keptBefore = "Число красавиц должно быть >",
+    .keptAfter = ", чтобы отослать",
+    .sendText = "Отослать",
+    .tooFewText = "Красавиц должно быть больше ",
+    .sentBefore = "Красавица ",
+    .sentBetween = " проживёт здесь ",
+};
+
+class HuanYiFangViewModel : public seats::ExileSeatViewModel {
+public:
+    HuanYiFangViewModel() : ExileSeatViewModel(laundry::terms) {}
+
+    void reqEnter(Callback<> onEntered) override
+    {
+        ExileSeatViewModel::reqEnter([=, this] {
+            reqGetCharm();
+            onEntered();
+        });
+    }
+
+    std::vector<int> candidates() const override
+    {
+        std::vector<int> ids = userModel().getNotExileWives();
+        std::ranges::sort(ids, {}, [](int id) { return std::pair(userModel().wives.at(id).favor, id); });
+        return ids;
+    }
+
+private:
+    void reqGetCharm()
+    {
+        call({{"cmd", "060100"}},
+             [](const Value& answer) { applyWifeStates(answer["wivies"].map(WifeStateRow::from)); });
+    }
+};
+
+class HuanYiFangView : public seats::ExileSeatView {
+public:
+    using Model = HuanYiFangViewModel;
+
+    HuanYiFangView() : ExileSeatView(laundryLook) {}
+
+private:
+    Handle<seats::ExileSeatTile> createTile(Handle<Group> parent, int seatID) override
+    {
+        return parent->add<TubTile>(model(), laundryLook, seatID);
+    }
+
+    std::vector<ui::TextOptions> conditions() const override
+    {
+        return {{.text = "1.Красавицу из прачечной нельзя вызвать случайным образом"},
+                {.text = "2.Красавицам, находящимся в прачечной, нельзя отправлять предметы"},
+                {.text = "3.Близость, обаяние, опыт и уровень навыка красавицы, отправленной в прачечную, все еще "
+                         "действительны"},
+                {.text = "4.Во время прогулок и сражений нельзя повысить близость и обаяние"}};
+    }
+
+    Handle<seats::RecallPopup> showRecalled(int wifeID, Amount) override
+    {
+        gMusic().playEffect("up_bgm");
+        const auto popup = add<seats::RecallPopup>("pink");
+        const auto panel = popup->panel;
+        gUI::createHeading({.parent = panel, .text = "Красавица вернулась", .size = 34, .width = 680, .y = -580});
+        const auto figure = figures::wife::createFullBody(panel, figures::wife::Look::own(wifeID));
+        figure->setScale(0.8f);
+        figure->setY(-96);
+        gUI::createBubble({.parent = panel,
+                           .text = std::string(gRandom().pick(greetings)),
+                           .tail = gUI::Tail::left,
+                           .width = 210,
+                           .x = 90,
+                           .y = -340});
+        createNameImg(panel, wifeID)->setY(380);
+        layout::Objects lines;
+        for (const auto& [caption, value] : factsOf(wifeID))
+            lines.push_back(gUI::createValueLine(
+                {.parent = panel, .text = caption, .value = value, .size = 26, .valueColor = gColor::green}));
+        layout::row(lines, {.gap = 60, .y = 450});
+        return popup;
+    }
+};
+
+} // namespace
+} // namespace laundry
+
+void registerLaundry(Features& features)
+{
+    features.screen<laundry::HuanYiFangView>("home.huanYiFangView");
+}

@@ -1,0 +1,135 @@
+// The exile of the city map, where servants are sent away for some days.
+#include "gamelib/awards/awardIcons.hpp"
+#include "gamelib/figures/servantFigure.hpp"
+#include "gamelib/navigation/features.hpp"
+#include "gamelib/seats/exileSeatView.hpp"
+#include "gamelib/widgets/widgets.hpp"
+#include "model/names.hpp"
+#include "model/player.hpp"
+#include "model/userModel.hpp"
+#include "scene/map/exile/cageTile.hpp"
+
+#include <fmt/format.h>
+
+namespace exile {
+namespace {
+
+constexpr seats::ExileTerms terms{
+    .seats = {.buyCmd = "040302",
+              .goldField = "info",
+              .priceOf = seatPrice<ExileSeatRow>,
+              .isOwned = seats::isOwnServant},
+    .enterCmd = "040300",
+    .exileCmd = "040301",
+    .recallCmd = "040303",
+    .configField = "exileConfig",
+    .seatsField = "exileMessage",
+    .occupantField = "servantID",
+    .goldAfterRecall = [](const Value& answer) -> Amount { return answer["restGold"].integer(); },
+    .exiled = &Holdings::exileServants,
+};
+
+constexpr std::string_view complaints[] = {
+    "Отпустите меня~",
+    "Где это?",
+    "Куда нам нужно идти?",
+    "О-о! У меня сосет под ложечкой...",
+    "Хорошенько подумайте!",
+    "Что вы сделали со мной!",
+    "Спасите~",
+};
+
+std::vector<gUI::ServantFact> factsOf(int servantID)
+{
+    const Servant& servant = userModel().servants.at(servantID);
+    const ServantStats stats = player::servantStats();
+    return {{"Уровень: ", std::to_string(servant.lv)},
+            {"Способности: ", std::to_string(stats.getBookAttrs(servant).total())},
+            {"Характ-ки: ", std::to_string(stats.getTotalAttr(servant))}};
+}
+
+Handle<DisplayObject> createNameImg(Handle<Group> parent, int servantID)
+{
+    return figures::servant::createImageName(parent, servantID);
+}
+
+const seats::ExileLook exileLook{
+    .title = "Ссылка",
+    .art = "exile",
+    .music = "raid",
+    .rulesPage = 11,
+    .countdownPrefix = "Отсчет: ",
+    .complaints = complaints,
+    .subject = gUI::servantLines,
+    .factsOf = factsOf,
+    .createNameImg = createNameImg,
+    .nameColor = gColor::yellow,
+    .pickerTitle = "Выбор советника",
+    .countCaption = "Текущее число советников: ",
+    .keptBefore = "Когда число советников >",
+    .keptAfter = ", можно сослать",
+    .sendText = "Сослать",
+    .tooFewText = "Число советников должно быть больше",
+    .sentBefore = "Советник ",
+    .sentBetween = " был сослан за период ",
+};
+
+class ExileViewModel : public seats::ExileSeatViewModel {
+public:
+    ExileViewModel() : ExileSeatViewModel(exile::terms) {}
+
+    std::vector<int> candidates() const override
+    {
+        std::vector<int> ids = userModel().getNotExileServants();
+        player::servantStats().sortServant(ids, ServantOrder::totalAttr);
+        std::ranges::reverse(ids);
+        return ids;
+    }
+};
+
+class ExileView : public seats::ExileSeatView {
+public:
+    using Model = ExileViewModel;
+
+    ExileView() : ExileSeatView(exileLook) {}
+
+private:
+    Handle<seats::ExileSeatTile> createTile(Handle<Group> parent, int seatID) override
+    {
+        return parent->add<CageTile>(model(), exileLook, seatID);
+    }
+
+    std::vector<ui::TextOptions> conditions() const override
+    {
+        return {{.text = fmt::format("1.Длительность ссылки: {} дн.", model().config().days)},
+                {.text = "(Для отзыва нужны золотые слитки)", .color = gColor::warning},
+                {.text = "2.Сосланные советники не смогут использоваться в Институте Культуры, трибунале, битвах "
+                         "союзов, инстансах, уровнях, битвах с боссом"},
+                {.text = "3.Сосланные советники не понижают влияние"},
+                {.text = "Сослать этого советника?", .size = 24, .color = gColor::golden, .align = Align::center}};
+    }
+
+    Handle<seats::RecallPopup> showRecalled(int servantID, Amount price) override
+    {
+        const auto popup = add<seats::RecallPopup>("gold");
+        figures::servant::createFullBody(popup->panel, figures::servant::Look::own(servantID))->setY(-100);
+        createNameImg(popup->panel, servantID)->setY(380);
+        const auto line = newGroup(popup->panel, 0, 450);
+        layout::row({ui::newText({.parent = line, .text = "Вы потратили"}),
+                     gUI::createAwardIcon(line, AwardEntry::resource(Resource::gold, 0), 40),
+                     ui::newText({.parent = line,
+                                  .texts = {{fmt::format("x{}", price), gColor::green},
+                                            {" и успешно отозвали советника " + getServantName(servantID)}}})},
+                    {.gap = 6});
+        line->shrinkToFit({700, 60});
+        return popup;
+    }
+};
+
+} // namespace
+} // namespace exile
+
+void registerExile(Features& features)
+{
+    features.screen<exile::ExileView>("map.exileView");
+}
