@@ -92,7 +92,7 @@ ExileAnnouncement::ExileAnnouncement(const ExileLook& look, int occupantID, int 
                            {std::to_string(days), gColor::deepYellow},
                            {" дней."}},
                  .size = 26,
-                 .width = 620,
+                 .fitWidth = 650,
                  .y = picture->height() / 2 - 62});
     setAlpha(touchOnlyAlpha);
     tween({.alpha = 1, .time = 1000, .onComplete = [this] { isAtRest = true; }});

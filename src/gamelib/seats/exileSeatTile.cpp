@@ -8,7 +8,7 @@ namespace seats {
 namespace {
 
 constexpr float statusY = 158;
-constexpr float bubbleY = -132;
+constexpr float bubbleY = -156;
 constexpr Millis longestSilence = 12000;
 
 std::string timeLeftText(Seconds left)

@@ -84,6 +84,7 @@ void SeatBoard::rebuild()
 
     const auto ground = newGroup(content, boardWidth / 2);
     const auto air = newGroup(content, boardWidth / 2);
+    const auto front = newGroup(content, boardWidth / 2);
     float laid = 0;
     const auto lay = [&](std::string_view file) {
         const auto picture = newImage(ground, artPath(options.art, file), 0, laid);
@@ -109,7 +110,7 @@ void SeatBoard::rebuild()
             newImage(ground, artPath(options.art, "spare.png"), at.x, at.y)->setScale(cell % 3 == 0 ? -1 : 1, 1);
             continue;
         }
-        tiles.push_back(options.createTile(ground, cell + 1));
+        tiles.push_back(options.createTile(front, cell + 1));
         tiles.back()->setPosition(at);
         tiles.back()->refresh();
     }
@@ -121,6 +122,7 @@ void SeatBoard::refreshCounter()
 {
     counter->setValue(fmt::format("{}/{}", model.occupiedCount(), model.seatCount()));
     buyButton->setVisible(model.nextSeatPrice().has_value());
+    tryCall(onCounted);
 }
 
 Handle<SeatTile> SeatBoard::tile(int seatID) const

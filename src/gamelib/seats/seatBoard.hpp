@@ -35,6 +35,9 @@ public:
     /// Empty for a seat that has not been drawn.
     Handle<SeatTile> tile(int seatID) const;
 
+    /// After the counter has been redrawn, which follows every change of the seats.
+    Callback<> onCounted;
+
 private:
     void addCounter();
     void offerSeat();

@@ -52,4 +52,9 @@ void SeatTile::addGlow(const TimedSeatRow& seat, float y)
                                    {.showAlpha = 1, .hideAlpha = 0.45f});
 }
 
+void SeatTile::addInvitation(Handle<Group> parent, float y)
+{
+    newImage(parent, "assets/image/seats/invitation.png", 0, y);
+}
+
 } // namespace seats

@@ -28,6 +28,8 @@ protected:
     void addStatus(const TimedSeatRow& seat, Status status);
     /// The light behind one whose time is over; nothing before that.
     void addGlow(const TimedSeatRow& seat, float y);
+    /// The sign that invites a tap on a free seat.
+    static void addInvitation(Handle<Group> parent, float y);
 
     const int seatID;
     const Handle<Group> body;

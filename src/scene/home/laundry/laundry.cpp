@@ -135,7 +135,7 @@ private:
                            .text = std::string(gRandom().pick(greetings)),
                            .tail = gUI::Tail::left,
                            .width = 210,
-                           .x = 90,
+                           .x = 70,
                            .y = -340});
         createNameImg(panel, wifeID)->setY(380);
         layout::Objects lines;

@@ -2,6 +2,7 @@
 
 #include "data/serverData.hpp"
 #include "gamelib/celebrations/miracle.hpp"
+#include "gamelib/navigation/countdown.hpp"
 #include "gamelib/widgets/widgets.hpp"
 #include "model/player.hpp"
 #include "model/userModel.hpp"
@@ -44,8 +45,8 @@ void CollegeView::create()
                                                                                .createTile = createTile});
     addFoot(frame->content);
     refreshOneKey();
-    // The buttons follow the seats, which a purchase or the clock may change as well.
-    eachFrame([this] { refreshOneKey(); });
+    board->onCounted = [this] { refreshOneKey(); };
+    gFunc::everySecond(this, [this] { refreshOneKey(); });
 }
 
 void CollegeView::addFoot(Handle<Group> parent)

@@ -33,7 +33,7 @@ void DeskTile::drawFree()
 {
     const auto place = newGroup(body);
     addPicture(place, "mat.png", matY);
-    addPicture(place, "vacant.png", -40);
+    addInvitation(place, -46);
     addPicture(place, "desk.png", deskY);
     gUI::createPlate({.parent = place,
                       .text = "Отправить советника",

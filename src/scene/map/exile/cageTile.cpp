@@ -33,8 +33,9 @@ Handle<Group> CageTile::addCart(const std::string& plateText, Color color)
 
 void CageTile::drawFree()
 {
-    gFunc::setTap(addCart("Не сослан", gColor::gray1)->parent(), onPick,
-                  {.name = "free", .sound = "", .pressedScale = 1});
+    const auto inside = addCart("Не сослан", gColor::gray1);
+    addInvitation(inside, figureY);
+    gFunc::setTap(inside->parent(), onPick, {.name = "free", .sound = "", .pressedScale = 1});
 }
 
 void CageTile::drawOccupied(const seats::TimedSeatRow& seat)
