@@ -138,7 +138,6 @@ Value enter(Request& request)
     return {{"info", info},
             {"servant", request.today<BossSorties>().sorties.rows()},
             {"auto", Value::list(secondsPerAutoFight, campaign.autoEnd, campaign.autoEnd > 0 ? 1 : 0, autoLockChapter)},
-            {"openStoryLine", 1},
             {"story", campaign.gameChapter}};
 }
 

@@ -9,6 +9,8 @@ namespace server {
 namespace {
 
 constexpr int chatTextLength = 40;
+/// In the `info` of "010100".
+constexpr int storylinePosition = 6;
 constexpr Seconds collectionInterval = 300;
 
 /// In UTC, as game time is here.
@@ -52,6 +54,13 @@ bool isSkipMode(const Core& core)
     return found != core.switches.route.end() && found->second.flagOr();
 }
 
+/// The entry and the campaign both tell the client, and must agree.
+int newStorylineFlag(const Core& core)
+{
+    const auto found = core.switches.entry.find(std::to_string(storylinePosition));
+    return int{found == core.switches.entry.end() || found->second.flagOr()};
+}
+
 Value enterServer(Core& core, Request& request)
 {
     Visitor visitor = visitorOf(core, request, false);
@@ -62,7 +71,7 @@ Value enterServer(Core& core, Request& request)
     const Value noRatingPrompts = Value::list();
     const Value storyTaps = Value::list(6, 6);
     Value answer{{"info", Value::list(int{visitor.userID != 0}, request.now(), noRatingPrompts, 1,
-                                      int{takesNewRoles(core, visitor.area)}, 0, storyTaps)},
+                                      int{takesNewRoles(core, visitor.area)}, newStorylineFlag(core), storyTaps)},
                  {"others", Value::list(wallClockText(request.now()))},
                  {"BBSConfig", Value::list()},
                  {"ChatTextLength", Value::list(chatTextLength)},
@@ -125,6 +134,7 @@ void registerRoleEntry(Core& core)
         Role* role = core.world.edit(visitorOf(core, request, true).userID);
         return logIn(core, required(role, "На этом сервере у вас нет персонажа"), request.data);
     });
+    registry.amend("100100", [&core](Request&, Value& answer) { answer.set("openStoryLine", newStorylineFlag(core)); });
     registry.on("010103", [](Request& request) { request.role().guideID = request.integer("guideID", -1, 1000); });
     registry.on("010104", [](Request& request) { return Value{{"dt", request.now()}}; });
     registry.on("010105",

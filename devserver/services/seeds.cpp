@@ -75,7 +75,10 @@ void seedEveryRole(Context& context)
 {
     Role& role = context.role();
     role.vipLV = 0;
-    role.money = role.food = role.soldier = 10'000;
+    // Enough for the tutorial's level and its fight, and little enough for a collection to count.
+    role.money = 300;
+    role.food = 500;
+    role.soldier = 1'000;
     recruitServants(context, firstServantCount);
     marryWives(context, 1);
     takeOffice(context, 1);

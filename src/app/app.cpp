@@ -16,6 +16,7 @@
 #include "gamelib/figures/sheets.hpp"
 #include "gamelib/guide/gGuide.hpp"
 #include "gamelib/guide/gHint.hpp"
+#include "gamelib/guide/guideScript.hpp"
 #include "gamelib/navigation/features.hpp"
 #include "model/userModel.hpp"
 #include "net/gDebug.hpp"
@@ -79,6 +80,7 @@ void App::start(const Callback<Features&>& onStarted)
     userModel().loginMapped.connect(gFileCache(),
                                     [](const Value&) { gFileCache().followTables(runtimeData().channelID); });
     registerFeatures(services->features);
+    gGuide().setScript(loadGuideScript());
     device().resumed.connect(services->net, initServerTime);
     if (settings().device == DeviceKind::simulator)
         createSystemInfo(services->layers.toasts);

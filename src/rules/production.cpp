@@ -21,9 +21,9 @@ int getProducingMax(const OfficeRow& office, ProducingKind kind)
 Amount getProducingNumber(const Attributes& player, ProducingKind kind)
 {
     switch (kind) {
-    case ProducingKind::money: return player[Attribute::charm];
-    case ProducingKind::food: return player[Attribute::brains];
-    case ProducingKind::soldier: return player[Attribute::political];
+    case ProducingKind::money: return player[Attribute::brains];
+    case ProducingKind::food: return player[Attribute::political];
+    case ProducingKind::soldier: return player[Attribute::charm];
     case ProducingKind::affairs: break;
     }
     return 0;

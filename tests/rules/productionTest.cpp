@@ -13,6 +13,14 @@ TEST(Production, PointsComeBackByWholeIntervalsUpToTheCap)
     EXPECT_EQ(calPoint({0, 0}, 5, 1, 1'000'000'000'000).count, 5);
 }
 
+TEST(Production, IntellectBringsCoinsPoliticsProvisionsAndCharmSoldiers)
+{
+    const Attributes player{{1, 20, 300, 4000}};
+    EXPECT_EQ(getProducingNumber(player, ProducingKind::money), 20);
+    EXPECT_EQ(getProducingNumber(player, ProducingKind::food), 300);
+    EXPECT_EQ(getProducingNumber(player, ProducingKind::soldier), 4000);
+}
+
 TEST(Production, TheCoolDownNeedsMoreIntellectThanARowsMinimum)
 {
     const Tables tables = sampleTables();

@@ -87,6 +87,12 @@ bool Guide::checkRun(std::initializer_list<int> ids)
     return true;
 }
 
+void Guide::standAside(std::initializer_list<int> ids)
+{
+    if (isDue(ids))
+        clearLayer();
+}
+
 void Guide::jumpTo(int id)
 {
     if (step(id))

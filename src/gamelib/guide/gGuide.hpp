@@ -45,6 +45,9 @@ public:
     /// Completes the due step if it is one of these, and says whether it was. A checkpoint stays due until the server
     /// has heard of it.
     bool checkRun(std::initializer_list<int> ids);
+    /// The player cannot do what one of these asks: its spotlight goes, so that he may make up for what he lacks, and
+    /// the step stays due.
+    void standAside(std::initializer_list<int> ids);
     /// Makes that step due, if the script has it.
     void jumpTo(int id);
 

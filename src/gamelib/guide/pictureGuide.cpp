@@ -39,9 +39,9 @@ private:
 
 } // namespace
 
-void gUI::createGuide(GuidePages pages, Callback<> onDone)
+void gUI::createGuide(GuidePages pages, Callback<> onDone, Handle<Group> group)
 {
-    const auto guide = openPopup<PictureGuide>(pages);
+    const auto guide = (group ? group : ui::layers().popups)->add<PictureGuide>(pages);
     guide->onClosed = [onDone = std::move(onDone)] {
         gGuide().checkTrigger({guideStep::leaveWives});
         tryCall(onDone);

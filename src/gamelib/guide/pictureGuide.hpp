@@ -20,8 +20,8 @@ constexpr GuidePages wives{.page = 3, .start = 17};
 
 namespace gUI {
 
-/// A popup named "pictureGuide", above the tutorial and with a mask of its own. Back turns a page as a tap does.
-/// After the last page the tutorial is asked for its step `leaveWives`, and `onDone` runs.
-void createGuide(GuidePages pages, Callback<> onDone = {});
+/// A popup named "pictureGuide" with a mask of its own; in a screen's `group` it lies beneath the tutorial. Back turns
+/// a page as a tap does. After the last one the tutorial is asked for its step `leaveWives`, and `onDone` runs.
+void createGuide(GuidePages pages, Callback<> onDone = {}, Handle<Group> group = {});
 
 } // namespace gUI

@@ -79,6 +79,7 @@ private:
             gGuide().jumpTo(reopenQuest);
         gGuide().checkRun({openQuest, reopenQuest});
         parent()->add<QuestWindow>([this] { redraw(); })->onClosed = [this] {
+            gGuide().checkTrigger({farewell});
             if (!sceneData<HubMemo>().mainMission.isAllDone)
                 return;
             removeSelf();

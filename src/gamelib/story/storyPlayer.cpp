@@ -96,6 +96,13 @@ void Player::setBackdrop(std::string_view path)
         picture->setScale(std::max(stageSize.width / picture->width(), stageSize.height / picture->height()));
 }
 
+void Player::layOverBackdrop(std::string_view path)
+{
+    const auto picture = newImage(scenery, path, stageCenter.x, stageCenter.y);
+    picture->setAlpha(0);
+    picture->tween({.alpha = 1, .time = fadeTime});
+}
+
 void Player::clear()
 {
     showFigure({});

@@ -77,6 +77,8 @@ public:
     /// `onDone` runs at the tap after the last line, or at once without lines. The player stays, and may play again.
     void play(std::vector<Line> lines, Callback<> onDone);
     void setBackdrop(std::string_view path);
+    /// Fades in, and stays until the next backdrop.
+    void layOverBackdrop(std::string_view path);
     /// Leaves only the backdrop, until the next line.
     void clear();
     void dismiss() override;

@@ -29,7 +29,7 @@ bool isHindered(std::string_view obstacle)
     return !obstacle.empty();
 }
 
-void advanceTutorial(bool areCoinsLeft)
+void advanceTutorial(const Production& collected, bool areCoinsLeft)
 {
     using namespace guideStep;
     const bool hasAdvanced = gGuide().checkRun({collectCoins, collectFood, collectSoldiers});
@@ -38,6 +38,8 @@ void advanceTutorial(bool areCoinsLeft)
         gGuide().checkTrigger({returnWithQuest});
     } else if (hasAdvanced) {
         gGuide().checkTrigger({collectFood, collectSoldiers, leaveCollection, collectForQuest});
+    } else if (collected.row == coins.row) {
+        gGuide().checkTrigger({returnWithQuest});
     }
 }
 
@@ -109,9 +111,9 @@ void ProducingView::refresh()
 void ProducingView::collect(const Production& production)
 {
     if (isHindered(model().obstacleTo(production)))
-        return;
+        return gGuide().standAside({guideStep::collectCoins, guideStep::collectFood, guideStep::collectSoldiers});
     model().reqProgress(production, whileShown([&production, this](const Yield& yield) {
-                            advanceTutorial(model().left(coins) > 0);
+                            advanceTutorial(production, model().left(coins) > 0);
                             playCollect(production, yield);
                         }));
 }

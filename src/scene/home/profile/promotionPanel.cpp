@@ -102,7 +102,7 @@ void PromotionPanel::promote()
 {
     if (!player::getIsCanUp()) {
         gUI::showTextOption({.text = "Недостаточно почётов, невозможно повысить!", .showType = gUI::ShowType::okAlone});
-        return;
+        return gGuide().standAside({guideStep::promote});
     }
     model.reqOfficeUp(whileShown([this, shield = ui::touchShield("promotion")] {
         gGuide().checkRun({guideStep::promote});

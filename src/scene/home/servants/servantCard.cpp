@@ -154,7 +154,9 @@ void ServantCard::buyLevels()
         gUI::createWarmHint({.tText = {"Ведя торговлю можно получить много монет!"}});
     } else {
         frame.model.reqUpServantLV(frame.servantID, whileShown([this](LevelUp levelUp) { celebrate(levelUp); }));
+        return;
     }
+    gGuide().standAside({guideStep::levelServant});
 }
 
 void ServantCard::celebrate(const LevelUp& levelUp)

@@ -1,6 +1,7 @@
 #include "scene/home/servants/servantView.hpp"
 
 #include "gamelib/guide/gGuide.hpp"
+#include "gamelib/guide/pictureGuide.hpp"
 #include "gamelib/hud/questEntry.hpp"
 #include "gamelib/navigation/scenes.hpp"
 #include "gamelib/widgets/widgets.hpp"
@@ -62,7 +63,7 @@ void ServantView::createView()
             gGuide().checkRun({guideStep::pickServant});
             createServantDetail(servantID);
         },
-        [this] { close(); });
+        [this] { leave(); });
     checkHalos();
 }
 
@@ -72,7 +73,8 @@ void ServantView::createServantDetail(int servantID)
     if (roster)
         roster->setVisible(false);
     detail = add<DetailFrame>(model(), servantID, rules, [this] { closeDetail(); });
-    gGuide().checkTrigger({guideStep::levelServant});
+    if (gGuide().guideID() == guideStep::levelServant)
+        gUI::createGuide(guidePages::servants, [] { gGuide().checkTrigger({guideStep::levelServant}); });
 }
 
 void ServantView::closeDetail()
@@ -85,11 +87,11 @@ void ServantView::closeDetail()
     roster->refreshServant();
 }
 
-void ServantView::close()
+void ServantView::leave()
 {
     if (gGuide().checkRun({guideStep::closeServant}))
         gGuide().checkTrigger({guideStep::leaveServants});
-    leave();
+    View::leave();
 }
 
 } // namespace servants

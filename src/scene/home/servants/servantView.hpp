@@ -12,13 +12,13 @@ class RosterPage;
 class ServantView : public ViewOf<ServantViewModel> {
 protected:
     void create() override;
+    void leave() override;
     void hide() override;
 
 private:
     void createView();
     void createServantDetail(int servantID);
     void closeDetail();
-    void close();
 
     Handle<RosterPage> roster;
     Handle<DetailFrame> detail;

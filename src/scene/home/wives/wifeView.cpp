@@ -1,6 +1,7 @@
 #include "scene/home/wives/wifeView.hpp"
 
 #include "gamelib/guide/gGuide.hpp"
+#include "gamelib/guide/pictureGuide.hpp"
 #include "gamelib/hud/questEntry.hpp"
 #include "gamelib/widgets/widgets.hpp"
 #include "model/userModel.hpp"
@@ -43,7 +44,9 @@ void WifeView::create()
             shield.release();
             openWife(wifeID);
         });
-    else if (gGuide().guideID() != guideStep::meetWife)
+    else if (gGuide().guideID() == guideStep::meetWife)
+        gUI::createGuide(guidePages::wives, {}, this);
+    else
         themeChannel = gMusic().playEffect("wife");
 }
 

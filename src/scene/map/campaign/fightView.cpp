@@ -107,6 +107,8 @@ void FightView::openFight()
     } else {
         add<StrongholdPage>(model(), stronghold, [this](std::optional<int> taken) {
             refreshMainView(taken);
+            // However the page has closed: the last wave of a stronghold does so by itself.
+            gGuide().checkRun({guideStep::closeFightResult});
             gGuide().checkTrigger({guideStep::leaveCampaign});
         });
         gGuide().checkTrigger({guideStep::fight, guideStep::closeFightResult});

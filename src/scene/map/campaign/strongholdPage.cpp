@@ -36,10 +36,7 @@ StrongholdPage::StrongholdPage(FightViewModel& model, MapStrongholdRow row, Call
         gUI::createScreenFrame({.parent = page,
                                 .text = fmt::format("{}.{}", stronghold.strongholdID, stronghold.addressName),
                                 .path = fieldPicture(stronghold.battleImageID),
-                                .onClose = [this] {
-                                    gGuide().checkRun({guideStep::closeFightResult});
-                                    close();
-                                }});
+                                .onClose = [this] { close(); }});
     wave = newGroup(frame->content);
     ui::newStrokeText(
         {.parent = frame->content, .text = model.lockLine(), .size = 20, .x = stageCenter.x, .y = lockLineY});
@@ -102,6 +99,7 @@ void StrongholdPage::start()
 {
     if (player::getFightValue() <= 0) {
         gUI::toast(tooFewSoldiers);
+        gGuide().standAside({guideStep::fight});
         return showArmyAdvice();
     }
     model.reqFight(whileShown([this](const Outcome& outcome) {

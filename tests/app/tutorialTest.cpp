@@ -1,0 +1,167 @@
+#include "app/playFixture.hpp"
+#include "gamelib/guide/gGuide.hpp"
+#include "gamelib/hud/hubMemo.hpp"
+#include "gamelib/navigation/backLevels.hpp"
+#include "gamelib/navigation/scenes.hpp"
+#include "model/userModel.hpp"
+#include "ui/layers.hpp"
+
+#include <fmt/format.h>
+
+namespace {
+
+/// What a player who is shown nothing would tap, by step.
+constexpr std::array<std::string_view, guideStep::farewell> ownMoves{
+    "collection",    "coins/collect",   "food/collect", "soldiers/collect", "close",           "gBtn1",
+    "servant1",      "levelUp",         "close",        "close",            "toCityMap",       "campaign",
+    "current",       "fight",           "close",        "close",            "toMansion",       "topBar/portrait",
+    "promote",       "promotion/raise", "close",        "close",            "wives",           "close",
+    "close",         "questBar",        "quest/go",     "quest/go",         "coins/collect",   "questBar",
+    "quest/claim",   "quest/close"};
+
+/// Whatever of these is in the way goes with a tap.
+constexpr std::string_view interludes[] = {"pictureGuide", "story/next", "intro", "result", "promoted", "recruiting"};
+
+const server::Interception refusal{.refusal = "Отказано"};
+
+enum class Mishap { restart, refusal, back };
+
+class TutorialTest : public PlayFixture {
+protected:
+    TutorialTest() { play("start none\ntap #enter\ntap #skip\ntap #confirm\nscene home.homeView"); }
+
+    /// Does as the tutorial says, or else the nearest thing towards its due step.
+    void playUntil(const std::function<bool()>& isReached)
+    {
+        constexpr int mostMoves = 600, framesPerMove = 24;
+        for (int move = 0; move < mostMoves; ++move) {
+            if (const auto at = nextTap())
+                game.host().tap(*at);
+            for (int frame = 0; frame < framesPerMove; ++frame) {
+                if (isReached())
+                    return;
+                game.advance(1);
+            }
+        }
+        script.reportProblem("tutorial", fmt::format("stuck at step {}", gGuide().guideID()));
+        throw std::runtime_error("the player cannot go on");
+    }
+
+    void playTo(int step)
+    {
+        playUntil([step] { return gGuide().guideID() >= step; });
+    }
+
+    static bool isFreeWithFirstReward()
+    {
+        return sceneData<HubMemo>().mainMission.number > 1 && ui::layers().guide->numChildren() == 0 &&
+               gUI::curSceneIndex() == backLevel::mansion;
+    }
+
+    /// The server refuses whatever comes from that step on, until the player has been told so.
+    void refuseFrom(int step)
+    {
+        game.server().interceptor = [this, step](const server::Command&) {
+            const bool isDue = gGuide().guideID() >= step || gGuide().guideID() == guideStep::finished;
+            return isDue && !wasRefused ? refusal : server::Interception{};
+        };
+    }
+
+    bool wasRefused = false;
+
+private:
+    static std::optional<Point> pointOf(std::string_view words, bool isName = true)
+    {
+        for (const auto& object : drive::findAll({isName, std::string(words)}))
+            if (const auto at = drive::uncoveredPoint(*object))
+                return at;
+        return {};
+    }
+
+    std::optional<Point> nextTap()
+    {
+        wasRefused = wasRefused || ui::layers().alertGroup->numChildren() > 0;
+        if (const auto at = pointOf("Подтвердить", false))
+            return at;
+        for (const std::string_view interlude : interludes)
+            if (const auto at = pointOf(interlude))
+                return at;
+        if (const auto lit = drive::findAll({true, "lesson/spotlight"}); !lit.empty())
+            return lit.front()->contentBounds().center();
+        if (sceneData<HubMemo>().mainMission.number > 1)
+            return pointOf("quest/close");
+        for (int step = gGuide().guideID(); step >= 1; --step)
+            if (const auto at = pointOf(ownMoves.at(static_cast<std::size_t>(step - 1))))
+                return at;
+        return {};
+    }
+};
+
+class MishapTest : public TutorialTest, public testing::WithParamInterface<std::tuple<int, Mishap>> {};
+
+TEST_P(MishapTest, ThePlayerGoesOnToTheEnd)
+{
+    const auto [step, mishap] = GetParam();
+    if (mishap == Mishap::refusal)
+        refuseFrom(step);
+    playTo(step);
+    if (mishap == Mishap::restart)
+        play("restart");
+    else if (mishap == Mishap::back)
+        play("back\nwait 600\nback");
+    playUntil(isFreeWithFirstReward);
+    EXPECT_EQ(userModel().officeLV, 2);
+
+    // A farewell that was cut short comes when the quest's window next closes.
+    play("tap #questBar\nback");
+    playUntil([] { return gGuide().guideID() == guideStep::finished; });
+    EXPECT_EQ(wasRefused, mishap == Mishap::refusal);
+    play("restart\nunseen #story\nunseen #lesson");
+    EXPECT_EQ(gGuide().guideID(), guideStep::finished);
+}
+
+std::string nameOf(const testing::TestParamInfo<MishapTest::ParamType>& info)
+{
+    constexpr std::array names{"restart", "refusal", "back"};
+    const auto [step, mishap] = info.param;
+    return fmt::format("{}At{}", names.at(static_cast<std::size_t>(mishap)), step);
+}
+
+INSTANTIATE_TEST_SUITE_P(AtEveryStep, MishapTest,
+                         testing::Combine(testing::Range(1, guideStep::farewell + 1),
+                                          testing::Values(Mishap::restart, Mishap::refusal, Mishap::back)),
+nameOf);
+
+TEST_F(TutorialTest, ASpotlightLetsGoOfAPlayerWhoCannotDoAsItAsks)
+{
+    const struct {
+        int step;
+        Amount& holding;
+    } cases[] = {{guideStep::levelServant, userModel().money},
+                 {guideStep::fight, userModel().soldier},
+                 {guideStep::promote, userModel().exp}};
+    game.excusedFields = {"money", "soldier", "exp"};
+    for (const auto& [step, holding] : cases) {
+        playUntil([&] { return gGuide().guideID() == step && game.sees({true, "lesson"}); });
+        const Amount held = std::exchange(holding, 0);
+        play(fmt::format("tap #{}\nback\nwait 600\nunseen #lesson",
+                         ownMoves.at(static_cast<std::size_t>(step - 1))));
+        EXPECT_EQ(gGuide().guideID(), step);
+        holding = held;
+    }
+    playUntil(isFreeWithFirstReward);
+}
+
+TEST_F(TutorialTest, RefusedCheckpointsHoldNobodyUp)
+{
+    for (const int checkpoint : {guideStep::promote, guideStep::claimQuest}) {
+        playTo(checkpoint);
+        game.intercept("010103", refusal);
+        wasRefused = false;
+        playUntil([this] { return wasRefused; });
+        EXPECT_EQ(gGuide().guideID(), checkpoint);
+    }
+    playUntil(isFreeWithFirstReward);
+}
+
+} // namespace
