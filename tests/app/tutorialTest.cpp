@@ -12,12 +12,14 @@ namespace {
 
 /// What a player who is shown nothing would tap, by step.
 constexpr std::array<std::string_view, guideStep::farewell> ownMoves{
-    "collection",    "coins/collect",   "food/collect", "soldiers/collect", "close",           "gBtn1",
-    "servant1",      "levelUp",         "close",        "close",            "toCityMap",       "campaign",
-    "current",       "fight",           "close",        "close",            "toMansion",       "topBar/portrait",
-    "promote",       "promotion/raise", "close",        "close",            "wives",           "close",
-    "close",         "questBar",        "quest/go",     "quest/go",         "coins/collect",   "questBar",
-    "quest/claim",   "quest/close"};
+    "collection",    "coins/collect",   "food/collect", "soldiers/collect",
+    "close",         "gBtn1",           "servant1",     "levelUp",
+    "close",         "close",           "toCityMap",    "campaign",
+    "current",       "fight",           "close",        "close",
+    "toMansion",     "topBar/portrait", "promote",      "promotion/raise",
+    "close",         "close",           "wives",        "close",
+    "close",         "questBar",        "quest/go",     "quest/go",
+    "coins/collect", "questBar",        "quest/claim",  "quest/close"};
 
 /// Whatever of these is in the way goes with a tap.
 constexpr std::string_view interludes[] = {"pictureGuide", "story/next", "intro", "result", "promoted", "recruiting"};
@@ -130,7 +132,7 @@ std::string nameOf(const testing::TestParamInfo<MishapTest::ParamType>& info)
 INSTANTIATE_TEST_SUITE_P(AtEveryStep, MishapTest,
                          testing::Combine(testing::Range(1, guideStep::farewell + 1),
                                           testing::Values(Mishap::restart, Mishap::refusal, Mishap::back)),
-nameOf);
+                         nameOf);
 
 TEST_F(TutorialTest, ASpotlightLetsGoOfAPlayerWhoCannotDoAsItAsks)
 {
@@ -144,8 +146,7 @@ TEST_F(TutorialTest, ASpotlightLetsGoOfAPlayerWhoCannotDoAsItAsks)
     for (const auto& [step, holding] : cases) {
         playUntil([&] { return gGuide().guideID() == step && game.sees({true, "lesson"}); });
         const Amount held = std::exchange(holding, 0);
-        play(fmt::format("tap #{}\nback\nwait 600\nunseen #lesson",
-                         ownMoves.at(static_cast<std::size_t>(step - 1))));
+        play(fmt::format("tap #{}\nback\nwait 600\nunseen #lesson", ownMoves.at(static_cast<std::size_t>(step - 1))));
         EXPECT_EQ(gGuide().guideID(), step);
         holding = held;
     }

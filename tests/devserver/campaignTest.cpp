@@ -4,7 +4,7 @@ namespace {
 
 using CampaignServer = ServerFixture;
 
-TEST_F(CampaignServer, ANewRoleWinsTheFirstChapterWithWhatItStartsWith)
+TEST_F(CampaignServer, ANewRoleWinsTheFirstChapterWithTheSoldiersOfItsFirstQuests)
 {
     start();
     signIn();
@@ -12,6 +12,8 @@ TEST_F(CampaignServer, ANewRoleWinsTheFirstChapterWithWhatItStartsWith)
     const Value login = send("010101_N", {{"nickName", "Новичок"}, {"figureID", 1001}, {"mg", ticket}});
     ASSERT_TRUE(isAccepted(login)) << login.dump();
 
+    // Quests 3, 5 and 9 pay these.
+    control("grant 1 1 0 3100");
     Value stage = login["map"];
     while (stage.at(3) != 6) {
         const Value answer = send("100101");

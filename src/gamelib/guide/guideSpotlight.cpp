@@ -50,7 +50,8 @@ public:
         if (area.isEmpty() || isCovered(*control, area.center()))
             return lesson.remove();
         const Point shift = area.center() - hole.center();
-        if (!lesson || std::max(std::abs(shift.x), std::abs(shift.y)) > slack || area.width() > hole.width() + 2 * slack)
+        if (!lesson || std::max(std::abs(shift.x), std::abs(shift.y)) > slack ||
+            area.width() > hole.width() + 2 * slack)
             light(area);
     }
 
@@ -120,7 +121,7 @@ private:
                                                .strokeColor = gColor::black,
                                                .align = onPanel ? Align::left : Align::center,
                                                .fitWidth = onPanel ? 0 : widthAlone,
-.width = onPanel ? widthOnPanel : 0}));
+                                               .width = onPanel ? widthOnPanel : 0}));
         const Rect block = layout::column(lines, {.gap = 10});
         plate->setSize(onPanel ? Size{panelWidth, std::max(block.height() + 56, 100.f)} : block.inset(-22).size());
 
