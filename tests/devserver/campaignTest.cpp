@@ -13,7 +13,7 @@ TEST_F(CampaignServer, ANewRoleWinsTheFirstChapterWithTheSoldiersOfItsFirstQuest
     ASSERT_TRUE(isAccepted(login)) << login.dump();
 
     // Quests 3, 5 and 9 pay these.
-    control("grant 1 1 0 3100");
+    server->control("grant", {"1", "1", "0", "3100"});
     Value stage = login["map"];
     while (stage.at(3) != 6) {
         const Value answer = send("100101");
