@@ -1,7 +1,6 @@
 #include "devserver/server.hpp"
 
 #include "devserver/services/services.hpp"
-#include "rules/tables/servedTables.hpp"
 #include "util/wire.hpp"
 
 namespace server {
@@ -124,10 +123,9 @@ Server::Server(Options options) : core(std::make_unique<Core>(std::move(options)
 
     core->transact([this] {
         const bool isNewWorld = core->world.roles().empty();
-        const Seconds today = core->now - core->now % secondsPerDay;
         if (isNewWorld)
-            core->world.editStates().get<Calendar>().opened = today;
-        core->tables = loadServedTables({.opened = core->world.states().get<Calendar>().opened, .today = today});
+            core->world.editStates().get<Calendar>().opened = core->now - core->now % secondsPerDay;
+        core->readTables();
         if (isNewWorld)
             createSimulatedPlayers(*core);
     });

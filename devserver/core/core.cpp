@@ -1,5 +1,7 @@
 #include "devserver/core/core.hpp"
 
+#include "rules/tables/servedTables.hpp"
+
 #include <chrono>
 
 namespace server {
@@ -57,6 +59,16 @@ void Core::attend(Role& role)
     beginDay(role);
     if (const Context context(*this, &role); context.doneToday(Deed::loginDay) == 0)
         context.count(Deed::loginDay);
+}
+
+void Core::readTables()
+{
+    const Seconds today = now - now % secondsPerDay;
+    if (tables && today == tablesDay)
+        return;
+    tables = loadServedTables({.opened = world.states().get<Calendar>().opened, .today = today});
+    tablesDay = today;
+    tableVersions.clear();
 }
 
 Seconds Core::readClock() const

@@ -44,6 +44,9 @@ struct Core {
     void beginDay(Role& role);
     /// The same for a role whose player has come, which counts as a day of logging in.
     void attend(Role& role);
+    /// Reads the tables unless that has been done today, so that the schedules which come round again move on.
+    /// A change sends every client that is logged in back to its login screen.
+    void readTables();
     Seconds readClock() const;
     void report(const std::string& line) const;
 
@@ -51,6 +54,8 @@ struct Core {
     Registry registry;
     World world;
     Tables tables;
+    /// The midnight before they were read.
+    Seconds tablesDay = 0;
     Random random;
     Switches switches;
     /// The moment of the running transaction.

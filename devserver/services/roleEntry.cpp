@@ -87,6 +87,8 @@ Value enterServer(Core& core, Request& request)
 
 Value logIn(Core& core, Role& role, const Value& data)
 {
+    // A login brings the client's tables up to date, which midnight would not.
+    core.readTables();
     core.attend(role);
     ++role.loginCount;
     Request request(core, &role, data);
