@@ -12,6 +12,7 @@
 #include "model/names.hpp"
 #include "model/userModel.hpp"
 #include "rules/tables/rows/propRow.hpp"
+#include "rules/tables/rows/servantPropRow.hpp"
 #include "rules/tables/rows/skinIndexRow.hpp"
 #include "ui/building.hpp"
 #include "ui/gMusic.hpp"
@@ -117,6 +118,17 @@ bool addPicture(Handle<Group> tile, const AwardEntry& award)
     }
 }
 
+/// What rises, above by how much. A tile has no room for more: the detail popup has the whole label.
+std::string servantLabel(const AwardEntry& award)
+{
+    if (const auto* fruit = ServantPropRow::byFormatNum(serverData().table<ServantPropRow>(), award.sub))
+        return fmt::format("{}\n+{}", getSpecialtyName(static_cast<int>(fruit->specialtyID)),
+                           numlib::YW(fruit->value * award.amount));
+    if (award.is(ServantSub::unlock))
+        return getFormatName(award);
+    return fmt::format("{}{}{}", getFormatName(award), award.is(ServantSub::lv) ? " " : "\n", numlib::YW(award.amount));
+}
+
 } // namespace
 
 std::string resIconPath(Resource resource)
@@ -144,8 +156,6 @@ AwardCell::AwardCell(const AwardCellOptions& options) : icon(createIcon(this, op
     if (entry.kind == AwardKind::none)
         return;
     if (options.showsAmount) {
-        if (entry.kind == AwardKind::servant)
-            newImage(icon, "assets/image/servant/nameBg/nameBg.png", 0, tileRect.bottom - 3)->setAnchor(anchor::bottom);
         // A small cell gets larger letters, which its own scale takes back.
         const float size = 19 * std::clamp(iconSize / options.size, 1.f, 1.5f);
         txtNum = ui::newStrokeText({.parent = this,
@@ -154,11 +164,17 @@ AwardCell::AwardCell(const AwardCellOptions& options) : icon(createIcon(this, op
                                     .isBold = true,
                                     .strokeColor = gColor::black,
                                     .offset = 2,
+                                    .lineGap = -4,
                                     .fitWidth = iconSize - 12,
+                                    .fitHeight = 2 * size,
                                     .x = tileRect.right - 7,
                                     .y = tileRect.bottom - 4,
                                     .anchor = anchor::bottomRight});
         setAmount(entry.amount);
+        if (entry.kind == AwardKind::servant)
+            newImageRect(icon, "assets/image/servant/nameBg/nameBg.png", {iconSize - 8, txtNum->height() + 10}, 0,
+                         tileRect.bottom - 3)
+                ->setAnchor(anchor::bottom);
     }
     setGlow(options.hasGlow);
 }
@@ -168,7 +184,7 @@ void AwardCell::setAmount(Amount amount)
     entry.amount = amount;
     if (!txtNum)
         return;
-    txtNum->setText((entry.kind == AwardKind::servant ? getFormatName(entry) : "") + " " + numlib::YW(amount));
+    txtNum->setText(entry.kind == AwardKind::servant ? servantLabel(entry) : " " + numlib::YW(amount));
     txtNum->setColor(amount < 0 ? gColor::warning : gColor::white);
 }
 

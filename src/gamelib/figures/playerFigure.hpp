@@ -1,9 +1,14 @@
 // A player's figure, head and badges. Every builder draws at its parent's origin.
 //
-//     createBody, createFullBody   a canvas of 750 x 1334; the hat's top is at y -330, the eyes at -216, the feet at
-//     305 createHead                   150 x 150, round createOfficeStamp            220 x 56       createOfficeNameImg
-//     220 x 40 createHonorImg               180 x 42       createOfficeOrTitel   250 x 60, or the stamp createVipImg 96
-//     x 36
+// createBody and createFullBody fill a canvas of 750 x 1334; the hat's top is at y -330, the eyes at -216, the feet
+// at 305. The other sizes:
+//
+//     createHead            150 x 150, round
+//     createOfficeStamp     220 x 56
+//     createOfficeNameImg   144 x 44, in two lines
+//     createHonorImg        180 x 42
+//     createOfficeOrTitel   250 x 60, or the stamp
+//     createVipImg          96 x 36
 #pragma once
 
 #include "engine/display/image.hpp"

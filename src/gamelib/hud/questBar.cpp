@@ -14,7 +14,7 @@ namespace {
 
 constexpr Rect bounds = Rect::around({}, {400, 84});
 constexpr float iconX = bounds.left + 42;
-constexpr float labelLeft = bounds.left + 92;
+constexpr float labelLeft = bounds.left + 100;
 constexpr int allDoneLevel = 1011;
 
 class AllDoneNotice : public Popup {

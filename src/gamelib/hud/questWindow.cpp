@@ -111,7 +111,7 @@ Handle<Group> QuestWindow::addTask(const MainQuest& quest)
                                               .text = "Цель: ",
                                               .value = progressOf(quest),
                                               .color = textColor,
-                                              .valueColor = Color::rgb(quest.isComplete ? 0x00ff00 : 0xff0000),
+                                              .valueColor = quest.isComplete ? gColor::green : gColor::warning,
                                               .width = textWidth})},
                        {.gap = 12, .x = -textWidth / 2, .anchor = anchor::left});
     well->setSize({contentWidth, lines.height() + 40});

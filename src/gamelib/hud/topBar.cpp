@@ -74,8 +74,8 @@ private:
         figures::createHead(portrait)->setScale(0.8f);
         newImage(portrait, "assets/image/hud/portraitRing.png");
         const auto office = figures::createOfficeNameImg(portrait, userModel().officeLV);
-        office->shrinkToFit({138, 30});
-        office->setY(68);
+        office->shrinkToFit({132, 44});
+        office->setY(75);
         gFunc::setTap(portrait, [] { gFunc::gotoScene("home.userView"); }, {.name = "portrait", .pressedScale = 0.92f});
     }
 

@@ -77,7 +77,7 @@ private:
         newImageRect(portrait, "assets/image/playerCard/mount.png", size);
 
         const auto rank = figures::createOfficeOrTitel(portrait, player.officeLV, player.honorID);
-        rank->setScale(0.85f);
+        rank->shrinkToFit({200, 56});
         layout::align(rank, frame, anchor::topRight, 16);
         if (player.vipLV > 0)
             layout::align(figures::createVipImg(portrait, player.vipLV), frame, anchor::topLeft, 20);
