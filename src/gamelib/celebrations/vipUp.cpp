@@ -88,7 +88,9 @@ Handle<Popup> VIPUp(int preVipLV, int curVipLV)
     const float height = headHeight + lineHeight * static_cast<float>(privileges.size()) + margin;
     const float top = -height / 2 + 40;
 
-    const auto popup = openPopup<Popup>(PopupOptions{.level = vipUpLevel, .dim = 0.8f, .closesOnTap = true});
+    const auto popup = openPopup<Popup>(PopupOptions{.dim = 0.8f, .closesOnBack = false, .closesOnTap = true});
+    // Unlike the shell's, this Back makes no sound.
+    sceneJump(popup->panel, vipUpLevel, [popup] { popup->close(); });
     popup->setName("vipUp");
     popup->outlivesScreen = true;
     popup->onClosed = [channel = gMusic().playEffect("up_bgm")] { gMusic().stopChannel(channel); };

@@ -1,7 +1,6 @@
 #include "gamelib/dialogs/textDialog.hpp"
 
 #include "engine/lists/scrollView.hpp"
-#include "ui/gMusic.hpp"
 #include "ui/layout.hpp"
 #include "ui/text.hpp"
 
@@ -43,11 +42,7 @@ public:
         addButtons(options, frame->localBounds().bottom - buttonsAboveFoot);
     }
 
-    void dismiss() override
-    {
-        gMusic().playEffect("button");
-        close(cancelListener);
-    }
+    void dismiss() override { close(cancelListener); }
 
 private:
     Handle<Group> addBody(const DialogOptions& options, Color textColor)

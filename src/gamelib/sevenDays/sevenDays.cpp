@@ -7,6 +7,7 @@
 #include "gamelib/sevenDays/dayViews.hpp"
 #include "gamelib/widgets/widgets.hpp"
 #include "model/timelib.hpp"
+#include "ui/layers.hpp"
 
 #include <fmt/format.h>
 
@@ -122,12 +123,12 @@ private:
     {
         offer = Offer::current();
         markCells(number);
-        // The flight's callback keeps Back held, and goes with the popup.
+        // No other day may be claimed before this one's newcomers have come. The shield goes with the popup.
         gUI::createAwardFullEffectFast({.parent = panel,
                                         .awards = reward,
                                         .y = buttonY - 60,
-                                        .onDone = [=, this, hold = gUI::holdBack("a day's reward flies up")] {
-                                            hold.release();
+                                        .onDone = [=, this, shield = ui::touchShield("a day's reward flies up")] {
+                                            shield.release();
                                             gUI::celebrateNewcomers(reward);
                                             scrollToFocusDay(scrollTime);
                                             showFocusDay();

@@ -5,7 +5,6 @@
 #include "gamelib/figures/fightAnimation.hpp"
 #include "gamelib/figures/servantFigure.hpp"
 #include "gamelib/navigation/features.hpp"
-#include "gamelib/sevenDays/sevenDays.hpp"
 #include "gamelib/share/shareView.hpp"
 #include "gamelib/widgets/recordStrip.hpp"
 #include "gamelib/widgets/widgets.hpp"
@@ -75,7 +74,6 @@ class CelebrationsView : public ViewOf<> {
         add("marry", "Свадьба", [] { marryAnimations(4); });
         add("firstVip", "Первый VIP", [] { VIPUp(0, 1); });
         add("vip", "VIP", [] { VIPUp(3, 5); });
-        add("sevenDays", "Семь дней", [] { createSeven([] { toast("Значок обновлён"); }); });
         add("recharge", "Пополнение", gotoRecharge);
         add("strike", "Удар", [this] { strike(this); });
         add("shareMap", "Поделиться", [] { createShareView({.shareID = ShareID::cityMap}); });
