@@ -15,7 +15,7 @@ constexpr int cellsOnPage = 24;
 constexpr Size cellSize{170, 176};
 constexpr float gap = 8;
 constexpr Size windowSize{160, 140};
-constexpr float particleScale = 0.3f;
+constexpr float particleScale = 0.5f;
 
 /// The paths of the descriptors or parameter files in these folders.
 std::vector<Path> describedIn(std::initializer_list<std::string_view> folders)
@@ -28,16 +28,20 @@ std::vector<Path> describedIn(std::initializer_list<std::string_view> folders)
     return files;
 }
 
-/// The frame that covers most, without its transparent border. A sheet that shows nothing is a failure.
+/// An effect as it is under way, a soldier in his stride, or else the sheet's first picture.
+Frame typicalFrame(const Sheet& sheet)
+{
+    for (const std::string_view prefix : {"", "f_walk/"})
+        if (const auto run = sheet.run(1, prefix); !run.empty())
+            return run[run.size() / 3];
+    return sheet.frames().empty() ? Frame{} : sheet.frames().begin()->second;
+}
+
 void showSheet(Handle<Group> window, Path file)
 {
-    const auto& frames = sheets().get(file.replace_extension().string()).frames();
-    const auto areaOf = [](const auto& entry) { return entry.second.source.width() * entry.second.source.height(); };
-    const auto largest = std::ranges::max_element(frames, {}, areaOf);
-    if (largest == frames.end() || areaOf(*largest) <= 1)
+    const Frame frame = typicalFrame(sheets().get(file.replace_extension().string()));
+    if (frame.source.width() <= 1)
         throw std::runtime_error(file.string() + " shows nothing");
-
-    const Frame& frame = largest->second;
     const Size size = frame.source.size();
     window->add<Image>(Frame{frame.picture, frame.source, size})
         ->setScale(std::min({1.f, windowSize.width / size.width, windowSize.height / size.height}));
