@@ -107,8 +107,21 @@ void RuntimeData::setSoundOpen(SoundSwitches switches)
 {
     sound = switches;
     storageData().saveSoundKey(switches);
-    for (int channel = 1; channel <= Audio::channelCount; ++channel)
-        audio().setVolume(channel, (channel == Audio::musicChannel ? switches.bgm : switches.effect) ? 1.0f : 0.0f);
+    applyVolumes();
+}
+
+void RuntimeData::mute()
+{
+    isMuted = true;
+    applyVolumes();
+}
+
+void RuntimeData::applyVolumes() const
+{
+    for (int channel = 1; channel <= Audio::channelCount; ++channel) {
+        const bool isOn = channel == Audio::musicChannel ? sound.bgm : sound.effect;
+        audio().setVolume(channel, isOn && !isMuted ? 1.0f : 0.0f);
+    }
 }
 
 bool isShownInLanguage(const std::vector<std::string>& channels)

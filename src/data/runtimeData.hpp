@@ -120,10 +120,15 @@ public:
     SoundSwitches soundOpen() const { return sound; }
     /// Sets the volumes and remembers the choice for the next run.
     void setSoundOpen(SoundSwitches switches);
+    /// Silence for the rest of the run, whatever the switches say; they are still remembered.
+    void mute();
 
 private:
+    void applyVolumes() const;
+
     const RouteOther noRoute;
     SoundSwitches sound;
+    bool isMuted = false;
 };
 
 inline RuntimeData& runtimeData()

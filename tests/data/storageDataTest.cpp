@@ -185,4 +185,17 @@ TEST_F(Storage, TheNextRunStartsWithTheSoundSwitchesAndTheLastServer)
     EXPECT_EQ(audio.volume(Audio::channelCount), 0);
 }
 
+TEST_F(Storage, TheSwitchesDoNotUndoAMuteAndTheNextRunHasNone)
+{
+    launch();
+    {
+        RuntimeData runtime;
+        runtime.mute();
+        runtime.setSoundOpen({.bgm = true, .effect = true});
+        EXPECT_EQ(audio.volume(Audio::musicChannel) + audio.volume(Audio::channelCount), 0);
+    }
+    const RuntimeData runtime;
+    EXPECT_EQ(audio.volume(Audio::musicChannel), 1);
+}
+
 } // namespace

@@ -2,7 +2,6 @@
 
 #include "data/runtimeData.hpp"
 #include "data/storageData.hpp"
-#include "engine/platform/audio.hpp"
 #include "engine/platform/device.hpp"
 #include "gamelib/navigation/scenes.hpp"
 #include "gamelib/widgets/widgets.hpp"
@@ -34,8 +33,7 @@ void enterAccount(const UserCenterAnswer& account)
 void silenceIfTheRouteSaysSo()
 {
     if (const RouteOther& route = runtimeData().other(); route.tiaoguo || route.isOpenSound)
-        for (int channel = 1; channel <= Audio::channelCount; ++channel)
-            audio().setVolume(channel, 0);
+        runtimeData().mute();
 }
 
 } // namespace
