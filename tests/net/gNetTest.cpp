@@ -12,7 +12,10 @@ const std::string restart = "Не удалось подключиться к с�
 
 class NetTest : public NetFixture {
 protected:
-    NetTest() { chooseServer({{"rec_Url", "http://recharge"}, {"chatUrl", "http://chat"}}); }
+    explicit NetTest(Settings settings = developmentSettings()) : NetFixture(std::move(settings))
+    {
+        chooseServer({{"rec_Url", "http://recharge"}, {"chatUrl", "http://chat"}});
+    }
 
     /// A call whose callbacks write into `heard` and hold a guard that `held` counts.
     NetCall request(const std::string& cmd, bool hasErrFunc = true)
@@ -47,6 +50,21 @@ protected:
 
     std::vector<std::string> heard;
     int held = 0;
+};
+
+/// A developer's build, whose wire is plain JSON.
+class SimulatorNetTest : public NetTest {
+protected:
+    SimulatorNetTest() : NetTest(simulatorSettings()) {}
+
+    static Settings simulatorSettings()
+    {
+        Settings settings = developmentSettings();
+        settings.device = DeviceKind::simulator;
+        settings.canPrint = true;
+        settings.jsonCheckUrl = "http://checker/";
+        return settings;
+    }
 };
 
 } // namespace
@@ -144,6 +162,17 @@ TEST_F(NetTest, EveryFailureEmptiesTheQueueAndShowsItsDialog)
         EXPECT_FALSE(network.isBusy());
     }
     EXPECT_EQ(user.ver, "v1");
+}
+
+TEST_F(SimulatorNetTest, PlainTextIsNoTransportFaultAndAMalformedAnswerCanBeChecked)
+{
+    net.call(request("a"));
+    EXPECT_THAT(network.next().body.value(), testing::StartsWith("light={"));
+    network.respond({.status = 200, .body = "{\"stat\":1,\t\"info\":[[1,],]}"});
+    ASSERT_EQ(dialogs.error.text, "Сбой данных");
+    dialogs.error.onVerify();
+    EXPECT_EQ(filelib::read(device.directories.documents / "jsonCheck.txt"), R"({"stat":1,"info":[[1]]})");
+    EXPECT_THAT(device.openedUrls, ElementsAre("http://checker/"));
 }
 
 TEST_F(NetTest, AFaultIsRetriedOnceAndAGoodAnswerResetsTheCount)

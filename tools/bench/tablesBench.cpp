@@ -9,8 +9,11 @@
 #include "rules/tables/rows/childIdentityRow.hpp"
 #include "rules/tables/rows/countryConfigRow.hpp"
 #include "rules/tables/rows/fixedHaloRow.hpp"
+#include "rules/tables/rows/mapNpcRow.hpp"
 #include "rules/tables/rows/mapRow.hpp"
+#include "rules/tables/rows/mapStrongholdRow.hpp"
 #include "rules/tables/rows/miracleRow.hpp"
+#include "rules/tables/rows/missionRows.hpp"
 #include "rules/tables/rows/officeRow.hpp"
 #include "rules/tables/rows/propRow.hpp"
 #include "rules/tables/rows/servantChatRow.hpp"
@@ -23,6 +26,7 @@
 #include "rules/tables/rows/skinBaseRow.hpp"
 #include "rules/tables/rows/skinIndexRow.hpp"
 #include "rules/tables/rows/specialtyRow.hpp"
+#include "rules/tables/rows/tradeLevelRow.hpp"
 #include "rules/tables/rows/vipRow.hpp"
 #include "rules/tables/rows/warehouseRuleRow.hpp"
 #include "rules/tables/rows/wifePositionRow.hpp"
@@ -60,10 +64,10 @@ void tablesParsedAndMapped(benchmark::State& state)
         server.loadAllConfig(Value::parse(text).value(), {});
         benchmark::DoNotOptimize(
             decodeRows<AcademyLvRow, ActiveTimeRow, BookExpRow, BookRow, ChildExpRow, ChildIdentityRow,
-                       CountryConfigRow, FixedHaloRow, MapRow, MiracleRow, OfficeRow, PropRow, ServantChatRow,
-                       ServantHaloBaseRow, ServantHaloRow, ServantHonorRow, ServantLVRow, ServantRow, ServantSkillRow,
-                       SkinBaseRow, SkinIndexRow, SpecialtyRow, VipRow, WarehouseRuleRow, WifePositionRow, WifeRow,
-                       WifeSkillExpRow>());
+                       CountryConfigRow, FixedHaloRow, MapNpcRow, MapRow, MapStrongholdRow, MiracleRow, MissionRow,
+                       OfficeRow, PropRow, ServantChatRow, ServantHaloBaseRow, ServantHaloRow, ServantHonorRow,
+                       ServantLVRow, ServantRow, ServantSkillRow, SkinBaseRow, SkinIndexRow, SpecialtyRow,
+                       TradeLevelRow, VipRow, WarehouseRuleRow, WifePositionRow, WifeRow, WifeSkillExpRow>());
     }
     state.SetBytesProcessed(state.iterations() * std::ssize(text));
 }
