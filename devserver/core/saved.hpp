@@ -21,12 +21,16 @@
     }
 
 /// The same for a struct declared elsewhere, in namespace `server`: `SAVED_TYPE(Book, it.bookID, it.bookLV);`.
+/// The fields of its bases are named too, in any order.
 #define SAVED_TYPE(Type, ...)                                                                                          \
     template <>                                                                                                        \
     struct FieldsOf<Type> {                                                                                            \
         static auto savedFields(auto& it)                                                                              \
         {                                                                                                              \
-            return std::pair(std::string_view(#__VA_ARGS__), std::tie(__VA_ARGS__));                                   \
+            const auto fields = std::tie(__VA_ARGS__);                                                                 \
+            static_assert(std::tuple_size_v<decltype(fields)> == saving::fieldCount<Type>(),                           \
+                          "every field of " #Type " must be named, once");                                             \
+            return std::pair(std::string_view(#__VA_ARGS__), fields);                                                  \
         }                                                                                                              \
     }
 
@@ -49,6 +53,24 @@ template <class T>
 concept Tuple = requires { std::tuple_size<T>::value; };
 template <class T>
 concept SelfSaving = requires(T& object, const Value& json) { object.load(json); };
+
+/// Initialises any field of `Whole` but none of its bases, so that braces reach into those field by field.
+template <class Whole>
+struct AnyField {
+    template <class Field>
+        requires(!std::is_base_of_v<Field, Whole>)
+    operator Field() const;
+};
+
+/// Of an aggregate, with those that it inherits: the most initialisers that it takes.
+template <class Whole, class... Taken>
+constexpr std::size_t fieldCount()
+{
+    if constexpr (requires { Whole{Taken{}..., AnyField<Whole>{}}; })
+        return fieldCount<Whole, Taken..., AnyField<Whole>>();
+    else
+        return sizeof...(Taken);
+}
 
 /// Takes the first name off "a, b, c" or "it.a, it.b".
 std::string_view takeName(std::string_view& names);
