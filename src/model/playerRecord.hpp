@@ -82,9 +82,6 @@ struct PlayerRecord : Holdings, FeatureSwitches {
     bool isOpenFaq = false;
     std::string isOpenFaqUrl;
 
-    /// The player last stood in the mansion, not on the city map.
-    bool inHome = true;
-
     /// Takes [stage code, chapter, stronghold, wave].
     void initCampaign(const Value& position);
     /// Takes [role, state id, ruler's name]; a list without the id changes nothing.
