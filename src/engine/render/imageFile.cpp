@@ -71,6 +71,8 @@ std::optional<Size> measure(const Path& file)
 
 std::optional<Bitmap> load(const Path& file)
 {
+    // The library starts its decoders on first use, which is not safe from several threads at once.
+    [[maybe_unused]] static const int decoders = IMG_Init(IMG_INIT_PNG | IMG_INIT_JPG);
     const Surface decoded(IMG_Load(file.c_str()), SDL_FreeSurface);
     const Surface rgba(decoded ? SDL_ConvertSurfaceFormat(decoded.get(), SDL_PIXELFORMAT_RGBA32, 0) : nullptr,
                        SDL_FreeSurface);

@@ -6,6 +6,7 @@
 
 std::shared_ptr<const Picture> Pictures::find(std::string_view path)
 {
+    isInDemand = true;
     std::string key(path);
     if (const auto known = byPath.find(key); known != byPath.end())
         return known->second;

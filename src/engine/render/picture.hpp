@@ -68,9 +68,12 @@ public:
     void forget(std::string_view path);
     /// Drops those that nothing shows.
     void releaseUnused();
+    /// Whether any picture has been asked for since the last call: the next frame may show new ones.
+    bool takeDemand() { return std::exchange(isInDemand, false); }
 
 private:
     std::unordered_map<std::string, std::shared_ptr<const Picture>> byPath;
+    bool isInDemand = false;
 };
 
 inline Pictures& pictures()

@@ -1,6 +1,8 @@
 #include "engine/render/renderer.hpp"
 
+#include "engine/display/image.hpp"
 #include "engine/display/stage.hpp"
+#include "engine/display/treeWalk.hpp"
 #include "engine/platform/glWindow.hpp"
 #include "engine/render/imageFile.hpp"
 #include "engine/render/treePainter.hpp"
@@ -35,6 +37,17 @@ private:
     GLuint storage = 0;
     GLuint framebuffer = 0;
 };
+
+std::vector<const Picture*> picturesInView(DisplayObject& root)
+{
+    std::vector<const Picture*> found;
+    forEachShown(root, [&](const DisplayObject& object) {
+        const auto* image = dynamic_cast<const Image*>(&object);
+        if (image && image->frame().picture && !image->clippedToContainers(image->contentBounds()).isEmpty())
+            found.push_back(image->frame().picture.get());
+    });
+    return found;
+}
 
 void clear(Color color)
 {
@@ -82,6 +95,8 @@ void Renderer::drawStage(int pixelWidth, int pixelHeight)
     Impl& gl = graphics();
     const Size window{static_cast<float>(pixelWidth), static_cast<float>(pixelHeight)};
     const Matrix placement = letterbox(window);
+    if (pictures().takeDemand())
+        gl.textures.prepare(picturesInView(*stage().root()));
     clear(Color::rgb(0x000000));
     gl.batch.begin(pixelWidth, pixelHeight, false);
     // Border pictures may fill the bands; whatever else must stay on the stage is in a container.

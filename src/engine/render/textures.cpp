@@ -5,7 +5,9 @@
 
 #include <GLES3/gl3.h>
 
+#include <atomic>
 #include <cstring>
+#include <thread>
 
 namespace {
 
@@ -39,19 +41,6 @@ void upload(const Bitmap& bitmap, int x, int y)
 {
     glTexSubImage2D(GL_TEXTURE_2D, 0, x, y, bitmap.width, bitmap.height, GL_RGBA, GL_UNSIGNED_BYTE,
                     bitmap.pixels.data());
-}
-
-/// A file that no longer decodes to the size that it promised is reported and shows nothing.
-Bitmap pixelsOf(const Picture& picture)
-{
-    if (picture.file().empty())
-        return picture.bitmap();
-    const auto width = static_cast<int>(picture.size().width);
-    const auto height = static_cast<int>(picture.size().height);
-    if (auto bitmap = imageFile::load(picture.file()); bitmap && bitmap->width == width && bitmap->height == height)
-        return std::move(*bitmap);
-    reportFailure("Failed to decode image '" + picture.file().string() + "'");
-    return {width, height, std::vector<std::uint8_t>(std::size_t{4} * width * height)};
 }
 
 /// Repeats the edge pixels once around, so that filtering never reaches a neighbour in the atlas.
@@ -91,6 +80,42 @@ Textures::~Textures()
     for (const auto& slot : owners)
         release(*slot);
     glDeleteTextures(1, &atlas);
+}
+
+void Textures::prepare(std::span<const Picture* const> wanted)
+{
+    std::vector<decltype(prepared)::iterator> jobs;
+    for (const Picture* picture : wanted) {
+        const TextureSlot& slot = slotOf(*picture);
+        if (picture->file().empty() || slot.atlasGeneration == generation || slot.own.texture != 0)
+            continue;
+        if (const auto [job, isNew] = prepared.try_emplace(picture); isNew)
+            jobs.push_back(job);
+    }
+    std::atomic<std::size_t> next = 0;
+    const auto work = [&] {
+        for (std::size_t i = next++; i < jobs.size(); i = next++)
+            jobs[i]->second = imageFile::load(jobs[i]->first->file());
+    };
+    std::vector<std::jthread> workers;
+    while (workers.size() + 1 < std::min<std::size_t>(jobs.size(), std::thread::hardware_concurrency()))
+        workers.emplace_back(work);
+    work();
+}
+
+/// A file that no longer decodes to the size that it promised is reported and shows nothing.
+Bitmap Textures::pixelsOf(const Picture& picture)
+{
+    if (picture.file().empty())
+        return picture.bitmap();
+    const auto width = static_cast<int>(picture.size().width);
+    const auto height = static_cast<int>(picture.size().height);
+    auto ready = prepared.extract(&picture);
+    auto bitmap = ready ? std::move(ready.mapped()) : imageFile::load(picture.file());
+    if (bitmap && bitmap->width == width && bitmap->height == height)
+        return std::move(*bitmap);
+    reportFailure("Failed to decode image '" + picture.file().string() + "'");
+    return {width, height, std::vector<std::uint8_t>(std::size_t{4} * width * height)};
 }
 
 std::optional<Point> Textures::allocate(int width, int height)
@@ -176,6 +201,7 @@ void Textures::endFrame()
         if (slot.use_count() == 1 || (bytes() > budgetBytes && slot->lastUsedFrame < frame))
             release(*slot);
     std::erase_if(owners, [](const auto& slot) { return slot->own.texture == 0; });
+    prepared.clear();
     ++frame;
 }
 

@@ -4,6 +4,8 @@
 #include "engine/render/picture.hpp"
 
 #include <functional>
+#include <map>
+#include <span>
 
 /// A picture's place in a texture: its pixel (x, y) lies at `origin + (x, y) * texel`.
 struct TextureRegion {
@@ -41,6 +43,8 @@ public:
     /// An opaque white texel, for plain fills.
     const TextureRegion& white() { return regionOf(whitePicture, {}); }
 
+    /// Decodes, on all cores at once, those of the files that the frame about to be drawn would decode one by one.
+    void prepare(std::span<const Picture* const> wanted);
     /// Frees the textures of pictures that have gone, and the longest unused while over the budget.
     void endFrame();
     std::size_t bytes() const;
@@ -55,6 +59,7 @@ private:
     const TextureRegion& place(const Picture& picture, const Rect& source);
     std::optional<Point> allocate(int width, int height);
     void release(TextureSlot& slot);
+    Bitmap pixelsOf(const Picture& picture);
 
     std::function<void()> flush;
     Picture whitePicture;
@@ -65,4 +70,5 @@ private:
     std::int64_t lastResetFrame;
     std::vector<std::shared_ptr<TextureSlot>> owners;
     std::size_t ownedBytes = 0;
+    std::map<const Picture*, std::optional<Bitmap>> prepared;
 };

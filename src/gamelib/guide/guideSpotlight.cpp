@@ -83,6 +83,8 @@ private:
     void addRing()
     {
         const float side = std::max(hole.width(), hole.height()) * 1.7f;
+        newImageRect(lesson, "assets/image/guide/roundHole.png", hole.size(), hole.center().x, hole.center().y)
+            ->setAlpha(gUI::spotlightDim);
         const auto ring = newGroup(lesson, hole.center().x, hole.center().y);
         ring->setName("spotlight");
         newImageRect(ring, "assets/image/guide/ring.png", {side, side});
