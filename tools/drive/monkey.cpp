@@ -136,11 +136,13 @@ private:
             // Back comes first for as long as it leads somewhere; a tap could as well lead further in.
             const std::string before = whereabouts();
             play("back");
-            // A few screens ignore Back, and are left by their button alone.
-            const auto buttons = findAll({true, "close"});
-            if (const auto at = buttons.empty() ? std::nullopt : uncoveredPoint(*buttons.front());
-                at && whereabouts() == before)
-                play(tapLine(*at));
+            // A few screens ignore Back, and are left by their button, or by a tap anywhere.
+            for (const char* name : {"close", "mask"}) {
+                const auto found = findAll({true, name});
+                const auto at = found.empty() ? std::nullopt : uncoveredPoint(*found.front());
+                if (at && whereabouts() == before)
+                    play(tapLine(*at));
+            }
             for (int taps = 0; taps < 3 && !isFree() && whereabouts() == before; ++taps)
                 play(tapAnything());
         }
