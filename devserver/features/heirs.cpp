@@ -120,6 +120,7 @@ void takeExam(Request& request)
 {
     Heir& heir = namedHeir(request);
     require(!heir.isAdult && heir.lv >= heir.getMaxLV(), "Наследник не готов к экзамену");
+    require(!heir.isVisit, "Наследник в учебной поездке и не может сдавать экзамен");
     heir.isAdult = true;
     calIdentityID(request.tables(), heir);
 }

@@ -2,6 +2,7 @@
 // only in the proposal that names it. On the server `married` is a wedding that the father has yet to hear of.
 #include "devserver/core/registry.hpp"
 #include "devserver/core/rows.hpp"
+#include "devserver/features/inLaws.hpp"
 #include "rules/heirRules.hpp"
 #include "rules/tables/rows/childIdentityRow.hpp"
 #include "util/numlib.hpp"
@@ -12,7 +13,6 @@ namespace server {
 namespace {
 
 constexpr int proposalDays = 3;
-constexpr int marriagesForInLaws = 1;
 constexpr Amount refundPercent = 80;
 constexpr std::size_t boardSize = 3, fullInbox = 3;
 constexpr int matchmakerBubble = 7;
@@ -225,7 +225,7 @@ Value enter(Request& request)
     }
     return {{"notice", notices},
             {"child", states},
-            {"info", Value::list(openInbox(request).size(), proposalDays, marriagesForInLaws)}};
+            {"info", Value::list(openInbox(request).size(), proposalDays, inLaws::marriagesForInLaws)}};
 }
 
 Value propose(Request& request)

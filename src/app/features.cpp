@@ -32,4 +32,5 @@ void registerFeatures(Features& features)
     FEATURE(Matchmaker);
     FEATURE(Outings);
     FEATURE(Prison);
+    FEATURE(InLaws);
 }

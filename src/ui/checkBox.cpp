@@ -13,6 +13,7 @@ CheckBox::CheckBox(const CheckBoxOptions& options)
       overFace(newImage(this, options.pathOver)),
       mark(newImage(this, options.check))
 {
+    mark->setName("check");
     if (!options.text.empty())
         newStrokeText({.parent = this,
                        .text = options.text,

@@ -1,0 +1,74 @@
+#include "scene/home/inLaws/heirPicker.hpp"
+
+#include "gamelib/family/heirWidgets.hpp"
+#include "gamelib/widgets/widgets.hpp"
+#include "model/userModel.hpp"
+#include "scene/home/inLaws/studyScenes.hpp"
+
+#include <fmt/format.h>
+
+namespace inLaws {
+
+HeirPicker::HeirPicker(QinJiaViewModel& model, UserID userID)
+    : InLawPopup(model, {.name = "heirs", .text = "Учебная поездка", .width = 680, .height = 860}), userID(userID)
+{
+    layout::row({newImage(content, picture("residence.png")), ui::newText({.parent = content,
+                                                                           .text = model.inLaw(userID).name,
+                                                                           .size = 28,
+                                                                           .color = gColor::yellow,
+                                                                           .fitWidth = 340})},
+                {.gap = 14, .y = 34});
+    const float listTop =
+        addRules({"1.Наследники, не сдавшие императорские экзамены, могут отправляться на учебу раз в день",
+                  "2.Выгода от учебных поездок: рост характ-к, на который влияет близость принимающей красавицы",
+                  "3.Наследники, уехавшие на учебу, не могут сдавать императорские экзамены"},
+                 74);
+    const std::vector<int> heirs = model.getChildStateList();
+    gUI::createRowView({.parent = content,
+                        .text = "Пока нет наследников, невозможно Учиться",
+                        .area = band(listTop, area().bottom),
+                        .rowNum = static_cast<int>(heirs.size()),
+                        .rowHeight = heirCardHeight,
+                        .createItemFunc = [=, this](Handle<Group> row, int index) { fillRow(row, heirs.at(index)); }});
+}
+
+void HeirPicker::fillRow(Handle<Group> row, int childID)
+{
+    const Heir& heir = userModel().childs.at(childID);
+    const auto card = addHeirCard(row, fmt::format("heir{}", childID), heir);
+    ui::newStrokeText({.parent = card,
+                       .text = heir.nickName,
+                       .size = 26,
+                       .color = family::colorOf(heir.sex),
+                       .x = heirCardTextX,
+                       .y = -44,
+                       .anchor = anchor::left});
+    family::addFacts({.parent = card,
+                      .facts = {{"Текущий уровень: ", fmt::format("{}/{}", heir.lv, heir.getMaxLV())},
+                                {"Текущие Характ-ки: ", std::to_string(heir.getTotalAttr()), gColor::golden}},
+                      .width = 290,
+                      .x = heirCardTextX,
+                      .y = 4});
+
+    if (const HeirState state = model.isChildVisit(childID); state != HeirState::free) {
+        ui::newStrokeText({.parent = card,
+                           .text = state == HeirState::away ? "В учебной поездке" : "Уже уехал на учебу",
+                           .color = gColor::warning,
+                           .width = 150,
+                           .x = heirCardButtonX});
+        return;
+    }
+    addCardButton(card, {.name = "send", .text = "Учиться", .onRelease = [=, this] {
+                             offerToSpend(studyCart, ", чтобы Учиться?", "Недостаточно предметов, нельзя Учиться!",
+                                          whileShown([=, this] { send(childID); }));
+                         }});
+}
+
+void HeirPicker::send(int childID)
+{
+    model.reqGotoVisit(userID, childID, whileShown([this] {
+                           parent()->add<Departure>(model.inLaw(userID).name, whileShown([this] { closeAtOnce(); }));
+                       }));
+}
+
+} // namespace inLaws

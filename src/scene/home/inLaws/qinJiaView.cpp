@@ -1,0 +1,167 @@
+#include "scene/home/inLaws/qinJiaView.hpp"
+
+#include "gamelib/family/heirWidgets.hpp"
+#include "gamelib/widgets/widgets.hpp"
+#include "scene/home/inLaws/heirPicker.hpp"
+#include "scene/home/inLaws/inLawPanel.hpp"
+#include "scene/home/inLaws/lettersPopup.hpp"
+#include "scene/home/inLaws/studyScenes.hpp"
+#include "scene/home/inLaws/visitRequests.hpp"
+#include "scene/home/matchmaker/api.hpp"
+
+#include <fmt/format.h>
+
+namespace inLaws {
+namespace {
+
+constexpr Rect listArea{20, 838, 730, 1238};
+constexpr float rowHeight = 100;
+constexpr float footY = 1282, footWidth = 320;
+constexpr int ruleStyle = 14;
+
+gUI::Rules rules(int marriages)
+{
+    return {{"", fmt::format("1. Родственником через брак считается игрок,  с которым вы породнились {} и более раз",
+                             marriages)},
+            {"", "2. Союзы наследников, письма и учебные поездки укрепляют дружбу между двумя сторонами"},
+            {"", "3. Для отправки письма требуется почтовый голубь x1. Для ответа на письмо  предметов не требуется. "
+                 "На каждое письмо можно дать только один ответ"},
+            {"", "4. Для учебной поездки требуется повозка x1. На учебу может отправиться только наследник, не сдавший "
+                 "императорские экзамены. После завершения учебной поездки, Характ-ки наследника повышаются (в "
+                 "зависимости от близости и статуса принимающей красавицы)"}};
+}
+
+} // namespace
+
+void QinJiaView::create()
+{
+    const auto frame = gUI::createScreenFrame({.parent = this,
+                                               .text = "Родня через брак",
+                                               .path = picture("reception.jpg"),
+                                               .rules = rules(model().marriagesForInLaws),
+                                               .ruleStyle = ruleStyle});
+    gUI::holdBack(frame);
+    listed = model().getNewMsgQinJiaList();
+    if (listed.empty())
+        createEmptyView(frame->content);
+    else
+        createMainView(frame->content);
+    showResults(0);
+}
+
+void QinJiaView::createEmptyView(Handle<Group> page)
+{
+    addFigure(page, figures::ownLook(), stageCenter.x);
+    gUI::createEmptyNotice({.parent = page,
+                            .text = fmt::format("У господина еще нет родственников через брак, породнитесь с одним "
+                                                "игроком {} раз, чтобы стать родственниками через брак",
+                                                model().marriagesForInLaws),
+                            .x = stageCenter.x,
+                            .y = 940});
+    family::addWayTo(page, "Храм брачных уз", " Породниться", matchmaker::sceneName)->setPosition(stageCenter.x, 1140);
+}
+
+void QinJiaView::createMainView(Handle<Group> page)
+{
+    selected = listed.front();
+    top = newGroup(page);
+    top->setName("inLaw");
+    list = gUI::createRowView({.parent = page,
+                               .area = listArea,
+                               .rowHeight = rowHeight,
+                               .isTableView = true,
+                               .createItemFunc = [this](Handle<Group> row, int index) { fillRow(row, index); }});
+    requestsButton = gUI::createCommonButton({.parent = page,
+                                              .name = "openRequests",
+                                              .text = "Просьбы о визите",
+                                              .btnType = gUI::Btn::gold,
+                                              .width = footWidth,
+                                              .x = listArea.left + footWidth / 2,
+                                              .y = footY,
+                                              .onRelease = [this] { openRequests(); }});
+    refreshSelect();
+    refreshRed();
+}
+
+void QinJiaView::fillRow(Handle<Group> row, int index)
+{
+    const UserID userID = listed.at(index);
+    const auto card = family::addRowCard(row, fmt::format("row{}", index + 1), userID == selected, [=, this] {
+        selected = userID;
+        refreshSelect();
+    });
+    fillInLawRow(card, model().inLaw(userID));
+}
+
+void QinJiaView::refreshSelect()
+{
+    top->removeChildren();
+    showInLaw(top, model().inLaw(selected),
+              {.onLetters = [this] { openLetters(); },
+               .onStudy = [this] { openHeirPicker(); },
+               .onRecall = [this] { recall(); },
+               .onBlock = [this] { offerBlock(); }});
+    list->reload(static_cast<int>(listed.size()));
+}
+
+void QinJiaView::refreshRed()
+{
+    gUI::setRedDot(requestsButton, model().isNewCome);
+}
+
+void QinJiaView::openLetters()
+{
+    if (model().inLaw(selected).isBlocked) {
+        gUI::toast("Письма от этого игрока заблокированы");
+        return;
+    }
+    model().reqChatMessage(selected, whileShown([this, userID = selected] {
+                               add<LettersPopup>(model(), userID)->onClosed = [this] { refreshSelect(); };
+                           }));
+}
+
+void QinJiaView::openHeirPicker()
+{
+    add<HeirPicker>(model(), selected)->onClosed = [this] { refreshSelect(); };
+}
+
+void QinJiaView::recall()
+{
+    model().reqGoBackVisit(selected, whileShown([this] {
+                               refreshSelect();
+                               gUI::showTextOption(
+                                   {.text = "Отозван, вернулось повозок +1", .showType = gUI::ShowType::okAlone});
+                           }));
+}
+
+void QinJiaView::offerBlock()
+{
+    const bool wasBlocked = model().inLaw(selected).isBlocked;
+    const auto onDone = whileShown([=, this] {
+        gUI::toast(wasBlocked ? "Блокировка снята" : "Игрок заблокирован");
+        refreshSelect();
+    });
+    gUI::showTextOption(
+        {.text = wasBlocked ? "Разблокировать письма этого игрока?" : "Заблокировать письма этого игрока?",
+         .okListener = [=, this] {
+             if (model().curBanTimes < model().maxBanTimes)
+                 return model().reqBanChat(selected, onDone);
+             gUI::toast(fmt::format("Количество блокировок сегодня уже достигло {}, пожалуйста возвращайтесь завтра",
+                                    model().maxBanTimes));
+         }});
+}
+
+void QinJiaView::openRequests()
+{
+    model().reqVisitRequest(whileShown([this] { add<VisitRequests>(model())->onClosed = [this] { refreshRed(); }; }));
+}
+
+void QinJiaView::showResults(std::size_t first)
+{
+    if (first < model().successMessage.size())
+        add<StudyResult>(Student::ownHeir, model().successMessage[first])->onClosed = [=, this] {
+            showResults(first + 1);
+        };
+}
+
+} // namespace inLaws

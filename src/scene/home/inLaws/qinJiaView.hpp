@@ -1,0 +1,33 @@
+// The in-laws' screen: the chosen in-law above, with what can be done for him, and the list of them all below.
+#pragma once
+
+#include "gamelib/navigation/view.hpp"
+#include "gamelib/widgets/rowView.hpp"
+#include "scene/home/inLaws/qinJiaViewModel.hpp"
+
+namespace inLaws {
+
+class QinJiaView : public ViewOf<QinJiaViewModel> {
+    void create() override;
+    void createMainView(Handle<Group> page);
+    void createEmptyView(Handle<Group> page);
+    void fillRow(Handle<Group> row, int index);
+    /// The panel and the rows, which keep their places until the next entry.
+    void refreshSelect();
+    void refreshRed();
+
+    void openLetters();
+    void openHeirPicker();
+    void recall();
+    void offerBlock();
+    void openRequests();
+    /// One after the other, from that one on.
+    void showResults(std::size_t first);
+
+    Handle<Group> top, requestsButton;
+    Handle<gUI::RowView> list;
+    std::vector<UserID> listed;
+    UserID selected = 0;
+};
+
+} // namespace inLaws

@@ -1,0 +1,272 @@
+#include "scene/home/inLaws/qinJiaViewModel.hpp"
+
+#include "gamelib/dialogs/toast.hpp"
+#include "gamelib/requests/playerRequests.hpp"
+#include "model/userModel.hpp"
+#include "net/logServerUtil.hpp"
+#include "util/utf8.hpp"
+
+#include <algorithm>
+
+namespace inLaws {
+namespace {
+
+Heir& knownHeir(const Value& childID)
+{
+    const auto found = userModel().childs.find(childID.int32());
+    if (found == userModel().childs.end())
+        throw BadAnswer("an unknown heir");
+    return found->second;
+}
+
+/// The heir as it comes home from its studies.
+Heir returnedHeir(const Value& row)
+{
+    Heir heir = knownHeir(row.at(1));
+    heir.lv = row.at(2).int32();
+    heir.exp = row.at(3).integer();
+    heir.attributes = attributesFrom(row, 4);
+    heir.trainTimes = row.at(8).int32();
+    heir.trainTime = row.at(9).integer();
+    heir.isVisit = false;
+    return heir;
+}
+
+/// An exchange sort, which decides the order of equal friends.
+std::vector<InLawRow> getMaxFriendNum(std::vector<InLawRow> rows)
+{
+    for (auto row = rows.begin(); row != rows.end(); ++row) {
+        for (auto later = row + 1; later != rows.end(); ++later) {
+            if (row->friendship < later->friendship)
+                std::iter_swap(row, later);
+        }
+    }
+    return rows;
+}
+
+bool isAmong(const std::vector<int>& ids, int id)
+{
+    return std::ranges::find(ids, id) != ids.end();
+}
+
+void spend(int propID, std::string way)
+{
+    userModel().reduce(AwardEntry::item(propID, 1));
+    logServerUtil().logItemUse(propID, 1, std::move(way));
+}
+
+} // namespace
+
+HeirStates HeirStates::from(const Value& lists)
+{
+    return {.studiedToday = lists.at(1).map(&Value::int32), .away = lists.at(2).map(&Value::int32)};
+}
+
+void QinJiaViewModel::reqEnter(Callback<> onEntered)
+{
+    gReq::reqChild(keepingAlive([=, this](const Value&) {
+        call({{"cmd", "220100"}}, [=, this](const Value& answer) {
+            mappingEnter(answer);
+            onEntered();
+        });
+    }));
+}
+
+void QinJiaViewModel::mappingEnter(const Value& answer)
+{
+    const Value& config = answer["config"];
+    isNewCome = config.at(1).flagOr();
+    letterCapacity = config.at(3).int32();
+    curBanTimes = config.at(4).int32();
+    maxBanTimes = config.at(5).int32();
+    marriagesForInLaws = config.at(6).int32();
+    tSortQinJiaList = getMaxFriendNum(answer["info"].map(InLawRow::from));
+    successMessage = answer["successMessage"].map(StudyResultRow::from);
+    tChildState = HeirStates::from(answer["child"]);
+
+    for (const Heir& heir : answer["childInfo"].map(returnedHeir))
+        userModel().childs.at(heir.childID) = heir;
+    userModel().changed.emit();
+}
+
+void QinJiaViewModel::reqGotoVisit(UserID relativeID, int childID, Callback<> onDone)
+{
+    call({{"cmd", "220102"}, {"childID", childID}, {"relativeID", relativeID}}, [=, this](const Value& answer) {
+        const auto row = InLawRow::from(answer["info"]);
+        editInLaw(row.userID) = row;
+        userModel().childs.at(childID).isVisit = true;
+        tChildState.away.push_back(childID);
+        spend(studyCart, "Навестить родственников через брак");
+        onDone();
+    });
+}
+
+void QinJiaViewModel::reqGoBackVisit(UserID relativeID, Callback<> onDone)
+{
+    call({{"cmd", "220103"}, {"relativeID", relativeID}}, [=, this](const Value& answer) {
+        const auto row = InLawRow::from(answer["info"]);
+        const auto states = HeirStates::from(answer["child"]);
+        Heir& heir = knownHeir(answer["visitChild"]);
+        editInLaw(row.userID) = row;
+        tChildState = states;
+        heir.isVisit = false;
+        userModel().award(AwardEntry::item(studyCart, 1));
+        onDone();
+    });
+}
+
+void QinJiaViewModel::reqVisitRequest(Callback<> onDone)
+{
+    call({{"cmd", "220101"}}, [=, this](const Value& answer) {
+        const auto wives = answer["wives"].map(&Value::int32);
+        tVisitList = answer["request"].map(VisitRequestRow::from);
+        tWifeState = wives;
+        isNewCome = isNewCome && !tVisitList.empty();
+        onDone();
+    });
+}
+
+void QinJiaViewModel::reqRefuseVisit(UserID relativeID, Callback<> onDone)
+{
+    call({{"cmd", "220104"}, {"relativeID", relativeID}}, [=, this](const Value&) {
+        dropRequests(relativeID);
+        onDone();
+    });
+}
+
+void QinJiaViewModel::reqAgreeVisit(const VisitRequestRow& request, int wifeID, Callback<const Hosting&> onDone)
+{
+    call({{"cmd", "220105"}, {"relativeID", request.userID}, {"wifeID", wifeID}}, [=, this](const Value& answer) {
+        const Value& info = answer["info"];
+        Hosting hosting{.agreeState = static_cast<HostingOutcome>(info.at(2).int32())};
+        if (hosting.agreeState == HostingOutcome::hosted) {
+            hosting.result = {.otherName = request.name,
+                              .wifeID = wifeID,
+                              .heirName = request.heir.nickName,
+                              .increase = info.at(1).integer(),
+                              .totalBefore = info.at(3).integer()};
+            tWifeState.push_back(wifeID);
+        }
+        dropRequests(request.userID);
+        onDone(hosting);
+    });
+}
+
+void QinJiaViewModel::dropRequests(UserID relativeID)
+{
+    std::erase_if(tVisitList, [=](const auto& one) { return relativeID == everybody || one.userID == relativeID; });
+    isNewCome = isNewCome && !tVisitList.empty();
+}
+
+void QinJiaViewModel::reqChatMessage(UserID targetUserID, Callback<> onDone)
+{
+    call({{"cmd", "220107"}, {"targetUserID", targetUserID}}, [=, this](const Value& answer) {
+        chatInfo = answer["info"].map(LetterRow::from);
+        onDone();
+    });
+}
+
+void QinJiaViewModel::reqSendMessage(UserID targetUserID, std::string_view typed, Callback<> onDone)
+{
+    sendLetter({{"cmd", "220106"}, {"targetUserID", targetUserID}}, typed, [=, this] {
+        editInLaw(targetUserID).friendship += friendshipPerLetter;
+        spend(carrierPigeon, "Письма от родственников через брак");
+        onDone();
+    });
+}
+
+void QinJiaViewModel::reqReSend(UserID targetUserID, std::int64_t privateMsgID, std::string_view typed,
+                                Callback<> onDone)
+{
+    sendLetter({{"cmd", "220110"}, {"targetUserID", targetUserID}, {"privateMsgID", privateMsgID}}, typed,
+               std::move(onDone));
+}
+
+void QinJiaViewModel::sendLetter(Value request, std::string_view typed, Callback<> onSent)
+{
+    const std::string text = numlib::checkInput(typed).text;
+    if (text.empty() || common::ulen(typed) > longestInLawLetter) {
+        gUI::toast(text.empty() ? "Напишите письмо, пажалуйста." : "Напишите менее 120 алфавитов в каждом письме.");
+        return;
+    }
+    request.set("msgContent", numlib::transferred(text, numlib::Transfer::escape));
+    call(std::move(request), [=, this](const Value& answer) {
+        chatInfo = answer["info"].map(LetterRow::from);
+        onSent();
+    });
+}
+
+void QinJiaViewModel::reqHadRead(UserID targetUserID, std::int64_t privateMsgID, Callback<> onDone)
+{
+    call({{"cmd", "220108"}, {"targetUserID", targetUserID}, {"privateMsgID", privateMsgID}},
+         [=, this](const Value& answer) {
+             if (answer["info"].at(1).integer() == 0)
+                 editInLaw(targetUserID).unread = 0;
+             for (LetterRow& letter : chatInfo)
+                 letter.isRead = letter.isRead || letter.privateMsgID == privateMsgID;
+             onDone();
+         });
+}
+
+void QinJiaViewModel::reqBanChat(UserID targetUserID, Callback<> onDone)
+{
+    call({{"cmd", "220109"}, {"targetUserID", targetUserID}}, [=, this](const Value&) {
+        InLawRow& row = editInLaw(targetUserID);
+        row.isBlocked = !row.isBlocked;
+        ++curBanTimes;
+        onDone();
+    });
+}
+
+std::size_t QinJiaViewModel::indexOf(UserID userID) const
+{
+    const auto found = std::ranges::find(tSortQinJiaList, userID, &InLawRow::userID);
+    if (found == tSortQinJiaList.end())
+        throw BadAnswer("an unknown in-law");
+    return static_cast<std::size_t>(found - tSortQinJiaList.begin());
+}
+
+std::vector<UserID> QinJiaViewModel::getNewMsgQinJiaList() const
+{
+    std::vector<UserID> ids;
+    for (const bool hasNewLetters : {true, false}) {
+        for (const InLawRow& row : tSortQinJiaList) {
+            if (row.hasNewLetters() == hasNewLetters)
+                ids.push_back(row.userID);
+        }
+    }
+    return ids;
+}
+
+HeirState QinJiaViewModel::isChildVisit(int childID) const
+{
+    if (isAmong(tChildState.away, childID))
+        return HeirState::away;
+    return isAmong(tChildState.studiedToday, childID) ? HeirState::studiedToday : HeirState::free;
+}
+
+std::vector<int> QinJiaViewModel::getChildStateList() const
+{
+    std::vector<int> ids;
+    for (const auto& [childID, heir] : userModel().childs) {
+        if (!heir.isAdult && !heir.nickName.empty())
+            ids.push_back(childID);
+    }
+    std::ranges::sort(ids, {}, [this](int id) { return std::pair(isChildVisit(id) != HeirState::free, id); });
+    return ids;
+}
+
+bool QinJiaViewModel::isWifeVisit(int wifeID) const
+{
+    return isAmong(tWifeState, wifeID);
+}
+
+std::vector<int> QinJiaViewModel::getWifeState() const
+{
+    std::vector<int> ids = userModel().getNotExileWives();
+    std::ranges::sort(ids, {},
+                      [this](int id) { return std::tuple(isWifeVisit(id), -userModel().wives.at(id).favor, id); });
+    return ids;
+}
+
+} // namespace inLaws

@@ -1,0 +1,158 @@
+#include "scene/home/inLaws/visitRequests.hpp"
+
+#include "gamelib/family/heirWidgets.hpp"
+#include "gamelib/figures/familyFigure.hpp"
+#include "gamelib/widgets/widgets.hpp"
+#include "model/names.hpp"
+#include "model/userModel.hpp"
+#include "scene/home/inLaws/studyScenes.hpp"
+
+#include <fmt/format.h>
+
+namespace inLaws {
+namespace {
+
+constexpr float listBottom = 746, footY = 796;
+constexpr int rowsPerBatch = 7;
+constexpr Size wifeCell{316, 440};
+
+} // namespace
+
+VisitRequests::VisitRequests(QinJiaViewModel& model)
+    : InLawPopup(model, {.name = "requests", .text = "Просьбы о визите", .width = 680, .height = 860})
+{
+    list = gUI::createRowView({.parent = content,
+                               .text = "Пока нет информации о визитах родственников через брак",
+                               .area = band(10, listBottom),
+                               .rowHeight = heirCardHeight,
+                               .delayRow = rowsPerBatch,
+                               .createItemFunc = [this](Handle<Group> row, int index) { fillRow(row, index); }});
+    count = gUI::createValueLine(
+        {.parent = content, .name = "count", .text = "Сообщений с просьбами: ", .x = area().left + 14, .y = footY});
+    gUI::createCommonButton({.parent = content,
+                             .name = "refuseAll",
+                             .text = "Отказать всем",
+                             .btnType = gUI::Btn::jade,
+                             .width = 240,
+                             .x = area().right - 130,
+                             .y = footY,
+                             .onRelease = [this] { refuse(QinJiaViewModel::everybody); }});
+    refresh();
+}
+
+void VisitRequests::refresh()
+{
+    shown = model.tVisitList;
+    list->reload(static_cast<int>(shown.size()));
+    count->setValue(std::to_string(shown.size()));
+}
+
+void VisitRequests::fillRow(Handle<Group> row, int index)
+{
+    const VisitRequestRow& request = shown.at(index);
+    const auto card = addHeirCard(row, fmt::format("request{}", index + 1), request.heir);
+    family::addFacts({.parent = card,
+                      .facts = {{"Родственники через брак: ", request.name, gColor::yellow}},
+                      .width = 470,
+                      .x = heirCardTextX,
+                      .y = -58});
+    family::addFacts({.parent = card,
+                      .facts = {{"наследников: ", request.heir.nickName, family::colorOf(request.heir.sex)},
+                                {"Характ-ки: ", std::to_string(request.heirTotal), gColor::golden}},
+                      .step = 46,
+                      .width = 290,
+                      .x = heirCardTextX,
+                      .y = -6});
+    addCardButton(card, {.name = "accept", .text = "Принять", .y = -10, .onRelease = [=, this] {
+                             parent()->add<WifePicker>(model, request)->onClosed = whileShown([this] { refresh(); });
+                         }});
+    addCardButton(card, {.name = "refuse",
+                         .text = "Отказать",
+                         .btnType = gUI::Btn::jade,
+                         .y = 50,
+                         .onRelease = [this, userID = request.userID] { refuse(userID); }});
+}
+
+void VisitRequests::refuse(UserID userID)
+{
+    if (shown.empty()) {
+        gUI::toast("Нет запросов, на которые можно отказать");
+        return;
+    }
+    model.reqRefuseVisit(userID, whileShown([=, this] {
+                             gUI::toast(userID == QinJiaViewModel::everybody ? "Отказ в один клик завершен"
+                                                                             : "Отказано");
+                             refresh();
+                         }));
+}
+
+WifePicker::WifePicker(QinJiaViewModel& model, VisitRequestRow request)
+    : InLawPopup(model, {.name = "wives", .text = "Выбор красавицы", .width = 680, .height = 1080}),
+      request(std::move(request))
+{
+    const float listTop = addRules({"1.Каждая красавица может принять у себя ученика только раз в день",
+                                    "2.Принимающая красавица проведет развитие наследника родственников через брак"},
+                                   10);
+    const std::vector<int> wives = model.getWifeState();
+    gUI::createRowView({.parent = content,
+                        .text = "Пока нет красавиц, готовых принять учеников",
+                        .area = band(listTop, area().bottom),
+                        .rowNum = static_cast<int>(wives.size() + 1) / 2,
+                        .rowHeight = wifeCell.height,
+                        .isTableView = true,
+                        .createItemFunc = [=, this](Handle<Group> row, int index) {
+                            addCard(row, wives.at(2 * index), -wifeCell.width / 2);
+                            if (2 * index + 1 < std::ssize(wives))
+                                addCard(row, wives.at(2 * index + 1), wifeCell.width / 2);
+                        }});
+}
+
+void WifePicker::addCard(Handle<Group> row, int wifeID, float x)
+{
+    const Wife& wife = userModel().wives.at(wifeID);
+    const auto card = gUI::createPlate({.parent = row,
+                                        .name = fmt::format("wife{}", wifeID),
+                                        .width = wifeCell.width - 10,
+                                        .height = wifeCell.height - 10,
+                                        .x = x});
+    const auto figure = figures::wife::createFullBody(newGroup(card, 0, -40), wife);
+    figure->setScale(0.37f);
+    figures::wife::createNameImg(newGroup(card, 0, 152), wifeID);
+    family::addFacts({.parent = card,
+                      .facts = {{"Близость: ", std::to_string(wife.favor), gColor::pink1}},
+                      .size = 20,
+                      .y = 190,
+                      .anchor = anchor::center});
+    if (model.isWifeVisit(wifeID)) {
+        gUI::fillGrey(figure);
+        newImage(card, picture("hosted.png"))->setName("hosted");
+    } else {
+        gFunc::setTap(card, [=, this] { offerHosting(wifeID); }, {.pressedScale = 0.97f});
+    }
+}
+
+void WifePicker::offerHosting(int wifeID)
+{
+    const auto onAnswer = whileShown([this](const Hosting& hosting) { showOutcome(hosting); });
+    gUI::showTextOption(
+        {.text = fmt::format("Разрешить {}принять наследников родственников через брак", getWifeName(wifeID)),
+         .okListener = whileShown([=, this] { model.reqAgreeVisit(request, wifeID, onAnswer); })});
+}
+
+void WifePicker::showOutcome(const Hosting& hosting)
+{
+    switch (hosting.agreeState) {
+    case HostingOutcome::hosted:
+        parent()->add<StudyResult>(Student::guest, hosting.result)->onClosed = whileShown([this] { closeAtOnce(); });
+        return;
+    case HostingOutcome::withdrawn:
+        gUI::toast("Ты поздно пришел, родственники через брак уже отозвали свое предложение");
+        break;
+    case HostingOutcome::expired:
+        gUI::toast("Ты поздно пришел, запрос об учебе от родственников через брак уже истек");
+        break;
+    }
+    closeAtOnce();
+}
+
+} // namespace inLaws
