@@ -1,5 +1,7 @@
 #include "devserver/services/services.hpp"
+#include "rules/tables/servedTables.hpp"
 #include "rules/tables/tableCatalog.hpp"
+#include "rules/tables/tableFiles.hpp"
 #include "util/cipher.hpp"
 
 namespace server {
@@ -60,6 +62,27 @@ const std::string& totalVersion(Core& core)
 {
     versions(core);
     return core.totalVersion;
+}
+
+void renewSale(Core& core)
+{
+    const std::string table = "favourable";
+    const Seconds today = core.now - core.now % secondsPerDay;
+    Value rows = TableFiles::inFolder(TableFolders().rows).readRows(table, {{"today", static_cast<double>(today)}});
+    if (rows != core.tables->rows(table))
+        replaceRows(core, table, std::move(rows));
+}
+
+void replaceRows(Core& core, const std::string& table, Value rows)
+{
+    TableSet::RowsByName all;
+    for (const auto& [id, name] : core.tables->catalog().namesById())
+        all[name] = core.tables->rows(name);
+    all[table] = std::move(rows);
+    // The catalog lives on with the set that it came from.
+    const std::shared_ptr<const TableCatalog> catalog(core.tables, &core.tables->catalog());
+    core.tables = std::make_shared<TableSet>(catalog, std::move(all));
+    core.tableVersions.clear();
 }
 
 void registerConfiguration(Core& core)

@@ -78,17 +78,12 @@ void renewTables(Core& core)
 void addManyItems(Core& core, Context& context, Amount count)
 {
     constexpr int firstID = 100'001;
-    TableSet::RowsByName rows;
-    for (const auto& [id, name] : core.tables->catalog().namesById())
-        rows[name] = core.tables->rows(name);
+    Value rows = core.tables->rows("props");
     for (int propID = firstID; propID < firstID + count; ++propID) {
-        rows["props"].push(Value::list(propID, fmt::format("Диковина {}", propID - firstID + 1), propID, "", 0));
+        rows.push(Value::list(propID, fmt::format("Диковина {}", propID - firstID + 1), propID, "", 0));
         context.role().props[propID].number = 1;
     }
-    // The catalog lives on with the set that it came from.
-    const std::shared_ptr<const TableCatalog> catalog(core.tables, &core.tables->catalog());
-    core.tables = std::make_shared<TableSet>(catalog, std::move(rows));
-    renewTables(core);
+    replaceRows(core, "props", std::move(rows));
 }
 
 void registerServerControls(Core& core)

@@ -91,7 +91,7 @@ bool applyItemEffect(Request& request, ItemUse& use)
 
     for (const auto& [award, uses] : yields) {
         use.awards.push_back(award.times(uses));
-        if (request["cmd"] == "050104")
+        if (request["cmd"] == "050104" && use.count > 1)
             use.shownAwards.push(Value::list(use.awards.back().toValue(), uses));
     }
     return true;

@@ -89,6 +89,7 @@ Value logIn(Core& core, Role& role, const Value& data)
 {
     // A login brings the client's tables up to date, which midnight would not.
     core.readTables();
+    renewSale(core);
     core.attend(role);
     ++role.loginCount;
     Request request(core, &role, data);

@@ -31,6 +31,10 @@ bool isTicketValid(const Core& core, const std::string& guid, const std::string&
 
 /// The `ver_a` of the tables.
 const std::string& totalVersion(Core& core);
+/// Moves the sale of the shop's packages on to the present day. A changed table ends the running sessions, so this
+/// waits for a login.
+void renewSale(Core& core);
+void replaceRows(Core& core, const std::string& table, Value rows);
 
 /// A role with the seeds of `Seed::everyRole`, and then those of `seed`.
 Role& createRole(Core& core, int areaType, std::string guid, std::string nickName, int figureID, Seed seed);

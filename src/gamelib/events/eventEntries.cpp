@@ -5,6 +5,8 @@
 #include "engine/platform/device.hpp"
 #include "gamelib/events/offerEntries.hpp"
 #include "gamelib/events/screenEntry.hpp"
+#include "gamelib/hud/welfareEntry.hpp"
+#include "gamelib/navigation/scenes.hpp"
 #include "model/userModel.hpp"
 
 namespace events {
@@ -23,7 +25,7 @@ public:
         builders.emplace_back([] { return communityIcon("facebook", settings().facebookUrl); });
         builders.emplace_back([] { return communityIcon("vk", settings().vkUrl); });
         addStandingEvents();
-        if (!runtimeData().other().tiaoguo) {
+        if (!runtimeData().other().tiaoguo && scenes().has(welfareSceneName)) {
             add(vipGiftIcon);
             add(cardIcon);
         }

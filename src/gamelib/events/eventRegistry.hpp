@@ -31,12 +31,6 @@ struct EventParams {
     int openType = 0;
 };
 
-/// The scene parameters of "active.activeView".
-struct WelfareParams {
-    /// The page to open; 0 leaves the choice to the screen.
-    int activeType = 0;
-};
-
 /// The scene parameters of "active.multiActiveView".
 struct UniversalEventParams {
     int activeID = 0;

@@ -5,6 +5,7 @@
 #include "gamelib/events/eventRegistry.hpp"
 #include "gamelib/events/schedules.hpp"
 #include "gamelib/hud/hubMemo.hpp"
+#include "gamelib/hud/welfareEntry.hpp"
 #include "gamelib/navigation/scenes.hpp"
 #include "gamelib/requests/progressRequests.hpp"
 #include "gamelib/sevenDays/sevenDays.hpp"
@@ -16,10 +17,9 @@
 namespace events {
 namespace {
 
-constexpr int sevenDaysPoint = 26;
+using Page = WelfareEntry::Page;
 
-// Pages of the welfare screen.
-constexpr int firstRechargePage = 2, monthCardPage = 3, yearCardPage = 13;
+constexpr int sevenDaysPoint = 26;
 
 struct VipGift {
     int vipLV = 0;
@@ -35,10 +35,10 @@ constexpr VipGift vipGifts[] = {
 };
 // clang-format on
 
-Icon welfareIcon(Handle<EventColumn> column, std::string name, int page, bool isRed = false)
+Icon welfareIcon(Handle<EventColumn> column, std::string name, Page page, bool isRed = false)
 {
     return {.name = std::move(name), .isRed = isRed, .onTap = [=] {
-                gFunc::gotoScene("active.activeView", WelfareParams{page});
+                gFunc::gotoScene(welfareSceneName, WelfareEntry{page});
                 if (column)
                     column->refresh();
             }};
@@ -81,13 +81,13 @@ std::optional<Icon> vipGiftIcon(Handle<EventColumn> column)
     const auto& queries = eventRegistry().vipGifts;
     const int offered = queries ? queries->isOpenVipIcon() : 0;
     if (offered == VipGiftQueries::firstRechargeGift)
-        return welfareIcon(column, "firstRecharge", firstRechargePage,
+        return welfareIcon(column, "firstRecharge", Page::firstRecharge,
                            userModel().RMB > 0 && sceneData<HubMemo>().flag(HubFlag::firstRechargeTaken) == 0);
 
     const auto* gift = std::ranges::find(vipGifts, offered, &VipGift::vipLV);
     if (gift == std::end(vipGifts) || (gift->isOn && !(userModel().*gift->isOn)))
         return {};
-    Icon icon = welfareIcon(column, "vip" + std::to_string(offered), gift->page,
+    Icon icon = welfareIcon(column, "vip" + std::to_string(offered), static_cast<Page>(gift->page),
                             offered <= userModel().vipLV && queries->getVipAward(offered));
     icon.title = "vip";
     return icon;
@@ -98,9 +98,9 @@ std::optional<Icon> cardIcon(Handle<EventColumn> column)
     const WelfareMemo& cards = sceneData<WelfareMemo>();
     const Seconds now = timelib::getCurTime();
     if (now > cards.monthOvertime)
-        return welfareIcon(column, "monthCard", monthCardPage);
+        return welfareIcon(column, "monthCard", Page::monthCard);
     if (now > cards.yearOvertime)
-        return welfareIcon(column, "yearCard", yearCardPage);
+        return welfareIcon(column, "yearCard", Page::yearCard);
     return {};
 }
 

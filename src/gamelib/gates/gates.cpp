@@ -28,22 +28,22 @@ constexpr bool mansion = true, city = false;
 
 // clang-format off
 constexpr Row rows[] = {
-    {{"wives", "Красавицы", mansion, 2}, {}, {office, 2}, {}, "Система красавиц еще не открыта"},
-    {{"heirs", "Наследники", mansion, 3}, {}, {heirs, 1}, {}, "Система наследников еще не открыта"},
-    {{"matchmaker", "Сваха", mansion, 4}, {}, {adultHeirs, 1}, {}, {}},
-    {{"prison", "Тюрьма", city, 1}, {}, {chapter, 0}, {}, "Система тюрьмы еще не открыта"},
-    {{"outings", "Прогулки", city, 5}, {}, {office, 0}, &PlayerRecord::findOpenOfficeLV, "Система прогулок еще не открыта"},
-    {{"tribunal", "Трибунал", city, 7}, {}, {servants, 15}, {}, "Система трибунала еще не открыта"},
-    {{"banquets", "Банкет", city, 8}, &PlayerRecord::isOpenFeast, {office, 5}, {}, "Система банкетов еще не открыта"},
-    {{"alliance", "Союз", city, 9}, &PlayerRecord::isOpenAlliance, {office, 6}, {}, "Система союзов еще не открыта"},
-    {{"expedition", "Начать сражение", city, 12}, &PlayerRecord::isOpenTaofa, {chapter, 80}, {}, "Система сражений еще не открыта"},
-    {{"trade", "Торговые связи", city, 13}, &PlayerRecord::isOpenTrade, {office, 10}, {}, "Система торговых связей еще не открыта"},
-    {{"academy", "Ханьлинь", city, 11}, &PlayerRecord::isOpenAcademy, {office, 7}, {}, {}},
-    {{"inLaws", "Родственники через брак", mansion, 6}, &PlayerRecord::isOpenQinJia, {marriedHeir, 1}, {}, {}},
-    {{"laundry", "Прачечная", mansion, 10}, &PlayerRecord::isOpenHuanYiFang, {wives, 15}, {}, {}},
-    {{"exile", "Ссылка", city, 14}, &PlayerRecord::isExile, {servants, 30}, {}, {}},
-    {{"cabinet", "Канцелярия", city, 15}, &PlayerRecord::isOpenCabinet, {office, 0}, &PlayerRecord::cabinetOfficeLv, {}},
-    {{"capital", "Столица", mansion, 16}, &PlayerRecord::isOpenBattleField, {office, 0}, &PlayerRecord::battlefieldOfficeLv, {}},
+    {{"wives", "home.wifeView", "Красавицы", mansion, 2}, {}, {office, 2}, {}, "Система красавиц еще не открыта"},
+    {{"heirs", "home.childView", "Наследники", mansion, 3}, {}, {heirs, 1}, {}, "Система наследников еще не открыта"},
+    {{"matchmaker", "home.marriageView", "Сваха", mansion, 4}, {}, {adultHeirs, 1}, {}, {}},
+    {{"prison", "map.prisonerView", "Тюрьма", city, 1}, {}, {chapter, 0}, {}, "Система тюрьмы еще не открыта"},
+    {{"outings", "map.findView", "Прогулки", city, 5}, {}, {office, 0}, &PlayerRecord::findOpenOfficeLV, "Система прогулок еще не открыта"},
+    {{"tribunal", "map.yamenView", "Трибунал", city, 7}, {}, {servants, 15}, {}, "Система трибунала еще не открыта"},
+    {{"banquets", "map.feastView", "Банкет", city, 8}, &PlayerRecord::isOpenFeast, {office, 5}, {}, "Система банкетов еще не открыта"},
+    {{"alliance", "map.allianceView", "Союз", city, 9}, &PlayerRecord::isOpenAlliance, {office, 6}, {}, "Система союзов еще не открыта"},
+    {{"expedition", "map.taofaView", "Начать сражение", city, 12}, &PlayerRecord::isOpenTaofa, {chapter, 80}, {}, "Система сражений еще не открыта"},
+    {{"trade", "map.tradeView", "Торговые связи", city, 13}, &PlayerRecord::isOpenTrade, {office, 10}, {}, "Система торговых связей еще не открыта"},
+    {{"academy", "map.academyView", "Ханьлинь", city, 11}, &PlayerRecord::isOpenAcademy, {office, 7}, {}, {}},
+    {{"inLaws", "home.qinJiaView", "Родственники через брак", mansion, 6}, &PlayerRecord::isOpenQinJia, {marriedHeir, 1}, {}, {}},
+    {{"laundry", "home.huanYiFangView", "Прачечная", mansion, 10}, &PlayerRecord::isOpenHuanYiFang, {wives, 15}, {}, {}},
+    {{"exile", "map.exileView", "Ссылка", city, 14}, &PlayerRecord::isExile, {servants, 30}, {}, {}},
+    {{"cabinet", "map.cabinetView", "Канцелярия", city, 15}, &PlayerRecord::isOpenCabinet, {office, 0}, &PlayerRecord::cabinetOfficeLv, {}},
+    {{"capital", "home.battlefieldView", "Столица", mansion, 16}, &PlayerRecord::isOpenBattleField, {office, 0}, &PlayerRecord::battlefieldOfficeLv, {}},
 };
 // clang-format on
 static_assert(std::size(rows) == static_cast<std::size_t>(Gate::capital));

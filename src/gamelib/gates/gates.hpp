@@ -29,6 +29,7 @@ namespace gates {
 struct Facts {
     /// The name of the feature's hotspot on its hub: that of the enumerator.
     std::string_view hotspot;
+    std::string_view scene;
     /// As the notice of its opening calls it.
     std::string_view title;
     /// Otherwise it is on the city map.

@@ -3,6 +3,7 @@
 #include "data/clientData.hpp"
 #include "gamelib/guide/featureNotice.hpp"
 #include "gamelib/guide/featurePrompt.hpp"
+#include "gamelib/navigation/scenes.hpp"
 #include "model/loginMemos.hpp"
 #include "model/userModel.hpp"
 #include "net/gNet.hpp"
@@ -15,7 +16,7 @@ namespace {
 std::optional<Gate> firstDue(std::initializer_list<Gate> features, const std::set<Gate>& announced)
 {
     for (const Gate feature : features)
-        if (!announced.contains(feature) && gates::isAvailable(feature))
+        if (!announced.contains(feature) && gates::isAvailable(feature) && scenes().has(gates::factsOf(feature).scene))
             return feature;
     return {};
 }

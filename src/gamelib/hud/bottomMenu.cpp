@@ -1,5 +1,6 @@
 #include "gamelib/hud/hubMemo.hpp"
 #include "gamelib/hud/hud.hpp"
+#include "gamelib/hud/welfareEntry.hpp"
 #include "gamelib/navigation/scenes.hpp"
 #include "gamelib/widgets/widgets.hpp"
 #include "model/userModel.hpp"
@@ -30,11 +31,12 @@ constexpr MenuEntry menu[] = {
     {"missions", "Задания", "home.missionView", "button", isFlagRed<HubFlag::missions>},
     {"achievements", "Достижения", "map.archiveView", "button", isFlagRed<HubFlag::achievements>},
     {"shop", "Магазин", "home.shopView", ""},
-    {"welfare", "Бонусы", "active.activeView", "button", isFlagRed<HubFlag::welfare>},
+    {"welfare", "Бонусы", welfareSceneName, "button", isFlagRed<HubFlag::welfare>},
 };
 
 constexpr float entryWidth = 122;
 constexpr float entryY = 1255;
+constexpr float unavailableAlpha = 0.7f;
 
 Handle<Group> createCaptionedIcon(Handle<Group> parent, std::string_view icon, std::string_view text, Point at)
 {
@@ -66,8 +68,13 @@ Handle<Group> homeBottom(Handle<Group> parent)
     for (int number = 1; const MenuEntry& entry : menu) {
         const auto button = createCaptionedIcon(bar, entry.icon, entry.text, {x, entryY});
         x += entryWidth;
-        gFunc::setTap(button, [&entry] { gFunc::gotoScene(entry.scene); },
-                      {.name = fmt::format("gBtn{}", number++), .sound = std::string(entry.sound)});
+        button->setName(fmt::format("gBtn{}", number++));
+        if (!scenes().has(entry.scene)) {
+            button->setGray(true);
+            button->setAlpha(unavailableAlpha);
+            continue;
+        }
+        gFunc::setTap(button, [&entry] { gFunc::gotoScene(entry.scene); }, {.sound = std::string(entry.sound)});
         if (!entry.hasNews)
             continue;
         const auto showNews = [&entry, button] { setRedDot(button, entry.hasNews(), Point{36, -34}); };

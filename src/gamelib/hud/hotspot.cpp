@@ -52,13 +52,13 @@ void Hotspot::makeTappable(Handle<DisplayObject> part)
 {
     const auto pulse = [this](bool isPressed) {
         silhouette->cancelTweens();
-        silhouette->setVisible(isPressed);
+        silhouette->setVisible(isPressed && options.onRelease);
         silhouette->setAlpha(0.5f);
         if (isPressed)
             silhouette->tween({.alpha = 0, .time = 500, .iterations = forever, .isYoyo = true});
     };
     ui::trackPress(part, {.onHover = pulse, .onRelease = [this] {
-                              if (!options.sound.empty())
+                              if (options.onRelease && !options.sound.empty())
                                   gMusic().playEffect(options.sound);
                               tryCall(options.onRelease);
                           }});
@@ -97,6 +97,12 @@ void Hotspot::setBubble(const std::string& text)
 void Hotspot::setRedDot(bool isShown)
 {
     gUI::setRedDot(plate, isShown);
+}
+
+void Hotspot::makeScenery()
+{
+    plate->setVisible(false);
+    options.onRelease = nullptr;
 }
 
 void Hotspot::lock(std::string reason)

@@ -45,6 +45,8 @@ public:
     void setRedDot(bool isShown);
     /// A lock replaces the plate, and a tap shows `reason` as a toast.
     void lock(std::string reason);
+    /// For one that leads nowhere: it loses its plate and takes no taps.
+    void makeScenery();
     /// The tap area.
     Rect areaOnStage() const { return area->contentBounds(); }
 

@@ -21,6 +21,7 @@ namespace gUI {
 /// "topBar", with "portrait", "money", "food", "soldier", "gold" and "recharge". It follows `userModel().changed`.
 Handle<Group> homeTop(Handle<Group> parent);
 /// "bottomMenu", with "gBtn1" to "gBtn6". Its red dots follow the record and `HubMemo::flagsChanged`.
+/// An entry whose screen nobody has registered is grey.
 Handle<Group> homeBottom(Handle<Group> parent);
 
 enum class Hub { mansion, cityMap };

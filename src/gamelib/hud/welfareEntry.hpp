@@ -6,7 +6,8 @@
 constexpr std::string_view welfareSceneName = "active.activeView";
 
 struct WelfareEntry {
-    enum class Page { first = 0, monthCard = 3, yearCard = 13 };
+    /// Each VIP level's gift has a page too.
+    enum class Page { first = 0, firstRecharge = 2, monthCard = 3, yearCard = 13 };
 
     Page activeType = Page::first;
 };

@@ -2,6 +2,8 @@
 // all its icons; the universal event leads to a screen that shows what it was handed.
 #include "gamelib/dialogs/tableReload.hpp"
 #include "gamelib/events/eventRegistry.hpp"
+#include "gamelib/gates/gates.hpp"
+#include "gamelib/hud/welfareEntry.hpp"
 #include "gamelib/navigation/features.hpp"
 #include "gamelib/widgets/widgets.hpp"
 #include "model/timelib.hpp"
@@ -11,8 +13,21 @@ namespace {
 constexpr int lanternFestival = 7;
 constexpr std::string_view universalSceneName = "active.multiActiveView";
 
+class BlankView : public ViewOf<> {
+    void create() override { gUI::createScreenFrame({.parent = this}); }
+};
+
+/// The hubs offer nothing that leads to a screen which is not there.
+void standInFor(std::string_view sceneName)
+{
+    if (!scenes().has(sceneName))
+        scenes().add(std::string(sceneName),
+                     {[] { return std::make_shared<ViewModel>(); }, [] { return std::make_unique<BlankView>(); }});
+}
+
 void openEveryEvent()
 {
+    standInFor(welfareSceneName);
     const auto isRunning = [closesAt = timelib::getCurTime() + timelib::hour] {
         return timelib::getCurTime() < closesAt;
     };
@@ -62,6 +77,8 @@ class EventsView : public ViewOf<> {
 void registerEventsGallery(Features& features)
 {
     features.screen<EventsView>("test.events");
+    // The server keeps the capital switched off until a journey asks for it.
+    standInFor(gates::factsOf(Gate::capital).scene);
     if (!scenes().has(universalSceneName))
         features.screen<UniversalView>(universalSceneName);
 }

@@ -129,6 +129,8 @@ void HomeView::addResident(const ResidentSpot& spot)
     hotspots[spot.who] = hotspot;
     if (spot.gate && !gates::isAvailable(*spot.gate))
         return hotspot->setShown(false);
+    if (!scenes().has(spot.scene))
+        hotspot->makeScenery();
 
     if (const auto costume = createCostume(hotspot, spot.who)) {
         hotspot->setPicture(costume->frame());

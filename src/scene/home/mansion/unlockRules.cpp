@@ -2,6 +2,7 @@
 
 #include "data/clientData.hpp"
 #include "gamelib/gates/gates.hpp"
+#include "gamelib/navigation/scenes.hpp"
 #include "model/player.hpp"
 
 #include <fmt/format.h>
@@ -62,6 +63,11 @@ std::string showContent(UnlockKind kind)
     return {};
 }
 
+bool isListed(Gate gate)
+{
+    return scenes().has(gates::factsOf(gate).scene) && (gate != Gate::capital || gates::isSwitchedOn(gate));
+}
+
 UnlockLine lineOf(const FunctionUnlockRule& rule)
 {
     const UnlockCondition condition = gates::conditionOf(rule.gate);
@@ -81,7 +87,7 @@ std::vector<UnlockLine> getUnlockTable(const std::vector<int>& announced)
     std::vector<UnlockLine> lines;
     for (const bool isOpen : {false, true})
         for (const FunctionUnlockRule& rule : clientData().table<FunctionUnlockRule>())
-            if (gates::getIsOpen(rule.gate) == isOpen && (rule.gate != Gate::capital || gates::isSwitchedOn(rule.gate)))
+            if (gates::getIsOpen(rule.gate) == isOpen && isListed(rule.gate))
                 lines.push_back(lineOf(rule));
     for (auto line = lines.begin(); line != lines.end(); ++line)
         if (std::ranges::count(announced, line->id) > 0)

@@ -52,9 +52,10 @@ const Destination* destinationOf(int missionID)
 bool openKey(int missionID)
 {
     const Destination* to = destinationOf(missionID);
-    if (to && to->welfarePage == Page::yearCard)
-        return !userModel().isOpenYearCard;
-    return to && to->gate && !gates::isSwitchedOn(*to->gate);
+    if (!to)
+        return false;
+    return !scenes().has(to->scene) || (to->welfarePage == Page::yearCard && !userModel().isOpenYearCard) ||
+           (to->gate && !gates::isSwitchedOn(*to->gate));
 }
 
 std::string_view gotoSence(int missionID)

@@ -5,7 +5,7 @@
 
 namespace missions {
 
-/// Whether the server has switched the task's feature off.
+/// Whether the server has switched the task's feature off, or nobody has registered its screen.
 bool openKey(int missionID);
 
 /// Opens the task's screen, or says why it is still closed. A task without a screen opens nothing and says nothing.

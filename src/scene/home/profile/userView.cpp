@@ -169,14 +169,20 @@ void UserView::addPromoteButton()
         glow->setName("glow");
         glow->setScale(1.5f);
     }
-    gUI::createIconButton({.parent = detail,
-                           .name = "promote",
-                           .text = "Повышение",
-                           .path = "assets/image/user/promote.png",
-                           .width = 120,
-                           .x = promoteAt.x,
-                           .y = promoteAt.y,
-                           .onRelease = [this] { createUpView(); }});
+    const auto button = gUI::createIconButton({.parent = detail,
+                                               .name = "promote",
+                                               .path = "assets/image/user/promote.png",
+                                               .width = 120,
+                                               .x = promoteAt.x,
+                                               .y = promoteAt.y,
+                                               .onRelease = [this] { createUpView(); }});
+    gUI::createPlate({.parent = button,
+                      .text = "Повышение",
+                      .kind = gUI::PlateKind::ribbon,
+                      .size = 20,
+                      .width = 170,
+                      .height = 40,
+                      .y = 68});
 }
 
 void UserView::createUpView()

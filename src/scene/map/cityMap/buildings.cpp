@@ -25,9 +25,9 @@ struct Building {
     Point shift;
     /// From `at` to the name plate.
     float plateY = 0;
-    std::string_view scene;
-    /// One with a gate has its name, its title and its switch from there.
+    /// One with a gate has all the rest from there.
     std::optional<Gate> gate;
+    std::string_view scene;
     std::string_view name;
     std::string_view title;
     bool PlayerRecord::* isSwitchedOn = nullptr;
@@ -36,24 +36,24 @@ struct Building {
 // From the back to the front, so that the nearer of two takes a touch where they overlap.
 // clang-format off
 constexpr Building buildings[] = {
-    {10, {1780,  506}, {320, 140}, {  0,   0}, -112, "map.palaceView", {}, "palace", "Дворец"},
-    {19, {1394,  545}, {160, 160}, {  0,   0}, -102, countrySceneName, {}, "state", "Государство", &PlayerRecord::isOpenCountry},
-    {16, {2092,  565}, {100, 100}, {  0,   0},  -78, "map.exileView", Gate::exile},
-    {15, {1090,  640}, {180, 120}, { 10, -22}, -104, "map.academyView", Gate::academy},
-    {17, {1565,  625}, {160, 160}, {  0,   0},  -84, "map.cabinetView", Gate::cabinet},
-    {14, {2265,  665}, {160, 160}, {  0,   0},  -82, "map.tradeView", Gate::trade},
-    { 7, {1730,  685}, {224, 101}, {-20,   0},  -58, "map.collegeView", {}, "college", "Школа"},
-    { 8, {2592,  693}, {151,  94}, {  0,  -5},  -76, "map.prisonerView", Gate::prison},
-    {12, {1250,  713}, {170, 120}, {  0,  -5},  -70, "map.taofaView", Gate::expedition},
-    { 9, {2970,  750}, {145, 255}, { 15, -30}, -186, "map.findView", Gate::outings},
-    {11, {2440,  815}, {200, 120}, {  0,   0},  -76, "map.allianceView", Gate::alliance},
-    { 1, {1684,  885}, {260, 130}, {  0, -30},  -98, homeSceneName, {}, "mansion", "Резиденция"},
-    {18, {2717,  860}, {200, 180}, {-10,   0},  -96, "map.lingyangeView", {}, "outfits", "Зал нарядов", &PlayerRecord::isOpenLingyange},
-    { 5, {2329,  925}, {150, 160}, {-36, -34}, -108, "map.yamenView", Gate::tribunal},
-    {13, {1078, 1000}, {200, 230}, {  2, -63}, -186, "map.feastView", Gate::banquets},
-    { 6, { 418,  908}, {400, 664}, {-90,  80},  -40, "map.raidView", {}, "raid", "Набег"},
-    { 2, {1725, 1061}, {402, 191}, {  0,   0},  -90, "map.fightView", {}, "campaign", "Кампания"},
-    { 3, {2527, 1125}, {394, 210}, {  0, -30}, -150, "map.rankView", {}, "rankings", "Рейтинги"},
+    {10, {1780,  506}, {320, 140}, {  0,   0}, -112, {}, "map.palaceView", "palace", "Дворец"},
+    {19, {1394,  545}, {160, 160}, {  0,   0}, -102, {}, countrySceneName, "state", "Государство", &PlayerRecord::isOpenCountry},
+    {16, {2092,  565}, {100, 100}, {  0,   0},  -78, Gate::exile},
+    {15, {1090,  640}, {180, 120}, { 10, -22}, -104, Gate::academy},
+    {17, {1565,  625}, {160, 160}, {  0,   0},  -84, Gate::cabinet},
+    {14, {2265,  665}, {160, 160}, {  0,   0},  -82, Gate::trade},
+    { 7, {1730,  685}, {224, 101}, {-20,   0},  -58, {}, "map.collegeView", "college", "Школа"},
+    { 8, {2592,  693}, {151,  94}, {  0,  -5},  -76, Gate::prison},
+    {12, {1250,  713}, {170, 120}, {  0,  -5},  -70, Gate::expedition},
+    { 9, {2970,  750}, {145, 255}, { 15, -30}, -186, Gate::outings},
+    {11, {2440,  815}, {200, 120}, {  0,   0},  -76, Gate::alliance},
+    { 1, {1684,  885}, {260, 130}, {  0, -30},  -98, {}, homeSceneName, "mansion", "Резиденция"},
+    {18, {2717,  860}, {200, 180}, {-10,   0},  -96, {}, "map.lingyangeView", "outfits", "Зал нарядов", &PlayerRecord::isOpenLingyange},
+    { 5, {2329,  925}, {150, 160}, {-36, -34}, -108, Gate::tribunal},
+    {13, {1078, 1000}, {200, 230}, {  2, -63}, -186, Gate::banquets},
+    { 6, { 418,  908}, {400, 664}, {-90,  80},  -40, {}, "map.raidView", "raid", "Набег"},
+    { 2, {1725, 1061}, {402, 191}, {  0,   0},  -90, {}, "map.fightView", "campaign", "Кампания"},
+    { 3, {2527, 1125}, {394, 210}, {  0, -30}, -150, {}, "map.rankView", "rankings", "Рейтинги"},
 };
 // clang-format on
 
@@ -80,10 +80,15 @@ std::any paramsOf(const Building& building)
     return CountryEntry{.openType = isRuler ? CountryEntry::Page::ruler : CountryEntry::Page::overview};
 }
 
+std::string_view sceneOf(const Building& building)
+{
+    return building.gate ? gates::factsOf(*building.gate).scene : building.scene;
+}
+
 void enter(const Building& building)
 {
     gHint().checkRun();
-    gUI::withTables(tablesOf(building.gate), [&building] { gFunc::gotoScene(building.scene, paramsOf(building)); });
+    gUI::withTables(tablesOf(building.gate), [&building] { gFunc::gotoScene(sceneOf(building), paramsOf(building)); });
 }
 
 bool isOnMap(const Building& building)
@@ -119,7 +124,9 @@ void addBuildings(hud::Panorama& city, bool isRaidOn)
                                               .x = building.at.x,
                                               .y = building.at.y,
                                               .onRelease = [&building] { enter(building); }});
-        if (gate && !gates::getIsOpen(*gate))
+        if (!scenes().has(sceneOf(building)))
+            hotspot->makeScenery();
+        else if (gate && !gates::getIsOpen(*gate))
             hotspot->lock(gates::lockText(*gate));
         if (building.key == raidKey && isRaidOn)
             addBattle(hotspot);

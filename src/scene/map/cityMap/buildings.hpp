@@ -5,7 +5,7 @@
 
 namespace cityMap {
 
-/// They are painted into the panorama, so one that the server has switched off still stands there, as scenery.
+/// They are painted into the panorama, so one that is switched off or has no screen still stands there, as scenery.
 void addBuildings(hud::Panorama& city, bool isRaidOn);
 
 } // namespace cityMap
