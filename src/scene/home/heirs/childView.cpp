@@ -22,7 +22,8 @@ namespace heirs {
 namespace {
 
 constexpr float counterY = 822, oneKeyY = 1280;
-constexpr Rect seatArea{20, 848, 730, 1234};
+constexpr Rect seatWell{20, 844, 730, 1238};
+constexpr Rect seatArea{26, 850, 724, 1232};
 /// Keeps a mangled count from building rows without end.
 constexpr int mostSeats = 200;
 constexpr std::string_view restored = "Восстановление прошло успешно!";
@@ -64,6 +65,12 @@ void ChildView::create()
                                     .x = stageCenter.x,
                                     .y = counterY,
                                     .anchor = anchor::center});
+    gUI::createPlate({.parent = content,
+                      .kind = gUI::PlateKind::well,
+                      .width = seatWell.width(),
+                      .height = seatWell.height(),
+                      .x = seatWell.center().x,
+                      .y = seatWell.center().y});
     seats = gUI::createRowView({.parent = content,
                                 .area = seatArea,
                                 .rowHeight = seatRowHeight,

@@ -11,8 +11,22 @@ namespace heirs {
 namespace {
 
 constexpr float headX = -306, nameX = -256, levelX = 10, vitalityX = 258;
+constexpr float nameWidth = levelX - nameX - 16;
 constexpr Color unnamedColor = Color::rgb(0xc40d00);
 constexpr Color freeColor = Color::rgb(0xbbbdc0);
+
+/// Red cannot be read on lacquer, so it stands on a slip of paper.
+void addNameReminder(Handle<Group> plate)
+{
+    const auto slip = newGroup(plate, nameX + nameWidth / 2);
+    newRoundedRect(slip, Rect::around({}, {nameWidth, 42}), 8, gColor::color3);
+    ui::newText({.parent = slip,
+                 .text = "Дайте имя наследнику",
+                 .size = 20,
+                 .color = unnamedColor,
+                 .isBold = true,
+                 .fitWidth = nameWidth - 16});
+}
 
 } // namespace
 
@@ -25,17 +39,18 @@ void addSeat(Handle<Group> row, std::string name, const Heir* heir, bool isSelec
     }
 
     const Color color = family::colorOf(heir->sex);
-    const bool isNamed = !heir->nickName.empty();
     family::addHead(plate, *heir, headX);
-    // The red of a missing name needs a light outline to be read on lacquer.
-    ui::newStrokeText({.parent = plate,
-                       .text = isNamed ? heir->nickName : "Дайте имя наследнику",
-                       .size = 24,
-                       .color = isNamed ? color : unnamedColor,
-                       .strokeColor = isNamed ? gColor::lacquer : gColor::color3,
-                       .fitWidth = levelX - nameX - 24,
-                       .x = nameX,
-                       .anchor = anchor::left});
+    if (heir->nickName.empty())
+        addNameReminder(plate);
+    else
+        ui::newStrokeText({.parent = plate,
+                           .text = heir->nickName,
+                           .size = 24,
+                           .color = color,
+                           .strokeColor = gColor::lacquer,
+                           .fitWidth = nameWidth,
+                           .x = nameX,
+                           .anchor = anchor::left});
     ui::newText({.parent = plate,
                  .text = fmt::format("Уровень: {}/{}", heir->lv, heir->getMaxLV()),
                  .size = 20,
