@@ -2,11 +2,9 @@
 
 #include "data/runtimeData.hpp"
 #include "data/serverData.hpp"
-#include "model/player.hpp"
 #include "rules/stage.hpp"
 #include "rules/tables/rows/mapRow.hpp"
 #include "rules/tables/rows/mapStrongholdRow.hpp"
-#include "rules/tables/rows/sceneUnlockRow.hpp"
 
 #include <fmt/format.h>
 
@@ -42,27 +40,6 @@ std::string getPlatQu(int area)
 {
     const auto [group, number] = getPlat(area);
     return group > 0 ? fmt::format("{}Сервер{}", group, number) : std::to_string(number);
-}
-
-std::string getSceneUnlockStr(int sceneID)
-{
-    const auto* scene = serverData().tables().find<SceneUnlockRow>(sceneID);
-    if (!scene)
-        return {};
-    const int needed = scene->condition.cNum;
-    switch (scene->condition.cType) {
-    case UnlockKind::office: return "Достигнут ранг " + player::getOfficeName(needed);
-    case UnlockKind::chapter:
-        if (const MapRow* map = player::getCurMapConfig(needed))
-            return fmt::format("Всего побед в битвах на уровнях {}.{}", map->mapID, map->name);
-        break;
-    case UnlockKind::servants: return fmt::format("Разблокировано {} советников", needed);
-    case UnlockKind::adultHeirs:
-        return fmt::format("Число императорских экзаменов для наследников достигло {} раз", needed);
-    case UnlockKind::heirs: return fmt::format("Имеется {} наследников", needed);
-    default: break;
-    }
-    return {};
 }
 
 } // namespace gFunc

@@ -23,7 +23,4 @@ std::string getPlatString(int area);
 /// "12"
 std::string getPlatQu(int area);
 
-/// What the player must reach for a building of the hubs to open; empty for an unknown id.
-std::string getSceneUnlockStr(int sceneID);
-
 } // namespace gFunc

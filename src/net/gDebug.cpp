@@ -127,11 +127,6 @@ void Debug::errorUploading(std::string_view type, std::string_view information) 
     nativeBridge().cpSaveCrashInfo("KezException", type, report);
 }
 
-void Debug::cleanError() const
-{
-    std::ofstream(documents / errorFile).close();
-}
-
 void Debug::upload(std::string_view filename, Callback<> onComplete)
 {
     if (filename != logFile && filename != errorFile)

@@ -15,7 +15,6 @@ public:
 
     /// Does nothing unless the route data wants this channel's reports.
     void errorUploading(std::string_view type, std::string_view information) const;
-    void cleanError() const;
 
     /// Sends "output.txt" or "error.txt" to the operators, with a spinner and a toast. No other file ever leaves.
     void upload(std::string_view filename = "output.txt", Callback<> onComplete = {});

@@ -29,15 +29,10 @@ TEST_F(Texts, AwardNames)
     EXPECT_EQ(gFunc::getAwardToFullStr(awards, " x"), "Монеты x500,Мэй  Обаяние x3");
 }
 
-TEST_F(Texts, StagesAndWhatOpensABuilding)
+TEST_F(Texts, StageNames)
 {
     for (const auto& [code, label] : Cases{{"0021203", "2-12"}, {"10502", "1-5"}, {"0030101", "2-6"}, {"", "0-0"}})
         EXPECT_EQ(gFunc::getPointName(code), label);
-
-    EXPECT_EQ(gFunc::getSceneUnlockStr(1), "Достигнут ранг Судья");
-    EXPECT_EQ(gFunc::getSceneUnlockStr(2), "Всего побед в битвах на уровнях 2.Город");
-    EXPECT_EQ(gFunc::getSceneUnlockStr(3), "Разблокировано 15 советников");
-    EXPECT_EQ(gFunc::getSceneUnlockStr(4), "");
 }
 
 TEST_F(Texts, ServerNumbers)

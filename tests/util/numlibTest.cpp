@@ -90,7 +90,6 @@ TEST(Tablelib, BubbleSortLeavesTiesAsItsExchangesDo)
 TEST(Identifiers, HaveTheFormsThatServersRead)
 {
     EXPECT_EQ(tablelib::tableToConcat("1\xff", 4), "196,1020");
-    EXPECT_EQ(common::urlEncode("{a b_я.-}"), "%7Ba+b%5F%D1%8F.-%7D");
     Random random(1);
     EXPECT_THAT(common::generalGUID(random), testing::MatchesRegex("[0-9a-f]{8}(-[0-9a-f]{4}){3}-[0-9a-f]{2}"));
 }

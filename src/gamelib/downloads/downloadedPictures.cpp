@@ -88,9 +88,4 @@ std::string skinPicturePath(int skinID, SkinPicture kind)
     return pictures().find(path) ? path : wearerPicture(serverData().tables().row<SkinBaseRow>(skinID), kind);
 }
 
-Handle<Image> defaultPath(Handle<Group> parent, int skinID, SkinPicture kind, float x, float y)
-{
-    return newImage(parent, skinPicturePath(skinID, kind), x, y);
-}
-
 } // namespace gUI

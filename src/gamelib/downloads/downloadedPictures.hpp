@@ -23,6 +23,5 @@ Handle<Group> loadClothIcon(Handle<Group> parent, int clothID);
 
 /// An outfit's picture from its pack, else that of its wearer without the outfit.
 std::string skinPicturePath(int skinID, SkinPicture kind);
-Handle<Image> defaultPath(Handle<Group> parent, int skinID, SkinPicture kind, float x = 0, float y = 0);
 
 } // namespace gUI

@@ -94,11 +94,6 @@ void Hotspot::setBubble(const std::string& text)
     animations::upDownAction(bubble);
 }
 
-void Hotspot::setRedDot(bool isShown)
-{
-    gUI::setRedDot(plate, isShown);
-}
-
 void Hotspot::makeScenery()
 {
     plate->setVisible(false);

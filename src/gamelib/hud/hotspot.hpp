@@ -42,7 +42,6 @@ public:
     void setShown(bool isShown);
     /// An empty text takes the bubble away.
     void setBubble(const std::string& text);
-    void setRedDot(bool isShown);
     /// A lock replaces the plate, and a tap shows `reason` as a toast.
     void lock(std::string reason);
     /// For one that leads nowhere: it loses its plate and takes no taps.
