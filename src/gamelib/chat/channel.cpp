@@ -2,10 +2,10 @@
 
 #include "data/runtimeData.hpp"
 #include "gamelib/chat/blockList.hpp"
+#include "gamelib/requests/itemRequests.hpp"
 #include "model/player.hpp"
 #include "model/userModel.hpp"
 #include "net/gNet.hpp"
-#include "net/logServerUtil.hpp"
 #include "rules/tables/rows/vipRow.hpp"
 #include "sdks/sdk.hpp"
 #include "util/numlib.hpp"
@@ -96,8 +96,7 @@ void Channel::reqSend(std::string_view text, Callback<const Messages&> onComplet
     call(std::move(data), [*this, onComplete](const Value& answer) {
         const Messages gained = merge(answer["info"], Direction::newer);
         if (rules().costsHorn) {
-            userModel().reduce(AwardEntry::item(hornItem, 1));
-            logServerUtil().logItemUse(hornItem, 1, "Межсерверное общение");
+            spendItem(hornItem, 1, "Межсерверное общение");
         }
         if (kind() != Kind::rankEvent)
             sdk().submitExtraData(RoleEvent::chatSent);

@@ -8,6 +8,12 @@
 
 #include <algorithm>
 
+void spendItem(int propID, Amount count, std::string way)
+{
+    userModel().reduce(AwardEntry::item(propID, count));
+    logServerUtil().logItemUse(propID, count, std::move(way));
+}
+
 namespace {
 
 PropYield yieldFrom(const Value& list)
@@ -68,8 +74,7 @@ void reqRestoreServant(int servantID, Sortie attackType, Callback<> onComplete)
     gNet().call(
         {.data = {{"cmd", "100000"}, {"servantID", servantID}, {"attackType", attackType}, {"propID", restoreToken}},
          .ackFunc = [onComplete = std::move(onComplete)](const Value&) {
-             userModel().reduce(AwardEntry::item(restoreToken));
-             logServerUtil().logItemUse(restoreToken, 1, "Вернуть советника");
+             spendItem(restoreToken, 1, "Вернуть советника");
              tryCall(onComplete);
          }});
 }

@@ -25,6 +25,9 @@ constexpr int restoreToken = 71;
 /// The fights from which a spent servant can be restored.
 enum class Sortie { campaignBoss = 1, raidArmy, raidBoss, allianceBoss, enemyHunt, landmark, tomb };
 
+/// Takes from the record the items that an answer has used up, and tells the analytics in what `way`.
+void spendItem(int propID, Amount count, std::string way);
+
 namespace gReq {
 
 /// Without the item, a toast says so and nothing is sent.

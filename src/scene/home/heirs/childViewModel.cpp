@@ -3,7 +3,9 @@
 #include "data/serverData.hpp"
 #include "gamelib/dialogs/namingDialog.hpp"
 #include "gamelib/dialogs/toast.hpp"
+#include "gamelib/family/knownHeir.hpp"
 #include "gamelib/hud/hubMemo.hpp"
+#include "gamelib/requests/itemRequests.hpp"
 #include "gamelib/requests/playerRequests.hpp"
 #include "gamelib/requests/progressRequests.hpp"
 #include "model/player.hpp"
@@ -22,14 +24,6 @@ namespace {
 
 constexpr int firstHeirNamedPoint = 21;
 constexpr std::string_view tooFewItems = "Недостаточно предметов!";
-
-/// The id, once it is known to be that of one of the player's heirs.
-int knownHeir(const Value& childID)
-{
-    if (!userModel().childs.contains(childID.int32()))
-        throw BadAnswer("an unknown heir");
-    return childID.int32();
-}
 
 struct VitalityRow {
     int childID = 0;
@@ -82,12 +76,6 @@ Training applyTraining(const std::vector<TrainingRow>& rows, bool isMiracle)
     }
     userModel().changed.emit();
     return training;
-}
-
-void spendSweets(Amount count, std::string way)
-{
-    userModel().reduce(AwardEntry::item(vitalitySweets, count));
-    logServerUtil().logItemUse(vitalitySweets, count, std::move(way));
 }
 
 bool isSameName(const std::string& name)
@@ -155,8 +143,8 @@ void ChildViewModel::reqOneKey(Callback<const Training&> onComplete)
         return;
     }
     call({{"cmd", "150106"}}, [=](const Value& answer) {
-        const auto rows =
-            answer["child"].map([](const Value& row) { return TrainingRow::from(knownHeir(row.at(9)), row); });
+        const auto rows = answer["child"].map(
+            [](const Value& row) { return TrainingRow::from(family::knownHeir(row.at(9)).childID, row); });
         getRefreshData(answer);
         onComplete(applyTraining(rows, !answer["miracle"].items().empty()));
     });
@@ -192,7 +180,7 @@ void ChildViewModel::reqRecoverVitality(int childID, Callback<> onComplete)
     }
     call({{"cmd", "150105"}, {"childID", childID}, {"propID", vitalitySweets}}, [=](const Value& answer) {
         VitalityRow::from(childID, answer["child"], 1).apply();
-        spendSweets(1, "Восстановление наследника");
+        spendItem(vitalitySweets, 1, "Восстановление наследника");
         onComplete();
     });
 }
@@ -204,12 +192,12 @@ void ChildViewModel::reqOneRestore(Callback<> onComplete)
         return;
     }
     call({{"cmd", "150107"}, {"propID", vitalitySweets}}, [=](const Value& answer) {
-        const auto rows =
-            answer["child"].map([](const Value& row) { return VitalityRow::from(knownHeir(row.at(1)), row, 2); });
+        const auto rows = answer["child"].map(
+            [](const Value& row) { return VitalityRow::from(family::knownHeir(row.at(1)).childID, row, 2); });
         const Amount left = answer["props"].at(1).integer();
         for (const VitalityRow& row : rows)
             row.apply();
-        spendSweets(userModel().propNumber(vitalitySweets) - left, "Быстрое восстановление наследника");
+        spendItem(vitalitySweets, userModel().propNumber(vitalitySweets) - left, "Быстрое восстановление наследника");
         onComplete();
     });
 }

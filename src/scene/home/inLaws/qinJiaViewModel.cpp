@@ -1,9 +1,10 @@
 #include "scene/home/inLaws/qinJiaViewModel.hpp"
 
 #include "gamelib/dialogs/toast.hpp"
+#include "gamelib/family/knownHeir.hpp"
+#include "gamelib/requests/itemRequests.hpp"
 #include "gamelib/requests/playerRequests.hpp"
 #include "model/userModel.hpp"
-#include "net/logServerUtil.hpp"
 #include "util/utf8.hpp"
 
 #include <algorithm>
@@ -11,18 +12,10 @@
 namespace inLaws {
 namespace {
 
-Heir& knownHeir(const Value& childID)
-{
-    const auto found = userModel().childs.find(childID.int32());
-    if (found == userModel().childs.end())
-        throw BadAnswer("an unknown heir");
-    return found->second;
-}
-
 /// The heir as it comes home from its studies.
 Heir returnedHeir(const Value& row)
 {
-    Heir heir = knownHeir(row.at(1));
+    Heir heir = family::knownHeir(row.at(1));
     heir.lv = row.at(2).int32();
     heir.exp = row.at(3).integer();
     heir.attributes = attributesFrom(row, 4);
@@ -47,12 +40,6 @@ std::vector<InLawRow> getMaxFriendNum(std::vector<InLawRow> rows)
 bool isAmong(const std::vector<int>& ids, int id)
 {
     return std::ranges::find(ids, id) != ids.end();
-}
-
-void spend(int propID, std::string way)
-{
-    userModel().reduce(AwardEntry::item(propID, 1));
-    logServerUtil().logItemUse(propID, 1, std::move(way));
 }
 
 } // namespace
@@ -96,7 +83,7 @@ void QinJiaViewModel::reqGotoVisit(UserID relativeID, int childID, Callback<> on
         editInLaw(row.userID) = row;
         userModel().childs.at(childID).isVisit = true;
         tChildState.away.push_back(childID);
-        spend(studyCart, "Навестить родственников через брак");
+        spendItem(studyCart, 1, "Навестить родственников через брак");
         onDone();
     });
 }
@@ -106,7 +93,7 @@ void QinJiaViewModel::reqGoBackVisit(UserID relativeID, Callback<> onDone)
     call({{"cmd", "220103"}, {"relativeID", relativeID}}, [=, this](const Value& answer) {
         const auto row = InLawRow::from(answer["info"]);
         const auto states = HeirStates::from(answer["child"]);
-        Heir& heir = knownHeir(answer["visitChild"]);
+        Heir& heir = family::knownHeir(answer["visitChild"]);
         editInLaw(row.userID) = row;
         tChildState = states;
         heir.isVisit = false;
@@ -170,7 +157,7 @@ void QinJiaViewModel::reqSendMessage(UserID targetUserID, std::string_view typed
 {
     sendLetter({{"cmd", "220106"}, {"targetUserID", targetUserID}}, typed, [=, this] {
         editInLaw(targetUserID).friendship += friendshipPerLetter;
-        spend(carrierPigeon, "Письма от родственников через брак");
+        spendItem(carrierPigeon, 1, "Письма от родственников через брак");
         onDone();
     });
 }

@@ -2,6 +2,7 @@
 
 #include "gamelib/dialogs/rechargePrompt.hpp"
 #include "gamelib/dialogs/toast.hpp"
+#include "gamelib/family/knownHeir.hpp"
 #include "gamelib/requests/playerRequests.hpp"
 #include "model/names.hpp"
 #include "model/timelib.hpp"
@@ -78,12 +79,7 @@ void MarriageViewModel::reqEnter(Callback<> onEntered)
 void MarriageViewModel::mappingEnter(const Value& answer)
 {
     auto heirs = userModel().childs;
-    const auto heirIn = [&](const Value& row) -> Heir& {
-        const auto found = heirs.find(row.at(1).int32());
-        if (found == heirs.end())
-            throw BadAnswer("an unknown heir");
-        return found->second;
-    };
+    const auto heirIn = [&](const Value& row) -> Heir& { return family::knownHeir(row.at(1), heirs); };
     tInformMarryChild = answer["notice"].map([&](const Value& row) {
         Heir& heir = heirIn(row);
         heir.initFamily(row.at(2));

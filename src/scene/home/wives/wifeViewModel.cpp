@@ -1,6 +1,7 @@
 #include "scene/home/wives/wifeViewModel.hpp"
 
 #include "data/serverData.hpp"
+#include "gamelib/requests/itemRequests.hpp"
 #include "gamelib/requests/progressRequests.hpp"
 #include "model/player.hpp"
 #include "model/timelib.hpp"
@@ -191,8 +192,7 @@ void WifeViewModel::reqRecoverEnergy(Callback<> onComplete)
 {
     call({{"cmd", "060104"}, {"propID", energyPill}}, [=, this](const Value& answer) {
         lastEnergy = energyFrom(answer["energy"]);
-        userModel().reduce(AwardEntry::item(energyPill));
-        logServerUtil().logItemUse(energyPill, 1, "Восстановить энергию");
+        spendItem(energyPill, 1, "Восстановить энергию");
         onComplete();
     });
 }

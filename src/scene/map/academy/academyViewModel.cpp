@@ -1,21 +1,15 @@
 #include "scene/map/academy/academyViewModel.hpp"
 
 #include "data/serverData.hpp"
+#include "gamelib/requests/itemRequests.hpp"
 #include "model/timelib.hpp"
 #include "model/userModel.hpp"
-#include "net/logServerUtil.hpp"
 #include "rules/tables/rows/academyLvRow.hpp"
 #include "scene/map/academy/dispute.hpp"
 #include "util/numlib.hpp"
 
 namespace academy {
 namespace {
-
-void spend(int propID, std::string way)
-{
-    userModel().reduce(AwardEntry::item(propID));
-    logServerUtil().logItemUse(propID, 1, std::move(way));
-}
 
 } // namespace
 
@@ -116,7 +110,7 @@ void AcademyViewModel::reqCreateRoom(Callback<> onComplete)
         roomTime = endsAt;
         accountInfo = AccountInfo::from(answer["info"].at(2));
         isInRoom = true;
-        spend(academyTicket, "Создать комнату в ханьлинь");
+        spendItem(academyTicket, 1, "Создать комнату в ханьлинь");
         onComplete();
     });
 }
@@ -145,7 +139,7 @@ void AcademyViewModel::reqProtect(int teamID, int deskIndex, Callback<bool> onCo
         const Amount gold = answer["info"].at(1).integer();
         mapRoom(answer);
         userModel().setTotal(AwardEntry::resource(Resource::gold, gold));
-        spend(protectiveSuit, "Защита в ханьлинь");
+        spendItem(protectiveSuit, 1, "Защита в ханьлинь");
         onComplete(answer["info"].at(2).int32Or(0) == 1);
     });
 }

@@ -1,8 +1,8 @@
 #include "scene/map/cabinet/cabinetViewModel.hpp"
 
+#include "gamelib/requests/itemRequests.hpp"
 #include "model/player.hpp"
 #include "model/userModel.hpp"
-#include "net/logServerUtil.hpp"
 
 #include <algorithm>
 #include <fmt/format.h>
@@ -60,8 +60,7 @@ void CabinetViewModel::reqServantDispatch(const CabinetRow& task, const Dispatch
             return onComplete(answer["info"].at(2).textOr());
         if (EventState* state = stateOf(task.eventID))
             state->isDispatched = true;
-        userModel().reduce(AwardEntry::item(task.needProID));
-        logServerUtil().logItemUse(task.needProID, 1, "Отправка в канцелярию");
+        spendItem(task.needProID, 1, "Отправка в канцелярию");
         onComplete(std::nullopt);
     });
 }
