@@ -57,7 +57,8 @@ Color hex(std::string_view text)
         unsigned byte = 255;
         if (at + 2 <= text.size())
             std::from_chars(text.data() + at, text.data() + at + 2, byte, 16);
-        return static_cast<float>(byte * 100 / 255) / 100;
+        const unsigned wholePercent = byte * 100 / 255;
+        return static_cast<float>(wholePercent) / 100;
     };
     return {component(0), component(2), component(4)};
 }

@@ -81,7 +81,8 @@ Handle<Group> SynthesisPopup::addProduct()
 
 Handle<Group> SynthesisPopup::addMaterials()
 {
-    const auto rows = static_cast<float>((recipe.materialFormat.size() + materialColumns - 1) / materialColumns);
+    const auto rowCount = (recipe.materialFormat.size() + materialColumns - 1) / materialColumns;
+    const auto rows = static_cast<float>(rowCount);
     const Size window{innerWidth, materialCell.height * std::min(rows, mostRowsInView)};
     const auto well = gUI::createPlate({.parent = content,
                                         .kind = gUI::PlateKind::well,

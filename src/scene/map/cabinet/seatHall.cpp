@@ -45,8 +45,10 @@ SeatHall::SeatHall(CabinetViewModel& model, const CabinetRow& task) : HallPage("
                       .y = daisHeight - 28});
     seats = newGroup(hall->content(), stageCenter.x, daisHeight);
     drawSeats();
-    if (model.getIsDispatch())
-        hall->scrollToPosition({.y = -rowHeight * static_cast<float>(1 + model.getMySeat() / 2), .time = 800});
+    if (model.getIsDispatch()) {
+        const int row = 1 + model.getMySeat() / 2;
+        hall->scrollToPosition({.y = -rowHeight * static_cast<float>(row), .time = 800});
+    }
 
     gUI::createCommonButton({.parent = content,
                              .name = "rewards",
