@@ -78,11 +78,6 @@ const AreaEntry* RuntimeData::getAreaConfig(std::optional<int> serverID) const
     return found == routeData->url.end() ? nullptr : &*found;
 }
 
-std::string_view RuntimeData::getHeadStr() const
-{
-    return wireEncoding().prefix();
-}
-
 std::string RuntimeData::getChatUrl() const
 {
     return areaUrlData && areaUrlData->chatUrl ? *areaUrlData->chatUrl : other().chatUrl;

@@ -85,7 +85,6 @@ public:
     bool isInGame = false;
     bool hadShowNotice = false;
     bool hadHomeNotice = false;
-    bool hadCheckHotUpdate = false;
     bool isTipHotUpdate = false;
     Seconds startGameTime = 0;
     Seconds endGameTime = 0;
@@ -107,8 +106,6 @@ public:
 
     /// The route's switches; their defaults while there is no route data.
     const RouteOther& other() const { return routeData ? routeData->other : noRoute; }
-    /// The prefix of a request's body.
-    std::string_view getHeadStr() const;
     std::string getChatUrl() const;
     /// Whether this channel may show community and contact entries, and the alliance notice.
     bool getChannelOpen() const;

@@ -144,20 +144,9 @@ void centerInY(float y, float gap, const Objects& objects)
     lineUp(objects, &Point::y, 0.5, y, gap);
 }
 
-void bottomInY(float y, float gap, const Objects& objects)
-{
-    lineUp(objects, &Point::y, 0, y, gap);
-}
-
 void bottom(Object object, Object above, float gap)
 {
     pin(object, &Point::y, 0, above->boundsInParent().bottom + gap);
-}
-
-void setX(float x, const Objects& objects)
-{
-    for (const Object& object : living(objects))
-        object->setX(x);
 }
 
 void setY(float y, const Objects& objects)

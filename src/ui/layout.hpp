@@ -44,11 +44,8 @@ void leftInX(float x, float gap, const Objects& objects);
 /// The row lies to the right of `x`.
 void rightInX(float x, float gap, const Objects& objects);
 void centerInY(float y, float gap, const Objects& objects);
-/// The column hangs from `y`.
-void bottomInY(float y, float gap, const Objects& objects);
 /// Puts `object` below `above`.
 void bottom(Object object, Object above, float gap = 0);
-void setX(float x, const Objects& objects);
 void setY(float y, const Objects& objects);
 
 } // namespace layout

@@ -40,11 +40,6 @@ std::string YW(Amount value)
     return shortened(value, 1'000, "");
 }
 
-std::string numToCh(int number)
-{
-    return number >= 1 && number <= 10 ? std::to_string(number) : "";
-}
-
 std::string numToch100(std::int64_t number)
 {
     return std::to_string(number);
@@ -55,12 +50,6 @@ std::string_view numToWeek(int day)
     constexpr std::array<std::string_view, 7> names{"понедельник", "вторник", "среда",      "четверг",
                                                     "пятница",     "суббота", "воскресенье"};
     return day >= 1 && day <= 7 ? names[static_cast<std::size_t>(day - 1)] : "";
-}
-
-std::string pointTwo(double number)
-{
-    const std::string text = numberText(number);
-    return text.size() > 5 ? fmt::format("{:5.2f}", number) : text;
 }
 
 double numPointTwo(double number)

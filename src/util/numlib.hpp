@@ -18,13 +18,9 @@ constexpr std::int64_t MaxInt = 2147483648;
 std::string Y(Amount value);
 /// Shortened from a thousand up, without a blank: "999", "1.5тыс.", "1.23млрд.".
 std::string YW(Amount value);
-/// The numeral of a day from 1 to 10; empty for any other.
-std::string numToCh(int number);
 std::string numToch100(std::int64_t number = 1);
 /// From 1, Monday, to 7; empty for any other.
 std::string_view numToWeek(int day);
-/// With two decimals when its own text is longer than five characters.
-std::string pointTwo(double number);
 /// Cut down to hundredths.
 double numPointTwo(double number);
 
@@ -60,14 +56,6 @@ struct LinkedText {
 };
 /// Splits a notice around the link between its "##" markers.
 LinkedText stringChangeUrl(std::string_view text);
-/// Underscores to lay under `text`: one for each character, or two.
-std::string urlChangeLine(std::string_view text, bool isWide = false);
-
-/// Exclusive or.
-constexpr std::uint64_t numToDaTui(std::uint64_t a, std::uint64_t b)
-{
-    return a ^ b;
-}
 
 struct ExchangePrice {
     Amount needIntegral = 100;

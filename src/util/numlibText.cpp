@@ -113,9 +113,4 @@ LinkedText stringChangeUrl(std::string_view text)
     return parts;
 }
 
-std::string urlChangeLine(std::string_view text, bool isWide)
-{
-    return std::string(static_cast<std::size_t>(common::ulen(text) * (isWide ? 2 : 1)), '_');
-}
-
 } // namespace numlib

@@ -101,14 +101,6 @@ int ulen(std::string_view text)
         std::ranges::count_if(text, [](char byte) { return byteOf(byte) < 128 || byteOf(byte) > 193; }));
 }
 
-int wlen(std::string_view text)
-{
-    int length = 0;
-    for (std::size_t position = 0; position < text.size(); ++length)
-        position += byteOf(text[position]) > 190 ? 2 : 1;
-    return length;
-}
-
 std::vector<std::string> ustring(std::string_view text)
 {
     std::vector<std::string> characters;

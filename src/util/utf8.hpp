@@ -32,8 +32,6 @@ namespace common {
 
 /// The number of characters.
 int ulen(std::string_view text);
-/// The length by which names are limited: a Latin or Russian letter counts 1, a Chinese character 2.
-int wlen(std::string_view text);
 /// The characters, without the bytes that belong to none.
 std::vector<std::string> ustring(std::string_view text);
 /// The stretches between separators, empty ones included: there is always one more than there are separators.

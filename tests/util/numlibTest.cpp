@@ -30,10 +30,7 @@ TEST(Numlib, ShortensAmounts)
 
 TEST(Numlib, DecimalsDaysPricesAndRanges)
 {
-    EXPECT_EQ(pointTwo(1.234), "1.234");
-    EXPECT_EQ(pointTwo(1.23456), " 1.23");
     EXPECT_EQ(numPointTwo(1.239), 1.23);
-    EXPECT_EQ(numToCh(11), "");
     EXPECT_EQ(numToWeek(7), "воскресенье");
     EXPECT_EQ(sumNeedPoint({.hadExhange = 2, .mutiple = 0.5}), 225);
     EXPECT_EQ(sumNeedPoint({.needIntegral = 5, .hadExhange = 3, .mutiple = 0.3}), 9);

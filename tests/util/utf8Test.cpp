@@ -4,15 +4,14 @@
 
 using testing::ElementsAre;
 
-TEST(Utf8, CountsCharactersAndNameLengths)
+TEST(Utf8, CountsCharacters)
 {
     const struct {
         std::string_view text;
-        int characters, nameLength;
-    } cases[] = {{"", 0, 0}, {"abc", 3, 3}, {"Привет", 6, 6}, {"皇帝", 2, 4}, {"я\xd0", 2, 2}, {"\x80\xc1z", 1, 2}};
-    for (const auto& [text, characters, nameLength] : cases) {
+        int characters;
+    } cases[] = {{"", 0}, {"abc", 3}, {"Привет", 6}, {"皇帝", 2}, {"я\xd0", 2}, {"\x80\xc1z", 1}};
+    for (const auto& [text, characters] : cases) {
         EXPECT_EQ(common::ulen(text), characters) << text;
-        EXPECT_EQ(common::wlen(text), nameLength) << text;
     }
 }
 

@@ -144,11 +144,6 @@ Handle<Group> createIcon(Handle<Group> parent, const AwardEntry& award, float x,
     return tile;
 }
 
-Handle<Group> createSkinHeadIcon(Handle<Group> parent, int skinIndex, float x, float y)
-{
-    return createIcon(parent, AwardEntry::outfit(skinIndex), x, y);
-}
-
 AwardCell::AwardCell(const AwardCellOptions& options) : icon(createIcon(this, options.award)), entry(options.award)
 {
     fixBounds(tileRect);

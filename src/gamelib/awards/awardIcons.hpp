@@ -17,8 +17,6 @@ std::string resIconPath(Resource resource);
 
 /// The framed tile alone. An award that has no picture, `{}` among them, is an empty frame.
 Handle<Group> createIcon(Handle<Group> parent, const AwardEntry& award, float x = 0, float y = 0);
-/// The tile of an outfit item, with its days on a corner tag.
-Handle<Group> createSkinHeadIcon(Handle<Group> parent, int skinIndex, float x = 0, float y = 0);
 
 struct AwardCellOptions {
     Handle<Group> parent;

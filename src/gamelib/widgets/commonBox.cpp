@@ -102,11 +102,6 @@ Handle<CommonBox> createCommonBox1901(BoxOptions options)
     return createSkinned(std::move(options), BoxSkin::contest);
 }
 
-Handle<CommonBox> createRedCommonBox(BoxOptions options)
-{
-    return createSkinned(std::move(options), BoxSkin::red);
-}
-
 Handle<CommonBox> createAlphaBox(BoxOptions options)
 {
     return createSkinned(std::move(options), BoxSkin::translucent);

@@ -38,7 +38,6 @@ public:
     /// The room for content, in the coordinates of `content`: `width` - 45 by `height` - 20.
     Rect area() const;
     void setTitle(std::string text);
-    void setWidth(float width) { setSize({width, size.height}); }
     void setHeight(float height) { setSize({size.width, height}); }
     void setSize(Size newSize) override;
     /// Makes the window as high as its content reaches.
@@ -58,7 +57,6 @@ private:
 
 Handle<CommonBox> createCommonBox(const BoxOptions& options);
 Handle<CommonBox> createCommonBox1901(BoxOptions options);
-Handle<CommonBox> createRedCommonBox(BoxOptions options);
 Handle<CommonBox> createAlphaBox(BoxOptions options);
 
 } // namespace gUI
