@@ -40,9 +40,8 @@ void screenChanges(benchmark::State& state)
     game.server().prepare("veteran");
     game.launch();
     game.logIn();
-    std::vector<std::string> screens = scenes().names();
-    std::erase_if(screens,
-                  [](const std::string& name) { return name.starts_with("default.") || name.starts_with("test."); });
+    std::vector<std::string> screens = game.gameScreens;
+    std::erase_if(screens, [](const std::string& name) { return name.starts_with("default."); });
 
     int changes = 0;
     // Every second change returns to the mansion, so both readings are taken there.

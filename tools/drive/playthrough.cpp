@@ -96,6 +96,7 @@ void Playthrough::launch()
             areHoldingsCompared = true;
             client->loggedInVisit = userModel().visit();
         });
+        gameScreens = scenes().names();
         registerGalleries(features);
     });
     while (!client->app.isStarted() && host().failures.empty())

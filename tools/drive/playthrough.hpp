@@ -52,6 +52,8 @@ public:
     /// The settings file of the next launch.
     Value settingsJson;
     HeadlessMachine machine;
+    /// The screens of the game itself, without those that the galleries add.
+    std::vector<std::string> gameScreens;
     /// Fields of the holdings that may differ; a name covers those that begin with it.
     std::vector<std::string> excusedFields;
     bool areHoldingsCompared = true;

@@ -105,7 +105,7 @@ std::vector<DialogueLine> getDialogue(DisputeType type, const Disputant& player,
     };
     for (const std::string& speech : speechesOf(type, player))
         say(lines.size() % 2 == 0, speech);
-    say(isWon(type), "Спор чиновников выигран");
+    say(isWon(type), ": Спор чиновников выигран");
     return lines;
 }
 

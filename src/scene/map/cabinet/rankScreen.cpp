@@ -20,7 +20,7 @@ constexpr float textWidth = 465;
 constexpr float slotScale = 0.42f;
 constexpr float slotPitch = 94;
 constexpr float slotsY = 60;
-constexpr Point claimAt{375, 620};
+constexpr Point claimAt{375, 700};
 
 void addServants(Handle<Group> card, const std::vector<figures::servant::Look>& servants)
 {
@@ -105,7 +105,7 @@ void RankScreen::showClaim(const Claim& claim)
         write(fmt::format("Почёты +{}", claim.forPlayer.front().amount));
     for (const AwardEntry& entry : claim.forServants)
         write(gFunc::getAwardToFullStr({entry}));
-    layout::grid(lines, {.columns = 2, .cell = cell, .gap = 16});
+    layout::grid(lines, {.columns = 2, .cell = cell, .gap = 16, .centersLastRow = true});
     layout::column(
         {ui::newStrokeText({.parent = page,
                             .text = fmt::format("Поздравляем, за эту отправку вы заняли {} место", claim.rank),
