@@ -2,21 +2,9 @@
 #pragma once
 
 #include "gamelib/navigation/viewModel.hpp"
-#include "rules/heir.hpp"
+#include "scene/home/heirs/training.hpp"
 
 namespace heirs {
-
-/// What a training did to one heir.
-struct Progress {
-    int levels = 0;
-    Attributes gained;
-};
-
-struct Training {
-    /// By heir id; only those who took part.
-    std::map<int, Progress> progress;
-    bool isMiracle = false;
-};
 
 /// A request that cannot succeed is not sent: a toast says why, and its completion does not run.
 class ChildViewModel : public ViewModel {

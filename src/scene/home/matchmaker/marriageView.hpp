@@ -22,6 +22,7 @@ class MarriageView : public ViewOf<MarriageViewModel> {
     /// The scene and the list, keeping their order and the selection.
     void redraw();
 
+    // marriageViewFlow.cpp
     void offerMatch(int childID);
     void announceProposal(int childID);
     void offerWithdrawal(int childID);

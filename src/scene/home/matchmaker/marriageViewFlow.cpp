@@ -1,0 +1,122 @@
+// The way from one of the matchmaker's popups to the next: proposing, withdrawing, consenting and the wedding.
+#include "gamelib/guide/gHint.hpp"
+#include "gamelib/share/ratingPrompt.hpp"
+#include "gamelib/widgets/widgets.hpp"
+#include "model/names.hpp"
+#include "scene/home/matchmaker/boardPopup.hpp"
+#include "scene/home/matchmaker/inboxPopup.hpp"
+#include "scene/home/matchmaker/marriageView.hpp"
+#include "scene/home/matchmaker/proposalPopup.hpp"
+#include "scene/home/matchmaker/smallPopups.hpp"
+#include "scene/home/matchmaker/wedding.hpp"
+
+namespace matchmaker {
+namespace {
+
+constexpr Size bannerSize{710, 84};
+constexpr Millis bannerTime = 1200;
+
+void tell(std::string text, Callback<> then)
+{
+    gUI::showTextOption(
+        {.text = std::move(text), .showType = gUI::ShowType::okAlone, .okListener = then, .cancelListener = then});
+}
+
+std::string_view failureOf(ConsentResult result)
+{
+    switch (result) {
+    case ConsentResult::expired: return "У предложения породниться истекло время ожидания";
+    case ConsentResult::alreadyMarried: return "Игрок уже породнился";
+    default: return "Игрок уже прервал породнение";
+    }
+}
+
+} // namespace
+
+void MarriageView::offerMatch(int childID)
+{
+    const auto showBoard = whileShown([=, this] {
+        popups->add<BoardPopup>(model(), childID, [this](const Consent& consent) { offerConsent(consent); });
+    });
+    const auto onProposed = whileShown([=, this] {
+        popups->removeChildren();
+        redraw();
+        announceProposal(childID);
+    });
+    popups->add<ChoicePopup>([=, this] { model().reqLookMarryObject(childID, showBoard); },
+                             [=, this] { popups->add<ProposalPopup>(model(), childID, onProposed); });
+}
+
+void MarriageView::announceProposal(int childID)
+{
+    const Heir& heir = heirOf(childID);
+    const bool isToOne = heir.status == MarriageState::proposedToOne;
+    const auto banner = newGroup(this, stageCenter.x, stageCenter.y - 100);
+    banner->mayOverlap = true;
+    newRoundedRect(banner, Rect::around({}, bannerSize), 12, gColor::lacquer)->setStroke(gColor::goldLine, 2);
+    ui::newText({.parent = banner,
+                 .texts = {{"Успешно отправлено "},
+                           {isToOne ? heir.requestName : "на все серверы", gColor::green},
+                           {isToOne ? " Предложение брака!" : " Предложить брак!"}},
+                 .size = 24,
+                 .fitWidth = bannerSize.width - 40});
+    banner->after(bannerTime, [banner] { banner.remove(); });
+}
+
+void MarriageView::offerWithdrawal(int childID)
+{
+    const auto onAnswer = whileShown(
+        [=, this](WithdrawalResult result, const Awards& refund) { tellWithdrawal(childID, result, refund); });
+    gUI::showTextOption(
+        {.text = "Прервать породнение?", .okListener = [=, this] { model().reqStopMarry(childID, onAnswer); }});
+}
+
+void MarriageView::tellWithdrawal(int childID, WithdrawalResult result, const Awards& refund)
+{
+    const auto tellRefund = [=] { tell("Успешно растроргнут,отозвано " + gFunc::getAwardToStr(refund), [] {}); };
+    if (result == WithdrawalResult::accepted)
+        return tell("Родственники через брак уже приняли, невозможно расторгнуть!",
+                    [=, this] { celebrate({childID}, Tab::unmarried); });
+    redraw();
+    switch (result) {
+    case WithdrawalResult::withdrawn: return tellRefund();
+    case WithdrawalResult::refused: return tell("Предложение брака отклонено!", tellRefund);
+    case WithdrawalResult::expired: return tell("У предложения брака истекло время ожидания", tellRefund);
+    default: return tell("Запроса не существует!", [] {});
+    }
+}
+
+void MarriageView::openInbox()
+{
+    const auto inbox = popups->add<InboxPopup>(model(), [this](const Consent& consent) { offerConsent(consent); });
+    inbox->onClosed = [this] { showBadge(); };
+}
+
+void MarriageView::offerConsent(const Consent& consent)
+{
+    const auto onAnswer = whileShown([=, this](ConsentResult result) {
+        createMainView(Tab::unmarried);
+        if (result == ConsentResult::married)
+            celebrate({consent.childID}, Tab::unmarried);
+        else
+            gUI::toast(failureOf(result));
+    });
+    popups->add<DowryPopup>(heirOf(consent.childID).identityID,
+                            [=, this](const Dowry& dowry) { model().reqConsentMarry(consent, dowry, onAnswer); });
+}
+
+void MarriageView::celebrate(std::vector<int> childIDs, Tab after)
+{
+    if (childIDs.empty())
+        return createMainView(after);
+    const auto wedding = popups->add<Wedding>(heirOf(childIDs.front()));
+    childIDs.erase(childIDs.begin());
+    wedding->onClosed = [=, this] {
+        gMusic().playEffect("button");
+        gUI::isGameEvaluate(RatingOccasion::heirMarriage);
+        gHint().checkTrigger2({Gate::inLaws});
+        celebrate(childIDs, after);
+    };
+}
+
+} // namespace matchmaker
