@@ -42,15 +42,17 @@ bool isGrown(const Heir& heir)
 void addStateBonus(Handle<Group> parent)
 {
     const StateBonusText bonus = getActiveTypeTxt(sceneData<HubMemo>().tChildView);
-    if (!bonus.label.empty())
-        ui::newStrokeText({.parent = parent,
-                           .name = "stateBonus",
-                           .texts = {{bonus.label}, {bonus.value, gColor::green}},
-                           .size = 20,
-                           .fitWidth = 400,
-                           .x = strip.right,
-                           .y = bonusY,
-                           .anchor = anchor::right});
+    if (bonus.label.empty())
+        return;
+    const auto pill = gUI::createPlate({.parent = parent,
+                                        .name = "stateBonus",
+                                        .kind = gUI::PlateKind::pill,
+                                        .width = 230,
+                                        .height = 36,
+                                        .x = strip.right,
+                                        .y = bonusY,
+                                        .anchor = anchor::right});
+    ui::newText({.parent = pill, .texts = {{bonus.label}, {bonus.value, gColor::green}}, .size = 20, .fitWidth = 200});
 }
 
 } // namespace

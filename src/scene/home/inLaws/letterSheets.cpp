@@ -8,22 +8,10 @@ namespace inLaws {
 namespace {
 
 // The paper's ruling follows these.
-constexpr float textSize = 30, lineWidth = 430, lineStep = 58;
+constexpr float textSize = 30, lineStep = 58;
 constexpr Rect textArea{-235, -370, 235, 152};
 constexpr float senderY = 200, timeY = 240, replyY = 310, noteY = 372;
 constexpr Point closeAt{284, -412};
-
-/// A line ends with the character that takes it past `lineWidth`, wherever in a word that is.
-std::vector<std::string> linesOf(std::string_view text)
-{
-    std::vector<std::string> lines(1);
-    for (const std::string& character : common::ustring(text)) {
-        if (measureText(lines.back(), {.size = textSize}).width > lineWidth)
-            lines.emplace_back();
-        lines.back() += character;
-    }
-    return lines;
-}
 
 } // namespace
 
@@ -32,16 +20,19 @@ LetterView::LetterView(const LetterRow& letter) : Popup({.dim = 0.85f, .closesOn
     setName("letter");
     newImage(panel, picture("paper.png"));
 
-    const auto words = newGroup(panel, textArea.left, textArea.top);
-    float y = lineStep / 2;
-    for (const std::string& line : linesOf("\u3000\u3000" + utf8::sanitized(letter.text)))
-        ui::newText({.parent = words,
-                     .text = line,
-                     .size = textSize,
-                     .color = gColor::black,
-                     .y = std::exchange(y, y + lineStep),
-                     .anchor = anchor::left});
-    words->shrinkToFit(textArea.size());
+    const float lineGap = lineStep - measureText(" ", {.size = textSize}).height;
+    ui::newText({.parent = panel,
+                 .name = "words",
+                 .text = "\u3000\u3000" + utf8::sanitized(letter.text),
+                 .size = textSize,
+                 .color = gColor::black,
+                 .align = Align::left,
+                 .lineGap = lineGap,
+                 .width = textArea.width(),
+                 .x = textArea.left,
+                 .y = textArea.top + lineGap / 2,
+                 .anchor = anchor::topLeft})
+        ->shrinkToFit(textArea.size());
 
     const auto sign = [this](std::string text, float size, float lineY) {
         ui::newText({.parent = panel,

@@ -46,7 +46,7 @@ void QinJiaView::create()
         createEmptyView(frame->content);
     else
         createMainView(frame->content);
-    showResults(0);
+    showStudyResult(0);
 }
 
 void QinJiaView::createEmptyView(Handle<Group> page)
@@ -156,11 +156,11 @@ void QinJiaView::openRequests()
     model().reqVisitRequest(whileShown([this] { add<VisitRequests>(model())->onClosed = [this] { refreshRed(); }; }));
 }
 
-void QinJiaView::showResults(std::size_t first)
+void QinJiaView::showStudyResult(std::size_t first)
 {
     if (first < model().successMessage.size())
         add<StudyResult>(Student::ownHeir, model().successMessage[first])->onClosed = [=, this] {
-            showResults(first + 1);
+            showStudyResult(first + 1);
         };
 }
 

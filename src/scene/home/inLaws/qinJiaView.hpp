@@ -22,7 +22,7 @@ class QinJiaView : public ViewOf<QinJiaViewModel> {
     void offerBlock();
     void openRequests();
     /// One after the other, from that one on.
-    void showResults(std::size_t first);
+    void showStudyResult(std::size_t first);
 
     Handle<Group> top, requestsButton;
     Handle<gUI::RowView> list;

@@ -135,7 +135,7 @@ void WifePicker::offerHosting(int wifeID)
 {
     const auto onAnswer = whileShown([this](const Hosting& hosting) { showOutcome(hosting); });
     gUI::showTextOption(
-        {.text = fmt::format("Разрешить {}принять наследников родственников через брак", getWifeName(wifeID)),
+        {.text = fmt::format("Разрешить {} принять наследников родственников через брак", getWifeName(wifeID)),
          .okListener = whileShown([=, this] { model.reqAgreeVisit(request, wifeID, onAnswer); })});
 }
 

@@ -41,7 +41,8 @@ void addProposalNote(Handle<gUI::Plate> strip, const Heir& heir, const SingleOpt
                      .name = "note",
                      .text = heir.status == MarriageState::refused ? "(Отклонено)" : "(Истекло время ожидания)",
                      .color = gColor::green,
-                     .fitWidth = 440,
+                     .align = Align::left,
+                     .width = 420,
                      .x = strip->inner().left,
                      .anchor = anchor::left});
     if (!heir.awaitsAnswer())

@@ -26,6 +26,23 @@ Handle<ui::Button> addCardButton(Handle<Group> card, std::string name, std::stri
                                     .onRelease = std::move(action)});
 }
 
+/// In a dark well, as red words are lost on the window's own red.
+void addNoPartners(Handle<Group> parent, const Rect& room)
+{
+    const auto well = gUI::createPlate({.parent = parent,
+                                        .kind = gUI::PlateKind::well,
+                                        .width = room.width(),
+                                        .height = room.height(),
+                                        .y = room.center().y});
+    layout::column({newImage(well, "assets/image/marriage/matchmaker.png"),
+                    ui::newText({.parent = well,
+                                 .text = "Нет наследников, удовлетворяющих требованиям",
+                                 .size = 26,
+                                 .color = gColor::warning,
+                                 .width = 480})},
+                   {.gap = 24});
+}
+
 } // namespace
 
 InboxPopup::InboxPopup(MarriageViewModel& model, Callback<const Consent&> onPick)
@@ -103,12 +120,7 @@ void PartnerPicker::redraw()
                                 addPartner(row, partners.at(2 * index + 1), partnerCell.width / 2);
                         }});
     if (partners.empty())
-        ui::newStrokeText({.parent = page,
-                           .text = "Нет наследников, удовлетворяющих требованиям",
-                           .size = 24,
-                           .color = gColor::warning,
-                           .width = 480,
-                           .y = room.center().y});
+        addNoPartners(page, room);
     gUI::createCommonButton({.parent = page,
                              .name = "order",
                              .text = isAscending ? "В порядке возрастания" : "В порядке убывания",

@@ -23,8 +23,8 @@ namespace {
 constexpr Point figureAt{stageCenter.x, 650};
 constexpr float figureScale = 0.86f;
 constexpr Point bubbleAt{stageCenter.x, 268};
-constexpr Point actionsAt{668, 380};
-constexpr float actionPitch = 150;
+constexpr Point actionsAt{668, 392};
+constexpr float actionPitch = 160;
 constexpr Point panelAt{stageCenter.x, 1196};
 constexpr Size panelSize{710, 240};
 constexpr float captionY = 1070;
@@ -93,9 +93,9 @@ void WifePage::addActions(Handle<Group> page)
     gUI::createPlate({.parent = page,
                       .kind = gUI::PlateKind::shade,
                       .width = 136,
-                      .height = count * actionPitch + 10,
+                      .height = count * actionPitch + 16,
                       .x = actionsAt.x,
-                      .y = actionsAt.y - actionPitch / 2,
+                      .y = actionsAt.y - 72,
                       .anchor = anchor::top});
     float y = actionsAt.y;
     const auto addAction = [&](const std::string& name, std::string text, Callback<> action) {
