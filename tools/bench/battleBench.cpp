@@ -29,11 +29,8 @@ void soldierBattle(benchmark::State& state)
     Handle<battle::SoldierBattle> field;
     const auto startBattle = [&] {
         field.remove();
-        field = battle::createSoldierBattle({.parent = layers.scenes,
-                                             .figures = battle::getRoleFigure({250'000'000, 250'000'000}),
-                                             .x = stageCenter.x,
-                                             .y = stageCenter.y});
-        field->setScale(0.6f);
+        field = battle::createSoldierBattle(
+            {.parent = layers.scenes, .figures = battle::getRoleFigure({250'000'000, 250'000'000})});
         field->showAnimations(true, {});
     };
 

@@ -53,9 +53,14 @@ void open(Script& script, Words& words)
 void tap(Script& script, Words& words)
 {
     if (words.isNumberNext())
-        script.game.tap(words.point());
-    else
-        script.game.tap(words.target());
+        return script.game.tap(words.point());
+    const Target target = words.target();
+    if (words.isEmpty())
+        return script.game.tap(target);
+    expect(words.text() == "now", "usage: tap TARGET [now]");
+    const Point at = script.game.locate(target);
+    script.game.beginAction();
+    script.game.host().tap(at);
 }
 
 void drag(Script& script, Words& words)
@@ -195,7 +200,10 @@ constexpr Verb verbs[] = {
     {"start", "newcomer | veteran: logs that role in; none: a first launch", start},
     {"restart", "[only]: ends and starts the client, and logs in again unless `only`", restart},
     {"open", "SCENE", open},
-    {"tap", "\"text\" | #name/inner | X Y: waits for it, and scrolls a list to it", tap},
+    {"tap",
+     "\"text\" | #name/inner | X Y: waits for it, and scrolls a list to it; `now` after a target does not await the "
+     "outcome",
+     tap},
     {"drag", "X Y X Y | TARGET DX DY", drag},
     {"scroll", "TARGET UNITS: the mouse wheel over it", scroll},
     {"type", "\"text\": replaces the text of the field being edited, and leaves the field", type},

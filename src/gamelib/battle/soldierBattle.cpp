@@ -2,9 +2,9 @@
 
 #include "engine/mathlib.hpp"
 #include "gamelib/figures/effects.hpp"
-#include "ui/building.hpp"
 #include "ui/gMusic.hpp"
 #include "ui/layers.hpp"
+#include "ui/layout.hpp"
 #include "util/random.hpp"
 
 #include <fmt/format.h>
@@ -223,7 +223,11 @@ void SoldierBattle::finish()
 
 Handle<SoldierBattle> createSoldierBattle(const SoldierBattleOptions& options)
 {
-    return ui::place<SoldierBattle>(options, options);
+    const auto field = options.parent->add<SoldierBattle>(options);
+    field->setName(options.name);
+    field->shrinkToFit(options.area.size());
+    layout::align(field, options.area, anchor::center);
+    return field;
 }
 
 } // namespace battle

@@ -34,8 +34,8 @@ struct SoldierBattleOptions {
     std::string name = "battle";
     Figures figures;
     Style style = campaignStyle;
-    /// Full armies reach from about (-560, -330) to (580, 380) around this point.
-    float x = 0, y = 0;
+    /// The two formations stand in the middle of it, drawn smaller when they would not fit.
+    Rect area = stageRect;
     /// At every strike, with the side of the figure struck, also when that one cannot die.
     Callback<Side> onRoleDeadFunc;
     /// Whenever one of the losers falls, with the share of them that has fallen.

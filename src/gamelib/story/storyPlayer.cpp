@@ -147,17 +147,18 @@ void Player::showFigure(const Figure& figure)
     drawn->setScale(figure.scale * std::min(figureRoom.width / drawn->width(), figureRoom.height / drawn->height()));
     layout::align(drawn, {}, anchor::bottom);
 
-    const float x = stageCenter.x + direction(figure.side) * (stageCenter.x - figureFromSide);
-    stand->setPosition(x + direction(figure.side) * 90, figureFoot);
+    const Point at = figure.pos.value_or(
+        Point{stageCenter.x + direction(figure.side) * (stageCenter.x - figureFromSide), figureFoot});
+    stand->setPosition(at.x + direction(figure.side) * 90, at.y);
     stand->setAlpha(0);
-    stand->tween({.x = x, .alpha = 1, .time = 200, .easing = easing::outQuad});
+    stand->tween({.x = at.x, .alpha = 1, .time = 200, .easing = easing::outQuad});
 }
 
 void Player::showNamePlate(const Line& line)
 {
     if (line.namePlate.empty())
         return;
-    const Point at{stageCenter.x - direction(line.figure.side) * 170, 520};
+    const Point at = line.posName.value_or(Point{stageCenter.x - direction(line.figure.side) * 170, 520});
     const auto plate = newImage(cast, line.namePlate, at.x, at.y);
     plate->setScale(0);
     plate->tween({.scale = 1, .time = 500, .easing = easing::outBack});

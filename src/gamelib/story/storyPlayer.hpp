@@ -11,6 +11,7 @@
 #include "gamelib/navigation/popup.hpp"
 
 #include <deque>
+#include <optional>
 
 namespace story {
 
@@ -23,6 +24,8 @@ struct Figure {
     Callback<Handle<Group>> build;
     Side side = Side::right;
     float scale = 1;
+    /// Where its feet stand, in place of its side's usual spot.
+    std::optional<Point> pos;
 };
 Figure picture(std::string path, Side side = Side::right);
 /// These two in the outfit that they wear.
@@ -42,6 +45,8 @@ struct Line {
     std::string backdrop;
     /// A name plate that grows beside the figure and fades: for a first appearance.
     std::string namePlate;
+    /// In place of the plate's usual spot.
+    std::optional<Point> posName;
     Callback<> onShown;
 };
 /// Under the name "Я".

@@ -1,5 +1,6 @@
 #include "scene/map/campaign/chapterCards.hpp"
 
+#include "gamelib/battle/resultPopup.hpp"
 #include "gamelib/dialogs/warmHint.hpp"
 #include "gamelib/navigation/scenes.hpp"
 #include "gamelib/widgets/widgets.hpp"
@@ -81,7 +82,7 @@ public:
         newImage(card, artPath("cell"));
         newImage(card, bossFigure(chapter.bossID), 0, 16)->setScale(0.8f);
         newImage(card, artPath("bars"));
-        newImage(card, artPath("title/captured"), 0, -370);
+        newImage(card, battle::bannerPath("captured"), 0, -370);
         card->setAlpha(0);
         card->tween({.y = cardY, .alpha = 1, .time = cardSlide, .easing = easing::outQuad});
 

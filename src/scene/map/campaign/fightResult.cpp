@@ -1,71 +1,19 @@
 #include "scene/map/campaign/fightResult.hpp"
 
-#include "engine/effects/emitter.hpp"
-#include "gamelib/awards/awardGrid.hpp"
+#include "gamelib/battle/resultPopup.hpp"
 #include "gamelib/dialogs/warmHint.hpp"
 #include "gamelib/widgets/widgets.hpp"
 #include "model/player.hpp"
 #include "scene/home/bag/api.hpp"
-#include "scene/map/campaign/campaignArt.hpp"
+
+#include <fmt/format.h>
 
 namespace campaign {
 namespace {
 
 constexpr int fightResultLevel = 7;
 constexpr int gameResultLevel = 12;
-constexpr float panelWidth = 710;
-constexpr float textWidth = 650;
-constexpr float headRoom = 84;
-constexpr float footRoom = 48;
-
-/// A panel under a title picture, as high as what is put on it.
-class ResultPopup : public Popup {
-public:
-    ResultPopup(int level, float dim, Callback<> onComplete)
-        : Popup({.level = level, .dim = dim, .closesOnTap = true}), body(newGroup(panel))
-    {
-        setName("result");
-        onClosed = std::move(onComplete);
-    }
-
-    void addLine(std::vector<TextRun> runs, float size = 26)
-    {
-        ui::newText({.parent = body, .texts = std::move(runs), .size = size, .lineGap = 5, .width = textWidth});
-    }
-
-    void addAwards(const Awards& awards, bool opensDetail)
-    {
-        if (!awards.empty())
-            gUI::createAwardGrid(
-                {.parent = body, .awards = awards, .maxRows = 3, .opensDetail = opensDetail, .size = 104, .gap = 24});
-    }
-
-    /// After the last line. `particles` is the emitter that plays about the title, if any.
-    void frame(std::string_view title, bool isWin, std::string_view particles = {})
-    {
-        const Rect content = layout::column(body->childHandles(), {.gap = 22});
-        const float top = content.top - headRoom;
-        const auto plate = gUI::createPlate({.parent = panel,
-                                             .kind = gUI::PlateKind::panel,
-                                             .width = panelWidth,
-                                             .height = content.height() + headRoom + footRoom,
-                                             .y = top,
-                                             .anchor = anchor::top});
-        plate->setGray(!isWin);
-        plate->toBack();
-        if (isWin) {
-            const auto rays = newImage(panel, artPath("rays"), 0, top - 10);
-            animations::circle(rays, 16'000);
-            rays->toBack();
-        }
-        newImage(panel, artPath(fmt::format("title/{}", title)), 0, top - 14)->setName(std::string(title));
-        if (!particles.empty())
-            particleDesigner::newEmitter(panel, fmt::format("assets/particle/{}.json", particles), 0, top - 14);
-    }
-
-private:
-    Handle<Group> body;
-};
+constexpr std::string_view clearedParticles = "assets/particle/4.json";
 
 std::vector<TextRun> prestigeLine()
 {
@@ -80,17 +28,18 @@ void createFightResult(Handle<Group> parent, FightKind kind, const Outcome& outc
 {
     const bool isAutomatic = kind == FightKind::automatic;
     const bool isWin = isAutomatic || outcome.isWin();
-    const auto popup = parent->add<ResultPopup>(fightResultLevel, 0.5f, std::move(onComplete));
+    const auto popup = parent->add<battle::ResultPopup>(fightResultLevel, 0.5f);
+    popup->onClosed = std::move(onComplete);
     gMusic().playEffect(isWin ? "fight_success" : "fight_fail");
 
     if (isWin) {
         const bool isAllGo = !isAutomatic && outcome.jump == Jump::chapter;
         if (isAutomatic)
             popup->addLine({{"Автоматическая битва завершилась"}});
-        popup->addAwards(outcome.awards, !isAutomatic);
+        popup->addAwards({.awards = outcome.awards, .opensDetail = !isAutomatic});
         if (isAllGo)
             popup->addLine(prestigeLine(), 22);
-        popup->frame(isAllGo ? "cleared" : "victory", true, isAllGo ? "4" : "3");
+        popup->frame(isAllGo ? "cleared" : "victory", true, isAllGo ? clearedParticles : battle::victoryParticles);
     } else if (kind == FightKind::boss) {
         popup->addLine({{"против "},
                         {shownChapter().bossName, gColor::yellow},
@@ -109,9 +58,10 @@ void createFightResult(Handle<Group> parent, FightKind kind, const Outcome& outc
 void createGameResult(Handle<Group> parent, const std::string& plain, const Awards& gameAward, Callback<> onComplete)
 {
     const bool judgeWin = std::ranges::none_of(gameAward, [](const AwardEntry& award) { return award.amount < 0; });
-    const auto popup = parent->add<ResultPopup>(gameResultLevel, 0.2f, std::move(onComplete));
+    const auto popup = parent->add<battle::ResultPopup>(gameResultLevel, 0.2f);
+    popup->onClosed = std::move(onComplete);
     popup->addLine({{plain}}, 22);
-    popup->addAwards(gameAward, false);
+    popup->addAwards({.awards = gameAward, .opensDetail = false});
     popup->frame(judgeWin ? "verdict" : "mistake", judgeWin);
 }
 

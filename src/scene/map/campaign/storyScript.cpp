@@ -34,6 +34,21 @@ story::Line speaker(const Value& role, bool isStaged)
     return {};
 }
 
+std::optional<Point> placeFrom(const Value& pair)
+{
+    if (pair.isAbsent())
+        return {};
+    return Point{static_cast<float>(pair.at(1).number()), static_cast<float>(pair.at(2).number())};
+}
+
+/// Moves the figures, and the name plates, that the usual spots do not suit.
+void place(story::Line& line, int roleIndex)
+{
+    const Value& places = passStory()["storyRolePos"][std::to_string(roleIndex)];
+    line.figure.pos = placeFrom(places["pos"]);
+    line.posName = placeFrom(places["posName"]);
+}
+
 /// A line is [role index, content, {imageID, isFirst, question, answer, answers}].
 Plot plotFrom(const Value& lines, bool isStaged)
 {
@@ -45,6 +60,8 @@ Plot plotFrom(const Value& lines, bool isStaged)
         if (roleIndex != 0) {
             entry.kind = extras["question"].flagOr() ? question : extras["answer"].flagOr() ? answer : speech;
             entry.line = speaker(passStory()["roleIndex"].at(roleIndex), isStaged);
+            if (isStaged)
+                place(entry.line, roleIndex);
         }
         entry.line.text = row.at(2).text();
         entry.answers = extras["answers"].map([=](const Value& branch) { return plotFrom(branch, isStaged); });

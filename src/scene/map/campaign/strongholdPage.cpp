@@ -17,8 +17,10 @@ namespace campaign {
 namespace {
 
 constexpr float wavesY = 148;
-constexpr Point fieldAt{410, 710};
-constexpr Point tauntAt{500, 480};
+constexpr Rect fieldArea{-45, 410, 795, 1050};
+constexpr float tauntX = 540;
+/// A soldier's frame is empty this far above his head.
+constexpr float headroom = 60;
 constexpr Point skipAt{650, 980};
 constexpr float versusY = 1160;
 constexpr float lockLineY = 1308;
@@ -53,8 +55,7 @@ void StrongholdPage::refreshStronghold()
     field = battle::createSoldierBattle(
         {.parent = wave,
          .figures = battle::getRoleFigure({.mine = me.soldier, .enemy = model.npc.left, .enemyKind = model.npc.npcID}),
-         .x = fieldAt.x,
-         .y = fieldAt.y,
+         .area = fieldArea,
          .onProgress = [this](double share) { versus->countDown(mineLeft, enemyLeft, share); }});
     versus = battle::createVersusPanel(
         {.parent = wave,
@@ -89,7 +90,8 @@ void StrongholdPage::refreshStrongholdProgress()
 
 void StrongholdPage::addTaunt()
 {
-    const auto bubble = gUI::createBubble({.parent = wave, .name = "taunt", .x = tauntAt.x, .y = tauntAt.y});
+    const auto bubble =
+        gUI::createBubble({.parent = wave, .name = "taunt", .x = tauntX, .y = field->boundsInParent().top + headroom});
     bubble->after(tauntDelay, [bubble] {
         bubble->say(gRandom().pick(clientData().document("campaignTaunts")["soldiers"].items()).text());
     });

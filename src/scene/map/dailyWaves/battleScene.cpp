@@ -10,6 +10,8 @@ namespace dailyWaves {
 namespace {
 
 constexpr Size fieldSize{722, 900};
+/// In the window on the field, below its horizon.
+constexpr Rect armiesArea{-410, -180, 410, 460};
 constexpr float fieldY = -115;
 constexpr float headingY = fieldY - fieldSize.height / 2;
 constexpr float versusY = 475;
@@ -59,10 +61,8 @@ BattleScene::BattleScene(const Clash& clash, const Outcome& outcome, Callback<> 
                                            .enemyKind = troopsOf(enemy.npcID),
                                            .tierSoldiers = userModel().soldier}),
          .style = battle::expeditionStyle,
-         .x = 20,
-         .y = 120,
+         .area = armiesArea,
          .onProgress = [=](double share) { versus->countDown(mineLeft, enemyLeft, share); }});
-    field->setScale(0.8f);
     after(popInTime, [=] {
         versus->showVersus();
         field->showAnimations(isWin, onFought);

@@ -44,7 +44,7 @@ Handle<Group> GrindView::addOneKeyButton(Handle<Group> parent, Point at)
 
 void GrindView::showResult(const Report& report, Callback<> onClosed)
 {
-    open<ResultPopup>(report)->onClosed = std::move(onClosed);
+    open<ReportPopup>(report)->onClosed = std::move(onClosed);
 }
 
 void GrindView::offerOneKey()

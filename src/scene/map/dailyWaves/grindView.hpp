@@ -3,7 +3,7 @@
 
 #include "gamelib/navigation/view.hpp"
 #include "scene/map/dailyWaves/grindViewModel.hpp"
-#include "scene/map/dailyWaves/resultPopup.hpp"
+#include "scene/map/dailyWaves/report.hpp"
 
 namespace dailyWaves {
 

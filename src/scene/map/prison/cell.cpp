@@ -142,6 +142,7 @@ void Cell::hurtEffect(bool isInstant, Callback<> onComplete)
     const bool isLongSwing = runtimeData().other().prisonerAction == 0;
     const Millis windUp = isInstant && !isLongSwing ? 500 : 0;
     const auto swing = newGroup(this, isLongSwing ? stageCenter.x : plankAt.x, isLongSwing ? stageCenter.y : plankAt.y);
+    swing->setName("swing");
     const auto land = [=, this] {
         figure->setPath(shown.bodyPath(true));
         swing->tween({.alpha = 0, .time = 200, .onComplete = [swing] { swing.remove(); }});

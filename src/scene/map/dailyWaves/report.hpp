@@ -1,7 +1,7 @@
-// What a fight or a trade has brought, under a banner. A tap anywhere but on an award closes it.
+// What a fight or a trade has brought, and the popup that tells of it.
 #pragma once
 
-#include "gamelib/navigation/popup.hpp"
+#include "gamelib/battle/resultPopup.hpp"
 #include "rules/award.hpp"
 
 namespace dailyWaves {
@@ -19,12 +19,9 @@ struct Report {
     Awards pictured;
 };
 
-class ResultPopup : public Popup {
+class ReportPopup : public battle::ResultPopup {
 public:
-    explicit ResultPopup(const Report& report);
-
-private:
-    Handle<Group> addBody(const Report& report);
+    explicit ReportPopup(const Report& report);
 };
 
 } // namespace dailyWaves
