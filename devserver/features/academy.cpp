@@ -24,9 +24,10 @@ Value seatRow(const Context& context, const Room& room, const Student& student)
     if (student.userID == 0)
         return Value::list();
     const Role& player = *context.findPlayer(student.userID);
-    return Value::list(&student - room.seats.data(), player.userID, player.nickName, player.figureID, player.officeLV,
-                       player.exp, player.honorID, earned(context, room, student, context.now()),
-                       student.protectedUntil, 0);
+    const auto desk = &student - room.seats.data();
+    return Value::list(desk, player.userID, player.nickName, player.figureID, player.officeLV, player.exp,
+                       player.honorID, earned(context, room, student, context.now()),
+                       room.hasPatron && desk > 0 ? creatorProtectionMark : student.protectedUntil, 0);
 }
 
 Value noticeRow(const Notice& notice)
@@ -117,12 +118,14 @@ Value sitDown(Request& request)
     return roomAnswer(request, room, Value::list(0, state));
 }
 
-RobState obstacleTo(const Request& request, const Student& holder)
+RobState obstacleTo(const Request& request, const Room& room, const Student& holder)
 {
     if (holder.userID == 0)
         return RobState::none;
     if (holder.userID != request.integer("userID"))
         return RobState::takenByAnother;
+    if (room.hasPatron)
+        return RobState::protectedByCreator;
     if (request.now() < holder.protectedUntil)
         return RobState::protectionRuns;
     if (request.findPlayer(holder.userID)->officeLV > request.role().officeLV)
@@ -154,7 +157,7 @@ Value robSeat(Request& request)
     Room* room = askedRoom(request);
     const int desk = request.integer("seatID", 1, deskCount);
     requireRested(request);
-    const RobState state = room ? obstacleTo(request, room->seats[desk]) : RobState::studyOver;
+    const RobState state = room ? obstacleTo(request, *room, room->seats[desk]) : RobState::studyOver;
     const RobResult result = state == RobState::none ? dispute(request, *room, desk) : RobResult::none;
     const Seconds rematchAt =
         state == RobState::lostLately ? request.state<Scholar>().lostTo[request.integer("userID")] : 0;
@@ -198,7 +201,8 @@ Value protect(Request& request)
     Room& room = required(askedRoom(request), "Обучение в этой комнате уже закончено");
     Student& student = room.seats[request.integer("seatID", 1, deskCount)];
     require(student.userID == request.role().userID, "Это место уже отнято другим игроком");
-    require(student.protectedUntil < room.endsAt, "Время защиты еще действует, не требуется применять");
+    require(!room.hasPatron && student.protectedUntil < room.endsAt,
+            "Время защиты еще действует, не требуется применять");
     request.payItem(protectiveSuit);
     student.protectedUntil = std::max(student.protectedUntil, request.now()) + restTime;
     room.notices.push_back({NoticeKind::protectedSeat, request.role().nickName, "", request.now()});

@@ -12,6 +12,8 @@ using academy::StudyEnd;
 
 constexpr int simulatedRooms = 8;
 constexpr int creatorOffice = 7;
+/// One simulated creator in so many protects his students.
+constexpr int patronShare = 5;
 /// One guest joins a player's own room in each such while.
 constexpr Seconds guestInterval = 20 * 60;
 
@@ -39,7 +41,7 @@ void sendRivals(const Context& context, Room& room)
         } else if (student.rivalAt != 0 && student.rivalAt <= until) {
             const Seconds time = std::exchange(student.rivalAt, 0);
             const Role* rival = idleRival(context, context.findPlayer(student.userID)->officeLV + 1);
-            if (rival && time >= student.protectedUntil)
+            if (rival && !room.hasPatron && time >= student.protectedUntil)
                 pushOut(context, room, desk, *rival, time);
         }
     }
@@ -55,6 +57,7 @@ void openSimulatedRooms(const Context& context)
             return;
         const Seconds age = context.random().between(studyTime / 10, studyTime / 2);
         Room& room = openRoom(context, *creator, context.now() - age);
+        room.hasPatron = room.teamID % patronShare == 0;
         for (int desk = 1; desk <= room.teamID % (academy::deskCount + 1); ++desk)
             if (const Role* student = idleRival(context, 1))
                 takeDesk(room, desk, *student, context.now() - age / (desk + 1));
@@ -79,6 +82,12 @@ void stageRoom(Context& context, const Arguments& offices)
         student.exp = context.role().exp + 1;
         takeDesk(room, static_cast<int>(index) + 1, student, context.now());
     }
+}
+
+void makePatrons(Context& context, const Arguments&)
+{
+    for (Room& room : context.world<Academy>().rooms)
+        room.hasPatron = true;
 }
 
 void callRival(Context& context, const Arguments&)
@@ -165,6 +174,7 @@ void registerStudyRooms(Registry& registry)
 {
     registry.control("closeStudyRooms", study::closeRooms);
     registry.control("studyRoom", study::stageRoom);
+    registry.control("studyPatrons", study::makePatrons);
     registry.control("studyRival", study::callRival);
 }
 

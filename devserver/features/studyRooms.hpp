@@ -37,10 +37,12 @@ struct Room {
     /// The creator, then the desks.
     std::array<Student, academy::deskCount + 1> seats;
     std::vector<Notice> notices;
+    /// The creator protects every student for the whole study.
+    bool hasPatron = false;
 
     int people() const { return static_cast<int>(seats.size() - std::ranges::count(seats, 0, &Student::userID)); }
 
-    SAVED(teamID, areaType, endsAt, seats, notices)
+    SAVED(teamID, areaType, endsAt, seats, notices, hasPatron)
 };
 
 struct Academy {

@@ -9,6 +9,9 @@ namespace academy {
 
 constexpr int academyTicket = 184;
 constexpr int protectiveSuit = 382;
+/// Sent in place of a protection's end for a student whom the creator protects.
+constexpr Seconds creatorProtectionMark = 2;
+
 /// Beside the creator's, numbered from 1.
 constexpr int deskCount = 3;
 constexpr double creatorBonus = 0.2;

@@ -112,6 +112,8 @@ Value holdingsOf(const Holdings& holdings)
         put(fmt::format("skinProps.{}", id), count);
     for (const auto& [id, servant] : holdings.servants) {
         put(fmt::format("servants.{}.lv", id), servant.lv);
+        put(fmt::format("servants.{}.bookExp", id), servant.bookExp);
+        put(fmt::format("servants.{}.skillExp", id), servant.skillExp);
         for (const Book& book : servant.books)
             put(fmt::format("servants.{}.books.{}", id, book.bookID), book.bookLV);
         for (const auto& [skillID, level] : servant.skills)

@@ -164,7 +164,7 @@ bool AcademyViewModel::getCanUse() const
 bool AcademyViewModel::getIsShowTip() const
 {
     const AcademySeatRow* own = room.ownSeat();
-    return own && own->protectedUntil == AcademySeatRow::protectedByCreator;
+    return own && own->protectedUntil == creatorProtectionMark;
 }
 
 bool AcademyViewModel::getIsBookUpgrade() const

@@ -15,6 +15,8 @@ constexpr Rect board{20, 710, 730, 1290};
 constexpr Rect transcriptArea{50, 800, 700, 1265};
 constexpr float lineGap = 15;
 constexpr Millis slideTime = 900;
+/// For the last line to be read before the verdict covers it.
+constexpr Millis verdictDelay = 800;
 constexpr Point verdictAt{375, 660};
 
 } // namespace
@@ -60,12 +62,14 @@ void DisputeScreen::addSide(const AcademySeatRow& seat, float x, Color nameColor
 
 void DisputeScreen::speak(std::size_t index, float top)
 {
-    if (index == lines.size())
-        return showVerdict();
+    if (index == lines.size()) {
+        after(verdictDelay, [this] { showVerdict(); });
+        return;
+    }
     const float width = transcriptArea.width();
     const auto line = ui::newText({.parent = transcript->content(),
                                    .text = lines[index].text,
-                                   .size = 24,
+                                   .size = 28,
                                    .color = lines[index].isPlayers ? gColor::blue1 : gColor::warning,
                                    .width = width,
                                    .x = index % 2 == 0 ? -width : width,

@@ -9,9 +9,6 @@
 namespace academy {
 
 struct AcademySeatRow {
-    /// In place of the protection's end: the creator protects this student for the whole study.
-    static constexpr Seconds protectedByCreator = 2;
-
     std::int64_t userID = 0;
     std::string nickName;
     figures::PlayerLook look;

@@ -20,7 +20,9 @@ constexpr float textWidth = 465;
 constexpr float slotScale = 0.42f;
 constexpr float slotPitch = 94;
 constexpr float slotsY = 60;
-constexpr Point claimAt{375, 700};
+constexpr Point claimAt{375, 640};
+constexpr Size gainSize{350, 132};
+constexpr float gainIconX = -108;
 
 void addServants(Handle<Group> card, const std::vector<figures::servant::Look>& servants)
 {
@@ -32,6 +34,20 @@ void addServants(Handle<Group> card, const std::vector<figures::servant::Look>& 
         else
             newImage(slot, "assets/image/cabinet/emptySlot.png");
     }
+}
+
+/// A card of the claim, with room for a picture at `gainIconX`.
+Handle<Group> addGain(Handle<Group> parent, std::string text)
+{
+    const auto card = gUI::createPlate({.parent = parent, .width = gainSize.width, .height = gainSize.height});
+    ui::newText({.parent = card,
+                 .text = std::move(text),
+                 .size = 24,
+                 .color = gColor::green,
+                 .width = 205,
+                 .x = gainIconX + 68,
+                 .anchor = anchor::left});
+    return card;
 }
 
 } // namespace
@@ -89,23 +105,24 @@ void RankScreen::buildRow(Handle<Group> row, const RankRow& entry, int place) co
 void RankScreen::showClaim(const Claim& claim)
 {
     using namespace celebration;
-    constexpr Size cell{340, 30};
     const auto page = add<Celebration>(Options{.name = "claim", .dim = 0.88f, .tapDelay = 800}, theme::gold)->panel;
-    addRays(page, theme::gold, claimAt + Point{0, -180}, 760);
+    addGlory(page, theme::gold, claimAt + Point{0, -210});
     newImage(page, "assets/image/cabinet/envoys.png", claimAt.x, claimAt.y - 150);
     addBanner(page, theme::gold, "Награда", claimAt);
 
     const auto gains = newGroup(page);
-    layout::Objects lines;
-    const auto write = [&](std::string text) {
-        lines.push_back(ui::newStrokeText(
-            {.parent = gains, .text = std::move(text), .color = gColor::green, .fitWidth = cell.width}));
-    };
-    if (!claim.forPlayer.empty())
-        write(fmt::format("Почёты +{}", claim.forPlayer.front().amount));
-    for (const AwardEntry& entry : claim.forServants)
-        write(gFunc::getAwardToFullStr({entry}));
-    layout::grid(lines, {.columns = 2, .cell = cell, .gap = 16, .centersLastRow = true});
+    layout::Objects cards;
+    if (!claim.forPlayer.empty()) {
+        const auto card = addGain(gains, fmt::format("Почёты +{}", claim.forPlayer.front().amount));
+        newImage(card, "assets/image/res/5.png", gainIconX, 0);
+        cards.push_back(card);
+    }
+    for (const AwardEntry& entry : claim.forServants) {
+        const auto card = addGain(gains, gFunc::getAwardToFullStr({entry}));
+        figures::servant::createHeadIcon(card, entry.id)->setX(gainIconX);
+        cards.push_back(card);
+    }
+    layout::grid(cards, {.columns = 2, .cell = gainSize, .gap = 12, .centersLastRow = true});
     layout::column(
         {ui::newStrokeText({.parent = page,
                             .text = fmt::format("Поздравляем, за эту отправку вы заняли {} место", claim.rank),
