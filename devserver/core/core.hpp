@@ -25,6 +25,7 @@ struct Switches {
     bool isUnderMaintenance = false;
     bool isFull = false;
     bool isTestAccount = false;
+    bool isOperator = false;
     std::optional<Seed> preparedRole;
     /// The answer to the update check.
     int verStat = 1;

@@ -98,6 +98,7 @@ void registerServerControls(Core& core)
     toggle("maintenance", &Switches::isUnderMaintenance);
     toggle("full", &Switches::isFull);
     toggle("testAccount", &Switches::isTestAccount);
+    toggle("operator", &Switches::isOperator);
     control("update", offerUpdate);
     control("endSession", [](Core& core, const Arguments&) { core.sessions.clear(); });
     control("skipMode",

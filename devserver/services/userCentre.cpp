@@ -59,7 +59,7 @@ Value admit(Core& core, const Account& account, const std::string& uid, bool isN
 {
     const std::string& ticket = core.tickets[account.guid] = cipher::randomHex(16);
     return {{"info", Value::list(account.guid, uid, int{isNew})},
-            {"special", Value::list(core.switches.isTestAccount ? 2 : 0, 0)},
+            {"special", Value::list(core.switches.isTestAccount ? 2 : 0, int{core.switches.isOperator})},
             {"ts", Value::list(core.now)},
             {"mg", Value::list(ticket)}};
 }

@@ -127,6 +127,17 @@ void Debug::errorUploading(std::string_view type, std::string_view information) 
     nativeBridge().cpSaveCrashInfo("KezException", type, report);
 }
 
+void Debug::cleanError() const
+{
+    std::ofstream(documents / errorFile).close();
+}
+
+void Debug::uploadLogs()
+{
+    upload(logFile);
+    upload(errorFile, [this] { cleanError(); });
+}
+
 void Debug::upload(std::string_view filename, Callback<> onComplete)
 {
     if (filename != logFile && filename != errorFile)

@@ -18,8 +18,11 @@ public:
 
     /// Sends "output.txt" or "error.txt" to the operators, with a spinner and a toast. No other file ever leaves.
     void upload(std::string_view filename = "output.txt", Callback<> onComplete = {});
+    /// Sends both, and empties "error.txt" once the operators have it.
+    void uploadLogs();
 
 private:
+    void cleanError() const;
     void print(std::string_view line, std::source_location where) const;
 
     const Path documents;

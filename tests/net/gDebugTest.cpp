@@ -80,6 +80,19 @@ TEST_F(DebugTest, OnlyTheLogsAreUploaded)
     EXPECT_EQ(dialogs.spinners, 0);
 }
 
+TEST_F(DebugTest, TheErrorLogIsEmptiedOnlyOnceItHasArrived)
+{
+    const Path errors = device.directories.documents / "error.txt";
+    ASSERT_TRUE(filelib::writeAtomically(errors, "fault"));
+    for (const int status : {500, 200}) {
+        debug.uploadLogs();
+        network.respond({.status = 200});
+        EXPECT_EQ(network.next().body, "fault");
+        network.respond({.status = status});
+        EXPECT_EQ(filelib::read(errors).value(), status == 200 ? "" : "fault");
+    }
+}
+
 TEST_F(PrintingTest, RequestsGoInPlainTextAndAreLogged)
 {
     chooseServer();

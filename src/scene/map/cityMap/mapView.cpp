@@ -11,6 +11,7 @@
 #include "gamelib/widgets/widgets.hpp"
 #include "model/loginMemos.hpp"
 #include "model/userModel.hpp"
+#include "net/gDebug.hpp"
 #include "scene/map/cityMap/buildings.hpp"
 #include "scene/map/cityMap/scenery.hpp"
 #include "scene/map/cityMap/settingsPopup.hpp"
@@ -96,6 +97,8 @@ void MapView::createSideButtons()
     if (userModel().isOpenShareGift && sceneData<ShareOffer>().isPresent)
         addButton("shareGift", sceneData<WelfareMemo>().shareGiftsLeft > 0,
                   [=, this] { add<ShareGiftPopup>(model())->onClosed = rebuild; });
+    if (runtimeData().isOperation == 1 || runtimeData().isTestAccount == 1)
+        addButton("logs", false, [] { gDebug().uploadLogs(); });
 }
 
 } // namespace cityMap
