@@ -42,7 +42,7 @@ Handle<Group> addGain(Handle<Group> parent, std::string text)
     const auto card = gUI::createPlate({.parent = parent, .width = gainSize.width, .height = gainSize.height});
     ui::newText({.parent = card,
                  .text = std::move(text),
-                 .size = 24,
+                 .size = 22,
                  .color = gColor::green,
                  .width = 205,
                  .x = gainIconX + 68,
@@ -118,7 +118,7 @@ void RankScreen::showClaim(const Claim& claim)
         cards.push_back(card);
     }
     for (const AwardEntry& entry : claim.forServants) {
-        const auto card = addGain(gains, gFunc::getAwardToFullStr({entry}));
+        const auto card = addGain(gains, fmt::format("{}\nОпыт знаний +{}", getServantName(entry.id), entry.amount));
         figures::servant::createHeadIcon(card, entry.id)->setX(gainIconX);
         cards.push_back(card);
     }
