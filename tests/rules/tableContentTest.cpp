@@ -13,7 +13,9 @@
 #include "rules/tables/rows/countryConfigRow.hpp"
 #include "rules/tables/rows/fixedHaloRow.hpp"
 #include "rules/tables/rows/honorNameRow.hpp"
+#include "rules/tables/rows/mapNpcRow.hpp"
 #include "rules/tables/rows/mapRow.hpp"
+#include "rules/tables/rows/mapStrongholdRow.hpp"
 #include "rules/tables/rows/miracleRow.hpp"
 #include "rules/tables/rows/officeRow.hpp"
 #include "rules/tables/rows/propRow.hpp"
@@ -43,6 +45,8 @@
 
 #include <fmt/format.h>
 #include <gtest/gtest.h>
+
+#include <map>
 
 namespace {
 
@@ -79,9 +83,10 @@ protected:
         }
     }
 
-    static void expectPicture(std::string_view folder, int id)
+    static void expectPicture(std::string_view folder, int id, std::string_view extension = "png")
     {
-        const Path file = filelib::installFolder() / fmt::format("resources/assets/image/{}/{}.png", folder, id);
+        const Path file =
+            filelib::installFolder() / fmt::format("resources/assets/image/{}/{}.{}", folder, id, extension);
         EXPECT_TRUE(std::filesystem::exists(file)) << file;
     }
 
@@ -187,6 +192,30 @@ TEST_F(TableContent, ItemsOutfitsAndResourcesHaveTheirIconsAndEffects)
         }
         for (const auto& group : tables.row<ServantRow>(skin.goalID).books)
             EXPECT_EQ(std::ranges::count(group, tables.row<BookRow>(skin.effect.at(0).sub).bookID), 0);
+    }
+}
+
+TEST_F(TableContent, EveryChapterHasItsStrongholdsItsBossAndItsPictures)
+{
+    constexpr std::size_t shownChapters = 200;
+    const auto& chapters = tables.table<MapRow>();
+    ASSERT_GE(chapters.size(), shownChapters);
+    std::map<int, int> strongholds, bosses;
+    for (const MapStrongholdRow& stronghold : tables.table<MapStrongholdRow>()) {
+        ++strongholds[stronghold.mapID];
+        bosses[stronghold.mapID] += stronghold.isBoss;
+        expectPicture("battle/field", stronghold.battleImageID, "jpg");
+    }
+    for (const MapRow& chapter : chapters) {
+        EXPECT_EQ(strongholds[chapter.mapID], 6) << chapter.mapID;
+        EXPECT_EQ(bosses[chapter.mapID], 1) << chapter.mapID;
+        expectPicture("campaign/map", chapter.imageID, "jpg");
+        expectPicture("campaign/boss", chapter.bossID);
+        expectPicture("campaign/bossHead", chapter.bossID);
+    }
+    for (const MapNpcRow& enemy : tables.table<MapNpcRow>()) {
+        expectPicture("map/npc_head", enemy.npcID);
+        expectPicture("map/npc_body", enemy.npcID);
     }
 }
 
