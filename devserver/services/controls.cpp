@@ -122,6 +122,14 @@ void registerServerControls(Core& core)
         core.switches.preparedRole = args[0] == "veteran" ? Seed::veteran : Seed::newcomer;
     });
     control("newTables", [](Core& core, const Arguments&) { renewTables(core); });
+    // The rows of one table, as a JSON list: `rows fixedHaloConfig [[1,[15,30,45,60]]]`.
+    control("rows", [](Core& core, const Arguments& args) {
+        const std::string& table = wordAt(args, 0);
+        require(!core.tables->catalog().idOf(table).empty(), "there is no table " + table);
+        Value rows = valueAt(args, 1);
+        require(rows.isList(), "the rows are a JSON list");
+        replaceRows(core, table, std::move(rows));
+    });
     core.registry.control("manyItems", [&core](Context& context, const Arguments& args) {
         addManyItems(core, context, numberAt(args, 0));
     });

@@ -118,6 +118,14 @@ Value holdingsOf(const Holdings& holdings)
             put(fmt::format("servants.{}.books.{}", id, book.bookID), book.bookLV);
         for (const auto& [skillID, level] : servant.skills)
             put(fmt::format("servants.{}.skills.{}", id, skillID), level);
+        for (const Halo& halo : servant.halos)
+            put(fmt::format("servants.{}.halos.{}", id, halo.haloID), halo.haloLV);
+        put(fmt::format("servants.{}.honorID", id), servant.honorID);
+        put(fmt::format("servants.{}.skinID", id), servant.skinID);
+        for (const auto& [skinID, skin] : servant.skins) {
+            put(fmt::format("servants.{}.skins.{}.level", id, skinID), skin.level);
+            put(fmt::format("servants.{}.skins.{}.expiry", id, skinID), skin.expiry);
+        }
     }
     for (const auto& [id, wife] : holdings.wives) {
         put(fmt::format("wives.{}.favor", id), wife.favor);

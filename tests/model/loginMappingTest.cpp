@@ -48,7 +48,9 @@ TEST_F(LoginMapping, FillsTheRecordByPosition)
         "vipLV": 4, "officeLV": 2, "soldier": 8, "money": 9000000000, "food": 10, "gold": 11, "exp": 12,
         "props.12": 5, "props.13": 1, "skinProps.1011": 2,
         "servants.1.lv": 9, "servants.1.books.1": 3, "servants.1.books.2": 4, "servants.1.skills.1": 2, "servants.2.lv": 1,
-        "servants.1.bookExp": 60, "servants.1.skillExp": 70,
+        "servants.1.bookExp": 60, "servants.1.skillExp": 70, "servants.1.halos.7": 1, "servants.1.honorID": 2,
+        "servants.1.skins.101.expiry": 999, "servants.2.honorID": 1, "servants.2.skinID": 102,
+        "servants.2.skins.102.level": 1,
         "wives.1.favor": 600, "wives.1.charm": 44, "wives.2.favor": 5, "wives.2.charm": 1,
         "childs.1.force": 1, "childs.1.brains": 2, "childs.1.political": 3, "childs.1.charm": 4,
         "childs.2.force": 1, "childs.2.brains": 1, "childs.2.political": 1, "childs.2.charm": 1})"));
