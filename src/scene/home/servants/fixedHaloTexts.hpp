@@ -15,7 +15,7 @@ struct FixedHaloTexts {
     int imageID = 0;
     std::string_view title;
     std::string_view effect;
-    /// Follows the number of members that the next level needs. A single servant's halo has no next level.
+    /// Follows the number of members that the next level needs; a servant's own halo has none.
     std::string_view ofTheSet;
 };
 

@@ -37,6 +37,12 @@ std::string rowName(int haloID)
     return fmt::format("halo{}", haloID);
 }
 
+/// What raises a halo by a level: one more of its set, or, for a servant's own halo, the servant himself.
+std::string conditionOf(const FixedHalo& halo, const FixedHaloTexts& texts, int owned)
+{
+    return halo.servantType == 0 ? "Разблокировать советника" : fmt::format("Открыто {}{}", owned + 1, texts.ofTheSet);
+}
+
 Trait describeFixed(const FixedHalo& halo, int servantID)
 {
     const FixedHaloTexts& texts = textsOf(halo);
@@ -55,8 +61,7 @@ Trait describeFixed(const FixedHalo& halo, int servantID)
             .level = std::min(owned, topLevel),
             .lines = {{"Текущий эффект: ", effectAt(owned)},
                       {"Результат повышения: ", isAtTop ? "нет" : effectAt(owned + 1)},
-                      {"Условие повышения: ", isAtTop ? "MAX" : fmt::format("Открыто {}{}", owned + 1, texts.ofTheSet),
-                       gColor::warning}},
+                      {"Условие повышения: ", isAtTop ? "MAX" : conditionOf(halo, texts, owned), gColor::warning}},
             .topText = isAtTop ? topText : ""};
 }
 
