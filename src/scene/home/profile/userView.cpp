@@ -22,8 +22,10 @@ constexpr Rect influencePanel{20, 760, 730, 980};
 constexpr Rect resourcesPanel{20, 996, 730, 1314};
 constexpr Point promoteAt{626, 520};
 constexpr float figureScale = 1.2f;
-/// From this level on the badge is taller, and stands higher.
+/// From this level on a badge may be drawn taller, with an ornament above its plate; the plate keeps to the name's
+/// line, so the badge rises by half of what it is taller than a plain one (20 units for the usual ornament).
 constexpr int tallBadgeVip = 13;
+constexpr float plainBadgeHeight = 36;
 
 /// Its origin is the middle of `area`.
 Handle<gUI::Plate> addPanel(Handle<Group> parent, Rect area, std::string heading)
@@ -92,8 +94,9 @@ void addIdentity(Handle<Group> parent)
                                          .x = room.left + 6,
                                          .y = upperY,
                                          .anchor = anchor::left});
-    figures::createVipImg(parent, user.vipLV)
-        ->setPosition(name->boundsInParent().right + 64, upperY - (user.vipLV >= tallBadgeVip ? 20.f : 0.f));
+    const auto badge = figures::createVipImg(parent, user.vipLV);
+    const float ornament = std::max(0.f, badge->localBounds().height() - plainBadgeHeight);
+    badge->setPosition(name->boundsInParent().right + 64, upperY - (user.vipLV >= tallBadgeVip ? ornament / 2 : 0.f));
     ui::newText({.parent = parent,
                  .text = fmt::format("Номер: {}", user.userID),
                  .color = gColor::muted,
