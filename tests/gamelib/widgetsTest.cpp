@@ -1,5 +1,7 @@
 #include "gamelib/widgets/widgets.hpp"
 
+#include "gamelib/story/storyPlayer.hpp"
+
 #include "support/engineFixture.hpp"
 
 using testing::ElementsAre;
@@ -146,6 +148,54 @@ TEST_F(Widgets, AToastLetsTouchesThroughAndGoes)
     EXPECT_TRUE(stage().listenersAt(stageCenter).empty());
     advance(100);
     EXPECT_EQ(layers.toasts->numChildren(), 0);
+}
+
+TEST_F(Widgets, AStoryReleasesItsOwnHoldOnBackHoweverItEndsAndKeepsAnOlderOne)
+{
+    int backs = 0;
+    gUI::sceneJump(root, backLevel::screen, [&] { ++backs; });
+    const auto play = [] { return story::play({.reveal = story::Reveal::atOnce}, {{.text = "Раз"}}); };
+
+    play();
+    back();
+    EXPECT_EQ(backs, 0);
+    press("story/next");
+    back();
+    EXPECT_EQ(backs, 1);
+
+    play().remove();
+    back();
+    EXPECT_EQ(backs, 2);
+
+    const Guard older = gUI::holdBack("older");
+    play();
+    press("story/next");
+    back();
+    EXPECT_EQ(backs, 2);
+    older.release();
+    back();
+    EXPECT_EQ(backs, 3);
+}
+
+TEST_F(Widgets, APopupStandsAboveTheTutorialAndBelowTheErrorDialog)
+{
+    std::string pressed;
+    for (const auto& [layer, name] : {std::pair{layers.guide, "guide"}, {layers.alertGroup, "alert"}})
+        gUI::createCommonButton({.parent = layer,
+                                 .name = name,
+                                 .text = name,
+                                 .x = stageCenter.x,
+                                 .y = stageCenter.y,
+                                 .onRelease = [&, name] { pressed += name; }});
+    openPopup<Popup>();
+    advance(300);
+    tap(stageCenter);
+    advance(300);
+    EXPECT_EQ(pressed, "alert");
+    layers.alertGroup->removeChildren();
+    tap(stageCenter);
+    advance(300);
+    EXPECT_EQ(pressed, "alert");
 }
 
 } // namespace

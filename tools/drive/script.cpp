@@ -4,9 +4,25 @@
 #include "gamelib/navigation/scenes.hpp"
 #include "util/numberText.hpp"
 
+#include <charconv>
 #include <istream>
 
 namespace drive {
+
+namespace {
+
+/// `\xHH`, with `at` on the x: one byte of any value, such as one that is no UTF-8. It leaves `at` on the last digit.
+char hexByte(std::string_view line, std::size_t& at)
+{
+    const auto digits = line.substr(at + 1, 2);
+    unsigned value = 0;
+    const auto [end, error] = std::from_chars(digits.data(), digits.data() + digits.size(), value, 16);
+    expect(digits.size() == 2 && error == std::errc() && end == digits.data() + 2, "\\x takes two hexadecimal digits");
+    at += 2;
+    return static_cast<char>(value);
+}
+
+} // namespace
 
 Words::Words(std::string_view line)
 {
@@ -15,7 +31,10 @@ Words::Words(std::string_view line)
         for (at += word.isQuoted ? 1 : 0; at < line.size() && line[at] != (word.isQuoted ? '"' : ' '); ++at) {
             const bool isEscape = word.isQuoted && line[at] == '\\' && at + 1 < line.size();
             at += isEscape ? 1 : 0;
-            word.text += isEscape && line[at] == 'n' ? '\n' : line[at];
+            if (isEscape && line[at] == 'x')
+                word.text += hexByte(line, at);
+            else
+                word.text += isEscape && line[at] == 'n' ? '\n' : line[at];
         }
         expect(!word.isQuoted || at++ < line.size(), "a quote is not closed");
         if (!word.isQuoted && word.text == "#")

@@ -75,8 +75,12 @@ class AwardsGallery : public ViewOf<GalleryModel> {
     void addOpeners()
     {
         const auto says = [](std::string text) { return [text] { gUI::toast(text); }; };
-        const std::pair<std::string, Callback<>> openers[] = {
-            {"item",
+        struct Opener {
+            std::string name, caption;
+            Callback<> open;
+        };
+        const Opener openers[] = {
+            {"item", "Предмет",
              [=] {
                  gUI::createItemFrame({.prop = taxToken,
                                        .text1 = "Использовать",
@@ -85,7 +89,7 @@ class AwardsGallery : public ViewOf<GalleryModel> {
                                        .okListener = says("Принято"),
                                        .cancelListener = says("Отменено")});
              }},
-            {"war",
+            {"war", "Война",
              [] {
                  gUI::newCreateItemFrame({.format = gUI::asHeld(gold),
                                           .num = 20,
@@ -93,26 +97,28 @@ class AwardsGallery : public ViewOf<GalleryModel> {
                                           .text2 = " на ",
                                           .text4 = "вылазку"});
              }},
-            {"chest",
+            {"chest", "Ларец",
              [] {
                  gUI::showAwardPreview({.note = "Условие для открытия: 30 очков активности",
                                         .heading = "Вероятность получения: ",
                                         .awards = everyKind(),
                                         .showsAmount = false});
              }},
-            {"win", [] { gUI::showAwardsWon({.text = "Поздравляем, вы заняли 2 место", .awards = everyKind()}); }},
-            {"slow", [=] { gUI::createAwardFullEffect({.awards = everyKind(), .onDone = says("Готово")}); }},
-            {"ranks", [] { showRanking(200); }},
-            {"nobody", [] { showRanking(0); }},
-            {"tale",
+            {"win", "Победа",
+             [] { gUI::showAwardsWon({.text = "Поздравляем, вы заняли 2 место", .awards = everyKind()}); }},
+            {"slow", "Полёт", [=] { gUI::createAwardFullEffect({.awards = everyKind(), .onDone = says("Готово")}); }},
+            {"ranks", "Места", [] { showRanking(200); }},
+            {"nobody", "Пусто", [] { showRanking(0); }},
+            {"tale", "Рассказ",
              [=] {
                  story::play({.backdrop = story::scenePath(6), .reveal = story::Reveal::typewriter}, tale(),
                              says("Конец"));
              }},
-            {"plain", [=] { story::play({.onCancel = says("Прервано")}, tale(), says("Конец")); }}};
+            {"plain", "Сказ", [=] { story::play({.onCancel = says("Прервано")}, tale(), says("Конец")); }}};
         layout::Objects buttons;
-        for (const auto& [name, open] : openers)
-            buttons.push_back(gUI::createCommonButton({.parent = page, .name = name, .text = name, .onRelease = open}));
+        for (const auto& [name, caption, open] : openers)
+            buttons.push_back(
+                gUI::createCommonButton({.parent = page, .name = name, .text = caption, .onRelease = open}));
         layout::grid(buttons, {.columns = 3, .x = stageCenter.x, .y = 1040});
     }
 
