@@ -234,8 +234,9 @@ std::string formatMinuteCeil(Seconds duration)
 
 std::string parseToDay(Seconds duration)
 {
-    const Seconds left = std::max<Seconds>(duration, 0);
-    return fmt::format("{} дн. {} час", left / day, ceilDivide(left % day, hour));
+    // A begun hour counts whole, so the last hour of a day rounds up into the next day, never to "24 час".
+    const Seconds hours = ceilDivide(std::max<Seconds>(duration, 0), hour);
+    return fmt::format("{} дн. {} час", hours / (day / hour), hours % (day / hour));
 }
 
 std::string parseToDayHour(Seconds duration)

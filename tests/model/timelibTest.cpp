@@ -77,6 +77,7 @@ TEST_F(GameTime, Texts)
         {formatMinuteCeil, 61, "2 мин."},
         {parseToDay, 90000, "1 дн. 1 час"},
         {parseToDay, 90001, "1 дн. 2 час"},
+        {parseToDay, 7 * 86400 - 1, "7 дн. 0 час"},
         {parseToDayHour, 18030, "0 дн. 5 час 1 мин."},
         {parseToDayHour, 18000, "0 дн. 5 час 0 мин."},
         {parseToCn, -1, "0 с. "},

@@ -19,6 +19,7 @@ WifePositionRow titleRow(int positionID)
 
 std::string_view getConferPosition(int positionID)
 {
+    // Every wife starts in the lowest title, and each is courted and bears heirs, so it names a grown woman.
     constexpr std::array<std::string_view, highestTitle> names{
         "Избранница",  "Талантливая женщина", "Благородная девица", "Та женщина",   "Красивая женщина", "Красавица",
         "Прелестница", "Прекрасный пол",      "Лунный свет",        "Цветок сливы", "Неземная"};
