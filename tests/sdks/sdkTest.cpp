@@ -77,6 +77,19 @@ TEST_F(SdkTest, TheRouteIsFetchedOnceAndTheVersionHookHoldsOnlyTheFirstAnswer)
     EXPECT_FALSE(network.isBusy());
 }
 
+TEST_F(SdkTest, TheStartNamesTheFirstIdentifierThatTheBridgeLacks)
+{
+    EXPECT_EQ(runtime.channelID, bridge.getChannelID());
+    EXPECT_EQ(channel.missingIdentifier(), "");
+    // Emptied from the last to the first, each in turn is the first that is missing.
+    for (const auto& [identifier, name] : {std::pair{&RuntimeData::subAppID, "sub"},
+                                           {&RuntimeData::gameID, "game"},
+                                           {&RuntimeData::channelID, "channel"}}) {
+        runtime.*identifier = "";
+        EXPECT_EQ(channel.missingIdentifier(), name);
+    }
+}
+
 TEST_F(SdkTest, EveryRouteFailureOffersARetry)
 {
     channel.requestRouteData([] { FAIL(); });

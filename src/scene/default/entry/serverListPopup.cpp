@@ -17,6 +17,7 @@ constexpr float lastRowWidth = 560;
 constexpr float listTop = 180;
 constexpr float tabWidth = 175;
 constexpr float gap = 14;
+constexpr float recentInset = 8;
 
 /// A server's name and state on a plate; "Нет" without a server.
 Handle<gUI::Plate> addServerPlate(Handle<Group> parent, const AreaEntry* server, float width)
@@ -71,18 +72,24 @@ void ServerListPopup::toggleRecent()
         gUI::toast("Выберите локальный сервер");
         return;
     }
-    recentPanel = newGroup(content, area().left + lastRowWidth / 2, lastRowY + rowHeight / 2);
+    // A drop-down under the row, as wide as the window, that hides the list while it is open.
+    recentPanel = newGroup(content);
+    recentPanel->setName("recent");
+    recentPanel->mayOverlap = true;
     const auto recent = getGuidEquireData();
     layout::Objects rows;
     // The newest is the row above.
     for (std::size_t i = 1; i < recent.size(); ++i)
         if (const AreaEntry* server = runtimeData().getAreaConfig(recent[i]))
-            rows.push_back(addChoice(recentPanel, *server, lastRowWidth));
-    if (!rows.empty())
-        newRoundedRect(recentPanel, layout::column(rows, {.gap = 6, .anchor = anchor::top}).inset(-4), 10,
-                       gColor::lacquer)
-            ->toBack();
-    recentPanel->mayOverlap = true;
+            rows.push_back(addChoice(recentPanel, *server, area().width() - 2 * recentInset));
+    if (rows.empty())
+        return;
+    const Rect covered = layout::column(
+        rows, {.gap = 6, .x = area().center().x, .y = lastRowY + rowHeight / 2 + recentInset, .anchor = anchor::top});
+    const auto ground = newRoundedRect(recentPanel, covered.inset(-recentInset), 10, gColor::lacquer);
+    ground->setStroke(gColor::goldLine, 1.5f);
+    common::setNoReturn(ground);
+    ground->toBack();
 }
 
 void ServerListPopup::addPageTabs()
