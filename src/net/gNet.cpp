@@ -261,6 +261,13 @@ bool Net::judge(const Value& answer)
     if (isSuccess && !isCacheStale && !haveTablesChanged)
         return deliver(answer);
 
+    if (isSuccess && !isCacheStale) {
+        // Only the tables are newer: the answer's own versions and alliance still count.
+        SessionFields fields;
+        fields.read(answer);
+        fields.ver = ver;
+        fields.store();
+    }
     NetCall failed = emptyQueue();
     if (isCacheStale) {
         storageData().commonConfig() = Value::record();

@@ -164,6 +164,22 @@ TEST_F(NetTest, EveryFailureEmptiesTheQueueAndShowsItsDialog)
     EXPECT_EQ(user.ver, "v1");
 }
 
+TEST_F(NetTest, ANewTableVersionStillTakesTheAnswersOwnVersionsAndAlliance)
+{
+    user.ver = "v1";
+    net.call(request("a"));
+    network.respond(
+        encoded({{"stat", 1}, {"ver_a", "v2"}, {"hmVer", 8}, {"hmVer_RC", 3}, {"uBase", Value::list(5, 2)}}));
+    EXPECT_EQ(dialogs.error.text, restart);
+    EXPECT_EQ(user.hmVer, 8);
+    EXPECT_EQ(user.hmVer_RC, 3);
+    EXPECT_EQ(user.alliance.allianceID, 5);
+    EXPECT_EQ(user.ver, "v1");
+    dialogs.confirm();
+    EXPECT_TRUE(isAtLogin());
+    EXPECT_THAT(heard, IsEmpty());
+}
+
 TEST_F(SimulatorNetTest, PlainTextIsNoTransportFaultAndAMalformedAnswerCanBeChecked)
 {
     net.call(request("a"));
