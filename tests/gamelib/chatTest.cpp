@@ -81,6 +81,32 @@ TEST_F(ChatChannelTest, LeavesNoAllianceTalkToTheNextRole)
     EXPECT_THAT(alliance.messages(), IsEmpty());
 }
 
+TEST_F(ChatChannelTest, TakesOnlyTheSettingsThatEachAnswerOwns)
+{
+    const Settings& settings = sceneData<ChatMemo>().settings;
+    const Value config = Value::list(6000, 7000, 3, 4);
+    const auto settingsNow = [&] {
+        return std::vector{settings.chatTime, settings.addChatTime, settings.chatOffice, settings.areaChatOffice};
+    };
+
+    // The world's fetch leaves the cross-server office alone; the newest of another channel takes nothing.
+    fetch();
+    answer({{"info", rowsOf("a")}, {"config", config}});
+    EXPECT_THAT(settingsNow(), ElementsAre(6000, 7000, 3, 0));
+    for (const Kind kind : {Kind::crossServer, Kind::rankEvent}) {
+        Channel(kind).reqNewest([](const Message&) {});
+        answer({{"info", Value::list(7, "Ли Вэй", 1, "c", "c", 0, 0)}, {"config", Value::list(1, 1, 1, 1)}});
+    }
+    EXPECT_THAT(settingsNow(), ElementsAre(6000, 7000, 3, 0));
+
+    Channel(Kind::crossServer).reqMessages(Direction::newer, Road::async, [](const Messages&) {});
+    answer({{"info", Value::list()}, {"config", Value::list(8000)}});
+    EXPECT_THAT(settingsNow(), ElementsAre(8000, 7000, 3, 0));
+    world.reqNewest([](const Message&) {});
+    answer({{"info", Value::list()}, {"config", config}});
+    EXPECT_THAT(settingsNow(), ElementsAre(6000, 7000, 3, 4));
+}
+
 TEST(ChatMessage, IsOnePlainParagraphOfBoundedLength)
 {
     const auto decode = [](const std::string& text) { return Message::from(Value::list(7, text, 1, text, "a")); };

@@ -19,13 +19,14 @@ constexpr int worldChatType = 0;
 /// The `sessionState` of an alliance's answer to one of its members.
 constexpr int stillMember = 1;
 
-/// A value that the answer lacks stays as it is.
-void chatConfigMapping(const Value& answer)
+/// Only the first `count` settings are taken; a value that the answer lacks stays as it is.
+void chatConfigMapping(const Value& answer, int count)
 {
     Settings& settings = sceneData<ChatMemo>().settings;
     int position = 0;
     for (int* setting : {&settings.chatTime, &settings.addChatTime, &settings.chatOffice, &settings.areaChatOffice})
-        *setting = answer["config"].at(++position).int32Or(*setting);
+        if (++position <= count)
+            *setting = answer["config"].at(position).int32Or(*setting);
 }
 
 } // namespace
@@ -53,7 +54,7 @@ void Channel::reqNewest(Callback<const Message&> onFound) const
     data.set("isAsyn", 1);
     call(std::move(data), [*this, onFound](const Value& answer) {
         const auto newest = answer["info"].size() > 0 ? std::optional(Message::from(answer["info"])) : std::nullopt;
-        chatConfigMapping(answer);
+        chatConfigMapping(answer, rules().newestSettings);
         if (newest && !hides(*newest))
             onFound(*newest);
     });
@@ -69,7 +70,7 @@ void Channel::reqMessages(Direction direction, Road road, Callback<const Message
     const auto onAnswer = [*this, direction, onComplete](const Value& answer) {
         const std::string oldestBefore = buffer().oldestTime;
         const Messages gained = merge(answer["info"], direction);
-        chatConfigMapping(answer);
+        chatConfigMapping(answer, rules().fetchSettings);
         // A whole page by blocked players must not pass for the end of the history.
         if (gained.empty() && buffer().oldestTime != oldestBefore)
             reqMessages(Direction::older, Road::queued, onComplete);

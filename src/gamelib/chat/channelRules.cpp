@@ -15,6 +15,8 @@ const ChannelRules& rulesOf(Kind kind)
           .sendCmd = "0001_CT",
           .newestCmd = "0003_CT",
           .textField = "msgContext",
+          .fetchSettings = 3,
+          .newestSettings = 4,
           .hidesBlocked = true},
          {.name = "alliance", .title = "Союз", .fetchCmd = "0007_CT", .sendCmd = "0006_CT", .vipField = "vipLV"},
          {.name = "cross",

@@ -33,6 +33,10 @@ struct ChannelRules {
     std::string_view textField = "msgContent";
     std::string_view vipField = "vipLv";
 
+    /// How many of the chat server's settings the answers of a fetch, and of the newest message, carry.
+    int fetchSettings = 4;
+    int newestSettings = 0;
+
     bool hidesBlocked = false;
     /// Its senders are of several servers: a row names the server, and shows only the titles won across servers.
     bool spansServers = false;
