@@ -1,5 +1,6 @@
 // The content itself: every table fits its schema, every id that a row names exists, and every row has its icon.
 #include "devserver/rows/propUseRow.hpp"
+#include "rules/haloRules.hpp"
 #include "rules/tables/rows/academyLvRow.hpp"
 #include "rules/tables/rows/activeTimeRow.hpp"
 #include "rules/tables/rows/alliancePositionRow.hpp"
@@ -134,6 +135,9 @@ TEST_F(TableContent, ServantsAndWivesNameOnlyWhatExists)
                 expectRow<BookExpRow>(tables.row<BookRow>(bookID).star);
         for (const StartingSkill& skill : servant.skills)
             expectRow<ServantSkillRow>(skill.skillID);
+        // The row that the server names is the one our attribute rule reads.
+        if (servant.haloNoUpdate != 0)
+            EXPECT_EQ(findFixedHalo(servant.servantID, servant.servantType), &fixedHalos()[servant.haloNoUpdate - 1]);
         for (const int haloID : servant.halo) {
             for (const int before : tables.row<ServantHaloBaseRow>(haloID).preFixHalo)
                 expectRow<ServantHaloBaseRow>(before);
