@@ -39,12 +39,15 @@ TEST_F(Drawing, LooksClipsAndMasksReachThePixels)
         EXPECT_EQ(pixelAt(at), color) << at.x << ", " << at.y;
 }
 
-TEST_F(Drawing, SmallPicturesShareOneCallAndWhatIsOffScreenIsNotSubmitted)
+TEST_F(Drawing, SmallPicturesShareOneCallAndWhatIsOffScreenOrClippedIsNotSubmitted)
 {
     for (int i = 0; i < 50; ++i) {
         root->add<Image>(Frame::whole(whitePicture(16)))->setPosition(100, i < 30 ? 100 : 2000);
         newRect(root, {0, 0, 10, 10})->setY(i < 30 ? 100 : -100);
     }
+    const auto window = newContainer(newGroup(root, 300, 300), {20, 20});
+    newRect(window, {15, 15, 40, 40});
+    root->add<Image>(Frame::whole(whitePicture(16)))->setPosition(-20, 300);
     renderer().capture(*root, stageRect);
     EXPECT_EQ(renderer().stats().drawCalls, 1);
     EXPECT_EQ(renderer().stats().quads, 60);
