@@ -51,11 +51,18 @@ TEST_F(Drawing, SmallPicturesShareOneCallAndWhatIsOffScreenOrClippedIsNotSubmitt
     renderer().capture(*root, stageRect);
     EXPECT_EQ(renderer().stats().drawCalls, 1);
     EXPECT_EQ(renderer().stats().quads, 60);
+}
 
+TEST_F(Drawing, AStillStageIsNotDrawnAgainAndNothingWakesTheLoop)
+{
+    const auto box = newRect(root, {0, 0, 10, 10});
     stage().takeRedraw();
-    root->setX(root->x());
+    box->setX(box->x());
     advance(100);
     EXPECT_FALSE(stage().takeRedraw());
+    EXPECT_EQ(scheduler().nextDue(), std::nullopt);
+    box->setX(box->x() + 5);
+    EXPECT_TRUE(stage().takeRedraw());
 }
 
 TEST_F(Drawing, UnusedTexturesAreEvictedAboveTheBudgetAndComeBackWhenShown)
