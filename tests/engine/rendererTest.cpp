@@ -1,5 +1,6 @@
 #include "engine/display/image.hpp"
 #include "engine/display/shapes.hpp"
+#include "engine/text/text.hpp"
 #include "support/engineFixture.hpp"
 
 namespace {
@@ -39,7 +40,7 @@ TEST_F(Drawing, LooksClipsAndMasksReachThePixels)
         EXPECT_EQ(pixelAt(at), color) << at.x << ", " << at.y;
 }
 
-TEST_F(Drawing, SmallPicturesShareOneCallAndWhatIsOffScreenOrClippedIsNotSubmitted)
+TEST_F(Drawing, SmallPicturesAndGlyphsShareOneCallAndWhatIsOffScreenOrClippedIsNotSubmitted)
 {
     for (int i = 0; i < 50; ++i) {
         root->add<Image>(Frame::whole(whitePicture(16)))->setPosition(100, i < 30 ? 100 : 2000);
@@ -48,9 +49,10 @@ TEST_F(Drawing, SmallPicturesShareOneCallAndWhatIsOffScreenOrClippedIsNotSubmitt
     const auto window = newContainer(newGroup(root, 300, 300), {20, 20});
     newRect(window, {15, 15, 40, 40});
     root->add<Image>(Frame::whole(whitePicture(16)))->setPosition(-20, 300);
+    root->add<Text>(std::vector<TextRun>{{.text = "Пора"}}, TextStyle{})->setPosition(200, 200);
     renderer().capture(*root, stageRect);
     EXPECT_EQ(renderer().stats().drawCalls, 1);
-    EXPECT_EQ(renderer().stats().quads, 60);
+    EXPECT_EQ(renderer().stats().quads, 64);
 }
 
 TEST_F(Drawing, AStillStageIsNotDrawnAgainAndNothingWakesTheLoop)
