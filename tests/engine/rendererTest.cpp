@@ -12,6 +12,14 @@ std::shared_ptr<Picture> whitePicture(int side)
     return std::make_shared<Picture>(Bitmap{side, side, std::vector<std::uint8_t>(std::size_t{4} * side * side, 255)});
 }
 
+std::shared_ptr<Picture> redPicture(int side)
+{
+    std::vector<std::uint8_t> pixels;
+    for (int i = 0; i < side * side; ++i)
+        pixels.insert(pixels.end(), {255, 0, 0, 255});
+    return std::make_shared<Picture>(Bitmap{side, side, std::move(pixels)});
+}
+
 } // namespace
 
 class Drawing : public EngineFixture {
@@ -65,6 +73,22 @@ TEST_F(Drawing, AStillStageIsNotDrawnAgainAndNothingWakesTheLoop)
     EXPECT_EQ(scheduler().nextDue(), std::nullopt);
     box->setX(box->x() + 5);
     EXPECT_TRUE(stage().takeRedraw());
+}
+
+TEST_F(Drawing, TheAtlasGrowsWithWhatItHoldsAndStillDrawsInOneCall)
+{
+    // Beneath it, so that it does not lie at the atlas's corner.
+    for (int i = 0; i < 5; ++i)
+        root->add<Image>(Frame::whole(whitePicture(8)))->setPosition(10, 10);
+    root->add<Image>(Frame::whole(redPicture(8)))->setPosition(10, 10);
+    EXPECT_EQ(pixelAt({10, 10}), 0xff0000);
+    const std::size_t smallAtlas = renderer().stats().textureBytes;
+    for (int i = 0; i < 40; ++i)
+        root->add<Image>(Frame::whole(whitePicture(300)))->setPosition(400, 400);
+    EXPECT_EQ(pixelAt({400, 400}), 0xffffff);
+    EXPECT_GT(renderer().stats().textureBytes, smallAtlas);
+    EXPECT_EQ(pixelAt({10, 10}), 0xff0000);
+    EXPECT_EQ(renderer().stats().drawCalls, 1);
 }
 
 TEST_F(Drawing, UnusedTexturesAreEvictedAboveTheBudgetAndComeBackWhenShown)
