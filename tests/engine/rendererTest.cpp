@@ -1,5 +1,6 @@
 #include "engine/display/image.hpp"
 #include "engine/display/shapes.hpp"
+#include "engine/text/text.hpp"
 #include "support/engineFixture.hpp"
 
 namespace {
@@ -9,6 +10,14 @@ constexpr Color red = Color::rgb(0xff0000);
 std::shared_ptr<Picture> whitePicture(int side)
 {
     return std::make_shared<Picture>(Bitmap{side, side, std::vector<std::uint8_t>(std::size_t{4} * side * side, 255)});
+}
+
+std::shared_ptr<Picture> redPicture(int side)
+{
+    std::vector<std::uint8_t> pixels;
+    for (int i = 0; i < side * side; ++i)
+        pixels.insert(pixels.end(), {255, 0, 0, 255});
+    return std::make_shared<Picture>(Bitmap{side, side, std::move(pixels)});
 }
 
 } // namespace
@@ -39,20 +48,47 @@ TEST_F(Drawing, LooksClipsAndMasksReachThePixels)
         EXPECT_EQ(pixelAt(at), color) << at.x << ", " << at.y;
 }
 
-TEST_F(Drawing, SmallPicturesShareOneCallAndWhatIsOffScreenIsNotSubmitted)
+TEST_F(Drawing, SmallPicturesAndGlyphsShareOneCallAndWhatIsOffScreenOrClippedIsNotSubmitted)
 {
     for (int i = 0; i < 50; ++i) {
         root->add<Image>(Frame::whole(whitePicture(16)))->setPosition(100, i < 30 ? 100 : 2000);
         newRect(root, {0, 0, 10, 10})->setY(i < 30 ? 100 : -100);
     }
+    const auto window = newContainer(newGroup(root, 300, 300), {20, 20});
+    newRect(window, {15, 15, 40, 40});
+    root->add<Image>(Frame::whole(whitePicture(16)))->setPosition(-20, 300);
+    root->add<Text>(std::vector<TextRun>{{.text = "Пора"}}, TextStyle{})->setPosition(200, 200);
     renderer().capture(*root, stageRect);
     EXPECT_EQ(renderer().stats().drawCalls, 1);
-    EXPECT_EQ(renderer().stats().quads, 60);
+    EXPECT_EQ(renderer().stats().quads, 64);
+}
 
+TEST_F(Drawing, AStillStageIsNotDrawnAgainAndNothingWakesTheLoop)
+{
+    const auto box = newRect(root, {0, 0, 10, 10});
     stage().takeRedraw();
-    root->setX(root->x());
+    box->setX(box->x());
     advance(100);
     EXPECT_FALSE(stage().takeRedraw());
+    EXPECT_EQ(scheduler().nextDue(), std::nullopt);
+    box->setX(box->x() + 5);
+    EXPECT_TRUE(stage().takeRedraw());
+}
+
+TEST_F(Drawing, TheAtlasGrowsWithWhatItHoldsAndStillDrawsInOneCall)
+{
+    // Beneath it, so that it does not lie at the atlas's corner.
+    for (int i = 0; i < 5; ++i)
+        root->add<Image>(Frame::whole(whitePicture(8)))->setPosition(10, 10);
+    root->add<Image>(Frame::whole(redPicture(8)))->setPosition(10, 10);
+    EXPECT_EQ(pixelAt({10, 10}), 0xff0000);
+    const std::size_t smallAtlas = renderer().stats().textureBytes;
+    for (int i = 0; i < 40; ++i)
+        root->add<Image>(Frame::whole(whitePicture(300)))->setPosition(400, 400);
+    EXPECT_EQ(pixelAt({400, 400}), 0xffffff);
+    EXPECT_GT(renderer().stats().textureBytes, smallAtlas);
+    EXPECT_EQ(pixelAt({10, 10}), 0xff0000);
+    EXPECT_EQ(renderer().stats().drawCalls, 1);
 }
 
 TEST_F(Drawing, UnusedTexturesAreEvictedAboveTheBudgetAndComeBackWhenShown)

@@ -168,6 +168,15 @@ TEST_F(FiguresTest, ARoleFallsOnceWalksForEverAndKeepsItsSequenceWhenOneIsMissin
     }
     EXPECT_FALSE(role->setSequence("f_victory"));
     EXPECT_EQ(role->sequence(), "b_walk");
+
+    // Without a sheet a role draws nothing, and its fall still ends, so that a battle can go on.
+    const auto stranger = gUI::createRole(root, "nobody");
+    stranger->onEnded = [&] { ++endings; };
+    ASSERT_TRUE(stranger->setSequence("f_dead"));
+    stranger->play();
+    advance(1200);
+    EXPECT_EQ(stranger->frame().picture, nullptr);
+    EXPECT_EQ(endings, 2);
 }
 
 TEST_F(FiguresTest, ABodyWearsItsTitleOrElseItsOffice)

@@ -1,4 +1,5 @@
 #include "gamelib/widgets/widgets.hpp"
+#include "gamelib/dialogs/clipboard.hpp"
 
 #include "gamelib/story/storyPlayer.hpp"
 
@@ -197,5 +198,35 @@ TEST_F(Widgets, APopupStandsAboveTheTutorialAndBelowTheErrorDialog)
     advance(300);
     EXPECT_EQ(pressed, "alert");
 }
+
+} // namespace
+
+namespace {
+
+class Copying : public EngineFixture, public testing::WithParamInterface<DeviceKind> {
+protected:
+    Copying() : EngineFixture(on(GetParam())) {}
+
+    static Settings on(DeviceKind kind)
+    {
+        Settings settings = developmentSettings();
+        settings.device = kind;
+        return settings;
+    }
+};
+
+TEST_P(Copying, ATextReachesTheClipboardExceptInTheSimulator)
+{
+    const bool isSimulator = GetParam() == DeviceKind::simulator;
+    device.setClipboard("earlier");
+    gUI::copyText("ID 42");
+    EXPECT_EQ(device.clipboard(), isSimulator ? "earlier" : "ID 42");
+    EXPECT_EQ(layers.toasts->numChildren(), isSimulator ? 1 : 0);
+    gUI::clearClipboard();
+    EXPECT_EQ(device.clipboard(), isSimulator ? "earlier" : "");
+}
+
+INSTANTIATE_TEST_SUITE_P(Devices, Copying,
+                         testing::Values(DeviceKind::android, DeviceKind::ios, DeviceKind::simulator));
 
 } // namespace

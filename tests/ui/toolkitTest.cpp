@@ -1,7 +1,9 @@
 #include "engine/display/shapes.hpp"
 #include "engine/render/painter.hpp"
+#include "engine/render/renderer.hpp"
 #include "support/engineFixture.hpp"
 #include "ui/animations.hpp"
+#include "ui/circleProgress.hpp"
 #include "ui/delayToFunc.hpp"
 #include "ui/layout.hpp"
 #include "ui/randomNames.hpp"
@@ -20,6 +22,35 @@ protected:
     }
     static bool isShielded() { return !stage().listenersAt(stageCenter).empty(); }
 };
+
+TEST_F(Toolkit, ARingFillsClockwiseFromItsTop)
+{
+    constexpr Point centre{300, 300};
+    constexpr float radius = 40;
+    const auto ring = ui::newCircleProgress({.parent = root, .x = centre.x, .y = centre.y});
+    // Gold where the ring is filled, the brown of its track elsewhere.
+    const auto isFilledAt = [&](float degrees) {
+        const float turn = degrees * std::numbers::pi_v<float> / 180;
+        const Point at = centre + Point{std::sin(turn), -std::cos(turn)} * radius;
+        return renderer().capture(*root, Rect::at(at, {1, 1})).pixels[0] > 0xa0;
+    };
+    const struct {
+        float value, shown;
+        std::vector<float> filled, empty;
+    } cases[] = {{0, 0.01f, {}, {10, 170, 190, 350}},
+                 {25, 25, {10, 80}, {100, 190, 350}},
+                 {50, 50, {10, 170}, {190, 350}},
+                 {75, 75, {10, 170, 190, 260}, {280, 350}},
+                 {150, 100, {10, 170, 190, 350}, {}}};
+    for (const auto& [value, shown, filled, empty] : cases) {
+        ring->setValue(value);
+        EXPECT_EQ(ring->value(), shown);
+        for (const float degrees : filled)
+            EXPECT_TRUE(isFilledAt(degrees)) << value << " at " << degrees;
+        for (const float degrees : empty)
+            EXPECT_FALSE(isFilledAt(degrees)) << value << " at " << degrees;
+    }
+}
 
 TEST_F(Toolkit, HexadecimalColoursAreCutToHundredthsAndNamedOnesAreNot)
 {

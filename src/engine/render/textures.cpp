@@ -11,8 +11,10 @@
 
 namespace {
 
-constexpr int atlasSide = 4096;
-constexpr std::size_t atlasBytes = std::size_t{4} * atlasSide * atlasSide;
+/// The atlas starts small and doubles, keeping what it holds, while the screens need more: a smaller one costs less
+/// memory, and less to sample from where textures are not tiled.
+constexpr int firstAtlasSide = 1024;
+constexpr int largestAtlasSide = 4096;
 constexpr std::size_t budgetBytes = std::size_t{256} << 20;
 
 // What joins the atlas, in pixels. Sheets may be larger, since many sprites draw from each.
@@ -70,6 +72,7 @@ TextureSlot& slotOf(const Picture& picture)
 Textures::Textures(std::function<void()> flush)
     : flush(std::move(flush)),
       whitePicture(Bitmap{1, 1, {255, 255, 255, 255}}),
+      atlasSide(firstAtlasSide),
       atlas(newTexture(atlasSide, atlasSide, false)),
       lastResetFrame(-framesBetweenResets)
 {
@@ -149,6 +152,10 @@ const TextureRegion& Textures::place(const Picture& picture, const Rect& source)
     const int width = static_cast<int>(size.width) + 2;
     const int height = static_cast<int>(size.height) + 2;
     auto corner = allocate(width, height);
+    while (!corner && atlasSide < largestAtlasSide) {
+        growAtlas();
+        corner = allocate(width, height);
+    }
     if (!corner && frame - lastResetFrame >= framesBetweenResets) {
         flush();
         shelves.clear();
@@ -161,9 +168,34 @@ const TextureRegion& Textures::place(const Picture& picture, const Rect& source)
 
     glBindTexture(GL_TEXTURE_2D, atlas);
     upload(extruded(pixelsOf(picture)), static_cast<int>(corner->x), static_cast<int>(corner->y));
-    constexpr float texel = 1.f / atlasSide;
+    const float texel = 1.f / static_cast<float>(atlasSide);
     slot.atlasGeneration = generation;
+    slot.atlasSide = atlasSide;
     return slot.inAtlas = {atlas, (*corner + Point{1, 1}) * texel, {texel, texel}};
+}
+
+void Textures::growAtlas()
+{
+    flush();
+    const int oldSide = std::exchange(atlasSide, 2 * atlasSide);
+    const GLuint old = std::exchange(atlas, newTexture(atlasSide, atlasSide, false));
+    GLint target = 0;
+    glGetIntegerv(GL_FRAMEBUFFER_BINDING, &target);
+    GLuint source = 0;
+    glGenFramebuffers(1, &source);
+    glBindFramebuffer(GL_FRAMEBUFFER, source);
+    glFramebufferTexture2D(GL_FRAMEBUFFER, GL_COLOR_ATTACHMENT0, GL_TEXTURE_2D, old, 0);
+    glCopyTexSubImage2D(GL_TEXTURE_2D, 0, 0, 0, 0, 0, oldSide, oldSide);
+    glBindFramebuffer(GL_FRAMEBUFFER, static_cast<GLuint>(target));
+    glDeleteFramebuffers(1, &source);
+    glDeleteTextures(1, &old);
+}
+
+void Textures::refit(TextureSlot& slot) const
+{
+    const float side = static_cast<float>(atlasSide);
+    slot.inAtlas = {atlas, slot.inAtlas.origin * (static_cast<float>(slot.atlasSide) / side), {1 / side, 1 / side}};
+    slot.atlasSide = atlasSide;
 }
 
 const TextureRegion& Textures::ownRegionOf(const Picture& picture)
@@ -207,5 +239,5 @@ void Textures::endFrame()
 
 std::size_t Textures::bytes() const
 {
-    return atlasBytes + ownedBytes;
+    return std::size_t{4} * atlasSide * atlasSide + ownedBytes;
 }

@@ -18,6 +18,8 @@ struct TextureSlot {
     TextureRegion inAtlas;
     /// The atlas holds the picture only while this is its own generation.
     int atlasGeneration = 0;
+    /// That of the atlas as it was when the picture joined it.
+    int atlasSide = 0;
     TextureRegion own;
     std::size_t ownBytes = 0;
     std::int64_t lastUsedFrame = 0;
@@ -34,8 +36,11 @@ public:
     /// `source` tells a sheet, of which only a part is drawn, from a plain picture.
     const TextureRegion& regionOf(const Picture& picture, const Rect& source)
     {
-        if (picture.slot && picture.slot->atlasGeneration == generation)
+        if (picture.slot && picture.slot->atlasGeneration == generation) {
+            if (picture.slot->atlasSide != atlasSide)
+                refit(*picture.slot);
             return picture.slot->inAtlas;
+        }
         return place(picture, source);
     }
     /// A texture that holds this picture alone, for a mask or a blur.
@@ -58,11 +63,16 @@ private:
 
     const TextureRegion& place(const Picture& picture, const Rect& source);
     std::optional<Point> allocate(int width, int height);
+    /// Doubles the side, with what the atlas holds in the top left quarter.
+    void growAtlas();
+    /// Moves a region of a smaller atlas to the present one.
+    void refit(TextureSlot& slot) const;
     void release(TextureSlot& slot);
     Bitmap pixelsOf(const Picture& picture);
 
     std::function<void()> flush;
     Picture whitePicture;
+    int atlasSide;
     unsigned atlas = 0;
     int generation = 1;
     std::vector<Shelf> shelves;

@@ -16,6 +16,8 @@ constexpr Size cellSize{170, 176};
 constexpr float gap = 8;
 constexpr Size windowSize{160, 140};
 constexpr float particleScale = 0.5f;
+/// Small figures are enlarged so that their details can be judged.
+constexpr float zoomMost = 2;
 
 /// The paths of the descriptors or parameter files in these folders.
 std::vector<Path> describedIn(std::initializer_list<std::string_view> folders)
@@ -44,7 +46,7 @@ void showSheet(Handle<Group> window, Path file)
         throw std::runtime_error(file.string() + " shows nothing");
     const Size size = frame.source.size();
     window->add<Image>(Frame{frame.picture, frame.source, size})
-        ->setScale(std::min({1.f, windowSize.width / size.width, windowSize.height / size.height}));
+        ->setScale(std::min({zoomMost, windowSize.width / size.width, windowSize.height / size.height}));
 }
 
 void showParticles(Handle<Group> window, Path file)

@@ -123,8 +123,13 @@ void showLists(Handle<Group> page)
                           .isBold = true}),
              createValueLine({.parent = card, .text = "Награда: ", .value = numlib::YW(1500 * (index + 1))})},
             {.gap = 6, .x = card->inner().left + 8, .anchor = anchor::left});
-        layout::align(createCommonButton({.parent = card, .text = "Получить", .width = 170, .height = 56}),
-                      card->inner(), anchor::right);
+        const auto take =
+            createCommonButton({.parent = card, .name = "take", .text = "Получить", .width = 170, .height = 56});
+        take->onRelease = [take] {
+            take->setText("Получено");
+            take->setAvailable(false);
+        };
+        layout::align(take, card->inner(), anchor::right);
     };
     createRowView(
         {.parent = page, .area = {-355, 0, 355, 720}, .rowNum = 1000, .isTableView = true, .createItemFunc = fillRow});
