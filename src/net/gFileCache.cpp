@@ -203,7 +203,7 @@ bool FileCache::unpack(PackKind kind, const RemoteAsset& pack) const
     const Path zipFile = documents / zipPath(kind, pack);
     auto files = archive::unzip(filelib::read(zipFile).value_or(""));
     if (!files) {
-        debugPrint(fmt::format("{} is not a sound pack", zipFile.string()));
+        debugPrint(fmt::format("{} is not a zip archive", zipFile.string()));
         discard(zipFile);
         return false;
     }
