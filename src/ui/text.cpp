@@ -32,7 +32,7 @@ std::vector<std::string> common::uWidth(std::string_view text, float limit, floa
 {
     std::vector<std::string> lines;
     for (const auto& character : ustring(text)) {
-        if (lines.empty() || measureText(lines.back() + character, {.size = size}).width > limit)
+        if (lines.empty() || measureText(lines.back() + character, {.size = size, .isBold = true}).width > limit)
             lines.emplace_back();
         lines.back() += character;
     }

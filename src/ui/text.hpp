@@ -44,7 +44,7 @@ inline Handle<Text> newMultiText(const TextOptions& options)
 
 namespace common {
 
-/// The lines of `text`, broken between characters so that none is wider than `limit`.
+/// The lines of `text` in the bold font, broken between characters so that none is wider than `limit`.
 std::vector<std::string> uWidth(std::string_view text, float limit, float size);
 
 } // namespace common

@@ -192,4 +192,21 @@ TEST_F(Toolkit, RandomNamesHaveTheirForms)
     }
 }
 
+TEST_F(Toolkit, TextIsCutIntoTheLongestLinesThatFitInTheBoldFont)
+{
+    const std::string text = "Императорский двор созывает всех советников на утренний приём";
+    const TextStyle bold{.size = 24, .isBold = true};
+    const float limit = measureText("Императорский двор созывает", bold).width;
+    const auto lines = common::uWidth(text, limit, 24);
+    ASSERT_GT(lines.size(), 1u);
+    EXPECT_EQ(lines.front(), "Императорский двор созывает");
+    std::string joined;
+    for (const auto& line : lines) {
+        EXPECT_LE(measureText(line, bold).width, limit) << line;
+        joined += line;
+    }
+    EXPECT_EQ(joined, text);
+    EXPECT_TRUE(common::uWidth("", limit, 24).empty());
+}
+
 } // namespace
