@@ -30,6 +30,9 @@ constexpr Point tauntAt{415, 360};
 constexpr Point servantAreaAt{375, 960};
 constexpr float figureScale = 0.76f;
 constexpr Millis trailTime = 1000;
+constexpr Millis tauntPopIn = 200;
+constexpr Millis tauntStay = 2000;
+constexpr Millis tauntFade = 1500;
 
 // About the servant area's origin.
 constexpr Point figureAt{-170, -40};
@@ -93,9 +96,17 @@ double BossPage::healthPercent(Amount left) const
 
 void BossPage::createBossTaunt()
 {
-    gUI::createBubble(
-        {.parent = page, .name = "taunt", .tail = gUI::Tail::right, .width = 230, .x = tauntAt.x, .y = tauntAt.y})
-        ->say(gRandom().pick(clientData().document("campaignTaunts")["bosses"].items()).text(), 2000);
+    const auto bubble =
+        gUI::createBubble({.parent = page,
+                           .name = "taunt",
+                           .text = gRandom().pick(clientData().document("campaignTaunts")["bosses"].items()).text(),
+                           .tail = gUI::Tail::right,
+                           .width = 230,
+                           .x = tauntAt.x,
+                           .y = tauntAt.y});
+    bubble->setScale(0.3f);
+    bubble->tween({.scale = 1, .time = tauntPopIn, .easing = easing::outBack});
+    bubble->tween({.alpha = 0, .time = tauntFade, .delay = tauntStay, .onComplete = [bubble] { bubble.remove(); }});
 }
 
 void BossPage::chooseDefault()
