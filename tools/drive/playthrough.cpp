@@ -28,6 +28,13 @@ std::unique_ptr<Http> newHttp(server::Server* local)
     return std::make_unique<CurlHttp>();
 }
 
+/// Each side counts a moment such as an expiry from its own game clock, and the two clocks agree only to the second.
+bool isSameHolding(std::string_view name, Amount ours, Amount theirs)
+{
+    constexpr Amount clockTolerance = 1;
+    return name.ends_with(".expiry") ? std::abs(ours - theirs) <= clockTolerance : ours == theirs;
+}
+
 } // namespace
 
 struct Playthrough::Client {
@@ -252,7 +259,7 @@ void Playthrough::checkHoldings()
     for (const Value* side : {&ours, &theirs})
         for (const auto& field : side->fields()) {
             const std::string& name = field.first;
-            if (ours[name].integerOr(0) != theirs[name].integerOr(0) &&
+            if (!isSameHolding(name, ours[name].integerOr(0), theirs[name].integerOr(0)) &&
                 std::ranges::none_of(excusedFields, [&](const auto& excused) { return name.starts_with(excused); }))
                 differences.insert(fmt::format("{}: {} here, {} on the server", name, ours[name].integerOr(0),
                                                theirs[name].integerOr(0)));
