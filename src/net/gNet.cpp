@@ -254,7 +254,9 @@ void Net::onUndecodable(int status, std::string text)
 bool Net::judge(const Value& answer)
 {
     const Stat stat = statOf(answer);
-    const bool isSuccess = stat == Stat::success || stat == Stat::otherSuccess;
+    const OtherStat minus7 = queue.front().minus7;
+    const bool isOtherRefusal = stat == Stat::otherSuccess && minus7 != OtherStat::success;
+    const bool isSuccess = stat == Stat::success || (stat == Stat::otherSuccess && !isOtherRefusal);
     const bool isCacheStale = answer["docUpdate"].integerOr(0) == 1;
     const std::string& ver = userModel().ver;
     const bool haveTablesChanged = !ver.empty() && answer["ver_a"].textOr(ver) != ver;
@@ -269,6 +271,10 @@ bool Net::judge(const Value& answer)
         fields.store();
     }
     NetCall failed = emptyQueue();
+    if (isOtherRefusal && minus7 == OtherStat::ownRefusal && !isCacheStale) {
+        tryCall(failed.errFunc, answer);
+        return true;
+    }
     if (isCacheStale) {
         storageData().commonConfig() = Value::record();
         if (const auto area = runtimeData().areaType)

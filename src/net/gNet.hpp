@@ -13,6 +13,16 @@ namespace netModule {
 struct Reply;
 }
 
+/// What a `stat` of -7 means to a call. Most families take it as success; a few say once, here, that it is a refusal.
+enum class OtherStat {
+    /// As `stat` 1.
+    success,
+    /// As any refusal: the queue shows `msg`, then runs `errFunc`.
+    refusal,
+    /// The whole answer goes to `errFunc` at once, without the queue's dialog, for a handler that shows its own texts.
+    ownRefusal,
+};
+
 struct NetCall {
     /// The request's own fields, `cmd` among them. With `isAsyn` 1 it passes the queue and fails in silence.
     Value data;
@@ -23,6 +33,7 @@ struct NetCall {
     bool isLoading = true;
     /// When false nothing is sent, and `ackFunc` gets an absent value once the call's turn has come.
     bool isSend = true;
+    OtherStat minus7 = OtherStat::success;
 };
 
 /// Every failure empties the queue. A dropped call's callbacks are destroyed unrun, and so are those of a call made for

@@ -164,6 +164,38 @@ TEST_F(NetTest, EveryFailureEmptiesTheQueueAndShowsItsDialog)
     EXPECT_EQ(user.ver, "v1");
 }
 
+TEST_F(NetTest, EachCallSaysWhetherMinusSevenIsASuccessOrARefusal)
+{
+    const struct {
+        OtherStat minus7;
+        std::string dialog;
+        std::vector<std::string> before, after;
+    } cases[] = {
+        {OtherStat::success, "", {"ack a"}, {"ack a", "ack behind"}},
+        {OtherStat::refusal, "not now", {}, {"err a -7"}},
+        {OtherStat::ownRefusal, "", {"err a -7"}, {"err a -7"}},
+    };
+    for (const auto& [minus7, dialog, before, after] : cases) {
+        SCOPED_TRACE(dialog);
+        heard.clear();
+        dialogs.error = {};
+        NetCall call = request("a");
+        call.minus7 = minus7;
+        net.call(std::move(call));
+        net.call(request("behind"));
+        answer({{"stat", -7}, {"msg", "not now"}});
+        EXPECT_EQ(dialogs.error.text, dialog);
+        EXPECT_EQ(heard, before);
+        if (!dialog.empty())
+            dialogs.confirm();
+        if (minus7 == OtherStat::success)
+            answer();
+        EXPECT_EQ(heard, after);
+        EXPECT_FALSE(network.isBusy());
+        EXPECT_FALSE(isAtLogin());
+    }
+}
+
 TEST_F(NetTest, ANewTableVersionStillTakesTheAnswersOwnVersionsAndAlliance)
 {
     user.ver = "v1";

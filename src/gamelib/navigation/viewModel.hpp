@@ -1,6 +1,7 @@
 // The half of a screen that holds its data and talks to the server. Every visit gets a fresh one.
 #pragma once
 
+#include "net/gNet.hpp"
 #include "util/lifetime.hpp"
 #include "util/value.hpp"
 
@@ -12,6 +13,8 @@ struct CallOptions {
     Callback<const Value&> errFunc;
     /// Whether the spinner shows and blocks the player.
     bool isLoading = true;
+    /// What a `stat` of -7 means to this call.
+    OtherStat minus7 = OtherStat::success;
 };
 
 /// Always held by a shared_ptr. One that serves a popup is made with `std::make_shared`.
