@@ -33,4 +33,6 @@ void registerFeatures(Features& features)
     FEATURE(Outings);
     FEATURE(Prison);
     FEATURE(InLaws);
+    FEATURE(Welfare);
+    FEATURE(RechargeAwards);
 }
