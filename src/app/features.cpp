@@ -35,4 +35,5 @@ void registerFeatures(Features& features)
     FEATURE(InLaws);
     FEATURE(Welfare);
     FEATURE(RechargeAwards);
+    FEATURE(SpecialFunds);
 }

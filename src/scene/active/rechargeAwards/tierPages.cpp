@@ -80,6 +80,20 @@ void addEventCountdown(Handle<Group> page, Schedule group)
         gFunc::everySecond(line, tick);
 }
 
+/// What the player has recharged, and, where the rebate is gold alone, how much of it.
+std::vector<TextRun> rebateLine(const RebateRow& tier, Amount recharged, bool isGoldAlone)
+{
+    std::vector<TextRun> runs;
+    if (isGoldAlone) {
+        const Amount back = tier.isList ? (tier.rewards.empty() ? 0 : tier.rewards.front().amount) : tier.goldBack;
+        runs = {{"Кэшбэк с пополнения: "}, {fmt::format("x{}   ", back), gColor::deepYellow}};
+    }
+    runs.push_back({"Текущее пополнение: "});
+    runs.push_back(
+        {fmt::format("{}/{} слитков", recharged, tier.RMB), tier.RMB <= recharged ? gColor::green : gColor::warning});
+    return runs;
+}
+
 } // namespace
 
 void buildDailyPage(Handle<Group> page, RechargeAwardViewModel& model, Callback<> onClaimed)
@@ -152,6 +166,7 @@ void buildDailyPage(Handle<Group> page, RechargeAwardViewModel& model, Callback<
 
 void buildRebatePage(Handle<Group> page, RechargeAwardViewModel& model, Callback<> onClaimed)
 {
+    const bool isGoldAlone = !model.getIsNewTotalRecharge();
     addEventCountdown(page, Schedule::rebate);
     CardList list = newList(page);
     Handle<gUI::TierCard> target;
@@ -174,9 +189,7 @@ void buildRebatePage(Handle<Group> page, RechargeAwardViewModel& model, Callback
             .progress = model.rebateRMB,
             .goal = tier.RMB,
             .isClaimed = isClaimed,
-            .line = {{"Текущее пополнение: "},
-                     {fmt::format("{}/{} слитков", model.rebateRMB, tier.RMB),
-                      isReached ? gColor::green : gColor::warning}},
+            .line = rebateLine(tier, model.rebateRMB, isGoldAlone),
             .request =
                 [&model, tier, page](const gUI::Granted& granted) {
                     model.reqRechargeRebateGetAward(tier, page->whileShown(granted));
