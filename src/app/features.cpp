@@ -36,4 +36,5 @@ void registerFeatures(Features& features)
     FEATURE(Welfare);
     FEATURE(RechargeAwards);
     FEATURE(SpecialFunds);
+    FEATURE(Recruiting);
 }
