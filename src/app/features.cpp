@@ -37,4 +37,5 @@ void registerFeatures(Features& features)
     FEATURE(RechargeAwards);
     FEATURE(SpecialFunds);
     FEATURE(Recruiting);
+    FEATURE(Archive);
 }
