@@ -40,21 +40,29 @@ const AchievementRow& ArchiveViewModel::row(int achieveID) const
     return *std::ranges::find(archivement, achieveID, &AchievementRow::id);
 }
 
-NextStage ArchiveViewModel::getArchiveLevel(int achieveID) const
+NextStage nextStageOf(const std::vector<AchieveStage>& stages, int claimed)
 {
-    const auto& stages = serverData().table<AchieveRow>().at(achieveID).reward;
-    const int claimed = row(achieveID).claimed;
     if (claimed < std::ssize(stages))
         return {claimed + 1, stages.at(claimed).rewardID};
     return {claimed, claimed > 0 ? stages.at(claimed - 1).rewardID : 0};
 }
 
+State stateOf(const std::vector<AchieveStage>& stages, const AchievementRow& row)
+{
+    const NextStage next = nextStageOf(stages, row.claimed);
+    if (row.claimed == next.stage)
+        return State::complete;
+    return next.target <= row.progress ? State::claimable : State::inProgress;
+}
+
+NextStage ArchiveViewModel::getArchiveLevel(int achieveID) const
+{
+    return nextStageOf(serverData().table<AchieveRow>().at(achieveID).reward, row(achieveID).claimed);
+}
+
 State ArchiveViewModel::getIndexIsAward(int achieveID) const
 {
-    const NextStage next = getArchiveLevel(achieveID);
-    if (row(achieveID).claimed == next.stage)
-        return State::complete;
-    return next.target <= row(achieveID).progress ? State::claimable : State::inProgress;
+    return stateOf(serverData().table<AchieveRow>().at(achieveID).reward, row(achieveID));
 }
 
 std::vector<int> ArchiveViewModel::getArchiveDetailList(int achieveID) const

@@ -23,6 +23,9 @@ struct NextStage {
     Amount target = 0;
 };
 
+NextStage nextStageOf(const std::vector<AchieveStage>& stages, int claimed);
+State stateOf(const std::vector<AchieveStage>& stages, const AchievementRow& row);
+
 class ArchiveViewModel : public ViewModel {
 public:
     void reqEnter(Callback<> onEntered) override;
