@@ -156,8 +156,11 @@ Seconds ProducingViewModel::getProducingCool(const Production& production) const
 
 void ProducingViewModel::regenerate(const Production& production)
 {
-    if (left(production) < player::getProducingMax(production.kind) && getProducingCool(production) <= 0)
-        producing[production.row] = {.left = left(production) + 1, .stamp = timelib::getCurTime()};
+    ProducingRow& row = producing[production.row];
+    const Points grown = calPoint({.count = row.left, .tick = row.stamp}, player::getProducingMax(production.kind),
+                                  player::getProducingCoolTime(), timelib::getCurTime());
+    row.left = grown.count;
+    row.stamp = grown.tick;
 }
 
 const StateBonus& ProducingViewModel::stateBonus() const
