@@ -112,6 +112,26 @@ std::optional<std::string> unscramble(std::string_view scrambled, std::string_vi
     return showSomeTip(std::move(bytes), key);
 }
 
+ScrambledResult writeResult(const std::vector<ItemUse>& uses, const std::vector<StoneFate>& fates,
+                            const std::vector<int>& slots, const Decoys& decoys, Scrambling scrambling)
+{
+    return {scramble(itemUseText(uses), scrambling.key, scrambling.factor),
+            scramble(flagText(fates, slots, decoys), scrambling.key, scrambling.factor)};
+}
+
+std::optional<PlainResult> readResult(const ScrambledResult& result, Scrambling scrambling)
+{
+    const auto uses = unscramble(result.propDic, scrambling.key, scrambling.factor);
+    const auto flags = unscramble(result.successList, scrambling.key, scrambling.factor);
+    if (!uses || !flags)
+        return {};
+    auto readUses = readItemUses(*uses);
+    auto readFlagList = readFlags(*flags);
+    if (!readUses || !readFlagList)
+        return {};
+    return PlainResult{std::move(*readUses), std::move(*readFlagList)};
+}
+
 std::int64_t countedMetres(const RaceSetup& setup, const std::vector<ItemUse>& uses, int hits)
 {
     double metres = setup.length * setup.initialSpeed;

@@ -44,6 +44,24 @@ std::optional<int> hitsIn(const std::vector<int>& flags, const std::vector<int>&
 std::string scramble(std::string_view text, std::string_view key, int factor);
 std::optional<std::string> unscramble(std::string_view scrambled, std::string_view key, int factor);
 
+/// The two fields of the result request, as the client sends them and the server reads them.
+struct ScrambledResult {
+    std::string propDic;
+    std::string successList;
+};
+struct Scrambling {
+    std::string_view key;
+    int factor = 1;
+};
+struct PlainResult {
+    std::vector<ItemUse> uses;
+    std::vector<int> flags;
+};
+ScrambledResult writeResult(const std::vector<ItemUse>& uses, const std::vector<StoneFate>& fates,
+                            const std::vector<int>& slots, const Decoys& decoys, Scrambling scrambling);
+/// Nothing when either field is not what `writeResult` makes.
+std::optional<PlainResult> readResult(const ScrambledResult& result, Scrambling scrambling);
+
 /// What the server counts: the whole run at the initial speed, each item's bonus for all its seconds, less the hits;
 /// never below 0.
 std::int64_t countedMetres(const RaceSetup& setup, const std::vector<ItemUse>& uses, int hits);
