@@ -17,6 +17,8 @@ struct CallOptions {
     bool isLoading = true;
     /// What a `stat` of -7 means to this call.
     OtherStat minus7 = OtherStat::success;
+    /// When false nothing is sent, and `ackFunc` gets an absent value once the call's turn has come.
+    bool isSend = true;
 };
 
 /// Always held by a shared_ptr. One that serves a popup is made with `std::make_shared`.
