@@ -6,6 +6,7 @@
 #include "gamelib/requests/progressRequests.hpp"
 #include "model/player.hpp"
 #include "model/userModel.hpp"
+#include "rules/items.hpp"
 
 namespace affairs {
 namespace {
@@ -40,7 +41,7 @@ void AffairsViewModel::reqProgressAffairs(int answerID, Callback<const Awards&> 
 
 void AffairsViewModel::reqUseProp(int count, Callback<> onComplete)
 {
-    gReq::reqUseProp({addTimesPropID, count}, keepingAlive([=, this](const PropYield&) {
+    gReq::reqUseProp({Item::affairsOrder, count}, keepingAlive([=, this](const PropYield&) {
                          affairs.lastTimes += count;
                          onComplete();
                      }));

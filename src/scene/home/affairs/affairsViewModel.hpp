@@ -7,7 +7,6 @@
 namespace affairs {
 
 /// The item that adds a case.
-constexpr int addTimesPropID = 21;
 
 struct Docket {
     /// Cases left.
