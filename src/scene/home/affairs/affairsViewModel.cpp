@@ -5,8 +5,10 @@
 #include "gamelib/requests/itemRequests.hpp"
 #include "gamelib/requests/progressRequests.hpp"
 #include "model/player.hpp"
+#include "model/timelib.hpp"
 #include "model/userModel.hpp"
 #include "rules/items.hpp"
+#include "rules/production.hpp"
 
 namespace affairs {
 namespace {
@@ -60,15 +62,23 @@ Awards AffairsViewModel::previewOf(const AffairAnswer& answer) const
     return getAnswerAward(answer, affairs.affairsID, userModel().officeLV, player::getAttrs());
 }
 
+Seconds AffairsViewModel::caseInterval() const
+{
+    return clientData().table<ProducingCoolRow>().at(static_cast<int>(ProducingKind::affairs)).cool;
+}
+
 Seconds AffairsViewModel::nextCaseAt() const
 {
-    return affairs.coolTime + clientData().table<ProducingCoolRow>().at(static_cast<int>(ProducingKind::affairs)).cool;
+    return affairs.coolTime + caseInterval();
 }
 
 void AffairsViewModel::addAffairsTimes()
 {
-    affairs.coolTime = nextCaseAt();
-    ++affairs.lastTimes;
+    const Points grown =
+        calPoint({.count = affairs.lastTimes, .tick = affairs.coolTime},
+                 player::getProducingMax(ProducingKind::affairs), caseInterval(), timelib::getCurTime());
+    affairs.lastTimes = grown.count;
+    affairs.coolTime = grown.tick;
 }
 
 } // namespace affairs
