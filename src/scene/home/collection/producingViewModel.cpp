@@ -6,6 +6,7 @@
 #include "model/player.hpp"
 #include "model/timelib.hpp"
 #include "model/userModel.hpp"
+#include "rules/items.hpp"
 #include "rules/tables/rows/miracleRow.hpp"
 
 #include <cmath>
@@ -115,7 +116,7 @@ void ProducingViewModel::reqOneKey(Callback<const PerProduction<Yield>&> onCompl
 
 void ProducingViewModel::reqRestore(const Production& production, int tokens, Callback<> onComplete)
 {
-    gReq::reqUseProp({taxToken, tokens, production.resource}, keepingAlive([=, this](const PropYield&) {
+    gReq::reqUseProp({Item::taxToken, tokens, production.resource}, keepingAlive([=, this](const PropYield&) {
                          producing[production.row].left =
                              std::min(left(production) + tokens, player::getProducingMax(production.kind));
                          onComplete();

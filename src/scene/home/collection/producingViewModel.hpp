@@ -7,8 +7,6 @@
 
 namespace collection {
 
-constexpr int taxToken = 72;
-
 struct ProducingRow {
     int left = 0;
     /// The game time from which the running cool-down counts.
