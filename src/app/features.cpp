@@ -32,6 +32,7 @@ void registerFeatures(Features& features)
     FEATURE(Matchmaker);
     FEATURE(Outings);
     FEATURE(Prison);
+    FEATURE(HorseRace);
     FEATURE(InLaws);
     FEATURE(Rankings);
 }

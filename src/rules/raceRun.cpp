@@ -49,6 +49,7 @@ StepEvents RaceRun::step()
         }
         if (isStoneShown && !isLatched && isTouching(stone, horseY())) {
             isLatched = true;
+            isHitInAir = isJumping();
             hitStopEnds = steps + hitStopSteps;
             metres -= setup.penalty;
             stoneFates[stoneNumber - 1] = StoneFate::hit;
@@ -103,7 +104,7 @@ void RaceRun::endEffects(StepEvents& events)
 
 bool RaceRun::swipe()
 {
-    if (isTailOver() || (jumpStart && (steps - *jumpStart) * stepMillis < jumpLockMillis))
+    if (isTailOver() || isJumpLocked())
         return false;
     jumpStart = steps;
     return true;

@@ -114,6 +114,10 @@ public:
     {
         return jumpStart.has_value() && (steps - *jumpStart) * stepMillis < riseMillis + fallMillis;
     }
+    /// Within a second of a jump's start, when no other may start.
+    bool isJumpLocked() const { return jumpStart.has_value() && (steps - *jumpStart) * stepMillis < jumpLockMillis; }
+    /// Whether the last hit found the horse in the air.
+    bool wasHitInAir() const { return isHitInAir; }
     bool isInHitStop() const { return hitStopEnds > steps; }
     bool isOver() const { return elapsedSeconds >= setup.length; }
     bool isTailOver() const { return isOver() && steps >= endStep + tailSteps; }
@@ -151,6 +155,7 @@ private:
     int stoneNumber = 0;
     std::vector<StoneFate> stoneFates;
     int hitStopEnds = 0;
+    bool isHitInAir = false;
 
     std::optional<int> jumpStart;
 
