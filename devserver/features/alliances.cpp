@@ -189,7 +189,6 @@ void admit(const Context& context, Alliance& alliance, int userID)
         std::erase(other.applicants, userID);
     Context member = context.as(userID);
     member.role().states.get<AllianceLife>().appliedTo.clear();
-    member.role().states.get<AllianceLife>().isAdmitted = true;
     addRecord(alliance, context, 2, Value::list(member.role().nickName));
 }
 
@@ -224,6 +223,34 @@ int memberLimit(const Context& context, const Alliance& alliance)
     return row ? row->maxNum : 0;
 }
 
+Amount influenceOf(const Context& context, const Alliance& alliance)
+{
+    Amount influence = 0;
+    for (const AllianceMember& member : alliance.members)
+        influence += context.attributesOf(required(context.findPlayer(member.userID))).total();
+    return influence;
+}
+
+void onAlliance(Registry& registry, std::string_view cmd, std::function<Value(Request&)> handler)
+{
+    registry.on(cmd, [handler = std::move(handler)](Request& request) {
+        std::deque<Value>& messages = request.state<AllianceLife>().messages;
+        if (!messages.empty() && messages.front().at(1).int32Or(0) <= static_cast<int>(Notice::disbanded)) {
+            Value myMsg = std::move(messages.front());
+            messages.pop_front();
+            return Value{{"myMsg", std::move(myMsg)}};
+        }
+        if (Alliance* alliance = allianceOf(request, request.role().userID))
+            followTime(request, *alliance);
+        Value answer = handler(request);
+        if (!messages.empty() && !answer["myMsg"].isPresent()) {
+            answer.set("myMsg", std::move(messages.front()));
+            messages.pop_front();
+        }
+        return answer;
+    });
+}
+
 Alliance& ownAlliance(const Request& request)
 {
     return required(allianceOf(request, request.role().userID), "Вы не состоите в союзе");
@@ -241,9 +268,7 @@ void requireRight(const Request& request, bool AlliancePositionRow::* right)
 
 Value baseInfo(const Context& context, const Alliance& alliance)
 {
-    Amount influence = 0;
-    for (const AllianceMember& member : alliance.members)
-        influence += context.attributesOf(required(context.findPlayer(member.userID))).total();
+    const Amount influence = influenceOf(context, alliance);
     const bool isBossAwake =
         alliance.bossDay == context.day() &&
         std::ranges::any_of(alliance.bosses, [](const auto& boss) { return boss.second.state == 1; });
@@ -259,7 +284,8 @@ Value selfInfo(const Context& context, const Alliance& alliance, int userID)
     const Role& role = required(context.findPlayer(userID));
     const int buildID = member.buildDay == context.day() ? member.buildID : 0;
     return Value::list(alliance.isRandom ? 1 : 0, alliance.notice, member.position, role.alliance.contribution,
-                       role.alliance.contributionAll, buildID, 1, 1, Value::list(), 0, member.joinTime);
+                       role.alliance.contributionAll, buildID, 1, 1, claimable(context, alliance, userID),
+                       isRechargeNews(context, userID) ? 1 : 0, member.joinTime);
 }
 
 Value settings(const Context& context)
@@ -282,6 +308,16 @@ Value records(const Context&, const Alliance& alliance, std::size_t count)
                         fmt::format("{:%d/%m %H:%M}", fmt::gmtime(static_cast<std::time_t>(record.time + gameEpoch)))));
     }
     return list;
+}
+
+std::string recordTime(Seconds time)
+{
+    return fmt::format("{:%d/%m %H:%M}", fmt::gmtime(static_cast<std::time_t>(time + gameEpoch)));
+}
+
+std::string dayTime(Seconds time)
+{
+    return fmt::format("{:%H:%M:%S}", fmt::gmtime(static_cast<std::time_t>(time + gameEpoch)));
 }
 
 Value allianceAnswer(const Context& context, const Alliance& alliance)

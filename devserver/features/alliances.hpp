@@ -41,8 +41,11 @@ struct AllianceBossFight {
     std::deque<Value> log;
     /// Per member: the damage dealt and the contribution earned.
     std::map<int, std::pair<Amount, Amount>> damage;
+    Seconds wokeAt = 0;
+    /// The blows that the simulated members have struck since.
+    int botHits = 0;
 
-    SAVED(state, health, killer, log, damage)
+    SAVED(state, health, killer, log, damage, wokeAt, botHits)
 };
 
 struct Alliance {
@@ -68,9 +71,11 @@ struct Alliance {
     /// What each member has recharged while the recharge event runs, and who has claimed each class, when.
     std::map<int, Amount> recharged;
     std::map<int, std::vector<std::pair<int, Seconds>>> receivers;
+    /// Of the password that the head may set, salted with the alliance's id; empty while none is set.
+    std::string passwordDigest;
 
     SAVED(allianceID, areaType, name, lv, exp, wealth, notice, declaration, vx, qq, isRandom, members, applicants,
-          records, bossDay, bosses, recharged, receivers)
+          records, bossDay, bosses, recharged, receivers, passwordDigest)
 
     AllianceMember* member(int userID);
     const AllianceMember* member(int userID) const;
