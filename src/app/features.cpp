@@ -34,4 +34,5 @@ void registerFeatures(Features& features)
     FEATURE(Prison);
     FEATURE(InLaws);
     FEATURE(Rankings);
+    FEATURE(Palace);
 }
