@@ -35,4 +35,5 @@ void registerFeatures(Features& features)
     FEATURE(HorseRace);
     FEATURE(InLaws);
     FEATURE(Rankings);
+    FEATURE(Palace);
 }
