@@ -36,4 +36,8 @@ void registerFeatures(Features& features)
     FEATURE(InLaws);
     FEATURE(Rankings);
     FEATURE(Palace);
+    FEATURE(Welfare);
+    FEATURE(RechargeAwards);
+    FEATURE(SpecialFunds);
+    FEATURE(Recruiting);
 }
