@@ -50,7 +50,8 @@ HolderCard::HolderCard(const PlayerCardInfo& card, int figureID, int honorID) : 
     };
     for (std::size_t i = 0; i < std::size(lines); ++i) {
         const auto side = static_cast<float>(i % 2);
-        const auto row = static_cast<float>(i / 2);
+        const std::size_t rowIndex = i / 2;
+        const auto row = static_cast<float>(rowIndex);
         gUI::createValueLine({.parent = panel,
                               .text = lines[i].first,
                               .value = lines[i].second,
