@@ -33,4 +33,5 @@ void registerFeatures(Features& features)
     FEATURE(Outings);
     FEATURE(Prison);
     FEATURE(InLaws);
+    FEATURE(Ring);
 }
