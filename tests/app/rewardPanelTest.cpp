@@ -24,7 +24,7 @@ protected:
                     .pStart = 0,
                     .pEnd = 24};
         RewardBoard board{.rankingButton = "Рейтинг отряда",
-                          .rankingColumns = {"Название", "Номер командира", "Результаты"},
+                          .rankingColumns = squadRankingColumns,
                           .sectionImages = squadSectionImages,
                           .bands = {{1, 1, {{AwardEntry::item(33, 3)}, {AwardEntry::item(33, 1)}}},
                                     {2, 3, {{AwardEntry::item(32, 2)}, {AwardEntry::item(32, 1)}}}},
@@ -92,7 +92,7 @@ TEST_F(RewardPanelTest, TheRankingGivesWayToANoticeWhileSquadsForm)
 {
     open(2 * hour);
     play("tap #rewardPanel/ranking\nsee #rankingPopup/own2 \"Нет\"\nshot panelRanking\nback");
-    notice = "Во время формирования отряда рейтинг не доступен, пожалуйста, быстрее вступите в отряд";
+    notice = std::string(squadsFormingNotice);
     play("tap #rewardPanel/ranking\nsee \"быстрее вступите в отряд\"");
 }
 

@@ -55,6 +55,13 @@ struct Ranking {
     std::vector<OwnLine> own;
 };
 
+/// The heads of a squad ranking, after "Рейтинг", and of a personal one.
+inline const std::vector<std::string> squadRankingColumns{"Название", "Номер командира", "Результаты"};
+inline const std::vector<std::string> personalRankingColumns{"Никнейм", "Мои результаты"};
+/// What stands in place of a squad ranking while squads still form.
+inline constexpr std::string_view squadsFormingNotice =
+    "Во время формирования отряда рейтинг не доступен, пожалуйста, быстрее вступите в отряд";
+
 /// The pictures over a squad band's two sections: the captain's row, then the other members'.
 inline const std::vector<std::string> squadSectionImages{"assets/eventKit/captain.png", "assets/eventKit/member.png"};
 
