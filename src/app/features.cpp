@@ -34,6 +34,7 @@ void registerFeatures(Features& features)
     FEATURE(Prison);
     FEATURE(HorseRace);
     FEATURE(InLaws);
+    FEATURE(Ring);
     FEATURE(Rankings);
     FEATURE(Palace);
     FEATURE(Welfare);
