@@ -43,8 +43,10 @@ struct Rider {
     std::optional<std::vector<int>> stones;
     /// The slots of the result's flags, as the mansion's answer last sent them.
     std::vector<int> ride;
+    /// The stones of every run from now on, in place of drawn ones, when a journey has set them.
+    std::optional<std::vector<int>> fixedStones;
 
-    SAVED(round, restUntil, stones, ride)
+    SAVED(round, restUntil, stones, ride, fixedStones)
 };
 
 struct RaceDay {
@@ -64,7 +66,7 @@ Rider& riderOf(Context& context)
 {
     Rider& rider = context.state<Rider>();
     if (rider.round != scheduleOf(context).aStart)
-        rider = {.round = scheduleOf(context).aStart, .ride = rider.ride};
+        rider = {.round = scheduleOf(context).aStart, .ride = rider.ride, .fixedStones = rider.fixedStones};
     return rider;
 }
 
@@ -331,6 +333,8 @@ Value start(Request& request)
     for (int second = firstStone + static_cast<int>(request.random().between(0, 3)); second <= runSeconds;
          second += static_cast<int>(request.random().between(3, 7)))
         stones.push_back(second);
+    if (riderOf(request).fixedStones)
+        stones = *riderOf(request).fixedStones;
     riderOf(request).stones = stones;
     return {{"info", Value::listOf(stones)}};
 }
@@ -449,6 +453,12 @@ void registerHorseRace(Registry& registry)
     registry.on("091818", switchRandom);
     registry.on("091819", start);
     registry.amend("030100", sendSlots);
+    registry.control("raceStones", [](Context& context, const Arguments& args) {
+        std::vector<int> stones;
+        for (std::size_t i = 0; i < args.size(); ++i)
+            stones.push_back(static_cast<int>(numberAt(args, i)));
+        riderOf(context).fixedStones = stones;
+    });
     registry.open({"isOpenHoraseRace"});
 }
 
