@@ -14,11 +14,6 @@ namespace {
 constexpr Rect bottomPanel{20, 920, 730, 1314};
 constexpr float textWidth = 650;
 
-std::string playingHours(const ActiveTimeDetail& schedule)
-{
-    return "Время состязания: " + numberText(schedule.pStart) + " ч. - " + numberText(schedule.pEnd) + " ч.";
-}
-
 } // namespace
 
 void HorseRaceView::create()
@@ -91,7 +86,7 @@ void HorseRaceView::createBottomPanel(Handle<Group> parent)
               timelib::formatDayHour(model().formingEnds())),
          line("Дата состязания: " + timelib::formatDayHour(model().formingEnds()) + " - " +
               timelib::formatDayHour(schedule.aEnd)),
-         line(playingHours(schedule))},
+         line(model().playingHours())},
         {.gap = 10, .x = left, .y = -bottomPanel.height() / 2 + 24, .anchor = anchor::topLeft});
     refreshActivityType(panel);
 }

@@ -48,10 +48,10 @@ RaceItemBar::RaceItemBar(const race::RaceRun& run, Callback<int> onUse) : run(ru
 
 void RaceItemBar::refresh(bool hasChanged)
 {
-    const std::string colon = hasChanged ? " " : ": ";
-    present->setText("Текущая скорость" + colon + speed(run.presentSpeed()));
+    // Once an item has begun or ended, two of the lines lose their colons.
+    present->setText((hasChanged ? "Текущая скорость " : "Текущая скорость: ") + speed(run.presentSpeed()));
     initial->setText("Начальная скорость: " + speed(run.initialSpeed()));
-    bonus->setText("Бонусы предметов" + colon + speed(run.bonusSpeed()));
+    bonus->setText((hasChanged ? "Бонусы предметов " : "Бонусы предметов: ") + speed(run.bonusSpeed()));
     for (int position = 0; position < std::ssize(slots); ++position) {
         const Slot& slot = slots[position];
         const int count = run.itemCount(position);
