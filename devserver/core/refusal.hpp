@@ -14,8 +14,8 @@ enum class Stat {
     sessionEnded = -5,
     /// The client fetches the route list again.
     maintenance = -6,
-    /// A refusal that a family of commands reads as its own: the reason is shown and nothing changes.
-    reasoned = -7,
+    /// The refusal of the event families: the client shows the message and changes nothing.
+    eventRefused = -7,
     /// The client returns to the login screen, even from the choice of server.
     loginAgain = -99,
 };

@@ -59,7 +59,7 @@ struct RaceDay {
 void insist(bool condition, std::string_view reason)
 {
     if (!condition)
-        refuse(reason, Stat::reasoned);
+        refuse(reason, Stat::eventRefused);
 }
 
 Rider& riderOf(Context& context)

@@ -34,4 +34,10 @@ void registerFeatures(Features& features)
     FEATURE(Prison);
     FEATURE(HorseRace);
     FEATURE(InLaws);
+    FEATURE(Rankings);
+    FEATURE(Palace);
+    FEATURE(Welfare);
+    FEATURE(RechargeAwards);
+    FEATURE(SpecialFunds);
+    FEATURE(Recruiting);
 }

@@ -9,6 +9,7 @@
 #include "engine/display/group.hpp"
 #include "rules/eventShop.hpp"
 #include "rules/tables/rows/eventShopRows.hpp"
+#include "rules/tables/tableSet.hpp"
 
 #include <map>
 
@@ -64,6 +65,14 @@ struct ShopOptions {
     /// Once the shop has closed.
     Callback<> onClosed;
 };
+
+/// An event's shop table as the kit's rows, in table order: `rowsOf<RideShopRow, eventShop::Offer>(tables)`.
+template <class Row, class Base>
+std::vector<Base> rowsOf(const TableSet& tables)
+{
+    const auto table = tables.table<Row>();
+    return {table.begin(), table.end()};
+}
 
 /// Sends the entry and opens the shop on its answer; a refusal opens nothing. The popup is "eventShop", its tabs
 /// "tabShop", "tabStorehouse" and "tabExchange".
