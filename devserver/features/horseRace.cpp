@@ -4,6 +4,7 @@
 #include "devserver/features/horseRace.hpp"
 
 #include "devserver/core/registry.hpp"
+#include "devserver/features/eventPoints.hpp"
 #include "rules/raceResult.hpp"
 #include "rules/tables/rows/rideRows.hpp"
 #include "util/numlib.hpp"
@@ -377,6 +378,7 @@ Value submit(Request& request)
 
     const Amount metres = race::countedMetres(setup, uses, *hits);
     squad.metres[request.role().userID] += metres;
+    earnEventPoints(request, horseRacePhases.group, metres);
     ++request.today<RaceDay>().runs;
     rider.stones.reset();
     rider.restUntil = request.now() + restSeconds;

@@ -4,6 +4,7 @@
 #include "gamelib/navigation/scenes.hpp"
 #include "gamelib/widgets/widgets.hpp"
 #include "model/timelib.hpp"
+#include "scene/map/horseRace/eventPanels.hpp"
 #include "scene/map/horseRace/raceLayer.hpp"
 #include "scene/map/horseRace/squadArea.hpp"
 #include "util/numberText.hpp"
@@ -89,6 +90,15 @@ void HorseRaceView::createBottomPanel(Handle<Group> parent)
          line(model().playingHours())},
         {.gap = 10, .x = left, .y = -bottomPanel.height() / 2 + 24, .anchor = anchor::topLeft});
     refreshActivityType(panel);
+
+    gUI::createCommonButton({.parent = panel,
+                             .name = "shop",
+                             .text = "Магазин события",
+                             .btnType = gUI::Btn::jade,
+                             .width = 280,
+                             .x = -160,
+                             .y = bottomPanel.height() / 2 - 60,
+                             .onRelease = [this] { openShop(model()); }});
 }
 
 void HorseRaceView::refreshActivityType(Handle<Group> panel)
