@@ -276,7 +276,7 @@ bool SquadModel::isCreate(std::string_view name) const
     if (length == 0)
         gUI::toast("Введите название отряда!");
     else if (length > squadOptions.longestName)
-        gUI::toast("Название отряда не может превышать " + std::to_string(squadOptions.longestName) + " символов!");
+        gUI::toast(squadOptions.tooLongName);
     return length > 0 && length <= squadOptions.longestName;
 }
 

@@ -74,8 +74,9 @@ struct SquadOptions {
     ReviewRefusal reviewRefusal = ReviewRefusal::dropApplicant;
     /// How long a find's answer for the same captain is reused.
     Millis findCacheMillis = 10000;
-    /// The longest name, in characters.
+    /// The longest name, in characters, and what a longer one is told.
     int longestName = 8;
+    std::string tooLongName = "Название отряда не может превышать 8 символов!";
 };
 
 /// The horse race's choice.

@@ -182,6 +182,12 @@ Seconds HorseRaceViewModel::formingEnds() const
     return schedule ? schedule->aStart + *eventPhase::horseRacePhases.formingSeconds : 0;
 }
 
+std::string HorseRaceViewModel::playingHours() const
+{
+    const auto schedule = phase.schedule().value_or(ActiveTimeDetail{});
+    return "Время состязания: " + numberText(schedule.pStart) + " ч. - " + numberText(schedule.pEnd) + " ч.";
+}
+
 int HorseRaceViewModel::runsLeft() const
 {
     const int own = serialNum();

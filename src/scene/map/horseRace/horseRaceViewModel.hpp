@@ -54,6 +54,8 @@ public:
     /// The first day, on which squads form.
     Seconds formingEnds() const;
 
+    /// "Время состязания: 8 ч. - 23 ч."
+    std::string playingHours() const;
     /// Runs left today, by the player's own row.
     int runsLeft() const;
 
