@@ -41,4 +41,5 @@ void registerFeatures(Features& features)
     FEATURE(RechargeAwards);
     FEATURE(SpecialFunds);
     FEATURE(Recruiting);
+    FEATURE(Archive);
 }
