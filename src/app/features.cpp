@@ -32,7 +32,11 @@ void registerFeatures(Features& features)
     FEATURE(Matchmaker);
     FEATURE(Outings);
     FEATURE(Prison);
+    FEATURE(HorseRace);
     FEATURE(InLaws);
+    FEATURE(Ring);
+    FEATURE(Rankings);
+    FEATURE(Palace);
     FEATURE(Welfare);
     FEATURE(RechargeAwards);
     FEATURE(SpecialFunds);

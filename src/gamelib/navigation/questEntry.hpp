@@ -1,4 +1,4 @@
-// The parameters with which the main quest opens the screen where it is done: `params<QuestEntry>()`.
+// What the main quest tells the screen where it is done: `model().questEntry()`.
 #pragma once
 
 struct QuestEntry {
