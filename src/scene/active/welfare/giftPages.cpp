@@ -4,6 +4,7 @@
 #include "gamelib/celebrations/celebrations.hpp"
 #include "gamelib/figures/familyFigure.hpp"
 #include "gamelib/figures/servantFigure.hpp"
+#include "gamelib/figures/skeletonRole.hpp"
 #include "gamelib/widgets/widgets.hpp"
 #include "model/names.hpp"
 #include "model/userModel.hpp"
@@ -18,6 +19,8 @@ namespace welfare {
 namespace {
 
 constexpr int wifeGiftOffice = 2;
+/// From this level the gift's servant and wife move.
+constexpr int firstAnimatedLevel = 14;
 
 } // namespace
 
@@ -78,10 +81,18 @@ void VIPWelfare(const PageContext& page)
     newImage(page.area, art(fmt::format("bg/vip{}.jpg", level)), stageCenter.x, pageArea.center().y);
 
     const auto figure = [&](bool isServant, int id, float x, float room) {
-        const auto body =
-            isServant ? figures::servant::createFullBody(page.area, id) : figures::wife::createFullBody(page.area, id);
-        body->shrinkToFit({room, 560});
-        body->setPosition(x, 500);
+        if (level >= firstAnimatedLevel) {
+            const auto body = gUI::newSkeletonRole(
+                {.parent = page.area,
+                 .skeletonName = fmt::format("vip/{}/vip{}", isServant ? "servant" : "wives", level)});
+            body->shrinkToFit({room, 560});
+            body->setPosition(x, 500);
+        } else {
+            const auto body = isServant ? figures::servant::createFullBody(page.area, id)
+                                        : figures::wife::createFullBody(page.area, id);
+            body->shrinkToFit({room, 560});
+            body->setPosition(x, 500);
+        }
         return ui::newStrokeText({.parent = page.area,
                                   .text = isServant ? getServantName(id) : getWifeName(id),
                                   .size = 26,
