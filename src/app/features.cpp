@@ -32,5 +32,7 @@ void registerFeatures(Features& features)
     FEATURE(Matchmaker);
     FEATURE(Outings);
     FEATURE(Prison);
+    FEATURE(Tribunal);
+    FEATURE(TribunalContest);
     FEATURE(InLaws);
 }
