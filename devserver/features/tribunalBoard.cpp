@@ -87,7 +87,7 @@ void seedNotices(const Context& context, Board& board, int type)
         const int beaten = noticedFrom + made % 4;
         notices.push_back({.userID = player->userID,
                            .nickName = player->nickName,
-                           .servantID = player->servants.begin()->first,
+                           .servantID = std::next(player->servants.begin(), made % player->servants.size())->first,
                            .opponent = victim.nickName,
                            .beaten = beaten,
                            .time = context.now() - (made + 1) * secondsPerHour,
@@ -96,6 +96,7 @@ void seedNotices(const Context& context, Board& board, int type)
                            .killStreak = beaten + made,
                            .fightType = made % 4 == 2 ? 5 : 1,
                            .areaType = player->areaType});
+        board.streaks[type][player->userID] = beaten + made;
         ++made;
     }
 }

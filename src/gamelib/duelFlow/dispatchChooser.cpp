@@ -1,5 +1,6 @@
 // The servants who may be sent on a challenge or a revenge: those not yet sent today first, the strongest first.
 #include "gamelib/duelFlow/duelScreens.hpp"
+#include "gamelib/duelFlow/servantRows.hpp"
 
 #include "gamelib/figures/servantFigure.hpp"
 #include "gamelib/widgets/widgets.hpp"
@@ -39,55 +40,20 @@ public:
         const std::set<int> used = flow.isBattle();
         const std::string label(mode == ChooserMode::challenge ? flow.variant().texts.challenge
                                                                : flow.variant().texts.revenge);
-        const auto stats = player::servantStats();
-        gUI::createRowView(
-            {.parent = content,
-             .name = "servants",
-             .area = Rect::at({area().left, 100}, {area().width(), area().height() - 100}),
-             .rowNum = static_cast<int>(order.size()),
-             .rowHeight = rowHeight,
-             .createItemFunc = [=](Handle<Group> row, int index) {
-                 const int servantID = order[index];
-                 const Servant& servant = userModel().servants.at(servantID);
-                 gUI::createPlate(
-                     {.parent = row, .kind = gUI::PlateKind::card, .width = 620, .height = rowHeight - 12});
-                 figures::servant::createHead(row, figures::servant::Look(servant))->setPosition(-230, 0);
-                 ui::newStrokeText({.parent = row,
-                                    .text = getServantName(servantID),
-                                    .size = 24,
-                                    .color = gColor::orange,
-                                    .x = -120,
-                                    .y = -55,
-                                    .anchor = anchor::left});
-                 const auto line = [&](std::string caption, Amount value, float y) {
-                     gUI::createValueLine({.parent = row,
-                                           .text = std::move(caption),
-                                           .value = std::to_string(value),
-                                           .size = 20,
-                                           .valueColor = gColor::green,
-                                           .x = -120,
-                                           .y = y});
-                 };
-                 line("Уровень: ", servant.lv, -15);
-                 line("Способности: ", stats.getBookAttrs(servant).total(), 20);
-                 line("Характ-ки: ", stats.getTotalAttr(servant), 55);
-                 if (used.contains(servantID)) {
-                     ui::newStrokeText({.parent = row,
-                                        .name = "used",
-                                        .text = "Уже отправлен\nс миссией",
-                                        .size = 20,
-                                        .color = gColor::red,
-                                        .x = 220});
-                     return;
-                 }
-                 gUI::createCommonButton({.parent = row,
-                                          .name = "send",
-                                          .text = label,
-                                          .width = 170,
-                                          .height = 56,
-                                          .x = 220,
-                                          .onRelease = [onChosen, servantID] { onChosen(servantID); }});
-             }});
+        gUI::createRowView({.parent = content,
+                            .name = "servants",
+                            .area = Rect::at({area().left, 100}, {area().width(), area().height() - 100}),
+                            .rowNum = static_cast<int>(order.size()),
+                            .rowHeight = rowHeight,
+                            .createItemFunc = [=](Handle<Group> row, int index) {
+                                const int servantID = order[index];
+                                fillServantRow(row, {.servantID = servantID,
+                                                     .height = rowHeight,
+                                                     .label = label,
+                                                     .isUsed = used.contains(servantID),
+                                                     .nameColor = gColor::orange,
+                                                     .onSend = [onChosen, servantID] { onChosen(servantID); }});
+                            }});
     }
 };
 

@@ -29,5 +29,7 @@ Handle<Group> dispatchChooser(DuelHost& host, Handle<Group> parent, Callback<int
 /// The bar at the hall's foot with the latest notice, and the panel of all that it opens.
 Handle<Group> noticeBoard(DuelHost& host, Handle<Group> hall, Callback<> refreshHall);
 void visitsWindow(DuelHost& host, Callback<> onClosed);
+/// The hall's button of the visits, with the badge of those unread.
+void addVisitsButton(DuelHost& host, Handle<Group> parent, Point at);
 
 } // namespace duelFlow

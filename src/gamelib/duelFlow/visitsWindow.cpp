@@ -1,6 +1,7 @@
 // The record of the hall's encounters: who visited it, the enemies to take revenge on, and the chase of a player by
 // his number, with the last ten chased remembered on the device.
 #include "gamelib/duelFlow/duelScreens.hpp"
+#include "gamelib/duelFlow/servantRows.hpp"
 
 #include "gamelib/figures/playerFigure.hpp"
 #include "gamelib/figures/servantFigure.hpp"
@@ -16,7 +17,7 @@ namespace duelFlow {
 namespace {
 
 constexpr int chaseWarrant = 115;
-constexpr float streakRow = 220, plainRow = 180, enemyRow = 150, chaseRow = 200, memoRow = 80;
+constexpr float streakRow = 220, enemyRow = 150, chaseRow = 200, memoRow = 80;
 constexpr int longStreak = 2;
 
 std::string kindLabel(const DuelVariant& variant, FightType type)
@@ -91,7 +92,7 @@ private:
     void defendRow(Handle<Group> row, int index, bool cross)
     {
         const DefendRow& visit = host.flow().defendInfo[index];
-        const float height = visit.killStreak > longStreak ? streakRow : plainRow;
+        const float height = streakRow;
         gUI::createPlate({.parent = row, .kind = gUI::PlateKind::row, .width = 640, .height = height - 12});
         gUI::createPlate({.parent = row,
                           .text = std::to_string(index + 1),
@@ -296,7 +297,7 @@ private:
         card = newGroup(body, 0, 460);
         if (!host.flow().variant().isCross() || !isOver())
             gUI::createCommonButton({.parent = body,
-                                     .name = "chase",
+                                     .name = "pursue",
                                      .text = "Преследование",
                                      .width = 240,
                                      .height = 66,
@@ -459,70 +460,31 @@ public:
                            .y = 70});
         const std::vector<int> order = flow.getServantOrder();
         const std::set<int> used = flow.isBattle();
-        const auto stats = player::servantStats();
-        gUI::createRowView(
-            {.parent = content,
-             .name = "servants",
-             .area = Rect::at({area().left, 100}, {area().width(), area().height() - 100}),
-             .rowNum = static_cast<int>(order.size()),
-             .rowHeight = chaseRow,
-             .createItemFunc = [=, &host](Handle<Group> row, int index) {
-                 const int servantID = order[index];
-                 const Servant& servant = userModel().servants.at(servantID);
-                 gUI::createPlate({.parent = row, .kind = gUI::PlateKind::card, .width = 620, .height = chaseRow - 12});
-                 const auto cardImage = figures::servant::newCardImg(row, figures::servant::Look(servant));
-                 cardImage->setScale(0.7f);
-                 cardImage->setX(-230);
-                 for (const auto& part :
-                      {cardImage->imgLvBg.as<DisplayObject>(), cardImage->txtLv.as<DisplayObject>(),
-                       cardImage->namePlate.as<DisplayObject>(), cardImage->imgName.as<DisplayObject>()})
-                     if (part)
-                         part->setVisible(false);
-                 ui::newStrokeText({.parent = row,
-                                    .text = getServantName(servantID),
-                                    .size = 24,
-                                    .color = gColor::yellow,
-                                    .x = -130,
-                                    .y = -55,
-                                    .anchor = anchor::left});
-                 const auto line = [&](std::string caption, Amount value, float y) {
-                     gUI::createValueLine({.parent = row,
-                                           .text = std::move(caption),
-                                           .value = std::to_string(value),
-                                           .size = 20,
-                                           .valueColor = gColor::green,
-                                           .x = -130,
-                                           .y = y});
-                 };
-                 line("Уровень: ", servant.lv, -15);
-                 line("Способности: ", stats.getBookAttrs(servant).total(), 20);
-                 line("Характ-ки: ", stats.getTotalAttr(servant), 55);
-                 if (used.contains(servantID)) {
-                     ui::newStrokeText({.parent = row,
-                                        .text = "Уже отправлен\nс миссией",
-                                        .size = 20,
-                                        .color = gColor::red,
-                                        .x = 220});
-                     return;
-                 }
-                 gUI::createCommonButton({.parent = row,
-                                          .name = "send",
-                                          .text = "Преследование",
-                                          .width = 190,
-                                          .height = 56,
-                                          .x = 210,
-                                          .onRelease = [&host, servantID, userID, chased, onSent] {
-                                              if (userModel().propNumber(chaseWarrant) <= 0) {
-                                                  gUI::toast("Недостаточно предметов!");
-                                                  return;
-                                              }
-                                              host.flow().reqReady({.fightType = FightType::chase,
-                                                                    .enemyUserID = userID,
-                                                                    .servantID = servantID,
-                                                                    .enemyAreaType = chased.areaType},
-                                                                   onSent);
-                                          }});
-             }});
+        gUI::createRowView({.parent = content,
+                            .name = "servants",
+                            .area = Rect::at({area().left, 100}, {area().width(), area().height() - 100}),
+                            .rowNum = static_cast<int>(order.size()),
+                            .rowHeight = chaseRow,
+                            .createItemFunc = [=, &host](Handle<Group> row, int index) {
+                                const int servantID = order[index];
+                                fillServantRow(row, {.servantID = servantID,
+                                                     .height = chaseRow,
+                                                     .label = "Преследование",
+                                                     .isUsed = used.contains(servantID),
+                                                     .isCard = true,
+                                                     .nameColor = gColor::yellow,
+                                                     .onSend = [&host, servantID, userID, chased, onSent] {
+                                                         if (userModel().propNumber(chaseWarrant) <= 0) {
+                                                             gUI::toast("Недостаточно предметов!");
+                                                             return;
+                                                         }
+                                                         host.flow().reqReady({.fightType = FightType::chase,
+                                                                               .enemyUserID = userID,
+                                                                               .servantID = servantID,
+                                                                               .enemyAreaType = chased.areaType},
+                                                                              onSent);
+                                                     }});
+                            }});
     }
 };
 
@@ -532,6 +494,36 @@ void VisitsWindow::openChaseWindow()
 }
 
 } // namespace
+
+void addVisitsButton(DuelHost& host, Handle<Group> parent, Point at)
+{
+    constexpr Millis badgeBob = 500;
+    const int unread = host.flow().counters.noReadVisitNum;
+    const auto badge = gUI::createPlate({.parent = parent,
+                                         .name = "unread",
+                                         .text = std::to_string(unread),
+                                         .kind = gUI::PlateKind::ribbon,
+                                         .size = 20,
+                                         .width = 56,
+                                         .height = 34,
+                                         .x = at.x + 36,
+                                         .y = at.y - 44});
+    badge->setVisible(unread > 0);
+    animations::upDownAction(badge, badgeBob);
+    gUI::createIconButton({.parent = parent,
+                           .name = "visits",
+                           .text = "Визиты",
+                           .path = duelArt("visitsButton.png"),
+                           .x = at.x,
+                           .y = at.y,
+                           .onRelease = [&host, badge] {
+                               host.flow().reqVisit(badge->whileShown([&host, badge] {
+                                   badge->setVisible(false);
+                                   visitsWindow(host, {});
+                               }));
+                           }});
+    badge->toFront();
+}
 
 void visitsWindow(DuelHost& host, Callback<> onClosed)
 {

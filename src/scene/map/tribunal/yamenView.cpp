@@ -18,7 +18,7 @@ using duelFlow::HallState;
 
 constexpr float figureY = 760, panelY = 330, buttonsY = 1085;
 constexpr float figureScale = 0.78f, restingBrightness = 0.9f;
-constexpr Millis fadeIn = 1000, badgeBob = 500;
+constexpr Millis fadeIn = 1000;
 /// The tribunal among the features whose opening the login announces.
 constexpr int announcedTribunal = 7;
 constexpr GuidePages guide{.page = 4, .start = 0};
@@ -125,29 +125,7 @@ void YamenView::addButtons(Handle<Group> hall)
                            .x = 90,
                            .y = buttonsY,
                            .onRelease = [this] { tribunalRankPopup(*this); }});
-    const auto visits = gUI::createIconButton({.parent = hall,
-                                               .name = "visits",
-                                               .text = "Визиты",
-                                               .path = duelArt("visitsButton.png"),
-                                               .x = 660,
-                                               .y = buttonsY});
-    const auto badge = gUI::createPlate({.parent = visits,
-                                         .name = "unread",
-                                         .text = std::to_string(model().counters.noReadVisitNum),
-                                         .kind = gUI::PlateKind::ribbon,
-                                         .size = 20,
-                                         .width = 56,
-                                         .height = 34,
-                                         .x = 36,
-                                         .y = -44});
-    badge->setVisible(model().counters.noReadVisitNum > 0);
-    animations::upDownAction(badge, badgeBob);
-    gFunc::setTap(visits, [this, badge] {
-        model().reqVisit(whileShown([this, badge] {
-            badge->setVisible(false);
-            duelFlow::visitsWindow(*this, {});
-        }));
-    });
+    duelFlow::addVisitsButton(*this, hall, {660, buttonsY});
 }
 
 void YamenView::addGuide()

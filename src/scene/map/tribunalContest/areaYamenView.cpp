@@ -21,6 +21,8 @@ using duelFlow::duelArt;
 using duelFlow::HallState;
 
 constexpr float figureY = 800, panelY = 450, bannerY = 240, hintY = 560;
+/// Below the taller ranking of many servers.
+constexpr float rankedDrop = 70;
 constexpr float figureScale = 0.72f;
 constexpr Millis fadeIn = 1000;
 constexpr std::string_view homeScene = "home.homeView";
@@ -117,11 +119,12 @@ void AreaYamenView::fill()
 {
     content->removeChildren();
     if (model().isPlayer) {
+        const float drop = model().activeType() >= 201 ? rankedDrop : 0;
         if (builtState != HallState::noServant && model().counters.myServantID > 0 && !isFightingOver)
-            addServant(builtState);
-        addVisits();
+            addServant(builtState, figureY + drop);
+        duelFlow::addVisitsButton(*this, content, {660, 1000});
         if (!isFightingOver)
-            duelFlow::hallPanel(*this, content, stageCenter.x, panelY);
+            duelFlow::hallPanel(*this, content, stageCenter.x, panelY + drop);
     }
     if (!model().isPlayer || isFightingOver)
         addHintPanel();
@@ -135,10 +138,10 @@ void AreaYamenView::fill()
     duelFlow::noticeBoard(*this, content, [this] { createMultiMainView(); });
 }
 
-void AreaYamenView::addServant(HallState state)
+void AreaYamenView::addServant(HallState state, float y)
 {
     const int servantID = model().counters.myServantID;
-    const auto figure = newGroup(content, stageCenter.x, figureY);
+    const auto figure = newGroup(content, stageCenter.x, y);
     figure->setName("servant");
     figures::servant::createFullBody(figure, figures::servant::Look::own(servantID));
     figure->setScale(figureScale);
@@ -164,34 +167,6 @@ void AreaYamenView::addServant(HallState state)
     });
 }
 
-void AreaYamenView::addVisits()
-{
-    const auto visits = gUI::createIconButton({.parent = content,
-                                               .name = "visits",
-                                               .text = "Визиты",
-                                               .path = duelArt("visitsButton.png"),
-                                               .x = 660,
-                                               .y = 1000});
-    const auto badge = gUI::createPlate({.parent = visits,
-                                         .name = "unread",
-                                         .text = std::to_string(model().counters.noReadVisitNum),
-                                         .kind = gUI::PlateKind::ribbon,
-                                         .size = 20,
-                                         .width = 56,
-                                         .height = 34,
-                                         .x = 36,
-                                         .y = -44});
-    badge->setVisible(model().counters.noReadVisitNum > 0);
-    animations::upDownAction(badge, 500);
-    gFunc::setTap(visits, [this, badge] {
-        gMusic().playEffect("button");
-        model().reqVisit(whileShown([this, badge] {
-            badge->setVisible(false);
-            duelFlow::visitsWindow(*this, {});
-        }));
-    });
-}
-
 void AreaYamenView::addHintPanel()
 {
     const auto panel = gUI::createPlate({.parent = content,
@@ -201,7 +176,8 @@ void AreaYamenView::addHintPanel()
                                          .height = 250,
                                          .x = stageCenter.x,
                                          .y = hintY});
-    const bool isRunning = timelib::getCurTime() <= schedule.aEnd;
+    // At `aEnd` itself fighting is over, and the hint names the winner.
+    const bool isRunning = timelib::getCurTime() < schedule.aEnd;
     const auto [first, second] = model().getNoEntryHint(isRunning ? 2 : 1);
     const auto countdown =
         ui::newStrokeText({.parent = panel, .name = "countdown", .size = 26, .color = gColor::deepYellow, .y = -70});

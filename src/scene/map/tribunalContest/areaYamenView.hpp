@@ -25,8 +25,7 @@ private:
 
     void checkStatus();
     void fill();
-    void addServant(duelFlow::HallState state);
-    void addVisits();
+    void addServant(duelFlow::HallState state, float y);
     void addHintPanel();
     void addBanner(bool isPlay);
     void openDetails(Callback<> onClosed = {});
