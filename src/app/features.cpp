@@ -33,6 +33,8 @@ void registerFeatures(Features& features)
     FEATURE(Outings);
     FEATURE(Prison);
     FEATURE(HorseRace);
+    FEATURE(Tribunal);
+    FEATURE(TribunalContest);
     FEATURE(InLaws);
     FEATURE(Ring);
     FEATURE(Rankings);
