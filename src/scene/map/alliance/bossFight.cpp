@@ -280,25 +280,26 @@ private:
 
     void strike(Handle<DisplayObject> power, Handle<DisplayObject> caption)
     {
-        view.data().reqFight(
-            bossLV, chosen, whileShown([this, power, caption](const FightOutcome& outcome) {
-                if (!outcome.result) {
-                    welfare::showChange(outcome.msg, whileShown([this] { drawServant(chosen); }));
-                    return;
-                }
-                const Seconds now = timelib::getCurTime();
-                const Seconds untilMidnight = allianceRules::bossEscapeAt(now) + allianceRules::bossEscapeLead - now;
-                const bool isLate = untilMidnight < allianceRules::bossEscapeLead;
-                record->refreshAllMsg(describe(view.data().tBossRecord));
-                if (isLate || outcome.damage == 0 || (outcome.health <= 0 && !outcome.result->isKill)) {
-                    showOutcome();
-                    return;
-                }
-                controls->removeSelf();
-                power->setVisible(false);
-                caption->setVisible(false);
-                playBlow(outcome);
-            }));
+        view.data().reqFight(bossLV, chosen, whileShown([this, power, caption](const FightOutcome& outcome) {
+                                 if (!outcome.result) {
+                                     welfare::showChange(outcome.msg, whileShown([this] { drawServant(chosen); }));
+                                     return;
+                                 }
+                                 const Seconds now = timelib::getCurTime();
+                                 const Seconds untilMidnight =
+                                     allianceRules::bossEscapeAt(now) + allianceRules::bossEscapeLead - now;
+                                 const bool isLate = untilMidnight < allianceRules::bossEscapeLead;
+                                 record->refreshAllMsg(describe(view.data().tBossRecord));
+                                 if (isLate || outcome.damage == 0 ||
+                                     (bossLV != eliteBossLV && outcome.health <= 0 && !outcome.result->isKill)) {
+                                     showOutcome();
+                                     return;
+                                 }
+                                 controls->removeSelf();
+                                 power->setVisible(false);
+                                 caption->setVisible(false);
+                                 playBlow(outcome);
+                             }));
     }
 
     void playBlow(const FightOutcome& outcome)

@@ -12,6 +12,7 @@
 #include "rules/allianceRules.hpp"
 #include "scene/map/alliance/mainScreen.hpp"
 #include "scene/map/alliance/windows.hpp"
+#include "util/utf8.hpp"
 
 #include <cmath>
 #include <fmt/format.h>
@@ -24,6 +25,7 @@ using allianceRules::eliteBossLV;
 constexpr float rowHeight = 210;
 constexpr Millis emptyDelay = 100;
 constexpr int eliteTab = 2;
+constexpr std::string_view eliteName = "Упырь-монах";
 constexpr std::string_view eliteRules[] = {
     "1.精英副本由盟主或副盟主开启",
     "2.开启条件:当前联盟已解锁的副本全部击杀后方可开启",
@@ -156,26 +158,32 @@ void BossWindow::addRow(Handle<Group> row, int index)
                  .size = 24,
                  .color = gColor::deepYellow,
                  .x = -width / 2 + 180,
-                 .y = -60,
+                 .y = -70,
                  .anchor = anchor::left});
-    ui::newText(
-        {.parent = row,
-         .texts = {{"Награда за победу: ", gColor::muted},
-                   {fmt::format("Общий вклад +{}  Опыт союза +{}", boss->contribution, boss->exp), gColor::green}},
-         .size = 18,
-         .fitWidth = 420,
-         .x = -width / 2 + 180,
-         .y = -24,
-         .anchor = anchor::left});
+    ui::newText({.parent = row,
+                 .texts = {{"Награда за победу: ", gColor::muted},
+                           {fmt::format("Общий вклад +{}", boss->contribution), gColor::green}},
+                 .size = 18,
+                 .x = -width / 2 + 180,
+                 .y = -38,
+                 .anchor = anchor::left});
+    ui::newText({.parent = row,
+                 .text = fmt::format("Опыт союза +{}", boss->exp),
+                 .size = 18,
+                 .color = gColor::green,
+                 .x = -width / 2 + 180,
+                 .y = -14,
+                 .anchor = anchor::left});
     const auto bar = gUI::pakProgress({.parent = row,
                                        .name = "health",
                                        .color = gUI::BarColor::vermilion,
                                        .width = 260,
                                        .height = 24,
                                        .x = -width / 2 + 310,
-                                       .y = 14});
+                                       .y = 26});
     bar->setValue(boss->maxBlood > 0 ? static_cast<float>(entry.health * 100 / boss->maxBlood) : 0);
-    bar->setText(entry.state == BossState::defeated ? "" : percentText(entry.health, boss->maxBlood));
+    const bool isOver = entry.state == BossState::defeated || entry.state == BossState::escaped;
+    bar->setText(isOver ? "" : percentText(entry.health, boss->maxBlood));
     const float buttonX = width / 2 - 100;
     const auto button = [&](std::string name, std::string text, gUI::Btn type, Callback<> action) {
         gUI::createCommonButton({.parent = row,
@@ -217,8 +225,8 @@ void BossWindow::addRow(Handle<Group> row, int index)
                      .text = entry.state == BossState::defeated ? "BOSS Уже побежден" : "BOSS Уже сбежал",
                      .size = 22,
                      .color = gColor::red,
-                     .x = buttonX,
-                     .y = -30});
+                     .x = -width / 2 + 310,
+                     .y = 26});
         button("report", "Военная сводка", gUI::Btn::jade, [this, entry] { enter(entry.bossLV); });
         break;
     }
@@ -303,8 +311,12 @@ void BossWindow::drawElite()
         newImage(panel, fmt::format("assets/image/alliance/boss{}.png", boss->imageID), -140, -140)
             ->shrinkToFit({300, 380});
     const auto plate = gUI::createPlate(
-        {.parent = panel, .kind = gUI::PlateKind::ribbon, .width = 60, .height = 260, .x = -300, .y = -160});
-    ui::newText({.parent = plate, .text = "Упырь-монах", .size = 24, .width = 30});
+        {.parent = panel, .kind = gUI::PlateKind::ribbon, .width = 60, .height = 320, .x = -300, .y = -160});
+    // Upright, a letter a line.
+    std::string upright;
+    for (const std::string& letter : common::ustring(eliteName))
+        upright += (upright.empty() ? "" : "\n") + letter;
+    ui::newText({.parent = plate, .text = upright, .size = 22, .lineGap = 0});
     layout::Objects rules;
     rules.push_back(ui::newText({.parent = panel,
                                  .text = std::string(34, ' ') + " 副本规则",
