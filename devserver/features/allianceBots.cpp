@@ -161,6 +161,15 @@ void openFreeEntry(Context& context, const Arguments&)
     require(false, "no alliance has room");
 }
 
+/// `allianceExp AMOUNT`: the role's alliance gains so much experience, and the levels that it reaches.
+void gainByHand(Context& context, const Arguments& args)
+{
+    Alliance& alliance = required(allianceOf(context, context.role().userID), "the role is in no alliance");
+    gainExp(alliance, context, numberAt(args, 0));
+    for (const AllianceMember& member : alliance.members)
+        standingFollows(context, alliance, member.userID);
+}
+
 } // namespace
 
 void followTime(const Context& context, Alliance& alliance)
@@ -178,6 +187,7 @@ void registerAllianceBots(Registry& registry)
     registry.control("allianceHead", decideAsHead);
     registry.control("allianceKill", killFirst);
     registry.control("allianceWake", wakeAll);
+    registry.control("allianceExp", gainByHand);
     registry.control("allianceOpen", openFreeEntry);
 }
 

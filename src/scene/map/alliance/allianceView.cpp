@@ -63,7 +63,7 @@ void AllianceView::noAllianceView()
 
 void AllianceView::allianceJoinPopup()
 {
-    const auto popup = content->add<Popup>(PopupOptions{.dim = 0.5f, .closesOnTap = true});
+    const auto popup = openPopup<Popup>(PopupOptions{.dim = 0.5f, .closesOnTap = true});
     popup->setName("joined");
     const auto plate =
         gUI::createPlate({.parent = popup->panel, .kind = gUI::PlateKind::panel, .width = 640, .height = 170, .y = 70});
@@ -78,7 +78,7 @@ void AllianceView::allianceJoinPopup()
 
 void AllianceView::allianceEffectPopup(Banner banner, Callback<> ionComplete)
 {
-    const auto popup = content->add<celebration::Celebration>(
+    const auto popup = openPopup<celebration::Celebration>(
         celebration::Options{.name = "banner", .dim = 0.5f, .fadeTime = 200, .tapDelay = 200},
         celebration::theme::gold);
     const auto centre = newGroup(popup->panel, stageCenter.x, stageCenter.y);

@@ -276,16 +276,17 @@ private:
     {
         const auto popup = add<celebration::Celebration>(
             celebration::Options{.name = "rechargeCelebration", .dim = 0.7f}, celebration::theme::gold);
+        const auto centre = newGroup(popup->panel, stageCenter.x, stageCenter.y);
         const int channel = gMusic().playEffect("up_bgm");
-        celebration::addBanner(popup->panel, celebration::theme::gold, "Награда", {0, -260});
-        ui::newText({.parent = popup->panel, .text = "Поздравляем с получением награды", .size = 28, .y = -120});
-        gUI::createAwardGrid({.parent = popup->panel,
+        celebration::addBanner(centre, celebration::theme::gold, "Награда", {0, -260});
+        ui::newText({.parent = centre, .text = "Поздравляем с получением награды", .size = 28, .y = -120});
+        gUI::createAwardGrid({.parent = centre,
                               .awards = reward,
                               .columns = rewardColumns,
                               .fillsRows = true,
                               .opensDetail = false,
                               .y = 60});
-        celebration::addParticles(popup->panel, celebration::theme::gold.sparks, {0, -260});
+        celebration::addParticles(centre, celebration::theme::gold.sparks, {0, -260});
         popup->onClosed = [channel] { gMusic().stopChannel(channel); };
     }
 
