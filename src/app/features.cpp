@@ -17,6 +17,7 @@ void registerFeatures(Features& features)
     FEATURE(Bag);
     FEATURE(Academy);
     FEATURE(Cabinet);
+    FEATURE(Alliance);
     FEATURE(Servants);
     FEATURE(College);
     FEATURE(Exile);
