@@ -35,4 +35,5 @@ void registerFeatures(Features& features)
     FEATURE(InLaws);
     FEATURE(Rankings);
     FEATURE(Palace);
+    FEATURE(Banquets);
 }
