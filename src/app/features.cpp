@@ -32,8 +32,15 @@ void registerFeatures(Features& features)
     FEATURE(Matchmaker);
     FEATURE(Outings);
     FEATURE(Prison);
+    FEATURE(HorseRace);
     FEATURE(InLaws);
+    FEATURE(Ring);
     FEATURE(Rankings);
     FEATURE(Palace);
     FEATURE(Banquets);
+    FEATURE(Welfare);
+    FEATURE(RechargeAwards);
+    FEATURE(SpecialFunds);
+    FEATURE(Recruiting);
+    FEATURE(Archive);
 }
