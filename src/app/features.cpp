@@ -38,6 +38,7 @@ void registerFeatures(Features& features)
     FEATURE(Rankings);
     FEATURE(Palace);
     FEATURE(Banquets);
+    FEATURE(OutfitHall);
     FEATURE(Welfare);
     FEATURE(RechargeAwards);
     FEATURE(SpecialFunds);
