@@ -40,6 +40,8 @@ void registerFeatures(Features& features)
     FEATURE(Ring);
     FEATURE(Rankings);
     FEATURE(Palace);
+    FEATURE(Banquets);
+    FEATURE(OutfitHall);
     FEATURE(Welfare);
     FEATURE(RechargeAwards);
     FEATURE(SpecialFunds);
