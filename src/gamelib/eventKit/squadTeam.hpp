@@ -71,6 +71,8 @@ struct SquadOptions {
     /// A member and a squad are named by player id and server, not by player id alone.
     bool isNamedByServer = false;
     AcceptAnswer acceptAnswer = AcceptAnswer::team;
+    /// What each code of an accept tells the captain.
+    std::map<int, std::string> acceptCodeTexts;
     ReviewRefusal reviewRefusal = ReviewRefusal::dropApplicant;
     /// How long a find's answer for the same captain is reused.
     Millis findCacheMillis = 10000;
@@ -137,6 +139,8 @@ protected:
 private:
     void send(const std::string& cmd, Value fields, Callback<const Value&> onAnswer, CallOptions options);
     void dropApplicant(std::int64_t userID);
+    /// A refused review shows its reason, and then the list changes as the event says.
+    CallOptions reviewCallOptions(std::int64_t userID, Callback<> onDone);
 
     SquadOptions squadOptions;
     struct CachedFind {
