@@ -34,10 +34,12 @@ void registerFeatures(Features& features)
     FEATURE(Prison);
     FEATURE(HorseRace);
     FEATURE(InLaws);
+    FEATURE(Ring);
     FEATURE(Rankings);
     FEATURE(Palace);
     FEATURE(Welfare);
     FEATURE(RechargeAwards);
     FEATURE(SpecialFunds);
     FEATURE(Recruiting);
+    FEATURE(Archive);
 }
