@@ -6,6 +6,7 @@
 #include "devserver/core/registry.hpp"
 #include "devserver/features/eventPoints.hpp"
 #include "rules/raceResult.hpp"
+#include "rules/tables/rows/rideRewardTeamRow.hpp"
 #include "rules/tables/rows/rideRows.hpp"
 #include "util/numlib.hpp"
 
@@ -218,8 +219,8 @@ Value enter(Request& request)
     Rider& rider = riderOf(request);
     const Squad* squad = squadOf(squads, request.role().userID);
     const bool hasApplicants = squad && squad->captainID == request.role().userID && !squad->applicants.empty();
-    return {{"info", Value::list(isPrizeDue(request) ? 1 : 0, rider.restUntil, squadSize, createCost, runsPerDay, 0, runSeconds,
-                                 penalty, 0, hasApplicants ? 1 : 0)},
+    return {{"info", Value::list(isPrizeDue(request) ? 1 : 0, rider.restUntil, squadSize, createCost, runsPerDay, 0,
+                                 runSeconds, penalty, 0, hasApplicants ? 1 : 0)},
             {"team", teamOf(request, squad)}};
 }
 
@@ -464,7 +465,7 @@ Value rankList(Request& request)
                                   squad->captainID));
         return {{"rank", std::move(rank)},
                 {"myRank", own ? Value::list(placeText(placeOf(request, own)), own->total(), own->name)
-                               : Value::list(unranked, 0, "")}};
+                               : Value::list("", "", "")}};
     }
     std::vector<std::pair<Amount, int>> riders;
     for (const Squad* squad : ranked)
@@ -472,7 +473,7 @@ Value rankList(Request& request)
             riders.emplace_back(metres, member);
     std::ranges::stable_sort(riders, std::greater{}, &std::pair<Amount, int>::first);
     Value rank = Value::list();
-    Value mine = Value::list(unranked, 0, "");
+    Value mine = Value::list("", "", "");
     for (std::size_t place = 0; place < riders.size(); ++place) {
         const auto [metres, member] = riders[place];
         const std::string& name = request.findPlayer(member)->nickName;
