@@ -231,10 +231,18 @@ CallOptions SquadModel::reviewCallOptions(std::int64_t userID, Callback<> onDone
     return options;
 }
 
+Value SquadModel::applicantFields(std::int64_t userID, int areaType) const
+{
+    Value fields{{"requestUserID", userID}};
+    if (squadOptions.isNamedByServer)
+        fields.set("requestAreaType", areaType);
+    return fields;
+}
+
 void SquadModel::reqY(const SquadMemberRow& applicant, Callback<> onDone)
 {
     send(
-        squadOptions.commands.accept, {{"requestUserID", applicant.userID}},
+        squadOptions.commands.accept, applicantFields(applicant.userID, applicant.areaType),
         [=, this](const Value& answer) {
             dropApplicant(applicant.userID);
             if (squadOptions.acceptAnswer == AcceptAnswer::code) {
@@ -251,10 +259,10 @@ void SquadModel::reqY(const SquadMemberRow& applicant, Callback<> onDone)
         reviewCallOptions(applicant.userID, onDone));
 }
 
-void SquadModel::reqN(std::int64_t userID, Callback<> onDone)
+void SquadModel::reqN(std::int64_t userID, Callback<> onDone, int areaType)
 {
     send(
-        squadOptions.commands.reject, {{"requestUserID", userID}},
+        squadOptions.commands.reject, applicantFields(userID, areaType),
         [=, this](const Value&) {
             dropApplicant(userID);
             gUI::toast("Успешно отказано!");
