@@ -6,7 +6,6 @@
 #include "devserver/core/registry.hpp"
 #include "devserver/features/eventPoints.hpp"
 #include "rules/raceResult.hpp"
-#include "rules/tables/rows/rideRewardTeamRow.hpp"
 #include "rules/tables/rows/rideRows.hpp"
 #include "util/numlib.hpp"
 

@@ -3,7 +3,6 @@
 #include "data/serverData.hpp"
 #include "gamelib/eventKit/eventShop.hpp"
 #include "gamelib/eventKit/rewardPanel.hpp"
-#include "rules/tables/rows/rideRewardTeamRow.hpp"
 #include "rules/tables/rows/rideRows.hpp"
 #include "scene/map/horseRace/horseRaceView.hpp"
 
