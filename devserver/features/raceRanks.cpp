@@ -1,6 +1,6 @@
-// The horse race's squad ranking and its rewards by band, claimed once the results are settled.
+// The horse race's squad ranking and its rewards by band, which every member claims once the results are settled.
 #include "devserver/core/registry.hpp"
-#include "devserver/features/squadBoard.hpp"
+#include "devserver/features/horseRace.hpp"
 #include "rules/eventPhase.hpp"
 #include "rules/tables/rows/rideRewardTeamRow.hpp"
 
@@ -25,38 +25,36 @@ void refuseUnless(bool condition, std::string_view message)
         refuse(message, Stat::eventRefused);
 }
 
-const ActiveTimeDetail& scheduleOf(const Context& context)
-{
-    const auto* group = context.tables().find<ActiveTimeRow>(eventPhase::horseRacePhases.group);
-    const ActiveTimeDetail* schedule = eventPhase::scheduleOf(group, eventPhase::horseRacePhases);
-    refuseUnless(schedule != nullptr, "Событие завершено");
-    return *schedule;
-}
+/// A squad as the ranking shows it.
+struct Standing {
+    const horseRace::Squad* squad = nullptr;
+    Amount metres = 0;
+};
 
-/// The best first; none of an earlier round.
-std::vector<SquadStanding> rankingOf(const Context& context)
+/// The squads of the role's server, the best first.
+std::vector<Standing> rankingOf(Context& context)
 {
-    const SquadBoard& board = context.world<SquadBoard>();
-    if (board.round != scheduleOf(context).aStart)
-        return {};
-    std::vector<SquadStanding> squads = board.squads;
-    std::ranges::stable_sort(squads, std::ranges::greater{}, &SquadStanding::metres);
-    return squads;
+    std::vector<Standing> standings;
+    for (const auto& [captainID, squad] : horseRace::squadsOf(context).byCaptain) {
+        const Role* captain = context.findPlayer(captainID);
+        if (captain && captain->areaType == context.role().areaType)
+            standings.push_back({&squad, squad.total()});
+    }
+    std::ranges::stable_sort(standings, std::ranges::greater{}, &Standing::metres);
+    return standings;
 }
 
 /// From 1; 0 for a role in no squad.
-int placeOf(const std::vector<SquadStanding>& squads, int userID)
+int placeOf(const std::vector<Standing>& standings, int userID)
 {
-    for (std::size_t index = 0; index < squads.size(); ++index)
-        if (std::ranges::find(squads[index].members, userID) != squads[index].members.end())
-            return static_cast<int>(index) + 1;
-    return 0;
+    const auto found = std::ranges::find_if(standings, [=](const Standing& it) { return it.squad->has(userID); });
+    return found == standings.end() ? 0 : static_cast<int>(found - standings.begin()) + 1;
 }
 
-RaceClaim& claimOf(const Context& context)
+RaceClaim& claimOf(Context& context)
 {
     RaceClaim& claim = context.state<RaceClaim>();
-    if (const Seconds round = scheduleOf(context).aStart; claim.round != round)
+    if (const Seconds round = horseRace::scheduleOf(context).aStart; claim.round != round)
         claim = {.round = round};
     return claim;
 }
@@ -78,19 +76,21 @@ Value rankList(Request& request)
     refuseUnless(request.integer("rankType", 1, 2) == squadRanking, "Личного рейтинга нет");
     const auto squads = rankingOf(request);
     Value rank = Value::list();
-    for (const SquadStanding& squad : squads)
-        rank.push(Value::list(squad.name, squad.squadID, squad.metres, squad.captainID));
+    for (const Standing& standing : squads)
+        rank.push(Value::list(standing.squad->name, 0, standing.metres, standing.squad->captainID));
     const int place = placeOf(squads, request.role().userID);
-    Value mine = place > 0 ? Value::list(place, squads[static_cast<std::size_t>(place) - 1].metres,
-                                         squads[static_cast<std::size_t>(place) - 1].name)
-                           : Value::list("", "", "");
+    Value mine = Value::list("", "", "");
+    if (place > 0) {
+        const Standing& own = squads[static_cast<std::size_t>(place) - 1];
+        mine = Value::list(place, own.metres, own.squad->name);
+    }
     return {{"rank", std::move(rank)}, {"myRank", std::move(mine)}};
 }
 
 Value claim(Request& request)
 {
     refuseUnless(request.integer("rankType", 1, 2) == squadRanking, "Личного рейтинга нет");
-    const ActiveTimeDetail& schedule = scheduleOf(request);
+    const ActiveTimeDetail& schedule = horseRace::scheduleOf(request);
     refuseUnless(eventPhase::settledAt(schedule) < request.now() && request.now() <= schedule.iEnd,
                  "Сейчас не время получать награды");
     RaceClaim& raceClaim = claimOf(request);
@@ -98,7 +98,7 @@ Value claim(Request& request)
     const auto squads = rankingOf(request);
     const int place = placeOf(squads, request.role().userID);
     refuseUnless(place > 0, "Вы не состоите в отряде");
-    const bool isCaptain = squads[static_cast<std::size_t>(place) - 1].captainID == request.role().userID;
+    const bool isCaptain = squads[static_cast<std::size_t>(place) - 1].squad->captainID == request.role().userID;
     const auto rewards = request.table<RideRewardTeamRow>();
     const RideRewardTeamRow* reward = nullptr;
     for (const RideRewardTeamRow& row : rewards)
