@@ -104,8 +104,6 @@ void registerShop(Registry& registry, const ShopEvent& event)
 }
 
 constexpr int racePointsOfVeteran = 500;
-/// A counted run earns a point for every ten metres.
-constexpr Amount metresPerRacePoint = 10;
 
 } // namespace
 
@@ -130,10 +128,6 @@ void registerEventShop(Registry& registry)
 {
     registerShop<RideShopRow, RideExchangeRow>(
         registry, {.phases = eventPhase::horseRacePhases, .enter = "091808", .buy = "091810", .exchange = "091809"});
-    registry.amend("091814", [](Request& request, Value& answer) {
-        earnEventPoints(request, eventPhase::horseRacePhases.group,
-                        answer["info"].at(1).integerOr(0) / metresPerRacePoint);
-    });
     registry.onSeed(Seed::veteran, [](Context& context) {
         earnEventPoints(context, eventPhase::horseRacePhases.group, racePointsOfVeteran);
     });
