@@ -159,7 +159,7 @@ void ShopCard::addFoot(float y)
     const eventShop::Offer& offer = options.offer;
     const float left = -options.width / 2;
     const float buttonX = options.width / 2 - margin - 90;
-    switch (offer.buyType) {
+    switch (options.model.options.goldOnly ? eventShop::BuyType::here : offer.buyType) {
     case eventShop::BuyType::here: {
         const AwardEntry price = options.model.priceOf(offer);
         newImageRect(this, gUI::resIconPath(static_cast<Resource>(price.id)), {40, 40}, left + margin + 20, y);
