@@ -11,6 +11,7 @@
 #include "model/timelib.hpp"
 #include "model/userModel.hpp"
 #include "scene/map/banquets/feastView.hpp"
+#include "ui/layout.hpp"
 #include "util/numberText.hpp"
 
 #include <fmt/format.h>
@@ -249,7 +250,7 @@ void ShopPopup::refresh()
     grid->removeChildren();
     for (std::size_t i = 0; i < shop.offers.size(); ++i) {
         const auto cell = newGroup(grid, (static_cast<float>(i % 3) - 1) * (offerWidth + 16),
-                                   80 + offerHeight / 2 + static_cast<float>(i / 3) * (offerHeight + 16));
+                                   80 + offerHeight / 2 + layout::rowOf(i, 3) * (offerHeight + 16));
         cell->setName(fmt::format("offer{}", i + 1));
         addOffer(cell, shop.offers[i]);
     }

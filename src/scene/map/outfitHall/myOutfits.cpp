@@ -10,6 +10,7 @@
 #include "model/userModel.hpp"
 #include "scene/map/outfitHall/lingyangeView.hpp"
 #include "scene/map/outfitHall/outfitCards.hpp"
+#include "ui/layout.hpp"
 
 #include <fmt/format.h>
 
@@ -85,7 +86,7 @@ void MyOutfits::showType(SkinType type)
                      .color = gColor::green,
                      .fitWidth = room.width() / 2 - 20,
                      .x = room.left + 10 + room.width() / 2 * static_cast<float>(i % 2),
-                     .y = 165 + 30 * static_cast<float>(i / 2),
+                     .y = 165 + 30 * layout::rowOf(i, 2),
                      .anchor = anchor::left});
     const float top = type == SkinType::servant ? 240 : 200;
     createOutfitCards({.parent = page,

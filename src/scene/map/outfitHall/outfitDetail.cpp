@@ -13,6 +13,7 @@
 #include "model/userModel.hpp"
 #include "rules/outfitRules.hpp"
 #include "rules/tables/rows/bookRow.hpp"
+#include "ui/layout.hpp"
 
 #include <fmt/format.h>
 
@@ -169,7 +170,7 @@ void OutfitDetail::addHolder(LingyangeViewModel& model, const DetailOptions& opt
                               .value = lines[i].second,
                               .width = 300,
                               .x = i % 2 == 0 ? -320.f : 20.f,
-                              .y = 5 + 40 * static_cast<float>(i / 2)});
+                              .y = 5 + 40 * layout::rowOf(i, 2)});
 }
 
 void OutfitDetail::addGift(const DetailOptions& options)
