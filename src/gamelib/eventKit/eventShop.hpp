@@ -51,7 +51,7 @@ struct ShopOptions {
     std::vector<eventShop::Exchange> exchanges;
     /// Asked at every purchase; a refusal shows "Можно приобрести только во время события".
     std::function<bool()> canBuy = [] { return true; };
-    /// Only gold prices, and every row bought here.
+    /// Every row is bought here, for gold, whatever its kind and price say.
     bool goldOnly = false;
     PriceTaking priceTaking = PriceTaking::byClient;
     /// The price of a row's next purchase, from the times it has been bought; the row's own by default. A row whose

@@ -3,6 +3,7 @@
 
 #include "gamelib/dialogs/rulesPopup.hpp"
 #include "gamelib/eventKit/eventPhase.hpp"
+#include "gamelib/eventKit/rewardPanel.hpp"
 #include "gamelib/eventKit/squadTeam.hpp"
 #include "rules/raceRun.hpp"
 
@@ -41,6 +42,11 @@ public:
     void reqHorseActivity(Callback<const std::vector<int>&> onDone, Callback<> onRefused);
     /// "091814": the result of a real run. On a refusal only `onRefused` runs, and no item is spent.
     void reqGradeSubmit(const race::RaceRun& run, Callback<const CountedRun&> onDone, Callback<> onRefused);
+
+    // The squad ranking and its reward, as the reward panel asks for them.
+    void reqEnterAwardList(Callback<const std::vector<eventKit::BoardRecord>&> onDone);
+    void reqRankList(Callback<const eventKit::Ranking&> onDone);
+    void reqAllianceAward(Callback<const Awards&> onDone);
 
     gUI::Rules getHorseRule() const;
     /// A run's setup: the player's starting speed, the items and how many of each he holds.
