@@ -8,7 +8,8 @@
 namespace server {
 namespace {
 
-constexpr int welfareFlag = 10, firstGiftTakenFlag = 20;
+/// In the mansion's red dots, and the welfare hub's in the city's.
+constexpr int welfareFlag = 10, firstGiftTakenFlag = 20, cityWelfareFlag = 5;
 constexpr int giftCodePage = 1001;
 constexpr int qqGroup = 24'802'417;
 constexpr std::string_view accountName = "Дюнкелор";
@@ -144,6 +145,7 @@ void registerWelfare(Registry& registry)
     registry.amend("030100", claimedVipGiftsAt(19));
     registry.amend("030102", claimedVipGiftsAt(11));
     registry.mansionFlag(welfareFlag, hasGiftDue);
+    registry.mapFlag(cityWelfareFlag, hasGiftDue);
     registry.mansionFlag(firstGiftTakenFlag, [](Context& context) { return context.state<Gifts>().isFirstTaken; });
 }
 
