@@ -20,6 +20,8 @@ public:
     /// Taps through the launch, the login and the server choice, into the game.
     void logIn();
     bool isRunning() const { return client != nullptr; }
+    /// Whether the server is the one in this process, which can be looked into.
+    bool hasOwnServer() const { return serverUrl.empty(); }
 
     HeadlessHost& host();
     server::Server& server();
