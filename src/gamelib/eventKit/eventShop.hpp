@@ -51,7 +51,7 @@ struct ShopOptions {
     std::vector<eventShop::Exchange> exchanges;
     /// Asked at every purchase; a refusal shows "Можно приобрести только во время события".
     std::function<bool()> canBuy = [] { return true; };
-    /// Only gold prices, and every row bought here.
+    /// Every row is bought here, for gold, whatever its kind and price say.
     bool goldOnly = false;
     PriceTaking priceTaking = PriceTaking::byClient;
     /// The price of a row's next purchase, from the times it has been bought; the row's own by default. A row whose
@@ -65,6 +65,10 @@ struct ShopOptions {
     /// Once the shop has closed.
     Callback<> onClosed;
 };
+
+/// The lines of a speed item of the horse race: its speed in metres a second and its cool-down in seconds. The shop
+/// writes the units close up, the storehouse after a blank.
+std::vector<std::string> speedItemNotes(double speed, double coolDown, ShopTab tab);
 
 /// An event's shop table as the kit's rows, in table order: `rowsOf<RideShopRow, eventShop::Offer>(tables)`.
 template <class Row, class Base>

@@ -7,6 +7,8 @@
 #include "rules/award.hpp"
 #include "rules/eventPhase.hpp"
 
+#include <algorithm>
+
 namespace eventKit {
 
 /// One reward band: its places, and a list of awards for each of its rows (two when a band gives to two roles).
@@ -38,14 +40,30 @@ struct BoardRecord {
 
 /// One line of a ranking, in the columns that the board names.
 struct RankingLine {
-    int place = 0;
     std::vector<std::string> cells;
 };
-struct Ranking {
-    std::vector<RankingLine> lines;
-    /// Of the player; "Нет" for an empty cell.
-    std::vector<std::string> own;
+/// A line of the player's own below the ranking: "Рейтинг: 5".
+struct OwnLine {
+    std::string heading;
+    /// "Нет" when empty.
+    std::string value;
+    bool isGreen = false;
 };
+struct Ranking {
+    /// In place order.
+    std::vector<RankingLine> lines;
+    std::vector<OwnLine> own;
+};
+
+/// The heads of a squad ranking, after "Рейтинг", and of a personal one.
+inline const std::vector<std::string> squadRankingColumns{"Название", "Номер командира", "Результаты"};
+inline const std::vector<std::string> personalRankingColumns{"Никнейм", "Мои результаты"};
+/// What stands in place of a squad ranking while squads still form.
+inline constexpr std::string_view squadsFormingNotice =
+    "Во время формирования отряда рейтинг не доступен, пожалуйста, быстрее вступите в отряд";
+
+/// The pictures over a squad band's two sections: the captain's row, then the other members'.
+inline const std::vector<std::string> squadSectionImages{"assets/eventKit/captain.png", "assets/eventKit/member.png"};
 
 struct RewardBoard {
     /// The tab's caption; unused with one board.
@@ -54,7 +72,7 @@ struct RewardBoard {
     std::string placeLabel = "Мое место в рейтинге: ";
     /// The caption of the button that opens the ranking.
     std::string rankingButton;
-    /// After "Рейтинг", and in the player's lines.
+    /// After "Рейтинг".
     std::vector<std::string> rankingColumns;
     /// The pictures over the sections of a band, one for each.
     std::vector<std::string> sectionImages;
@@ -70,6 +88,8 @@ struct RewardPanelOptions {
     /// The event's award list: a record for each board, in their order.
     Callback<Callback<const std::vector<BoardRecord>&>> reqRecords;
     ActiveTimeDetail schedule;
+    /// The event's own, for whether a reward still waits.
+    eventPhase::PhaseOptions phases;
     /// Asked when the ranking opens; a text shows in its place, such as while squads still form.
     std::function<std::optional<std::string>()> rankingNotice;
     /// The dots mark the claim button with one board, and the tabs with several.
@@ -80,6 +100,24 @@ struct RewardPanelOptions {
 
 /// Fetches the boards' records and opens the panel "rewardPanel" on the answers.
 void openRewardPanel(RewardPanelOptions options);
+
+/// Bands given as consecutive rows of one table, `rowsPerBand` each, the row of `positionId` 1 first.
+template <class Row>
+std::vector<RewardBand> bandsOf(const std::vector<Row>& rows, std::size_t rowsPerBand)
+{
+    std::vector<RewardBand> bands;
+    for (std::size_t first = 0; first + rowsPerBand <= rows.size(); first += rowsPerBand) {
+        RewardBand band{.minRank = rows[first].minRank, .maxRank = rows[first].maxRank};
+        std::vector<const Row*> members;
+        for (std::size_t at = first; at < first + rowsPerBand; ++at)
+            members.push_back(&rows[at]);
+        std::ranges::stable_partition(members, [](const Row* row) { return row->positionId == 1; });
+        for (const Row* row : members)
+            band.sections.push_back(row->rewardFormat);
+        bands.push_back(std::move(band));
+    }
+    return bands;
+}
 
 /// Whether a reward waits: the event is over and settled, and a board can claim.
 bool isRewardWaiting(const ActiveTimeDetail& schedule, Seconds now, BoardClaim claim,

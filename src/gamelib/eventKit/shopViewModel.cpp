@@ -88,6 +88,8 @@ std::optional<std::string> ShopViewModel::obstacleToBuy(const eventShop::Offer& 
     if (eventShop::isSoldOut(offer.limitTimes, counts.boughtOf(offer.buyID)))
         return "Достигнут лимит покупок";
     const AwardEntry price = priceOf(offer);
+    if (options.goldOnly && userModel().gold < price.amount)
+        return "Недостаточно золотых слитков";
     if (price.id == static_cast<int>(Resource::money) && userModel().money < price.amount)
         return "Недостаточно монет";
     if (price.id == static_cast<int>(Resource::gold) && userModel().gold < price.amount)

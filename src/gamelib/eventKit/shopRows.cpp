@@ -1,5 +1,9 @@
 #include "gamelib/eventKit/eventShop.hpp"
 
+#include "util/numberText.hpp"
+
+#include <fmt/format.h>
+
 #include <set>
 
 namespace eventKit {
@@ -14,6 +18,13 @@ int ShopCounts::exchangedOf(int exchangeID) const
 {
     const auto found = exchanged.find(exchangeID);
     return found == exchanged.end() ? 0 : found->second;
+}
+
+std::vector<std::string> speedItemNotes(double speed, double coolDown, ShopTab tab)
+{
+    const bool isSpaced = tab == ShopTab::storehouse;
+    return {fmt::format("Скорость увеличена: {}{}", numberText(speed), isSpaced ? " м/сек" : "м/сек"),
+            fmt::format("Время перезарядки: {}{}", numberText(coolDown), isSpaced ? " сек." : "сек.")};
 }
 
 std::vector<eventShop::Offer> removeIDTable(const std::vector<eventShop::Offer>& offers)
