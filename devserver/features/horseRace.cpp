@@ -4,6 +4,7 @@
 #include "devserver/features/horseRace.hpp"
 
 #include "devserver/core/registry.hpp"
+#include "devserver/features/eventPoints.hpp"
 #include "rules/raceResult.hpp"
 #include "rules/tables/rows/rideRows.hpp"
 #include "util/numlib.hpp"
@@ -29,6 +30,11 @@ constexpr int firstStone = 3;
 
 constexpr std::string_view overText = "Событие завершено";
 constexpr std::string_view formingOnly = "Это можно сделать только в день формирования отрядов";
+/// The place of a squad or a rider who is not ranked.
+/// The mansion's flag of a squad's reward that waits.
+constexpr int prizeFlag = 30;
+/// The place of a squad or a rider who is not ranked.
+constexpr std::string_view unranked = "10000+";
 constexpr std::string_view damaged = "Результаты забега повреждены";
 constexpr std::string_view notCaptain = "Это может сделать только глава отряда";
 
@@ -43,8 +49,10 @@ struct Rider {
     std::optional<std::vector<int>> stones;
     /// The slots of the result's flags, as the mansion's answer last sent them.
     std::vector<int> ride;
+    /// The stones of every run from now on, in place of drawn ones, when a journey has set them.
+    std::optional<std::vector<int>> fixedStones;
 
-    SAVED(round, restUntil, stones, ride)
+    SAVED(round, restUntil, stones, ride, fixedStones)
 };
 
 struct RaceDay {
@@ -64,7 +72,7 @@ Rider& riderOf(Context& context)
 {
     Rider& rider = context.state<Rider>();
     if (rider.round != scheduleOf(context).aStart)
-        rider = {.round = scheduleOf(context).aStart, .ride = rider.ride};
+        rider = {.round = scheduleOf(context).aStart, .ride = rider.ride, .fixedStones = rider.fixedStones};
     return rider;
 }
 
@@ -116,14 +124,16 @@ void seedRivals(Context& context, Squads& squads)
 {
     if (!squads.seededServers.insert(context.role().areaType).second)
         return;
+    // Dice of their own, so that whoever looks first leaves the world's draws as they were.
+    Random dice(static_cast<std::uint64_t>(squads.round) * 31 + static_cast<std::uint64_t>(context.role().areaType));
     std::vector<int> free = loners(context, squads);
     for (int made = 0; made < rivalSquads && std::ssize(free) >= squadSize; ++made) {
-        const int members = static_cast<int>(context.random().between(2, squadSize - made % 2));
+        const int members = static_cast<int>(dice.between(2, squadSize - made % 2));
         Squad squad{.captainID = free.front(), .name = rivalNames[made], .isRandom = made % 2 == 0};
         for (int joined = 0; joined < members; ++joined) {
             const int userID = free[joined];
             squad.members.push_back(userID);
-            squad.metres[userID] = context.random().between(4, 30) * 50;
+            squad.metres[userID] = dice.between(4, 30) * 50;
         }
         free.erase(free.begin(), free.begin() + members);
         squads.byCaptain[squad.captainID] = std::move(squad);
@@ -151,16 +161,65 @@ void join(Squad& squad, int userID)
     std::erase(squad.applicants, userID);
 }
 
+/// The squads of the role's server, the best first.
+std::vector<const Squad*> standings(Context& context)
+{
+    std::vector<const Squad*> ranked;
+    for (const auto& [captainID, squad] : squadsOf(context).byCaptain)
+        if (const Role* captain = context.findPlayer(captainID);
+            captain && captain->areaType == context.role().areaType)
+            ranked.push_back(&squad);
+    std::ranges::stable_sort(ranked, std::greater{}, &Squad::total);
+    return ranked;
+}
+
+/// From 1; 0 for a squad that is not ranked.
+int placeOf(Context& context, const Squad* squad)
+{
+    const auto ranked = standings(context);
+    const auto found = std::ranges::find(ranked, squad);
+    return found == ranked.end() ? 0 : static_cast<int>(found - ranked.begin()) + 1;
+}
+
+/// The band's row of the squad's place for the player's position in it; null outside the bands.
+const RideRewardTeamRow* bandOf(const Context& context, int place, bool isCaptain)
+{
+    for (const RideRewardTeamRow& row : context.table<RideRewardTeamRow>())
+        if (place >= row.minRank && place <= row.maxRank && (row.positionId == 1) == isCaptain)
+            return &row;
+    return nullptr;
+}
+
+bool isClaimWindow(const Context& context)
+{
+    const ActiveTimeDetail& schedule = scheduleOf(context);
+    return eventPhase::getComputetime(schedule, context.now()) && context.now() <= schedule.iEnd;
+}
+
+Value placeText(int place)
+{
+    return place == 0 ? Value(unranked) : Value(place);
+}
+
+/// The role's squad has settled within the bands, and he has not claimed yet.
+bool isPrizeDue(Context& context)
+{
+    if (!eventPhase::scheduleOf(context.tables().find<ActiveTimeRow>(horseRacePhases.group), horseRacePhases))
+        return false;
+    const int userID = context.role().userID;
+    const Squad* squad = squadOf(squadsOf(context), userID);
+    return squad && !squad->claimed.contains(userID) && isClaimWindow(context) &&
+           bandOf(context, placeOf(context, squad), squad->captainID == userID);
+}
+
 Value enter(Request& request)
 {
     Squads& squads = squadsOf(request);
     Rider& rider = riderOf(request);
     const Squad* squad = squadOf(squads, request.role().userID);
-    const ActiveTimeDetail& schedule = scheduleOf(request);
-    const bool isPrizeDue = squad && !squad->hasClaimed && eventPhase::getComputetime(schedule, request.now());
     const bool hasApplicants = squad && squad->captainID == request.role().userID && !squad->applicants.empty();
-    return {{"info", Value::list(isPrizeDue ? 1 : 0, rider.restUntil, squadSize, createCost, runsPerDay, 0, runSeconds,
-                                 penalty, 0, hasApplicants ? 1 : 0)},
+    return {{"info", Value::list(isPrizeDue(request) ? 1 : 0, rider.restUntil, squadSize, createCost, runsPerDay, 0,
+                                 runSeconds, penalty, 0, hasApplicants ? 1 : 0)},
             {"team", teamOf(request, squad)}};
 }
 
@@ -331,6 +390,8 @@ Value start(Request& request)
     for (int second = firstStone + static_cast<int>(request.random().between(0, 3)); second <= runSeconds;
          second += static_cast<int>(request.random().between(3, 7)))
         stones.push_back(second);
+    if (riderOf(request).fixedStones)
+        stones = *riderOf(request).fixedStones;
     riderOf(request).stones = stones;
     return {{"info", Value::listOf(stones)}};
 }
@@ -373,10 +434,66 @@ Value submit(Request& request)
 
     const Amount metres = race::countedMetres(setup, uses, *hits);
     squad.metres[request.role().userID] += metres;
+    earnEventPoints(request, horseRacePhases.group, metres);
     ++request.today<RaceDay>().runs;
     rider.stones.reset();
     rider.restUntil = request.now() + restSeconds;
     return {{"info", Value::list(metres, rider.restUntil)}, {"team", teamOf(request, &squad)}};
+}
+
+Value awardList(Request& request)
+{
+    const int userID = request.role().userID;
+    const Squad* squad = squadOf(squadsOf(request), userID);
+    const Amount own = squad ? squad->metres.at(userID) : 0;
+    const int place = squad ? placeOf(request, squad) : 0;
+    return {{"info", Value::list(Value::list(unranked, own, "0"),
+                                 Value::list(placeText(place), squad ? squad->total() : 0,
+                                             squad && squad->claimed.contains(userID) ? "1" : "0"))}};
+}
+
+Value rankList(Request& request)
+{
+    const int userID = request.role().userID;
+    const Squad* own = squadOf(squadsOf(request), userID);
+    const auto ranked = standings(request);
+    if (request.integer("rankType", 1, 2) == 2) {
+        Value rank = Value::list();
+        for (const Squad* squad : ranked)
+            rank.push(Value::list(squad->name, request.findPlayer(squad->captainID)->nickName, squad->total(),
+                                  squad->captainID));
+        return {{"rank", std::move(rank)},
+                {"myRank", own ? Value::list(placeText(placeOf(request, own)), own->total(), own->name)
+                               : Value::list("", "", "")}};
+    }
+    std::vector<std::pair<Amount, int>> riders;
+    for (const Squad* squad : ranked)
+        for (const auto& [member, metres] : squad->metres)
+            riders.emplace_back(metres, member);
+    std::ranges::stable_sort(riders, std::greater{}, &std::pair<Amount, int>::first);
+    Value rank = Value::list();
+    Value mine = Value::list("", "", "");
+    for (std::size_t place = 0; place < riders.size(); ++place) {
+        const auto [metres, member] = riders[place];
+        const std::string& name = request.findPlayer(member)->nickName;
+        rank.push(Value::list(name, "", metres, member));
+        if (member == userID)
+            mine = Value::list(static_cast<int>(place) + 1, metres, name);
+    }
+    return {{"rank", std::move(rank)}, {"myRank", std::move(mine)}};
+}
+
+Value claim(Request& request)
+{
+    Squad& squad = ownSquad(request);
+    const int userID = request.role().userID;
+    insist(request.integer("rankType", 2, 2) == 2, badRequest);
+    insist(isClaimWindow(request), "Награды можно получить только после подведения итогов");
+    insist(!squad.claimed.contains(userID), "Награда уже получена");
+    const RideRewardTeamRow* band = bandOf(request, placeOf(request, &squad), squad.captainID == userID);
+    insist(band != nullptr, "Ваш отряд не попал в рейтинг наград");
+    squad.claimed.insert(userID);
+    return {{"reward", request.grant(band->rewardFormat)}};
 }
 
 /// A fresh order of the thirty slots with every mansion entry. It has dice of its own, so that the hub's entries leave
@@ -446,9 +563,19 @@ void registerHorseRace(Registry& registry)
     registry.on("091812", accept);
     registry.on("091813", reject);
     registry.on("091814", submit);
+    registry.on("091815", claim);
+    registry.on("091816", awardList);
+    registry.on("091817", rankList);
     registry.on("091818", switchRandom);
     registry.on("091819", start);
     registry.amend("030100", sendSlots);
+    registry.mansionFlag(prizeFlag, [](Context& context) { return isPrizeDue(context); });
+    registry.control("raceStones", [](Context& context, const Arguments& args) {
+        std::vector<int> stones;
+        for (std::size_t i = 0; i < args.size(); ++i)
+            stones.push_back(static_cast<int>(numberAt(args, i)));
+        riderOf(context).fixedStones = stones;
+    });
     registry.open({"isOpenHoraseRace"});
 }
 

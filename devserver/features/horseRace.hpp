@@ -16,12 +16,13 @@ struct Squad {
     bool isRandom = true;
     /// Metres by member; one who has left takes his with him.
     std::map<int, Amount> metres;
-    bool hasClaimed = false;
+    /// The members who have claimed the squad's reward.
+    std::set<int> claimed;
 
     Amount total() const;
     bool has(int userID) const { return std::ranges::count(members, userID) > 0; }
 
-    SAVED(captainID, name, members, applicants, isRandom, metres, hasClaimed)
+    SAVED(captainID, name, members, applicants, isRandom, metres, claimed)
 };
 
 /// The squads of one round of the race, by their captains' ids, on every server.

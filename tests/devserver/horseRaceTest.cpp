@@ -73,4 +73,24 @@ TEST_F(HorseRace, ARunCountsItsDistanceLessItsHitsAndTakesTheItemsUsed)
     EXPECT_EQ(submit(fates, {}, slots)["stat"], reasoned) << "the run was counted";
 }
 
+TEST_F(HorseRace, ASquadClaimsItsBandOnceAfterSettlingAndAnUnrankedOneNever)
+{
+    enterAs("veteran");
+    ASSERT_TRUE(isAccepted(send("091803")));
+    EXPECT_EQ(send("091815", {{"rankType", 2}})["stat"], reasoned) << "before the settling";
+    const Value squads = send("091817", {{"rankType", 2}});
+    EXPECT_GE(squads["rank"].size(), 2);
+    EXPECT_EQ(squads["myRank"].at(3), squads["rank"].at(squads["myRank"].at(1).int32()).at(1));
+
+    wallClock += 4 * day + 2 * 3600;
+    EXPECT_EQ(send("091800")["info"].at(1), 1);
+    const Amount gold = holdings().gold;
+    const Value claimed = send("091815", {{"rankType", 2}});
+    ASSERT_TRUE(isAccepted(claimed)) << claimed["msg"].text();
+    EXPECT_GT(holdings().gold, gold);
+    EXPECT_EQ(send("091816")["info"].at(2).at(3), "1");
+    EXPECT_EQ(send("091815", {{"rankType", 2}})["stat"], reasoned);
+    EXPECT_EQ(send("091800")["info"].at(1), 0);
+}
+
 } // namespace

@@ -205,7 +205,7 @@ std::optional<int> YamenDuelFlow::getNoticeInfoIndex(std::int64_t userID) const
 
 void YamenDuelFlow::send(Op op, Value fields, Callback<const Value&> ackFunc, CallOptions options)
 {
-    fields.set("cmd", variant.command(op));
+    fields.set("cmd", variant().command(op));
     addFields(op, fields);
     call(std::move(fields), std::move(ackFunc), std::move(options));
 }
@@ -237,7 +237,7 @@ void YamenDuelFlow::reqRival(Callback<bool> onComplete)
              const Value& enemy = (*isCallData)["enemy"];
              enemyUserID = enemy.at(1).integerOr(0);
              enemyName = enemy.at(2).textOr();
-             if (variant.isCross())
+             if (variant().isCross())
                  enemyAreaType = enemy.at(3).int32Or(enemyAreaType);
              if (enemyUserID == 0)
                  gUI::toast("Противник не найден, повторите позже!");
@@ -274,7 +274,7 @@ void YamenDuelFlow::mappingPreFightData(const Value& answer)
              .servantNum = enemy.at(4).int32Or(0),
              .yamenIntegral = enemy.at(5).integerOr(0),
              .areaType = enemy.at(6).int32Or(0)};
-    if (variant.isCross())
+    if (variant().isCross())
         enemyAreaType = rival.areaType;
 
     fightInfo.enemySkin.clear();
@@ -309,7 +309,7 @@ void YamenDuelFlow::reqReady(const Dispatch& dispatch, Callback<> onComplete)
         return;
     }
     gUI::createItemFrame({.prop = *item,
-                          .text1 = std::string(variant.texts.spend),
+                          .text1 = std::string(variant().texts.spend),
                           .text2 = std::string(questionFor(dispatch.fightType)),
                           .okListener = keepingAlive([=, this] {
                               if (userModel().propNumber(*item) <= 0)
@@ -325,7 +325,7 @@ void YamenDuelFlow::spendAndSend(const Dispatch& dispatch, Callback<> onComplete
                  {"enemyUserID", dispatch.enemyUserID},
                  {"servantID", dispatch.servantID}};
     const int rivalArea = dispatch.enemyAreaType != 0 ? dispatch.enemyAreaType : enemyAreaType;
-    if (variant.isCross())
+    if (variant().isCross())
         fields.set("enemyAreaType", rivalArea);
     else if (dispatch.fightType == FightType::challenge) {
         const bool isListed = dispatch.index >= 1 && dispatch.index <= std::ssize(notices.rows) &&
@@ -341,12 +341,12 @@ void YamenDuelFlow::spendAndSend(const Dispatch& dispatch, Callback<> onComplete
             counters.hadFightList.push_back(dispatch.servantID);
         if (const auto item = itemFor(dispatch.fightType)) {
             userModel().reduce(AwardEntry::item(*item));
-            logServerUtil().logItemUse(*item, 1, std::string(variant.texts.propCostWay));
+            logServerUtil().logItemUse(*item, 1, std::string(variant().texts.propCostWay));
         }
         afterAnswer(Op::ready, answer);
         isCallPreparations = true;
         mappingPreFightData(answer);
-        if (variant.isCross())
+        if (variant().isCross())
             enemyAreaType = rivalArea;
         onComplete();
     });
@@ -439,22 +439,24 @@ void YamenDuelFlow::reqBuff(int tier, Callback<> onComplete)
     });
 }
 
-void YamenDuelFlow::reqAward(Callback<const AwardEntry&> onComplete)
+void YamenDuelFlow::reqAward(Callback<const AwardEntry&> onComplete, Callback<> onRefused)
 {
-    send(Op::award, Value::record(), [=, this](const Value& answer) {
-        tAward = AwardEntry::from(answer["reward"]);
-        userModel().award(tAward);
-        counters.haveReceive = true;
-        afterAnswer(Op::award, answer);
-        onComplete(tAward);
-    });
+    send(Op::award, Value::record(),
+         [=, this](const Value& answer) {
+             tAward = AwardEntry::from(answer["reward"]);
+             userModel().award(tAward);
+             counters.haveReceive = true;
+             afterAnswer(Op::award, answer);
+             onComplete(tAward);
+         },
+         {.errFunc = [onRefused](const Value&) { tryCall(onRefused); }});
 }
 
 void YamenDuelFlow::reqVisit(Callback<> onComplete)
 {
     send(Op::visit, Value::record(), [=, this](const Value& answer) {
         counters.noReadVisitNum = 0;
-        const bool isCross = variant.isCross();
+        const bool isCross = variant().isCross();
         enemyInfo = answer["enemy"].isList() ? answer["enemy"].map(EnemyRow::from) : std::vector<EnemyRow>();
         defendInfo.clear();
         if (answer["defend"].isList())
@@ -538,11 +540,31 @@ void YamenDuelFlow::reqOneKeyFight(Callback<> onComplete)
     });
 }
 
+std::string YamenDuelFlow::getHurtText()
+{
+    static constexpr std::string_view lines[] = {"Ерунда!",
+                                                 "Спор не имеет смысла!",
+                                                 "Возмутительно!",
+                                                 "Неожиданно...",
+                                                 "Ааааа....",
+                                                 "Вот паршивец!",
+                                                 "Что за безобразие!",
+                                                 "Как могло такое случиться...",
+                                                 "Мне нужно подумать...",
+                                                 "Даже не знаю..."};
+    constexpr int count = std::size(lines);
+    int pick = static_cast<int>(gRandom().between(1, count));
+    if (pick == lastHurt)
+        pick = pick == count ? pick - 1 : pick + 1;
+    lastHurt = pick;
+    return std::string(lines[pick - 1]);
+}
+
 bool YamenDuelFlow::isOneKeyShown() const
 {
-    if (variant.activeType == 0)
+    if (variant().activeType == 0)
         return userModel().isOneKeyYamen;
-    return variant.activeType == 3 ? userModel().isOpenOneAreaYamen1 : userModel().isOpenOneAreaYamen2;
+    return variant().activeType == 3 ? userModel().isOpenOneAreaYamen1 : userModel().isOpenOneAreaYamen2;
 }
 
 } // namespace duelFlow

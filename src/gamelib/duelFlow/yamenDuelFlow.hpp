@@ -116,9 +116,9 @@ public:
     static constexpr int normalTimes = 4;
     static constexpr int minServantLevel = 60;
 
-    explicit YamenDuelFlow(const DuelVariant& variant) : variant(variant) {}
+    explicit YamenDuelFlow(const DuelVariant& variant) : duelVariant(&variant) {}
 
-    const DuelVariant& variant;
+    const DuelVariant& variant() const { return *duelVariant; }
 
     // The hall.
     HallState getState() const;
@@ -154,6 +154,8 @@ public:
     /// The notice row of that player, from 1.
     std::optional<int> getNoticeInfoIndex(std::int64_t userID) const;
     bool isOneKeyShown() const;
+    /// One of the hurt lines, never the same twice in a row.
+    std::string getHurtText();
 
     // Requests. No failure handler is set: a refusal leaves the model as it was and the completion does not run.
     void reqEnter(Callback<> onEntered) override;
@@ -165,7 +167,7 @@ public:
     /// Calls back with whether the series is over. `onRefused` runs once the player has read a refusal.
     void reqFight(int index, Callback<bool> onComplete, Callback<> onRefused);
     void reqBuff(int tier, Callback<> onComplete);
-    void reqAward(Callback<const AwardEntry&> onComplete);
+    void reqAward(Callback<const AwardEntry&> onComplete, Callback<> onRefused = {});
     void reqVisit(Callback<> onComplete);
     void reqNotice(Callback<> onComplete);
     void reqRank(Callback<> onComplete);
@@ -200,6 +202,9 @@ protected:
 
     void send(Op op, Value fields, Callback<const Value&> ackFunc, CallOptions options = {});
 
+    /// A contest learns its type from the hub's parameters, before its entry request.
+    const DuelVariant* duelVariant;
+
 private:
     void mappingPreFightData(const Value& answer);
     bool mappingFightData(const Value& answer);
@@ -207,6 +212,8 @@ private:
 
     std::optional<Value> isCallData;
     bool isCallPreparations = false;
+    /// From 1; 0 before the first.
+    int lastHurt = 0;
 };
 
 } // namespace duelFlow

@@ -219,45 +219,56 @@ void SquadModel::dropApplicant(std::int64_t userID)
     std::erase_if(teamApplyData, [&](const SquadMemberRow& row) { return userID == 0 || row.userID == userID; });
 }
 
-void SquadModel::reqY(const SquadMemberRow& applicant, Callback<> onDone)
+CallOptions SquadModel::reviewCallOptions(std::int64_t userID, Callback<> onDone)
 {
     CallOptions options = squadCallOptions();
     options.errFunc = [=, this](const Value&) {
-        if (squadOptions.reviewRefusal == ReviewRefusal::dropApplicant)
-            dropApplicant(applicant.userID);
-        else
-            reqTeamApply(onDone);
-        if (squadOptions.reviewRefusal == ReviewRefusal::dropApplicant)
-            onDone();
+        if (squadOptions.reviewRefusal == ReviewRefusal::reload)
+            return reqTeamApply(onDone);
+        dropApplicant(userID);
+        onDone();
     };
+    return options;
+}
+
+Value SquadModel::applicantFields(std::int64_t userID, int areaType) const
+{
+    Value fields{{"requestUserID", userID}};
+    if (squadOptions.isNamedByServer)
+        fields.set("requestAreaType", areaType);
+    return fields;
+}
+
+void SquadModel::reqY(const SquadMemberRow& applicant, Callback<> onDone)
+{
     send(
-        squadOptions.commands.accept, {{"requestUserID", applicant.userID}},
+        squadOptions.commands.accept, applicantFields(applicant.userID, applicant.areaType),
         [=, this](const Value& answer) {
             dropApplicant(applicant.userID);
-            if (squadOptions.acceptAnswer == AcceptAnswer::team && answer["team"].at(1).isPresent()) {
+            if (squadOptions.acceptAnswer == AcceptAnswer::code) {
+                const auto code = answer["info"].integerOr(0);
+                const auto text = squadOptions.acceptCodeTexts.find(static_cast<int>(code));
+                if (text != squadOptions.acceptCodeTexts.end())
+                    gUI::toast(text->second);
+            } else if (answer["team"].at(1).isPresent()) {
                 takeTeam(answer["team"]);
                 gUI::toast("Получение успешно!");
             }
             onDone();
         },
-        std::move(options));
+        reviewCallOptions(applicant.userID, onDone));
 }
 
-void SquadModel::reqN(std::int64_t userID, Callback<> onDone)
+void SquadModel::reqN(std::int64_t userID, Callback<> onDone, int areaType)
 {
-    CallOptions options = squadCallOptions();
-    options.errFunc = [=, this](const Value&) {
-        dropApplicant(userID);
-        onDone();
-    };
     send(
-        squadOptions.commands.reject, {{"requestUserID", userID}},
+        squadOptions.commands.reject, applicantFields(userID, areaType),
         [=, this](const Value&) {
             dropApplicant(userID);
             gUI::toast("Успешно отказано!");
             onDone();
         },
-        std::move(options));
+        reviewCallOptions(userID, onDone));
 }
 
 void SquadModel::reqRandom(Callback<> onDone)
@@ -276,7 +287,7 @@ bool SquadModel::isCreate(std::string_view name) const
     if (length == 0)
         gUI::toast("Введите название отряда!");
     else if (length > squadOptions.longestName)
-        gUI::toast("Название отряда не может превышать " + std::to_string(squadOptions.longestName) + " символов!");
+        gUI::toast(squadOptions.tooLongName);
     return length > 0 && length <= squadOptions.longestName;
 }
 

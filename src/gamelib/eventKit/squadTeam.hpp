@@ -71,11 +71,14 @@ struct SquadOptions {
     /// A member and a squad are named by player id and server, not by player id alone.
     bool isNamedByServer = false;
     AcceptAnswer acceptAnswer = AcceptAnswer::team;
+    /// What each code of an accept tells the captain.
+    std::map<int, std::string> acceptCodeTexts;
     ReviewRefusal reviewRefusal = ReviewRefusal::dropApplicant;
     /// How long a find's answer for the same captain is reused.
     Millis findCacheMillis = 10000;
-    /// The longest name, in characters.
+    /// The longest name, in characters, and what a longer one is told.
     int longestName = 8;
+    std::string tooLongName = "Название отряда не может превышать 8 символов!";
 };
 
 /// The horse race's choice.
@@ -100,8 +103,8 @@ public:
     void reqTeamApply(Callback<> onDone);
     /// On a refusal `onDone` runs once its message has been read, after the applicant has been dropped.
     void reqY(const SquadMemberRow& applicant, Callback<> onDone);
-    /// `userID` 0 rejects them all.
-    void reqN(std::int64_t userID, Callback<> onDone);
+    /// `userID` 0 rejects them all. `areaType` is the applicant's server, where squads name members by it.
+    void reqN(std::int64_t userID, Callback<> onDone, int areaType = 0);
     void reqRandom(Callback<> onDone);
 
     // Checks made before a request; each shows what is wrong.
@@ -136,6 +139,9 @@ protected:
 private:
     void send(const std::string& cmd, Value fields, Callback<const Value&> onAnswer, CallOptions options);
     void dropApplicant(std::int64_t userID);
+    Value applicantFields(std::int64_t userID, int areaType) const;
+    /// A refused review shows its reason, and then the list changes as the event says.
+    CallOptions reviewCallOptions(std::int64_t userID, Callback<> onDone);
 
     SquadOptions squadOptions;
     struct CachedFind {

@@ -1,6 +1,7 @@
 // The horse race's tables: a horse's starting speed by office, and the four speed items.
 #pragma once
 
+#include "rules/award.hpp"
 #include "rules/tables/tableSchema.hpp"
 
 struct InitSpeedRow {
@@ -32,5 +33,23 @@ struct RidePropRow {
                 .speed = row["speed"].number(),
                 .validSecond = row["validSecond"].int32(),
                 .cd = row["cd"].int32()};
+    }
+};
+
+/// The squads' reward bands: two rows a band, the captain's first (`positionId` 1), then the members'.
+struct RideRewardTeamRow {
+    static constexpr std::string_view table = "rideRewardTeam";
+
+    int positionId = 0;
+    int minRank = 0;
+    int maxRank = 0;
+    Awards rewardFormat;
+
+    static RideRewardTeamRow from(const TableRecord& row)
+    {
+        return {.positionId = row["positionId"].int32(),
+                .minRank = row["minRank"].int32(),
+                .maxRank = row["maxRank"].int32(),
+                .rewardFormat = awardsFrom(row["rewardFormat"])};
     }
 };

@@ -141,32 +141,39 @@ bool RechargeAwardViewModel::getIsPreAward(int position) const
     return position > 0 && rechargeLevel.contains(tiers.at(position - 1).RMB);
 }
 
-int RechargeAwardViewModel::getScrollLayer() const
+int scrollLayer(const std::vector<RechargeDaysRow>& tiers, int days, const std::set<int>& taken)
 {
-    if (rechargeDays == 0)
+    if (days == 0)
         return 0;
-    const auto& tiers = serverData().table<RechargeDaysRow>().rows();
     int last = 0;
     for (int position = 0; position < std::ssize(tiers); ++position) {
-        if (tiers[position].totalDay > rechargeDays)
+        if (tiers[position].totalDay > days)
             continue;
-        if (!daysTaken.contains(tiers[position].totalDay))
+        if (!taken.contains(tiers[position].totalDay))
             return position;
         last = position;
     }
     return last + 1 < std::ssize(tiers) ? last + 1 : last;
 }
 
-bool RechargeAwardViewModel::getIsNewTotalRecharge() const
+bool isRewardList(const std::vector<RebateRow>& tiers)
 {
-    const auto& tiers = serverData().table<RebateRow>().rows();
-    for (const RebateRow& tier : tiers)
-        if (!tier.isList)
-            return false;
+    if (std::ranges::any_of(tiers, [](const RebateRow& tier) { return !tier.isList; }))
+        return false;
     const auto goldAlone = std::ranges::count_if(tiers, [](const RebateRow& tier) {
         return tier.rewards.size() == 1 && tier.rewards.front().id == static_cast<int>(Resource::gold);
     });
     return goldAlone != std::ssize(tiers);
+}
+
+int RechargeAwardViewModel::getScrollLayer() const
+{
+    return scrollLayer(serverData().table<RechargeDaysRow>().rows(), rechargeDays, daysTaken);
+}
+
+bool RechargeAwardViewModel::getIsNewTotalRecharge() const
+{
+    return isRewardList(serverData().table<RebateRow>().rows());
 }
 
 } // namespace rechargeAwards

@@ -21,6 +21,11 @@ bool checkRechargeRebateOpen();
 bool accumulativeRechargeOpen();
 bool getIsOpen();
 
+/// The position, from 0, of the first tier that can be claimed, else of the one after the last claimed.
+int scrollLayer(const std::vector<RechargeDaysRow>& tiers, int days, const std::set<int>& taken);
+/// False while every tier pays gold alone, or any pays a plain amount.
+bool isRewardList(const std::vector<RebateRow>& tiers);
+
 class RechargeAwardViewModel : public ViewModel {
 public:
     void reqEnter(Callback<> onEntered) override;

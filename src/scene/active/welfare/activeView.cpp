@@ -141,8 +141,12 @@ void ActiveView::fetchPack(const WelfareTab& tab)
                 buildPage(current);
             break;
         case failed:
+            // Its tab takes a tap again, for another try.
             gUI::toast(" Не удалось загрузить ресурсы");
             downloads->removeChildren();
+            if (current >= 0 && tabs[current].key == welfareID)
+                current = -1;
+            buildTabs();
             break;
         }
     }));

@@ -128,15 +128,19 @@ void ActiveViewModel::mappingEnter(const Value& answer)
     buttonSort = entry.at(4).map(&Value::int32);
 }
 
-std::vector<WelfareTab> ActiveViewModel::getButtonPath() const
+std::vector<WelfareTab> sortedTabs(const std::vector<WelfareTab>& visible, const std::vector<int>& buttonSort)
 {
-    const std::vector<WelfareTab> visible = visibleTabs();
     std::vector<WelfareTab> shown;
     for (const int id : buttonSort)
         for (const WelfareTab& tab : visible)
             if (tab.id == id)
                 shown.push_back(tab);
     return shown;
+}
+
+std::vector<WelfareTab> ActiveViewModel::getButtonPath() const
+{
+    return sortedTabs(visibleTabs(), buttonSort);
 }
 
 int ActiveViewModel::getActiveOrder(int activeType) const

@@ -32,6 +32,9 @@ struct EntryInfo {
     std::optional<std::pair<std::string, std::string>> community;
 };
 
+/// The tabs that `buttonSort` names, in its order; an id named twice stands twice.
+std::vector<WelfareTab> sortedTabs(const std::vector<WelfareTab>& visible, const std::vector<int>& buttonSort);
+
 /// Whether the gift of that level is still unclaimed.
 bool getVipAward(int vipLV);
 /// -1 for the first-recharge gift, the lowest unclaimed VIP level from 2, or 0.

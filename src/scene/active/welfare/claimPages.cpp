@@ -283,7 +283,9 @@ void createMonthCard(const PageContext& page)
     gUI::createNumImg({.parent = page.area, .text = std::to_string(card.gold), .x = stageCenter.x, .y = 530})
         ->setScale(1.4f);
     ui::newStrokeText({.parent = page.area,
-                       .texts = {{"Сразу "}, {"100", gColor::deepYellow}, {" слитков, затем каждый день — ещё часть"}},
+                       .texts = {{"Карта приносит "},
+                                 {std::to_string(card.gold), gColor::deepYellow},
+                                 {" золотых слитков сразу после покупки"}},
                        .size = 24,
                        .width = 620,
                        .x = stageCenter.x,

@@ -4,6 +4,7 @@
 #include "gamelib/navigation/scenes.hpp"
 #include "gamelib/widgets/widgets.hpp"
 #include "model/timelib.hpp"
+#include "scene/map/horseRace/eventPanels.hpp"
 #include "scene/map/horseRace/raceLayer.hpp"
 #include "scene/map/horseRace/squadArea.hpp"
 #include "util/numberText.hpp"
@@ -13,11 +14,6 @@ namespace {
 
 constexpr Rect bottomPanel{20, 920, 730, 1314};
 constexpr float textWidth = 650;
-
-std::string playingHours(const ActiveTimeDetail& schedule)
-{
-    return "Время состязания: " + numberText(schedule.pStart) + " ч. - " + numberText(schedule.pEnd) + " ч.";
-}
 
 } // namespace
 
@@ -91,9 +87,26 @@ void HorseRaceView::createBottomPanel(Handle<Group> parent)
               timelib::formatDayHour(model().formingEnds())),
          line("Дата состязания: " + timelib::formatDayHour(model().formingEnds()) + " - " +
               timelib::formatDayHour(schedule.aEnd)),
-         line(playingHours(schedule))},
+         line(model().playingHours())},
         {.gap = 10, .x = left, .y = -bottomPanel.height() / 2 + 24, .anchor = anchor::topLeft});
     refreshActivityType(panel);
+
+    gUI::createCommonButton({.parent = panel,
+                             .name = "shop",
+                             .text = "Магазин события",
+                             .btnType = gUI::Btn::jade,
+                             .width = 280,
+                             .x = -160,
+                             .y = bottomPanel.height() / 2 - 60,
+                             .onRelease = [this] { openShop(model()); }});
+    rewardsButton = gUI::createCommonButton({.parent = panel,
+                                             .name = "rewards",
+                                             .text = "Рейтинговые награды",
+                                             .btnType = gUI::Btn::gold,
+                                             .width = 280,
+                                             .x = 160,
+                                             .y = bottomPanel.height() / 2 - 60,
+                                             .onRelease = [this] { openRewards(model(), *this); }});
 }
 
 void HorseRaceView::refreshActivityType(Handle<Group> panel)

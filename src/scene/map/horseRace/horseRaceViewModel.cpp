@@ -18,6 +18,8 @@ namespace {
 constexpr StoredKey tIsHorseRaceTroops{Shelf::data, "tIsHorseRaceTroops"};
 constexpr StoredKey tIsHorseRaceGuide{Shelf::data, "tIsHorseRaceGuide"};
 
+/// The `rankType` of the squads' ranking; the race has no personal one.
+constexpr int squadRanking = 2;
 constexpr std::string_view wideBlank = "\u3000\u3000\u3000\u3000\u3000";
 
 bool holds(StoredKey key)
@@ -123,6 +125,49 @@ void HorseRaceViewModel::reqGradeSubmit(const race::RaceRun& run, Callback<const
         raceCall([=](const Value&) { onRefused(); }));
 }
 
+void HorseRaceViewModel::reqEnterAwardList(Callback<const std::vector<eventKit::BoardRecord>&> onDone)
+{
+    call(
+        {{"cmd", "091816"}},
+        [=](const Value& answer) {
+            const Value& squad = answer["info"].at(2);
+            onDone({{eventKit::Place::from(squad.at(1)), squad.at(3).textOr("0") == "1"}});
+        },
+        raceCall());
+}
+
+void HorseRaceViewModel::reqRankList(Callback<const eventKit::Ranking&> onDone)
+{
+    call(
+        {{"cmd", "091817"}, {"rankType", squadRanking}},
+        [=, this](const Value& answer) {
+            eventKit::Ranking ranking;
+            for (const Value& row : answer["rank"].items())
+                ranking.lines.push_back(
+                    {{row.at(1).textOr(""), numberText(row.at(4).integerOr(0)), numberText(row.at(3).integerOr(0))}});
+            const Value& own = answer["myRank"];
+            const auto orNone = [](std::string text) { return text.empty() ? std::string("Нет") : text; };
+            ranking.own = {{"Название", orNone(own.at(3).textOr(""))},
+                           {"Номер командира", tTroops ? numberText(tTroops->captainID) : std::string("Нет")},
+                           {"Рейтинг", orNone(own.at(1).textOr("")), true},
+                           {"Результаты", orNone(own.at(2).textOr("")), true}};
+            onDone(ranking);
+        },
+        raceCall());
+}
+
+void HorseRaceViewModel::reqAllianceAward(Callback<const Awards&> onDone)
+{
+    call(
+        {{"cmd", "091815"}, {"rankType", squadRanking}},
+        [=](const Value& answer) {
+            const Awards rewards = awardsFrom(answer["reward"]);
+            userModel().award(rewards);
+            onDone(rewards);
+        },
+        raceCall());
+}
+
 gUI::Rules HorseRaceViewModel::getHorseRule() const
 {
     const std::string blank(wideBlank);
@@ -180,6 +225,12 @@ Seconds HorseRaceViewModel::formingEnds() const
 {
     const auto schedule = phase.schedule();
     return schedule ? schedule->aStart + *eventPhase::horseRacePhases.formingSeconds : 0;
+}
+
+std::string HorseRaceViewModel::playingHours() const
+{
+    const auto schedule = phase.schedule().value_or(ActiveTimeDetail{});
+    return "Время состязания: " + numberText(schedule.pStart) + " ч. - " + numberText(schedule.pEnd) + " ч.";
 }
 
 int HorseRaceViewModel::runsLeft() const

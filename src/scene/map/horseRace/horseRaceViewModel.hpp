@@ -3,6 +3,7 @@
 
 #include "gamelib/dialogs/rulesPopup.hpp"
 #include "gamelib/eventKit/eventPhase.hpp"
+#include "gamelib/eventKit/rewardPanel.hpp"
 #include "gamelib/eventKit/squadTeam.hpp"
 #include "rules/raceRun.hpp"
 
@@ -42,6 +43,11 @@ public:
     /// "091814": the result of a real run. On a refusal only `onRefused` runs, and no item is spent.
     void reqGradeSubmit(const race::RaceRun& run, Callback<const CountedRun&> onDone, Callback<> onRefused);
 
+    // The squad ranking and its reward, as the reward panel asks for them.
+    void reqEnterAwardList(Callback<const std::vector<eventKit::BoardRecord>&> onDone);
+    void reqRankList(Callback<const eventKit::Ranking&> onDone);
+    void reqAllianceAward(Callback<const Awards&> onDone);
+
     gUI::Rules getHorseRule() const;
     /// A run's setup: the player's starting speed, the items and how many of each he holds.
     race::RaceSetup raceSetup(std::vector<int> stoneSeconds, bool isPractice) const;
@@ -54,6 +60,8 @@ public:
     /// The first day, on which squads form.
     Seconds formingEnds() const;
 
+    /// "Время состязания: 8 ч. - 23 ч."
+    std::string playingHours() const;
     /// Runs left today, by the player's own row.
     int runsLeft() const;
 

@@ -7,8 +7,8 @@
 namespace horseRace {
 namespace {
 
-constexpr float iconGap = 100;
-constexpr float iconsX = 420;
+constexpr float iconGap = 95;
+constexpr float iconsX = 20;
 constexpr float speedsX = -340;
 constexpr float pressedScale = 0.88f;
 
@@ -31,7 +31,7 @@ RaceItemBar::RaceItemBar(const race::RaceRun& run, Callback<int> onUse) : run(ru
     bonus = line(40);
     for (int position = 0; position < std::ssize(run.options().items); ++position) {
         const race::RaceItem& item = run.options().items[position];
-        const auto holder = newGroup(this, iconsX - 375 + position * iconGap, -8);
+        const auto holder = newGroup(this, iconsX + position * iconGap, -8);
         holder->setName("item" + numberText(position + 1));
         Slot slot{.icon = newGroup(holder)};
         gUI::createIcon(slot.icon, AwardEntry::item(item.propID, 1))->setScale(0.8f);
@@ -48,10 +48,10 @@ RaceItemBar::RaceItemBar(const race::RaceRun& run, Callback<int> onUse) : run(ru
 
 void RaceItemBar::refresh(bool hasChanged)
 {
-    const std::string colon = hasChanged ? " " : ": ";
-    present->setText("Текущая скорость" + colon + speed(run.presentSpeed()));
+    // Once an item has begun or ended, two of the lines lose their colons.
+    present->setText((hasChanged ? "Текущая скорость " : "Текущая скорость: ") + speed(run.presentSpeed()));
     initial->setText("Начальная скорость: " + speed(run.initialSpeed()));
-    bonus->setText("Бонусы предметов" + colon + speed(run.bonusSpeed()));
+    bonus->setText((hasChanged ? "Бонусы предметов " : "Бонусы предметов: ") + speed(run.bonusSpeed()));
     for (int position = 0; position < std::ssize(slots); ++position) {
         const Slot& slot = slots[position];
         const int count = run.itemCount(position);

@@ -14,12 +14,15 @@ namespace {
 
 constexpr std::string_view art = "assets/image/scene/horseRace/";
 constexpr float tileWidth = 750;
-constexpr float trackY = 1190;
-constexpr Point horseAt{150, 930};
+/// The track's dirt begins where the stones roll.
+constexpr float trackY = 1151;
+constexpr Point horseAt{150, 955};
 constexpr float scoreY = 150;
 constexpr float secondsY = 380;
 constexpr float itemsY = 250;
 constexpr Millis closingPause = 1300;
+/// Where an upward swipe makes the horse jump: all but the top of the stage and its foot.
+constexpr Rect swipeArea{0, 85, 750, 1135};
 constexpr Millis countdownTick = 1000;
 constexpr int countdownDigits = 3;
 /// The practice's stones: twenty of them, and 52 follows 48.
@@ -42,29 +45,21 @@ RaceLayer::RaceLayer(HorseRaceViewModel& model, HorseRaceView& view) : model(mod
 {
     setName("race");
     ui::newMaskLayer(this, 1.f);
-    newImage(this, path("bg/raceBg.jpg"), stageCenter.x, stageCenter.y);
-    track = newGroup(this);
+    const auto scene = newGroup(this);
+    newImage(scene, path("bg/raceBg.jpg"), stageCenter.x, stageCenter.y);
+    track = newGroup(scene);
     for (int i = 0; i < 2; ++i)
         tiles[i] = newImage(track, path("other/track.png"), tileWidth / 2 + i * tileWidth, trackY);
-    stone = newImage(this, stonePicture(), race::stoneStartX, race::stoneY);
-    horse = gUI::newSkeletonRole({.parent = this, .skeletonName = "horseRace/horse", .x = horseAt.x, .y = horseAt.y});
-    score = ui::newStrokeText({.parent = this,
+    stone = newImage(scene, stonePicture(), race::stoneStartX, race::stoneY);
+    horse = gUI::newSkeletonRole({.parent = scene, .skeletonName = "horseRace/horse", .x = horseAt.x, .y = horseAt.y});
+    score = ui::newStrokeText({.parent = scene,
                                .name = "score",
                                .text = "Текущие результаты забега: 0",
                                .size = 30,
                                .color = gColor::yellow,
                                .x = stageCenter.x,
                                .y = scoreY});
-    onTouch([this](const Touch& touch) {
-        if (touch.phase == Touch::Phase::began)
-            swipeFrom = touch.at.y;
-        else if (touch.phase == Touch::Phase::moved && swipeFrom && touch.at.y < *swipeFrom && run && startedAt > 0 &&
-                 run->swipe())
-            draw();
-        if (touch.isOver())
-            swipeFrom.reset();
-        return true;
-    });
+    swipeLayer = newGroup(this);
     if (!model.isFirstHorseRace)
         offerPractice();
     else
@@ -127,6 +122,18 @@ void RaceLayer::countDown(race::RaceSetup setup)
 
 void RaceLayer::beginRun()
 {
+    const auto swipe = newRect(swipeLayer, swipeArea, Color::rgb(0xffffff));
+    swipe->setName("swipe");
+    swipe->setAlpha(DisplayObject::touchOnlyAlpha);
+    swipe->onTouch([this](const Touch& touch) {
+        if (touch.phase == Touch::Phase::began)
+            swipeFrom = touch.at.y;
+        else if (touch.phase == Touch::Phase::moved && swipeFrom && touch.at.y < *swipeFrom && run->swipe())
+            draw();
+        if (touch.isOver())
+            swipeFrom.reset();
+        return true;
+    });
     startedAt = scheduler().now();
     eachFrame([this] { onFrame(); });
     draw();

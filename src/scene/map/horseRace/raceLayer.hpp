@@ -46,6 +46,8 @@ private:
     Handle<Skeleton> horse;
     Handle<Text> score;
     Handle<Group> seconds;
+    /// Beneath the item bar, which takes its own taps.
+    Handle<Group> swipeLayer;
     Handle<RaceItemBar> items;
     std::optional<float> swipeFrom;
 };

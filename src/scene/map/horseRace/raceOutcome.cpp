@@ -14,9 +14,9 @@ constexpr float panelWidth = 660;
 PracticeOffer::PracticeOffer()
 {
     setName("practice");
-    setPosition(stageCenter);
     ui::newMaskLayer(this, 0.5f);
-    gUI::createPlate({.parent = this, .kind = gUI::PlateKind::panel, .width = panelWidth, .height = 700});
+    const auto panel = newGroup(this, stageCenter.x, stageCenter.y);
+    gUI::createPlate({.parent = panel, .kind = gUI::PlateKind::panel, .width = panelWidth, .height = 700});
     const auto choose = [this](bool isPractice) {
         return [this, isPractice] {
             const Callback<> chosen = isPractice ? onPractice : onContest;
@@ -24,7 +24,7 @@ PracticeOffer::PracticeOffer()
             chosen();
         };
     };
-    const auto buttons = newGroup(this);
+    const auto buttons = newGroup(panel);
     layout::row({gUI::createCommonButton({.parent = buttons,
                                           .name = "practise",
                                           .text = "Тренировкуа",
@@ -33,13 +33,13 @@ PracticeOffer::PracticeOffer()
                  gUI::createCommonButton(
                      {.parent = buttons, .name = "contest", .text = "Состязание", .onRelease = choose(false)})},
                 {.gap = 40});
-    layout::column({newImage(this, "assets/image/scene/horseRace/other/practice.png"),
-                    ui::newText({.parent = this,
+    layout::column({newImage(panel, "assets/image/scene/horseRace/other/practice.png"),
+                    ui::newText({.parent = panel,
                                  .text = "Вы можете пройти тренировку один раз, пройти тренировку?",
                                  .size = 24,
                                  .align = Align::center,
                                  .width = panelWidth - 80}),
-                    ui::newText({.parent = this,
+                    ui::newText({.parent = panel,
                                  .text = "(Результаты тренировки не записываются в результаты состязания)",
                                  .size = 20,
                                  .color = gColor::muted,
@@ -52,25 +52,25 @@ PracticeOffer::PracticeOffer()
 RaceOutcome::RaceOutcome(Amount metres, bool isPractice, Callback<> onClosed)
 {
     setName("outcome");
-    setPosition(stageCenter);
     gMusic().playEffect("up_bgm");
     const auto mask = ui::newMaskLayer(this, 0.6f);
-    gUI::createPlate({.parent = this, .kind = gUI::PlateKind::panel, .width = panelWidth, .height = 360});
-    layout::column({newImage(this, "assets/image/scene/horseRace/other/finish.png"),
-                    ui::newStrokeText({.parent = this,
+    const auto panel = newGroup(this, stageCenter.x, stageCenter.y);
+    gUI::createPlate({.parent = panel, .kind = gUI::PlateKind::panel, .width = panelWidth, .height = 360});
+    layout::column({newImage(panel, "assets/image/scene/horseRace/other/finish.png"),
+                    ui::newStrokeText({.parent = panel,
                                        .name = "metres",
                                        .text = "Поздравляем с достижением " + numberText(metres) + " м",
                                        .size = 28,
                                        .color = gColor::yellow}),
                     isPractice
-                        ? ui::newText({.parent = this,
+                        ? ui::newText({.parent = panel,
                                        .text = "(Этот раз считается за результаты тренировки и не будет записан в "
                                                "результаты состязания)",
                                        .size = 20,
                                        .color = gColor::red,
                                        .align = Align::center,
                                        .width = panelWidth - 80})
-                        : ui::newText({.parent = this,
+                        : ui::newText({.parent = panel,
                                        .name = "points",
                                        .text = "Очки события +" + numberText(metres),
                                        .size = 24,

@@ -24,12 +24,6 @@ constexpr float headScale = 0.6f;
 constexpr Color ownRow = Color::rgb(0x467afe);
 constexpr Color otherRow = Color::rgb(0xb1b1b1);
 
-std::string hoursToast(const HorseRaceViewModel& model)
-{
-    const auto schedule = model.phase.schedule().value_or(ActiveTimeDetail{});
-    return "Время состязания: " + numberText(schedule.pStart) + " ч. - " + numberText(schedule.pEnd) + " ч.";
-}
-
 } // namespace
 
 SquadArea::SquadArea(HorseRaceView& view, HorseRaceViewModel& model) : view(view), model(model)
@@ -221,7 +215,7 @@ void SquadArea::addButtons(Handle<Group> parent, bool isForming, bool isOver)
 void SquadArea::start()
 {
     if (model.phase.getTimeStatus().state != eventPhase::Daily::inHours)
-        return void(gUI::toast(hoursToast(model)));
+        return void(gUI::toast(model.playingHours()));
     // The practice is offered before anything is sent.
     if (!model.isFirstHorseRace)
         return view.openRace();

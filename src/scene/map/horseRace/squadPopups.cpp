@@ -40,7 +40,10 @@ public:
         setName(std::move(name));
         gMusic().playEffect("up_bgm");
         const auto image = newImage(panel, picture(art));
-        ui::newStrokeText({.parent = panel, .text = std::move(text), .size = 30, .color = gColor::yellow, .y = 150});
+        // On the banner across the picture's top.
+        if (!text.empty())
+            ui::newStrokeText(
+                {.parent = panel, .text = std::move(text), .size = 26, .color = gColor::yellow, .y = -124});
         if (breathes)
             animations::breathingScale(image, {.hideScale = 0.95f, .time = 1200});
     }

@@ -48,14 +48,18 @@ HolderCard::HolderCard(const PlayerCardInfo& card, int figureID, int honorID) : 
         {"Почёты: ", numlib::Y(card.exp)},
         {"Кампания: ", gFunc::getPointName(card.stage)},
     };
-    for (std::size_t i = 0; i < std::size(lines); ++i)
+    for (std::size_t i = 0; i < std::size(lines); ++i) {
+        const auto side = static_cast<float>(i % 2);
+        const std::size_t rowIndex = i / 2;
+        const auto row = static_cast<float>(rowIndex);
         gUI::createValueLine({.parent = panel,
                               .text = lines[i].first,
                               .value = lines[i].second,
                               .size = i == 1 ? 26.f : 22.f,
                               .width = column - 20,
-                              .x = left + column * static_cast<float>(i % 2),
-                              .y = top + 50 + 46 * static_cast<float>(i / 2)});
+                              .x = left + column * side,
+                              .y = top + 50 + 46 * row});
+    }
 }
 
 } // namespace palace
