@@ -95,7 +95,7 @@ void SquadArea::showSquad(const std::optional<std::string>& teamName)
         {.parent = this,
          .name = "members",
          .area = listArea,
-         .rowNum = model.squadSize,
+         .rowNum = model.maxMember,
          .rowHeight = rowHeight,
          .createItemFunc = [=, this](Handle<Group> row, int index) { addMember(row, index, isForming, teamName); }});
     addButtons(this, isForming, isOver);
@@ -225,7 +225,7 @@ void SquadArea::start()
 void SquadArea::addRest(Handle<Group> parent, Handle<DisplayObject> mainButton)
 {
     const Point at = mainButton->position();
-    if (model.runsLeft() <= 0) {
+    if (model.returnNowNum() <= 0) {
         mainButton->setVisible(false);
         ui::newText(
             {.parent = parent, .name = "rest", .text = "Не осталось раз на сегодня", .size = 24, .x = at.x, .y = at.y});
