@@ -44,7 +44,7 @@ bool SquadArea::isEventRunning() const
 void SquadArea::showNoSquad()
 {
     removeChildren();
-    newImage(this, "assets/image/scene/horseRace/other/frame1.png");
+    newImage(this, "assets/image/scene/horseRace/other/frameEmpty.png");
     const auto choice = [this](std::string name, std::string picture, Callback<> action) {
         return gUI::createCommonButton({.parent = this,
                                         .name = std::move(name),
@@ -132,7 +132,7 @@ void SquadArea::addMember(Handle<Group> row, int index, bool isForming, const st
     lines.push_back(line((index == 0 ? "Глава отряда: " : "Член отряда: ") + member.nickName));
     lines.push_back(line("Ранг: " + player::getOfficeName(member.officeLV)));
     lines.push_back(line("Начальная скорость: " + numberText(model.initialSpeedOf(member.officeLV))));
-    layout::column(lines, {.gap = 2, .x = left + 104, .anchor = anchor::left});
+    layout::column(lines, {.gap = 1, .x = left + 104, .anchor = anchor::left});
 
     const float right = listArea.width() / 2 - 24;
     if (!isForming) {
