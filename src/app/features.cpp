@@ -17,6 +17,7 @@ void registerFeatures(Features& features)
     FEATURE(Bag);
     FEATURE(Academy);
     FEATURE(Cabinet);
+    FEATURE(Alliance);
     FEATURE(Servants);
     FEATURE(College);
     FEATURE(Exile);
@@ -32,7 +33,18 @@ void registerFeatures(Features& features)
     FEATURE(Matchmaker);
     FEATURE(Outings);
     FEATURE(Prison);
+    FEATURE(HorseRace);
     FEATURE(Tribunal);
     FEATURE(TribunalContest);
     FEATURE(InLaws);
+    FEATURE(Ring);
+    FEATURE(Rankings);
+    FEATURE(Palace);
+    FEATURE(Banquets);
+    FEATURE(OutfitHall);
+    FEATURE(Welfare);
+    FEATURE(RechargeAwards);
+    FEATURE(SpecialFunds);
+    FEATURE(Recruiting);
+    FEATURE(Archive);
 }

@@ -1,6 +1,9 @@
 #include "gamelib/navigation/viewModel.hpp"
 
 #include "net/gNet.hpp"
+#include "util/typeName.hpp"
+
+#include <fmt/format.h>
 
 void ViewModel::call(Value data, Callback<const Value&> ackFunc, CallOptions options)
 {
@@ -10,4 +13,10 @@ void ViewModel::call(Value data, Callback<const Value&> ackFunc, CallOptions opt
     if (options.errFunc)
         request.errFunc = keepingAlive(std::move(options.errFunc));
     gNet().call(std::move(request));
+}
+
+void ViewModel::throwWrongParams(const std::type_info& asked) const
+{
+    throw std::logic_error(fmt::format("the screen {} was opened with parameters of type {}, but it takes {}",
+                                       sceneName, typeName(sceneParams.type()), typeName(asked)));
 }

@@ -41,7 +41,7 @@ class NamingView : public ViewOf<> {
             {"Союз за 10", [] { askForName(gUI::Naming::alliance, 10, "Нефритовый дракон"); }},
             {"Государство", [] { askForName(gUI::Naming::state, 500, "Великая Вэй"); }},
             {"Молодой союз", [] { showAlliance(3); }},
-            {"Великий союз", [] { showAlliance(10); }},
+            {"Великий союз", [] { showAlliance(11); }},
             {"Своя карточка", [] { gUI::playerInfo(userModel().userID); }}};
         layout::Objects buttons;
         for (const auto& [text, show] : samples)

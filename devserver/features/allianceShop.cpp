@@ -1,0 +1,79 @@
+// A member's daily construction and the contribution shop.
+#include "devserver/features/allianceParts.hpp"
+
+#include "rules/tables/rows/allianceBuildRow.hpp"
+#include "rules/tables/rows/allianceExchangeRow.hpp"
+
+namespace server {
+namespace {
+
+constexpr int daysPerWeek = 7;
+
+Value build(Request& request)
+{
+    Alliance& alliance = ownAlliance(request);
+    AllianceMember& member = ownMember(request);
+    const int buildID = request.integer("buildID", 1);
+    const AllianceBuildRow& row = required(request.tables().find<AllianceBuildRow>(buildID), "Нет такой постройки");
+    require(member.buildDay != request.day(), "Сегодня вы уже строили");
+    require(request.now() - member.joinTime >= buildProtectHours * secondsPerHour,
+            fmt::format("Только спустя {} часов после вступления в союз можно заниматься строительством",
+                        buildProtectHours));
+    request.pay(row.costFormat);
+    buildFor(request, alliance, member, buildID);
+    request.count(Deed::buildAlliance);
+    return allianceAnswer(request, alliance);
+}
+
+Value exchange(Request& request)
+{
+    const Alliance& alliance = ownAlliance(request);
+    const AllianceExchangeRow& row =
+        required(request.tables().find<AllianceExchangeRow>(request.integer("exchangeID")), "Нет такого обмена");
+    require(row.lv == alliance.lv, "Этот обмен откроется на другом уровне союза");
+    AllianceLife& life = request.state<AllianceLife>();
+    if (life.exchangeWeek != request.day() / daysPerWeek) {
+        life.exchangeWeek = request.day() / daysPerWeek;
+        life.exchanged.clear();
+    }
+    require(life.exchanged[row.exchangeID] < row.limitTimes, "Возможности обмена закончились!");
+    AllianceStanding& standing = request.role().alliance;
+    require(standing.contribution >= row.contribution, "Недостаточно вклада");
+    // Only what is left to spend goes down; all that was ever earned stays.
+    standing.contribution -= row.contribution;
+    ++life.exchanged[row.exchangeID];
+    request.grant(row.rewardFormat);
+    return {{"aBase", baseInfo(request, alliance)}};
+}
+
+} // namespace
+
+void buildFor(const Context& context, Alliance& alliance, AllianceMember& member, int buildID)
+{
+    const AllianceBuildRow& row = context.table<AllianceBuildRow>().at(buildID);
+    Context builder = context.as(member.userID);
+    Amount exp = 0;
+    Amount wealth = 0;
+    for (const AwardEntry& award : row.rewardFormat) {
+        if (award.is(Resource::allianceExp))
+            exp += award.amount;
+        else if (award.is(Resource::allianceWealth))
+            wealth += award.amount;
+    }
+    builder.grant(row.rewardFormat);
+    member.buildID = buildID;
+    member.buildDay = context.day();
+    alliance.wealth += wealth;
+    addRecord(alliance, context, 1, Value::list(builder.role().nickName, buildID));
+    gainExp(alliance, context, exp);
+    for (const AllianceMember& other : alliance.members)
+        standingFollows(context, alliance, other.userID);
+}
+
+void registerAllianceShop(Registry& registry)
+{
+    onAlliance(registry, "180104", build);
+    onAlliance(registry, "180400", exchange);
+}
+
+} // namespace server

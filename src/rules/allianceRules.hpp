@@ -1,0 +1,42 @@
+// What a member of an alliance may do, and when its bosses may be woken: the client asks before it sends, and the
+// server decides by the same rules.
+#pragma once
+
+#include "rules/tables/rows/alliancePositionRow.hpp"
+#include "rules/tables/rows/allianceRow.hpp"
+
+class TableSet;
+
+namespace allianceRules {
+
+/// A smaller number is a higher position.
+enum class Position { head = 1, deputy = 2, privileged = 3, member = 4 };
+constexpr int lowestPosition = static_cast<int>(Position::member);
+
+/// The row of the built-in table; a position without one has no rights at all.
+AlliancePositionRow rightsOf(const TableSet& tables, int position);
+
+/// Whether a member of position `own` may move a member of position `from` to position `to`. Only the head appoints
+/// deputies; nobody touches a member of his own or a higher position.
+bool mayAppoint(const TableSet& tables, int own, int from, int to);
+/// The same for an expulsion.
+bool mayExpel(const TableSet& tables, int own, int target);
+
+/// The elite instance, opened for wealth alone, from `eliteBossLevel` on.
+constexpr int eliteBossLV = 1001;
+constexpr int eliteBossLevel = 6;
+/// An ordinary instance has a bossLV up to this.
+constexpr int lastOrdinaryBossLV = 1000;
+
+/// Instances may be woken from 00:53:20 to 23:00:00 of the game day, both included.
+bool isBossWakingHour(Seconds now);
+/// An active boss escapes at 23:30 of the day on which it was woken.
+Seconds bossEscapeAt(Seconds now);
+constexpr Seconds bossEscapeLead = 1800;
+
+/// The highest level of the table `alliance`, and its row for a level, clamped into the table.
+int topLevel(const TableSet& tables);
+/// The experience needed for the next level; none at the top.
+std::optional<Amount> nextLevelExp(const TableSet& tables, int lv);
+
+} // namespace allianceRules

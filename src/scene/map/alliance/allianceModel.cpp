@@ -1,0 +1,143 @@
+#include "scene/map/alliance/allianceModel.hpp"
+
+#include "data/clientData.hpp"
+#include "gamelib/dialogs/textDialog.hpp"
+#include "gamelib/navigation/scenes.hpp"
+#include "model/userModel.hpp"
+#include "rules/tables/rows/alliancePositionRow.hpp"
+#include "util/numlib.hpp"
+
+namespace alliance {
+namespace {
+
+std::string restored(const Value& text)
+{
+    return numlib::transferred(text.textOr());
+}
+
+std::string positionName(const Value& position)
+{
+    const auto* row = clientData().table<AlliancePositionRow>().find(position.int32Or(0));
+    return row ? row->position : "";
+}
+
+/// The dialog of a notice, and whether the answer's own handling goes on after it.
+std::pair<std::string, bool> noticeOf(int type, const Value& args)
+{
+    switch (static_cast<MyMsg>(type)) {
+    case MyMsg::alreadyIn: return {"Вы уже вступили в союз!", false};
+    case MyMsg::expelled: return {"По воле " + args.at(1).textOr() + " вы выгнаны из союза!", false};
+    case MyMsg::moved:
+        return {"Вы были назначены на должность " + positionName(args.at(1)) + " Повторно зайдите в союз!", false};
+    case MyMsg::disbanded: return {args.at(2).textOr() + " По воле " + args.at(1).textOr() + " был распущен!", false};
+    case MyMsg::admitted: return {"", true};
+    case MyMsg::appointed: return {"Вы были назначены на должность " + positionName(args.at(1)), true};
+    }
+    return {"", true};
+}
+
+} // namespace
+
+SelfInfo SelfInfo::from(const Value& list)
+{
+    return {.isRandom = list.at(1).integerOr(0) == 1,
+            .notice = restored(list.at(2)),
+            .position = list.at(3).int32Or(4),
+            .contribution = list.at(4).integerOr(0),
+            .contributionAll = list.at(5).integerOr(0),
+            .buildID = list.at(6).int32Or(0),
+            .isHintAllianceFight = list.at(7).integerOr(1) != 0,
+            .isGetFightAward = list.at(8).int32Or(1),
+            .isGetAllianceRecharge = list.at(9).map([](const Value& id) { return id.int32(); }),
+            .isAllianceNewActivity = list.at(10).integerOr(0) == 1,
+            .joinAllianceTime = list.at(11).integerOr(0)};
+}
+
+BaseInfo BaseInfo::from(const Value& list)
+{
+    return {.allianceID = list.at(1).int32Or(0),
+            .name = restored(list.at(2)),
+            .lv = list.at(3).int32Or(1),
+            .exp = list.at(4).integerOr(0),
+            .ownerNickName = list.at(5).textOr(),
+            .wealth = list.at(6).integerOr(0),
+            .curMemberNum = list.at(7).int32Or(1),
+            .totalInfluence = list.at(8).integerOr(0),
+            .declaration = restored(list.at(9)),
+            .notice = restored(list.at(10)),
+            .vx = restored(list.at(11)),
+            .qq = restored(list.at(12)),
+            .isOpenBoss = list.at(13).integerOr(0) == 1,
+            .enterNum = list.at(14).int32Or(0)};
+}
+
+void AllianceModel::mappingAllianceInfo(const SelfInfo& info)
+{
+    AllianceInfo& record = allianceInfo;
+    record.isRandom = info.isRandom;
+    record.notice = info.notice;
+    record.position = info.position;
+    record.buildID = info.buildID;
+    record.isHintAllianceFight = info.isHintAllianceFight;
+    record.isGetFightAward = info.isGetFightAward;
+    record.isGetAllianceRecharge = info.isGetAllianceRecharge;
+    record.isAllianceNewActivity = info.isAllianceNewActivity;
+    joinAllianceTime = info.joinAllianceTime;
+    userModel().alliance.contribution = info.contribution;
+    userModel().alliance.contributionAll = info.contributionAll;
+}
+
+void AllianceModel::mappintAllianceBaseInfo(const BaseInfo& base)
+{
+    AllianceInfo& record = allianceInfo;
+    record.allianceID = base.allianceID;
+    record.name = base.name;
+    record.lv = base.lv;
+    record.ownerNickName = base.ownerNickName;
+    record.curMemberNum = base.curMemberNum;
+    record.totalInfluence = base.totalInfluence;
+    record.declaration = base.declaration;
+    record.notice = base.notice;
+    record.vx = base.vx;
+    record.qq = base.qq;
+    record.isOpenBoss = base.isOpenBoss;
+    record.enterNum = base.enterNum;
+    AllianceStanding& standing = userModel().alliance;
+    standing.exp = base.exp;
+    standing.wealth = base.wealth;
+    standing.allianceID = record.allianceID;
+    standing.allianceName = record.name;
+}
+
+bool AllianceModel::takeMyMsg(const Value& myMsg)
+{
+    if (myMsg.items().empty())
+        return true;
+    myMsgType = myMsg.at(1).int32Or(0);
+    const auto [text, goesOn] = noticeOf(myMsgType, myMsg.at(2));
+    if (static_cast<MyMsg>(myMsgType) == MyMsg::admitted)
+        return true;
+    gUI::showTextOption({.text = text,
+                         .showType = gUI::ShowType::okAlone,
+                         .outlivesScreen = !goesOn,
+                         .okListener = goesOn ? Callback<>{} : Callback<>{gUI::homeORmap},
+                         .cancelListener = goesOn ? Callback<>{} : Callback<>{gUI::homeORmap}});
+    return goesOn;
+}
+
+void AllianceModel::baseCall(NetCall netCall)
+{
+    netCall.minus7 = OtherStat::success;
+    netCall.ackFunc = [self = std::static_pointer_cast<AllianceModel>(shared_from_this()),
+                       ackFunc = std::move(netCall.ackFunc)](const Value& answer) {
+        const BaseInfo base = BaseInfo::from(answer["aBase"]);
+        if (!self->takeMyMsg(answer["myMsg"]))
+            return;
+        if (answer["aBase"].isPresent())
+            self->mappintAllianceBaseInfo(base);
+        tryCall(ackFunc, answer);
+    };
+    gNet().call(std::move(netCall));
+}
+
+} // namespace alliance
