@@ -42,6 +42,14 @@ public:
 private:
     bool isCross() const { return host.flow().variant().isCross(); }
 
+    /// In a contest the own server's players are blue and the others red.
+    Color nameColor(const NoticeRow& notice) const
+    {
+        if (!isCross())
+            return gColor::orange;
+        return notice.areaType == host.ownArea() ? gColor::blue1 : gColor::red;
+    }
+
     void showLatest()
     {
         barText->removeChildren();
@@ -50,7 +58,7 @@ private:
                            .name = "latest",
                            .text = noticeHeading(latest, isCross()),
                            .size = 22,
-                           .color = gColor::orange,
+                           .color = nameColor(latest),
                            .fitWidth = 440,
                            .x = -330,
                            .y = -40,
@@ -225,12 +233,10 @@ private:
                           .height = 40,
                           .x = -300,
                           .y = -80});
-        const Color nameColor =
-            cross ? (notice.areaType == host.ownArea() ? gColor::blue1 : gColor::red) : gColor::orange;
         ui::newStrokeText({.parent = row,
                            .text = noticeHeading(notice, cross),
                            .size = 22,
-                           .color = nameColor,
+                           .color = nameColor(notice),
                            .fitWidth = 420,
                            .x = -260,
                            .y = -80,

@@ -1,5 +1,6 @@
 // The record of the hall's encounters: who visited it, the enemies to take revenge on, and the chase of a player by
 // his number, with the last ten chased remembered on the device.
+#include "gamelib/crossServer/resultBanner.hpp"
 #include "gamelib/duelFlow/duelScreens.hpp"
 #include "gamelib/duelFlow/servantRows.hpp"
 
@@ -17,6 +18,7 @@ namespace duelFlow {
 namespace {
 
 constexpr int chaseWarrant = 115;
+constexpr int serverDigits = 43;
 constexpr float streakRow = 220, enemyRow = 150, chaseRow = 200, memoRow = 80;
 constexpr int longStreak = 2;
 
@@ -391,6 +393,13 @@ private:
         line("Число советников: ", found->servantCount, 0);
         line("Баллы трибунала: ", found->score, 50);
         line("Рейтинг баллов: ", found->rank, 100);
+        if (host.flow().variant().isCross())
+            gUI::createNumImg({.parent = card,
+                               .name = "server",
+                               .text = multiUI::labelOf(found->areaType),
+                               .imgType = serverDigits,
+                               .x = 150,
+                               .y = 170});
     }
 
     void chase()
