@@ -1,4 +1,5 @@
 // The veteran's alliance: a frame of its main screen, and the frames of a scroll through 200 ranked alliances.
+#include "bench/frames.hpp"
 #include "drive/playthrough.hpp"
 #include "engine/lists/scrollView.hpp"
 #include "engine/platform/glWindow.hpp"
@@ -9,11 +10,9 @@
 
 #include <GLES3/gl3.h>
 #include <benchmark/benchmark.h>
-#include <chrono>
 
 namespace {
 
-using Clock = std::chrono::steady_clock;
 constexpr int rankedAlliances = 200;
 
 /// The rasteriser is switched off, so the times are those of the client and of the driver's vertex stage.
@@ -29,14 +28,7 @@ struct VeteransAlliance {
         frame();
     }
 
-    /// Gives the seconds that it took.
-    double frame()
-    {
-        const auto begun = Clock::now();
-        game.host().jump(frameMillis);
-        renderer().drawStage(static_cast<int>(stageSize.width), static_cast<int>(stageSize.height));
-        return std::chrono::duration<double>(Clock::now() - begun).count();
-    }
+    double frame() { return bench::timedFrame(game); }
 
     alliance::AllianceView& view() const { return *scenes().currentView().as<alliance::AllianceView>(); }
 
@@ -55,7 +47,6 @@ void allianceFrame(benchmark::State& state)
 /// The server's ranking is copied until it has 200 rows; the list is opened, then scrolled to its end.
 void allianceRankScroll(benchmark::State& state)
 {
-    constexpr float unitsAFrame = 80;
     for ([[maybe_unused]] const auto pass : state) {
         VeteransAlliance alliance;
         alliance.game.intercept("180800", {.editAnswer = [](Value& answer) {
@@ -68,12 +59,7 @@ void allianceRankScroll(benchmark::State& state)
         alliance.view().allianceRank({.gParent = alliance.view().content});
         alliance.game.settle();
         const auto list = alliance.view().find("ranks/list").as<gUI::RowView>()->view;
-        double longest = 0;
-        while (list->distanceToEnd() > 0) {
-            list->setContentPosition(list->contentPosition() - Point{0, unitsAFrame});
-            longest = std::max(longest, alliance.frame());
-        }
-        state.SetIterationTime(longest);
+        state.SetIterationTime(bench::longestScrollFrame(alliance.game, list));
     }
 }
 
