@@ -1,7 +1,7 @@
 # The system libraries, grouped by who may call them.
 
 find_package(PkgConfig REQUIRED)
-pkg_check_modules(Formats REQUIRED IMPORTED_TARGET zlib libzip libcrypto)
+pkg_check_modules(Formats REQUIRED IMPORTED_TARGET zlib libzip libcrypto simdjson)
 pkg_check_modules(Platform REQUIRED IMPORTED_TARGET sdl2 SDL2_image SDL2_mixer glesv2 freetype2 harfbuzz libcurl
                   libsecret-1)
 pkg_check_modules(HttpServer REQUIRED IMPORTED_TARGET cpp-httplib)

@@ -69,6 +69,11 @@ const std::string& Context::baseUrl() const
     return core.options.baseUrl;
 }
 
+const Settings& Context::settings() const
+{
+    return core.options.settings;
+}
+
 Random& Context::random() const
 {
     return core.random;

@@ -7,6 +7,7 @@
 #include "rules/award.hpp"
 #include "rules/tables/tableSet.hpp"
 #include "util/random.hpp"
+#include "util/settings.hpp"
 
 namespace server {
 
@@ -38,6 +39,8 @@ public:
 
     /// Where clients reach this server, without a closing slash.
     const std::string& baseUrl() const;
+    /// The keys and factors that the server shares with its clients.
+    const Settings& settings() const;
 
     Random& random() const;
     const TableSet& tables() const;

@@ -14,6 +14,8 @@ enum class Stat {
     sessionEnded = -5,
     /// The client fetches the route list again.
     maintenance = -6,
+    /// The refusal of the event families: the client shows the message and changes nothing.
+    eventRefused = -7,
     /// The client returns to the login screen, even from the choice of server.
     loginAgain = -99,
 };

@@ -3,6 +3,7 @@
 #include "devserver/core/registry.hpp"
 #include "devserver/features/studyRooms.hpp"
 #include "rules/tables/rows/academyLvRow.hpp"
+#include "rules/unlocks.hpp"
 
 #include <fmt/format.h>
 
@@ -12,7 +13,6 @@ namespace {
 using namespace academy;
 using namespace study;
 
-constexpr int openingOffice = 7;
 constexpr Seconds rematchTime = 10 * 60;
 /// So many of the players' seats are wanted by a simulated player, so long after they were taken.
 constexpr double rivalChance = 0.3;
@@ -57,7 +57,7 @@ Room* askedRoom(const Request& request)
 
 void requireFreeToStudy(const Context& context)
 {
-    require(context.role().officeLV >= openingOffice, "Ханьлинь ещё не открыта");
+    require(context.role().officeLV >= unlock::academyOffice, "Ханьлинь ещё не открыта");
     require(!roomOf(context, context.role().userID), "Вы уже обучаетесь");
 }
 

@@ -2,12 +2,12 @@
 #include "rules/affairs.hpp"
 #include "devserver/core/registry.hpp"
 #include "devserver/core/stock.hpp"
+#include "rules/items.hpp"
 #include "rules/tables/rows/officeRow.hpp"
 
 namespace server {
 namespace {
 
-constexpr int affairsToken = 21;
 constexpr int teacherBubble = 3;
 
 struct Docket {
@@ -65,7 +65,7 @@ void registerAffairs(Registry& registry)
 {
     registry.on("030300", [](Request& request) { return Value{{"affairs", rowOf(docketOf(request))}}; });
     registry.on("030301", decide);
-    registry.onItemUse(affairsToken,
+    registry.onItemUse(Item::affairsOrder,
                        [](Request& request, ItemUse& use) { docketOf(request).cases.count += use.count; });
     registry.mansionFlag(teacherBubble, [](Context& context) { return docketOf(context).cases.count > 0; });
 }

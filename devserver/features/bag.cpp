@@ -31,7 +31,8 @@ Value enter(Request& request)
 
 Value synthesise(Request& request)
 {
-    const auto recipes = getCompoundConfig(request.tables(), request.now());
+    auto recipes = getCompoundConfig(request.tables(), request.now());
+    std::ranges::copy(getSkinFragmentRecipes(request.tables()), std::back_inserter(recipes));
     const auto recipe = std::ranges::find(recipes, request.integer("mixID"), &RecipeRow::mixID);
     require(recipe != recipes.end() && !recipe->isOutOfTime(request.now()), "Этот рецепт недоступен");
     require(recipe->configType == request.integer("mixType"));

@@ -1,6 +1,7 @@
 // The four chat channels, the talk of the simulated players in them, and the block lists.
 #include "devserver/core/core.hpp"
 #include "rules/honors.hpp"
+#include "rules/items.hpp"
 #include "util/numlib.hpp"
 #include "util/utf8.hpp"
 
@@ -17,7 +18,6 @@ enum class Channel { world, alliance, cross, event };
 constexpr int pollMillis = 5000;
 constexpr int chatOffice = 2;
 constexpr int areaChatOffice = 4;
-constexpr int horn = 129;
 constexpr int longestMessage = 40;
 constexpr int maxBlocked = 5;
 constexpr std::ptrdiff_t pageLength = 20;
@@ -194,7 +194,7 @@ Value send(const Request& request, Room room)
     const int office = room.channel == Channel::cross ? areaChatOffice : chatOffice;
     require(room.channel == Channel::alliance || request.role().officeLV >= office, "Ваш ранг слишком низок");
     if (room.channel == Channel::cross)
-        request.payItem(horn);
+        request.payItem(Item::horn);
     logOf(request, room).add(request.role().userID, request.now(), text);
     request.count(Deed::chat);
     return page(request, room, false);
@@ -281,7 +281,7 @@ void registerChat(Registry& registry)
 
     registry.open({"isOpenAllianceChat"});
     registry.onSeed(Seed::simulated, bestowTitles);
-    registry.onSeed(Seed::veteran, [](Context& context) { context.role().props[horn].number = 20; });
+    registry.onSeed(Seed::veteran, [](Context& context) { context.role().props[Item::horn].number = 20; });
     registry.control("say", say);
     registry.control("hush", [](Context& context, const Arguments&) { context.world<Logs>() = {.isHushed = true}; });
 }

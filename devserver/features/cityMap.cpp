@@ -1,5 +1,7 @@
 // The city map's side buttons: gift codes, and the rewards for updating and for sharing the game.
 #include "devserver/core/registry.hpp"
+#include "rules/items.hpp"
+#include "rules/outingRules.hpp"
 
 namespace server {
 namespace {
@@ -8,10 +10,10 @@ constexpr int currentVersion = 2330;
 constexpr int sharesPerDay = 2;
 
 const AwardEntry updateReward[] = {AwardEntry::resource(Resource::gold, 50),
-                                   AwardEntry::resource(Resource::money, 30'000), AwardEntry::item(72, 2),
-                                   AwardEntry::item(21, 2), AwardEntry::item(53)};
-const AwardEntry shareRewards[] = {AwardEntry::resource(Resource::gold, 10), AwardEntry::item(72), AwardEntry::item(21),
-                                   AwardEntry::item(54)};
+                                   AwardEntry::resource(Resource::money, 30'000), AwardEntry::item(Item::taxToken, 2),
+                                   AwardEntry::item(Item::affairsOrder, 2), AwardEntry::item(53)};
+const AwardEntry shareRewards[] = {AwardEntry::resource(Resource::gold, 10), AwardEntry::item(Item::taxToken),
+                                   AwardEntry::item(Item::affairsOrder), AwardEntry::item(outings::staminaItem)};
 
 struct GiftCodeRow {
     static constexpr std::string_view table = "giftCode";

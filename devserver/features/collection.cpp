@@ -2,25 +2,21 @@
 #include "devserver/core/registry.hpp"
 #include "devserver/core/stock.hpp"
 #include "devserver/features/miracles.hpp"
+#include "rules/items.hpp"
 #include "rules/tables/rows/officeRow.hpp"
+#include "rules/unlocks.hpp"
 
 namespace server {
 namespace {
 
-constexpr int taxToken = 72;
-constexpr int oneKeyOffice = 10;
 constexpr int stewardBubble = 1;
 
-struct Source {
-    Resource resource;
-    ProducingKind kind;
+struct Source : Producing {
     Deed deed;
 };
 
-/// Provisions come before the soldiers who eat them.
-constexpr Source sources[] = {{Resource::money, ProducingKind::money, Deed::collectCoins},
-                              {Resource::food, ProducingKind::food, Deed::collectFood},
-                              {Resource::soldier, ProducingKind::soldier, Deed::collectSoldiers}};
+constexpr Source sources[] = {
+    {producings[0], Deed::collectCoins}, {producings[1], Deed::collectFood}, {producings[2], Deed::collectSoldiers}};
 
 struct Warehouse {
     std::map<Resource, Stock> stocks;
@@ -54,7 +50,7 @@ Stock& stockOf(const Context& context, const Source& source)
 
 bool canFeed(const Context& context, const Source& source)
 {
-    return source.resource != Resource::soldier || context.role().food > 0;
+    return !source.eatsFood() || context.role().food > 0;
 }
 
 Haul collect(const Context& context, const Source& source)
@@ -64,7 +60,7 @@ Haul collect(const Context& context, const Source& source)
 
     const int multiple = source.resource == Resource::money ? rollMiracle(context, MiracleTrigger::producing) : 1;
     Haul haul{multiple > 1, getProducingNumber(context.attributes(), source.kind) * multiple};
-    if (source.resource == Resource::soldier) {
+    if (source.eatsFood()) {
         haul.gained = haul.foodSpent = std::min(haul.gained, context.role().food);
         context.pay(Resource::food, haul.foodSpent);
     }
@@ -91,7 +87,7 @@ Value collectOnce(Request& request)
 
 Value collectAll(Request& request)
 {
-    require(request.role().officeLV >= oneKeyOffice, "Автосбор ещё не открыт");
+    require(request.role().officeLV >= unlock::oneKeyCollectionOffice, "Автосбор ещё не открыт");
     return {{"info", Value::listOf(sources, [&](const Source& source) {
                  const Stock& stock = stockOf(request, source);
                  Value miracles = Value::list();
@@ -125,7 +121,7 @@ void registerCollection(Registry& registry)
     registry.on("030200", enter);
     registry.on("030201", collectOnce);
     registry.on("030202", collectAll);
-    registry.onItemUse(taxToken, refill);
+    registry.onItemUse(Item::taxToken, refill);
     registry.mansionFlag(stewardBubble, hasAnythingToCollect);
 }
 

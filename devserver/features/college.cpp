@@ -2,11 +2,10 @@
 #include "devserver/core/registry.hpp"
 #include "devserver/features/miracles.hpp"
 #include "devserver/features/seats.hpp"
+#include "rules/unlocks.hpp"
 
 namespace server {
 namespace {
-
-constexpr int oneKeySeats = 5;
 
 struct College {
     Seats seats;
@@ -56,7 +55,7 @@ int namedSeatID(const Request& request)
 
 Seats& seatsForOneKey(const Context& context)
 {
-    require(seatsOf(context).count() >= oneKeySeats, "Автообучение ещё не открыто");
+    require(seatsOf(context).count() >= unlock::autoStudySeats, "Автообучение ещё не открыто");
     return seatsOf(context);
 }
 
@@ -107,7 +106,7 @@ void seedVeteran(Context& context)
 {
     auto& seats = seatsOf(context).all;
     seats = {{1, context.now() - secondsPerHour}, {2, context.now() + secondsPerHour}};
-    seats.resize(oneKeySeats);
+    seats.resize(unlock::autoStudySeats);
 }
 
 } // namespace

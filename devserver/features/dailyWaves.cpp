@@ -3,6 +3,7 @@
 #include "devserver/core/registry.hpp"
 #include "rules/tables/rows/mapNpcRow.hpp"
 #include "rules/tables/rows/tradeLevelRow.hpp"
+#include "rules/unlocks.hpp"
 
 #include <cmath>
 
@@ -103,7 +104,7 @@ constexpr Grind expedition{
     .rankField = "taofaRank",
     .lastStage = [](const Context& context) { return context.table<ExpeditionWaveRow>().size(); },
     .rivalsAt = enemiesOf,
-    .isOpen = [](const Role& role) { return role.map.mapID > 80; }};
+    .isOpen = [](const Role& role) { return role.map.mapID - 1 >= unlock::expeditionChapters; }};
 constexpr Grind trade{.currency = Resource::money,
                       .attribute = Attribute::brains,
                       .deed = Deed::trade,
@@ -112,7 +113,7 @@ constexpr Grind trade{.currency = Resource::money,
                       .rankField = "tradeRank",
                       .lastStage = [](const Context& context) { return context.table<TradeLevelRow>().size(); },
                       .rivalsAt = postAt,
-                      .isOpen = [](const Role& role) { return role.officeLV > 9; }};
+                      .isOpen = [](const Role& role) { return role.officeLV >= unlock::tradeOffice; }};
 
 /// One player's run of today in one grind.
 class Run {

@@ -1,6 +1,7 @@
 #include "devserver/features/funds.hpp"
 
 #include "devserver/core/registry.hpp"
+#include "rules/tables/rows/activeTimeRow.hpp"
 #include "rules/tables/rows/missionRows.hpp"
 
 namespace server {
@@ -46,6 +47,45 @@ Value claimPayment(Request& request)
     return {{"info", request.grant(fundOf(request, founID).rewadFormat)}};
 }
 
+constexpr int fundsSchedule = 11;
+constexpr int redDotFlag = 24;
+
+bool isOnOffer(const Context& context)
+{
+    const ActiveTimeRow* row = context.tables().find<ActiveTimeRow>(fundsSchedule);
+    if (!row || row->activeDetail.empty())
+        return false;
+    const ActiveTimeDetail& window = row->activeDetail.front();
+    return window.aStart <= context.now() && context.now() <= window.aEnd;
+}
+
+Value listBought(Request& request)
+{
+    return {{"info", Value::listOf(runningFunds(request), [](const auto& fund) { return fund.first; })}};
+}
+
+Value buyFund(Request& request)
+{
+    const int founID = request.integer("founID");
+    const SpecialFundRow& fund = fundOf(request, founID);
+    require(isOnOffer(request) && fund.isOpen, "Фонд сейчас не продаётся");
+    require(request.role().vipLV >= fund.VIPLimit, "VIPНе выполнены требования покупки");
+    require(!runningFunds(request).contains(founID), "Фонд уже куплен");
+    request.pay(Resource::gold, fund.nowValue);
+    openFund(request, founID);
+    return {{"info", request.role().gold}};
+}
+
+bool hasFundToBuy(Context& context)
+{
+    if (!isOnOffer(context))
+        return false;
+    for (const SpecialFundRow& fund : context.table<SpecialFundRow>())
+        if (fund.isOpen && !runningFunds(context).contains(fund.founID) && context.role().vipLV >= fund.VIPLimit)
+            return true;
+    return false;
+}
+
 } // namespace
 
 void openFund(const Context& context, int founID)
@@ -57,6 +97,9 @@ void registerFunds(Registry& registry)
 {
     registry.amend("070100", listFunds);
     registry.on("091502", claimPayment);
+    registry.on("091500", listBought);
+    registry.on("091501", buyFund);
+    registry.mansionFlag(redDotFlag, hasFundToBuy);
     registry.onSeed(Seed::veteran, [](Context& context) { openFund(context, 2); });
 }
 

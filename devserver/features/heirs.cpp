@@ -5,6 +5,7 @@
 #include "devserver/features/miracles.hpp"
 #include "rules/heirRules.hpp"
 #include "rules/tables/rows/childSeatRow.hpp"
+#include "rules/unlocks.hpp"
 #include "util/numlib.hpp"
 
 namespace server {
@@ -14,7 +15,6 @@ constexpr Amount renameGold = 20;
 constexpr Amount expPerTraining = 10;
 /// So much of the mother's favour adds one to what each point of talent brings with a level.
 constexpr Amount favorPerGain = 25;
-constexpr int oneKeySeats = 5;
 constexpr int heirBubble = 6;
 
 int vitalityCap(const Context& context)
@@ -98,7 +98,7 @@ Value trainOne(Request& request)
 
 Value trainAll(Request& request)
 {
-    require(request.role().childSeat >= oneKeySeats, "Быстрое развитие ещё не открыто");
+    require(request.role().childSeat >= unlock::oneKeyTrainingSeats, "Быстрое развитие ещё не открыто");
     Value rows = Value::list(), miracles = Value::list();
     for (auto& [childID, heir] : request.role().childs) {
         if (!heir.isTrainable() || rested(request, heir).trainTimes == 0)
@@ -142,7 +142,7 @@ Value restoreOne(Request& request)
 
 Value restoreAll(Request& request)
 {
-    require(request.role().childSeat >= oneKeySeats, "Быстрое развитие ещё не открыто");
+    require(request.role().childSeat >= unlock::oneKeyTrainingSeats, "Быстрое развитие ещё не открыто");
     Value rows = Value::list();
     for (auto& [childID, heir] : request.role().childs) {
         if (heir.isTrainable() && rested(request, heir).trainTimes == 0) {

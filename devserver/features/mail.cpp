@@ -1,5 +1,6 @@
 // The mailbox, into which every letter of the other features comes.
 #include "devserver/core/registry.hpp"
+#include "rules/items.hpp"
 
 namespace server {
 namespace {
@@ -65,14 +66,14 @@ void countUnread(Request& request, Value& answer)
 
 void welcome(Context& context)
 {
-    constexpr int taxToken = 72, affairsOrder = 21, fruitBasket = 41;
-    context.mail(
-        {.title = "С назначением на службу!",
-         .text = "Почтенный господин!\nДвор рад видеть вас среди своих чиновников. Ведите хозяйство, решайте "
-                 "дела по справедливости и берегите советников — и высокие должности не заставят себя "
-                 "ждать.\nПримите скромный дар на обзаведение.\nМинистерство чинов",
-         .awards = {AwardEntry::resource(Resource::gold, 100), AwardEntry::resource(Resource::money, 20'000),
-                    AwardEntry::item(taxToken, 3), AwardEntry::item(affairsOrder, 2), AwardEntry::item(fruitBasket)}});
+    constexpr int fruitBasket = 41;
+    context.mail({.title = "С назначением на службу!",
+                  .text = "Почтенный господин!\nДвор рад видеть вас среди своих чиновников. Ведите хозяйство, решайте "
+                          "дела по справедливости и берегите советников — и высокие должности не заставят себя "
+                          "ждать.\nПримите скромный дар на обзаведение.\nМинистерство чинов",
+                  .awards = {AwardEntry::resource(Resource::gold, 100), AwardEntry::resource(Resource::money, 20'000),
+                             AwardEntry::item(Item::taxToken, 3), AwardEntry::item(Item::affairsOrder, 2),
+                             AwardEntry::item(fruitBasket)}});
 }
 
 /// TITLE TEXT, and then KIND ID SUB AMOUNT for each attachment.

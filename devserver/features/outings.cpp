@@ -4,13 +4,13 @@
 #include "rules/outingRules.hpp"
 #include "rules/tables/rows/findTypeRow.hpp"
 #include "rules/tables/rows/vipRow.hpp"
+#include "rules/unlocks.hpp"
 
 namespace server {
 namespace {
 
 using namespace outings;
 
-constexpr int quickOutingVip = 2;
 constexpr int meetingsToWed = 5;
 /// Only the first few who are still free are met, so that weddings come at a steady pace.
 constexpr std::size_t courtedAtOnce = 2;
@@ -191,7 +191,7 @@ Value walkOnce(Request& request)
 
 Value walkAll(Request& request)
 {
-    require(request.role().vipLV >= quickOutingVip, "Быстрая прогулка ещё не открыта");
+    require(request.role().vipLV >= unlock::quickOutingVip, "Быстрая прогулка ещё не открыта");
     Town& town = setOut(request);
     Value events = Value::list();
     do {

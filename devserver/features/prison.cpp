@@ -2,11 +2,11 @@
 #include "devserver/core/registry.hpp"
 #include "rules/tables/rows/mapPrisonerRow.hpp"
 #include "rules/tables/rows/mapRow.hpp"
+#include "rules/unlocks.hpp"
 
 namespace server {
 namespace {
 
-constexpr int instantFromPrisoners = 4;
 /// Prestige keeps for so many days' worth.
 constexpr int daysKept = 2;
 
@@ -65,7 +65,7 @@ Value punish(Request& request, bool isInstant)
     const std::vector<int> captives = captivesOf(request);
     require(request.integer("prisonerID") == cell.prisonerID, "Тюрьма обновлена, зайдите повторно");
     require(cell.prisonerID <= std::ssize(captives), "Все заключенные перевоспитаны!");
-    require(!isInstant || std::ssize(captives) >= instantFromPrisoners, "Мгновенное перевоспитание ещё не открыто");
+    require(!isInstant || std::ssize(captives) >= unlock::instantPrisoners, "Мгновенное перевоспитание ещё не открыто");
 
     const auto& prisoner = request.tables().row<MapPrisonerRow>(captives[cell.prisonerID - 1]);
     int& prestige = prestigeOf(request);

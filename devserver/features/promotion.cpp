@@ -1,11 +1,12 @@
 // The promotion to the next office, which spends its honour points.
 #include "devserver/core/registry.hpp"
 #include "rules/tables/rows/officeRow.hpp"
+#include "rules/unlocks.hpp"
 
 namespace server {
 namespace {
 
-constexpr int weddingOffice = 2, firstWife = 1;
+constexpr int firstWife = 1;
 
 Value promote(Request& request)
 {
@@ -14,7 +15,7 @@ Value promote(Request& request)
     require(role.exp >= next.exp, "Недостаточно почёта");
     role.exp -= next.exp;
     role.officeLV = next.officeLV;
-    if (next.officeLV == weddingOffice)
+    if (next.officeLV == unlock::wivesOffice)
         request.grant(AwardEntry::wife(firstWife, WifeSub::unlock));
     if (next.unLockServantID > 0)
         request.grant(AwardEntry::servant(next.unLockServantID, ServantSub::unlock));

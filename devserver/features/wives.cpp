@@ -8,6 +8,7 @@
 #include "rules/courtship.hpp"
 #include "rules/tables/rows/wifePositionRow.hpp"
 #include "rules/tables/rows/wifeRow.hpp"
+#include "rules/unlocks.hpp"
 
 namespace server {
 namespace {
@@ -15,8 +16,6 @@ namespace {
 using namespace courtship;
 
 constexpr int beautyBubble = 4;
-constexpr int quickDatesVip = 3;
-constexpr int giftBatchVip = 4;
 constexpr int childPictures = 5;
 constexpr double romanceBirthChance = 0.5;
 constexpr double dateBirthChance = 0.15;
@@ -93,7 +92,7 @@ Value enter(Request& request)
     const auto& wives = request.role().wives;
     return {{"unLock", Value::listOf(wives, [](const auto& owned) { return owned.first; })},
             {"energy", energyPair(request)},
-            {"info", Value::list(0, giftBatchVip)},
+            {"info", Value::list(0, unlock::giftBatchVip)},
             {"wivies", Value::listOf(wives, [](const auto& owned) {
                  const Wife& wife = owned.second;
                  return Value::list(wife.wifeID, wife.charm, wife.place, wife.exp);
@@ -116,7 +115,7 @@ Value giveGift(Request& request)
     const int propID = request.integer("propID");
     const int count = request.flag("oneClick") ? giftBatch : 1;
     require(std::ranges::count(grandRewardProps, propID) > 0);
-    require(count == 1 || request.role().vipLV >= giftBatchVip, "Недостаточный уровень VIP");
+    require(count == 1 || request.role().vipLV >= unlock::giftBatchVip, "Недостаточный уровень VIP");
     request.payItem(propID, count);
     for (AwardEntry award : request.tables().row<PropUseRow>(propID).awards) {
         award.id = wife.wifeID;
@@ -160,7 +159,7 @@ void upSkill(Request& request)
 
 Value dateAll(Request& request)
 {
-    require(request.role().vipLV >= quickDatesVip, "Недостаточный уровень VIP");
+    require(request.role().vipLV >= unlock::quickDatesVip, "Недостаточный уровень VIP");
     std::map<int, Value::List> miraclesByWife;
     do {
         Wife& wife = drawDate(request);

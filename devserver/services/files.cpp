@@ -18,6 +18,18 @@ std::optional<std::string> readOffered(const Path& offered)
     return archive::zip(files);
 }
 
+/// A folder of the baked resources below `samples/`, asked for with ".zip", is a pack that the tables name.
+std::optional<Path> samplePack(std::string_view relativePath)
+{
+    constexpr std::string_view folder = "samples/", ending = ".zip";
+    if (!relativePath.starts_with(folder) || !relativePath.ends_with(ending) ||
+        !filelib::isSafeRelativePath(relativePath))
+        return {};
+    relativePath.remove_suffix(ending.size());
+    Path pack = filelib::installFolder() / "resources" / relativePath;
+    return std::filesystem::is_directory(pack) ? std::optional{pack} : std::nullopt;
+}
+
 } // namespace
 
 Value answerUpdateCheck(const Core& core, const Value& request)
@@ -32,6 +44,8 @@ Response serveAsset(const Core& core, std::string_view relativePath)
     std::optional<std::string> bytes;
     if (const auto offered = core.switches.offeredFiles.find(relativePath); offered != core.switches.offeredFiles.end())
         bytes = readOffered(offered->second);
+    else if (const auto pack = samplePack(relativePath))
+        bytes = readOffered(*pack);
     else if (core.options.dataFolder && filelib::isSafeRelativePath(relativePath))
         bytes = filelib::read(*core.options.dataFolder / "assets" / relativePath);
     return bytes ? Response{.body = std::move(*bytes)} : Response{.status = notFoundStatus};

@@ -1,10 +1,10 @@
 #include "devserver/core/rows.hpp"
 #include "devserver/services/services.hpp"
+#include "rules/items.hpp"
 
 namespace server {
 namespace {
 
-constexpr int restoreOrder = 71;
 constexpr int maxItemsAtOnce = 100'000;
 
 Value useItem(const Registry& registry, Request& request)
@@ -36,7 +36,7 @@ void restoreServant(const Registry& registry, Request& request)
     const auto hook = registry.restoreHooks.find(request.integer("attackType"));
     const int servantID = request.integer("servantID");
     require(hook != registry.restoreHooks.end() && request.role().servants.contains(servantID));
-    request.payItem(restoreOrder);
+    request.payItem(Item::restoreOrder);
     hook->second(request, servantID);
 }
 

@@ -33,5 +33,18 @@ void registerFeatures(Features& features)
     FEATURE(Matchmaker);
     FEATURE(Outings);
     FEATURE(Prison);
+    FEATURE(HorseRace);
+    FEATURE(Tribunal);
+    FEATURE(TribunalContest);
     FEATURE(InLaws);
+    FEATURE(Ring);
+    FEATURE(Rankings);
+    FEATURE(Palace);
+    FEATURE(Banquets);
+    FEATURE(OutfitHall);
+    FEATURE(Welfare);
+    FEATURE(RechargeAwards);
+    FEATURE(SpecialFunds);
+    FEATURE(Recruiting);
+    FEATURE(Archive);
 }

@@ -10,6 +10,7 @@
 #include "rules/tables/rows/officeRow.hpp"
 #include "rules/tables/rows/propRow.hpp"
 #include "rules/tables/rows/vipRow.hpp"
+#include "rules/unlocks.hpp"
 
 #include <algorithm>
 
@@ -182,12 +183,12 @@ bool isPropShown(int propID)
 bool checkLimit(Limit kind, int value)
 {
     switch (kind) {
-    case Limit::oneKeyProducing: return value >= 10;
-    case Limit::oneKeyFind: return value >= 2;
-    case Limit::oneKeyChild: return value >= 5;
-    case Limit::oneKeyWife: return value >= 3;
-    case Limit::oneKeyPrisoner: return value >= 4;
-    case Limit::autoStudy: return value >= 5;
+    case Limit::oneKeyProducing: return value >= unlock::oneKeyCollectionOffice;
+    case Limit::oneKeyFind: return value >= unlock::quickOutingVip;
+    case Limit::oneKeyChild: return value >= unlock::oneKeyTrainingSeats;
+    case Limit::oneKeyWife: return value >= unlock::quickDatesVip;
+    case Limit::oneKeyPrisoner: return value >= unlock::instantPrisoners;
+    case Limit::autoStudy: return value >= unlock::autoStudySeats;
     }
     return true;
 }

@@ -18,6 +18,11 @@ Amount valueOf(const BookRow& row, const Book& book, const AcademyBonus& academy
     return (Amount{book.bookLV} + getHanlinBookLV(academy, book.bookID)) * row.aptitude;
 }
 
+bool isSpecialty(Attribute specialty)
+{
+    return std::ranges::find(allAttributes, specialty) != allAttributes.end();
+}
+
 double valueOfOwnSkill(const TableSet& tables, const Servant& servant, int skillID)
 {
     const auto skill = servant.skills.find(skillID);
@@ -54,6 +59,25 @@ Attributes getBookAttrs(const TableSet& tables, const std::vector<Book>& books, 
     for (const Book& book : books)
         if (const BookRow* row = rows.find(book.bookID))
             sums[row->specialtyID] += valueOf(*row, book, academy);
+    return sums;
+}
+
+Amount getBookAbility(const TableSet& tables, const Book& book, const AcademyBonus& academy)
+{
+    const auto* row = tables.find<BookRow>(book.bookID);
+    if (!row)
+        return 0;
+    const auto star = static_cast<Amount>(row->star);
+    return star * book.bookLV + star * getHanlinBookLV(academy, book.bookID);
+}
+
+Attributes getBookAbilities(const TableSet& tables, const std::vector<Book>& books, const AcademyBonus& academy)
+{
+    const auto rows = tables.table<BookRow>();
+    Attributes sums;
+    for (const Book& book : books)
+        if (const BookRow* row = rows.find(book.bookID); row && isSpecialty(row->specialtyID))
+            sums[row->specialtyID] += getBookAbility(tables, book, academy);
     return sums;
 }
 

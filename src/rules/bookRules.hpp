@@ -16,6 +16,10 @@ Amount getBookAttr(const TableSet& tables, const Book& book, const AcademyBonus&
 /// The books' values, summed by the attribute that each raises.
 Attributes getBookAttrs(const TableSet& tables, const std::vector<Book>& books, const AcademyBonus& academy = {});
 std::string getBookEffectInfo(const TableSet& tables, const Book& book, const AcademyBonus& academy = {});
+/// What one book is worth in another player's servant detail: star × (level + the academy's levels for it).
+Amount getBookAbility(const TableSet& tables, const Book& book, const AcademyBonus& academy);
+/// Those abilities summed by the book's specialty, force to charm; a book of any other specialty adds to none.
+Attributes getBookAbilities(const TableSet& tables, const std::vector<Book>& books, const AcademyBonus& academy);
 
 /// The chance in percent that the specialty item raises a book.
 int getBookUpRatio(const TableSet& tables, int bookID);

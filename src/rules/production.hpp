@@ -2,11 +2,27 @@
 #pragma once
 
 #include "rules/attribute.hpp"
+#include "rules/award.hpp"
+
+#include <array>
 
 class TableSet;
 struct OfficeRow;
 
 enum class ProducingKind { money = 1, food, soldier, affairs };
+
+/// One of the mansion's three productions.
+struct Producing {
+    ProducingKind kind;
+    Resource resource;
+
+    /// A levy eats as many provisions as it brings soldiers.
+    constexpr bool eatsFood() const { return resource == Resource::soldier; }
+};
+/// In the order of the entry answer's rows. Provisions come before the soldiers who eat them.
+inline constexpr std::array<Producing, 3> producings{{{ProducingKind::money, Resource::money},
+                                                      {ProducingKind::food, Resource::food},
+                                                      {ProducingKind::soldier, Resource::soldier}}};
 
 /// How many collections, or affairs, can wait in this office.
 int getProducingMax(const OfficeRow& office, ProducingKind kind);

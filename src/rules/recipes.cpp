@@ -54,3 +54,11 @@ Amount getCanCompoundTimes(const Holdings& holdings, const Awards& materials)
         }
     return std::max<Amount>(times.value_or(0), 0);
 }
+
+std::vector<RecipeRow> getSkinFragmentRecipes(const TableSet& tables)
+{
+    std::vector<RecipeRow> recipes;
+    std::ranges::copy_if(tables.table<RecipeRow>(), std::back_inserter(recipes),
+                         [](const RecipeRow& row) { return row.productFormat.kind == AwardKind::outfit; });
+    return recipes;
+}

@@ -34,6 +34,8 @@ struct RecipeRow {
 
 /// The recipes of this server that are on offer, then those of all servers. Outfits are not made in the bag.
 std::vector<RecipeRow> getCompoundConfig(const TableSet& tables, Seconds now);
+/// The recipes that turn outfit fragments into outfits, which the hall of outfits offers, in their table's order.
+std::vector<RecipeRow> getSkinFragmentRecipes(const TableSet& tables);
 
 /// How many syntheses the holdings suffice for; none of a recipe without materials.
 Amount getCanCompoundTimes(const Holdings& holdings, const Awards& materials);

@@ -5,6 +5,7 @@
 #include "net/gNet.hpp"
 #include "sdks/channel.hpp"
 #include "sdks/sdk.hpp"
+#include "util/numberText.hpp"
 
 #include <fmt/format.h>
 
@@ -91,6 +92,17 @@ void reqProductList(Callback<> onComplete)
     if (!runtimeData().productList.empty())
         return take({});
     gNet().call({.data = productListRequest(), .ackFunc = take});
+}
+
+bool isChineseEdition()
+{
+    return runtimeData().gameID == "2003";
+}
+
+std::string priceText(const ProductEntry& product)
+{
+    return runtimeData().priceUnit.value_or(isChineseEdition() ? "CNY" : "$") +
+           numberText(static_cast<double>(product.showPrice) / 100);
 }
 
 int isObm()

@@ -18,6 +18,11 @@ void setProductList(const Value& answer);
 /// The same, asking the recharge server first unless the list is filled.
 void reqProductList(Callback<> onComplete);
 
+/// The edition for the social network, priced in yuan.
+bool isChineseEdition();
+/// In the store's currency, as the product list gives it.
+std::string priceText(const ProductEntry& product);
+
 /// Which store's rules the recharge server is to apply.
 int isObm();
 

@@ -2,7 +2,9 @@
 #pragma once
 
 #include <concepts>
+#include <cstddef>
 #include <cstdint>
+#include <cstring>
 #include <initializer_list>
 #include <map>
 #include <optional>
@@ -22,6 +24,7 @@ struct BadAnswer : std::runtime_error {
     using std::runtime_error::runtime_error;
 };
 
+/// Copies are cheap: long texts, lists and records are shared until one of the copies is changed.
 class Value {
 public:
     using List = std::vector<Value>;
@@ -30,15 +33,17 @@ public:
     /// The absent value; JSON's null.
     Value() = default;
     template <std::same_as<bool> T>
-    Value(T flag) : kind(Kind::boolean), held{.whole = flag}
+    Value(T flag) : kind(Kind::boolean)
     {
+        store<std::int64_t>(flag);
     }
     template <class T>
         requires(std::is_integral_v<T> && !std::is_same_v<T, bool>) || std::is_enum_v<T>
-    Value(T whole) : kind(Kind::whole), held{.whole = static_cast<std::int64_t>(whole)}
+    Value(T whole) : kind(Kind::whole)
     {
+        store(static_cast<std::int64_t>(whole));
     }
-    Value(double number) : kind(Kind::real), held{.real = number} {}
+    Value(double number) : kind(Kind::real) { store(number); }
     Value(std::string text);
     Value(std::string_view text);
     Value(const char* text);
@@ -80,7 +85,7 @@ public:
     bool isAbsent() const { return kind == Kind::absent; }
     bool isBoolean() const { return kind == Kind::boolean; }
     bool isNumber() const { return kind == Kind::whole || kind == Kind::real; }
-    bool isText() const { return kind == Kind::text; }
+    bool isText() const { return kind == Kind::shortText || kind == Kind::text; }
     bool isList() const { return kind == Kind::list; }
     bool isRecord() const { return kind == Kind::record; }
 
@@ -122,7 +127,7 @@ public:
 
     // Writing. A value of another kind first becomes an empty record or list.
     Value& slot(std::string_view key);
-    void set(std::string_view key, Value value) { slot(key) = std::move(value); }
+    void set(std::string_view key, Value value);
     void erase(std::string_view key);
     void push(Value item);
     List& editItems();
@@ -132,19 +137,41 @@ public:
     bool operator==(const Value& other) const;
 
 private:
-    enum class Kind : std::uint8_t { absent, boolean, whole, real, text, list, record };
-    union Held {
-        std::int64_t whole;
-        double real;
-        std::string* text;
-        List* list;
-        Record* record;
-    };
+    /// Texts up to this many bytes are held in place; longer ones in a shared block.
+    static constexpr std::size_t shortTextSize = 14;
+
+    enum class Kind : std::uint8_t { absent, boolean, whole, real, shortText, text, list, record };
+    struct Block;
+    struct TextBlock;
+    struct ListBlock;
+    struct RecordBlock;
+
+    template <class T>
+    T load() const
+    {
+        T held;
+        std::memcpy(&held, bytes, sizeof held);
+        return held;
+    }
+    template <class T>
+    void store(T held)
+    {
+        std::memcpy(bytes, &held, sizeof held);
+    }
+    Block* block() const { return load<Block*>(); }
+    bool holdsBlock() const { return kind == Kind::text || kind == Kind::list || kind == Kind::record; }
+    void release() noexcept;
+    std::string_view textView() const;
+    /// The list or record, no longer shared with any copy, made when something else is there.
+    ListBlock& ownList();
+    RecordBlock& ownRecord();
 
     std::optional<std::int64_t> asInteger() const;
     std::optional<double> asNumber() const;
     [[noreturn]] void reject(std::string_view wanted) const;
 
+    /// An integer, a number, a short text, or the Block of anything larger.
+    alignas(std::int64_t) char bytes[shortTextSize]{};
+    std::uint8_t shortSize = 0;
     Kind kind = Kind::absent;
-    Held held{};
 };

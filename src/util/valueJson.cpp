@@ -1,7 +1,8 @@
-// Value to and from JSON text. This is the only file that includes the JSON library.
+// Value to and from JSON text. This is the only file that includes the JSON libraries: one parses, one writes.
 #include "util/value.hpp"
 
 #include <nlohmann/json.hpp>
+#include <simdjson.h>
 
 #include <cmath>
 
@@ -12,61 +13,36 @@ using Json = nlohmann::json;
 constexpr std::size_t maxTextSize = std::size_t{64} << 20;
 constexpr std::size_t maxDepth = 64;
 constexpr double largestExactInteger = 9007199254740992.0;
+/// Files saved by some editors begin with it; it is no part of the JSON.
+constexpr std::string_view byteOrderMark = "\xEF\xBB\xBF";
 
-/// Builds a Value straight from the parser's events, with no tree of the library's in between.
-struct Builder {
-    Value root;
-    std::vector<Value*> open;
-    std::string pendingKey;
-
-    Value& place(Value value)
-    {
-        if (open.empty())
-            return root = std::move(value);
-        if (open.back()->isList())
-            return open.back()->editItems().emplace_back(std::move(value));
-        return open.back()->editFields()[std::move(pendingKey)] = std::move(value);
+Value fromElement(simdjson::dom::element element)
+{
+    using Type = simdjson::dom::element_type;
+    switch (element.type()) {
+    case Type::ARRAY: {
+        const simdjson::dom::array array = element.get_array().value_unsafe();
+        Value::List items;
+        items.reserve(array.size());
+        for (const simdjson::dom::element item : array)
+            items.push_back(fromElement(item));
+        return items;
     }
-
-    bool add(Value value)
-    {
-        place(std::move(value));
-        return true;
+    case Type::OBJECT: {
+        Value::Record fields;
+        for (const auto [key, field] : element.get_object().value_unsafe())
+            fields.insert_or_assign(std::string(key), fromElement(field));
+        return fields;
     }
-
-    bool enter(Value container)
-    {
-        open.push_back(&place(std::move(container)));
-        return open.size() <= maxDepth;
+    case Type::INT64: return element.get_int64().value_unsafe();
+    case Type::UINT64: return static_cast<double>(element.get_uint64().value_unsafe());
+    case Type::DOUBLE: return element.get_double().value_unsafe();
+    case Type::STRING: return element.get_string().value_unsafe();
+    case Type::BOOL: return element.get_bool().value_unsafe();
+    case Type::NULL_VALUE: return {};
     }
-
-    bool leave()
-    {
-        open.pop_back();
-        return true;
-    }
-
-    bool null() { return add({}); }
-    bool boolean(bool flag) { return add(flag); }
-    bool number_integer(std::int64_t whole) { return add(whole); }
-    bool number_unsigned(std::uint64_t whole)
-    {
-        return std::in_range<std::int64_t>(whole) ? add(whole) : add(static_cast<double>(whole));
-    }
-    bool number_float(double real, const std::string&) { return add(real); }
-    bool string(std::string& text) { return add(text); }
-    bool binary(Json::binary_t&) { return false; }
-    bool key(std::string& name)
-    {
-        pendingKey = name;
-        return true;
-    }
-    bool start_object(std::size_t) { return enter(Value::record()); }
-    bool end_object() { return leave(); }
-    bool start_array(std::size_t) { return enter(Value::list()); }
-    bool end_array() { return leave(); }
-    bool parse_error(std::size_t, const std::string&, const Json::exception&) { return false; }
-};
+    return {};
+}
 
 Json numberToJson(const Value& value)
 {
@@ -96,10 +72,15 @@ Json toJson(const Value& value)
 
 std::optional<Value> Value::parse(std::string_view json)
 {
-    Builder builder;
-    if (json.size() > maxTextSize || !Json::sax_parse(json, &builder))
+    if (json.starts_with(byteOrderMark))
+        json.remove_prefix(byteOrderMark.size());
+    if (json.size() > maxTextSize)
         return std::nullopt;
-    return std::move(builder.root);
+    simdjson::dom::parser parser(maxTextSize);
+    simdjson::dom::element root;
+    if (parser.allocate(json.size(), maxDepth) || parser.parse(json.data(), json.size()).get(root))
+        return std::nullopt;
+    return fromElement(root);
 }
 
 std::string Value::dump(bool isPretty) const

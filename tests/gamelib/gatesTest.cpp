@@ -1,5 +1,6 @@
 #include "gamelib/gates/gates.hpp"
 
+#include "rules/unlocks.hpp"
 #include "support/modelFixture.hpp"
 
 namespace {
@@ -25,9 +26,14 @@ TEST_F(GatesTest, OpenExactlyAtTheirThresholds)
         Gate gate;
         Callback<int> reach;
         int threshold;
-    } cases[] = {{Gate::wives, office, 2},       {Gate::alliance, office, 6},
-                 {Gate::capital, office, 4},     {Gate::expedition, chapter, 81},
-                 {Gate::tribunal, servants, 15}, {Gate::laundry, wivesWithOneExiled, 15}};
+    } cases[] = {{Gate::wives, office, unlock::wivesOffice},
+                 {Gate::academy, office, unlock::academyOffice},
+                 {Gate::trade, office, unlock::tradeOffice},
+                 {Gate::alliance, office, 6},
+                 {Gate::capital, office, 4},
+                 {Gate::expedition, chapter, unlock::expeditionChapters + 1},
+                 {Gate::tribunal, servants, 15},
+                 {Gate::laundry, wivesWithOneExiled, 15}};
     for (const auto& [gate, reach, threshold] : cases) {
         SCOPED_TRACE(gates::factsOf(gate).hotspot);
         reach(threshold - 1);

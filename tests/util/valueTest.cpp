@@ -18,11 +18,59 @@ TEST(Value, ReadsPositionsFromOneAndAbsorbsWhatIsMissing)
     EXPECT_THROW(Value(1e300).integer(), BadAnswer);
 }
 
-TEST(Value, RefusesMalformedAndBottomlessText)
+TEST(Value, RefusesMalformedBottomlessAndOversizedText)
 {
-    const std::string bottomless = std::string(100000, '[') + std::string(100000, ']');
-    for (const std::string& text : {std::string(), std::string("{\"a\":"), std::string("[1,]"), bottomless})
-        EXPECT_FALSE(Value::parse(text)) << text.substr(0, 10);
+    const auto nested = [](int depth) { return std::string(depth, '[') + std::string(depth, ']'); };
+    const std::string oversized = "[\"" + std::string(std::size_t{64} << 20, 'a') + "\"]";
+    const std::string refused[] = {"",
+                                   " ",
+                                   "{\"a\":",
+                                   "[1,]",
+                                   "[1 2]",
+                                   "{\"a\" 1}",
+                                   "{1:2}",
+                                   "[1] x",
+                                   std::string("[1]\0", 4),
+                                   "[\"open]",
+                                   "[tru]",
+                                   "[01]",
+                                   "[1.]",
+                                   "[-]",
+                                   "[NaN]",
+                                   "[1e400]",
+                                   "[\"a\tb\"]",
+                                   "[\"\\x\"]",
+                                   "[\"\\ud800\"]",
+                                   "[\"\xff\"]",
+                                   "[\"\xc3\"]",
+                                   nested(65),
+                                   nested(100000),
+                                   oversized};
+    for (const std::string& text : refused)
+        EXPECT_FALSE(Value::parse(text)) << text.substr(0, 20);
+    EXPECT_EQ(Value::parse(nested(64)).value().at(1).size(), 1);
+    EXPECT_EQ(Value::parse("\xEF\xBB\xBF [\"\xD0\x9B\xD0\xB8\", 1e-400] ").value(), Value::list("Ли", 0));
+}
+
+TEST(Value, ACopyKeepsItsContentWhateverIsEditedAfter)
+{
+    Value original = *Value::parse(R"({"rows": [[1, "a text longer than the short ones"]], "name": "Ли"})");
+    const Value copy = original;
+    Value& rows = original.slot("rows");
+    const Value edited = original;
+    rows.editItems()[0].push(2);
+    rows.push(3);
+    original.set("name", "Ван");
+    original.erase("none");
+    EXPECT_EQ(copy.dump(), R"({"name":"Ли","rows":[[1,"a text longer than the short ones"]]})");
+    EXPECT_EQ(edited, copy);
+    EXPECT_EQ(original.dump(), R"({"name":"Ван","rows":[[1,"a text longer than the short ones",2],3]})");
+
+    Value::List& items = rows.editItems();
+    const Value beforePush = rows;
+    items.emplace_back("lent");
+    EXPECT_EQ(beforePush.size(), 2);
+    EXPECT_EQ(rows.size(), 3);
 }
 
 TEST(Value, WritesWholeNumbersWithoutAFractionAndSurvivesBrokenText)

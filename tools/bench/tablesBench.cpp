@@ -1,5 +1,5 @@
 // The answer that carries every table: parsed, loaded and decoded into every kind of row that the client reads, against
-// the JSON library's bare parse.
+// the parser's own bare parse of the same text into its own tree.
 #include "data/clientData.hpp"
 #include "data/serverData.hpp"
 #include "gamelib/chat/chatHonorRow.hpp"
@@ -64,7 +64,7 @@
 #include "scene/map/outings/places.hpp"
 
 #include <benchmark/benchmark.h>
-#include <nlohmann/json.hpp>
+#include <simdjson.h>
 
 namespace {
 
@@ -108,15 +108,16 @@ void tablesParsedAndMapped(benchmark::State& state)
     state.SetBytesProcessed(state.iterations() * std::ssize(text));
 }
 
-void tablesBareParse(benchmark::State& state)
+void tablesSimdjson(benchmark::State& state)
 {
     const std::string text = allTablesText();
+    simdjson::dom::parser parser;
     for ([[maybe_unused]] const auto pass : state)
-        benchmark::DoNotOptimize(nlohmann::json::parse(text));
+        benchmark::DoNotOptimize(parser.parse(text).value());
     state.SetBytesProcessed(state.iterations() * std::ssize(text));
 }
 
 BENCHMARK(tablesParsedAndMapped)->Unit(benchmark::kMillisecond);
-BENCHMARK(tablesBareParse)->Unit(benchmark::kMillisecond);
+BENCHMARK(tablesSimdjson)->Unit(benchmark::kMillisecond);
 
 } // namespace

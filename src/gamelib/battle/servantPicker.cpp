@@ -5,6 +5,7 @@
 #include "gamelib/widgets/widgets.hpp"
 #include "model/player.hpp"
 #include "model/userModel.hpp"
+#include "rules/items.hpp"
 
 namespace battle {
 namespace {
@@ -82,11 +83,11 @@ void ServantPicker::offerRestore(int servantID)
         gUI::toast("Восстановление прошло успешно!");
         refreshServant(servantID);
     });
-    gUI::createItemFrame({.prop = restoreToken,
+    gUI::createItemFrame({.prop = Item::restoreOrder,
                           .text1 = "Потратить",
                           .text2 = "Вернуть советника",
                           .okListener = whileShown([=, this] {
-                              if (userModel().propNumber(restoreToken) <= 0)
+                              if (userModel().propNumber(Item::restoreOrder) <= 0)
                                   gUI::toast("Недостаточно предметов!");
                               else
                                   gReq::reqRestoreServant(servantID, options.attackType, onRestored);

@@ -6,6 +6,7 @@
 #include "model/player.hpp"
 #include "model/userModel.hpp"
 #include "net/gNet.hpp"
+#include "rules/items.hpp"
 #include "rules/tables/rows/vipRow.hpp"
 #include "sdks/sdk.hpp"
 #include "util/numlib.hpp"
@@ -97,7 +98,7 @@ void Channel::reqSend(std::string_view text, Callback<const Messages&> onComplet
     call(std::move(data), [*this, onComplete](const Value& answer) {
         const Messages gained = merge(answer["info"], Direction::newer);
         if (rules().costsHorn) {
-            spendItem(hornItem, 1, "Межсерверное общение");
+            spendItem(Item::horn, 1, "Межсерверное общение");
         }
         if (kind() != Kind::rankEvent)
             sdk().submitExtraData(RoleEvent::chatSent);

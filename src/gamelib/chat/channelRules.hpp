@@ -45,9 +45,6 @@ struct ChannelRules {
     std::string_view tooLongText = "Превышен лимит";
 };
 
-/// The item that a cross-server message spends.
-constexpr int hornItem = 129;
-
 const ChannelRules& rulesOf(Kind kind);
 
 } // namespace chat

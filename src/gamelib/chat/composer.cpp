@@ -4,6 +4,7 @@
 #include "gamelib/widgets/widgets.hpp"
 #include "model/inputChecks.hpp"
 #include "model/userModel.hpp"
+#include "rules/items.hpp"
 #include "util/utf8.hpp"
 
 #include <fmt/format.h>
@@ -22,7 +23,7 @@ constexpr float gap = 10;
 
 Amount hornsHeld()
 {
-    return userModel().propNumber(hornItem);
+    return userModel().propNumber(Item::horn);
 }
 
 } // namespace

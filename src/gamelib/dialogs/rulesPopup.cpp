@@ -20,8 +20,8 @@ constexpr float scrollPadding = 16;
 
 class RulesPopup : public WindowPopup {
 public:
-    explicit RulesPopup(const Rules& rules)
-        : WindowPopup({.name = "rules", .text = "Правила", .level = 1008, .dim = 0.5f, .width = 665})
+    RulesPopup(const Rules& rules, int level)
+        : WindowPopup({.name = "rules", .text = "Правила", .level = level, .dim = 0.5f, .width = 665})
     {
         outlivesScreen = true;
         const auto paper = createPlate({.parent = content, .kind = PlateKind::paper, .anchor = anchor::top});
@@ -66,17 +66,17 @@ std::string_view helpArt(int style)
 
 } // namespace
 
-Handle<Group> systemRules(const Rules& rules)
+Handle<Group> systemRules(const Rules& rules, int level)
 {
-    return openPopup<RulesPopup>(rules);
+    return openPopup<RulesPopup>(rules, level);
 }
 
 Handle<Group> createRuleBtn(const RuleButtonOptions& options)
 {
     const auto button = ui::place<Group>(options);
     newImage(button, helpArt(options.style));
-    gFunc::setTap(button, [rules = options.rules, onTap = options.onTap] {
-        systemRules(rules);
+    gFunc::setTap(button, [rules = options.rules, level = options.level, onTap = options.onTap] {
+        systemRules(rules, level);
         tryCall(onTap);
     });
     return button;

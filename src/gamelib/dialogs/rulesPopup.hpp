@@ -9,7 +9,11 @@ namespace gUI {
 /// Written in place, or the `lines` of a SystemRulesRow. A title may be empty.
 using Rules = std::vector<RuleLine>;
 
-Handle<Group> systemRules(const Rules& rules);
+/// The shared popup's back level.
+constexpr int rulesLevel = 1008;
+
+/// A screen whose rules stand at a level of its own gives it.
+Handle<Group> systemRules(const Rules& rules, int level = rulesLevel);
 
 struct RuleButtonOptions {
     Handle<Group> parent;
@@ -17,6 +21,7 @@ struct RuleButtonOptions {
     Rules rules{{"Сократить", ""}};
     /// The screen's style number, which chooses the button's art.
     int style = 0;
+    int level = rulesLevel;
     float x = 0, y = 0;
     /// After the popup has opened.
     Callback<> onTap;

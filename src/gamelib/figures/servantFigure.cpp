@@ -114,4 +114,9 @@ Handle<Group> createImageInfo(Handle<Group> parent, int servantID)
     return createImageName(parent, servantID, "info");
 }
 
+Handle<Image> createHonorBadge(Handle<Group> parent, int honorID)
+{
+    return newImage(parent, fmt::format("assets/image/servant/honor/{}.png", honorID));
+}
+
 } // namespace figures::servant

@@ -46,6 +46,8 @@ Handle<Group> createHead2(Handle<Group> parent, const Look& look);
 Handle<Group> createHeadIcon(Handle<Group> parent, int servantID);
 Handle<Image> createHalfBody(Handle<Group> parent, const Look& look);
 Handle<Image> createFullBody(Handle<Group> parent, const Look& look);
+/// The badge of a title.
+Handle<Image> createHonorBadge(Handle<Group> parent, int honorID);
 /// As the celebration of a set shows it, by the set's halo id; the plain figure for a set without pictures.
 Handle<Image> createSetFigure(Handle<Group> parent, int servantID, int setTag);
 /// These two give an empty group when the picture is missing.

@@ -5,6 +5,7 @@
 #include "model/player.hpp"
 #include "model/userModel.hpp"
 #include "rules/tables/rows/mapRow.hpp"
+#include "rules/unlocks.hpp"
 
 #include <fmt/format.h>
 
@@ -28,7 +29,7 @@ constexpr bool mansion = true, city = false;
 
 // clang-format off
 constexpr Row rows[] = {
-    {{"wives", "home.wifeView", "Красавицы", mansion, 2}, {}, {office, 2}, {}, "Система красавиц еще не открыта"},
+    {{"wives", "home.wifeView", "Красавицы", mansion, 2}, {}, {office, unlock::wivesOffice}, {}, "Система красавиц еще не открыта"},
     {{"heirs", "home.childView", "Наследники", mansion, 3}, {}, {heirs, 1}, {}, "Система наследников еще не открыта"},
     {{"matchmaker", "home.marriageView", "Сваха", mansion, 4}, {}, {adultHeirs, 1}, {}, {}},
     {{"prison", "map.prisonerView", "Тюрьма", city, 1}, {}, {chapter, 0}, {}, "Система тюрьмы еще не открыта"},
@@ -36,9 +37,9 @@ constexpr Row rows[] = {
     {{"tribunal", "map.yamenView", "Трибунал", city, 7}, {}, {servants, 15}, {}, "Система трибунала еще не открыта"},
     {{"banquets", "map.feastView", "Банкет", city, 8}, &PlayerRecord::isOpenFeast, {office, 5}, {}, "Система банкетов еще не открыта"},
     {{"alliance", "map.allianceView", "Союз", city, 9}, &PlayerRecord::isOpenAlliance, {office, 6}, {}, "Система союзов еще не открыта"},
-    {{"expedition", "map.taofaView", "Начать сражение", city, 12}, &PlayerRecord::isOpenTaofa, {chapter, 80}, {}, "Система сражений еще не открыта"},
-    {{"trade", "map.tradeView", "Торговые связи", city, 13}, &PlayerRecord::isOpenTrade, {office, 10}, {}, "Система торговых связей еще не открыта"},
-    {{"academy", "map.academyView", "Ханьлинь", city, 11}, &PlayerRecord::isOpenAcademy, {office, 7}, {}, {}},
+    {{"expedition", "map.taofaView", "Начать сражение", city, 12}, &PlayerRecord::isOpenTaofa, {chapter, unlock::expeditionChapters}, {}, "Система сражений еще не открыта"},
+    {{"trade", "map.tradeView", "Торговые связи", city, 13}, &PlayerRecord::isOpenTrade, {office, unlock::tradeOffice}, {}, "Система торговых связей еще не открыта"},
+    {{"academy", "map.academyView", "Ханьлинь", city, 11}, &PlayerRecord::isOpenAcademy, {office, unlock::academyOffice}, {}, {}},
     {{"inLaws", "home.qinJiaView", "Родственники через брак", mansion, 6}, &PlayerRecord::isOpenQinJia, {marriedHeir, 1}, {}, {}},
     {{"laundry", "home.huanYiFangView", "Прачечная", mansion, 10}, &PlayerRecord::isOpenHuanYiFang, {wives, 15}, {}, {}},
     {{"exile", "map.exileView", "Ссылка", city, 14}, &PlayerRecord::isExile, {servants, 30}, {}, {}},

@@ -5,7 +5,6 @@
 #include "gamelib/celebrations/celebrations.hpp"
 #include "gamelib/guide/gGuide.hpp"
 #include "gamelib/hud/hubMemo.hpp"
-#include "gamelib/hud/questEntry.hpp"
 #include "gamelib/navigation/scenes.hpp"
 #include "gamelib/widgets/widgets.hpp"
 #include "model/player.hpp"
@@ -56,10 +55,10 @@ void followQuest()
         gGuide().checkRun({guideStep::followQuest});
     const auto targets = clientData().table<GotoSceneRow>();
     if (const GotoSceneRow* target = targets.find(quest.gotoIndex))
-        gFunc::gotoScene(target->address,
-                         QuestEntry{.isLight = quest.isLight(),
-                                    .servantID = quest.subject.kind == servantSubject ? quest.subject.id : 0,
-                                    .wifeID = quest.number == firstWifeQuest ? 1 : 0});
+        gFunc::gotoSceneForQuest(target->address,
+                                 QuestEntry{.isLight = quest.isLight(),
+                                            .servantID = quest.subject.kind == servantSubject ? quest.subject.id : 0,
+                                            .wifeID = quest.number == firstWifeQuest ? 1 : 0});
 }
 
 } // namespace

@@ -32,7 +32,7 @@ std::vector<std::string> Scenes::names() const
     return all;
 }
 
-void Scenes::go(std::string_view sceneName, std::any params)
+void Scenes::go(std::string_view sceneName, std::any params, QuestEntry quest)
 {
     const std::string name(sceneName);
     requested.emit(name);
@@ -41,7 +41,9 @@ void Scenes::go(std::string_view sceneName, std::any params)
         return;
     }
     const auto model = factories.at(name).newModel();
+    model->sceneName = name;
     model->sceneParams = std::move(params);
+    model->quest = quest;
     // Weak, so that a ViewModel may keep the callback; its entry request is what keeps it alive.
     model->reqEnter([this, name, weak = std::weak_ptr(model)] {
         if (auto entered = weak.lock())
@@ -100,6 +102,11 @@ void View::leave()
 void gFunc::gotoScene(std::string_view name, std::any params)
 {
     scenes().go(name, std::move(params));
+}
+
+void gFunc::gotoSceneForQuest(std::string_view name, QuestEntry quest)
+{
+    scenes().go(name, {}, quest);
 }
 
 void gUI::homeORmap()

@@ -2,6 +2,7 @@
 #pragma once
 
 #include "engine/handle.hpp"
+#include "gamelib/navigation/questEntry.hpp"
 #include "util/service.hpp"
 #include "util/signal.hpp"
 
@@ -25,7 +26,7 @@ public:
     bool has(std::string_view name) const { return factories.contains(name); }
     std::vector<std::string> names() const;
 
-    void go(std::string_view name, std::any params);
+    void go(std::string_view name, std::any params, QuestEntry quest = {});
     void hideOverlay();
 
     /// Of the full screen; empty before the first.
@@ -65,9 +66,13 @@ inline Scenes& scenes()
 
 namespace gFunc {
 
-/// Sends the screen's entry request and shows it on the answer. `params` is the struct of the feature's api.hpp. A name
-/// that nobody registered opens nothing. A full screen takes the popups of the one before it away.
+/// Sends the screen's entry request and shows it on the answer. `params` is the struct of the feature's api.hpp, read
+/// with `params<T>()`. A name that nobody registered opens nothing. A full screen takes the popups of the one before it
+/// away.
 void gotoScene(std::string_view name, std::any params = {});
+/// The same for the screen where the main quest is done, which any screen may be: what the quest points at goes apart
+/// from the screen's own parameters, so that they keep their defaults.
+void gotoSceneForQuest(std::string_view name, QuestEntry quest);
 
 } // namespace gFunc
 

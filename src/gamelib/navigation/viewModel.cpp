@@ -1,12 +1,22 @@
 #include "gamelib/navigation/viewModel.hpp"
 
 #include "net/gNet.hpp"
+#include "util/typeName.hpp"
+
+#include <fmt/format.h>
 
 void ViewModel::call(Value data, Callback<const Value&> ackFunc, CallOptions options)
 {
-    NetCall request{.data = std::move(data), .isLoading = options.isLoading, .minus7 = options.minus7};
+    NetCall request{
+        .data = std::move(data), .isLoading = options.isLoading, .isSend = options.isSend, .minus7 = options.minus7};
     request.ackFunc = keepingAlive([ackFunc = std::move(ackFunc)](const Value& answer) { tryCall(ackFunc, answer); });
     if (options.errFunc)
         request.errFunc = keepingAlive(std::move(options.errFunc));
     gNet().call(std::move(request));
+}
+
+void ViewModel::throwWrongParams(const std::type_info& asked) const
+{
+    throw std::logic_error(fmt::format("the screen {} was opened with parameters of type {}, but it takes {}",
+                                       sceneName, typeName(sceneParams.type()), typeName(asked)));
 }

@@ -1,12 +1,14 @@
 // The half of a screen that holds its data and talks to the server. Every visit gets a fresh one.
 #pragma once
 
+#include "gamelib/navigation/questEntry.hpp"
 #include "net/gNet.hpp"
 #include "util/lifetime.hpp"
 #include "util/value.hpp"
 
 #include <any>
 #include <memory>
+#include <typeinfo>
 
 struct CallOptions {
     /// Runs once the player has confirmed the dialog of a refusal or a fault.
@@ -15,6 +17,8 @@ struct CallOptions {
     bool isLoading = true;
     /// What a `stat` of -7 means to this call.
     OtherStat minus7 = OtherStat::success;
+    /// When false nothing is sent, and `ackFunc` gets an absent value once the call's turn has come.
+    bool isSend = true;
 };
 
 /// Always held by a shared_ptr. One that serves a popup is made with `std::make_shared`.
@@ -27,13 +31,19 @@ public:
     /// Whether the View is an overlay on the current screen. It is asked after the entry answer.
     virtual bool isPop() const { return false; }
 
-    /// What `gotoScene` was given; a default `Params` when it was given none, or those of another kind.
+    /// What `gotoScene` was given, or a default `Params` when it was given none. Parameters of another type are a
+    /// fault of the caller's, and throw a `std::logic_error` that names the screen and both types.
     template <class Params>
     Params params() const
     {
-        const auto* given = std::any_cast<Params>(&sceneParams);
-        return given ? *given : Params{};
+        if (!sceneParams.has_value())
+            return Params{};
+        if (const auto* given = std::any_cast<Params>(&sceneParams))
+            return *given;
+        throwWrongParams(typeid(Params));
     }
+    /// What the main quest points at, when it opened this screen; nothing otherwise.
+    const QuestEntry& questEntry() const { return quest; }
 
 protected:
     /// Queues a request. It keeps this object alive, so `ackFunc` may capture `this` and runs even after the View.
@@ -50,5 +60,9 @@ protected:
 
 private:
     friend class Scenes;
+    [[noreturn]] void throwWrongParams(const std::type_info& asked) const;
+
+    std::string sceneName;
     std::any sceneParams;
+    QuestEntry quest;
 };

@@ -4,6 +4,7 @@
 #include "model/userModel.hpp"
 #include "net/gNet.hpp"
 #include "net/logServerUtil.hpp"
+#include "rules/items.hpp"
 #include "rules/ownItems.hpp"
 
 #include <algorithm>
@@ -71,12 +72,14 @@ void onereqUseProp(const PropUse& use, Callback<const PropYield&> onComplete)
 
 void reqRestoreServant(int servantID, Sortie attackType, Callback<> onComplete)
 {
-    gNet().call(
-        {.data = {{"cmd", "100000"}, {"servantID", servantID}, {"attackType", attackType}, {"propID", restoreToken}},
-         .ackFunc = [onComplete = std::move(onComplete)](const Value&) {
-             spendItem(restoreToken, 1, "Вернуть советника");
-             tryCall(onComplete);
-         }});
+    gNet().call({.data = {{"cmd", "100000"},
+                          {"servantID", servantID},
+                          {"attackType", attackType},
+                          {"propID", Item::restoreOrder}},
+                 .ackFunc = [onComplete = std::move(onComplete)](const Value&) {
+                     spendItem(Item::restoreOrder, 1, "Вернуть советника");
+                     tryCall(onComplete);
+                 }});
 }
 
 } // namespace gReq

@@ -19,9 +19,6 @@ struct PropYield {
     std::vector<int> newProps;
 };
 
-/// The item that gives a spent servant one more sortie.
-constexpr int restoreToken = 71;
-
 /// The fights from which a spent servant can be restored.
 enum class Sortie { campaignBoss = 1, raidArmy, raidBoss, allianceBoss, enemyHunt, landmark, tomb };
 

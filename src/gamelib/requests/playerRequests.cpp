@@ -54,26 +54,6 @@ void reqUserInfo(std::int64_t userID, std::optional<int> areaType, Callback<cons
                  }});
 }
 
-void reqservantDetail(const ServantQuery& query, Callback<const Value&> onComplete)
-{
-    const int server = query.qv.value_or(ownServer());
-    const auto onAnswer = [=](const Value& answer) {
-        Value info = answer["info"];
-        if (!info.isRecord())
-            throw BadAnswer("a servant's detail is not a record");
-        info.set("servantID", query.servantID);
-        info.set("username", query.username);
-        info.set("userID", query.userID);
-        info.set("qv", server);
-        if (query.totalAttr)
-            info.set("totalAttr", *query.totalAttr);
-        onComplete(info);
-    };
-    gNet().call(
-        {.data = {{"cmd", "0030_CT"}, {"userID", query.userID}, {"servantID", query.servantID}, {"areaType", server}},
-         .ackFunc = onAnswer});
-}
-
 void reqReport(const ChatReport& report, Callback<> onComplete)
 {
     const RuntimeData& runtime = runtimeData();

@@ -1,4 +1,4 @@
-// Shared requests about people: another player's card and servant, a chat report, the own heirs and allies.
+// Shared requests about people: another player's card, a chat report, the own heirs and allies.
 // As in all of gReq, a completion runs only on success.
 #pragma once
 
@@ -28,15 +28,6 @@ struct PlayerCardInfo {
     static PlayerCardInfo from(const Value& info);
 };
 
-struct ServantQuery {
-    std::int64_t userID = 0;
-    int servantID = 0;
-    std::string username;
-    /// The owner's server; by default the player's own.
-    std::optional<int> qv;
-    std::optional<Amount> totalAttr;
-};
-
 struct ChatReport {
     std::string msgContext;
     std::int64_t userID = 0;
@@ -50,8 +41,6 @@ namespace gReq {
 
 /// `areaType` is that player's server; by default the own.
 void reqUserInfo(std::int64_t userID, std::optional<int> areaType, Callback<const PlayerCardInfo&> onComplete);
-/// Gives the answer's `info` with the query's fields written into it, for the rankings to decode.
-void reqservantDetail(const ServantQuery& query, Callback<const Value&> onComplete);
 
 /// At most one a minute.
 void reqReport(const ChatReport& report, Callback<> onComplete);

@@ -5,19 +5,19 @@
 #include "gamelib/ranking/rankList.hpp"
 #include "gamelib/story/storyPlayer.hpp"
 #include "gamelib/widgets/widgets.hpp"
+#include "rules/items.hpp"
 
 #include <fmt/format.h>
 
 namespace {
 
-constexpr int taxToken = 72;
 constexpr int lastingRobe = 11, weekRobe = 12;
 constexpr AwardEntry gold = AwardEntry::resource(Resource::gold, 60);
 
 Awards everyKind()
 {
     return {AwardEntry::resource(Resource::money, 1500),
-            AwardEntry::item(taxToken, 3),
+            AwardEntry::item(Item::taxToken, 3),
             AwardEntry::servant(23, ServantSub::unlock),
             AwardEntry::wife(25, WifeSub::unlock),
             AwardEntry::outfit(lastingRobe),
@@ -37,7 +37,7 @@ public:
     void reqClaim(gUI::Granted granted)
     {
         call({{"cmd", "010103"}, {"guideID", 131}},
-             [granted](const Value&) { granted({gold, AwardEntry::item(taxToken)}); });
+             [granted](const Value&) { granted({gold, AwardEntry::item(Item::taxToken)}); });
     }
 };
 
@@ -47,7 +47,7 @@ class AwardsGallery : public ViewOf<GalleryModel> {
         page = gUI::createScreenFrame({.parent = this, .text = "Награды"})->content;
         layout::align(gUI::createAwardIconTable(page, everyKind(), 3), gUI::ScreenFrame::area, anchor::top, 20);
         layout::spread({gUI::createCostLine({.parent = page, .cost = gold}),
-                        gUI::createCostLine({.parent = page, .cost = AwardEntry::item(taxToken, 9000)}),
+                        gUI::createCostLine({.parent = page, .cost = AwardEntry::item(Item::taxToken, 9000)}),
                         gUI::createCostLine({.parent = page, .text = "Цена: ", .cost = gold, .showsHeld = false})},
                        {20, 540, 730, 600});
         addMission("ready", gUI::ClaimState::ready, 680);
@@ -82,7 +82,7 @@ class AwardsGallery : public ViewOf<GalleryModel> {
         const Opener openers[] = {
             {"item", "Предмет",
              [=] {
-                 gUI::createItemFrame({.prop = taxToken,
+                 gUI::createItemFrame({.prop = Item::taxToken,
                                        .text1 = "Использовать",
                                        .text2 = ", чтобы добавить место?",
                                        .text3 = "Осталось мест: 3",

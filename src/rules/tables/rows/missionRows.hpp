@@ -51,6 +51,12 @@ struct SpecialFundRow {
     /// For how many days it pays, and what on each of them.
     int foundDay = 0;
     Awards rewadFormat;
+    /// On offer while the funds' event runs.
+    bool isOpen = false;
+    /// The price in gold ingots, and the lowest VIP level that may buy it.
+    Amount nowValue = 0;
+    int VIPLimit = 0;
+    std::string percentValue;
 
     static SpecialFundRow from(const TableRecord& row)
     {
@@ -58,6 +64,10 @@ struct SpecialFundRow {
                 .type = row["type"].int32(),
                 .foundationName = row["foundationName"].text(),
                 .foundDay = row["foundDay"].int32(),
-                .rewadFormat = awardsFrom(row["rewadFormat"])};
+                .rewadFormat = awardsFrom(row["rewadFormat"]),
+                .isOpen = row["isOpen"].flagOr(),
+                .nowValue = row["nowValue"].integerOr(0),
+                .VIPLimit = row["VIPLimit"].int32Or(0),
+                .percentValue = row["percentValue"].isPresent() ? row["percentValue"].text() : ""};
     }
 };

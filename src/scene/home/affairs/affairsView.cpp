@@ -10,6 +10,7 @@
 #include "model/player.hpp"
 #include "model/timelib.hpp"
 #include "model/userModel.hpp"
+#include "rules/items.hpp"
 
 #include <fmt/format.h>
 
@@ -37,14 +38,17 @@ Handle<Group> addToken(Handle<Group> parent)
 {
     const auto token = newGroup(parent);
     const auto words = newGroup(token);
-    const std::string held = fmt::format(" (Количество: {})", userModel().propNumber(addTimesPropID));
+    const std::string held = fmt::format(" (Количество: {})", userModel().propNumber(Item::affairsOrder));
     layout::column(
         {ui::newMultiText(
-             {.parent = words, .texts = {{getPropName(addTimesPropID), gColor::golden}, {held, gColor::green}}}),
-         ui::newText(
-             {.parent = words, .text = getPropEffect(addTimesPropID), .size = 22, .align = Align::left, .width = 450})},
+             {.parent = words, .texts = {{getPropName(Item::affairsOrder), gColor::golden}, {held, gColor::green}}}),
+         ui::newText({.parent = words,
+                      .text = getPropEffect(Item::affairsOrder),
+                      .size = 22,
+                      .align = Align::left,
+                      .width = 450})},
         {.gap = 10, .anchor = anchor::left});
-    layout::row({gUI::createIcon(token, AwardEntry::item(addTimesPropID)), words});
+    layout::row({gUI::createIcon(token, AwardEntry::item(Item::affairsOrder)), words});
     return token;
 }
 
@@ -165,10 +169,10 @@ void AffairsView::showWait()
 void AffairsView::useTokens()
 {
     const auto use = [this](int count) { model().reqUseProp(count, whileShown([this] { showDocket(); })); };
-    if (userModel().propNumber(addTimesPropID) < 1)
+    if (userModel().propNumber(Item::affairsOrder) < 1)
         gUI::toast("У вас нет ярлыка общественных дел");
     else if (userModel().oneKeyRestoreAffairs)
-        add<gUI::RestorePopup>(addTimesPropID, player::getProducingMax(ProducingKind::affairs), use);
+        add<gUI::RestorePopup>(Item::affairsOrder, player::getProducingMax(ProducingKind::affairs), use);
     else
         use(1);
 }

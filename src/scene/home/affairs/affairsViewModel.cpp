@@ -5,7 +5,10 @@
 #include "gamelib/requests/itemRequests.hpp"
 #include "gamelib/requests/progressRequests.hpp"
 #include "model/player.hpp"
+#include "model/timelib.hpp"
 #include "model/userModel.hpp"
+#include "rules/items.hpp"
+#include "rules/production.hpp"
 
 namespace affairs {
 namespace {
@@ -40,7 +43,7 @@ void AffairsViewModel::reqProgressAffairs(int answerID, Callback<const Awards&> 
 
 void AffairsViewModel::reqUseProp(int count, Callback<> onComplete)
 {
-    gReq::reqUseProp({addTimesPropID, count}, keepingAlive([=, this](const PropYield&) {
+    gReq::reqUseProp({Item::affairsOrder, count}, keepingAlive([=, this](const PropYield&) {
                          affairs.lastTimes += count;
                          onComplete();
                      }));
@@ -59,15 +62,23 @@ Awards AffairsViewModel::previewOf(const AffairAnswer& answer) const
     return getAnswerAward(answer, affairs.affairsID, userModel().officeLV, player::getAttrs());
 }
 
+Seconds AffairsViewModel::caseInterval() const
+{
+    return clientData().table<ProducingCoolRow>().at(static_cast<int>(ProducingKind::affairs)).cool;
+}
+
 Seconds AffairsViewModel::nextCaseAt() const
 {
-    return affairs.coolTime + clientData().table<ProducingCoolRow>().at(static_cast<int>(ProducingKind::affairs)).cool;
+    return affairs.coolTime + caseInterval();
 }
 
 void AffairsViewModel::addAffairsTimes()
 {
-    affairs.coolTime = nextCaseAt();
-    ++affairs.lastTimes;
+    const Points grown =
+        calPoint({.count = affairs.lastTimes, .tick = affairs.coolTime},
+                 player::getProducingMax(ProducingKind::affairs), caseInterval(), timelib::getCurTime());
+    affairs.lastTimes = grown.count;
+    affairs.coolTime = grown.tick;
 }
 
 } // namespace affairs

@@ -7,7 +7,6 @@
 namespace affairs {
 
 /// The item that adds a case.
-constexpr int addTimesPropID = 21;
 
 struct Docket {
     /// Cases left.
@@ -32,10 +31,12 @@ public:
     Awards previewOf(const AffairAnswer& answer) const;
     /// In game time.
     Seconds nextCaseAt() const;
-    /// Takes the case whose wait has ended.
+    /// Takes every case whose wait has ended, as the server counts them; the next wait runs on from the last.
     void addAffairsTimes();
 
 private:
+    Seconds caseInterval() const;
+
     Docket affairs;
 };
 

@@ -9,6 +9,7 @@
 #include "gamelib/widgets/widgets.hpp"
 #include "model/player.hpp"
 #include "model/userModel.hpp"
+#include "rules/items.hpp"
 #include "scene/home/collection/collectEffect.hpp"
 
 namespace collection {
@@ -136,13 +137,13 @@ void ProducingView::offerRestore(const Production& production)
                                refresh();
                            }));
     };
-    if (userModel().propNumber(taxToken) < 1)
+    if (userModel().propNumber(Item::taxToken) < 1)
         gUI::toast("У вас нет ярлыка сбора налогов");
     else if (userModel().oneKeyRestorePruducing)
-        add<gUI::RestorePopup>(taxToken, player::getProducingMax(production.kind), restore);
+        add<gUI::RestorePopup>(Item::taxToken, player::getProducingMax(production.kind), restore);
     else
         gUI::createItemFrame(
-            {.prop = taxToken, .text1 = "Использовать", .text2 = ", чтобы восстановить?", .okListener = [=] {
+            {.prop = Item::taxToken, .text1 = "Использовать", .text2 = ", чтобы восстановить?", .okListener = [=] {
                  restore(1);
              }});
 }

@@ -6,6 +6,7 @@
 #include "model/player.hpp"
 #include "model/timelib.hpp"
 #include "model/userModel.hpp"
+#include "rules/items.hpp"
 #include "rules/tables/rows/miracleRow.hpp"
 
 #include <cmath>
@@ -115,7 +116,7 @@ void ProducingViewModel::reqOneKey(Callback<const PerProduction<Yield>&> onCompl
 
 void ProducingViewModel::reqRestore(const Production& production, int tokens, Callback<> onComplete)
 {
-    gReq::reqUseProp({taxToken, tokens, production.resource}, keepingAlive([=, this](const PropYield&) {
+    gReq::reqUseProp({Item::taxToken, tokens, production.resource}, keepingAlive([=, this](const PropYield&) {
                          producing[production.row].left =
                              std::min(left(production) + tokens, player::getProducingMax(production.kind));
                          onComplete();
@@ -156,8 +157,11 @@ Seconds ProducingViewModel::getProducingCool(const Production& production) const
 
 void ProducingViewModel::regenerate(const Production& production)
 {
-    if (left(production) < player::getProducingMax(production.kind) && getProducingCool(production) <= 0)
-        producing[production.row] = {.left = left(production) + 1, .stamp = timelib::getCurTime()};
+    ProducingRow& row = producing[production.row];
+    const Points grown = calPoint({.count = row.left, .tick = row.stamp}, player::getProducingMax(production.kind),
+                                  player::getProducingCoolTime(), timelib::getCurTime());
+    row.left = grown.count;
+    row.stamp = grown.tick;
 }
 
 const StateBonus& ProducingViewModel::stateBonus() const

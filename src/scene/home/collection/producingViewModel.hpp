@@ -7,8 +7,6 @@
 
 namespace collection {
 
-constexpr int taxToken = 72;
-
 struct ProducingRow {
     int left = 0;
     /// The game time from which the running cool-down counts.
@@ -45,7 +43,7 @@ public:
     int left(const Production& production) const { return producing[production.row].left; }
     /// Seconds until the next collection comes back.
     Seconds getProducingCool(const Production& production) const;
-    /// Gives one collection back when its time has come.
+    /// Gives back every collection whose time has come, as the server counts them.
     void regenerate(const Production& production);
 
     const StateBonus& stateBonus() const;

@@ -6,28 +6,24 @@
 
 namespace collection {
 
-struct Production {
+struct Production : Producing {
     /// Its row on the screen and in the entry answer, from 0.
     std::size_t row;
     /// Of its controls and pictures.
     std::string_view name;
-    Resource resource;
-    ProducingKind kind;
     int funnelPoint;
     std::string_view title;
     std::string_view attributeCaption;
     std::string_view yieldCaption;
     std::string_view fullNotice;
-
-    bool eatsFood() const { return resource == Resource::soldier; }
 };
 
 inline constexpr std::array<Production, 3> productions{{
-    {0, "coins", Resource::money, ProducingKind::money, 6,
+    {producings[0], 0, "coins", 6,
      "Торговое имущество: ", "Интеллект: ", "Доход: ", "Количество монет достигло максимального значения!"},
-    {1, "food", Resource::food, ProducingKind::food, 7,
+    {producings[1], 1, "food", 7,
      "Сельскохозяйственное производство: ", "Политика: ", "Доход: ", "Продовольствие достигло максимального значения!"},
-    {2, "soldiers", Resource::soldier, ProducingKind::soldier, 8,
+    {producings[2], 2, "soldiers", 8,
      "Призыв солдат: ", "Харизма: ", "Набор солдат: ", "Количество солдат достигло максимального значения!"},
 }};
 inline constexpr const Production& coins = productions[0];

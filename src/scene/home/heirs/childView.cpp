@@ -11,6 +11,7 @@
 #include "model/speech.hpp"
 #include "model/userModel.hpp"
 #include "rules/heirRules.hpp"
+#include "rules/unlocks.hpp"
 #include "scene/home/heirs/api.hpp"
 #include "scene/home/heirs/examPopup.hpp"
 #include "scene/home/heirs/seatRow.hpp"
@@ -141,7 +142,8 @@ void ChildView::showOneKey()
     };
     if (!player::checkLimit(player::Limit::oneKeyChild, userModel().childSeat))
         oneKey = ui::newText({.parent = content,
-                              .text = "*Когда число мест достигнет 5, разблокируется быстрое развитие",
+                              .text = fmt::format("*Когда число мест достигнет {}, разблокируется быстрое развитие",
+                                                  unlock::oneKeyTrainingSeats),
                               .size = 20,
                               .color = gColor::muted,
                               .x = stageCenter.x,

@@ -2,24 +2,15 @@
 
 #include "gamelib/widgets/widgets.hpp"
 #include "scene/home/recharge/rechargeViewModel.hpp"
-#include "util/numberText.hpp"
+#include "sdks/payment.hpp"
 
 #include <fmt/format.h>
 
 namespace recharge {
 namespace {
 
-/// The edition that is priced in yuan.
-constexpr std::string_view chineseGameID = "2003";
 constexpr float amountX = 84, amountY = -52, priceY = 88;
 constexpr int amountDigits = 23;
-
-std::string priceText(const ProductEntry& product)
-{
-    const RuntimeData& runtime = runtimeData();
-    return runtime.priceUnit.value_or(runtime.gameID == chineseGameID ? "CNY" : "$") +
-           numberText(static_cast<double>(product.showPrice) / 100);
-}
 
 } // namespace
 
@@ -41,7 +32,7 @@ ProductCard::ProductCard(const ProductEntry& product) : productID(product.id)
                        .anchor = anchor::top});
     ui::newStrokeText({.parent = this,
                        .name = "price",
-                       .text = priceText(product),
+                       .text = payment::priceText(product),
                        .size = 28,
                        .isBold = true,
                        .fitWidth = 200,

@@ -37,7 +37,8 @@ Handle<Group> createTitle(Handle<Group> parent, const ServantHonorRow& honor, st
                             .color = isNext ? gColor::green : gColor::lightWhite,
                             .fitWidth = titleWidth - 30});
     };
-    layout::column({createHonorBadge(plate, honor.honorID), line(fmt::format("{}{}", caption, honor.name)),
+    layout::column({figures::servant::createHonorBadge(plate, honor.honorID),
+                    line(fmt::format("{}{}", caption, honor.name)),
                     line(fmt::format("Максимальный ур.: {}", honor.maxServantLV))},
                    {.gap = 3});
     return plate;

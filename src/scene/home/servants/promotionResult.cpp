@@ -73,12 +73,12 @@ void PromotionResult::changeBadge(int honorID, const Guard& shield)
     holder->setScale(badgeScale);
     const auto stamp = [=, this] {
         holder->removeChildren();
-        animations::seal(createHonorBadge(holder, honorID));
+        animations::seal(figures::servant::createHonorBadge(holder, honorID));
         after(500, [shield] { shield.release(); });
     };
     // The change waits for the pop-in, and a moment more.
     constexpr Millis wait = 300;
-    const auto former = createHonorBadge(holder, honorID - 1);
+    const auto former = figures::servant::createHonorBadge(holder, honorID - 1);
     if (honorID == firstTitle)
         after(wait, stamp);
     else

@@ -74,11 +74,6 @@ std::optional<float> paidShare(const Servant& servant)
 
 } // namespace
 
-Handle<Image> createHonorBadge(Handle<Group> parent, int honorID)
-{
-    return newImage(parent, fmt::format("assets/image/servant/honor/{}.png", honorID));
-}
-
 ServantCard::ServantCard(DetailFrame& frame) : frame(frame)
 {
     setName("card");
@@ -91,7 +86,7 @@ ServantCard::ServantCard(DetailFrame& frame) : frame(frame)
     caption->setY(captionY);
     effects = newGroup(stand);
     effects->setScale(figureScale);
-    createHonorBadge(this, frame.servant().honorID)->setPosition(badgePlace);
+    figures::servant::createHonorBadge(this, frame.servant().honorID)->setPosition(badgePlace);
 
     panel = add<CardPanel>(frame, [this] { buyLevels(); });
     panel->setPosition(panelPlace);

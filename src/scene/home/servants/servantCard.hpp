@@ -1,6 +1,7 @@
 // The top of a servant's frame: his figure in its scene, his numbers, and the buying of levels.
 #pragma once
 
+#include "gamelib/figures/servantFigure.hpp"
 #include "gamelib/outfits/skinCarousel.hpp"
 #include "gamelib/widgets/progressBar.hpp"
 #include "util/guard.hpp"
@@ -12,9 +13,6 @@ namespace servants {
 class CardPanel;
 class DetailFrame;
 struct LevelUp;
-
-/// "assets/image/servant/honor/N.png".
-Handle<Image> createHonorBadge(Handle<Group> parent, int honorID);
 
 class ServantCard : public Group {
 public:

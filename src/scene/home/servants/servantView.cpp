@@ -2,7 +2,6 @@
 
 #include "gamelib/guide/gGuide.hpp"
 #include "gamelib/guide/pictureGuide.hpp"
-#include "gamelib/hud/questEntry.hpp"
 #include "gamelib/navigation/scenes.hpp"
 #include "gamelib/widgets/widgets.hpp"
 #include "model/userModel.hpp"
@@ -41,7 +40,7 @@ void checkHalos()
 
 void ServantView::create()
 {
-    const int servantID = std::max(model().params<Params>().servantID, model().params<QuestEntry>().servantID);
+    const int servantID = std::max(model().params<Params>().servantID, model().questEntry().servantID);
     if (userModel().servants.contains(servantID))
         createServantDetail(servantID);
     else

@@ -2,7 +2,6 @@
 
 #include "gamelib/guide/gGuide.hpp"
 #include "gamelib/guide/pictureGuide.hpp"
-#include "gamelib/hud/questEntry.hpp"
 #include "gamelib/widgets/widgets.hpp"
 #include "model/userModel.hpp"
 #include "scene/home/wives/titles.hpp"
@@ -38,7 +37,7 @@ void WifeView::create()
     showTab(met);
     positionRed();
 
-    const int wifeID = model().params<QuestEntry>().wifeID;
+    const int wifeID = model().questEntry().wifeID;
     if (userModel().wives.contains(wifeID) && !isInLaundry(wifeID))
         after(pageDelay, [this, wifeID, shield = ui::touchShield("a wife's page is about to open")] {
             shield.release();

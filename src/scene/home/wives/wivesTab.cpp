@@ -7,6 +7,7 @@
 #include "model/timelib.hpp"
 #include "model/userModel.hpp"
 #include "rules/tables/rows/vipRow.hpp"
+#include "rules/unlocks.hpp"
 #include "scene/home/wives/meeting.hpp"
 #include "scene/home/wives/quickDatesPopup.hpp"
 #include "scene/home/wives/wifeCards.hpp"
@@ -101,7 +102,7 @@ void WivesTab::addQuickDateBox()
                          }});
     else if (userModel().oneKeyWife)
         ui::newText({.parent = this,
-                     .text = "*VIP3 разблокирует быстрое свидание",
+                     .text = fmt::format("*VIP{} разблокирует быстрое свидание", unlock::quickDatesVip),
                      .size = 20,
                      .color = gColor::muted,
                      .x = footerLeft,

@@ -6,8 +6,11 @@
 #include "gamelib/widgets/widgets.hpp"
 #include "model/player.hpp"
 #include "model/userModel.hpp"
+#include "rules/unlocks.hpp"
 #include "scene/map/college/deskTile.hpp"
 #include "scene/map/college/studentPicker.hpp"
+
+#include <fmt/format.h>
 
 namespace college {
 namespace {
@@ -24,7 +27,7 @@ gUI::Rules rules()
          "1.Вы можете отправить советника в Читдобавить местаальню для обучения, по окончанию обучения он получит;"},
         {"", "2.Время обучения: 3 ч.;"},
         {"", "3.Вы можете добавить места за золотые слитки;"},
-        {"", "4.Когда число мест достигнет 5, разблокируется Автообучение."}};
+        {"", fmt::format("4.Когда число мест достигнет {}, разблокируется Автообучение.", unlock::autoStudySeats)}};
 }
 
 } // namespace
@@ -63,10 +66,11 @@ void CollegeView::addFoot(Handle<Group> parent)
         {.parent = foot, .name = "sendAll", .text = "Автообучение", .width = 280, .onRelease = [this] {
              pickStudents();
          }});
-    hint = ui::newText({.parent = foot,
-                        .text = "*Когда число мест достигнет 5, разблокируется Автообучение",
-                        .color = gColor::muted,
-                        .fitWidth = 700});
+    hint = ui::newText(
+        {.parent = foot,
+         .text = fmt::format("*Когда число мест достигнет {}, разблокируется Автообучение", unlock::autoStudySeats),
+         .color = gColor::muted,
+         .fitWidth = 700});
 }
 
 void CollegeView::refreshOneKey()

@@ -12,10 +12,13 @@
 #include "model/timelib.hpp"
 #include "model/userModel.hpp"
 #include "rules/tables/rows/vipRow.hpp"
+#include "rules/unlocks.hpp"
 #include "scene/map/outings/placePopup.hpp"
 #include "scene/map/outings/quickOuting.hpp"
 #include "scene/map/outings/reliefPopup.hpp"
 #include "scene/map/outings/resultPopup.hpp"
+
+#include <fmt/format.h>
 
 namespace outings {
 namespace {
@@ -128,7 +131,7 @@ void FindView::addQuickSwitch(Handle<Group> panel)
                          .onRelease = [](bool isChecked) { sceneData<OutingsMemo>().isOneFind = isChecked; }});
     else if (userModel().oneKeyFind)
         ui::newText({.parent = panel,
-                     .text = "*VIP2 разблокирует быструю прогулку",
+                     .text = fmt::format("*VIP{} разблокирует быструю прогулку", unlock::quickOutingVip),
                      .size = 19,
                      .color = gColor::muted,
                      .width = 210,

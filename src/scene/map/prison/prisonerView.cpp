@@ -10,9 +10,12 @@
 #include "model/timelib.hpp"
 #include "model/userModel.hpp"
 #include "rules/tables/rows/mapRow.hpp"
+#include "rules/unlocks.hpp"
 #include "scene/map/prison/prisonerCards.hpp"
 #include "scene/map/prison/timeline.hpp"
 #include "util/random.hpp"
+
+#include <fmt/format.h>
 
 namespace prison {
 namespace {
@@ -100,7 +103,8 @@ void PrisonerView::addFooter()
                                        sceneData<PrisonMemo>().isOnePrisoner = isChecked;
                                    }});
     else if (userModel().oneKeyPrisoner)
-        note += ",\nарестуйте 4 преступников для разблокировки мгновенного перевоспитания";
+        note += fmt::format(",\nарестуйте {} преступников для разблокировки мгновенного перевоспитания",
+                            unlock::instantPrisoners);
     layout::column(
         {instant,
          ui::newStrokeText({.parent = content, .text = note, .size = 19, .color = gColor::muted, .fitWidth = 710})},
@@ -151,7 +155,7 @@ void PrisonerView::hit()
                              .txtBtn1 = "Перейти к кампании",
                              .txtBtn1Url = "map.fightView"});
     else if (sceneData<PrisonMemo>().isOnePrisoner && !model().isInstantOpen())
-        gUI::toast("Условия разблокировки: разблокировать 4 заключенных");
+        gUI::toast(fmt::format("Условия разблокировки: разблокировать {} заключенных", unlock::instantPrisoners));
     else
         model().reqFight(whileShown([this](const Awards& awards) { showHit(awards); }));
 }

@@ -1,0 +1,78 @@
+// The achievements: ladders of stages over the role's deeds, and over its office for the second. Stages are claimed
+// one at a time, in order.
+#include "devserver/core/registry.hpp"
+#include "rules/tables/rows/achieveRow.hpp"
+
+namespace server {
+namespace {
+
+constexpr int redDotFlag = 9;
+
+/// What each achievement counts, by its id; the office's is apart.
+const std::map<int, Deed> counted{
+    {1, Deed::collectCoins}, {3, Deed::levelServant}, {4, Deed::handleAffair},
+    {5, Deed::visitWife},    {6, Deed::winBattle},    {7, Deed::trainHeir},
+    {8, Deed::signIn},       {9, Deed::useItem},      {10, Deed::buyInShop},
+};
+
+struct Achievements {
+    /// Stages claimed, by achievement.
+    std::map<int, int> claimed;
+
+    SAVED(claimed)
+};
+
+Amount progressOf(const Context& context, int achieveID)
+{
+    if (achieveID == AchieveRow::officeAchievement)
+        return context.role().officeLV;
+    const auto deed = counted.find(achieveID);
+    return deed == counted.end() ? 0 : context.doneInTotal(deed->second);
+}
+
+int claimedOf(const Context& context, int achieveID)
+{
+    const auto& claimed = context.state<Achievements>().claimed;
+    const auto found = claimed.find(achieveID);
+    return found == claimed.end() ? 0 : found->second;
+}
+
+Value list(Request& request)
+{
+    return {{"info", Value::listOf(request.table<AchieveRow>(), [&](const AchieveRow& row) {
+                 return Value::list(row.id, progressOf(request, row.id), claimedOf(request, row.id));
+             })}};
+}
+
+Value claim(Request& request)
+{
+    const int achieveID = request.integer("achieveID");
+    const AchieveRow& row = required(request.tables().find<AchieveRow>(achieveID), "Нет такого достижения");
+    const int stage = request.integer("index", 1, static_cast<int>(row.reward.size()));
+    require(stage == claimedOf(request, achieveID) + 1, "Сначала получите прошлую награду");
+    const Amount progress = progressOf(request, achieveID);
+    require(progress >= row.reward.at(stage - 1).rewardID, "Не завершено");
+    request.state<Achievements>().claimed[achieveID] = stage;
+    return {{"info", Value::list(progress, stage, request.grant(row.reward.at(stage - 1).rewardFormat))}};
+}
+
+bool hasClaimable(Context& context)
+{
+    for (const AchieveRow& row : context.table<AchieveRow>()) {
+        const int claimed = claimedOf(context, row.id);
+        if (claimed < std::ssize(row.reward) && progressOf(context, row.id) >= row.reward.at(claimed).rewardID)
+            return true;
+    }
+    return false;
+}
+
+} // namespace
+
+void registerAchievements(Registry& registry)
+{
+    registry.on("110100", list);
+    registry.on("110101", claim);
+    registry.mansionFlag(redDotFlag, hasClaimable);
+}
+
+} // namespace server

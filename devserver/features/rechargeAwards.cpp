@@ -1,0 +1,139 @@
+// The recharge rewards: tiers of the day's recharge, of the rebate period's, and of the days with a recharge. The
+// server counts what is recharged on each game day.
+#include "devserver/core/registry.hpp"
+#include "rules/tables/rows/activeTimeRow.hpp"
+#include "rules/tables/rows/rechargeAwardRows.hpp"
+
+namespace server {
+namespace {
+
+enum class Group { rebate = 3, daily = 5, days = 10 };
+constexpr int redDotFlag = 11;
+
+/// Gold ingots recharged, by game day.
+struct Recharges {
+    std::map<int, Amount> byDay;
+    std::set<Amount> rebatesTaken;
+    std::set<int> daysTaken;
+
+    SAVED(byDay, rebatesTaken, daysTaken)
+};
+
+struct DailyTaken {
+    std::set<Amount> tiers;
+
+    SAVED(tiers)
+};
+
+std::optional<ActiveTimeDetail> windowOf(const Context& context, Group group)
+{
+    const ActiveTimeRow* row = context.tables().find<ActiveTimeRow>(static_cast<int>(group));
+    if (!row || row->activeDetail.empty())
+        return {};
+    return row->activeDetail.front();
+}
+
+bool isRunning(const Context& context, Group group)
+{
+    const auto window = windowOf(context, group);
+    return window && window->aStart < context.now() && context.now() < window->aEnd;
+}
+
+/// The days of the window with a recharge, and what they brought.
+std::pair<int, Amount> rechargedIn(const Context& context, Group group)
+{
+    const auto window = windowOf(context, group);
+    std::pair<int, Amount> counted;
+    if (!window)
+        return counted;
+    for (const auto& [day, gold] : context.state<Recharges>().byDay)
+        if (gold > 0 && day * secondsPerDay + secondsPerDay > window->aStart && day * secondsPerDay <= window->aEnd) {
+            counted.first += 1;
+            counted.second += gold;
+        }
+    return counted;
+}
+
+Amount rechargedToday(const Context& context)
+{
+    const auto& byDay = context.state<Recharges>().byDay;
+    const auto found = byDay.find(context.day());
+    return found == byDay.end() ? 0 : found->second;
+}
+
+Value enter(Request& request)
+{
+    const Recharges& recharges = request.state<Recharges>();
+    return {{"info", Value::list(rechargedIn(request, Group::rebate).second, Value::listOf(recharges.rebatesTaken))},
+            {"day", Value::list(rechargedToday(request), Value::listOf(request.today<DailyTaken>().tiers))},
+            {"totalCharge", Value::list(rechargedIn(request, Group::days).first, Value::listOf(recharges.daysTaken))}};
+}
+
+Value claimDaily(Request& request)
+{
+    const Amount rmb = request.integer("rmb");
+    const auto rows = request.table<DayRechargeRow>();
+    const auto tier = std::ranges::find(rows, rmb, &DayRechargeRow::RMB);
+    require(tier != rows.end(), "Нет такой награды");
+    require(tier->isDaily || isRunning(request, Group::daily), "Событие завершено");
+    require(rmb <= rechargedToday(request), "Недостаточно пополнений за сегодня");
+    auto& taken = request.today<DailyTaken>().tiers;
+    require(tier->unLockRMB <= 0 || tier == rows.begin() || taken.contains(std::prev(tier)->RMB),
+            "Сначала получите награду прошлого класса");
+    require(taken.insert(rmb).second, "Награда уже получена");
+    return {{"reward", request.grant(tier->rewardFormat)}};
+}
+
+Value claimRebate(Request& request)
+{
+    const Amount rmb = request.integer("rmb");
+    const auto rows = request.table<RebateRow>();
+    const auto tier = std::ranges::find(rows, rmb, &RebateRow::RMB);
+    require(tier != rows.end(), "Нет такой награды");
+    require(isRunning(request, Group::rebate), "Событие завершено");
+    require(rmb <= rechargedIn(request, Group::rebate).second, "Недостаточно пополнений");
+    require(request.state<Recharges>().rebatesTaken.insert(rmb).second, "Награда уже получена");
+    const Value paid = request.grant(tier->paid());
+    return {{"reward", tier->isList ? paid : paid.at(1)}};
+}
+
+Value claimDays(Request& request)
+{
+    const int day = request.integer("day");
+    const auto rows = request.table<RechargeDaysRow>();
+    const auto tier = std::ranges::find(rows, day, &RechargeDaysRow::totalDay);
+    require(tier != rows.end(), "Нет такой награды");
+    require(day <= rechargedIn(request, Group::days).first, "Недостаточно дней с пополнением");
+    require(request.state<Recharges>().daysTaken.insert(day).second, "Награда уже получена");
+    return {{"reward", request.grant(tier->rewardFormat)}};
+}
+
+bool hasClaimable(Context& context)
+{
+    const Amount today = rechargedToday(context);
+    const auto& dailyTaken = context.today<DailyTaken>().tiers;
+    for (const DayRechargeRow& tier : context.table<DayRechargeRow>())
+        if (tier.RMB <= today && !dailyTaken.contains(tier.RMB))
+            return true;
+    const Amount total = rechargedIn(context, Group::rebate).second;
+    for (const RebateRow& tier : context.table<RebateRow>())
+        if (tier.RMB <= total && !context.state<Recharges>().rebatesTaken.contains(tier.RMB))
+            return true;
+    return false;
+}
+
+} // namespace
+
+void registerRechargeAwards(Registry& registry)
+{
+    registry.on("090001", enter);
+    registry.on("090801", claimDaily);
+    registry.on("090901", claimRebate);
+    registry.on("091400", claimDays);
+    registry.onPurchase([](Context& context, const Purchase& purchase) {
+        context.state<Recharges>().byDay[context.day()] += purchase.gold;
+    });
+    registry.mansionFlag(redDotFlag, hasClaimable);
+}
+
+} // namespace server

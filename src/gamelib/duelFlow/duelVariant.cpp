@@ -1,0 +1,50 @@
+#include "gamelib/duelFlow/duelVariant.hpp"
+
+#include "rules/servantDuelCommands.hpp"
+
+namespace duelFlow {
+
+const DuelVariant serverTribunal{
+    .commands = servantDuel::tribunalCommands,
+    .chases = {"yaMen"},
+};
+
+namespace {
+
+constexpr DuelTexts contestTexts{
+    .spend = "Потратить",
+    .propCostWay = "Межсерверный трибунал",
+    .pricePrefix = "Потратить: ",
+    .noServant = "Нельзя отправить советников, не достигших 60 ур.",
+    .challenge = "Бросить вызов",
+    .revenge = "Отомстить",
+    .challengeKind = "Бросить вызов",
+    .revengeKind = "Отомстить",
+};
+
+} // namespace
+
+const DuelVariant tribunalDuelContest{
+    .activeType = servantDuel::duelContestType,
+    .commands = servantDuel::duelContestCommands,
+    .texts = contestTexts,
+    .chases = {"areaYaMen"},
+    .chaseEnds = "areaYaMenTime",
+    .isBackInert = false,
+};
+
+const DuelVariant tribunalTournament{
+    .activeType = servantDuel::tournamentType,
+    .commands = servantDuel::tournamentCommands,
+    .texts = contestTexts,
+    .chases = {"areaYaMenZhengBa"},
+    .chaseEnds = "areaYaMenZhengBaTime",
+    .isBackInert = false,
+};
+
+const DuelVariant& contestVariant(int activeType)
+{
+    return activeType == tribunalDuelContest.activeType ? tribunalDuelContest : tribunalTournament;
+}
+
+} // namespace duelFlow

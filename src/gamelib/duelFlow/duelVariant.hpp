@@ -1,0 +1,51 @@
+// What the server's tribunal and the contests between servers differ in. The flow, its model and its screens are
+// written once against this table.
+#pragma once
+
+#include "gamelib/picks/recentPicks.hpp"
+
+#include <array>
+#include <string_view>
+
+namespace duelFlow {
+
+/// The operations of the flow, each one command of the variant's.
+enum class Op { enter, rival, preFight, ready, fight, buff, award, visit, notice, rank, enemy, oneKey, count };
+
+/// Texts that differ between the variants; the rest are shared.
+struct DuelTexts {
+    /// Heads the confirmation of an item's spending.
+    std::string_view spend = "Потратить?";
+    /// Names the feature in the analytics of items spent.
+    std::string_view propCostWay = "Трибунал";
+    std::string_view pricePrefix = "Расход: ";
+    std::string_view noServant = "У вас нет советников, достигших 60 ур., нельзя произвести арест";
+    std::string_view challenge = "Вызвать ";
+    std::string_view revenge = "Месть";
+    std::string_view challengeKind = "Вызвать ";
+    std::string_view revengeKind = "Месть";
+};
+
+struct DuelVariant {
+    /// The contest's activity type; 0 for the server's own tribunal.
+    int activeType = 0;
+    std::array<std::string_view, static_cast<std::size_t>(Op::count)> commands{};
+    DuelTexts texts;
+    /// Where the recent chases are remembered; a contest's for its present round only, whose end is kept beside them.
+    RecentPicks chases;
+    std::string_view chaseEnds;
+    /// In the server's tribunal Back does nothing and the close buttons lead out; in a contest every window answers it.
+    bool isBackInert = true;
+    bool isCross() const { return activeType != 0; }
+    std::string_view command(Op op) const { return commands[static_cast<std::size_t>(op)]; }
+};
+
+extern const DuelVariant serverTribunal;
+/// Of two servers, shown as a banner of one against the other.
+extern const DuelVariant tribunalDuelContest;
+/// Of many servers, shown as their ranking.
+extern const DuelVariant tribunalTournament;
+/// The contest of that activity type; the tournament for any other.
+const DuelVariant& contestVariant(int activeType);
+
+} // namespace duelFlow

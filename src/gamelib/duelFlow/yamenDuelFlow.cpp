@@ -1,0 +1,570 @@
+#include "gamelib/duelFlow/yamenDuelFlow.hpp"
+
+#include "data/serverData.hpp"
+#include "gamelib/awards/itemFrame.hpp"
+#include "gamelib/dialogs/toast.hpp"
+#include "model/names.hpp"
+#include "model/player.hpp"
+#include "model/timelib.hpp"
+#include "model/userModel.hpp"
+#include "net/logServerUtil.hpp"
+#include "rules/bookRules.hpp"
+#include "util/numlib.hpp"
+#include "util/random.hpp"
+
+#include <algorithm>
+#include <charconv>
+
+namespace duelFlow {
+namespace {
+
+constexpr int challengeLetter = 45, arrestWarrant = 46, chaseWarrant = 115;
+constexpr int defaultOneKeyVIP = 6;
+constexpr int decoys = 5;
+constexpr std::int64_t maxUserID = 2147483648;
+
+std::vector<int> intsOf(const Value& list)
+{
+    return list.isList() ? list.map(&Value::int32) : std::vector<int>();
+}
+
+HallCounters countersFrom(const Value& info)
+{
+    return {.myServantID = info.at(1).int32Or(-1),
+            .noReadVisitNum = info.at(2).int32Or(0),
+            .fightTimes = info.at(3).int32Or(0),
+            .propTimes = info.at(13).int32Or(0),
+            .nextFightTime = info.at(4).integerOr(0),
+            .haveAccept = info.at(5).int32Or(0) == 1,
+            .yamenIntegral = info.at(6).integerOr(0),
+            .fightType = static_cast<FightType>(std::clamp(info.at(7).int32Or(0), 0, 5)),
+            .haveReceive = info.at(8).int32Or(1) != 0,
+            .hadFightList = intsOf(info.at(9)),
+            .lastCombo = info.at(11).int32Or(0),
+            .noticeConditions = info.at(12).int32Or(0),
+            .isOpenOnekey = info.at(14).int32Or(0) != 0,
+            .oneKeyNeedVIP = info.at(15).int32Or(defaultOneKeyVIP)};
+}
+
+std::string_view questionFor(FightType type)
+{
+    switch (type) {
+    case FightType::revenge: return "Отомстить?";
+    case FightType::challenge: return "Вызвать?";
+    case FightType::chase: return "Преследовать?";
+    default: return "";
+    }
+}
+
+bool marksServant(FightType type)
+{
+    return type == FightType::revenge || type == FightType::challenge || type == FightType::chase;
+}
+
+} // namespace
+
+HallState YamenDuelFlow::getState() const
+{
+    if (counters.haveAccept)
+        return HallState::accepted;
+    if (counters.fightTimes >= normalTimes + counters.propTimes)
+        return HallState::finished;
+    if (counters.fightTimes >= normalTimes)
+        return HallState::warrants;
+    if (counters.nextFightTime - timelib::getCurTime() >= 0)
+        return HallState::coolDown;
+    if (counters.myServantID == -1)
+        return HallState::noServant;
+    return HallState::waiting;
+}
+
+std::string YamenDuelFlow::getHaveAccept() const
+{
+    switch (counters.fightType) {
+    case FightType::arrest:
+    case FightType::warrant: return "Арест советника";
+    case FightType::revenge: return "Месть советника";
+    case FightType::challenge: return "Вызов советника";
+    case FightType::chase: return "Преследование советника";
+    default: return "";
+    }
+}
+
+bool YamenDuelFlow::isShowHint(int beaten) const
+{
+    const auto combos = serverData().table<YamenComboRow>();
+    if (combos.empty() || beaten > combos.rows().back().WinTimes)
+        return false;
+    const int servantNum = fightInfo.enemyInfo.servantNum;
+    for (int k = 0; k < combos.size(); ++k) {
+        const YamenComboRow& row = combos.rows()[k];
+        // A rival with fewer servants than the first target can reach none of them.
+        if (row.WinTimes > servantNum && (k == 0 || combos.rows()[k - 1].WinTimes < beaten))
+            return false;
+    }
+    return true;
+}
+
+int YamenDuelFlow::getCurNeedWinNum(int streak) const
+{
+    return servantDuel::getCurNeedWinNum(serverData().tables(), streak);
+}
+
+bool YamenDuelFlow::isRewardUnclaimed() const
+{
+    return !counters.haveReceive && counters.lastCombo > 0 &&
+           counters.lastCombo == getCurNeedWinNum(counters.lastCombo);
+}
+
+bool YamenDuelFlow::isCheck(std::string_view text)
+{
+    double number = 0;
+    const auto [end, error] = std::from_chars(text.data(), text.data() + text.size(), number);
+    return error == std::errc() && end == text.data() + text.size() && number > 0 &&
+           number < static_cast<double>(maxUserID);
+}
+
+std::set<int> YamenDuelFlow::isBattle() const
+{
+    return {counters.hadFightList.begin(), counters.hadFightList.end()};
+}
+
+std::vector<int> YamenDuelFlow::getServantOrder() const
+{
+    const std::set<int> used = isBattle();
+    const auto stats = player::servantStats();
+    std::vector<std::pair<Amount, int>> fresh, sent;
+    for (const int servantID : userModel().getNotExileServants()) {
+        const Servant& servant = userModel().servants.at(servantID);
+        if (servant.lv >= minServantLevel)
+            (used.contains(servantID) ? sent : fresh).emplace_back(-stats.getBookAttrs(servant).total(), servantID);
+    }
+    std::ranges::sort(fresh);
+    std::ranges::sort(sent);
+    std::vector<int> order;
+    for (const auto& part : {fresh, sent})
+        for (const auto& [attr, servantID] : part)
+            order.push_back(servantID);
+    return order;
+}
+
+std::optional<int> YamenDuelFlow::itemFor(FightType type)
+{
+    switch (type) {
+    case FightType::revenge:
+    case FightType::challenge: return challengeLetter;
+    case FightType::warrant: return arrestWarrant;
+    case FightType::chase: return chaseWarrant;
+    default: return std::nullopt;
+    }
+}
+
+std::vector<BuffPrice> YamenDuelFlow::getTempAttribute(int tier) const
+{
+    const auto& offers = fightInfo.myInfo.buff;
+    if (tier < 1 || tier > std::ssize(offers))
+        return {};
+    return servantDuel::buffPrices(serverData().tables(), fightInfo.enemyInfo.deadServantNum == 0,
+                                   offers[tier - 1].buffType, tier);
+}
+
+bool YamenDuelFlow::buffEnough(int tier) const
+{
+    return servantDuel::canPay(getTempAttribute(tier), userModel().gold, fightInfo.myInfo.star);
+}
+
+double YamenDuelFlow::healthPercent() const
+{
+    const MyInfo& my = fightInfo.myInfo;
+    return my.maxHP > 0 ? numlib::numPointTwo(static_cast<double>(my.curHP) / my.maxHP * 100) : 0;
+}
+
+Awards YamenDuelFlow::getAwardTable(int streak) const
+{
+    Awards cards{tAward};
+    const Awards full = servantDuel::comboPool(serverData().tables(), streak);
+    if (full.empty())
+        return cards;
+    Awards pool = full;
+    for (int left = decoys; left > 0; --left) {
+        const auto picked = gRandom().between(0, std::ssize(pool) - 1);
+        cards.push_back(pool[picked]);
+        pool.erase(pool.begin() + picked);
+        if (pool.empty())
+            pool = full;
+    }
+    return cards;
+}
+
+std::optional<int> YamenDuelFlow::getNoticeInfoIndex(std::int64_t userID) const
+{
+    const auto found = std::ranges::find(notices.rows, userID, &NoticeRow::userID);
+    return found == notices.rows.end() ? std::nullopt
+                                       : std::optional(static_cast<int>(found - notices.rows.begin()) + 1);
+}
+
+void YamenDuelFlow::send(Op op, Value fields, Callback<const Value&> ackFunc, CallOptions options)
+{
+    fields.set("cmd", variant().command(op));
+    addFields(op, fields);
+    call(std::move(fields), std::move(ackFunc), std::move(options));
+}
+
+void YamenDuelFlow::mappingEnter(const Value& answer)
+{
+    notices.rows = noticesFrom(answer["info"].at(10));
+}
+
+void YamenDuelFlow::reqEnter(Callback<> onEntered)
+{
+    send(Op::enter, Value::record(), [=, this](const Value& answer) {
+        counters = countersFrom(answer["info"]);
+        tWinTimes = servantDuel::winTimes(serverData().tables());
+        mappingEnter(answer);
+        onEntered();
+    });
+}
+
+void YamenDuelFlow::reqRival(Callback<bool> onComplete)
+{
+    const bool isCached = isCallData.has_value();
+    send(Op::rival, Value::record(),
+         [=, this](const Value& answer) {
+             if (!isCached) {
+                 isCallData = answer;
+                 afterAnswer(Op::rival, answer);
+             }
+             const Value& enemy = (*isCallData)["enemy"];
+             enemyUserID = enemy.at(1).integerOr(0);
+             enemyName = enemy.at(2).textOr();
+             if (variant().isCross())
+                 enemyAreaType = enemy.at(3).int32Or(enemyAreaType);
+             if (enemyUserID == 0)
+                 gUI::toast("Противник не найден, повторите позже!");
+             onComplete(enemyUserID != 0);
+         },
+         {.isSend = !isCached});
+}
+
+void YamenDuelFlow::mappingPreFightData(const Value& answer)
+{
+    Servant& servant = fightInfo.myInfo.sModel;
+    const Value& described = answer["servant"];
+    servant = Servant{.servantID = counters.myServantID, .lv = described.at(1).int32Or(1)};
+    if (described.at(3).isList())
+        servant.books = described.at(3).map(Book::from);
+    servant.honorID = described.at(4).int32Or(1);
+    servant.initSkills(described.at(5));
+
+    const Value& info = answer["info"];
+    MyInfo& my = fightInfo.myInfo;
+    my.fightAdd = info.at(1).numberOr(0);
+    my.skillAdd = info.at(2).numberOr(0);
+    my.curHP = info.at(3).integer();
+    my.maxHP = info.at(4).integer();
+    my.star = info.at(5).integerOr(0);
+    my.buyLevel = info.at(6).int32Or(0);
+    my.buff = info.at(7).isList() ? info.at(7).map(BuffOffer::from) : std::vector<BuffOffer>();
+
+    const Value& enemy = answer["enemy"];
+    EnemyInfo& rival = fightInfo.enemyInfo;
+    rival = {.name = enemy.at(1).textOr(),
+             .servants = enemy.at(2).isList() ? enemy.at(2).map(RivalSlot::from) : std::vector<RivalSlot>(),
+             .deadServantNum = enemy.at(3).int32Or(0),
+             .servantNum = enemy.at(4).int32Or(0),
+             .yamenIntegral = enemy.at(5).integerOr(0),
+             .areaType = enemy.at(6).int32Or(0)};
+    if (variant().isCross())
+        enemyAreaType = rival.areaType;
+
+    fightInfo.enemySkin.clear();
+    if (answer["skin"].isList())
+        for (const RivalOutfit& outfit : answer["skin"].map(RivalOutfit::from))
+            fightInfo.enemySkin[outfit.servantID] = outfit;
+}
+
+void YamenDuelFlow::reqEnterPreFight(Callback<> onComplete)
+{
+    if (isCallPreparations) {
+        onComplete();
+        return;
+    }
+    send(Op::preFight, Value::record(), [=, this](const Value& answer) {
+        mappingPreFightData(answer);
+        isCallPreparations = true;
+        afterAnswer(Op::preFight, answer);
+        onComplete();
+    });
+}
+
+void YamenDuelFlow::reqReady(const Dispatch& dispatch, Callback<> onComplete)
+{
+    if (counters.haveAccept) {
+        gUI::toast("советник уже находится в битве!");
+        return;
+    }
+    const auto item = itemFor(dispatch.fightType);
+    if (!item) {
+        spendAndSend(dispatch, onComplete);
+        return;
+    }
+    gUI::createItemFrame({.prop = *item,
+                          .text1 = std::string(variant().texts.spend),
+                          .text2 = std::string(questionFor(dispatch.fightType)),
+                          .okListener = keepingAlive([=, this] {
+                              if (userModel().propNumber(*item) <= 0)
+                                  gUI::toast(getPropName(*item) + "Недостаточно!");
+                              else
+                                  spendAndSend(dispatch, onComplete);
+                          })});
+}
+
+void YamenDuelFlow::spendAndSend(const Dispatch& dispatch, Callback<> onComplete)
+{
+    Value fields{{"fightType", static_cast<int>(dispatch.fightType)},
+                 {"enemyUserID", dispatch.enemyUserID},
+                 {"servantID", dispatch.servantID}};
+    const int rivalArea = dispatch.enemyAreaType != 0 ? dispatch.enemyAreaType : enemyAreaType;
+    if (variant().isCross())
+        fields.set("enemyAreaType", rivalArea);
+    else if (dispatch.fightType == FightType::challenge) {
+        const bool isListed = dispatch.index >= 1 && dispatch.index <= std::ssize(notices.rows) &&
+                              notices.rows[dispatch.index - 1].userID == dispatch.enemyUserID;
+        fields.set("noticeDate", isListed ? notices.rows[dispatch.index - 1].time : "");
+    }
+    send(Op::ready, std::move(fields), [=, this](const Value& answer) {
+        counters.myServantID = dispatch.servantID;
+        counters.haveAccept = true;
+        counters.fightType = dispatch.fightType;
+        isCallData.reset();
+        if (marksServant(dispatch.fightType))
+            counters.hadFightList.push_back(dispatch.servantID);
+        if (const auto item = itemFor(dispatch.fightType)) {
+            userModel().reduce(AwardEntry::item(*item));
+            logServerUtil().logItemUse(*item, 1, std::string(variant().texts.propCostWay));
+        }
+        afterAnswer(Op::ready, answer);
+        isCallPreparations = true;
+        mappingPreFightData(answer);
+        if (variant().isCross())
+            enemyAreaType = rivalArea;
+        onComplete();
+    });
+}
+
+bool YamenDuelFlow::mappingFightData(const Value& answer)
+{
+    const Value& info = answer["info"];
+    MyInfo& my = fightInfo.myInfo;
+    EnemyInfo& rival = fightInfo.enemyInfo;
+    const EnemyServant fought = EnemyServant::from(answer["enemyServant"]);
+    const FightResult result = FightResult::from(answer["result"]);
+    const int slot = fightInfo.fightEnemyIndex;
+    const RivalSlot rivalSlot =
+        slot >= 1 && slot <= std::ssize(rival.servants) ? rival.servants[slot - 1] : RivalSlot{};
+    const TableSet& tables = serverData().tables();
+    DuelFighter roleOne = duelFighterOf(tables, my.sModel, my.curHP, my.maxHP);
+    roleOne.servantID = counters.myServantID;
+    const DuelFighter roleTwo{.servantID = rivalSlot.servantID,
+                              .lv = rivalSlot.lv,
+                              .curHP = fought.hp,
+                              .maxHP = fought.hp,
+                              .totalBookAttr = getBookAttrs(tables, fought.books).total(),
+                              .critRatio = fought.critRatio,
+                              .critAdd = fought.critAdd};
+    const DuelBonus bonus{.fightAdd = my.fightAdd, .skillAdd = my.skillAdd};
+    const int fighter = counters.myServantID;
+
+    counters.myServantID = info.at(1).int32Or(counters.myServantID);
+    my.curHP = info.at(2).integer();
+    counters.noReadVisitNum = info.at(4).int32Or(counters.noReadVisitNum);
+    counters.nextFightTime = info.at(5).integerOr(counters.nextFightTime);
+    counters.fightTimes = info.at(6).int32Or(counters.fightTimes);
+    rival.yamenIntegral = info.at(7).integerOr(rival.yamenIntegral);
+    rival.servants = answer["servant"].isList() ? answer["servant"].map(RivalSlot::from) : std::vector<RivalSlot>();
+    notices.rows = noticesFrom(answer["notice"]);
+    my.buff = answer["buff"].isList() ? answer["buff"].map(BuffOffer::from) : std::vector<BuffOffer>();
+
+    if (userModel().servants.contains(fighter))
+        userModel().award(AwardEntry::servant(fighter, ServantSub::bookExp, result.bookExp));
+    counters.yamenIntegral += result.score;
+    my.star += result.stars;
+    const bool isWon = my.curHP > 0;
+    if (isWon)
+        ++rival.deadServantNum;
+    fightInfo.fought = FoughtDuel{.roleOne = roleOne,
+                                  .roleTwo = roleTwo,
+                                  .bonus = bonus,
+                                  .seed = info.at(3).integerOr(1),
+                                  .result = result,
+                                  .isWon = isWon};
+    const bool isOver = rival.deadServantNum == rival.servantNum || my.curHP <= 0;
+    if (isOver) {
+        counters.haveAccept = false;
+        isCallPreparations = false;
+    }
+    return isOver;
+}
+
+void YamenDuelFlow::reqFight(int index, Callback<bool> onComplete, Callback<> onRefused)
+{
+    send(Op::fight, {{"index", index}},
+         [=, this](const Value& answer) {
+             fightInfo.myInfo.buyLevel = 0;
+             fightInfo.fightEnemyIndex = index;
+             const bool isOver = mappingFightData(answer);
+             afterAnswer(Op::fight, answer);
+             onComplete(isOver);
+         },
+         {.errFunc = [onRefused](const Value&) { tryCall(onRefused); }});
+}
+
+void YamenDuelFlow::reqBuff(int tier, Callback<> onComplete)
+{
+    const std::vector<BuffPrice> prices = getTempAttribute(tier);
+    send(Op::buff, {{"index", tier}}, [=, this](const Value& answer) {
+        const Value& info = answer["info"];
+        MyInfo& my = fightInfo.myInfo;
+        my.buyLevel = tier;
+        my.fightAdd = info.at(2).numberOr(my.fightAdd);
+        my.skillAdd = info.at(3).numberOr(my.skillAdd);
+        my.star = info.at(4).integerOr(my.star);
+        my.curHP = info.at(1).integerOr(my.curHP);
+        userModel().setTotal(AwardEntry::resource(Resource::gold, info.at(5).integer()));
+        afterAnswer(Op::buff, answer);
+        // A price in stars spends no gold, whatever its row also says.
+        if (!prices.empty() && !prices.front().isInStars() && prices.front().gold != 0)
+            logServerUtil().logGoldUse(prices.front().gold);
+        onComplete();
+    });
+}
+
+void YamenDuelFlow::reqAward(Callback<const AwardEntry&> onComplete, Callback<> onRefused)
+{
+    send(Op::award, Value::record(),
+         [=, this](const Value& answer) {
+             tAward = AwardEntry::from(answer["reward"]);
+             userModel().award(tAward);
+             counters.haveReceive = true;
+             afterAnswer(Op::award, answer);
+             onComplete(tAward);
+         },
+         {.errFunc = [onRefused](const Value&) { tryCall(onRefused); }});
+}
+
+void YamenDuelFlow::reqVisit(Callback<> onComplete)
+{
+    send(Op::visit, Value::record(), [=, this](const Value& answer) {
+        counters.noReadVisitNum = 0;
+        const bool isCross = variant().isCross();
+        enemyInfo = answer["enemy"].isList() ? answer["enemy"].map(EnemyRow::from) : std::vector<EnemyRow>();
+        defendInfo.clear();
+        if (answer["defend"].isList())
+            for (const Value& row : answer["defend"].items())
+                defendInfo.push_back(DefendRow::from(row, isCross));
+        std::ranges::reverse(enemyInfo);
+        std::ranges::reverse(defendInfo);
+        afterAnswer(Op::visit, answer);
+        onComplete();
+    });
+}
+
+void YamenDuelFlow::reqNotice(Callback<> onComplete)
+{
+    send(Op::notice, Value::record(), [=, this](const Value& answer) {
+        notices = {.rows = noticesFrom(answer["info"]),
+                   .killInfo = KillStreak::from(answer["canRankList"]),
+                   .lastChallenge = LastChallenge::from(answer["lastChallenge"])};
+        afterAnswer(Op::notice, answer);
+        onComplete();
+    });
+}
+
+void YamenDuelFlow::reqRank(Callback<> onComplete)
+{
+    send(Op::rank, Value::record(), [=, this](const Value& answer) {
+        ranking = {.myRank = answer["rank"].at(1).int32Or(0),
+                   .myScore = answer["rank"].at(2).integerOr(0),
+                   .rows = answer["school"].isList() ? answer["school"].map(TribunalRankRow::from)
+                                                     : std::vector<TribunalRankRow>()};
+        onComplete();
+    });
+}
+
+void YamenDuelFlow::reqEnemy(std::int64_t goalUserID, Callback<> onComplete)
+{
+    send(Op::enemy, {{"goalUserID", goalUserID}}, [=, this](const Value& answer) {
+        const Value& found = answer["enemy"];
+        chaseInfo = found.isList() && found.size() > 0 ? std::optional(ChaseTarget::from(found)) : std::nullopt;
+        afterAnswer(Op::enemy, answer);
+        onComplete();
+    });
+}
+
+void YamenDuelFlow::reqOneKeyFight(Callback<> onComplete)
+{
+    const int servantID = counters.myServantID;
+    send(Op::oneKey, Value::record(), [=, this](const Value& answer) {
+        const Value& info = answer["info"];
+        const FightResult result = FightResult::from(answer["result"]);
+        counters.myServantID = info.at(1).int32Or(counters.myServantID);
+        counters.noReadVisitNum = info.at(2).int32Or(counters.noReadVisitNum);
+        counters.nextFightTime = info.at(3).integerOr(counters.nextFightTime);
+        counters.fightTimes = info.at(4).int32Or(counters.fightTimes);
+        OneKeyFightInfo summary{
+            .num = info.at(5).int32Or(0), .bookExp = result.bookExp, .score = result.score, .waterNum = result.stars};
+        Amount warrants = 0;
+        for (const AwardEntry& entry : awardsFrom(answer["lotteryReward"])) {
+            if (entry.kind == AwardKind::servant && entry.sub == static_cast<int>(ServantSub::bookExp))
+                summary.bookExp += entry.amount;
+            else if (entry.kind == AwardKind::servant && entry.sub == static_cast<int>(ServantSub::skillExp))
+                summary.skillExp += entry.amount;
+            else if (entry.kind == AwardKind::item)
+                ++warrants;
+        }
+        summary.reward = {AwardEntry::item(arrestWarrant, warrants)};
+        oneKeyFightInfo = summary;
+        notices.rows = noticesFrom(answer["notice"]);
+        counters.haveAccept = false;
+        isCallPreparations = false;
+        // The points count as a duel's do.
+        counters.yamenIntegral += summary.score;
+        afterAnswer(Op::oneKey, answer);
+        Awards credit{AwardEntry::item(arrestWarrant, warrants)};
+        if (userModel().servants.contains(servantID)) {
+            credit.push_back(AwardEntry::servant(servantID, ServantSub::bookExp, summary.bookExp));
+            credit.push_back(AwardEntry::servant(servantID, ServantSub::skillExp, summary.skillExp));
+        }
+        userModel().award(credit);
+        onComplete();
+    });
+}
+
+std::string YamenDuelFlow::getHurtText()
+{
+    static constexpr std::string_view lines[] = {"Ерунда!",
+                                                 "Спор не имеет смысла!",
+                                                 "Возмутительно!",
+                                                 "Неожиданно...",
+                                                 "Ааааа....",
+                                                 "Вот паршивец!",
+                                                 "Что за безобразие!",
+                                                 "Как могло такое случиться...",
+                                                 "Мне нужно подумать...",
+                                                 "Даже не знаю..."};
+    constexpr int count = std::size(lines);
+    int pick = static_cast<int>(gRandom().between(1, count));
+    if (pick == lastHurt)
+        pick = pick == count ? pick - 1 : pick + 1;
+    lastHurt = pick;
+    return std::string(lines[pick - 1]);
+}
+
+bool YamenDuelFlow::isOneKeyShown() const
+{
+    if (variant().activeType == 0)
+        return userModel().isOneKeyYamen;
+    return variant().activeType == 3 ? userModel().isOpenOneAreaYamen1 : userModel().isOpenOneAreaYamen2;
+}
+
+} // namespace duelFlow

@@ -1,0 +1,89 @@
+// The shop of a timed event: items bought with coins or gold within each row's limit, the event items already owned,
+// and event points exchanged for rewards at a price that rises with every exchange. One popup for every event; what
+// an event changes is in its `ShopOptions`.
+//
+//     eventKit::openEventShop({.commands = {"091808", "091810", "091809"}, .offers = ..., .exchanges = ...,
+//                              .canBuy = [] { return isWithinHours(); }});
+#pragma once
+
+#include "engine/display/group.hpp"
+#include "rules/eventShop.hpp"
+#include "rules/tables/rows/eventShopRows.hpp"
+#include "rules/tables/tableSet.hpp"
+
+#include <map>
+
+namespace eventKit {
+
+enum class ShopTab { shop, storehouse, exchange };
+
+/// What the event's entry into its shop answers, advanced by the client after each purchase and exchange.
+struct ShopCounts {
+    Amount points = 0;
+    /// By row id; a row that has none was never used.
+    std::map<int, int> bought;
+    std::map<int, int> exchanged;
+
+    int boughtOf(int buyID) const;
+    int exchangedOf(int exchangeID) const;
+};
+
+/// The event's commands: the entry, a purchase and an exchange. An empty one leaves that tab's request out.
+struct ShopCommands {
+    std::string enter;
+    std::string buy;
+    std::string exchange;
+};
+
+/// How the answer of a purchase reads.
+enum class PriceTaking {
+    /// The client takes the row's price itself; gold spent is logged for gold prices only.
+    byClient,
+    /// `info`[1] carries the gold left; every purchase is logged.
+    goldInAnswer,
+};
+
+struct ShopOptions {
+    std::string title = "Магазин события";
+    std::vector<ShopTab> tabs = {ShopTab::shop, ShopTab::storehouse, ShopTab::exchange};
+    ShopCommands commands;
+    std::vector<eventShop::Offer> offers;
+    std::vector<eventShop::Exchange> exchanges;
+    /// Asked at every purchase; a refusal shows "Можно приобрести только во время события".
+    std::function<bool()> canBuy = [] { return true; };
+    /// Every row is bought here, for gold, whatever its kind and price say.
+    bool goldOnly = false;
+    PriceTaking priceTaking = PriceTaking::byClient;
+    /// The price of a row's next purchase, from the times it has been bought; the row's own by default. A row whose
+    /// price grows with each purchase fills it.
+    std::function<AwardEntry(const eventShop::Offer&, int bought)> priceOf;
+    /// The lines under an item's name, such as what it does in the event.
+    std::function<std::vector<std::string>(int propID, ShopTab)> notesOf;
+    std::string pointsShort = "Не хватает очков";
+    /// Otherwise Back does nothing, and only the close button closes the shop.
+    std::optional<int> backLevel;
+    /// Once the shop has closed.
+    Callback<> onClosed;
+};
+
+/// The lines of a speed item of the horse race: its speed in metres a second and its cool-down in seconds. The shop
+/// writes the units close up, the storehouse after a blank.
+std::vector<std::string> speedItemNotes(double speed, double coolDown, ShopTab tab);
+
+/// An event's shop table as the kit's rows, in table order: `rowsOf<RideShopRow, eventShop::Offer>(tables)`.
+template <class Row, class Base>
+std::vector<Base> rowsOf(const TableSet& tables)
+{
+    const auto table = tables.table<Row>();
+    return {table.begin(), table.end()};
+}
+
+/// Sends the entry and opens the shop on its answer; a refusal opens nothing. The popup is "eventShop", its tabs
+/// "tabShop", "tabStorehouse" and "tabExchange".
+void openEventShop(ShopOptions options);
+
+/// The rows that the storehouse lists, before those the player holds none of are left out: each item once, under
+/// the first row that brings it; a pack counts under its first entry that is new, and only that entry is marked.
+std::vector<eventShop::Offer> removeIDTable(const std::vector<eventShop::Offer>& offers);
+
+} // namespace eventKit

@@ -1,0 +1,303 @@
+#include "gamelib/eventKit/rewardPanel.hpp"
+
+#include "gamelib/awards/awardGrid.hpp"
+#include "gamelib/awards/claim.hpp"
+#include "gamelib/eventKit/eventPhase.hpp"
+#include "gamelib/eventKit/rewardPanelPopups.hpp"
+#include "gamelib/navigation/scenes.hpp"
+#include "gamelib/ranking/rankList.hpp"
+#include "gamelib/widgets/widgets.hpp"
+#include "model/timelib.hpp"
+
+#include <fmt/format.h>
+
+namespace eventKit {
+namespace {
+
+constexpr float headingHeight = 70;
+constexpr float sectionHeading = 50;
+constexpr float cellSize = 96, cellGap = 20;
+constexpr int bandDigits = 56;
+constexpr Rect bandsArea{20, 130, 730, 1090};
+constexpr float placeY = 1130, phaseY = 1182, buttonsY = 1250;
+
+Handle<Group> createBandHeading(Handle<Group> parent, const RewardBand& band)
+{
+    if (band.minRank == band.maxRank && band.minRank >= 1 && band.minRank <= 3)
+        return gUI::createRankMedal(parent, band.minRank);
+    const auto heading = newGroup(parent);
+    const std::string places =
+        band.minRank == band.maxRank ? std::to_string(band.minRank) : fmt::format("{}~{}", band.minRank, band.maxRank);
+    layout::row({ui::newStrokeText({.parent = heading, .text = "Место", .size = 26, .color = gColor::golden}),
+                 gUI::createNumImg({.parent = heading, .text = places, .imgType = bandDigits})},
+                {.gap = 10});
+    return heading;
+}
+
+class RewardPanel : public Popup {
+public:
+    RewardPanel(RewardPanelOptions givenOptions, std::vector<BoardRecord> givenRecords)
+        : Popup({.dim = 1, .closesOnBack = true}), options(std::move(givenOptions)), records(std::move(givenRecords))
+    {
+        setName("rewardPanel");
+        const auto stage = newGroup(panel, -stageCenter.x, -stageCenter.y);
+        frame = gUI::createScreenFrame({.parent = stage, .text = options.title, .onClose = [this] { dismiss(); }});
+        content = newGroup(stage);
+        if (options.boards.size() > 1) {
+            std::vector<gUI::TabEntry> entries;
+            for (std::size_t index = 0; index < options.boards.size(); ++index)
+                entries.push_back({fmt::format("board{}", index + 1), options.boards[index].tab});
+            tabs = gUI::createTabBar({.parent = stage,
+                                      .tabs = entries,
+                                      .x = stageCenter.x,
+                                      .y = bandsArea.top - 2,
+                                      .onSelect = [this](int index) { show(static_cast<std::size_t>(index)); }});
+            tabs->select(0);
+        } else {
+            show(0);
+        }
+        timer = every(1000, [this] { tick(); });
+    }
+
+    void dismiss() override
+    {
+        bool isWaiting = false;
+        for (std::size_t index = 0; index < options.boards.size(); ++index)
+            isWaiting =
+                isWaiting || isRewardWaiting(options.schedule, timelib::getCurTime(), claimOf(index), options.phases);
+        close([onClosed = options.onClosed, isWaiting] { tryCall(onClosed, isWaiting); });
+    }
+
+private:
+    BoardClaim claimOf(std::size_t index) const
+    {
+        const BoardRecord& record = records.at(index);
+        return boardClaim(record.isClaimed, record.place, options.boards.at(index).bands);
+    }
+
+    void show(std::size_t index)
+    {
+        board = index;
+        content->removeChildren();
+        const RewardBoard& shown = options.boards[index];
+        const float top = tabs ? bandsArea.top + 40 : bandsArea.top;
+        const auto list = newScrollView(content, {.area = {bandsArea.left, top, bandsArea.right, bandsArea.bottom},
+                                                  .padding = {.top = 6, .bottom = 10}});
+        float y = 0;
+        for (std::size_t number = 0; number < shown.bands.size(); ++number)
+            y += addBand(list->content(), shown, shown.bands[number], number + 1, y) + 16;
+        addBottom();
+    }
+
+    float addBand(Handle<Group> list, const RewardBoard& shown, const RewardBand& band, std::size_t number, float top)
+    {
+        const float width = bandsArea.width();
+        const auto card = newGroup(list, width / 2, top);
+        card->setName(fmt::format("band{}", number));
+        float height = headingHeight;
+        for (std::size_t section = 0; section < band.sections.size(); ++section) {
+            const auto heading = newGroup(card, 0, height + sectionHeading / 2);
+            if (section < shown.sectionImages.size())
+                newImage(heading, shown.sectionImages[section]);
+            height += sectionHeading;
+            const auto grid = gUI::createAwardGrid({.parent = card,
+                                                    .name = fmt::format("section{}", section + 1),
+                                                    .awards = band.sections[section],
+                                                    .fillsRows = true,
+                                                    .size = cellSize,
+                                                    .gap = cellGap,
+                                                    .y = height,
+                                                    .anchor = anchor::top});
+            height += grid->height() + 12;
+        }
+        gUI::createPlate({.parent = card, .width = width, .height = height, .y = height / 2})->toBack();
+        createBandHeading(card, band)->setY(headingHeight / 2 + 4);
+        return height;
+    }
+
+    void addBottom()
+    {
+        const RewardBoard& shown = options.boards[board];
+        const BoardRecord& record = records[board];
+        gUI::createValueLine({.parent = content,
+                              .name = "place",
+                              .text = shown.placeLabel,
+                              .value = record.place.text,
+                              .size = 24,
+                              .valueColor = gColor::deepYellow,
+                              .x = 40,
+                              .y = placeY});
+        phaseLine = ui::newText({.parent = content,
+                                 .name = "phase",
+                                 .size = 22,
+                                 .color = gColor::golden,
+                                 .x = stageCenter.x,
+                                 .y = phaseY,
+                                 .anchor = anchor::right});
+        countdown = ui::newText({.parent = content,
+                                 .name = "countdown",
+                                 .size = 22,
+                                 .color = gColor::green,
+                                 .x = stageCenter.x,
+                                 .y = phaseY,
+                                 .anchor = anchor::left});
+        gUI::createCommonButton({.parent = content,
+                                 .name = "ranking",
+                                 .text = shown.rankingButton,
+                                 .btnType = gUI::Btn::jade,
+                                 .width = 240,
+                                 .x = 180,
+                                 .y = buttonsY,
+                                 .onRelease = [this] { openRanking(); }});
+        claimButton = gUI::createCommonButton({.parent = content,
+                                               .name = "claim",
+                                               .text = "Получить награду",
+                                               .btnType = gUI::Btn::gold,
+                                               .width = 240,
+                                               .x = stageSize.width - 180,
+                                               .y = buttonsY,
+                                               .onRelease = [this] { claim(); }});
+        gUI::setRedDot(claimButton, false);
+        if (claimOf(board) == BoardClaim::claimed) {
+            claimButton->setVisible(false);
+            newImage(content, gUI::mark::claimed, claimButton->x(), claimButton->y())->setName("claimed");
+            phaseLine->setVisible(false);
+            countdown->setVisible(false);
+            return;
+        }
+        phaseLine->setText("До начала осталось: ");
+        countdown->setText(timelib::format(options.schedule.aEnd - timelib::getCurTime()));
+        tick();
+    }
+
+    void setClaimable(bool isClaimable)
+    {
+        claimButton->isEnabled = isClaimable;
+        claimButton->setGray(!isClaimable);
+        gUI::setRedDot(claimButton, isClaimable && !options.dotsOnTabs);
+        if (tabs && options.dotsOnTabs)
+            tabs->setRedDot(static_cast<int>(board), isClaimable);
+    }
+
+    void tick()
+    {
+        if (!phaseLine || !phaseLine->isVisible())
+            return;
+        const Seconds t = timelib::getCurTime();
+        const ActiveTimeDetail& s = options.schedule;
+        const Seconds settledAt = s.aEnd + s.computeTime;
+        phaseLine->setColor(gColor::golden);
+        phaseLine->setAnchor(anchor::right);
+        phaseLine->setX(stageCenter.x);
+        if (t >= s.iEnd) {
+            timer.cancel();
+            phaseLine->setText("Этап получения наград завершен");
+            phaseLine->setAnchor(anchor::center);
+            countdown->setVisible(false);
+            setClaimable(false);
+            if (!std::exchange(hasShownEnd, true))
+                gUI::showTextOption({.text = std::string(eventOverText),
+                                     .showType = gUI::ShowType::okAlone,
+                                     .okListener = [] { gUI::homeORmap(); }});
+            return;
+        }
+        if (s.aStart < t && t < s.aEnd) {
+            phaseLine->setText("До начала осталось: ");
+            countdown->setText(timelib::format(s.aEnd - t));
+            countdown->setVisible(true);
+            setClaimable(false);
+        } else if (s.aEnd < t && t <= settledAt) {
+            phaseLine->setText("До подведения итогов осталось: " + timelib::format(settledAt - t));
+            phaseLine->setAnchor(anchor::center);
+            countdown->setVisible(false);
+            setClaimable(false);
+        } else if (settledAt < t && claimOf(board) == BoardClaim::claimable) {
+            phaseLine->setText("Время получения награды: ");
+            countdown->setText(timelib::format(s.iEnd - t));
+            countdown->setVisible(true);
+            setClaimable(true);
+        } else if (settledAt < t) {
+            phaseLine->setText("Еще не выполнены требования\nполучения награды");
+            phaseLine->setColor(gColor::gray1);
+            phaseLine->setAnchor(anchor::center);
+            countdown->setVisible(false);
+            setClaimable(false);
+        } else {
+            setClaimable(false);
+        }
+    }
+
+    void claim()
+    {
+        const std::size_t index = board;
+        const std::string place = records[index].place.text;
+        phaseLine->setVisible(false);
+        countdown->setVisible(false);
+        gUI::claim({.button = claimButton,
+                    .stampScale = 1.2f * gUI::usualStampScale,
+                    .fliesUp = false,
+                    .request = [this, index](gUI::Granted granted) { options.boards[index].reqClaim(granted); },
+                    .onDone = whileShown([this, index, place](const Awards& awards) {
+                        gMusic().playEffect("up_bgm");
+                        records[index].isClaimed = true;
+                        timer.cancel();
+                        openRankReward(place, awards);
+                    })});
+    }
+
+    void openRanking()
+    {
+        const RewardBoard& shown = options.boards[board];
+        const auto notice = options.rankingNotice ? options.rankingNotice() : std::nullopt;
+        shown.reqRanking(whileShown([columns = shown.rankingColumns, notice](const Ranking& ranking) {
+            openRankingPopup(columns, ranking, notice);
+        }));
+    }
+
+    RewardPanelOptions options;
+    std::vector<BoardRecord> records;
+    std::size_t board = 0;
+    Handle<gUI::ScreenFrame> frame;
+    Handle<Group> content;
+    Handle<gUI::TabBar> tabs;
+    Handle<Text> phaseLine;
+    Handle<Text> countdown;
+    Handle<ui::Button> claimButton;
+    Timer timer;
+    bool hasShownEnd = false;
+};
+
+} // namespace
+
+Place Place::from(const Value& value)
+{
+    const int number = value.int32Or(0);
+    if (number > 0)
+        return {number, std::to_string(number)};
+    return {std::nullopt, value.textOr()};
+}
+
+BoardClaim boardClaim(bool isClaimed, const Place& place, const std::vector<RewardBand>& bands)
+{
+    if (isClaimed)
+        return BoardClaim::claimed;
+    return place.number && !bands.empty() && *place.number <= bands.back().maxRank ? BoardClaim::claimable
+                                                                                   : BoardClaim::unavailable;
+}
+
+bool isRewardWaiting(const ActiveTimeDetail& schedule, Seconds now, BoardClaim claim,
+                     const eventPhase::PhaseOptions& phases)
+{
+    return eventPhase::getTimeStatus(schedule, now, phases).state == eventPhase::Daily::over &&
+           now >= eventPhase::settledAt(schedule) && claim == BoardClaim::claimable;
+}
+
+void openRewardPanel(RewardPanelOptions options)
+{
+    const auto request = options.reqRecords;
+    request([options = std::move(options)](const std::vector<BoardRecord>& records) {
+        openPopup<RewardPanel>(options, records);
+    });
+}
+
+} // namespace eventKit

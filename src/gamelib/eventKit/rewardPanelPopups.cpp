@@ -1,0 +1,94 @@
+#include "gamelib/eventKit/rewardPanelPopups.hpp"
+
+#include "gamelib/awards/awardGrid.hpp"
+#include "gamelib/ranking/rankList.hpp"
+#include "gamelib/widgets/widgets.hpp"
+
+#include <cmath>
+#include <fmt/format.h>
+
+namespace eventKit {
+namespace {
+
+constexpr int iconsPerLine = 4;
+constexpr float lineHeight = 150, firstHeight = 320;
+
+class RankReward : public Popup {
+public:
+    RankReward(const std::string& place, const Awards& awards)
+        : Popup({.dim = 0.7f, .closesOnBack = false, .closesOnTap = true})
+    {
+        setName("rankReward");
+        const int lines = std::max(1, (static_cast<int>(awards.size()) + iconsPerLine - 1) / iconsPerLine);
+        const float height = firstHeight + lineHeight * static_cast<float>(lines - 1);
+        gUI::createCommonBox({.parent = panel, .text = "Награда", .width = 620, .height = height});
+        ui::newText({.parent = panel,
+                     .name = "place",
+                     .text = "Поздравляем, вы заняли в рейтинге " + place + " место",
+                     .size = 24,
+                     .color = gColor::golden,
+                     .fitWidth = 560,
+                     .y = -height / 2 + 70});
+        gUI::createAwardGrid({.parent = panel,
+                              .awards = awards,
+                              .columns = iconsPerLine,
+                              .size = 110,
+                              .gap = 34,
+                              .y = -height / 2 + 110,
+                              .anchor = anchor::top});
+    }
+};
+
+class RankingPopup : public Popup {
+public:
+    RankingPopup(const std::vector<std::string>& columns, const Ranking& ranking,
+                 const std::optional<std::string>& notice)
+        : Popup({.dim = 0.7f})
+    {
+        setName("rankingPopup");
+        constexpr float width = 680, height = 1000;
+        const auto box = gUI::createCommonBox(
+            {.parent = panel, .text = "Рейтинг", .width = width, .height = height, .onClose = [this] { dismiss(); }});
+        const Rect area = box->area();
+        constexpr float ownHeight = 90;
+        std::vector<gUI::RankColumn> heads;
+        for (const std::string& column : columns)
+            heads.push_back({column});
+        std::vector<gUI::RankLine> lines;
+        if (!notice)
+            for (const RankingLine& line : ranking.lines)
+                lines.push_back({.cells = {line.cells.begin(), line.cells.end()}});
+        gUI::createRankList({.parent = box->content,
+                             .text = notice.value_or("Нет соответствующей информации"),
+                             .area = {area.left, area.top, area.right, area.bottom - ownHeight},
+                             .columns = heads,
+                             .lines = std::move(lines),
+                             .rowHeight = 70});
+        for (std::size_t index = 0; index < ranking.own.size(); ++index) {
+            const OwnLine& own = ranking.own[index];
+            gUI::createValueLine({.parent = box->content,
+                                  .name = fmt::format("own{}", index + 1),
+                                  .text = own.heading + ": ",
+                                  .value = own.value.empty() ? "Нет" : own.value,
+                                  .valueColor = own.isGreen ? gColor::green : gColor::lightWhite,
+                                  .width = area.width() / 2 - 20,
+                                  .x = area.left + 10 + static_cast<float>(index % 2) * area.width() / 2,
+                                  .y = area.bottom - ownHeight + 24 + std::floor(static_cast<float>(index) / 2) * 40});
+        }
+    }
+};
+
+} // namespace
+
+void openRankReward(const std::string& place, const Awards& awards)
+{
+    openPopup<RankReward>(place, awards);
+}
+
+void openRankingPopup(const std::vector<std::string>& columns, const Ranking& ranking,
+                      const std::optional<std::string>& notice)
+{
+    openPopup<RankingPopup>(columns, ranking, notice);
+}
+
+} // namespace eventKit

@@ -1,0 +1,74 @@
+// The cards of the shop's tabs: a row for sale, an item in stock, and an exchange on its shelf.
+#pragma once
+
+#include "gamelib/awards/awardIcons.hpp"
+#include "gamelib/eventKit/shopViewModel.hpp"
+
+namespace eventKit {
+
+constexpr float cardGap = 14;
+constexpr float storeCardHeight = 170;
+constexpr int exchangesPerShelf = 3;
+constexpr float exchangePitch = 210;
+constexpr float exchangeCardHeight = 290;
+constexpr float shelfHeight = 60;
+constexpr float shelfPitch = 320;
+constexpr std::string_view shelfPath = "assets/eventKit/shelf.png";
+
+struct ShopCardOptions {
+    Handle<Group> parent;
+    ShopViewModel& model;
+    eventShop::Offer offer;
+    /// Its place in the list, from 1.
+    int number = 1;
+    float width = 640;
+    /// Of its top.
+    float y = 0;
+    /// Once the purchase is in the player record.
+    Callback<const Awards&> onBought;
+};
+
+/// "offer" and the row's id, with the button "buy".
+class ShopCard : public Group {
+public:
+    explicit ShopCard(ShopCardOptions options);
+
+    float fullHeight() const { return cardHeight; }
+    void refreshStock();
+
+private:
+    void addPack(float top);
+    void addFoot(float y);
+    void buy();
+    void refreshLimit();
+
+    ShopCardOptions options;
+    float cardHeight = 0;
+    Handle<Text> stock;
+    Handle<Text> limit;
+    std::vector<Handle<gUI::AwardCell>> cells;
+};
+Handle<ShopCard> createShopCard(ShopCardOptions options);
+
+struct StoreCardOptions {
+    Handle<Group> parent;
+    ShopViewModel& model;
+    int propID = 0;
+    float width = 640;
+    float y = 0;
+};
+/// "stock" and the item's id.
+Handle<Group> createStoreCard(const StoreCardOptions& options);
+
+struct ExchangeCardOptions {
+    Handle<Group> parent;
+    ShopViewModel& model;
+    eventShop::Exchange exchange;
+    /// Of its middle.
+    float x = 0, y = 0;
+    Callback<> onExchanged;
+};
+/// "exchange" and the row's id, with the button "exchange".
+Handle<Group> createExchangeCard(ExchangeCardOptions options);
+
+} // namespace eventKit

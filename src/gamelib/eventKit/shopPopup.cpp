@@ -1,0 +1,159 @@
+#include "gamelib/eventKit/shopPopup.hpp"
+
+#include "gamelib/awards/awardIcons.hpp"
+#include "gamelib/eventKit/shopCards.hpp"
+#include "gamelib/widgets/widgets.hpp"
+#include "model/userModel.hpp"
+
+#include <fmt/format.h>
+
+namespace eventKit {
+namespace {
+
+constexpr float tabsY = 36;
+
+struct TabLook {
+    ShopTab tab;
+    const char* name;
+    const char* text;
+};
+constexpr TabLook tabLooks[] = {{ShopTab::shop, "tabShop", "Магазин"},
+                                {ShopTab::storehouse, "tabStorehouse", "Склад"},
+                                {ShopTab::exchange, "tabExchange", "Обмен очков"}};
+
+const TabLook& lookOf(ShopTab tab)
+{
+    return *std::ranges::find(tabLooks, tab, &TabLook::tab);
+}
+
+} // namespace
+
+ShopPopup::ShopPopup(std::shared_ptr<ShopViewModel> shopModel)
+    : Popup({.level = shopModel->options.backLevel.value_or(backLevel::popup),
+             .dim = 0.5f,
+             .closesOnBack = shopModel->options.backLevel.has_value()}),
+      model(std::move(shopModel))
+{
+    setName("eventShop");
+    box = gUI::createCommonBox(
+        {.parent = panel, .text = model->options.title, .width = width, .height = height, .onClose = [this] {
+             close();
+         }});
+    std::vector<gUI::TabEntry> entries;
+    for (const ShopTab tab : model->options.tabs)
+        entries.push_back({lookOf(tab).name, lookOf(tab).text});
+    const auto tabs = gUI::createTabBar(
+        {.parent = box->content,
+         .tabs = entries,
+         .width = box->area().width(),
+         .y = tabsY,
+         .onSelect = [this](int index) { show(model->options.tabs.at(static_cast<std::size_t>(index))); }});
+    page = newGroup(box->content);
+    tabs->select(0);
+}
+
+void ShopPopup::show(ShopTab tab)
+{
+    page->removeChildren();
+    stockRefreshers.clear();
+    switch (tab) {
+    case ShopTab::shop: buildShop(page); break;
+    case ShopTab::storehouse: buildStorehouse(page); break;
+    case ShopTab::exchange: buildExchange(page); break;
+    }
+}
+
+void ShopPopup::refreshStock()
+{
+    for (const Callback<>& refresher : stockRefreshers)
+        refresher();
+}
+
+void ShopPopup::buildShop(Handle<Group> parent)
+{
+    const Rect area = box->area();
+    const auto gold = gUI::createAmountPlate({.parent = parent,
+                                              .name = "gold",
+                                              .text = std::to_string(userModel().gold),
+                                              .path = gUI::resIconPath(Resource::gold),
+                                              .width = 220,
+                                              .x = area.right - 130,
+                                              .y = pageTop + 30});
+    const auto list = newScrollView(
+        parent, {.area = {area.left, pageTop + 70, area.right, area.bottom}, .padding = {.top = 8, .bottom = 16}});
+    float y = 0;
+    int number = 0;
+    for (const eventShop::Offer& offer : model->options.offers) {
+        const auto card = createShopCard({.parent = list->content(),
+                                          .model = *model,
+                                          .offer = offer,
+                                          .number = ++number,
+                                          .width = area.width(),
+                                          .y = y,
+                                          .onBought = [this, gold](const Awards&) {
+                                              gold->setText(std::to_string(userModel().gold));
+                                              refreshStock();
+                                          }});
+        stockRefreshers.push_back([card] { card->refreshStock(); });
+        y += card->fullHeight() + cardGap;
+    }
+}
+
+void ShopPopup::buildStorehouse(Handle<Group> parent)
+{
+    const Rect area = box->area();
+    const auto list = newScrollView(
+        parent, {.area = {area.left, pageTop + 10, area.right, area.bottom}, .padding = {.top = 8, .bottom = 16}});
+    float y = 0;
+    for (const eventShop::Offer& offer : removeIDTable(model->options.offers)) {
+        const int propID = offer.rewardFormat.front().id;
+        if (userModel().propNumber(propID) < 1)
+            continue;
+        createStoreCard({.parent = list->content(), .model = *model, .propID = propID, .width = area.width(), .y = y});
+        y += storeCardHeight + cardGap;
+    }
+    if (y == 0)
+        gUI::createEmptyNotice(
+            {.parent = parent, .text = "Нет предметов доступных для использования", .y = (pageTop + area.bottom) / 2});
+}
+
+void ShopPopup::buildExchange(Handle<Group> parent)
+{
+    const Rect area = box->area();
+    const auto points = gUI::createValueLine({.parent = parent,
+                                              .name = "points",
+                                              .text = "Очки события: ",
+                                              .value = std::to_string(model->counts.points),
+                                              .size = 24,
+                                              .valueColor = gColor::deepYellow,
+                                              .x = area.left + 10,
+                                              .y = pageTop + 30});
+    const auto list = newScrollView(
+        parent, {.area = {area.left, pageTop + 70, area.right, area.bottom}, .padding = {.top = 8, .bottom = 16}});
+    const auto& exchanges = model->options.exchanges;
+    for (std::size_t index = 0; index < exchanges.size(); ++index) {
+        const std::size_t shelf = index / exchangesPerShelf;
+        if (index % exchangesPerShelf == 0)
+            newImageRect(list->content(), shelfPath, {area.width(), shelfHeight}, area.width() / 2,
+                         static_cast<float>(shelf) * shelfPitch + shelfHeight * 0.8f);
+        const float column = static_cast<float>(index % exchangesPerShelf);
+        createExchangeCard(
+            {.parent = list->content(),
+             .model = *model,
+             .exchange = exchanges[index],
+             .x = area.width() / 2 + (column - 1) * exchangePitch,
+             .y = static_cast<float>(shelf) * shelfPitch + exchangeCardHeight / 2,
+             .onExchanged = [points, model = model.get()] { points->setValue(std::to_string(model->counts.points)); }});
+    }
+}
+
+void openEventShop(ShopOptions options)
+{
+    auto model = std::make_shared<ShopViewModel>(std::move(options));
+    model->reqEnter([model] {
+        const auto popup = openPopup<ShopPopup>(model);
+        popup->onClosed = model->options.onClosed;
+    });
+}
+
+} // namespace eventKit

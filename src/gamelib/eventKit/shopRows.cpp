@@ -1,0 +1,43 @@
+#include "gamelib/eventKit/eventShop.hpp"
+
+#include "util/numberText.hpp"
+
+#include <fmt/format.h>
+
+#include <set>
+
+namespace eventKit {
+
+int ShopCounts::boughtOf(int buyID) const
+{
+    const auto found = bought.find(buyID);
+    return found == bought.end() ? 0 : found->second;
+}
+
+int ShopCounts::exchangedOf(int exchangeID) const
+{
+    const auto found = exchanged.find(exchangeID);
+    return found == exchanged.end() ? 0 : found->second;
+}
+
+std::vector<std::string> speedItemNotes(double speed, double coolDown, ShopTab tab)
+{
+    const bool isSpaced = tab == ShopTab::storehouse;
+    return {fmt::format("Скорость увеличена: {}{}", numberText(speed), isSpaced ? " м/сек" : "м/сек"),
+            fmt::format("Время перезарядки: {}{}", numberText(coolDown), isSpaced ? " сек." : "сек.")};
+}
+
+std::vector<eventShop::Offer> removeIDTable(const std::vector<eventShop::Offer>& offers)
+{
+    std::set<int> seen;
+    std::vector<eventShop::Offer> listed;
+    for (const eventShop::Offer& offer : offers)
+        for (const AwardEntry& entry : offer.rewardFormat)
+            if (seen.insert(entry.id).second) {
+                listed.push_back(offer);
+                break;
+            }
+    return listed;
+}
+
+} // namespace eventKit

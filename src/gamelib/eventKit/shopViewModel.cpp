@@ -1,0 +1,119 @@
+#include "gamelib/eventKit/shopViewModel.hpp"
+
+#include "model/userModel.hpp"
+#include "net/logServerUtil.hpp"
+
+namespace eventKit {
+namespace {
+
+const CallOptions refusing{.minus7 = OtherStat::refusal};
+
+std::map<int, int> countsFrom(const Value& list)
+{
+    std::map<int, int> counts;
+    for (const Value& pair : list.items())
+        counts[pair.at(1).int32()] = pair.at(2).int32();
+    return counts;
+}
+
+} // namespace
+
+void ShopViewModel::reqEnter(Callback<> onEntered)
+{
+    call(
+        {{"cmd", options.commands.enter}},
+        [=, this](const Value& answer) {
+            const Value& info = answer["info"];
+            ShopCounts fresh{.points = info.at(1).integer(),
+                             .bought = countsFrom(answer["buy"]),
+                             .exchanged = countsFrom(answer["exchange"])};
+            const Amount gold = info.at(2).integer();
+            counts = std::move(fresh);
+            userModel().setTotal(AwardEntry::resource(Resource::gold, gold));
+            onEntered();
+        },
+        refusing);
+}
+
+void ShopViewModel::reqShopBuy(const eventShop::Offer& offer, Callback<const Awards&> onDone)
+{
+    const AwardEntry price = priceOf(offer);
+    call(
+        {{"cmd", options.commands.buy}, {"buyID", offer.buyID}},
+        [=, this](const Value& answer) {
+            const Value& info = answer["info"];
+            const Awards bought = awardsFrom(info.at(2));
+            const bool isGoldInAnswer = options.priceTaking == PriceTaking::goldInAnswer;
+            const Amount goldLeft = isGoldInAnswer ? info.at(1).integer() : 0;
+            userModel().award(bought);
+            ++counts.bought[offer.buyID];
+            if (isGoldInAnswer) {
+                userModel().setTotal(AwardEntry::resource(Resource::gold, goldLeft));
+                logServerUtil().logGoldUse(price.amount);
+            } else {
+                userModel().reduce(price);
+                if (price.id == static_cast<int>(Resource::gold))
+                    logServerUtil().logGoldUse(price.amount);
+            }
+            onDone(bought);
+        },
+        refusing);
+}
+
+void ShopViewModel::reqShopOfExchange(const eventShop::Exchange& exchange, Callback<const Awards&> onDone)
+{
+    call(
+        {{"cmd", options.commands.exchange}, {"exchangeID", exchange.exchangeID}},
+        [=, this](const Value& answer) {
+            const Value& info = answer["info"];
+            const Amount pointsLeft = info.at(1).integer();
+            const Awards received = awardsFrom(info.at(2));
+            counts.points = pointsLeft;
+            userModel().award(received);
+            ++counts.exchanged[exchange.exchangeID];
+            onDone(received);
+        },
+        refusing);
+}
+
+AwardEntry ShopViewModel::priceOf(const eventShop::Offer& offer) const
+{
+    return options.priceOf ? options.priceOf(offer, counts.boughtOf(offer.buyID)) : offer.price;
+}
+
+std::optional<std::string> ShopViewModel::obstacleToBuy(const eventShop::Offer& offer) const
+{
+    if (!options.canBuy())
+        return "Можно приобрести только во время события";
+    if (eventShop::isSoldOut(offer.limitTimes, counts.boughtOf(offer.buyID)))
+        return "Достигнут лимит покупок";
+    const AwardEntry price = priceOf(offer);
+    if (options.goldOnly && userModel().gold < price.amount)
+        return "Недостаточно золотых слитков";
+    if (price.id == static_cast<int>(Resource::money) && userModel().money < price.amount)
+        return "Недостаточно монет";
+    if (price.id == static_cast<int>(Resource::gold) && userModel().gold < price.amount)
+        return "Недостаточно золотых слитков";
+    return std::nullopt;
+}
+
+Amount ShopViewModel::exchangePriceOf(const eventShop::Exchange& exchange) const
+{
+    return eventShop::exchangePrice(exchange.integral, counts.exchangedOf(exchange.exchangeID));
+}
+
+int ShopViewModel::exchangesLeft(const eventShop::Exchange& exchange) const
+{
+    return eventShop::timesLeft(exchange.limitTimes, counts.exchangedOf(exchange.exchangeID));
+}
+
+std::optional<std::string> ShopViewModel::obstacleToExchange(const eventShop::Exchange& exchange) const
+{
+    if (exchangesLeft(exchange) == 0)
+        return "Возможности обмена закончились!";
+    if (counts.points < exchangePriceOf(exchange))
+        return options.pointsShort;
+    return std::nullopt;
+}
+
+} // namespace eventKit

@@ -1,0 +1,33 @@
+// The requests of a timed event's shop, and the points and counts of its last answer, advanced by each purchase and
+// exchange. Made afresh for each opening of the shop.
+#pragma once
+
+#include "gamelib/eventKit/eventShop.hpp"
+#include "gamelib/navigation/viewModel.hpp"
+
+namespace eventKit {
+
+class ShopViewModel : public ViewModel {
+public:
+    explicit ShopViewModel(ShopOptions options) : options(std::move(options)) {}
+
+    /// Points, gold and counts.
+    void reqEnter(Callback<> onEntered) override;
+    /// Calls back with what was bought, once it is in the player record and the price is taken.
+    void reqShopBuy(const eventShop::Offer& offer, Callback<const Awards&> onDone);
+    /// Calls back with what was received, once it is in the player record.
+    void reqShopOfExchange(const eventShop::Exchange& exchange, Callback<const Awards&> onDone);
+
+    /// The price of the row's next purchase.
+    AwardEntry priceOf(const eventShop::Offer& offer) const;
+    /// Nothing when the row may be bought now, else the toast that says why not.
+    std::optional<std::string> obstacleToBuy(const eventShop::Offer& offer) const;
+    Amount exchangePriceOf(const eventShop::Exchange& exchange) const;
+    int exchangesLeft(const eventShop::Exchange& exchange) const;
+    std::optional<std::string> obstacleToExchange(const eventShop::Exchange& exchange) const;
+
+    const ShopOptions options;
+    ShopCounts counts;
+};
+
+} // namespace eventKit

@@ -1,0 +1,31 @@
+// Who joins the household with the welfare gifts: a servant with the first-recharge gift, and a servant, a wife or
+// both with the gift of each VIP level.
+#pragma once
+
+#include "rules/award.hpp"
+
+namespace vipGifts {
+
+constexpr int firstRechargeServant = 24;
+constexpr int lowestLevel = 2, highestLevel = 16;
+
+/// How the gift's page shows it: a servant, a wife, the two side by side, or the poster with both.
+enum class Kind { servant = 3, wife = 4, pair = 5, poster = 6 };
+
+struct Unlock {
+    int vipLV = 0;
+    Kind kind{};
+    int id = 0;
+    /// The wife of a pair or a poster.
+    int otherID = 0;
+
+    bool hasWife() const { return kind != Kind::servant; }
+    int wifeID() const { return kind == Kind::wife ? id : otherID; }
+};
+
+/// Null for a level without a gift.
+const Unlock* unlockOf(int vipLV);
+/// The entries that unlock them: the servant first.
+Awards unlockAwards(const Unlock& unlock);
+
+} // namespace vipGifts

@@ -1,0 +1,28 @@
+// The recharge rewards screen: a tab for the day's tiers, one for the rebate and one for the days with a recharge.
+#pragma once
+
+#include "gamelib/navigation/view.hpp"
+#include "gamelib/widgets/tabs.hpp"
+#include "scene/active/rechargeAwards/rechargeAwardViewModel.hpp"
+
+namespace rechargeAwards {
+
+enum class Tab { daily, rebate, days };
+
+class RechargeAwardView : public ViewOf<RechargeAwardViewModel> {
+    void create() override;
+
+    void show(Tab tab);
+    void refreshRed();
+
+    std::vector<Tab> shown;
+    Handle<gUI::TabBar> tabs;
+    Handle<Group> page;
+};
+
+/// Each builds a page into `page`, which is empty; `onClaimed` redraws the tabs' red dots.
+void buildDailyPage(Handle<Group> page, RechargeAwardViewModel& model, Callback<> onClaimed);
+void buildRebatePage(Handle<Group> page, RechargeAwardViewModel& model, Callback<> onClaimed);
+void buildDaysPage(Handle<Group> page, RechargeAwardViewModel& model, Callback<> onClaimed);
+
+} // namespace rechargeAwards

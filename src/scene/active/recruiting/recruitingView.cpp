@@ -1,0 +1,189 @@
+#include "scene/active/recruiting/recruitingView.hpp"
+
+#include "data/serverData.hpp"
+#include "gamelib/awards/awardIcons.hpp"
+#include "gamelib/awards/itemFrame.hpp"
+#include "gamelib/celebrations/celebrations.hpp"
+#include "gamelib/events/eventRegistry.hpp"
+#include "gamelib/figures/servantFigure.hpp"
+#include "gamelib/navigation/countdown.hpp"
+#include "gamelib/widgets/widgets.hpp"
+#include "model/names.hpp"
+#include "model/timelib.hpp"
+#include "model/userModel.hpp"
+#include "rules/bookRules.hpp"
+#include "rules/servantRules.hpp"
+#include "rules/tables/rows/bookRow.hpp"
+#include "rules/tables/rows/servantRow.hpp"
+#include "ui/animations.hpp"
+#include "ui/layers.hpp"
+
+#include <fmt/format.h>
+
+namespace recruiting {
+namespace {
+
+constexpr Rect area = gUI::ScreenFrame::area;
+constexpr Size cardSize{710, 540};
+constexpr float cardGap = 20;
+constexpr float infoLeft = -40;
+constexpr float infoWidth = 370, bookColumn = infoWidth / 2;
+constexpr Point buttonAt{245, 200};
+
+/// What the families differ in: their names and their colours.
+struct Family {
+    int openType;
+    std::string_view title;
+    Color accent;
+};
+
+const Family looks[] = {
+    {4, "Призыв героев", gColor::deepYellow},      {6, "Призыв мудрецов", gColor::green},
+    {7, "Призыв воинов", gColor::lightWhite},      {14, "Призыв героинь", gColor::golden},
+    {18, "Призыв сановников", gColor::deepYellow}, {21, "Призыв легенд", gColor::green},
+};
+
+const Family& familyOf(int openType)
+{
+    const auto* found = std::ranges::find(looks, openType, &Family::openType);
+    return found == std::end(looks) ? looks[0] : *found;
+}
+
+std::string art(std::string_view file)
+{
+    return fmt::format("assets/image/recruiting/{}", file);
+}
+
+std::vector<TextRun> timeLeft(Seconds end)
+{
+    const Seconds left = end - timelib::getCurTime();
+    if (left <= 0)
+        return {{"Событие завершено"}};
+    return {{"Отсчет: "}, {timelib::format(left), gColor::green}};
+}
+
+} // namespace
+
+void RecruitingView::create()
+{
+    const bool isOpen = model().getIsOpen(model().params<EventParams>().openType);
+    const int family = isOpen ? model().openType : looks[0].openType;
+    const auto frame = gUI::createScreenFrame({.parent = this,
+                                               .text = std::string(familyOf(family).title),
+                                               .path = isOpen ? art(fmt::format("bg{}.jpg", family)) : ""});
+    if (!isOpen)
+        return;
+    offers = getOpenAcctive(model().openType);
+    const auto view = newScrollView(frame->content, {.area = area});
+    view->setName("offers");
+    list = view->content();
+    buildCards();
+}
+
+void RecruitingView::buildCards()
+{
+    list->removeChildren();
+    float top = 0;
+    for (const ActiveTimeDetail& offer : offers) {
+        const auto card = newGroup(list, area.width() / 2, top + cardSize.height / 2);
+        card->setName(fmt::format("servant{}", offer.smallType));
+        card->fixBounds(Rect::around({}, cardSize));
+        addCard(card, offer);
+        top += cardSize.height + cardGap;
+    }
+}
+
+void RecruitingView::addCard(Handle<Group> card, const ActiveTimeDetail& offer)
+{
+    const int servantID = offer.smallType;
+    const TableSet& tables = serverData().tables();
+    const ServantRow* row = tables.find<ServantRow>(servantID);
+    if (!row)
+        return;
+    newImage(card, art(fmt::format("card{}.png", model().openType)));
+    const auto figure = figures::servant::createFullBody(card, servantID);
+    figure->shrinkToFit({300, 480});
+    figure->setPosition(-cardSize.width / 2 + 170, 0);
+
+    const Family& family = familyOf(model().openType);
+    const Servant servant = newServant(tables, servantID);
+    const auto countdown =
+        ui::newText({.parent = card, .name = "countdown", .texts = timeLeft(offer.aEnd), .size = 21});
+    std::vector<Handle<DisplayObject>> lines{
+        ui::newStrokeText({.parent = card, .text = row->name, .size = 34, .color = family.accent, .isBold = true}),
+        ui::newText({.parent = card,
+                     .text = "Время проведения события: " + timelib::formatDate(offer.aStart) + "-" +
+                             timelib::formatDate(offer.aEnd),
+                     .size = 19,
+                     .color = gColor::muted,
+                     .fitWidth = infoWidth}),
+        countdown,
+        ui::newText({.parent = card,
+                     .texts = {{"Сумма способностей: "},
+                               {std::to_string(getBookAttrs(tables, servant.books).total()), gColor::deepYellow}},
+                     .size = 22})};
+    for (std::size_t first = 0; first < servant.books.size(); first += 2) {
+        const auto pair = newGroup(card);
+        for (std::size_t index = first; index < std::min(first + 2, servant.books.size()); ++index) {
+            const BookRow& book = tables.row<BookRow>(servant.books[index].bookID);
+            ui::newText({.parent = pair,
+                         .texts = {{book.name + " "}, {fmt::format("★x{}", book.star), gColor::deepYellow}},
+                         .size = 18,
+                         .fitWidth = bookColumn - 8,
+                         .x = static_cast<float>(index - first) * bookColumn,
+                         .anchor = anchor::left});
+        }
+        lines.push_back(pair);
+    }
+    layout::column(lines, {.gap = 10, .x = infoLeft, .y = -cardSize.height / 2 + 36, .anchor = anchor::topLeft});
+    gFunc::everySecond(countdown, [countdown, end = offer.aEnd] { countdown->setRuns(timeLeft(end)); });
+
+    if (userModel().servants.contains(servantID)) {
+        newImage(card, art("recruited.png"), buttonAt.x, buttonAt.y)->setName("recruited");
+        return;
+    }
+    const AwardEntry cost = row->unLockFormat.empty() ? AwardEntry{} : row->unLockFormat.front();
+    const Amount held = gUI::heldNumber(cost);
+    gUI::createCommonButton({.parent = card,
+                             .name = "recruit",
+                             .text = "Призвать",
+                             .width = 180,
+                             .x = buttonAt.x,
+                             .y = buttonAt.y - 20,
+                             .onRelease = [this, servantID, cost] {
+                                 gUI::createItemFrame({.prop = cost.id,
+                                                       .num = cost.amount,
+                                                       .text1 = "Использовать?",
+                                                       .text2 = "Вербовка советника",
+                                                       .okListener = [this, servantID] { recruit(servantID); }});
+                             }});
+    ui::newStrokeText({.parent = card,
+                       .name = "tokens",
+                       .text = fmt::format("{}/{}", held, cost.amount),
+                       .size = 28,
+                       .color = held < cost.amount ? Color::rgb(0xdf320a) : Color::rgb(0x11be15),
+                       .x = buttonAt.x,
+                       .y = buttonAt.y + 34});
+}
+
+void RecruitingView::recruit(int servantID)
+{
+    const AwardEntry cost = serverData().table<ServantRow>().at(servantID).unLockFormat.front();
+    if (gUI::heldNumber(cost) < cost.amount)
+        return void(gUI::toast("Недостаточно предметов для вербовки"));
+    model().reqRecruit(servantID, whileShown([this, servantID, shield = ui::touchShield("recruiting")] {
+                           const auto card = list->find(fmt::format("servant{}", servantID)).as<Group>();
+                           const auto stamp = newImage(card, art("recruited.png"), buttonAt.x, buttonAt.y);
+                           stamp->setName("recruited");
+                           for (const char* name : {"recruit", "tokens"})
+                               if (const auto control = card->find(name))
+                                   control->removeSelf();
+                           animations::seal(stamp, {.onComplete = [this, shield] {
+                                                shield.release();
+                                                gUI::showUnLockServant(
+                                                    {.onDone = whileShown([this] { buildCards(); })});
+                                            }});
+                       }));
+}
+
+} // namespace recruiting

@@ -1,0 +1,9 @@
+#include "gamelib/events/eventRegistry.hpp"
+#include "gamelib/navigation/features.hpp"
+#include "scene/active/specialFunds/specialFundsView.hpp"
+
+void registerSpecialFunds(Features& features)
+{
+    features.screen<specialFunds::SpecialFundsView>("active.specialFundsView");
+    eventRegistry().add(Event::specialFunds, {.isOpen = specialFunds::getIsOpen});
+}

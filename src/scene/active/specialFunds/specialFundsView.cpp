@@ -1,0 +1,144 @@
+#include "scene/active/specialFunds/specialFundsView.hpp"
+
+#include "gamelib/awards/awardIcons.hpp"
+#include "gamelib/dialogs/rechargePrompt.hpp"
+#include "gamelib/dialogs/textDialog.hpp"
+#include "gamelib/navigation/countdown.hpp"
+#include "gamelib/navigation/scenes.hpp"
+#include "gamelib/widgets/widgets.hpp"
+#include "model/names.hpp"
+#include "model/timelib.hpp"
+#include "model/userModel.hpp"
+#include "ui/animations.hpp"
+#include "ui/layers.hpp"
+
+#include <fmt/format.h>
+
+namespace specialFunds {
+namespace {
+
+constexpr Rect area = gUI::ScreenFrame::area;
+constexpr float headerY = area.top + 80;
+constexpr Rect listArea{area.left, area.top + 170, area.right, area.bottom};
+constexpr float rowHeight = 360;
+constexpr Millis dialogDelay = 300;
+
+std::string art(std::string_view file)
+{
+    return fmt::format("assets/image/scene/specialFunds/{}", file);
+}
+
+} // namespace
+
+void SpecialFundsView::create()
+{
+    const auto frame = gUI::createScreenFrame({.parent = this, .text = "Выгодный фонд", .path = art("bg.jpg")});
+    gUI::holdBack(this);
+    const auto window = getActiveTime();
+    const auto header = gUI::createPlate({.parent = frame->content,
+                                          .kind = gUI::PlateKind::panel,
+                                          .width = 710,
+                                          .height = 130,
+                                          .x = stageCenter.x,
+                                          .y = headerY});
+    const auto dates = ui::newText({.parent = header, .size = 22, .color = gColor::deepYellow, .y = -36});
+    const auto left = ui::newText({.parent = header, .name = "countdown", .size = 22, .y = 0});
+    gold = ui::newText({.parent = header, .name = "gold", .size = 22, .y = 36});
+    gold->setRuns({{"Золотых слитков в наличии:"}, {std::to_string(userModel().gold), gColor::deepYellow}});
+    if (window) {
+        dates->setText(timelib::formatDate(window->aStart) + "-" + timelib::formatDate(window->aEnd));
+        gFunc::displayCountdown(
+            {.txtObj = left, .endsAt = window->aEnd + 1, .prefix = "Оставшееся время ", .onComplete = [] {
+                 gUI::showTextOption({.text = "Событие «Выгодный фонд» завершено",
+                                      .showType = gUI::ShowType::okAlone,
+                                      .okListener = gUI::homeORmap});
+             }});
+    }
+    const auto funds = model().getSortFundsIndex();
+    gUI::createRowView(
+        {.parent = frame->content,
+         .name = "funds",
+         .area = listArea,
+         .rowNum = static_cast<int>(funds.size()),
+         .rowHeight = rowHeight,
+         .createItemFunc = [this, funds](Handle<Group> row, int index) { addCard(row, funds.at(index)); }});
+}
+
+void SpecialFundsView::addCard(Handle<Group> row, const SpecialFundRow& fund)
+{
+    constexpr float left = -320;
+    const auto card = newGroup(row);
+    card->setName(fmt::format("fund{}", fund.founID));
+    gUI::createPlate({.parent = card, .kind = gUI::PlateKind::card, .width = 710, .height = rowHeight - 16});
+    gUI::createPlate({.parent = card,
+                      .text = fmt::format("{} дн.{}", fund.foundDay, fund.foundationName),
+                      .kind = gUI::PlateKind::pill,
+                      .size = 26,
+                      .width = 430,
+                      .height = 53,
+                      .y = -rowHeight / 2 + 50});
+    const AwardEntry daily = fund.rewadFormat.empty() ? AwardEntry{} : fund.rewadFormat.front();
+    gUI::createIconWithNum({.parent = card, .award = daily, .hasGlow = true, .size = 120, .x = left + 70, .y = 10});
+    gUI::createPlate({.parent = card,
+                      .name = "vip",
+                      .text = fmt::format("VIP {}", fund.VIPLimit),
+                      .kind = gUI::PlateKind::pill,
+                      .size = 20,
+                      .width = 100,
+                      .height = 34,
+                      .x = left + 70,
+                      .y = 100});
+    layout::column(
+        {ui::newText({.parent = card,
+                      .text = fmt::format("Эффект: длится {} дней, каждый день получаете{}x{}", fund.foundDay,
+                                          getFormatName(daily), daily.amount),
+                      .size = 21,
+                      .align = Align::left,
+                      .width = 420}),
+         ui::newText(
+             {.parent = card, .text = "Скидка: " + fund.percentValue + "скидка", .size = 21, .color = gColor::green}),
+         ui::newText({.parent = card,
+                      .name = "price",
+                      .texts = {{"Цена: "}, {std::to_string(fund.nowValue) + " слитков", gColor::deepYellow}},
+                      .size = 24})},
+        {.gap = 14, .x = left + 160, .y = 10, .anchor = anchor::left});
+    const auto stamp = newImage(card, art("bought.png"), 250, 60);
+    stamp->setName("bought");
+    stamp->setVisible(model().getIsBuyFoun(fund.founID));
+    if (model().getIsBuyFoun(fund.founID))
+        return;
+    const auto button = gUI::createCommonButton({.parent = card,
+                                                 .name = "buy",
+                                                 .text = "Купить",
+                                                 .btnType = gUI::Btn::gold,
+                                                 .width = 170,
+                                                 .height = 56,
+                                                 .x = 250,
+                                                 .y = 110});
+    button->onRelease = [=, this] { buy(fund, button, stamp); };
+}
+
+void SpecialFundsView::buy(const SpecialFundRow& fund, Handle<DisplayObject> button, Handle<DisplayObject> stamp)
+{
+    if (userModel().vipLV < fund.VIPLimit)
+        return void(gUI::toast("VIPНе выполнены требования покупки"));
+    if (userModel().gold < fund.nowValue)
+        return void(gUI::gotoRecharge());
+    model().reqBuy(
+        fund, whileShown([=, this] {
+            gold->setRuns({{"Золотых слитков в наличии:"}, {std::to_string(userModel().gold), gColor::deepYellow}});
+            button->setVisible(false);
+            stamp->setVisible(true);
+            animations::seal(stamp, {.onComplete = [this, shield = ui::touchShield("funds")] {
+                                 after(dialogDelay, [shield] {
+                                     shield.release();
+                                     gUI::showTextOption({.text = "购买成功，请大人任务/基金中领取",
+                                                          .showType = gUI::ShowType::okAlone,
+                                                          .okText = "",
+                                                          .okListener = [] { gFunc::gotoScene("home.missionView"); }});
+                                 });
+                             }});
+        }));
+}
+
+} // namespace specialFunds

@@ -1,0 +1,28 @@
+// The welfare hub: a page area, and a scrolling bar of tabs under it, of which some open pages that come in packs.
+#pragma once
+
+#include "gamelib/navigation/view.hpp"
+#include "scene/active/welfare/activeViewModel.hpp"
+
+#include "engine/lists/scrollView.hpp"
+
+namespace welfare {
+
+class ActiveView : public ViewOf<ActiveViewModel> {
+    void create() override;
+
+    void buildTabs();
+    /// A tap plays the button's sound; the first selection is silent.
+    void select(int position);
+    void buildPage(int position);
+    void fetchPack(const WelfareTab& tab);
+
+    std::vector<WelfareTab> tabs;
+    int current = -1;
+    Handle<ScrollView> bar;
+    Handle<Group> page;
+    Handle<Group> downloads;
+    Callback<std::string> setTitle;
+};
+
+} // namespace welfare

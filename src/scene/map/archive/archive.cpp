@@ -1,0 +1,7 @@
+#include "gamelib/navigation/features.hpp"
+#include "scene/map/archive/archiveView.hpp"
+
+void registerArchive(Features& features)
+{
+    features.screen<archive::ArchiveView>("map.archiveView");
+}

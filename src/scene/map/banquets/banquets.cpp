@@ -1,0 +1,7 @@
+#include "gamelib/navigation/features.hpp"
+#include "scene/map/banquets/feastView.hpp"
+
+void registerBanquets(Features& features)
+{
+    features.screen<banquets::FeastView>("map.feastView");
+}

@@ -1,0 +1,278 @@
+#include "scene/map/banquets/feastView.hpp"
+
+#include "engine/lists/scrollView.hpp"
+#include "gamelib/awards/itemFrame.hpp"
+#include "gamelib/figures/playerFigure.hpp"
+#include "gamelib/requests/itemRequests.hpp"
+#include "gamelib/widgets/widgets.hpp"
+#include "scene/map/banquets/feastHall.hpp"
+#include "scene/map/banquets/feastPopups.hpp"
+#include "scene/map/banquets/hostPopup.hpp"
+#include "scene/map/banquets/searchPopup.hpp"
+#include "util/random.hpp"
+
+#include <fmt/format.h>
+
+namespace banquets {
+namespace {
+
+constexpr int extraVisit = 289;
+constexpr Point housePlace{375, 330};
+constexpr Rect streetArea{0, 640, 750, 1190};
+constexpr float houseStep = 200, barY = 1262;
+constexpr Point doorAt{375, 430};
+constexpr int walkerCount = 5;
+constexpr Millis walkTime = 40000, slideTime = 300, slidePause = 200;
+/// The greeters at the door, left to right: their figures and what they say.
+constexpr std::array<std::pair<int, std::string_view>, 4> greeters{
+    {{2, "Добро пожаловать"}, {1, ""}, {1, "Приветствуем, господин"}, {2, ""}}};
+
+} // namespace
+
+void FeastView::create()
+{
+    gMusic().rePlayBGM("feast");
+    gUI::createScreenFrame({.parent = this, .text = "Банкет", .path = "assets/image/scene/feast/street.jpg"});
+    addOwnHouse();
+    street = newGroup(this);
+    walkers = newGroup(this);
+    addBubbles();
+    addBottomBar();
+    refreshHouse();
+    refOpenFeast();
+}
+
+void FeastView::addOwnHouse()
+{
+    const auto house = newImage(this, "assets/image/scene/feast/house.png", housePlace.x, housePlace.y);
+    house->setName("ownFeast");
+    gFunc::setTap(house,
+                  [this] {
+                      if (!model().isOwnOpen())
+                          return void(add<HostPopup>(model(), *this));
+                      model().reqGoMyFeast(whileShown([this] { openHall(); }));
+                  },
+                  {.pressedScale = 1.05f, .normalScale = 1});
+    const auto bubble = gUI::createPlate({.parent = this,
+                                          .kind = gUI::PlateKind::paper,
+                                          .width = 330,
+                                          .height = 54,
+                                          .x = housePlace.x,
+                                          .y = housePlace.y - 170});
+    ownBubble = ui::newText({.parent = bubble, .name = "ownBubble", .size = 22, .color = gColor::ink});
+    animations::upDownAction(bubble);
+}
+
+void FeastView::addBubbles()
+{
+    const struct {
+        std::string name, text;
+        float x;
+        bool isWarned;
+        Callback<> onTap;
+    } bubbles[] = {
+        {"messages", "Информация", 110, model().hasSaboteurs(),
+         [this] { model().reqVisitMessage(whileShown([this] { add<MessagesPopup>(model(), *this); })); }},
+        {"shop", "Обмен очков", 640, false,
+         [this] { model().reqIntoExchange(whileShown([this] { add<ShopPopup>(model()); })); }},
+    };
+    for (const auto& each : bubbles) {
+        const auto group = newGroup(this, each.x, 520);
+        group->setName(each.name);
+        figures::createBody(group, {.figureID = each.name == "shop" ? 1004 : 3, .officeLV = 6})->setScale(0.22f);
+        const auto plate = gUI::createPlate(
+            {.parent = group, .text = each.text, .kind = gUI::PlateKind::paper, .width = 170, .height = 50, .y = -110});
+        plate->label->setColor(gColor::ink);
+        if (each.isWarned)
+            newImage(group, "assets/image/scene/feast/warning.png", 80, -130)->setName("warning");
+        animations::upDownAction(plate);
+        gFunc::setTap(group, each.onTap);
+    }
+    gUI::createIconButton(
+        {.parent = this,
+         .name = "ranking",
+         .text = "Рейтинг",
+         .path = "assets/image/scene/feast/ranking.png",
+         .x = 70,
+         .y = 180,
+         .onRelease = [this] { model().reqRankList(whileShown([this] { add<RankingPopup>(model()); })); }});
+}
+
+void FeastView::addBottomBar()
+{
+    gUI::createPlate({.parent = this, .kind = gUI::PlateKind::panel, .width = 730, .height = 120, .x = 375, .y = barY});
+    subNum = gUI::createValueLine({.parent = this,
+                                   .name = "visits",
+                                   .text = "Посещений банкета: ",
+                                   .size = 24,
+                                   .width = 300,
+                                   .x = 40,
+                                   .y = barY});
+    gUI::createRoundButton(
+        {.parent = this, .glyph = gUI::Glyph::plus, .diameter = 52, .x = 345, .y = barY, .onRelease = [this] {
+             buyVisit();
+         }});
+    ui::newText({.parent = this,
+                 .text = "Найти банкет по\nномеру игрока",
+                 .size = 20,
+                 .color = gColor::muted,
+                 .align = Align::center,
+                 .x = 470,
+                 .y = barY});
+    gUI::createCommonButton({.parent = this,
+                             .name = "search",
+                             .text = "Найти",
+                             .width = 150,
+                             .height = 60,
+                             .x = 640,
+                             .y = barY,
+                             .onRelease = [this] { add<SearchPopup>(model(), *this); }});
+}
+
+void FeastView::refOpenFeast()
+{
+    walkers->removeChildren();
+    subNum->setValue(fmt::format("{}/{}", model().visitsLeft(), model().visitsAllowed()));
+    if (!model().isOwnOpen()) {
+        ownBubble->setText("Нажмите, чтобы организовать");
+        return;
+    }
+    ownBubble->setText("Нажмите, чтобы войти в банкет");
+    newImage(walkers, "assets/image/scene/feast/lanterns.png", housePlace.x, housePlace.y - 60);
+    startGuests();
+    for (std::size_t i = 0; i < greeters.size(); ++i) {
+        const float x = doorAt.x + (static_cast<float>(i) - 1.5f) * 90;
+        const auto greeter = newGroup(walkers, x, doorAt.y + 40);
+        figures::createBody(greeter, {.figureID = greeters[i].first == 1 ? 2 : 1003, .officeLV = 3})->setScale(0.16f);
+        if (greeters[i].second.empty())
+            continue;
+        const auto speech = gUI::createBubble(
+            {.parent = greeter, .text = std::string(greeters[i].second), .size = 16, .width = 150, .y = -70});
+        speech->mayOverlap = true;
+        speech->setVisible(false);
+        const auto sayAgain = std::make_shared<std::function<void()>>();
+        *sayAgain = [speech, sayAgain] {
+            speech->setAlpha(1);
+            speech->setVisible(true);
+            animations::popIn(
+                speech, {.noMask = true, .onComplete = [speech, sayAgain] {
+                             speech->tween({.alpha = 0, .time = 500, .delay = 1000, .onComplete = [speech, sayAgain] {
+                                                speech->after(static_cast<Millis>(gRandom().between(700, 1300)),
+                                                              [sayAgain] { (*sayAgain)(); });
+                                            }});
+                         }});
+        };
+        speech->after(static_cast<Millis>(gRandom().between(500, 1000)), [sayAgain] { (*sayAgain)(); });
+    }
+}
+
+void FeastView::startGuests()
+{
+    float y = 250 + static_cast<float>(gRandom().between(150, 300));
+    for (int i = 0; i < walkerCount; ++i, y += static_cast<float>(gRandom().between(150, 300))) {
+        const auto walker =
+            newGroup(walkers, doorAt.x + static_cast<float>(gRandom().between(-70, 70)), std::min(y, 1180.f));
+        figures::createBody(walker, {.figureID = i % 2 == 0 ? 2 + i : 1001 + i, .officeLV = 2 + i})->setScale(0.12f);
+        walker->setScale(0.9f + static_cast<float>(gRandom().between(1, 40)) / 100, 1);
+        const auto walk = std::make_shared<std::function<void()>>();
+        *walk = [walker, walk] {
+            const float from = walker->y();
+            walker->tween({.x = doorAt.x,
+                           .y = doorAt.y,
+                           .time = static_cast<Millis>(walkTime * (from - doorAt.y) / (stageSize.height - doorAt.y)),
+                           .onComplete = [walker, walk] {
+                               walker->setPosition(
+                                   {doorAt.x + static_cast<float>(gRandom().between(-70, 70)), stageSize.height - 140});
+                               (*walk)();
+                           }});
+        };
+        (*walk)();
+    }
+}
+
+void FeastView::refreshHouse()
+{
+    street->removeChildren();
+    streetView = newScrollView(street, {.area = streetArea});
+    streetView->setName("street");
+    const auto& rows = model().street();
+    for (std::size_t i = 0; i < rows.size(); ++i) {
+        const float x = i % 2 == 0 ? 190 : 560;
+        addHouse(rows[i], {x, 100 + houseStep * static_cast<float>(i / 2)});
+    }
+}
+
+void FeastView::addHouse(const FeastSlotRow& row, Point at)
+{
+    const auto pane = streetView->content();
+    const auto houseOf = [&](const FeastSlotEntry& entry, std::string name) {
+        const auto house = newGroup(pane, at.x, at.y);
+        house->setName(std::move(name));
+        newImage(house, fmt::format("assets/image/scene/feast/house{}.png", entry.kind));
+        const bool isFamily = entry.kind == 1;
+        const auto plate = newImage(
+            house, isFamily ? "assets/image/scene/feast/plate1.png" : "assets/image/scene/feast/plate2.png", 0, 80);
+        ui::newStrokeText({.parent = house,
+                           .text = entry.nickName,
+                           .size = 22,
+                           .color = isFamily ? (entry.isBlue ? gColor::blue : gColor::white) : gColor::deepYellow,
+                           .fitWidth = plate->width() - 30,
+                           .y = 80});
+        return house;
+    };
+    Handle<Group> current;
+    if (row.current.kind > 0) {
+        current = houseOf(row.current, fmt::format("house{}", row.slot));
+        gFunc::setTap(current, [this, row] {
+            model().reqIntoFeast(row.current.userID, row.current.openTime, row.slot,
+                                 whileShown([this, slot = row.slot](bool isFound) {
+                                     if (!isFound || model().getIsFeastOver(slot))
+                                         return refreshHouse();
+                                     openHall();
+                                 }));
+        });
+    }
+    if (row.replaced.kind <= 0)
+        return;
+    gUI::toast("Банкет обновляется!");
+    const float side = row.slot % 2 == 1 ? -500.f : 500.f;
+    const auto old = houseOf(row.replaced, fmt::format("leaving{}", row.slot));
+    const Guard shield = ui::touchShield("banquets.street");
+    if (current)
+        current->setVisible(false);
+    old->tween(
+        {.x = at.x + side, .time = slideTime, .delay = slidePause, .onComplete = [old, current, at, side, shield] {
+             old.remove();
+             shield.release();
+             if (!current)
+                 return;
+             current->setX(at.x + side);
+             current->setVisible(true);
+             current->tween({.x = at.x, .time = slideTime});
+         }});
+}
+
+void FeastView::buyVisit()
+{
+    if (model().visitsUsedToday() <= 0) {
+        gUI::toast("Количество уже максимально, нельзя добавить!");
+        return;
+    }
+    gUI::createItemFrame({.prop = extraVisit,
+                          .text1 = "Использовать ",
+                          .text2 = "Добавить доп. раз",
+                          .okListener = whileShown([this] {
+                              gReq::reqUseProp({.propID = extraVisit}, whileShown([this](const PropYield&) {
+                                                   gUI::toast("Восстановление прошло успешно!");
+                                                   model().restoreVisit();
+                                                   refOpenFeast();
+                                               }));
+                          })});
+}
+
+void FeastView::openHall()
+{
+    add<FeastHall>(model(), *this);
+}
+
+} // namespace banquets

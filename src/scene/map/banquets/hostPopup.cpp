@@ -1,0 +1,140 @@
+#include "scene/map/banquets/hostPopup.hpp"
+
+#include "data/serverData.hpp"
+#include "gamelib/awards/awardIcons.hpp"
+#include "gamelib/awards/awardLines.hpp"
+#include "gamelib/dialogs/rechargePrompt.hpp"
+#include "gamelib/widgets/widgets.hpp"
+#include "model/userModel.hpp"
+#include "scene/map/banquets/feastView.hpp"
+
+#include <fmt/format.h>
+
+namespace banquets {
+namespace {
+
+constexpr float panelHeight = 400;
+
+} // namespace
+
+HostPopup::HostPopup(FeastViewModel& model, FeastView& view)
+    : WindowPopup({.name = "host", .text = "Организовать банкет", .width = 690, .height = 940}),
+      model(model),
+      view(view)
+{
+    gUI::createAwardEffect({.parent = content,
+                            .name = "gold",
+                            .award = AwardEntry::resource(Resource::gold, userModel().gold),
+                            .size = 24,
+                            .y = 30});
+    int position = 1;
+    for (const FeastBaseRow& kind : serverData().table<FeastBaseRow>()) {
+        addPanel(kind, position, 90 + panelHeight / 2 + (panelHeight + 20) * static_cast<float>(position - 1));
+        if (++position > 2)
+            break;
+    }
+}
+
+void HostPopup::addPanel(const FeastBaseRow& kind, int position, float y)
+{
+    const auto panelPlate = gUI::createPlate({.parent = content,
+                                              .name = fmt::format("kind{}", position),
+                                              .kind = gUI::PlateKind::card,
+                                              .width = 640,
+                                              .height = panelHeight,
+                                              .y = y});
+    newImage(panelPlate, fmt::format("assets/image/scene/feast/house{}.png", position), -180, -70);
+    ui::newStrokeText(
+        {.parent = panelPlate, .text = kind.name, .size = 28, .color = gColor::yellow, .x = 130, .y = -160});
+    gUI::createValueLine({.parent = panelPlate,
+                          .text = "Места: ",
+                          .value = std::to_string(kind.seatNum),
+                          .size = 24,
+                          .width = 240,
+                          .x = 20,
+                          .y = -110});
+    gUI::createAwardEffect({.parent = panelPlate,
+                            .award = AwardEntry::resource(Resource::gold, kind.holdGold),
+                            .size = 24,
+                            .x = 90,
+                            .y = -65});
+    ui::newText({.parent = panelPlate,
+                 .text = "Условия организации: ",
+                 .size = 22,
+                 .x = -300,
+                 .y = 60,
+                 .anchor = anchor::left});
+    bool isMet = true;
+    float x = -40;
+    for (const AwardEntry& need : kind.holdFormat) {
+        const Amount held = userModel().getCurNumber(need);
+        isMet = isMet && held >= need.amount;
+        gUI::createIconWithNum(
+            {.parent = panelPlate, .award = need, .showsAmount = false, .size = 70, .x = x, .y = 60});
+        ui::newText({.parent = panelPlate,
+                     .text = fmt::format("({}/{})", held, need.amount),
+                     .size = 20,
+                     .color = held >= need.amount ? gColor::green : gColor::red,
+                     .x = x,
+                     .y = 112});
+        x += 120;
+    }
+    if (position == 1)
+        ui::newCheckBox({.parent = panelPlate,
+                         .name = "open",
+                         .text = "Открытый банкет",
+                         .isChecked = true,
+                         .x = -200,
+                         .y = 150,
+                         .onRelease = [this](bool isChecked) { isOpen = isChecked; }});
+    gUI::createCommonButton({.parent = panelPlate,
+                             .name = "organize",
+                             .text = "Организовать",
+                             .width = 200,
+                             .height = 62,
+                             .x = 190,
+                             .y = 150,
+                             .onRelease = [this, kind, isMet] { host(kind, isMet); }});
+}
+
+void HostPopup::host(const FeastBaseRow& kind, bool isMet)
+{
+    if (!isMet) {
+        gUI::toast("Условия организации не соблюдены");
+        return;
+    }
+    if (userModel().gold < kind.holdGold) {
+        gUI::gotoRecharge();
+        return;
+    }
+    model.reqOpenFeast(kind.feastType, isOpen, whileShown([this, kind = kind.feastType] {
+                           view.openHall();
+                           openReadyPopup(&view, kind);
+                           view.refOpenFeast();
+                           closeAtOnce();
+                       }));
+}
+
+void openReadyPopup(Handle<Group> parent, int kind)
+{
+    gMusic().playEffect("miracle");
+    const auto popup = parent->add<Popup>(PopupOptions{.level = backLevel::popup + 3, .closesOnTap = true});
+    popup->setName("ready");
+    const auto plate =
+        gUI::createPlate({.parent = popup->panel, .kind = gUI::PlateKind::paper, .width = 620, .height = 300});
+    const std::string name = kind == 2 ? "Чиновничий банкет" : "Семейный банкет";
+    ui::newText({.parent = plate,
+                 .text = "    Господин, [" + name +
+                         "] уже в полной готовности, скорее пригласите друзей посетить банкет по номеру!",
+                 .size = 24,
+                 .color = gColor::ink,
+                 .width = 560,
+                 .y = -40});
+    ui::newText({.parent = plate,
+                 .text = fmt::format("Номер игрока: {}", userModel().userID),
+                 .size = 24,
+                 .color = gColor::red,
+                 .y = 100});
+}
+
+} // namespace banquets

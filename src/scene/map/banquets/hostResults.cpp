@@ -1,0 +1,126 @@
+#include "scene/map/banquets/hostResults.hpp"
+
+#include "gamelib/ranking/rankList.hpp"
+#include "gamelib/widgets/widgets.hpp"
+#include "scene/map/banquets/feastHall.hpp"
+
+#include <fmt/format.h>
+
+namespace banquets {
+namespace {
+
+constexpr Size windowSize{650, 820};
+
+std::string signedScore(Amount score)
+{
+    return score >= 0 ? fmt::format("+{}", score) : std::to_string(score);
+}
+
+Color scoreColor(Amount score, bool isZeroGreen = true)
+{
+    return score > 0 || (isZeroGreen && score == 0) ? gColor::green : gColor::red;
+}
+
+Handle<gUI::CommonBox> windowIn(Popup& popup, std::string title)
+{
+    return gUI::createCommonBox({.parent = popup.panel,
+                                 .text = std::move(title),
+                                 .width = windowSize.width,
+                                 .height = windowSize.height,
+                                 .onClose = [&popup] { popup.dismiss(); }});
+}
+
+} // namespace
+
+ArrivalSummary::ArrivalSummary(FeastViewModel& model, FeastHall& hall)
+    : Popup({.level = backLevel::popup + 1, .dim = 0.5f})
+{
+    setName("arrivals");
+    const auto box = windowIn(*this, "Гости банкета");
+    const Amount total = model.arrivalsScore();
+    ui::newText({.parent = box->content,
+                 .texts = {{"Всего на банкете присутствовало "},
+                           {std::to_string(model.arrivals().size()), gColor::green},
+                           {" человека, баллы банкета "},
+                           {total > 0 ? signedScore(total) : std::to_string(total), scoreColor(total, false)}},
+                 .size = 22,
+                 .width = windowSize.width - 80,
+                 .y = 50});
+    std::vector<gUI::RankLine> lines;
+    for (const FeastNotice& guest : model.arrivals()) {
+        const FeastJoinRow* way = model.getFeastTotal(guest.joinType);
+        const Amount change = way ? way->holdScore : 0;
+        lines.push_back({.cells = {guest.nickName, signedScore(change)}, .color = scoreColor(change)});
+    }
+    gUI::createRankList({.parent = box->content,
+                         .area = {-300, 110, 300, windowSize.height - 60},
+                         .placeTitle = "",
+                         .columns = {{"Никнейм посетившего", 3}, {"Баллы банкета", 2}},
+                         .lines = std::move(lines),
+                         .hasMedals = false,
+                         .rowHeight = 56});
+    hall.riseToScore(model.getFeastCalInfo() - total);
+}
+
+ResultPopup::ResultPopup(FeastViewModel& model, FeastHall& hall)
+    : Popup({.level = backLevel::popup + 1, .closesOnBack = false}), hall(hall)
+{
+    setName("feastResult");
+    const auto box = windowIn(*this, "Итоги банкета");
+    box->btnClose->setVisible(false);
+    const int kind = model.hall().kind;
+    newImage(box->content, fmt::format("assets/image/scene/feast/house{}.png", kind == 2 ? 2 : 1), 0, 110)
+        ->setScale(0.7f);
+    const Amount score = model.getFeastCalInfo();
+    ui::newText({.parent = box->content,
+                 .text = fmt::format("Всего {} игроков посетило банкет", model.guests().size()),
+                 .size = 24,
+                 .y = 220});
+    for (int i = 0; i < 2; ++i)
+        ui::newText({.parent = box->content,
+                     .texts = {{i == 0 ? "Баллы банкета " : "Очки банкета "}, {signedScore(score), scoreColor(score)}},
+                     .size = 24,
+                     .x = i == 0 ? -150.f : 150.f,
+                     .y = 265});
+    std::vector<gUI::RankLine> lines;
+    for (const FeastNotice& guest : model.guests()) {
+        const FeastJoinRow* way = model.getFeastTotal(guest.joinType);
+        const Amount change = way ? way->holdScore : 0;
+        lines.push_back({.cells = {guest.nickName, std::to_string(change)}, .color = scoreColor(change, false)});
+    }
+    gUI::createRankList({.parent = box->content,
+                         .text = "Никто не посетил банкет в этот раз, Вам нужно старательнее приглашать гостей!",
+                         .area = {-300, 300, 300, windowSize.height - 110},
+                         .placeTitle = "Номер",
+                         .columns = {{"Никнейм игрока", 3}, {"Баллы банкета", 2}},
+                         .lines = std::move(lines),
+                         .hasMedals = false,
+                         .rowHeight = 56});
+    gUI::createCommonButton({.parent = box->content,
+                             .name = "confirm",
+                             .text = "Подтвердить",
+                             .y = windowSize.height - 60,
+                             .onRelease = [this, score] { confirm(score); }});
+}
+
+void ResultPopup::confirm(Amount score)
+{
+    const Guard shield = ui::touchShield("banquets.result");
+    Handle<Text> last;
+    for (int i = 0; i < 2; ++i) {
+        last = ui::newText(
+            {.parent = panel,
+             .texts = {{i == 0 ? "Баллы банкета" : "Очки банкета"}, {signedScore(score), scoreColor(score)}},
+             .size = 30,
+             .y = static_cast<float>(i) * 50});
+        last->mayOverlap = true;
+        animations::upToDisappera(last, {.onComplete = i == 1 ? Callback<>([this, shield] {
+                                             shield.release();
+                                             FeastHall& shown = hall;
+                                             closeAtOnce([&shown] { shown.leave(); });
+                                         })
+                                                              : Callback<>()});
+    }
+}
+
+} // namespace banquets

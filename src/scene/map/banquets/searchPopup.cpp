@@ -1,0 +1,116 @@
+#include "scene/map/banquets/searchPopup.hpp"
+
+#include "gamelib/navigation/countdown.hpp"
+#include "gamelib/widgets/widgets.hpp"
+#include "model/timelib.hpp"
+#include "model/userModel.hpp"
+#include "scene/map/banquets/feastView.hpp"
+#include "util/numberText.hpp"
+
+#include <fmt/format.h>
+
+namespace banquets {
+
+SearchPopup::SearchPopup(FeastViewModel& model, FeastView& view)
+    : WindowPopup({.name = "searchFeast", .text = "Найти банкет", .width = 620, .height = 560}),
+      model(model),
+      view(view)
+{
+    field = ui::newInputField({.parent = content,
+                               .name = "number",
+                               .holder = "Введите номер игрока",
+                               .align = Align::center,
+                               .width = 360,
+                               .x = -80,
+                               .y = 60});
+    gUI::createCommonButton({.parent = content,
+                             .name = "find",
+                             .text = "Поиск",
+                             .width = 160,
+                             .height = 60,
+                             .x = 200,
+                             .y = 60,
+                             .onRelease = [this] { search(); }});
+    result = newGroup(content);
+    visitButton = gUI::createCommonButton({.parent = content,
+                                           .name = "visit",
+                                           .text = "Посетить ",
+                                           .btnType = gUI::Btn::jade,
+                                           .y = 470,
+                                           .onRelease = [this] { visit(); }});
+    visitButton->setVisible(false);
+}
+
+void SearchPopup::search()
+{
+    field->endEditing();
+    result->removeChildren();
+    visitButton->setVisible(false);
+    const std::string typed = field->text();
+    if (typed == std::to_string(userModel().userID)) {
+        gUI::toast("Нельзя найти собственный банкет!");
+        return;
+    }
+    if (!isCheck(typed)) {
+        gUI::toast("Ошибочный номер игрока!");
+        return;
+    }
+    model.reqInquire(typed, whileShown([this, typed] {
+                         searched = typed;
+                         showFound();
+                     }));
+}
+
+void SearchPopup::showFound()
+{
+    const auto& found = model.found();
+    if (!found) {
+        gUI::toast("Ошибочный номер игрока!");
+        return;
+    }
+    const FeastBaseRow* kind = model.getFeastConfig(found->kind);
+    if (!kind) {
+        gUI::toast("Данный игрок не открывал банкет");
+        return;
+    }
+    visitButton->setVisible(true);
+    endsAt = found->openTime + kind->expiredSeconds;
+    isFull = kind->seatNum <= found->guests || endsAt <= timelib::getCurTime();
+    const std::pair<std::string, std::string> lines[] = {
+        {"Организатор: ", found->nickName},
+        {"Тип банкета: ", kind->name},
+        {"Места: ", fmt::format("{}/{}", found->guests, kind->seatNum)},
+        {"До окончания банкета: ", ""},
+    };
+    float y = 150;
+    Handle<gUI::ValueLine> last;
+    for (const auto& [caption, value] : lines) {
+        last = gUI::createValueLine(
+            {.parent = result, .text = caption, .value = value, .size = 24, .width = 520, .x = -260, .y = y});
+        y += 60;
+    }
+    gFunc::displayCountdown(
+        {.txtObj = last, .endsAt = endsAt, .prefix = "До окончания банкета: ", .onComplete = [this] {
+             isFull = true;
+         }});
+}
+
+void SearchPopup::visit()
+{
+    const auto& found = model.found();
+    if (!found || isFull) {
+        gUI::toast("Данный банкет уже завершен!");
+        return;
+    }
+    const auto hostID = parseInteger(searched).value_or(0);
+    model.reqIntoFeast(hostID, found->openTime, {}, whileShown([this](bool isFound) {
+                           if (!isFound) {
+                               gUI::toast("Данный банкет уже завершен!");
+                               return;
+                           }
+                           view.openHall();
+                           closeAtOnce();
+                       }));
+}
+
+} // namespace banquets

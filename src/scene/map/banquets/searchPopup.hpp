@@ -1,0 +1,31 @@
+// Finding a banquet by its host's player number, and visiting it.
+#pragma once
+
+#include "engine/text/textField.hpp"
+#include "gamelib/dialogs/windowPopup.hpp"
+#include "scene/map/banquets/feastViewModel.hpp"
+
+namespace banquets {
+
+class FeastView;
+
+class SearchPopup : public WindowPopup {
+public:
+    SearchPopup(FeastViewModel& model, FeastView& view);
+
+private:
+    void search();
+    void showFound();
+    void visit();
+
+    FeastViewModel& model;
+    FeastView& view;
+    Handle<TextField> field;
+    Handle<Group> result;
+    Handle<ui::Button> visitButton;
+    std::string searched;
+    Seconds endsAt = 0;
+    bool isFull = false;
+};
+
+} // namespace banquets

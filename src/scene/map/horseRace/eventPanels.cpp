@@ -1,0 +1,68 @@
+#include "scene/map/horseRace/eventPanels.hpp"
+
+#include "data/serverData.hpp"
+#include "gamelib/eventKit/eventShop.hpp"
+#include "gamelib/eventKit/rewardPanel.hpp"
+#include "rules/tables/rows/rideRows.hpp"
+#include "scene/map/horseRace/horseRaceView.hpp"
+
+namespace horseRace {
+namespace {
+
+/// Two rows a band, the captain's and the members'.
+constexpr std::size_t rowsPerBand = 2;
+
+/// What a speed item does in a run, under its name.
+std::vector<std::string> itemNotes(int propID, eventKit::ShopTab tab)
+{
+    for (const RidePropRow& row : serverData().table<RidePropRow>())
+        if (row.propID == propID)
+            return eventKit::speedItemNotes(row.speed, row.cd, tab);
+    return {};
+}
+
+} // namespace
+
+void openShop(const HorseRaceViewModel& model)
+{
+    const TableSet& tables = serverData().tables();
+    eventKit::openEventShop({.commands = {.enter = "091808", .buy = "091810", .exchange = "091809"},
+                             .offers = eventKit::rowsOf<RideShopRow, eventShop::Offer>(tables),
+                             .exchanges = eventKit::rowsOf<RideExchangeRow, eventShop::Exchange>(tables),
+                             .canBuy =
+                                 [phase = model.phase] {
+                                     const auto daily = phase.getTimeStatus().state;
+                                     return daily == eventPhase::Daily::beforeHours ||
+                                            daily == eventPhase::Daily::inHours;
+                                 },
+                             .notesOf = itemNotes});
+}
+
+void openRewards(HorseRaceViewModel& model, HorseRaceView& view)
+{
+    const auto schedule = model.phase.schedule();
+    if (!schedule)
+        return;
+    const auto rows = serverData().table<RideRewardTeamRow>();
+    eventKit::RewardBoard board{.rankingButton = "Рейтинг отряда",
+                                .rankingColumns = eventKit::squadRankingColumns,
+                                .sectionImages = eventKit::squadSectionImages,
+                                .bands = eventKit::bandsOf(std::vector(rows.begin(), rows.end()), rowsPerBand),
+                                .reqRanking = [&model](auto onDone) { model.reqRankList(std::move(onDone)); },
+                                .reqClaim = [&model](auto onDone) { model.reqAllianceAward(std::move(onDone)); }};
+    eventKit::openRewardPanel({.boards = {std::move(board)},
+                               .reqRecords = [&model](auto onDone) { model.reqEnterAwardList(std::move(onDone)); },
+                               .schedule = *schedule,
+                               .phases = eventPhase::horseRacePhases,
+                               .rankingNotice = [&model]() -> std::optional<std::string> {
+                                   if (model.phase.getTimeStatus2().state == eventPhase::Forming::forming)
+                                       return std::string(eventKit::squadsFormingNotice);
+                                   return {};
+                               },
+                               .onClosed = view.whileShown([&model, &view](bool isWaiting) {
+                                   model.intoHorseInfo.isPrizeWaiting = isWaiting;
+                                   view.refreshRedImg();
+                               })});
+}
+
+} // namespace horseRace

@@ -1,0 +1,11 @@
+#include "gamelib/events/eventRegistry.hpp"
+#include "gamelib/navigation/features.hpp"
+#include "scene/map/horseRace/horseRaceView.hpp"
+
+void registerHorseRace(Features& features)
+{
+    features.screen<horseRace::HorseRaceView>("map.horseRaceView");
+    const auto phase = [] { return eventKit::EventPhase(eventPhase::horseRacePhases); };
+    eventRegistry().add(Event::horseRace, {.isOpen = [phase] { return phase().getIsOpen(); },
+                                           .isRed = [phase] { return phase().getComputetime(); }});
+}

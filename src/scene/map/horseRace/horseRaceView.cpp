@@ -1,0 +1,150 @@
+#include "scene/map/horseRace/horseRaceView.hpp"
+
+#include "gamelib/navigation/countdown.hpp"
+#include "gamelib/navigation/scenes.hpp"
+#include "gamelib/widgets/widgets.hpp"
+#include "model/timelib.hpp"
+#include "scene/map/horseRace/eventPanels.hpp"
+#include "scene/map/horseRace/raceLayer.hpp"
+#include "scene/map/horseRace/squadArea.hpp"
+#include "util/numberText.hpp"
+
+namespace horseRace {
+namespace {
+
+constexpr Rect bottomPanel{20, 920, 730, 1314};
+constexpr float textWidth = 650;
+
+} // namespace
+
+void HorseRaceView::create()
+{
+    gMusic().rePlayBGM("horseRace");
+    // Back does nothing while the screen is open, and only while it is.
+    gUI::holdBack(this);
+    const auto frame = gUI::createScreenFrame({.parent = this,
+                                               .text = "Забег",
+                                               .path = "assets/image/scene/horseRace/bg/bg.jpg",
+                                               .rules = model().getHorseRule(),
+                                               .onClose = gUI::homeORmap});
+    squadArea = frame->content->add<SquadArea>(*this, model());
+    createBottomPanel(frame->content);
+    isExistTroops();
+}
+
+void HorseRaceView::isExistTroops()
+{
+    if (!model().hasSquad()) {
+        model().noteJoined(false);
+        squadArea->showNoSquad();
+    } else {
+        existTroopsFunction();
+    }
+    refreshRedImg();
+}
+
+void HorseRaceView::existTroopsFunction(std::optional<std::string> teamName)
+{
+    squadArea->showSquad(teamName);
+}
+
+void HorseRaceView::refreshRedImg()
+{
+    if (rewardsButton)
+        gUI::setRedDot(rewardsButton, model().intoHorseInfo.isPrizeWaiting && model().phase.getComputetime());
+}
+
+void HorseRaceView::openRace()
+{
+    add<RaceLayer>(model(), *this);
+}
+
+void HorseRaceView::createBottomPanel(Handle<Group> parent)
+{
+    const auto panel = gUI::createPlate({.parent = parent,
+                                         .name = "about",
+                                         .kind = gUI::PlateKind::panel,
+                                         .width = bottomPanel.width(),
+                                         .height = bottomPanel.height(),
+                                         .x = bottomPanel.center().x,
+                                         .y = bottomPanel.center().y});
+    const auto schedule = model().phase.schedule().value_or(ActiveTimeDetail{});
+    const float left = -textWidth / 2;
+    const auto line = [&](std::string text, Color color = gColor::lightWhite) {
+        return ui::newText({.parent = panel,
+                            .text = std::move(text),
+                            .size = 20,
+                            .color = color,
+                            .width = textWidth,
+                            .anchor = anchor::left});
+    };
+    layout::column(
+        {gUI::createHeading({.parent = panel, .text = "Забег", .width = textWidth}),
+         line("Во время регистрации игроки могут свободно формировать отряды, по истечению времени регистрации все "
+              "участники отряда по умолчанию участвуют в состязании.",
+              gColor::muted),
+         line("Дата формирования отряда: " + timelib::formatDayHour(schedule.aStart) + " - " +
+              timelib::formatDayHour(model().formingEnds())),
+         line("Дата состязания: " + timelib::formatDayHour(model().formingEnds()) + " - " +
+              timelib::formatDayHour(schedule.aEnd)),
+         line(model().playingHours())},
+        {.gap = 10, .x = left, .y = -bottomPanel.height() / 2 + 24, .anchor = anchor::topLeft});
+    refreshActivityType(panel);
+
+    gUI::createCommonButton({.parent = panel,
+                             .name = "shop",
+                             .text = "Магазин события",
+                             .btnType = gUI::Btn::jade,
+                             .width = 280,
+                             .x = -160,
+                             .y = bottomPanel.height() / 2 - 60,
+                             .onRelease = [this] { openShop(model()); }});
+    rewardsButton = gUI::createCommonButton({.parent = panel,
+                                             .name = "rewards",
+                                             .text = "Рейтинговые награды",
+                                             .btnType = gUI::Btn::gold,
+                                             .width = 280,
+                                             .x = 160,
+                                             .y = bottomPanel.height() / 2 - 60,
+                                             .onRelease = [this] { openRewards(model(), *this); }});
+}
+
+void HorseRaceView::refreshActivityType(Handle<Group> panel)
+{
+    const auto holder = newGroup(panel, 0, bottomPanel.height() / 2 - 124);
+    holder->setName("countdown");
+    const auto write = [holder](std::string caption) {
+        holder->removeChildren();
+        return gUI::createValueLine({.parent = holder,
+                                     .text = std::move(caption),
+                                     .size = 22,
+                                     .color = gColor::yellow,
+                                     .valueColor = gColor::green,
+                                     .x = -textWidth / 2});
+    };
+    const auto status = model().phase.getTimeStatus2();
+    const Seconds endsAt = timelib::getCurTime() + status.left;
+    const auto count = [=](std::string caption, Callback<> onEnd) {
+        const auto line = write(std::move(caption));
+        const auto show = [=] {
+            line->setValue(timelib::format(std::max<Seconds>(endsAt - timelib::getCurTime(), 0)));
+        };
+        show();
+        gFunc::everySecond(line, show);
+        gFunc::atGameTime(line, endsAt, std::move(onEnd));
+    };
+    using eventPhase::Forming;
+    switch (status.state) {
+    case Forming::forming: return count("До завершения формирования отрядов осталось: ", [] {});
+    case Forming::contest:
+        return count("До начала осталось: ", [this, write] {
+            write(std::string(eventKit::eventOverText));
+            model().isActivityFinish = true;
+            isExistTroops();
+        });
+    case Forming::over: write(std::string(eventKit::eventOverText)); break;
+    case Forming::afterHours: write("Сегодняшнее событие завершено"); break;
+    }
+}
+
+} // namespace horseRace

@@ -1,0 +1,82 @@
+#include "scene/map/horseRace/raceOutcome.hpp"
+
+#include "gamelib/widgets/widgets.hpp"
+#include "util/numberText.hpp"
+
+namespace horseRace {
+namespace {
+
+constexpr Millis closableAfter = 2500;
+constexpr float panelWidth = 660;
+
+} // namespace
+
+PracticeOffer::PracticeOffer()
+{
+    setName("practice");
+    ui::newMaskLayer(this, 0.5f);
+    const auto panel = newGroup(this, stageCenter.x, stageCenter.y);
+    gUI::createPlate({.parent = panel, .kind = gUI::PlateKind::panel, .width = panelWidth, .height = 700});
+    const auto choose = [this](bool isPractice) {
+        return [this, isPractice] {
+            const Callback<> chosen = isPractice ? onPractice : onContest;
+            removeSelf();
+            chosen();
+        };
+    };
+    const auto buttons = newGroup(panel);
+    layout::row({gUI::createCommonButton({.parent = buttons,
+                                          .name = "practise",
+                                          .text = "Тренировкуа",
+                                          .btnType = gUI::Btn::jade,
+                                          .onRelease = choose(true)}),
+                 gUI::createCommonButton(
+                     {.parent = buttons, .name = "contest", .text = "Состязание", .onRelease = choose(false)})},
+                {.gap = 40});
+    layout::column({newImage(panel, "assets/image/scene/horseRace/other/practice.png"),
+                    ui::newText({.parent = panel,
+                                 .text = "Вы можете пройти тренировку один раз, пройти тренировку?",
+                                 .size = 24,
+                                 .align = Align::center,
+                                 .width = panelWidth - 80}),
+                    ui::newText({.parent = panel,
+                                 .text = "(Результаты тренировки не записываются в результаты состязания)",
+                                 .size = 20,
+                                 .color = gColor::muted,
+                                 .align = Align::center,
+                                 .width = panelWidth - 80}),
+                    buttons},
+                   {.gap = 26});
+}
+
+RaceOutcome::RaceOutcome(Amount metres, bool isPractice, Callback<> onClosed)
+{
+    setName("outcome");
+    gMusic().playEffect("up_bgm");
+    const auto mask = ui::newMaskLayer(this, 0.6f);
+    const auto panel = newGroup(this, stageCenter.x, stageCenter.y);
+    gUI::createPlate({.parent = panel, .kind = gUI::PlateKind::panel, .width = panelWidth, .height = 360});
+    layout::column({newImage(panel, "assets/image/scene/horseRace/other/finish.png"),
+                    ui::newStrokeText({.parent = panel,
+                                       .name = "metres",
+                                       .text = "Поздравляем с достижением " + numberText(metres) + " м",
+                                       .size = 28,
+                                       .color = gColor::yellow}),
+                    isPractice
+                        ? ui::newText({.parent = panel,
+                                       .text = "(Этот раз считается за результаты тренировки и не будет записан в "
+                                               "результаты состязания)",
+                                       .size = 20,
+                                       .color = gColor::red,
+                                       .align = Align::center,
+                                       .width = panelWidth - 80})
+                        : ui::newText({.parent = panel,
+                                       .name = "points",
+                                       .text = "Очки события +" + numberText(metres),
+                                       .size = 24,
+                                       .color = gColor::green})},
+                   {.gap = 22});
+    after(closableAfter, [mask, onClosed = std::move(onClosed)] { mask->onRelease = onClosed; });
+}
+
+} // namespace horseRace

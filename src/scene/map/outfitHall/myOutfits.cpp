@@ -1,0 +1,243 @@
+#include "scene/map/outfitHall/myOutfits.hpp"
+
+#include "gamelib/awards/awardIcons.hpp"
+#include "gamelib/awards/itemFrame.hpp"
+#include "gamelib/navigation/countdown.hpp"
+#include "gamelib/navigation/scenes.hpp"
+#include "gamelib/outfits/outfitKind.hpp"
+#include "gamelib/widgets/widgets.hpp"
+#include "model/timelib.hpp"
+#include "model/userModel.hpp"
+#include "scene/map/outfitHall/lingyangeView.hpp"
+#include "scene/map/outfitHall/outfitCards.hpp"
+
+#include <fmt/format.h>
+
+namespace outfitHall {
+namespace {
+
+constexpr Size window{690, 1160};
+constexpr int ownLevel = 5;
+constexpr int servantFragment = 569, wifeFragment = 570;
+
+Handle<gUI::TabBar> addTabs(Handle<Group> parent, Callback<int> onSelect)
+{
+    return gUI::createTabBar({.parent = parent,
+                              .tabs = {{"servantOutfits", "Облик советника"}, {"wifeOutfits", "Облик красавицы"}},
+                              .width = 500,
+                              .y = 40,
+                              .onSelect = std::move(onSelect)});
+}
+
+SkinType typeOf(int tab)
+{
+    return tab == 0 ? SkinType::servant : SkinType::wife;
+}
+
+} // namespace
+
+MyOutfits::MyOutfits(LingyangeViewModel& model, LingyangeView& hall)
+    : WindowPopup({.name = "myOutfits",
+                   .titlePath = "assets/image/scene/lingyange/title/title2.png",
+                   .level = ownLevel,
+                   .width = window.width,
+                   .height = window.height}),
+      model(model),
+      hall(hall)
+{
+    page = newGroup(content);
+    addTabs(content, [this](int tab) { showType(typeOf(tab)); })->select(0);
+}
+
+void MyOutfits::showType(SkinType type)
+{
+    page->removeChildren();
+    const auto [owned, all] = model.getMySkinList(type);
+    const SkinBonus bonus = model.getSkinAddValue(owned, type);
+    const Rect room = area();
+    gUI::createValueLine({.parent = page,
+                          .name = "count",
+                          .text = "Количество обликов: ",
+                          .value = fmt::format("{}/{}", bonus.num, all.size()),
+                          .size = 22,
+                          .width = 400,
+                          .x = room.left + 10,
+                          .y = 95});
+    std::vector<std::string> bonuses;
+    if (type == SkinType::servant)
+        bonuses = {fmt::format("Мощь (способность) +{}", bonus.attributes[Attribute::force]),
+                   fmt::format("Интеллект (способность) +{}", bonus.attributes[Attribute::brains]),
+                   fmt::format("Политика (способность) +{}", bonus.attributes[Attribute::political]),
+                   fmt::format("Харизма (способность) +{}", bonus.attributes[Attribute::charm])};
+    else
+        bonuses = {fmt::format("Близость красавицы +{}", bonus.qinMi)};
+    ui::newText({.parent = page,
+                 .text = "Бонусы облика: ",
+                 .size = 22,
+                 .color = gColor::muted,
+                 .x = room.left + 10,
+                 .y = 130,
+                 .anchor = anchor::left});
+    for (std::size_t i = 0; i < bonuses.size(); ++i)
+        ui::newText({.parent = page,
+                     .text = bonuses[i],
+                     .size = 20,
+                     .color = gColor::green,
+                     .fitWidth = room.width() / 2 - 20,
+                     .x = room.left + 10 + room.width() / 2 * static_cast<float>(i % 2),
+                     .y = 165 + 30 * static_cast<float>(i / 2),
+                     .anchor = anchor::left});
+    const float top = type == SkinType::servant ? 240 : 200;
+    createOutfitCards({.parent = page,
+                       .area = {room.left, top, room.right, room.bottom},
+                       .outfits = all,
+                       .fill = [this, type](Handle<Group> card, const SkinBaseRow& outfit, int) {
+                           const bool isOwned = ownsForGood(outfit);
+                           ui::newText({.parent = card,
+                                        .text = isOwned ? "Уже есть" : "Еще нет",
+                                        .size = 22,
+                                        .color = isOwned ? gColor::green : gColor::muted,
+                                        .y = 170});
+                           if (!isOwned) {
+                               card->setGray(true);
+                               return;
+                           }
+                           card->setScale(0.9f);
+                           gFunc::setTap(card, [this, outfit] { hall.openDetail(outfit, true, ownLevel); },
+                                         {.pressedScale = 0.85f, .normalScale = 0.9f});
+                           (void)type;
+                       }});
+}
+
+FragmentExchange::FragmentExchange(LingyangeViewModel& model)
+    : WindowPopup({.name = "fragmentExchange",
+                   .titlePath = "assets/image/scene/lingyange/title/title3.png",
+                   .width = window.width,
+                   .height = window.height}),
+      model(model),
+      refreshAt(model.updateTime())
+{
+    // It has no level of its own: Back does what it does in the hall, and leaves.
+    gUI::sceneJump(this, backLevel::screen, [] { gUI::homeORmap(); });
+    const Rect room = area();
+    countdown = ui::newText(
+        {.parent = content, .name = "renewal", .size = 22, .x = room.left + 10, .y = 95, .anchor = anchor::left});
+    ui::newText({.parent = content,
+                 .text = "*Фрагмент облика можно получить в событиях",
+                 .size = 18,
+                 .color = gColor::muted,
+                 .x = room.left + 10,
+                 .y = 130,
+                 .anchor = anchor::left});
+    page = newGroup(content);
+    addTabs(content, [this](int tab) { showType(typeOf(tab)); })->select(0);
+    every(1000, [this] { tick(); });
+    tick();
+}
+
+void FragmentExchange::tick()
+{
+    const Seconds now = timelib::getCurTime();
+    if (now >= refreshAt && !isAsking) {
+        // One request at a time: the next tick asks again only once this one is answered or refused.
+        isAsking = true;
+        model.reqEnter(shown, whileShown([this] {
+                           isAsking = false;
+                           refreshAt = model.updateTime();
+                           showType(shown);
+                       }),
+                       whileShown([this] { isAsking = false; }));
+    }
+    countdown->setRuns(
+        {{"Отсчет обновления облика: ", gColor::muted}, {timelib::format(refreshAt - now), gColor::green}});
+}
+
+void FragmentExchange::showType(SkinType type, float scrolledTo)
+{
+    shown = type;
+    page->removeChildren();
+    const Rect room = area();
+    const auto offers = model.getCompoundConfig(type);
+    std::vector<SkinBaseRow> outfits;
+    for (const Exchange& offer : offers)
+        outfits.push_back(offer.outfit);
+    cards = createOutfitCards(
+        {.parent = page,
+         .area = {room.left, 160, room.right, room.bottom},
+         .outfits = outfits,
+         .fill = [this, offers](Handle<Group> card, const SkinBaseRow&, int index) {
+             const Exchange& offer = offers[static_cast<std::size_t>(index)];
+             const AwardEntry& price = offer.recipe.price();
+             const Amount held = userModel().getCurNumber(price);
+             newImage(card,
+                      fmt::format("assets/image/scene/lingyange/box/box{}.png", price.id == servantFragment ? 8 : 9),
+                      -110, 165);
+             ui::newText({.parent = card,
+                          .name = "fragments",
+                          .text = fmt::format("{}/{}", held, price.amount),
+                          .size = 22,
+                          .color = held >= price.amount ? gColor::green : gColor::red,
+                          .x = -70,
+                          .y = 165,
+                          .anchor = anchor::left});
+             gUI::createCommonButton({.parent = card,
+                                      .name = "swap",
+                                      .text = "Обмен",
+                                      .width = 130,
+                                      .height = 52,
+                                      .x = 85,
+                                      .y = 165,
+                                      .onRelease = [this, offer] { exchange(offer); }});
+         }});
+    cards->view->setContentPosition({0, scrolledTo});
+}
+
+void FragmentExchange::exchange(const Exchange& offer)
+{
+    const AwardEntry& price = offer.recipe.price();
+    const int fragment = price.id == servantFragment ? servantFragment : wifeFragment;
+    const auto& kind = outfits::kindOf(offer.outfit.skinType);
+    gUI::createItemFrame({.format = AwardEntry::item(fragment, userModel().getCurNumber(price)),
+                          .num = price.amount,
+                          .text1 = "Использовать ",
+                          .fragment = "",
+                          .text2 = "Обмен",
+                          .text3 = offer.outfit.skinName + " " + kind.nameOf(offer.outfit.goalID) + " x1",
+                          .text3Size = 22,
+                          .okListener = whileShown([this, offer] {
+                              const AwardEntry& cost = offer.recipe.price();
+                              if (userModel().getCurNumber(cost) < cost.amount) {
+                                  gUI::toast("Недостаточно фрагментов, соберите еще!");
+                                  return;
+                              }
+                              const float scrolled = cards->view->contentPosition().y;
+                              model.reqCompound(offer.recipe.mixID, whileShown([this, offer, scrolled] {
+                                                    userModel().reduce(offer.recipe.cost);
+                                                    showType(shown, scrolled);
+                                                    celebrate(offer);
+                                                }));
+                          })});
+}
+
+void FragmentExchange::celebrate(const Exchange& offer)
+{
+    const auto& kind = outfits::kindOf(offer.outfit.skinType);
+    const auto popup = add<Popup>(PopupOptions{.level = backLevel::popup + 3, .dim = 0.6f, .closesOnTap = true});
+    popup->setName("exchanged");
+    newImage(popup->panel, "assets/image/scene/lingyange/other/succeed.png", 0, -160);
+    gUI::createIcon(popup->panel, offer.recipe.product, 0, -40);
+    const bool isServant = offer.outfit.skinType == SkinType::servant;
+    ui::newText({.parent = popup->panel,
+                 .texts = {{"Поздравляем с успешным использованием "},
+                           {fmt::format("{}шт.", offer.recipe.price().amount)},
+                           {"Фрагменты облика синтезированы\n"},
+                           {offer.outfit.skinName + " " + kind.nameOf(offer.outfit.goalID), gColor::green},
+                           {" Облик, облик помещен в рюкзак,\n"},
+                           {std::string("Перейдите на ") + (isServant ? "Советник" : "Красавица ") +
+                            " стр. для использования"}},
+                 .size = 24,
+                 .width = 550,
+                 .y = 110});
+}
+
+} // namespace outfitHall

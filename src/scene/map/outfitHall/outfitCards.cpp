@@ -1,0 +1,53 @@
+#include "scene/map/outfitHall/outfitCards.hpp"
+
+#include "gamelib/outfits/outfitKind.hpp"
+#include "gamelib/widgets/widgets.hpp"
+
+#include <fmt/format.h>
+
+namespace outfitHall {
+namespace {
+
+constexpr float figureScale = 0.42f;
+
+} // namespace
+
+Handle<gUI::RowView> createOutfitCards(const OutfitCardsOptions& options)
+{
+    const auto outfits = options.outfits;
+    const auto fill = options.fill;
+    const float column = options.area.width() / 4;
+    return gUI::createRowView(
+        {.parent = options.parent,
+         .name = "cards",
+         .text = "Нет соответствующей информации",
+         .area = options.area,
+         .rowNum = static_cast<int>((outfits.size() + 1) / 2),
+         .rowHeight = cardSize.height + 14,
+         .delayRow = options.delayRow,
+         .createItemFunc = [=](Handle<Group> row, int index) {
+             for (std::size_t i = 0; i < 2; ++i) {
+                 const std::size_t at = static_cast<std::size_t>(index) * 2 + i;
+                 if (at >= outfits.size())
+                     return;
+                 const SkinBaseRow& outfit = outfits[at];
+                 const auto card = newGroup(row, i == 0 ? -column : column, 0);
+                 card->setName(fmt::format("card{}", outfit.skinID));
+                 newImageRect(card, "assets/image/scene/lingyange/bg4.png", cardSize);
+                 const auto& kind = outfits::kindOf(outfit.skinType);
+                 const auto body = newContainer(card, {cardSize.width - 20, 290}, 0, -60);
+                 kind.createFullBody(body, outfit.goalID, outfit.skinID)->setScale(figureScale);
+                 ui::newStrokeText({.parent = card,
+                                    .text = kind.nameOf(outfit.goalID),
+                                    .size = 22,
+                                    .color = gColor::yellow,
+                                    .fitWidth = cardSize.width - 40,
+                                    .y = 100});
+                 ui::newText(
+                     {.parent = card, .text = outfit.skinName, .size = 20, .fitWidth = cardSize.width - 40, .y = 130});
+                 fill(card, outfit, static_cast<int>(at));
+             }
+         }});
+}
+
+} // namespace outfitHall

@@ -1,0 +1,7 @@
+#include "gamelib/navigation/features.hpp"
+#include "scene/map/palace/palaceView.hpp"
+
+void registerPalace(Features& features)
+{
+    features.screen<palace::PalaceView>("map.palaceView");
+}

@@ -1,0 +1,46 @@
+#include "scene/map/rankings/rankView.hpp"
+
+#include "gamelib/widgets/widgets.hpp"
+#include "model/userModel.hpp"
+#include "scene/map/rankings/crossRankPopup.hpp"
+#include "scene/map/rankings/localRankPopup.hpp"
+
+namespace rankings {
+namespace {
+
+constexpr float localY = 420, crossY = 1010;
+
+} // namespace
+
+void RankView::create()
+{
+    const auto frame =
+        gUI::createScreenFrame({.parent = this, .text = "Рейтинги", .path = "assets/image/scene/rank/bg.jpg"});
+    localDoors = frame->content->add<DoorPanel>(DoorOptions{
+        .name = "local", .art = "local", .text = "Рейтинг сервера", .y = localY, .onPress = [this] { openLocal(); }});
+    crossDoors = frame->content->add<DoorPanel>(DoorOptions{
+        .name = "cross", .art = "cross", .text = "Межсерверный", .y = crossY, .onPress = [this] { openCross(); }});
+    crossDoors->setGray(!userModel().isOpenCrossRealmRank);
+}
+
+void RankView::openLocal()
+{
+    model().reqLocalRank(whileShown([this] {
+        localDoors->open(
+            whileShown([this] { add<LocalRankPopup>(model())->onClosed = [this] { localDoors->shut(); }; }));
+    }));
+}
+
+void RankView::openCross()
+{
+    if (!userModel().isOpenCrossRealmRank) {
+        gUI::toast("Дождитесь официального открытия");
+        return;
+    }
+    model().reqCrossRank(whileShown([this] {
+        crossDoors->open(
+            whileShown([this] { add<CrossRankPopup>(model())->onClosed = [this] { crossDoors->shut(); }; }));
+    }));
+}
+
+} // namespace rankings

@@ -1,0 +1,21 @@
+// The rankings screen: two door panels, the upper opening on the rankings of the own server, the lower on those
+// across servers.
+#pragma once
+
+#include "gamelib/navigation/view.hpp"
+#include "scene/map/rankings/doorPanel.hpp"
+#include "scene/map/rankings/rankViewModel.hpp"
+
+namespace rankings {
+
+class RankView : public ViewOf<RankViewModel> {
+    void create() override;
+
+    void openLocal();
+    void openCross();
+
+    Handle<DoorPanel> localDoors;
+    Handle<DoorPanel> crossDoors;
+};
+
+} // namespace rankings

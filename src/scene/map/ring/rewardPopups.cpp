@@ -1,0 +1,112 @@
+#include "scene/map/ring/rewardPopups.hpp"
+
+#include "gamelib/awards/awardIcons.hpp"
+#include "gamelib/crossServer/crossServerEntry.hpp"
+#include "gamelib/ranking/rankList.hpp"
+#include "gamelib/widgets/widgets.hpp"
+#include "model/labels.hpp"
+#include "model/userModel.hpp"
+#include "scene/map/ring/ringArt.hpp"
+#include "scene/map/ring/ringView.hpp"
+
+#include <cmath>
+#include <fmt/format.h>
+
+namespace ring {
+namespace {
+
+constexpr int iconsPerRow = 4;
+constexpr float iconPitch = 150;
+constexpr float baseHeight = 320;
+
+class ClaimAwardPopup : public Popup {
+public:
+    ClaimAwardPopup(const Awards& awards, const std::string& message)
+        : Popup({.dim = 0.7f, .closesOnBack = false, .closesOnTap = true})
+    {
+        setName("claimAward");
+        const int rows = std::max(1, (static_cast<int>(awards.size()) + iconsPerRow - 1) / iconsPerRow);
+        const float height = baseHeight + iconPitch * static_cast<float>(rows - 1);
+        gUI::createCommonBox(
+            {.parent = panel, .text = "Награда", .skin = gUI::BoxSkin::contest, .width = 640, .height = height});
+        gUI::createPlate({.parent = panel,
+                          .name = "message",
+                          .text = message,
+                          .kind = gUI::PlateKind::shade,
+                          .width = 560,
+                          .height = 50,
+                          .y = -height / 2 + 70});
+        const float firstY = -height / 2 + 190;
+        for (std::size_t index = 0; index < awards.size(); ++index) {
+            const int row = static_cast<int>(index) / iconsPerRow;
+            const int inRow = std::min(iconsPerRow, static_cast<int>(awards.size()) - row * iconsPerRow);
+            const int column = static_cast<int>(index) % iconsPerRow;
+            const float pitch = inRow < iconsPerRow ? gUI::iconSize + 50 : iconPitch;
+            gUI::createIconWithNum({.parent = panel,
+                                    .name = fmt::format("award{}", index + 1),
+                                    .award = awards[index],
+                                    .x = (static_cast<float>(column) - static_cast<float>(inRow - 1) / 2) * pitch,
+                                    .y = firstY + static_cast<float>(row) * iconPitch});
+        }
+    }
+};
+
+class WinnerRankPopup : public Popup {
+public:
+    explicit WinnerRankPopup(const RingViewModel& model) : Popup({.level = levels::standings, .dim = 0.5f})
+    {
+        setName("winnerRanking");
+        constexpr float width = 680, height = 1040;
+        const auto box = gUI::createCommonBox({.parent = panel,
+                                               .text = "Рейтинг победителей",
+                                               .skin = gUI::BoxSkin::contest,
+                                               .width = width,
+                                               .height = height,
+                                               .onClose = [this] { dismiss(); }});
+        const Rect area = box->area();
+        std::vector<gUI::RankLine> lines;
+        if (model.winTeam == 1 || model.winTeam == 2) {
+            const SideResult& winner = model.winTeam == 1 ? model.rank->first : model.rank->second;
+            for (const SupporterRow& row : winner.supporters)
+                lines.push_back({.cells = {row.nickName, gFunc::getPlatString(row.areaType), std::to_string(row.value)},
+                                 .isOwn = row.userID == userModel().userID});
+        }
+        gUI::createRankList({.parent = box->content,
+                             .area = {area.left, area.top, area.right, area.bottom - 110},
+                             .columns = {{"Никнейм", 3}, {"Сервер", 2}, {"Характ-ки", 2}},
+                             .lines = std::move(lines),
+                             .rowHeight = 70});
+        const bool isWinner = model.myTeam != 0 && model.myTeam == model.winTeam;
+        const std::array<std::pair<std::string, std::string>, 4> own{{
+            {"Никнейм: ", userModel().nickName},
+            {"Рейтинг: ", isWinner ? model.myPlace.text() : "Нет"},
+            {"Сервер: ", gFunc::getPlatString(crossServer::loginArea())},
+            {"Характ-ки: ", isWinner ? std::to_string(model.myFinalValue) : "Нет"},
+        }};
+        for (std::size_t index = 0; index < own.size(); ++index)
+            gUI::createValueLine({.parent = box->content,
+                                  .name = fmt::format("own{}", index + 1),
+                                  .text = own[index].first,
+                                  .value = own[index].second,
+                                  .valueColor = index % 2 == 1 ? gColor::green : gColor::lightWhite,
+                                  .width = area.width() / 2 - 20,
+                                  .x = area.left + 10 + static_cast<float>(index % 2) * area.width() / 2,
+                                  .y = area.bottom - 80 + std::floor(static_cast<float>(index) / 2) * 40});
+    }
+};
+
+} // namespace
+
+void openClaimAward(const RingViewModel& model, const std::string& message)
+{
+    Awards awards = model.tReward;
+    awards.insert(awards.end(), model.tRewardSkin.begin(), model.tRewardSkin.end());
+    openPopup<ClaimAwardPopup>(awards, message);
+}
+
+void openWinnerRanking(const RingViewModel& model)
+{
+    openPopup<WinnerRankPopup>(model);
+}
+
+} // namespace ring

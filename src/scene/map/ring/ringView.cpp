@@ -1,0 +1,179 @@
+#include "scene/map/ring/ringView.hpp"
+
+#include "data/serverData.hpp"
+#include "gamelib/chat/chat.hpp"
+#include "gamelib/navigation/scenes.hpp"
+#include "gamelib/widgets/widgets.hpp"
+#include "model/labels.hpp"
+#include "model/timelib.hpp"
+#include "rules/tables/rows/multiAreaRows.hpp"
+#include "scene/map/ring/contestScreen.hpp"
+#include "scene/map/ring/facing.hpp"
+#include "scene/map/ring/finalStandings.hpp"
+#include "scene/map/ring/rewardSection.hpp"
+#include "scene/map/ring/ringArt.hpp"
+#include "scene/map/ring/ringTexts.hpp"
+
+#include <fmt/format.h>
+
+namespace ring {
+namespace {
+
+constexpr float figureY = 430;
+constexpr float sideX = 190;
+constexpr float namePlateY = 640;
+constexpr float timeLineY = 690;
+constexpr Rect linesArea{10, 664, 740, 836};
+constexpr Rect detailsArea{24, 748, 726, 832};
+constexpr float serversY = 1262;
+constexpr Rect bottomPlate{10, 842, 740, 1225};
+constexpr Rect serversArea{24, 1232, 500, 1310};
+
+std::string serversText(int activeType)
+{
+    std::vector<std::string> labels;
+    if (const auto* row = serverData().tables().find<MultiAreaConfigRow>(activeType))
+        for (const int areaType : row->areaList)
+            labels.push_back(gFunc::getPlatString(areaType));
+    return fmt::format("Участвующие сервера: {}", fmt::join(labels, ", "));
+}
+
+} // namespace
+
+void RingView::create()
+{
+    gReq::resetKuafu();
+    createMainView();
+}
+
+void RingView::createMainView()
+{
+    const Variant& variant = variantOf(model().kind());
+    gMusic().rePlayBGM(variant.music);
+    newImageRect(this, artPath(variant.background, ".jpg"), stageSize, stageCenter.x, stageCenter.y);
+    newImage(this, artPath("topPanel"), stageCenter.x, 64);
+    newImage(this, artPath(variant.title), stageCenter.x, 64);
+    gUI::Rules rules;
+    for (const RuleEntry& entry : rulesOf(model().kind()))
+        rules.push_back({std::string(entry.heading), std::string(entry.text)});
+    gUI::createRuleBtn({.parent = this, .rules = rules, .style = 18, .level = levels::rules, .x = 60, .y = 64});
+    gUI::createRoundButton({.parent = this, .x = stageSize.width - 50, .y = 64, .onRelease = [this] { leave(); }});
+    addFigures();
+    addLines();
+    gUI::createPlate({.parent = this,
+                      .name = "bottomPlate",
+                      .kind = gUI::PlateKind::panel,
+                      .width = bottomPlate.width(),
+                      .height = bottomPlate.height(),
+                      .x = bottomPlate.center().x,
+                      .y = bottomPlate.center().y});
+    gUI::createCommonButton({.parent = this,
+                             .name = "participate",
+                             .text = "Участвовать",
+                             .width = 200,
+                             .x = stageSize.width - 130,
+                             .y = serversY,
+                             .onRelease = [this] { participate(); }});
+    model().reqMain(whileShown([this] { rewards = add<RewardSection>(model(), *this); }));
+}
+
+void RingView::addFigures()
+{
+    const Variant& variant = variantOf(model().kind());
+    for (const int team : {1, 2}) {
+        const float x = team == 1 ? sideX : stageSize.width - sideX;
+        const auto figure = getDirectionRole({.parent = this,
+                                              .kind = model().kind(),
+                                              .id = model().characterOf(team),
+                                              .directionNow = team == 1 ? Stand::left : Stand::right,
+                                              .scaleX = variant.figureScale,
+                                              .scaleY = variant.figureScale,
+                                              .x = x,
+                                              .y = figureY});
+        figure->setName(fmt::format("side{}", team));
+        createNamePlate(this, model().nameOf(team), x, namePlateY);
+    }
+    const auto versus = newImage(this, artPath("versus"), stageCenter.x, figureY);
+    animations::upDownAction(versus);
+}
+
+void RingView::addLines()
+{
+    const Variant& variant = variantOf(model().kind());
+    const ActiveTimeDetail& schedule = model().activeTimeConfig;
+    gUI::createPlate({.parent = this,
+                      .kind = gUI::PlateKind::shade,
+                      .width = linesArea.width(),
+                      .height = linesArea.height(),
+                      .x = linesArea.center().x,
+                      .y = linesArea.center().y});
+    ui::newText({.parent = this,
+                 .name = "eventTime",
+                 .texts = {{"Время проведения события: ", gColor::golden},
+                           {fmt::format("{} - {}", timelib::formatDayHour(schedule.aStart),
+                                        timelib::formatDayHour(schedule.aEnd))}},
+                 .size = 22,
+                 .x = stageCenter.x,
+                 .y = timeLineY});
+    const auto details = newScrollView(this, {.area = detailsArea});
+    const std::string kindWord(variant.kindWord);
+    ui::newText({.parent = details->content(),
+                 .text = "Детали события: ",
+                 .size = 20,
+                 .color = gColor::golden,
+                 .anchor = anchor::topLeft});
+    ui::newText({.parent = details->content(),
+                 .name = "details",
+                 .texts = {{"Две силы " + kindWord + "--", gColor::gray1},
+                           {model().name1 + ", " + model().name2, gColor::green},
+                           {" Начало состязания, выставьте одноименный " + kindWord + " отряд поддержки, чья " +
+                                kindWord + std::string(variant.totalWord) +
+                                " поддержка выше, тот победил! Победитель получит щедрую награду!",
+                            gColor::gray1},
+                           {" (Можно выбрать лишь 1 " + kindWord + " для поддержки)", gColor::red}},
+                 .size = 20,
+                 .width = 530,
+                 .x = detailsArea.width() - 530,
+                 .anchor = anchor::topLeft});
+    const auto servers = newScrollView(this, {.area = serversArea});
+    ui::newText({.parent = servers->content(),
+                 .name = "servers",
+                 .text = serversText(model().activeType),
+                 .size = 20,
+                 .color = gColor::grayYellow,
+                 .width = 470,
+                 .anchor = anchor::topLeft});
+}
+
+void RingView::participate()
+{
+    switch (model().getTimeStatus().phase) {
+    case Phase::notStarted: gUI::toast("событие еще не началось"); break;
+    case Phase::running:
+    case Phase::settling: model().reqRing(whileShown([this] { createContestView(); })); break;
+    case Phase::other:
+        if (model().rank)
+            createFinalRankView();
+        else
+            model().reqFinalRank(whileShown([this] { createFinalRankView(); }));
+        break;
+    }
+}
+
+void RingView::createContestView()
+{
+    add<ContestScreen>(model(), *this);
+}
+
+void RingView::createFinalRankView()
+{
+    add<FinalStandings>(model());
+}
+
+void RingView::refreshTeamInfo()
+{
+    if (rewards)
+        rewards->refreshTeamInfo();
+}
+
+} // namespace ring
