@@ -239,8 +239,9 @@ void ShopPopup::refresh()
                        {fmt::format("{}/{}", left, shop.renewalsAllowed), left > 0 ? gColor::green : gColor::red}});
     grid->removeChildren();
     for (std::size_t i = 0; i < shop.offers.size(); ++i) {
-        const auto cell = newGroup(grid, (static_cast<float>(i % 3) - 1) * (offerWidth + 16),
-                                   80 + offerHeight / 2 + static_cast<float>(i / 3) * (offerHeight + 16));
+        const std::size_t row = i / 3, column = i % 3;
+        const auto cell = newGroup(grid, (static_cast<float>(column) - 1) * (offerWidth + 16),
+                                   80 + offerHeight / 2 + static_cast<float>(row) * (offerHeight + 16));
         cell->setName(fmt::format("offer{}", i + 1));
         addOffer(cell, shop.offers[i]);
     }
