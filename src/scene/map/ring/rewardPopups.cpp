@@ -8,8 +8,8 @@
 #include "model/userModel.hpp"
 #include "scene/map/ring/ringArt.hpp"
 #include "scene/map/ring/ringView.hpp"
+#include "ui/layout.hpp"
 
-#include <cmath>
 #include <fmt/format.h>
 
 namespace ring {
@@ -91,7 +91,7 @@ public:
                                   .valueColor = index % 2 == 1 ? gColor::green : gColor::lightWhite,
                                   .width = area.width() / 2 - 20,
                                   .x = area.left + 10 + static_cast<float>(index % 2) * area.width() / 2,
-                                  .y = area.bottom - 80 + std::floor(static_cast<float>(index) / 2) * 40});
+                                  .y = area.bottom - 80 + layout::rowOf(index, 2) * 40});
     }
 };
 
