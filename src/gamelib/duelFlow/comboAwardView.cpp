@@ -5,6 +5,7 @@
 #include "gamelib/awards/awardIcons.hpp"
 #include "gamelib/widgets/widgets.hpp"
 #include "model/names.hpp"
+#include "ui/layout.hpp"
 
 namespace duelFlow {
 namespace {
@@ -34,7 +35,7 @@ public:
                                              .name = fmt::format("card{}", index + 1),
                                              .path = duelArt("cardBack.png"),
                                              .x = (static_cast<float>(index % perRow) - 1) * cardGapX,
-                                             .y = firstRowY + static_cast<float>(index / perRow) * cardGapY,
+                                             .y = firstRowY + layout::rowOf(index, perRow) * cardGapY,
                                              .onRelease = [this, index] { pick(index); }});
             backs.push_back(card);
         }

@@ -6,6 +6,7 @@
 #include "model/names.hpp"
 #include "model/userModel.hpp"
 #include "ui/layers.hpp"
+#include "ui/layout.hpp"
 #include "util/random.hpp"
 
 #include <fmt/format.h>
@@ -141,7 +142,7 @@ void ShopCard::addPack(float top)
     const int slots = (extras + packColumns - 1) / packColumns * packColumns;
     for (int slot = 0; slot < slots; ++slot) {
         const float x = (static_cast<float>(slot % packColumns) - 1.5f) * packPitch;
-        const float y = top + packHeading + static_cast<float>(slot / packColumns) * packPitch + packPitch / 2;
+        const float y = top + packHeading + layout::rowOf(slot, packColumns) * packPitch + packPitch / 2;
         if (slot < extras)
             cells.push_back(gUI::createIconWithNum({.parent = this,
                                                     .name = fmt::format("pack{}", slot + 1),
@@ -238,7 +239,7 @@ void ShopCard::refreshStock()
 void ShopCard::refreshLimit()
 {
     const eventShop::Offer& offer = options.offer;
-    const int bought = options.model.counts.boughtOf(offer.buyID);
+    const int bought = options.model.counts.getBuyPropNum(offer.buyID);
     const bool isSoldOut = eventShop::isSoldOut(offer.limitTimes, bought);
     for (const auto& cell : cells)
         cell->setGlow(!isSoldOut);

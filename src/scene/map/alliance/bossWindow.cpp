@@ -12,9 +12,9 @@
 #include "rules/allianceRules.hpp"
 #include "scene/map/alliance/mainScreen.hpp"
 #include "scene/map/alliance/windows.hpp"
+#include "ui/layout.hpp"
 #include "util/utf8.hpp"
 
-#include <cmath>
 #include <fmt/format.h>
 
 namespace alliance {
@@ -181,9 +181,7 @@ void BossWindow::addRow(Handle<Group> row, int index)
                                        .height = 24,
                                        .x = -width / 2 + 310,
                                        .y = 26});
-    bar->setValue(boss->maxBlood > 0 ? static_cast<float>(static_cast<double>(entry.health) * 100 /
-                                                          static_cast<double>(boss->maxBlood))
-                                     : 0);
+    bar->setValue(boss->maxBlood > 0 ? static_cast<float>(entry.health) * 100 / static_cast<float>(boss->maxBlood) : 0);
     const bool isOver = entry.state == BossState::defeated || entry.state == BossState::escaped;
     bar->setText(isOver ? "" : percentText(entry.health, boss->maxBlood));
     const float buttonX = width / 2 - 100;

@@ -187,9 +187,9 @@ private:
                                                 .y = -40});
         const auto bar =
             gUI::pakProgress({.parent = row, .name = "progress", .width = 420, .height = 28, .x = -110, .y = 140});
-        bar->setValue(recharge.rechargeMoney > 0 ? static_cast<float>(static_cast<double>(value) * 100 /
-                                                                      static_cast<double>(recharge.rechargeMoney))
-                                                 : 100);
+        bar->setValue(recharge.rechargeMoney > 0
+                          ? static_cast<float>(value) * 100 / static_cast<float>(recharge.rechargeMoney)
+                          : 100);
         bar->setText(fmt::format("{}/{}", value, recharge.rechargeMoney));
         const auto receivers = ui::newText({.parent = row,
                                             .name = "receivers",

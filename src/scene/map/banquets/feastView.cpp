@@ -198,7 +198,8 @@ void FeastView::refreshHouse()
     const auto& rows = model().street();
     for (std::size_t i = 0; i < rows.size(); ++i) {
         const float x = i % 2 == 0 ? 190 : 560;
-        addHouse(rows[i], {x, 100 + houseStep * static_cast<float>(i / 2)});
+        const std::size_t row = i / 2;
+        addHouse(rows[i], {x, 100 + houseStep * static_cast<float>(row)});
     }
 }
 
