@@ -29,8 +29,11 @@ void buildBySimulated(const Context& context, Alliance& alliance)
         AllianceMember& member = alliance.members[index];
         const Seconds buildsAt = dayStart + (firstBuildHour + static_cast<Seconds>(index)) * secondsPerHour;
         if (member.buildDay != context.day() && context.now() >= buildsAt && isSimulated(context, member.userID) &&
-            buildsAt - member.joinTime >= buildProtectHours * secondsPerHour)
+            buildsAt - member.joinTime >= buildProtectHours * secondsPerHour) {
+            // A simulated member who builds has looked in that day.
+            member.lastEntry = buildsAt;
             buildFor(context, alliance, member, static_cast<int>(index) % goldBuilds + 1);
+        }
     }
 }
 
@@ -119,20 +122,32 @@ void decideAsHead(Context& context, const Arguments& args)
     }
 }
 
-/// `allianceKill`: a simulated member strikes the last blow at the first awake ordinary boss of the role's alliance.
+/// `allianceKill`: simulated members strike the last blow at every awake ordinary boss of the role's alliance.
 void killFirst(Context& context, const Arguments&)
 {
     Alliance& alliance = required(allianceOf(context, context.role().userID), "the role is in no alliance");
     newBossDay(context, alliance);
+    const auto fighter = std::ranges::find_if(
+        alliance.members, [&](const AllianceMember& member) { return isSimulated(context, member.userID); });
+    require(fighter != alliance.members.end(), "the alliance has no simulated member");
+    int killed = 0;
     for (auto& [bossLV, boss] : alliance.bosses)
         if (boss.state == 1 && bossLV != allianceRules::eliteBossLV) {
-            const auto fighter = std::ranges::find_if(
-                alliance.members, [&](const AllianceMember& member) { return isSimulated(context, member.userID); });
-            require(fighter != alliance.members.end(), "the alliance has no simulated member");
             strike(context, alliance, context.table<AllianceBossRow>().at(bossLV), fighter->userID, 0, boss.health);
-            return;
+            ++killed;
         }
-    require(false, "no boss is awake");
+    require(killed > 0, "no boss is awake");
+}
+
+/// `allianceWake`: the role's alliance wakes every ordinary instance that its level opens, for nothing.
+void wakeAll(Context& context, const Arguments&)
+{
+    Alliance& alliance = required(allianceOf(context, context.role().userID), "the role is in no alliance");
+    newBossDay(context, alliance);
+    for (const AllianceBossRow& row : context.table<AllianceBossRow>())
+        if (row.bossLV != allianceRules::eliteBossLV && row.openLV <= alliance.lv &&
+            alliance.bosses[row.bossLV].state == 0)
+            alliance.bosses[row.bossLV] = {.state = 1, .health = row.maxBlood, .wokeAt = context.now()};
 }
 
 /// `allianceOpen`: the first simulated alliance of the role's server with room opens its free entry.
@@ -147,6 +162,15 @@ void openFreeEntry(Context& context, const Arguments&)
             return;
         }
     require(false, "no alliance has room");
+}
+
+/// `allianceExp AMOUNT`: the role's alliance gains so much experience, and the levels that it reaches.
+void gainByHand(Context& context, const Arguments& args)
+{
+    Alliance& alliance = required(allianceOf(context, context.role().userID), "the role is in no alliance");
+    gainExp(alliance, context, numberAt(args, 0));
+    for (const AllianceMember& member : alliance.members)
+        standingFollows(context, alliance, member.userID);
 }
 
 } // namespace
@@ -165,6 +189,8 @@ void registerAllianceBots(Registry& registry)
     registry.control("allianceApplicants", bringApplicants);
     registry.control("allianceHead", decideAsHead);
     registry.control("allianceKill", killFirst);
+    registry.control("allianceWake", wakeAll);
+    registry.control("allianceExp", gainByHand);
     registry.control("allianceOpen", openFreeEntry);
 }
 

@@ -1,6 +1,8 @@
 // The cross-server rank contests. A player's score is what his measure has gained since the round began; a simulated
 // player's grows by the hour.
+#include "devserver/features/crossRank.hpp"
 #include "devserver/core/registry.hpp"
+#include "devserver/features/tribunal.hpp"
 #include "rules/crossServer.hpp"
 #include "rules/servantRules.hpp"
 
@@ -8,8 +10,8 @@ namespace server {
 namespace {
 
 using namespace crossServer;
+using crossRank::passItem;
 
-constexpr int passItem = 760;
 /// From this office on, a player without a pass is sent one when a round begins.
 constexpr int invitedOffice = 5;
 constexpr int simulatedPerServer = 6;
@@ -94,7 +96,7 @@ std::vector<ActiveTimeDetail> schedules(const Context& context)
 
 bool isScoredHere(int activeType)
 {
-    return measureOf(activeType) != Measure::none && measureOf(activeType) != Measure::tribunal;
+    return measureOf(activeType) != Measure::none;
 }
 
 /// Opens and closes the role's rounds. They turn at midnight, and this runs before a day's first command.
@@ -149,8 +151,13 @@ Amount scoreOf(const Context& context, const Role& role, const ActiveTimeDetail&
         const Amount zeal = 30 + (Amount{role.userID} * 53 + Amount{type} * 31) % 141;
         return hourlyGrowth(type) * hoursRun(context, schedule) * zeal / 100;
     }
+    if (role.propNumber(passItem) < 1)
+        return 0;
+    // The tribunal keeps its own points, round by round.
+    if (measureOf(type) == Measure::tribunal)
+        return tribunal::pointsOf(context, role, type);
     const Entry* entry = entryOf(role, schedule);
-    if (!entry || role.propNumber(passItem) < 1)
+    if (!entry)
         return 0;
     return entry->earned + (entry->base ? measured(context, role, type) - *entry->base : 0);
 }
@@ -265,6 +272,15 @@ void seedVeteran(Context& context)
 }
 
 } // namespace
+
+Value crossRank::scoreboard(const Context& context, int activeType)
+{
+    const auto schedule = getRankActiveConfig(context.tables(), activeType);
+    if (!schedule)
+        return Value::list();
+    return Value::listOf(standingsOf(context, *schedule).servers,
+                         [](const Total& it) { return Value::list(it.areaType, it.score); });
+}
 
 void registerCrossRank(Registry& registry)
 {

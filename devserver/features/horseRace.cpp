@@ -16,7 +16,7 @@ namespace {
 
 using eventPhase::horseRacePhases;
 
-constexpr int squadSize = 5;
+constexpr int maxMember = 5;
 constexpr Amount createCost = 500;
 constexpr int runsPerDay = 3;
 constexpr int runSeconds = 60;
@@ -30,6 +30,9 @@ constexpr int firstStone = 3;
 
 constexpr std::string_view overText = "Событие завершено";
 constexpr std::string_view formingOnly = "Это можно сделать только в день формирования отрядов";
+/// The place of a squad or a rider who is not ranked.
+/// The mansion's flag of a squad's reward that waits.
+constexpr int prizeFlag = 30;
 /// The place of a squad or a rider who is not ranked.
 constexpr std::string_view unranked = "10000+";
 constexpr std::string_view damaged = "Результаты забега повреждены";
@@ -121,14 +124,16 @@ void seedRivals(Context& context, Squads& squads)
 {
     if (!squads.seededServers.insert(context.role().areaType).second)
         return;
+    // Dice of their own, so that whoever looks first leaves the world's draws as they were.
+    Random dice(static_cast<std::uint64_t>(squads.round) * 31 + static_cast<std::uint64_t>(context.role().areaType));
     std::vector<int> free = loners(context, squads);
-    for (int made = 0; made < rivalSquads && std::ssize(free) >= squadSize; ++made) {
-        const int members = static_cast<int>(context.random().between(2, squadSize - made % 2));
+    for (int made = 0; made < rivalSquads && std::ssize(free) >= maxMember; ++made) {
+        const int members = static_cast<int>(dice.between(2, maxMember - made % 2));
         Squad squad{.captainID = free.front(), .name = rivalNames[made], .isRandom = made % 2 == 0};
         for (int joined = 0; joined < members; ++joined) {
             const int userID = free[joined];
             squad.members.push_back(userID);
-            squad.metres[userID] = context.random().between(4, 30) * 50;
+            squad.metres[userID] = dice.between(4, 30) * 50;
         }
         free.erase(free.begin(), free.begin() + members);
         squads.byCaptain[squad.captainID] = std::move(squad);
@@ -196,17 +201,25 @@ Value placeText(int place)
     return place == 0 ? Value(unranked) : Value(place);
 }
 
+/// The role's squad has settled within the bands, and he has not claimed yet.
+bool isPrizeDue(Context& context)
+{
+    if (!eventPhase::scheduleOf(context.tables().find<ActiveTimeRow>(horseRacePhases.group), horseRacePhases))
+        return false;
+    const int userID = context.role().userID;
+    const Squad* squad = squadOf(squadsOf(context), userID);
+    return squad && !squad->claimed.contains(userID) && isClaimWindow(context) &&
+           bandOf(context, placeOf(context, squad), squad->captainID == userID);
+}
+
 Value enter(Request& request)
 {
     Squads& squads = squadsOf(request);
     Rider& rider = riderOf(request);
     const Squad* squad = squadOf(squads, request.role().userID);
-    const int userID = request.role().userID;
-    const bool isPrizeDue = squad && !squad->claimed.contains(userID) && isClaimWindow(request) &&
-                            bandOf(request, placeOf(request, squad), squad->captainID == userID);
     const bool hasApplicants = squad && squad->captainID == request.role().userID && !squad->applicants.empty();
-    return {{"info", Value::list(isPrizeDue ? 1 : 0, rider.restUntil, squadSize, createCost, runsPerDay, 0, runSeconds,
-                                 penalty, 0, hasApplicants ? 1 : 0)},
+    return {{"info", Value::list(isPrizeDue(request) ? 1 : 0, rider.restUntil, maxMember, createCost, runsPerDay, 0,
+                                 runSeconds, penalty, 0, hasApplicants ? 1 : 0)},
             {"team", teamOf(request, squad)}};
 }
 
@@ -230,7 +243,7 @@ Value create(Request& request)
         squad.applicants.push_back(free[(drawn * 7) % free.size()]);
     // One of them has already found a place elsewhere.
     for (auto& [captainID, rival] : squads.byCaptain)
-        if (!squad.applicants.empty() && std::ssize(rival.members) < squadSize) {
+        if (!squad.applicants.empty() && std::ssize(rival.members) < maxMember) {
             join(rival, squad.applicants.back());
             break;
         }
@@ -247,7 +260,7 @@ Value apply(Request& request)
     const auto found = squads.byCaptain.find(request.integer("teamID"));
     insist(found != squads.byCaptain.end(), "Отряд не существует");
     Squad& squad = found->second;
-    insist(std::ssize(squad.members) < squadSize, "В отряде нет мест");
+    insist(std::ssize(squad.members) < maxMember, "В отряде нет мест");
     if (!squad.isRandom) {
         if (std::ranges::count(squad.applicants, userID) == 0)
             squad.applicants.push_back(userID);
@@ -265,7 +278,7 @@ Value joinAtRandom(Request& request)
     insist(!squadOf(squads, userID), "Вы уже состоите в отряде");
     for (auto& [captainID, squad] : squads.byCaptain) {
         const Role* captain = request.findPlayer(captainID);
-        if (squad.isRandom && std::ssize(squad.members) < squadSize && captain &&
+        if (squad.isRandom && std::ssize(squad.members) < maxMember && captain &&
             captain->areaType == request.role().areaType) {
             join(squad, userID);
             return {{"team", teamOf(request, &squad)}};
@@ -327,7 +340,7 @@ Value accept(Request& request)
     const int applicantID = request.integer("requestUserID");
     insist(!isOver(request), overText);
     insist(std::ranges::count(squad.applicants, applicantID) > 0, "Заявка уже отозвана");
-    insist(std::ssize(squad.members) < squadSize, "Сейчас в отряде нет мест");
+    insist(std::ssize(squad.members) < maxMember, "Сейчас в отряде нет мест");
     insist(!squadOf(squads, applicantID), "Игрок уже вступил в другой отряд");
     join(squad, applicantID);
     return {{"team", teamOf(request, &squad)}};
@@ -451,7 +464,7 @@ Value rankList(Request& request)
                                   squad->captainID));
         return {{"rank", std::move(rank)},
                 {"myRank", own ? Value::list(placeText(placeOf(request, own)), own->total(), own->name)
-                               : Value::list(unranked, 0, "")}};
+                               : Value::list("", "", "")}};
     }
     std::vector<std::pair<Amount, int>> riders;
     for (const Squad* squad : ranked)
@@ -459,7 +472,7 @@ Value rankList(Request& request)
             riders.emplace_back(metres, member);
     std::ranges::stable_sort(riders, std::greater{}, &std::pair<Amount, int>::first);
     Value rank = Value::list();
-    Value mine = Value::list(unranked, 0, "");
+    Value mine = Value::list("", "", "");
     for (std::size_t place = 0; place < riders.size(); ++place) {
         const auto [metres, member] = riders[place];
         const std::string& name = request.findPlayer(member)->nickName;
@@ -556,6 +569,7 @@ void registerHorseRace(Registry& registry)
     registry.on("091818", switchRandom);
     registry.on("091819", start);
     registry.amend("030100", sendSlots);
+    registry.mansionFlag(prizeFlag, [](Context& context) { return isPrizeDue(context); });
     registry.control("raceStones", [](Context& context, const Arguments& args) {
         std::vector<int> stones;
         for (std::size_t i = 0; i < args.size(); ++i)

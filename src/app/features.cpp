@@ -17,6 +17,7 @@ void registerFeatures(Features& features)
     FEATURE(Bag);
     FEATURE(Academy);
     FEATURE(Cabinet);
+    FEATURE(Alliance);
     FEATURE(Servants);
     FEATURE(College);
     FEATURE(Exile);
@@ -33,6 +34,8 @@ void registerFeatures(Features& features)
     FEATURE(Outings);
     FEATURE(Prison);
     FEATURE(HorseRace);
+    FEATURE(Tribunal);
+    FEATURE(TribunalContest);
     FEATURE(InLaws);
     FEATURE(Ring);
     FEATURE(Rankings);

@@ -56,6 +56,8 @@ struct PlayerRecord : Holdings, FeatureSwitches {
     /// Whether the heirs' full rows, and the members, have been fetched since the login.
     bool isCallChild = false;
     bool isCallMember = false;
+    /// Until then no random joining is tried: of an alliance, or of a squad in the horse race.
+    Seconds randomAllianceCoolTime = 0;
     /// Cross-server addresses by activity type.
     std::map<int, std::string> crossUrl;
     /// The player's server group in the cross-server hunt, sent as the area of that event's requests.

@@ -145,14 +145,16 @@ void Debug::upload(std::string_view filename, Callback<> onComplete)
     const std::string info = fmt::format("{};{};{}", filename.substr(0, filename.find('.')),
                                          runtimeData().areaType.value_or(0), userModel().userID);
     const Guard spinner = netDialogs().showSpinner(NetDialogs::Spinner::request);
-    http().send(
-        this,
-        {.url = uploadUrl(), .body = filelib::read(documents / filename).value_or(""), .headers = {{"info", info}}},
-        [spinner, onComplete = std::move(onComplete)](const HttpResponse& response) {
-            spinner.release();
-            const bool isTaken = !response.isError && response.status == 200;
-            netDialogs().toast(isTaken ? "Успешно загружено!" : "Сбой загрузки!");
-            if (isTaken)
-                tryCall(onComplete);
-        });
+    http().send(this,
+                {.url = uploadUrl(),
+                 .body = filelib::read(documents / filename).value_or(""),
+                 .headers = {{"info", info}},
+                 .deadlineSeconds = settings().requestDeadline},
+                [spinner, onComplete = std::move(onComplete)](const HttpResponse& response) {
+                    spinner.release();
+                    const bool isTaken = !response.isError && response.status == 200;
+                    netDialogs().toast(isTaken ? "Успешно загружено!" : "Сбой загрузки!");
+                    if (isTaken)
+                        tryCall(onComplete);
+                });
 }

@@ -236,18 +236,22 @@ void Net::onTransportFault(const char* text)
     else if (failed.errFunc)
         showRefusal(text, std::move(failed.errFunc), {{"stat", Stat::sessionOver}, {"msg", text}});
     else
-        showError(text, whileAlive([this, failed = std::move(failed)] { call(failed); }));
+        return showError(text, whileAlive([this, failed = std::move(failed)] { call(failed); }));
+    gaveUp.emit();
 }
 
 void Net::onUndecodable(int status, std::string text)
 {
     NetCall failed = emptyQueue();
-    if (netModule::isServerFault(status))
-        return showRefusal(fmt::format("{} [{}]", noConnectionText, status), std::move(failed.errFunc), {});
-    ErrorDialog dialog = backToLogin(badDataText);
-    if (settings().device == DeviceKind::simulator)
-        dialog.onVerify = [text = std::move(text)] { openJsonCheck(text); };
-    netDialogs().showError(std::move(dialog));
+    if (netModule::isServerFault(status)) {
+        showRefusal(fmt::format("{} [{}]", noConnectionText, status), std::move(failed.errFunc), {});
+    } else {
+        ErrorDialog dialog = backToLogin(badDataText);
+        if (settings().device == DeviceKind::simulator)
+            dialog.onVerify = [text = std::move(text)] { openJsonCheck(text); };
+        netDialogs().showError(std::move(dialog));
+    }
+    gaveUp.emit();
 }
 
 /// False when the call's handler finds the answer malformed.
@@ -271,6 +275,7 @@ bool Net::judge(const Value& answer)
         fields.store();
     }
     NetCall failed = emptyQueue();
+    gaveUp.emit();
     if (isOtherRefusal && minus7 == OtherStat::ownRefusal && !isCacheStale) {
         tryCall(failed.errFunc, answer);
         return true;

@@ -44,6 +44,8 @@ public:
 
     /// A server has said that the route data is out of date.
     Signal<> routeExpired;
+    /// A queued call has failed, and the queue will not send it again: what waited for its answer can stop waiting.
+    Signal<> gaveUp;
 
     void call(NetCall call);
     /// Nothing is queued or on its way, on either road.

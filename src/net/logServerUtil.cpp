@@ -161,9 +161,11 @@ void LogServerUtil::sendWaiting()
     for (auto& [path, body] : std::exchange(waiting, {})) {
         if (isRefusedByRoute() || base.empty())
             return;
-        http().send(this, {.url = base + std::string(path), .body = std::move(body)},
-                    [path](const HttpResponse& response) {
-                        debugPrint(fmt::format("analytics {}: status {}", path, response.status));
-                    });
+        http().send(
+            this,
+            {.url = base + std::string(path), .body = std::move(body), .deadlineSeconds = settings().requestDeadline},
+            [path](const HttpResponse& response) {
+                debugPrint(fmt::format("analytics {}: status {}", path, response.status));
+            });
     }
 }

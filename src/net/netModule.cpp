@@ -1,6 +1,7 @@
 #include "net/netModule.hpp"
 
 #include "data/runtimeData.hpp"
+#include "engine/platform/device.hpp"
 #include "engine/platform/nativeBridge.hpp"
 #include "model/userModel.hpp"
 #include "net/gDebug.hpp"
@@ -80,7 +81,8 @@ void request(Owner owner, Value data, Callback<const Reply&> listener)
 
     const wire::Encoding encoding = wireEncoding();
     runtimeData().setRequestData(fmt::format("{}##{}{}", cmd, encoding.prefix(), maskSecrets(data.dump())));
-    http().send(std::move(owner), {.url = url, .body = encoding.requestBody(data)},
+    http().send(std::move(owner),
+                {.url = url, .body = encoding.requestBody(data), .deadlineSeconds = settings().requestDeadline},
                 [cmd, listener = std::move(listener)](const HttpResponse& response) {
                     const Reply reply{.response = response, .text = wireEncoding().decode(response.body)};
                     if (!response.body.empty())

@@ -13,7 +13,7 @@
 namespace {
 
 constexpr Millis pollInterval = 200;
-constexpr Millis pollLimit = 30'000;
+constexpr Millis millisPerSecond = 1000;
 
 using Listener = Callback<const HttpResponse&>;
 
@@ -37,9 +37,10 @@ void pollBridge(Listener listener, Millis timeLeft)
 void post(const std::string& url, const std::string& body, Listener listener)
 {
     if (settings().device != DeviceKind::android || !nativeBridge().has(NativeBridge::Operation::httpsRequest))
-        return http().send(sdk(), {.url = url, .body = body}, std::move(listener));
+        return http().send(sdk(), {.url = url, .body = body, .deadlineSeconds = settings().requestDeadline},
+                           std::move(listener));
     nativeBridge().httpsRequest(url, body);
-    pollBridge(std::move(listener), pollLimit);
+    pollBridge(std::move(listener), millisPerSecond * settings().requestDeadline);
 }
 
 std::optional<RouteData> decode(const HttpResponse& response)

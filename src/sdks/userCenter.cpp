@@ -1,6 +1,7 @@
 #include "sdks/userCenter.hpp"
 
 #include "data/runtimeData.hpp"
+#include "engine/platform/device.hpp"
 #include "engine/platform/nativeBridge.hpp"
 #include "net/netDialogs.hpp"
 #include "net/netModule.hpp"
@@ -67,7 +68,9 @@ void userCenter::call(Value data, Callback<const UserCenterAnswer&> listener, Ca
     const Guard spinner = netDialogs().showSpinner(NetDialogs::Spinner::channel);
     netModule::printTip(cmd);
     http().send(sdk(),
-                {.url = runtimeData().other().ucUrl, .body = encoding.requestBody(withDeviceFields(std::move(data)))},
+                {.url = runtimeData().other().ucUrl,
+                 .body = encoding.requestBody(withDeviceFields(std::move(data))),
+                 .deadlineSeconds = settings().requestDeadline},
                 [=](const HttpResponse& response) {
                     spinner.release();
                     netModule::printTip(cmd, netModule::Tip::answer);

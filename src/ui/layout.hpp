@@ -4,6 +4,8 @@
 
 #include "engine/display/group.hpp"
 
+#include <concepts>
+
 namespace layout {
 
 using Object = Handle<DisplayObject>;
@@ -29,6 +31,13 @@ struct Grid {
     Point anchor = anchor::top;
 };
 Rect grid(const Objects& objects, Grid grid = {});
+/// The row of a grid `columns` wide in which the cell `index` (from 0) stands, as a number to place it by.
+template <std::integral Index, std::integral Columns>
+float rowOf(Index index, Columns columns)
+{
+    const auto row = index / columns;
+    return static_cast<float>(row);
+}
 
 /// Centres each object in its equal share of the width of `area`.
 void spread(const Objects& objects, Rect area);

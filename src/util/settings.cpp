@@ -25,6 +25,7 @@ const std::map<std::string_view, Field> fieldsByKey = {
     {"jsonCheckUrl", &Settings::jsonCheckUrl},
     {"facebookUrl", &Settings::facebookUrl},
     {"vkUrl", &Settings::vkUrl},
+    {"requestDeadline", &Settings::requestDeadline},
     {"concatFactor", &Settings::concatFactor},
     {"scramblerKey", &Settings::scramblerKey},
 };
@@ -77,6 +78,7 @@ Settings Settings::from(const Value& json)
             throw std::runtime_error(fmt::format("there is no setting \"{}\"", key));
         std::visit([&](auto field) { read(key, value, settings.*field); }, found->second);
     }
+    require(settings.requestDeadline > 0, "requestDeadline", "at least 1");
     return settings;
 }
 

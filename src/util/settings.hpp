@@ -35,6 +35,10 @@ struct Settings {
     std::string facebookUrl;
     std::string vkUrl;
 
+    /// Seconds that a request may take from start to end before it counts as a fault of the line. A download has no
+    /// such limit: it goes on for as long as it moves.
+    int requestDeadline = 30;
+
     int concatFactor = 4;
     /// Of `showSomeTip`; the game server holds the same.
     std::string scramblerKey;

@@ -46,4 +46,21 @@ TEST(RealProgramsTest, TheClientLogsInOverHttpAndEndsInOrder)
     EXPECT_FALSE(exists(documents / "crashes"));
 }
 
+TEST(RealProgramsTest, TheMonkeyPlaysAgainstARunningServerAndWritesAJourneyThatRepeatsIt)
+{
+    const filelib::TemporaryFolder folder;
+    Process server({Process::program("vermilion-devserver"), "--port", "0", "--settings",
+                    filelib::installFolder() / "settings/development.json", "--role", "veteran"});
+    ASSERT_TRUE(comesTrue([&] { return !server.firstLine().empty(); }));
+    const std::string address = server.firstLine().substr(server.firstLine().find("http"));
+
+    Process monkey({Process::program("vermilion-drive"), "--server", address, "--monkey", "150", "--seed", "3", "--out",
+                    folder.path()});
+    EXPECT_TRUE(monkey.succeeds());
+    const std::string journey = filelib::read(folder.path() / "monkey3.journey").value_or("");
+    // The role is the server's; each way out of a window ends in the check that it is one.
+    EXPECT_TRUE(journey.starts_with("restart\n")) << journey;
+    EXPECT_TRUE(journey.ends_with("\nfree\n")) << journey;
+}
+
 } // namespace

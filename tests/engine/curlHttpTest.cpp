@@ -1,60 +1,9 @@
 #include "engine/platform/curlHttp.hpp"
+#include "support/rawServer.hpp"
 
-#include <arpa/inet.h>
-#include <fmt/format.h>
 #include <gmock/gmock.h>
-#include <sys/socket.h>
-#include <unistd.h>
-
-#include <thread>
 
 namespace {
-
-/// A port on loopback that answers one connection with the very bytes it was given.
-class RawServer {
-public:
-    RawServer()
-    {
-        sockaddr_in address{.sin_family = AF_INET, .sin_port = 0, .sin_addr = {htonl(INADDR_LOOPBACK)}, .sin_zero = {}};
-        socklen_t size = sizeof address;
-        EXPECT_EQ(::bind(listener, reinterpret_cast<sockaddr*>(&address), size), 0);
-        ::getsockname(listener, reinterpret_cast<sockaddr*>(&address), &size);
-        url = fmt::format("http://127.0.0.1:{}/game", ntohs(address.sin_port));
-    }
-    ~RawServer()
-    {
-        ::shutdown(listener, SHUT_RDWR);
-        request();
-        ::close(listener);
-    }
-
-    /// Answers once the request has ended with `ending`.
-    void answer(std::string bytes, std::string ending = "\r\n\r\n")
-    {
-        ::listen(listener, 1);
-        thread = std::thread([=, this] {
-            const int peer = ::accept(listener, nullptr, nullptr);
-            for (char byte = 0; !received.ends_with(ending) && ::read(peer, &byte, 1) == 1;)
-                received += byte;
-            ::send(peer, bytes.data(), bytes.size(), MSG_NOSIGNAL);
-            ::close(peer);
-        });
-    }
-
-    const std::string& request()
-    {
-        if (thread.joinable())
-            thread.join();
-        return received;
-    }
-
-    std::string url;
-
-private:
-    const int listener = ::socket(AF_INET, SOCK_STREAM, 0);
-    std::string received;
-    std::thread thread;
-};
 
 class CurlHttpTest : public testing::Test {
 protected:
@@ -136,4 +85,32 @@ TEST_F(CurlHttpTest, AnOwnerThatHasGoneHearsNothing)
     server.answer("HTTP/1.1 200 OK\r\n\r\n");
     client.send(Lifetime(), {.url = server.url}, [](const HttpResponse&) { FAIL(); });
     finish();
+}
+
+TEST_F(CurlHttpTest, ARequestEndsAtItsDeadlineHoweverSlowlyItsAnswerStillComes)
+{
+    using namespace std::chrono;
+    const std::string answer = "HTTP/1.1 200 OK\r\nContent-Length: 4\r\n\r\nslow";
+    const struct {
+        std::optional<int> deadlineSeconds;
+        milliseconds pause;
+        bool isError;
+    } cases[] = {
+        {1, milliseconds(100), true},
+        {std::nullopt, milliseconds(20), false},
+        {5, milliseconds(20), false},
+    };
+    for (const auto& expected : cases) {
+        SCOPED_TRACE(expected.deadlineSeconds.value_or(0));
+        RawServer peer;
+        peer.trickle(answer, expected.pause);
+        const auto start = steady_clock::now();
+        const auto response = fetch({.url = peer.url, .body = "x", .deadlineSeconds = expected.deadlineSeconds});
+        EXPECT_EQ(response.isError, expected.isError);
+        // At a byte every 100 ms the whole answer would take over four seconds.
+        if (expected.isError)
+            EXPECT_LT(steady_clock::now() - start, milliseconds(2500));
+        else
+            EXPECT_EQ(response.body, "slow");
+    }
 }

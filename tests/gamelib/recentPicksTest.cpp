@@ -34,4 +34,30 @@ TEST_F(RecentPicksTest, ReplacesANamedPickAndDropsWhatIsNoPick)
     EXPECT_EQ(stored(chased), R"({"7":[[6,"New"],[5,"Li"]]})");
 }
 
+TEST_F(RecentPicksTest, AContestsListLastsUntilItsEnd)
+{
+    constexpr RecentPicks chased{"areaYaMen"};
+    constexpr std::string_view ends = "areaYaMenTime";
+    const auto endOf = [&] { return storageData().get({Shelf::recentPicks, ends}).dump(); };
+    user.userID = 7;
+    chased.forgetEndedContest(ends, 500, 100);
+    EXPECT_EQ(endOf(), R"({"7":500})");
+    chased.savaStorageDataNumber({6, "Li"});
+    user.userID = 8;
+    chased.savaStorageDataNumber({9, "Wu"});
+
+    chased.forgetEndedContest(ends, 900, 100);
+    EXPECT_EQ(endOf(), R"({"7":500,"8":900})");
+    user.userID = 7;
+    chased.forgetEndedContest(ends, 900, 499);
+    EXPECT_TRUE(chased.holds(6));
+    chased.forgetEndedContest(ends, 900, 500);
+    EXPECT_EQ(stored(chased), "{}");
+    EXPECT_EQ(endOf(), R"({"7":900,"8":900})");
+
+    storage.set({Shelf::recentPicks, ends}, *Value::parse(R"({"7":"soon"})"));
+    chased.forgetEndedContest(ends, 1200, 1000);
+    EXPECT_EQ(endOf(), R"({"7":1200})");
+}
+
 } // namespace

@@ -1,5 +1,6 @@
 #include "rules/servantDuel.hpp"
 
+#include "rules/servantDuelTables.hpp"
 #include "rules/servantRules.hpp"
 #include "support/sampleTables.hpp"
 
@@ -85,6 +86,36 @@ TEST(ServantDuel, AFighterOfOurOwnTakesItsBooksAndSkillsWithoutTheAcademy)
     EXPECT_DOUBLE_EQ(fighter.critAdd, 15);
     EXPECT_EQ(fighter.lv, 70);
     EXPECT_EQ(fighter.curHP, 900);
+}
+
+} // namespace
+
+namespace {
+
+TEST(ServantDuelTables, StreakTargetsAndPoolsFollowTheTable)
+{
+    const Tables snapshot = sampleTables(json(R"({
+        "yamenCombo": [[1, 6], [2, 3], [3, 9]],
+        "yamenCombo_reward": [[1, [[2, 45, 0, 1]]], [2, [[2, 46, 0, 2]]]]})"));
+    const TableSet& tables = *snapshot;
+    EXPECT_EQ(servantDuel::winTimes(tables), (std::vector{3, 6, 9}));
+    const std::pair<int, int> targets[] = {{1, 3}, {3, 3}, {4, 6}, {6, 6}, {7, 9}, {9, 9}, {0, 9}, {10, 9}, {40, 9}};
+    for (const auto& [streak, target] : targets)
+        EXPECT_EQ(servantDuel::getCurNeedWinNum(tables, streak), target) << streak;
+    EXPECT_EQ(servantDuel::comboPool(tables, 3), (Awards{AwardEntry::item(46, 2)}));
+    EXPECT_TRUE(servantDuel::comboPool(tables, 9).empty());
+}
+
+TEST(ServantDuelTables, APriceInStarsIsPaidInStarsWhateverItsGold)
+{
+    using servantDuel::canPay;
+    const std::vector<BuffPrice> inGold{{1, 1, 50, 0}}, inStars{{1, 1, 50, 3}}, free{{1, 1, 0, 0}};
+    EXPECT_TRUE(canPay(inGold, 50, 0));
+    EXPECT_FALSE(canPay(inGold, 49, 100));
+    EXPECT_TRUE(canPay(inStars, 0, 3));
+    EXPECT_FALSE(canPay(inStars, 1000, 2));
+    EXPECT_TRUE(canPay(free, 0, 0));
+    EXPECT_FALSE(canPay({}, 1000, 1000));
 }
 
 } // namespace

@@ -258,3 +258,10 @@ TEST_F(OwnAccountsTest, TwentyAccountsAreRememberedNewestFirst)
     EXPECT_EQ(ownAccounts::remembered("0").password, "");
     EXPECT_EQ(ownAccounts::remembered("1").password, "secret");
 }
+
+TEST_F(OwnAccountsTest, TheAccountsHaveTheRequestDeadline)
+{
+    ownAccounts::registerAccount({"li", "secret"}, {});
+    EXPECT_EQ(network.next().deadlineSeconds, developmentSettings().requestDeadline);
+    admit();
+}

@@ -40,9 +40,9 @@ void RecordedDialogs::confirm()
     tryCall(std::exchange(error, {}).onConfirm);
 }
 
-void NetFixture::chooseServer(Value other)
+void chooseTestServer(RuntimeData& runtime, StorageData& storage, std::string url, Value other)
 {
-    const Value area{{"areaType", 7}, {"name", "S7"}, {"ser_Url", "http://game"}};
+    const Value area{{"areaType", 7}, {"name", "S7"}, {"ser_Url", std::move(url)}};
     runtime.routeData = RouteData::from({{"url", Value::list(area)}, {"other", std::move(other)}});
     runtime.setAreaType(7);
     runtime.areaName = "S7";

@@ -86,19 +86,21 @@ public:
     Callback<int> onShared;
 };
 
-class NetFixture : public EngineFixture {
+/// Route data with one server at that address, chosen; `other` holds the route's switches.
+void chooseTestServer(RuntimeData& runtime, StorageData& storage, std::string url, Value other);
+
+/// The services over `Network`, which carries the requests.
+template <class Network>
+class NetServices : public EngineFixture {
 protected:
     using EngineFixture::EngineFixture;
 
-    /// Route data with one server, chosen; `other` holds the route's switches.
-    void chooseServer(Value other = Value::record());
+    void chooseServer(Value other = Value::record(), std::string url = "http://game")
+    {
+        chooseTestServer(runtime, storage, std::move(url), std::move(other));
+    }
 
-    /// The oldest request without an answer, decoded.
-    Value sent() const;
-    /// Answers it in its own encoding; `stat` is 1 unless given.
-    void answer(Value fields = Value::record());
-
-    ScriptedHttp network;
+    Network network;
     RecordedDialogs dialogs;
     RecordingBridge bridge;
     StorageData storage;
@@ -112,4 +114,14 @@ protected:
     DownloadMod downloads;
     FileCache fileCache;
     Sdk channel;
+};
+
+class NetFixture : public NetServices<ScriptedHttp> {
+protected:
+    using NetServices::NetServices;
+
+    /// The oldest request without an answer, decoded.
+    Value sent() const;
+    /// Answers it in its own encoding; `stat` is 1 unless given.
+    void answer(Value fields = Value::record());
 };

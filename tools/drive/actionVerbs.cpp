@@ -161,9 +161,11 @@ void answer(Script& script, Words& words)
     script.game.intercept(std::move(code), {.editAnswer = edit});
 }
 
-void latency(Script&, Words& words)
+void latency(Script& script, Words& words)
 {
-    dynamic_cast<LocalHttp&>(http()).latency = words.number();
+    script.game.latency = words.number();
+    if (script.game.isRunning())
+        dynamic_cast<LocalHttp&>(http()).latency = script.game.latency;
 }
 
 void faults(Script& script, Words& words)
@@ -214,7 +216,7 @@ constexpr Verb verbs[] = {
     {"refuse", "CODE [STAT] [\"message\"]: the next such command", refuse},
     {"drop", "CODE: the next such command gets no answer", drop},
     {"answer", "CODE PATH VALUE [PATH VALUE]...: changes the next such answer, as at info.2", answer},
-    {"latency", "MS: of every answer from now on", latency},
+    {"latency", "MS: of every answer from now on, and after a restart", latency},
     {"faults", "SEED: from now on one answer in fifty is refused, dropped, delayed or mangled", faults},
     {"server", "NAME ARGS: a development switch", control},
     {"repeat", "N LINE", repeat},

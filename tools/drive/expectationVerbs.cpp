@@ -1,5 +1,6 @@
 // The verbs by which a journey says what it expects. Those about the screen wait a while for it to come true.
 #include "drive/failure.hpp"
+#include "drive/monkey.hpp"
 #include "drive/script.hpp"
 #include "engine/render/imageFile.hpp"
 #include "gamelib/navigation/backLevels.hpp"
@@ -125,6 +126,11 @@ void shot(Script& script, Words& words)
         script.layoutFaults.push_back(fmt::format("shot {}: {}", name, fault));
 }
 
+void atLarge(Script& script, Words&)
+{
+    expect(isAtLarge(script.game), "a dead end: {} at back level {}", scenes().currentName(), gUI::curSceneIndex());
+}
+
 void dump(Script&, Words&)
 {
     fmt::print("{}", dumpTree());
@@ -143,6 +149,7 @@ constexpr Verb verbs[] = {
     {"opened", "\"part of an address\"", opened},
     {"exited", "", exited},
     {"shot", "NAME [now]: once all is quiet, or at once", shot},
+    {"free", "in the mansion or on the city map with nothing open, or out of the game", atLarge},
     {"dump", "", dump},
 };
 

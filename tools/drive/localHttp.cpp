@@ -7,7 +7,9 @@ namespace drive {
 
 void LocalHttp::send(Owner owner, HttpRequest request, Callback<const HttpResponse&> onResponse)
 {
-    transfers.push_back({std::move(owner), std::move(request), std::move(onResponse), scheduler().now() + latency});
+    const double now = scheduler().now();
+    const double deadline = request.deadlineSeconds ? now + millisPerSecond * *request.deadlineSeconds : noDeadline;
+    transfers.push_back({std::move(owner), std::move(request), std::move(onResponse), now + latency, deadline});
 }
 
 void LocalHttp::serve(Transfer& transfer)
@@ -25,6 +27,11 @@ void LocalHttp::poll()
     for (Transfer& transfer : std::exchange(transfers, {})) {
         if (!transfer.response && transfer.due <= scheduler().now())
             serve(transfer);
+        // The client gives up on an answer that would come after the deadline, at the deadline.
+        if (transfer.due > transfer.deadline) {
+            transfer.response = HttpResponse{.isError = true};
+            transfer.due = transfer.deadline;
+        }
         if (transfer.due > scheduler().now())
             transfers.push_back(std::move(transfer));
         else if (transfer.owner.isAlive())

@@ -4,6 +4,7 @@
 #include "devserver/server.hpp"
 #include "engine/platform/http.hpp"
 
+#include <limits>
 #include <vector>
 
 namespace drive {
@@ -22,11 +23,15 @@ public:
     double holdUp = 0;
 
 private:
+    static constexpr double noDeadline = std::numeric_limits<double>::infinity();
+    static constexpr double millisPerSecond = 1000;
+
     struct Transfer {
         Owner owner;
         HttpRequest request;
         Callback<const HttpResponse&> onResponse;
         double due = 0;
+        double deadline = noDeadline;
         std::optional<HttpResponse> response;
     };
 

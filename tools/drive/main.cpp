@@ -37,7 +37,7 @@ int main(int argc, char** argv)
     commandLine.add_flag("--screens", listsScreens, "List the registered screens");
     commandLine.add_option("--monkey", monkey.steps, "Make that many random moves as the veteran");
     commandLine.add_option("--seed", monkey.seed, "Of the monkey");
-    commandLine.add_flag("--faults", monkey.hasFaults, "Give the monkey an unreliable line");
+    commandLine.add_flag("--faults", monkey.hasFaults, "Give the monkey an unreliable line")->excludes("--server");
     commandLine.require_option(1, 0)->footer(describeVerbs());
     CLI11_PARSE(commandLine, argc, argv);
 

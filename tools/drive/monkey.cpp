@@ -12,6 +12,8 @@ namespace {
 
 constexpr int stepsBetweenEscapes = 60;
 constexpr int escapeRounds = 30;
+/// Rounds in which the screen changed by itself do not count, up to this many in all.
+constexpr int patientRounds = 100;
 
 constexpr std::string_view typedTexts[] = {"Мэй",
                                            "",
@@ -22,6 +24,11 @@ constexpr std::string_view typedTexts[] = {"Мэй",
                                            "a#b,c|d\\\"e",
                                            "天下太平",
                                            "Очень длинная строка без конца и края, которая никуда не поместится"};
+
+bool isInBareHub()
+{
+    return gUI::curSceneIndex() == backLevel::mansion || gUI::curSceneIndex() == backLevel::cityMap;
+}
 
 std::string tapLine(Point at)
 {
@@ -43,7 +50,8 @@ public:
 
     void run()
     {
-        play("start veteran");
+        // Against a server of its own making the monkey makes the veteran; another must have one ready for a newcomer.
+        play(game.hasOwnServer() ? "start veteran" : "restart");
         if (options.hasFaults)
             play(fmt::format("faults {}", options.seed));
         for (int step = 1, stepsAway = 0; step <= options.steps; ++step) {
@@ -66,16 +74,7 @@ private:
         script.perform(Words(line));
     }
 
-    bool isOutOfGame()
-    {
-        const std::string& scene = scenes().currentName();
-        return game.host().device.hasExited || scene == loginSceneName || scene == routeSceneName;
-    }
-
-    static bool isInBareHub()
-    {
-        return gUI::curSceneIndex() == backLevel::mansion || gUI::curSceneIndex() == backLevel::cityMap;
-    }
+    bool isOutOfGame() const { return drive::isOutOfGame(game); }
 
     int& tapsOn(Handle<DisplayObject> control) { return tapCounts[whereabouts() + control->name()]; }
 
@@ -130,23 +129,35 @@ private:
     /// Wherever the monkey has got to, there must be a way back.
     void escape()
     {
-        const auto isFree = [this] { return isInBareHub() || isOutOfGame(); };
-        for (int round = 0; round < escapeRounds && !isFree(); ++round) {
+        const auto isFree = [this] { return isAtLarge(game); };
+        for (int round = 0, stillRounds = 0; stillRounds < escapeRounds && round < patientRounds && !isFree();
+             ++round) {
+            // A screen that goes on by itself, as a timed run does, hands the player back his controls when it ends.
+            const auto shown = textsIn(stage().root());
             play("wait 2000");
+            if (textsIn(stage().root()) == shown)
+                ++stillRounds;
             // Back comes first for as long as it leads somewhere; a tap could as well lead further in.
             const std::string before = whereabouts();
             play("back");
-            // A few screens ignore Back, and are left by their button, or by a tap anywhere.
-            for (const char* name : {"close", "mask"}) {
-                const auto found = findAll({true, name});
-                const auto at = found.empty() ? std::nullopt : uncoveredPoint(*found.front());
-                if (at && whereabouts() == before)
+            // A few windows ignore Back, and are left by their own close button, or by a tap beside them.
+            for (const char* name : {"close", "mask"})
+                if (const auto at = topmostUncovered(name); at && whereabouts() == before)
                     play(tapLine(*at));
-            }
             for (int taps = 0; taps < 3 && !isFree() && whereabouts() == before; ++taps)
                 play(tapAnything());
         }
-        expect(isFree(), "a dead end");
+        // The check is a line of the journey, so that the journey printed for a dead end ends in the same failure.
+        play("free");
+    }
+
+    /// Where the player would touch the first control of that name that he can see, from the top down.
+    static std::optional<Point> topmostUncovered(std::string_view name)
+    {
+        for (const auto& control : findAll({true, std::string(name)}))
+            if (const auto at = uncoveredPoint(*control))
+                return at;
+        return std::nullopt;
     }
 
     static std::string whereabouts() { return fmt::format("{} {}", scenes().currentName(), gUI::curSceneIndex()); }
@@ -160,6 +171,17 @@ private:
 };
 
 } // namespace
+
+bool isOutOfGame(Playthrough& game)
+{
+    const std::string& scene = scenes().currentName();
+    return game.host().device.hasExited || scene == loginSceneName || scene == routeSceneName;
+}
+
+bool isAtLarge(Playthrough& game)
+{
+    return isInBareHub() || isOutOfGame(game);
+}
 
 bool runMonkey(Script& script, const MonkeyOptions& options)
 {

@@ -11,6 +11,11 @@ struct MonkeyOptions {
     bool hasFaults = false;
 };
 
+/// Out of the game: the client has ended, or stands at the login or the server choice.
+bool isOutOfGame(Playthrough& game);
+/// In the mansion or on the city map with nothing open, or out of the game: where the monkey is never stuck.
+bool isAtLarge(Playthrough& game);
+
 /// On a failure it says why, prints the journey that repeats it, and gives false.
 bool runMonkey(Script& script, const MonkeyOptions& options);
 

@@ -21,11 +21,13 @@ constexpr Millis quietHorizon = 5000;
 /// Longer than the pause between a release and its action, and than a popup's pop-in.
 constexpr Millis reactionTime = 50;
 
-std::unique_ptr<Http> newHttp(server::Server* local)
+std::unique_ptr<Http> newHttp(server::Server* local, double latency)
 {
-    if (local)
-        return std::make_unique<LocalHttp>(*local);
-    return std::make_unique<CurlHttp>();
+    if (!local)
+        return std::make_unique<CurlHttp>();
+    auto http = std::make_unique<LocalHttp>(*local);
+    http->latency = latency;
+    return http;
 }
 
 /// Each side counts a moment such as an expiry from its own game clock, and the two clocks agree only to the second.
@@ -38,8 +40,8 @@ bool isSameHolding(std::string_view name, Amount ours, Amount theirs)
 } // namespace
 
 struct Playthrough::Client {
-    Client(Settings settings, HeadlessMachine& machine, server::Server* local)
-        : host(std::move(settings), machine), http(newHttp(local))
+    Client(Settings settings, HeadlessMachine& machine, server::Server* local, double latency)
+        : host(std::move(settings), machine), http(newHttp(local, latency))
     {
     }
 
@@ -97,7 +99,8 @@ void Playthrough::launch()
     if (client)
         device().exiting.emit();
     client.reset();
-    client = std::make_unique<Client>(Settings::from(settingsJson), machine, serverUrl.empty() ? &server() : nullptr);
+    client = std::make_unique<Client>(Settings::from(settingsJson), machine, serverUrl.empty() ? &server() : nullptr,
+                                      latency);
     client->app.launch([this](Features& features) {
         userModel().loginMapped.connect(client->host.device, [this](const Value&) {
             areHoldingsCompared = true;

@@ -20,6 +20,8 @@ public:
     /// Taps through the launch, the login and the server choice, into the game.
     void logIn();
     bool isRunning() const { return client != nullptr; }
+    /// Whether the server is the one in this process, which can be looked into.
+    bool hasOwnServer() const { return serverUrl.empty(); }
 
     HeadlessHost& host();
     server::Server& server();
@@ -57,6 +59,8 @@ public:
     /// Fields of the holdings that may differ; a name covers those that begin with it.
     std::vector<std::string> excusedFields;
     bool areHoldingsCompared = true;
+    /// Of every answer of the server in this process, in milliseconds.
+    double latency = 0;
     /// With these dice the line is unreliable, once `logIn` is through.
     std::optional<Random> faults;
     /// Why the client took an answer for malformed, each time that it did.

@@ -79,7 +79,7 @@ struct CurlHttp::Transfer {
             set(CURLOPT_CONNECTTIMEOUT, timeout) && set(CURLOPT_LOW_SPEED_LIMIT, 1L) &&
             set(CURLOPT_LOW_SPEED_TIME, timeout) && set(CURLOPT_HTTPHEADER, headers) &&
             set(CURLOPT_WRITEFUNCTION, &receive) && set(CURLOPT_WRITEDATA, this) && set(CURLOPT_PRIVATE, this);
-        if (!isPrepared)
+        if (!isPrepared || (request.deadlineSeconds && !set(CURLOPT_TIMEOUT, long{*request.deadlineSeconds})))
             return false;
         if (request.body) {
             set(CURLOPT_POSTFIELDSIZE_LARGE, static_cast<curl_off_t>(request.body->size()));

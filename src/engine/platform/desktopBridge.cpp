@@ -76,7 +76,11 @@ void DesktopBridge::lordBox(const BridgePayment& payment, Callback<const Payment
     };
     const auto onButton = [=, this](int button) {
         if (button == 1)
-            http().send(this, {.url = payment.channelUrl, .body = codecs().requestBody(notice)}, onAnswer);
+            http().send(this,
+                        {.url = payment.channelUrl,
+                         .body = codecs().requestBody(notice),
+                         .deadlineSeconds = settings().requestDeadline},
+                        onAnswer);
         else
             onResult({});
     };

@@ -15,6 +15,8 @@ struct HttpRequest {
     std::map<std::string, std::string> headers;
     /// How long the transfer may stand still.
     int timeoutSeconds = 30;
+    /// How long the whole exchange may take, when it is not a download.
+    std::optional<int> deadlineSeconds;
     /// Bytes received and expected; the second is 0 when unknown.
     Callback<std::int64_t, std::int64_t> onProgress;
 };

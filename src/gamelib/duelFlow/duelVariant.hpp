@@ -29,10 +29,11 @@ struct DuelTexts {
 struct DuelVariant {
     /// The contest's activity type; 0 for the server's own tribunal.
     int activeType = 0;
-    std::array<std::string_view, static_cast<std::size_t>(Op::count)> commands;
+    std::array<std::string_view, static_cast<std::size_t>(Op::count)> commands{};
     DuelTexts texts;
-    /// Where the recent chases are remembered.
+    /// Where the recent chases are remembered; a contest's for its present round only, whose end is kept beside them.
     RecentPicks chases;
+    std::string_view chaseEnds;
     /// In the server's tribunal Back does nothing and the close buttons lead out; in a contest every window answers it.
     bool isBackInert = true;
     bool isCross() const { return activeType != 0; }

@@ -198,21 +198,21 @@ Awards YamenDuelFlow::getAwardTable(int streak) const
 
 std::optional<int> YamenDuelFlow::getNoticeInfoIndex(std::int64_t userID) const
 {
-    const auto found = std::ranges::find(notices.rows, userID, &NoticeRow::userID);
-    return found == notices.rows.end() ? std::nullopt
-                                       : std::optional(static_cast<int>(found - notices.rows.begin()) + 1);
+    const auto found = std::ranges::find(notices.noticeInfo, userID, &NoticeRow::userID);
+    return found == notices.noticeInfo.end() ? std::nullopt
+                                             : std::optional(static_cast<int>(found - notices.noticeInfo.begin()) + 1);
 }
 
 void YamenDuelFlow::send(Op op, Value fields, Callback<const Value&> ackFunc, CallOptions options)
 {
-    fields.set("cmd", variant.command(op));
+    fields.set("cmd", variant().command(op));
     addFields(op, fields);
     call(std::move(fields), std::move(ackFunc), std::move(options));
 }
 
 void YamenDuelFlow::mappingEnter(const Value& answer)
 {
-    notices.rows = noticesFrom(answer["info"].at(10));
+    notices.noticeInfo = noticesFrom(answer["info"].at(10));
 }
 
 void YamenDuelFlow::reqEnter(Callback<> onEntered)
@@ -237,7 +237,7 @@ void YamenDuelFlow::reqRival(Callback<bool> onComplete)
              const Value& enemy = (*isCallData)["enemy"];
              enemyUserID = enemy.at(1).integerOr(0);
              enemyName = enemy.at(2).textOr();
-             if (variant.isCross())
+             if (variant().isCross())
                  enemyAreaType = enemy.at(3).int32Or(enemyAreaType);
              if (enemyUserID == 0)
                  gUI::toast("Противник не найден, повторите позже!");
@@ -246,15 +246,19 @@ void YamenDuelFlow::reqRival(Callback<bool> onComplete)
          {.isSend = !isCached});
 }
 
-void YamenDuelFlow::mappingPreFightData(const Value& answer)
+void YamenDuelFlow::mappingMyServantModel(const Value& described)
 {
     Servant& servant = fightInfo.myInfo.sModel;
-    const Value& described = answer["servant"];
     servant = Servant{.servantID = counters.myServantID, .lv = described.at(1).int32Or(1)};
     if (described.at(3).isList())
         servant.books = described.at(3).map(Book::from);
     servant.honorID = described.at(4).int32Or(1);
     servant.initSkills(described.at(5));
+}
+
+void YamenDuelFlow::mappingPreFightData(const Value& answer)
+{
+    mappingMyServantModel(answer["servant"]);
 
     const Value& info = answer["info"];
     MyInfo& my = fightInfo.myInfo;
@@ -274,7 +278,7 @@ void YamenDuelFlow::mappingPreFightData(const Value& answer)
              .servantNum = enemy.at(4).int32Or(0),
              .yamenIntegral = enemy.at(5).integerOr(0),
              .areaType = enemy.at(6).int32Or(0)};
-    if (variant.isCross())
+    if (variant().isCross())
         enemyAreaType = rival.areaType;
 
     fightInfo.enemySkin.clear();
@@ -309,7 +313,7 @@ void YamenDuelFlow::reqReady(const Dispatch& dispatch, Callback<> onComplete)
         return;
     }
     gUI::createItemFrame({.prop = *item,
-                          .text1 = std::string(variant.texts.spend),
+                          .text1 = std::string(variant().texts.spend),
                           .text2 = std::string(questionFor(dispatch.fightType)),
                           .okListener = keepingAlive([=, this] {
                               if (userModel().propNumber(*item) <= 0)
@@ -325,12 +329,12 @@ void YamenDuelFlow::spendAndSend(const Dispatch& dispatch, Callback<> onComplete
                  {"enemyUserID", dispatch.enemyUserID},
                  {"servantID", dispatch.servantID}};
     const int rivalArea = dispatch.enemyAreaType != 0 ? dispatch.enemyAreaType : enemyAreaType;
-    if (variant.isCross())
+    if (variant().isCross())
         fields.set("enemyAreaType", rivalArea);
     else if (dispatch.fightType == FightType::challenge) {
-        const bool isListed = dispatch.index >= 1 && dispatch.index <= std::ssize(notices.rows) &&
-                              notices.rows[dispatch.index - 1].userID == dispatch.enemyUserID;
-        fields.set("noticeDate", isListed ? notices.rows[dispatch.index - 1].time : "");
+        const bool isListed = dispatch.index >= 1 && dispatch.index <= std::ssize(notices.noticeInfo) &&
+                              notices.noticeInfo[dispatch.index - 1].userID == dispatch.enemyUserID;
+        fields.set("noticeDate", isListed ? notices.noticeInfo[dispatch.index - 1].time : "");
     }
     send(Op::ready, std::move(fields), [=, this](const Value& answer) {
         counters.myServantID = dispatch.servantID;
@@ -341,12 +345,12 @@ void YamenDuelFlow::spendAndSend(const Dispatch& dispatch, Callback<> onComplete
             counters.hadFightList.push_back(dispatch.servantID);
         if (const auto item = itemFor(dispatch.fightType)) {
             userModel().reduce(AwardEntry::item(*item));
-            logServerUtil().logItemUse(*item, 1, std::string(variant.texts.propCostWay));
+            logServerUtil().logItemUse(*item, 1, std::string(variant().texts.propCostWay));
         }
         afterAnswer(Op::ready, answer);
         isCallPreparations = true;
         mappingPreFightData(answer);
-        if (variant.isCross())
+        if (variant().isCross())
             enemyAreaType = rivalArea;
         onComplete();
     });
@@ -382,7 +386,7 @@ bool YamenDuelFlow::mappingFightData(const Value& answer)
     counters.fightTimes = info.at(6).int32Or(counters.fightTimes);
     rival.yamenIntegral = info.at(7).integerOr(rival.yamenIntegral);
     rival.servants = answer["servant"].isList() ? answer["servant"].map(RivalSlot::from) : std::vector<RivalSlot>();
-    notices.rows = noticesFrom(answer["notice"]);
+    notices.noticeInfo = noticesFrom(answer["notice"]);
     my.buff = answer["buff"].isList() ? answer["buff"].map(BuffOffer::from) : std::vector<BuffOffer>();
 
     if (userModel().servants.contains(fighter))
@@ -392,12 +396,12 @@ bool YamenDuelFlow::mappingFightData(const Value& answer)
     const bool isWon = my.curHP > 0;
     if (isWon)
         ++rival.deadServantNum;
-    fightInfo.fought = FoughtDuel{.roleOne = roleOne,
-                                  .roleTwo = roleTwo,
-                                  .bonus = bonus,
-                                  .seed = info.at(3).integerOr(1),
-                                  .result = result,
-                                  .isWon = isWon};
+    fightInfo.fighgEffectInfo = FoughtDuel{.roleOne = roleOne,
+                                           .roleTwo = roleTwo,
+                                           .bonus = bonus,
+                                           .seed = info.at(3).integerOr(1),
+                                           .result = result,
+                                           .isWon = isWon};
     const bool isOver = rival.deadServantNum == rival.servantNum || my.curHP <= 0;
     if (isOver) {
         counters.haveAccept = false;
@@ -439,22 +443,24 @@ void YamenDuelFlow::reqBuff(int tier, Callback<> onComplete)
     });
 }
 
-void YamenDuelFlow::reqAward(Callback<const AwardEntry&> onComplete)
+void YamenDuelFlow::reqAward(Callback<const AwardEntry&> onComplete, Callback<> onRefused)
 {
-    send(Op::award, Value::record(), [=, this](const Value& answer) {
-        tAward = AwardEntry::from(answer["reward"]);
-        userModel().award(tAward);
-        counters.haveReceive = true;
-        afterAnswer(Op::award, answer);
-        onComplete(tAward);
-    });
+    send(Op::award, Value::record(),
+         [=, this](const Value& answer) {
+             tAward = AwardEntry::from(answer["reward"]);
+             userModel().award(tAward);
+             counters.haveReceive = true;
+             afterAnswer(Op::award, answer);
+             onComplete(tAward);
+         },
+         {.errFunc = [onRefused](const Value&) { tryCall(onRefused); }});
 }
 
 void YamenDuelFlow::reqVisit(Callback<> onComplete)
 {
     send(Op::visit, Value::record(), [=, this](const Value& answer) {
         counters.noReadVisitNum = 0;
-        const bool isCross = variant.isCross();
+        const bool isCross = variant().isCross();
         enemyInfo = answer["enemy"].isList() ? answer["enemy"].map(EnemyRow::from) : std::vector<EnemyRow>();
         defendInfo.clear();
         if (answer["defend"].isList())
@@ -470,7 +476,7 @@ void YamenDuelFlow::reqVisit(Callback<> onComplete)
 void YamenDuelFlow::reqNotice(Callback<> onComplete)
 {
     send(Op::notice, Value::record(), [=, this](const Value& answer) {
-        notices = {.rows = noticesFrom(answer["info"]),
+        notices = {.noticeInfo = noticesFrom(answer["info"]),
                    .killInfo = KillStreak::from(answer["canRankList"]),
                    .lastChallenge = LastChallenge::from(answer["lastChallenge"])};
         afterAnswer(Op::notice, answer);
@@ -483,8 +489,8 @@ void YamenDuelFlow::reqRank(Callback<> onComplete)
     send(Op::rank, Value::record(), [=, this](const Value& answer) {
         ranking = {.myRank = answer["rank"].at(1).int32Or(0),
                    .myScore = answer["rank"].at(2).integerOr(0),
-                   .rows = answer["school"].isList() ? answer["school"].map(TribunalRankRow::from)
-                                                     : std::vector<TribunalRankRow>()};
+                   .playerRank = answer["school"].isList() ? answer["school"].map(TribunalRankRow::from)
+                                                           : std::vector<TribunalRankRow>()};
         onComplete();
     });
 }
@@ -522,7 +528,7 @@ void YamenDuelFlow::reqOneKeyFight(Callback<> onComplete)
         }
         summary.reward = {AwardEntry::item(arrestWarrant, warrants)};
         oneKeyFightInfo = summary;
-        notices.rows = noticesFrom(answer["notice"]);
+        notices.noticeInfo = noticesFrom(answer["notice"]);
         counters.haveAccept = false;
         isCallPreparations = false;
         // The points count as a duel's do.
@@ -538,11 +544,31 @@ void YamenDuelFlow::reqOneKeyFight(Callback<> onComplete)
     });
 }
 
-bool YamenDuelFlow::isOneKeyShown() const
+std::string YamenDuelFlow::getHurtText()
 {
-    if (variant.activeType == 0)
+    static constexpr std::string_view lines[] = {"Ерунда!",
+                                                 "Спор не имеет смысла!",
+                                                 "Возмутительно!",
+                                                 "Неожиданно...",
+                                                 "Ааааа....",
+                                                 "Вот паршивец!",
+                                                 "Что за безобразие!",
+                                                 "Как могло такое случиться...",
+                                                 "Мне нужно подумать...",
+                                                 "Даже не знаю..."};
+    constexpr int count = std::size(lines);
+    int pick = static_cast<int>(gRandom().between(1, count));
+    if (pick == lastHurt)
+        pick = pick == count ? pick - 1 : pick + 1;
+    lastHurt = pick;
+    return std::string(lines[pick - 1]);
+}
+
+bool YamenDuelFlow::isOpenKey() const
+{
+    if (variant().activeType == 0)
         return userModel().isOneKeyYamen;
-    return variant.activeType == 3 ? userModel().isOpenOneAreaYamen1 : userModel().isOpenOneAreaYamen2;
+    return variant().activeType == 3 ? userModel().isOpenOneAreaYamen1 : userModel().isOpenOneAreaYamen2;
 }
 
 } // namespace duelFlow

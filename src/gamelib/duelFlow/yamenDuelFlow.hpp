@@ -72,7 +72,8 @@ struct FoughtDuel {
 struct FightInfo {
     MyInfo myInfo;
     EnemyInfo enemyInfo;
-    std::optional<FoughtDuel> fought;
+    /// The wire's name, misspelt as it is.
+    std::optional<FoughtDuel> fighgEffectInfo;
     /// The slot of the rival servant fought last, from 1.
     int fightEnemyIndex = 0;
     std::map<int, RivalOutfit> enemySkin;
@@ -90,7 +91,7 @@ struct OneKeyFightInfo {
 };
 
 struct Notices {
-    std::vector<NoticeRow> rows;
+    std::vector<NoticeRow> noticeInfo;
     std::optional<KillStreak> killInfo;
     LastChallenge lastChallenge;
 };
@@ -98,7 +99,7 @@ struct Notices {
 struct TribunalRanking {
     int myRank = 0;
     Amount myScore = 0;
-    std::vector<TribunalRankRow> rows;
+    std::vector<TribunalRankRow> playerRank;
 };
 
 /// What a dispatch names. `index` is the challenged notice row's position, from 1; 0 for none.
@@ -116,9 +117,9 @@ public:
     static constexpr int normalTimes = 4;
     static constexpr int minServantLevel = 60;
 
-    explicit YamenDuelFlow(const DuelVariant& variant) : variant(variant) {}
+    explicit YamenDuelFlow(const DuelVariant& variant) : duelVariant(&variant) {}
 
-    const DuelVariant& variant;
+    const DuelVariant& variant() const { return *duelVariant; }
 
     // The hall.
     HallState getState() const;
@@ -139,6 +140,8 @@ public:
     std::set<int> isBattle() const;
     /// The player's servants of level 60 or more who are not in exile, those not yet sent first, the strongest first.
     std::vector<int> getServantOrder() const;
+    /// The same, offered for a chase.
+    std::vector<int> getServantChase() const { return getServantOrder(); }
     /// The item a dispatch costs, if any.
     static std::optional<int> itemFor(FightType type);
 
@@ -153,7 +156,9 @@ public:
     Awards getAwardTable(int streak) const;
     /// The notice row of that player, from 1.
     std::optional<int> getNoticeInfoIndex(std::int64_t userID) const;
-    bool isOneKeyShown() const;
+    bool isOpenKey() const;
+    /// One of the hurt lines, never the same twice in a row.
+    std::string getHurtText();
 
     // Requests. No failure handler is set: a refusal leaves the model as it was and the completion does not run.
     void reqEnter(Callback<> onEntered) override;
@@ -165,7 +170,7 @@ public:
     /// Calls back with whether the series is over. `onRefused` runs once the player has read a refusal.
     void reqFight(int index, Callback<bool> onComplete, Callback<> onRefused);
     void reqBuff(int tier, Callback<> onComplete);
-    void reqAward(Callback<const AwardEntry&> onComplete);
+    void reqAward(Callback<const AwardEntry&> onComplete, Callback<> onRefused = {});
     void reqVisit(Callback<> onComplete);
     void reqNotice(Callback<> onComplete);
     void reqRank(Callback<> onComplete);
@@ -200,13 +205,19 @@ protected:
 
     void send(Op op, Value fields, Callback<const Value&> ackFunc, CallOptions options = {});
 
+    /// A contest learns its type from the hub's parameters, before its entry request.
+    const DuelVariant* duelVariant;
+
 private:
+    void mappingMyServantModel(const Value& servant);
     void mappingPreFightData(const Value& answer);
     bool mappingFightData(const Value& answer);
     void spendAndSend(const Dispatch& dispatch, Callback<> onComplete);
 
     std::optional<Value> isCallData;
     bool isCallPreparations = false;
+    /// From 1; 0 before the first.
+    int lastHurt = 0;
 };
 
 } // namespace duelFlow

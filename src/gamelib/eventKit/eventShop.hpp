@@ -19,13 +19,14 @@ enum class ShopTab { shop, storehouse, exchange };
 
 /// What the event's entry into its shop answers, advanced by the client after each purchase and exchange.
 struct ShopCounts {
-    Amount points = 0;
+    /// The player's event points.
+    Amount surplusIntegral = 0;
     /// By row id; a row that has none was never used.
     std::map<int, int> bought;
     std::map<int, int> exchanged;
 
-    int boughtOf(int buyID) const;
-    int exchangedOf(int exchangeID) const;
+    int getBuyPropNum(int buyID) const;
+    int getExchangeNum(int exchangeID) const;
 };
 
 /// The event's commands: the entry, a purchase and an exchange. An empty one leaves that tab's request out.
@@ -51,7 +52,7 @@ struct ShopOptions {
     std::vector<eventShop::Exchange> exchanges;
     /// Asked at every purchase; a refusal shows "Можно приобрести только во время события".
     std::function<bool()> canBuy = [] { return true; };
-    /// Only gold prices, and every row bought here.
+    /// Every row is bought here, for gold, whatever its kind and price say.
     bool goldOnly = false;
     PriceTaking priceTaking = PriceTaking::byClient;
     /// The price of a row's next purchase, from the times it has been bought; the row's own by default. A row whose

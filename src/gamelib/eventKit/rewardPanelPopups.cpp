@@ -3,8 +3,8 @@
 #include "gamelib/awards/awardGrid.hpp"
 #include "gamelib/ranking/rankList.hpp"
 #include "gamelib/widgets/widgets.hpp"
+#include "ui/layout.hpp"
 
-#include <cmath>
 #include <fmt/format.h>
 
 namespace eventKit {
@@ -73,7 +73,7 @@ public:
                                   .valueColor = own.isGreen ? gColor::green : gColor::lightWhite,
                                   .width = area.width() / 2 - 20,
                                   .x = area.left + 10 + static_cast<float>(index % 2) * area.width() / 2,
-                                  .y = area.bottom - ownHeight + 24 + std::floor(static_cast<float>(index) / 2) * 40});
+                                  .y = area.bottom - ownHeight + 24 + layout::rowOf(index, 2) * 40});
         }
     }
 };

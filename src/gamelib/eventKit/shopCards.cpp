@@ -1,11 +1,13 @@
 #include "gamelib/eventKit/shopCards.hpp"
 
-#include "gamelib/awards/flyUp.hpp"
 #include "gamelib/dialogs/rechargePrompt.hpp"
 #include "gamelib/navigation/scenes.hpp"
 #include "gamelib/widgets/widgets.hpp"
 #include "model/names.hpp"
 #include "model/userModel.hpp"
+#include "ui/layers.hpp"
+#include "ui/layout.hpp"
+#include "util/random.hpp"
 
 #include <fmt/format.h>
 
@@ -46,6 +48,21 @@ void addItemLines(Handle<Group> card, const ShopViewModel& model, int propID, Sh
                      .anchor = anchor::left});
         y += 30;
     }
+}
+
+/// One piece of a bought item jumps from its icon, falls to the foot of the stage and drifts to its middle, fading.
+void flyOut(Handle<gUI::AwardCell> from, const AwardEntry& entry)
+{
+    const Handle<Group> layer = ui::layers().popups;
+    const Point start = layer->stageToLocal(from->localToStage());
+    const auto piece = gUI::createIcon(layer, {entry.kind, entry.id, entry.sub, 1}, start.x, start.y);
+    piece->mayOverlap = true;
+    const float bottom = layer->stageToLocal({0, stageSize.height - 80}).y;
+    const float middle = layer->stageToLocal({stageCenter.x, 0}).x + static_cast<float>(gRandom().between(-100, 100));
+    piece->tween({.y = start.y - 80, .time = 100, .easing = easing::outQuad});
+    piece->tween({.y = bottom, .time = 350, .delay = 100, .easing = easing::inQuad});
+    piece->tween({.x = middle, .time = 450, .delay = 450});
+    piece->tween({.alpha = 0, .time = 200, .delay = 750, .onComplete = [piece] { piece.remove(); }});
 }
 
 } // namespace
@@ -125,7 +142,7 @@ void ShopCard::addPack(float top)
     const int slots = (extras + packColumns - 1) / packColumns * packColumns;
     for (int slot = 0; slot < slots; ++slot) {
         const float x = (static_cast<float>(slot % packColumns) - 1.5f) * packPitch;
-        const float y = top + packHeading + static_cast<float>(slot / packColumns) * packPitch + packPitch / 2;
+        const float y = top + packHeading + layout::rowOf(slot, packColumns) * packPitch + packPitch / 2;
         if (slot < extras)
             cells.push_back(gUI::createIconWithNum({.parent = this,
                                                     .name = fmt::format("pack{}", slot + 1),
@@ -143,7 +160,7 @@ void ShopCard::addFoot(float y)
     const eventShop::Offer& offer = options.offer;
     const float left = -options.width / 2;
     const float buttonX = options.width / 2 - margin - 90;
-    switch (offer.buyType) {
+    switch (options.model.options.goldOnly ? eventShop::BuyType::here : offer.buyType) {
     case eventShop::BuyType::here: {
         const AwardEntry price = options.model.priceOf(offer);
         newImageRect(this, gUI::resIconPath(static_cast<Resource>(price.id)), {40, 40}, left + margin + 20, y);
@@ -206,9 +223,10 @@ void ShopCard::buy()
                                  gMusic().playEffect("get1");
                                  refreshLimit();
                                  options.onBought(bought);
-                                 for (const AwardEntry& entry : options.offer.rewardFormat) {
+                                 const auto& rewards = options.offer.rewardFormat;
+                                 for (std::size_t index = 0; index < rewards.size(); ++index) {
                                      gMusic().playEffect("get1");
-                                     gUI::createAwardFullEffectFast({.awards = {{entry.kind, entry.id, entry.sub, 1}}});
+                                     flyOut(cells[std::min(index, cells.size() - 1)], rewards[index]);
                                  }
                              }));
 }
@@ -221,7 +239,7 @@ void ShopCard::refreshStock()
 void ShopCard::refreshLimit()
 {
     const eventShop::Offer& offer = options.offer;
-    const int bought = options.model.counts.boughtOf(offer.buyID);
+    const int bought = options.model.counts.getBuyPropNum(offer.buyID);
     const bool isSoldOut = eventShop::isSoldOut(offer.limitTimes, bought);
     for (const auto& cell : cells)
         cell->setGlow(!isSoldOut);

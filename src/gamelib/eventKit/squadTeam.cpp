@@ -18,12 +18,6 @@ constexpr std::string_view noneAtRandom = "Пока нет отрядов со �
 /// A random join that found nothing is not tried again for so long, in game seconds.
 constexpr Seconds randomJoinPause = 10;
 
-/// Until the role logs in again.
-struct SquadMemo {
-    /// The game time before which no random join is tried.
-    Seconds randomAllianceCoolTime = 0;
-};
-
 } // namespace
 
 SquadHeader SquadHeader::from(const Value& row)
@@ -148,7 +142,7 @@ void SquadModel::reqApply(int leaderID, Callback<bool> onDone)
 
 void SquadModel::reqRandomApply(Callback<> onDone)
 {
-    if (sceneData<SquadMemo>().randomAllianceCoolTime > timelib::getCurTime())
+    if (userModel().randomAllianceCoolTime > timelib::getCurTime())
         return void(gUI::toast(noneAtRandom));
     send(
         squadOptions.commands.randomJoin, {},
@@ -156,7 +150,7 @@ void SquadModel::reqRandomApply(Callback<> onDone)
             takeTeam(answer["team"]);
             if (hasSquad())
                 return onDone();
-            sceneData<SquadMemo>().randomAllianceCoolTime = timelib::getCurTime() + randomJoinPause;
+            userModel().randomAllianceCoolTime = timelib::getCurTime() + randomJoinPause;
             gUI::toast(noneAtRandom);
         },
         squadCallOptions());
@@ -219,45 +213,56 @@ void SquadModel::dropApplicant(std::int64_t userID)
     std::erase_if(teamApplyData, [&](const SquadMemberRow& row) { return userID == 0 || row.userID == userID; });
 }
 
-void SquadModel::reqY(const SquadMemberRow& applicant, Callback<> onDone)
+CallOptions SquadModel::reviewCallOptions(std::int64_t userID, Callback<> onDone)
 {
     CallOptions options = squadCallOptions();
     options.errFunc = [=, this](const Value&) {
-        if (squadOptions.reviewRefusal == ReviewRefusal::dropApplicant)
-            dropApplicant(applicant.userID);
-        else
-            reqTeamApply(onDone);
-        if (squadOptions.reviewRefusal == ReviewRefusal::dropApplicant)
-            onDone();
+        if (squadOptions.reviewRefusal == ReviewRefusal::reload)
+            return reqTeamApply(onDone);
+        dropApplicant(userID);
+        onDone();
     };
+    return options;
+}
+
+Value SquadModel::applicantFields(std::int64_t userID, int areaType) const
+{
+    Value fields{{"requestUserID", userID}};
+    if (squadOptions.isNamedByServer)
+        fields.set("requestAreaType", areaType);
+    return fields;
+}
+
+void SquadModel::reqY(const SquadMemberRow& applicant, Callback<> onDone)
+{
     send(
-        squadOptions.commands.accept, {{"requestUserID", applicant.userID}},
+        squadOptions.commands.accept, applicantFields(applicant.userID, applicant.areaType),
         [=, this](const Value& answer) {
             dropApplicant(applicant.userID);
-            if (squadOptions.acceptAnswer == AcceptAnswer::team && answer["team"].at(1).isPresent()) {
+            if (squadOptions.acceptAnswer == AcceptAnswer::code) {
+                const auto code = answer["info"].integerOr(0);
+                const auto text = squadOptions.acceptCodeTexts.find(static_cast<int>(code));
+                if (text != squadOptions.acceptCodeTexts.end())
+                    gUI::toast(text->second);
+            } else if (answer["team"].at(1).isPresent()) {
                 takeTeam(answer["team"]);
                 gUI::toast("Получение успешно!");
             }
             onDone();
         },
-        std::move(options));
+        reviewCallOptions(applicant.userID, onDone));
 }
 
-void SquadModel::reqN(std::int64_t userID, Callback<> onDone)
+void SquadModel::reqN(std::int64_t userID, Callback<> onDone, int areaType)
 {
-    CallOptions options = squadCallOptions();
-    options.errFunc = [=, this](const Value&) {
-        dropApplicant(userID);
-        onDone();
-    };
     send(
-        squadOptions.commands.reject, {{"requestUserID", userID}},
+        squadOptions.commands.reject, applicantFields(userID, areaType),
         [=, this](const Value&) {
             dropApplicant(userID);
             gUI::toast("Успешно отказано!");
             onDone();
         },
-        std::move(options));
+        reviewCallOptions(userID, onDone));
 }
 
 void SquadModel::reqRandom(Callback<> onDone)

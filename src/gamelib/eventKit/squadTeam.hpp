@@ -71,6 +71,8 @@ struct SquadOptions {
     /// A member and a squad are named by player id and server, not by player id alone.
     bool isNamedByServer = false;
     AcceptAnswer acceptAnswer = AcceptAnswer::team;
+    /// What each code of an accept tells the captain.
+    std::map<int, std::string> acceptCodeTexts;
     ReviewRefusal reviewRefusal = ReviewRefusal::dropApplicant;
     /// How long a find's answer for the same captain is reused.
     Millis findCacheMillis = 10000;
@@ -82,7 +84,7 @@ struct SquadOptions {
 /// The horse race's choice.
 SquadOptions horseRaceSquads();
 
-/// A model that carries squads. The event sets `squadSize` and `createCost` from its entry or its table.
+/// A model that carries squads. The event sets `maxMember` and `createCost` from its entry or its table.
 class SquadModel : public ViewModel {
 public:
     explicit SquadModel(SquadOptions options) : squadOptions(std::move(options)) {}
@@ -101,8 +103,8 @@ public:
     void reqTeamApply(Callback<> onDone);
     /// On a refusal `onDone` runs once its message has been read, after the applicant has been dropped.
     void reqY(const SquadMemberRow& applicant, Callback<> onDone);
-    /// `userID` 0 rejects them all.
-    void reqN(std::int64_t userID, Callback<> onDone);
+    /// `userID` 0 rejects them all. `areaType` is the applicant's server, where squads name members by it.
+    void reqN(std::int64_t userID, Callback<> onDone, int areaType = 0);
     void reqRandom(Callback<> onDone);
 
     // Checks made before a request; each shows what is wrong.
@@ -114,7 +116,7 @@ public:
     bool isCaptain() const;
     bool isMenber(std::int64_t userID) const;
     /// Whether another member fits.
-    bool troopsIsManchu() const { return std::ssize(tTroopsTeam) < squadSize; }
+    bool troopsIsManchu() const { return std::ssize(tTroopsTeam) < maxMember; }
     /// Of the player's own row, from 1; 0 without one.
     int serialNum() const;
 
@@ -124,7 +126,7 @@ public:
     std::vector<SquadMemberRow> teamApplyData;
     bool teamApplyRed = false;
     bool isRandom = true;
-    int squadSize = 0;
+    int maxMember = 0;
     Amount createCost = 0;
 
 protected:
@@ -137,6 +139,9 @@ protected:
 private:
     void send(const std::string& cmd, Value fields, Callback<const Value&> onAnswer, CallOptions options);
     void dropApplicant(std::int64_t userID);
+    Value applicantFields(std::int64_t userID, int areaType) const;
+    /// A refused review shows its reason, and then the list changes as the event says.
+    CallOptions reviewCallOptions(std::int64_t userID, Callback<> onDone);
 
     SquadOptions squadOptions;
     struct CachedFind {

@@ -48,3 +48,17 @@ void RecentPicks::savaStorageDataNumber(const RecentPick& pick, int cap) const
             picks.push_back(older);
     storageData().edit({Shelf::recentPicks, listName}).set(ownKey(), Value::listOf(picks, entryOf));
 }
+
+void RecentPicks::forgetEndedContest(std::string_view endTimes, Seconds contestEnd, Seconds now) const
+{
+    Value& ends = storageData().edit({Shelf::recentPicks, endTimes});
+    if (!ends.isRecord())
+        ends = Value::record();
+    const Value& stored = ends[ownKey()];
+    // A stored end that is no number is mended with this contest's.
+    if (stored.isNumber() && stored.integer() > now)
+        return;
+    if (stored.isNumber())
+        storageData().set({Shelf::recentPicks, listName}, Value::record());
+    ends.set(ownKey(), contestEnd);
+}

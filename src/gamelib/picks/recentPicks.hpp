@@ -21,4 +21,7 @@ struct RecentPicks {
     bool holds(std::int64_t id) const;
     /// Puts the pick at the front and forgets the oldest beyond `cap`. It reaches the disk with the next save.
     void savaStorageDataNumber(const RecentPick& pick, int cap = usualCap) const;
+    /// For a list kept for one contest at a time: `endTimes` holds, for each role, the end of the contest for which
+    /// it was kept. Once that has passed, the list is emptied for every role, and the end of `contestEnd` is kept.
+    void forgetEndedContest(std::string_view endTimes, Seconds contestEnd, Seconds now) const;
 };

@@ -1,6 +1,7 @@
 #include "net/update/updateService.hpp"
 
 #include "data/runtimeData.hpp"
+#include "engine/platform/device.hpp"
 #include "engine/platform/http.hpp"
 #include "net/update/mainProxy.hpp"
 #include "util/diagnostics.hpp"
@@ -30,7 +31,10 @@ void reqUpdateUrl(Owner owner, std::optional<int> areaType, Callback<const std::
     request.set("whereUpdate", areaType ? 0 : 1);
     if (areaType)
         request.set("areaType", *areaType);
-    http().send(std::move(owner), {.url = app.other().hotUrl, .body = wire::Encoding().requestBody(request)},
+    http().send(std::move(owner),
+                {.url = app.other().hotUrl,
+                 .body = wire::Encoding().requestBody(request),
+                 .deadlineSeconds = settings().requestDeadline},
                 [onAnswer = std::move(onAnswer)](const HttpResponse& response) { onAnswer(verdictOf(response)); });
 }
 
@@ -43,12 +47,15 @@ void download(Owner owner, const std::string& url, Callback<std::int64_t, std::i
             return onDone(Download::networkFailed);
         }
         const auto pack = std::make_shared<UpdatePack>(url.substr(url.rfind('/') + 1), response.body);
-        http().send(owner, {.url = url + std::string(UpdatePack::signatureEnding)}, [=](const HttpResponse& signature) {
-            if (signature.isError || signature.isCut())
-                return onDone(Download::networkFailed);
-            pack->signature = signature.body;
-            onDone(mainProxy::keepForNextStart(*pack) ? Download::kept : Download::refused);
-        });
+        http().send(
+            owner,
+            {.url = url + std::string(UpdatePack::signatureEnding), .deadlineSeconds = settings().requestDeadline},
+            [=](const HttpResponse& signature) {
+                if (signature.isError || signature.isCut())
+                    return onDone(Download::networkFailed);
+                pack->signature = signature.body;
+                onDone(mainProxy::keepForNextStart(*pack) ? Download::kept : Download::refused);
+            });
     };
     http().send(owner, {.url = url, .onProgress = std::move(onProgress)}, onPack);
 }

@@ -2,6 +2,7 @@
 
 #include "data/clientData.hpp"
 #include "gamelib/widgets/widgets.hpp"
+#include "net/gNet.hpp"
 #include "scene/default/entry/titlePage.hpp"
 #include "util/random.hpp"
 
@@ -38,6 +39,12 @@ LoadingScreen::LoadingScreen()
     timeOut = after(patience, [this] {
         gUI::toast("Не удалось войти");
         removeSelf();
+    });
+    // A refused or unreadable answer will not be followed by the one awaited, so the start button is free at once.
+    // Once the bar runs to its end the role is in, and what fails then is the next screen's.
+    gNet().gaveUp.connect(this, [this] {
+        if (timeOut.isActive())
+            removeSelf();
     });
 }
 

@@ -5,7 +5,7 @@
 
 namespace entry {
 
-/// It gives up and goes by itself after a minute.
+/// It goes when a request fails for good, and gives up by itself after a minute without an answer.
 class LoadingScreen : public Group {
 public:
     LoadingScreen();

@@ -2,21 +2,22 @@
 
 #include "data/serverData.hpp"
 #include "gamelib/eventKit/eventShop.hpp"
+#include "gamelib/eventKit/rewardPanel.hpp"
 #include "rules/tables/rows/rideRows.hpp"
-#include "util/numberText.hpp"
+#include "scene/map/horseRace/horseRaceView.hpp"
 
 namespace horseRace {
 namespace {
 
-/// What a speed item does in a run, under its name; the storehouse writes a blank before each unit.
+/// Two rows a band, the captain's and the members'.
+constexpr std::size_t rowsPerBand = 2;
+
+/// What a speed item does in a run, under its name.
 std::vector<std::string> itemNotes(int propID, eventKit::ShopTab tab)
 {
     for (const RidePropRow& row : serverData().table<RidePropRow>())
-        if (row.propID == propID) {
-            const std::string blank = tab == eventKit::ShopTab::storehouse ? " " : "";
-            return {"Скорость увеличена: " + numberText(row.speed) + blank + "м/сек",
-                    "Время перезарядки: " + numberText(row.cd) + blank + "сек."};
-        }
+        if (row.propID == propID)
+            return eventKit::speedItemNotes(row.speed, row.cd, tab);
     return {};
 }
 
@@ -35,6 +36,33 @@ void openShop(const HorseRaceViewModel& model)
                                             daily == eventPhase::Daily::inHours;
                                  },
                              .notesOf = itemNotes});
+}
+
+void openRewards(HorseRaceViewModel& model, HorseRaceView& view)
+{
+    const auto schedule = model.phase.schedule();
+    if (!schedule)
+        return;
+    const auto rows = serverData().table<RideRewardTeamRow>();
+    eventKit::RewardBoard board{.rankingButton = "Рейтинг отряда",
+                                .rankingColumns = eventKit::squadRankingColumns,
+                                .sectionImages = eventKit::squadSectionImages,
+                                .bands = eventKit::bandsOf(std::vector(rows.begin(), rows.end()), rowsPerBand),
+                                .reqRanking = [&model](auto onDone) { model.reqRankList(std::move(onDone)); },
+                                .reqClaim = [&model](auto onDone) { model.reqAllianceAward(std::move(onDone)); }};
+    eventKit::openRewardPanel({.boards = {std::move(board)},
+                               .reqRecords = [&model](auto onDone) { model.reqEnterAwardList(std::move(onDone)); },
+                               .schedule = *schedule,
+                               .phases = eventPhase::horseRacePhases,
+                               .rankingNotice = [&model]() -> std::optional<std::string> {
+                                   if (model.phase.getTimeStatus2().state == eventPhase::Forming::forming)
+                                       return std::string(eventKit::squadsFormingNotice);
+                                   return {};
+                               },
+                               .onClosed = view.whileShown([&model, &view](bool isWaiting) {
+                                   model.intoHorseInfo.isPrizeWaiting = isWaiting;
+                                   view.refreshRedImg();
+                               })});
 }
 
 } // namespace horseRace

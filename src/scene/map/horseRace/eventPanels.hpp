@@ -8,5 +8,7 @@ namespace horseRace {
 class HorseRaceView;
 
 void openShop(const HorseRaceViewModel& model);
+/// The squads' ranking and their rewards; closing it refreshes the screen's red dot.
+void openRewards(HorseRaceViewModel& model, HorseRaceView& view);
 
 } // namespace horseRace

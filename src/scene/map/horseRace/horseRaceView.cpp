@@ -99,6 +99,14 @@ void HorseRaceView::createBottomPanel(Handle<Group> parent)
                              .x = -160,
                              .y = bottomPanel.height() / 2 - 60,
                              .onRelease = [this] { openShop(model()); }});
+    rewardsButton = gUI::createCommonButton({.parent = panel,
+                                             .name = "rewards",
+                                             .text = "Рейтинговые награды",
+                                             .btnType = gUI::Btn::gold,
+                                             .width = 280,
+                                             .x = 160,
+                                             .y = bottomPanel.height() / 2 - 60,
+                                             .onRelease = [this] { openRewards(model(), *this); }});
 }
 
 void HorseRaceView::refreshActivityType(Handle<Group> panel)

@@ -18,6 +18,8 @@ namespace {
 constexpr StoredKey tIsHorseRaceTroops{Shelf::data, "tIsHorseRaceTroops"};
 constexpr StoredKey tIsHorseRaceGuide{Shelf::data, "tIsHorseRaceGuide"};
 
+/// The `rankType` of the squads' ranking; the race has no personal one.
+constexpr int squadRanking = 2;
 constexpr std::string_view wideBlank = "\u3000\u3000\u3000\u3000\u3000";
 
 bool holds(StoredKey key)
@@ -53,7 +55,7 @@ EntryInfo EntryInfo::from(const Value& info)
 {
     return {.isPrizeWaiting = info.at(1).integerOr(0) == 1,
             .restUntil = info.at(2).integerOr(0),
-            .squadSize = info.at(3).int32(),
+            .maxMember = info.at(3).int32(),
             .createCost = info.at(4).integer(),
             .runsPerDay = info.at(5).int32(),
             .runLength = info.at(7).int32(),
@@ -77,7 +79,7 @@ void HorseRaceViewModel::reqEnter(Callback<> onEntered)
         {{"cmd", "091800"}},
         [=, this](const Value& answer) {
             intoHorseInfo = EntryInfo::from(answer["info"]);
-            squadSize = intoHorseInfo.squadSize;
+            maxMember = intoHorseInfo.maxMember;
             createCost = intoHorseInfo.createCost;
             takeTeam(answer["team"]);
             isFirstHorseRace = hasPractised();
@@ -123,6 +125,49 @@ void HorseRaceViewModel::reqGradeSubmit(const race::RaceRun& run, Callback<const
         raceCall([=](const Value&) { onRefused(); }));
 }
 
+void HorseRaceViewModel::reqEnterAwardList(Callback<const std::vector<eventKit::BoardRecord>&> onDone)
+{
+    call(
+        {{"cmd", "091816"}},
+        [=](const Value& answer) {
+            const Value& squad = answer["info"].at(2);
+            onDone({{eventKit::Place::from(squad.at(1)), squad.at(3).textOr("0") == "1"}});
+        },
+        raceCall());
+}
+
+void HorseRaceViewModel::reqRankList(Callback<const eventKit::Ranking&> onDone)
+{
+    call(
+        {{"cmd", "091817"}, {"rankType", squadRanking}},
+        [=, this](const Value& answer) {
+            eventKit::Ranking ranking;
+            for (const Value& row : answer["rank"].items())
+                ranking.lines.push_back(
+                    {{row.at(1).textOr(""), numberText(row.at(4).integerOr(0)), numberText(row.at(3).integerOr(0))}});
+            const Value& own = answer["myRank"];
+            const auto orNone = [](std::string text) { return text.empty() ? std::string("Нет") : text; };
+            ranking.own = {{"Название", orNone(own.at(3).textOr(""))},
+                           {"Номер командира", tTroops ? numberText(tTroops->captainID) : std::string("Нет")},
+                           {"Рейтинг", orNone(own.at(1).textOr("")), true},
+                           {"Результаты", orNone(own.at(2).textOr("")), true}};
+            onDone(ranking);
+        },
+        raceCall());
+}
+
+void HorseRaceViewModel::reqAllianceAward(Callback<const Awards&> onDone)
+{
+    call(
+        {{"cmd", "091815"}, {"rankType", squadRanking}},
+        [=](const Value& answer) {
+            const Awards rewards = awardsFrom(answer["reward"]);
+            userModel().award(rewards);
+            onDone(rewards);
+        },
+        raceCall());
+}
+
 gUI::Rules HorseRaceViewModel::getHorseRule() const
 {
     const std::string blank(wideBlank);
@@ -149,12 +194,12 @@ double HorseRaceViewModel::initialSpeedOf(int officeLV) const
     return row ? row->speed : 0;
 }
 
-race::RaceSetup HorseRaceViewModel::raceSetup(std::vector<int> stoneSeconds, bool isPractice) const
+race::RaceSetup HorseRaceViewModel::raceSetup(std::vector<int> barrierShowTime, bool isPractice) const
 {
     race::RaceSetup setup{.length = intoHorseInfo.runLength,
                           .penalty = intoHorseInfo.penalty,
                           .initialSpeed = initialSpeedOf(userModel().officeLV),
-                          .stoneSeconds = std::move(stoneSeconds),
+                          .barrierShowTime = std::move(barrierShowTime),
                           .isPractice = isPractice};
     int position = 0;
     for (const RidePropRow& row : serverData().table<RidePropRow>()) {
@@ -188,7 +233,7 @@ std::string HorseRaceViewModel::playingHours() const
     return "Время состязания: " + numberText(schedule.pStart) + " ч. - " + numberText(schedule.pEnd) + " ч.";
 }
 
-int HorseRaceViewModel::runsLeft() const
+int HorseRaceViewModel::returnNowNum() const
 {
     const int own = serialNum();
     return intoHorseInfo.runsPerDay - (own > 0 ? tTroopsTeam[own - 1].runsToday : 0);

@@ -3,6 +3,7 @@
 
 #include "gamelib/dialogs/rulesPopup.hpp"
 #include "gamelib/eventKit/eventPhase.hpp"
+#include "gamelib/eventKit/rewardPanel.hpp"
 #include "gamelib/eventKit/squadTeam.hpp"
 #include "rules/raceRun.hpp"
 
@@ -14,7 +15,7 @@ struct EntryInfo {
     bool isPrizeWaiting = false;
     /// The game time from which the player's horse may run again.
     Seconds restUntil = 0;
-    int squadSize = 0;
+    int maxMember = 0;
     Amount createCost = 0;
     int runsPerDay = 0;
     /// Seconds.
@@ -42,9 +43,14 @@ public:
     /// "091814": the result of a real run. On a refusal only `onRefused` runs, and no item is spent.
     void reqGradeSubmit(const race::RaceRun& run, Callback<const CountedRun&> onDone, Callback<> onRefused);
 
+    // The squad ranking and its reward, as the reward panel asks for them.
+    void reqEnterAwardList(Callback<const std::vector<eventKit::BoardRecord>&> onDone);
+    void reqRankList(Callback<const eventKit::Ranking&> onDone);
+    void reqAllianceAward(Callback<const Awards&> onDone);
+
     gUI::Rules getHorseRule() const;
     /// A run's setup: the player's starting speed, the items and how many of each he holds.
-    race::RaceSetup raceSetup(std::vector<int> stoneSeconds, bool isPractice) const;
+    race::RaceSetup raceSetup(std::vector<int> barrierShowTime, bool isPractice) const;
     double initialSpeedOf(int officeLV) const;
 
     // The event's phases, read afresh at every question.
@@ -57,7 +63,7 @@ public:
     /// "Время состязания: 8 ч. - 23 ч."
     std::string playingHours() const;
     /// Runs left today, by the player's own row.
-    int runsLeft() const;
+    int returnNowNum() const;
 
     // The two memos of the device, by user id.
     bool hasJoinedNotice() const;

@@ -8,8 +8,8 @@
 #include "model/userModel.hpp"
 #include "scene/map/ring/ringArt.hpp"
 #include "scene/map/ring/ringView.hpp"
+#include "ui/layout.hpp"
 
-#include <cmath>
 #include <fmt/format.h>
 
 namespace ring {
@@ -79,9 +79,9 @@ public:
         const bool isWinner = model.myTeam != 0 && model.myTeam == model.winTeam;
         const std::array<std::pair<std::string, std::string>, 4> own{{
             {"Никнейм: ", userModel().nickName},
-            {"Рейтинг: ", isWinner ? model.myPlace.text() : "Нет"},
+            {"Рейтинг: ", isWinner ? model.myRankInfo.place.text() : "Нет"},
             {"Сервер: ", gFunc::getPlatString(crossServer::loginArea())},
-            {"Характ-ки: ", isWinner ? std::to_string(model.myFinalValue) : "Нет"},
+            {"Характ-ки: ", isWinner ? std::to_string(model.myRankInfo.value) : "Нет"},
         }};
         for (std::size_t index = 0; index < own.size(); ++index)
             gUI::createValueLine({.parent = box->content,
@@ -91,20 +91,20 @@ public:
                                   .valueColor = index % 2 == 1 ? gColor::green : gColor::lightWhite,
                                   .width = area.width() / 2 - 20,
                                   .x = area.left + 10 + static_cast<float>(index % 2) * area.width() / 2,
-                                  .y = area.bottom - 80 + std::floor(static_cast<float>(index) / 2) * 40});
+                                  .y = area.bottom - 80 + layout::rowOf(index, 2) * 40});
     }
 };
 
 } // namespace
 
-void openClaimAward(const RingViewModel& model, const std::string& message)
+void createClaimAwardView(const RingViewModel& model, const std::string& message)
 {
     Awards awards = model.tReward;
     awards.insert(awards.end(), model.tRewardSkin.begin(), model.tRewardSkin.end());
     openPopup<ClaimAwardPopup>(awards, message);
 }
 
-void openWinnerRanking(const RingViewModel& model)
+void createWinnerRankView(const RingViewModel& model)
 {
     openPopup<WinnerRankPopup>(model);
 }

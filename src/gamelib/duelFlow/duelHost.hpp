@@ -1,0 +1,49 @@
+// What the flow's screens ask of the tribunal's View that shows them: its model, its layer and its hall.
+#pragma once
+
+#include "engine/display/group.hpp"
+#include "gamelib/duelFlow/yamenDuelFlow.hpp"
+
+#include <string>
+
+namespace duelFlow {
+
+class DuelHost {
+public:
+    virtual ~DuelHost() = default;
+
+    virtual YamenDuelFlow& flow() const = 0;
+    /// The View, at the stage's origin: every layer and popup of the flow goes into it.
+    virtual Handle<Group> layer() = 0;
+    /// Builds the hall anew, from the model as it stands.
+    virtual void createMainView() = 0;
+    /// The pre-fight screen takes the hall's place.
+    virtual void removeMainView() = 0;
+    /// Whether the contest's fighting has ended: nobody may dispatch then.
+    virtual bool isActiveOver() const { return false; }
+    /// Whether the player takes part; an observer only watches.
+    virtual bool isPlayer() const { return true; }
+    /// Of the contest's own server.
+    virtual int ownArea() const { return 0; }
+};
+
+/// Where the flow's pictures are.
+inline std::string duelArt(std::string_view name)
+{
+    return "assets/image/tribunal/" + std::string(name);
+}
+
+/// How a popup of the flow answers Back: in the server's tribunal not at all.
+struct DuelPopupLevel {
+    bool closesOnBack = false;
+    int level = 0;
+};
+DuelPopupLevel popupLevel(const DuelHost& host, int contestLevel);
+
+// The flow's back levels in a contest; the hub's is 4.
+namespace duelLevel {
+constexpr int hall = 5, details = 6, hearing = 11, preFight = 12, notices = 13, oneKey = 14, buffs = 15, chooser = 16,
+              visits = 17, chase = 18;
+} // namespace duelLevel
+
+} // namespace duelFlow

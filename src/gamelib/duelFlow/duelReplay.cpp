@@ -1,0 +1,273 @@
+// The replay of a duel that the server has decided: the same draws from its seed, blow by blow, at the pace of the
+// blows' animations. It changes nothing; the answer was applied before it began.
+#include "gamelib/duelFlow/duelScreens.hpp"
+
+#include "gamelib/figures/effects.hpp"
+#include "gamelib/figures/servantFigure.hpp"
+#include "gamelib/widgets/widgets.hpp"
+#include "model/names.hpp"
+#include "model/speech.hpp"
+#include "model/timelib.hpp"
+
+namespace duelFlow {
+namespace {
+
+constexpr Millis grow = 200, hold = 1000, sweep = 1000, critWait = 800, hurtShrink = 200, trail = 500, death = 500;
+constexpr Millis delayedHit = 1000;
+constexpr float enemyY = 420, myY = 980, enemyScale = 0.6f, myScale = 0.72f;
+constexpr float barHeight = 30;
+constexpr int damageDigits = 19;
+constexpr std::string_view spaces = "\u3000\u3000";
+
+struct FighterDisplay {
+    Handle<Group> root;
+    Handle<Image> figure;
+    Handle<gUI::ProgressBar> front;
+    Handle<gUI::ProgressBar> yellow;
+    Handle<Text> hp;
+    Handle<Image> banner;
+    float baseScale = 1;
+    bool isTop = false;
+    /// What the health text last showed.
+    Amount shownHP = 0;
+    BattleCries cries;
+};
+
+class Replay : public Group {
+public:
+    Replay(DuelHost& host, bool isOver)
+        : host(host),
+          isOver(isOver),
+          fought(*host.flow().fightInfo.fighgEffectInfo),
+          duel(fought.roleOne, fought.roleTwo, fought.bonus, fought.seed),
+          mine{.cries = BattleCries(fought.roleOne.servantID)},
+          enemy{.cries = BattleCries(fought.roleTwo.servantID)}
+    {
+        setName("replay");
+        ui::newMaskLayer(this, 1);
+        newImageRect(this, duelArt("duel.jpg"), stageSize, stageCenter.x, stageCenter.y);
+        build(enemy, fought.roleTwo, rivalSkin(), true);
+        newImage(this, duelArt("emblem.png"), stageCenter.x, stageCenter.y)->setScale(0.8f);
+        build(mine, fought.roleOne, figures::servant::Look::own(fought.roleOne.servantID).skinID, false);
+        darkMask = ui::newMaskLayer(this, 0.9f);
+        darkMask->setName("maskTwo");
+        darkMask->setVisible(false);
+        for (FighterDisplay* side : {&mine, &enemy})
+            side->banner->toFront();
+        // Back rests while the duel is shown.
+        gUI::holdBack(this);
+        nextBlow();
+        gUI::createCommonButton({.parent = this,
+                                 .name = "skip",
+                                 .text = "Пропустить",
+                                 .btnType = gUI::Btn::lacquer,
+                                 .width = 180,
+                                 .height = 60,
+                                 .x = 640,
+                                 .y = 1250,
+                                 .onRelease = [this] { skip(); }});
+    }
+
+private:
+    int rivalSkin() const
+    {
+        const auto& skins = host.flow().fightInfo.enemySkin;
+        const auto found = skins.find(fought.roleTwo.servantID);
+        if (found == skins.end())
+            return 0;
+        return found->second.expiry == 0 || found->second.expiry > timelib::getCurTime() ? found->second.skinID : 0;
+    }
+
+    void build(FighterDisplay& side, const DuelFighter& fighter, int skinID, bool isTop)
+    {
+        side.isTop = isTop;
+        side.baseScale = isTop ? enemyScale : myScale;
+        side.root = newGroup(this, stageCenter.x, isTop ? enemyY : myY);
+        side.root->setName(isTop ? "enemy" : "mine");
+        side.figure = figures::servant::createFullBody(side.root, {fighter.servantID, skinID});
+        side.figure->setScale(side.baseScale);
+        const float barY = isTop ? 20 - (isTop ? enemyY : myY) + barHeight : stageSize.height - barHeight - 20 - myY;
+        const float share = fighter.maxHP > 0 ? static_cast<float>(fighter.curHP) * 100 / fighter.maxHP : 0;
+        side.yellow = gUI::pakProgress({.parent = side.root,
+                                        .value = share,
+                                        .color = gUI::BarColor::gold,
+                                        .width = 710,
+                                        .height = barHeight,
+                                        .y = barY});
+        side.front = gUI::pakProgress({.parent = side.root,
+                                       .value = share,
+                                       .color = gUI::BarColor::vermilion,
+                                       .hasTrack = false,
+                                       .width = 710,
+                                       .height = barHeight,
+                                       .y = barY});
+        side.yellow->setTint(Color::rgb(0xc6b209));
+        side.shownHP = fighter.curHP;
+        side.hp = ui::newStrokeText({.parent = side.root,
+                                     .name = "hp",
+                                     .text = fmt::format("{}/{}", fighter.curHP, fighter.maxHP),
+                                     .size = 22,
+                                     .y = barY});
+        const auto plate = gUI::createPlate({.parent = side.root,
+                                             .kind = gUI::PlateKind::shade,
+                                             .width = 300,
+                                             .height = 84,
+                                             .x = isTop ? 210.f : -210.f,
+                                             .y = isTop ? 190.f : 150.f});
+        ui::newStrokeText({.parent = plate,
+                           .name = "name",
+                           .text = fmt::format("{}(Уровень: {})", getServantName(fighter.servantID), fighter.lv),
+                           .size = 22,
+                           .color = gColor::golden,
+                           .fitWidth = 280,
+                           .y = -18});
+        ui::newStrokeText({.parent = plate,
+                           .text = fmt::format("Общие способности: {}", fighter.totalBookAttr),
+                           .size = 20,
+                           .fitWidth = 280,
+                           .y = 18});
+        side.banner = newImage(this, duelArt("critBanner.png"), stageSize.width + 400, isTop ? 380.f : 940.f);
+        side.banner->setName(isTop ? "enemyCrit" : "mineCrit");
+    }
+
+    FighterDisplay& displayOf(DuelSide side) { return side == DuelSide::one ? mine : enemy; }
+
+    void nextBlow()
+    {
+        if (isEnded)
+            return;
+        if (duel.isOver()) {
+            FighterDisplay& loser = displayOf(other(*duel.winner()));
+            loser.figure->tween({.alpha = 0, .time = death, .onComplete = [this] { end(); }});
+            return;
+        }
+        const DuelBlow blow = duel.nextBlow();
+        attack(displayOf(blow.attacker), displayOf(other(blow.attacker)), blow);
+    }
+
+    void attack(FighterDisplay& attacker, FighterDisplay& defender, const DuelBlow& blow)
+    {
+        defender.figure->setTint(Color::rgb(0x808080));
+        attacker.figure->tween({.scale = attacker.baseScale * 1.3f, .time = grow});
+        if (blow.isCrit)
+            gMusic().playEffect("raidHit2");
+        const auto bubble = gUI::createBubble({.parent = attacker.root,
+                                               .name = "cry",
+                                               .tail = attacker.isTop ? gUI::Tail::left : gUI::Tail::right,
+                                               .size = blow.isCrit ? 28.f : 22.f,
+                                               .width = 300,
+                                               .x = attacker.isTop ? -120.f : 120.f,
+                                               .y = -200});
+        bubble->setText(std::string(spaces) + attacker.cries.getRandomChat());
+        animations::popIn(bubble, {.noMask = true});
+        after(hold, [this, &attacker, &defender, blow, bubble] {
+            defender.figure->setTint(Color::rgb(0xffffff));
+            bubble.remove();
+            if (!blow.isCrit) {
+                gMusic().playEffect("raidHit");
+                injured(attacker, defender, blow);
+                return;
+            }
+            after(delayedHit, [] { gMusic().playEffect("raidHit"); });
+            darkMask->setVisible(true);
+            attacker.banner->setX(stageSize.width + 400);
+            attacker.banner->tween({.x = -400.f, .time = sweep, .onComplete = [&attacker] {
+                                        attacker.banner->setX(stageSize.width + 400);
+                                    }});
+            after(critWait, [this, &attacker, &defender, blow] { injured(attacker, defender, blow); });
+        });
+    }
+
+    void injured(FighterDisplay& attacker, FighterDisplay& defender, const DuelBlow& blow)
+    {
+        if (isEnded)
+            return;
+        defender.figure->setTint(blow.isCrit ? Color::rgb(0xff0000) : Color{1, 0.4f, 0.4f});
+        gUI::createEffectSprite({.parent = defender.root, .name = blow.isCrit ? "bong6" : "bong7", .time = 700});
+        defender.figure->tween(
+            {.scale = defender.baseScale * 0.8f, .time = hurtShrink, .onComplete = [this, &attacker, &defender, blow] {
+                 defender.figure->tween(
+                     {.scale = defender.baseScale,
+                      .time = hurtShrink,
+                      .onComplete = [this, &attacker, &defender, blow] { hurt(attacker, defender, blow); }});
+             }});
+    }
+
+    void hurt(FighterDisplay& attacker, FighterDisplay& defender, const DuelBlow& blow)
+    {
+        defender.figure->setTint(Color::rgb(0xffffff));
+        const auto damage = gUI::createNumImg(
+            {.parent = defender.root, .text = fmt::format("-{}", blow.damage), .imgType = damageDigits, .y = -120});
+        damage->mayOverlap = true;
+        animations::upToDisappera(damage, {.onComplete = [damage] { damage.remove(); }});
+        const DuelFighter& fighter = duel.fighter(defender.isTop ? DuelSide::two : DuelSide::one);
+        const float share = fighter.maxHP > 0 ? static_cast<float>(blow.hpLeft) * 100 / fighter.maxHP : 0;
+        defender.front->setValue(share);
+        defender.yellow->animateTo(share, trail);
+        animations::changeValue(defender.hp,
+                                {.fromValue = static_cast<double>(std::exchange(defender.shownHP, blow.hpLeft)),
+                                 .toValue = static_cast<double>(blow.hpLeft),
+                                 .time = trail,
+                                 .onChange = [hp = defender.hp, max = fighter.maxHP](double value) {
+                                     hp->setText(fmt::format("{}/{}", static_cast<Amount>(value), max));
+                                 }});
+        const auto line = gUI::createBubble({.parent = defender.root,
+                                             .name = "hurt",
+                                             .tail = defender.isTop ? gUI::Tail::left : gUI::Tail::right,
+                                             .width = 280,
+                                             .x = defender.isTop ? -120.f : 120.f,
+                                             .y = -140});
+        line->setText(std::string(spaces) + host.flow().getHurtText());
+        animations::popIn(line, {.noMask = true});
+        after(hold, [this, &attacker, line] {
+            line.remove();
+            attacker.figure->tween({.scale = attacker.baseScale, .time = grow, .onComplete = [this] {
+                                        darkMask->setVisible(false);
+                                        nextBlow();
+                                    }});
+        });
+    }
+
+    void skip()
+    {
+        animations::cancel(this);
+        end();
+    }
+
+    /// Once, whether the replay ran out or was skipped.
+    void end()
+    {
+        if (std::exchange(isEnded, true))
+            return;
+        createFightEndView(host, whileShown([this] {
+                               DuelHost& owner = host;
+                               const bool isSeriesOver = isOver;
+                               const int servantID = fought.roleOne.servantID;
+                               removeSelf();
+                               if (isSeriesOver) {
+                                   gMusic().rePlayBGM("yamen");
+                                   owner.createMainView();
+                                   hearingDialog(owner, servantID, true);
+                               } else {
+                                   preFightView(owner, owner.flow().isYaMenShow);
+                               }
+                           }));
+    }
+
+    DuelHost& host;
+    const bool isOver;
+    const FoughtDuel fought;
+    ServantDuel duel;
+    FighterDisplay mine, enemy;
+    Handle<ui::MaskLayer> darkMask;
+    bool isEnded = false;
+};
+
+} // namespace
+
+void fightAnimations(DuelHost& host, bool isOver)
+{
+    host.layer()->add<Replay>(host, isOver);
+}
+
+} // namespace duelFlow

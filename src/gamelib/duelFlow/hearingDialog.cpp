@@ -1,0 +1,123 @@
+// The report of the hall: a rival to arrest, or how a series ended, with numbered answers.
+#include "gamelib/duelFlow/duelScreens.hpp"
+
+#include "gamelib/figures/servantFigure.hpp"
+#include "gamelib/widgets/widgets.hpp"
+#include "model/labels.hpp"
+
+namespace duelFlow {
+namespace {
+
+constexpr float figureY = -300, boxY = 160, answersY = 420;
+constexpr Millis arrival = 500;
+
+struct Report {
+    std::string first, last, answer1, answer2;
+};
+
+Report reportOf(const YamenDuelFlow& flow, bool isFightEnd)
+{
+    if (!isFightEnd)
+        return {"Ваше превосходительство, разрешите доложить ", " Подчиненный советник арестован!", "1.Утверждение",
+                "2.Повторное рассмотрение"};
+    const bool isCross = flow.variant().isCross();
+    const MyInfo& my = flow.fightInfo.myInfo;
+    if (my.curHP > 0)
+        return isCross ? Report{"Подчиненные весьма красноречивы, их слова лишают советников ", " дара речи!",
+                                "1.Великий господин вызывает всеобщую радость!"}
+                       : Report{"Подчиненные полагаются на острый язык ", " Слова его советников лишают дара речи!",
+                                "1.Великий господин вызывает всеобщую радость!"};
+    if (flow.fightInfo.enemyInfo.deadServantNum > 0)
+        return {"Подчиненный советник не смог полностью уничтожить всех советников у ",
+                isCross ? " Некоторые ваши советники потерпели поражение!" : " но победить некоторых все же удалось!",
+                "1.Упорная работа!"};
+    return isCross
+               ? Report{"Никогда не думал об этом",
+                        " Его советники слишком отважны, мне очень стыдно перед Вами, пожалуйста, простите!",
+                        "1.Чего ты хочешь?!"}
+               : Report{"Даже и не подозревал, что у ",
+                        " советники могут быть настолько отважны, мне очень стыдно перед Вами, пожалуйста, простите!",
+                        "1.Чего ты хочешь?!"};
+}
+
+std::string opponentName(const YamenDuelFlow& flow, bool isFightEnd)
+{
+    const std::string name = isFightEnd ? flow.fightInfo.enemyInfo.name : flow.enemyName;
+    if (!flow.variant().isCross())
+        return name;
+    const int area = isFightEnd ? flow.fightInfo.enemyInfo.areaType : flow.enemyAreaType;
+    return "[" + gFunc::getPlatString(area) + "]" + name;
+}
+
+class HearingDialog : public Popup {
+public:
+    HearingDialog(DuelHost& host, int servantID, bool isFightEnd)
+        : Popup({.level = popupLevel(host, duelLevel::hearing).level,
+                 .popsIn = false,
+                 .closesOnBack = popupLevel(host, duelLevel::hearing).closesOnBack}),
+          host(host)
+    {
+        setName("hearing");
+        YamenDuelFlow& flow = host.flow();
+        const Report report = reportOf(flow, isFightEnd);
+        const auto frame = gUI::createPlate({.parent = panel,
+                                             .name = "frame",
+                                             .kind = gUI::PlateKind::panel,
+                                             .width = 560,
+                                             .height = 620,
+                                             .y = figureY});
+        figures::servant::createFullBody(frame, figures::servant::Look::own(servantID))->setScale(0.78f);
+        const auto box = gUI::createPlate(
+            {.parent = panel, .name = "report", .kind = gUI::PlateKind::paper, .width = 660, .height = 200, .y = boxY});
+        ui::newMultiText({.parent = box,
+                          .name = "text",
+                          .texts = {{report.first, gColor::ink},
+                                    {opponentName(flow, isFightEnd), gColor::green1},
+                                    {report.last, gColor::ink}},
+                          .size = 24,
+                          .strokeColor = Color::rgb(0, 0),
+                          .fitHeight = 170,
+                          .width = 610});
+        const auto answer = [&](std::string name, std::string text, float y, Callback<> action) {
+            return gUI::createCommonButton({.parent = panel,
+                                            .name = std::move(name),
+                                            .text = std::move(text),
+                                            .btnType = gUI::Btn::lacquer,
+                                            .width = 620,
+                                            .height = 66,
+                                            .y = y,
+                                            .onRelease = std::move(action)});
+        };
+        if (isFightEnd) {
+            answer("answer1", report.answer1, answersY, [this] { close(); });
+        } else {
+            answer("answer1", report.answer1, answersY, [this] {
+                YamenDuelFlow& model = this->host.flow();
+                model.reqReady({.fightType = FightType::arrest,
+                                .enemyUserID = model.enemyUserID,
+                                .servantID = model.counters.myServantID},
+                               whileShown([this] {
+                                   DuelHost& owner = this->host;
+                                   closeAtOnce();
+                                   preFightView(owner);
+                               }));
+            });
+            answer("answer2", report.answer2, answersY + 90, [this] { close(); });
+        }
+        panel->setY(stageCenter.y - 200);
+        panel->setAlpha(0);
+        panel->tween({.y = stageCenter.y, .alpha = 1, .time = arrival});
+    }
+
+private:
+    DuelHost& host;
+};
+
+} // namespace
+
+void hearingDialog(DuelHost& host, int servantID, bool isFightEnd)
+{
+    host.layer()->add<HearingDialog>(host, servantID, isFightEnd);
+}
+
+} // namespace duelFlow

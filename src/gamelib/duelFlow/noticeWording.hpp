@@ -1,0 +1,15 @@
+// How a notice of the board reads, in its bar and in its list.
+#pragma once
+
+#include "engine/text/text.hpp"
+#include "gamelib/duelFlow/duelRows.hpp"
+
+namespace duelFlow {
+
+enum class NoticePlace { bar, list };
+
+std::vector<TextRun> noticeWording(const NoticeRow& notice, NoticePlace place, bool isCross);
+/// The name and the number, or in a contest the server and the number.
+std::string noticeHeading(const NoticeRow& notice, bool isCross);
+
+} // namespace duelFlow

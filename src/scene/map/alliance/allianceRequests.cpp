@@ -1,0 +1,347 @@
+// The alliance's requests of its members and its running: finding and joining, the record, construction, the shop,
+// members and positions, applications, texts and name, the headship, rankings.
+#include "scene/map/alliance/allianceViewModel.hpp"
+
+#include "data/runtimeData.hpp"
+#include "data/serverData.hpp"
+#include "engine/time/scheduler.hpp"
+#include "gamelib/dialogs/toast.hpp"
+#include "model/timelib.hpp"
+#include "model/userModel.hpp"
+#include "net/logServerUtil.hpp"
+#include "rules/allianceRules.hpp"
+#include "rules/tables/rows/allianceBuildRow.hpp"
+
+namespace alliance {
+namespace {
+
+constexpr int maxNameLength = 8;
+constexpr double searchCacheMillis = 10000;
+constexpr Seconds randomJoinPause = 10;
+constexpr int searchQuery = 2;
+
+std::optional<std::string> cleaned(std::string_view text, numlib::InputRules rules = {})
+{
+    const auto checked = numlib::inputLimit(text, rules);
+    if (!checked)
+        return std::nullopt;
+    return numlib::transferred(*checked, numlib::Transfer::escape);
+}
+
+} // namespace
+
+void AllianceViewModel::send(Value data, Callback<const Value&> onAnswer, Callback<const Value&> onRefused)
+{
+    baseCall({.data = std::move(data), .ackFunc = std::move(onAnswer), .errFunc = std::move(onRefused)});
+}
+
+void AllianceViewModel::reqNotice(Callback<> onComplete)
+{
+    send({{"cmd", "180105"}}, [this, onComplete](const Value& answer) {
+        takeNotice(answer, "noticeAll");
+        tryCall(onComplete);
+    });
+}
+
+void AllianceViewModel::reqCreateAlliance(const AllianceTexts& texts, bool isRandom, Callback<> onComplete)
+{
+    const auto name = cleaned(texts.name, {.isRequired = true, .isName = true});
+    const auto vx = cleaned(texts.vx);
+    const auto qq = cleaned(texts.qq);
+    const auto declaration = cleaned(texts.declaration);
+    if (!name || !vx || !qq || !declaration)
+        return;
+    send({{"cmd", "180100"},
+          {"name", *name},
+          {"vx", *vx},
+          {"qq", *qq},
+          {"declaration", *declaration},
+          {"isRandom", isRandom ? 1 : 0}},
+         [this, onComplete](const Value& answer) {
+             mappingEnter(answer);
+             if (allianceInfo.allianceID > 0) {
+                 userModel().reduce(AwardEntry::resource(Resource::gold, settings.createCost));
+                 logServerUtil().logGoldUse(settings.createCost);
+             }
+             tryCall(onComplete);
+         });
+}
+
+void AllianceViewModel::reqAllianceApply(Callback<> onJoined)
+{
+    const Seconds now = timelib::getCurTime();
+    if (userModel().randomAllianceCoolTime > now) {
+        gUI::toast("Пока нет союзов со случайным вступлением");
+        return;
+    }
+    if (getExitCanEnterTime() > now) {
+        gUI::toast("После выхода из союза " + timelib::parseToCn(settings.coolTime) + " Нельзя вступить в союз");
+        return;
+    }
+    send({{"cmd", "180101"}}, [this, onJoined](const Value& answer) {
+        mappingEnter(answer);
+        if (allianceInfo.allianceID == 0) {
+            userModel().randomAllianceCoolTime = timelib::getCurTime() + randomJoinPause;
+            gUI::toast("Пока нет союзов со случайным вступлением");
+            return;
+        }
+        tryCall(onJoined);
+    });
+}
+
+void AllianceViewModel::reqCheck(int allianceID, Callback<const SearchResult&> onFound)
+{
+    const double now = scheduler().now();
+    if (const auto cached = tAllianceQueryCache.find(allianceID);
+        cached != tAllianceQueryCache.end() && now - cached->second.millis < searchCacheMillis) {
+        return tryCall(onFound, cached->second.found);
+    }
+    send({{"cmd", "180102"}, {"allianceID", allianceID}, {"queryType", searchQuery}},
+         [this, allianceID, onFound](const Value& answer) {
+             const bool isFound = !answer["alliance"].items().empty();
+             const SearchResult found{.alliance = isFound ? AllianceCard::from(answer["alliance"]) : AllianceCard{},
+                                      .hasApplied = answer["request"].at(1).integerOr(0) == 1};
+             tAllianceQueryCache[allianceID] = {found, scheduler().now()};
+             if (!isFound) {
+                 gUI::toast("Недействительный союз");
+                 return;
+             }
+             tryCall(onFound, found);
+         });
+}
+
+void AllianceViewModel::reqApply(int allianceID, Callback<bool> onComplete)
+{
+    if (getExitCanEnterTime() > timelib::getCurTime()) {
+        gUI::toast("Нельзя вступить в любой союз в течение " + timelib::parseToCn(settings.coolTime) +
+                   " после выхода из союза");
+        return;
+    }
+    send({{"cmd", "180103"}, {"allianceID", allianceID}}, [this, allianceID, onComplete](const Value& answer) {
+        if (const auto cached = tAllianceQueryCache.find(allianceID); cached != tAllianceQueryCache.end())
+            cached->second.found.hasApplied = true;
+        mappingEnter(answer);
+        if (allianceInfo.allianceID == 0)
+            tApplyID.insert(allianceID);
+        tryCall(onComplete, allianceInfo.allianceID > 0);
+    });
+}
+
+void AllianceViewModel::reqTransferList(Callback<> onComplete)
+{
+    send({{"cmd", "180206"}}, [this, onComplete](const Value& answer) {
+        transferList = answer["admins"].map(TransferRow::from);
+        transferCost = answer["attach"].at(1).integerOr(0);
+        transferDays = answer["attach"].at(2).int32Or(0);
+        tryCall(onComplete);
+    });
+}
+
+void AllianceViewModel::reqPassWordVerify(const std::string& pwd, Callback<bool, std::string> onComplete)
+{
+    send({{"cmd", "180208"}, {"pwd", pwd}}, [onComplete](const Value& answer) {
+        tryCall(onComplete, answer["pwdMsg"].at(1).integerOr(0) == 1, answer["pwdMsg"].at(2).textOr());
+    });
+}
+
+void AllianceViewModel::reqResetPassWord(const std::string& pwd, Callback<bool, std::string> onComplete)
+{
+    send({{"cmd", "180209"}, {"pwd", pwd}}, [onComplete](const Value& answer) {
+        tryCall(onComplete, answer["pwdMsg"].at(1).integerOr(0) == 1, answer["pwdMsg"].at(2).textOr());
+    });
+}
+
+void AllianceViewModel::reqAllianceTransfer(std::int64_t goalUserID, Callback<bool, std::string> onComplete)
+{
+    send({{"cmd", "180207"}, {"goalUserID", goalUserID}}, [this, onComplete](const Value& answer) {
+        mappingEnter(answer);
+        allianceInfo.position = userModel().alliance.position;
+        positionLimit = allianceRules::rightsOf(serverData().tables(), allianceInfo.position);
+        tryCall(onComplete, answer["assignState"].at(1).integerOr(0) == 1, answer["assignState"].at(2).textOr());
+    });
+}
+
+void AllianceViewModel::reqAllianceRank(Callback<const std::vector<RankingRow>&, int> onComplete)
+{
+    send({{"cmd", "180800"}}, [this, onComplete](const Value& answer) {
+        const auto rows = answer["alliance"].map(RankingRow::from);
+        tApplyID.clear();
+        for (const Value& id : answer["request"].items())
+            tApplyID.insert(id.int32());
+        tryCall(onComplete, rows, answer["rank"].at(1).int32Or(0));
+    });
+}
+
+void AllianceViewModel::reqFightRank(Callback<std::optional<int>, Amount, const std::vector<BattleRankRow>&> onComplete)
+{
+    if (runtimeData().areaRankUrl.empty()) {
+        gUI::toast("Рейтинг битвы союзов сейчас недоступен");
+        return;
+    }
+    send({{"cmd", "040006_GC"},
+          {"areaType", runtimeData().areaType.value_or(0)},
+          {"userID", userModel().userID},
+          {"areaID", areaID},
+          {"allianceID", userModel().alliance.allianceID}},
+         [onComplete](const Value& answer) {
+             const Value& mine = answer["myRank"];
+             const std::optional<int> place = mine.at(1).isPresent() ? std::optional(mine.at(1).int32()) : std::nullopt;
+             tryCall(onComplete, place, mine.at(2).integerOr(0), answer["rank"].map(BattleRankRow::from));
+         });
+}
+
+void AllianceViewModel::reqInfo(int allianceID, Callback<const Value&> onComplete)
+{
+    send({{"cmd", "180801"}, {"allianceID", allianceID}}, [onComplete](const Value& answer) {
+        if (answer["alliance"].items().empty()) {
+            gUI::toast("Недействительный союз");
+            return;
+        }
+        tryCall(onComplete, answer);
+    });
+}
+
+void AllianceViewModel::reqBuild(int buildID, Callback<> onComplete)
+{
+    const auto row = serverData().table<AllianceBuildRow>().find(buildID);
+    if (!row || userModel().getCurNumber(row->costFormat) < row->costFormat.amount) {
+        gUI::toast("Недостаточно средств!");
+        return;
+    }
+    const AllianceBuildRow built = *row;
+    send({{"cmd", "180104"}, {"buildID", buildID}}, [this, built, buildID, onComplete](const Value& answer) {
+        allianceInfo.buildID = buildID;
+        userModel().reduce(built.costFormat);
+        userModel().award(built.rewardFormat);
+        takeNotice(answer);
+        if (built.costFormat.kind == AwardKind::item)
+            logServerUtil().logItemUse(built.costFormat.id, 1, "Ежедневное строительство");
+        else
+            logServerUtil().logGoldUse(built.costFormat.amount);
+        mappintAllianceBaseInfo(BaseInfo::from(answer["aBase"]));
+        tryCall(onComplete);
+    });
+}
+
+void AllianceViewModel::reqCheckApply(Callback<const std::vector<ApplicantRow>&> onComplete)
+{
+    send({{"cmd", "180200"}},
+         [onComplete](const Value& answer) { tryCall(onComplete, answer["request"].map(ApplicantRow::from)); });
+}
+
+void AllianceViewModel::reqApplyOption(std::int64_t requestUserID, int opType, Callback<> onComplete)
+{
+    send({{"cmd", "180201"}, {"requestUserID", requestUserID}, {"opType", opType}},
+         [this, onComplete](const Value& answer) {
+             takeNotice(answer);
+             tryCall(onComplete);
+         });
+}
+
+void AllianceViewModel::reqIsON(Callback<> onComplete, Callback<> onRefused)
+{
+    send(
+        {{"cmd", "180202"}},
+        [this, onComplete](const Value& answer) {
+            takeNotice(answer);
+            allianceInfo.isRandom = !allianceInfo.isRandom;
+            tryCall(onComplete);
+        },
+        [onRefused](const Value&) { tryCall(onRefused); });
+}
+
+void AllianceViewModel::reqChangeInfo(const AllianceTexts& texts, Callback<> onComplete)
+{
+    const auto vx = cleaned(texts.vx);
+    const auto qq = cleaned(texts.qq);
+    const auto notice = cleaned(texts.notice);
+    const auto declaration = cleaned(texts.declaration);
+    if (!vx || !qq || !notice || !declaration)
+        return;
+    send({{"cmd", "180203"}, {"vx", *vx}, {"qq", *qq}, {"notice", *notice}, {"declaration", *declaration}},
+         [this, onComplete](const Value& answer) {
+             takeNotice(answer);
+             tryCall(onComplete);
+         });
+}
+
+void AllianceViewModel::reqChangeName(const std::string& name, Callback<> onComplete)
+{
+    if (name == allianceInfo.name) {
+        gUI::toast("Введите другое название союза");
+        return;
+    }
+    const auto checked = cleaned(name, {.len = maxNameLength, .isRequired = true, .isName = true});
+    if (!checked)
+        return;
+    send({{"cmd", "180204"}, {"name", *checked}}, [this, onComplete](const Value& answer) {
+        userModel().reduce(AwardEntry::resource(Resource::gold, settings.renameCost));
+        takeNotice(answer);
+        logServerUtil().logGoldUse(settings.renameCost);
+        tryCall(onComplete);
+    });
+}
+
+void AllianceViewModel::reqClose(Callback<> onComplete)
+{
+    send({{"cmd", "180205"}}, [this, onComplete](const Value& answer) {
+        takeLeaving(answer);
+        tryCall(onComplete);
+    });
+}
+
+void AllianceViewModel::reqQuit(Callback<> onComplete)
+{
+    send({{"cmd", "180303"}}, [this, onComplete](const Value& answer) {
+        takeLeaving(answer);
+        tryCall(onComplete);
+    });
+}
+
+void AllianceViewModel::reqMember(Callback<> onComplete)
+{
+    send({{"cmd", "180300"}}, [this, onComplete](const Value& answer) {
+        members = answer["member"].map(MemberRow::from);
+        for (const MemberRow& member : members)
+            userModel().memberData.insert(member.userID);
+        tryCall(onComplete);
+    });
+}
+
+void AllianceViewModel::reqPosition(std::int64_t goalUserID, int position, Callback<> onComplete)
+{
+    send({{"cmd", "180301"}, {"goalUserID", goalUserID}, {"position", position}},
+         [this, goalUserID, position, onComplete](const Value& answer) {
+             for (MemberRow& member : members)
+                 if (member.userID == goalUserID)
+                     member.position = position;
+             takeNotice(answer);
+             tryCall(onComplete);
+         });
+}
+
+void AllianceViewModel::reqOut(std::int64_t goalUserID, Callback<> onComplete)
+{
+    send({{"cmd", "180302"}, {"goalUserID", goalUserID}}, [this, goalUserID, onComplete](const Value& answer) {
+        std::erase_if(members, [&](const MemberRow& member) { return member.userID == goalUserID; });
+        takeNotice(answer);
+        tryCall(onComplete);
+    });
+}
+
+void AllianceViewModel::reqExchange(const AllianceExchangeRow& row, Callback<> onComplete)
+{
+    if (row.contribution > userModel().alliance.contribution) {
+        gUI::toast("Недостаточно вклада");
+        return;
+    }
+    send({{"cmd", "180400"}, {"exchangeID", row.exchangeID}}, [this, row, onComplete](const Value&) {
+        ++exchange[row.exchangeID];
+        userModel().award(row.rewardFormat);
+        userModel().alliance.contribution -= row.contribution;
+        userModel().changed.emit();
+        tryCall(onComplete);
+    });
+}
+
+} // namespace alliance

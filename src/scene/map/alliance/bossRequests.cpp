@@ -1,0 +1,161 @@
+// The alliance's requests of its boss instances and of its recharge event.
+#include "scene/map/alliance/allianceViewModel.hpp"
+
+#include "data/serverData.hpp"
+#include "gamelib/battle/welfare.hpp"
+#include "gamelib/dialogs/toast.hpp"
+#include "model/player.hpp"
+#include "model/userModel.hpp"
+#include "net/logServerUtil.hpp"
+#include "rules/allianceRules.hpp"
+
+namespace alliance {
+namespace {
+
+enum class OpenType { wealth = 1, gold = 2 };
+
+} // namespace
+
+void AllianceViewModel::reqRaid(Callback<> onComplete)
+{
+    send({{"cmd", "180500"}}, [this, onComplete](const Value& answer) {
+        auto list = answer["boss"].map(BossEntry::from);
+        std::ranges::sort(list, {}, &BossEntry::bossLV);
+        const battle::SortieList sorties = battle::SortieList::from(answer["servant"]);
+        bossList = std::move(list);
+        servants = sorties;
+        allianceInfo.isOpenBoss = std::ranges::any_of(bossList, [](const BossEntry& entry) {
+            return entry.state == BossState::awake &&
+                   (entry.bossLV <= allianceRules::lastOrdinaryBossLV || userModel().isOpenEliteBoss);
+        });
+        refreshIsEliteBoss();
+        tryCall(onComplete);
+    });
+}
+
+void AllianceViewModel::reqOpenRaid(int bossLV, int openType, Callback<> onComplete)
+{
+    const AllianceBossRow* row = serverData().table<AllianceBossRow>().find(bossLV);
+    if (!row || !checkCanOpenBoss())
+        return;
+    const bool isWealth = static_cast<OpenType>(openType) == OpenType::wealth;
+    if (isWealth ? row->wealth > userModel().alliance.wealth : row->gold > userModel().gold) {
+        gUI::toast("Недостаточно средств");
+        return;
+    }
+    const AllianceBossRow opened = *row;
+    send({{"cmd", "180501"}, {"bossLV", bossLV}, {"openType", openType}},
+         [this, opened, isWealth, onComplete](const Value& answer) {
+             const auto entry = opened.bossLV == allianceRules::eliteBossLV
+                                    ? (bossList.empty() ? bossList.end() : std::prev(bossList.end()))
+                                    : std::ranges::find(bossList, opened.bossLV, &BossEntry::bossLV);
+             if (entry != bossList.end())
+                 entry->state = BossState::awake;
+             if (isWealth) {
+                 userModel().reduce(AwardEntry::resource(Resource::allianceWealth, opened.wealth));
+             } else {
+                 logServerUtil().logGoldUse(opened.gold);
+                 userModel().reduce(AwardEntry::resource(Resource::gold, opened.gold));
+             }
+             allianceInfo.isOpenBoss = true;
+             takeNotice(answer);
+             tryCall(onComplete);
+         });
+}
+
+void AllianceViewModel::reqEnterRaid(int bossLV, Callback<> onComplete)
+{
+    send({{"cmd", "180502"}, {"bossLV", bossLV}}, [this, onComplete](const Value& answer) {
+        const BossEntry entry = BossEntry::from(answer["boss"]);
+        auto log = answer["firstNotice"].map(BossRecord::from);
+        welfare::takeList(answer);
+        boss = entry;
+        tBossRecord = std::move(log);
+        tryCall(onComplete);
+    });
+}
+
+void AllianceViewModel::reqFight(int bossLV, int servantID, Callback<const FightOutcome&> onComplete)
+{
+    const Amount fightPower = servantID > 0 ? player::getServantFightValue(servantID) : 0;
+    send({{"cmd", "180505"}, {"bossLV", bossLV}, {"servantID", servantID}, {"fightPower", fightPower}},
+         [this, servantID, onComplete](const Value& answer) {
+             if (const auto message = welfare::takeChange(answer)) {
+                 isChangeWeafer = true;
+                 return tryCall(onComplete, FightOutcome{.msg = *message});
+             }
+             isChangeWeafer = false;
+             const Amount damage = servantID > 0 ? player::getServantFightValue(servantID) : 0;
+             const BossEntry entry = BossEntry::from(answer["boss"]);
+             const BossResult result = BossResult::from(answer["my"]);
+             boss = entry;
+             tBossRecord = answer["firstNotice"].map(BossRecord::from);
+             if (result.damage > 0)
+                 servants.recordSortie(servantID);
+             if (result.isKill && result.award)
+                 userModel().award(*result.award);
+             userModel().alliance.contribution += result.contribution;
+             userModel().alliance.contributionAll += result.contribution;
+             userModel().changed.emit();
+             takeNotice(answer);
+             tryCall(onComplete,
+                     FightOutcome{
+                         .health = entry.health, .damage = damage, .result = result, .msg = answer["msg"].textOr()});
+         });
+}
+
+void AllianceViewModel::reqTranNotice(int bossLV, Callback<> onComplete)
+{
+    send({{"cmd", "180504"}, {"bossLV", bossLV}}, [this, onComplete](const Value& answer) {
+        tBossRecord = answer["bossNotice"].map(BossRecord::from);
+        tryCall(onComplete);
+    });
+}
+
+void AllianceViewModel::reqBossRank(int bossLV, Callback<const std::vector<DamageRow>&> onComplete)
+{
+    send({{"cmd", "180503"}, {"bossLV", bossLV}},
+         [onComplete](const Value& answer) { tryCall(onComplete, answer["damage"].map(DamageRow::from)); });
+}
+
+void AllianceViewModel::reqIntoAllianceRecharge(Callback<> onComplete)
+{
+    call({{"cmd", "181000"}}, [this, onComplete](const Value& answer) {
+        RechargeState& state = intoAllianceRechargeInfo;
+        const auto classes = answer["receiveInfo"].map(RechargeClassState::from);
+        const auto rank = answer["rank"].map(RechargeMemberRow::from);
+        state.total = answer["info"].at(1).integerOr(0);
+        state.members = answer["info"].at(2).int32Or(0);
+        for (const Value& levelID : answer["info"].at(3).items())
+            state.claimed.insert(levelID.int32());
+        for (const RechargeClassState& entry : classes)
+            state.classes[entry.levelID] = entry;
+        state.rank = rank;
+        allianceInfo.isAllianceNewActivity = false;
+        tryCall(onComplete);
+    });
+}
+
+void AllianceViewModel::reqGetAllianceAward(int levelID, Callback<const Awards&> onComplete)
+{
+    call({{"cmd", "181001"}, {"levelID", levelID}}, [this, levelID, onComplete](const Value& answer) {
+        const Awards reward = awardsFrom(answer["reward"]);
+        userModel().award(reward);
+        std::erase(allianceInfo.isGetAllianceRecharge, levelID);
+        intoAllianceRechargeInfo.claimed.insert(levelID);
+        tryCall(onComplete, reward);
+    });
+}
+
+void AllianceViewModel::reqGetRecord(int levelID, Callback<const RechargeReceivers&> onComplete)
+{
+    call({{"cmd", "181003"}, {"levelID", levelID}}, [onComplete](const Value& answer) {
+        const Value& info = answer["info"];
+        RechargeReceivers receivers{.receive = answer["receive"].map(RechargeReceiverRow::from)};
+        if (!info.items().empty())
+            receivers.counts = std::pair(info.at(1).int32Or(0), info.at(2).int32Or(0));
+        tryCall(onComplete, receivers);
+    });
+}
+
+} // namespace alliance

@@ -1,0 +1,255 @@
+// The members of the alliance, leaving it, and the changes of position and expulsions that the officers make.
+#include "data/serverData.hpp"
+#include "gamelib/dialogs/textDialog.hpp"
+#include "gamelib/dialogs/windowPopup.hpp"
+#include "gamelib/figures/playerFigure.hpp"
+#include "gamelib/playerCard/playerCard.hpp"
+#include "gamelib/widgets/widgets.hpp"
+#include "model/player.hpp"
+#include "model/timelib.hpp"
+#include "model/userModel.hpp"
+#include "rules/allianceRules.hpp"
+#include "scene/map/alliance/mainScreen.hpp"
+#include "scene/map/alliance/windows.hpp"
+
+#include <fmt/format.h>
+
+namespace alliance {
+namespace {
+
+constexpr float rowHeight = 200;
+constexpr std::string_view footnote =
+    "*Если не перейти во вкладку союза, то это не считается за вход в союз, Если глава союза не заходит в игру "
+    "более 15 дн., союз автоматически переходит к активному члену союза с самой высокой должностью и самым высоким "
+    "вкладом";
+
+class PositionPopup;
+
+class MembersWindow : public WindowPopup {
+public:
+    explicit MembersWindow(AllianceView& view)
+        : WindowPopup({.name = "members", .text = "Участники союза", .height = 1080}), view(view)
+    {
+        count = ui::newText({.parent = content, .name = "count", .color = gColor::deepYellow, .y = 26});
+        const bool mayQuit = view.data().rights().isAllianceQuit;
+        const float bottom = area().bottom - (mayQuit ? 170 : 100);
+        list = gUI::createRowView({.parent = content,
+                                   .area = {area().left, 56, area().right, bottom},
+                                   .rowHeight = rowHeight + 20,
+                                   .createItemFunc = [this](Handle<Group> row, int index) { addRow(row, index); }});
+        ui::newText({.parent = content,
+                     .text = std::string(footnote),
+                     .size = 17,
+                     .color = gColor::muted,
+                     .width = area().width(),
+                     .y = bottom + 50});
+        if (mayQuit)
+            gUI::createCommonButton({.parent = content,
+                                     .name = "quit",
+                                     .text = "Выйти из союза",
+                                     .y = area().bottom - 40,
+                                     .onRelease = [this] { askToQuit(); }});
+        rebuild();
+    }
+
+    void rebuild()
+    {
+        const auto* row = serverData().table<AllianceRow>().find(view.data().allianceInfo.lv);
+        count->setText(
+            fmt::format("Численность союза: {}/{}", view.data().allianceInfo.curMemberNum, row ? row->maxNum : 0));
+        list->reload(static_cast<int>(view.data().members.size()));
+    }
+
+    AllianceView& view;
+
+private:
+    void addRow(Handle<Group> row, int index)
+    {
+        const MemberRow member = view.data().members[static_cast<std::size_t>(index)];
+        const bool isOwn = member.userID == userModel().userID;
+        row->setName(fmt::format("member{}", member.userID));
+        const float width = area().width();
+        gUI::createPlate({.parent = row,
+                          .kind = isOwn ? gUI::PlateKind::chosen : gUI::PlateKind::card,
+                          .width = width,
+                          .height = rowHeight});
+        const auto head = figures::createHead(
+            row, {.figureID = member.figureID, .officeLV = member.officeLV, .honorID = member.honorID});
+        head->setPosition(-width / 2 + 80, 0);
+        head->setScale(0.8f);
+        gFunc::setTap(head, [userID = member.userID] { gUI::playerInfo(userID); });
+        layout::Objects lines;
+        lines.push_back(
+            ui::newText({.parent = row,
+                         .name = "name",
+                         .text = member.nickName + " (" + view.data().getPositionName(member.position) + ")",
+                         .size = 24,
+                         .color = isOwn ? gColor::deepYellow : gColor::blue,
+                         .fitWidth = 420,
+                         .anchor = anchor::left}));
+        if (index == 0 && !view.data().allianceInfo.vx.empty())
+            lines.push_back(ui::newText(
+                {.parent = row, .text = "ВК: " + view.data().allianceInfo.vx, .size = 20, .anchor = anchor::left}));
+        const auto fact = [&](std::string caption, std::string value) {
+            lines.push_back(gUI::createValueLine({.parent = row,
+                                                  .text = std::move(caption),
+                                                  .value = std::move(value),
+                                                  .size = 20,
+                                                  .valueColor = gColor::green,
+                                                  .width = 330}));
+        };
+        fact("Влияние: ", numlib::Y(member.influence));
+        fact("Ранг: ", player::getOfficeName(member.officeLV));
+        fact("Вклад: ", fmt::format("{}/{}", member.contribution, member.contributionAll));
+        fact("Время онлайн: ", timelib::allianceParseToCn(timelib::getCurTime() - member.lastEntry) + " назад");
+        layout::column(lines, {.gap = 4, .x = -width / 2 + 150, .anchor = anchor::left});
+        if (member.buildID > 0)
+            newImage(row, fmt::format("assets/image/alliance/buildMark{}.png", member.buildID), width / 2 - 60, -60);
+        const int own = view.data().allianceInfo.position;
+        if (member.position > own && view.data().rights().isChangeInfo)
+            gUI::createCommonButton({.parent = row,
+                                     .name = "change",
+                                     .text = "Смена должности",
+                                     .btnType = gUI::Btn::jade,
+                                     .size = 18,
+                                     .width = 170,
+                                     .height = 52,
+                                     .x = width / 2 - 100,
+                                     .y = 50,
+                                     .onRelease = [this, member] { openPosition(member); }});
+    }
+
+    void askToQuit()
+    {
+        gUI::showTextOption({.texts = {"Выйти из союза?", "При выходе из союза будет вычтено 50% личного вклада"},
+                             .okListener = [this] {
+                                 view.data().reqQuit(whileShown([this] {
+                                     AllianceView& screen = view;
+                                     screen.noAllianceView();
+                                 }));
+                             }});
+    }
+
+    void openPosition(const MemberRow& member);
+
+    Handle<Text> count;
+    Handle<gUI::RowView> list;
+};
+
+struct Target {
+    std::string_view name;
+    int position;
+};
+
+class PositionPopup : public Popup {
+public:
+    PositionPopup(MembersWindow& window, MemberRow member) : window(window), member(std::move(member))
+    {
+        setName("position");
+        draw();
+    }
+
+private:
+    void draw()
+    {
+        panel->removeChildren();
+        AllianceViewModel& data = window.view.data();
+        const auto members = data.members;
+        const int deputies = static_cast<int>(std::ranges::count(members, 2, &MemberRow::position));
+        const int elite = static_cast<int>(std::ranges::count(members, 3, &MemberRow::position));
+        const AllianceRow* row = serverData().table<AllianceRow>().find(data.allianceInfo.lv);
+        const int deputyNum = row ? row->deputyNum : 0;
+        const int eliteNum = row ? row->eliteNum : 0;
+        const auto box = gUI::createAlphaBox(
+            {.parent = panel, .text = "Должность", .width = 520, .height = 520, .onClose = [this] { close(); }});
+        layout::Objects buttons;
+        const auto add = [&](std::string name, std::string text, int target, bool isFull) {
+            const bool isCurrent = target == member.position;
+            const auto button =
+                gUI::createCommonButton({.parent = box->content,
+                                         .name = std::move(name),
+                                         .text = std::move(text),
+                                         .btnType = target == 0 ? gUI::Btn::vermilion : gUI::Btn::lacquer,
+                                         .isAvailable = !isFull && !isCurrent,
+                                         .width = 420,
+                                         .height = 70,
+                                         .onRelease = [this, target] { choose(target); }});
+            if (isCurrent)
+                ui::newText(
+                    {.parent = button, .text = "Текущая должность", .size = 16, .color = gColor::deepYellow, .y = 26});
+            buttons.push_back(button);
+        };
+        if (data.allianceInfo.position <= 1)
+            add("deputy", fmt::format("Заместитель главы союза ({}/{})", deputies, deputyNum), 2,
+                deputies >= deputyNum);
+        add("privileged", fmt::format("Привилегированные({}/{})", elite, eliteNum), 3, elite >= eliteNum);
+        add("plain", "Участники", 4, false);
+        add("expel", "Выгнать из союза", 0, false);
+        layout::column(buttons, {.gap = 18, .y = 40, .anchor = anchor::top});
+    }
+
+    void choose(int target)
+    {
+        AllianceViewModel& data = window.view.data();
+        const int own = data.allianceInfo.position;
+        if (target == 0)
+            return expel();
+        if (target <= own) {
+            gUI::toast("У вас нет такого права");
+            return;
+        }
+        const Amount need =
+            data.settings.needContribution.contains(target) ? data.settings.needContribution.at(target) : 0;
+        if (need > member.contributionAll) {
+            gUI::toast(fmt::format("Для изменения недостаточно личного вклада {}", need));
+            return;
+        }
+        data.reqPosition(member.userID, target, whileShown([this, target] {
+                             member.position = target;
+                             draw();
+                             gUI::showTextOption(
+                                 {.text = "Назначен на должность" + window.view.data().getPositionName(target),
+                                  .showType = gUI::ShowType::okAlone,
+                                  .okListener = [this] {
+                                      window.rebuild();
+                                      if (const auto main = window.view.mainScreen())
+                                          main->refresh();
+                                      close();
+                                  }});
+                         }));
+    }
+
+    void expel()
+    {
+        AllianceViewModel& data = window.view.data();
+        if (member.position <= data.allianceInfo.position) {
+            gUI::toast("У вас нет такого права");
+            return;
+        }
+        gUI::showTextOption({.text = "Выгнать его/ее из союза?", .okListener = [this] {
+                                 window.view.data().reqOut(member.userID, whileShown([this] {
+                                                               window.rebuild();
+                                                               if (const auto main = window.view.mainScreen())
+                                                                   main->refresh();
+                                                               close();
+                                                           }));
+                             }});
+    }
+
+    MembersWindow& window;
+    MemberRow member;
+};
+
+void MembersWindow::openPosition(const MemberRow& member)
+{
+    add<PositionPopup>(*this, member);
+}
+
+} // namespace
+
+void openMembersWindow(AllianceView& view)
+{
+    view.data().reqMember(view.content->whileShown([&view] { view.content->add<MembersWindow>(view); }));
+}
+
+} // namespace alliance

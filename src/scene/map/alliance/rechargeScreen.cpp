@@ -1,0 +1,345 @@
+// The alliance recharge event: its dates and countdown, a block for each reward class with its progress, receivers and
+// claim, the alliance's totals and the members who have recharged.
+#include "data/serverData.hpp"
+#include "gamelib/awards/awardGrid.hpp"
+#include "gamelib/celebrations/celebration.hpp"
+#include "gamelib/dialogs/rechargePrompt.hpp"
+#include "gamelib/dialogs/textDialog.hpp"
+#include "gamelib/dialogs/windowPopup.hpp"
+#include "gamelib/navigation/countdown.hpp"
+#include "gamelib/navigation/scenes.hpp"
+#include "gamelib/widgets/widgets.hpp"
+#include "model/timelib.hpp"
+#include "rules/tables/rows/activeTimeRow.hpp"
+#include "rules/tables/rows/allianceRechargeRow.hpp"
+#include "scene/map/alliance/windows.hpp"
+
+#include <fmt/format.h>
+
+namespace alliance {
+namespace {
+
+constexpr int rechargeEventGroup = 13;
+constexpr float blockHeight = 420;
+constexpr float blockGap = 10;
+constexpr int rewardColumns = 5;
+constexpr float memberLineHeight = 34;
+
+ActiveTimeDetail schedule()
+{
+    const ActiveTimeRow* row = serverData().table<ActiveTimeRow>().find(rechargeEventGroup);
+    return row && !row->activeDetail.empty() ? row->activeDetail.front() : ActiveTimeDetail{};
+}
+
+std::string getDateStr(Seconds from, Seconds to)
+{
+    return timelib::formatYMDH(from) + "-" + timelib::formatYMDH(to);
+}
+
+class ReceiversPopup : public WindowPopup {
+public:
+    explicit ReceiversPopup(const RechargeReceivers& receivers)
+        : WindowPopup({.name = "receivers", .text = "Список получения", .height = 860})
+    {
+        float y = 30;
+        if (receivers.counts) {
+            ui::newText({.parent = content,
+                         .name = "count",
+                         .text = fmt::format("Количество получателей: {}/{}", receivers.counts->first,
+                                             receivers.counts->second),
+                         .y = y});
+            if (receivers.counts->first == 0)
+                ui::newText({.parent = content,
+                             .text = "Пока нет участников, получивших награду",
+                             .color = gColor::muted,
+                             .y = y + 40});
+        } else {
+            ui::newText({.parent = content, .name = "closed", .text = "Этот класс еще не открыт", .y = y});
+        }
+        const float columns[] = {-220, 0, 200};
+        const std::string_view heads[] = {"Порядок", "Никнейм игрока", "Время получения"};
+        for (int index = 0; index < 3; ++index)
+            ui::newText({.parent = content,
+                         .text = std::string(heads[index]),
+                         .size = 20,
+                         .color = gColor::muted,
+                         .x = columns[index],
+                         .y = 110});
+        const auto rows = receivers.receive;
+        gUI::createRowView(
+            {.parent = content,
+             .area = {area().left, 140, area().right, area().bottom - 60},
+             .rowNum = static_cast<int>(rows.size()),
+             .rowHeight = 60,
+             .createItemFunc = [rows, columns](Handle<Group> row, int index) {
+                 const RechargeReceiverRow& receiver = rows[static_cast<std::size_t>(index)];
+                 gUI::createNumImg(
+                     {.parent = row, .text = std::to_string(index + 1), .imgType = gUI::digits::gold, .x = columns[0]});
+                 ui::newText({.parent = row, .text = receiver.nickName, .x = columns[1]});
+                 ui::newText({.parent = row, .text = timelib::getTimePass(receiver.time), .x = columns[2]});
+             }});
+        ui::newText({.parent = content,
+                     .text = "*Количество получения награды ограничено числом участников союза",
+                     .size = 18,
+                     .color = gColor::muted,
+                     .y = area().bottom - 25});
+    }
+};
+
+class RechargeScreen : public Popup {
+public:
+    RechargeScreen(AllianceView& view, Callback<> onLeft)
+        : Popup({.dim = 1, .popsIn = false, .popsOut = false}), view(view), time(schedule()), onLeft(std::move(onLeft))
+    {
+        setName("allianceRecharge");
+        layer = newGroup(panel, -stageCenter.x, -stageCenter.y);
+        newImageRect(layer, "assets/image/alliance/rechargeBg.jpg", stageSize)->setAnchor(anchor::topLeft);
+        newImage(layer, "assets/image/alliance/rechargeTitle.png", stageCenter.x, 90);
+        gUI::createRoundButton(
+            {.parent = layer, .name = "close", .x = stageSize.width - 56, .y = 60, .onRelease = [this] { leave(); }});
+        ui::newText({.parent = layer,
+                     .name = "dates",
+                     .text = "Время проведения мероприятия: " + getDateStr(time.aStart, time.aEnd),
+                     .size = 20,
+                     .fitWidth = 700,
+                     .x = stageCenter.x,
+                     .y = 170});
+        countdown = ui::newText({.parent = layer,
+                                 .name = "countdown",
+                                 .size = 22,
+                                 .color = gColor::deepYellow,
+                                 .x = stageCenter.x,
+                                 .y = 205});
+        addBlocks();
+        addTotals();
+        if (!tick())
+            return;
+        ticker = gFunc::everySecond(countdown, [this] { tick(); });
+    }
+
+    void dismiss() override { leave(); }
+
+private:
+    void leave()
+    {
+        const auto then = onLeft;
+        closeAtOnce(then);
+    }
+
+    /// False once the event is over.
+    bool tick()
+    {
+        const Seconds now = timelib::getCurTime();
+        if (time.iStart < now && now <= time.aStart)
+            countdown->setText("До начала осталось: " + timelib::format(time.aStart - now));
+        else if (time.aStart < now && now < time.aEnd)
+            countdown->setText("До начала осталось: " + timelib::format(time.aEnd - now));
+        else if (time.aEnd < now && now < time.iEnd)
+            countdown->setText("До получения награды осталось: " + timelib::format(time.iEnd - now));
+        else if (time.iEnd < now) {
+            ticker.cancel();
+            gUI::showTextOption({.text = "Событие завершено",
+                                 .showType = gUI::ShowType::okAlone,
+                                 .outlivesScreen = true,
+                                 .okListener = gUI::homeORmap,
+                                 .cancelListener = gUI::homeORmap});
+            return false;
+        }
+        return true;
+    }
+
+    void addBlocks()
+    {
+        const auto rows = serverData().table<AllianceRechargeRow>().rows();
+        gUI::createRowView({.parent = layer,
+                            .area = {20, 240, 730, 1010},
+                            .rowNum = static_cast<int>(rows.size()),
+                            .rowHeight = blockHeight + blockGap,
+                            .createItemFunc = [this, rows](Handle<Group> row, int index) {
+                                addBlock(row, rows[static_cast<std::size_t>(index)]);
+                            }});
+    }
+
+    void addBlock(Handle<Group> row, const AllianceRechargeRow& recharge)
+    {
+        const int levelID = recharge.rechargeLevel;
+        row->setName(fmt::format("class{}", levelID));
+        const RechargeState& state = view.data().intoAllianceRechargeInfo;
+        const bool byMembers = recharge.rewardType == RechargeMeasure::members;
+        const Amount value = byMembers ? state.members : state.total;
+        gUI::createPlate({.parent = row, .kind = gUI::PlateKind::panel, .width = 700, .height = blockHeight});
+        ui::newText({.parent = row,
+                     .texts = {{byMembers ? "Количество участников союза пополнивших: "
+                                          : "Сумма пополнения счета союза достигла: "},
+                               {std::to_string(recharge.rechargeMoney), gColor::deepYellow}},
+                     .size = 22,
+                     .fitWidth = 640,
+                     .y = -170});
+        const std::optional<int> claim = view.data().isGetAward(levelID);
+        const auto grid = gUI::createAwardGrid({.parent = row,
+                                                .awards = recharge.rewardFormat,
+                                                .columns = rewardColumns,
+                                                .fillsRows = true,
+                                                .maxRows = 2,
+                                                .hasGlow = !claim,
+                                                .size = 96,
+                                                .gap = 12,
+                                                .y = -40});
+        const auto bar =
+            gUI::pakProgress({.parent = row, .name = "progress", .width = 420, .height = 28, .x = -110, .y = 140});
+        bar->setValue(recharge.rechargeMoney > 0
+                          ? static_cast<float>(value) * 100 / static_cast<float>(recharge.rechargeMoney)
+                          : 100);
+        bar->setText(fmt::format("{}/{}", value, recharge.rechargeMoney));
+        const auto receivers = ui::newText({.parent = row,
+                                            .name = "receivers",
+                                            .text = "Список получения",
+                                            .size = 20,
+                                            .color = gColor::blue,
+                                            .x = -110,
+                                            .y = 178});
+        gFunc::setTap(receivers, [this, levelID] {
+            view.data().reqGetRecord(
+                levelID, whileShown([this](const RechargeReceivers& found) { add<ReceiversPopup>(found); }));
+        });
+        const Point controlAt{230, 150};
+        if (claim == 1) {
+            newImage(row, std::string(gUI::mark::claimed), controlAt.x, controlAt.y)->setName("claimed");
+            return;
+        }
+        if (claim == 2) {
+            ui::newText({.parent = row,
+                         .name = "full",
+                         .text = "Полностью получено",
+                         .color = gColor::muted,
+                         .x = controlAt.x,
+                         .y = controlAt.y});
+            return;
+        }
+        const bool isReached = value >= recharge.rechargeMoney;
+        if (!isReached && time.aEnd <= timelib::getCurTime()) {
+            ui::newText({.parent = row,
+                         .name = "over",
+                         .text = "Событие завершено",
+                         .color = gColor::muted,
+                         .x = controlAt.x,
+                         .y = controlAt.y});
+            return;
+        }
+        gUI::createCommonButton({.parent = row,
+                                 .name = isReached ? "claim" : "recharge",
+                                 .text = isReached ? "Получить" : "Пополнить",
+                                 .btnType = isReached ? gUI::Btn::gold : gUI::Btn::vermilion,
+                                 .width = 170,
+                                 .height = 60,
+                                 .x = controlAt.x,
+                                 .y = controlAt.y,
+                                 .onRelease = [this, levelID, isReached, row, grid] {
+                                     view.data().reqIntoAllianceRecharge(
+                                         whileShown([this, levelID, isReached, row, grid] {
+                                             if (!isReached)
+                                                 gUI::gotoRechargeScene();
+                                             else
+                                                 claimClass(levelID, row, grid);
+                                         }));
+                                 }});
+    }
+
+    void claimClass(int levelID, Handle<Group> row, Handle<gUI::AwardGrid> grid)
+    {
+        const Guard shield = ui::touchShield("allianceRecharge");
+        const auto button = row->find("claim");
+        if (view.data().isGetAward(levelID) == 2) {
+            gUI::toast("Награда данного класса уже полностью получена");
+            if (button)
+                button->removeSelf();
+            ui::newText({.parent = row,
+                         .name = "full",
+                         .text = "Полностью получено",
+                         .color = gColor::muted,
+                         .x = 230,
+                         .y = 150});
+            return;
+        }
+        view.data().reqGetAllianceAward(levelID, whileShown([this, row, button, grid, shield](const Awards& reward) {
+                                            grid->closeLight();
+                                            const auto stamp = newImage(row, std::string(gUI::mark::claimed), 230, 150);
+                                            stamp->setName("claimed");
+                                            if (button)
+                                                button->setVisible(false);
+                                            animations::seal(stamp, {.onComplete = [this, reward, shield] {
+                                                                 if (!reward.empty())
+                                                                     celebrate(reward);
+                                                             }});
+                                        }));
+    }
+
+    void celebrate(const Awards& reward)
+    {
+        const auto popup = add<celebration::Celebration>(
+            celebration::Options{.name = "rechargeCelebration", .dim = 0.7f}, celebration::theme::gold);
+        const auto centre = newGroup(popup->panel, stageCenter.x, stageCenter.y);
+        const int channel = gMusic().playEffect("up_bgm");
+        celebration::addBanner(centre, celebration::theme::gold, "Награда", {0, -260});
+        ui::newText({.parent = centre, .text = "Поздравляем с получением награды", .size = 28, .y = -120});
+        gUI::createAwardGrid({.parent = centre,
+                              .awards = reward,
+                              .columns = rewardColumns,
+                              .fillsRows = true,
+                              .opensDetail = false,
+                              .y = 60});
+        celebration::addParticles(centre, celebration::theme::gold.sparks, {0, -260});
+        popup->onClosed = [channel] { gMusic().stopChannel(channel); };
+    }
+
+    void addTotals()
+    {
+        const RechargeState& state = view.data().intoAllianceRechargeInfo;
+        ui::newText({.parent = layer,
+                     .name = "total",
+                     .text = fmt::format("Всего пополнено счета союза: {}", state.total),
+                     .size = 22,
+                     .x = 40,
+                     .y = 1040,
+                     .anchor = anchor::left});
+        ui::newText({.parent = layer,
+                     .name = "rechargers",
+                     .text = fmt::format("Количество участников союза пополнивших: {}  человек", state.members),
+                     .size = 22,
+                     .x = 40,
+                     .y = 1076,
+                     .anchor = anchor::left});
+        const auto rank = state.rank;
+        const int lines = std::min(static_cast<int>(rank.size()), state.members);
+        gUI::createRowView({.parent = layer,
+                            .name = "rank",
+                            .area = {40, 1100, 710, 1300},
+                            .rowNum = lines,
+                            .rowHeight = memberLineHeight,
+                            .createItemFunc = [rank](Handle<Group> row, int index) {
+                                const RechargeMemberRow& member = rank[static_cast<std::size_t>(index)];
+                                ui::newText({.parent = row,
+                                             .text = fmt::format("{}.{} {}", index + 1, member.nickName,
+                                                                 AllianceViewModel::getAlliancePost(member.position)),
+                                             .size = 20,
+                                             .x = -320,
+                                             .anchor = anchor::left});
+                            }});
+    }
+
+    AllianceView& view;
+    ActiveTimeDetail time;
+    Callback<> onLeft;
+    Handle<Group> layer;
+    Handle<Text> countdown;
+    Timer ticker;
+};
+
+} // namespace
+
+void allianceRechargeScreen(AllianceView& view, Callback<> onClosed)
+{
+    view.add<RechargeScreen>(view, std::move(onClosed));
+}
+
+} // namespace alliance

@@ -1,0 +1,300 @@
+// The daily construction and the contribution shop.
+#include "data/serverData.hpp"
+#include "gamelib/awards/awardIcons.hpp"
+#include "gamelib/awards/flyUp.hpp"
+#include "gamelib/awards/itemFrame.hpp"
+#include "gamelib/dialogs/windowPopup.hpp"
+#include "gamelib/widgets/widgets.hpp"
+#include "model/names.hpp"
+#include "model/timelib.hpp"
+#include "model/userModel.hpp"
+#include "rules/tables/rows/allianceBuildRow.hpp"
+#include "scene/map/alliance/mainScreen.hpp"
+#include "scene/map/alliance/windows.hpp"
+
+#include <fmt/format.h>
+
+namespace alliance {
+namespace {
+
+constexpr int goldBuilds = 3;
+constexpr float buildRowHeight = 190;
+constexpr Millis gainInterval = 500;
+constexpr float shopCellHeight = 300;
+constexpr float cellPitch = 196;
+constexpr float cellWidth = 184;
+
+void refreshMain(AllianceView& view, bool isNoticeOnly = false)
+{
+    if (const auto main = view.mainScreen()) {
+        if (isNoticeOnly) {
+            main->refreshNotice();
+            return;
+        }
+        main->refresh();
+        main->refreshNotice();
+    }
+}
+
+class BuildWindow : public WindowPopup {
+public:
+    explicit BuildWindow(AllianceView& view)
+        : WindowPopup({.name = "build", .text = "Ежедневное строительство", .height = 1040}),
+          view(view),
+          rows(serverData().table<AllianceBuildRow>().rows())
+    {
+        gold = gUI::createAmountPlate({.parent = content,
+                                       .name = "gold",
+                                       .text = std::to_string(userModel().gold),
+                                       .path = gUI::resIconPath(Resource::gold),
+                                       .y = 30});
+        list = gUI::createRowView({.parent = content,
+                                   .area = {area().left, 70, area().right, area().bottom},
+                                   .rowNum = static_cast<int>(rows.size()),
+                                   .rowHeight = buildRowHeight,
+                                   .createItemFunc = [this](Handle<Group> row, int index) { addRow(row, index); }});
+    }
+
+private:
+    void addRow(Handle<Group> row, int index)
+    {
+        const AllianceBuildRow& build = rows[static_cast<std::size_t>(index)];
+        const int buildID = index + 1;
+        row->setName(fmt::format("build{}", buildID));
+        const float width = area().width();
+        gUI::createPlate({.parent = row, .kind = gUI::PlateKind::card, .width = width, .height = buildRowHeight - 14});
+        const bool isGold = buildID <= goldBuilds;
+        if (isGold)
+            newImage(row, fmt::format("assets/image/alliance/build{}.png", buildID), -width / 2 + 80, 0);
+        else
+            gUI::createIcon(row, AwardEntry::item(build.costFormat.id), -width / 2 + 80, 0);
+        ui::newText({.parent = row,
+                     .text = build.buildName,
+                     .size = 26,
+                     .color = gColor::deepYellow,
+                     .x = -width / 2 + 160,
+                     .y = -50,
+                     .anchor = anchor::left});
+        const std::string cost = isGold
+                                     ? fmt::format("{} слитков", build.costFormat.amount)
+                                     : fmt::format("{}x{}", getFormatName(build.costFormat), build.costFormat.amount);
+        gUI::createValueLine({.parent = row,
+                              .text = "Расходы: ",
+                              .value = cost,
+                              .valueColor = gColor::green,
+                              .width = 300,
+                              .x = -width / 2 + 160,
+                              .y = -8});
+        ui::newText({.parent = row,
+                     .texts = {{"Эффект: ", gColor::muted}, {gFunc::getAwardToStr(build.rewardFormat)}},
+                     .size = 20,
+                     .width = 330,
+                     .x = -width / 2 + 160,
+                     .y = 44,
+                     .anchor = anchor::left});
+        const int built = view.data().allianceInfo.buildID;
+        if (built == 0) {
+            gUI::createCommonButton({.parent = row,
+                                     .name = "make",
+                                     .text = "Создать",
+                                     .width = 150,
+                                     .height = 56,
+                                     .x = width / 2 - 95,
+                                     .onRelease = [this, buildID, row] { tryBuild(buildID, row); }});
+        } else if (built == buildID) {
+            ui::newText({.parent = row,
+                         .name = "built",
+                         .text = "Создано",
+                         .size = 28,
+                         .color = gColor::red,
+                         .x = width / 2 - 95});
+        }
+    }
+
+    void tryBuild(int buildID, Handle<Group> row)
+    {
+        AllianceViewModel& data = view.data();
+        const double hours = static_cast<double>(timelib::getCurTime() - data.joinAllianceTime) / 3600;
+        if (hours < data.settings.buildProtectHours) {
+            gUI::toast(fmt::format("Только спустя {} часов после вступления в союз можно\nзаниматься строительством",
+                                   data.settings.buildProtectHours));
+            return;
+        }
+        if (buildID <= goldBuilds) {
+            build(buildID, row);
+            return;
+        }
+        const AllianceBuildRow& buildRow = rows[static_cast<std::size_t>(buildID - 1)];
+        // The confirmation names what the construction takes, not always one item.
+        gUI::createItemFrame({.prop = buildRow.costFormat.id,
+                              .num = buildRow.costFormat.amount,
+                              .text1 = "Потратить",
+                              .text2 = "Создать",
+                              .okListener = whileShown([this, buildID, row, propID = buildRow.costFormat.id] {
+                                  if (userModel().propNumber(propID) <= 0) {
+                                      gUI::toast("Недостаточно предметов!");
+                                      return;
+                                  }
+                                  build(buildID, row);
+                              })});
+    }
+
+    void build(int buildID, Handle<Group> row)
+    {
+        view.data().reqBuild(buildID, whileShown([this, buildID, row] {
+                                 list->reload();
+                                 const AllianceBuildRow& built = rows[static_cast<std::size_t>(buildID - 1)];
+                                 gold->setText(std::to_string(userModel().gold));
+                                 if (const auto shown = list->row(buildID - 1); shown && shown->find("built")) {
+                                     animations::seal(shown->find("built"));
+                                     for (int k = 1; const AwardEntry& gain : built.rewardFormat) {
+                                         const auto line = ui::newText(
+                                             {.parent = shown,
+                                              .text = getFormatName(gain) + "+" + std::to_string(gain.amount),
+                                              .color = gColor::green,
+                                              .x = area().width() / 2 - 95});
+                                         line->setVisible(false);
+                                         line->after(gainInterval * (k + 1), [line] {
+                                             gMusic().playEffect("get1");
+                                             line->setVisible(true);
+                                             animations::upToDisappera(line, {.y = 100});
+                                         });
+                                         ++k;
+                                     }
+                                 }
+                                 (void)row;
+                                 refreshMain(view);
+                             }));
+    }
+
+    AllianceView& view;
+    std::vector<AllianceBuildRow> rows;
+    Handle<gUI::AmountPlate> gold;
+    Handle<gUI::RowView> list;
+};
+
+class ExchangeWindow : public WindowPopup {
+public:
+    explicit ExchangeWindow(AllianceView& view)
+        : WindowPopup({.name = "exchange", .text = "Обмен вклада", .height = 1040}), view(view)
+    {
+        std::tie(offers, previews) = view.data().getExchange();
+        contribution = ui::newText({.parent = content, .name = "contribution", .color = gColor::deepYellow, .y = 30});
+        showContribution();
+        const int cells = static_cast<int>(offers.size() + previews.size());
+        gUI::createRowView({.parent = content,
+                            .area = {area().left, 70, area().right, area().bottom},
+                            .rowNum = (cells + 2) / 3,
+                            .rowHeight = shopCellHeight,
+                            .createItemFunc = [this](Handle<Group> row, int index) {
+                                for (int column = 0; column < 3; ++column)
+                                    addCell(row, index * 3 + column, column);
+                            }});
+        onClosed = [&view] { refreshMain(view); };
+    }
+
+private:
+    void showContribution()
+    {
+        contribution->setText(fmt::format("Личный вклад: {}/{}", userModel().alliance.contribution,
+                                          userModel().alliance.contributionAll));
+    }
+
+    void addCell(Handle<Group> row, int index, int column)
+    {
+        const bool isPreview = index >= static_cast<int>(offers.size());
+        if (index >= static_cast<int>(offers.size() + previews.size()))
+            return;
+        const AllianceExchangeRow offer = isPreview ? previews[static_cast<std::size_t>(index) - offers.size()]
+                                                    : offers[static_cast<std::size_t>(index)];
+        const auto cell = newGroup(row, (static_cast<float>(column) - 1) * cellPitch, 0);
+        cell->setName(fmt::format("offer{}", offer.exchangeID));
+        gUI::createPlate(
+            {.parent = cell, .kind = gUI::PlateKind::card, .width = cellWidth, .height = shopCellHeight - 20});
+        AwardEntry shown = offer.rewardFormat;
+        const auto icon = gUI::createIconWithNum({.parent = cell, .award = shown, .showsAmount = false, .y = -60});
+        ui::newText({.parent = cell,
+                     .text = getFormatName(shown) + " x" + std::to_string(shown.amount),
+                     .size = 18,
+                     .fitWidth = cellWidth - 16,
+                     .y = 10});
+        ui::newText({.parent = cell,
+                     .text = std::to_string(offer.contribution) + " Вклад",
+                     .size = 20,
+                     .color = gColor::deepYellow,
+                     .y = 42});
+        const int left = offer.limitTimes - view.data().exchangedTimes(offer.exchangeID);
+        const auto badge = gUI::createPlate({.parent = cell,
+                                             .name = "left",
+                                             .text = std::to_string(left),
+                                             .kind = gUI::PlateKind::ribbon,
+                                             .size = 18,
+                                             .x = 58,
+                                             .y = -110});
+        badge->setVisible(left > 0 && !isPreview);
+        if (left <= 0)
+            gUI::fillGrey(icon);
+        if (!isPreview) {
+            gUI::createCommonButton(
+                {.parent = cell,
+                 .name = "exchange",
+                 .text = "Обмен",
+                 .width = 150,
+                 .height = 50,
+                 .y = 100,
+                 .onRelease = [this, offer, cell, badge, icon] { exchange(offer, cell, badge, icon); }});
+            return;
+        }
+        // The next level's offers lie under a dark cover that takes every tap.
+        const auto cover = newRect(cell, Rect::around({}, {cellWidth, shopCellHeight - 20}), Color{0, 0, 0, 0.8f});
+        cover->onTap([](Point) { return true; });
+        newImage(cell, std::string(gUI::mark::lock), 0, -60);
+        ui::newText({.parent = cell,
+                     .name = "locked",
+                     .text = fmt::format("Откроется на {} ур. союза", offer.lv),
+                     .size = 20,
+                     .color = gColor::deepYellow,
+                     .width = 180,
+                     .y = 100});
+    }
+
+    void exchange(const AllianceExchangeRow& offer, Handle<Group> cell, Handle<gUI::Plate> badge,
+                  Handle<gUI::AwardCell> icon)
+    {
+        const int left = offer.limitTimes - view.data().exchangedTimes(offer.exchangeID);
+        if (left <= 0) {
+            gUI::toast("Возможности обмена закончились!");
+            return;
+        }
+        view.data().reqExchange(offer, whileShown([this, offer, cell, badge, icon] {
+                                    const int now = offer.limitTimes - view.data().exchangedTimes(offer.exchangeID);
+                                    badge->setText(std::to_string(now));
+                                    badge->setVisible(now > 0);
+                                    showContribution();
+                                    gUI::createAwardFullEffect(
+                                        {.parent = cell, .awards = {offer.rewardFormat}, .y = 100});
+                                    if (now <= 0)
+                                        gUI::fillGrey(icon);
+                                    refreshMain(view, true);
+                                }));
+    }
+
+    AllianceView& view;
+    std::vector<AllianceExchangeRow> offers;
+    std::vector<AllianceExchangeRow> previews;
+    Handle<Text> contribution;
+};
+
+} // namespace
+
+void openBuildWindow(AllianceView& view)
+{
+    view.content->add<BuildWindow>(view);
+}
+
+void openExchangeWindow(AllianceView& view)
+{
+    view.content->add<ExchangeWindow>(view);
+}
+
+} // namespace alliance

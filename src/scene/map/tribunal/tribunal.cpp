@@ -1,0 +1,7 @@
+#include "gamelib/navigation/features.hpp"
+#include "scene/map/tribunal/yamenView.hpp"
+
+void registerTribunal(Features& features)
+{
+    features.screen<tribunal::YamenView>("map.yamenView");
+}

@@ -1,0 +1,107 @@
+// The tribunal's ranking of the server's players by points, with the player's own place.
+#include "scene/map/tribunal/yamenView.hpp"
+
+#include "data/serverData.hpp"
+#include "gamelib/figures/playerFigure.hpp"
+#include "gamelib/widgets/widgets.hpp"
+#include "model/player.hpp"
+#include "model/userModel.hpp"
+#include "rules/honors.hpp"
+
+namespace tribunal {
+namespace {
+
+constexpr float rowHeight = 70;
+constexpr float placeX = -250, nameX = -110, rankX = 90, scoreX = 240;
+constexpr int medals = 3;
+constexpr Color placeColors[] = {gColor::red, gColor::deepYellow, gColor::deepGreen};
+
+class RankPopup : public WindowPopup {
+public:
+    explicit RankPopup(const duelFlow::TribunalRanking& ranking)
+        : WindowPopup(
+              {.name = "tribunalRanking", .text = "Рейтинг трибунала", .dim = 0.7f, .width = 680, .height = 1000})
+    {
+        gUI::holdBack(this);
+        const auto head = [&](std::string text, float x) {
+            ui::newStrokeText({.parent = content,
+                               .text = std::move(text),
+                               .size = 22,
+                               .color = gColor::yellow,
+                               .fitWidth = 150,
+                               .x = x,
+                               .y = 30});
+        };
+        head("Рейтинг", placeX);
+        head("Никнейм игрока", nameX);
+        head("Ранг", rankX);
+        head("Баллы трибунала", scoreX);
+        const auto rows = ranking.playerRank;
+        gUI::createRowView(
+            {.parent = content,
+             .name = "ranks",
+             .area = Rect::at({area().left, 60}, {area().width(), area().height() - 160}),
+             .rowNum = static_cast<int>(rows.size()),
+             .rowHeight = rowHeight,
+             .isTableView = true,
+             .createItemFunc = [rows](Handle<Group> row, int index) { addRow(row, rows[index], index + 1); }});
+        ui::newMultiText(
+            {.parent = content,
+             .name = "own",
+             .texts = {{"Никнейм: "},
+                       {userModel().nickName, gColor::orange},
+                       {fmt::format("   Рейтинг: {}   Баллы трибунала: {}", ranking.myRank, ranking.myScore)}},
+             .size = 22,
+             .fitWidth = 620,
+             .y = area().height() - 50});
+    }
+
+private:
+    static void addRow(Handle<Group> row, const duelFlow::TribunalRankRow& rank, int place)
+    {
+        gUI::createPlate({.parent = row, .kind = gUI::PlateKind::row, .width = 630, .height = rowHeight - 6});
+        if (place <= medals)
+            newImage(row, duelFlow::duelArt(fmt::format("medal{}.png", place)), placeX, 0);
+        else
+            ui::newStrokeText({.parent = row,
+                               .text = std::to_string(place),
+                               .size = 24,
+                               .color = gColor::yellow,
+                               .strokeColor = gColor::black,
+                               .x = placeX});
+        const std::optional<Color> color = place <= medals ? std::optional(placeColors[place - 1]) : std::nullopt;
+        ui::newStrokeText({.parent = row,
+                           .text = rank.nickName,
+                           .size = 22,
+                           .color = color.value_or(gColor::lightWhite),
+                           .fitWidth = 180,
+                           .x = nameX});
+        const bool isTitle = getHonorID(serverData().tables(), rank.honorID) != 0;
+        const auto title = isTitle ? figures::createHonorImg(row, rank.honorID) : Handle<Group>();
+        if (title) {
+            title->setPosition(rankX, 0);
+            title->setScale(0.9f);
+        } else {
+            ui::newStrokeText({.parent = row,
+                               .text = player::getOfficeName(rank.officeLV),
+                               .size = 20,
+                               .color = rank.honorID == 0 ? color.value_or(gColor::lightWhite) : gColor::lightWhite,
+                               .fitWidth = 150,
+                               .x = rankX});
+        }
+        ui::newStrokeText({.parent = row,
+                           .text = std::to_string(rank.score),
+                           .size = 22,
+                           .color = color.value_or(gColor::lightWhite),
+                           .x = scoreX});
+    }
+};
+
+} // namespace
+
+void tribunalRankPopup(YamenView& view)
+{
+    view.flow().reqRank(view.whileShown([&view] { view.add<RankPopup>(view.flow().ranking); }));
+}
+
+} // namespace tribunal

@@ -1,0 +1,114 @@
+#include "scene/map/tribunal/yamenView.hpp"
+
+#include "gamelib/duelFlow/duelScreens.hpp"
+#include "gamelib/duelFlow/hallPanel.hpp"
+#include "gamelib/guide/pictureGuide.hpp"
+#include "gamelib/navigation/scenes.hpp"
+#include "gamelib/widgets/widgets.hpp"
+#include "model/loginMemos.hpp"
+#include "model/userModel.hpp"
+
+namespace tribunal {
+namespace {
+
+using duelFlow::duelArt;
+using duelFlow::HallState;
+
+constexpr float figureY = 760, panelY = 330, buttonsY = 1085;
+constexpr float figureScale = 0.78f;
+/// The tribunal among the features whose opening the login announces.
+constexpr int announcedTribunal = 7;
+constexpr GuidePages guide{.page = 4, .start = 0};
+
+const gUI::Rules hallRules{
+    {"Отправка посла: ", "доступно с ≥60 уровня; 4 отправления в день с интервалом в 60 минут; используйте ордер на "
+                         "арест, чтобы увеличить количество отправлений (Дневной лимит: ≥60 суммарным уровням "
+                         "советника÷5)"},
+    {"Враг: ", "Проиграйте игроку ≥5 раз, чтобы занести его в список врагов"},
+    {"Спор: ", "Общие способности советников - сила атаки, общий уровень характ-к - HP"},
+    {"Бросить вызов/Отомстить: ", " Используйте письмо-вызов, чтобы бросить вызов игрокам в списке или отомстить "
+                                  "врагам (1 в день на каждого советника)"},
+    {"Сообщение трибунала: ", " Ежедневных обновлений 0"},
+    {"Арест одним нажатием: ",
+     "VIP6 после произведения ареста одним нажатием в трибунале, функция будет временно недоступна."},
+};
+
+bool isStanding(HallState state)
+{
+    return state == HallState::waiting || state == HallState::accepted;
+}
+
+} // namespace
+
+void YamenView::create()
+{
+    gMusic().rePlayBGM("yamen");
+    // Back does nothing anywhere in the tribunal; its close buttons lead out.
+    gUI::holdBack(this);
+    createMainView();
+    if (model().isRewardUnclaimed())
+        duelFlow::createComboAwardView(*this, model().counters.lastCombo);
+}
+
+void YamenView::createMainView()
+{
+    const HallState state = model().getState();
+    if (isStanding(state))
+        weiwuChannel = gMusic().playEffect("weiwu");
+    mainGroup.remove();
+    mainGroup = newGroup(this);
+    mainGroup->setName("hall");
+    mainGroup->toBack();
+    ui::newMaskLayer(mainGroup);
+    gUI::createScreenFrame({.parent = mainGroup,
+                            .text = "Трибунал",
+                            .path = duelArt("hall.jpg"),
+                            .rules = hallRules,
+                            .ruleStyle = 4,
+                            .onClose = [this] { close(); }});
+    addServant(mainGroup, state);
+    addButtons(mainGroup);
+    duelFlow::hallPanel(*this, mainGroup, stageCenter.x, panelY);
+    duelFlow::noticeBoard(*this, mainGroup, [this] { createMainView(); });
+    addGuide();
+}
+
+void YamenView::addServant(Handle<Group> hall, HallState state)
+{
+    const auto floor = newImage(hall, duelArt("floor.png"), stageCenter.x, figureY + 300);
+    floor->setAlpha(0);
+    if (state == HallState::noServant || model().counters.myServantID <= 0)
+        return;
+    duelFlow::hallServant(
+        *this, {.parent = hall, .state = state, .at = {stageCenter.x, figureY}, .scale = figureScale, .floor = floor});
+}
+
+void YamenView::addButtons(Handle<Group> hall)
+{
+    gUI::createIconButton({.parent = hall,
+                           .name = "ranking",
+                           .text = "Рейтинг",
+                           .path = duelArt("rankButton.png"),
+                           .x = 90,
+                           .y = buttonsY,
+                           .onRelease = [this] { tribunalRankPopup(*this); }});
+    duelFlow::addVisitsButton(*this, hall, {660, buttonsY});
+}
+
+void YamenView::addGuide()
+{
+    TribunalMemo& memo = sceneData<TribunalMemo>();
+    const auto& announced = sceneData<UnlockMemo>().announced;
+    if (memo.isYamenGuide || std::ranges::count(announced, announcedTribunal) > 0)
+        return;
+    memo.isYamenGuide = true;
+    gUI::createGuide(guide, {}, this);
+}
+
+void YamenView::close()
+{
+    gMusic().stopChannel(weiwuChannel);
+    gUI::homeORmap();
+}
+
+} // namespace tribunal
