@@ -3,6 +3,7 @@
 #include "gamelib/widgets/widgets.hpp"
 #include "model/names.hpp"
 #include "model/timelib.hpp"
+#include "scene/map/banquets/backKey.hpp"
 #include "scene/map/banquets/feastView.hpp"
 #include "scene/map/banquets/scoreText.hpp"
 
@@ -31,6 +32,7 @@ MessagesPopup::MessagesPopup(FeastViewModel& model, FeastView& view)
       model(model),
       view(view)
 {
+    leaveOnBack(this);
     list = newGroup(content);
     gUI::createTabBar({.parent = content,
                        .tabs = {{"mine", "Мой банкет"}, {"saboteurs", "Информация"}},

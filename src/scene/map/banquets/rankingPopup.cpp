@@ -2,6 +2,7 @@
 
 #include "gamelib/ranking/rankList.hpp"
 #include "model/userModel.hpp"
+#include "scene/map/banquets/backKey.hpp"
 
 namespace banquets {
 namespace {
@@ -13,6 +14,7 @@ constexpr Size window{690, 1020};
 RankingPopup::RankingPopup(const FeastViewModel& model)
     : WindowPopup({.name = "feastRanking", .text = "Рейтинг банкета", .width = window.width, .height = window.height})
 {
+    leaveOnBack(this);
     gUI::RankListOptions list{
         .parent = content, .area = area(), .columns = {{"Никнейм игрока", 3}, {"Баллы банкета", 2}}, .rowHeight = 72};
     list.area.top += 10;

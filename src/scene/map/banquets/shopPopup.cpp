@@ -9,6 +9,7 @@
 #include "model/names.hpp"
 #include "model/timelib.hpp"
 #include "model/userModel.hpp"
+#include "scene/map/banquets/backKey.hpp"
 #include "util/numberText.hpp"
 
 #include <fmt/format.h>
@@ -25,6 +26,7 @@ ShopPopup::ShopPopup(FeastViewModel& model)
     : WindowPopup({.name = "feastShop", .text = "Обмен очков", .width = window.width, .height = window.height}),
       model(model)
 {
+    leaveOnBack(this);
     points = gUI::createValueLine({.parent = content,
                                    .name = "points",
                                    .text = "Очки банкета: ",
