@@ -35,8 +35,10 @@ Value fromElement(simdjson::dom::element element, ValueArena& arena)
         return arena.list(std::move(items));
     }
     case Type::OBJECT: {
+        // Named, as the array above: the result that `get_object` returns lives only to the end of its expression.
+        const simdjson::dom::object object = element.get_object().value_unsafe();
         Value::Record fields;
-        for (const auto [key, field] : element.get_object().value_unsafe())
+        for (const auto [key, field] : object)
             fields.insert_or_assign(std::string(key), fromElement(field, arena));
         return fields;
     }
