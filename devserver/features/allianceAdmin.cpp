@@ -128,6 +128,7 @@ bool isEligible(const Request& request, const AllianceMember& member)
 
 Value candidates(Request& request)
 {
+    require(ownMember(request).position == static_cast<int>(allianceRules::Position::head), "У вас нет такого права");
     const Alliance& alliance = ownAlliance(request);
     Value rows = Value::list();
     for (const AllianceMember& member : alliance.members) {

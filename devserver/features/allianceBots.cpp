@@ -29,8 +29,11 @@ void buildBySimulated(const Context& context, Alliance& alliance)
         AllianceMember& member = alliance.members[index];
         const Seconds buildsAt = dayStart + (firstBuildHour + static_cast<Seconds>(index)) * secondsPerHour;
         if (member.buildDay != context.day() && context.now() >= buildsAt && isSimulated(context, member.userID) &&
-            buildsAt - member.joinTime >= buildProtectHours * secondsPerHour)
+            buildsAt - member.joinTime >= buildProtectHours * secondsPerHour) {
+            // A simulated member who builds has looked in that day.
+            member.lastEntry = buildsAt;
             buildFor(context, alliance, member, static_cast<int>(index) % goldBuilds + 1);
+        }
     }
 }
 

@@ -1,7 +1,10 @@
 // Entering the alliance's screen, founding an alliance, finding one and joining it, and the rankings.
 #include "devserver/features/allianceParts.hpp"
 
+#include "devserver/core/core.hpp"
 #include "rules/tables/rows/allianceRow.hpp"
+
+#include <fmt/chrono.h>
 
 namespace server {
 namespace {
@@ -206,8 +209,17 @@ Value battleRanking(Request& request)
     return {{"rank", std::move(rows)}, {"myRank", std::move(own)}};
 }
 
+std::string noticeDate(Seconds time)
+{
+    return fmt::format("{:%Y-%m-%d %H:%M:%S}", fmt::gmtime(static_cast<std::time_t>(time + gameEpoch)));
+}
+
 void addLoginFields(Request& request, Value& answer)
 {
+    // The banner of the screen without an alliance, for a month about the login.
+    answer.set("allianceNotice",
+               Value::list(noticeDate(request.now() - secondsPerDay), noticeDate(request.now() + 30 * secondsPerDay),
+                           "Союзы набирают новых участников: вступайте, стройте и бейте боссов вместе!"));
     if (std::ranges::count(battleServers, request.role().areaType) > 0)
         answer.slot("crossUrl").push(Value::list(battleRankActivity, request.baseUrl() + "/cross"));
 }

@@ -16,7 +16,7 @@ namespace {
 
 using eventPhase::horseRacePhases;
 
-constexpr int squadSize = 5;
+constexpr int maxMember = 5;
 constexpr Amount createCost = 500;
 constexpr int runsPerDay = 3;
 constexpr int runSeconds = 60;
@@ -127,8 +127,8 @@ void seedRivals(Context& context, Squads& squads)
     // Dice of their own, so that whoever looks first leaves the world's draws as they were.
     Random dice(static_cast<std::uint64_t>(squads.round) * 31 + static_cast<std::uint64_t>(context.role().areaType));
     std::vector<int> free = loners(context, squads);
-    for (int made = 0; made < rivalSquads && std::ssize(free) >= squadSize; ++made) {
-        const int members = static_cast<int>(dice.between(2, squadSize - made % 2));
+    for (int made = 0; made < rivalSquads && std::ssize(free) >= maxMember; ++made) {
+        const int members = static_cast<int>(dice.between(2, maxMember - made % 2));
         Squad squad{.captainID = free.front(), .name = rivalNames[made], .isRandom = made % 2 == 0};
         for (int joined = 0; joined < members; ++joined) {
             const int userID = free[joined];
@@ -218,7 +218,7 @@ Value enter(Request& request)
     Rider& rider = riderOf(request);
     const Squad* squad = squadOf(squads, request.role().userID);
     const bool hasApplicants = squad && squad->captainID == request.role().userID && !squad->applicants.empty();
-    return {{"info", Value::list(isPrizeDue(request) ? 1 : 0, rider.restUntil, squadSize, createCost, runsPerDay, 0,
+    return {{"info", Value::list(isPrizeDue(request) ? 1 : 0, rider.restUntil, maxMember, createCost, runsPerDay, 0,
                                  runSeconds, penalty, 0, hasApplicants ? 1 : 0)},
             {"team", teamOf(request, squad)}};
 }
@@ -243,7 +243,7 @@ Value create(Request& request)
         squad.applicants.push_back(free[(drawn * 7) % free.size()]);
     // One of them has already found a place elsewhere.
     for (auto& [captainID, rival] : squads.byCaptain)
-        if (!squad.applicants.empty() && std::ssize(rival.members) < squadSize) {
+        if (!squad.applicants.empty() && std::ssize(rival.members) < maxMember) {
             join(rival, squad.applicants.back());
             break;
         }
@@ -260,7 +260,7 @@ Value apply(Request& request)
     const auto found = squads.byCaptain.find(request.integer("teamID"));
     insist(found != squads.byCaptain.end(), "Отряд не существует");
     Squad& squad = found->second;
-    insist(std::ssize(squad.members) < squadSize, "В отряде нет мест");
+    insist(std::ssize(squad.members) < maxMember, "В отряде нет мест");
     if (!squad.isRandom) {
         if (std::ranges::count(squad.applicants, userID) == 0)
             squad.applicants.push_back(userID);
@@ -278,7 +278,7 @@ Value joinAtRandom(Request& request)
     insist(!squadOf(squads, userID), "Вы уже состоите в отряде");
     for (auto& [captainID, squad] : squads.byCaptain) {
         const Role* captain = request.findPlayer(captainID);
-        if (squad.isRandom && std::ssize(squad.members) < squadSize && captain &&
+        if (squad.isRandom && std::ssize(squad.members) < maxMember && captain &&
             captain->areaType == request.role().areaType) {
             join(squad, userID);
             return {{"team", teamOf(request, &squad)}};
@@ -340,7 +340,7 @@ Value accept(Request& request)
     const int applicantID = request.integer("requestUserID");
     insist(!isOver(request), overText);
     insist(std::ranges::count(squad.applicants, applicantID) > 0, "Заявка уже отозвана");
-    insist(std::ssize(squad.members) < squadSize, "Сейчас в отряде нет мест");
+    insist(std::ssize(squad.members) < maxMember, "Сейчас в отряде нет мест");
     insist(!squadOf(squads, applicantID), "Игрок уже вступил в другой отряд");
     join(squad, applicantID);
     return {{"team", teamOf(request, &squad)}};

@@ -70,9 +70,9 @@ StepEvents RaceRun::step()
 void RaceRun::tick(StepEvents& events)
 {
     events.isTick = true;
-    ++elapsedSeconds;
+    ++nowGameTime;
     metres = std::ceil(metres + presentSpeed());
-    if (std::ranges::count(setup.stoneSeconds, elapsedSeconds) > 0) {
+    if (std::ranges::count(setup.barrierShowTime, nowGameTime) > 0) {
         // A second that comes while the stone still rolls only numbers it anew.
         isStoneShown = true;
         ++stoneNumber;

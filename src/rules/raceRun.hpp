@@ -65,7 +65,7 @@ struct RaceSetup {
     int penalty = 0;
     double initialSpeed = 0;
     /// The seconds, from the start, at which a stone sets off.
-    std::vector<int> stoneSeconds;
+    std::vector<int> barrierShowTime;
     std::vector<RaceItem> items;
     /// A practice run: every item can be used again and again, and none is spent.
     bool isPractice = false;
@@ -99,16 +99,16 @@ public:
     bool useItem(int position);
 
     int stepsDone() const { return steps; }
-    int secondsLeft() const { return setup.length - elapsedSeconds; }
-    double score() const { return metres; }
+    int horseNowTime() const { return setup.length - nowGameTime; }
+    double topTitleScore() const { return metres; }
     double presentSpeed() const { return setup.initialSpeed + itemSpeed; }
     double initialSpeed() const { return setup.initialSpeed; }
-    double bonusSpeed() const { return itemSpeed; }
-    double scroll() const { return scrollStep; }
+    double proEmploySpeed() const { return itemSpeed; }
+    double changeMoveSpeed() const { return scrollStep; }
     /// How far the track has scrolled, in units.
     double trackScrolled() const { return scrolled; }
     double stoneX() const { return stone; }
-    bool isStoneMoving() const { return isStoneShown; }
+    bool isShowStone() const { return isStoneShown; }
     double horseY() const;
     bool isJumping() const
     {
@@ -119,7 +119,7 @@ public:
     /// Whether the last hit found the horse in the air.
     bool wasHitInAir() const { return isHitInAir; }
     bool isInHitStop() const { return hitStopEnds > steps; }
-    bool isOver() const { return elapsedSeconds >= setup.length; }
+    bool isOver() const { return nowGameTime >= setup.length; }
     bool isTailOver() const { return isOver() && steps >= endStep + tailSteps; }
 
     int itemCount(int position) const { return counts[position]; }
@@ -142,7 +142,7 @@ private:
 
     RaceSetup setup;
     int steps = 0;
-    int elapsedSeconds = 0;
+    int nowGameTime = 0;
     int endStep = 0;
     double metres = 0;
     double itemSpeed = 0;

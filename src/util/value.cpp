@@ -1,55 +1,91 @@
 #include "util/value.hpp"
 
 #include "util/numberText.hpp"
+#include "util/valueArena.hpp"
 
 #include <fmt/format.h>
 
-#include <atomic>
+#include <algorithm>
 #include <cmath>
+#include <cstddef>
 #include <new>
 #include <utility>
-
-/// What copies of a Value share. A block that has lent a reference for editing is copied in full instead, so that no
-/// edit made through that reference reaches a copy.
-struct Value::Block {
-    std::atomic<std::int32_t> owners{1};
-    bool isLent = false;
-
-    bool isShared() const { return owners.load(std::memory_order_acquire) > 1; }
-};
-
-struct Value::TextBlock : Block {
-    std::size_t size;
-
-    char* chars() { return reinterpret_cast<char*>(this + 1); }
-    static TextBlock* make(std::string_view text)
-    {
-        auto* made = new (::operator new(sizeof(TextBlock) + text.size())) TextBlock;
-        made->size = text.size();
-        std::memcpy(made->chars(), text.data(), text.size());
-        return made;
-    }
-    static void destroy(TextBlock* text)
-    {
-        text->~TextBlock();
-        ::operator delete(text);
-    }
-};
-
-struct Value::ListBlock : Block {
-    explicit ListBlock(List items) : items(std::move(items)) {}
-    List items;
-};
 
 struct Value::RecordBlock : Block {
     explicit RecordBlock(Record fields) : fields(std::move(fields)) {}
     Record fields;
 };
 
+ValueArena& ValueArena::open(std::size_t expected)
+{
+    const std::size_t size = std::max<std::size_t>(expected, 1024) + sizeof(ValueArena);
+    return *new (::operator new(size)) ValueArena(size);
+}
+
+ValueArena::ValueArena(std::size_t firstSize)
+    : chunkSize(firstSize),
+      next(reinterpret_cast<std::byte*>(this + 1)),
+      end(reinterpret_cast<std::byte*>(this) + firstSize)
+{
+}
+
+void* ValueArena::allocate(std::size_t size)
+{
+    size = (size + alignof(std::max_align_t) - 1) & ~(alignof(std::max_align_t) - 1);
+    if (static_cast<std::size_t>(end - next) < size)
+        grow(size);
+    return std::exchange(next, next + size);
+}
+
+void ValueArena::grow(std::size_t size)
+{
+    chunkSize = std::max(chunkSize * 2, size + sizeof(Chunk));
+    auto* chunk = new (::operator new(chunkSize)) Chunk{later};
+    later = chunk;
+    next = reinterpret_cast<std::byte*>(chunk + 1);
+    end = reinterpret_cast<std::byte*>(chunk) + chunkSize;
+}
+
+template <class Made>
+Value ValueArena::adopt(Value::Kind kind, Made* block)
+{
+    block->arena = this;
+    ++made;
+    Value value;
+    value.kind = kind;
+    value.store<Value::Block*>(block);
+    return value;
+}
+
+Value ValueArena::list(Value::List items)
+{
+    return adopt(Value::Kind::list, new (allocate(sizeof(Value::ListBlock))) Value::ListBlock(std::move(items)));
+}
+
+Value ValueArena::text(std::string_view text)
+{
+    if (text.size() <= Value::shortTextSize)
+        return text;
+    return adopt(Value::Kind::text, Value::TextBlock::make(allocate(Value::TextBlock::bytesFor(text)), text));
+}
+
+void ValueArena::release(std::int64_t count)
+{
+    if (live.fetch_sub(count, std::memory_order_acq_rel) != count)
+        return;
+    for (Chunk* chunk = later; chunk;)
+        ::operator delete(std::exchange(chunk, chunk->previous));
+    this->~ValueArena();
+    ::operator delete(this);
+}
+
+void* allocateIn(ValueArena& arena, std::size_t size)
+{
+    return arena.allocate(size);
+}
+
 namespace {
 
-const Value absentValue;
-const Value::List noItems;
 const Value::Record noFields;
 
 constexpr double integerLimit = 9223372036854775808.0;
@@ -66,7 +102,7 @@ Value::Value(std::string_view text)
         std::memcpy(bytes, text.data(), text.size());
     } else {
         kind = Kind::text;
-        store<Block*>(TextBlock::make(text));
+        store<Block*>(TextBlock::make(::operator new(TextBlock::bytesFor(text)), text));
     }
 }
 
@@ -81,47 +117,31 @@ Value::Value(Record fields) : kind(Kind::record)
 }
 Value::Value(std::initializer_list<Record::value_type> fields) : Value(Record(fields)) {}
 
-Value::Value(const Value& other) : shortSize(other.shortSize), kind(other.kind)
+void Value::share()
 {
-    std::memcpy(bytes, other.bytes, sizeof bytes);
-    if (!holdsBlock())
-        return;
-    if (!other.block()->isLent)
-        other.block()->owners.fetch_add(1, std::memory_order_relaxed);
+    if (!block()->isLent)
+        block()->owners.fetch_add(1, std::memory_order_relaxed);
     else if (kind == Kind::list)
-        store<Block*>(new ListBlock(static_cast<ListBlock*>(other.block())->items));
+        store<Block*>(new ListBlock(static_cast<ListBlock*>(block())->items));
     else
-        store<Block*>(new RecordBlock(static_cast<RecordBlock*>(other.block())->fields));
-}
-
-Value::Value(Value&& other) noexcept : shortSize(other.shortSize), kind(std::exchange(other.kind, Kind::absent))
-{
-    std::memcpy(bytes, other.bytes, sizeof bytes);
-}
-
-Value& Value::operator=(Value other) noexcept
-{
-    std::swap(bytes, other.bytes);
-    std::swap(shortSize, other.shortSize);
-    std::swap(kind, other.kind);
-    return *this;
-}
-
-Value::~Value()
-{
-    release();
+        store<Block*>(new RecordBlock(static_cast<RecordBlock*>(block())->fields));
 }
 
 void Value::release() noexcept
 {
-    if (!holdsBlock() || block()->owners.fetch_sub(1, std::memory_order_acq_rel) > 1)
+    if (block()->owners.fetch_sub(1, std::memory_order_acq_rel) > 1)
         return;
-    if (kind == Kind::text)
-        TextBlock::destroy(static_cast<TextBlock*>(block()));
+    ValueArena* arena = block()->arena;
+    if (kind == Kind::list && arena)
+        static_cast<ListBlock*>(block())->~ListBlock();
     else if (kind == Kind::list)
         delete static_cast<ListBlock*>(block());
-    else
+    else if (kind == Kind::record)
         delete static_cast<RecordBlock*>(block());
+    else if (!arena)
+        ::operator delete(block());
+    if (arena)
+        arena->release(1);
 }
 
 std::string_view Value::textView() const
@@ -135,17 +155,7 @@ std::string_view Value::textView() const
 const Value& Value::operator[](std::string_view key) const
 {
     const auto found = fields().find(key);
-    return found == fields().end() ? absentValue : found->second;
-}
-
-const Value& Value::at(std::int64_t position) const
-{
-    return position >= 1 && position <= std::ssize(items()) ? items()[position - 1] : absentValue;
-}
-
-const Value::List& Value::items() const
-{
-    return isList() ? static_cast<ListBlock*>(block())->items : noItems;
+    return found == fields().end() ? absent : found->second;
 }
 
 const Value::Record& Value::fields() const

@@ -1,6 +1,7 @@
 // A JSON value that absorbs the looseness of the wire: lists read by position, numbers sent as text, absent fields.
 #pragma once
 
+#include <atomic>
 #include <concepts>
 #include <cstddef>
 #include <cstdint>
@@ -24,10 +25,45 @@ struct BadAnswer : std::runtime_error {
     using std::runtime_error::runtime_error;
 };
 
+class ValueArena;
+void* allocateIn(ValueArena& arena, std::size_t size);
+
+/// The lists read from one JSON text keep their elements in one arena, which goes with the last of them. A list made or
+/// copied by the program keeps them on the heap.
+template <class T>
+class ValueAllocator {
+public:
+    using value_type = T;
+    using propagate_on_container_move_assignment = std::true_type;
+    using propagate_on_container_swap = std::true_type;
+    using is_always_equal = std::false_type;
+
+    ValueAllocator() = default;
+    explicit ValueAllocator(ValueArena* arena) : arena(arena) {}
+    template <class U>
+    ValueAllocator(const ValueAllocator<U>& other) : arena(other.arena)
+    {
+    }
+
+    T* allocate(std::size_t count)
+    {
+        return arena ? static_cast<T*>(allocateIn(*arena, count * sizeof(T))) : std::allocator<T>().allocate(count);
+    }
+    void deallocate(T* items, std::size_t count)
+    {
+        if (!arena)
+            std::allocator<T>().deallocate(items, count);
+    }
+    ValueAllocator select_on_container_copy_construction() const { return {}; }
+    bool operator==(const ValueAllocator& other) const { return arena == other.arena; }
+
+    ValueArena* arena = nullptr;
+};
+
 /// Copies are cheap: long texts, lists and records are shared until one of the copies is changed.
 class Value {
 public:
-    using List = std::vector<Value>;
+    using List = std::vector<Value, ValueAllocator<Value>>;
     using Record = std::map<std::string, Value, std::less<>>;
 
     /// The absent value; JSON's null.
@@ -71,10 +107,28 @@ public:
     }
     static Value record() { return Record(); }
 
-    Value(const Value& other);
-    Value(Value&& other) noexcept;
-    Value& operator=(Value other) noexcept;
-    ~Value();
+    Value(const Value& other) : shortSize(other.shortSize), kind(other.kind)
+    {
+        std::memcpy(bytes, other.bytes, sizeof bytes);
+        if (holdsBlock())
+            share();
+    }
+    Value(Value&& other) noexcept : shortSize(other.shortSize), kind(std::exchange(other.kind, Kind::absent))
+    {
+        std::memcpy(bytes, other.bytes, sizeof bytes);
+    }
+    Value& operator=(Value other) noexcept
+    {
+        std::swap(bytes, other.bytes);
+        std::swap(shortSize, other.shortSize);
+        std::swap(kind, other.kind);
+        return *this;
+    }
+    ~Value()
+    {
+        if (holdsBlock())
+            release();
+    }
 
     /// Nothing for text that is not JSON, or is too long or too deeply nested.
     static std::optional<Value> parse(std::string_view json);
@@ -92,9 +146,13 @@ public:
     /// A record's field; absent when there is none.
     const Value& operator[](std::string_view key) const;
     /// A list's element, counted from 1 as on the wire; absent when there is none.
-    const Value& at(std::int64_t position) const;
+    const Value& at(std::int64_t position) const
+    {
+        const List& list = items();
+        return position >= 1 && position <= std::ssize(list) ? list[position - 1] : absent;
+    }
     /// The elements of a list; none for anything else.
-    const List& items() const;
+    const List& items() const { return isList() ? static_cast<const ListBlock*>(block())->items : noItems; }
     /// The fields of a record; none for anything else.
     const Record& fields() const;
     /// How many elements or fields there are.
@@ -141,10 +199,26 @@ private:
     static constexpr std::size_t shortTextSize = 14;
 
     enum class Kind : std::uint8_t { absent, boolean, whole, real, shortText, text, list, record };
-    struct Block;
+
+    /// What copies of a Value share. A block that has lent a reference for editing is copied in full instead, so that
+    /// no edit made through that reference reaches a copy; one in an arena is never edited in place.
+    struct Block {
+        std::atomic<std::int32_t> owners{1};
+        bool isLent = false;
+        ValueArena* arena = nullptr;
+
+        bool isShared() const { return arena || owners.load(std::memory_order_acquire) > 1; }
+    };
     struct TextBlock;
-    struct ListBlock;
+    struct ListBlock : Block {
+        explicit ListBlock(List items) : items(std::move(items)) {}
+        List items;
+    };
     struct RecordBlock;
+    friend class ValueArena;
+
+    static const Value absent;
+    static const List noItems;
 
     template <class T>
     T load() const
@@ -160,6 +234,8 @@ private:
     }
     Block* block() const { return load<Block*>(); }
     bool holdsBlock() const { return kind == Kind::text || kind == Kind::list || kind == Kind::record; }
+    /// Of a copy that has just taken the original's block.
+    void share();
     void release() noexcept;
     std::string_view textView() const;
     /// The list or record, no longer shared with any copy, made when something else is there.
@@ -175,3 +251,6 @@ private:
     std::uint8_t shortSize = 0;
     Kind kind = Kind::absent;
 };
+
+inline const Value Value::absent;
+inline const Value::List Value::noItems;

@@ -1,6 +1,8 @@
 // Value to and from JSON text. This is the only file that includes the JSON libraries: one parses, one writes.
 #include "util/value.hpp"
 
+#include "util/valueArena.hpp"
+
 #include <nlohmann/json.hpp>
 #include <simdjson.h>
 
@@ -16,28 +18,32 @@ constexpr double largestExactInteger = 9007199254740992.0;
 /// Files saved by some editors begin with it; it is no part of the JSON.
 constexpr std::string_view byteOrderMark = "\xEF\xBB\xBF";
 
-Value fromElement(simdjson::dom::element element)
+/// The tree of the tables takes about this many bytes for each byte of their text; a first chunk of that size is most
+/// often the only one.
+constexpr std::size_t arenaBytesPerTextByte = 5;
+
+Value fromElement(simdjson::dom::element element, ValueArena& arena)
 {
     using Type = simdjson::dom::element_type;
     switch (element.type()) {
     case Type::ARRAY: {
         const simdjson::dom::array array = element.get_array().value_unsafe();
-        Value::List items;
+        Value::List items = arena.newList();
         items.reserve(array.size());
         for (const simdjson::dom::element item : array)
-            items.push_back(fromElement(item));
-        return items;
+            items.push_back(fromElement(item, arena));
+        return arena.list(std::move(items));
     }
     case Type::OBJECT: {
         Value::Record fields;
         for (const auto [key, field] : element.get_object().value_unsafe())
-            fields.insert_or_assign(std::string(key), fromElement(field));
+            fields.insert_or_assign(std::string(key), fromElement(field, arena));
         return fields;
     }
     case Type::INT64: return element.get_int64().value_unsafe();
     case Type::UINT64: return static_cast<double>(element.get_uint64().value_unsafe());
     case Type::DOUBLE: return element.get_double().value_unsafe();
-    case Type::STRING: return element.get_string().value_unsafe();
+    case Type::STRING: return arena.text(element.get_string().value_unsafe());
     case Type::BOOL: return element.get_bool().value_unsafe();
     case Type::NULL_VALUE: return {};
     }
@@ -80,7 +86,12 @@ std::optional<Value> Value::parse(std::string_view json)
     simdjson::dom::element root;
     if (parser.allocate(json.size(), maxDepth) || parser.parse(json.data(), json.size()).get(root))
         return std::nullopt;
-    return fromElement(root);
+    ValueArena& arena = ValueArena::open(json.size() * arenaBytesPerTextByte);
+    const struct Closing {
+        ValueArena& arena;
+        ~Closing() { arena.close(); }
+    } closing{arena};
+    return fromElement(root, arena);
 }
 
 std::string Value::dump(bool isPretty) const

@@ -7,7 +7,7 @@ namespace {
 
 RaceSetup oneStone(int second = 3)
 {
-    return {.length = 10, .penalty = 50, .initialSpeed = 10, .stoneSeconds = {second}};
+    return {.length = 10, .penalty = 50, .initialSpeed = 10, .barrierShowTime = {second}};
 }
 
 /// Runs the steps up to `step` of the run, counted from its start.
@@ -63,7 +63,7 @@ TEST(RaceRun, AHitCostsThePenaltyAndStopsTheTrackForASecondWhileTheScoreGrows)
         if (run.step().isHit)
             hitStep = run.stepsDone();
     ASSERT_EQ(hitStep, 3 * stepsPerSecond + 84);
-    EXPECT_EQ(run.score(), 10 * 10 - 50);
+    EXPECT_EQ(run.topTitleScore(), 10 * 10 - 50);
     EXPECT_EQ(run.fates(), std::vector{StoneFate::hit});
 
     RaceRun stopped(oneStone());
@@ -80,11 +80,11 @@ TEST(RaceRun, AHitCostsThePenaltyAndStopsTheTrackForASecondWhileTheScoreGrows)
 
 TEST(RaceRun, SecondsCloseTogetherMakeOneStoneAndOneAtTheLastSecondNeverArrives)
 {
-    RaceRun run({.length = 10, .penalty = 5, .initialSpeed = 1, .stoneSeconds = {2, 3, 10, 11}});
+    RaceRun run({.length = 10, .penalty = 5, .initialSpeed = 1, .barrierShowTime = {2, 3, 10, 11}});
     while (!run.isTailOver())
         run.step();
     EXPECT_EQ(run.fates(), (std::vector{StoneFate::dodged, StoneFate::hit, StoneFate::dodged}));
-    EXPECT_EQ(run.score(), 10 - 5);
+    EXPECT_EQ(run.topTitleScore(), 10 - 5);
 }
 
 TEST(RaceRun, AnItemSpeedsTheHorseForItsSecondsAndWaitsOutItsCoolDown)
@@ -95,11 +95,11 @@ TEST(RaceRun, AnItemSpeedsTheHorseForItsSecondsAndWaitsOutItsCoolDown)
     EXPECT_FALSE(run.useItem(0));
     EXPECT_FALSE(run.useItem(1));
     EXPECT_EQ(run.presentSpeed(), 15);
-    EXPECT_EQ(run.scroll(), baseScroll + 1);
+    EXPECT_EQ(run.changeMoveSpeed(), baseScroll + 1);
     runTo(run, 3 * stepsPerSecond);
-    EXPECT_EQ(run.score(), 3 * 15);
+    EXPECT_EQ(run.topTitleScore(), 3 * 15);
     EXPECT_EQ(run.presentSpeed(), 10);
-    EXPECT_EQ(run.scroll(), baseScroll);
+    EXPECT_EQ(run.changeMoveSpeed(), baseScroll);
     EXPECT_EQ(run.cooldownSecondsLeft(0), 7);
     runTo(run, 10 * stepsPerSecond);
     EXPECT_TRUE(run.useItem(0));
@@ -115,7 +115,7 @@ TEST(RaceRun, EffectsOfAShortCoolDownAddUpAndPracticeItemsNeverRunOut)
     runTo(run, 2 * stepsPerSecond);
     EXPECT_TRUE(run.useItem(0));
     EXPECT_EQ(run.presentSpeed(), 9);
-    EXPECT_EQ(run.scroll(), baseScroll + 6);
+    EXPECT_EQ(run.changeMoveSpeed(), baseScroll + 6);
     EXPECT_EQ(run.itemCount(0), 99);
     runTo(run, 7 * stepsPerSecond);
     EXPECT_EQ(run.presentSpeed(), 1);

@@ -2,6 +2,8 @@
 
 #include <gtest/gtest.h>
 
+#include <limits>
+
 TEST(Value, ReadsPositionsFromOneAndAbsorbsWhatIsMissing)
 {
     const Value answer = *Value::parse(R"({"info": [7, "12", 2.5, null, "x", 9007199254740993]})");
@@ -73,10 +75,43 @@ TEST(Value, ACopyKeepsItsContentWhateverIsEditedAfter)
     EXPECT_EQ(rows.size(), 3);
 }
 
+TEST(Value, WhatIsKeptOfAnAnswerOutlivesIt)
+{
+    Value row;
+    Value text;
+    {
+        const Value answer = *Value::parse(R"({"rows": [[1, "a text longer than the short ones"], [2]]})");
+        row = answer["rows"].at(1);
+        text = row.at(2);
+    }
+    row.push(3);
+    EXPECT_EQ(row.dump(), R"([1,"a text longer than the short ones",3])");
+    row = Value();
+    EXPECT_EQ(text.text(), "a text longer than the short ones");
+}
+
 TEST(Value, WritesWholeNumbersWithoutAFractionAndSurvivesBrokenText)
 {
     const Value request{{"cmd", "030201"}, {"list", Value::list(2.0, 0.5, true, Value(), 9007199254740993)}};
     EXPECT_EQ(request.dump(), R"({"cmd":"030201","list":[2,0.5,true,null,9007199254740993]})");
     EXPECT_EQ(*Value::parse(request.dump()), request);
     EXPECT_TRUE(Value::parse(Value("\xff").dump()));
+}
+
+TEST(Value, ReadsAndWritesNumbersAndTextsExactly)
+{
+    const std::string texts[] = {
+        R"([0.1,-2.5e-7,123456789.123,1.7976931348623157e+308,5e-324,-9223372036854775808,18446744073709551615])",
+        R"(["Ли Бо","a text in 🀄 that is longer than the short ones","\"quoted\"\n","\u0000"])",
+    };
+    for (const std::string& text : texts) {
+        const Value read = Value::parse(text).value();
+        EXPECT_EQ(Value::parse(read.dump()).value(), read) << text;
+    }
+    const Value numbers = Value::parse(texts[0]).value();
+    EXPECT_EQ(numbers.at(1).number(), 0.1);
+    EXPECT_EQ(numbers.at(4).number(), 1.7976931348623157e308);
+    EXPECT_EQ(numbers.at(6).integer(), std::numeric_limits<std::int64_t>::min());
+    EXPECT_EQ(numbers.at(7).number(), 18446744073709551615.0);
+    EXPECT_EQ(Value::parse(texts[1]).value().at(2).text(), "a text in 🀄 that is longer than the short ones");
 }

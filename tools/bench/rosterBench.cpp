@@ -1,4 +1,5 @@
 // The roster with all 79 servants: opening it, and the frames of a scroll from its first row to its last.
+#include "bench/frames.hpp"
 #include "drive/playthrough.hpp"
 #include "engine/lists/tableView.hpp"
 #include "engine/platform/glWindow.hpp"
@@ -34,13 +35,7 @@ struct FullHousehold {
     }
 
     /// Gives the seconds that it took.
-    double frame()
-    {
-        const auto begun = Clock::now();
-        game.host().jump(frameMillis);
-        renderer().drawStage(static_cast<int>(stageSize.width), static_cast<int>(stageSize.height));
-        return std::chrono::duration<double>(Clock::now() - begun).count();
-    }
+    double frame() { return bench::timedFrame(game); }
 
     /// From the tap to the roster's first frame, with the entry request; gives the longest of those frames.
     double openRoster()
@@ -71,19 +66,11 @@ void rosterOpen(benchmark::State& state)
 /// The longest frame of a first scroll to the end, at the speed of a hard flick.
 void rosterScroll(benchmark::State& state)
 {
-    constexpr float unitsAFrame = 80;
     for ([[maybe_unused]] const auto pass : state) {
         FullHousehold household;
         household.openRoster();
         const auto list = scenes().currentView()->find("roster/list").as<TableView>();
-        double longest = 0;
-        while (list->distanceToEnd() > 0) {
-            const auto begun = Clock::now();
-            list->setContentPosition(list->contentPosition() - Point{0, unitsAFrame});
-            household.frame();
-            longest = std::max(longest, std::chrono::duration<double>(Clock::now() - begun).count());
-        }
-        state.SetIterationTime(longest);
+        state.SetIterationTime(bench::longestScrollFrame(household.game, list));
     }
 }
 

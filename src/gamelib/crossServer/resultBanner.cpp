@@ -29,13 +29,6 @@ std::string artOf(std::string_view name)
     return fmt::format("assets/image/scene/multiListRank/other/{}.png", name);
 }
 
-/// "f" and "q" are the words of the label among the pictures of the digits.
-std::string labelOf(int areaType)
-{
-    const auto [group, number] = gFunc::getPlat(areaType);
-    return group > 0 ? fmt::format("{}f{}q", group, number) : fmt::format("{}q", number);
-}
-
 class ResultBanner : public Group {
 public:
     explicit ResultBanner(const ResultBannerOptions& options) : isEnd(options.isEnd && !options.data.empty())
@@ -121,6 +114,12 @@ private:
 };
 
 } // namespace
+
+std::string labelOf(int areaType)
+{
+    const auto [group, number] = gFunc::getPlat(areaType);
+    return group > 0 ? fmt::format("{}f{}q", group, number) : fmt::format("{}q", number);
+}
 
 Handle<Group> createResultAnimation(const ResultBannerOptions& options)
 {

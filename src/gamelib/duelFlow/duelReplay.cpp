@@ -38,7 +38,7 @@ public:
     Replay(DuelHost& host, bool isOver)
         : host(host),
           isOver(isOver),
-          fought(*host.flow().fightInfo.fought),
+          fought(*host.flow().fightInfo.fighgEffectInfo),
           duel(fought.roleOne, fought.roleTwo, fought.bonus, fought.seed),
           mine{.cries = BattleCries(fought.roleOne.servantID)},
           enemy{.cries = BattleCries(fought.roleTwo.servantID)}

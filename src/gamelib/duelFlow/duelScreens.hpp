@@ -12,6 +12,18 @@ Handle<HallPanel> hallPanel(DuelHost& host, Handle<Group> parent, float x, float
 /// What a tap on the servant or the panel does in this state.
 void actOnState(DuelHost& host, HallState state);
 
+struct HallServantOptions {
+    Handle<Group> parent;
+    /// The state that the hall was built in.
+    HallState state = HallState::noServant;
+    Point at;
+    float scale = 1;
+    /// Shown beneath him, and faded in before him.
+    Handle<DisplayObject> floor;
+};
+/// "servant", whose tap acts on the hall's state.
+Handle<Group> hallServant(DuelHost& host, const HallServantOptions& options);
+
 /// Before an arrest it offers the rival that `reqRival` found; after a series it reports the outcome.
 void hearingDialog(DuelHost& host, int servantID, bool isFightEnd = false);
 /// Opens the buff shop at once only for an explicit false.

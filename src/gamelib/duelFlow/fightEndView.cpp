@@ -20,7 +20,7 @@ public:
         const YamenDuelFlow& flow = host.flow();
         const FightInfo& info = flow.fightInfo;
         const bool isWon = info.myInfo.curHP > 0;
-        const FightResult& result = info.fought->result;
+        const FightResult& result = info.fighgEffectInfo->result;
         gMusic().playEffect(isWon ? "fight_success" : "fight_fail");
         newImage(panel, duelArt(isWon ? "victory.png" : "defeat.png"));
         newImage(panel, duelArt(isWon ? "victoryBanner.png" : "defeatBanner.png"), 0, -230);

@@ -26,7 +26,7 @@ public:
         bar = newGroup(this, stageCenter.x, barY);
         gUI::createPlate({.parent = bar, .kind = gUI::PlateKind::panel, .width = stageSize.width, .height = barHeight});
         barText = newGroup(bar);
-        if (host.flow().notices.rows.empty())
+        if (host.flow().notices.noticeInfo.empty())
             return;
         showLatest();
         toggle = gUI::createRoundButton({.parent = bar,
@@ -42,15 +42,23 @@ public:
 private:
     bool isCross() const { return host.flow().variant().isCross(); }
 
+    /// In a contest the own server's players are blue and the others red.
+    Color nameColor(const NoticeRow& notice) const
+    {
+        if (!isCross())
+            return gColor::orange;
+        return notice.areaType == host.ownArea() ? gColor::blue1 : gColor::red;
+    }
+
     void showLatest()
     {
         barText->removeChildren();
-        const NoticeRow& latest = host.flow().notices.rows.front();
+        const NoticeRow& latest = host.flow().notices.noticeInfo.front();
         ui::newStrokeText({.parent = barText,
                            .name = "latest",
                            .text = noticeHeading(latest, isCross()),
                            .size = 22,
-                           .color = gColor::orange,
+                           .color = nameColor(latest),
                            .fitWidth = 440,
                            .x = -330,
                            .y = -40,
@@ -74,7 +82,7 @@ private:
         if (!isOpen) {
             host.flow().reqNotice(whileShown([this, shield] {
                 barText->removeChildren();
-                if (host.flow().notices.rows.empty()) {
+                if (host.flow().notices.noticeInfo.empty()) {
                     shield.release();
                     tryCall(refreshHall);
                     return;
@@ -149,22 +157,15 @@ private:
     void addLastOpponent(float y)
     {
         const LastChallenge& last = host.flow().notices.lastChallenge;
-        ui::newStrokeText({.parent = panel,
-                           .text = "Прошлый оппонент: ",
-                           .size = 22,
-                           .color = gColor::muted,
-                           .x = 40,
-                           .y = y,
-                           .anchor = anchor::left});
-        ui::newStrokeText({.parent = panel,
-                           .name = "lastName",
-                           .text = last.name,
-                           .size = 24,
-                           .color = gColor::orange,
-                           .fitWidth = 280,
-                           .x = 240,
-                           .y = y,
-                           .anchor = anchor::left});
+        layout::row(
+            {ui::newStrokeText({.parent = panel, .text = "Прошлый оппонент: ", .size = 22, .color = gColor::muted}),
+             ui::newStrokeText({.parent = panel,
+                                .name = "lastName",
+                                .text = last.name,
+                                .size = 24,
+                                .color = gColor::orange,
+                                .fitWidth = 280})},
+            {.gap = 6, .x = 40, .y = y, .anchor = anchor::left});
         gUI::createCommonButton({.parent = panel,
                                  .name = "challengeLast",
                                  .text = std::string(host.flow().variant().texts.challenge),
@@ -205,7 +206,7 @@ private:
 
     void addList(float top, float height)
     {
-        const auto& rows = host.flow().notices.rows;
+        const auto& rows = host.flow().notices.noticeInfo;
         const auto list =
             gUI::createRowView({.parent = panel,
                                 .name = "notices",
@@ -220,7 +221,7 @@ private:
     void addRow(Handle<Group> row, int index)
     {
         const YamenDuelFlow& flow = host.flow();
-        const NoticeRow& notice = flow.notices.rows[index - 1];
+        const NoticeRow& notice = flow.notices.noticeInfo[index - 1];
         const bool cross = isCross();
         gUI::createPlate(
             {.parent = row, .kind = gUI::PlateKind::row, .width = listWidth + 20, .height = rowHeight - 10});
@@ -232,12 +233,10 @@ private:
                           .height = 40,
                           .x = -300,
                           .y = -80});
-        const Color nameColor =
-            cross ? (notice.areaType == host.ownArea() ? gColor::blue1 : gColor::red) : gColor::orange;
         ui::newStrokeText({.parent = row,
                            .text = noticeHeading(notice, cross),
                            .size = 22,
-                           .color = nameColor,
+                           .color = nameColor(notice),
                            .fitWidth = 420,
                            .x = -260,
                            .y = -80,
@@ -280,7 +279,7 @@ private:
 
     void challengeRow(int index)
     {
-        const NoticeRow notice = host.flow().notices.rows[index - 1];
+        const NoticeRow notice = host.flow().notices.noticeInfo[index - 1];
         challenge(notice.userID, index, notice.areaType);
     }
 

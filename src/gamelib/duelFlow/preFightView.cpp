@@ -249,7 +249,7 @@ private:
             glow->setAdditive(true);
             glow->tween({.alpha = 0, .time = 800, .iterations = forever, .isYoyo = true});
         }
-        if (!flow.isOneKeyShown())
+        if (!flow.isOpenKey())
             return;
         const bool isLocked = !flow.counters.isOpenOnekey || userModel().vipLV < flow.counters.oneKeyNeedVIP;
         const auto oneKey = gUI::createIconButton({.parent = lower,

@@ -1,5 +1,6 @@
 // The record of the hall's encounters: who visited it, the enemies to take revenge on, and the chase of a player by
 // his number, with the last ten chased remembered on the device.
+#include "gamelib/crossServer/resultBanner.hpp"
 #include "gamelib/duelFlow/duelScreens.hpp"
 #include "gamelib/duelFlow/servantRows.hpp"
 
@@ -17,6 +18,7 @@ namespace duelFlow {
 namespace {
 
 constexpr int chaseWarrant = 115;
+constexpr int serverDigits = 43;
 constexpr float streakRow = 220, enemyRow = 150, chaseRow = 200, memoRow = 80;
 constexpr int longStreak = 2;
 
@@ -28,6 +30,43 @@ std::string kindLabel(const DuelVariant& variant, FightType type)
     case FightType::chase: return "Преследование";
     default: return "Провокация";
     }
+}
+
+/// The plate of a row, its place on a badge, the player's heading and, at the right, when it happened.
+void rowFrame(Handle<Group> row, int place, float height, std::string heading, Seconds time)
+{
+    const float top = -height / 2 + 34;
+    gUI::createPlate({.parent = row, .kind = gUI::PlateKind::row, .width = 640, .height = height - 12});
+    gUI::createPlate({.parent = row,
+                      .text = std::to_string(place),
+                      .kind = gUI::PlateKind::ribbon,
+                      .size = 20,
+                      .width = 56,
+                      .height = 40,
+                      .x = -280,
+                      .y = top});
+    ui::newStrokeText({.parent = row,
+                       .name = "visitor",
+                       .text = std::move(heading),
+                       .size = 22,
+                       .color = gColor::orange,
+                       .fitWidth = 380,
+                       .x = -240,
+                       .y = top,
+                       .anchor = anchor::left});
+    ui::newStrokeText({.parent = row,
+                       .text = timelib::getTimePass(time),
+                       .size = 20,
+                       .color = gColor::orange,
+                       .x = 300,
+                       .y = top,
+                       .anchor = anchor::right});
+}
+
+std::string headingOf(bool isCross, int areaType, const std::string& name, std::int64_t userID)
+{
+    return isCross ? fmt::format("[{}]{}（{}）", gFunc::getPlatString(areaType), name, userID)
+                   : fmt::format("{} (Номер: {})", name, userID);
 }
 
 class ChaseWindow;
@@ -93,34 +132,7 @@ private:
     {
         const DefendRow& visit = host.flow().defendInfo[index];
         const float height = streakRow;
-        gUI::createPlate({.parent = row, .kind = gUI::PlateKind::row, .width = 640, .height = height - 12});
-        gUI::createPlate({.parent = row,
-                          .text = std::to_string(index + 1),
-                          .kind = gUI::PlateKind::ribbon,
-                          .size = 20,
-                          .width = 56,
-                          .height = 40,
-                          .x = -280,
-                          .y = -height / 2 + 34});
-        const std::string heading =
-            cross ? fmt::format("[{}]{}（{}）", gFunc::getPlatString(visit.areaType), visit.name, visit.userID)
-                  : fmt::format("{} (Номер: {})", visit.name, visit.userID);
-        ui::newStrokeText({.parent = row,
-                           .name = "visitor",
-                           .text = heading,
-                           .size = 22,
-                           .color = gColor::orange,
-                           .fitWidth = 380,
-                           .x = -240,
-                           .y = -height / 2 + 34,
-                           .anchor = anchor::left});
-        ui::newStrokeText({.parent = row,
-                           .text = timelib::getTimePass(visit.time),
-                           .size = 20,
-                           .color = gColor::orange,
-                           .x = 300,
-                           .y = -height / 2 + 34,
-                           .anchor = anchor::right});
+        rowFrame(row, index + 1, height, headingOf(cross, visit.areaType, visit.name, visit.userID), visit.time);
         const std::string name = getServantName(visit.servantID);
         const std::string kind = kindLabel(host.flow().variant(), visit.fightType);
         std::vector<TextRun> account;
@@ -189,25 +201,7 @@ private:
         const YamenDuelFlow& flow = host.flow();
         const EnemyRow enemy = flow.enemyInfo[index];
         const bool cross = flow.variant().isCross();
-        gUI::createPlate({.parent = row, .kind = gUI::PlateKind::row, .width = 640, .height = enemyRow - 12});
-        gUI::createPlate({.parent = row,
-                          .text = std::to_string(index + 1),
-                          .kind = gUI::PlateKind::ribbon,
-                          .size = 20,
-                          .width = 56,
-                          .height = 40,
-                          .x = -280,
-                          .y = -40});
-        ui::newStrokeText(
-            {.parent = row,
-             .text = cross ? fmt::format("[{}]{}（{}）", gFunc::getPlatString(enemy.areaType), enemy.name, enemy.userID)
-                           : fmt::format("{} (Номер: {})", enemy.name, enemy.userID),
-             .size = 22,
-             .color = gColor::orange,
-             .fitWidth = 380,
-             .x = -240,
-             .y = -40,
-             .anchor = anchor::left});
+        rowFrame(row, index + 1, enemyRow, headingOf(cross, enemy.areaType, enemy.name, enemy.userID), enemy.time);
         gUI::createValueLine({.parent = row,
                               .text = "Ранг: ",
                               .value = player::getOfficeName(enemy.officeLV),
@@ -220,13 +214,6 @@ private:
                               .size = 20,
                               .x = -240,
                               .y = 40});
-        ui::newStrokeText({.parent = row,
-                           .text = timelib::getTimePass(enemy.time),
-                           .size = 20,
-                           .color = gColor::orange,
-                           .x = 300,
-                           .y = -40,
-                           .anchor = anchor::right});
         if (cross && isOver())
             return;
         gUI::createCommonButton({.parent = row,
@@ -406,6 +393,13 @@ private:
         line("Число советников: ", found->servantCount, 0);
         line("Баллы трибунала: ", found->score, 50);
         line("Рейтинг баллов: ", found->rank, 100);
+        if (host.flow().variant().isCross())
+            gUI::createNumImg({.parent = card,
+                               .name = "server",
+                               .text = multiUI::labelOf(found->areaType),
+                               .imgType = serverDigits,
+                               .x = 150,
+                               .y = 170});
     }
 
     void chase()
@@ -458,7 +452,7 @@ public:
                            .size = 22,
                            .color = gColor::muted,
                            .y = 70});
-        const std::vector<int> order = flow.getServantOrder();
+        const std::vector<int> order = flow.getServantChase();
         const std::set<int> used = flow.isBattle();
         gUI::createRowView({.parent = content,
                             .name = "servants",

@@ -198,9 +198,9 @@ Awards YamenDuelFlow::getAwardTable(int streak) const
 
 std::optional<int> YamenDuelFlow::getNoticeInfoIndex(std::int64_t userID) const
 {
-    const auto found = std::ranges::find(notices.rows, userID, &NoticeRow::userID);
-    return found == notices.rows.end() ? std::nullopt
-                                       : std::optional(static_cast<int>(found - notices.rows.begin()) + 1);
+    const auto found = std::ranges::find(notices.noticeInfo, userID, &NoticeRow::userID);
+    return found == notices.noticeInfo.end() ? std::nullopt
+                                             : std::optional(static_cast<int>(found - notices.noticeInfo.begin()) + 1);
 }
 
 void YamenDuelFlow::send(Op op, Value fields, Callback<const Value&> ackFunc, CallOptions options)
@@ -212,7 +212,7 @@ void YamenDuelFlow::send(Op op, Value fields, Callback<const Value&> ackFunc, Ca
 
 void YamenDuelFlow::mappingEnter(const Value& answer)
 {
-    notices.rows = noticesFrom(answer["info"].at(10));
+    notices.noticeInfo = noticesFrom(answer["info"].at(10));
 }
 
 void YamenDuelFlow::reqEnter(Callback<> onEntered)
@@ -246,15 +246,19 @@ void YamenDuelFlow::reqRival(Callback<bool> onComplete)
          {.isSend = !isCached});
 }
 
-void YamenDuelFlow::mappingPreFightData(const Value& answer)
+void YamenDuelFlow::mappingMyServantModel(const Value& described)
 {
     Servant& servant = fightInfo.myInfo.sModel;
-    const Value& described = answer["servant"];
     servant = Servant{.servantID = counters.myServantID, .lv = described.at(1).int32Or(1)};
     if (described.at(3).isList())
         servant.books = described.at(3).map(Book::from);
     servant.honorID = described.at(4).int32Or(1);
     servant.initSkills(described.at(5));
+}
+
+void YamenDuelFlow::mappingPreFightData(const Value& answer)
+{
+    mappingMyServantModel(answer["servant"]);
 
     const Value& info = answer["info"];
     MyInfo& my = fightInfo.myInfo;
@@ -328,9 +332,9 @@ void YamenDuelFlow::spendAndSend(const Dispatch& dispatch, Callback<> onComplete
     if (variant().isCross())
         fields.set("enemyAreaType", rivalArea);
     else if (dispatch.fightType == FightType::challenge) {
-        const bool isListed = dispatch.index >= 1 && dispatch.index <= std::ssize(notices.rows) &&
-                              notices.rows[dispatch.index - 1].userID == dispatch.enemyUserID;
-        fields.set("noticeDate", isListed ? notices.rows[dispatch.index - 1].time : "");
+        const bool isListed = dispatch.index >= 1 && dispatch.index <= std::ssize(notices.noticeInfo) &&
+                              notices.noticeInfo[dispatch.index - 1].userID == dispatch.enemyUserID;
+        fields.set("noticeDate", isListed ? notices.noticeInfo[dispatch.index - 1].time : "");
     }
     send(Op::ready, std::move(fields), [=, this](const Value& answer) {
         counters.myServantID = dispatch.servantID;
@@ -382,7 +386,7 @@ bool YamenDuelFlow::mappingFightData(const Value& answer)
     counters.fightTimes = info.at(6).int32Or(counters.fightTimes);
     rival.yamenIntegral = info.at(7).integerOr(rival.yamenIntegral);
     rival.servants = answer["servant"].isList() ? answer["servant"].map(RivalSlot::from) : std::vector<RivalSlot>();
-    notices.rows = noticesFrom(answer["notice"]);
+    notices.noticeInfo = noticesFrom(answer["notice"]);
     my.buff = answer["buff"].isList() ? answer["buff"].map(BuffOffer::from) : std::vector<BuffOffer>();
 
     if (userModel().servants.contains(fighter))
@@ -392,12 +396,12 @@ bool YamenDuelFlow::mappingFightData(const Value& answer)
     const bool isWon = my.curHP > 0;
     if (isWon)
         ++rival.deadServantNum;
-    fightInfo.fought = FoughtDuel{.roleOne = roleOne,
-                                  .roleTwo = roleTwo,
-                                  .bonus = bonus,
-                                  .seed = info.at(3).integerOr(1),
-                                  .result = result,
-                                  .isWon = isWon};
+    fightInfo.fighgEffectInfo = FoughtDuel{.roleOne = roleOne,
+                                           .roleTwo = roleTwo,
+                                           .bonus = bonus,
+                                           .seed = info.at(3).integerOr(1),
+                                           .result = result,
+                                           .isWon = isWon};
     const bool isOver = rival.deadServantNum == rival.servantNum || my.curHP <= 0;
     if (isOver) {
         counters.haveAccept = false;
@@ -472,7 +476,7 @@ void YamenDuelFlow::reqVisit(Callback<> onComplete)
 void YamenDuelFlow::reqNotice(Callback<> onComplete)
 {
     send(Op::notice, Value::record(), [=, this](const Value& answer) {
-        notices = {.rows = noticesFrom(answer["info"]),
+        notices = {.noticeInfo = noticesFrom(answer["info"]),
                    .killInfo = KillStreak::from(answer["canRankList"]),
                    .lastChallenge = LastChallenge::from(answer["lastChallenge"])};
         afterAnswer(Op::notice, answer);
@@ -485,8 +489,8 @@ void YamenDuelFlow::reqRank(Callback<> onComplete)
     send(Op::rank, Value::record(), [=, this](const Value& answer) {
         ranking = {.myRank = answer["rank"].at(1).int32Or(0),
                    .myScore = answer["rank"].at(2).integerOr(0),
-                   .rows = answer["school"].isList() ? answer["school"].map(TribunalRankRow::from)
-                                                     : std::vector<TribunalRankRow>()};
+                   .playerRank = answer["school"].isList() ? answer["school"].map(TribunalRankRow::from)
+                                                           : std::vector<TribunalRankRow>()};
         onComplete();
     });
 }
@@ -524,7 +528,7 @@ void YamenDuelFlow::reqOneKeyFight(Callback<> onComplete)
         }
         summary.reward = {AwardEntry::item(arrestWarrant, warrants)};
         oneKeyFightInfo = summary;
-        notices.rows = noticesFrom(answer["notice"]);
+        notices.noticeInfo = noticesFrom(answer["notice"]);
         counters.haveAccept = false;
         isCallPreparations = false;
         // The points count as a duel's do.
@@ -560,7 +564,7 @@ std::string YamenDuelFlow::getHurtText()
     return std::string(lines[pick - 1]);
 }
 
-bool YamenDuelFlow::isOneKeyShown() const
+bool YamenDuelFlow::isOpenKey() const
 {
     if (variant().activeType == 0)
         return userModel().isOneKeyYamen;

@@ -72,7 +72,8 @@ struct FoughtDuel {
 struct FightInfo {
     MyInfo myInfo;
     EnemyInfo enemyInfo;
-    std::optional<FoughtDuel> fought;
+    /// The wire's name, misspelt as it is.
+    std::optional<FoughtDuel> fighgEffectInfo;
     /// The slot of the rival servant fought last, from 1.
     int fightEnemyIndex = 0;
     std::map<int, RivalOutfit> enemySkin;
@@ -90,7 +91,7 @@ struct OneKeyFightInfo {
 };
 
 struct Notices {
-    std::vector<NoticeRow> rows;
+    std::vector<NoticeRow> noticeInfo;
     std::optional<KillStreak> killInfo;
     LastChallenge lastChallenge;
 };
@@ -98,7 +99,7 @@ struct Notices {
 struct TribunalRanking {
     int myRank = 0;
     Amount myScore = 0;
-    std::vector<TribunalRankRow> rows;
+    std::vector<TribunalRankRow> playerRank;
 };
 
 /// What a dispatch names. `index` is the challenged notice row's position, from 1; 0 for none.
@@ -139,6 +140,8 @@ public:
     std::set<int> isBattle() const;
     /// The player's servants of level 60 or more who are not in exile, those not yet sent first, the strongest first.
     std::vector<int> getServantOrder() const;
+    /// The same, offered for a chase.
+    std::vector<int> getServantChase() const { return getServantOrder(); }
     /// The item a dispatch costs, if any.
     static std::optional<int> itemFor(FightType type);
 
@@ -153,7 +156,7 @@ public:
     Awards getAwardTable(int streak) const;
     /// The notice row of that player, from 1.
     std::optional<int> getNoticeInfoIndex(std::int64_t userID) const;
-    bool isOneKeyShown() const;
+    bool isOpenKey() const;
     /// One of the hurt lines, never the same twice in a row.
     std::string getHurtText();
 
@@ -206,6 +209,7 @@ protected:
     const DuelVariant* duelVariant;
 
 private:
+    void mappingMyServantModel(const Value& servant);
     void mappingPreFightData(const Value& answer);
     bool mappingFightData(const Value& answer);
     void spendAndSend(const Dispatch& dispatch, Callback<> onComplete);

@@ -19,13 +19,14 @@ enum class ShopTab { shop, storehouse, exchange };
 
 /// What the event's entry into its shop answers, advanced by the client after each purchase and exchange.
 struct ShopCounts {
-    Amount points = 0;
+    /// The player's event points.
+    Amount surplusIntegral = 0;
     /// By row id; a row that has none was never used.
     std::map<int, int> bought;
     std::map<int, int> exchanged;
 
-    int boughtOf(int buyID) const;
-    int exchangedOf(int exchangeID) const;
+    int getBuyPropNum(int buyID) const;
+    int getExchangeNum(int exchangeID) const;
 };
 
 /// The event's commands: the entry, a purchase and an exchange. An empty one leaves that tab's request out.

@@ -34,9 +34,9 @@ Handle<Group> createBandHeading(Handle<Group> parent, const RewardBand& band)
     return heading;
 }
 
-class RewardPanel : public Popup {
+class EventRankAward : public Popup {
 public:
-    RewardPanel(RewardPanelOptions givenOptions, std::vector<BoardRecord> givenRecords)
+    EventRankAward(RewardPanelOptions givenOptions, std::vector<BoardRecord> givenRecords)
         : Popup({.dim = 1, .closesOnBack = true}), options(std::move(givenOptions)), records(std::move(givenRecords))
     {
         setName("rewardPanel");
@@ -296,7 +296,7 @@ void openRewardPanel(RewardPanelOptions options)
 {
     const auto request = options.reqRecords;
     request([options = std::move(options)](const std::vector<BoardRecord>& records) {
-        openPopup<RewardPanel>(options, records);
+        openPopup<EventRankAward>(options, records);
     });
 }
 

@@ -239,7 +239,7 @@ void ShopCard::refreshStock()
 void ShopCard::refreshLimit()
 {
     const eventShop::Offer& offer = options.offer;
-    const int bought = options.model.counts.boughtOf(offer.buyID);
+    const int bought = options.model.counts.getBuyPropNum(offer.buyID);
     const bool isSoldOut = eventShop::isSoldOut(offer.limitTimes, bought);
     for (const auto& cell : cells)
         cell->setGlow(!isSoldOut);

@@ -123,7 +123,7 @@ void ShopPopup::buildExchange(Handle<Group> parent)
     const auto points = gUI::createValueLine({.parent = parent,
                                               .name = "points",
                                               .text = "Очки события: ",
-                                              .value = std::to_string(model->counts.points),
+                                              .value = std::to_string(model->counts.surplusIntegral),
                                               .size = 24,
                                               .valueColor = gColor::deepYellow,
                                               .x = area.left + 10,
@@ -137,20 +137,21 @@ void ShopPopup::buildExchange(Handle<Group> parent)
             newImageRect(list->content(), shelfPath, {area.width(), shelfHeight}, area.width() / 2,
                          static_cast<float>(shelf) * shelfPitch + shelfHeight * 0.8f);
         const float column = static_cast<float>(index % exchangesPerShelf);
-        createExchangeCard(
-            {.parent = list->content(),
-             .model = *model,
-             .exchange = exchanges[index],
-             .x = area.width() / 2 + (column - 1) * exchangePitch,
-             .y = static_cast<float>(shelf) * shelfPitch + exchangeCardHeight / 2,
-             .onExchanged = [points, model = model.get()] { points->setValue(std::to_string(model->counts.points)); }});
+        createExchangeCard({.parent = list->content(),
+                            .model = *model,
+                            .exchange = exchanges[index],
+                            .x = area.width() / 2 + (column - 1) * exchangePitch,
+                            .y = static_cast<float>(shelf) * shelfPitch + exchangeCardHeight / 2,
+                            .onExchanged = [points, model = model.get()] {
+                                points->setValue(std::to_string(model->counts.surplusIntegral));
+                            }});
     }
 }
 
 void openEventShop(ShopOptions options)
 {
     auto model = std::make_shared<ShopViewModel>(std::move(options));
-    model->reqEnter([model] {
+    model->reqActivityShop([model] {
         const auto popup = openPopup<ShopPopup>(model);
         popup->onClosed = model->options.onClosed;
     });

@@ -8,13 +8,13 @@
 
 namespace eventKit {
 
-int ShopCounts::boughtOf(int buyID) const
+int ShopCounts::getBuyPropNum(int buyID) const
 {
     const auto found = bought.find(buyID);
     return found == bought.end() ? 0 : found->second;
 }
 
-int ShopCounts::exchangedOf(int exchangeID) const
+int ShopCounts::getExchangeNum(int exchangeID) const
 {
     const auto found = exchanged.find(exchangeID);
     return found == exchanged.end() ? 0 : found->second;

@@ -18,13 +18,13 @@ std::map<int, int> countsFrom(const Value& list)
 
 } // namespace
 
-void ShopViewModel::reqEnter(Callback<> onEntered)
+void ShopViewModel::reqActivityShop(Callback<> onEntered)
 {
     call(
         {{"cmd", options.commands.enter}},
         [=, this](const Value& answer) {
             const Value& info = answer["info"];
-            ShopCounts fresh{.points = info.at(1).integer(),
+            ShopCounts fresh{.surplusIntegral = info.at(1).integer(),
                              .bought = countsFrom(answer["buy"]),
                              .exchanged = countsFrom(answer["exchange"])};
             const Amount gold = info.at(2).integer();
@@ -68,7 +68,7 @@ void ShopViewModel::reqShopOfExchange(const eventShop::Exchange& exchange, Callb
             const Value& info = answer["info"];
             const Amount pointsLeft = info.at(1).integer();
             const Awards received = awardsFrom(info.at(2));
-            counts.points = pointsLeft;
+            counts.surplusIntegral = pointsLeft;
             userModel().award(received);
             ++counts.exchanged[exchange.exchangeID];
             onDone(received);
@@ -78,14 +78,14 @@ void ShopViewModel::reqShopOfExchange(const eventShop::Exchange& exchange, Callb
 
 AwardEntry ShopViewModel::priceOf(const eventShop::Offer& offer) const
 {
-    return options.priceOf ? options.priceOf(offer, counts.boughtOf(offer.buyID)) : offer.price;
+    return options.priceOf ? options.priceOf(offer, counts.getBuyPropNum(offer.buyID)) : offer.price;
 }
 
 std::optional<std::string> ShopViewModel::obstacleToBuy(const eventShop::Offer& offer) const
 {
     if (!options.canBuy())
         return "Можно приобрести только во время события";
-    if (eventShop::isSoldOut(offer.limitTimes, counts.boughtOf(offer.buyID)))
+    if (eventShop::isSoldOut(offer.limitTimes, counts.getBuyPropNum(offer.buyID)))
         return "Достигнут лимит покупок";
     const AwardEntry price = priceOf(offer);
     if (options.goldOnly && userModel().gold < price.amount)
@@ -99,19 +99,19 @@ std::optional<std::string> ShopViewModel::obstacleToBuy(const eventShop::Offer& 
 
 Amount ShopViewModel::exchangePriceOf(const eventShop::Exchange& exchange) const
 {
-    return eventShop::exchangePrice(exchange.integral, counts.exchangedOf(exchange.exchangeID));
+    return eventShop::exchangePrice(exchange.integral, counts.getExchangeNum(exchange.exchangeID));
 }
 
 int ShopViewModel::exchangesLeft(const eventShop::Exchange& exchange) const
 {
-    return eventShop::timesLeft(exchange.limitTimes, counts.exchangedOf(exchange.exchangeID));
+    return eventShop::timesLeft(exchange.limitTimes, counts.getExchangeNum(exchange.exchangeID));
 }
 
 std::optional<std::string> ShopViewModel::obstacleToExchange(const eventShop::Exchange& exchange) const
 {
     if (exchangesLeft(exchange) == 0)
         return "Возможности обмена закончились!";
-    if (counts.points < exchangePriceOf(exchange))
+    if (counts.surplusIntegral < exchangePriceOf(exchange))
         return options.pointsShort;
     return std::nullopt;
 }

@@ -12,7 +12,7 @@ public:
     explicit ShopViewModel(ShopOptions options) : options(std::move(options)) {}
 
     /// Points, gold and counts.
-    void reqEnter(Callback<> onEntered) override;
+    void reqActivityShop(Callback<> onEntered);
     /// Calls back with what was bought, once it is in the player record and the price is taken.
     void reqShopBuy(const eventShop::Offer& offer, Callback<const Awards&> onDone);
     /// Calls back with what was received, once it is in the player record.

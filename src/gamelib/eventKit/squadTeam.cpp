@@ -18,12 +18,6 @@ constexpr std::string_view noneAtRandom = "Пока нет отрядов со �
 /// A random join that found nothing is not tried again for so long, in game seconds.
 constexpr Seconds randomJoinPause = 10;
 
-/// Until the role logs in again.
-struct SquadMemo {
-    /// The game time before which no random join is tried.
-    Seconds randomAllianceCoolTime = 0;
-};
-
 } // namespace
 
 SquadHeader SquadHeader::from(const Value& row)
@@ -148,7 +142,7 @@ void SquadModel::reqApply(int leaderID, Callback<bool> onDone)
 
 void SquadModel::reqRandomApply(Callback<> onDone)
 {
-    if (sceneData<SquadMemo>().randomAllianceCoolTime > timelib::getCurTime())
+    if (userModel().randomAllianceCoolTime > timelib::getCurTime())
         return void(gUI::toast(noneAtRandom));
     send(
         squadOptions.commands.randomJoin, {},
@@ -156,7 +150,7 @@ void SquadModel::reqRandomApply(Callback<> onDone)
             takeTeam(answer["team"]);
             if (hasSquad())
                 return onDone();
-            sceneData<SquadMemo>().randomAllianceCoolTime = timelib::getCurTime() + randomJoinPause;
+            userModel().randomAllianceCoolTime = timelib::getCurTime() + randomJoinPause;
             gUI::toast(noneAtRandom);
         },
         squadCallOptions());

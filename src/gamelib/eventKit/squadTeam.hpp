@@ -84,7 +84,7 @@ struct SquadOptions {
 /// The horse race's choice.
 SquadOptions horseRaceSquads();
 
-/// A model that carries squads. The event sets `squadSize` and `createCost` from its entry or its table.
+/// A model that carries squads. The event sets `maxMember` and `createCost` from its entry or its table.
 class SquadModel : public ViewModel {
 public:
     explicit SquadModel(SquadOptions options) : squadOptions(std::move(options)) {}
@@ -116,7 +116,7 @@ public:
     bool isCaptain() const;
     bool isMenber(std::int64_t userID) const;
     /// Whether another member fits.
-    bool troopsIsManchu() const { return std::ssize(tTroopsTeam) < squadSize; }
+    bool troopsIsManchu() const { return std::ssize(tTroopsTeam) < maxMember; }
     /// Of the player's own row, from 1; 0 without one.
     int serialNum() const;
 
@@ -126,7 +126,7 @@ public:
     std::vector<SquadMemberRow> teamApplyData;
     bool teamApplyRed = false;
     bool isRandom = true;
-    int squadSize = 0;
+    int maxMember = 0;
     Amount createCost = 0;
 
 protected:

@@ -20,9 +20,10 @@ class RechargeAwardView : public ViewOf<RechargeAwardViewModel> {
     Handle<Group> page;
 };
 
-/// Each builds a page into `page`, which is empty; `onClaimed` redraws the tabs' red dots.
-void buildDailyPage(Handle<Group> page, RechargeAwardViewModel& model, Callback<> onClaimed);
-void buildRebatePage(Handle<Group> page, RechargeAwardViewModel& model, Callback<> onClaimed);
+/// Each builds a page into `page`, which is empty; `onClaimed` redraws the tabs' red dots. `revealed` is the position
+/// of a tier that a claim has just opened, to be brought into view.
+void buildDailyPage(Handle<Group> page, RechargeAwardViewModel& model, Callback<> onClaimed, int revealed = -1);
+void buildRebatePage(Handle<Group> page, RechargeAwardViewModel& model, Callback<> onClaimed, int revealed = -1);
 void buildDaysPage(Handle<Group> page, RechargeAwardViewModel& model, Callback<> onClaimed);
 
 } // namespace rechargeAwards

@@ -55,6 +55,16 @@ CardList newList(Handle<Group> page)
     return {view};
 }
 
+/// Brings a tier that has just opened into view, and lets it fade in.
+void reveal(Handle<ScrollView> view, Handle<gUI::TierCard> card)
+{
+    card->setAlpha(0);
+    view->scrollToItem(card, {.time = 300, .onComplete = [card] {
+                                  card->tween({.alpha = 1, .time = 200});
+                                  gUI::toast(newTierNotice);
+                              }});
+}
+
 /// Once the page has gone the countdown stops with it.
 void addEventCountdown(Handle<Group> page, Schedule group)
 {
@@ -96,7 +106,7 @@ std::vector<TextRun> rebateLine(const RebateRow& tier, Amount recharged, bool is
 
 } // namespace
 
-void buildDailyPage(Handle<Group> page, RechargeAwardViewModel& model, Callback<> onClaimed)
+void buildDailyPage(Handle<Group> page, RechargeAwardViewModel& model, Callback<> onClaimed, int revealed)
 {
     const auto window = windowOf(Schedule::daily);
     if (window && checkDayRechargeOpen())
@@ -138,21 +148,27 @@ void buildDailyPage(Handle<Group> page, RechargeAwardViewModel& model, Callback<
             .onDone =
                 [=, &model](const Awards&) {
                     onClaimed();
-                    const bool revealsNext = position + 1 < std::ssize(tiers) && tiers[position + 1].unLockRMB > 0;
+                    const auto listed = model.getOpenActiveIndexs();
+                    const bool revealsNext = position + 1 < std::ssize(tiers) && tiers[position + 1].unLockRMB > 0 &&
+                                             std::ranges::count(listed, position + 1) > 0;
                     if (!revealsNext)
                         return;
                     page->after(0, [=, &model] {
                         page->removeChildren();
-                        buildDailyPage(page, model, onClaimed);
-                        gUI::toast(newTierNotice);
+                        buildDailyPage(page, model, onClaimed, position + 1);
                     });
                 }});
         list.add(card);
         cards.push_back(card);
+        if (position == revealed)
+            target = card;
         if (!target && !isClaimed)
             target = card;
     }
-    list.view->reveal(target);
+    if (revealed >= 0 && target)
+        reveal(list.view, target);
+    else
+        list.view->reveal(target);
     gFunc::everySecond(list.view, [=, isOver = false]() mutable {
         if (end - timelib::getCurTime() <= 0 && !std::exchange(isOver, true)) {
             gUI::showTextOption(
@@ -164,17 +180,19 @@ void buildDailyPage(Handle<Group> page, RechargeAwardViewModel& model, Callback<
     });
 }
 
-void buildRebatePage(Handle<Group> page, RechargeAwardViewModel& model, Callback<> onClaimed)
+void buildRebatePage(Handle<Group> page, RechargeAwardViewModel& model, Callback<> onClaimed, int revealed)
 {
     const bool isGoldAlone = !model.getIsNewTotalRecharge();
     addEventCountdown(page, Schedule::rebate);
     CardList list = newList(page);
     Handle<gUI::TierCard> target;
     const auto& tiers = serverData().table<RebateRow>().rows();
-    bool isFirstHidden = true;
+    // The first tier that waits is shown all the same; each later one waits for the tier before it.
+    const auto firstLocked = static_cast<int>(
+        std::ranges::find_if(tiers, [](const RebateRow& tier) { return tier.unLockRMB > 0; }) - tiers.begin());
     for (int position = 0; position < std::ssize(tiers); ++position) {
         const RebateRow& tier = tiers[position];
-        if (tier.unLockRMB > 0 && !std::exchange(isFirstHidden, false)) {
+        if (tier.unLockRMB > 0 && position != firstLocked) {
             const bool isRevealed =
                 model.rebatesTaken.contains(tier.RMB) || model.rebatesTaken.contains(tiers[position - 1].RMB);
             if (!isRevealed)
@@ -197,19 +215,23 @@ void buildRebatePage(Handle<Group> page, RechargeAwardViewModel& model, Callback
             .onDone =
                 [=, &model](const Awards&) {
                     onClaimed();
-                    if (position + 1 >= std::ssize(tiers) || tiers[position + 1].unLockRMB <= 0)
+                    const bool revealsNext = position + 1 < std::ssize(tiers) && tiers[position + 1].unLockRMB > 0 &&
+                                             position + 1 != firstLocked;
+                    if (!revealsNext)
                         return;
                     page->after(0, [=, &model] {
                         page->removeChildren();
-                        buildRebatePage(page, model, onClaimed);
-                        gUI::toast(newTierNotice);
+                        buildRebatePage(page, model, onClaimed, position + 1);
                     });
                 }});
         list.add(card);
-        if (!target && isReached && !isClaimed)
+        if (position == revealed || (!target && isReached && !isClaimed))
             target = card;
     }
-    list.view->reveal(target);
+    if (revealed >= 0 && target)
+        reveal(list.view, target);
+    else
+        list.view->reveal(target);
 }
 
 void buildDaysPage(Handle<Group> page, RechargeAwardViewModel& model, Callback<> onClaimed)

@@ -178,7 +178,7 @@ void MainScreen::addRecharge()
          .onRelease = [this] {
              view.data().reqIntoAllianceRecharge(whileShown([this] {
                  gUI::setRedDot(rechargeButton, false);
-                 openRechargeScreen(view, [this] {
+                 allianceRechargeScreen(view, [this] {
                      gUI::setRedDot(rechargeButton, !view.data().allianceInfo.isGetAllianceRecharge.empty());
                  });
              }));
@@ -279,7 +279,7 @@ void MainScreen::refreshOperate()
                                                  .width = 120,
                                                  .onRelease = [this, which] {
                                                      switch (which) {
-                                                     case Entry::manage: openManageMenu(view); break;
+                                                     case Entry::manage: allianceManageMenu(view); break;
                                                      case Entry::build: openBuildWindow(view); break;
                                                      case Entry::members: openMembersWindow(view); break;
                                                      case Entry::shop: openExchangeWindow(view); break;

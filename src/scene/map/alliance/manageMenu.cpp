@@ -470,7 +470,7 @@ private:
 
 } // namespace
 
-void openManageMenu(AllianceView& view)
+void allianceManageMenu(AllianceView& view)
 {
     view.content->add<ManageMenu>(view);
 }

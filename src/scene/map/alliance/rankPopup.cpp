@@ -17,8 +17,6 @@ namespace {
 
 constexpr float cardHeight = 170;
 constexpr float lineHeight = 70;
-constexpr int cardsPerStep = 6;
-constexpr int linesPerStep = 12;
 
 Color placeColor(int place, Color otherwise)
 {
@@ -83,7 +81,7 @@ void RankPopup::showAlliances()
                                 .area = {area().left, 80, area().right, bottom},
                                 .rowNum = static_cast<int>(rows.size()),
                                 .rowHeight = cardHeight,
-                                .delayRow = cardsPerStep,
+                                .isTableView = true,
                                 .createItemFunc = [this, rows](Handle<Group> row, int index) {
                                     addCard(row, rows[static_cast<std::size_t>(index)], index + 1);
                                 }});
@@ -211,7 +209,7 @@ void RankPopup::showBattle()
                  .area = {area().left, 120, area().right, bottom},
                  .rowNum = static_cast<int>(rows.size()),
                  .rowHeight = lineHeight,
-                 .delayRow = linesPerStep,
+                 .isTableView = true,
                  .createItemFunc = [rows, columns](Handle<Group> row, int index) {
                      const BattleRankRow& ranked = rows[static_cast<std::size_t>(index)];
                      const int shownPlace = index + 1;

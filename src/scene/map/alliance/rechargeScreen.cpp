@@ -337,7 +337,7 @@ private:
 
 } // namespace
 
-void openRechargeScreen(AllianceView& view, Callback<> onClosed)
+void allianceRechargeScreen(AllianceView& view, Callback<> onClosed)
 {
     view.add<RechargeScreen>(view, std::move(onClosed));
 }

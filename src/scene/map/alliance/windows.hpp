@@ -10,8 +10,8 @@ void openMembersWindow(AllianceView& view);
 void openExchangeWindow(AllianceView& view);
 /// Asks for the instances first.
 void openBossWindow(AllianceView& view);
-void openManageMenu(AllianceView& view);
+void allianceManageMenu(AllianceView& view);
 /// `onClosed` runs after its close button.
-void openRechargeScreen(AllianceView& view, Callback<> onClosed);
+void allianceRechargeScreen(AllianceView& view, Callback<> onClosed);
 
 } // namespace alliance

@@ -9,7 +9,6 @@
 #include "scene/map/banquets/feastView.hpp"
 #include "scene/map/banquets/hostResults.hpp"
 #include "scene/map/banquets/joinPopup.hpp"
-#include "ui/layout.hpp"
 
 #include <fmt/format.h>
 
@@ -45,7 +44,8 @@ FeastHall::FeastHall(FeastViewModel& model, FeastView& view)
                  height / 2);
     desks = newGroup(pane);
     for (int seat = dancerEvery; kind && seat <= kind->seatNum; seat += dancerEvery) {
-        const auto dancer = newGroup(pane, 375, dancerStart + dancerStep * (layout::rowOf(seat, dancerEvery) - 1));
+        const int dancerIndex = seat / dancerEvery - 1;
+        const auto dancer = newGroup(pane, 375, dancerStart + dancerStep * static_cast<float>(dancerIndex));
         figures::createBody(dancer, {.figureID = 1002 + seat % 5, .officeLV = 4})->setScale(0.2f);
         dancer->tween({.rotation = 6, .time = 1000, .iterations = forever, .isYoyo = true});
     }

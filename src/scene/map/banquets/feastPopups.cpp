@@ -11,7 +11,7 @@
 #include "model/timelib.hpp"
 #include "model/userModel.hpp"
 #include "scene/map/banquets/feastView.hpp"
-#include "ui/layout.hpp"
+#include "scene/map/banquets/scoreText.hpp"
 #include "util/numberText.hpp"
 
 #include <fmt/format.h>
@@ -21,16 +21,6 @@ namespace {
 
 constexpr Size window{690, 1020};
 constexpr float messageRow = 190, offerWidth = 200, offerHeight = 300;
-
-std::string signedScore(Amount score)
-{
-    return score >= 0 ? fmt::format("+{}", score) : std::to_string(score);
-}
-
-Color scoreColor(Amount score)
-{
-    return score >= 0 ? gColor::green : gColor::red;
-}
 
 Handle<gUI::Plate> numberPlate(Handle<Group> row, int number, float x)
 {
@@ -249,8 +239,9 @@ void ShopPopup::refresh()
                        {fmt::format("{}/{}", left, shop.renewalsAllowed), left > 0 ? gColor::green : gColor::red}});
     grid->removeChildren();
     for (std::size_t i = 0; i < shop.offers.size(); ++i) {
-        const auto cell = newGroup(grid, (static_cast<float>(i % 3) - 1) * (offerWidth + 16),
-                                   80 + offerHeight / 2 + layout::rowOf(i, 3) * (offerHeight + 16));
+        const std::size_t row = i / 3, column = i % 3;
+        const auto cell = newGroup(grid, (static_cast<float>(column) - 1) * (offerWidth + 16),
+                                   80 + offerHeight / 2 + static_cast<float>(row) * (offerHeight + 16));
         cell->setName(fmt::format("offer{}", i + 1));
         addOffer(cell, shop.offers[i]);
     }
@@ -354,43 +345,14 @@ void ShopPopup::renew()
 RankingPopup::RankingPopup(const FeastViewModel& model)
     : WindowPopup({.name = "feastRanking", .text = "Рейтинг банкета", .width = window.width, .height = window.height})
 {
-    constexpr float footer = 110;
     gUI::RankListOptions list{
         .parent = content, .area = area(), .columns = {{"Никнейм игрока", 3}, {"Баллы банкета", 2}}, .rowHeight = 72};
     list.area.top += 10;
-    list.area.bottom -= footer + 12;
     for (const ScoreLine& line : model.scores())
         list.lines.push_back({.cells = {line.nickName, std::to_string(line.score)}});
-    gUI::createRankList(list);
-    const auto plate = gUI::createPlate({.parent = content,
-                                         .name = "own",
-                                         .kind = gUI::PlateKind::well,
-                                         .width = area().width(),
-                                         .height = footer,
-                                         .y = area().bottom - footer / 2});
-    const Rect inner = plate->inner(24);
     const auto [place, score] = model.ownRank();
-    gUI::createValueLine({.parent = plate,
-                          .text = "Никнейм: ",
-                          .value = userModel().nickName,
-                          .size = 24,
-                          .width = 380,
-                          .x = inner.left,
-                          .y = -22});
-    gUI::createValueLine({.parent = plate,
-                          .text = "Рейтинг: ",
-                          .value = std::to_string(place),
-                          .size = 24,
-                          .width = 220,
-                          .x = inner.right - 220,
-                          .y = -22});
-    gUI::createValueLine({.parent = plate,
-                          .text = "Баллы банкета: ",
-                          .value = std::to_string(score),
-                          .size = 24,
-                          .width = inner.width(),
-                          .x = inner.left,
-                          .y = 22});
+    list.own = gUI::RankLine{.place = place, .cells = {userModel().nickName, std::to_string(score)}};
+    gUI::createRankList(list);
 }
 
 } // namespace banquets

@@ -9,7 +9,6 @@
 #include "scene/map/banquets/feastPopups.hpp"
 #include "scene/map/banquets/hostPopup.hpp"
 #include "scene/map/banquets/searchPopup.hpp"
-#include "ui/layout.hpp"
 #include "util/random.hpp"
 
 #include <fmt/format.h>
@@ -199,7 +198,8 @@ void FeastView::refreshHouse()
     const auto& rows = model().street();
     for (std::size_t i = 0; i < rows.size(); ++i) {
         const float x = i % 2 == 0 ? 190 : 560;
-        addHouse(rows[i], {x, 100 + houseStep * layout::rowOf(i, 2)});
+        const std::size_t row = i / 2;
+        addHouse(rows[i], {x, 100 + houseStep * static_cast<float>(row)});
     }
 }
 

@@ -3,6 +3,7 @@
 #include "gamelib/ranking/rankList.hpp"
 #include "gamelib/widgets/widgets.hpp"
 #include "scene/map/banquets/feastHall.hpp"
+#include "scene/map/banquets/scoreText.hpp"
 
 #include <fmt/format.h>
 
@@ -11,14 +12,10 @@ namespace {
 
 constexpr Size windowSize{650, 820};
 
-std::string signedScore(Amount score)
+/// Green only for a gain.
+Color gainColor(Amount score)
 {
-    return score >= 0 ? fmt::format("+{}", score) : std::to_string(score);
-}
-
-Color scoreColor(Amount score, bool isZeroGreen = true)
-{
-    return score > 0 || (isZeroGreen && score == 0) ? gColor::green : gColor::red;
+    return score > 0 ? gColor::green : gColor::red;
 }
 
 Handle<gUI::CommonBox> windowIn(Popup& popup, std::string title)
@@ -42,7 +39,7 @@ ArrivalSummary::ArrivalSummary(FeastViewModel& model, FeastHall& hall)
                  .texts = {{"Всего на банкете присутствовало "},
                            {std::to_string(model.arrivals().size()), gColor::green},
                            {" человека, баллы банкета "},
-                           {total > 0 ? signedScore(total) : std::to_string(total), scoreColor(total, false)}},
+                           {total > 0 ? signedScore(total) : std::to_string(total), gainColor(total)}},
                  .size = 22,
                  .width = windowSize.width - 80,
                  .y = 50});
@@ -86,7 +83,7 @@ ResultPopup::ResultPopup(FeastViewModel& model, FeastHall& hall)
     for (const FeastNotice& guest : model.guests()) {
         const FeastJoinRow* way = model.getFeastTotal(guest.joinType);
         const Amount change = way ? way->holdScore : 0;
-        lines.push_back({.cells = {guest.nickName, std::to_string(change)}, .color = scoreColor(change, false)});
+        lines.push_back({.cells = {guest.nickName, std::to_string(change)}, .color = gainColor(change)});
     }
     gUI::createRankList({.parent = box->content,
                          .text = "Никто не посетил банкет в этот раз, Вам нужно старательнее приглашать гостей!",

@@ -55,7 +55,7 @@ EntryInfo EntryInfo::from(const Value& info)
 {
     return {.isPrizeWaiting = info.at(1).integerOr(0) == 1,
             .restUntil = info.at(2).integerOr(0),
-            .squadSize = info.at(3).int32(),
+            .maxMember = info.at(3).int32(),
             .createCost = info.at(4).integer(),
             .runsPerDay = info.at(5).int32(),
             .runLength = info.at(7).int32(),
@@ -79,7 +79,7 @@ void HorseRaceViewModel::reqEnter(Callback<> onEntered)
         {{"cmd", "091800"}},
         [=, this](const Value& answer) {
             intoHorseInfo = EntryInfo::from(answer["info"]);
-            squadSize = intoHorseInfo.squadSize;
+            maxMember = intoHorseInfo.maxMember;
             createCost = intoHorseInfo.createCost;
             takeTeam(answer["team"]);
             isFirstHorseRace = hasPractised();
@@ -194,12 +194,12 @@ double HorseRaceViewModel::initialSpeedOf(int officeLV) const
     return row ? row->speed : 0;
 }
 
-race::RaceSetup HorseRaceViewModel::raceSetup(std::vector<int> stoneSeconds, bool isPractice) const
+race::RaceSetup HorseRaceViewModel::raceSetup(std::vector<int> barrierShowTime, bool isPractice) const
 {
     race::RaceSetup setup{.length = intoHorseInfo.runLength,
                           .penalty = intoHorseInfo.penalty,
                           .initialSpeed = initialSpeedOf(userModel().officeLV),
-                          .stoneSeconds = std::move(stoneSeconds),
+                          .barrierShowTime = std::move(barrierShowTime),
                           .isPractice = isPractice};
     int position = 0;
     for (const RidePropRow& row : serverData().table<RidePropRow>()) {
@@ -233,7 +233,7 @@ std::string HorseRaceViewModel::playingHours() const
     return "Время состязания: " + numberText(schedule.pStart) + " ч. - " + numberText(schedule.pEnd) + " ч.";
 }
 
-int HorseRaceViewModel::runsLeft() const
+int HorseRaceViewModel::returnNowNum() const
 {
     const int own = serialNum();
     return intoHorseInfo.runsPerDay - (own > 0 ? tTroopsTeam[own - 1].runsToday : 0);

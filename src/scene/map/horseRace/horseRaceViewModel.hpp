@@ -15,7 +15,7 @@ struct EntryInfo {
     bool isPrizeWaiting = false;
     /// The game time from which the player's horse may run again.
     Seconds restUntil = 0;
-    int squadSize = 0;
+    int maxMember = 0;
     Amount createCost = 0;
     int runsPerDay = 0;
     /// Seconds.
@@ -50,7 +50,7 @@ public:
 
     gUI::Rules getHorseRule() const;
     /// A run's setup: the player's starting speed, the items and how many of each he holds.
-    race::RaceSetup raceSetup(std::vector<int> stoneSeconds, bool isPractice) const;
+    race::RaceSetup raceSetup(std::vector<int> barrierShowTime, bool isPractice) const;
     double initialSpeedOf(int officeLV) const;
 
     // The event's phases, read afresh at every question.
@@ -63,7 +63,7 @@ public:
     /// "Время состязания: 8 ч. - 23 ч."
     std::string playingHours() const;
     /// Runs left today, by the player's own row.
-    int runsLeft() const;
+    int returnNowNum() const;
 
     // The two memos of the device, by user id.
     bool hasJoinedNotice() const;

@@ -51,7 +51,7 @@ void RaceItemBar::refresh(bool hasChanged)
     // Once an item has begun or ended, two of the lines lose their colons.
     present->setText((hasChanged ? "Текущая скорость " : "Текущая скорость: ") + speed(run.presentSpeed()));
     initial->setText("Начальная скорость: " + speed(run.initialSpeed()));
-    bonus->setText((hasChanged ? "Бонусы предметов " : "Бонусы предметов: ") + speed(run.bonusSpeed()));
+    bonus->setText((hasChanged ? "Бонусы предметов " : "Бонусы предметов: ") + speed(run.proEmploySpeed()));
     for (int position = 0; position < std::ssize(slots); ++position) {
         const Slot& slot = slots[position];
         const int count = run.itemCount(position);

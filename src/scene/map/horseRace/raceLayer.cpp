@@ -95,7 +95,7 @@ void RaceLayer::countDown(race::RaceSetup setup)
     items->setPosition({stageCenter.x, itemsY});
     seconds = newGroup(this, stageCenter.x, secondsY);
     seconds->setName("seconds");
-    gUI::createNumImg({.parent = seconds, .text = numberText(run->secondsLeft()), .imgType = 59});
+    gUI::createNumImg({.parent = seconds, .text = numberText(run->horseNowTime()), .imgType = 59});
     if (run->options().isPractice)
         ui::newStrokeText({.parent = seconds, .text = "Во время пробной игры", .size = 24, .y = 56});
 
@@ -163,9 +163,9 @@ void RaceLayer::react(const race::StepEvents& events)
         animations::upToDisappera(lost, {.onComplete = [lost] { lost->removeSelf(); }});
     }
     if (events.isTick) {
-        score->setText("Текущие результаты забега: " + numberText(run->score()));
+        score->setText("Текущие результаты забега: " + numberText(run->topTitleScore()));
         seconds->removeChildren();
-        gUI::createNumImg({.parent = seconds, .text = numberText(run->secondsLeft()), .imgType = 59});
+        gUI::createNumImg({.parent = seconds, .text = numberText(run->horseNowTime()), .imgType = 59});
     }
     if (events.isTick || !events.effectsEnded.empty() || !events.cooldownsEnded.empty())
         items->refresh(!events.effectsEnded.empty());
@@ -222,7 +222,7 @@ void RaceLayer::submit()
 
 void RaceLayer::showResult(std::optional<Amount> counted)
 {
-    const Amount metres = counted.value_or(std::max<Amount>(static_cast<Amount>(run->score()), 0));
+    const Amount metres = counted.value_or(std::max<Amount>(static_cast<Amount>(run->topTitleScore()), 0));
     add<RaceOutcome>(metres, run->options().isPractice, [this] {
         if (run->options().isPractice)
             model.notePractised();

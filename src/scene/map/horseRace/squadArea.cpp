@@ -44,7 +44,7 @@ bool SquadArea::isEventRunning() const
 void SquadArea::showNoSquad()
 {
     removeChildren();
-    newImage(this, "assets/image/scene/horseRace/other/frame1.png");
+    newImage(this, "assets/image/scene/horseRace/other/frameEmpty.png");
     const auto choice = [this](std::string name, std::string picture, Callback<> action) {
         return gUI::createCommonButton({.parent = this,
                                         .name = std::move(name),
@@ -95,7 +95,7 @@ void SquadArea::showSquad(const std::optional<std::string>& teamName)
         {.parent = this,
          .name = "members",
          .area = listArea,
-         .rowNum = model.squadSize,
+         .rowNum = model.maxMember,
          .rowHeight = rowHeight,
          .createItemFunc = [=, this](Handle<Group> row, int index) { addMember(row, index, isForming, teamName); }});
     addButtons(this, isForming, isOver);
@@ -132,7 +132,7 @@ void SquadArea::addMember(Handle<Group> row, int index, bool isForming, const st
     lines.push_back(line((index == 0 ? "Глава отряда: " : "Член отряда: ") + member.nickName));
     lines.push_back(line("Ранг: " + player::getOfficeName(member.officeLV)));
     lines.push_back(line("Начальная скорость: " + numberText(model.initialSpeedOf(member.officeLV))));
-    layout::column(lines, {.gap = 2, .x = left + 104, .anchor = anchor::left});
+    layout::column(lines, {.gap = 1, .x = left + 104, .anchor = anchor::left});
 
     const float right = listArea.width() / 2 - 24;
     if (!isForming) {
@@ -225,7 +225,7 @@ void SquadArea::start()
 void SquadArea::addRest(Handle<Group> parent, Handle<DisplayObject> mainButton)
 {
     const Point at = mainButton->position();
-    if (model.runsLeft() <= 0) {
+    if (model.returnNowNum() <= 0) {
         mainButton->setVisible(false);
         ui::newText(
             {.parent = parent, .name = "rest", .text = "Не осталось раз на сегодня", .size = 24, .x = at.x, .y = at.y});

@@ -121,7 +121,7 @@ SquadCard::SquadCard(HorseRaceViewModel& model, int leaderID, const eventKit::Fo
         return ui::newText({.parent = content, .text = std::move(text), .size = 22, .anchor = anchor::left});
     };
     layout::column({line("Название отряда: " + squad.name),
-                    line("Численность отряда: " + numberText(squad.members) + "/" + numberText(model.squadSize)),
+                    line("Численность отряда: " + numberText(squad.members) + "/" + numberText(model.maxMember)),
                     line("Никнейм главы отряда: " + squad.captainName),
                     line("Номер главы отряда: " + numberText(leaderID)),
                     line(squad.total == 0 ? std::string("Результаты отряда: нет")
@@ -129,7 +129,7 @@ SquadCard::SquadCard(HorseRaceViewModel& model, int leaderID, const eventKit::Fo
                    {.gap = 14, .x = area().left + 20, .y = 20, .anchor = anchor::topLeft});
     gUI::createCommonButton(
         {.parent = content, .name = "apply", .text = "Подать заявку", .y = 300, .onRelease = [=, this, &model] {
-             if (squad.members >= model.squadSize)
+             if (squad.members >= model.maxMember)
                  return void(gUI::toast("В отряде нет мест, невозможно подать заявку"));
              model.reqApply(leaderID, whileShown([this, onJoined](bool hasJoined) {
                                 if (!hasJoined)

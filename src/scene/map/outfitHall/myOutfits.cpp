@@ -10,7 +10,6 @@
 #include "model/userModel.hpp"
 #include "scene/map/outfitHall/lingyangeView.hpp"
 #include "scene/map/outfitHall/outfitCards.hpp"
-#include "ui/layout.hpp"
 
 #include <fmt/format.h>
 
@@ -79,15 +78,17 @@ void MyOutfits::showType(SkinType type)
                  .x = room.left + 10,
                  .y = 130,
                  .anchor = anchor::left});
-    for (std::size_t i = 0; i < bonuses.size(); ++i)
+    for (std::size_t i = 0; i < bonuses.size(); ++i) {
+        const std::size_t row = i / 2;
         ui::newText({.parent = page,
                      .text = bonuses[i],
                      .size = 20,
                      .color = gColor::green,
                      .fitWidth = room.width() / 2 - 20,
                      .x = room.left + 10 + room.width() / 2 * static_cast<float>(i % 2),
-                     .y = 165 + 30 * layout::rowOf(i, 2),
+                     .y = 165 + 30 * static_cast<float>(row),
                      .anchor = anchor::left});
+    }
     const float top = type == SkinType::servant ? 240 : 200;
     createOutfitCards({.parent = page,
                        .area = {room.left, top, room.right, room.bottom},

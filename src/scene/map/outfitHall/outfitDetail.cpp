@@ -13,7 +13,6 @@
 #include "model/userModel.hpp"
 #include "rules/outfitRules.hpp"
 #include "rules/tables/rows/bookRow.hpp"
-#include "ui/layout.hpp"
 
 #include <fmt/format.h>
 
@@ -107,6 +106,12 @@ OutfitDetail::OutfitDetail(LingyangeViewModel& model, const DetailOptions& optio
     newImageRect(panel, isServant ? "assets/image/scene/lingyange/bg2.jpg" : "assets/image/scene/lingyange/bg3.jpg",
                  stageSize);
     gUI::createRoundButton({.parent = panel, .x = 320, .y = -600, .onRelease = [this] { dismiss(); }});
+    // A turning light behind the wearer stands in for the animated decorations.
+    const auto light = newImageRect(panel, "assets/image/celebration/rays.png", {760, 760}, 0, -260);
+    light->setTint(isServant ? Color::rgb(0xffc85a) : Color::rgb(0xff8ab8));
+    light->setAdditive(true);
+    light->setAlpha(0.5f);
+    animations::circle(light, 15000);
     const auto& kind = outfits::kindOf(outfit.skinType);
     const auto body = kind.createFullBody(panel, outfit.goalID, outfit.skinID);
     body->setScale(0.75f);
@@ -164,13 +169,15 @@ void OutfitDetail::addHolder(LingyangeViewModel& model, const DetailOptions& opt
         lines = {{"Близость красавицы: ", std::to_string(holder.favor)},
                  {"Обаяние красавицы: ", std::to_string(holder.charm)}};
     }
-    for (std::size_t i = 0; i < lines.size(); ++i)
+    for (std::size_t i = 0; i < lines.size(); ++i) {
+        const std::size_t row = i / 2;
         gUI::createValueLine({.parent = plate,
                               .text = lines[i].first,
                               .value = lines[i].second,
                               .width = 300,
                               .x = i % 2 == 0 ? -320.f : 20.f,
-                              .y = 5 + 40 * layout::rowOf(i, 2)});
+                              .y = 5 + 40 * static_cast<float>(row)});
+    }
 }
 
 void OutfitDetail::addGift(const DetailOptions& options)

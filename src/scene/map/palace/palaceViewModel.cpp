@@ -41,6 +41,18 @@ PalacePopularityRow PalacePopularityRow::from(const Value& row)
             .areaType = row.at(4).int32Or(0)};
 }
 
+PopularityRanking getPopularValue(std::vector<PalacePopularityRow> rows, std::int64_t ownUserID)
+{
+    PopularityRanking ranking{.rows = std::move(rows)};
+    std::ranges::stable_sort(ranking.rows, std::greater{}, &PalacePopularityRow::popularity);
+    const auto own = std::ranges::find(ranking.rows, ownUserID, &PalacePopularityRow::userID);
+    if (own != ranking.rows.end()) {
+        ranking.ownPlace = static_cast<int>(own - ranking.rows.begin()) + 1;
+        ranking.ownPopularity = own->popularity;
+    }
+    return ranking;
+}
+
 void PalaceViewModel::reqEnter(Callback<> onEntered)
 {
     call({{"cmd", "091200_N"}}, [=, this](const Value& answer) {
@@ -96,14 +108,7 @@ void PalaceViewModel::reqGetSalary(const HolderShown& holder, Callback<const Bow
 void PalaceViewModel::reqGetPopularValue(Callback<const PopularityRanking&> onComplete)
 {
     call({{"cmd", "091202"}}, [=](const Value& answer) {
-        PopularityRanking ranking{.rows = answer["info"].map(PalacePopularityRow::from)};
-        std::ranges::stable_sort(ranking.rows, std::greater{}, &PalacePopularityRow::popularity);
-        const auto own = std::ranges::find(ranking.rows, userModel().userID, &PalacePopularityRow::userID);
-        if (own != ranking.rows.end()) {
-            ranking.ownPlace = static_cast<int>(own - ranking.rows.begin()) + 1;
-            ranking.ownPopularity = own->popularity;
-        }
-        onComplete(ranking);
+        onComplete(getPopularValue(answer["info"].map(PalacePopularityRow::from), userModel().userID));
     });
 }
 

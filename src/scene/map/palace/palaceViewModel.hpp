@@ -37,6 +37,9 @@ struct PopularityRanking {
     Amount ownPopularity = 0;
 };
 
+/// The most popular first, with the place of the player `ownUserID`.
+PopularityRanking getPopularValue(std::vector<PalacePopularityRow> rows, std::int64_t ownUserID);
+
 /// Whom a bow or a comment is for: the holder shown, or nobody in an empty hall.
 struct HolderShown {
     int honorID = 0;

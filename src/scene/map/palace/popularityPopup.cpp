@@ -1,5 +1,6 @@
 #include "scene/map/palace/popularityPopup.hpp"
 
+#include "data/runtimeData.hpp"
 #include "gamelib/playerCard/playerCard.hpp"
 #include "gamelib/ranking/rankList.hpp"
 #include "gamelib/widgets/widgets.hpp"
@@ -10,7 +11,6 @@ namespace palace {
 namespace {
 
 constexpr int level = 6;
-constexpr float footerHeight = 110;
 constexpr std::string_view unranked = " Без рейтинга";
 
 } // namespace
@@ -25,44 +25,17 @@ PopularityPopup::PopularityPopup(const PopularityRanking& ranking)
     gUI::RankListOptions list{.parent = content,
                               .area = area(),
                               .columns = {{"Никнейм игрока", 3}, {"Сервер", 2}, {"Популярность", 2}},
+                              .unranked = std::string(unranked),
                               .rowHeight = 75};
-    list.area.bottom -= footerHeight + 12;
     for (const PalacePopularityRow& row : ranking.rows)
         list.lines.push_back(
             {.cells = {row.nickName, gFunc::getPlatString(row.areaType), std::to_string(row.popularity)},
              .isOwn = row.userID == userModel().userID,
              .onTap = [row] { gUI::playerInfo(row.userID, row.areaType); }});
+    list.own = gUI::RankLine{.place = ranking.ownPlace,
+                             .cells = {userModel().nickName, gFunc::getPlatString(runtimeData().areaType.value_or(0)),
+                                       std::to_string(ranking.ownPopularity)}};
     gUI::createRankList(list);
-
-    const auto footer = gUI::createPlate({.parent = content,
-                                          .name = "own",
-                                          .kind = gUI::PlateKind::well,
-                                          .width = area().width(),
-                                          .height = footerHeight,
-                                          .y = area().bottom - footerHeight / 2});
-    const Rect inner = footer->inner(24);
-    const std::string place = ranking.ownPlace > 0 ? std::to_string(ranking.ownPlace) : std::string(unranked);
-    gUI::createValueLine({.parent = footer,
-                          .text = "Никнейм: ",
-                          .value = userModel().nickName,
-                          .size = 24,
-                          .width = 380,
-                          .x = inner.left,
-                          .y = -22});
-    gUI::createValueLine({.parent = footer,
-                          .text = "Рейтинг: ",
-                          .value = place,
-                          .size = 24,
-                          .width = 250,
-                          .x = inner.right - 250,
-                          .y = -22});
-    gUI::createValueLine({.parent = footer,
-                          .text = "Баллы популярности: ",
-                          .value = std::to_string(ranking.ownPopularity),
-                          .size = 24,
-                          .width = inner.width(),
-                          .x = inner.left,
-                          .y = 22});
 }
 
 } // namespace palace

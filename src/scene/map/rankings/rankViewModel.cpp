@@ -114,13 +114,20 @@ const LocalRankRow* RankViewModel::getWorship(LocalRank rank) const
 {
     const LocalRanking& ranking = local(rank);
     const auto& rows = ranking.rows;
-    if (rows.empty() || (rows.size() == 1 && ranking.ownPlace == 1))
+    if (rows.empty())
         return nullptr;
-    const auto drawnIndex = gRandom().between(1, std::ssize(rows));
-    auto target = drawnIndex;
-    if (drawnIndex == ranking.ownPlace)
-        target = ranking.ownPlace < std::ssize(rows) ? ranking.ownPlace + 1 : ranking.ownPlace - 1;
-    return &rows[static_cast<std::size_t>(target - 1)];
+    const auto count = static_cast<int>(rows.size());
+    const auto target = worshipTarget(count, ranking.ownPlace, static_cast<int>(gRandom().between(1, count)));
+    return target ? &rows[static_cast<std::size_t>(*target - 1)] : nullptr;
+}
+
+std::optional<int> worshipTarget(int count, int ownPlace, int drawn)
+{
+    if (count <= 0 || (count == 1 && ownPlace == 1))
+        return {};
+    if (drawn != ownPlace)
+        return drawn;
+    return ownPlace < count ? ownPlace + 1 : ownPlace - 1;
 }
 
 void RankViewModel::reqWorship(LocalRank rank, Callback<const WorshipResult&> onComplete)

@@ -126,6 +126,10 @@ private:
     std::map<int, std::vector<ServantRankRow>> servantTotal;
 };
 
+/// The place, from 1, of the local target when place `drawn` of `count` was drawn: never the player's own. Nothing
+/// when the list holds no one else.
+std::optional<int> worshipTarget(int count, int ownPlace, int drawn);
+
 /// The servants that this client shows, by id: those of the filter after "all servants".
 std::vector<int> getChannelServant();
 

@@ -20,6 +20,8 @@ constexpr Size windowSize{690, 1120};
 constexpr int grandLevel = 400, grandHonor = 7;
 constexpr Rect stageArea{-322, 60, 322, 560};
 constexpr float bookRowHeight = 110;
+/// The sages stand in a turning light, in place of their animated figures.
+constexpr std::array sages{63, 64, 79};
 
 bool isOwnBook(const ServantRow* servant, int bookID)
 {
@@ -109,6 +111,12 @@ void ServantDetailPopup::addFigure(const ServantDetailInfo& detail)
     const auto backdrop = newImageRect(content, isGrand ? "assets/image/bg/bg336.png" : "assets/image/bg/bg307.png",
                                        stageArea.size(), stageArea.center().x, stageArea.center().y);
     backdrop->setName("backdrop");
+    if (std::ranges::find(sages, detail.servantID) != sages.end()) {
+        const auto light = newImageRect(content, "assets/image/celebration/rays.png", {420, 420}, stageArea.left + 170,
+                                        stageArea.center().y - 40);
+        light->setAlpha(0.6f);
+        animations::circle(light, 12000);
+    }
     const auto figure = figures::servant::createFullBody(content, {detail.servantID, detail.skinID});
     figure->setScale(0.62f);
     figure->setPosition({stageArea.left + 170, stageArea.center().y + 10});

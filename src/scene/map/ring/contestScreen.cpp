@@ -169,25 +169,25 @@ void ContestScreen::support(int team)
         gUI::toast(refusal);
         return;
     }
-    openDispatch({.model = model,
-                  .teamID = team,
-                  .dispatchID = model.characterOf(team),
-                  .parent = &view,
-                  .onComplete = whileShown([this, team] {
-                      model.reqRing(whileShown([this, team] {
-                          if (model.myInfo == 0) {
-                              model.myTeam = 0;
-                              gUI::toast("Ошибка отправки");
-                          }
-                          refreshLists();
-                          if (model.myInfo > 0)
-                              gUI::createEffectSprite({.parent = lists->parent(),
-                                                       .name = "dispatch_light",
-                                                       .x = sideCentre(team),
-                                                       .y = figureY,
-                                                       .time = dispatchLightTime});
-                      }));
-                  })});
+    createDispatchView({.model = model,
+                        .teamID = team,
+                        .dispatchID = model.characterOf(team),
+                        .parent = &view,
+                        .onComplete = whileShown([this, team] {
+                            model.reqRing(whileShown([this, team] {
+                                if (model.myInfo == 0) {
+                                    model.myTeam = 0;
+                                    gUI::toast("Ошибка отправки");
+                                }
+                                refreshLists();
+                                if (model.myInfo > 0)
+                                    gUI::createEffectSprite({.parent = lists->parent(),
+                                                             .name = "dispatch_light",
+                                                             .x = sideCentre(team),
+                                                             .y = figureY,
+                                                             .time = dispatchLightTime});
+                            }));
+                        })});
 }
 
 void ContestScreen::refreshLists()

@@ -6,7 +6,6 @@
 #include "gamelib/widgets/widgets.hpp"
 #include "model/names.hpp"
 #include "model/player.hpp"
-#include "model/userModel.hpp"
 #include "rules/tables/rows/servantHonorRow.hpp"
 #include "rules/tables/rows/wifePositionRow.hpp"
 #include "scene/map/ring/ringArt.hpp"
@@ -31,14 +30,14 @@ Candidate candidateOf(const RingViewModel& model, int id)
 {
     const int limit = model.ringConfig.officeLimit;
     if (model.isAdvisers()) {
-        const Servant& servant = userModel().servants.at(id);
+        const Servant& servant = *model.getServant(id);
         const auto* honor = serverData().tables().find<ServantHonorRow>(limit);
         return {.name = getServantName(id),
                 .valueLine = fmt::format("Общие Характ-ки: {}", player::servantStats().getTotalAttr(servant)),
                 .rank = servant.honorID,
                 .condition = fmt::format("(Условия поддержки: Ранг советника≥{})", honor ? honor->name : "")};
     }
-    const Wife& wife = userModel().wives.at(id);
+    const Wife& wife = *model.getWife(id);
     const auto* position = serverData().tables().find<WifePositionRow>(limit);
     return {.name = getWifeName(id),
             .valueLine = fmt::format("Близость: {}", wife.favor),
@@ -65,11 +64,11 @@ DispatchPopup::DispatchPopup(DispatchOptions givenOptions)
     const auto well = newGroup(content, 0, 320);
     newImageRect(well, artPath("dispatchBg"), {560, 440});
     if (model.isAdvisers()) {
-        const Servant& servant = userModel().servants.at(options.dispatchID);
+        const Servant& servant = *model.getServant(options.dispatchID);
         figures::servant::createFullBody(well, servant)->setScale(0.55f);
         figures::servant::createHonorBadge(well, servant.honorID)->setPosition(200, -170);
     } else {
-        figures::wife::createFullBody(well, userModel().wives.at(options.dispatchID))->setScale(0.45f);
+        figures::wife::createFullBody(well, *model.getWife(options.dispatchID))->setScale(0.45f);
     }
     gUI::createPlate({.parent = content,
                       .name = "value",
@@ -136,7 +135,7 @@ void DispatchPopup::send()
                               }));
 }
 
-Handle<DispatchPopup> openDispatch(DispatchOptions options)
+Handle<DispatchPopup> createDispatchView(DispatchOptions options)
 {
     const Handle<Group> parent = options.parent;
     return parent->add<DispatchPopup>(std::move(options));

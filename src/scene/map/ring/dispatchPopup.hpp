@@ -27,6 +27,6 @@ private:
     DispatchOptions options;
 };
 
-Handle<DispatchPopup> openDispatch(DispatchOptions options);
+Handle<DispatchPopup> createDispatchView(DispatchOptions options);
 
 } // namespace ring

@@ -79,9 +79,9 @@ public:
         const bool isWinner = model.myTeam != 0 && model.myTeam == model.winTeam;
         const std::array<std::pair<std::string, std::string>, 4> own{{
             {"Никнейм: ", userModel().nickName},
-            {"Рейтинг: ", isWinner ? model.myPlace.text() : "Нет"},
+            {"Рейтинг: ", isWinner ? model.myRankInfo.place.text() : "Нет"},
             {"Сервер: ", gFunc::getPlatString(crossServer::loginArea())},
-            {"Характ-ки: ", isWinner ? std::to_string(model.myFinalValue) : "Нет"},
+            {"Характ-ки: ", isWinner ? std::to_string(model.myRankInfo.value) : "Нет"},
         }};
         for (std::size_t index = 0; index < own.size(); ++index)
             gUI::createValueLine({.parent = box->content,
@@ -97,14 +97,14 @@ public:
 
 } // namespace
 
-void openClaimAward(const RingViewModel& model, const std::string& message)
+void createClaimAwardView(const RingViewModel& model, const std::string& message)
 {
     Awards awards = model.tReward;
     awards.insert(awards.end(), model.tRewardSkin.begin(), model.tRewardSkin.end());
     openPopup<ClaimAwardPopup>(awards, message);
 }
 
-void openWinnerRanking(const RingViewModel& model)
+void createWinnerRankView(const RingViewModel& model)
 {
     openPopup<WinnerRankPopup>(model);
 }

@@ -6,8 +6,8 @@
 namespace ring {
 
 /// The awards of the last claim, under the message. Back does nothing while it is shown; a tap closes it.
-void openClaimAward(const RingViewModel& model, const std::string& message);
+void createClaimAwardView(const RingViewModel& model, const std::string& message);
 /// Once the final result has come.
-void openWinnerRanking(const RingViewModel& model);
+void createWinnerRankView(const RingViewModel& model);
 
 } // namespace ring

@@ -113,8 +113,8 @@ void RewardSection::refreshButtom()
                                      .y = section::stripY,
                                      .onRelease = [this] {
                                          if (model.rank)
-                                             return openWinnerRanking(model);
-                                         model.reqFinalRank(whileShown([this] { openWinnerRanking(model); }));
+                                             return createWinnerRankView(model);
+                                         model.reqFinalRank(whileShown([this] { createWinnerRankView(model); }));
                                      }});
     } else {
         teamLine = ui::newText({.parent = strip,
@@ -258,10 +258,10 @@ void RewardSection::claimReward()
                     refreshRed();
                     const std::string message =
                         tab == RewardTab::winners
-                            ? fmt::format("Поздравляем, вы заняли {} место", model.myPlace.text())
+                            ? fmt::format("Поздравляем, вы заняли {} место", model.myRankInfo.place.text())
                             : (model.myTeam != 0 && model.myTeam == model.winTeam ? "Награда победившего отряда"
                                                                                   : "Награда проигравшего отряда");
-                    openClaimAward(model, message);
+                    createClaimAwardView(model, message);
                 })});
 }
 

@@ -53,10 +53,8 @@ void RingView::createMainView()
     newImageRect(this, artPath(variant.background, ".jpg"), stageSize, stageCenter.x, stageCenter.y);
     newImage(this, artPath("topPanel"), stageCenter.x, 64);
     newImage(this, artPath(variant.title), stageCenter.x, 64);
-    gUI::Rules rules;
-    for (const RuleEntry& entry : rulesOf(model().kind()))
-        rules.push_back({std::string(entry.heading), std::string(entry.text)});
-    gUI::createRuleBtn({.parent = this, .rules = rules, .style = 18, .level = levels::rules, .x = 60, .y = 64});
+    const auto help = newImage(this, "assets/image/widget/helpArena.png", 60, 64);
+    gFunc::setTap(help, [this] { createRulesView(); }, {.name = "help"});
     gUI::createRoundButton({.parent = this, .x = stageSize.width - 50, .y = 64, .onRelease = [this] { leave(); }});
     addFigures();
     addLines();
@@ -75,6 +73,19 @@ void RingView::createMainView()
                              .y = serversY,
                              .onRelease = [this] { participate(); }});
     model().reqMain(whileShown([this] { rewards = add<RewardSection>(model(), *this); }));
+}
+
+void RingView::createRulesView()
+{
+    gUI::Rules rules;
+    for (const RuleEntry& entry : rulesOf(model().kind()))
+        rules.push_back({std::string(entry.heading), std::string(entry.text)});
+    gUI::systemRules(rules, levels::rules);
+}
+
+void RingView::createRewardView()
+{
+    rewards = add<RewardSection>(model(), *this);
 }
 
 void RingView::addFigures()

@@ -30,6 +30,9 @@ protected:
 
 private:
     void createMainView();
+    void createRulesView();
+    /// Once the main answer has come.
+    void createRewardView();
     void addFigures();
     void addLines();
     void participate();

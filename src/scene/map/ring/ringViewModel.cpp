@@ -99,8 +99,8 @@ void RingViewModel::mappingEnter(const Value& answer)
         showDigit = row->showDetail;
     name1 = isAdvisers() ? getServantName(ringConfig.id1) : getWifeName(ringConfig.id1);
     name2 = isAdvisers() ? getServantName(ringConfig.id2) : getWifeName(ringConfig.id2);
-    isSideClaimed = claims.side;
-    isPersonalClaimed = claims.personal;
+    myAllianceInfo.isClaimed = claims.side;
+    myRankInfo.isClaimed = claims.personal;
     if (address)
         runtimeData().areaRankUrl = *address;
     activeTimeConfig = scheduleOf(tables, activeType).value_or(ActiveTimeDetail{});
@@ -118,7 +118,7 @@ void RingViewModel::reqMain(Callback<> onComplete)
         [=, this](const Value& answer) {
             const Value& info = answer["info"];
             const int backed = info.at(1).int32Or(0), winner = info.at(2).int32Or(0);
-            myPlace = Place::from(info.at(3));
+            myRankInfo.place = Place::from(info.at(3));
             myTeam = backed;
             winTeam = winner;
             onComplete();
@@ -148,8 +148,8 @@ void RingViewModel::reqFinalRank(Callback<> onComplete)
         [=, this](const Value& answer) {
             auto result = std::pair(SideResult::from(answer["Team1"]), SideResult::from(answer["Team2"]));
             const Value& mine = answer["MyInfo"];
-            myPlace = Place::from(mine.at(1));
-            myFinalValue = mine.at(2).integerOr(0);
+            myRankInfo.place = Place::from(mine.at(1));
+            myRankInfo.value = mine.at(2).integerOr(0);
             rank = std::move(result);
             onComplete();
         },
@@ -187,12 +187,12 @@ void RingViewModel::reqAward(int rewardType, std::optional<bool>& flag, Callback
 
 void RingViewModel::reqOnceAward(Callback<> onComplete)
 {
-    reqAward(personalReward, isPersonalClaimed, std::move(onComplete));
+    reqAward(personalReward, myRankInfo.isClaimed, std::move(onComplete));
 }
 
 void RingViewModel::reqAllianceAward(Callback<> onComplete)
 {
-    reqAward(sideReward, isSideClaimed, std::move(onComplete));
+    reqAward(sideReward, myAllianceInfo.isClaimed, std::move(onComplete));
 }
 
 Status RingViewModel::getTimeStatus() const
@@ -200,17 +200,29 @@ Status RingViewModel::getTimeStatus() const
     return ring::getTimeStatus(activeTimeConfig, timelib::getCurTime());
 }
 
+const Servant* RingViewModel::getServant(int id) const
+{
+    const auto found = userModel().servants.find(id);
+    return found == userModel().servants.end() ? nullptr : &found->second;
+}
+
+const Wife* RingViewModel::getWife(int id) const
+{
+    const auto found = userModel().wives.find(id);
+    return found == userModel().wives.end() ? nullptr : &found->second;
+}
+
 std::string RingViewModel::getRoleState(int id) const
 {
     const auto& record = userModel();
     if (isAdvisers()) {
-        if (!record.servants.contains(id))
+        if (!getServant(id))
             return "Еще не разблокированный советник";
         if (record.exileServants.contains(id))
             return "Советник уже сослан";
         return {};
     }
-    if (!record.wives.contains(id))
+    if (!getWife(id))
         return "Еще не разблокированная красавица";
     if (record.exileWifes.contains(id))
         return "Красавица уже отправлена в прачечную";
@@ -239,21 +251,21 @@ ClaimState RingViewModel::personalClaimState() const
 {
     if (myTeam == 0 || myTeam != winTeam)
         return ClaimState::unavailable;
-    if (!isPersonalClaimed)
+    if (!myRankInfo.isClaimed)
         return ClaimState::none;
-    if (*isPersonalClaimed)
+    if (*myRankInfo.isClaimed)
         return ClaimState::claimed;
-    return myPlace.number && earnsPersonalReward(perAward, *myPlace.number) ? ClaimState::claimable
-                                                                            : ClaimState::unavailable;
+    return myRankInfo.place.number && earnsPersonalReward(perAward, *myRankInfo.place.number) ? ClaimState::claimable
+                                                                                              : ClaimState::unavailable;
 }
 
 ClaimState RingViewModel::sideClaimState() const
 {
     if (winTeam == 0)
         return ClaimState::unavailable;
-    if (!isSideClaimed)
+    if (!myAllianceInfo.isClaimed)
         return ClaimState::none;
-    if (*isSideClaimed)
+    if (*myAllianceInfo.isClaimed)
         return ClaimState::claimed;
     return myTeam != 0 ? ClaimState::claimable : ClaimState::unavailable;
 }

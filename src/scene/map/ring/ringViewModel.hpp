@@ -5,6 +5,9 @@
 #include "gamelib/navigation/viewModel.hpp"
 #include "rules/ringRules.hpp"
 
+struct Servant;
+struct Wife;
+
 namespace ring {
 
 /// A supporter of a side, in place order.
@@ -61,6 +64,9 @@ public:
     void reqAllianceAward(Callback<> onComplete);
 
     Status getTimeStatus() const;
+    /// The player's adviser or wife of that id; null while it is locked.
+    const Servant* getServant(int id) const;
+    const Wife* getWife(int id) const;
     /// Empty when the player's character of that id may back a side; else why not.
     std::string getRoleState(int id) const;
     /// The outfit items that the first personal band can give, each once.
@@ -86,11 +92,18 @@ public:
     std::string name1, name2;
     int myTeam = 0;
     int winTeam = 0;
-    Place myPlace;
-    Amount myFinalValue = 0;
-    /// Nothing when the entry brought no flag.
-    std::optional<bool> isPersonalClaimed;
-    std::optional<bool> isSideClaimed;
+    struct MyRankInfo {
+        /// Among the supporters of the backed side.
+        Place place;
+        /// The final value.
+        Amount value = 0;
+        /// Of the personal reward; nothing when the entry brought no flag.
+        std::optional<bool> isClaimed;
+    } myRankInfo;
+    struct MyAllianceInfo {
+        /// Of the side reward.
+        std::optional<bool> isClaimed;
+    } myAllianceInfo;
     std::vector<SupporterRow> team1, team2;
     Amount myInfo = 0;
     std::optional<std::pair<SideResult, SideResult>> rank;

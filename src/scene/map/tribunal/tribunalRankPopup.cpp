@@ -36,7 +36,7 @@ public:
         head("Никнейм игрока", nameX);
         head("Ранг", rankX);
         head("Баллы трибунала", scoreX);
-        const auto rows = ranking.rows;
+        const auto rows = ranking.playerRank;
         gUI::createRowView(
             {.parent = content,
              .name = "ranks",

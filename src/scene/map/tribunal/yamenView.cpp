@@ -2,12 +2,10 @@
 
 #include "gamelib/duelFlow/duelScreens.hpp"
 #include "gamelib/duelFlow/hallPanel.hpp"
-#include "gamelib/figures/servantFigure.hpp"
 #include "gamelib/guide/pictureGuide.hpp"
 #include "gamelib/navigation/scenes.hpp"
 #include "gamelib/widgets/widgets.hpp"
 #include "model/loginMemos.hpp"
-#include "model/timelib.hpp"
 #include "model/userModel.hpp"
 
 namespace tribunal {
@@ -17,8 +15,7 @@ using duelFlow::duelArt;
 using duelFlow::HallState;
 
 constexpr float figureY = 760, panelY = 330, buttonsY = 1085;
-constexpr float figureScale = 0.78f, restingBrightness = 0.9f;
-constexpr Millis fadeIn = 1000;
+constexpr float figureScale = 0.78f;
 /// The tribunal among the features whose opening the login announces.
 constexpr int announcedTribunal = 7;
 constexpr GuidePages guide{.page = 4, .start = 0};
@@ -80,40 +77,10 @@ void YamenView::addServant(Handle<Group> hall, HallState state)
 {
     const auto floor = newImage(hall, duelArt("floor.png"), stageCenter.x, figureY + 300);
     floor->setAlpha(0);
-    const int servantID = model().counters.myServantID;
-    if (state == HallState::noServant || servantID <= 0)
+    if (state == HallState::noServant || model().counters.myServantID <= 0)
         return;
-    const auto figure = newGroup(hall, stageCenter.x, figureY);
-    figure->setName("servant");
-    const auto body = figures::servant::createFullBody(figure, figures::servant::Look::own(servantID));
-    const Color resting{restingBrightness, restingBrightness, restingBrightness};
-    body->setTint(resting);
-    figure->setScale(figureScale);
-    ui::trackPress(figure,
-                   {.onHover = [body, resting](bool isDown) { body->setTint(isDown ? Color{1, 1, 1} : resting); }});
-    gFunc::setTap(figure, [this] {
-        gMusic().playEffect("button");
-        duelFlow::actOnState(*this, model().getState());
-    });
-    if (isStanding(state)) {
-        floor->setAlpha(1);
-        return;
-    }
-    figure->setAlpha(0);
-    figure->isEnabled = false;
-    const Seconds arrival = model().counters.nextFightTime;
-    const int fightTimes = model().counters.fightTimes;
-    auto watcher = std::make_shared<Timer>();
-    *watcher = figure->every(1000, [figure, floor, arrival, fightTimes, watcher] {
-        if (arrival >= timelib::getCurTime())
-            return;
-        if (fightTimes < duelFlow::YamenDuelFlow::normalTimes)
-            floor->tween({.alpha = 1, .time = fadeIn, .onComplete = [figure] {
-                              figure->tween({.alpha = 1, .time = fadeIn});
-                              figure->isEnabled = true;
-                          }});
-        watcher->cancel();
-    });
+    duelFlow::hallServant(
+        *this, {.parent = hall, .state = state, .at = {stageCenter.x, figureY}, .scale = figureScale, .floor = floor});
 }
 
 void YamenView::addButtons(Handle<Group> hall)

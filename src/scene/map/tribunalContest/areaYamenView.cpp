@@ -6,7 +6,6 @@
 #include "gamelib/crossServer/resultBanner.hpp"
 #include "gamelib/duelFlow/duelScreens.hpp"
 #include "gamelib/duelFlow/hallPanel.hpp"
-#include "gamelib/figures/servantFigure.hpp"
 #include "gamelib/navigation/scenes.hpp"
 #include "gamelib/widgets/widgets.hpp"
 #include "model/timelib.hpp"
@@ -24,7 +23,6 @@ constexpr float figureY = 800, panelY = 450, bannerY = 240, hintY = 560;
 /// Below the taller ranking of many servers.
 constexpr float rankedDrop = 70;
 constexpr float figureScale = 0.72f;
-constexpr Millis fadeIn = 1000;
 constexpr std::string_view homeScene = "home.homeView";
 
 bool isStanding(HallState state)
@@ -121,7 +119,9 @@ void AreaYamenView::fill()
     if (model().isPlayer) {
         const float drop = model().activeType() >= 201 ? rankedDrop : 0;
         if (builtState != HallState::noServant && model().counters.myServantID > 0 && !isFightingOver)
-            addServant(builtState, figureY + drop);
+            duelFlow::hallServant(
+                *this,
+                {.parent = content, .state = builtState, .at = {stageCenter.x, figureY + drop}, .scale = figureScale});
         duelFlow::addVisitsButton(*this, content, {660, 1000});
         if (!isFightingOver)
             duelFlow::hallPanel(*this, content, stageCenter.x, panelY + drop);
@@ -136,35 +136,6 @@ void AreaYamenView::fill()
                          .areaType = model().areaType,
                          .at = {stageCenter.x, 1130}});
     duelFlow::noticeBoard(*this, content, [this] { createMultiMainView(); });
-}
-
-void AreaYamenView::addServant(HallState state, float y)
-{
-    const int servantID = model().counters.myServantID;
-    const auto figure = newGroup(content, stageCenter.x, y);
-    figure->setName("servant");
-    figures::servant::createFullBody(figure, figures::servant::Look::own(servantID));
-    figure->setScale(figureScale);
-    gFunc::setTap(figure, [this] {
-        gMusic().playEffect("button");
-        duelFlow::actOnState(*this, model().getState());
-    });
-    if (isStanding(state))
-        return;
-    figure->setAlpha(0);
-    figure->isEnabled = false;
-    const Seconds arrival = model().counters.nextFightTime;
-    const int fightTimes = model().counters.fightTimes;
-    auto watcher = std::make_shared<Timer>();
-    *watcher = figure->every(1000, [figure, arrival, fightTimes, watcher] {
-        if (arrival >= timelib::getCurTime())
-            return;
-        if (fightTimes < duelFlow::YamenDuelFlow::normalTimes) {
-            figure->tween({.alpha = 1, .time = fadeIn});
-            figure->isEnabled = true;
-        }
-        watcher->cancel();
-    });
 }
 
 void AreaYamenView::addHintPanel()

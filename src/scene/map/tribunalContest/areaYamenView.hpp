@@ -25,7 +25,6 @@ private:
 
     void checkStatus();
     void fill();
-    void addServant(duelFlow::HallState state, float y);
     void addHintPanel();
     void addBanner(bool isPlay);
     void openDetails(Callback<> onClosed = {});

@@ -35,7 +35,7 @@ void AreaYamenViewModel::addFields(Op op, Value& fields) const
 void AreaYamenViewModel::mappingEnter(const Value& answer)
 {
     const Value& base = answer["base"];
-    notices.rows = duelFlow::noticesFrom(base.at(2));
+    notices.noticeInfo = duelFlow::noticesFrom(base.at(2));
     aeraTotalInfo = crossServer::serverScoresFrom(base.at(1));
     // The last other server on the board: in a contest of two, simply the other one.
     for (const crossServer::ServerScore& row : aeraTotalInfo)

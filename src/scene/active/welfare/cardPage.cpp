@@ -1,0 +1,108 @@
+// The month and year cards, bought from the store.
+#include "gamelib/awards/flyUp.hpp"
+#include "gamelib/celebrations/celebrations.hpp"
+#include "gamelib/widgets/widgets.hpp"
+#include "model/timelib.hpp"
+#include "model/userModel.hpp"
+#include "scene/active/welfare/pageParts.hpp"
+#include "sdks/payment.hpp"
+
+#include <fmt/format.h>
+
+namespace welfare {
+namespace {
+
+struct Card {
+    int tabID;
+    int product;
+    Amount gold;
+    std::string_view title;
+    std::string_view note;
+    Seconds EntryInfo::* end;
+};
+
+constexpr Card cards[] = {
+    {3, 7, 280, "Карта месяца", "*Золотые слитки месячного абонемента можно получить в меню списка заданий",
+     &EntryInfo::monthCardEnd},
+    {13, 8, 2880, "Карта года", "*Золотые слитки годового абонемента можно получить в меню списка заданий",
+     &EntryInfo::yearCardEnd},
+};
+
+std::string priceOf(int product)
+{
+    for (const ProductEntry& entry : runtimeData().productList)
+        if (entry.id == product)
+            return payment::priceText(entry);
+    return "";
+}
+
+} // namespace
+
+void createMonthCard(const PageContext& page)
+{
+    const Card& card = *std::ranges::find(cards, page.tab.id, &Card::tabID);
+    page.setTitle(std::string(card.title));
+    ActiveViewModel& model = page.model;
+    newImage(page.area, art(fmt::format("bg/card{}.jpg", card.tabID)), stageCenter.x, pageArea.center().y);
+    newImage(page.area, art(fmt::format("card{}.png", card.tabID)), stageCenter.x, 340);
+    gUI::createNumImg({.parent = page.area, .text = std::to_string(card.gold), .x = stageCenter.x, .y = 530})
+        ->setScale(1.4f);
+    ui::newStrokeText({.parent = page.area,
+                       .texts = {{"Карта приносит "},
+                                 {std::to_string(card.gold), gColor::deepYellow},
+                                 {" золотых слитков сразу после покупки"}},
+                       .size = 24,
+                       .width = 620,
+                       .x = stageCenter.x,
+                       .y = 610});
+    layout::column(
+        {ui::newText(
+             {.parent = page.area, .text = std::string(card.note), .size = 20, .color = gColor::muted, .width = 640}),
+         ui::newText({.parent = page.area,
+                      .text = "*При возникновении проблем пройдите повторную аутентификация и обновите "
+                              "страницу пополнения либо свяжитесь со службой поддержки",
+                      .size = 20,
+                      .color = gColor::muted,
+                      .width = 640})},
+        {.gap = 12, .x = stageCenter.x, .y = 1110, .anchor = anchor::bottom});
+
+    const auto endLine = ui::newText({.parent = page.area, .name = "end", .size = 24, .x = stageCenter.x, .y = 900});
+    const auto showEnd = [=, &model] {
+        endLine->setRuns({{"Действует до: "}, {timelib::formatDate(model.info.*card.end), gColor::warning}});
+    };
+    const auto stamp = newImage(page.area, art("bought.png"), actionAt.x, 820);
+    stamp->setName("bought");
+    if (timelib::getCurTime() <= model.info.*card.end) {
+        showEnd();
+        return;
+    }
+    stamp->setVisible(false);
+    const auto buy = gUI::createCommonButton({.parent = page.area,
+                                              .name = "buy",
+                                              .text = priceOf(card.product),
+                                              .btnType = gUI::Btn::gold,
+                                              .width = 260,
+                                              .x = actionAt.x,
+                                              .y = actionAt.y});
+    buy->onRelease = [=, &model, area = page.area] {
+        if (runtimeData().other().isCloseRecharge)
+            return void(gUI::toast("Пробная версия не поддерживает оплату"));
+        const int vipBefore = userModel().vipLV;
+        model.reqMonthCardInfo(card.product, area->whileShown([=](bool isVipChanged) {
+            buy->setVisible(false);
+            stamp->setVisible(true);
+            animations::seal(stamp, {.onComplete = [=, shield = ui::touchShield("card")] {
+                                 shield.release();
+                                 showEnd();
+                                 endLine->setAlpha(0);
+                                 endLine->tween({.alpha = 1, .time = 300});
+                                 gUI::createAwardFullEffect(
+                                     {.awards = {AwardEntry::resource(Resource::gold, card.gold)}, .y = 200});
+                                 if (isVipChanged)
+                                     gUI::VIPUp(vipBefore, userModel().vipLV);
+                             }});
+        }));
+    };
+}
+
+} // namespace welfare

@@ -1,0 +1,171 @@
+// The gifts of the first recharge and of each VIP level, with the servants and wives who come with them.
+#include "data/serverData.hpp"
+#include "gamelib/awards/claim.hpp"
+#include "gamelib/celebrations/celebrations.hpp"
+#include "gamelib/figures/familyFigure.hpp"
+#include "gamelib/figures/servantFigure.hpp"
+#include "gamelib/figures/skeletonRole.hpp"
+#include "gamelib/widgets/widgets.hpp"
+#include "model/names.hpp"
+#include "model/userModel.hpp"
+#include "rules/tables/rows/vipRow.hpp"
+#include "rules/vipGifts.hpp"
+#include "scene/active/welfare/pageParts.hpp"
+#include "sdks/payment.hpp"
+
+#include <fmt/format.h>
+
+namespace welfare {
+namespace {
+
+constexpr int wifeGiftOffice = 2;
+/// From this level the gift's servant and wife move.
+constexpr int firstAnimatedLevel = 14;
+
+} // namespace
+
+void createFirstCharge(const PageContext& page)
+{
+    page.setTitle("Первое пополнение");
+    ActiveViewModel& model = page.model;
+    newImage(page.area, art("bg/firstRecharge.jpg"), stageCenter.x, pageArea.center().y);
+    const auto figure = figures::servant::createFullBody(page.area, vipGifts::firstRechargeServant);
+    figure->shrinkToFit({460, 560});
+    figure->setPosition(stageCenter.x, 500);
+    ui::newStrokeText({.parent = page.area,
+                       .text = "Пополните счёт на любую сумму, и " + getServantName(vipGifts::firstRechargeServant) +
+                               " поступит к вам на службу",
+                       .size = 24,
+                       .color = gColor::golden,
+                       .width = 620,
+                       .x = stageCenter.x,
+                       .y = 760});
+    const auto gift = addGiftRow(page.area, giftOf(0), model.info.isFirstGiftTaken);
+    const auto stamp = addStamp(page.area, model.info.isFirstGiftTaken);
+    if (model.info.isFirstGiftTaken)
+        return;
+    if (model.info.rechargeMarker <= 0) {
+        addRechargeButton(page.area);
+        return;
+    }
+    const auto button = gUI::createCommonButton({.parent = page.area,
+                                                 .name = "claim",
+                                                 .text = "Получить награду",
+                                                 .btnType = gUI::Btn::gold,
+                                                 .width = 260,
+                                                 .x = actionAt.x,
+                                                 .y = actionAt.y});
+    button->onRelease = [=, &model] {
+        gUI::claim({.button = button,
+                    .request =
+                        [&model, area = page.area, listener = page.listener](const gUI::Granted& granted) {
+                            model.reqFirstChargeInfo(area->whileShown([=] {
+                                listener();
+                                granted(giftOf(0));
+                            }));
+                        },
+                    .onDone =
+                        [=](const Awards&) {
+                            gift->closeLight();
+                            stamp->setVisible(false);
+                            celebrateLater(page.area, [] { gUI::showUnLockServant(); });
+                        }});
+    };
+}
+
+void VIPWelfare(const PageContext& page)
+{
+    const int level = page.tab.key;
+    const vipGifts::Unlock& unlock = *vipGifts::unlockOf(level);
+    page.setTitle(fmt::format("Дар VIP {}", level));
+    newImage(page.area, art(fmt::format("bg/vip{}.jpg", level)), stageCenter.x, pageArea.center().y);
+
+    const auto figure = [&](bool isServant, int id, float x, float room) {
+        if (level >= firstAnimatedLevel) {
+            const auto body = gUI::newSkeletonRole(
+                {.parent = page.area,
+                 .skeletonName = fmt::format("vip/{}/vip{}", isServant ? "servant" : "wives", level)});
+            body->shrinkToFit({room, 560});
+            body->setPosition(x, 500);
+        } else {
+            const auto body = isServant ? figures::servant::createFullBody(page.area, id)
+                                        : figures::wife::createFullBody(page.area, id);
+            body->shrinkToFit({room, 560});
+            body->setPosition(x, 500);
+        }
+        return ui::newStrokeText({.parent = page.area,
+                                  .text = isServant ? getServantName(id) : getWifeName(id),
+                                  .size = 26,
+                                  .color = gColor::golden,
+                                  .isBold = true,
+                                  .x = x,
+                                  .y = 800});
+    };
+    switch (unlock.kind) {
+    case vipGifts::Kind::servant: figure(true, unlock.id, stageCenter.x, 460); break;
+    case vipGifts::Kind::wife: figure(false, unlock.id, stageCenter.x, 460); break;
+    case vipGifts::Kind::pair:
+    case vipGifts::Kind::poster:
+        figure(false, unlock.otherID, 210, 330);
+        figure(true, unlock.id, 540, 330);
+        break;
+    }
+    const Awards& gift = giftOf(level);
+    const bool isClaimed = !getVipAward(level);
+    const auto grid = addGiftRow(page.area, gift, isClaimed, 900);
+    const auto stamp = addStamp(page.area, isClaimed);
+    if (isClaimed)
+        return;
+
+    const PlayerRecord& record = userModel();
+    if (level <= 2 || record.vipLV >= level - 1) {
+        const auto* row = serverData().table<VipRow>().find(level);
+        const Amount left = std::max<Amount>((row ? row->minRMB : 0) - record.RMB, 0);
+        ui::newStrokeText({.parent = page.area,
+                           .name = "left",
+                           .texts = {{fmt::format("До VIP{} осталось пополнить: ", level)},
+                                     {fmt::format("{}{} слитков", payment::isChineseEdition() ? "CNY" : "", left),
+                                      gColor::deepYellow}},
+                           .size = 24,
+                           .x = stageCenter.x,
+                           .y = 1090});
+    }
+    if (record.vipLV < level) {
+        addRechargeButton(page.area);
+        return;
+    }
+    const auto button = gUI::createCommonButton({.parent = page.area,
+                                                 .name = "claim",
+                                                 .text = "Получить награду",
+                                                 .btnType = gUI::Btn::gold,
+                                                 .width = 260,
+                                                 .x = actionAt.x,
+                                                 .y = actionAt.y});
+    button->onRelease = [=, &model = page.model, area = page.area, listener = page.listener] {
+        if (unlock.hasWife() && userModel().officeLV < wifeGiftOffice)
+            return void(gUI::toast("Дается после получения Ст. чиновника IX ранга"));
+        gUI::claim({.button = button,
+                    .request =
+                        [=, &model](const gUI::Granted& granted) {
+                            model.reqVIP3(level, gift, area->whileShown([=] {
+                                listener();
+                                granted(gift);
+                            }));
+                        },
+                    .onDone =
+                        [=](const Awards&) {
+                            grid->closeLight();
+                            stamp->setVisible(false);
+                            celebrateLater(area, [unlock] {
+                                if (!unlock.hasWife())
+                                    return void(gUI::showUnLockServant());
+                                gUI::marryAnimations(unlock.wifeID(), [unlock] {
+                                    if (unlock.kind != vipGifts::Kind::wife)
+                                        gUI::showUnLockServant();
+                                });
+                            });
+                        }});
+    };
+}
+
+} // namespace welfare

@@ -1,0 +1,124 @@
+// The daily sign-in: eleven days in a row, today's to be signed.
+#include "gamelib/awards/flyUp.hpp"
+#include "gamelib/widgets/widgets.hpp"
+#include "rules/signIn.hpp"
+#include "scene/active/welfare/pageParts.hpp"
+
+#include <fmt/format.h>
+
+namespace welfare {
+namespace {
+
+constexpr float cardSpacing = 130;
+constexpr Rect stripArea{0, 330, 750, 950};
+constexpr Size dayCardSize{120, 560};
+
+float stripStart(int curDay)
+{
+    switch (curDay) {
+    case 1:
+    case 2:
+    case 3: return 0;
+    case 4: return 80;
+    case 5: return 210;
+    default: return 340;
+    }
+}
+
+class DayCard : public Group {
+public:
+    DayCard(ActiveViewModel& model, int slot, const PageContext& page) : day(model.getItemDay(slot))
+    {
+        setName(fmt::format("day{}", day));
+        const bool isToday = day == model.curDay, isPast = day < model.curDay;
+        if (slot > 1)
+            newImage(this, art("rope.png"), -cardSpacing / 2, -dayCardSize.height / 2 + 40);
+        button = ui::newButton({.parent = this,
+                                .name = "sign",
+                                .path = art("dayCard.png"),
+                                .size = 20,
+                                .textY = dayCardSize.height / 2 - 70,
+                                .isEnabled = false});
+        glow = newImage(this, art("dayGlow.png"));
+        glow->setVisible(isToday);
+        gUI::createPlate({.parent = this,
+                          .text = fmt::format("День {}", day),
+                          .kind = gUI::PlateKind::pill,
+                          .size = 19,
+                          .width = 104,
+                          .height = 34,
+                          .y = -dayCardSize.height / 2 + 70});
+        rewards = newGroup(this);
+        std::vector<Handle<DisplayObject>> cells;
+        for (const AwardEntry& award : model.getSignAwards(day))
+            cells.push_back(gUI::createIconWithNum(
+                {.parent = rewards, .award = award, .hasGlow = isToday && !model.isSign, .size = 92}));
+        layout::column(cells, {.gap = 14, .y = -40});
+        stamp = newImage(this, art("seal.png"), 0, dayCardSize.height / 2 - 70);
+        stamp->setName("stamp");
+        const auto cover = newImage(this, art("dayCover.png"));
+        cover->setAlpha(day > model.curDay ? 0.6f : 0);
+
+        if (isPast || (isToday && model.isSign)) {
+            rewards->setVisible(false);
+            stamp->setVisible(true);
+            return;
+        }
+        stamp->setVisible(false);
+        if (!isToday)
+            return;
+        animations::breathingAlpha(glow, {.showAlpha = 1, .hideAlpha = 0.4f});
+        button->setEnabled(true);
+        button->setText("Отметиться");
+        button->onRelease = [this, &model, page] {
+            button->setEnabled(false);
+            model.reqSignInfo(whileShown([this, &model, page] { playSigned(model, page); }));
+        };
+    }
+
+private:
+    void playSigned(ActiveViewModel& model, const PageContext& page)
+    {
+        page.listener();
+        button->setText("");
+        rewards->setVisible(false);
+        animations::cancel(glow);
+        glow->setAlpha(1);
+        stamp->setVisible(true);
+        animations::seal(stamp, {.onComplete = [this, &model, shield = ui::touchShield("signIn")] {
+                             shield.release();
+                             gUI::createAwardFullEffectFast(
+                                 {.awards = model.getSignAwards(day), .x = x() - stageCenter.x, .y = 0});
+                         }});
+    }
+
+    int day;
+    Handle<ui::Button> button;
+    Handle<Image> glow;
+    Handle<Group> rewards;
+    Handle<Image> stamp;
+};
+
+} // namespace
+
+void createSign(const PageContext& page)
+{
+    page.setTitle("Ежедневный вход");
+    newImage(page.area, art("bg/sign.jpg"), stageCenter.x, pageArea.center().y);
+    ui::newStrokeText({.parent = page.area,
+                       .text = "Заходите каждый день и отмечайтесь: награды растут с каждым днём подряд",
+                       .size = 22,
+                       .color = gColor::golden,
+                       .width = 600,
+                       .x = stageCenter.x,
+                       .y = 220});
+    const auto strip = newScrollView(page.area, {.area = stripArea, .axes = ScrollAxes::horizontal});
+    strip->setName("days");
+    for (int slot = 1; slot <= signIn::cardCount; ++slot)
+        strip->content()
+            ->add<DayCard>(page.model, slot, page)
+            ->setPosition(70 + cardSpacing * static_cast<float>(slot - 1), stripArea.height() / 2);
+    strip->setContentPosition({-stripStart(page.model.curDay), 0});
+}
+
+} // namespace welfare

@@ -1,0 +1,83 @@
+#include "scene/map/alliance/allianceViewModel.hpp"
+#include "support/modelFixture.hpp"
+
+#include <gtest/gtest.h>
+
+namespace alliance {
+namespace {
+
+class AllianceModelTest : public ModelFixture {
+protected:
+    AllianceModelTest() { user.isOpenEliteBoss = true; }
+
+    std::vector<BossEntry> bosses(std::vector<std::pair<int, BossState>> entries)
+    {
+        std::vector<BossEntry> list;
+        for (const auto& [bossLV, state] : entries)
+            list.push_back({.bossLV = bossLV, .state = state});
+        return list;
+    }
+
+    std::shared_ptr<AllianceViewModel> model = std::make_shared<AllianceViewModel>();
+};
+
+TEST_F(AllianceModelTest, TheBossWindowOpensOnTheEliteTabOnlyWhenNoOrdinaryBossIsAwake)
+{
+    using enum BossState;
+    const struct {
+        int lv;
+        std::vector<std::pair<int, BossState>> list;
+        int tab;
+    } cases[] = {{5, {{1, defeated}, {1001, asleep}}, 0},
+                 {6, {}, 2},
+                 {6, {{1, defeated}, {2, defeated}, {3, asleep}, {1001, asleep}}, 0},
+                 {6, {{1, defeated}, {2, awake}, {1001, awake}}, 1},
+                 {6, {{1, defeated}, {2, defeated}, {1001, asleep}}, 2},
+                 {6, {{1, defeated}, {1001, awake}}, 2}};
+    for (const auto& each : cases) {
+        SCOPED_TRACE(&each - cases);
+        model->allianceInfo.lv = each.lv;
+        model->bossList = bosses(each.list);
+        EXPECT_EQ(model->traBtn(), each.tab);
+    }
+    user.isOpenEliteBoss = false;
+    EXPECT_EQ(model->traBtn(), 0);
+}
+
+TEST_F(AllianceModelTest, TheEliteInstanceIsReadyWhenEveryOtherIsDefeated)
+{
+    using enum BossState;
+    model->bossList = bosses({{1, defeated}, {2, defeated}, {1001, asleep}});
+    model->refreshIsEliteBoss();
+    EXPECT_TRUE(model->isEliteBoss);
+    model->bossList = bosses({{1, defeated}, {2, escaped}, {1001, asleep}});
+    model->refreshIsEliteBoss();
+    EXPECT_FALSE(model->isEliteBoss);
+    // Too short a list says nothing.
+    model->isEliteBoss = true;
+    model->bossList = bosses({{1001, asleep}});
+    model->refreshIsEliteBoss();
+    EXPECT_TRUE(model->isEliteBoss);
+}
+
+TEST_F(AllianceModelTest, AnEntryAnswerTakesItsPartsInOrderAndTheirDefaults)
+{
+    model->mappingEnter(json(R"({"info": [1, "Сбор", 2], "base": [100, 500, 200, 3600, [[1, 0], [2, 2000]]]})"));
+    EXPECT_EQ(model->allianceInfo.allianceID, 0);
+    EXPECT_EQ(model->allianceInfo.notice, "Сбор");
+    EXPECT_EQ(model->settings.allianceFightOpenLv, 3);
+    EXPECT_EQ(model->settings.famousBulidViewOpenLv, 2);
+    EXPECT_EQ(model->settings.buildProtectHours, 0);
+    EXPECT_EQ(model->settings.needContribution.at(2), 2000);
+    EXPECT_EQ(model->getExitCanEnterTime(), 3700);
+
+    // `aBase` comes after `info`, so its missing notice empties the one of `info`.
+    model->mappingEnter(json(R"({"info": [1, "Сбор", 2], "aBase": [7, "Лотос", 3]})"));
+    EXPECT_EQ(model->allianceInfo.allianceID, 7);
+    EXPECT_EQ(model->allianceInfo.notice, "");
+    EXPECT_EQ(user.alliance.allianceName, "Лотос");
+    EXPECT_TRUE(model->rights().isChangeInfo);
+}
+
+} // namespace
+} // namespace alliance

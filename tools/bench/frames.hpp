@@ -1,0 +1,35 @@
+// The frames of a whole client that the screen benchmarks time: one step of its clock and the drawing of its stage.
+#pragma once
+
+#include "drive/playthrough.hpp"
+#include "engine/lists/scrollView.hpp"
+#include "engine/render/renderer.hpp"
+
+#include <chrono>
+
+namespace bench {
+
+/// The seconds that one frame took.
+inline double timedFrame(drive::Playthrough& game)
+{
+    const auto begun = std::chrono::steady_clock::now();
+    game.host().jump(frameMillis);
+    renderer().drawStage(static_cast<int>(stageSize.width), static_cast<int>(stageSize.height));
+    return std::chrono::duration<double>(std::chrono::steady_clock::now() - begun).count();
+}
+
+/// Scrolls the list to its end at the speed of a hard flick, and gives the longest frame, the scroll's own step in it.
+inline double longestScrollFrame(drive::Playthrough& game, const Handle<ScrollView>& list)
+{
+    constexpr float unitsAFrame = 80;
+    double longest = 0;
+    while (list->distanceToEnd() > 0) {
+        const auto begun = std::chrono::steady_clock::now();
+        list->setContentPosition(list->contentPosition() - Point{0, unitsAFrame});
+        timedFrame(game);
+        longest = std::max(longest, std::chrono::duration<double>(std::chrono::steady_clock::now() - begun).count());
+    }
+    return longest;
+}
+
+} // namespace bench

@@ -1,0 +1,93 @@
+// The palace's tall map of 24 halls, lit where they are held, and the hall of outfits while its cards scroll.
+#include "drive/playthrough.hpp"
+#include "engine/lists/scrollView.hpp"
+#include "engine/platform/glWindow.hpp"
+#include "engine/render/renderer.hpp"
+#include "gamelib/hud/outfitHallEntry.hpp"
+#include "gamelib/navigation/scenes.hpp"
+#include "gamelib/navigation/view.hpp"
+#include "gamelib/widgets/rowView.hpp"
+
+#include <GLES3/gl3.h>
+#include <benchmark/benchmark.h>
+#include <chrono>
+
+namespace {
+
+using Clock = std::chrono::steady_clock;
+constexpr float unitsAFrame = 12;
+
+/// The rasteriser is switched off, so the times are the client's own and the driver's vertex stage.
+struct VeteranAt {
+    explicit VeteranAt(std::string_view scene, std::any params = {})
+    {
+        game.server().prepare("veteran");
+        game.launch();
+        game.logIn();
+        game.settle();
+        gFunc::gotoScene(scene, std::move(params));
+        game.waitFor([&] { return scenes().currentName() == scene; });
+        game.settle();
+        // Long enough for every picture to be read.
+        game.advance(2000);
+        glEnable(GL_RASTERIZER_DISCARD);
+        frame();
+    }
+
+    /// Gives the seconds that it took.
+    double frame()
+    {
+        const auto begun = Clock::now();
+        game.host().jump(frameMillis);
+        renderer().drawStage(static_cast<int>(stageSize.width), static_cast<int>(stageSize.height));
+        return std::chrono::duration<double>(Clock::now() - begun).count();
+    }
+
+    /// Moves the list a little further each frame, from one end to the other and back.
+    void scroll(Handle<ScrollView> list)
+    {
+        if (list->distanceToEnd() <= 0 || list->contentPosition().y >= 0)
+            step = -step;
+        list->setContentPosition(list->contentPosition() + Point{0, step});
+    }
+
+    const GlWindow window{GlWindow::Kind::offscreen};
+    drive::Playthrough game;
+    float step = unitsAFrame;
+};
+
+void frames(benchmark::State& state, VeteranAt& screen, Handle<ScrollView> list)
+{
+    int mostDrawCalls = 0;
+    double longest = 0;
+    for ([[maybe_unused]] const auto pass : state) {
+        screen.scroll(list);
+        longest = std::max(longest, screen.frame());
+        mostDrawCalls = std::max(mostDrawCalls, renderer().stats().drawCalls);
+    }
+    state.counters["drawCalls"] = mostDrawCalls;
+    state.counters["longestMs"] = longest * 1000;
+}
+
+void palaceMapFrame(benchmark::State& state)
+{
+    VeteranAt palace("map.palaceView");
+    const auto map = scenes().currentView()->find("map").as<ScrollView>();
+    if (!map)
+        return state.SkipWithError("the palace has no map of 24 halls");
+    frames(state, palace, map);
+}
+
+void outfitHallScroll(benchmark::State& state)
+{
+    VeteranAt hall("map.lingyangeView", OutfitHallEntry{});
+    const auto cards = scenes().currentView()->find("cards").as<gUI::RowView>();
+    if (!cards)
+        return state.SkipWithError("the hall shows no outfits");
+    frames(state, hall, cards->view);
+}
+
+} // namespace
+
+BENCHMARK(palaceMapFrame)->Unit(benchmark::kMillisecond)->Iterations(1000);
+BENCHMARK(outfitHallScroll)->Unit(benchmark::kMillisecond)->Iterations(1000);
