@@ -12,6 +12,7 @@
 #include "rules/tables/rows/childExpRow.hpp"
 #include "rules/tables/rows/childIdentityRow.hpp"
 #include "rules/tables/rows/countryConfigRow.hpp"
+#include "rules/tables/rows/eliminationRows.hpp"
 #include "rules/tables/rows/fixedHaloRow.hpp"
 #include "rules/tables/rows/honorNameRow.hpp"
 #include "rules/tables/rows/mapNpcRow.hpp"
@@ -109,7 +110,8 @@ TEST_F(TableContent, EveryRowFitsItsSchemaAndDecodes)
                  ServantHaloRow, ServantHonorRow, ServantLVRow, ServantRow, ServantSkillRow, SkinBaseRow, SkinIndexRow,
                  SpecialtyRow, VipRow, WarehouseRuleRow, WifePositionRow, WifeRow, WifeSkillExpRow, AlliancePositionRow,
                  BaseAttrRow, BookStrongPropRow, BookUpRatioRow, HonorNameRow, SceneUnlockRow, ServantInfoRow,
-                 ServantPropRow, SystemRulesRow, WifeDialogRow, server::PropUseRow>();
+                 ServantPropRow, SystemRulesRow, WifeDialogRow, server::PropUseRow, EliminationRow,
+                 EliminationAllianceAwardRow>();
 }
 
 TEST_F(TableContent, TheShopSellsOnlyWhatExistsAndEachOfferHasItsOwnId)
