@@ -163,12 +163,12 @@ void JueDiYaMenView::addSeat(Handle<Group> page, const AllianceRow& alliance, in
                  .y = plateY + 12});
     if (isDecided)
         newImage(page, artPath("winner"), at.x + 50, at.y - raised - 50);
-    const bool showsVisits =
-        isOwn && model().noReadVisitNum != 0 && model().isExistPlay && counts.surviving > 0 && !mine->isEliminated();
+    const bool showsVisits = isOwn && model().counters.noReadVisitNum != 0 && model().isExistPlay &&
+                             counts.surviving > 0 && !mine->isEliminated();
     if (showsVisits) {
         const auto bubble = newGroup(page, at.x + 60, at.y - raised - 60);
         newImage(bubble, artPath("bubble"), 0, 0);
-        ui::newText({.parent = bubble, .text = std::to_string(model().noReadVisitNum), .size = 20});
+        ui::newText({.parent = bubble, .text = std::to_string(model().counters.noReadVisitNum), .size = 20});
         animations::upDownAction(bubble);
     }
 }
