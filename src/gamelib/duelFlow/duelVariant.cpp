@@ -46,7 +46,7 @@ const DuelVariant tribunalTournament{
 const DuelVariant eliminationTribunal{
     .activeType = elimination::activeType,
     .commands = servantDuel::eliminationCommands,
-    .texts = {.spend = "Потратить"},
+    .texts = {.spend = "Потратить", .busy = " уже имеет советника в бою!"},
     .chases = {"jueDiYaMen"},
     .isBackInert = false,
 };

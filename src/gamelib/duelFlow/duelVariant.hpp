@@ -24,6 +24,8 @@ struct DuelTexts {
     std::string_view revenge = "Месть";
     std::string_view challengeKind = "Вызвать ";
     std::string_view revengeKind = "Месть";
+    /// Refuses a dispatch while a series runs.
+    std::string_view busy = "советник уже находится в битве!";
 };
 
 struct DuelVariant {

@@ -308,8 +308,10 @@ void YamenDuelFlow::reqEnterPreFight(Callback<> onComplete)
 
 void YamenDuelFlow::reqReady(const Dispatch& dispatch, Callback<> onComplete)
 {
+    if (!mayDispatch())
+        return;
     if (counters.haveAccept) {
-        gUI::toast("советник уже находится в битве!");
+        gUI::toast(std::string(variant().texts.busy));
         return;
     }
     const auto item = itemFor(dispatch.fightType);

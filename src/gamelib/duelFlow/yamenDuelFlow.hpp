@@ -200,6 +200,8 @@ protected:
     virtual void afterAnswer(Op, const Value&) {}
     /// The fields that a contest adds to every request.
     virtual void addFields(Op, Value&) const {}
+    /// Whether a dispatch may go out now; a refusal has told the player why.
+    virtual bool mayDispatch() const { return true; }
     /// Maps what the entry answer's variant holds beyond the counters.
     virtual void mappingEnter(const Value& answer);
 

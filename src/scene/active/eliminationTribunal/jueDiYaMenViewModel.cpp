@@ -74,6 +74,15 @@ void JueDiYaMenViewModel::baseCall(Value data, Callback<const Value&> handler, C
         std::move(options));
 }
 
+bool JueDiYaMenViewModel::mayDispatch() const
+{
+    const DailyStatus status = getTimeStatus2();
+    if (status.state == eventPhase::Daily::inHours)
+        return true;
+    gUI::toast(status.text);
+    return false;
+}
+
 void JueDiYaMenViewModel::send(duelFlow::Op op, Value fields, Callback<const Value&> ackFunc, CallOptions options)
 {
     Value data = request(variant().command(op));

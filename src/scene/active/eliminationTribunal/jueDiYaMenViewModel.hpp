@@ -69,6 +69,8 @@ public:
 private:
     /// Every event request but the claims: `gameOver` is taken, a -7 sends the player back to the mansion, and the
     /// eliminated lists are fetched anew, when their digests have changed, before `handler` sees the answer.
+    /// Only in the day's fighting hours.
+    bool mayDispatch() const override;
     void baseCall(Value data, Callback<const Value&> handler, CallOptions options = {});
     /// Every duel request carries the event's area and the player's server; all but the one-key arrest are wrapped.
     void send(duelFlow::Op op, Value fields, Callback<const Value&> ackFunc, CallOptions options) override;
