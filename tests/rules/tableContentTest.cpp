@@ -11,7 +11,10 @@
 #include "rules/tables/rows/bookUpRatioRow.hpp"
 #include "rules/tables/rows/childExpRow.hpp"
 #include "rules/tables/rows/childIdentityRow.hpp"
+#include "rules/tables/rows/countryBaseConfigRow.hpp"
 #include "rules/tables/rows/countryConfigRow.hpp"
+#include "rules/tables/rows/countryTaskConfigRow.hpp"
+#include "rules/tables/rows/eliminationRows.hpp"
 #include "rules/tables/rows/fixedHaloRow.hpp"
 #include "rules/tables/rows/honorNameRow.hpp"
 #include "rules/tables/rows/mapNpcRow.hpp"
@@ -34,6 +37,7 @@
 #include "rules/tables/rows/skinBaseRow.hpp"
 #include "rules/tables/rows/skinIndexRow.hpp"
 #include "rules/tables/rows/specialtyRow.hpp"
+#include "rules/tables/rows/systemAreaConfigRow.hpp"
 #include "rules/tables/rows/systemRulesRow.hpp"
 #include "rules/tables/rows/vipRow.hpp"
 #include "rules/tables/rows/warehouseRuleRow.hpp"
@@ -109,7 +113,8 @@ TEST_F(TableContent, EveryRowFitsItsSchemaAndDecodes)
                  ServantHaloRow, ServantHonorRow, ServantLVRow, ServantRow, ServantSkillRow, SkinBaseRow, SkinIndexRow,
                  SpecialtyRow, VipRow, WarehouseRuleRow, WifePositionRow, WifeRow, WifeSkillExpRow, AlliancePositionRow,
                  BaseAttrRow, BookStrongPropRow, BookUpRatioRow, HonorNameRow, SceneUnlockRow, ServantInfoRow,
-                 ServantPropRow, SystemRulesRow, WifeDialogRow, server::PropUseRow>();
+                 ServantPropRow, SystemRulesRow, WifeDialogRow, server::PropUseRow, CountryBaseConfigRow,
+                 CountryTaskConfigRow, SystemAreaConfigRow, EliminationRow, EliminationAllianceAwardRow>();
 }
 
 TEST_F(TableContent, TheShopSellsOnlyWhatExistsAndEachOfferHasItsOwnId)

@@ -6,9 +6,11 @@
 #include "gamelib/requests/itemRequests.hpp"
 #include "gamelib/widgets/widgets.hpp"
 #include "scene/map/banquets/feastHall.hpp"
-#include "scene/map/banquets/feastPopups.hpp"
 #include "scene/map/banquets/hostPopup.hpp"
+#include "scene/map/banquets/messagesPopup.hpp"
+#include "scene/map/banquets/rankingPopup.hpp"
 #include "scene/map/banquets/searchPopup.hpp"
+#include "scene/map/banquets/shopPopup.hpp"
 #include "util/random.hpp"
 
 #include <fmt/format.h>
