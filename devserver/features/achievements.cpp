@@ -6,7 +6,8 @@
 namespace server {
 namespace {
 
-constexpr int redDotFlag = 9;
+/// In the mansion's red dots, and in the city's.
+constexpr int redDotFlag = 9, cityRedDotFlag = 4;
 
 /// What each achievement counts, by its id; the office's is apart.
 const std::map<int, Deed> counted{
@@ -73,6 +74,7 @@ void registerAchievements(Registry& registry)
     registry.on("110100", list);
     registry.on("110101", claim);
     registry.mansionFlag(redDotFlag, hasClaimable);
+    registry.mapFlag(cityRedDotFlag, hasClaimable);
 }
 
 } // namespace server

@@ -72,15 +72,11 @@ Value create(Request& request)
             "Союз с таким названием уже есть");
     request.pay(Resource::gold, createCost);
 
-    const int allianceID = all.rbegin()->first + 1;
-    Alliance& alliance = all[allianceID];
-    alliance = {.allianceID = allianceID,
-                .areaType = request.role().areaType,
-                .name = name,
-                .declaration = request.text("declaration", maxTextLength),
-                .vx = request.text("vx", maxContactLength),
-                .qq = request.text("qq", maxContactLength),
-                .isRandom = request.flag("isRandom")};
+    Alliance& alliance = newAlliance(request, request.role().areaType, name);
+    alliance.declaration = request.text("declaration", maxTextLength);
+    alliance.vx = request.text("vx", maxContactLength);
+    alliance.qq = request.text("qq", maxContactLength);
+    alliance.isRandom = request.flag("isRandom");
     alliance.members.push_back(
         {.userID = request.role().userID, .position = 1, .joinTime = request.now(), .lastEntry = request.now()});
     addRecord(alliance, request, 0, Value::list(request.role().nickName));

@@ -47,18 +47,9 @@ std::vector<const Role*> freePlayers(const Context& context, int areaType)
     return free;
 }
 
-int newAllianceID(const std::map<int, Alliance>& all)
+Alliance& found(const Context& context, int areaType, int headID, std::string name)
 {
-    return all.empty() ? firstAllianceID : all.rbegin()->first + 1;
-}
-
-Alliance& found(const Context& context, std::map<int, Alliance>& all, int areaType, int headID, std::string name)
-{
-    const int allianceID = newAllianceID(all);
-    Alliance& alliance = all[allianceID];
-    alliance.allianceID = allianceID;
-    alliance.areaType = areaType;
-    alliance.name = std::move(name);
+    Alliance& alliance = newAlliance(context, areaType, std::move(name));
     alliance.members.push_back(
         {.userID = headID, .position = 1, .joinTime = context.now(), .lastEntry = context.now()});
     standingFollows(context, alliance, headID);
@@ -67,12 +58,12 @@ Alliance& found(const Context& context, std::map<int, Alliance>& all, int areaTy
 }
 
 /// A simulated alliance of `members`, the first of them its head and the second its deputy.
-void foundSimulated(const Context& context, std::map<int, Alliance>& all, const Founding& founding)
+void foundSimulated(const Context& context, const Founding& founding)
 {
     const auto free = freePlayers(context, founding.areaType);
     if (free.empty())
         return;
-    Alliance& alliance = found(context, all, founding.areaType, free.front()->userID, founding.name);
+    Alliance& alliance = found(context, founding.areaType, free.front()->userID, founding.name);
     alliance.lv = founding.lv;
     alliance.exp = allianceRules::nextLevelExp(context.tables(), founding.lv - 1).value_or(0);
     alliance.wealth = 3000 * founding.lv;
@@ -90,14 +81,14 @@ void seed(const Context& context, Alliances& state)
 {
     state.isSeeded = true;
     for (const Founding& founding : foundings)
-        foundSimulated(context, state.byID, founding);
+        foundSimulated(context, founding);
 }
 
 /// The veteran heads an alliance of the sixth level, with a deputy, a privileged member and three plain ones.
 void foundVeterans(Context& context)
 {
-    auto& all = alliances(context);
-    Alliance& alliance = found(context, all, context.role().areaType, context.role().userID, veteranAlliance);
+    alliances(context); // The simulated alliances take their members first.
+    Alliance& alliance = found(context, context.role().areaType, context.role().userID, veteranAlliance);
     alliance.lv = veteranAllianceLevel;
     alliance.exp = allianceRules::nextLevelExp(context.tables(), veteranAllianceLevel - 1).value_or(0) + 1500;
     alliance.wealth = 60000;
@@ -130,6 +121,17 @@ const AllianceMember* Alliance::member(int userID) const
 int Alliance::count(int position) const
 {
     return static_cast<int>(std::ranges::count(members, position, &AllianceMember::position));
+}
+
+Alliance& newAlliance(const Context& context, int areaType, std::string name)
+{
+    Alliances& state = context.world<Alliances>();
+    state.lastID = std::max({state.lastID, firstAllianceID - 1, state.byID.empty() ? 0 : state.byID.rbegin()->first});
+    Alliance& alliance = state.byID[++state.lastID];
+    alliance.allianceID = state.lastID;
+    alliance.areaType = areaType;
+    alliance.name = std::move(name);
+    return alliance;
 }
 
 std::map<int, Alliance>& alliances(const Context& context)

@@ -86,12 +86,16 @@ struct Alliance {
 struct Alliances {
     std::map<int, Alliance> byID;
     bool isSeeded = false;
+    /// The last id given, so that a disbanded alliance's id is never given again.
+    int lastID = 0;
 
-    SAVED(byID, isSeeded)
+    SAVED(byID, isSeeded, lastID)
 };
 
 /// Every alliance of every server; the simulated ones are founded on first use.
 std::map<int, Alliance>& alliances(const Context& context);
+/// A new alliance of that server, with its id; nobody in it yet.
+Alliance& newAlliance(const Context& context, int areaType, std::string name);
 /// The alliance of a player; null without one.
 Alliance* allianceOf(const Context& context, int userID);
 /// The member's own `Holdings::alliance` follows his alliance: id, name, position, the alliance's experience and

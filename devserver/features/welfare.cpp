@@ -8,7 +8,8 @@
 namespace server {
 namespace {
 
-constexpr int welfareFlag = 10, firstGiftTakenFlag = 20;
+/// In the mansion's red dots, and the welfare hub's in the city's.
+constexpr int welfareFlag = 10, firstGiftTakenFlag = 20, cityWelfareFlag = 5;
 constexpr int giftCodePage = 1001;
 constexpr int qqGroup = 24'802'417;
 constexpr std::string_view accountName = "Дюнкелор";
@@ -122,9 +123,12 @@ void amendLogin(Request& request, Value& answer)
     element(welfare, 11) = Value::list(giftCodePage);
 }
 
-void amendRedDots(Request& request, Value& answer)
+/// The claimed VIP gifts stand in both hubs' red dots, at their own positions.
+Registry::Amendment claimedVipGiftsAt(int position)
 {
-    element(answer.slot("info"), 19) = Value::listOf(request.state<Gifts>().vipTaken);
+    return [position](Request& request, Value& answer) {
+        element(answer.slot("info"), position) = Value::listOf(request.state<Gifts>().vipTaken);
+    };
 }
 
 } // namespace
@@ -138,8 +142,10 @@ void registerWelfare(Registry& registry)
     registry.on("090300", claimFirstGift);
     registry.on("091100", claimVipGift);
     registry.onLogin(amendLogin);
-    registry.amend("030100", amendRedDots);
+    registry.amend("030100", claimedVipGiftsAt(19));
+    registry.amend("030102", claimedVipGiftsAt(11));
     registry.mansionFlag(welfareFlag, hasGiftDue);
+    registry.mapFlag(cityWelfareFlag, hasGiftDue);
     registry.mansionFlag(firstGiftTakenFlag, [](Context& context) { return context.state<Gifts>().isFirstTaken; });
 }
 

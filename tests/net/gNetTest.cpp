@@ -142,9 +142,12 @@ TEST_F(NetTest, EveryFailureEmptiesTheQueueAndShowsItsDialog)
         {encoded({{"stat", 0}, {"msg", "poor"}, {"ver_a", "v2"}}), "poor", "err a 0"},
     };
     user.ver = "v1";
+    int givenUp = 0;
+    net.gaveUp.connect(dialogs, [&] { ++givenUp; });
     for (const auto& [response, text, error, isBackBlocked] : cases) {
         SCOPED_TRACE(text + ", " + error);
         heard.clear();
+        givenUp = 0;
         runtime.callNetError = 0;
         dialogs.scene = "home.homeView";
         net.call(request("a"));
@@ -152,6 +155,7 @@ TEST_F(NetTest, EveryFailureEmptiesTheQueueAndShowsItsDialog)
         network.respond(response);
 
         EXPECT_EQ(dialogs.error.text, text);
+        EXPECT_EQ(givenUp, 1);
         EXPECT_EQ(dialogs.error.isBackBlocked, isBackBlocked);
         EXPECT_EQ(held, error.empty() ? 0 : 1);
         EXPECT_EQ(dialogs.spinners, 0);
@@ -232,10 +236,15 @@ TEST_F(NetTest, AFaultIsRetriedOnceAndAGoodAnswerResetsTheCount)
     EXPECT_EQ(sent()["hmVer"], 8);
     answer();
 
+    // What waits for the answer goes on waiting while the queue tries again.
+    int givenUp = 0;
+    net.gaveUp.connect(dialogs, [&] { ++givenUp; });
     net.call(request("b", false));
     network.respond({.isError = true});
+    EXPECT_EQ(givenUp, 0);
     dialogs.confirm();
     network.respond({.isError = true});
+    EXPECT_EQ(givenUp, 1);
     dialogs.confirm();
     EXPECT_TRUE(isAtLogin());
     EXPECT_THAT(heard, ElementsAre("ack a"));

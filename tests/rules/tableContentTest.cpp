@@ -14,6 +14,7 @@
 #include "rules/tables/rows/countryBaseConfigRow.hpp"
 #include "rules/tables/rows/countryConfigRow.hpp"
 #include "rules/tables/rows/countryTaskConfigRow.hpp"
+#include "rules/tables/rows/eliminationRows.hpp"
 #include "rules/tables/rows/fixedHaloRow.hpp"
 #include "rules/tables/rows/honorNameRow.hpp"
 #include "rules/tables/rows/mapNpcRow.hpp"
@@ -113,7 +114,7 @@ TEST_F(TableContent, EveryRowFitsItsSchemaAndDecodes)
                  SpecialtyRow, VipRow, WarehouseRuleRow, WifePositionRow, WifeRow, WifeSkillExpRow, AlliancePositionRow,
                  BaseAttrRow, BookStrongPropRow, BookUpRatioRow, HonorNameRow, SceneUnlockRow, ServantInfoRow,
                  ServantPropRow, SystemRulesRow, WifeDialogRow, server::PropUseRow, CountryBaseConfigRow,
-                 CountryTaskConfigRow, SystemAreaConfigRow>();
+                 CountryTaskConfigRow, SystemAreaConfigRow, EliminationRow, EliminationAllianceAwardRow>();
 }
 
 TEST_F(TableContent, TheShopSellsOnlyWhatExistsAndEachOfferHasItsOwnId)

@@ -58,6 +58,8 @@ void allianceRankScroll(benchmark::State& state)
                                 }});
         alliance.view().allianceRank({.gParent = alliance.view().content});
         alliance.game.settle();
+        // The opening's own frame, which reads the window's pictures, is not the scroll's.
+        alliance.frame();
         const auto list = alliance.view().find("ranks/list").as<gUI::RowView>()->view;
         state.SetIterationTime(bench::longestScrollFrame(alliance.game, list));
     }

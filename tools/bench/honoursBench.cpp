@@ -1,5 +1,5 @@
 // The palace's tall map of 24 halls, lit where they are held, and the hall of outfits while its cards scroll.
-#include "drive/playthrough.hpp"
+#include "bench/frames.hpp"
 #include "engine/lists/scrollView.hpp"
 #include "engine/platform/glWindow.hpp"
 #include "engine/render/renderer.hpp"
@@ -10,11 +10,9 @@
 
 #include <GLES3/gl3.h>
 #include <benchmark/benchmark.h>
-#include <chrono>
 
 namespace {
 
-using Clock = std::chrono::steady_clock;
 constexpr float unitsAFrame = 12;
 
 /// The rasteriser is switched off, so the times are the client's own and the driver's vertex stage.
@@ -35,13 +33,7 @@ struct VeteranAt {
     }
 
     /// Gives the seconds that it took.
-    double frame()
-    {
-        const auto begun = Clock::now();
-        game.host().jump(frameMillis);
-        renderer().drawStage(static_cast<int>(stageSize.width), static_cast<int>(stageSize.height));
-        return std::chrono::duration<double>(Clock::now() - begun).count();
-    }
+    double frame() { return bench::timedFrame(game); }
 
     /// Moves the list a little further each frame, from one end to the other and back.
     void scroll(Handle<ScrollView> list)

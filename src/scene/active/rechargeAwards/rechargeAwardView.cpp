@@ -25,12 +25,18 @@ void RechargeAwardView::create()
 {
     const auto frame = gUI::createScreenFrame(
         {.parent = this, .text = "Награды за пополнение", .path = "assets/image/rechargeAwards/bg.jpg"});
-    if (checkDayRechargeOpen())
-        shown.push_back(Tab::daily);
-    if (checkRechargeRebateOpen())
-        shown.push_back(Tab::rebate);
-    if (accumulativeRechargeOpen())
-        shown.push_back(Tab::days);
+    // Without the day's tiers the rebate takes the first place; a tab that is closed leaves its place empty.
+    const bool isDailyOpen = checkDayRechargeOpen();
+    shown =
+        isDailyOpen ? std::vector{Tab::daily, Tab::rebate, Tab::days} : std::vector{Tab::rebate, Tab::daily, Tab::days};
+    const auto isOpen = [isDailyOpen](Tab tab) {
+        switch (tab) {
+        case Tab::daily: return isDailyOpen;
+        case Tab::rebate: return checkRechargeRebateOpen();
+        case Tab::days: return accumulativeRechargeOpen();
+        }
+        return false;
+    };
     std::vector<gUI::TabEntry> entries;
     for (const Tab tab : shown) {
         const TabFacts& facts = tabFacts[static_cast<int>(tab)];
@@ -41,9 +47,15 @@ void RechargeAwardView::create()
              show(shown.at(index));
          }});
     page = newGroup(frame->content);
+    std::optional<int> first;
+    for (int index = 0; index < std::ssize(shown); ++index) {
+        tabs->tab(index)->setVisible(isOpen(shown[index]));
+        if (isOpen(shown[index]) && !first)
+            first = index;
+    }
     refreshRed();
-    if (!shown.empty())
-        show(shown.front());
+    if (first)
+        tabs->select(*first);
 }
 
 void RechargeAwardView::show(Tab tab)
@@ -60,6 +72,8 @@ void RechargeAwardView::show(Tab tab)
 void RechargeAwardView::refreshRed()
 {
     for (int index = 0; index < std::ssize(shown); ++index) {
+        if (!tabs->tab(index)->isVisible())
+            continue;
         switch (shown[index]) {
         case Tab::daily: tabs->setRedDot(index, model().isAddRedEvery()); break;
         case Tab::rebate: tabs->setRedDot(index, model().isAddRed()); break;

@@ -7,6 +7,7 @@
 #include "rules/allianceRules.hpp"
 #include "scene/map/alliance/allianceView.hpp"
 #include "scene/map/alliance/noAllianceScreen.hpp"
+#include "ui/maskLayer.hpp"
 #include "util/numberText.hpp"
 #include "util/numlib.hpp"
 
@@ -90,6 +91,11 @@ public:
         layout::column(parts, {.gap = 14, .x = area().left, .y = 10, .anchor = anchor::topLeft});
         createRow->setX(0);
         fitToContent();
+        // A tap beside the form puts the keyboard away.
+        find("mask").as<ui::MaskLayer>()->onRelease = [this] {
+            for (const auto& field : fields)
+                field->endEditing();
+        };
     }
 
 private:

@@ -14,6 +14,7 @@
 #include "rules/allianceRules.hpp"
 #include "scene/map/alliance/mainScreen.hpp"
 #include "scene/map/alliance/windows.hpp"
+#include "ui/maskLayer.hpp"
 
 #include <fmt/format.h>
 
@@ -80,6 +81,11 @@ public:
              }});
         refresh();
         onClosed = [&view] { refreshMain(view); };
+        // A tap beside the window only puts the keyboard away.
+        find("mask").as<ui::MaskLayer>()->onRelease = [this] {
+            for (const auto& field : fields)
+                field->endEditing();
+        };
     }
 
 private:

@@ -6,6 +6,7 @@
 #include "model/names.hpp"
 #include "model/timelib.hpp"
 #include "model/userModel.hpp"
+#include "scene/map/banquets/backKey.hpp"
 #include "scene/map/banquets/feastView.hpp"
 #include "scene/map/banquets/hostResults.hpp"
 #include "scene/map/banquets/joinPopup.hpp"
@@ -33,6 +34,7 @@ FeastHall::FeastHall(FeastViewModel& model, FeastView& view)
     : Popup({.dim = 1, .popsIn = false, .popsOut = false}), model(model), view(view)
 {
     setName("feastHall");
+    leaveOnBack(this);
     const int kindID = model.hall().kind;
     kind = model.getFeastConfig(kindID);
     const int rows = kind ? (kind->seatNum + 1) / 2 : 0;

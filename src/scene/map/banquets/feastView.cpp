@@ -6,9 +6,11 @@
 #include "gamelib/requests/itemRequests.hpp"
 #include "gamelib/widgets/widgets.hpp"
 #include "scene/map/banquets/feastHall.hpp"
-#include "scene/map/banquets/feastPopups.hpp"
 #include "scene/map/banquets/hostPopup.hpp"
+#include "scene/map/banquets/messagesPopup.hpp"
+#include "scene/map/banquets/rankingPopup.hpp"
 #include "scene/map/banquets/searchPopup.hpp"
+#include "scene/map/banquets/shopPopup.hpp"
 #include "util/random.hpp"
 
 #include <fmt/format.h>
@@ -26,6 +28,32 @@ constexpr Millis walkTime = 40000, slideTime = 300, slidePause = 200;
 /// The greeters at the door, left to right: their figures and what they say.
 constexpr std::array<std::pair<int, std::string_view>, 4> greeters{
     {{2, "Добро пожаловать"}, {1, ""}, {1, "Приветствуем, господин"}, {2, ""}}};
+
+// Each step schedules the next on the object itself, so that the loop ends with it.
+void sayAgain(Handle<gUI::Bubble> speech)
+{
+    speech->setAlpha(1);
+    speech->setVisible(true);
+    animations::popIn(speech, {.noMask = true, .onComplete = [speech] {
+                                   speech->tween({.alpha = 0, .time = 500, .delay = 1000, .onComplete = [speech] {
+                                                      speech->after(static_cast<Millis>(gRandom().between(700, 1300)),
+                                                                    [speech] { sayAgain(speech); });
+                                                  }});
+                               }});
+}
+
+void walkToDoor(Handle<Group> walker)
+{
+    const float from = walker->y();
+    walker->tween({.x = doorAt.x,
+                   .y = doorAt.y,
+                   .time = static_cast<Millis>(walkTime * (from - doorAt.y) / (stageSize.height - doorAt.y)),
+                   .onComplete = [walker] {
+                       walker->setPosition(
+                           {doorAt.x + static_cast<float>(gRandom().between(-70, 70)), stageSize.height - 140});
+                       walkToDoor(walker);
+                   }});
+}
 
 } // namespace
 
@@ -150,19 +178,7 @@ void FeastView::refOpenFeast()
             {.parent = greeter, .text = std::string(greeters[i].second), .size = 16, .width = 150, .y = -70});
         speech->mayOverlap = true;
         speech->setVisible(false);
-        const auto sayAgain = std::make_shared<std::function<void()>>();
-        *sayAgain = [speech, sayAgain] {
-            speech->setAlpha(1);
-            speech->setVisible(true);
-            animations::popIn(
-                speech, {.noMask = true, .onComplete = [speech, sayAgain] {
-                             speech->tween({.alpha = 0, .time = 500, .delay = 1000, .onComplete = [speech, sayAgain] {
-                                                speech->after(static_cast<Millis>(gRandom().between(700, 1300)),
-                                                              [sayAgain] { (*sayAgain)(); });
-                                            }});
-                         }});
-        };
-        speech->after(static_cast<Millis>(gRandom().between(500, 1000)), [sayAgain] { (*sayAgain)(); });
+        speech->after(static_cast<Millis>(gRandom().between(500, 1000)), [speech] { sayAgain(speech); });
     }
 }
 
@@ -174,19 +190,7 @@ void FeastView::startGuests()
             newGroup(walkers, doorAt.x + static_cast<float>(gRandom().between(-70, 70)), std::min(y, 1180.f));
         figures::createBody(walker, {.figureID = i % 2 == 0 ? 2 + i : 1001 + i, .officeLV = 2 + i})->setScale(0.12f);
         walker->setScale(0.9f + static_cast<float>(gRandom().between(1, 40)) / 100, 1);
-        const auto walk = std::make_shared<std::function<void()>>();
-        *walk = [walker, walk] {
-            const float from = walker->y();
-            walker->tween({.x = doorAt.x,
-                           .y = doorAt.y,
-                           .time = static_cast<Millis>(walkTime * (from - doorAt.y) / (stageSize.height - doorAt.y)),
-                           .onComplete = [walker, walk] {
-                               walker->setPosition(
-                                   {doorAt.x + static_cast<float>(gRandom().between(-70, 70)), stageSize.height - 140});
-                               (*walk)();
-                           }});
-        };
-        (*walk)();
+        walkToDoor(walker);
     }
 }
 

@@ -6,6 +6,7 @@
 #include "gamelib/dialogs/rechargePrompt.hpp"
 #include "gamelib/widgets/widgets.hpp"
 #include "model/userModel.hpp"
+#include "scene/map/banquets/backKey.hpp"
 #include "scene/map/banquets/feastView.hpp"
 
 #include <fmt/format.h>
@@ -22,6 +23,7 @@ HostPopup::HostPopup(FeastViewModel& model, FeastView& view)
       model(model),
       view(view)
 {
+    leaveOnBack(this);
     gUI::createAwardEffect({.parent = content,
                             .name = "gold",
                             .award = AwardEntry::resource(Resource::gold, userModel().gold),
@@ -120,6 +122,7 @@ void openReadyPopup(Handle<Group> parent, int kind)
     gMusic().playEffect("miracle");
     const auto popup = parent->add<Popup>(PopupOptions{.level = backLevel::popup + 3, .closesOnTap = true});
     popup->setName("ready");
+    leaveOnBack(popup);
     const auto plate =
         gUI::createPlate({.parent = popup->panel, .kind = gUI::PlateKind::paper, .width = 620, .height = 300});
     const std::string name = kind == 2 ? "Чиновничий банкет" : "Семейный банкет";

@@ -2,6 +2,7 @@
 
 #include "gamelib/ranking/rankList.hpp"
 #include "gamelib/widgets/widgets.hpp"
+#include "scene/map/banquets/backKey.hpp"
 #include "scene/map/banquets/feastHall.hpp"
 #include "scene/map/banquets/scoreText.hpp"
 
@@ -33,6 +34,7 @@ ArrivalSummary::ArrivalSummary(FeastViewModel& model, FeastHall& hall)
     : Popup({.level = backLevel::popup + 1, .dim = 0.5f})
 {
     setName("arrivals");
+    leaveOnBack(this);
     const auto box = windowIn(*this, "Гости банкета");
     const Amount total = model.arrivalsScore();
     ui::newText({.parent = box->content,
@@ -63,6 +65,7 @@ ResultPopup::ResultPopup(FeastViewModel& model, FeastHall& hall)
     : Popup({.level = backLevel::popup + 1, .closesOnBack = false}), hall(hall)
 {
     setName("feastResult");
+    leaveOnBack(this);
     const auto box = windowIn(*this, "Итоги банкета");
     box->btnClose->setVisible(false);
     const int kind = model.hall().kind;

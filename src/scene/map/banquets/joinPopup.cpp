@@ -8,6 +8,7 @@
 #include "gamelib/widgets/widgets.hpp"
 #include "model/names.hpp"
 #include "model/userModel.hpp"
+#include "scene/map/banquets/backKey.hpp"
 #include "scene/map/banquets/feastHall.hpp"
 
 #include <fmt/format.h>
@@ -25,6 +26,7 @@ public:
         : Popup({.level = backLevel::popup + 3, .closesOnTap = true}), then(std::move(then))
     {
         setName("thanks");
+        leaveOnBack(this);
         mayOverlap = true;
         const auto figure = newGroup(panel, 0, -80);
         figures::createBody(figure, {host.figureID, host.officeLV, host.honorID})->setScale(0.9f);
@@ -84,6 +86,7 @@ JoinPopup::JoinPopup(FeastViewModel& model, FeastHall& hall, int seat)
       hall(hall),
       seat(seat)
 {
+    leaveOnBack(this);
     gUI::createAwardEffect(
         {.parent = content, .award = AwardEntry::resource(Resource::gold, userModel().gold), .size = 24, .y = 30});
     float y = 80 + panelHeight / 2;

@@ -4,6 +4,7 @@
 #include "gamelib/widgets/widgets.hpp"
 #include "model/timelib.hpp"
 #include "model/userModel.hpp"
+#include "scene/map/banquets/backKey.hpp"
 #include "scene/map/banquets/feastView.hpp"
 #include "util/numberText.hpp"
 
@@ -16,6 +17,7 @@ SearchPopup::SearchPopup(FeastViewModel& model, FeastView& view)
       model(model),
       view(view)
 {
+    leaveOnBack(this);
     field = ui::newInputField({.parent = content,
                                .name = "number",
                                .holder = "Введите номер игрока",

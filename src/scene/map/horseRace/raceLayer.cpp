@@ -135,7 +135,7 @@ void RaceLayer::beginRun()
         return true;
     });
     startedAt = scheduler().now();
-    eachFrame([this] { onFrame(); });
+    frames = eachFrame([this] { onFrame(); });
     draw();
 }
 
@@ -145,6 +145,9 @@ void RaceLayer::onFrame()
     while (run->stepsDone() < due && !run->isTailOver())
         react(run->step());
     draw();
+    // Nothing moves any more, and the screen may sleep.
+    if (run->isTailOver())
+        frames.cancel();
 }
 
 void RaceLayer::react(const race::StepEvents& events)

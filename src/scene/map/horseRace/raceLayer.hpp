@@ -38,6 +38,7 @@ private:
     HorseRaceView& view;
     std::optional<race::RaceRun> run;
     double startedAt = 0;
+    Timer frames;
     std::string animation;
 
     Handle<Group> track;

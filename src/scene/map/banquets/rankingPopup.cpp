@@ -1,0 +1,28 @@
+#include "scene/map/banquets/rankingPopup.hpp"
+
+#include "gamelib/ranking/rankList.hpp"
+#include "model/userModel.hpp"
+#include "scene/map/banquets/backKey.hpp"
+
+namespace banquets {
+namespace {
+
+constexpr Size window{690, 1020};
+
+} // namespace
+
+RankingPopup::RankingPopup(const FeastViewModel& model)
+    : WindowPopup({.name = "feastRanking", .text = "Рейтинг банкета", .width = window.width, .height = window.height})
+{
+    leaveOnBack(this);
+    gUI::RankListOptions list{
+        .parent = content, .area = area(), .columns = {{"Никнейм игрока", 3}, {"Баллы банкета", 2}}, .rowHeight = 72};
+    list.area.top += 10;
+    for (const ScoreLine& line : model.scores())
+        list.lines.push_back({.cells = {line.nickName, std::to_string(line.score)}});
+    const auto [place, score] = model.ownRank();
+    list.own = gUI::RankLine{.place = place, .cells = {userModel().nickName, std::to_string(score)}};
+    gUI::createRankList(list);
+}
+
+} // namespace banquets
