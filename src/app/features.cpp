@@ -44,6 +44,7 @@ void registerFeatures(Features& features)
     FEATURE(Banquets);
     FEATURE(OutfitHall);
     FEATURE(Welfare);
+    FEATURE(State);
     FEATURE(RechargeAwards);
     FEATURE(SpecialFunds);
     FEATURE(Recruiting);
