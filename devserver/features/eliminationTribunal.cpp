@@ -18,6 +18,8 @@ constexpr int passItem = 761;
 constexpr Amount hourlyPoints = 3;
 /// The veteran fights keenly in every round.
 constexpr Amount veteranLead = 150;
+/// The measure by which the map picks an alliance's seat grows with its level.
+constexpr Amount sizePerLevel = 2'000'000'000;
 
 struct Gone {
     int id = 0;
@@ -187,8 +189,7 @@ Value personRow(const Role& role, int position, Amount score, int place, int all
 
 Value allianceRow(const Alliance& alliance, Amount score, int place)
 {
-    return Value::list(alliance.areaType, alliance.name, place, score, alliance.allianceID,
-                       static_cast<Amount>(alliance.members.size()) * alliance.lv);
+    return Value::list(alliance.areaType, alliance.name, place, score, alliance.allianceID, alliance.lv * sizePerLevel);
 }
 
 /// The survivors of both lists, and whether the event is decided.
