@@ -114,7 +114,7 @@ private:
                                      .size = 18,
                                      .width = 170,
                                      .height = 52,
-                                     .x = width / 2 - 100,
+                                     .x = width / 2 - 105,
                                      .y = 50,
                                      .onRelease = [this, member] { openPosition(member); }});
     }
