@@ -45,6 +45,7 @@ void registerFeatures(Features& features)
     FEATURE(Welfare);
     FEATURE(RechargeAwards);
     FEATURE(SpecialFunds);
+    FEATURE(RankEvents);
     FEATURE(Recruiting);
     FEATURE(Archive);
 }
