@@ -46,6 +46,7 @@ void registerFeatures(Features& features)
     FEATURE(RechargeAwards);
     FEATURE(SpecialFunds);
     FEATURE(RankEvents);
+    FEATURE(LimitedGoals);
     FEATURE(Recruiting);
     FEATURE(Archive);
 }
