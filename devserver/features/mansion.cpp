@@ -1,4 +1,4 @@
-// What greets the player in the mansion: the notices, the brides who have arrived, and the ruler's edicts.
+// What greets the player in the mansion: the notices and the brides who have arrived.
 // The features light their own bubbles and red dots, with `mansionFlag`.
 #include "devserver/features/mansion.hpp"
 
@@ -25,14 +25,9 @@ struct NoticeBoard {
 struct Household {
     /// They join at the next entry.
     std::vector<int> brides;
-    /// Empty unless the role is a subject of a state.
-    std::string ruler;
-    Seconds edictEnd = 0;
 
-    SAVED(brides, ruler, edictEnd)
+    SAVED(brides)
 };
-
-constexpr int subject = 2, stateID = 1, stateStands = 1, taxEdict = 1;
 
 void welcomeBrides(Request& request, Value& answer)
 {
@@ -44,21 +39,11 @@ void welcomeBrides(Request& request, Value& answer)
     }
 }
 
-Value lookAffair(Request& request)
-{
-    const Household& household = request.state<Household>();
-    require(!household.ruler.empty(), "Вы не состоите в государстве");
-    return {{"info", Value::list(Value::list(stateStands), Value::list(household.ruler, 0, "Великая Тан"),
-                                 Value::list(Value::list(taxEdict, 1000, household.edictEnd, "Собрать подать")))}};
-}
-
 void amendLogin(Request& request, Value& answer)
 {
     answer.set("notice", Value::listOf(request.world<NoticeBoard>().notices, [](const Notice& notice) {
                    return Value::list(notice.title, notice.label, notice.body);
                }));
-    if (const Household& household = request.state<Household>(); !household.ruler.empty())
-        answer.set("userCountryInfo", Value::list(subject, stateID, household.ruler));
 }
 
 } // namespace
@@ -73,7 +58,6 @@ void registerMansion(Registry& registry)
     registry.open({"isOpenGongNent"});
     registry.onLogin(amendLogin);
     registry.amend("030100", welcomeBrides);
-    registry.byDefault("250101", lookAffair);
 
     registry.control("notice", [](Context& context, const Arguments& args) {
         require(args.size() == 3, "notice TITLE LABEL BODY");
@@ -81,10 +65,6 @@ void registerMansion(Registry& registry)
     });
     registry.control("bride", [](Context& context, const Arguments& args) {
         sendBride(context, static_cast<int>(numberAt(args, 0)));
-    });
-    registry.control("edict", [](Context& context, const Arguments& args) {
-        context.state<Household>().edictEnd = context.now() + numberAt(args, 1);
-        context.state<Household>().ruler = args[0];
     });
 }
 

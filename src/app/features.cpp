@@ -38,6 +38,7 @@ void registerFeatures(Features& features)
     FEATURE(TribunalContest);
     FEATURE(InLaws);
     FEATURE(Ring);
+    FEATURE(EliminationTribunal);
     FEATURE(Rankings);
     FEATURE(Palace);
     FEATURE(Banquets);

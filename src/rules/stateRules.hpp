@@ -20,7 +20,7 @@ enum class Obedience { obey = 1, refuse = 2 };
 enum class Decision { forgive = 1, withhold = 2, exile = 3, acknowledged = 4 };
 
 /// What the player is, in `userCountryInfo` and the record.
-enum class Role { none = 0, ruler = 1, subject = 2 };
+enum class Membership { none = 0, ruler = 1, subject = 2 };
 
 /// The bonus kinds of `countryConfig`; a kind whose first level names a servant strengthens that servant.
 enum class BonusKind { salary = 1, producing = 2, heirs = 3, population = 4, fight = 5 };

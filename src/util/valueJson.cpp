@@ -6,6 +6,7 @@
 #include <nlohmann/json.hpp>
 #include <simdjson.h>
 
+#include <algorithm>
 #include <cmath>
 
 namespace {
@@ -21,6 +22,8 @@ constexpr std::string_view byteOrderMark = "\xEF\xBB\xBF";
 /// The tree of the tables takes about this many bytes for each byte of their text; a first chunk of that size is most
 /// often the only one.
 constexpr std::size_t arenaBytesPerTextByte = 5;
+/// A larger text asks for more as it goes, rather than for all at once.
+constexpr std::size_t largestFirstChunk = std::size_t{16} << 20;
 
 Value fromElement(simdjson::dom::element element, ValueArena& arena)
 {
@@ -88,7 +91,7 @@ std::optional<Value> Value::parse(std::string_view json)
     simdjson::dom::element root;
     if (parser.allocate(json.size(), maxDepth) || parser.parse(json.data(), json.size()).get(root))
         return std::nullopt;
-    ValueArena& arena = ValueArena::open(json.size() * arenaBytesPerTextByte);
+    ValueArena& arena = ValueArena::open(std::min(json.size() * arenaBytesPerTextByte, largestFirstChunk));
     const struct Closing {
         ValueArena& arena;
         ~Closing() { arena.close(); }

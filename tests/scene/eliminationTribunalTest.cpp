@@ -1,8 +1,9 @@
 #include "scene/active/eliminationTribunal/standings.hpp"
+#include "scene/active/eliminationTribunal/tribunalFighters.hpp"
 
 #include "rules/eliminationRules.hpp"
 
-#include <gtest/gtest.h>
+#include <gmock/gmock.h>
 
 namespace elimination {
 namespace {
@@ -144,6 +145,26 @@ TEST(EliminationStandings, TheMemoKeepsItsListsDigestsAndMarksAcrossTheFile)
     EXPECT_EQ(back.persons.front().userID, 41);
     EXPECT_EQ(back.persons.back().finalPlace, 15);
     EXPECT_EQ(back.alliances.front().name, "Тигр");
+}
+
+TEST(EliminationDuels, FightersBuiltFromAttributeNumbersStrikeTheWorkedExamplesBlows)
+{
+    using enum DuelSide;
+    const Value ownNumbers = Value::list(120, 130, 250);
+    const DuelFighter mine{.servantID = 1,
+                           .lv = 100,
+                           .curHP = 120000,
+                           .maxHP = 120000,
+                           .totalBookAttr = totalOf(ownNumbers),
+                           .critRatio = 10,
+                           .critAdd = 50};
+    const DuelFighter rival =
+        rivalFighterOf(Value::list(100000, Value::list(30, 25), Value::list(100, 100, 200)), 2, 80);
+    EXPECT_EQ(rival.totalBookAttr, 400);
+    const DuelOutcome outcome = fightServantDuel(mine, rival, {.fightAdd = 50, .skillAdd = 20}, 40);
+    EXPECT_THAT(outcome.blows,
+                testing::ElementsAre(DuelBlow{two, true, 47266, 72734}, DuelBlow{one, false, 72743, 27257},
+                                     DuelBlow{two, false, 35077, 37657}, DuelBlow{one, true, 124903, 0}));
 }
 
 } // namespace

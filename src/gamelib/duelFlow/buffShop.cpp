@@ -177,7 +177,12 @@ private:
 
     void send(int tier)
     {
-        host.flow().reqBuff(tier, whileShown([this, tier] { bought(tier); }));
+        // Back rests from the purchase until its last animation has ended; a refusal drops the hold with the answer.
+        const Guard hold = gUI::holdBack("buff");
+        host.flow().reqBuff(tier, whileShown([this, tier, hold] {
+                                purchase = hold;
+                                bought(tier);
+                            }));
     }
 
     void bought(int tier)
@@ -196,7 +201,10 @@ private:
         gold->setText(std::to_string(userModel().gold));
         stars->setText(std::to_string(my.star));
         tryCall(onBought);
-        const auto done = [this] { closeAtOnce(); };
+        const auto done = [this] {
+            purchase.release();
+            closeAtOnce();
+        };
         switch (static_cast<servantDuel::BuffKind>(my.buff[tier - 1].buffType)) {
         case servantDuel::BuffKind::attack:
             fightAdd->setValue(numberText(my.fightAdd) + "%", gColor::green);
@@ -220,6 +228,7 @@ private:
     Handle<gUI::ProgressBar> health;
     std::vector<Handle<Image>> stamps;
     std::vector<Handle<ui::Button>> buttons;
+    Guard purchase;
 };
 
 } // namespace

@@ -16,6 +16,11 @@ constexpr Millis grow = 200, hold = 1000, sweep = 1000, critWait = 800, hurtShri
 constexpr Millis delayedHit = 1000;
 constexpr float enemyY = 420, myY = 980, enemyScale = 0.6f, myScale = 0.72f;
 constexpr float barHeight = 30;
+/// Bubbles stand beside a fighter's face, the hurt line a little further off, clear of the damage; towards the middle
+/// of the stage for the one above and the edge for the one below.
+constexpr float bubbleReach = 50, hurtReach = 80, bubbleWidth = 240;
+constexpr Point enemyCritBubble{190, -160}, myCritBubble{-150, -390};
+constexpr Color critInk = Color::rgb(0x4a2410), critOutline = Color::rgb(0xfff1d6);
 constexpr int damageDigits = 19;
 constexpr std::string_view spaces = "\u3000\u3000";
 
@@ -61,11 +66,12 @@ public:
                                  .name = "skip",
                                  .text = "Пропустить",
                                  .btnType = gUI::Btn::lacquer,
+                                 .sound = "",
                                  .width = 180,
                                  .height = 60,
                                  .x = 640,
                                  .y = 1250,
-                                 .onRelease = [this] { skip(); }});
+                                 .onPress = [this] { skip(); }});
     }
 
 private:
@@ -151,14 +157,20 @@ private:
         attacker.figure->tween({.scale = attacker.baseScale * 1.3f, .time = grow});
         if (blow.isCrit)
             gMusic().playEffect("raidHit2");
-        const auto bubble = gUI::createBubble({.parent = attacker.root,
-                                               .name = "cry",
-                                               .tail = attacker.isTop ? gUI::Tail::left : gUI::Tail::right,
-                                               .size = blow.isCrit ? 28.f : 22.f,
-                                               .width = 300,
-                                               .x = attacker.isTop ? -120.f : 120.f,
-                                               .y = -200});
-        bubble->setText(std::string(spaces) + attacker.cries.getRandomChat());
+        const std::string cry = std::string(spaces) + attacker.cries.getRandomChat();
+        Handle<Group> bubble;
+        if (blow.isCrit) {
+            bubble = critBubble(attacker, cry);
+        } else {
+            const auto plain = gUI::createBubble({.parent = attacker.root,
+                                                  .name = "cry",
+                                                  .tail = attacker.isTop ? gUI::Tail::left : gUI::Tail::right,
+                                                  .width = bubbleWidth,
+                                                  .x = attacker.isTop ? bubbleReach : -bubbleReach,
+                                                  .y = -200});
+            plain->setText(cry);
+            bubble = plain;
+        }
         animations::popIn(bubble, {.noMask = true});
         after(hold, [this, &attacker, &defender, blow, bubble] {
             defender.figure->setTint(Color::rgb(0xffffff));
@@ -176,6 +188,29 @@ private:
                                     }});
             after(critWait, [this, &attacker, &defender, blow] { injured(attacker, defender, blow); });
         });
+    }
+
+    /// The large bubble of a crit, beside the fighter's face with its tail towards it.
+    static Handle<Group> critBubble(const FighterDisplay& attacker, std::string cry)
+    {
+        const float lean = attacker.isTop ? 1 : -1;
+        const Point at = attacker.isTop ? enemyCritBubble : myCritBubble;
+        const auto bubble = newGroup(attacker.root, at.x, at.y);
+        bubble->setName("critCry");
+        const auto burst = newImage(bubble, duelArt("critBubble.png"));
+        // Its tail points down and to the left, at a fighter on the left.
+        burst->setScale(lean, 1);
+        ui::newStrokeText({.parent = bubble,
+                           .text = std::move(cry),
+                           .size = 26,
+                           .color = critInk,
+                           .isBold = true,
+                           .strokeColor = critOutline,
+                           .offset = 2,
+                           .fitHeight = 90,
+                           .width = 230,
+                           .y = -8});
+        return bubble;
     }
 
     void injured(FighterDisplay& attacker, FighterDisplay& defender, const DuelBlow& blow)
@@ -214,8 +249,8 @@ private:
         const auto line = gUI::createBubble({.parent = defender.root,
                                              .name = "hurt",
                                              .tail = defender.isTop ? gUI::Tail::left : gUI::Tail::right,
-                                             .width = 280,
-                                             .x = defender.isTop ? -120.f : 120.f,
+                                             .width = bubbleWidth,
+                                             .x = defender.isTop ? hurtReach : -hurtReach,
                                              .y = -140});
         line->setText(std::string(spaces) + host.flow().getHurtText());
         animations::popIn(line, {.noMask = true});
@@ -230,6 +265,7 @@ private:
 
     void skip()
     {
+        gMusic().playEffect("button");
         animations::cancel(this);
         end();
     }

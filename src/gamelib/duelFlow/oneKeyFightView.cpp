@@ -82,13 +82,20 @@ void createOneKeyFightView(DuelHost& host, Handle<Group> gParent)
         {"2.Автоматическое получение награды за серию побед", gColor::green}};
     if (info.myInfo.buyLevel == 0 && info.enemyInfo.deadServantNum == 0)
         texts.push_back({"Не куплен бонус временных характ-к, хотите продолжить битву?", gColor::red});
-    gUI::showTextOption({.name = "oneKey",
-                         .text = "Использовать мгновенный арест?",
-                         .texts = texts,
-                         .okListener = gParent->whileShown([&host, gParent] {
-                             host.flow().reqOneKeyFight(gParent->whileShown(
-                                 [&host, gParent] { host.layer()->add<OneKeyResult>(host, gParent); }));
-                         })});
+    const auto dialog = gUI::showTextOption({.name = "oneKey",
+                                             .text = "Использовать мгновенный арест?",
+                                             .texts = texts,
+                                             .okListener = gParent->whileShown([&host, gParent] {
+                                                 host.flow().reqOneKeyFight(gParent->whileShown([&host, gParent] {
+                                                     host.layer()->add<OneKeyResult>(host, gParent);
+                                                 }));
+                                             })});
+    // In a contest the question stands at its own level over the pre-fight screen's, and Back takes it away.
+    if (const DuelPopupLevel level = popupLevel(host, duelLevel::oneKey); level.closesOnBack)
+        gUI::sceneJump(dialog, level.level, [dialog] {
+            gMusic().playEffect("button");
+            dialog->dismiss();
+        });
 }
 
 } // namespace duelFlow

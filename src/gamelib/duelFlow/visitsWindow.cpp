@@ -19,7 +19,7 @@ namespace {
 
 constexpr int chaseWarrant = 115;
 constexpr int serverDigits = 43;
-constexpr float streakRow = 220, enemyRow = 150, chaseRow = 200, memoRow = 80;
+constexpr float visitRow = 180, streakRow = 220, enemyRow = 150, chaseRow = 200, memoRow = 80;
 constexpr int longStreak = 2;
 
 std::string kindLabel(const DuelVariant& variant, FightType type)
@@ -123,15 +123,17 @@ private:
              .name = "defendList",
              .area = listArea(),
              .rowNum = static_cast<int>(rows.size()),
-             .rowHeight = streakRow,
-             .isTableView = true,
+             .heightOf = [this](int index) { return defendHeight(host.flow().defendInfo[index]); },
              .createItemFunc = [this, cross](Handle<Group> row, int index) { defendRow(row, index, cross); }});
     }
+
+    /// A row with a streak line is the taller.
+    static float defendHeight(const DefendRow& visit) { return visit.killStreak > longStreak ? streakRow : visitRow; }
 
     void defendRow(Handle<Group> row, int index, bool cross)
     {
         const DefendRow& visit = host.flow().defendInfo[index];
-        const float height = streakRow;
+        const float height = defendHeight(visit);
         rowFrame(row, index + 1, height, headingOf(cross, visit.areaType, visit.name, visit.userID), visit.time);
         const std::string name = getServantName(visit.servantID);
         const std::string kind = kindLabel(host.flow().variant(), visit.fightType);
@@ -159,7 +161,7 @@ private:
                 account = {{lead + " и одолел "}, {std::to_string(visit.beaten), gColor::green}, {" советников "}};
         }
         std::vector<Handle<DisplayObject>> lines{
-            ui::newMultiText({.parent = row, .texts = account, .size = 20, .width = 580, .anchor = anchor::left})};
+            ui::newMultiText({.parent = row, .texts = account, .size = 20, .width = 596, .anchor = anchor::left})};
         if (visit.killStreak > longStreak)
             lines.push_back(ui::newStrokeText({.parent = row,
                                                .text = fmt::format("Серия убийств {}", visit.killStreak),
@@ -175,8 +177,8 @@ private:
                 score.push_back({"(теряет в два раза больше баллов)"});
         }
         lines.push_back(
-            ui::newMultiText({.parent = row, .texts = score, .size = 20, .width = 580, .anchor = anchor::left}));
-        layout::column(lines, {.gap = 8, .x = -300, .y = -height / 2 + 64, .anchor = anchor::topLeft});
+            ui::newMultiText({.parent = row, .texts = score, .size = 20, .width = 596, .anchor = anchor::left}));
+        layout::column(lines, {.gap = 6, .x = -300, .y = -height / 2 + 58, .anchor = anchor::topLeft});
     }
 
     void showEnemies()

@@ -28,6 +28,7 @@ Handle<ui::Button> createCommonButton(const CommonButtonOptions& options)
          .x = options.x,
          .y = options.y,
          .anchor = options.anchor,
+         .onPress = options.onPress,
          .onRelease = options.onRelease});
     button->setAvailable(options.isAvailable);
     return button;

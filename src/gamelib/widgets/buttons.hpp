@@ -35,6 +35,8 @@ struct CommonButtonOptions {
     float width = 0, height = 0;
     float x = 0, y = 0;
     Point anchor = anchor::center;
+    /// As the finger comes down, for what must not wait for the release; it plays no sound.
+    Callback<> onPress;
     Callback<> onRelease;
 };
 Handle<ui::Button> createCommonButton(const CommonButtonOptions& options);

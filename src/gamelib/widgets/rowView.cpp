@@ -33,26 +33,29 @@ void RowView::reload(int rowNum)
         return table->reload(rowNum);
 
     view->content()->removeChildren();
-    view->setContentSize(Size{options.area.width(), options.rowHeight * static_cast<float>(rowNum)});
+    tops.assign(1, 0);
+    for (int index = 0; index < rowNum; ++index)
+        tops.push_back(tops.back() + heightOf(index));
+    view->setContentSize(Size{options.area.width(), tops.back()});
     view->keepInRange();
     // The batches belong to this group, so that a reload ends those of the load before it.
     const auto holder = newGroup(view->content());
     const bool isSpread = options.delayRow > 0;
-    gFunc::delayToFunc({.group = holder,
-                        .totalTimes = rowNum,
-                        .doTimes = isSpread ? options.delayRow : rowNum + 1,
-                        .time = 10,
-                        .delayFunc =
-                            [this, holder](int count) {
-                                buildRow(holder, count - 1, options.rowHeight * static_cast<float>(count - 1));
-                            },
-                        .onComplete = isSpread ? options.onComplete : nullptr});
+    gFunc::delayToFunc(
+        {.group = holder,
+         .totalTimes = rowNum,
+         .doTimes = isSpread ? options.delayRow : rowNum + 1,
+         .time = 10,
+         .delayFunc = [this,
+                       holder](int count) { buildRow(holder, count - 1, tops[static_cast<std::size_t>(count - 1)]); },
+         .onComplete = isSpread ? options.onComplete : nullptr});
 }
 
 void RowView::buildRow(Handle<Group> holder, int index, float top)
 {
-    const auto built = newGroup(holder, options.area.width() / 2, top + options.rowHeight / 2);
-    built->fixBounds(Rect::around({}, {options.area.width(), options.rowHeight}));
+    const float height = heightOf(index);
+    const auto built = newGroup(holder, options.area.width() / 2, top + height / 2);
+    built->fixBounds(Rect::around({}, {options.area.width(), height}));
     rows.at(static_cast<std::size_t>(index)) = built;
     options.createItemFunc(built, index);
 }
@@ -72,7 +75,10 @@ Handle<Group> RowView::row(int index) const
 
 void RowView::scrollToRow(int index, Millis time)
 {
-    view->scrollToPosition({.y = -options.rowHeight * static_cast<float>(index), .time = time});
+    const bool isMeasured = index >= 0 && index < std::ssize(tops);
+    const float top =
+        isMeasured ? tops[static_cast<std::size_t>(index)] : options.rowHeight * static_cast<float>(index);
+    view->scrollToPosition({.y = -top, .time = time});
 }
 
 Handle<RowView> createRowView(const RowViewOptions& options)

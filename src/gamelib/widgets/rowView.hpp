@@ -1,7 +1,9 @@
-// A scrolling list of rows of one height, with a notice for when it has none.
+// A scrolling list of rows, of one height unless told otherwise, with a notice for when it has none.
 #pragma once
 
 #include "engine/lists/scrollView.hpp"
+
+#include <functional>
 
 namespace gUI {
 
@@ -15,6 +17,8 @@ struct RowViewOptions {
     int rowNum = 0;
     /// With the gap to the next row.
     float rowHeight = 120;
+    /// When rows differ in height: that of each, in place of `rowHeight`. Not for a table view.
+    std::function<float(int)> heightOf;
     /// For long lists: only the rows in view exist, and one that comes back is built again.
     bool isTableView = false;
     /// Otherwise the rows may be built this many at a time, a batch every 10 ms; 0 is all at once.
@@ -42,8 +46,11 @@ public:
 
 private:
     void buildRow(Handle<Group> holder, int index, float top);
+    float heightOf(int index) const { return options.heightOf ? options.heightOf(index) : options.rowHeight; }
 
     RowViewOptions options;
+    /// Where each row begins, and past the last row the list's end.
+    std::vector<float> tops;
     std::vector<Handle<Group>> rows;
     Handle<Group> notice;
 };

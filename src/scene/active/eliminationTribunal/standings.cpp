@@ -35,6 +35,17 @@ void byFinalPlace(std::vector<Row>& rows)
 
 } // namespace
 
+std::string_view positionName(int position)
+{
+    switch (static_cast<AlliancePosition>(position)) {
+    case AlliancePosition::leader: return "Глава союза";
+    case AlliancePosition::deputy: return "Заместитель главы союза";
+    case AlliancePosition::elite: return "Элита";
+    case AlliancePosition::member: return "Члены";
+    }
+    return "";
+}
+
 PersonRow PersonRow::from(const Value& row)
 {
     const auto [officeLevel, figureID] = pairOf(row.at(3).textOr());

@@ -22,6 +22,9 @@ constexpr float headerY = area.top + 80;
 constexpr Rect listArea{area.left, area.top + 170, area.right, area.bottom};
 constexpr float rowHeight = 360;
 constexpr Millis dialogDelay = 300;
+constexpr int priceDigits = 50;
+constexpr int vipDigits = 52;
+constexpr float goldSide = 44;
 
 std::string art(std::string_view file)
 {
@@ -79,15 +82,17 @@ void SpecialFundsView::addCard(Handle<Group> row, const SpecialFundRow& fund)
                       .y = -rowHeight / 2 + 50});
     const AwardEntry daily = fund.rewadFormat.empty() ? AwardEntry{} : fund.rewadFormat.front();
     gUI::createIconWithNum({.parent = card, .award = daily, .hasGlow = true, .size = 120, .x = left + 70, .y = 10});
-    gUI::createPlate({.parent = card,
-                      .name = "vip",
-                      .text = fmt::format("VIP {}", fund.VIPLimit),
-                      .kind = gUI::PlateKind::pill,
-                      .size = 20,
-                      .width = 100,
-                      .height = 34,
-                      .x = left + 70,
-                      .y = 100});
+    const auto badge = newGroup(card);
+    badge->setName("vip");
+    badge->setPosition(left + 70, 100);
+    newImage(badge, art("vip.png"));
+    gUI::createNumImg({.parent = badge, .text = std::to_string(fund.VIPLimit), .imgType = vipDigits, .x = 24});
+    const auto price = newGroup(card);
+    price->setName("price");
+    layout::row({newImage(price, art("price.png")),
+                 gUI::createNumImg({.parent = price, .text = std::to_string(fund.nowValue), .imgType = priceDigits}),
+                 newImageRect(price, "assets/image/res/4.png", {goldSide, goldSide})},
+                {.gap = 8, .anchor = anchor::left});
     layout::column(
         {ui::newText({.parent = card,
                       .text = fmt::format("Эффект: длится {} дней, каждый день получаете{}x{}", fund.foundDay,
@@ -97,10 +102,7 @@ void SpecialFundsView::addCard(Handle<Group> row, const SpecialFundRow& fund)
                       .width = 420}),
          ui::newText(
              {.parent = card, .text = "Скидка: " + fund.percentValue + "скидка", .size = 21, .color = gColor::green}),
-         ui::newText({.parent = card,
-                      .name = "price",
-                      .texts = {{"Цена: "}, {std::to_string(fund.nowValue) + " слитков", gColor::deepYellow}},
-                      .size = 24})},
+         price},
         {.gap = 14, .x = left + 160, .y = 10, .anchor = anchor::left});
     const auto stamp = newImage(card, art("bought.png"), 250, 60);
     stamp->setName("bought");

@@ -21,6 +21,8 @@ namespace {
 constexpr int wifeGiftOffice = 2;
 /// From this level the gift's servant and wife move.
 constexpr int firstAnimatedLevel = 14;
+/// VIP 15 and 16 share the tier picture of the highest rank.
+constexpr int topTier = 15;
 
 } // namespace
 
@@ -80,6 +82,7 @@ void VIPWelfare(const PageContext& page)
     page.setTitle(fmt::format("Дар VIP {}", level));
     newImage(page.area, art(fmt::format("bg/vip{}.jpg", level)), stageCenter.x, pageArea.center().y);
 
+    // A figure with its name below; the highest levels move.
     const auto figure = [&](bool isServant, int id, float x, float room) {
         if (level >= firstAnimatedLevel) {
             const auto body = gUI::newSkeletonRole(
@@ -93,22 +96,46 @@ void VIPWelfare(const PageContext& page)
             body->shrinkToFit({room, 560});
             body->setPosition(x, 500);
         }
-        return ui::newStrokeText({.parent = page.area,
-                                  .text = isServant ? getServantName(id) : getWifeName(id),
-                                  .size = 26,
-                                  .color = gColor::golden,
-                                  .isBold = true,
-                                  .x = x,
-                                  .y = 800});
+        ui::newStrokeText({.parent = page.area,
+                           .text = isServant ? getServantName(id) : getWifeName(id),
+                           .size = 26,
+                           .color = gColor::golden,
+                           .isBold = true,
+                           .x = x,
+                           .y = 800});
     };
-    switch (unlock.kind) {
-    case vipGifts::Kind::servant: figure(true, unlock.id, stageCenter.x, 460); break;
-    case vipGifts::Kind::wife: figure(false, unlock.id, stageCenter.x, 460); break;
-    case vipGifts::Kind::pair:
-    case vipGifts::Kind::poster:
-        figure(false, unlock.otherID, 210, 330);
-        figure(true, unlock.id, 540, 330);
-        break;
+    const auto caption = [&](std::string file, float x, float y) { newImage(page.area, art("vip/" + file), x, y); };
+    const auto giftPicture = [&](float y, float scale = 1) {
+        const auto picture = newImage(page.area, art("vip/gift.png"), stageCenter.x, y);
+        picture->setName("gift");
+        picture->setScale(scale);
+    };
+    if (level >= firstAnimatedLevel) {
+        figure(false, unlock.otherID, 200, 330);
+        figure(true, unlock.id, 550, 330);
+        gUI::newSkeletonRole({.parent = page.area,
+                              .skeletonName = fmt::format("vip/vip{}", level),
+                              .x = stageCenter.x,
+                              .y = 330,
+                              .scale = 0.8f});
+        caption(fmt::format("tier{}.png", std::min(level, topTier)), stageCenter.x, 190);
+        caption(fmt::format("right{}.png", level), 550, 250);
+        if (level != topTier) // the pointer of the emblem's two neighbours
+            caption(fmt::format("rightArrow{}.png", level), 550, 290);
+        giftPicture(640);
+    } else {
+        switch (unlock.kind) {
+        case vipGifts::Kind::servant: figure(true, unlock.id, stageCenter.x, 460); break;
+        case vipGifts::Kind::wife: figure(false, unlock.id, stageCenter.x, 460); break;
+        case vipGifts::Kind::pair:
+            figure(false, unlock.otherID, 200, 330);
+            figure(true, unlock.id, 550, 330);
+            caption(fmt::format("left{}.png", level), 200, 210);
+            caption(fmt::format("right{}.png", level), 550, 210);
+            giftPicture(640);
+            break;
+        case vipGifts::Kind::poster: giftPicture(480, 2); break;
+        }
     }
     const Awards& gift = giftOf(level);
     const bool isClaimed = !getVipAward(level);

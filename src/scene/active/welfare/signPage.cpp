@@ -10,7 +10,8 @@ namespace welfare {
 namespace {
 
 constexpr float cardSpacing = 130;
-constexpr Rect stripArea{0, 330, 750, 950};
+// Masked at the page's margins; the glow of a card is a little wider than the card.
+constexpr Rect stripArea{20, 330, 730, 950};
 constexpr Size dayCardSize{120, 560};
 
 float stripStart(int curDay)
@@ -117,7 +118,7 @@ void createSign(const PageContext& page)
     for (int slot = 1; slot <= signIn::cardCount; ++slot)
         strip->content()
             ->add<DayCard>(page.model, slot, page)
-            ->setPosition(70 + cardSpacing * static_cast<float>(slot - 1), stripArea.height() / 2);
+            ->setPosition(cardSpacing / 2 + cardSpacing * static_cast<float>(slot - 1), stripArea.height() / 2);
     strip->setContentPosition({-stripStart(page.model.curDay), 0});
 }
 

@@ -23,6 +23,8 @@ namespace {
 using allianceRules::eliteBossLV;
 
 constexpr float rowHeight = 210;
+constexpr float margin = 20;
+constexpr float buttonWidth = 170;
 constexpr Millis emptyDelay = 100;
 constexpr int eliteTab = 2;
 constexpr std::string_view eliteName = "Упырь-монах";
@@ -143,6 +145,7 @@ void BossWindow::addRow(Handle<Group> row, int index)
         return;
     row->setName(fmt::format("boss{}", entry.bossLV));
     const float width = area().width();
+    const float textX = -width / 2 + 180;
     const auto plate =
         gUI::createPlate({.parent = row,
                           .kind = entry.state == BossState::awake ? gUI::PlateKind::chosen : gUI::PlateKind::card,
@@ -157,41 +160,44 @@ void BossWindow::addRow(Handle<Group> row, int index)
                  .text = boss->bossName,
                  .size = 24,
                  .color = gColor::deepYellow,
-                 .x = -width / 2 + 180,
+                 .x = textX,
                  .y = -70,
                  .anchor = anchor::left});
     ui::newText({.parent = row,
                  .texts = {{"Награда за победу: ", gColor::muted},
                            {fmt::format("Общий вклад +{}", boss->contribution), gColor::green}},
                  .size = 18,
-                 .x = -width / 2 + 180,
+                 .x = textX,
                  .y = -38,
                  .anchor = anchor::left});
     ui::newText({.parent = row,
                  .text = fmt::format("Опыт союза +{}", boss->exp),
                  .size = 18,
                  .color = gColor::green,
-                 .x = -width / 2 + 180,
+                 .x = textX,
                  .y = -14,
                  .anchor = anchor::left});
+    // The bar ends a margin short of the button.
+    const float buttonX = width / 2 - margin - buttonWidth / 2;
+    const float barWidth = buttonX - buttonWidth / 2 - margin - textX;
+    const float barX = textX + barWidth / 2;
     const auto bar = gUI::pakProgress({.parent = row,
                                        .name = "health",
                                        .color = gUI::BarColor::vermilion,
-                                       .width = 260,
+                                       .width = barWidth,
                                        .height = 24,
-                                       .x = -width / 2 + 310,
+                                       .x = barX,
                                        .y = 26});
     bar->setValue(boss->maxBlood > 0 ? static_cast<float>(entry.health) * 100 / static_cast<float>(boss->maxBlood) : 0);
     const bool isOver = entry.state == BossState::defeated || entry.state == BossState::escaped;
     bar->setText(isOver ? "" : percentText(entry.health, boss->maxBlood));
-    const float buttonX = width / 2 - 100;
     const auto button = [&](std::string name, std::string text, gUI::Btn type, Callback<> action) {
         gUI::createCommonButton({.parent = row,
                                  .name = std::move(name),
                                  .text = std::move(text),
                                  .btnType = type,
                                  .size = 20,
-                                 .width = 170,
+                                 .width = buttonWidth,
                                  .height = 56,
                                  .x = buttonX,
                                  .y = 40,
@@ -207,7 +213,7 @@ void BossWindow::addRow(Handle<Group> row, int index)
                                             .name = "closing",
                                             .size = 18,
                                             .color = gColor::gray,
-                                            .x = -width / 2 + 180,
+                                            .x = textX,
                                             .y = 56,
                                             .anchor = anchor::left});
         const auto show = [countdown] { countdown->setText("До закрытия: " + timelib::format(untilEscape())); };
@@ -225,7 +231,7 @@ void BossWindow::addRow(Handle<Group> row, int index)
                      .text = entry.state == BossState::defeated ? "BOSS Уже побежден" : "BOSS Уже сбежал",
                      .size = 22,
                      .color = gColor::red,
-                     .x = -width / 2 + 310,
+                     .x = barX,
                      .y = 26});
         button("report", "Военная сводка", gUI::Btn::jade, [this, entry] { enter(entry.bossLV); });
         break;

@@ -19,6 +19,18 @@ namespace {
 
 constexpr int goldBuilds = 3;
 constexpr float buildRowHeight = 190;
+constexpr float margin = 20;
+constexpr float buttonWidth = 150;
+constexpr float buttonY = 40;
+
+float buttonX(float rowWidth)
+{
+    return rowWidth / 2 - margin - buttonWidth / 2;
+}
+float buttonLeft(float rowWidth)
+{
+    return rowWidth / 2 - margin - buttonWidth;
+}
 constexpr Millis gainInterval = 500;
 constexpr float shopCellHeight = 300;
 constexpr float cellPitch = 196;
@@ -68,50 +80,56 @@ private:
             newImage(row, fmt::format("assets/image/alliance/build{}.png", buildID), -width / 2 + 80, 0);
         else
             gUI::createIcon(row, AwardEntry::item(build.costFormat.id), -width / 2 + 80, 0);
+        const float textX = -width / 2 + 160;
         ui::newText({.parent = row,
                      .text = build.buildName,
                      .size = 26,
                      .color = gColor::deepYellow,
-                     .x = -width / 2 + 160,
-                     .y = -50,
+                     .x = textX,
+                     .y = -54,
                      .anchor = anchor::left});
-        const std::string cost = isGold
-                                     ? fmt::format("{} слитков", build.costFormat.amount)
-                                     : fmt::format("{}x{}", getFormatName(build.costFormat), build.costFormat.amount);
-        gUI::createValueLine({.parent = row,
-                              .text = "Расходы: ",
-                              .value = cost,
-                              .valueColor = gColor::green,
-                              .width = 300,
-                              .x = -width / 2 + 160,
-                              .y = -8});
+        // The cost runs above the button, the gains beside it.
+        const float costWidth = width / 2 - margin - textX;
+        const auto caption = ui::newText({.parent = row, .text = "Расходы: ", .size = 20, .color = gColor::muted});
+        const layout::Object ingot =
+            isGold ? layout::Object{newImageRect(row, gUI::resIconPath(Resource::gold), {30, 30})} : layout::Object{};
+        const auto amount = ui::newText(
+            {.parent = row,
+             .text = isGold ? std::to_string(build.costFormat.amount)
+                            : fmt::format("{}x{}", getFormatName(build.costFormat), build.costFormat.amount),
+             .size = 20,
+             .color = gColor::green,
+             .fitWidth = costWidth - caption->localBounds().width() - 40});
+        layout::row({caption, ingot, amount}, {.gap = 4, .x = textX, .y = -16, .anchor = anchor::left});
         ui::newText({.parent = row,
                      .texts = {{"Эффект: ", gColor::muted}, {gFunc::getAwardToStr(build.rewardFormat)}},
-                     .size = 20,
-                     .width = 330,
-                     .x = -width / 2 + 160,
-                     .y = 44,
+                     .size = 18,
+                     .width = buttonLeft(width) - margin - textX,
+                     .x = textX,
+                     .y = 40,
                      .anchor = anchor::left});
         const int built = view.data().allianceInfo.buildID;
         if (built == 0) {
             gUI::createCommonButton({.parent = row,
                                      .name = "make",
                                      .text = "Создать",
-                                     .width = 150,
+                                     .width = buttonWidth,
                                      .height = 56,
-                                     .x = width / 2 - 95,
-                                     .onRelease = [this, buildID, row] { tryBuild(buildID, row); }});
+                                     .x = buttonX(width),
+                                     .y = buttonY,
+                                     .onRelease = [this, buildID] { tryBuild(buildID); }});
         } else if (built == buildID) {
             ui::newText({.parent = row,
                          .name = "built",
                          .text = "Создано",
                          .size = 28,
                          .color = gColor::red,
-                         .x = width / 2 - 95});
+                         .x = buttonX(width),
+                         .y = buttonY});
         }
     }
 
-    void tryBuild(int buildID, Handle<Group> row)
+    void tryBuild(int buildID)
     {
         AllianceViewModel& data = view.data();
         const double hours = static_cast<double>(timelib::getCurTime() - data.joinAllianceTime) / 3600;
@@ -121,7 +139,7 @@ private:
             return;
         }
         if (buildID <= goldBuilds) {
-            build(buildID, row);
+            build(buildID);
             return;
         }
         const AllianceBuildRow& buildRow = rows[static_cast<std::size_t>(buildID - 1)];
@@ -130,18 +148,18 @@ private:
                               .num = buildRow.costFormat.amount,
                               .text1 = "Потратить",
                               .text2 = "Создать",
-                              .okListener = whileShown([this, buildID, row, propID = buildRow.costFormat.id] {
+                              .okListener = whileShown([this, buildID, propID = buildRow.costFormat.id] {
                                   if (userModel().propNumber(propID) <= 0) {
                                       gUI::toast("Недостаточно предметов!");
                                       return;
                                   }
-                                  build(buildID, row);
+                                  build(buildID);
                               })});
     }
 
-    void build(int buildID, Handle<Group> row)
+    void build(int buildID)
     {
-        view.data().reqBuild(buildID, whileShown([this, buildID, row] {
+        view.data().reqBuild(buildID, whileShown([this, buildID] {
                                  list->reload();
                                  const AllianceBuildRow& built = rows[static_cast<std::size_t>(buildID - 1)];
                                  gold->setText(std::to_string(userModel().gold));
@@ -152,7 +170,8 @@ private:
                                              {.parent = shown,
                                               .text = getFormatName(gain) + "+" + std::to_string(gain.amount),
                                               .color = gColor::green,
-                                              .x = area().width() / 2 - 95});
+                                              .x = buttonX(area().width()),
+                                              .y = buttonY});
                                          line->setVisible(false);
                                          line->after(gainInterval * (k + 1), [line] {
                                              gMusic().playEffect("get1");
@@ -162,7 +181,6 @@ private:
                                          ++k;
                                      }
                                  }
-                                 (void)row;
                                  refreshMain(view);
                              }));
     }

@@ -1,6 +1,5 @@
 #include "scene/map/palace/popularityPopup.hpp"
 
-#include "data/runtimeData.hpp"
 #include "gamelib/playerCard/playerCard.hpp"
 #include "gamelib/ranking/rankList.hpp"
 #include "gamelib/widgets/widgets.hpp"
@@ -22,20 +21,44 @@ PopularityPopup::PopularityPopup(const PopularityRanking& ranking)
                    .width = 690,
                    .height = 1020})
 {
+    constexpr float footerHeight = 110;
     gUI::RankListOptions list{.parent = content,
                               .area = area(),
                               .columns = {{"Никнейм игрока", 3}, {"Сервер", 2}, {"Популярность", 2}},
-                              .unranked = std::string(unranked),
                               .rowHeight = 75};
+    list.area.bottom -= footerHeight + 12;
     for (const PalacePopularityRow& row : ranking.rows)
         list.lines.push_back(
             {.cells = {row.nickName, gFunc::getPlatString(row.areaType), std::to_string(row.popularity)},
              .isOwn = row.userID == userModel().userID,
              .onTap = [row] { gUI::playerInfo(row.userID, row.areaType); }});
-    list.own = gUI::RankLine{.place = ranking.ownPlace,
-                             .cells = {userModel().nickName, gFunc::getPlatString(runtimeData().areaType.value_or(0)),
-                                       std::to_string(ranking.ownPopularity)}};
     gUI::createRankList(list);
+
+    // The player's standing, as the holders' popularity counts it.
+    const auto footer = gUI::createPlate({.parent = content,
+                                          .name = "own",
+                                          .kind = gUI::PlateKind::well,
+                                          .width = area().width(),
+                                          .height = footerHeight,
+                                          .y = area().bottom - footerHeight / 2});
+    const Rect inner = footer->inner(24);
+    const std::string place = ranking.ownPlace > 0 ? std::to_string(ranking.ownPlace) : std::string(unranked);
+    const struct {
+        std::string text, value;
+        float x, y, width;
+    } lines[] = {
+        {"Никнейм: ", userModel().nickName, inner.left, -22, 380},
+        {"Рейтинг: ", place, inner.right - 250, -22, 250},
+        {"Баллы популярности: ", std::to_string(ranking.ownPopularity), inner.left, 22, inner.width()},
+    };
+    for (const auto& line : lines)
+        gUI::createValueLine({.parent = footer,
+                              .text = line.text,
+                              .value = line.value,
+                              .size = 24,
+                              .width = line.width,
+                              .x = line.x,
+                              .y = line.y});
 }
 
 } // namespace palace

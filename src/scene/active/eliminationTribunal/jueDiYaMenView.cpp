@@ -1,0 +1,311 @@
+#include "scene/active/eliminationTribunal/jueDiYaMenView.hpp"
+
+#include "engine/lists/scrollView.hpp"
+#include "gamelib/chat/chat.hpp"
+#include "gamelib/dialogs/rulesPopup.hpp"
+#include "gamelib/dialogs/toast.hpp"
+#include "gamelib/navigation/scenes.hpp"
+#include "gamelib/widgets/widgets.hpp"
+#include "model/labels.hpp"
+#include "model/timelib.hpp"
+#include "model/userModel.hpp"
+#include "scene/active/eliminationTribunal/tribunalTexts.hpp"
+#include "ui/animations.hpp"
+#include "ui/layout.hpp"
+#include "ui/maskLayer.hpp"
+
+#include <fmt/format.h>
+
+namespace elimination {
+namespace {
+
+constexpr float pageWidth = 750;
+constexpr int perPage = 10;
+constexpr Point slots[perPage] = {{125, 306}, {500, 248}, {125, 545}, {375, 424},  {250, 723},
+                                  {500, 605}, {125, 902}, {625, 783}, {250, 1077}, {625, 1020}};
+constexpr float plateBelow = 50;
+/// The slots start below the title and the countdown strip.
+constexpr float slotsTop = 70;
+constexpr Amount middleSize = 5'000'000'000, largeSize = 10'000'000'000;
+constexpr Color survivingColor = Color::rgb(0x00ff0c);
+constexpr Color eliminatedColor = Color::rgb(0xababaa);
+constexpr Color zoneColor = Color::rgb(0xff0000);
+constexpr Size noticeSize{640, 260};
+constexpr Color ownColor = Color::rgb(0x8cebff);
+constexpr float countdownY = 166;
+constexpr float arrowY = 667;
+constexpr float hintY = 1262;
+constexpr Millis locateTime = 1000;
+
+std::string artPath(std::string_view name, std::string_view ending = ".png")
+{
+    return fmt::format("assets/jueDiYaMen/{}{}", name, ending);
+}
+
+/// Outside the day's hours, and while an elimination settles, the map waits.
+bool isWaiting(const DailyStatus& daily, const std::optional<PhaseInfo>& phase)
+{
+    using enum eventPhase::Daily;
+    return daily.state == beforeHours || daily.state == afterHours || daily.state == notStarted ||
+           (phase && phase->phase == Phase::settling);
+}
+
+/// The seat's picture and how far it is raised above its slot.
+std::pair<int, float> seatOf(const AllianceRow& alliance, int surviving)
+{
+    if (surviving == 0)
+        return {0, 0};
+    if (alliance.size <= middleSize)
+        return {1, 6};
+    return {alliance.size <= largeSize ? 2 : 3, 25};
+}
+
+} // namespace
+
+void JueDiYaMenView::create()
+{
+    gReq::resetKuafu();
+    gMusic().rePlayBGM("raid");
+    createMainView();
+}
+
+void JueDiYaMenView::createMainView()
+{
+    map = newScrollView(this, {.area = {0, 0, stageSize.width, stageSize.height},
+                               .axes = ScrollAxes::horizontal,
+                               .bounces = false,
+                               .onScroll = [this](Point) { refreshArrows(); }});
+    map->setName("map");
+    waitingHint = newGroup(this, 0, 0);
+    notices = newGroup(this, 0, 0);
+    leftArrow = newImage(this, artPath("arrow"), 36, arrowY);
+    leftArrow->setRotation(180);
+    rightArrow = newImage(this, artPath("arrow"), stageSize.width - 36, arrowY);
+    for (const auto& arrow : {leftArrow, rightArrow})
+        animations::breathingScale(arrow, {.hideScale = 0.85f});
+    newImage(this, artPath("titleBar"), stageCenter.x, 64);
+    newImage(this, artPath("title"), stageCenter.x, 64);
+    gUI::Rules rules;
+    for (const auto& [heading, text] : ruleExtract())
+        rules.push_back({heading, text});
+    gUI::createRuleBtn({.parent = this, .rules = rules, .style = 19, .x = 60, .y = 64});
+    gUI::createRoundButton({.parent = this, .name = "back", .x = stageSize.width - 50, .y = 64, .onRelease = [] {
+                                gMusic().playEffect("button");
+                                gUI::homeORmap();
+                            }});
+    addCountdown();
+    if (model().isExistPlay) {
+        locate = newImage(this, artPath("locate"), 60, stageSize.height - 170);
+        gFunc::setTap(locate, [this] { scrollToOwn(locateTime); }, {.name = "locate"});
+    }
+    refreshMap();
+    scrollToOwn(0);
+    refreshMapNotice();
+    isShowXQ = false;
+}
+
+void JueDiYaMenView::refreshMap()
+{
+    const std::vector<AllianceRow>& alliances = model().standings.bySortedID;
+    const int pages = std::max(1, static_cast<int>((alliances.size() + perPage - 1) / perPage));
+    map->content()->removeChildren();
+    map->setContentSize(Size{pages * pageWidth, stageSize.height});
+    for (int page = 0; page < pages; ++page) {
+        const auto group = newGroup(map->content(), page * pageWidth, 0);
+        group->setName(fmt::format("page{}", page + 1));
+        newImageRect(group, artPath("mapBg", ".jpg"), stageSize, stageCenter.x, stageCenter.y);
+        for (int slot = 0; slot < perPage; ++slot)
+            if (const std::size_t index = page * perPage + slot; index < alliances.size())
+                addSeat(group, alliances[index], slot);
+    }
+    const PersonRow* mine = model().standings.personOf(static_cast<int>(userModel().userID));
+    ownPosition.reset();
+    if (mine)
+        for (std::size_t index = 0; index < alliances.size(); ++index)
+            if (alliances[index].allianceID == mine->allianceID)
+                ownPosition = static_cast<int>(index);
+    refreshArrows();
+}
+
+void JueDiYaMenView::addSeat(Handle<Group> page, const AllianceRow& alliance, int slot)
+{
+    const auto [state, rows, counts] = model().standings.getThisAllianceState(alliance.allianceID);
+    const auto [picture, raised] = seatOf(alliance, counts.surviving);
+    const Point at{slots[slot].x, slots[slot].y + slotsTop};
+    const PersonRow* mine = model().standings.personOf(static_cast<int>(userModel().userID));
+    const bool isOwn = mine && mine->allianceID == alliance.allianceID;
+    const auto seat = newImage(page, artPath(fmt::format("building{}", picture)), at.x, at.y - raised);
+    seat->setName(fmt::format("alliance{}", alliance.allianceID));
+    gFunc::setTap(seat,
+                  [this, isOwn] {
+                      if (isOwn && model().standings.ownAlliance.empty())
+                          gUI::toast("Вы еще не вступили в союз ");
+                  },
+                  {.pressedScale = 0.9f});
+    const float plateY = at.y + plateBelow;
+    newImage(page, artPath("plate"), at.x, plateY);
+    ui::newStrokeText({.parent = page,
+                       .text = alliance.name,
+                       .size = 20,
+                       .color = isOwn ? ownColor : gColor::golden,
+                       .fitWidth = 210,
+                       .x = at.x,
+                       .y = plateY - 10});
+    const bool isDecided = model().isActivityGameOver && counts.surviving > 0;
+    std::string status = counts.surviving == 0 ? "Уже исключен"
+                         : isDecided           ? " побеждает"
+                                               : fmt::format("（{}/{})", counts.surviving, counts.total);
+    ui::newText({.parent = page,
+                 .name = fmt::format("status{}", alliance.allianceID),
+                 .text = std::move(status),
+                 .size = 18,
+                 .color = counts.surviving == 0 ? eliminatedColor : survivingColor,
+                 .x = at.x,
+                 .y = plateY + 12});
+    if (isDecided)
+        newImage(page, artPath("winner"), at.x + 50, at.y - raised - 50);
+    const bool showsVisits =
+        isOwn && model().noReadVisitNum != 0 && model().isExistPlay && counts.surviving > 0 && !mine->isEliminated();
+    if (showsVisits) {
+        const auto bubble = newGroup(page, at.x + 60, at.y - raised - 60);
+        newImage(bubble, artPath("bubble"), 0, 0);
+        ui::newText({.parent = bubble, .text = std::to_string(model().noReadVisitNum), .size = 20});
+        animations::upDownAction(bubble);
+    }
+}
+
+void JueDiYaMenView::addCountdown()
+{
+    newImage(this, artPath("strip"), stageCenter.x, countdownY);
+    countdown =
+        ui::newStrokeText({.parent = this, .name = "countdown", .size = 26, .x = stageCenter.x, .y = countdownY - 14});
+    phaseText = ui::newStrokeText({.parent = this,
+                                   .name = "phaseLine",
+                                   .size = 20,
+                                   .color = gColor::golden,
+                                   .x = stageCenter.x,
+                                   .y = countdownY + 18});
+    writeCountdown();
+    countdown->every(1000, [this] { writeCountdown(); });
+}
+
+void JueDiYaMenView::writeCountdown()
+{
+    const std::optional<PhaseInfo> phase = model().getWeedNumTime();
+    const DailyStatus daily = model().getTimeStatus2();
+    countdown->setText(countdownLabel(phase) + timelib::format(phase ? phase->left : 0));
+    phaseText->setText(phaseLine(phase));
+    const bool waits = !model().isActivityGameOver && isWaiting(daily, phase);
+    waitingHint->removeChildren();
+    if (waits) {
+        newImage(waitingHint, artPath("strip"), stageCenter.x, hintY);
+        ui::newStrokeText({.parent = waitingHint,
+                           .name = "waitingHint",
+                           .text = daily.state == eventPhase::Daily::inHours
+                                       ? "Текущая битва завершена, идет обработка статистики"
+                                       : daily.text,
+                           .size = 22,
+                           .color = gColor::golden,
+                           .x = stageCenter.x,
+                           .y = hintY});
+    }
+    // The phase has moved on: the standings are asked again, and the map follows them.
+    const std::optional<std::pair<Phase, Seconds>> now =
+        phase ? std::optional(std::pair(phase->phase, phase->outTime)) : std::nullopt;
+    if (shownPhase && now != shownPhase)
+        model().reqRank(whileShown([this] {
+            refreshMap();
+            refreshMapNotice();
+        }));
+    shownPhase = now;
+}
+
+Handle<Group> JueDiYaMenView::openNotice(std::string_view name)
+{
+    notices->removeChildren();
+    const auto notice = newGroup(notices, 0, 0);
+    notice->setName(std::string(name));
+    const auto mask = ui::newMaskLayer(notice, 0.7f);
+    mask->onRelease = [notice] { notice->removeSelf(); };
+    gUI::createPlate({.parent = notice,
+                      .kind = gUI::PlateKind::panel,
+                      .width = noticeSize.width,
+                      .height = noticeSize.height,
+                      .x = stageCenter.x,
+                      .y = stageCenter.y});
+    return notice;
+}
+
+void JueDiYaMenView::refreshMapNotice()
+{
+    const Standings& standings = model().standings;
+    const DailyStatus daily = model().getTimeStatus2();
+    const std::optional<PhaseInfo> phase = model().getWeedNumTime();
+    const bool waits = isWaiting(daily, phase);
+    const std::optional<int> code = model().isHavePzActivity();
+    const PersonRow* mine = standings.mine ? &standings.allPersons[*standings.mine] : nullptr;
+    if (waits || model().isActivityGameOver || !(code == 3 || code == 5) || !mine || !mine->mark)
+        return;
+    const bool isDue = standings.firstElimination == FirstElimination::due;
+    const Color markColor = mine->mark == Mark::safe     ? survivingColor
+                            : mine->mark == Mark::inZone ? zoneColor
+                                                         : eliminatedColor;
+    if (standings.rankData.myRank > 0 && isShowXQ && !mine->isEliminated() && model().isExistPlay && !isDue) {
+        const auto notice = openNotice("standing");
+        ui::newText({.parent = notice,
+                     .texts = {{"Текущий рейтинг: ", gColor::golden}, {std::to_string(standings.rankData.myRank)}},
+                     .size = 24,
+                     .x = stageCenter.x - 150,
+                     .y = stageCenter.y - 40});
+        ui::newText({.parent = notice,
+                     .texts = {{"Текущий балл: ", gColor::golden}, {std::to_string(standings.rankData.iScore)}},
+                     .size = 24,
+                     .x = stageCenter.x + 150,
+                     .y = stageCenter.y - 40});
+        if (const std::string line = model().todayBattle(); !line.empty())
+            ui::newText({.parent = notice,
+                         .text = line,
+                         .size = 26,
+                         .color = markColor,
+                         .width = noticeSize.width - 60,
+                         .x = stageCenter.x,
+                         .y = stageCenter.y + 40});
+    } else if (isDue) {
+        const auto notice = openNotice("eliminatedNotice");
+        ui::newText({.parent = notice,
+                     .text = "Вы были исключены",
+                     .size = 30,
+                     .color = eliminatedColor,
+                     .x = stageCenter.x,
+                     .y = stageCenter.y - 30});
+        ui::newText({.parent = notice,
+                     .text = fmt::format(" останавливается на {} месте ", standings.rankData.myRank),
+                     .size = 30,
+                     .color = eliminatedColor,
+                     .x = stageCenter.x,
+                     .y = stageCenter.y + 30});
+    }
+}
+
+void JueDiYaMenView::refreshArrows()
+{
+    const Point position = map->contentPosition();
+    leftArrow->setVisible(position.x < 0);
+    rightArrow->setVisible(map->distanceToEnd() > 0);
+    if (locate && ownPosition) {
+        const float seatX = layout::rowOf(*ownPosition, perPage) * pageWidth + slots[*ownPosition % perPage].x;
+        const float onScreen = seatX + position.x;
+        locate->setVisible(onScreen < 0 || onScreen > stageSize.width);
+    }
+}
+
+void JueDiYaMenView::scrollToOwn(Millis time)
+{
+    if (!ownPosition)
+        return;
+    const float seatX = layout::rowOf(*ownPosition, perPage) * pageWidth + slots[*ownPosition % perPage].x;
+    map->scrollToPosition({.x = -(seatX - stageCenter.x), .time = time});
+    refreshArrows();
+}
+
+} // namespace elimination

@@ -1,0 +1,43 @@
+// The elimination tribunal's main screen: every alliance of the event, survivors and eliminated, as a seat on a map
+// that scrolls sideways in pages of ten, under the countdown to the next elimination.
+#pragma once
+
+#include "gamelib/navigation/view.hpp"
+#include "scene/active/eliminationTribunal/jueDiYaMenViewModel.hpp"
+
+class ScrollView;
+class Text;
+
+namespace elimination {
+
+class JueDiYaMenView : public ViewOf<JueDiYaMenViewModel> {
+public:
+    /// The map anew, from the model's standings.
+    void refreshMap();
+
+protected:
+    void create() override;
+
+private:
+    void createMainView();
+    void addSeat(Handle<Group> page, const AllianceRow& alliance, int slot);
+    void addCountdown();
+    void writeCountdown();
+    /// Over the map: the standing on the first build, or the player's own elimination the first time it is seen.
+    void refreshMapNotice();
+    Handle<Group> openNotice(std::string_view name);
+    void refreshArrows();
+    void scrollToOwn(Millis time);
+
+    Handle<ScrollView> map;
+    Handle<Group> waitingHint, notices;
+    bool isShowXQ = true;
+    Handle<Text> countdown, phaseText;
+    Handle<DisplayObject> leftArrow, rightArrow, locate;
+    /// Of the own alliance among the map's, from 0.
+    std::optional<int> ownPosition;
+    /// The phase and the elimination that the strip last showed.
+    std::optional<std::pair<Phase, Seconds>> shownPhase;
+};
+
+} // namespace elimination

@@ -1,0 +1,284 @@
+#include "scene/active/eliminationTribunal/jueDiYaMenViewModel.hpp"
+
+#include "data/runtimeData.hpp"
+#include "data/serverData.hpp"
+#include "data/storageData.hpp"
+#include "gamelib/dialogs/toast.hpp"
+#include "gamelib/navigation/scenes.hpp"
+#include "model/labels.hpp"
+#include "model/names.hpp"
+#include "model/timelib.hpp"
+#include "model/userModel.hpp"
+#include "rules/tables/rows/multiAreaRows.hpp"
+
+#include <fmt/format.h>
+
+namespace elimination {
+namespace {
+
+constexpr std::string_view homeScene = "home.homeView";
+constexpr std::string_view defaultPassName = "Пропуск состязания трибунала";
+constexpr std::array<std::string_view, 5> memoFields = {
+    "tIsFirstLookTaoTai", "jueDiYaMenPerSonMD5", "jueDiYaMenPerAllianceMD5", "tjueDiPerSonRank", "tjueDiAllianceRank"};
+
+EliminationMemo loadMemo()
+{
+    Value stored = Value::record();
+    for (const std::string_view field : memoFields)
+        stored.set(field, storageData().get({Shelf::juediData, field}));
+    return EliminationMemo::from(stored);
+}
+
+void storeMemo(const EliminationMemo& memo)
+{
+    Value stored = Value::record();
+    memo.writeTo(stored);
+    for (const std::string_view field : memoFields)
+        storageData().set({Shelf::juediData, field}, stored[field]);
+}
+
+int myUserID()
+{
+    return static_cast<int>(userModel().userID);
+}
+
+} // namespace
+
+bool JueDiYaMenViewModel::getIsOpen()
+{
+    return elimination::getIsOpen(scheduleOf(serverData().tables()), timelib::getCurTime());
+}
+
+Value JueDiYaMenViewModel::request(std::string_view cmd) const
+{
+    return {{"cmd", cmd}, {"areaID", areaID}, {"areaType", crossServer::loginArea()}};
+}
+
+void JueDiYaMenViewModel::baseCall(Value data, Callback<const Value&> handler)
+{
+    call(std::move(data),
+         [=, this](const Value& answer) {
+             if (answer["gameOver"].isList())
+                 isActivityGameOver = answer["gameOver"].at(1).int32Or(0) == 1;
+             checkDigests(answer, [=] { handler(answer); });
+         },
+         {.errFunc = [](const Value&) { gFunc::gotoScene(homeScene); }, .minus7 = OtherStat::refusal});
+}
+
+void JueDiYaMenViewModel::checkDigests(const Value& answer, Callback<> onComplete)
+{
+    const std::string persons = answer["md5"].at(1).textOr("0"), alliances = answer["md5"].at(2).textOr("0");
+    EliminationMemo memo = loadMemo();
+    if (memo.personDigest == persons && memo.allianceDigest == alliances) {
+        onComplete();
+        return;
+    }
+    // The lists are stored with their digests: a refused fetch leaves both as they were, so the next answer asks
+    // again.
+    call(request("090112_RC"), [=, this](const Value& lists) {
+        EliminationMemo fresh = loadMemo();
+        fresh.personDigest = persons;
+        fresh.allianceDigest = alliances;
+        fresh.persons = lists["outRank"].map(PersonRow::from);
+        fresh.alliances = lists["outRankA"].map(AllianceRow::from);
+        storeMemo(fresh);
+        checkDigests(lists, onComplete);
+    });
+}
+
+void JueDiYaMenViewModel::reqEnter(Callback<> onEntered)
+{
+    crossServer::crossServerEntry(keepingAlive([=, this](const crossServer::ClaimRecords& records) {
+        if (!userModel().crossUrl.contains(activeType)) {
+            gUI::toast("Трибунал сейчас недоступен, повторите позже!");
+            return;
+        }
+        crossServer::useAddressOf(activeType);
+        if (const auto found = records.find(activeType); found != records.end()) {
+            awardState = found->second;
+            hasAwardState = true;
+            voucherProID = found->second.passItem;
+        }
+        const TableSet& tables = serverData().tables();
+        activeTimeConfig = scheduleOf(tables).value_or(ActiveTimeDetail{});
+        eliminations = tables.table<EliminationRow>().rows();
+        if (const auto* row = tables.find<MultiAreaConfigRow>(activeType))
+            areaID = row->areaID;
+        // The pass is judged only once this answer is mapped, so the first entry always says 0.
+        Value data = request("090100_RC");
+        data.set("isPlayer", int{isExistPlay});
+        data.set("userID", myUserID());
+        baseCall(std::move(data), [=, this](const Value& answer) {
+            mappingEnter2(answer);
+            onEntered();
+        });
+    }));
+}
+
+void JueDiYaMenViewModel::mappingEnter2(const Value& answer)
+{
+    const Value& info = answer["info"];
+    standings.rankData.allianceID = info.at(16).int32Or(0);
+    fillStandings(answer);
+    myServantID = info.at(1).int32Or(0);
+    noReadVisitNum = info.at(2).int32Or(0);
+    fightTimes = info.at(3).int32Or(0);
+    nextFightTime = info.at(4).integerOr(0);
+    haveAccept = info.at(5).int32Or(0) == 1;
+    yamenIntegral = info.at(6).integerOr(0);
+    haveReceive = info.at(8).int32Or(0) == 1;
+    lastCombo = info.at(11).int32Or(0);
+    const TableSet& tables = serverData().tables();
+    if (const auto* row = tables.find<MultiPerRankAwardRow>(areaID))
+        standings.personalBands = row->rankDetail;
+    standings.allianceBands = tables.table<EliminationAllianceAwardRow>().rows();
+    isExistPlay = voucherProID != 0 && userModel().propNumber(voucherProID) >= 1;
+}
+
+void JueDiYaMenViewModel::fillStandings(const Value& answer)
+{
+    standings.survivors = answer["rank"].map(PersonRow::from);
+    standings.survivingAlliances = answer["allianceRank"].map(AllianceRow::from);
+    const std::optional<PhaseInfo> phase = getWeedNumTime();
+    const bool isNamed = phase && (phase->phase == Phase::beforeElimination || phase->phase == Phase::settling);
+    topWeedInfo = isNamed ? std::pair(phase->outNum, phase->outTime - timelib::getCurTime()) : std::pair(0, Seconds{0});
+    EliminationMemo memo = loadMemo();
+    standings.fill(myUserID(), phase ? phase->outType : 0, topWeedInfo.first, memo);
+    storeMemo(memo);
+}
+
+void JueDiYaMenViewModel::reqRank(Callback<> onComplete)
+{
+    baseCall(request("090109_RC"), [=, this](const Value& answer) {
+        fillStandings(answer);
+        onComplete();
+    });
+}
+
+void JueDiYaMenViewModel::reqWeedOutRank(Callback<> onComplete)
+{
+    baseCall(request("090112_RC"), [=](const Value&) { onComplete(); });
+}
+
+void JueDiYaMenViewModel::reqAward(std::string_view cmd, bool crossServer::ClaimRecord::* flag, Callback<> onComplete)
+{
+    Value data = request(cmd);
+    data.set("userID", myUserID());
+    call(std::move(data),
+         [=, this](const Value& answer) {
+             tReward = awardsFrom(answer["reward"]);
+             awardState.*flag = true;
+             userModel().award(tReward);
+             onComplete();
+         },
+         {.minus7 = OtherStat::refusal});
+}
+
+void JueDiYaMenViewModel::reqPerAward(Callback<> onComplete)
+{
+    reqAward("090113_RC", &crossServer::ClaimRecord::isPersonalClaimed, std::move(onComplete));
+}
+
+void JueDiYaMenViewModel::reqAllianceAward(Callback<> onComplete)
+{
+    reqAward("090114_RC", &crossServer::ClaimRecord::isServerClaimed, std::move(onComplete));
+}
+
+DailyStatus JueDiYaMenViewModel::getTimeStatus2() const
+{
+    using eventPhase::Daily;
+    const auto status = elimination::getTimeStatus2(activeTimeConfig, timelib::getCurTime());
+    const int from = activeTimeConfig.pStart, until = activeTimeConfig.pEnd;
+    switch (status.state) {
+    case Daily::over: return {status.state, 0, "Событие завершено"};
+    case Daily::notStarted: return {status.state, 0, "событие еще не началось"};
+    case Daily::beforeHours:
+        return {status.state, status.left, fmt::format("Время проведения события: {} ч.-{} ч.", from, until)};
+    case Daily::afterHours:
+        return {status.state, 0, fmt::format("Время проведения события: {} ч.- {} ч.", from, until)};
+    case Daily::inHours: return {status.state, status.left, ""};
+    }
+    return {};
+}
+
+std::optional<PhaseInfo> JueDiYaMenViewModel::getWeedNumTime() const
+{
+    return elimination::getWeedNumTime(activeTimeConfig, eliminations, static_cast<int>(standings.survivors.size()),
+                                       isActivityGameOver, timelib::getCurTime());
+}
+
+std::string JueDiYaMenViewModel::todayBattle() const
+{
+    const std::optional<PhaseInfo> phase = getWeedNumTime();
+    if (!phase || phase->phase != Phase::beforeElimination)
+        return "";
+    const int count = phase->outNum;
+    if (phase->outType == 1)
+        return fmt::format("На этом этапе будут исключены игроки с рейтингом ниже {} ", count);
+    if (!timelib::isPastHourOf(phase->outTime))
+        return fmt::format("На этом этапе в {} ч. исключается {}  игрок", timelib::formatHour24(phase->outTime), count);
+    return fmt::format("{} исключается {}  игрок", timelib::formatDayHour(phase->outTime), count);
+}
+
+std::optional<int> JueDiYaMenViewModel::isHavePzActivity() const
+{
+    return noticeCode(getWeedNumTime(), isExistPlay);
+}
+
+Claims JueDiYaMenViewModel::getIsAcceptRed() const
+{
+    const std::optional<PhaseInfo> phase = getWeedNumTime();
+    const bool isOver = phase && phase->phase == Phase::over;
+    if (!hasAwardState)
+        return standings.claims(false, true, true);
+    return standings.claims(isOver, awardState.isPersonalClaimed, awardState.isServerClaimed);
+}
+
+std::string JueDiYaMenViewModel::passName() const
+{
+    const std::string name = hasAwardState ? getPropName(awardState.passItem) : std::string();
+    return name.empty() ? std::string(defaultPassName) : name;
+}
+
+std::pair<std::string, std::pair<std::string, std::string>> JueDiYaMenViewModel::getActiveDetailsText() const
+{
+    const std::string name = passName();
+    return {"Во время события игрок в составе союза, используя [" + name +
+                "] , принимает участие в событии. Каждый день исключается определенное количество игроков, событие "
+                "заканчивается, когда все оставшиеся игроки будут являться членами одного союза. Игроки могут получить "
+                "соответствующие рейтинговые личные и союзные награды.",
+            {"У вас отсутствует [" + name + "]", "Невозможно принять участие в данном событии"}};
+}
+
+std::string JueDiYaMenViewModel::getAllianceName(int allianceID) const
+{
+    return standings.allianceName(allianceID).value_or("Нет союза");
+}
+
+std::string JueDiYaMenViewModel::getAllianceQuFu(int allianceID) const
+{
+    const std::optional<int> server = standings.allianceServer(allianceID);
+    return server ? gFunc::getPlatString(*server) : "Сервер не найден";
+}
+
+std::string JueDiYaMenViewModel::getPersonRank(int userID) const
+{
+    const std::optional<int> rank = standings.personRank(userID);
+    return rank ? std::to_string(*rank) : "Не участвующие";
+}
+
+std::string JueDiYaMenViewModel::getPersonName(int userID) const
+{
+    const PersonRow* row = standings.personOf(userID);
+    return row ? row->nickName : "";
+}
+
+int JueDiYaMenViewModel::getIsTaoTai(int userID) const
+{
+    const PersonRow* row = standings.personOf(userID);
+    if (!row || !row->mark)
+        return 2;
+    return row->isEliminated() ? 0 : 1;
+}
+
+} // namespace elimination

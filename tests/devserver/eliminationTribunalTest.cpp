@@ -1,0 +1,100 @@
+#include "support/serverFixture.hpp"
+
+#include <set>
+
+namespace {
+
+constexpr Seconds day = 86400;
+
+class EliminationTribunal : public ServerFixture {
+protected:
+    Value standings() { return send("090109_RC"); }
+    Value eliminated() { return send("090112_RC"); }
+
+    static std::set<int> idsOf(const Value& rows, int position)
+    {
+        std::set<int> ids;
+        for (const Value& row : rows.items())
+            ids.insert(row.at(position).int32());
+        return ids;
+    }
+};
+
+TEST_F(EliminationTribunal, AlliancesOfFourServersMeetAndTheFirstEliminationIsAlreadySettled)
+{
+    enterAs("veteran");
+    const Value entry = send("090100_RC");
+    ASSERT_TRUE(isAccepted(entry));
+    EXPECT_EQ(idsOf(entry["rank"], 1), (std::set{1, 2, 3, 5}));
+    EXPECT_GE(entry["allianceRank"].size(), 11);
+    // The first elimination spared forty places, and the veteran's lead keeps him among them.
+    EXPECT_EQ(entry["rank"].size(), 40);
+    EXPECT_EQ(entry["rank"].at(1).at(5), userID);
+    EXPECT_NE(entry["info"].at(16).int32(), 0);
+    EXPECT_EQ(entry["gameOver"].at(1), 0);
+
+    const Value gone = eliminated();
+    ASSERT_GT(gone["outRank"].size(), 0);
+    EXPECT_EQ(gone["outRank"].at(1).at(7), 41);
+    EXPECT_EQ(gone["md5"], entry["md5"]);
+}
+
+TEST_F(EliminationTribunal, EachEliminationLeavesItsThresholdUntilOneAllianceIsLeft)
+{
+    enterAs("veteran");
+    const Value before = send("090100_RC");
+    wallClock += day;
+    const Value after = standings();
+    EXPECT_EQ(after["rank"].size(), 29);
+    EXPECT_NE(after["md5"], before["md5"]);
+    // Whoever is eliminated is no longer among the survivors, and his alliance goes with its last member.
+    const Value gone = eliminated();
+    for (const int userID : idsOf(gone["outRank"], 5))
+        EXPECT_FALSE(idsOf(after["rank"], 5).contains(userID)) << userID;
+    for (const int allianceID : idsOf(gone["outRankA"], 5))
+        EXPECT_FALSE(idsOf(after["rank"], 8).contains(allianceID)) << allianceID;
+
+    Value last;
+    for (int days = 0; days < 4; ++days) {
+        wallClock += day;
+        last = standings();
+        if (last["gameOver"].at(1) == 1)
+            break;
+    }
+    EXPECT_EQ(last["gameOver"].at(1), 1);
+    EXPECT_EQ(idsOf(last["rank"], 8).size(), 1u);
+}
+
+TEST_F(EliminationTribunal, ClaimsWaitForTheEndAndArePaidOnce)
+{
+    enterAs("veteran");
+    EXPECT_FALSE(isAccepted(send("090113_RC")));
+    wallClock += 6 * day;
+    const Value personal = send("090113_RC");
+    EXPECT_TRUE(isAccepted(personal));
+    EXPECT_GT(personal["reward"].size(), 0);
+    EXPECT_FALSE(isAccepted(send("090113_RC")));
+    EXPECT_TRUE(isAccepted(send("090114_RC")));
+    EXPECT_FALSE(isAccepted(send("090114_RC")));
+    const Value hub = send("200200");
+    for (const Value& row : hub["rankInfo"].items())
+        if (row.at(1) == 403)
+            EXPECT_EQ(row, Value::list(403, Value::list(1, 1), 761));
+    // After the claims the event is gone, and its screens send the player back.
+    wallClock += 3 * day;
+    EXPECT_EQ(standings()["stat"], -7);
+}
+
+TEST_F(EliminationTribunal, APlayerWithoutThePassOnlyWatches)
+{
+    const Value login = enterAs("newcomer");
+    const Value entry = send("090100_RC");
+    ASSERT_TRUE(isAccepted(entry));
+    EXPECT_FALSE(idsOf(entry["rank"], 5).contains(userID));
+    bool hasAddress = false;
+    for (const Value& row : login["crossUrl"].items())
+        hasAddress = hasAddress || row.at(1) == 403;
+    EXPECT_TRUE(hasAddress);
+}
+
+} // namespace
