@@ -47,6 +47,8 @@ void registerFeatures(Features& features)
     FEATURE(State);
     FEATURE(RechargeAwards);
     FEATURE(SpecialFunds);
+    FEATURE(RankEvents);
+    FEATURE(LimitedGoals);
     FEATURE(Recruiting);
     FEATURE(Archive);
 }
