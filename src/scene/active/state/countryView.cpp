@@ -102,6 +102,23 @@ Handle<Group> CountryView::createCard(Handle<Group> parent, const CountryRow* ro
     figure->setScale(figureScale);
     figure->setY(40);
 
+    if (const std::string manifesto = row ? model().manifestoOf(row->id) : std::string(); !manifesto.empty()) {
+        const auto bubble = gUI::createPlate({.parent = card,
+                                              .name = "manifesto",
+                                              .kind = gUI::PlateKind::paper,
+                                              .width = 210,
+                                              .height = 96,
+                                              .x = -cardWidth / 2 + 110,
+                                              .y = 90});
+        ui::newText({.parent = bubble,
+                     .text = manifesto,
+                     .size = 16,
+                     .color = gColor::ink,
+                     .fitWidth = 190,
+                     .fitHeight = 80,
+                     .width = 190});
+    }
+
     constexpr float textX = -cardWidth / 2 + 230;
     const Color titleColor = isOwn ? gColor::blue : gColor::golden;
     ui::newStrokeText({.parent = card,
@@ -166,8 +183,8 @@ Handle<Group> CountryView::createCard(Handle<Group> parent, const CountryRow* ro
                           .name = "here",
                           .text = "Вы уже в данном государстве",
                           .kind = gUI::PlateKind::pill,
-                          .size = 18,
-                          .x = cardWidth / 2 - 150,
+                          .size = 17,
+                          .x = cardWidth / 2 - 145,
                           .y = actionY});
     } else if (userModel().countryData.role == CountryRole::ruler) {
         ui::newText({.parent = card,

@@ -70,6 +70,10 @@ Amount heldOf(Resource resource)
     }
 }
 
+/// The digest of all states' manifestos, and the manifestos by state id, as the device last heard them.
+constexpr StoredKey guoJiaPerAllianceMD5{Shelf::data, "guoJiaPerAllianceMD5"};
+constexpr StoredKey tGuoJiaPerAllianceMD5{Shelf::data, "tGuoJiaPerAllianceMD5"};
+
 /// The cross-server address of states, when the login named one.
 void mappingEnterUrl()
 {
@@ -138,8 +142,32 @@ void CountryViewModel::reqEnter(Callback<> onEntered)
     }
     call({{"cmd", "250100"}}, [=, this](const Value& answer) {
         mappingEnter1(answer);
-        onEntered();
+        const std::string digest = answer["info"].at(1).textOr();
+        if (ranKingSata.empty() || digest == storageData().get(guoJiaPerAllianceMD5).textOr())
+            return onEntered();
+        reqFestoMd5([=] {
+            storageData().set(guoJiaPerAllianceMD5, digest);
+            onEntered();
+        });
     });
+}
+
+void CountryViewModel::reqFestoMd5(Callback<> onAnswer)
+{
+    call({{"cmd", "250102"}}, [=](const Value& answer) {
+        Value manifestos = storageData().get(tGuoJiaPerAllianceMD5);
+        if (!manifestos.isRecord())
+            manifestos = Value::record();
+        for (const Value& pair : answer["info"].items())
+            manifestos.set(std::to_string(pair.at(1).integer()), numlib::transferred(pair.at(2).textOr()));
+        storageData().set(tGuoJiaPerAllianceMD5, manifestos);
+        onAnswer();
+    });
+}
+
+std::string CountryViewModel::manifestoOf(int countryID) const
+{
+    return storageData().get(tGuoJiaPerAllianceMD5)[std::to_string(countryID)].textOr();
 }
 
 void CountryViewModel::mappingEnter1(const Value& answer)

@@ -59,6 +59,10 @@ public:
     void reqChangeKing(int countryID, Callback<ChangeResult, Seconds> onAnswer);
     /// The callback gets the server's message when the edict is gone, once the running edicts have been asked again.
     void reqAcceptReject(const AffairRow& edict, stateRules::Obedience answer, Callback<std::string> onAnswer);
+    /// Every state's manifesto, into the device's memo.
+    void reqFestoMd5(Callback<> onAnswer);
+    /// Empty when the memo has none.
+    std::string manifestoOf(int countryID) const;
     /// The ruler's running edicts, for this page alone: the mansion keeps its own copy.
     void reqLookAffair(Callback<> onAnswer);
 
