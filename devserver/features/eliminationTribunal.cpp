@@ -4,6 +4,7 @@
 #include "devserver/core/registry.hpp"
 #include "devserver/features/alliances.hpp"
 #include "devserver/features/tribunal.hpp"
+#include "devserver/features/tribunalState.hpp"
 #include "rules/eliminationRules.hpp"
 #include "rules/tables/rows/multiAreaRows.hpp"
 #include "util/cipher.hpp"
@@ -13,7 +14,6 @@ namespace {
 
 using namespace elimination;
 
-constexpr int passItem = 761;
 /// A simulated member's points an hour, at the ordinary pace.
 constexpr Amount hourlyPoints = 3;
 /// The veteran fights keenly in every round.
@@ -242,13 +242,18 @@ Value wrapped(const Context& context, const EliminationRound& round, Value answe
     return answer;
 }
 
+/// The entry's score is the round's, not the duels' alone.
+constexpr std::size_t scoreField = 5;
+
 Value enter(Request& request)
 {
     const ActiveTimeDetail schedule = openSchedule(request);
     const EliminationRound& round = roundOf(request, schedule);
     const Alliance* alliance = allianceOf(request, request.role().userID);
-    Value info = Value::list(-1, 0, 0, 0, 0, scoreOf(request, round, request.role(), request.now()), 0, 1,
-                             Value::list(), Value::list(), 0, 0, 0, 0, 0, alliance ? alliance->allianceID : 0);
+    tribunal::Arena arena = tribunal::Arena::of(request, activeType);
+    Value info = tribunal::entryInfo(request, arena);
+    info.editItems()[scoreField] = Value(scoreOf(request, round, request.role(), request.now()));
+    info.push(alliance ? alliance->allianceID : 0);
     return wrapped(request, round, standings(request, round, {{"info", info}}));
 }
 
@@ -337,6 +342,15 @@ void registerEliminationTribunal(Registry& registry)
 {
     registry.open({"isOpenJueDiYaMen", "isJuediOnekey"});
     registry.amend("200200", amendHub);
+    servantDuel::Commands duels = servantDuel::eliminationCommands;
+    // The entry and the standings are the event's own.
+    duels[0] = duels[9] = "";
+    tribunal::registerTribunalCommands(registry, activeType, duels, false);
+    for (const std::string_view cmd : duels)
+        if (!cmd.empty())
+            registry.amend(cmd, [](Request& request, Value& answer) {
+                answer = wrapped(request, roundOf(request, openSchedule(request)), std::move(answer));
+            });
     registry.on("090100_RC", enter);
     registry.on("090109_RC", ranking);
     registry.on("090112_RC", eliminated);

@@ -229,6 +229,8 @@ Value fightInfo(Request& request, Arena& arena, Amount curHP, std::int64_t seed,
                        rival ? pointsOf(request, *rival, arena.type) : 0);
 }
 
+} // namespace
+
 Value entryInfo(Request& request, Arena& arena)
 {
     Hall& hall = arena.hall;
@@ -240,6 +242,8 @@ Value entryInfo(Request& request, Arena& arena)
         arena.type == serverArena ? noticeRows(request, arena) : Value::list(),
         hall.haveReceive ? hall.lastCombo : hall.comboDue, noticeConditions, propTimes(request.role()), 1, oneKeyVIP);
 }
+
+namespace {
 
 Value enter(Request& request, Arena& arena)
 {
@@ -401,21 +405,22 @@ Value oneKey(Request& request, Arena& arena)
 }
 
 template <Value (*Handler)(Request&, Arena&)>
-Value inArena(Request& request, int type)
+Value inArena(Request& request, int type, bool withScoreboard)
 {
     Arena arena = Arena::of(request, type);
     Value answer = Handler(request, arena);
-    if (type != serverArena && Handler != &enter)
+    if (withScoreboard && type != serverArena && Handler != &enter)
         answer.set("aInfo", Value::list(crossRank::scoreboard(request, type)));
     return answer;
 }
 
 } // namespace
 
-void registerTribunalCommands(Registry& registry, int type, const std::array<std::string_view, 12>& commands)
+void registerTribunalCommands(Registry& registry, int type, const servantDuel::Commands& commands, bool withScoreboard)
 {
     const auto on = [&]<Value (*Handler)(Request&, Arena&)>(std::string_view cmd) {
-        registry.on(cmd, [type](Request& request) { return inArena<Handler>(request, type); });
+        if (!cmd.empty())
+            registry.on(cmd, [=](Request& request) { return inArena<Handler>(request, type, withScoreboard); });
     };
     on.operator()<enter>(commands[0]);
     on.operator()<rival>(commands[1]);

@@ -4,6 +4,7 @@
 #include "devserver/features/tribunal.hpp"
 #include "devserver/features/tribunalState.hpp"
 #include "rules/crossServer.hpp"
+#include "rules/eliminationRules.hpp"
 #include "rules/tables/rows/multiAreaRows.hpp"
 
 namespace server::tribunal {
@@ -208,7 +209,8 @@ void requireFighting(const Context& context, const Arena& arena)
         return;
     require(round && crossServer::checkTime(context.now(), *round) == crossServer::Phase::running,
             "Борьба за рейтинг уже закончилась");
-    require(context.role().propNumber(crossRank::passItem) > 0, "Вы временно не можете участвовать в мероприятии");
+    const int pass = arena.type == elimination::activeType ? elimination::passItem : crossRank::passItem;
+    require(context.role().propNumber(pass) > 0, "Вы временно не можете участвовать в мероприятии");
 }
 
 Value visits(Request& request, Arena& arena)

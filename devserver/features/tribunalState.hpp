@@ -2,6 +2,7 @@
 #pragma once
 
 #include "devserver/core/registry.hpp"
+#include "rules/servantDuelCommands.hpp"
 
 #include <array>
 
@@ -160,6 +161,11 @@ Value notices(Request& request, Arena& arena);
 Value ranking(Request& request, Arena& arena);
 Value chaseSearch(Request& request, Arena& arena);
 
-void registerTribunalCommands(Registry& registry, int type, const std::array<std::string_view, 12>& commands);
+/// The hall's counters as the entry answers them.
+Value entryInfo(Request& request, Arena& arena);
+
+/// An empty command is left to the feature that registers it. A contest's answers carry its scoreboard.
+void registerTribunalCommands(Registry& registry, int type, const servantDuel::Commands& commands,
+                              bool withScoreboard = true);
 
 } // namespace server::tribunal

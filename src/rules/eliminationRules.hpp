@@ -16,6 +16,8 @@ namespace elimination {
 /// The group of `activeTime` that holds the tribunal, and its type there.
 constexpr int scheduleGroup = 9;
 constexpr int activeType = 403;
+/// Admits to the tribunal's duels; an observer without it watches.
+constexpr int passItem = 761;
 
 /// The daily window: the fights are refused outside `inHours`, and the tribunal's own hours say `notStarted`
 /// between its announcement and its start.

@@ -85,6 +85,36 @@ TEST_F(EliminationTribunal, ClaimsWaitForTheEndAndArePaidOnce)
     EXPECT_EQ(standings()["stat"], -7);
 }
 
+TEST_F(EliminationTribunal, AnArrestFightsARivalOfAnotherServerAndEveryAnswerCarriesTheDigests)
+{
+    enterAs("veteran");
+    const Value entry = send("090100_RC");
+    const int servantID = entry["info"].at(1).int32();
+    ASSERT_GT(servantID, 0);
+    const Value found = send("090101_RC");
+    ASSERT_TRUE(isAccepted(found));
+    ASSERT_NE(found["enemy"].at(1), 0);
+    const int server = found["enemy"].at(3).int32();
+    EXPECT_NE(server, areaType);
+    EXPECT_TRUE((std::set{1, 2, 3, 5}).contains(server)) << server;
+    EXPECT_EQ(found["md5"], entry["md5"]);
+    EXPECT_TRUE(found["aInfo"].isAbsent());
+
+    const Value ready = send("090103_RC", {{"fightType", 1},
+                                           {"servantID", servantID},
+                                           {"enemyUserID", found["enemy"].at(1)},
+                                           {"enemyAreaType", found["enemy"].at(3)}});
+    ASSERT_TRUE(isAccepted(ready)) << ready["msg"].textOr();
+    EXPECT_GT(ready["enemy"].at(4).int32(), 0);
+    const Value fought = send("090104_RC", {{"index", 1}});
+    ASSERT_TRUE(isAccepted(fought)) << fought["msg"].textOr();
+    EXPECT_EQ(fought["gameOver"].at(1), 0);
+    EXPECT_EQ(fought["result"].size(), 3);
+    // The duel's points count towards the round's score.
+    EXPECT_EQ(send("090100_RC")["info"].at(6).integer() - entry["info"].at(6).integer(),
+              fought["result"].at(2).integer());
+}
+
 TEST_F(EliminationTribunal, APlayerWithoutThePassOnlyWatches)
 {
     const Value login = enterAs("newcomer");
@@ -95,6 +125,7 @@ TEST_F(EliminationTribunal, APlayerWithoutThePassOnlyWatches)
     for (const Value& row : login["crossUrl"].items())
         hasAddress = hasAddress || row.at(1) == 403;
     EXPECT_TRUE(hasAddress);
+    EXPECT_FALSE(isAccepted(send("090103_RC", {{"fightType", 1}, {"servantID", entry["info"].at(1)}})));
 }
 
 } // namespace

@@ -1,5 +1,6 @@
 #include "gamelib/duelFlow/duelVariant.hpp"
 
+#include "rules/eliminationRules.hpp"
 #include "rules/servantDuelCommands.hpp"
 
 namespace duelFlow {
@@ -39,6 +40,14 @@ const DuelVariant tribunalTournament{
     .texts = contestTexts,
     .chases = {"areaYaMenZhengBa"},
     .chaseEnds = "areaYaMenZhengBaTime",
+    .isBackInert = false,
+};
+
+const DuelVariant eliminationTribunal{
+    .activeType = elimination::activeType,
+    .commands = servantDuel::eliminationCommands,
+    .texts = {.spend = "Потратить"},
+    .chases = {"jueDiYaMen"},
     .isBackInert = false,
 };
 

@@ -45,6 +45,8 @@ extern const DuelVariant serverTribunal;
 extern const DuelVariant tribunalDuelContest;
 /// Of many servers, shown as their ranking.
 extern const DuelVariant tribunalTournament;
+/// Of the alliances of several servers, until one is left.
+extern const DuelVariant eliminationTribunal;
 /// The contest of that activity type; the tournament for any other.
 const DuelVariant& contestVariant(int activeType);
 

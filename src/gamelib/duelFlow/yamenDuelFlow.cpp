@@ -218,11 +218,16 @@ void YamenDuelFlow::mappingEnter(const Value& answer)
 void YamenDuelFlow::reqEnter(Callback<> onEntered)
 {
     send(Op::enter, Value::record(), [=, this](const Value& answer) {
-        counters = countersFrom(answer["info"]);
-        tWinTimes = servantDuel::winTimes(serverData().tables());
-        mappingEnter(answer);
+        mappingCounters(answer);
         onEntered();
     });
+}
+
+void YamenDuelFlow::mappingCounters(const Value& answer)
+{
+    counters = countersFrom(answer["info"]);
+    tWinTimes = servantDuel::winTimes(serverData().tables());
+    mappingEnter(answer);
 }
 
 void YamenDuelFlow::reqRival(Callback<bool> onComplete)

@@ -203,7 +203,10 @@ protected:
     /// Maps what the entry answer's variant holds beyond the counters.
     virtual void mappingEnter(const Value& answer);
 
-    void send(Op op, Value fields, Callback<const Value&> ackFunc, CallOptions options = {});
+    /// Sends the operation's command; a variant with a wrapper of its own puts it around every answer.
+    virtual void send(Op op, Value fields, Callback<const Value&> ackFunc, CallOptions options = {});
+    /// The hall's counters and the streak targets, from an entry answer.
+    void mappingCounters(const Value& answer);
 
     /// A contest learns its type from the hub's parameters, before its entry request.
     const DuelVariant* duelVariant;

@@ -4,7 +4,9 @@
 #include "gamelib/chat/chat.hpp"
 #include "gamelib/dialogs/rulesPopup.hpp"
 #include "gamelib/dialogs/toast.hpp"
+#include "gamelib/duelFlow/duelScreens.hpp"
 #include "gamelib/navigation/scenes.hpp"
+#include "gamelib/widgets/buttons.hpp"
 #include "gamelib/widgets/widgets.hpp"
 #include "model/labels.hpp"
 #include "model/timelib.hpp"
@@ -35,6 +37,7 @@ constexpr Color ownColor = Color::rgb(0x8cebff);
 constexpr float countdownY = 166;
 constexpr float arrowY = 667;
 constexpr float hintY = 1262;
+constexpr float dispatchY = 1150;
 constexpr Millis locateTime = 1000;
 
 std::string artPath(std::string_view name, std::string_view ending = ".png")
@@ -66,10 +69,10 @@ void JueDiYaMenView::create()
 {
     gReq::resetKuafu();
     gMusic().rePlayBGM("raid");
-    createMainView();
+    buildMainView();
 }
 
-void JueDiYaMenView::createMainView()
+void JueDiYaMenView::buildMainView()
 {
     map = newScrollView(this, {.area = {0, 0, stageSize.width, stageSize.height},
                                .axes = ScrollAxes::horizontal,
@@ -97,11 +100,46 @@ void JueDiYaMenView::createMainView()
     if (model().isExistPlay) {
         locate = newImage(this, artPath("locate"), 60, stageSize.height - 170);
         gFunc::setTap(locate, [this] { scrollToOwn(locateTime); }, {.name = "locate"});
+        dispatchGroup = newGroup(this, stageCenter.x, dispatchY);
+        const PersonRow* mine = model().standings.personOf(static_cast<int>(userModel().userID));
+        if (!mine || !mine->isEliminated())
+            refreshBtnState();
     }
     refreshMap();
     scrollToOwn(0);
     refreshMapNotice();
     isShowXQ = false;
+}
+
+void JueDiYaMenView::refreshBtnState()
+{
+    if (!dispatchGroup)
+        return;
+    dispatchGroup->removeChildren();
+    using enum duelFlow::HallState;
+    const duelFlow::HallState state = model().getState();
+    const std::string_view label = state == accepted ? "К бою" : state == warrants ? "Доп. отправка" : "Отправить";
+    const auto button = gUI::createCommonButton({.parent = dispatchGroup,
+                                                 .name = "dispatch",
+                                                 .text = std::string(label),
+                                                 .isAvailable = !model().isActivityGameOver,
+                                                 .onRelease = [this] { dispatch(); }});
+    if (state == coolDown)
+        button->setGray(true);
+}
+
+void JueDiYaMenView::dispatch()
+{
+    const auto phase = model().getWeedNumTime();
+    if (model().getTimeStatus2().state != eventPhase::Daily::inHours || !phase || phase->phase == Phase::over)
+        return;
+    using enum duelFlow::HallState;
+    switch (const duelFlow::HallState state = model().getState()) {
+    case coolDown: gUI::toast("Еще нельзя вступить в сражение"); break;
+    case finished: gUI::toast("Нет доступных отправок посла "); break;
+    case noServant: gUI::toast("советник не достиг 60 уровня для вступления в сражение"); break;
+    default: duelFlow::actOnState(*this, state);
+    }
 }
 
 void JueDiYaMenView::refreshMap()
@@ -164,12 +202,12 @@ void JueDiYaMenView::addSeat(Handle<Group> page, const AllianceRow& alliance, in
                  .y = plateY + 12});
     if (isDecided)
         newImage(page, artPath("winner"), at.x + 50, at.y - raised - 50);
-    const bool showsVisits =
-        isOwn && model().noReadVisitNum != 0 && model().isExistPlay && counts.surviving > 0 && !mine->isEliminated();
+    const bool showsVisits = isOwn && model().counters.noReadVisitNum != 0 && model().isExistPlay &&
+                             counts.surviving > 0 && !mine->isEliminated();
     if (showsVisits) {
         const auto bubble = newGroup(page, at.x + 60, at.y - raised - 60);
         newImage(bubble, artPath("bubble"), 0, 0);
-        ui::newText({.parent = bubble, .text = std::to_string(model().noReadVisitNum), .size = 20});
+        ui::newText({.parent = bubble, .text = std::to_string(model().counters.noReadVisitNum), .size = 20});
         animations::upDownAction(bubble);
     }
 }

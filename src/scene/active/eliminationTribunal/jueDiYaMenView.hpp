@@ -2,6 +2,7 @@
 // that scrolls sideways in pages of ten, under the countdown to the next elimination.
 #pragma once
 
+#include "gamelib/duelFlow/duelHost.hpp"
 #include "gamelib/navigation/view.hpp"
 #include "scene/active/eliminationTribunal/jueDiYaMenViewModel.hpp"
 
@@ -10,8 +11,16 @@ class Text;
 
 namespace elimination {
 
-class JueDiYaMenView : public ViewOf<JueDiYaMenViewModel> {
+class JueDiYaMenView : public ViewOf<JueDiYaMenViewModel>, public duelFlow::DuelHost {
 public:
+    duelFlow::YamenDuelFlow& flow() const override { return model(); }
+    Handle<Group> layer() override { return this; }
+    /// After a duel the map stays as it is; only the dispatch button follows the hall's state.
+    void createMainView() override { refreshBtnState(); }
+    /// The map stays built under the duel's screens.
+    void removeMainView() override {}
+    bool isPlayer() const override { return model().isExistPlay; }
+
     /// The map anew, from the model's standings.
     void refreshMap();
 
@@ -19,7 +28,10 @@ protected:
     void create() override;
 
 private:
-    void createMainView();
+    void buildMainView();
+    /// The dispatch button anew, for the hall's state.
+    void refreshBtnState();
+    void dispatch();
     void addSeat(Handle<Group> page, const AllianceRow& alliance, int slot);
     void addCountdown();
     void writeCountdown();
@@ -30,7 +42,7 @@ private:
     void scrollToOwn(Millis time);
 
     Handle<ScrollView> map;
-    Handle<Group> waitingHint, notices;
+    Handle<Group> waitingHint, notices, dispatchGroup;
     bool isShowXQ = true;
     Handle<Text> countdown, phaseText;
     Handle<DisplayObject> leftArrow, rightArrow, locate;

@@ -54,15 +54,36 @@ Value JueDiYaMenViewModel::request(std::string_view cmd) const
     return {{"cmd", cmd}, {"areaID", areaID}, {"areaType", crossServer::loginArea()}};
 }
 
-void JueDiYaMenViewModel::baseCall(Value data, Callback<const Value&> handler)
+void JueDiYaMenViewModel::baseCall(Value data, Callback<const Value&> handler, CallOptions options)
 {
-    call(std::move(data),
-         [=, this](const Value& answer) {
-             if (answer["gameOver"].isList())
-                 isActivityGameOver = answer["gameOver"].at(1).int32Or(0) == 1;
-             checkDigests(answer, [=] { handler(answer); });
-         },
-         {.errFunc = [](const Value&) { gFunc::gotoScene(homeScene); }, .minus7 = OtherStat::refusal});
+    const auto onRefused = options.errFunc;
+    options.errFunc = [=](const Value& answer) {
+        if (answer["stat"].int32Or(0) == -7)
+            gFunc::gotoScene(homeScene);
+        else if (onRefused)
+            onRefused(answer);
+    };
+    options.minus7 = OtherStat::refusal;
+    call(
+        std::move(data),
+        [=, this](const Value& answer) {
+            if (answer["gameOver"].isList())
+                isActivityGameOver = answer["gameOver"].at(1).int32Or(0) == 1;
+            checkDigests(answer, [=] { handler(answer); });
+        },
+        std::move(options));
+}
+
+void JueDiYaMenViewModel::send(duelFlow::Op op, Value fields, Callback<const Value&> ackFunc, CallOptions options)
+{
+    Value data = request(variant().command(op));
+    for (const auto& [key, value] : fields.fields())
+        data.set(key, value);
+    if (op == duelFlow::Op::oneKey) {
+        options.minus7 = OtherStat::refusal;
+        call(std::move(data), std::move(ackFunc), std::move(options));
+    } else
+        baseCall(std::move(data), std::move(ackFunc), std::move(options));
 }
 
 void JueDiYaMenViewModel::checkDigests(const Value& answer, Callback<> onComplete)
@@ -120,14 +141,7 @@ void JueDiYaMenViewModel::mappingEnter2(const Value& answer)
     const Value& info = answer["info"];
     standings.rankData.allianceID = info.at(16).int32Or(0);
     fillStandings(answer);
-    myServantID = info.at(1).int32Or(0);
-    noReadVisitNum = info.at(2).int32Or(0);
-    fightTimes = info.at(3).int32Or(0);
-    nextFightTime = info.at(4).integerOr(0);
-    haveAccept = info.at(5).int32Or(0) == 1;
-    yamenIntegral = info.at(6).integerOr(0);
-    haveReceive = info.at(8).int32Or(0) == 1;
-    lastCombo = info.at(11).int32Or(0);
+    mappingCounters(answer);
     const TableSet& tables = serverData().tables();
     if (const auto* row = tables.find<MultiPerRankAwardRow>(areaID))
         standings.personalBands = row->rankDetail;

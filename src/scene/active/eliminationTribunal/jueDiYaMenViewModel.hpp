@@ -3,6 +3,7 @@
 #pragma once
 
 #include "gamelib/crossServer/crossServerEntry.hpp"
+#include "gamelib/duelFlow/yamenDuelFlow.hpp"
 #include "gamelib/navigation/viewModel.hpp"
 #include "rules/eliminationRules.hpp"
 #include "scene/active/eliminationTribunal/standings.hpp"
@@ -16,13 +17,17 @@ struct DailyStatus {
     std::string text;
 };
 
-class JueDiYaMenViewModel : public ViewModel {
+/// The duels are the shared flow's, over the tribunal's row of it.
+class JueDiYaMenViewModel : public duelFlow::YamenDuelFlow {
 public:
+    JueDiYaMenViewModel() : YamenDuelFlow(duelFlow::eliminationTribunal) {}
+
     /// The icon column asks this without the screen being entered.
     static bool getIsOpen();
 
     /// "200200", then "090100_RC" at the event's own address; the tribunal is not entered without one.
     void reqEnter(Callback<> onEntered) override;
+    /// The standings: the duel flow's ranking is the event's.
     void reqRank(Callback<> onComplete);
     void reqWeedOutRank(Callback<> onComplete);
     /// The claims call back once the rewards are in the player record.
@@ -59,20 +64,14 @@ public:
     bool isExistPlay = false;
     Standings standings;
 
-    int myServantID = 0;
-    int noReadVisitNum = 0;
-    int fightTimes = 0;
-    Seconds nextFightTime = 0;
-    bool haveAccept = false;
-    Amount yamenIntegral = 0;
-    int lastCombo = 0;
-    bool haveReceive = false;
     Awards tReward;
 
 private:
     /// Every event request but the claims: `gameOver` is taken, a -7 sends the player back to the mansion, and the
     /// eliminated lists are fetched anew, when their digests have changed, before `handler` sees the answer.
-    void baseCall(Value data, Callback<const Value&> handler);
+    void baseCall(Value data, Callback<const Value&> handler, CallOptions options = {});
+    /// Every duel request carries the event's area and the player's server; all but the one-key arrest are wrapped.
+    void send(duelFlow::Op op, Value fields, Callback<const Value&> ackFunc, CallOptions options) override;
     Value request(std::string_view cmd) const;
     void checkDigests(const Value& answer, Callback<> onComplete);
     void mappingEnter2(const Value& answer);
