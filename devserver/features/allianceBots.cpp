@@ -6,6 +6,7 @@
 #include "rules/servantRules.hpp"
 #include "rules/tables/rows/allianceBossRow.hpp"
 #include "rules/tables/rows/allianceBuildRow.hpp"
+#include "rules/tables/rows/servantRow.hpp"
 
 namespace server {
 namespace {
@@ -37,6 +38,13 @@ void buildBySimulated(const Context& context, Alliance& alliance)
     }
 }
 
+/// The servant a simulated member sends, so that the fight log names one: always the same for the same member.
+int servantOfSimulated(const Context& context, int userID)
+{
+    const std::vector<ServantRow>& servants = context.table<ServantRow>().rows();
+    return servants.empty() ? 0 : servants[static_cast<std::size_t>(userID) % servants.size()].servantID;
+}
+
 void fightBySimulated(const Context& context, Alliance& alliance)
 {
     std::vector<int> fighters;
@@ -54,7 +62,7 @@ void fightBySimulated(const Context& context, Alliance& alliance)
         while (boss.botHits < due && boss.health - blow > row->maxBlood / leftToPlayers) {
             const int fighter = fighters[static_cast<std::size_t>(boss.botHits) % fighters.size()];
             ++boss.botHits;
-            strike(context, alliance, *row, fighter, 0, blow);
+            strike(context, alliance, *row, fighter, servantOfSimulated(context, fighter), blow);
         }
     }
 }
@@ -133,7 +141,8 @@ void killFirst(Context& context, const Arguments&)
     int killed = 0;
     for (auto& [bossLV, boss] : alliance.bosses)
         if (boss.state == 1 && bossLV != allianceRules::eliteBossLV) {
-            strike(context, alliance, context.table<AllianceBossRow>().at(bossLV), fighter->userID, 0, boss.health);
+            strike(context, alliance, context.table<AllianceBossRow>().at(bossLV), fighter->userID,
+                   servantOfSimulated(context, fighter->userID), boss.health);
             ++killed;
         }
     require(killed > 0, "no boss is awake");

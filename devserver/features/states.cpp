@@ -661,6 +661,7 @@ Value welfareOf(const Context& context)
 
 void amendLogin(Request& request, Value& answer)
 {
+    answer.slot("crossUrl").push(Value::list(crossActivity, request.baseUrl() + "/cross"));
     const Citizenship& citizen = citizenOf(request);
     const Realm* realm = findRealm(request, citizen.stateID);
     if (!realm || citizen.role == Membership::none)

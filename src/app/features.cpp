@@ -44,8 +44,11 @@ void registerFeatures(Features& features)
     FEATURE(Banquets);
     FEATURE(OutfitHall);
     FEATURE(Welfare);
+    FEATURE(State);
     FEATURE(RechargeAwards);
     FEATURE(SpecialFunds);
+    FEATURE(RankEvents);
+    FEATURE(LimitedGoals);
     FEATURE(Recruiting);
     FEATURE(Archive);
 }

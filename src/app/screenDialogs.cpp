@@ -17,14 +17,17 @@ void ScreenDialogs::showError(ErrorDialog dialog)
 {
     const auto lines = common::split(dialog.text, dialog.onVerify ? "\n" : "#");
     ui::layers().alertGroup->removeChildren();
+    // Back on a one-button dialog confirms it, so that a refused request's caller still hears of the refusal.
+    const bool hasVerify = dialog.onVerify != nullptr;
+    Callback<> onCancel = hasVerify ? std::move(dialog.onVerify) : dialog.onConfirm;
     const auto popup = gUI::showTextOption({
         .parent = ui::layers().alertGroup,
         .name = "error",
         .texts = {lines.begin(), lines.end()},
-        .showType = dialog.onVerify ? gUI::ShowType::okAndCancel : gUI::ShowType::okAlone,
+        .showType = hasVerify ? gUI::ShowType::okAndCancel : gUI::ShowType::okAlone,
         .cancelText = "Верификация",
         .okListener = std::move(dialog.onConfirm),
-        .cancelListener = std::move(dialog.onVerify),
+        .cancelListener = std::move(onCancel),
     });
     if (dialog.isBackBlocked)
         gUI::holdBack(popup);

@@ -22,8 +22,8 @@ constexpr int uploadPort = 2000;
 /// A failure whose text begins so keeps that as its type.
 constexpr std::string_view areaDataError = "areaData_error";
 
-constexpr std::array<std::string_view, 7> secretKeys = {
-    R"("passWord")", R"("firstPwd")", R"("secondPwd")", R"("token")", R"("session")", R"("ts")", R"("mg")",
+constexpr std::array<std::string_view, 8> secretKeys = {
+    R"("passWord")", R"("firstPwd")", R"("secondPwd")", R"("pwd")", R"("token")", R"("session")", R"("ts")", R"("mg")",
 };
 
 /// Where the JSON value that begins at `at` ends: at the comma or the bracket after it, or with the text.

@@ -25,6 +25,16 @@ constexpr std::size_t arenaBytesPerTextByte = 5;
 /// A larger text asks for more as it goes, rather than for all at once.
 constexpr std::size_t largestFirstChunk = std::size_t{16} << 20;
 
+/// Each thread keeps one parser, with its buffers, for texts up to this size; a larger text has a parser of its own,
+/// whose buffers go when it has been read.
+constexpr std::size_t largestKeptCapacity = std::size_t{1} << 20;
+
+simdjson::dom::parser& keptParser()
+{
+    thread_local simdjson::dom::parser kept(largestKeptCapacity);
+    return kept;
+}
+
 Value fromElement(simdjson::dom::element element, ValueArena& arena)
 {
     using Type = simdjson::dom::element_type;
@@ -87,9 +97,11 @@ std::optional<Value> Value::parse(std::string_view json)
         json.remove_prefix(byteOrderMark.size());
     if (json.size() > maxTextSize)
         return std::nullopt;
-    simdjson::dom::parser parser(maxTextSize);
+    std::optional<simdjson::dom::parser> ownParser;
+    simdjson::dom::parser& parser = json.size() <= largestKeptCapacity ? keptParser() : ownParser.emplace(maxTextSize);
     simdjson::dom::element root;
-    if (parser.allocate(json.size(), maxDepth) || parser.parse(json.data(), json.size()).get(root))
+    const bool isRoomy = parser.capacity() >= json.size() && parser.max_depth() == maxDepth;
+    if ((!isRoomy && parser.allocate(json.size(), maxDepth)) || parser.parse(json.data(), json.size()).get(root))
         return std::nullopt;
     ValueArena& arena = ValueArena::open(std::min(json.size() * arenaBytesPerTextByte, largestFirstChunk));
     const struct Closing {

@@ -111,6 +111,21 @@ TEST_F(Widgets, ReloadingARowViewEndsTheBatchesOfTheLoadBefore)
     EXPECT_TRUE(list->find("empty"));
 }
 
+TEST_F(Widgets, RowsOfTheirOwnHeightsStandOneAfterAnother)
+{
+    const std::vector<float> heights{180, 220, 180, 180};
+    const auto list = gUI::createRowView({.parent = root,
+                                          .area = {0, 0, 750, 300},
+                                          .rowNum = 4,
+                                          .heightOf = [&](int index) { return heights[index]; },
+                                          .createItemFunc = [](Handle<Group>, int) {}});
+    EXPECT_EQ(list->row(1)->localToStage(), (Point{375, 290}));
+    EXPECT_EQ(list->row(2)->localToStage(), (Point{375, 490}));
+    EXPECT_EQ(list->view->contentSize().height, 760);
+    list->scrollToRow(2);
+    EXPECT_EQ(list->row(2)->localToStage(), (Point{375, 90}));
+}
+
 TEST_F(Widgets, EachDialogCallsOneListenerOnceAndBackReachesTheOlder)
 {
     for (const auto show : {gUI::showTextOption, gUI::showCusOption, gUI::showMultiTextOption}) {

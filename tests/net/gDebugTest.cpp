@@ -28,6 +28,7 @@ TEST(MaskSecrets, HidesValuesOfEveryShapeAlsoInDamagedText)
              std::pair{R"({"passWord":"a\",b","x":1})", R"({"passWord":"***","x":1})"},
              {R"({"ts" : [12, 3], "mg":["}"]})", R"({"ts" :"***", "mg":"***"})"},
              {R"({"a":{"session":7},"posts":2})", R"({"a":{"session":"***"},"posts":2})"},
+             {R"({"cmd":"020008_GC","pwd":"abc123"})", R"({"cmd":"020008_GC","pwd":"***"})"},
              {R"({"session":"cut\)", R"({"session":"***")"},
              {": http://host:1", ": http://host:1"},
          })

@@ -3,6 +3,7 @@
 #include "rules/tables/rowRules.hpp"
 #include "rules/tables/tableCatalog.hpp"
 
+#include <fmt/format.h>
 #include <gmock/gmock.h>
 
 namespace {
@@ -27,12 +28,12 @@ struct FruitRow {
     static FruitRow from(const TableRecord& row) { return {row["name"].text(), row.nested<SeedRow>("seeds")}; }
 };
 
-/// A set whose one table has the given rows; the column "name" occurs twice in its schema.
-TableSet fruitSet(std::optional<std::string_view> rows, bool isKeyed = true)
+/// A set of one table, with id 9001, that has the given rows.
+TableSet oneTableSet(const std::string& name, const Value& schema, std::optional<std::string_view> rows)
 {
-    Value schema = json(R"({"fields": ["name", "id", "name", {"name": "seeds", "fields": ["colour", "weight"]}]})");
-    schema.set("indexBy", isKeyed ? Value("id") : Value());
-    const Value files{{"tableIds.json", json(R"({"9001": "fruit"})")}, {"schemas/fruit.json", schema}};
+    Value ids;
+    ids.set("9001", name);
+    const Value files{{"tableIds.json", ids}, {"schemas/" + name + ".json", schema}};
     const TableFiles content{.read =
                                  [files](const std::string& path) {
                                      return files[path].isPresent() ? std::optional(files[path]) : std::nullopt;
@@ -40,9 +41,35 @@ TableSet fruitSet(std::optional<std::string_view> rows, bool isKeyed = true)
                              .list = [](const std::string&) { return std::vector<std::string>(); }};
     TableSet::RowsByName tables;
     if (rows)
-        tables["fruit"] = json(*rows);
+        tables[name] = json(*rows);
     return TableSet(std::make_shared<const TableCatalog>(content), std::move(tables));
 }
+
+/// A set whose one table has the given rows; the column "name" occurs twice in its schema.
+TableSet fruitSet(std::optional<std::string_view> rows, bool isKeyed = true)
+{
+    Value schema = json(R"({"fields": ["name", "id", "name", {"name": "seeds", "fields": ["colour", "weight"]}]})");
+    schema.set("indexBy", isKeyed ? Value("id") : Value());
+    return oneTableSet("fruit", schema, rows);
+}
+
+/// Reads its columns in an order that depends on the row.
+struct PairRow {
+    static constexpr std::string_view table = "pair";
+
+    int x = 0;
+    int y = 0;
+
+    static PairRow from(const TableRecord& row)
+    {
+        if (row["order"].text() == "xy") {
+            const int x = row["x"].int32();
+            return {x, row["y"].int32()};
+        }
+        const int y = row["y"].int32();
+        return {row["x"].int32(), y};
+    }
+};
 
 constexpr std::string_view threeFruits =
     R"([["-", 7, "plum"], ["-", "3", "peach", [["red", 4], ["tan", 9]]], ["-", 7, "pear"]])";
@@ -67,6 +94,33 @@ TEST(TableSet, FindsRowsByPositionWithoutAKeyAndDecodesOnce)
     EXPECT_EQ(tables.find<FruitRow>(4), nullptr);
     const auto held = tables.table<FruitRow>();
     EXPECT_EQ(held.find(2), tables.find<FruitRow>(2));
+}
+
+TEST(TableSet, FindsEveryRowOfALargeTableWhoseKeysShareTheirLowBits)
+{
+    constexpr int rowCount = 300;
+    const auto keyOf = [](int row) { return (row - rowCount / 2) * std::int64_t{1} << 32; };
+    Value rows;
+    for (int row = 1; row <= rowCount; ++row)
+        rows.push(Value::list("-", keyOf(row), fmt::format("fruit {}", row)));
+    const auto fruits = fruitSet(rows.dump()).table<FruitRow>();
+    ASSERT_EQ(fruits.size(), rowCount);
+    for (int row = 1; row <= rowCount; ++row)
+        EXPECT_EQ(fruits.at(keyOf(row)).name, fmt::format("fruit {}", row));
+    EXPECT_EQ(fruits.find(1), nullptr);
+    EXPECT_EQ(fruits.find(keyOf(rowCount + 1)), nullptr);
+}
+
+TEST(TableSet, ReadsEachColumnByNameWhateverOrderARowAsksIn)
+{
+    const auto pairs = oneTableSet("pair", json(R"({"fields": ["order", "x", "y"]})"),
+                                   R"([["xy", 1, 2], ["yx", 3, 4], ["xy", 5, 6], ["yx", 7, 8]])")
+                           .table<PairRow>();
+    const std::vector<std::pair<int, int>> expected{{1, 2}, {3, 4}, {5, 6}, {7, 8}};
+    for (int position = 1; position <= 4; ++position) {
+        EXPECT_EQ(pairs.at(position).x, expected[position - 1].first) << "row " << position;
+        EXPECT_EQ(pairs.at(position).y, expected[position - 1].second) << "row " << position;
+    }
 }
 
 TEST(TableSet, TellsAnAbsentTableFromAnEmptyOneAndNamesABrokenRow)

@@ -11,7 +11,7 @@ namespace {
 
 constexpr int medalBands = 3;
 constexpr int placeDigits = 9;
-constexpr float placesHeight = 76, outcomeHeight = 164, bottomMargin = 20;
+constexpr float placesHeight = 76, outcomeHeight = 164, bottomMargin = 20, captionHeight = 52;
 
 Handle<Group> addOutcome(Handle<Group> box, bool isWinner)
 {
@@ -48,13 +48,32 @@ Handle<Group> addBox(Handle<Group> parent, const BandListOptions& options, int n
     box->setName(fmt::format("band{}", number));
     const float headingHeight = options.headings == BandHeadings::duel ? outcomeHeight : placesHeight;
     addHeading(box, options.headings, number, band)->setY(headingHeight / 2 + 2);
-    const auto grid = gUI::createAwardGrid({.parent = box,
-                                            .awards = band.rewardFormat,
-                                            .fillsRows = true,
-                                            .hasGlow = number == 1,
-                                            .y = headingHeight,
-                                            .anchor = anchor::top});
-    const float height = headingHeight + grid->height() + bottomMargin;
+    const bool hasTwoLists = !options.secondAwards.empty();
+    float top = headingHeight;
+    const auto addList = [&](const Awards& awards, std::size_t list) {
+        if (hasTwoLists) {
+            gUI::createPlate({.parent = box,
+                              .text = options.captions[list],
+                              .kind = gUI::PlateKind::pill,
+                              .size = 22,
+                              .width = 260,
+                              .height = captionHeight - 10,
+                              .y = top + captionHeight / 2});
+            top += captionHeight;
+        }
+        const auto grid = gUI::createAwardGrid({.parent = box,
+                                                .name = list == 0 ? "awards" : "memberAwards",
+                                                .awards = awards,
+                                                .fillsRows = true,
+                                                .hasGlow = options.glowsAll || number == 1,
+                                                .y = top,
+                                                .anchor = anchor::top});
+        top += grid->height();
+    };
+    addList(band.rewardFormat, 0);
+    if (hasTwoLists)
+        addList(options.secondAwards.at(static_cast<std::size_t>(number) - 1), 1);
+    const float height = top + bottomMargin;
     gUI::createPlate({.parent = box, .width = options.area.width(), .height = height, .y = height / 2})->toBack();
     box->fixBounds(Rect::around({0, height / 2}, {options.area.width(), height}));
     return box;

@@ -4,6 +4,8 @@
 #include "engine/display/group.hpp"
 #include "rules/tables/rows/multiAreaRows.hpp"
 
+#include <array>
+
 namespace multiUI {
 
 enum class BandHeadings {
@@ -20,6 +22,11 @@ struct BandListOptions {
     Rect area;
     RankBands rankDetail;
     BandHeadings headings = BandHeadings::players;
+    /// Every award glows, not only those of the first band.
+    bool glowsAll = false;
+    /// A second list under each band's own, band by band, with a caption over each of the two.
+    std::vector<Awards> secondAwards;
+    std::array<std::string, 2> captions;
 };
 
 /// "bands", with the boxes "band1", "band2" and so on.

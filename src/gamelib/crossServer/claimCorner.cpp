@@ -12,7 +12,7 @@ ClaimCorner::ClaimCorner(ClaimCornerOptions given) : options(std::move(given))
 {
     note = ui::newText({.parent = this,
                         .name = "note",
-                        .text = "Время получения награды\nеще не наступило",
+                        .text = options.texts.waiting,
                         .size = 20,
                         .color = gColor::muted,
                         .width = buttonWidth + 30,
@@ -32,23 +32,33 @@ ClaimCorner::ClaimCorner(ClaimCornerOptions given) : options(std::move(given))
 void ClaimCorner::update()
 {
     const Seconds now = timelib::getCurTime();
-    const Seconds wait = crossServer::claimOpensAt(options.schedule) - now;
+    const Seconds wait = options.opensAt.value_or(crossServer::claimOpensAt(options.schedule)) - now;
+    const ClaimTexts& texts = options.texts;
+    const bool isClaimable = options.state == RankState::claimable;
     if (now >= options.schedule.iEnd) {
         button->setAvailable(false);
         gUI::setRedDot(button, false);
+        if (!texts.expired.empty() && !options.isObserver && options.state != RankState::claimed) {
+            note->setVisible(true);
+            note->setText(texts.expired);
+        }
     } else if (wait <= 0) {
         if (!std::exchange(isOpen, true))
             open();
+        if (isClaimable && !texts.claimLeft.empty())
+            note->setText(texts.claimLeft + timelib::format(options.schedule.iEnd - now));
     } else if (now >= options.schedule.aEnd) {
-        note->setText("До подведения итогов осталось: " + timelib::format(wait));
+        note->setText(texts.refusesEarly && options.state == RankState::unavailable
+                          ? texts.unavailable
+                          : texts.settling + timelib::format(wait));
     }
 }
 
 void ClaimCorner::open()
 {
     if (options.state == RankState::unavailable)
-        return note->setText("Награда недоступна");
-    note->setVisible(false);
+        return note->setText(options.texts.unavailable);
+    note->setVisible(options.state == RankState::claimable && !options.texts.claimLeft.empty());
     if (options.state == RankState::claimed) {
         button->setVisible(false);
         newImage(this, gUI::mark::claimed)->setName("claimed");
@@ -61,7 +71,11 @@ void ClaimCorner::open()
                     .stampScale = 1,
                     .fliesUp = false,
                     .request = options.request,
-                    .onDone = [this](const Awards&) { options.onClaimed(); }});
+                    .onDone = [this](const Awards&) {
+                        options.state = RankState::claimed;
+                        note->setVisible(false);
+                        options.onClaimed();
+                    }});
     };
 }
 

@@ -8,11 +8,28 @@
 
 namespace multiUI {
 
+/// What the corner says, by the moment of the event.
+struct ClaimTexts {
+    std::string waiting = "Время получения награды\nеще не наступило";
+    /// The time left until the results follows it.
+    std::string settling = "До подведения итогов осталось: ";
+    std::string unavailable = "Награда недоступна";
+    /// While the claim is open, the time left to claim follows it; empty for none.
+    std::string claimLeft;
+    /// Once the claim window has closed; empty for none.
+    std::string expired;
+    /// An entrant without a reward is told so from the end of the event, not from the results.
+    bool refusesEarly = false;
+};
+
 struct ClaimCornerOptions {
     ActiveTimeDetail schedule;
     crossServer::RankState state{};
     /// Shows nothing but the stamp of an earlier claim.
     bool isObserver = false;
+    ClaimTexts texts;
+    /// When the claim opens, when it is not the cross-server contests' moment.
+    std::optional<Seconds> opensAt;
     Callback<gUI::Granted> request;
     /// Once the stamp has landed.
     Callback<> onClaimed;

@@ -10,6 +10,7 @@ namespace {
 
 constexpr float figureY = -300, boxY = 160, answersY = 420;
 constexpr Millis arrival = 500;
+constexpr float arrivalDrop = 200, boxAlpha = 0.8f;
 
 struct Report {
     std::string first, last, answer1, answer2;
@@ -66,27 +67,30 @@ public:
                                              .width = 560,
                                              .height = 620,
                                              .y = figureY});
-        figures::servant::createFullBody(frame, figures::servant::Look::own(servantID))->setScale(0.78f);
+        const auto figure = figures::servant::createFullBody(frame, figures::servant::Look::own(servantID));
+        figure->setScale(0.78f);
         const auto box = gUI::createPlate(
             {.parent = panel, .name = "report", .kind = gUI::PlateKind::paper, .width = 660, .height = 200, .y = boxY});
-        ui::newMultiText({.parent = box,
-                          .name = "text",
-                          .texts = {{report.first, gColor::ink},
-                                    {opponentName(flow, isFightEnd), gColor::green1},
-                                    {report.last, gColor::ink}},
-                          .size = 24,
-                          .strokeColor = Color::rgb(0, 0),
-                          .fitHeight = 170,
-                          .width = 610});
-        const auto answer = [&](std::string name, std::string text, float y, Callback<> action) {
-            return gUI::createCommonButton({.parent = panel,
-                                            .name = std::move(name),
-                                            .text = std::move(text),
-                                            .btnType = gUI::Btn::lacquer,
-                                            .width = 620,
-                                            .height = 66,
-                                            .y = y,
-                                            .onRelease = std::move(action)});
+        const auto text = ui::newMultiText({.parent = panel,
+                                            .name = "text",
+                                            .texts = {{report.first, gColor::ink},
+                                                      {opponentName(flow, isFightEnd), gColor::green1},
+                                                      {report.last, gColor::ink}},
+                                            .size = 24,
+                                            .strokeColor = Color::rgb(0, 0),
+                                            .fitHeight = 170,
+                                            .width = 610,
+                                            .y = boxY});
+        std::vector<Handle<DisplayObject>> shown{figure, text};
+        const auto answer = [&](std::string name, std::string label, float y, Callback<> action) {
+            shown.push_back(gUI::createCommonButton({.parent = panel,
+                                                     .name = std::move(name),
+                                                     .text = std::move(label),
+                                                     .btnType = gUI::Btn::lacquer,
+                                                     .width = 620,
+                                                     .height = 66,
+                                                     .y = y,
+                                                     .onRelease = std::move(action)}));
         };
         if (isFightEnd) {
             answer("answer1", report.answer1, answersY, [this] { close(); });
@@ -104,9 +108,17 @@ public:
             });
             answer("answer2", report.answer2, answersY + 90, [this] { close(); });
         }
-        panel->setY(stageCenter.y - 200);
+        // The frame comes down first; the figure, the report and the answers then appear in it.
+        for (const auto& part : shown)
+            part->setAlpha(0);
+        box->setAlpha(0);
+        panel->setY(stageCenter.y - arrivalDrop);
         panel->setAlpha(0);
-        panel->tween({.y = stageCenter.y, .alpha = 1, .time = arrival});
+        panel->tween({.y = stageCenter.y, .alpha = 1, .time = arrival, .onComplete = [shown, box] {
+                          for (const auto& part : shown)
+                              part->tween({.alpha = 1, .time = arrival});
+                          box->tween({.alpha = boxAlpha, .time = arrival});
+                      }});
     }
 
 private:

@@ -5,8 +5,28 @@
 
 #include <functional>
 #include <memory>
-#include <unordered_map>
 #include <vector>
+
+/// The slots of a table's rows by their keys, in one flat array: a lookup probes on from the key's hash.
+class KeySlots {
+public:
+    void reserve(std::size_t count);
+    /// The slot of `key`, which takes `slot` when it has none yet.
+    int emplace(std::int64_t key, int slot);
+    /// -1 when no row has this key.
+    int find(std::int64_t key) const;
+
+private:
+    struct Entry {
+        std::int64_t key = 0;
+        int slot = -1;
+    };
+
+    std::size_t firstProbe(std::int64_t key) const;
+
+    std::vector<Entry> entries;
+    std::size_t count = 0;
+};
 
 /// The part of a decoded table that does not depend on its row type.
 struct TableIndex {
@@ -21,7 +41,7 @@ struct TableIndex {
     bool isPresent = false;
     bool isKeyed = false;
     int size = 0;
-    std::unordered_map<std::int64_t, int> slots;
+    KeySlots slots;
 };
 
 template <class Row>

@@ -22,13 +22,32 @@ struct TableSchema {
     int positionOf(std::string_view column) const;
 };
 
+/// The positions of the columns that a table's decoder reads, in the order it reads them. Each row of a table is
+/// decoded by the same code, which asks for the same columns in the same order, so after the first row a lookup only
+/// confirms the name at the remembered position. A row that asks otherwise falls back to the search.
+class ColumnMemo {
+public:
+    explicit ColumnMemo(const TableSchema& schema) : schema(schema) {}
+
+    /// The position of `column`, asked for as the `order`-th lookup of a row.
+    int positionOf(std::size_t order, std::string_view column);
+
+private:
+    const TableSchema& schema;
+    std::vector<int> positions;
+};
+
 /// One row, read by column name. It only looks at the row, so mapping a table copies nothing.
 class TableRecord {
 public:
     TableRecord(const TableSchema& schema, const Value& row) : schema(schema), row(row) {}
+    /// A row of a table decoded row after row, whose column lookups are shared through `memo`.
+    TableRecord(const TableSchema& schema, const Value& row, ColumnMemo& memo) : schema(schema), row(row), memo(&memo)
+    {
+    }
 
     /// Absent when the row is shorter than its schema.
-    const Value& operator[](std::string_view column) const { return row.at(schema.positionOf(column)); }
+    const Value& operator[](std::string_view column) const { return row.at(positionOf(column)); }
     /// The row as it was sent, for a table without column names.
     const Value& values() const { return row; }
 
@@ -36,11 +55,18 @@ public:
     template <class Row>
     std::vector<Row> nested(std::string_view column) const
     {
-        const int position = schema.positionOf(column);
+        const int position = positionOf(column);
         return row.at(position).map([&](const Value& sub) { return Row::from({schema.fields[position - 1], sub}); });
     }
 
 private:
+    int positionOf(std::string_view column) const
+    {
+        return memo ? memo->positionOf(lookups++, column) : schema.positionOf(column);
+    }
+
     const TableSchema& schema;
     const Value& row;
+    ColumnMemo* memo = nullptr;
+    mutable std::size_t lookups = 0;
 };

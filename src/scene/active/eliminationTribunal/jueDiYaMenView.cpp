@@ -13,6 +13,7 @@
 #include "model/userModel.hpp"
 #include "scene/active/eliminationTribunal/tribunalTexts.hpp"
 #include "ui/animations.hpp"
+#include "ui/layout.hpp"
 #include "ui/maskLayer.hpp"
 
 #include <fmt/format.h>
@@ -330,7 +331,7 @@ void JueDiYaMenView::refreshArrows()
     leftArrow->setVisible(position.x < 0);
     rightArrow->setVisible(map->distanceToEnd() > 0);
     if (locate && ownPosition) {
-        const float seatX = static_cast<float>(*ownPosition / perPage) * pageWidth + slots[*ownPosition % perPage].x;
+        const float seatX = layout::rowOf(*ownPosition, perPage) * pageWidth + slots[*ownPosition % perPage].x;
         const float onScreen = seatX + position.x;
         locate->setVisible(onScreen < 0 || onScreen > stageSize.width);
     }
@@ -340,7 +341,7 @@ void JueDiYaMenView::scrollToOwn(Millis time)
 {
     if (!ownPosition)
         return;
-    const float seatX = static_cast<float>(*ownPosition / perPage) * pageWidth + slots[*ownPosition % perPage].x;
+    const float seatX = layout::rowOf(*ownPosition, perPage) * pageWidth + slots[*ownPosition % perPage].x;
     map->scrollToPosition({.x = -(seatX - stageCenter.x), .time = time});
     refreshArrows();
 }

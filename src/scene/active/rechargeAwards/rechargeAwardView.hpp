@@ -22,8 +22,8 @@ class RechargeAwardView : public ViewOf<RechargeAwardViewModel> {
 
 /// Each builds a page into `page`, which is empty; `onClaimed` redraws the tabs' red dots. `revealed` is the position
 /// of a tier that a claim has just opened, to be brought into view.
-void buildDailyPage(Handle<Group> page, RechargeAwardViewModel& model, Callback<> onClaimed, int revealed = -1);
-void buildRebatePage(Handle<Group> page, RechargeAwardViewModel& model, Callback<> onClaimed, int revealed = -1);
+void buildDailyPage(Handle<Group> page, RechargeAwardViewModel& model, Callback<> onClaimed);
+void buildRebatePage(Handle<Group> page, RechargeAwardViewModel& model, Callback<> onClaimed);
 void buildDaysPage(Handle<Group> page, RechargeAwardViewModel& model, Callback<> onClaimed);
 
 } // namespace rechargeAwards

@@ -1,5 +1,6 @@
 // The pages of the recharge rewards: a header with the event's dates and a countdown, and a list of tier cards.
 #include "data/serverData.hpp"
+#include "engine/lists/tableView.hpp"
 #include "gamelib/awards/tierCard.hpp"
 #include "gamelib/dialogs/textDialog.hpp"
 #include "gamelib/navigation/countdown.hpp"
@@ -7,6 +8,8 @@
 #include "gamelib/widgets/widgets.hpp"
 #include "model/timelib.hpp"
 #include "scene/active/rechargeAwards/rechargeAwardView.hpp"
+#include "ui/delayToFunc.hpp"
+#include "ui/layers.hpp"
 
 #include <fmt/format.h>
 
@@ -36,33 +39,94 @@ Handle<Text> addHeaderLine(Handle<Group> page, std::vector<TextRun> runs, float 
                         .y = y});
 }
 
-/// The cards one below the other; a card left out keeps no room.
-struct CardList {
-    Handle<ScrollView> view;
-    float bottom = 0;
+constexpr int cardsPerBatch = 10;
+constexpr Millis batchPause = 10;
 
-    void add(Handle<gUI::TierCard> card)
+/// The cards one below the other, in table order. A card that waits to be revealed keeps its place in the order
+/// and takes no room until it shows.
+struct CardList {
+    struct Entry {
+        int position;
+        Handle<gUI::TierCard> card;
+    };
+
+    Handle<ScrollView> view;
+    std::vector<Entry> cards;
+
+    void add(int position, Handle<gUI::TierCard> card, bool isShown)
     {
-        card->setPosition(listArea.width() / 2, bottom + card->height() / 2);
-        bottom += card->height() + cardGap;
+        card->setVisible(isShown);
+        cards.push_back({position, card});
+        arrange();
+    }
+
+    void arrange()
+    {
+        float bottom = 0;
+        for (const auto& [position, card] : cards) {
+            if (!card->isVisible())
+                continue;
+            card->setPosition(listArea.width() / 2, bottom + card->height() / 2);
+            bottom += card->height() + cardGap;
+        }
+        view->setContentSize(Size{listArea.width(), bottom});
+    }
+
+    /// Makes room for a tier that has just opened, brings it into view and lets it fade in.
+    void reveal(Handle<gUI::TierCard> card, Millis fade)
+    {
+        card->setVisible(true);
+        card->setAlpha(0);
+        arrange();
+        view->scrollToItem(card, {.time = 300, .onComplete = [card, fade, shield = ui::touchShield("tiers")] {
+                                      card->tween({.alpha = 1, .time = fade});
+                                      shield.release();
+                                      gUI::toast(newTierNotice);
+                                  }});
+    }
+
+    Handle<gUI::TierCard> find(int position) const
+    {
+        const auto found = std::ranges::find(cards, position, &Entry::position);
+        return found == cards.end() ? nullptr : found->card;
+    }
+
+    /// The first card shown whose tier `isWanted` accepts.
+    Handle<gUI::TierCard> firstShown(const std::function<bool(int position)>& isWanted) const
+    {
+        const auto found = std::ranges::find_if(
+            cards, [&](const Entry& entry) { return entry.card->isVisible() && isWanted(entry.position); });
+        return found == cards.end() ? nullptr : found->card;
     }
 };
 
-CardList newList(Handle<Group> page)
+std::shared_ptr<CardList> newList(Handle<Group> page)
 {
     const auto view = newScrollView(page, {.area = listArea});
     view->setName("tiers");
-    return {view};
+    return std::make_shared<CardList>(CardList{view});
 }
 
-/// Brings a tier that has just opened into view, and lets it fade in.
-void reveal(Handle<ScrollView> view, Handle<gUI::TierCard> card)
+std::string tierName(int position)
 {
-    card->setAlpha(0);
-    view->scrollToItem(card, {.time = 300, .onComplete = [card] {
-                                  card->tween({.alpha = 1, .time = 200});
-                                  gUI::toast(newTierNotice);
-                              }});
+    return fmt::format("tier{}", position + 1);
+}
+
+/// Builds `count` cards ten at a time, with a pause between batches, for as long as the list exists.
+void buildInBatches(const std::shared_ptr<CardList>& list, int count, Callback<int> build, Callback<> afterFirst,
+                    Callback<> afterLast)
+{
+    gFunc::delayToFunc({.group = list->view,
+                        .totalTimes = count,
+                        .doTimes = cardsPerBatch,
+                        .time = batchPause,
+                        .delayFunc =
+                            [=](int built) {
+                                build(built - 1);
+                                if (built == std::min(count, cardsPerBatch) && afterFirst)
+                                    afterFirst();
+                            },
+                        .onComplete = afterLast});
 }
 
 /// Once the page has gone the countdown stops with it.
@@ -106,7 +170,7 @@ std::vector<TextRun> rebateLine(const RebateRow& tier, Amount recharged, bool is
 
 } // namespace
 
-void buildDailyPage(Handle<Group> page, RechargeAwardViewModel& model, Callback<> onClaimed, int revealed)
+void buildDailyPage(Handle<Group> page, RechargeAwardViewModel& model, Callback<> onClaimed)
 {
     const auto window = windowOf(Schedule::daily);
     if (window && checkDayRechargeOpen())
@@ -125,148 +189,138 @@ void buildDailyPage(Handle<Group> page, RechargeAwardViewModel& model, Callback<
         return std::vector<TextRun>{{"Осталось: "}, {timelib::format(end - timelib::getCurTime()), gColor::green}};
     };
 
-    CardList list = newList(page);
-    std::vector<Handle<gUI::TierCard>> cards;
-    Handle<gUI::TierCard> target;
+    const auto list = newList(page);
     const auto& tiers = serverData().table<DayRechargeRow>().rows();
-    for (const int position : model.getOpenActiveIndexs()) {
+    const std::vector<int> listed = model.getOpenActiveIndexs();
+    const auto build = [=, &model, &tiers](int index) {
+        const int position = listed[static_cast<std::size_t>(index)];
         const DayRechargeRow& tier = tiers[position];
-        // A tier that waits for the one before it; the first tier has none to wait for.
-        if (tier.unLockRMB > 0 && position > 0 && !model.getIsPreAward(position))
-            continue;
-        const bool isClaimed = model.rechargeLevel.contains(tier.RMB);
-        const auto card = list.view->content()->add<gUI::TierCard>(gUI::TierCardOptions{
-            .name = fmt::format("tier{}", position + 1),
+        const auto card = list->view->content()->add<gUI::TierCard>(gUI::TierCardOptions{
+            .name = tierName(position),
             .title = tier.title,
             .awards = tier.rewardFormat,
             .progress = model.rechargeRMB,
             .goal = tier.RMB,
-            .isClaimed = isClaimed,
+            .isClaimed = model.rechargeLevel.contains(tier.RMB),
             .line = left(),
             .request = [&model, rmb = tier.RMB,
                         page](const gUI::Granted& granted) { model.reqRechargeAward(rmb, page->whileShown(granted)); },
             .onDone =
-                [=, &model](const Awards&) {
+                [=](const Awards&) {
                     onClaimed();
-                    const auto listed = model.getOpenActiveIndexs();
-                    const bool revealsNext = position + 1 < std::ssize(tiers) && tiers[position + 1].unLockRMB > 0 &&
-                                             std::ranges::count(listed, position + 1) > 0;
-                    if (!revealsNext)
+                    if (position + 1 >= std::ssize(tiers) || tiers[position + 1].unLockRMB <= 0)
                         return;
-                    page->after(0, [=, &model] {
-                        page->removeChildren();
-                        buildDailyPage(page, model, onClaimed, position + 1);
-                    });
+                    if (const auto next = list->find(position + 1); next && !next->isVisible())
+                        list->reveal(next, 200);
                 }});
-        list.add(card);
-        cards.push_back(card);
-        if (position == revealed)
-            target = card;
-        if (!target && !isClaimed)
-            target = card;
-    }
-    if (revealed >= 0 && target)
-        reveal(list.view, target);
-    else
-        list.view->reveal(target);
-    gFunc::everySecond(list.view, [=, isOver = false]() mutable {
+        // A tier that waits for the one before it; the first tier has none to wait for.
+        list->add(position, card, tier.unLockRMB <= 0 || position == 0 || model.getIsPreAward(position));
+    };
+    const auto scrollToOpen = [=, &model, &tiers] {
+        const auto claimable = [&](int position) {
+            return tiers[position].RMB <= model.rechargeRMB && !model.rechargeLevel.contains(tiers[position].RMB);
+        };
+        const auto ahead = [&](int position) { return tiers[position].RMB > model.rechargeRMB; };
+        const auto target = list->firstShown(claimable);
+        list->view->reveal(target ? target : list->firstShown(ahead));
+    };
+    buildInBatches(list, static_cast<int>(listed.size()), build, scrollToOpen, nullptr);
+    gFunc::everySecond(list->view, [=, isOver = false]() mutable {
         if (end - timelib::getCurTime() <= 0 && !std::exchange(isOver, true)) {
             gUI::showTextOption(
                 {.text = "Отсчет обновлен", .showType = gUI::ShowType::okAlone, .okListener = gUI::homeORmap});
             return;
         }
-        for (const auto& card : cards)
-            card->setLine(left());
+        for (const auto& entry : list->cards)
+            entry.card->setLine(left());
     });
 }
 
-void buildRebatePage(Handle<Group> page, RechargeAwardViewModel& model, Callback<> onClaimed, int revealed)
+void buildRebatePage(Handle<Group> page, RechargeAwardViewModel& model, Callback<> onClaimed)
 {
     const bool isGoldAlone = !model.getIsNewTotalRecharge();
     addEventCountdown(page, Schedule::rebate);
-    CardList list = newList(page);
-    Handle<gUI::TierCard> target;
+    const auto list = newList(page);
     const auto& tiers = serverData().table<RebateRow>().rows();
     // The first tier that waits is shown all the same; each later one waits for the tier before it.
     const auto firstLocked = static_cast<int>(
         std::ranges::find_if(tiers, [](const RebateRow& tier) { return tier.unLockRMB > 0; }) - tiers.begin());
-    for (int position = 0; position < std::ssize(tiers); ++position) {
+    const auto build = [=, &model, &tiers](int position) {
         const RebateRow& tier = tiers[position];
-        if (tier.unLockRMB > 0 && position != firstLocked) {
-            const bool isRevealed =
-                model.rebatesTaken.contains(tier.RMB) || model.rebatesTaken.contains(tiers[position - 1].RMB);
-            if (!isRevealed)
-                continue;
-        }
-        const bool isClaimed = model.rebatesTaken.contains(tier.RMB);
-        const bool isReached = tier.RMB <= model.rebateRMB;
-        const auto card = list.view->content()->add<gUI::TierCard>(gUI::TierCardOptions{
-            .name = fmt::format("tier{}", position + 1),
+        const bool isShown = tier.unLockRMB <= 0 || position == firstLocked || model.rebatesTaken.contains(tier.RMB) ||
+                             model.rebatesTaken.contains(tiers[position - 1].RMB);
+        const auto card = list->view->content()->add<gUI::TierCard>(gUI::TierCardOptions{
+            .name = tierName(position),
             .title = fmt::format("Общая сумма пополнений за период события: {} — Кэшбэк", tier.RMB),
             .awards = tier.paid(),
             .progress = model.rebateRMB,
             .goal = tier.RMB,
-            .isClaimed = isClaimed,
+            .isClaimed = model.rebatesTaken.contains(tier.RMB),
             .line = rebateLine(tier, model.rebateRMB, isGoldAlone),
             .request =
                 [&model, tier, page](const gUI::Granted& granted) {
                     model.reqRechargeRebateGetAward(tier, page->whileShown(granted));
                 },
             .onDone =
-                [=, &model](const Awards&) {
+                [=](const Awards&) {
                     onClaimed();
-                    const bool revealsNext = position + 1 < std::ssize(tiers) && tiers[position + 1].unLockRMB > 0 &&
-                                             position + 1 != firstLocked;
-                    if (!revealsNext)
-                        return;
-                    page->after(0, [=, &model] {
-                        page->removeChildren();
-                        buildRebatePage(page, model, onClaimed, position + 1);
-                    });
+                    if (const auto next = list->find(position + 1); next && !next->isVisible())
+                        list->reveal(next, 0);
                 }});
-        list.add(card);
-        if (position == revealed || (!target && isReached && !isClaimed))
-            target = card;
-    }
-    if (revealed >= 0 && target)
-        reveal(list.view, target);
-    else
-        list.view->reveal(target);
+        list->add(position, card, isShown);
+    };
+    const auto scrollToClaim = [=, &model, &tiers] {
+        list->view->reveal(list->firstShown([&](int position) {
+            return tiers[position].RMB <= model.rebateRMB && !model.rebatesTaken.contains(tiers[position].RMB);
+        }));
+    };
+    buildInBatches(list, static_cast<int>(tiers.size()), build, nullptr, scrollToClaim);
 }
 
 void buildDaysPage(Handle<Group> page, RechargeAwardViewModel& model, Callback<> onClaimed)
 {
+    constexpr Millis toastDelay = 300, scrollTime = 800;
     addEventCountdown(page, Schedule::days);
-    CardList list = newList(page);
-    std::vector<Handle<gUI::TierCard>> cards;
     const auto& tiers = serverData().table<RechargeDaysRow>().rows();
-    for (int position = 0; position < std::ssize(tiers); ++position) {
+    const auto table = std::make_shared<Handle<TableView>>();
+    // A row is built each time it scrolls into view, from what the model holds then.
+    const auto build = [=, &model, &tiers](Handle<Group> row, int position) {
         const RechargeDaysRow& tier = tiers[position];
-        const auto card = list.view->content()->add<gUI::TierCard>(
-            gUI::TierCardOptions{.name = fmt::format("tier{}", position + 1),
-                                 .title = tier.title,
-                                 .awards = tier.rewardFormat,
-                                 .progress = model.rechargeDays,
-                                 .goal = tier.totalDay,
-                                 .isClaimed = model.daysTaken.contains(tier.totalDay),
-                                 .line = {{"Дней с пополнением: "},
-                                          {fmt::format("{}/{}", model.rechargeDays, tier.totalDay), gColor::green}},
-                                 .request =
-                                     [&model, day = tier.totalDay, page](const gUI::Granted& granted) {
-                                         model.reqAccumulativeRechargeAward(day, page->whileShown(granted));
+        const auto card = row->add<gUI::TierCard>(gUI::TierCardOptions{
+            .name = tierName(position),
+            .title = tier.title,
+            .awards = tier.rewardFormat,
+            .progress = model.rechargeDays,
+            .goal = tier.totalDay,
+            .isClaimed = model.daysTaken.contains(tier.totalDay),
+            .line = {{"Дней с пополнением: "},
+                     {fmt::format("{}/{}", model.rechargeDays, tier.totalDay), gColor::green}},
+            .request =
+                [&model, day = tier.totalDay, page](const gUI::Granted& granted) {
+                    model.reqAccumulativeRechargeAward(day, page->whileShown(granted));
+                },
+            .onDone =
+                [=, &model](const Awards&) {
+                    page->after(toastDelay, [=, &model, shield = ui::touchShield("days")] {
+                        gUI::toast("Получено");
+                        onClaimed();
+                        (*table)->scrollToRow(model.getScrollLayer(), {.edge = ScrollEdge::start,
+                                                                       .time = scrollTime,
+                                                                       .onComplete = [shield] { shield.release(); }});
+                    });
+                }});
+        card->setPosition(listArea.width() / 2, card->height() / 2);
+    };
+    *table = newTableView(page, {.area = listArea,
+                                 .rowCount = static_cast<int>(tiers.size()),
+                                 .heightOf =
+                                     [&tiers](int position) {
+                                         return gUI::TierCard::heightFor(tiers[position].rewardFormat.size()) + cardGap;
                                      },
-                                 .onDone =
-                                     [page, onClaimed](const Awards&) {
-                                         page->after(300, [onClaimed] {
-                                             gUI::toast("Получено");
-                                             onClaimed();
-                                         });
-                                     }});
-        list.add(card);
-        cards.push_back(card);
-    }
-    if (const int layer = model.getScrollLayer(); layer > 0 && layer < std::ssize(cards))
-        list.view->scrollToItem(cards[layer], {.edge = ScrollEdge::start, .time = 0});
+                                 .buildRow = build});
+    (*table)->setName("tiers");
+    if (const int layer = model.getScrollLayer(); layer > 0)
+        (*table)->scrollToRow(layer);
 }
 
 } // namespace rechargeAwards

@@ -30,17 +30,18 @@ constexpr float infoLeft = -40;
 constexpr float infoWidth = 370, bookColumn = infoWidth / 2;
 constexpr Point buttonAt{245, 200};
 
-/// What the families differ in: their names and their colours.
+/// What the families differ in: their names, their colours and the token that the confirmation offers.
 struct Family {
     int openType;
     std::string_view title;
     Color accent;
+    int token;
 };
 
 const Family looks[] = {
-    {4, "Призыв героев", gColor::deepYellow},      {6, "Призыв мудрецов", gColor::green},
-    {7, "Призыв воинов", gColor::lightWhite},      {14, "Призыв героинь", gColor::golden},
-    {18, "Призыв сановников", gColor::deepYellow}, {21, "Призыв легенд", gColor::green},
+    {4, "Призыв героев", gColor::deepYellow, 174},      {6, "Призыв мудрецов", gColor::green, 171},
+    {7, "Призыв героинь", gColor::golden, 170},         {14, "Призыв воинов", gColor::lightWhite, 402},
+    {18, "Призыв сановников", gColor::deepYellow, 638}, {21, "Призыв легенд", gColor::green, 712},
 };
 
 const Family& familyOf(int openType)
@@ -151,7 +152,7 @@ void RecruitingView::addCard(Handle<Group> card, const ActiveTimeDetail& offer)
                              .x = buttonAt.x,
                              .y = buttonAt.y - 20,
                              .onRelease = [this, servantID, cost] {
-                                 gUI::createItemFrame({.prop = cost.id,
+                                 gUI::createItemFrame({.prop = familyOf(model().openType).token,
                                                        .num = cost.amount,
                                                        .text1 = "Использовать?",
                                                        .text2 = "Вербовка советника",

@@ -73,13 +73,15 @@ void SpecialFundsView::addCard(Handle<Group> row, const SpecialFundRow& fund)
     const auto card = newGroup(row);
     card->setName(fmt::format("fund{}", fund.founID));
     gUI::createPlate({.parent = card, .kind = gUI::PlateKind::card, .width = 710, .height = rowHeight - 16});
-    gUI::createPlate({.parent = card,
-                      .text = fmt::format("{} дн.{}", fund.foundDay, fund.foundationName),
-                      .kind = gUI::PlateKind::pill,
-                      .size = 26,
-                      .width = 430,
-                      .height = 53,
-                      .y = -rowHeight / 2 + 50});
+    constexpr float nameY = -rowHeight / 2 + 50;
+    gUI::createPlate({.parent = card, .kind = gUI::PlateKind::pill, .width = 430, .height = 53, .y = nameY});
+    ui::newStrokeText({.parent = card,
+                       .text = fmt::format("{} дн.{}", fund.foundDay, fund.foundationName),
+                       .size = 26,
+                       .color = Color::rgb(0xffd700),
+                       .strokeColor = Color::rgb(0x781306),
+                       .width = 400,
+                       .y = nameY});
     const AwardEntry daily = fund.rewadFormat.empty() ? AwardEntry{} : fund.rewadFormat.front();
     gUI::createIconWithNum({.parent = card, .award = daily, .hasGlow = true, .size = 120, .x = left + 70, .y = 10});
     const auto badge = newGroup(card);

@@ -12,6 +12,8 @@
 namespace welfare {
 namespace {
 
+constexpr int goldDigits = 11;
+
 struct Card {
     int tabID;
     int product;
@@ -45,7 +47,8 @@ void createMonthCard(const PageContext& page)
     ActiveViewModel& model = page.model;
     newImage(page.area, art(fmt::format("bg/card{}.jpg", card.tabID)), stageCenter.x, pageArea.center().y);
     newImage(page.area, art(fmt::format("card{}.png", card.tabID)), stageCenter.x, 340);
-    gUI::createNumImg({.parent = page.area, .text = std::to_string(card.gold), .x = stageCenter.x, .y = 530})
+    gUI::createNumImg(
+        {.parent = page.area, .text = std::to_string(card.gold), .imgType = goldDigits, .x = stageCenter.x, .y = 530})
         ->setScale(1.4f);
     ui::newStrokeText({.parent = page.area,
                        .texts = {{"Карта приносит "},

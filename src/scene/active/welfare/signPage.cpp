@@ -13,6 +13,7 @@ constexpr float cardSpacing = 130;
 // Masked at the page's margins; the glow of a card is a little wider than the card.
 constexpr Rect stripArea{20, 330, 730, 950};
 constexpr Size dayCardSize{120, 560};
+constexpr int dayDigits = 11;
 
 float stripStart(int curDay)
 {
@@ -42,13 +43,13 @@ public:
                                 .isEnabled = false});
         glow = newImage(this, art("dayGlow.png"));
         glow->setVisible(isToday);
-        gUI::createPlate({.parent = this,
-                          .text = fmt::format("День {}", day),
-                          .kind = gUI::PlateKind::pill,
-                          .size = 19,
-                          .width = 104,
-                          .height = 34,
-                          .y = -dayCardSize.height / 2 + 70});
+        constexpr float numberY = -dayCardSize.height / 2 + 70;
+        gUI::createPlate({.parent = this, .kind = gUI::PlateKind::pill, .width = 104, .height = 40, .y = numberY});
+        const auto number = newGroup(this);
+        number->setName("number");
+        layout::row({ui::newText({.parent = number, .text = "День", .size = 19}),
+                     gUI::createNumImg({.parent = number, .text = std::to_string(day), .imgType = dayDigits})},
+                    {.gap = 4, .y = numberY});
         rewards = newGroup(this);
         std::vector<Handle<DisplayObject>> cells;
         for (const AwardEntry& award : model.getSignAwards(day))

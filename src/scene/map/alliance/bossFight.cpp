@@ -28,7 +28,7 @@ namespace {
 using allianceRules::eliteBossLV;
 
 constexpr Point bossAt{375, 470};
-constexpr Point servantAt{375, 960};
+constexpr Point servantAt{375, 940};
 constexpr float healthY = 190;
 constexpr Millis redTime = 600;
 constexpr Millis trailTime = 1000;
@@ -254,12 +254,12 @@ private:
                               .text = fmt::format("Боеспособность: {}", player::getServantFightValue(servantID)),
                               .kind = gUI::PlateKind::shade,
                               .width = 360,
-                              .y = 250});
+                              .y = 240});
         const auto caption = ui::newText({.parent = servantArea,
                                           .text = "Нажмите для выбора советника",
                                           .size = 20,
                                           .color = gColor::muted,
-                                          .y = 290});
+                                          .y = 276});
         controls = gUI::createCommonButton({.parent = servantArea,
                                             .name = "fight",
                                             .text = "В бой!",

@@ -229,8 +229,9 @@ void BossWindow::addRow(Handle<Group> row, int index)
         ui::newText({.parent = row,
                      .name = "outcome",
                      .text = entry.state == BossState::defeated ? "BOSS Уже побежден" : "BOSS Уже сбежал",
-                     .size = 22,
+                     .size = 20,
                      .color = gColor::red,
+                     .fitWidth = barWidth - 16,
                      .x = barX,
                      .y = 26});
         button("report", "Военная сводка", gUI::Btn::jade, [this, entry] { enter(entry.bossLV); });
@@ -312,17 +313,24 @@ void BossWindow::drawElite()
     const auto panel = newGroup(page, 0, 520);
     panel->setName("elite");
     if (entry.state == BossState::awake)
-        gUI::newSkeletonRole({.parent = panel, .skeletonName = "gboos", .x = -140, .y = -140});
+        gUI::newSkeletonRole({.parent = panel, .skeletonName = "gboos", .x = -120, .y = -140});
     else
-        newImage(panel, fmt::format("assets/image/alliance/boss{}.png", boss->imageID), -140, -140)
+        newImage(panel, fmt::format("assets/image/alliance/boss{}.png", boss->imageID), -120, -140)
             ->shrinkToFit({300, 380});
-    const auto plate = gUI::createPlate(
-        {.parent = panel, .kind = gUI::PlateKind::ribbon, .width = 60, .height = 320, .x = -300, .y = -160});
+    const float half = area().width() / 2;
+    constexpr float plateWidth = 60;
+    const auto plate = gUI::createPlate({.parent = panel,
+                                         .kind = gUI::PlateKind::ribbon,
+                                         .width = plateWidth,
+                                         .height = 320,
+                                         .x = -half + margin + plateWidth / 2,
+                                         .y = -160});
     // Upright, a letter a line.
     std::string upright;
     for (const std::string& letter : common::ustring(eliteName))
         upright += (upright.empty() ? "" : "\n") + letter;
     ui::newText({.parent = plate, .text = upright, .size = 22, .lineGap = 0});
+    constexpr float rulesX = 40;
     layout::Objects rules;
     rules.push_back(ui::newText({.parent = panel,
                                  .text = std::string(34, ' ') + " 副本规则",
@@ -334,9 +342,9 @@ void BossWindow::drawElite()
                                      .text = "  " + std::string(line),
                                      .size = 18,
                                      .color = gColor::gray,
-                                     .width = 320,
+                                     .width = half - margin - rulesX,
                                      .anchor = anchor::left}));
-    layout::column(rules, {.gap = 8, .x = 30, .y = -330, .anchor = anchor::topLeft});
+    layout::column(rules, {.gap = 8, .x = rulesX, .y = -330, .anchor = anchor::topLeft});
     if (entry.state == BossState::awake) {
         const auto countdown =
             ui::newText({.parent = panel, .name = "closing", .size = 22, .color = gColor::green, .y = 140});

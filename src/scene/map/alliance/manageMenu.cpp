@@ -222,27 +222,34 @@ private:
         head->setPosition(-width / 2 + 80, 0);
         head->setScale(0.8f);
         gFunc::setTap(head, [userID = applicant.userID] { gUI::playerInfo(userID); });
+        // The texts stop a margin short of the buttons.
+        const float textX = -width / 2 + 160;
+        const float textWidth = width / 2 - 95 - 75 - 20 - textX;
         const auto name = ui::newText({.parent = row,
                                        .text = applicant.nickName,
                                        .size = 24,
                                        .color = gColor::deepYellow,
-                                       .x = -width / 2 + 160,
-                                       .y = -50,
+                                       .fitWidth = textWidth / 2,
                                        .anchor = anchor::left});
         const auto badge = figures::createVipOrHonrImg(row, applicant.vipLV, applicant.honorID);
-        if (badge)
-            badge->setPosition(name->x() + name->width() + 40, -50);
+        constexpr float badgeGap = 10;
+        if (const float room = textWidth - name->localBounds().width() - badgeGap;
+            badge && badge->localBounds().width() * badge->xScale() > room)
+            badge->setScale(room / badge->localBounds().width());
+        layout::row({name, badge}, {.gap = badgeGap, .x = textX, .y = -50, .anchor = anchor::left});
         gUI::createValueLine({.parent = row,
                               .text = "Влияние: ",
                               .value = numlib::Y(applicant.influence),
                               .valueColor = gColor::green,
-                              .x = -width / 2 + 160,
+                              .width = textWidth,
+                              .x = textX,
                               .y = -6});
         gUI::createValueLine({.parent = row,
                               .text = "Ранг: ",
                               .value = player::getOfficeName(applicant.officeLV),
                               .valueColor = gColor::green,
-                              .x = -width / 2 + 160,
+                              .width = textWidth,
+                              .x = textX,
                               .y = 34});
         gUI::createCommonButton(
             {.parent = row,

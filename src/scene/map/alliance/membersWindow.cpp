@@ -114,7 +114,7 @@ private:
                                      .size = 18,
                                      .width = 170,
                                      .height = 52,
-                                     .x = width / 2 - 100,
+                                     .x = width / 2 - 105,
                                      .y = 50,
                                      .onRelease = [this, member] { openPosition(member); }});
     }
@@ -160,8 +160,16 @@ private:
         const AllianceRow* row = serverData().table<AllianceRow>().find(data.allianceInfo.lv);
         const int deputyNum = row ? row->deputyNum : 0;
         const int eliteNum = row ? row->eliteNum : 0;
+        // The box holds the buttons with the same margin above and below.
+        const bool mayMakeDeputy = data.allianceInfo.position <= 1;
+        constexpr float buttonHeight = 70, buttonGap = 18, boxMargin = 40, titleRoom = 34;
+        const int buttonCount = mayMakeDeputy ? 4 : 3;
         const auto box = gUI::createAlphaBox(
-            {.parent = panel, .text = "Должность", .width = 520, .height = 520, .onClose = [this] { close(); }});
+            {.parent = panel,
+             .text = "Должность",
+             .width = 520,
+             .height = titleRoom + 2 * boxMargin + buttonCount * buttonHeight + (buttonCount - 1) * buttonGap,
+             .onClose = [this] { close(); }});
         layout::Objects buttons;
         const auto add = [&](std::string name, std::string text, int target, bool isFull) {
             const bool isCurrent = target == member.position;
@@ -172,20 +180,23 @@ private:
                                          .btnType = target == 0 ? gUI::Btn::vermilion : gUI::Btn::lacquer,
                                          .isAvailable = !isFull && !isCurrent,
                                          .width = 420,
-                                         .height = 70,
+                                         .height = buttonHeight,
                                          .onRelease = [this, target] { choose(target); }});
-            if (isCurrent)
+            if (isCurrent) {
+                // The position's name moves up to make room for the mark beneath it.
+                button->label->setPosition(button->label->x(), button->label->y() - 10);
                 ui::newText(
-                    {.parent = button, .text = "Текущая должность", .size = 16, .color = gColor::deepYellow, .y = 26});
+                    {.parent = button, .text = "Текущая должность", .size = 16, .color = gColor::deepYellow, .y = 18});
+            }
             buttons.push_back(button);
         };
-        if (data.allianceInfo.position <= 1)
+        if (mayMakeDeputy)
             add("deputy", fmt::format("Заместитель главы союза ({}/{})", deputies, deputyNum), 2,
                 deputies >= deputyNum);
         add("privileged", fmt::format("Привилегированные({}/{})", elite, eliteNum), 3, elite >= eliteNum);
         add("plain", "Участники", 4, false);
         add("expel", "Выгнать из союза", 0, false);
-        layout::column(buttons, {.gap = 18, .y = 40, .anchor = anchor::top});
+        layout::column(buttons, {.gap = buttonGap, .y = boxMargin, .anchor = anchor::top});
     }
 
     void choose(int target)

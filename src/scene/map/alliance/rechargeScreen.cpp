@@ -179,7 +179,7 @@ private:
         const auto grid = gUI::createAwardGrid({.parent = row,
                                                 .awards = recharge.rewardFormat,
                                                 .columns = rewardColumns,
-                                                .fillsRows = true,
+                                                .rows = 2,
                                                 .maxRows = 2,
                                                 .hasGlow = !claim,
                                                 .size = 96,

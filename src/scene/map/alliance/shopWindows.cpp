@@ -173,8 +173,12 @@ private:
                                               .x = buttonX(area().width()),
                                               .y = buttonY});
                                          line->setVisible(false);
-                                         line->after(gainInterval * (k + 1), [line] {
+                                         // The screen keeps the announcements' sounds going when
+                                         // the window closes; its texts go with it.
+                                         view.content->after(gainInterval * (k + 1), [line] {
                                              gMusic().playEffect("get1");
+                                             if (!line)
+                                                 return;
                                              line->setVisible(true);
                                              animations::upToDisappera(line, {.y = 100});
                                          });

@@ -1,0 +1,323 @@
+// The rank events of the own server. A player's score is what his measure has gained since the event began, frozen
+// when it ends; a simulated player's grows by the hour. An alliance scores what its members gained.
+#include "rules/rankEvents.hpp"
+#include "devserver/core/registry.hpp"
+#include "devserver/features/alliances.hpp"
+
+namespace server {
+namespace {
+
+using namespace rankEvents;
+
+constexpr int personalFlag = 12, allianceFlag = 28;
+
+/// A player's part in one round of an event.
+struct Entry {
+    /// The round's `aStart`.
+    Seconds round = 0;
+    Amount base = 0;
+    /// The measure at the end of the round, once it has been seen.
+    std::optional<Amount> closing;
+    bool isClaimed = false;
+
+    SAVED(round, base, closing, isClaimed)
+};
+
+struct Entries {
+    std::map<int, Entry> byType;
+
+    SAVED(byType)
+};
+
+/// What an alliance event counts of each member: the measure of the personal event of the same kind.
+int memberMeasure(int type)
+{
+    switch (type) {
+    case 102: return 1;
+    case 103: return 2;
+    case 104: return 3;
+    default: return 5;
+    }
+}
+
+Amount measured(const Context& context, const Role& role, int type)
+{
+    const auto deeds = [&role](std::initializer_list<Deed> counted) {
+        Amount total = 0;
+        for (const Deed deed : counted)
+            if (const auto found = role.deeds.find(deed.name); found != role.deeds.end())
+                total += found->second;
+        return total;
+    };
+    switch (type) {
+    case 1: return context.attributesOf(role).total();
+    case 2: return role.getFavor();
+    case 3: return deeds({Deed::duel});
+    case 4:
+    case 10: return deeds({Deed::winBattle, Deed::beatBoss});
+    case 5: return deeds({Deed::buildAlliance, Deed::fightAllianceBoss});
+    case 6: return deeds({Deed::hostFeast, Deed::joinFeast});
+    case 7: return deeds({Deed::spendCoins});
+    case 8: return deeds({Deed::spendFood});
+    case 9: return deeds({Deed::spendSoldiers});
+    case abilitiesType: return deeds({Deed::raiseBook, Deed::raiseSkill});
+    default: return 0;
+    }
+}
+
+/// What an ordinary player gains in an hour.
+Amount hourlyGrowth(int type)
+{
+    switch (type) {
+    case 1: return 900;
+    case 2: return 12;
+    case 7:
+    case 8:
+    case 9: return 4000;
+    default: return 2;
+    }
+}
+
+std::vector<ActiveTimeDetail> schedules(const Context& context)
+{
+    const auto* group = context.tables().find<ActiveTimeRow>(scheduleGroup);
+    return group ? group->activeDetail : std::vector<ActiveTimeDetail>();
+}
+
+/// The client leaves out the events that its switches close.
+constexpr bool allTypes = true;
+
+/// Opens the role's rounds and freezes them at their end. Runs before each of the events' commands.
+void followRounds(Context& context)
+{
+    Role& role = context.role();
+    if (role.isSimulated())
+        return;
+    for (const ActiveTimeDetail& schedule : schedules(context)) {
+        const int type = schedule.smallType;
+        const int counted = isAllianceType(type) ? memberMeasure(type) : type;
+        if (context.now() < schedule.aStart)
+            continue;
+        Entry& entry = context.state<Entries>().byType[type];
+        if (entry.round != schedule.aStart)
+            entry = {.round = schedule.aStart, .base = measured(context, role, counted)};
+        if (!entry.closing && context.now() >= schedule.aEnd)
+            entry.closing = measured(context, role, counted);
+    }
+}
+
+const Entry* entryOf(const Role& role, const ActiveTimeDetail& schedule)
+{
+    const auto& entries = role.states.get<Entries>().byType;
+    const auto found = entries.find(schedule.smallType);
+    return found != entries.end() && found->second.round == schedule.aStart ? &found->second : nullptr;
+}
+
+/// A member's growth in the measure of `schedule`, or in that of its personal twin for an alliance event.
+Amount growthOf(const Context& context, const Role& role, const ActiveTimeDetail& schedule)
+{
+    const int type = schedule.smallType;
+    if (role.isSimulated()) {
+        // From 30 to 170 per cent of the ordinary pace, and another in each event.
+        const Amount zeal = 30 + (Amount{role.userID} * 53 + Amount{type} * 31) % 141;
+        const Seconds run = std::clamp(context.now(), schedule.aStart, schedule.aEnd) - schedule.aStart;
+        return hourlyGrowth(isAllianceType(type) ? memberMeasure(type) : type) * (run / secondsPerHour) * zeal / 100;
+    }
+    const Entry* entry = entryOf(role, schedule);
+    if (!entry)
+        return 0;
+    const int counted = isAllianceType(type) ? memberMeasure(type) : type;
+    return entry->closing.value_or(measured(context, role, counted)) - entry->base;
+}
+
+template <class Who>
+struct Scored {
+    Who who;
+    Amount score = 0;
+};
+
+/// The players of the own server who have gained anything, the best first.
+std::vector<Scored<const Role*>> playersOf(const Context& context, const ActiveTimeDetail& schedule)
+{
+    std::vector<Scored<const Role*>> ranked;
+    for (const Role* role : context.players(context.role().areaType))
+        if (const Amount score = growthOf(context, *role, schedule); score > 0)
+            ranked.push_back({role, score});
+    std::ranges::stable_sort(ranked, std::greater{}, &Scored<const Role*>::score);
+    return ranked;
+}
+
+Amount contributionOf(const Context& context, const AllianceMember& member, const ActiveTimeDetail& schedule)
+{
+    const Role* role = context.findPlayer(member.userID);
+    return role ? std::max<Amount>(growthOf(context, *role, schedule), 0) : 0;
+}
+
+std::vector<Scored<const Alliance*>> alliancesOf(const Context& context, const ActiveTimeDetail& schedule)
+{
+    std::vector<Scored<const Alliance*>> ranked;
+    for (const auto& [allianceID, alliance] : alliances(context)) {
+        if (alliance.areaType != context.role().areaType)
+            continue;
+        Amount score = 0;
+        for (const AllianceMember& member : alliance.members)
+            score += contributionOf(context, member, schedule);
+        if (score > 0)
+            ranked.push_back({&alliance, score});
+    }
+    std::ranges::stable_sort(ranked, std::greater{}, &Scored<const Alliance*>::score);
+    return ranked;
+}
+
+template <class Who>
+int placeOf(const std::vector<Scored<Who>>& ranked, Who who)
+{
+    const auto found = std::ranges::find(ranked, who, &Scored<Who>::who);
+    return found == ranked.end() ? 0 : static_cast<int>(found - ranked.begin()) + 1;
+}
+
+int ownPlace(const Context& context, const ActiveTimeDetail& schedule)
+{
+    if (!isAllianceType(schedule.smallType))
+        return placeOf(playersOf(context, schedule), static_cast<const Role*>(&context.role()));
+    const Alliance* own = allianceOf(context, context.role().userID);
+    return own ? placeOf(alliancesOf(context, schedule), own) : 0;
+}
+
+int stateOf(const Context& context, const ActiveTimeDetail& schedule)
+{
+    const Entry* entry = entryOf(context.role(), schedule);
+    const bool isClaimed = entry && entry->isClaimed;
+    if (!isAllianceType(schedule.smallType))
+        return isClaimed ? personal::claimed : personal::unclaimed;
+    if (isClaimed)
+        return alliance::claimed;
+    return context.now() < schedule.aEnd ? alliance::running : alliance::settled;
+}
+
+const ActiveTimeDetail& scheduleOf(const Context& context, int type)
+{
+    const auto* group = context.tables().find<ActiveTimeRow>(scheduleGroup);
+    const ActiveTimeDetail* schedule = group ? group->find(type) : nullptr;
+    return required(schedule, "Событие еще не началось!");
+}
+
+Value enter(Request& request)
+{
+    followRounds(request);
+    Value info = Value::list();
+    for (const ActiveTimeDetail& schedule : schedules(request))
+        if (familyOf(schedule.smallType, allTypes) && schedule.aStart <= request.now())
+            info.push(Value::list(schedule.smallType, ownPlace(request, schedule), stateOf(request, schedule)));
+    return {{"info", info}};
+}
+
+Value membersOf(const Context& context, const Alliance* alliance, const ActiveTimeDetail& schedule)
+{
+    Value members = Value::list();
+    if (!alliance)
+        return members;
+    for (const AllianceMember& member : alliance->members) {
+        const Role* role = context.findPlayer(member.userID);
+        members.push(Value::list(member.userID, role ? role->nickName : "", contributionOf(context, member, schedule)));
+    }
+    return members;
+}
+
+Value personalRanking(Request& request)
+{
+    followRounds(request);
+    const ActiveTimeDetail& schedule = scheduleOf(request, request.integer("rankType"));
+    const auto ranked = playersOf(request, schedule);
+    const int place = placeOf(ranked, static_cast<const Role*>(&request.role()));
+    return {{"rank", Value::listOf(ranked,
+                                   [](const auto& it) {
+                                       return Value::list(it.who->nickName, it.who->vipLV, it.score, it.who->userID);
+                                   })},
+            {"info", Value::list(place, place > 0 ? ranked[place - 1].score : 0)}};
+}
+
+Value allianceRanking(Request& request)
+{
+    followRounds(request);
+    const ActiveTimeDetail& schedule = scheduleOf(request, request.integer("rankType"));
+    const auto ranked = alliancesOf(request, schedule);
+    const Alliance* own = allianceOf(request, request.role().userID);
+    const int place = own ? placeOf(ranked, own) : 0;
+    return {{"rank", Value::listOf(ranked,
+                                   [](const auto& it) {
+                                       return Value::list(it.who->name, it.who->lv, it.score, it.who->allianceID);
+                                   })},
+            {"info", Value::list(place, place > 0 ? ranked[place - 1].score : 0, own ? own->name : "")},
+            {"members", membersOf(request, own, schedule)}};
+}
+
+Value allianceMembers(Request& request)
+{
+    const ActiveTimeDetail& schedule = scheduleOf(request, request.integer("rankType"));
+    const auto& all = alliances(request);
+    const auto found = all.find(request.integer("allianceID"));
+    require(found != all.end(), "Союз не найден");
+    return {{"members", membersOf(request, &found->second, schedule)}};
+}
+
+Value claim(Request& request, Family family)
+{
+    followRounds(request);
+    const int type = request.integer("rankType");
+    require(familyOf(type, allTypes) == family, "Нет такого события");
+    const ActiveTimeDetail& schedule = scheduleOf(request, type);
+    require(phaseAt(schedule, request.now()) == Phase::claiming, "Время получения награды еще не наступило");
+    const int place = ownPlace(request, schedule);
+    const int lastMax = rewardedPlaces(request.tables(), type);
+    require(rankState(family, place, lastMax, stateOf(request, schedule)), "Не выполнены требования");
+    Awards reward;
+    if (family == Family::personal) {
+        const RankBands& bands = request.tables().row<RankGrowthRow>(type).rankDetail;
+        if (const int grade = getAwardGrade(bands, place); grade > 0)
+            reward = bands[grade - 1].rewardFormat;
+    } else {
+        const auto& bands = request.tables().row<RankGrowth2Row>(type).rankDetail;
+        const auto band =
+            std::ranges::find_if(bands, [place](const auto& it) { return it.min <= place && place <= it.max; });
+        const Alliance* own = allianceOf(request, request.role().userID);
+        const AllianceMember* member = own ? own->member(request.role().userID) : nullptr;
+        if (band != bands.end())
+            reward = band->rewardOf(member && member->position == leaderPosition ? leaderPosition : memberPosition);
+    }
+    request.state<Entries>().byType[type].isClaimed = true;
+    return {{"reward", request.grant(reward)}, {"myRank", place}};
+}
+
+bool isFamilyDue(Context& context, Family family)
+{
+    if (context.role().isSimulated())
+        return false;
+    for (const ActiveTimeDetail& schedule : schedules(context)) {
+        const int type = schedule.smallType;
+        if (familyOf(type, allTypes) != family || phaseAt(schedule, context.now()) != Phase::claiming)
+            continue;
+        followRounds(context);
+        if (isDue(family, schedule, context.now(), ownPlace(context, schedule), rewardedPlaces(context.tables(), type),
+                  stateOf(context, schedule)))
+            return true;
+    }
+    return false;
+}
+
+} // namespace
+
+void registerRankEvents(Registry& registry)
+{
+    registry.on("090700", enter);
+    registry.on("090701", personalRanking);
+    registry.on("090702", [](Request& request) { return claim(request, Family::personal); });
+    registry.on("090703", allianceRanking);
+    registry.on("090704", [](Request& request) { return claim(request, Family::alliance); });
+    registry.on("090705", allianceMembers);
+    registry.mansionFlag(personalFlag, [](Context& context) { return isFamilyDue(context, Family::personal); });
+    registry.mansionFlag(allianceFlag, [](Context& context) { return isFamilyDue(context, Family::alliance); });
+    registry.onNewDay(followRounds);
+}
+
+} // namespace server

@@ -1,0 +1,370 @@
+#include "scene/active/state/countryViewModel.hpp"
+
+#include "data/runtimeData.hpp"
+#include "data/serverData.hpp"
+#include "gamelib/crossServer/crossServerEntry.hpp"
+#include "model/names.hpp"
+#include "model/player.hpp"
+#include "model/timelib.hpp"
+#include "model/userModel.hpp"
+#include "rules/crossServer.hpp"
+#include "rules/tables/rows/countryConfigRow.hpp"
+#include "rules/tables/rows/propRow.hpp"
+#include "scene/home/mansion/api.hpp"
+#include "util/numlib.hpp"
+
+#include <fmt/format.h>
+
+namespace state {
+namespace {
+
+using namespace stateRules;
+
+struct EdictTexts {
+    std::string_view subject;
+    std::string_view resource;
+    std::string_view shortage;
+};
+
+constexpr EdictTexts edictTexts[] = {
+    {" подданный уплатит налоги продовольствием", "Продовольствие", "Недостаточно продовольствия"},
+    {" подданный уплатит налоги солдатами", "Солдаты", "Недостаточно солдат"},
+    {" подданный уплатит налоги монетами", "Монеты", "Недостаточно монет"},
+    {" подданный уплатит налоги золотыми слитками", "Золотые слитки", "Недостаточно золотых слитков"},
+};
+
+const EdictTexts& textsOf(EdictKind kind)
+{
+    return edictTexts[static_cast<int>(kind) - 1];
+}
+
+constexpr std::string_view subjectBonusTexts[] = {"Жалованье подданных увеличено на # золотых слитков",
+                                                  "国民经营资产增加#%", "国民子嗣培养属性增加#%"};
+constexpr std::string_view servantBonusText = "战斗力增加#%";
+
+std::string withNumber(std::string_view text, double value)
+{
+    std::string line(text);
+    if (const auto at = line.find('#'); at != std::string::npos)
+        line.replace(at, 1, levelText(value));
+    return line;
+}
+
+Value crossRequest(std::string_view cmd)
+{
+    return {{"cmd", cmd},
+            {"areaID", crossServer::areaIDOf(serverData().tables(), areaActivity)},
+            {"areaType", crossServer::loginArea()},
+            {"userID", userModel().userID},
+            {"countryID", userModel().countryData.countryID}};
+}
+
+Amount heldOf(Resource resource)
+{
+    const PlayerRecord& record = userModel();
+    switch (resource) {
+    case Resource::food: return record.food;
+    case Resource::soldier: return record.soldier;
+    case Resource::money: return record.money;
+    default: return record.gold;
+    }
+}
+
+/// The digest of all states' manifestos, and the manifestos by state id, as the device last heard them.
+constexpr StoredKey guoJiaPerAllianceMD5{Shelf::data, "guoJiaPerAllianceMD5"};
+constexpr StoredKey tGuoJiaPerAllianceMD5{Shelf::data, "tGuoJiaPerAllianceMD5"};
+
+/// The cross-server address of states, when the login named one.
+void mappingEnterUrl()
+{
+    if (const auto url = userModel().crossUrl.find(crossActivity); url != userModel().crossUrl.end())
+        runtimeData().areaRankUrl = url->second;
+}
+
+} // namespace
+
+std::string_view subjectText(EdictKind kind)
+{
+    return textsOf(kind).subject;
+}
+
+std::string_view resourceName(EdictKind kind)
+{
+    return textsOf(kind).resource;
+}
+
+CountryRow CountryRow::from(const Value& row)
+{
+    CountryRow decoded{.id = row.at(1).int32(),
+                       .name = row.at(2).textOr(),
+                       .leaderName = row.at(4).textOr(),
+                       .leaderServer = row.at(5).int32Or(0),
+                       .figureID = row.at(6).at(1).int32Or(1),
+                       .officeLV = row.at(6).at(2).int32Or(1),
+                       .population = row.at(7).integerOr(0),
+                       .wealth = row.at(11).integerOr(500)};
+    for (const Value& pair : row.at(8).items())
+        decoded.bonuses.emplace_back(pair.at(1).int32(), pair.at(2).int32());
+    return decoded;
+}
+
+MyStanding MyStanding::from(const Value& row)
+{
+    MyStanding decoded{.countryID = row.at(1).int32Or(0),
+                       .lostKind = row.at(2).int32Or(0),
+                       .isLostShown = row.at(3).integerOr(0) > 0,
+                       .changeAfter = row.at(4).integerOr(0),
+                       .lostRuler = row.at(5).textOr(),
+                       .lostState = row.at(6).textOr()};
+    for (const Value& pair : row.at(7).items())
+        decoded.rejoinAfter[pair.at(1).int32()] = pair.at(2).integer();
+    return decoded;
+}
+
+AffairRow AffairRow::from(const Value& row)
+{
+    const int kind = row.at(1).int32();
+    if (kind < 1 || kind > edictKinds)
+        throw BadAnswer("an edict of no kind");
+    return {.kind = static_cast<EdictKind>(kind),
+            .amount = row.at(2).integer(),
+            .end = row.at(3).integer(),
+            .text = numlib::transferred(row.at(4).textOr())};
+}
+
+void CountryViewModel::reqEnter(Callback<> onEntered)
+{
+    config = StateSettings::from(serverData().tables());
+    mappingEnterUrl();
+    if (page() == CountryEntry::Page::edicts) {
+        mappingEnter3();
+        return onEntered();
+    }
+    call({{"cmd", "250100"}}, [=, this](const Value& answer) {
+        mappingEnter1(answer);
+        const std::string digest = answer["info"].at(1).textOr();
+        if (ranKingSata.empty() || digest == storageData().get(guoJiaPerAllianceMD5).textOr())
+            return onEntered();
+        reqFestoMd5([=] {
+            storageData().set(guoJiaPerAllianceMD5, digest);
+            onEntered();
+        });
+    });
+}
+
+void CountryViewModel::reqFestoMd5(Callback<> onAnswer)
+{
+    call({{"cmd", "250102"}}, [=](const Value& answer) {
+        Value manifestos = storageData().get(tGuoJiaPerAllianceMD5);
+        if (!manifestos.isRecord())
+            manifestos = Value::record();
+        for (const Value& pair : answer["info"].items())
+            manifestos.set(std::to_string(pair.at(1).integer()), numlib::transferred(pair.at(2).textOr()));
+        storageData().set(tGuoJiaPerAllianceMD5, manifestos);
+        onAnswer();
+    });
+}
+
+std::string CountryViewModel::manifestoOf(int countryID) const
+{
+    return storageData().get(tGuoJiaPerAllianceMD5)[std::to_string(countryID)].textOr();
+}
+
+void CountryViewModel::mappingEnter1(const Value& answer)
+{
+    std::vector<CountryRow> rows = answer["info"].at(2).map(CountryRow::from);
+    std::ranges::stable_sort(rows, [](const CountryRow& a, const CountryRow& b) {
+        return a.population != b.population ? a.population > b.population : a.id < b.id;
+    });
+    ranKingSata = std::move(rows);
+    MyranSata = MyStanding::from(answer["myInfo"]);
+    userModel().countryData.countryID = MyranSata.countryID;
+}
+
+void CountryViewModel::mappingEnter3()
+{
+    const Value tAffair = storageData().get(mansion::tCountAffairInfo)["tAffair"];
+    countryNowState = tAffair.at(1).at(1).int32Or(0);
+    leaderName = tAffair.at(2).at(1).textOr();
+    countryName = tAffair.at(2).at(3).textOr();
+    tNowExistAffair = tAffair.at(3).map(AffairRow::from);
+}
+
+void CountryViewModel::reqChangeKing(int countryID, Callback<ChangeResult, Seconds> onAnswer)
+{
+    Value request = crossRequest("020001_GC");
+    request.set("matchID", countryID);
+    request.set("changeID", countryID);
+    request.set("nickName", userModel().nickName);
+    call(std::move(request), [=, this](const Value& answer) {
+        const Value& info = answer["info"];
+        const auto result = static_cast<ChangeResult>(info.at(1).int32());
+        if (result == ChangeResult::joined) {
+            const int left = info.at(3).int32Or(0);
+            MyranSata.countryID = countryID;
+            MyranSata.changeAfter = info.at(2).integer();
+            MyranSata.rejoinAfter[left] = timelib::getCurTime() + config.rejoinHours * 3600;
+            userModel().countryData.countryID = countryID;
+            userModel().countryData.role = CountryRole::subject;
+            sceneData<mansion::StatePollMemo>().isFirstCountryLogain = true;
+            for (CountryRow& row : ranKingSata) {
+                if (row.id == left)
+                    row.population = info.at(4).integerOr(row.population);
+                if (row.id == countryID) {
+                    row.population = info.at(6).integerOr(row.population);
+                    userModel().countryData.countryUserName = row.leaderName;
+                }
+            }
+        }
+        onAnswer(result, info.at(2).integerOr(0));
+    });
+}
+
+void CountryViewModel::reqAcceptReject(const AffairRow& edict, Obedience answer, Callback<std::string> onAnswer)
+{
+    Value request = crossRequest("020012_GC");
+    request.set("eventType", static_cast<int>(edict.kind));
+    request.set("handleType", static_cast<int>(answer));
+    request.set("nickName", userModel().nickName);
+    const auto ack = [=, this](const Value& reply) {
+        if (answer == Obedience::obey)
+            userModel().setTotal(AwardEntry::resource(edictResource(edict.kind), reply["info"].at(1).integer()));
+        removeTExistAffair(edict.kind);
+        onAnswer({});
+    };
+    // An edict that has ended or been withdrawn meanwhile: the page asks again what is still running.
+    const auto gone = [=, this](const Value& reply) {
+        removeTExistAffair(edict.kind);
+        reqLookAffair([onAnswer, message = reply["msg"].textOr()] { onAnswer(message); });
+    };
+    call(std::move(request), ack, {.errFunc = gone, .minus7 = OtherStat::ownRefusal});
+}
+
+void CountryViewModel::reqLookAffair(Callback<> onAnswer)
+{
+    call({{"cmd", "250101"}, {"countryID", userModel().countryData.countryID}, {"isAsyn", 1}},
+         [=, this](const Value& answer) {
+             const Value& info = answer["info"];
+             if (info.at(1).isPresent()) {
+                 countryNowState = info.at(1).at(1).int32Or(0);
+                 leaderName = info.at(2).at(1).textOr();
+                 countryName = info.at(2).at(3).textOr();
+                 tNowExistAffair = info.at(3).map(AffairRow::from);
+             }
+             onAnswer();
+         },
+         {.isLoading = false});
+}
+
+CountryViewModel::OwnState CountryViewModel::textRank() const
+{
+    const auto own = std::ranges::find(ranKingSata, MyranSata.countryID, &CountryRow::id);
+    if (MyranSata.countryID == 0 || own == ranKingSata.end())
+        return {std::string(defaultStateName), "Нет", config.defaultPopulation};
+    return {own->name, own->leaderName, own->population};
+}
+
+Amount CountryViewModel::capOf(const CountryRow& row) const
+{
+    const int kind = static_cast<int>(BonusKind::population);
+    const auto level = std::ranges::find(row.bonuses, kind, &std::pair<int, int>::first);
+    const double cap = getLevelNum(serverData().tables(), kind, level == row.bonuses.end() ? 0 : level->second).value;
+    return static_cast<Amount>(cap);
+}
+
+std::vector<std::string> CountryViewModel::getTextActiveInfo(const std::vector<std::pair<int, int>>& levels) const
+{
+    const auto table = serverData().table<CountryConfigRow>();
+    std::vector<std::string> lines;
+    for (const auto& [kind, level] : levels) {
+        const CountryConfigRow* row = table.find(kind);
+        if (level <= 0 || !row || level > std::ssize(row->tWelfareConsume) ||
+            kind == static_cast<int>(BonusKind::population))
+            continue;
+        const CountryWelfareLevel& reached = row->tWelfareConsume[level - 1];
+        if (kind < static_cast<int>(BonusKind::population)) {
+            const double value = kind == static_cast<int>(BonusKind::salary) ? reached.value : reached.value * 100;
+            lines.push_back(withNumber(subjectBonusTexts[kind - 1], value));
+        } else {
+            lines.push_back(getServantName(reached.servantID) + withNumber(servantBonusText, reached.value * 100));
+        }
+    }
+    return lines;
+}
+
+std::optional<std::string> CountryViewModel::obstacleToChange(const CountryRow& row) const
+{
+    const Seconds now = timelib::getCurTime();
+    if (userModel().officeLV < config.joinOffice)
+        return "По достижении ранга " + player::getOfficeName(config.joinOffice) + " можно поменять";
+    if (const auto wait = MyranSata.rejoinAfter.find(row.id); wait != MyranSata.rejoinAfter.end() && wait->second > now)
+        return "Можно сменить государство через " + timelib::format(wait->second - now);
+    if (MyranSata.changeAfter > now)
+        return "Можно сменить государство через " + timelib::format(MyranSata.changeAfter - now);
+    if (row.population >= capOf(row))
+        return std::string("Максимальная численность государства, нельзя поменять");
+    return std::nullopt;
+}
+
+std::vector<std::string> CountryViewModel::ruleExtract() const
+{
+    const auto* seal = serverData().table<PropRow>().find(foundingItem);
+    const auto hours = [](int count) { return std::to_string(count) + "ч."; };
+    return {
+        "1.С помощью [" + (seal ? seal->name : std::string()) + "] игрок может основать государство",
+        "2.Условия присоединения к государству: " + player::getOfficeName(config.joinOffice),
+        "3.Правитель может тратить богатство государства для повышения государственного бонуса, все подданные могут "
+        "пользоваться благами государственного бонуса",
+        "4.Правитель может издавать императорские указы, раз в " + hours(config.regainHours) +
+            " можно издавать указ. Подданные должны выполнять задания в течение ее срока действия, игроки, которые не "
+            "подчиняются указу или не выполняют его, могут получить наказание от правителя (Приостановка эффекта "
+            "государственного бонуса или изгнание из страны)",
+        "5.Чем больше ресурсов подано при выполнении задания, тем больше богатства государства получит страна",
+        "6.После смены государства или изгнания из государства в течение " + hours(config.changeWaitHours) +
+            " нельзя сменить государство, в течение " + hours(config.rejoinHours) +
+            " нельзя повторно вступить в предыдущее государство ",
+    };
+}
+
+std::vector<AffairRow> CountryViewModel::runningAffairs() const
+{
+    const Seconds now = timelib::getCurTime();
+    std::vector<AffairRow> running;
+    std::ranges::copy_if(tNowExistAffair, std::back_inserter(running),
+                         [now](const AffairRow& row) { return now < row.end; });
+    std::ranges::stable_sort(running, {}, &AffairRow::end);
+    return running;
+}
+
+std::string CountryViewModel::edictText(const AffairRow& edict) const
+{
+    return edict.text.empty() ? config.edictText : edict.text;
+}
+
+std::optional<std::string> CountryViewModel::isCountWeal(const AffairRow& edict) const
+{
+    if (heldOf(edictResource(edict.kind)) >= edict.amount)
+        return std::nullopt;
+    return std::string(textsOf(edict.kind).shortage);
+}
+
+void CountryViewModel::removeTExistAffair(EdictKind kind)
+{
+    const Seconds now = timelib::getCurTime();
+    for (AffairRow& row : tNowExistAffair)
+        if (row.kind == kind)
+            row.end = now;
+    Value memo = storageData().get(mansion::tCountAffairInfo);
+    Value& tAffair = memo.slot("tAffair");
+    bool isAnyLeft = false;
+    if (tAffair.size() >= 3)
+        for (Value& row : tAffair.editItems()[2].editItems()) {
+            if (row.at(1).int32Or(0) == static_cast<int>(kind) && row.size() >= 3)
+                row.editItems()[2] = now;
+            isAnyLeft = isAnyLeft || row.at(3).integerOr(0) > now;
+        }
+    storageData().set(mansion::tCountAffairInfo, memo);
+    storageData().set(mansion::isExistCountryInfo, isAnyLeft ? 1 : 0);
+}
+
+} // namespace state
