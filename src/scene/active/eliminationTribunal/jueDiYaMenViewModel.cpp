@@ -139,13 +139,13 @@ void JueDiYaMenViewModel::reqEnter(Callback<> onEntered)
         data.set("isPlayer", int{isExistPlay});
         data.set("userID", myUserID());
         baseCall(std::move(data), [=, this](const Value& answer) {
-            mappingEnter2(answer);
+            mapEventEntry(answer);
             onEntered();
         });
     }));
 }
 
-void JueDiYaMenViewModel::mappingEnter2(const Value& answer)
+void JueDiYaMenViewModel::mapEventEntry(const Value& answer)
 {
     const Value& info = answer["info"];
     standings.rankData.allianceID = info.at(16).int32Or(0);

@@ -76,7 +76,8 @@ private:
     void send(duelFlow::Op op, Value fields, Callback<const Value&> ackFunc, CallOptions options) override;
     Value request(std::string_view cmd) const;
     void checkDigests(const Value& answer, Callback<> onComplete);
-    void mappingEnter2(const Value& answer);
+    /// The event's own part of the entry answer: the player's alliance and the standings.
+    void mapEventEntry(const Value& answer);
     void fillStandings(const Value& answer);
     void reqAward(std::string_view cmd, bool crossServer::ClaimRecord::* flag, Callback<> onComplete);
 };
