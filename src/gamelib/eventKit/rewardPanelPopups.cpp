@@ -64,17 +64,7 @@ public:
                              .columns = heads,
                              .lines = std::move(lines),
                              .rowHeight = 70});
-        for (std::size_t index = 0; index < ranking.own.size(); ++index) {
-            const OwnLine& own = ranking.own[index];
-            gUI::createValueLine({.parent = box->content,
-                                  .name = fmt::format("own{}", index + 1),
-                                  .text = own.heading + ": ",
-                                  .value = own.value.empty() ? "Нет" : own.value,
-                                  .valueColor = own.isGreen ? gColor::green : gColor::lightWhite,
-                                  .width = area.width() / 2 - 20,
-                                  .x = area.left + 10 + static_cast<float>(index % 2) * area.width() / 2,
-                                  .y = area.bottom - ownHeight + 24 + layout::rowOf(index, 2) * 40});
-        }
+        addOwnLines(box->content, area, area.bottom - ownHeight + 24, ranking.own);
     }
 };
 
@@ -83,6 +73,19 @@ public:
 void openRankReward(const std::string& place, const Awards& awards)
 {
     openPopup<RankReward>(place, awards);
+}
+
+void addOwnLines(Handle<Group> parent, Rect area, float top, const std::vector<OwnLine>& own)
+{
+    for (std::size_t index = 0; index < own.size(); ++index)
+        gUI::createValueLine({.parent = parent,
+                              .name = fmt::format("own{}", index + 1),
+                              .text = own[index].heading + ": ",
+                              .value = own[index].value.empty() ? "Нет" : own[index].value,
+                              .valueColor = own[index].isGreen ? gColor::green : gColor::lightWhite,
+                              .width = area.width() / 2 - 20,
+                              .x = area.left + 10 + static_cast<float>(index % 2) * area.width() / 2,
+                              .y = top + layout::rowOf(index, 2) * 40});
 }
 
 void openRankingPopup(const std::vector<std::string>& columns, const Ranking& ranking,

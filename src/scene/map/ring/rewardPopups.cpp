@@ -2,6 +2,7 @@
 
 #include "gamelib/awards/awardIcons.hpp"
 #include "gamelib/crossServer/crossServerEntry.hpp"
+#include "gamelib/eventKit/rewardPanelPopups.hpp"
 #include "gamelib/ranking/rankList.hpp"
 #include "gamelib/widgets/widgets.hpp"
 #include "model/labels.hpp"
@@ -77,21 +78,12 @@ public:
                              .lines = std::move(lines),
                              .rowHeight = 70});
         const bool isWinner = model.myTeam != 0 && model.myTeam == model.winTeam;
-        const std::array<std::pair<std::string, std::string>, 4> own{{
-            {"Никнейм: ", userModel().nickName},
-            {"Рейтинг: ", isWinner ? model.myRankInfo.place.text() : "Нет"},
-            {"Сервер: ", gFunc::getPlatString(crossServer::loginArea())},
-            {"Характ-ки: ", isWinner ? std::to_string(model.myRankInfo.value) : "Нет"},
-        }};
-        for (std::size_t index = 0; index < own.size(); ++index)
-            gUI::createValueLine({.parent = box->content,
-                                  .name = fmt::format("own{}", index + 1),
-                                  .text = own[index].first,
-                                  .value = own[index].second,
-                                  .valueColor = index % 2 == 1 ? gColor::green : gColor::lightWhite,
-                                  .width = area.width() / 2 - 20,
-                                  .x = area.left + 10 + static_cast<float>(index % 2) * area.width() / 2,
-                                  .y = area.bottom - 80 + layout::rowOf(index, 2) * 40});
+        const std::string none;
+        eventKit::addOwnLines(box->content, area, area.bottom - 80,
+                              {{"Никнейм", userModel().nickName},
+                               {"Рейтинг", isWinner ? model.myRankInfo.place.text() : none, true},
+                               {"Сервер", gFunc::getPlatString(crossServer::loginArea())},
+                               {"Характ-ки", isWinner ? std::to_string(model.myRankInfo.value) : none, true}});
     }
 };
 
