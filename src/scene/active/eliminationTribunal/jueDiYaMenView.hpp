@@ -33,8 +33,12 @@ private:
     void refreshBtnState();
     void dispatch();
     void addSeat(Handle<Group> page, const AllianceRow& alliance, int slot);
-    void addCountdown();
-    void writeCountdown();
+    void openDetails();
+    /// After the strip has counted down: the map anew under the banner of the phase that begins.
+    void refreshMapAnimation();
+    void showPhaseBanner();
+    /// Over the map outside the day's hours and while an elimination settles.
+    void refreshWaitHint();
     /// Over the map: the standing on the first build, or the player's own elimination the first time it is seen.
     void refreshMapNotice();
     Handle<Group> openNotice(std::string_view name);
@@ -44,12 +48,12 @@ private:
     Handle<ScrollView> map;
     Handle<Group> waitingHint, notices, dispatchGroup;
     bool isShowXQ = true;
-    Handle<Text> countdown, phaseText;
+    /// The text of the waiting hint shown; none while the map is open.
+    std::optional<std::string> shownHint;
+    bool hasWaited = false;
     Handle<DisplayObject> leftArrow, rightArrow, locate;
     /// Of the own alliance among the map's, from 0.
     std::optional<int> ownPosition;
-    /// The phase and the elimination that the strip last showed.
-    std::optional<std::pair<Phase, Seconds>> shownPhase;
 };
 
 } // namespace elimination
