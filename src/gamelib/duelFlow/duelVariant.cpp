@@ -46,7 +46,10 @@ const DuelVariant tribunalTournament{
 const DuelVariant eliminationTribunal{
     .activeType = elimination::activeType,
     .commands = servantDuel::eliminationCommands,
-    .texts = {.spend = "Потратить", .busy = " уже имеет советника в бою!"},
+    .texts = {.spend = "Потратить",
+              .busy = " уже имеет советника в бою!",
+              .chooserCondition = "Условия отправки посла: 60 уровень советника или выше",
+              .used = "Уже отправлен на арест"},
     .chases = {"jueDiYaMen"},
     .isBackInert = false,
 };

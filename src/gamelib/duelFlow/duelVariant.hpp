@@ -26,6 +26,10 @@ struct DuelTexts {
     std::string_view revengeKind = "Месть";
     /// Refuses a dispatch while a series runs.
     std::string_view busy = "советник уже находится в битве!";
+    /// Heads the servants that may be dispatched.
+    std::string_view chooserCondition = "Условия отправки посла: 60 уровень советника";
+    /// Marks a servant already sent today.
+    std::string_view used = "Уже отправлен\nс миссией";
 };
 
 struct DuelVariant {

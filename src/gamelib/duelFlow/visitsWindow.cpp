@@ -467,6 +467,7 @@ public:
                                                      .height = chaseRow,
                                                      .label = "Преследование",
                                                      .isUsed = used.contains(servantID),
+                                                     .usedText = std::string(host.flow().variant().texts.used),
                                                      .isCard = true,
                                                      .nameColor = gColor::yellow,
                                                      .onSend = [&host, servantID, userID, chased, onSent] {

@@ -12,7 +12,9 @@
 #include "model/labels.hpp"
 #include "model/timelib.hpp"
 #include "model/userModel.hpp"
+#include "scene/active/eliminationTribunal/alliancePopups.hpp"
 #include "scene/active/eliminationTribunal/detailsPage.hpp"
+#include "scene/active/eliminationTribunal/ownAllianceView.hpp"
 #include "scene/active/eliminationTribunal/tribunalLooks.hpp"
 #include "scene/active/eliminationTribunal/tribunalTexts.hpp"
 #include "scene/active/eliminationTribunal/weedCountdown.hpp"
@@ -212,12 +214,10 @@ void JueDiYaMenView::addSeat(Handle<Group> page, const AllianceRow& alliance, in
     const bool isOwn = mine && mine->allianceID == alliance.allianceID;
     const auto seat = newImage(page, artPath(fmt::format("building{}", picture)), at.x, at.y - raised);
     seat->setName(fmt::format("alliance{}", alliance.allianceID));
-    gFunc::setTap(seat,
-                  [this, isOwn] {
-                      if (isOwn && model().standings.ownAlliance.empty())
-                          gUI::toast("Вы еще не вступили в союз ");
-                  },
-                  {.pressedScale = 0.9f});
+    AllianceSeat seen{.allianceID = alliance.allianceID,
+                      .members = {.name = alliance.name, .total = counts.total, .surviving = counts.surviving},
+                      .server = model().getAllianceQuFu(alliance.allianceID)};
+    gFunc::setTap(seat, [this, isOwn, seen] { openAlliance(isOwn, seen); }, {.pressedScale = 0.9f});
     const float plateY = at.y + plateBelow;
     newImage(page, artPath("plate"), at.x, plateY);
     ui::newStrokeText({.parent = page,
@@ -248,6 +248,20 @@ void JueDiYaMenView::addSeat(Handle<Group> page, const AllianceRow& alliance, in
         ui::newText({.parent = bubble, .text = std::to_string(model().counters.noReadVisitNum), .size = 20});
         animations::upDownAction(bubble);
     }
+}
+
+void JueDiYaMenView::openAlliance(bool isOwn, const AllianceSeat& seat)
+{
+    if (isOwn && model().standings.ownAlliance.empty()) {
+        gUI::toast("Вы еще не вступили в союз ");
+        return;
+    }
+    model().reqRank(whileShown([this, isOwn, seat] {
+        if (isOwn)
+            ownAlliance = add<OwnAllianceView>(model(), *this, [this] { refreshMap(); });
+        else
+            add<AllianceInfoPopup>(model(), *this, seat);
+    }));
 }
 
 void JueDiYaMenView::refreshWaitHint()

@@ -11,6 +11,9 @@ class Text;
 
 namespace elimination {
 
+struct AllianceSeat;
+class OwnAllianceView;
+
 class JueDiYaMenView : public ViewOf<JueDiYaMenViewModel>, public duelFlow::DuelHost {
 public:
     duelFlow::YamenDuelFlow& flow() const override { return model(); }
@@ -34,6 +37,7 @@ private:
     void dispatch();
     void addSeat(Handle<Group> page, const AllianceRow& alliance, int slot);
     void openDetails();
+    void openAlliance(bool isOwn, const AllianceSeat& seat);
     /// After the strip has counted down: the map anew under the banner of the phase that begins.
     void refreshMapAnimation();
     void showPhaseBanner();
@@ -51,6 +55,7 @@ private:
     /// The text of the waiting hint shown; none while the map is open.
     std::optional<std::string> shownHint;
     bool hasWaited = false;
+    Handle<OwnAllianceView> ownAlliance;
     Handle<DisplayObject> leftArrow, rightArrow, locate;
     /// Of the own alliance among the map's, from 0.
     std::optional<int> ownPosition;
