@@ -5,6 +5,7 @@
 #include "devserver/features/alliances.hpp"
 #include "devserver/features/tribunal.hpp"
 #include "devserver/features/tribunalState.hpp"
+#include "rules/bookRules.hpp"
 #include "rules/eliminationRules.hpp"
 #include "rules/tables/rows/multiAreaRows.hpp"
 #include "util/cipher.hpp"
@@ -242,6 +243,19 @@ Value wrapped(const Context& context, const EliminationRound& round, Value answe
     return answer;
 }
 
+/// The event's duel answers carry each book of a servant as its attribute number, whose sum he strikes by.
+void sendAttributeNumbers(const TableSet& tables, Value& answer, std::string_view key)
+{
+    if (!answer[key].isList())
+        return;
+    Value& books = answer.slot(key).editItems().at(2);
+    if (!books.isList())
+        return;
+    books = Value::listOf(books.map(Book::from), [&](const Book& book) {
+        return Value(getBookAttrs(tables, std::vector<Book>{book}).total());
+    });
+}
+
 /// The entry's score is the round's, not the duels' alone.
 constexpr std::size_t scoreField = 5;
 
@@ -346,10 +360,16 @@ void registerEliminationTribunal(Registry& registry)
     // The entry and the standings are the event's own.
     duels[0] = duels[9] = "";
     tribunal::registerTribunalCommands(registry, activeType, duels, false);
+    // The dispatch and the pre-fight data describe the player's servant, a duel the rival's.
+    const std::string_view described[] = {duels[2], duels[3]}, fought = duels[4];
     for (const std::string_view cmd : duels)
         if (!cmd.empty())
-            registry.amend(cmd, [](Request& request, Value& answer) {
+            registry.amend(cmd, [=](Request& request, Value& answer) {
                 answer = wrapped(request, roundOf(request, openSchedule(request)), std::move(answer));
+                if (std::ranges::count(described, cmd) > 0)
+                    sendAttributeNumbers(request.tables(), answer, "servant");
+                if (cmd == fought)
+                    sendAttributeNumbers(request.tables(), answer, "enemyServant");
             });
     registry.on("090100_RC", enter);
     registry.on("090109_RC", ranking);

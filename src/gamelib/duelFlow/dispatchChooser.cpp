@@ -19,7 +19,7 @@ public:
     DispatchChooser(DuelHost& host, Callback<int> onChosen, ChooserMode mode)
         : WindowPopup({.name = "chooser",
                        .text = "Выбор советника",
-                       .level = duelLevel::chooser,
+                       .level = host.flow().variant().levels.chooser,
                        .dim = 0.6f,
                        .width = 680,
                        .height = 1000})

@@ -1,5 +1,9 @@
 #include "gamelib/duelFlow/duelRows.hpp"
 
+#include "rules/bookRules.hpp"
+
+#include <algorithm>
+
 namespace duelFlow {
 namespace {
 
@@ -36,13 +40,31 @@ RivalSlot RivalSlot::from(const Value& row)
     return {.servantID = row.at(1).int32(), .lv = row.at(2).int32Or(0), .honorID = row.at(3).int32Or(1)};
 }
 
+Amount SentBooks::total(const TableSet& tables) const
+{
+    return attributeTotal.value_or(getBookAttrs(tables, books).total());
+}
+
+SentBooks SentBooks::from(const Value& list)
+{
+    if (!list.isList())
+        return {};
+    const auto items = list.items();
+    if (std::ranges::all_of(items, &Value::isList))
+        return {.books = list.map(Book::from)};
+    Amount total = 0;
+    for (const Value& number : items)
+        total += number.integer();
+    return {.attributeTotal = total};
+}
+
 EnemyServant EnemyServant::from(const Value& row)
 {
     const Value& crit = row.at(2);
     return {.hp = row.at(1).integer(),
             .critAdd = crit.at(1).number(),
             .critRatio = crit.at(2).number(),
-            .books = row.at(3).isList() ? row.at(3).map(Book::from) : std::vector<Book>()};
+            .books = SentBooks::from(row.at(3))};
 }
 
 FightResult FightResult::from(const Value& row)

@@ -4,6 +4,8 @@
 #include "rules/award.hpp"
 #include "rules/servant.hpp"
 
+class TableSet;
+
 #include <optional>
 
 namespace duelFlow {
@@ -43,11 +45,22 @@ struct RivalSlot {
 };
 
 /// The rival servant that fought, as the duel's answer describes it.
+/// A duel servant's books as the answers send them: [bookID, level] pairs, or, in the elimination tribunal, the
+/// attribute number of each book, whose sum is his total.
+struct SentBooks {
+    std::vector<Book> books;
+    std::optional<Amount> attributeTotal;
+
+    /// The total by which he strikes.
+    Amount total(const TableSet& tables) const;
+    static SentBooks from(const Value& list);
+};
+
 struct EnemyServant {
     Amount hp = 0;
     double critAdd = 0;
     double critRatio = 0;
-    std::vector<Book> books;
+    SentBooks books;
 
     static EnemyServant from(const Value& row);
 };

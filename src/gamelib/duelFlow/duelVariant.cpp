@@ -52,6 +52,8 @@ const DuelVariant eliminationTribunal{
               .used = "Уже отправлен на арест"},
     .chases = {"jueDiYaMen"},
     .isBackInert = false,
+    .levels = {.hearing = 17, .preFight = 14, .notices = 20, .oneKey = 16, .chooser = 13, .visits = 10},
+    .keepsRival = false,
 };
 
 const DuelVariant& contestVariant(int activeType)

@@ -32,6 +32,11 @@ struct DuelTexts {
     std::string_view used = "Уже отправлен\nс миссией";
 };
 
+/// The back levels of the flow's screens and popups, over the variant's own.
+struct DuelLevels {
+    int hearing = 11, preFight = 12, notices = 13, oneKey = 14, buffs = 15, chooser = 16, visits = 17, chase = 18;
+};
+
 struct DuelVariant {
     /// The contest's activity type; 0 for the server's own tribunal.
     int activeType = 0;
@@ -42,6 +47,9 @@ struct DuelVariant {
     std::string_view chaseEnds;
     /// In the server's tribunal Back does nothing and the close buttons lead out; in a contest every window answers it.
     bool isBackInert = true;
+    DuelLevels levels;
+    /// The rival found is kept until a dispatch; otherwise every search asks the server again.
+    bool keepsRival = true;
     bool isCross() const { return activeType != 0; }
     std::string_view command(Op op) const { return commands[static_cast<std::size_t>(op)]; }
 };

@@ -53,9 +53,9 @@ std::string opponentName(const YamenDuelFlow& flow, bool isFightEnd)
 class HearingDialog : public Popup {
 public:
     HearingDialog(DuelHost& host, int servantID, bool isFightEnd)
-        : Popup({.level = popupLevel(host, duelLevel::hearing).level,
+        : Popup({.level = popupLevel(host, host.flow().variant().levels.hearing).level,
                  .popsIn = false,
-                 .closesOnBack = popupLevel(host, duelLevel::hearing).closesOnBack}),
+                 .closesOnBack = popupLevel(host, host.flow().variant().levels.hearing).closesOnBack}),
           host(host)
     {
         setName("hearing");

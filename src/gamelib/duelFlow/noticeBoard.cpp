@@ -135,7 +135,7 @@ private:
                           showCondition();
                       }});
         if (!flow.variant().isBackInert)
-            gUI::sceneJump(panel, duelLevel::notices, [this] { flip(); });
+            gUI::sceneJump(panel, flow.variant().levels.notices, [this] { flip(); });
     }
 
     bool isLastShown() const { return !isCross() || userModel().isOpenAreaYaMen; }

@@ -45,7 +45,7 @@ public:
         addRival();
         lower = newGroup(this);
         refresh();
-        const auto level = popupLevel(host, duelLevel::preFight);
+        const auto level = popupLevel(host, host.flow().variant().levels.preFight);
         if (level.closesOnBack)
             gUI::sceneJump(this, level.level, [this] { leave(); });
         else
@@ -179,7 +179,7 @@ private:
                                              .height = 190,
                                              .x = stageCenter.x,
                                              .y = myLinesY});
-        const Amount books = getBookAttrs(serverData().tables(), servant.books).total();
+        const Amount books = my.books.total(serverData().tables());
         const auto line = [&](std::string name, std::string caption, std::string value, float x, float y) {
             gUI::createValueLine({.parent = plate,
                                   .name = std::move(name),

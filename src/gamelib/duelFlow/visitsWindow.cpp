@@ -76,7 +76,7 @@ public:
     VisitsWindow(DuelHost& host, Callback<> onClosedThen)
         : WindowPopup({.name = "visits",
                        .text = "Визиты",
-                       .level = duelLevel::visits,
+                       .level = host.flow().variant().levels.visits,
                        .dim = 0.8f,
                        .width = 690,
                        .height = 920}),
@@ -436,7 +436,7 @@ public:
     ChaseWindow(DuelHost& host, const ChaseTarget& chased, std::int64_t userID, Callback<> onSent)
         : WindowPopup({.name = "chaseWindow",
                        .text = "Преследование",
-                       .level = duelLevel::chase,
+                       .level = host.flow().variant().levels.chase,
                        .dim = touchOnlyAlpha,
                        .width = 690,
                        .height = 940})

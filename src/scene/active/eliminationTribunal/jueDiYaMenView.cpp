@@ -40,7 +40,7 @@ constexpr Color ownColor = Color::rgb(0x8cebff);
 constexpr float countdownY = 166;
 constexpr float arrowY = 667;
 constexpr float hintY = 700;
-constexpr float dispatchY = 1150;
+constexpr float dispatchY = 1010, chatY = 1112;
 constexpr Millis locateTime = 1000;
 constexpr Point detailsAt{110, 250};
 
@@ -107,15 +107,19 @@ void JueDiYaMenView::buildMainView()
         model().reqRank(whileShown([this] { refreshMapAnimation(); }));
     })->setPosition({stageCenter.x, countdownY});
     if (model().isExistPlay) {
-        locate = newImage(this, artPath("locate"), 60, stageSize.height - 170);
+        locate = newImage(this, artPath("locate"), 60, dispatchY);
         gFunc::setTap(locate, [this] { scrollToOwn(locateTime); }, {.name = "locate"});
         dispatchGroup = newGroup(this, stageCenter.x, dispatchY);
         const PersonRow* mine = model().standings.personOf(static_cast<int>(userModel().userID));
         if (!mine || !mine->isEliminated())
             refreshBtnState();
     }
+    multiUI::chatSystem(
+        {.parent = this, .activeType = activeType, .areaType = crossServer::loginArea(), .at = {stageCenter.x, chatY}});
     refreshMap();
     scrollToOwn(0);
+    showMapNotices();
+    noticeStrip = newGroup(this);
     refreshMapNotice();
     gFunc::everySecond(this, [this] { refreshWaitHint(); });
     if (std::exchange(isShowXQ, false))
@@ -132,7 +136,7 @@ void JueDiYaMenView::refreshMapAnimation()
     waitingHint->removeChildren();
     showPhaseBanner();
     refreshMap();
-    refreshMapNotice();
+    showMapNotices();
 }
 
 void JueDiYaMenView::showPhaseBanner()
@@ -314,7 +318,22 @@ Handle<Group> JueDiYaMenView::openNotice(std::string_view name)
     return notice;
 }
 
+void JueDiYaMenView::createMainView()
+{
+    refreshBtnState();
+    if (ownAlliance)
+        ownAlliance->refreshPersonNotice();
+    else
+        refreshMapNotice();
+}
+
 void JueDiYaMenView::refreshMapNotice()
+{
+    noticeStrip->removeChildren();
+    duelFlow::noticeBoard(*this, noticeStrip, [this] { refreshMapNotice(); });
+}
+
+void JueDiYaMenView::showMapNotices()
 {
     const Standings& standings = model().standings;
     const DailyStatus daily = model().getTimeStatus2();

@@ -18,8 +18,9 @@ class JueDiYaMenView : public ViewOf<JueDiYaMenViewModel>, public duelFlow::Duel
 public:
     duelFlow::YamenDuelFlow& flow() const override { return model(); }
     Handle<Group> layer() override { return this; }
-    /// After a duel the map stays as it is; only the dispatch button follows the hall's state.
-    void createMainView() override { refreshBtnState(); }
+    /// After a duel the map stays as it is; the dispatch button follows the hall's state, and the notice strip of the
+    /// screen the dispatch began on is built anew.
+    void createMainView() override;
     /// The map stays built under the duel's screens.
     void removeMainView() override {}
     bool isPlayer() const override { return model().isExistPlay; }
@@ -44,13 +45,15 @@ private:
     /// Over the map outside the day's hours and while an elimination settles.
     void refreshWaitHint();
     /// Over the map: the standing on the first build, or the player's own elimination the first time it is seen.
+    void showMapNotices();
+    /// The strip of the latest duel notice at the map's foot, anew.
     void refreshMapNotice();
     Handle<Group> openNotice(std::string_view name);
     void refreshArrows();
     void scrollToOwn(Millis time);
 
     Handle<ScrollView> map;
-    Handle<Group> waitingHint, notices, dispatchGroup;
+    Handle<Group> waitingHint, notices, dispatchGroup, noticeStrip;
     bool isShowXQ = true;
     /// The text of the waiting hint shown; none while the map is open.
     std::optional<std::string> shownHint;
