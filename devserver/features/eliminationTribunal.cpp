@@ -256,6 +256,20 @@ void sendAttributeNumbers(const TableSet& tables, Value& answer, std::string_vie
     });
 }
 
+/// The visits name the member attacked, and each enemy's points of the event and his alliance.
+void describeVisits(Request& request, const EliminationRound& round, Value& answer)
+{
+    for (Value& row : answer.slot("defend").editItems())
+        row.push(request.role().userID);
+    for (Value& row : answer.slot("enemy").editItems()) {
+        const int userID = row.at(1).int32Or(0);
+        const Role* enemy = request.findPlayer(userID);
+        const Alliance* alliance = allianceOf(request, userID);
+        row.editItems().at(2) = Value(enemy ? scoreOf(request, round, *enemy, request.now()) : 0);
+        row.push(alliance ? alliance->allianceID : 0);
+    }
+}
+
 /// The entry's score is the round's, not the duels' alone.
 constexpr std::size_t scoreField = 5;
 
@@ -361,11 +375,14 @@ void registerEliminationTribunal(Registry& registry)
     duels[0] = duels[9] = "";
     tribunal::registerTribunalCommands(registry, activeType, duels, false);
     // The dispatch and the pre-fight data describe the player's servant, a duel the rival's.
-    const std::string_view described[] = {duels[2], duels[3]}, fought = duels[4];
+    const std::string_view described[] = {duels[2], duels[3]}, fought = duels[4], visits = duels[7];
     for (const std::string_view cmd : duels)
         if (!cmd.empty())
             registry.amend(cmd, [=](Request& request, Value& answer) {
-                answer = wrapped(request, roundOf(request, openSchedule(request)), std::move(answer));
+                const EliminationRound& round = roundOf(request, openSchedule(request));
+                if (cmd == visits)
+                    describeVisits(request, round, answer);
+                answer = wrapped(request, round, std::move(answer));
                 if (std::ranges::count(described, cmd) > 0)
                     sendAttributeNumbers(request.tables(), answer, "servant");
                 if (cmd == fought)

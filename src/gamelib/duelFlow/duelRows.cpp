@@ -93,7 +93,8 @@ DefendRow DefendRow::from(const Value& row, bool isCross)
             .isRout = row.at(8).int32Or(0) == 1,
             .killStreak = row.at(9).int32Or(0),
             .userID = row.at(isCross ? 11 : 10).integerOr(0),
-            .areaType = isCross ? row.at(10).int32Or(0) : 0};
+            .areaType = isCross ? row.at(10).int32Or(0) : 0,
+            .memberID = row.at(12).integerOr(0)};
 }
 
 EnemyRow EnemyRow::from(const Value& row)
@@ -103,7 +104,9 @@ EnemyRow EnemyRow::from(const Value& row)
             .officeLV = row.at(4).int32Or(0),
             .influence = row.at(5).integerOr(0),
             .time = row.at(6).integerOr(0),
-            .areaType = row.at(7).int32Or(0)};
+            .areaType = row.at(7).int32Or(0),
+            .score = row.at(3).integerOr(0),
+            .allianceID = row.at(8).int32Or(0)};
 }
 
 ChaseTarget ChaseTarget::from(const Value& row)

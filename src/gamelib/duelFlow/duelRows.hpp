@@ -105,6 +105,8 @@ struct DefendRow {
     std::int64_t userID = 0;
     /// Only in a contest between servers.
     int areaType = 0;
+    /// The one attacked, where the visits of an alliance are shared; 0 for the player.
+    std::int64_t memberID = 0;
 
     static DefendRow from(const Value& row, bool isCross);
 };
@@ -117,6 +119,9 @@ struct EnemyRow {
     Amount influence = 0;
     Seconds time = 0;
     int areaType = 0;
+    /// The points of the event, and the alliance, where it is one of alliances.
+    Amount score = 0;
+    int allianceID = 0;
 
     static EnemyRow from(const Value& row);
 };

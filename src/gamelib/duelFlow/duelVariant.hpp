@@ -12,8 +12,24 @@ namespace duelFlow {
 /// The operations of the flow, each one command of the variant's.
 enum class Op { enter, rival, preFight, ready, fight, buff, award, visit, notice, rank, enemy, oneKey, count };
 
+/// Whose words the notices, the visits and the servant's reports are told in.
+enum class Wording { tribunal, contest, elimination };
+
 /// Texts that differ between the variants; the rest are shared.
 struct DuelTexts {
+    Wording wording = Wording::tribunal;
+    /// Before the points of a duel or a one-key arrest.
+    std::string_view scoreName = "Баллы трибунала ";
+    std::string_view defendTab = "Защита";
+    /// Under the attacks on the player, when they are shared with others.
+    std::string_view defendNote;
+    std::string_view chaseScore = "Баллы трибунала: ";
+    std::string_view servantCount = "Число советников: ";
+    /// Refuses the one-key arrest while the server keeps it closed.
+    std::string_view oneKeyClosed =
+        "Борьба за рейтинг подходит к концу,\nфункция одного нажатия не может быть использована";
+    /// After "Ваш советник" and his name, before the count of those he beat in a one-key arrest.
+    std::string_view oneKeyBeat = " победил ";
     /// Heads the confirmation of an item's spending.
     std::string_view spend = "Потратить?";
     /// Names the feature in the analytics of items spent.
@@ -26,6 +42,8 @@ struct DuelTexts {
     std::string_view revengeKind = "Месть";
     /// Refuses a dispatch while a series runs.
     std::string_view busy = "советник уже находится в битве!";
+    /// The same, where a challenge or a revenge is chosen from a list.
+    std::string_view listBusy = "советник уже находится в битве!";
     /// Heads the servants that may be dispatched.
     std::string_view chooserCondition = "Условия отправки посла: 60 уровень советника";
     /// Marks a servant already sent today.

@@ -267,7 +267,7 @@ private:
     {
         const HallCounters& counters = host.flow().counters;
         if (!counters.isOpenOnekey)
-            gUI::toast("Борьба за рейтинг подходит к концу,\nфункция одного нажатия не может быть использована");
+            gUI::toast(std::string(host.flow().variant().texts.oneKeyClosed));
         else if (userModel().vipLV < counters.oneKeyNeedVIP)
             gUI::toast(
                 fmt::format("Условия разблокировки: VIP уровень должен быть не менее VIP{}", counters.oneKeyNeedVIP));

@@ -15,8 +15,6 @@ namespace elimination {
 namespace {
 
 constexpr float windowWidth = 700, windowHeight = 980, buttonRoom = 90, memberRow = 250;
-constexpr std::string_view busy = "уже имеет сражающегося советника!";
-
 } // namespace
 
 bool mayChallenge(const JueDiYaMenViewModel& model, int surviving)
@@ -142,7 +140,7 @@ MemberChallengePopup::MemberChallengePopup(JueDiYaMenViewModel& model, duelFlow:
 void MemberChallengePopup::pick(const PersonRow& member, duelFlow::FightType fightType)
 {
     if (model.counters.haveAccept) {
-        gUI::toast(std::string(busy));
+        gUI::toast(std::string(model.variant().texts.listBusy));
         return;
     }
     using duelFlow::ChooserMode;

@@ -327,6 +327,37 @@ void JueDiYaMenView::createMainView()
         refreshMapNotice();
 }
 
+bool JueDiYaMenView::mayAnswer(std::int64_t userID) const
+{
+    const PersonRow* mine = model().standings.personOf(static_cast<int>(userModel().userID));
+    const std::optional<PhaseInfo> phase = model().getWeedNumTime();
+    return model().isExistPlay && mine && !mine->isEliminated() && !(phase && phase->phase == Phase::over) &&
+           model().getIsTaoTai(static_cast<int>(userID)) == 1;
+}
+
+bool JueDiYaMenView::mayOpenNotices() const
+{
+    return !isWaiting(model().getTimeStatus2(), model().getWeedNumTime());
+}
+
+std::string JueDiYaMenView::refusesChase(std::int64_t userID) const
+{
+    const std::optional<PhaseInfo> phase = model().getWeedNumTime();
+    const PersonRow* mine = model().standings.personOf(static_cast<int>(userModel().userID));
+    if (phase && phase->phase == Phase::over)
+        return "Событие завершено";
+    if (mine && mine->isEliminated())
+        return "Вы уже выбыли из состязания";
+    if (userID != 0 && model().getIsTaoTai(static_cast<int>(userID)) == 0)
+        return "Искомый человек выбыл";
+    return "";
+}
+
+std::string JueDiYaMenView::playerName(std::int64_t userID) const
+{
+    return userID == 0 ? userModel().nickName : model().getPersonName(static_cast<int>(userID));
+}
+
 void JueDiYaMenView::refreshMapNotice()
 {
     noticeStrip->removeChildren();

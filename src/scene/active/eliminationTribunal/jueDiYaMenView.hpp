@@ -24,6 +24,13 @@ public:
     /// The map stays built under the duel's screens.
     void removeMainView() override {}
     bool isPlayer() const override { return model().isExistPlay; }
+    /// A pass holder still in the contest answers those who are still in it, while it runs.
+    bool mayAnswer(std::int64_t userID) const override;
+    /// Not while an elimination settles, nor outside the day's hours.
+    bool mayOpenNotices() const override;
+    std::string refusesChase(std::int64_t userID) const override;
+    std::string playerName(std::int64_t userID) const override;
+    std::string allianceName(int allianceID) const override { return model().getAllianceName(allianceID); }
 
     /// The map anew, from the model's standings.
     void refreshMap();
