@@ -271,7 +271,7 @@ void describeVisits(Request& request, const EliminationRound& round, Value& answ
 }
 
 /// The entry's score is the round's, not the duels' alone.
-constexpr std::size_t scoreField = 5;
+constexpr std::size_t scoreField = 5, noticeField = 9;
 
 Value enter(Request& request)
 {
@@ -281,6 +281,8 @@ Value enter(Request& request)
     tribunal::Arena arena = tribunal::Arena::of(request, activeType);
     Value info = tribunal::entryInfo(request, arena);
     info.editItems()[scoreField] = Value(scoreOf(request, round, request.role(), request.now()));
+    // The notices come with the entry, as in the server's own tribunal.
+    info.editItems()[noticeField] = tribunal::noticeRows(request, arena);
     info.push(alliance ? alliance->allianceID : 0);
     return wrapped(request, round, standings(request, round, {{"info", info}}));
 }

@@ -3,6 +3,7 @@
 #pragma once
 
 #include "gamelib/picks/recentPicks.hpp"
+#include "model/featureSwitches.hpp"
 
 #include <array>
 #include <string_view>
@@ -68,6 +69,8 @@ struct DuelVariant {
     DuelLevels levels;
     /// The rival found is kept until a dispatch; otherwise every search asks the server again.
     bool keepsRival = true;
+    /// The switch that offers the one-key arrest, where the variant has its own.
+    bool FeatureSwitches::* oneKeySwitch = nullptr;
     bool isCross() const { return activeType != 0; }
     std::string_view command(Op op) const { return commands[static_cast<std::size_t>(op)]; }
 };

@@ -574,6 +574,8 @@ std::string YamenDuelFlow::getHurtText()
 
 bool YamenDuelFlow::isOpenKey() const
 {
+    if (variant().oneKeySwitch)
+        return userModel().*variant().oneKeySwitch;
     if (variant().activeType == 0)
         return userModel().isOneKeyYamen;
     return variant().activeType == 3 ? userModel().isOpenOneAreaYamen1 : userModel().isOpenOneAreaYamen2;
