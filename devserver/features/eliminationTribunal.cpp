@@ -399,6 +399,10 @@ void registerEliminationTribunal(Registry& registry)
         answer.slot("crossUrl").push(Value::list(activeType, request.baseUrl() + "/crossJuedi"));
     });
     registry.onSeed(Seed::veteran, seedVeteran);
+    // A journey's player who starts each round behind: `eliminationLead POINTS`.
+    registry.control("eliminationLead", [](Context& context, const Arguments& args) {
+        context.state<EliminationClaims>().lead = static_cast<Amount>(numberAt(args, 0));
+    });
 }
 
 } // namespace server
