@@ -71,6 +71,9 @@ void JueDiYaMenView::create()
     gReq::resetKuafu();
     gMusic().rePlayBGM("raid");
     buildMainView();
+    // The draw of a streak that the last series completed and left undrawn.
+    if (model().isRewardUnclaimed())
+        duelFlow::createComboAwardView(*this, model().counters.lastCombo);
 }
 
 void JueDiYaMenView::buildMainView()
@@ -81,6 +84,7 @@ void JueDiYaMenView::buildMainView()
                                .onScroll = [this](Point) { refreshArrows(); }});
     map->setName("map");
     waitingHint = newGroup(this, 0, 0);
+    waitingHint->setName("waitingHint");
     notices = newGroup(this, 0, 0);
     leftArrow = newImage(this, artPath("arrow"), 36, arrowY);
     leftArrow->setRotation(180);
@@ -293,7 +297,7 @@ void JueDiYaMenView::refreshWaitHint()
                       .x = stageCenter.x,
                       .y = hintY - 60});
     ui::newStrokeText({.parent = waitingHint,
-                       .name = "waitingHint",
+                       .name = "waitText",
                        .text = text,
                        .size = 26,
                        .color = gColor::golden,
