@@ -741,6 +741,12 @@ void registerStates(Registry& registry)
         issueTo(context, citizenOf(context).stateID, static_cast<int>(numberAt(args, 0)), numberAt(args, 1),
                 numberAt(args, 2), args.size() > 3 ? args[3] : "");
     });
+    // The wealth of the player's own state.
+    registry.control("stateWealth", [](Context& context, const Arguments& args) {
+        Realm* realm = findRealm(context, citizenOf(context).stateID);
+        require(realm && citizenOf(context).role == Membership::ruler, "stateWealth: the role rules no state");
+        realm->wealth = numberAt(args, 0);
+    });
     registry.control("stateExile", [](Context& context, const Arguments&) { loseState(context, Lost::exiled); });
     registry.control("stateDissolve", [](Context& context, const Arguments&) {
         const int id = citizenOf(context).stateID;

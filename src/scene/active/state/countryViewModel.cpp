@@ -3,6 +3,7 @@
 #include "data/runtimeData.hpp"
 #include "data/serverData.hpp"
 #include "gamelib/crossServer/crossServerEntry.hpp"
+#include "gamelib/dialogs/toast.hpp"
 #include "model/names.hpp"
 #include "model/player.hpp"
 #include "model/timelib.hpp"
@@ -21,16 +22,22 @@ namespace {
 using namespace stateRules;
 
 struct EdictTexts {
+    std::string_view minister;
+    std::string_view pay;
     std::string_view subject;
     std::string_view resource;
     std::string_view shortage;
 };
 
 constexpr EdictTexts edictTexts[] = {
-    {" подданный уплатит налоги продовольствием", "Продовольствие", "Недостаточно продовольствия"},
-    {" подданный уплатит налоги солдатами", "Солдаты", "Недостаточно солдат"},
-    {" подданный уплатит налоги монетами", "Монеты", "Недостаточно монет"},
-    {" подданный уплатит налоги золотыми слитками", "Золотые слитки", "Недостаточно золотых слитков"},
+    {"Министр сельского хозяйства", " вносит плату продовольствием", " подданный уплатит налоги продовольствием",
+     "Продовольствие", "Недостаточно продовольствия"},
+    {"Министр военных дел", " вносит плату солдатами", " подданный уплатит налоги солдатами", "Солдаты",
+     "Недостаточно солдат"},
+    {"Министр торговли", " вносит плату монетами", " подданный уплатит налоги монетами", "Монеты",
+     "Недостаточно монет"},
+    {"Министр по передаче приказов", " вносит плату золотыми слитками", " подданный уплатит налоги золотыми слитками",
+     "Золотые слитки", "Недостаточно золотых слитков"},
 };
 
 const EdictTexts& textsOf(EdictKind kind)
@@ -50,6 +57,8 @@ std::string withNumber(std::string_view text, double value)
     return line;
 }
 
+} // namespace
+
 Value crossRequest(std::string_view cmd)
 {
     return {{"cmd", cmd},
@@ -58,6 +67,8 @@ Value crossRequest(std::string_view cmd)
             {"userID", userModel().userID},
             {"countryID", userModel().countryData.countryID}};
 }
+
+namespace {
 
 Amount heldOf(Resource resource)
 {
@@ -74,14 +85,27 @@ Amount heldOf(Resource resource)
 constexpr StoredKey guoJiaPerAllianceMD5{Shelf::data, "guoJiaPerAllianceMD5"};
 constexpr StoredKey tGuoJiaPerAllianceMD5{Shelf::data, "tGuoJiaPerAllianceMD5"};
 
-/// The cross-server address of states, when the login named one.
-void mappingEnterUrl()
+/// The cross-server address of states. Without one the screen does not open: its every change goes there.
+bool mappingEnterUrl()
 {
-    if (const auto url = userModel().crossUrl.find(crossActivity); url != userModel().crossUrl.end())
-        runtimeData().areaRankUrl = url->second;
+    const auto url = userModel().crossUrl.find(crossActivity);
+    if (url == userModel().crossUrl.end())
+        return false;
+    runtimeData().areaRankUrl = url->second;
+    return true;
 }
 
 } // namespace
+
+std::string_view payText(EdictKind kind)
+{
+    return textsOf(kind).pay;
+}
+
+std::string_view ministerName(EdictKind kind)
+{
+    return textsOf(kind).minister;
+}
 
 std::string_view subjectText(EdictKind kind)
 {
@@ -135,11 +159,26 @@ AffairRow AffairRow::from(const Value& row)
 void CountryViewModel::reqEnter(Callback<> onEntered)
 {
     config = StateSettings::from(serverData().tables());
-    mappingEnterUrl();
-    if (page() == CountryEntry::Page::edicts) {
+    activeType = params<CountryEntry>().openType;
+    if (!mappingEnterUrl()) {
+        gUI::toast("Государства пока закрыты");
+        return;
+    }
+    if (activeType == CountryEntry::Page::edicts) {
         mappingEnter3();
         return onEntered();
     }
+    if (activeType == CountryEntry::Page::ruler) {
+        return call(crossRequest("020002_GC"), [=, this](const Value& answer) {
+            mappingEnter2(answer);
+            onEntered();
+        });
+    }
+    reqEnter2(onEntered);
+}
+
+void CountryViewModel::reqEnter2(Callback<> onEntered)
+{
     call({{"cmd", "250100"}}, [=, this](const Value& answer) {
         mappingEnter1(answer);
         const std::string digest = answer["info"].at(1).textOr();
@@ -179,6 +218,41 @@ void CountryViewModel::mappingEnter1(const Value& answer)
     ranKingSata = std::move(rows);
     MyranSata = MyStanding::from(answer["myInfo"]);
     userModel().countryData.countryID = MyranSata.countryID;
+    myKingstr(MyranSata.countryID);
+}
+
+void CountryViewModel::myKingstr(int countryID)
+{
+    const auto row = std::ranges::find(ranKingSata, countryID, &CountryRow::id);
+    if (row == ranKingSata.end())
+        return;
+    countryInfo.id = countryID;
+    countryInfo.name = row->name;
+    countryInfo.leaderName = row->leaderName;
+    countryInfo.myQufu = row->leaderServer;
+    countryInfo.figureID = row->figureID;
+    countryInfo.wealth = row->wealth;
+    countryInfo.pNum = row->population;
+    countryInfo.levels = {row->bonuses.begin(), row->bonuses.end()};
+}
+
+void CountryViewModel::takeOwnDeclaration()
+{
+    countryInfo.declaration = manifestoOf(userModel().countryData.countryID);
+}
+
+Amount CountryViewModel::ownCap() const
+{
+    if (countryInfo.id == defaultStateID)
+        return 0;
+    const int kind = static_cast<int>(BonusKind::population);
+    return static_cast<Amount>(getLevelNum(serverData().tables(), kind, levelOf(kind)).value);
+}
+
+int CountryViewModel::levelOf(int kind) const
+{
+    const auto level = countryInfo.levels.find(kind);
+    return level == countryInfo.levels.end() ? 0 : level->second;
 }
 
 void CountryViewModel::mappingEnter3()
@@ -215,6 +289,7 @@ void CountryViewModel::reqChangeKing(int countryID, Callback<ChangeResult, Secon
                     userModel().countryData.countryUserName = row.leaderName;
                 }
             }
+            myKingstr(countryID);
         }
         onAnswer(result, info.at(2).integerOr(0));
     });
@@ -292,17 +367,17 @@ std::vector<std::string> CountryViewModel::getTextActiveInfo(const std::vector<s
     return lines;
 }
 
-std::optional<std::string> CountryViewModel::obstacleToChange(const CountryRow& row) const
+std::optional<CountryViewModel::Obstacle> CountryViewModel::obstacleToChange(const CountryRow& row) const
 {
     const Seconds now = timelib::getCurTime();
     if (userModel().officeLV < config.joinOffice)
-        return "По достижении ранга " + player::getOfficeName(config.joinOffice) + " можно поменять";
+        return Obstacle{"По достижении ранга" + player::getOfficeName(config.joinOffice) + " можно поменять"};
     if (const auto wait = MyranSata.rejoinAfter.find(row.id); wait != MyranSata.rejoinAfter.end() && wait->second > now)
-        return "Можно сменить государство через " + timelib::format(wait->second - now);
+        return Obstacle{.wait = wait->second - now};
     if (MyranSata.changeAfter > now)
-        return "Можно сменить государство через " + timelib::format(MyranSata.changeAfter - now);
+        return Obstacle{.wait = MyranSata.changeAfter - now};
     if (row.population >= capOf(row))
-        return std::string("Максимальная численность государства, нельзя поменять");
+        return Obstacle{"Максимальная численность государства, нельзя поменять"};
     return std::nullopt;
 }
 
