@@ -14,7 +14,7 @@ using namespace stateRules;
 
 constexpr Seconds edictDuration = 2 * secondsPerHour;
 constexpr Seconds joinInterval = 15 * 60;
-constexpr int pageSize = 10, latestShown = 3, foundedSubjects = 6;
+constexpr int pageSize = 4, latestShown = 3, foundedSubjects = 6;
 constexpr Amount startingWealth = 500, wealthPerFloor = 100;
 constexpr int rulerFigure = 10888;
 constexpr int firstSubjectKey = 5000;
@@ -428,6 +428,38 @@ Value changeState(Request& request)
                                  population(request, *target))}};
 }
 
+/// The player's new state, whose subjects come one by one over the next hours.
+int foundRealm(Context& context, std::string name, std::string password, std::string declaration)
+{
+    Citizenship& citizen = citizenOf(context);
+    const StateSettings settings = settingsOf(context);
+    leave(context, citizen);
+    Realms& realms = realmsOf(context);
+    const int id = realms.nextID++;
+    Realm realm{.id = id,
+                .name = std::move(name),
+                .ruler = context.role().nickName,
+                .rulerServer = context.role().areaType,
+                .rulerUserID = context.role().userID,
+                .rulerOffice = context.role().officeLV,
+                .declaration = std::move(declaration),
+                .password = std::move(password),
+                .wealth = startingWealth,
+                .issuesLeft = settings.issues,
+                .lastSeen = context.now()};
+    for (int n = 0; n < foundedSubjects; ++n) {
+        const int key = firstSubjectKey + 100 * id + n;
+        const Seconds joinedAt = context.now() + (n + 1) * joinInterval;
+        realm.subjects.push_back(
+            {key, subjectNames[key % std::size(subjectNames)], 1 + key % 7, 2000 + 313 * n, joinedAt});
+        addNotice(realm, NoticeKind::joined, realm.subjects.back().name, realm.subjects.back().server, joinedAt);
+    }
+    realms.realms[id] = std::move(realm);
+    citizen.stateID = id;
+    citizen.role = Membership::ruler;
+    return id;
+}
+
 Value found(Request& request)
 {
     Citizenship& citizen = citizenOf(request);
@@ -440,30 +472,7 @@ Value found(Request& request)
     require(std::ranges::none_of(realms.realms, [&](const auto& entry) { return entry.second.name == name; }),
             "Такое название уже занято");
     request.payItem(foundingItem);
-
-    leave(request, citizen);
-    const int id = realms.nextID++;
-    Realm realm{.id = id,
-                .name = name,
-                .ruler = request.role().nickName,
-                .rulerServer = request.role().areaType,
-                .rulerUserID = request.role().userID,
-                .rulerOffice = request.role().officeLV,
-                .declaration = cleanText(request, "declaration", settings.textLength, false),
-                .password = password,
-                .wealth = startingWealth,
-                .issuesLeft = settings.issues,
-                .lastSeen = request.now()};
-    for (int n = 0; n < foundedSubjects; ++n) {
-        const int key = firstSubjectKey + 100 * id + n;
-        const Seconds joinedAt = request.now() + (n + 1) * joinInterval;
-        realm.subjects.push_back(
-            {key, subjectNames[key % std::size(subjectNames)], 1 + key % 7, 2000 + 313 * n, joinedAt});
-        addNotice(realm, NoticeKind::joined, realm.subjects.back().name, realm.subjects.back().server, joinedAt);
-    }
-    realms.realms[id] = std::move(realm);
-    citizen.stateID = id;
-    citizen.role = Membership::ruler;
+    const int id = foundRealm(request, name, password, cleanText(request, "declaration", settings.textLength, false));
     return {{"info", Value::list(id, startingWealth)}};
 }
 
@@ -740,6 +749,11 @@ void registerStates(Registry& registry)
         require(args.size() >= 3, "stateEdict KIND AMOUNT SECONDS [TEXT]");
         issueTo(context, citizenOf(context).stateID, static_cast<int>(numberAt(args, 0)), numberAt(args, 1),
                 numberAt(args, 2), args.size() > 3 ? args[3] : "");
+    });
+    // The player founds a state, as with the seal.
+    registry.control("stateFound", [](Context& context, const Arguments& args) {
+        require(args.size() == 2, "stateFound NAME PASSWORD");
+        foundRealm(context, args[0], args[1], "");
     });
     // The wealth of the player's own state.
     registry.control("stateWealth", [](Context& context, const Arguments& args) {

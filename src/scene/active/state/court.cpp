@@ -71,8 +71,8 @@ Court::Court(CountryView& view) : view(view)
         addMinister(static_cast<EdictKind>(kind), ministerPlaces[kind - 1]);
     addSteward(stewardPlace);
     refreshBaseInfo();
-    refreshMinisters();
     stepCounter();
+    refreshMinisters();
     gFunc::everySecond(this, [this] { stepCounter(); });
 
     createNewsStrip(*this, newsY);

@@ -27,7 +27,7 @@ int placeOf(Amount amount, const std::vector<Amount>& amounts)
 class EdictIssue : public WindowPopup {
 public:
     EdictIssue(Court& court, EdictKind kind)
-        : WindowPopup({.name = "edictIssue", .text = std::string(ministerName(kind)), .width = 660, .height = 860}),
+        : WindowPopup({.name = "edictIssue", .text = std::string(ministerName(kind)), .width = 660, .height = 760}),
           court(court),
           kind(kind),
           model(court.view.data())
@@ -184,27 +184,33 @@ public:
                      .x = room.left,
                      .y = 10,
                      .anchor = anchor::topLeft});
+        ui::newText({.parent = content,
+                     .text = std::string(subjectText(kind)),
+                     .size = 21,
+                     .x = room.left,
+                     .y = 95,
+                     .anchor = anchor::left});
         count = ui::newText(
-            {.parent = content, .name = "count", .size = 21, .x = room.left, .y = 100, .anchor = anchor::left});
+            {.parent = content, .name = "count", .size = 21, .x = room.left, .y = 135, .anchor = anchor::left});
         refreshCount();
         ui::newText({.parent = content,
                      .texts = {{std::string(payText(kind)) + ": "}, {numlib::Y(model.perWealth(kind)), gColor::green}},
                      .size = 21,
                      .x = room.left,
-                     .y = 140,
+                     .y = 175,
                      .anchor = anchor::left});
         ui::newText({.parent = content,
                      .text = "Оставшееся время",
                      .size = 21,
-                     .x = room.right - 120,
-                     .y = 140,
-                     .anchor = anchor::right});
+                     .x = room.left,
+                     .y = 215,
+                     .anchor = anchor::left});
         const auto left = ui::newText({.parent = content,
                                        .name = "left",
                                        .size = 21,
                                        .color = gColor::green,
-                                       .x = room.right - 110,
-                                       .y = 140,
+                                       .x = room.left + 200,
+                                       .y = 215,
                                        .anchor = anchor::left});
         const Seconds end = model.edictEnd(kind);
         const auto finished = [left] {
@@ -221,7 +227,7 @@ public:
             gUI::createPagedList({.parent = content,
                                   .name = "list",
                                   .text = "Никто из подданных не исполнил указ",
-                                  .area = {room.left, 180, room.right, room.bottom - 10},
+                                  .area = {room.left, 250, room.right, room.bottom - 10},
                                   .cursor = pages.cursor,
                                   .count = static_cast<int>(pages.rows.size()),
                                   .refresh = [this](int page, const gUI::PageAppend& append) { more(page, append); },
@@ -236,7 +242,7 @@ private:
     void refreshCount()
     {
         count->setRuns(
-            {{std::string(subjectText(kind)) + "Число исполнивших указ: "},
+            {{"Число исполнивших указ: "},
              {std::to_string(model.pages().total) + "/" + std::to_string(model.info().pNum), gColor::green}});
     }
 

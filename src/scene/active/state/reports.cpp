@@ -20,7 +20,7 @@ std::string hours(int count)
 class EdictReport : public WindowPopup {
 public:
     EdictReport(Court& court, EdictKind kind)
-        : WindowPopup({.name = "edictReport", .text = "Итоги указа", .dim = 0.5f, .width = 640, .height = 760}),
+        : WindowPopup({.name = "edictReport", .text = "Итоги указа", .dim = 0.5f, .width = 640, .height = 640}),
           court(court),
           kind(kind)
     {
@@ -33,10 +33,12 @@ public:
             first = {{"Ваше величество, в этот раз "},
                      {std::to_string(end.paid)},
                      {" подданных уплатили налоги"},
+                     {", "},
                      {"полученное богатство государства +" + gained, gColor::green}};
         else
             first = {{"禀圣上，本次政令颁布所有大人皆前来上贡\n"},
                      {"Получить"},
+                     {" "},
                      {"полученное богатство государства +" + gained, gColor::green}};
         float y = 20;
         y += ui::newText({.parent = content,
@@ -66,10 +68,11 @@ public:
         const stateRules::StateSettings& settings = model.settings();
         addDecision(Decision::forgive, "Простить: ", "игрок не будет наказан", y);
         addDecision(Decision::withhold, "Отнять жалованье: ",
-                    "игрок" + hours(settings.withholdHours) + " не сможет получать государственный бонус", y + 130);
-        addDecision(Decision::exile,
-                    "Изгнать: ", "игрок被驱逐出国," + hours(settings.rejoinHours) + "лишением возможности возврата",
-                    y + 260);
+                    "игрок" + std::string(" ") + hours(settings.withholdHours) +
+                        " не сможет получать государственный бонус",
+                    y + 130);
+        addDecision(Decision::exile, "Изгнать: ",
+                    "игрок被驱逐出国," + hours(settings.rejoinHours) + " " + "лишением возможности возврата", y + 260);
     }
 
 private:
@@ -115,7 +118,7 @@ public:
           model(court.view.data())
     {
         const Rect room = area();
-        head = ui::newText({.parent = content, .name = "head", .size = 21, .y = 30});
+        head = ui::newText({.parent = content, .name = "head", .size = 21, .fitWidth = room.width(), .y = 30});
         refreshHead();
         const ReplyPages& pages = model.pages();
         gUI::createPagedList({.parent = content,
@@ -187,7 +190,7 @@ void createNewsStrip(Court& court, float y)
         return;
     const auto strip = gUI::createPlate({.parent = Handle<Group>(&court),
                                          .name = "news",
-                                         .kind = gUI::PlateKind::well,
+                                         .kind = gUI::PlateKind::panel,
                                          .width = 720,
                                          .height = 118,
                                          .x = stageCenter.x,
@@ -201,8 +204,8 @@ void createNewsStrip(Court& court, float y)
                      .texts = runs,
                      .size = 18,
                      .color = reply.isRefused ? gColor::red : gColor::lightWhite,
-                     .fitWidth = 690,
-                     .x = -345,
+                     .fitWidth = 660,
+                     .x = -330,
                      .y = -36 + 36.f * static_cast<float>(n),
                      .anchor = anchor::left});
     }
