@@ -10,13 +10,13 @@ PagedList::PagedList(PagedListOptions given) : options(std::move(given))
     view = newScrollView(this, {.area = options.area, .onScroll = [this](Point) { askMore(); }});
     view->setName("view");
     const int first = std::exchange(options.count, 0);
-    append(options.cursor, first);
+    append(options.dataInfo, first);
     askMore();
 }
 
 void PagedList::append(PageCursor cursor, int count)
 {
-    options.cursor = cursor;
+    options.dataInfo = cursor;
     if (notice)
         notice->removeSelf();
     if (cursor.page == 1 && built == 0 && count == 0 && !options.text.empty()) {
@@ -35,13 +35,13 @@ void PagedList::append(PageCursor cursor, int count)
 
 void PagedList::askMore()
 {
-    if (!options.cursor.hasMore() || built == 0)
+    if (!options.dataInfo.hasMore() || built == 0)
         return;
     const Rect shown = view->visibleArea();
     if (lastTop > shown.bottom + reach)
         return;
-    const int next = options.cursor.page + 1;
-    if (next > options.cursor.next || !asked.insert(next).second)
+    const int next = options.dataInfo.page + 1;
+    if (next > options.dataInfo.next || !tPage.insert(next).second)
         return;
     options.refresh(next, [list = Handle<PagedList>(this)](PageCursor cursor, int count) {
         if (list)

@@ -1,7 +1,7 @@
 // A list that asks for its next page when the player scrolls near its end, and stops after a page that brought
 // nothing.
 //
-//     gUI::createPagedList({.parent = content, .area = area, .cursor = pages.cursor, .count = rows.size(),
+//     gUI::createPagedList({.parent = content, .area = area, .dataInfo = pages.cursor, .count = rows.size(),
 //                           .refresh = [this](int page, auto append) { fetch(page, append); },
 //                           .createItem = [this](auto row, int index) { return buildRow(row, index); }});
 #pragma once
@@ -32,7 +32,7 @@ struct PagedListOptions {
     /// Shown when the first page has no rows.
     std::string text;
     Rect area;
-    PageCursor cursor;
+    PageCursor dataInfo;
     /// The rows that the first pages have brought already.
     int count = 0;
     /// Fetches `page` and then calls the append function. A page is asked for once, even when that fails.
@@ -49,7 +49,7 @@ public:
     explicit PagedList(PagedListOptions options);
 
     /// Replaces the cursor that the list consults.
-    void setData(PageCursor cursor) { options.cursor = cursor; }
+    void setData(PageCursor cursor) { options.dataInfo = cursor; }
     /// Builds the new rows and moves the cursor.
     void append(PageCursor cursor, int count);
     int rowCount() const { return built; }
@@ -60,7 +60,8 @@ private:
     void askMore();
 
     PagedListOptions options;
-    std::set<int> asked;
+    /// The pages asked for.
+    std::set<int> tPage;
     int built = 0;
     float bottom = topMargin;
     float lastTop = 0;

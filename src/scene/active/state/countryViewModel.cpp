@@ -97,6 +97,11 @@ bool mappingEnterUrl()
 
 } // namespace
 
+std::string hourChangeDay(int hours)
+{
+    return std::to_string(hours) + "ч.";
+}
+
 std::string_view payText(EdictKind kind)
 {
     return textsOf(kind).pay;
@@ -158,7 +163,7 @@ AffairRow AffairRow::from(const Value& row)
 
 void CountryViewModel::reqEnter(Callback<> onEntered)
 {
-    config = StateSettings::from(serverData().tables());
+    mappingConfig();
     activeType = params<CountryEntry>().openType;
     if (!mappingEnterUrl()) {
         gUI::toast("Государства пока закрыты");
@@ -281,18 +286,24 @@ void CountryViewModel::reqChangeKing(int countryID, Callback<ChangeResult, Secon
             userModel().countryData.countryID = countryID;
             userModel().countryData.role = CountryRole::subject;
             sceneData<mansion::StatePollMemo>().isFirstCountryLogain = true;
-            for (CountryRow& row : ranKingSata) {
-                if (row.id == left)
-                    row.population = info.at(4).integerOr(row.population);
-                if (row.id == countryID) {
-                    row.population = info.at(6).integerOr(row.population);
-                    userModel().countryData.countryUserName = row.leaderName;
-                }
-            }
+            updataTCor(left, info.at(4).integerOr(0), countryID, info.at(6).integerOr(0));
+            if (const auto joined = std::ranges::find(ranKingSata, countryID, &CountryRow::id);
+                joined != ranKingSata.end())
+                userModel().countryData.countryUserName = joined->leaderName;
             myKingstr(countryID);
         }
         onAnswer(result, info.at(2).integerOr(0));
     });
+}
+
+void CountryViewModel::updataTCor(int leftID, Amount leftPopulation, int joinedID, Amount joinedPopulation)
+{
+    for (CountryRow& row : ranKingSata) {
+        if (row.id == leftID)
+            row.population = leftPopulation;
+        if (row.id == joinedID)
+            row.population = joinedPopulation;
+    }
 }
 
 void CountryViewModel::reqAcceptReject(const AffairRow& edict, Obedience answer, Callback<std::string> onAnswer)
@@ -325,10 +336,27 @@ void CountryViewModel::reqLookAffair(Callback<> onAnswer)
                  leaderName = info.at(2).at(1).textOr();
                  countryName = info.at(2).at(3).textOr();
                  tNowExistAffair = info.at(3).map(AffairRow::from);
+                 isShowCountryEunuch();
              }
              onAnswer();
          },
          {.isLoading = false});
+}
+
+void CountryViewModel::mappingConfig()
+{
+    config = StateSettings::from(serverData().tables());
+}
+
+bool CountryViewModel::closeIsNoAffair() const
+{
+    return runningAffairs().empty();
+}
+
+void CountryViewModel::isShowCountryEunuch() const
+{
+    const bool isSubject = userModel().countryData.role == CountryRole::subject;
+    storageData().set(mansion::isExistCountryInfo, isSubject && !closeIsNoAffair() ? 1 : 0);
 }
 
 CountryViewModel::OwnState CountryViewModel::textRank() const
@@ -384,19 +412,18 @@ std::optional<CountryViewModel::Obstacle> CountryViewModel::obstacleToChange(con
 std::vector<std::string> CountryViewModel::ruleExtract() const
 {
     const auto* seal = serverData().table<PropRow>().find(foundingItem);
-    const auto hours = [](int count) { return std::to_string(count) + "ч."; };
     return {
         "1.С помощью [" + (seal ? seal->name : std::string()) + "] игрок может основать государство",
         "2.Условия присоединения к государству: " + player::getOfficeName(config.joinOffice),
         "3.Правитель может тратить богатство государства для повышения государственного бонуса, все подданные могут "
         "пользоваться благами государственного бонуса",
-        "4.Правитель может издавать императорские указы, раз в " + hours(config.regainHours) +
+        "4.Правитель может издавать императорские указы, раз в " + hourChangeDay(config.regainHours) +
             " можно издавать указ. Подданные должны выполнять задания в течение ее срока действия, игроки, которые не "
             "подчиняются указу или не выполняют его, могут получить наказание от правителя (Приостановка эффекта "
             "государственного бонуса или изгнание из страны)",
         "5.Чем больше ресурсов подано при выполнении задания, тем больше богатства государства получит страна",
-        "6.После смены государства или изгнания из государства в течение " + hours(config.changeWaitHours) +
-            " нельзя сменить государство, в течение " + hours(config.rejoinHours) +
+        "6.После смены государства или изгнания из государства в течение " + hourChangeDay(config.changeWaitHours) +
+            " нельзя сменить государство, в течение " + hourChangeDay(config.rejoinHours) +
             " нельзя повторно вступить в предыдущее государство ",
     };
 }

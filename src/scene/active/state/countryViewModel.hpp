@@ -154,6 +154,10 @@ public:
     std::string edictText(const AffairRow& edict) const;
     /// The shortage text when the player holds less than the edict asks.
     std::optional<std::string> isCountWeal(const AffairRow& edict) const;
+    /// True when none of the edicts runs any more.
+    bool closeIsNoAffair() const;
+    /// Whether the mansion shows the way to this page: for a subject with an edict still running.
+    void isShowCountryEunuch() const;
     /// Ends the edict for this player, in the stored memo too.
     void removeTExistAffair(stateRules::EdictKind kind);
 
@@ -162,6 +166,9 @@ private:
     void mappingEnter2(const Value& answer);
     void mappingEnter3();
     void myKingstr(int countryID);
+    void mappingConfig();
+    /// The populations of the states left and joined, as the change's answer gives them.
+    void updataTCor(int leftID, Amount leftPopulation, int joinedID, Amount joinedPopulation);
 
     CountryEntry::Page activeType = CountryEntry::Page::overview;
     stateRules::StateSettings config;
@@ -183,6 +190,9 @@ private:
     std::string countryName;
     std::vector<AffairRow> tNowExistAffair;
 };
+
+/// A number of hours as the rules write it: "12ч.".
+std::string hourChangeDay(int hours);
 
 /// The fields of every request to the states' own server.
 Value crossRequest(std::string_view cmd);

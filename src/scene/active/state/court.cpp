@@ -27,9 +27,9 @@ std::string statusPath(EdictStatus status)
 
 } // namespace
 
-std::vector<TextRun> replyText(const EdictReply& reply, Amount amount, bool isShort)
+std::vector<TextRun> replyText(const EdictReply& reply, Amount amount, bool isShort, const std::string& lead)
 {
-    const std::string who = "Подданный " + reply.name + "(" + gFunc::getPlatString(reply.server) + ")";
+    const std::string who = lead + reply.name + "(" + gFunc::getPlatString(reply.server) + ")";
     if (reply.isRefused)
         return {{who + " не подчинился указу и отказался уплатить налоги", gColor::red}};
     return {{who + std::string(payText(reply.kind)) + "+" + (isShort ? numlib::Y(amount) : std::to_string(amount))}};

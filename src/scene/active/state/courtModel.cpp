@@ -103,20 +103,22 @@ EdictReply EdictReply::ofLatest(const Value& row)
             .isRefused = isRefusal(row.at(5))};
 }
 
+std::vector<EdictReply> ReplyPages::noRepeat(std::vector<EdictReply> pageRows, bool byKind)
+{
+    // A player is known by the key and the server together: key 1 of server 23 is not key 12 of server 3.
+    std::erase_if(pageRows, [&](const EdictReply& row) {
+        return !eventSingleKeyVal.emplace(row.key, row.server, byKind ? static_cast<int>(row.kind) : 0).second;
+    });
+    return pageRows;
+}
+
 int ReplyPages::take(int page, Amount count, std::vector<EdictReply> pageRows, bool byKind)
 {
-    const bool isEmpty = pageRows.empty();
-    int added = 0;
-    for (EdictReply& row : pageRows) {
-        // A player is known by the key and the server together: key 1 of server 23 is not key 12 of server 3.
-        if (!shown.emplace(row.key, row.server, byKind ? static_cast<int>(row.kind) : 0).second)
-            continue;
-        rows.push_back(std::move(row));
-        ++added;
-    }
-    cursor = {.page = page, .next = isEmpty ? page : page + 1};
+    cursor = {.page = page, .next = pageRows.empty() ? page : page + 1};
     total = count;
-    return added;
+    std::vector<EdictReply> fresh = noRepeat(std::move(pageRows), byKind);
+    std::ranges::move(fresh, std::back_inserter(rows));
+    return static_cast<int>(fresh.size());
 }
 
 EdictEnd EdictEnd::from(const Value& info)

@@ -69,11 +69,13 @@ struct ReplyPages {
     Amount total = 0;
     std::vector<EdictReply> rows;
     /// The rows already listed, by key, server and (while the ruler was away) kind.
-    std::set<std::tuple<int, int, int>> shown;
+    std::set<std::tuple<int, int, int>> eventSingleKeyVal;
 
     /// Adds the rows not listed before and moves the cursor: past `page`, unless it brought nothing.
     /// Gives how many were added.
     int take(int page, Amount count, std::vector<EdictReply> pageRows, bool byKind);
+    /// Those of the rows not listed before, which it then remembers.
+    std::vector<EdictReply> noRepeat(std::vector<EdictReply> pageRows, bool byKind);
 };
 
 /// The end of an edict: who paid, who refused and what it brought.

@@ -210,7 +210,7 @@ void CountryView::createEdictAnswer(const AffairRow& edict)
 
 void CountryView::leaveEdicts()
 {
-    if (model().runningAffairs().empty())
+    if (model().closeIsNoAffair())
         storageData().set(mansion::isExistCountryInfo, 0);
     scenes().hideOverlay();
 }

@@ -54,7 +54,7 @@ public:
             newTouchArea(content, {room.left, 60, room.right, 240})->setName("locked");
         find("mask").as<ui::MaskLayer>()->onRelease = [this] { text->endEditing(); };
         addAmount(room);
-        const std::string hours = std::to_string(settings.edictKindHours) + "ч.";
+        const std::string hours = hourChangeDay(settings.edictKindHours);
         const std::string notes[] = {"1.Чем больше полученных ресурсов, тем выше богатство государства",
                                      "2.С помощью богатства государства можно повышать уровень государственного бонуса",
                                      "3.Императорский указ каждого типа можно обнародовать раз в " + hours};
@@ -228,7 +228,7 @@ public:
                                   .name = "list",
                                   .text = "Никто из подданных не исполнил указ",
                                   .area = {room.left, 250, room.right, room.bottom - 10},
-                                  .cursor = pages.cursor,
+                                  .dataInfo = pages.cursor,
                                   .count = static_cast<int>(pages.rows.size()),
                                   .refresh = [this](int page, const gUI::PageAppend& append) { more(page, append); },
                                   .createItem = [this](Handle<Group> row, int index) { return buildRow(row, index); }});

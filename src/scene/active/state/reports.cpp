@@ -12,11 +12,6 @@ using stateRules::EdictKind;
 
 constexpr std::size_t newsShown = 3;
 
-std::string hours(int count)
-{
-    return std::to_string(count) + "ч.";
-}
-
 class EdictReport : public WindowPopup {
 public:
     EdictReport(Court& court, EdictKind kind)
@@ -68,11 +63,12 @@ public:
         const stateRules::StateSettings& settings = model.settings();
         addDecision(Decision::forgive, "Простить: ", "игрок не будет наказан", y);
         addDecision(Decision::withhold, "Отнять жалованье: ",
-                    "игрок" + std::string(" ") + hours(settings.withholdHours) +
+                    "игрок" + std::string(" ") + hourChangeDay(settings.withholdHours) +
                         " не сможет получать государственный бонус",
                     y + 130);
         addDecision(Decision::exile, "Изгнать: ",
-                    "игрок被驱逐出国," + hours(settings.rejoinHours) + " " + "лишением возможности возврата", y + 260);
+                    "игрок被驱逐出国," + hourChangeDay(settings.rejoinHours) + " " + "лишением возможности возврата",
+                    y + 260);
     }
 
 private:
@@ -124,7 +120,7 @@ public:
         gUI::createPagedList({.parent = content,
                               .name = "list",
                               .area = {room.left, 70, room.right, room.bottom - 10},
-                              .cursor = pages.cursor,
+                              .dataInfo = pages.cursor,
                               .count = static_cast<int>(pages.rows.size()),
                               .refresh =
                                   [this](int page, const gUI::PageAppend& append) {
@@ -197,8 +193,8 @@ void createNewsStrip(Court& court, float y)
                                          .y = y});
     for (std::size_t n = 0; n < std::min(newsShown, latest.size()); ++n) {
         const EdictReply& reply = latest[n];
-        std::vector<TextRun> runs = replyText(reply, model.perWealth(reply.kind), false);
-        runs.front().text = std::to_string(n + 1) + "." + runs.front().text;
+        const std::vector<TextRun> runs =
+            replyText(reply, model.perWealth(reply.kind), false, std::to_string(n + 1) + ".Подданный ");
         ui::newText({.parent = strip,
                      .name = "news" + std::to_string(n + 1),
                      .texts = runs,

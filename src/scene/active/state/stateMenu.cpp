@@ -315,6 +315,21 @@ public:
     }
 };
 
+void createStateInfo(Court& court)
+{
+    court.add<StateInfo>(court);
+}
+
+void createStateBonus(Court& court)
+{
+    court.add<StateBonus>(court);
+}
+
+void createStateMembers(Court& court)
+{
+    court.add<StateMembers>(court);
+}
+
 void confirmDissolve(Court& court)
 {
     gUI::showMultiTextOption(
@@ -362,17 +377,13 @@ public:
         CountryView& view = court.view;
         const std::pair<std::string_view, Callback<>> buttons[] = {
             {"Информация о государстве",
-             [&court] {
-                 court.view.data().reqCountryInfo(court.whileShown([&court] { court.add<StateInfo>(court); }));
-             }},
+             [&court] { court.view.data().reqCountryInfo(court.whileShown([&court] { createStateInfo(court); })); }},
             {"Подданный государства",
              [&court] {
-                 court.view.data().reqCountryMember(court.whileShown([&court] { court.add<StateMembers>(court); }));
+                 court.view.data().reqCountryMember(court.whileShown([&court] { createStateMembers(court); }));
              }},
             {"Государственный бонус",
-             [&court] {
-                 court.view.data().reqActiveInfo(court.whileShown([&court] { court.add<StateBonus>(court); }));
-             }},
+             [&court] { court.view.data().reqActiveInfo(court.whileShown([&court] { createStateBonus(court); })); }},
             {"Рейтинг государства",
              [this, &view] {
                  view.data().reqEnter2(whileShown([this, &view] {
