@@ -219,7 +219,8 @@ void setRival(Context& context, const Arguments& args)
         std::pair(static_cast<int>(numberAt(args, 0)), static_cast<int>(numberAt(args, 1)));
 }
 
-/// `landmarkLeft ID AMOUNT`: the landmark of the role's alliance lacks only so much, built by a simulated member.
+/// `landmarkLeft ID AMOUNT`: the landmark of the role's alliance lacks only so much, or stands at 0, built by a
+/// simulated member.
 void setLeft(Context& context, const Arguments& args)
 {
     const Alliance& alliance = required(allianceOf(context, context.role().userID), "the role has no alliance");
@@ -229,7 +230,7 @@ void setLeft(Context& context, const Arguments& args)
         alliance.members, [&](const AllianceMember& member) { return isSimulated(context, member.userID); });
     require(builder != alliance.members.end(), "the alliance has no simulated member");
     const Amount added = row.famousBuildBlood - numberAt(args, 1) - landmark.done;
-    require(added >= 0 && numberAt(args, 1) > 0, "the landmark stands higher already");
+    require(added >= 0 && numberAt(args, 1) >= 0, "the landmark stands higher already");
     addBuild(context, landmark, row, builder->userID, added);
 }
 
