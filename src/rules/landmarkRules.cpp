@@ -15,7 +15,7 @@ Amount builderValue(const Attributes& attributes, int prope)
     return isAttribute(prope) ? attributes[static_cast<Attribute>(prope)] : attributes.total();
 }
 
-std::string_view propeName(int prope)
+std::string_view indexChangePrope(int prope)
 {
     return isAttribute(prope) ? attributeName(static_cast<Attribute>(prope)) : "Общие";
 }

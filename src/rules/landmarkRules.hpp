@@ -13,7 +13,7 @@ constexpr int allAttributes = 0;
 /// A servant's value for a landmark's attribute code; any code but 1 to 4 takes the sum.
 Amount builderValue(const Attributes& attributes, int prope);
 /// "Мощь" to "Харизма", or "Общие" for the sum.
-std::string_view propeName(int prope);
+std::string_view indexChangePrope(int prope);
 
 /// Only the head and the deputies claim the alliance's reward of a landmark.
 constexpr bool mayClaim(int position)

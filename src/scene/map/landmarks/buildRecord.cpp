@@ -26,12 +26,13 @@ std::string finalAwardText(const Awards& awards)
 
 } // namespace
 
-BuildRecord::BuildRecord(const LandmarksViewModel& model, const FamousBuildRow& row)
+BuildRecord::BuildRecord(const FamousBulidViewModel& model)
     : WindowPopup({.name = "buildRecord",
                    .titlePath = "assets/image/famousBulid/recordTitle.png",
                    .width = recordWidth,
                    .height = recordHeight})
 {
+    const FamousBuildRow& row = model.myInit;
     const Rect room = area();
     float top = room.top + 30;
     if (row.finallyAward.empty())
@@ -50,7 +51,7 @@ BuildRecord::BuildRecord(const LandmarksViewModel& model, const FamousBuildRow& 
                      .size = 22,
                      .fitWidth = room.width() - 20,
                      .y = top + 40});
-    const std::string attribute(landmarkRules::propeName(row.famousBuildPrope));
+    const std::string attribute(landmarkRules::indexChangePrope(row.famousBuildPrope));
     const std::array heads{std::string("Рейтинг"), std::string("Никнейм игрока"), attribute + "Характ-ки",
                            std::string("Почёты")};
     const float headsY = room.top + 120;

@@ -2,13 +2,14 @@
 #pragma once
 
 #include "gamelib/dialogs/windowPopup.hpp"
-#include "scene/map/landmarks/landmarksViewModel.hpp"
+#include "scene/map/landmarks/famousBulidViewModel.hpp"
 
 namespace landmarks {
 
 class BuildRecord : public WindowPopup {
 public:
-    BuildRecord(const LandmarksViewModel& model, const FamousBuildRow& row);
+    /// Of `myInit`, the landmark last ranked.
+    explicit BuildRecord(const FamousBulidViewModel& model);
 };
 
 } // namespace landmarks

@@ -58,7 +58,7 @@ std::string percentText(double percent)
 
 } // namespace
 
-BuildScreen::BuildScreen(LandmarksViewModel& model, int famousId, BuildMode mode)
+BuildScreen::BuildScreen(FamousBulidViewModel& model, int famousId, BuildMode mode)
     : Popup({.dim = 0.8f, .popsIn = false, .popsOut = false}),
       model(model),
       row(model.row(famousId)),
@@ -149,7 +149,7 @@ void BuildScreen::showBuiltView()
                  .y = -20});
     gUI::createCommonButton(
         {.parent = built, .name = "record", .text = "Запись", .btnType = gUI::Btn::jade, .y = 60, .onRelease = [this] {
-             model.reqAllianceRank(row.famousBuildID, whileShown([this] { add<BuildRecord>(model, row); }));
+             model.reqAllianceRank(row.famousBuildID, whileShown([this] { add<BuildRecord>(model); }));
          }});
 }
 

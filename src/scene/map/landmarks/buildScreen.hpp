@@ -6,7 +6,7 @@
 #include "gamelib/navigation/popup.hpp"
 #include "gamelib/widgets/progressBar.hpp"
 #include "gamelib/widgets/switch.hpp"
-#include "scene/map/landmarks/landmarksViewModel.hpp"
+#include "scene/map/landmarks/famousBulidViewModel.hpp"
 #include "scene/map/landmarks/places.hpp"
 #include "ui/button.hpp"
 
@@ -16,7 +16,7 @@ enum class BuildMode { view = 0, build = 1 };
 
 class BuildScreen : public Popup {
 public:
-    BuildScreen(LandmarksViewModel& model, int famousId, BuildMode mode);
+    BuildScreen(FamousBulidViewModel& model, int famousId, BuildMode mode);
 
     /// Not while an automatic run goes on.
     void dismiss() override;
@@ -45,6 +45,8 @@ private:
     void servantSelectCombat();
     void addCard(Handle<Group> strip, int index, int servantID);
     void select(int index);
+    /// Only the chosen free card is lit.
+    void setLight();
     void flipOrder();
     void offerRestore(int servantID);
 
@@ -54,7 +56,7 @@ private:
     void animationsServant(int servantID, Amount value, Callback<> then);
     void finalBuildPopup(bool isOwn);
 
-    LandmarksViewModel& model;
+    FamousBulidViewModel& model;
     const FamousBuildRow row;
     const WorkerPlaces places;
     Handle<Group> scene;
@@ -77,8 +79,6 @@ private:
     Timer beat;
     /// The strip's position, kept across its redraws.
     float scrollViewX = 0;
-    /// Whether the next build uses a card that the player tapped, or the one at the chosen place.
-    bool wasTapped = false;
     /// Off while a build's animation plays: the start button does nothing then.
     bool isZiDong = true;
 };

@@ -56,7 +56,6 @@ void BuildScreen::servantSelectCombat()
         model.buildAutoIndex <= std::ssize(order) ? order[static_cast<std::size_t>(model.buildAutoIndex) - 1] : 0;
     if (model.buildAutoIndex > model.buildAutoLast)
         model.getSeventID = 0;
-    wasTapped = false;
     select(model.buildAutoIndex);
 }
 
@@ -74,7 +73,7 @@ void BuildScreen::addCard(Handle<Group> content, int index, int servantID)
         landmarkRules::builderValue(stats.getAttrs(userModel().servants.at(servantID)), row.famousBuildPrope);
     newRect(card, Rect::around({0, 40}, {cardSize.width - 8, 34}), Color::rgb(0x000000, 0.75f));
     ui::newText({.parent = card,
-                 .text = fmt::format("{}: {}", landmarkRules::propeName(row.famousBuildPrope), numlib::Y(value)),
+                 .text = fmt::format("{}: {}", landmarkRules::indexChangePrope(row.famousBuildPrope), numlib::Y(value)),
                  .size = 16,
                  .fitWidth = cardSize.width - 14,
                  .y = 40});
@@ -84,12 +83,7 @@ void BuildScreen::addCard(Handle<Group> content, int index, int servantID)
     highlights.push_back(frame);
     const battle::SortieStatus status = model.servants.getServantStatus(servantID);
     if (status == battle::SortieStatus::free) {
-        gFunc::setTap(plate,
-                      [this, index] {
-                          select(index);
-                          wasTapped = true;
-                      },
-                      {.name = "choose", .pressedScale = 0.95f});
+        gFunc::setTap(plate, [this, index] { select(index); }, {.name = "choose", .pressedScale = 0.95f});
         return;
     }
     head->setGray(true);
@@ -111,6 +105,11 @@ void BuildScreen::select(int index)
         model.buildAutoIndex = index;
         model.getSeventID = order[static_cast<std::size_t>(index) - 1];
     }
+    setLight();
+}
+
+void BuildScreen::setLight()
+{
     for (std::size_t at = 0; at < highlights.size(); ++at)
         highlights[at]->setVisible(static_cast<int>(at) + 1 == model.buildAutoIndex &&
                                    static_cast<int>(at) < model.buildAutoLast);

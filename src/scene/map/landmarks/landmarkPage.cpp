@@ -18,7 +18,7 @@ constexpr float barWidth = 300;
 
 } // namespace
 
-LandmarkPage::LandmarkPage(const LandmarksViewModel& model, int famousId, Callback<int, bool> onBuild)
+LandmarkPage::LandmarkPage(const FamousBulidViewModel& model, int famousId, Callback<int, bool> onBuild)
     : WindowPopup({.name = "landmarkPage",
                    .titlePath = fmt::format("assets/image/famousBulid/title{}.png", famousId),
                    .width = pageWidth,
@@ -40,11 +40,12 @@ LandmarkPage::LandmarkPage(const LandmarksViewModel& model, int famousId, Callba
                             .name = fmt::format("line{}", index),
                             .text = std::move(label),
                             .size = 22,
+                            .fitWidth = room.right - lineLeft - 10,
                             .x = lineLeft,
                             .y = room.top + 440 + lineGap * static_cast<float>(index),
                             .anchor = anchor::left});
     };
-    const std::string_view attribute = landmarkRules::propeName(row.famousBuildPrope);
+    const std::string_view attribute = landmarkRules::indexChangePrope(row.famousBuildPrope);
     line(0, fmt::format("Требуемые Характ-ки: {}Характ-ки", attribute));
     line(1, fmt::format("Награда за строительство: Общие почёты×{}", row.famousBuildCareer));
     line(2, fmt::format("Награда за финальное строительство: {}",

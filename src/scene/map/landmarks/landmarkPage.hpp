@@ -2,14 +2,14 @@
 #pragma once
 
 #include "gamelib/dialogs/windowPopup.hpp"
-#include "scene/map/landmarks/landmarksViewModel.hpp"
+#include "scene/map/landmarks/famousBulidViewModel.hpp"
 
 namespace landmarks {
 
 class LandmarkPage : public WindowPopup {
 public:
     /// `onBuild` gets the landmark and whether it stands, once the page has gone.
-    LandmarkPage(const LandmarksViewModel& model, int famousId, Callback<int, bool> onBuild);
+    LandmarkPage(const FamousBulidViewModel& model, int famousId, Callback<int, bool> onBuild);
 };
 
 } // namespace landmarks

@@ -23,7 +23,7 @@ constexpr float noteHeight = 70;
 
 } // namespace
 
-RewardsList::RewardsList(LandmarksViewModel& model, Callback<> onLeft)
+RewardsList::RewardsList(FamousBulidViewModel& model, Callback<> onLeft)
     : WindowPopup(
           {.name = "rewardsList", .text = "Награды союза", .dim = 0.5f, .width = listWidth, .height = listHeight}),
       model(model)
@@ -59,7 +59,7 @@ void RewardsList::addRow(Handle<Group> row, const LandmarkState& state)
     row->setName(fmt::format("landmark{}", famousId));
     gUI::createPlate({.parent = row, .kind = gUI::PlateKind::card, .width = rowSize.width, .height = rowSize.height});
     newImage(row, fmt::format("assets/image/famousBulid/title{}.png", famousId), 0, -130);
-    const Awards awards = model.row(famousId).buildeAccAward;
+    const Awards awards = model.getAward(famousId);
     // One line, filled up with empty frames to a multiple of five; a longer one scrolls sideways.
     const int slots =
         std::max(1, static_cast<int>((awards.size() + awardsPerLine - 1) / awardsPerLine)) * awardsPerLine;
@@ -119,7 +119,7 @@ void RewardsList::claim(Handle<Group> row, int famousId)
             row->find("claim")->setVisible(false);
             const auto seal = row->find("seal");
             seal->setVisible(true);
-            const Awards awards = model.row(famousId).buildeAccAward;
+            const Awards awards = model.getAward(famousId);
             const bool isClaimedHere = result.isClaimedHere;
             animations::seal(seal, {.onComplete = [this, guard = ui::touchShield("seal"), awards, isClaimedHere] {
                                  // Only the player's own claim brings an award to show.

@@ -3,21 +3,21 @@
 
 #include "gamelib/dialogs/windowPopup.hpp"
 #include "gamelib/widgets/rowView.hpp"
-#include "scene/map/landmarks/landmarksViewModel.hpp"
+#include "scene/map/landmarks/famousBulidViewModel.hpp"
 
 namespace landmarks {
 
 class RewardsList : public WindowPopup {
 public:
     /// `onLeft` redraws the panorama once the list has closed.
-    RewardsList(LandmarksViewModel& model, Callback<> onLeft);
+    RewardsList(FamousBulidViewModel& model, Callback<> onLeft);
 
 private:
     void draw();
     void addRow(Handle<Group> row, const LandmarkState& state);
     void claim(Handle<Group> row, int famousId);
 
-    LandmarksViewModel& model;
+    FamousBulidViewModel& model;
     std::vector<LandmarkState> order;
     Handle<gUI::RowView> list;
 };

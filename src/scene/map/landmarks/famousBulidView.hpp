@@ -3,11 +3,11 @@
 
 #include "gamelib/hud/panorama.hpp"
 #include "gamelib/navigation/view.hpp"
-#include "scene/map/landmarks/landmarksViewModel.hpp"
+#include "scene/map/landmarks/famousBulidViewModel.hpp"
 
 namespace landmarks {
 
-class LandmarksView : public ViewOf<LandmarksViewModel> {
+class FamousBulidView : public ViewOf<FamousBulidViewModel> {
 public:
     /// Asks for the landmarks again, and redraws their marks and the red dot.
     void refreshTip();

@@ -1,4 +1,4 @@
-#include "scene/map/landmarks/landmarksView.hpp"
+#include "scene/map/landmarks/famousBulidView.hpp"
 
 #include "gamelib/figures/skeletonRole.hpp"
 #include "gamelib/widgets/widgets.hpp"
@@ -29,7 +29,7 @@ std::string iconPath(int famousId)
 
 } // namespace
 
-void LandmarksView::create()
+void FamousBulidView::create()
 {
     gUI::holdBack(this);
     refreshExp = model().params<alliance::LandmarkParams>().refreshExp;
@@ -37,12 +37,12 @@ void LandmarksView::create()
     gMusic().rePlayBGM("raid");
 }
 
-void LandmarksView::hide()
+void FamousBulidView::hide()
 {
     tryCall(refreshExp);
 }
 
-void LandmarksView::createMainView()
+void FamousBulidView::createMainView()
 {
     ui::newMaskLayer(this);
     panorama =
@@ -58,7 +58,7 @@ void LandmarksView::createMainView()
     redrawIcons();
 }
 
-void LandmarksView::addFrame()
+void FamousBulidView::addFrame()
 {
     newImageRect(this, "assets/image/famousBulid/frameTop.png", {stageSize.width, topFrameHeight})
         ->setAnchor(anchor::topLeft);
@@ -93,7 +93,7 @@ void LandmarksView::addFrame()
          .onRelease = [this] { add<RewardsList>(model(), whileShown([this] { refreshTip(); })); }});
 }
 
-void LandmarksView::addIcons()
+void FamousBulidView::addIcons()
 {
     const WorkerPlaces places = readPlaces();
     const std::vector<FamousBuildRow> rows = model().rows();
@@ -113,24 +113,24 @@ void LandmarksView::addIcons()
     }
 }
 
-void LandmarksView::redrawIcons()
+void FamousBulidView::redrawIcons()
 {
     for (const auto& [famousId, mark] : builtMarks)
         mark->setVisible(model().getFamousStatus(famousId));
     gUI::setRedDot(rewardsButton, model().displayRed(), Point{36, -36});
 }
 
-void LandmarksView::refreshTip()
+void FamousBulidView::refreshTip()
 {
     model().reqEnter(whileShown([this] { redrawIcons(); }));
 }
 
-void LandmarksView::openPage(int famousId)
+void FamousBulidView::openPage(int famousId)
 {
     add<LandmarkPage>(model(), famousId, [this](int id, bool isBuilt) { openBuildScreen(id, isBuilt); });
 }
 
-void LandmarksView::openBuildScreen(int famousId, bool isBuilt)
+void FamousBulidView::openBuildScreen(int famousId, bool isBuilt)
 {
     add<BuildScreen>(model(), famousId, isBuilt ? BuildMode::view : BuildMode::build)->onClosed =
         whileShown([this] { refreshTip(); });

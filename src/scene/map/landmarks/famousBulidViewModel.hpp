@@ -68,7 +68,7 @@ struct ClaimResult {
 /// Of `done` out of `blood`, truncated to two decimals; on the build screen a start is never shown as 0.
 double percentOf(Amount done, Amount blood, bool showsStart = false);
 
-class LandmarksViewModel : public ViewModel {
+class FamousBulidViewModel : public ViewModel {
 public:
     void reqEnter(Callback<> onEntered) override;
     bool isPop() const override { return true; }
@@ -80,6 +80,8 @@ public:
     /// Every landmark of the table, in its order.
     std::vector<FamousBuildRow> rows() const;
     FamousBuildRow row(int famousId) const;
+    /// The alliance's reward of a landmark.
+    Awards getAward(int famousId) const { return row(famousId).buildeAccAward; }
     LandmarkState stateOf(int famousId) const;
     bool getFamousStatus(int famousId) const { return stateOf(famousId).isBuilt(); }
     /// The open rewards first, then the unbuilt, then the claimed; the table's order within each.
@@ -97,7 +99,8 @@ public:
     /// Who finished the landmark last ranked.
     std::string kill;
     OwnPlace myInfo;
-    int rankedID = 0;
+    /// The landmark last ranked.
+    FamousBuildRow myInit;
     ClaimResult rState;
 
     // What the build screen keeps across its openings.
@@ -108,8 +111,10 @@ public:
     bool buildAuto = false;
     std::set<int> isClickAuto;
 
-private:
+    /// Takes the landmarks' states and the servants' builds of an entry answer.
     void mappingEnter(const Value& answer);
+
+private:
     CallOptions options() const;
 
     std::vector<LandmarkState> famousInfo;

@@ -1,4 +1,4 @@
-#include "scene/map/landmarks/landmarksViewModel.hpp"
+#include "scene/map/landmarks/famousBulidViewModel.hpp"
 
 #include "data/serverData.hpp"
 #include "gamelib/navigation/scenes.hpp"
@@ -66,20 +66,20 @@ OwnPlace rank(std::vector<ContributionRow>& rows, std::int64_t userID)
     return {.rank = static_cast<int>(own - rows.begin()) + 1, .hurt = own->total, .zhji = own->exp};
 }
 
-CallOptions LandmarksViewModel::options() const
+CallOptions FamousBulidViewModel::options() const
 {
     // A player who is no longer in the alliance is told so, and goes back to the hub.
     return {.errFunc = [](const Value&) { gUI::homeORmap(); }, .minus7 = OtherStat::refusal};
 }
 
-void LandmarksViewModel::mappingEnter(const Value& answer)
+void FamousBulidViewModel::mappingEnter(const Value& answer)
 {
     std::vector<LandmarkState> states = answer["info"].map(LandmarkState::from);
     servants = battle::SortieList::from(answer["servant"]);
     famousInfo = std::move(states);
 }
 
-void LandmarksViewModel::reqEnter(Callback<> onEntered)
+void FamousBulidViewModel::reqEnter(Callback<> onEntered)
 {
     call(
         {{"cmd", "181100"}},
@@ -90,7 +90,7 @@ void LandmarksViewModel::reqEnter(Callback<> onEntered)
         options());
 }
 
-void LandmarksViewModel::reqAllianceBuilde(int placeID, int servantID, Callback<> onComplete)
+void FamousBulidViewModel::reqAllianceBuilde(int placeID, int servantID, Callback<> onComplete)
 {
     call(
         {{"cmd", "181102"},
@@ -110,7 +110,7 @@ void LandmarksViewModel::reqAllianceBuilde(int placeID, int servantID, Callback<
         options());
 }
 
-void LandmarksViewModel::reqAllianceRank(int famousId, Callback<> onComplete)
+void FamousBulidViewModel::reqAllianceRank(int famousId, Callback<> onComplete)
 {
     call(
         {{"cmd", "181103"}, {"placeID", famousId}},
@@ -119,13 +119,13 @@ void LandmarksViewModel::reqAllianceRank(int famousId, Callback<> onComplete)
             kill = answer["kill"].textOr();
             myInfo = rank(rows, userModel().userID);
             ranking = std::move(rows);
-            rankedID = famousId;
+            myInit = row(famousId);
             onComplete();
         },
         options());
 }
 
-void LandmarksViewModel::reqGetReward(int placeID, Callback<> onComplete)
+void FamousBulidViewModel::reqGetReward(int placeID, Callback<> onComplete)
 {
     call(
         {{"cmd", "181104"}, {"placeID", placeID}},
@@ -133,30 +133,30 @@ void LandmarksViewModel::reqGetReward(int placeID, Callback<> onComplete)
             const ClaimResult result = ClaimResult::from(answer["rState"]);
             rState = result;
             if (result.isClaimedHere)
-                userModel().award(row(placeID).buildeAccAward);
+                userModel().award(getAward(placeID));
             onComplete();
         },
         options());
 }
 
-std::vector<FamousBuildRow> LandmarksViewModel::rows() const
+std::vector<FamousBuildRow> FamousBulidViewModel::rows() const
 {
     const auto table = serverData().table<FamousBuildRow>();
     return {table.begin(), table.end()};
 }
 
-FamousBuildRow LandmarksViewModel::row(int famousId) const
+FamousBuildRow FamousBulidViewModel::row(int famousId) const
 {
     return serverData().table<FamousBuildRow>().at(famousId);
 }
 
-LandmarkState LandmarksViewModel::stateOf(int famousId) const
+LandmarkState FamousBulidViewModel::stateOf(int famousId) const
 {
     const auto found = std::ranges::find(famousInfo, famousId, &LandmarkState::famousBuildID);
     return found != famousInfo.end() ? *found : LandmarkState::unbuilt(row(famousId));
 }
 
-std::vector<LandmarkState> LandmarksViewModel::sortState() const
+std::vector<LandmarkState> FamousBulidViewModel::sortState() const
 {
     std::vector<LandmarkState> states;
     for (const FamousBuildRow& landmark : rows())
@@ -166,12 +166,12 @@ std::vector<LandmarkState> LandmarksViewModel::sortState() const
     return states;
 }
 
-bool LandmarksViewModel::displayRed() const
+bool FamousBulidViewModel::displayRed() const
 {
     return std::ranges::any_of(famousInfo, &LandmarkState::isRewardOpen);
 }
 
-std::vector<int> LandmarksViewModel::getServantOrder(int prope)
+std::vector<int> FamousBulidViewModel::getServantOrder(int prope)
 {
     const auto order = battle::SortieOrder::byAttribute(orderMemo, prope);
     std::vector<int> ids = servants.getServantOrder(order);
@@ -180,7 +180,7 @@ std::vector<int> LandmarksViewModel::getServantOrder(int prope)
     return ids;
 }
 
-bool LandmarksViewModel::isCanBuild(int prope) const
+bool FamousBulidViewModel::isCanBuild(int prope) const
 {
     return !servants.getNotCombat(battle::SortieOrder::byAttribute(orderMemo, prope)).empty();
 }
