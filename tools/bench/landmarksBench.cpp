@@ -21,14 +21,7 @@ constexpr float panoramaEnd = 750 - 2582;
 struct VeteransLandmarks {
     VeteransLandmarks()
     {
-        game.server().prepare("veteran");
-        game.launch();
-        game.logIn();
-        for (int id = 1; id <= servantCount; ++id)
-            game.server().control("grant", {"3", std::to_string(id), "17", "1"});
-        game.launch();
-        game.logIn();
-        game.settle();
+        bench::enterWithServants(game, servantCount);
         gFunc::gotoScene(alliance::sceneName);
         game.settle();
         gFunc::gotoScene(alliance::landmarkSceneName, alliance::LandmarkParams{});
