@@ -127,8 +127,7 @@ void BuildScreen::showProgress(double percent)
 
 void BuildScreen::refreshPro(double percent, Callback<> onArrived)
 {
-    if (model.buildAutoIndex - 1 < std::ssize(highlights))
-        highlights[static_cast<std::size_t>(model.buildAutoIndex - 1)]->setVisible(true);
+    setLight();
     marker->tween({.x = stageCenter.x + markerX(percent), .time = markerTime});
     bar->animateTo(static_cast<float>(percent), barTime, [this, percent, onArrived] {
         percentLabel->setText(percentText(percent));
