@@ -18,7 +18,8 @@ constexpr Size pictureSize{2582, 1291};
 constexpr float startX = -350;
 constexpr float topFrameHeight = 130;
 constexpr float bottomFrameTop = 1194;
-constexpr Point candleAt{1290, 620};
+/// Over the stone lantern that the panorama draws on the road.
+constexpr Point candleAt{1580, 820 - 101};
 constexpr Point builtMarkAt{80, -70};
 constexpr float iconPlateY = 100;
 

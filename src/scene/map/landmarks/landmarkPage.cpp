@@ -11,7 +11,7 @@
 namespace landmarks {
 namespace {
 
-constexpr float pageWidth = 660, pageHeight = 900;
+constexpr float pageWidth = 660, pageHeight = 800;
 constexpr float lineLeft = -290;
 constexpr float lineGap = 52;
 constexpr float barWidth = 300;
