@@ -18,6 +18,7 @@ void registerFeatures(Features& features)
     FEATURE(Academy);
     FEATURE(Cabinet);
     FEATURE(Alliance);
+    FEATURE(Landmarks);
     FEATURE(Servants);
     FEATURE(College);
     FEATURE(Exile);
