@@ -49,6 +49,7 @@ void registerFeatures(Features& features)
     FEATURE(SpecialFunds);
     FEATURE(RankEvents);
     FEATURE(LimitedGoals);
+    FEATURE(MultiActive);
     FEATURE(Recruiting);
     FEATURE(Archive);
 }

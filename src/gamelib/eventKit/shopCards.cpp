@@ -85,7 +85,7 @@ ShopCard::ShopCard(ShopCardOptions givenOptions) : options(std::move(givenOption
                        .y = top + headerHeight / 2 + 4,
                        .anchor = anchor::left});
     ui::newText({.parent = this,
-                 .text = "Предмет мероприятия",
+                 .text = offer.name.empty() ? std::string("Предмет мероприятия") : offer.name,
                  .size = 24,
                  .color = gColor::golden,
                  .isBold = true,
@@ -210,6 +210,7 @@ void ShopCard::addFoot(float y)
                                  .y = y,
                                  .onRelease = [] { gUI::gotoRechargeScene(); }});
         break;
+    case eventShop::BuyType::rechargeTier: break;
     }
 }
 
@@ -286,6 +287,14 @@ Handle<Group> createStoreCard(const StoreCardOptions& options)
                  .y = -14,
                  .anchor = anchor::left});
     addItemLines(card, options.model, options.propID, ShopTab::storehouse, textLeft, 22);
+    if (options.onChoose)
+        gUI::createCommonButton({.parent = card,
+                                 .name = "choose",
+                                 .text = "Выбор",
+                                 .width = 150,
+                                 .height = 56,
+                                 .x = options.width / 2 - margin - 75,
+                                 .onRelease = options.onChoose});
     return card;
 }
 
