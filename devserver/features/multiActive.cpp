@@ -3,7 +3,7 @@
 // The ranks settle after the event, and the packs are paid by what the player recharged while it ran.
 #include "rules/multiActive.hpp"
 #include "devserver/core/registry.hpp"
-#include "devserver/features/alliances.hpp"
+#include "devserver/features/eventRankings.hpp"
 #include "rules/allianceRules.hpp"
 #include "rules/eventShop.hpp"
 
@@ -129,45 +129,29 @@ Amount scoreOf(const Context& context, const Role& role, const ActiveTimeDetail&
     return found != parts.end() && found->second.round == schedule.aStart ? found->second.score : 0;
 }
 
-template <class Who>
-struct Scored {
-    Who who;
-    std::string name;
-    Amount score = 0;
-};
-
 std::vector<Scored<const Role*>> playersOf(const Context& context, const ActiveTimeDetail& schedule)
 {
     std::vector<Scored<const Role*>> ranked;
     for (const Role* role : context.players(context.role().areaType))
         if (const Amount score = scoreOf(context, *role, schedule); score > 0)
-            ranked.push_back({role, role->nickName, score});
+            ranked.push_back({role, score});
     std::ranges::stable_sort(ranked, std::greater{}, &Scored<const Role*>::score);
     return ranked;
 }
 
 std::vector<Scored<const Alliance*>> alliancesOf(const Context& context, const ActiveTimeDetail& schedule)
 {
-    std::vector<Scored<const Alliance*>> ranked;
-    for (const auto& [allianceID, alliance] : alliances(context)) {
-        if (alliance.areaType != context.role().areaType)
-            continue;
-        Amount score = 0;
-        for (const AllianceMember& member : alliance.members)
-            if (const Role* role = context.findPlayer(member.userID))
-                score += scoreOf(context, *role, schedule);
-        if (score > 0)
-            ranked.push_back({&alliance, alliance.name, score});
-    }
-    std::ranges::stable_sort(ranked, std::greater{}, &Scored<const Alliance*>::score);
-    return ranked;
+    return alliancesByMembers(context, [&](const Role& role) { return scoreOf(context, role, schedule); });
 }
 
-template <class Who>
-int placeIn(const std::vector<Scored<Who>>& ranked, Who who)
+std::string nameOf(const Role* role)
 {
-    const auto found = std::ranges::find(ranked, who, &Scored<Who>::who);
-    return found == ranked.end() ? 0 : static_cast<int>(found - ranked.begin()) + 1;
+    return role->nickName;
+}
+
+std::string nameOf(const Alliance* alliance)
+{
+    return alliance->name;
 }
 
 /// A place, or the words for none.
@@ -181,7 +165,7 @@ Value rowsOf(const std::vector<Scored<Who>>& ranked, int count)
 {
     Value rows = Value::list();
     for (std::size_t index = 0; index < ranked.size() && index < static_cast<std::size_t>(count); ++index)
-        rows.push(Value::list(ranked[index].name, 0, ranked[index].score));
+        rows.push(Value::list(nameOf(ranked[index].who), 0, ranked[index].score));
     return rows;
 }
 
@@ -198,11 +182,11 @@ struct Places {
 Places placesOf(const Context& context, const ActiveTimeDetail& schedule)
 {
     Places places{.players = playersOf(context, schedule), .alliances = alliancesOf(context, schedule)};
-    places.personal = placeIn(places.players, static_cast<const Role*>(&context.role()));
+    places.personal = placeOf(places.players, static_cast<const Role*>(&context.role()));
     places.personalScore = scoreOf(context, context.role(), schedule);
     places.alliance = allianceOf(context, context.role().userID);
     if (places.alliance) {
-        places.alliancePlace = placeIn(places.alliances, places.alliance);
+        places.alliancePlace = placeOf(places.alliances, places.alliance);
         if (places.alliancePlace > 0)
             places.allianceScore = places.alliances[places.alliancePlace - 1].score;
     }

@@ -73,6 +73,10 @@ struct ShopOptions {
     /// The price of a row's next purchase, from the times it has been bought; the row's own by default. A row whose
     /// price grows with each purchase fills it.
     std::function<AwardEntry(const eventShop::Offer&, int bought)> priceOf;
+    /// Written before the name of the item that a row sells.
+    std::string itemLabel;
+    /// Written after an item's name in the storehouse.
+    std::function<std::string(int propID)> nameNote;
     /// The lines under an item's name, such as what it does in the event.
     std::function<std::vector<std::string>(int propID, ShopTab)> notesOf;
     std::string pointsShort = "Не хватает очков";

@@ -103,7 +103,7 @@ ShopCard::ShopCard(ShopCardOptions givenOptions) : options(std::move(givenOption
                                                   .y = bodyTop + bodyHeight / 2}));
     const float textLeft = left + margin + iconSide + 24;
     const auto name = ui::newText({.parent = this,
-                                   .text = getPropName(item.id),
+                                   .text = options.model.options.itemLabel + getPropName(item.id),
                                    .size = 24,
                                    .color = gColor::lightWhite,
                                    .isBold = true,
@@ -271,13 +271,15 @@ Handle<Group> createStoreCard(const StoreCardOptions& options)
                                   .size = iconSide,
                                   .x = left + margin + iconSide / 2});
     const float textLeft = left + margin + iconSide + 24;
-    ui::newText({.parent = card,
-                 .text = getPropName(options.propID),
-                 .size = 24,
-                 .isBold = true,
-                 .x = textLeft,
-                 .y = -50,
-                 .anchor = anchor::left});
+    ui::newText(
+        {.parent = card,
+         .text = getPropName(options.propID) +
+                 (options.model.options.nameNote ? options.model.options.nameNote(options.propID) : std::string()),
+         .size = 24,
+         .isBold = true,
+         .x = textLeft,
+         .y = -50,
+         .anchor = anchor::left});
     ui::newText({.parent = card,
                  .name = "count",
                  .text = fmt::format("В наличии: {}", userModel().propNumber(options.propID)),

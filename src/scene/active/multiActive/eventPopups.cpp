@@ -151,14 +151,18 @@ void openItemPopup(MultiActiveView& view, MultiActiveViewModel& model, ItemPopup
          .tabs = {eventKit::ShopTab::shop, eventKit::ShopTab::storehouse},
          .offers = std::move(offers),
          .canBuy = [&model, activeID] { return model.getTimeStatus(activeID).state != eventPhase::Daily::over; },
-         .notesOf =
-             [&model, activeID](int propID, eventKit::ShopTab) {
-                 std::vector<std::string> notes{fmt::format("Баллы: {}", model.getPropHurt(activeID, propID))};
+         .itemLabel = "Предмет события: ",
+         .nameNote =
+             [&model, activeID](int propID) {
                  for (const EventItem& item : model.getActivePropConfig(activeID))
                      if (item.propID == propID && item.maxNum != 0)
-                         notes.push_back(fmt::format("Лимит хранения: {}", item.maxNum));
-                 notes.push_back(firstLine(propID));
-                 return notes;
+                         return fmt::format(" (Лимит хранения: {})", item.maxNum);
+                 return std::string();
+             },
+         .notesOf =
+             [&model, activeID](int propID, eventKit::ShopTab) {
+                 return std::vector<std::string>{fmt::format("Баллы: {}", model.getPropHurt(activeID, propID)),
+                                                 firstLine(propID)};
              },
          .closedText = std::string(eventKit::eventOverText),
          .firstTab = options.openIndex == 2 ? std::size_t{1} : std::size_t{0},
