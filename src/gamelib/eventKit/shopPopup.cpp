@@ -40,8 +40,15 @@ ShopPopup::ShopPopup(std::shared_ptr<ShopViewModel> shopModel)
         {.parent = panel, .text = model->options.title, .width = width, .height = height, .onClose = [this] {
              close();
          }});
+    const std::vector<ShopTab>& shown = model->options.tabs;
+    if (shown.size() == 1) {
+        // A shop of one tab is that tab alone, beneath its title.
+        page = newGroup(box->content, 0, -pageTop / 2);
+        show(shown.front());
+        return;
+    }
     std::vector<gUI::TabEntry> entries;
-    for (const ShopTab tab : model->options.tabs)
+    for (const ShopTab tab : shown)
         entries.push_back({lookOf(tab).name, lookOf(tab).text});
     const auto tabs = gUI::createTabBar(
         {.parent = box->content,
@@ -50,7 +57,7 @@ ShopPopup::ShopPopup(std::shared_ptr<ShopViewModel> shopModel)
          .y = tabsY,
          .onSelect = [this](int index) { show(model->options.tabs.at(static_cast<std::size_t>(index))); }});
     page = newGroup(box->content);
-    tabs->select(static_cast<int>(std::min(model->options.firstTab, model->options.tabs.size() - 1)));
+    tabs->select(static_cast<int>(std::min(model->options.firstTab, shown.size() - 1)));
 }
 
 void ShopPopup::show(ShopTab tab)

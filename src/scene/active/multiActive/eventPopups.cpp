@@ -124,9 +124,9 @@ eventKit::RewardBoard boardOf(MultiActiveViewModel& model, RankKind kind)
                         for (const RankRow& row : model.data.rankList)
                             ranking.lines.push_back({{row.name, std::to_string(row.score)}});
                         const MyRankInfo& mine = model.data.myRankInfo;
-                        ranking.own = {{"Никнейм: ", mine.name.empty() ? "Нет" : mine.name},
-                                       {"Рейтинг: ", mine.place.text},
-                                       {"Баллы события: ", std::to_string(mine.score)}};
+                        ranking.own = {{"Никнейм", mine.name.empty() ? "Нет" : mine.name},
+                                       {"Рейтинг", mine.place.text},
+                                       {"Баллы события", std::to_string(mine.score)}};
                         ranking.place = eventKit::Place{mine.place.number, mine.place.text};
                         onDone(ranking);
                     });
