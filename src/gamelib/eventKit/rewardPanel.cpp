@@ -52,6 +52,10 @@ public:
                                       .x = stageCenter.x,
                                       .y = bandsArea.top - 2,
                                       .onSelect = [this](int index) { show(static_cast<std::size_t>(index)); }});
+            if (options.dotsOnTabs)
+                for (std::size_t index = 0; index < options.boards.size(); ++index)
+                    tabs->setRedDot(static_cast<int>(index), isRewardWaiting(options.schedule, timelib::getCurTime(),
+                                                                             claimOf(index), options.phases));
             tabs->select(0);
         } else {
             show(0);
