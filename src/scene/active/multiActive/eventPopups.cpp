@@ -63,6 +63,15 @@ std::string firstLine(int propID)
     return effect;
 }
 
+/// The pack of the shop's row.
+std::optional<Pack> packOf(const MultiActiveViewModel& model, int activeID, int packID)
+{
+    for (const Pack& pack : model.getActivePack(activeID))
+        if (pack.packID == packID)
+            return pack;
+    return std::nullopt;
+}
+
 eventKit::ShopCounts countsOf(const MultiActiveViewModel& model)
 {
     return {.surplusIntegral = model.data.surIntegral, .bought = model.data.buy, .exchanged = model.data.exchange};
@@ -73,9 +82,8 @@ eventKit::ShopRequests requestsOf(MultiActiveViewModel& model)
     const int activeID = model.data.activeID;
     return {.buy =
                 [&model, activeID](const eventShop::Offer& offer, Callback<const Awards&> onDone) {
-                    for (const Pack& pack : model.getActivePack(activeID))
-                        if (pack.packID == offer.buyID)
-                            model.reqBuyItem(pack, onDone);
+                    if (const auto pack = packOf(model, activeID, offer.buyID))
+                        model.reqBuyItem(*pack, onDone);
                 },
             .exchange =
                 [&model, activeID](const eventShop::Exchange& wanted, Callback<Amount, const Awards&> onDone) {
@@ -173,9 +181,8 @@ void openItemPopup(MultiActiveView& view, MultiActiveViewModel& model, ItemPopup
                                                   .request =
                                                       [&model, activeID](const eventShop::Offer& offer,
                                                                          Callback<const Awards&> onDone) {
-                                                          for (const Pack& pack : model.getActivePack(activeID))
-                                                              if (pack.packID == offer.buyID)
-                                                                  model.reqGetRechargeAward(pack, onDone);
+                                                          if (const auto pack = packOf(model, activeID, offer.buyID))
+                                                              model.reqGetRechargeAward(*pack, onDone);
                                                       }},
          .storeItems = std::move(items),
          .onChoose =
