@@ -206,7 +206,7 @@ void openItemPopup(MultiActiveView& view, MultiActiveViewModel& model, ItemPopup
              }});
 }
 
-void openPointsExchange(MultiActiveView&, MultiActiveViewModel& model)
+void openPointsExchange(MultiActiveViewModel& model)
 {
     std::vector<eventShop::Exchange> exchanges;
     for (const PointsExchange& row : model.getActiveExchageConfig(model.data.activeID))

@@ -3,8 +3,6 @@
 
 #include "scene/active/multiActive/multiActiveViewModel.hpp"
 
-class View;
-
 namespace multiActive {
 
 class MultiActiveView;
@@ -21,7 +19,7 @@ struct ItemPopupOptions {
 };
 
 void openItemPopup(MultiActiveView& view, MultiActiveViewModel& model, ItemPopupOptions options);
-void openPointsExchange(MultiActiveView& view, MultiActiveViewModel& model);
+void openPointsExchange(MultiActiveViewModel& model);
 /// Once the panel has closed, `onClosed` runs.
 void openRankRewards(MultiActiveViewModel& model, Callback<> onClosed);
 

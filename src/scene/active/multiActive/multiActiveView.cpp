@@ -31,7 +31,6 @@ void MultiActiveView::create()
     gMusic().rePlayBGM("find");
     model().mappingEnter(enterData);
     createMainView(id);
-    model().data.activeID = id;
 }
 
 void MultiActiveView::createMainView(int id)
@@ -110,7 +109,7 @@ void MultiActiveView::createMainView(int id)
                              .btnType = gUI::Btn::jade,
                              .x = 200,
                              .y = buttonsY,
-                             .onRelease = [this] { openPointsExchange(*this, model()); }});
+                             .onRelease = [this] { openPointsExchange(model()); }});
     rewardsButton = gUI::createCommonButton({.parent = content,
                                              .name = "rewards",
                                              .text = "Награда",
