@@ -50,6 +50,7 @@ void registerFeatures(Features& features)
     FEATURE(SpecialFunds);
     FEATURE(RankEvents);
     FEATURE(LimitedGoals);
+    FEATURE(MultiActive);
     FEATURE(Recruiting);
     FEATURE(Archive);
 }
