@@ -86,3 +86,27 @@ struct PropertyRow {
                 .addTotalConsume = row["addTotalConsume"].integer()};
     }
 };
+
+/// A squad contest of one institute, by its activity type.
+struct BattleRankConfigRow {
+    static constexpr std::string_view table = "battleRankConfig";
+
+    int activeType = 0;
+    /// The hours of the forming stage, from the contest's start.
+    Seconds teamTime = 0;
+    /// Only members of an alliance may form and join squads.
+    bool isAli = false;
+    /// The first entry's amount is the gold that a new squad costs.
+    Awards createUse;
+    /// The most members of a squad, its leader included.
+    int limitNum = 0;
+
+    static BattleRankConfigRow from(const TableRecord& row)
+    {
+        return {.activeType = row["activeType"].int32(),
+                .teamTime = row["teamTime"].integer(),
+                .isAli = row["isAli"].int32Or(0) == 1,
+                .createUse = awardsFrom(row["createUse"]),
+                .limitNum = row["limitNum"].int32()};
+    }
+};
