@@ -8,6 +8,9 @@
 #include "rules/items.hpp"
 #include "rules/tables/rows/activeTimeRow.hpp"
 
+#include "devserver/core/core.hpp"
+
+#include <fmt/chrono.h>
 #include <fmt/format.h>
 
 namespace server::capital {
@@ -302,6 +305,11 @@ Value cellOf(const Context& context, const Place& place, const Holder& holder)
         return Value::list(place.level, place.position, holder.userID, holder.areaType,
                            player ? player->nickName : std::string());
     return Value::list(place.level, place.position, holder.userID, holder.areaType, holder.end);
+}
+
+std::string dateText(Seconds time)
+{
+    return fmt::format("{:%Y-%m-%d %H:%M:%S}", fmt::gmtime(static_cast<std::time_t>(time + gameEpoch)));
 }
 
 void addNotice(const Context& context, const Role& attacker, const Role& victim, const Place& place)

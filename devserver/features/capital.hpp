@@ -118,6 +118,8 @@ Value cellOf(const Context& context, const Place& place, const Holder& holder);
 /// The number of a building in map order, from 0, counting every level above it.
 int orderOf(const std::vector<int>& sizes, const Place& place);
 const Role* playerOf(const Context& context, const Holder& holder);
+/// A moment as the records and notices write it, on the server's wall clock.
+std::string dateText(Seconds time);
 void addNotice(const Context& context, const Role& attacker, const Role& victim, const Place& place);
 /// Runs before every capital command: the hourly enthusiasm, midnight's plunders, the simulated players' raids.
 void catchUp(const Context& context);

@@ -67,15 +67,6 @@ Value settlementRow(const Holding& holding, const Awards& gained, const Role* pl
                        plunderer ? plunderer->areaType : 0, at);
 }
 
-std::string timeText(Seconds at)
-{
-    const std::time_t clock = at;
-    std::tm parts{};
-    gmtime_r(&clock, &parts);
-    return fmt::format("{:04}-{:02}-{:02} {:02}:{:02}:{:02}", parts.tm_year + 1900, parts.tm_mon + 1, parts.tm_mday,
-                       parts.tm_hour, parts.tm_min, parts.tm_sec);
-}
-
 /// A simulated player of another server takes the point at `at`, with his share of what was waiting.
 void raid(const Context& context, Holding& holding, Seconds at)
 {
@@ -107,7 +98,7 @@ void raid(const Context& context, Holding& holding, Seconds at)
     own.receive.push_back(settlementRow(holding, gained, raider, at));
     own.defences.push_front(
         Value::list(Value::list(raider->nickName, raider->officeLV, raider->areaType),
-                    Value::list(player.nickName, player.officeLV, player.areaType), timeText(at),
+                    Value::list(player.nickName, player.officeLV, player.areaType), dateText(at),
                     Value::list(static_cast<int>(holding.place.kind), holding.place.level, 1, 1, holding.lost)));
     if (own.defences.size() > defencesKept)
         own.defences.pop_back();

@@ -164,33 +164,33 @@ void HoldingsPopup::addCard(Handle<Group> list, int place, float y)
              -20);
     line("lost", {{"Потери при грабеже: " + resource + " x " + std::to_string(row.lost), gColor::red}}, 10,
          !row.plunderer.empty());
-    line("guardsLabel", {{"Охранение лагеря: "}}, 50);
+    line("guardsLabel", {{"Охранение лагеря: "}}, 45);
     for (int slot = 0; slot < garrisonSlots; ++slot) {
-        const float x = -10 + static_cast<float>(slot) * 70;
+        const float x = -150 + static_cast<float>(slot) * 62;
         if (slot < std::ssize(row.servants) &&
             userModel().servants.contains(row.servants[static_cast<std::size_t>(slot)])) {
-            const auto head = newGroup(card, x, 60);
-            head->setScale(0.3f);
+            const auto head = newGroup(card, x, 85);
+            head->setScale(0.26f);
             figures::servant::createHead(head,
                                          figures::servant::Look::own(row.servants[static_cast<std::size_t>(slot)]));
         } else {
-            newImageRect(card, art::path("slot"), {60, 60}, x, 60);
+            newImageRect(card, art::path("slot"), {56, 56}, x, 85);
         }
     }
-    const auto timer = line("timer", {{"Таймер сбора: "}}, 110, false);
-    line("plunderer", {{"Грабитель " + row.plunderer, gColor::red}}, 110, !row.plunderer.empty());
+    const auto timer = line("timer", {{"Таймер сбора: "}}, 128, false);
+    line("plunderer", {{"Грабитель " + row.plunderer, gColor::red}}, 128, !row.plunderer.empty());
     if (!row.plunderer.empty())
         state->setVisible(false);
     const auto button = gUI::createCommonButton({.parent = card,
                                                  .name = "action",
                                                  .text = "Итоги",
-                                                 .width = 150,
-                                                 .x = 220,
-                                                 .y = 110,
+                                                 .width = 130,
+                                                 .x = 240,
+                                                 .y = 95,
                                                  .onRelease = [this, place] { collect(place); }});
     if (row.state == HoldingState::finished) {
         button->setVisible(false);
-        line("finished", {{"Завершено", gColor::red}}, 140);
+        line("finished", {{"Завершено", gColor::red}}, 128);
     }
     if (!isCollecting)
         return;
@@ -317,7 +317,7 @@ void HoldingsPopup::showDefences()
                  ui::newText({.parent = item,
                               .texts = std::move(runs),
                               .size = 20,
-                              .width = 540,
+                              .fitWidth = 540,
                               .x = -250,
                               .y = y,
                               .anchor = anchor::left});
@@ -325,15 +325,20 @@ void HoldingsPopup::showDefences()
              at({{other.nickName + "(" + gFunc::getPlatString(other.areaType) + ", " + other.second + ")",
                   gColor::orange}},
                 -70);
-             at({{"[Грабеж " + kindName(record.kind) + "]" +
-                  getDescribe(model(), record.result, record.kind, record.level)}},
-                -25);
+             ui::newText({.parent = item,
+                          .text = "[Грабеж " + kindName(record.kind) + "]" +
+                                  getDescribe(model(), record.result, record.kind, record.level),
+                          .size = 20,
+                          .width = 540,
+                          .x = -250,
+                          .y = -25,
+                          .anchor = anchor::left});
              if (record.result == 2)
-                 at({{"Информация о битве: мы победили", gColor::green}}, 25);
+                 at({{"Информация о битве: мы победили", gColor::green}}, 32);
              else
                  at({{"Информация о битве: " + getBattleInfo(model(), record.kind, record.level, record.lost),
                       gColor::red}},
-                    25);
+                    32);
              at({{timelib::getChatTime(record.time), gColor::orange}}, 70);
          }});
 }

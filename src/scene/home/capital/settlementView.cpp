@@ -37,7 +37,13 @@ SettlementView::SettlementView(BattlefieldView& view)
     newImageRect(this, art::path("settlementBg"), stageSize, stageCenter.x, stageCenter.y);
     newImage(this, art::path("settlementTitle"), stageCenter.x, 120);
     const auto line = [this](std::vector<TextRun> runs, float x, float y) {
-        ui::newText({.parent = this, .texts = std::move(runs), .size = 22, .x = x, .y = y, .anchor = anchor::left});
+        ui::newText({.parent = this,
+                     .texts = std::move(runs),
+                     .size = 22,
+                     .fitWidth = stageSize.width - x - 30,
+                     .x = x,
+                     .y = y,
+                     .anchor = anchor::left});
     };
     line({{"Точки с завершенным сбором: "}, {std::to_string(rows.size()), gColor::green}, {"шт."}}, 40, 220);
     line({{"Захваченная точка: "}, {std::to_string(totals.plundered), gColor::red}, {"шт."}}, 430, 220);
