@@ -12,6 +12,7 @@ void registerFeatures(Features& features)
     FEATURE(CityMap);
     FEATURE(CrossRank);
     FEATURE(Collection);
+    FEATURE(Capital);
     FEATURE(Affairs);
     FEATURE(DailyWaves);
     FEATURE(Bag);

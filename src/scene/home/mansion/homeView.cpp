@@ -10,6 +10,7 @@
 #include "gamelib/guide/gGuide.hpp"
 #include "gamelib/guide/gHint.hpp"
 #include "gamelib/hud/countryEntry.hpp"
+#include "gamelib/hud/hubMemo.hpp"
 #include "gamelib/hud/hud.hpp"
 #include "gamelib/hud/questBar.hpp"
 #include "gamelib/navigation/scenes.hpp"
@@ -74,6 +75,8 @@ void HomeView::create()
 
     model().edictsChanged.connect(this, [this] { refreshHome(); });
     scenes().overlayHidden.connect(this, [this] { refreshHome(); });
+    // The capital's holdings arrive after the login, and the messenger speaks of them when they do.
+    sceneData<HubMemo>().flagsChanged.connect(this, [this] { refreshHome(); });
     refreshHome();
     welcome();
     sdk().deeplinkExecute();
