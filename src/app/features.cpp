@@ -18,6 +18,7 @@ void registerFeatures(Features& features)
     FEATURE(Academy);
     FEATURE(Cabinet);
     FEATURE(Alliance);
+    FEATURE(AllianceFight);
     FEATURE(Servants);
     FEATURE(College);
     FEATURE(Exile);
