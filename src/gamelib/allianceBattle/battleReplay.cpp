@@ -125,7 +125,7 @@ public:
                      .fitWidth = panelWidth - 20,
                      .y = -74});
         total = static_cast<int>(entry.members.size());
-        counter = ui::newText({.parent = this, .name = "counter", .size = 20, .width = panelWidth - 20, .y = -40});
+        counter = ui::newText({.parent = this, .name = "counter", .size = 18, .fitWidth = panelWidth - 16, .y = -42});
         setCounter(total);
         table = newScrollView(this, {.area = {-panelWidth / 2 + 5, -15, panelWidth / 2 - 5, -15 + tableHeight},
                                      .axes = ScrollAxes::none});
@@ -246,11 +246,11 @@ void BattleReplay::fightNotice()
     opening->setVisible(false);
 }
 
-void BattleReplay::addNotice(std::string text, Color color)
+void BattleReplay::addNotice(int number, std::string text, Color color)
 {
     opening->setVisible(true);
     const auto line = ui::newText({.parent = notices->content(),
-                                   .name = fmt::format("notice{}", noticeNumber),
+                                   .name = fmt::format("notice{}", number),
                                    .text = std::move(text),
                                    .size = 24,
                                    .color = color,
@@ -271,7 +271,8 @@ void BattleReplay::refreshData(Phase phase, Side side)
     const std::string text = commentaryText(commentaryContext(), fighter, pace->fighter(other(side)), phase);
     if (text.empty())
         return;
-    addNotice(fmt::format("{}.{}", noticeNumber++, text), side == Side::left ? gColor::blue1 : gColor::yellow);
+    const int number = noticeNumber++;
+    addNotice(number, fmt::format("{}.{}", number, text), side == Side::left ? gColor::blue1 : gColor::yellow);
 }
 
 void BattleReplay::showFightAnimation(bool isSkip)
@@ -351,9 +352,9 @@ void BattleReplay::endOfStream()
         return;
     }
     const auto lines = closingLines(commentaryContext(), isLeftWin, noticeNumber);
+    addNotice(noticeNumber, lines[0], isLeftWin ? gColor::blue1 : gColor::yellow);
+    addNotice(noticeNumber + 1, lines[1], isLeftWin ? gColor::yellow : gColor::blue1);
     noticeNumber += 2;
-    addNotice(lines[0], isLeftWin ? gColor::blue1 : gColor::yellow);
-    addNotice(lines[1], isLeftWin ? gColor::yellow : gColor::blue1);
     isMoved->setVisible(false);
     for (const Handle<DisplayObject>& shown : {Handle<DisplayObject>(panels[1]), Handle<DisplayObject>(emblem)})
         shown->tween({.alpha = 0, .time = endFade});
@@ -374,8 +375,7 @@ void BattleReplay::showPlate(bool isWin, bool isNoFight)
     newImage(plate, isWin ? "assets/image/other/ironplate.png" : "assets/image/other/defeated2.png");
     const auto badge = newImage(plate, artPath(isWin ? "victoryBadge.png" : "defeatBadge.png"), 0, -170);
     if (isWin)
-        gUI::createEffectSprite({.parent = plate, .name = "box_light", .y = -170, .time = 600, .loop = forever});
-    badge->toFront();
+        animations::breathingScale(badge, {.showScale = 1, .hideScale = 0.92f});
     const float drop = isNoFight ? 50 : 0;
     std::vector<TextRun> message;
     if (noOpponent)

@@ -26,7 +26,7 @@ private:
     void showFightAnimation(bool isSkip);
     void fightNotice();
     void refreshData(Phase phase, Side side);
-    void addNotice(std::string text, Color color);
+    void addNotice(int number, std::string text, Color color);
     CommentaryContext commentaryContext() const;
     void endOfStream();
     /// `isNoFight`: there was nothing to replay, and the plate has no buttons.

@@ -158,10 +158,20 @@ private:
         } else if (!info.isWin) {
             newImage(plate, artPath("defeatHeading.png"), 0, headY);
         } else {
-            const auto heading = newGroup(plate, 0, headY);
+            const auto heading = newGroup(plate, -40, headY);
             newImage(heading, artPath("winHeading.png"));
-            gUI::createNumImg(
-                {.parent = heading, .name = "level", .text = std::to_string(enemy.lv), .imgType = levelDigits, .y = 2});
+            gUI::createNumImg({.parent = heading,
+                               .name = "level",
+                               .text = std::to_string(enemy.lv),
+                               .imgType = levelDigits,
+                               .x = 210,
+                               .anchor = anchor::left});
+            ui::newText({.parent = heading,
+                         .text = "ур.",
+                         .size = 24,
+                         .color = gColor::golden,
+                         .x = 250,
+                         .anchor = anchor::left});
         }
         Section& section = sections[type - 1];
         for (std::size_t i = 0; i < static_cast<std::size_t>(rows * perRow); ++i) {
