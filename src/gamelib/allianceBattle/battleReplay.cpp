@@ -24,7 +24,7 @@ namespace {
 constexpr std::string_view art = "assets/image/allianceFight/";
 constexpr float panelY = 220, panelWidth = 370, tableHeight = 115, tableRow = 40;
 constexpr float commentaryTop = 1024, commentaryHeight = 310, movedTop = 906;
-constexpr float plateY = 640;
+constexpr float plateY = 640, noFightPlateY = 1150, noFightScale = 0.7f, noFightListBottom = 990;
 constexpr Millis plateDrop = 400, endFade = 1000, restartPause = 500, fadeTween = 500;
 constexpr int leftDigits = 44, rightDigits = 43;
 constexpr std::size_t extraRows = 3;
@@ -283,7 +283,8 @@ void BattleReplay::showFightAnimation(bool isSkip)
     const LineUp& lineUp = model.fightList();
     const int least = model.minJoinPerNum();
     if (!lineUp[1].hasOpponent() || std::ssize(lineUp[1].members) < least || std::ssize(lineUp[0].members) < least) {
-        createParticipantsView(this, model, options.wording->participants);
+        createParticipantsView(this, model, options.wording->participants, noFightListBottom);
+        commentaryPanel->setVisible(false);
         showPlate(model.myIsWin(), true);
         isPlayable = false;
         return;
@@ -415,7 +416,10 @@ void BattleReplay::showPlate(bool isWin, bool isNoFight)
                            openPopup<HurtRankPopup>(model, options.wording->replay);
                        }});
     }
-    plate->tween({.y = plateY, .time = plateDrop});
+    // Without a fight the plate stands over the lists of members, below both alliances.
+    if (isNoFight)
+        plate->setScale(noFightScale);
+    plate->tween({.y = isNoFight ? noFightPlateY : plateY, .time = plateDrop});
 }
 
 void BattleReplay::restart(Handle<Group> plate)

@@ -14,8 +14,9 @@ std::string serverLabel(int areaType);
 /// The digits' form of the same: "2f12q" or "12q".
 std::string serverDigits(int areaType);
 
-/// Both alliances of `fightList` side by side, with the members each has sent.
-Handle<Group> createParticipantsView(Handle<Group> parent, const BattleModel& model, const ParticipantTexts& texts);
+/// Both alliances of `fightList` side by side, with the members each has sent in a list that ends at `listBottom`.
+Handle<Group> createParticipantsView(Handle<Group> parent, const BattleModel& model, const ParticipantTexts& texts,
+                                     float listBottom = 1250);
 
 struct ReplayOptions {
     BattleModel* model = nullptr;

@@ -15,7 +15,7 @@ namespace {
 
 constexpr float halfOffset = 195;
 constexpr float headerY = 330, nameY = 560, countY = 600, lostY = 690;
-constexpr Rect listArea{0, 760, 750, 1250};
+constexpr float listTop = 760;
 constexpr float rowHeight = 60, columnTop = 10;
 constexpr std::array<std::string_view, 4> positionLabels{"[Глава союза]", "[Заместитель главы союза]", "[Элита]",
                                                          "[Члены]"};
@@ -129,7 +129,8 @@ std::string serverDigits(int areaType)
     return plat.group > 0 ? fmt::format("{}f{}q", plat.group, plat.number) : fmt::format("{}q", plat.number);
 }
 
-Handle<Group> createParticipantsView(Handle<Group> parent, const BattleModel& model, const ParticipantTexts& texts)
+Handle<Group> createParticipantsView(Handle<Group> parent, const BattleModel& model, const ParticipantTexts& texts,
+                                     float listBottom)
 {
     const auto view = newGroup(parent);
     view->setName("participants");
@@ -137,7 +138,7 @@ Handle<Group> createParticipantsView(Handle<Group> parent, const BattleModel& mo
     newImageRect(view, "assets/image/allianceFight/participants.png", {750, 560}, stageCenter.x, headerY + 130);
     addHalf(view, lineUp[0], Side::left, model, texts);
     addHalf(view, lineUp[1], Side::right, model, texts);
-    const auto list = newScrollView(view, {.area = listArea, .padding = {.top = 20}});
+    const auto list = newScrollView(view, {.area = {0, listTop, stageSize.width, listBottom}, .padding = {.top = 20}});
     list->setName("members");
     addColumn(list->content(), lineUp[0], Side::left);
     addColumn(list->content(), lineUp[1], Side::right);
