@@ -20,6 +20,7 @@ void registerFeatures(Features& features)
     FEATURE(Cabinet);
     FEATURE(Alliance);
     FEATURE(Landmarks);
+    FEATURE(AllianceFight);
     FEATURE(Servants);
     FEATURE(College);
     FEATURE(Exile);
