@@ -34,6 +34,8 @@ void registerFeatures(Features& features)
     FEATURE(Outings);
     FEATURE(Prison);
     FEATURE(HorseRace);
+    FEATURE(Tomb);
+    FEATURE(CrossTomb);
     FEATURE(Tribunal);
     FEATURE(TribunalContest);
     FEATURE(InLaws);
