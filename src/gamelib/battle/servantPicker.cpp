@@ -11,7 +11,7 @@ namespace battle {
 namespace {
 
 constexpr float footHeight = 84;
-constexpr float noteHeight = 56;
+constexpr float noteHeight = 70;
 
 std::vector<ServantFact> fightFacts(int servantID)
 {
@@ -37,7 +37,7 @@ public:
                          .text = options.note,
                          .size = 22,
                          .color = gColor::green,
-                         .y = noteHeight / 2});
+                         .y = noteHeight / 2 - 10});
         build();
     }
 

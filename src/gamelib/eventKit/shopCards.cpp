@@ -110,9 +110,10 @@ ShopCard::ShopCard(ShopCardOptions givenOptions) : options(std::move(givenOption
                                          options.model.options.sign->percent),
                      .size = 20,
                      .color = gColor::grayYellow,
+                     .width = options.width / 2 - margin - textLeft,
                      .x = textLeft,
-                     .y = bodyTop + 72,
-                     .anchor = anchor::left});
+                     .y = bodyTop + 58,
+                     .anchor = anchor::topLeft});
     else
         addItemLines(this, options.model, item.id, ShopTab::shop, textLeft, bodyTop + 72);
 

@@ -15,10 +15,11 @@ namespace eventPanels {
 namespace {
 
 constexpr float barWidth = 600;
-constexpr float enemyY = -300;
-constexpr float fighterY = 190;
-constexpr float fighterScale = 0.42f;
-constexpr float rankingTop = 420;
+constexpr float enemyY = -340;
+constexpr float enemyScale = 0.75f;
+constexpr float fighterY = 130;
+constexpr float fighterScale = 0.3f;
+constexpr float rankingTop = 430;
 
 enum class Status { free = 0, usedOnce = 1, usedUp = 2 };
 
@@ -30,7 +31,6 @@ public:
           poll(options.model.pollTable(), options.pollBand)
     {
         setName("fightPanel");
-        const EnemyInfo info = options.model.enemyInfo(options.at.npcID);
         newImageRect(panel, "assets/eventPanels/fightBg.png", stageSize);
         if (options.look.titlePicture)
             newImage(panel, options.look.titlePicture(options.at.npcID), 0, -590);
@@ -45,7 +45,7 @@ public:
             showKillPlate();
             return;
         }
-        buildEnemy(info);
+        buildEnemy();
         arm();
         refreshServant(firstFree());
         if (options.hasShop)
@@ -63,17 +63,19 @@ public:
     }
 
 private:
-    void buildEnemy(const EnemyInfo& info)
+    void buildEnemy()
     {
         enemy = panel->add<Group>();
         enemy->setName("enemy");
         enemy->setPosition({0, enemyY});
-        figure = options.look.figurePicture ? newImage(enemy, options.look.figurePicture(options.at.npcID)) : nullptr;
+        if (options.look.figurePicture) {
+            figure = newImage(enemy, options.look.figurePicture(options.at.npcID));
+            figure->setScale(enemyScale);
+        }
         bar = enemy->add<gUI::ProgressBar>(
-            gUI::ProgressOptions{.name = "healthBar", .color = gUI::BarColor::vermilion, .width = barWidth, .y = 250});
-        ui::newText(
-            {.parent = enemy, .text = info.npcName, .size = 28, .color = gColor::yellow, .isBold = true, .y = -250});
-        health = ui::newText({.parent = enemy, .name = "health", .size = 22, .y = 292});
+            gUI::ProgressOptions{.name = "healthBar", .color = gUI::BarColor::vermilion, .width = barWidth});
+        bar->setPosition({0, 228});
+        health = ui::newText({.parent = enemy, .name = "health", .size = 22, .y = 268});
         refreshBlood(options.model.fightState().enemy.health);
     }
 
@@ -132,7 +134,7 @@ private:
         place->removeChildren();
         fighter = servantID;
         fighterFigure = nullptr;
-        newImageRect(place, "assets/eventPanels/fighterPlace.png", {260, 300});
+        newImageRect(place, "assets/eventPanels/fighterPlace.png", {220, 260}, 0, 0);
         if (!servantID) {
             ui::newText(
                 {.parent = place, .name = "hint", .text = options.look.emptyHint, .size = 22, .color = gColor::yellow});
@@ -146,17 +148,21 @@ private:
              .name = "power",
              .texts = {{"Боеспособность: "}, {std::to_string(shownPower(options.model, *servantID)), gColor::green}},
              .size = 22,
-             .y = 170});
+             .y = 152});
         ui::newText({.parent = place,
                      .name = "hint",
                      .text = "Нажмите для выбора советника",
                      .size = 20,
                      .color = gColor::yellow,
-                     .y = 200});
-        const auto start = gUI::createCommonButton(
-            {.parent = place, .name = "start", .text = "Атаковать", .sound = "start", .y = 250, .onRelease = [this] {
-                 strike();
-             }});
+                     .y = 182});
+        const auto start = gUI::createCommonButton({.parent = place,
+                                                    .name = "start",
+                                                    .text = "Атаковать",
+                                                    .sound = "start",
+                                                    .width = 200,
+                                                    .height = 56,
+                                                    .y = 228,
+                                                    .onRelease = [this] { strike(); }});
         animations::breathingScale(start);
     }
 
@@ -296,7 +302,7 @@ private:
     {
         shop = panel->add<Group>();
         shop->setName("shop");
-        shop->setPosition({-280, 330});
+        shop->setPosition({-270, 150});
         gUI::createCommonButton({.parent = shop,
                                  .name = "openShop",
                                  .text = "Магазин",
