@@ -37,6 +37,8 @@ void registerFeatures(Features& features)
     FEATURE(Outings);
     FEATURE(Prison);
     FEATURE(HorseRace);
+    FEATURE(Tomb);
+    FEATURE(CrossTomb);
     FEATURE(Tribunal);
     FEATURE(TribunalContest);
     FEATURE(InLaws);

@@ -59,6 +59,17 @@ struct RechargeTiers {
     std::function<void(const eventShop::Offer&, Callback<const Awards&>)> request;
 };
 
+/// A row whose count the event keeps, as the strengthening sign: its price grows with each one in force, and it
+/// adds nothing to the holdings.
+struct SignRow {
+    int buyID = 1;
+    /// What one adds, in percent.
+    int percent = 0;
+    std::function<int()> signs;
+    /// With the count that an answer gives, held at its most.
+    Callback<int> setSigns;
+};
+
 struct ShopOptions {
     std::string title = "Магазин события";
     std::vector<ShopTab> tabs = {ShopTab::shop, ShopTab::storehouse, ShopTab::exchange};
@@ -99,6 +110,9 @@ struct ShopOptions {
     std::optional<int> backLevel;
     /// Once the shop has closed.
     Callback<> onClosed;
+    /// Sent with every request of the shop, such as the group of servers of a cross-server event.
+    Value fields = Value::record();
+    std::optional<SignRow> sign;
 };
 
 /// The lines of a speed item of the horse race: its speed in metres a second and its cool-down in seconds. The shop

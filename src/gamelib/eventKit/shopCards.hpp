@@ -46,6 +46,7 @@ private:
     float cardHeight = 0;
     Handle<Text> stock;
     Handle<Text> limit;
+    Handle<Text> price;
     std::vector<Handle<gUI::AwardCell>> cells;
 };
 Handle<ShopCard> createShopCard(ShopCardOptions options);

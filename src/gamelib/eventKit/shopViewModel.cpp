@@ -2,6 +2,7 @@
 
 #include "model/userModel.hpp"
 #include "net/logServerUtil.hpp"
+#include "rules/strengtheningSign.hpp"
 
 namespace eventKit {
 namespace {
@@ -18,6 +19,14 @@ std::map<int, int> countsFrom(const Value& list)
 
 } // namespace
 
+Value ShopViewModel::request(std::string_view cmd, Value fields) const
+{
+    for (const auto& [name, value] : options.fields.fields())
+        fields.set(name, value);
+    fields.set("cmd", cmd);
+    return fields;
+}
+
 void ShopViewModel::reqActivityShop(Callback<> onEntered)
 {
     if (options.counts) {
@@ -26,7 +35,7 @@ void ShopViewModel::reqActivityShop(Callback<> onEntered)
         return;
     }
     call(
-        {{"cmd", options.commands.enter}},
+        request(options.commands.enter),
         [=, this](const Value& answer) {
             const Value& info = answer["info"];
             ShopCounts fresh{.surplusIntegral = info.at(1).integer(),
@@ -35,6 +44,8 @@ void ShopViewModel::reqActivityShop(Callback<> onEntered)
             const Amount gold = info.at(2).integer();
             counts = std::move(fresh);
             userModel().setTotal(AwardEntry::resource(Resource::gold, gold));
+            if (options.sign)
+                options.sign->setSigns(strengtheningSign::held(info.at(3).int32Or(0)));
             onEntered();
         },
         refusing);
@@ -51,10 +62,13 @@ void ShopViewModel::reqShopBuy(const eventShop::Offer& offer, Callback<const Awa
     }
     const AwardEntry price = priceOf(offer);
     call(
-        {{"cmd", options.commands.buy}, {"buyID", offer.buyID}},
+        request(options.commands.buy, {{"buyID", offer.buyID}}),
         [=, this](const Value& answer) {
             const Value& info = answer["info"];
-            const Awards bought = awardsFrom(info.at(2));
+            // A sign adds to the event's count, and nothing to the holdings.
+            const Awards bought = isSign(offer) ? Awards{} : awardsFrom(info.at(2));
+            if (isSign(offer))
+                options.sign->setSigns(strengtheningSign::held(info.at(3).int32Or(0)));
             const bool isGoldInAnswer = options.priceTaking == PriceTaking::goldInAnswer;
             const Amount goldLeft = isGoldInAnswer ? info.at(1).integer() : 0;
             userModel().award(bought);
@@ -83,7 +97,7 @@ void ShopViewModel::reqShopOfExchange(const eventShop::Exchange& exchange, Callb
         return;
     }
     call(
-        {{"cmd", options.commands.exchange}, {"exchangeID", exchange.exchangeID}},
+        request(options.commands.exchange, {{"exchangeID", exchange.exchangeID}}),
         [=, this](const Value& answer) {
             const Value& info = answer["info"];
             const Amount pointsLeft = info.at(1).integer();
@@ -98,6 +112,9 @@ void ShopViewModel::reqShopOfExchange(const eventShop::Exchange& exchange, Callb
 
 AwardEntry ShopViewModel::priceOf(const eventShop::Offer& offer) const
 {
+    if (isSign(offer))
+        return {offer.price.kind, offer.price.id, offer.price.sub,
+                strengtheningSign::nextPrice(offer.price.amount, options.sign->signs())};
     return options.priceOf ? options.priceOf(offer, counts.getBuyPropNum(offer.buyID)) : offer.price;
 }
 
@@ -105,7 +122,7 @@ std::optional<std::string> ShopViewModel::obstacleToBuy(const eventShop::Offer& 
 {
     if (!options.canBuy())
         return options.closedText;
-    if (eventShop::isSoldOut(offer.limitTimes, counts.getBuyPropNum(offer.buyID)))
+    if (eventShop::isSoldOut(offer.limitTimes, usedOf(offer)))
         return "Достигнут лимит покупок";
     const AwardEntry price = priceOf(offer);
     if (options.goldOnly && userModel().gold < price.amount)
@@ -115,6 +132,11 @@ std::optional<std::string> ShopViewModel::obstacleToBuy(const eventShop::Offer& 
     if (price.id == static_cast<int>(Resource::gold) && userModel().gold < price.amount)
         return "Недостаточно золотых слитков";
     return std::nullopt;
+}
+
+int ShopViewModel::usedOf(const eventShop::Offer& offer) const
+{
+    return isSign(offer) ? options.sign->signs() : counts.getBuyPropNum(offer.buyID);
 }
 
 Amount ShopViewModel::exchangePriceOf(const eventShop::Exchange& exchange) const
