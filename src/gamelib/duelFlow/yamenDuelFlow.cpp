@@ -5,6 +5,7 @@
 #include "gamelib/dialogs/toast.hpp"
 #include "model/names.hpp"
 #include "model/player.hpp"
+#include "model/speech.hpp"
 #include "model/timelib.hpp"
 #include "model/userModel.hpp"
 #include "net/logServerUtil.hpp"
@@ -554,22 +555,7 @@ void YamenDuelFlow::reqOneKeyFight(Callback<> onComplete)
 
 std::string YamenDuelFlow::getHurtText()
 {
-    static constexpr std::string_view lines[] = {"Ерунда!",
-                                                 "Спор не имеет смысла!",
-                                                 "Возмутительно!",
-                                                 "Неожиданно...",
-                                                 "Ааааа....",
-                                                 "Вот паршивец!",
-                                                 "Что за безобразие!",
-                                                 "Как могло такое случиться...",
-                                                 "Мне нужно подумать...",
-                                                 "Даже не знаю..."};
-    constexpr int count = std::size(lines);
-    int pick = static_cast<int>(gRandom().between(1, count));
-    if (pick == lastHurt)
-        pick = pick == count ? pick - 1 : pick + 1;
-    lastHurt = pick;
-    return std::string(lines[pick - 1]);
+    return pickHurtLine(lastHurt);
 }
 
 bool YamenDuelFlow::isOpenKey() const
