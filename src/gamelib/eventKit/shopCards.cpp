@@ -87,15 +87,15 @@ ShopCard::ShopCard(ShopCardOptions givenOptions) : options(std::move(givenOption
                                                   .y = bodyTop + bodyHeight / 2}));
     const float textLeft = left + margin + iconSide + 24;
     const bool isSign = options.model.isSign(offer);
-    const auto name = ui::newText({.parent = this,
-                                   .text = isSign ? getFormatName(item)
-                                                  : options.model.options.itemLabel + getPropName(item.id),
-                                   .size = 24,
-                                   .color = gColor::lightWhite,
-                                   .isBold = true,
-                                   .x = textLeft,
-                                   .y = bodyTop + 30,
-                                   .anchor = anchor::left});
+    const auto name =
+        ui::newText({.parent = this,
+                     .text = isSign ? getFormatName(item) : options.model.options.itemLabel + getPropName(item.id),
+                     .size = 24,
+                     .color = gColor::lightWhite,
+                     .isBold = true,
+                     .x = textLeft,
+                     .y = bodyTop + 30,
+                     .anchor = anchor::left});
     stock = ui::newText({.parent = this,
                          .name = "stock",
                          .text = isSign ? std::string() : stockText(item.id),
