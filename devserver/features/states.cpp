@@ -784,7 +784,7 @@ void registerStates(Registry& registry)
     registry.open({"isOpenCountry"});
     registry.onLogin(amendLogin);
     registry.amend("030100", [](Request& request, Value& answer) {
-        answer.set("welfare", welfareOf(request));
+        answer.set("welfare", reportStateWelfare(request));
         addCountryWelfare(request, answer, BonusKind::heirs);
     });
     // The campaign's entry and waves report the servants' bonuses; its boss fights check them.
