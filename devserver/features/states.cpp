@@ -1,6 +1,7 @@
 // Players' states: the rulers of other servers with their subjects, the player's own state, its edicts and bonuses,
 // and the player as a subject who is asked to pay.
 #include "devserver/core/registry.hpp"
+#include "devserver/features/stateWelfare.hpp"
 #include "rules/stateRules.hpp"
 #include "rules/tables/rows/countryTaskConfigRow.hpp"
 #include "rules/tables/rows/officeRow.hpp"
@@ -650,15 +651,6 @@ Value notices(Request& request)
 
 // The player as a subject.
 
-Value welfareOf(const Context& context)
-{
-    const Citizenship& citizen = citizenOf(context);
-    const Realm* realm = findRealm(context, citizen.stateID);
-    if (!realm || citizen.role == Membership::none || citizen.withheldUntil > context.now())
-        return Value::list();
-    return levelPairs(*realm);
-}
-
 void amendLogin(Request& request, Value& answer)
 {
     answer.slot("crossUrl").push(Value::list(crossActivity, request.baseUrl() + "/cross"));
@@ -700,11 +692,20 @@ void issueTo(Context& context, int id, int kind, Amount amount, Seconds lasting,
 
 } // namespace
 
+Value stateWelfareOf(const Context& context)
+{
+    const Citizenship& citizen = citizenOf(context);
+    const Realm* realm = findRealm(context, citizen.stateID);
+    if (!realm || citizen.role == Membership::none || citizen.withheldUntil > context.now())
+        return Value::list();
+    return levelPairs(*realm);
+}
+
 void registerStates(Registry& registry)
 {
     registry.open({"isOpenCountry"});
     registry.onLogin(amendLogin);
-    registry.amend("030100", [](Request& request, Value& answer) { answer.set("welfare", welfareOf(request)); });
+    registry.amend("030100", [](Request& request, Value& answer) { answer.set("welfare", stateWelfareOf(request)); });
 
     registry.on("250100", stateList);
     registry.on("250101", lookAffair);

@@ -105,4 +105,19 @@ void IssueCounter::spend(Seconds now)
     nextAt = now + static_cast<Seconds>(regainHours) * 3600;
 }
 
+std::map<int, double> servantFightAdds(const TableSet& tables, const std::vector<std::pair<int, int>>& levels)
+{
+    std::map<int, double> bonuses;
+    for (const auto& [welfareID, level] : levels) {
+        const auto* welfare = tables.find<CountryConfigRow>(welfareID);
+        if (!welfare || level < 1 || level > std::ssize(welfare->tWelfareConsume))
+            continue;
+        if (welfare->tWelfareConsume.front().servantID > 0) {
+            const CountryWelfareLevel& reached = welfare->tWelfareConsume[static_cast<std::size_t>(level) - 1];
+            bonuses[reached.servantID] = reached.value;
+        }
+    }
+    return bonuses;
+}
+
 } // namespace stateRules

@@ -4,6 +4,7 @@
 #include "rules/award.hpp"
 #include "rules/tables/tableSet.hpp"
 
+#include <map>
 #include <string>
 
 namespace stateRules {
@@ -94,5 +95,9 @@ struct IssueCounter {
     /// Spends one, issued at `now`: the next comes back a period after the latest issue.
     void spend(Seconds now);
 };
+
+/// The fraction that the state's bonuses add to each servant's fight value, by servant id, from the levels that the
+/// state has bought: pairs of [bonus id, level].
+std::map<int, double> servantFightAdds(const TableSet& tables, const std::vector<std::pair<int, int>>& levels);
 
 } // namespace stateRules

@@ -80,6 +80,10 @@ struct RewardBoard {
     /// The event's own requests. A completion runs only on success; the claim's once the awards are applied.
     Callback<Callback<const Ranking&>> reqRanking;
     Callback<Callback<const Awards&>> reqClaim;
+    /// A board without a claim lists what its bands pay and nothing more, such as the kills of an event's enemies.
+    bool hasClaim = true;
+    /// Pictures that head the bands in place of their places, one for each.
+    std::vector<std::string> bandTitles;
 };
 
 struct RewardPanelOptions {
@@ -94,6 +98,8 @@ struct RewardPanelOptions {
     std::function<std::optional<std::string>()> rankingNotice;
     /// The dots mark the claim button with one board, and the tabs with several.
     bool dotsOnTabs = false;
+    /// Before the time left until `aEnd`.
+    std::string endCountdownText = "До начала осталось: ";
     /// Once the panel has closed, with whether a reward still waits to be claimed.
     Callback<bool> onClosed;
 };
