@@ -32,7 +32,7 @@ constexpr Color poisonTint = Color::rgb(0x85198c);
 constexpr int comboDigits = 20;
 
 /// The taunts of a bag, one at random each time: the same battle may speak differently when replayed.
-std::string tauntOf(int kind)
+std::string getPlanChat(int kind)
 {
     static const std::array<std::vector<std::string_view>, bagKindCount + 1> lines{{
         {},
@@ -204,7 +204,7 @@ void FigureStage::speak(Side side, Done done)
     bubble->setName("planChat");
     const auto speech = gUI::createBubble(
         {.parent = bubble, .tail = isLeft ? gUI::Tail::bottomLeft : gUI::Tail::bottomRight, .width = 300});
-    speech->setRuns({{.text = tauntOf(kind) + "\n", .color = gColor::yellow},
+    speech->setRuns({{.text = getPlanChat(kind) + "\n", .color = gColor::yellow},
                      {.text = tables.plans.of(kind).name + "Мешочек", .color = gColor::red}});
     if (kind > 0) {
         const auto ring = newGroup(of(side).role, 0, 40);
