@@ -109,11 +109,7 @@ void replayFrame(benchmark::State& state)
 {
     const GlWindow window{GlWindow::Kind::offscreen};
     drive::Playthrough game;
-    game.server().prepare("veteran");
-    game.launch();
-    game.logIn();
-    gFunc::gotoScene(alliance::sceneName);
-    game.settle();
+    bench::openAsVeteran(game, alliance::sceneName);
     BenchBattle battle;
     const auto replay = createBattleReplay(Handle<Group>(scenes().currentView()), {.model = &battle});
     doPlay(replay, 1);
