@@ -20,7 +20,7 @@ constexpr float pictureScale = 0.55f;
 constexpr float pictureWidth = 520 * pictureScale, pictureHeight = 760 * pictureScale;
 constexpr float figureY = 490 + pictureHeight / 2;
 constexpr float barY = pictureHeight / 2 + 12, nameY = barY - 40, comboY = -pictureHeight / 2 + 10;
-constexpr float barWidth = 300, barHeight = 20;
+constexpr float barWidth = 270, barHeight = 20;
 constexpr Point clashPoint{375, 600}, hitPoint{375, 550};
 constexpr float bubbleY = 400;
 constexpr Millis walkIn = 500, countUp = 700, trailTime = 500, growTime = 300, flashTime = 200;
