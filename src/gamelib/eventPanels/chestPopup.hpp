@@ -24,6 +24,8 @@ struct ChestTexts {
 
 struct ChestOptions {
     ChestModel& model;
+    /// The screen's group, so that the popup goes with it; the popup layer when empty.
+    Handle<Group> parent;
     Encounter at;
     std::string name;
     int keyID = 0;

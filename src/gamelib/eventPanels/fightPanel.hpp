@@ -47,6 +47,8 @@ struct FightLevels {
 
 struct FightPanelOptions {
     FightModel& model;
+    /// The screen's group, so that the panel goes with it; the popup layer when empty.
+    Handle<Group> parent;
     Encounter at;
     FightLook look;
     FightLevels levels;

@@ -42,7 +42,14 @@ struct AreaImperialConfigRow : TombNpc {
 /// The one-server shop prices its rows as awards, like every event's shop.
 struct ImperialShopRow : eventShop::Offer {
     static constexpr std::string_view table = "imperialShop";
-    static ImperialShopRow from(const TableRecord& row) { return {eventShop::Offer::from(row)}; }
+    static ImperialShopRow from(const TableRecord& row)
+    {
+        const Awards gold = awardsFrom(row["gold"]);
+        return {{.buyID = row["buyID"].int32(),
+                 .rewardFormat = awardsFrom(row["rewardFormat"]),
+                 .price = gold.empty() ? AwardEntry::resource(Resource::gold, 0) : gold.front(),
+                 .limitTimes = row["limitTimes"].int32()}};
+    }
 };
 /// The cross-server shop prices its rows as a number of gold ingots.
 struct AreaImperialShopRow : eventShop::Offer {
