@@ -20,6 +20,8 @@ void registerFeatures(Features& features)
     FEATURE(Academy);
     FEATURE(Cabinet);
     FEATURE(Alliance);
+    FEATURE(Landmarks);
+    FEATURE(AllianceFight);
     FEATURE(Servants);
     FEATURE(College);
     FEATURE(Exile);
@@ -36,6 +38,8 @@ void registerFeatures(Features& features)
     FEATURE(Outings);
     FEATURE(Prison);
     FEATURE(HorseRace);
+    FEATURE(Tomb);
+    FEATURE(CrossTomb);
     FEATURE(Tribunal);
     FEATURE(TribunalContest);
     FEATURE(InLaws);
@@ -51,6 +55,7 @@ void registerFeatures(Features& features)
     FEATURE(SpecialFunds);
     FEATURE(RankEvents);
     FEATURE(LimitedGoals);
+    FEATURE(MultiActive);
     FEATURE(Recruiting);
     FEATURE(Archive);
 }

@@ -63,17 +63,17 @@ void CountryView::createSubjectEdictPage()
         {.parent = page, .name = "close", .glyph = gUI::Glyph::close, .x = 320, .y = -470, .onRelease = [popup] {
              popup->close();
          }});
-    list = newScrollView(page, {.area = edictList});
+    edicts = newScrollView(page, {.area = edictList});
     refreshAffairFun();
     gFunc::everySecond(this, [this] { refreshAffairFun(); });
 }
 
 void CountryView::refreshAffairFun()
 {
-    list->content()->removeChildren();
-    const std::vector<AffairRow> edicts = model().runningAffairs();
-    if (edicts.empty()) {
-        ui::newText({.parent = list->content(),
+    edicts->content()->removeChildren();
+    const std::vector<AffairRow> running = model().runningAffairs();
+    if (running.empty()) {
+        ui::newText({.parent = edicts->content(),
                      .name = "empty",
                      .text = "Великий Император пока ничего не обнародовал",
                      .size = 26,
@@ -83,8 +83,8 @@ void CountryView::refreshAffairFun()
         return;
     }
     const Seconds now = timelib::getCurTime();
-    for (float y = 0; const AffairRow& edict : edicts) {
-        const auto row = gUI::createPlate({.parent = list->content(),
+    for (float y = 0; const AffairRow& edict : running) {
+        const auto row = gUI::createPlate({.parent = edicts->content(),
                                            .name = "edict" + std::to_string(static_cast<int>(edict.kind)),
                                            .kind = gUI::PlateKind::card,
                                            .width = edictList.width() - 10,
@@ -210,7 +210,7 @@ void CountryView::createEdictAnswer(const AffairRow& edict)
 
 void CountryView::leaveEdicts()
 {
-    if (model().runningAffairs().empty())
+    if (model().closeIsNoAffair())
         storageData().set(mansion::isExistCountryInfo, 0);
     scenes().hideOverlay();
 }

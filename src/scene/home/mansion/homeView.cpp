@@ -159,7 +159,11 @@ void HomeView::addHud()
         gReq::reqSubmitPoint(cityMapPoint);
     });
 
-    gUI::createActiveButton(this);
+    // The column stands over the courts: a resident's bubble gives way to its icons, as to the signs.
+    const auto column = gUI::createActiveButton(this);
+    const auto clearBubbles = [this, column] { panorama->keepBubblesClearOf(column->iconAreas()); };
+    column->refreshed.connect(this, clearBubbles);
+    clearBubbles();
     gUI::mainMission(this, {gates::isUnlockPanelOffered() ? 104.f : 12.f, questBarY});
     if (gates::isUnlockPanelOffered())
         addUnlockIcon();
@@ -196,6 +200,7 @@ void HomeView::refreshHome()
     hotspots[Resident::eunuchs]->setShown(userModel().isOpenCountry && hasRunningEdict());
     for (const auto& [who, hotspot] : hotspots)
         hotspot->setBubble(model().getIsNeedShowChat(who));
+    panorama->arrangeBubbles();
 }
 
 void HomeView::welcome()
