@@ -8,22 +8,42 @@
 #include <algorithm>
 #include <cmath>
 #include <cstddef>
+#include <memory>
 #include <new>
 #include <utility>
 
-struct Value::RecordBlock : Block {
-    explicit RecordBlock(Record fields) : fields(std::move(fields)) {}
-    Record fields;
+namespace {
+
+/// The first chunk of the last arena to go, kept for the next: fresh memory costs more to fill than memory just used.
+struct SpareChunk {
+    std::size_t size;
 };
+std::atomic<SpareChunk*> spareChunk{nullptr};
+/// A larger first chunk goes back to the heap.
+constexpr std::size_t largestSpareChunk = std::size_t{4} << 20;
+/// A reading takes the spare chunk only if it is at most this many times the size it asks for, so that a small answer
+/// kept for long does not hold on to the chunk of a large one.
+constexpr std::size_t largestSpareWaste = 4;
+
+} // namespace
 
 ValueArena& ValueArena::open(std::size_t expected)
 {
-    const std::size_t size = std::max<std::size_t>(expected, 1024) + sizeof(ValueArena);
+    std::size_t size = std::max<std::size_t>(expected, 1024) + sizeof(ValueArena);
+    SpareChunk* spare = spareChunk.exchange(nullptr, std::memory_order_acquire);
+    if (spare && spare->size >= size && spare->size <= size * largestSpareWaste) {
+        size = spare->size;
+        return *new (spare) ValueArena(size);
+    }
+    // Kept for a reading that it suits better.
+    if (spare)
+        ::operator delete(spareChunk.exchange(spare, std::memory_order_acq_rel));
     return *new (::operator new(size)) ValueArena(size);
 }
 
 ValueArena::ValueArena(std::size_t firstSize)
-    : chunkSize(firstSize),
+    : firstSize(firstSize),
+      chunkSize(firstSize),
       next(reinterpret_cast<std::byte*>(this + 1)),
       end(reinterpret_cast<std::byte*>(this) + firstSize)
 {
@@ -46,37 +66,57 @@ void ValueArena::grow(std::size_t size)
     end = reinterpret_cast<std::byte*>(chunk) + chunkSize;
 }
 
-template <class Made>
-Value ValueArena::adopt(Value::Kind kind, Made* block)
+Value::ListBlock* ValueArena::newList(std::size_t count)
 {
-    block->arena = this;
-    ++made;
-    Value value;
-    value.kind = kind;
-    value.store<Value::Block*>(block);
-    return value;
+    auto* made = new (allocate(sizeof(Value::ListBlock))) Value::ListBlock(Value::List(ValueAllocator<Value>(this)));
+    made->arena = this;
+    made->items.reserve(count);
+    return made;
 }
 
-Value ValueArena::list(Value::List items)
+Value::RecordBlock* ValueArena::newRecord()
 {
-    return adopt(Value::Kind::list, new (allocate(sizeof(Value::ListBlock))) Value::ListBlock(std::move(items)));
+    auto* made = new (allocate(sizeof(Value::RecordBlock))) Value::RecordBlock;
+    made->arena = this;
+    made->earlier = std::exchange(lastRecord, made);
+    return made;
 }
 
-Value ValueArena::text(std::string_view text)
+Value::TextBlock* ValueArena::newText(std::string_view text)
 {
-    if (text.size() <= Value::shortTextSize)
-        return text;
-    return adopt(Value::Kind::text, Value::TextBlock::make(allocate(Value::TextBlock::bytesFor(text)), text));
+    Value::TextBlock* made = Value::TextBlock::make(allocate(Value::TextBlock::bytesFor(text)), text);
+    made->arena = this;
+    return made;
 }
 
-void ValueArena::release(std::int64_t count)
+Value ValueArena::own(Value made)
 {
-    if (live.fetch_sub(count, std::memory_order_acq_rel) != count)
-        return;
+    if (made.holdsBlock())
+        made.block()->arena->retain();
+    return made;
+}
+
+void ValueArena::release() noexcept
+{
+    if (live.fetch_sub(1, std::memory_order_acq_rel) == 1)
+        freeAll();
+}
+
+void ValueArena::freeAll() noexcept
+{
+    // The fields that point here hold no count: they are let go of before their records are destroyed.
+    for (Value::RecordBlock* record = lastRecord; record;) {
+        for (auto& [key, field] : record->fields)
+            field.kind = Value::Kind::absent;
+        std::destroy_at(std::exchange(record, record->earlier));
+    }
     for (Chunk* chunk = later; chunk;)
         ::operator delete(std::exchange(chunk, chunk->previous));
+    const std::size_t size = firstSize;
     this->~ValueArena();
-    ::operator delete(this);
+    if (size > largestSpareChunk)
+        return ::operator delete(this);
+    ::operator delete(spareChunk.exchange(new (this) SpareChunk{size}, std::memory_order_acq_rel));
 }
 
 void* allocateIn(ValueArena& arena, std::size_t size)
@@ -119,7 +159,9 @@ Value::Value(std::initializer_list<Record::value_type> fields) : Value(Record(fi
 
 void Value::share()
 {
-    if (!block()->isLent)
+    if (ValueArena* arena = block()->arena)
+        arena->retain();
+    else if (!block()->isLent)
         block()->owners.fetch_add(1, std::memory_order_relaxed);
     else if (kind == Kind::list)
         store<Block*>(new ListBlock(static_cast<ListBlock*>(block())->items));
@@ -129,19 +171,16 @@ void Value::share()
 
 void Value::release() noexcept
 {
+    if (ValueArena* arena = block()->arena)
+        return arena->release();
     if (block()->owners.fetch_sub(1, std::memory_order_acq_rel) > 1)
         return;
-    ValueArena* arena = block()->arena;
-    if (kind == Kind::list && arena)
-        static_cast<ListBlock*>(block())->~ListBlock();
-    else if (kind == Kind::list)
+    if (kind == Kind::list)
         delete static_cast<ListBlock*>(block());
     else if (kind == Kind::record)
         delete static_cast<RecordBlock*>(block());
-    else if (!arena)
+    else
         ::operator delete(block());
-    if (arena)
-        arena->release(1);
 }
 
 std::string_view Value::textView() const

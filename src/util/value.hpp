@@ -201,7 +201,8 @@ private:
     enum class Kind : std::uint8_t { absent, boolean, whole, real, shortText, text, list, record };
 
     /// What copies of a Value share. A block that has lent a reference for editing is copied in full instead, so that
-    /// no edit made through that reference reaches a copy; one in an arena is never edited in place.
+    /// no edit made through that reference reaches a copy. One in an arena is never edited in place, and counts its
+    /// owners in the arena's count instead of its own.
     struct Block {
         std::atomic<std::int32_t> owners{1};
         bool isLent = false;
@@ -216,6 +217,7 @@ private:
     };
     struct RecordBlock;
     friend class ValueArena;
+    friend class TapeReader;
 
     static const Value absent;
     static const List noItems;
