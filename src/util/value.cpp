@@ -12,38 +12,14 @@
 #include <new>
 #include <utility>
 
-namespace {
-
-/// The first chunk of the last arena to go, kept for the next: fresh memory costs more to fill than memory just used.
-struct SpareChunk {
-    std::size_t size;
-};
-std::atomic<SpareChunk*> spareChunk{nullptr};
-/// A larger first chunk goes back to the heap.
-constexpr std::size_t largestSpareChunk = std::size_t{4} << 20;
-/// A reading takes the spare chunk only if it is at most this many times the size it asks for, so that a small answer
-/// kept for long does not hold on to the chunk of a large one.
-constexpr std::size_t largestSpareWaste = 4;
-
-} // namespace
-
 ValueArena& ValueArena::open(std::size_t expected)
 {
-    std::size_t size = std::max<std::size_t>(expected, 1024) + sizeof(ValueArena);
-    SpareChunk* spare = spareChunk.exchange(nullptr, std::memory_order_acquire);
-    if (spare && spare->size >= size && spare->size <= size * largestSpareWaste) {
-        size = spare->size;
-        return *new (spare) ValueArena(size);
-    }
-    // Kept for a reading that it suits better.
-    if (spare)
-        ::operator delete(spareChunk.exchange(spare, std::memory_order_acq_rel));
+    const std::size_t size = std::max<std::size_t>(expected, 1024) + sizeof(ValueArena);
     return *new (::operator new(size)) ValueArena(size);
 }
 
 ValueArena::ValueArena(std::size_t firstSize)
-    : firstSize(firstSize),
-      chunkSize(firstSize),
+    : chunkSize(firstSize),
       next(reinterpret_cast<std::byte*>(this + 1)),
       end(reinterpret_cast<std::byte*>(this) + firstSize)
 {
@@ -70,7 +46,7 @@ Value::ListBlock* ValueArena::newList(std::size_t count)
 {
     auto* made = new (allocate(sizeof(Value::ListBlock))) Value::ListBlock(Value::List(ValueAllocator<Value>(this)));
     made->arena = this;
-    made->items.reserve(count);
+    made->items.resize(count);
     return made;
 }
 
@@ -112,11 +88,8 @@ void ValueArena::freeAll() noexcept
     }
     for (Chunk* chunk = later; chunk;)
         ::operator delete(std::exchange(chunk, chunk->previous));
-    const std::size_t size = firstSize;
     this->~ValueArena();
-    if (size > largestSpareChunk)
-        return ::operator delete(this);
-    ::operator delete(spareChunk.exchange(new (this) SpareChunk{size}, std::memory_order_acq_rel));
+    ::operator delete(this);
 }
 
 void* allocateIn(ValueArena& arena, std::size_t size)
@@ -236,7 +209,7 @@ void Value::reject(std::string_view wanted) const
     throw BadAnswer(fmt::format("expected {}, got {:.60}", wanted, dump()));
 }
 
-std::int64_t Value::integer() const
+std::int64_t Value::readInteger() const
 {
     const auto whole = asInteger();
     if (!whole)
@@ -244,12 +217,12 @@ std::int64_t Value::integer() const
     return *whole;
 }
 
-std::int64_t Value::integerOr(std::int64_t fallback) const
+std::int64_t Value::readIntegerOr(std::int64_t fallback) const
 {
     return asInteger().value_or(fallback);
 }
 
-int Value::int32() const
+int Value::readInt32() const
 {
     const auto whole = integer();
     if (!std::in_range<int>(whole))
@@ -257,7 +230,7 @@ int Value::int32() const
     return static_cast<int>(whole);
 }
 
-int Value::int32Or(int fallback) const
+int Value::readInt32Or(int fallback) const
 {
     const auto whole = integerOr(fallback);
     return std::in_range<int>(whole) ? static_cast<int>(whole) : fallback;

@@ -43,7 +43,7 @@ public:
 
     // What these make holds no count: it is placed within this arena or handed to `own`, and nothing that holds it is
     // ever destroyed, so that reading needs no count for each block.
-    /// An empty list with room for `count` elements.
+    /// A list of `count` absent elements, to be filled in place.
     Value::ListBlock* newList(std::size_t count);
     Value::RecordBlock* newRecord();
     Value::TextBlock* newText(std::string_view text);
@@ -63,7 +63,6 @@ private:
     void grow(std::size_t size);
     void freeAll() noexcept;
 
-    std::size_t firstSize;
     std::size_t chunkSize;
     /// The chunks after the first, which holds the arena itself.
     Chunk* later = nullptr;

@@ -20,8 +20,8 @@ constexpr double largestExactInteger = 9007199254740992.0;
 /// Files saved by some editors begin with it; it is no part of the JSON.
 constexpr std::string_view byteOrderMark = "\xEF\xBB\xBF";
 
-/// The tree of the tables takes about this many bytes for each byte of their text; a first chunk of that size is most
-/// often the only one.
+/// The tree of the tables takes a little less than this many bytes for each byte of their text, so a first chunk of
+/// that size is most often the only one.
 constexpr std::size_t arenaBytesPerTextByte = 7;
 /// A larger text asks for more as it goes, rather than for all at once.
 constexpr std::size_t largestFirstChunk = std::size_t{16} << 20;
@@ -136,9 +136,7 @@ private:
     // count is destroyed on the way out. A list's elements are all made absent first, and then filled in turn.
     Value::Block* readList(std::size_t at)
     {
-        const std::size_t count = countOf(at);
-        Value::ListBlock* list = arena.newList(count);
-        list->items.resize(count);
+        Value::ListBlock* list = arena.newList(countOf(at));
         Value* slot = list->items.data();
         const std::size_t end = endOf(tape[at]) - 1;
         // Rows are mostly whole numbers, which are read here without a call.
@@ -157,8 +155,9 @@ private:
     {
         Value::RecordBlock* record = arena.newRecord();
         const std::size_t end = endOf(tape[at]) - 1;
+        // Our own texts write their fields in order, so each is tried at the end first.
         for (std::size_t key = at + 1; key < end;) {
-            Value& field = record->fields[std::string(textAt(key))];
+            Value& field = record->fields.try_emplace(record->fields.end(), std::string(textAt(key)))->second;
             // A later field of the same name takes the place of the earlier one, which held no count.
             field.kind = Value::Kind::absent;
             key = read(field, key + 1);
