@@ -12,12 +12,15 @@ void registerFeatures(Features& features)
     FEATURE(CityMap);
     FEATURE(CrossRank);
     FEATURE(Collection);
+    FEATURE(Capital);
     FEATURE(Affairs);
     FEATURE(DailyWaves);
     FEATURE(Bag);
     FEATURE(Academy);
     FEATURE(Cabinet);
     FEATURE(Alliance);
+    FEATURE(Landmarks);
+    FEATURE(AllianceFight);
     FEATURE(Servants);
     FEATURE(College);
     FEATURE(Exile);
@@ -34,6 +37,8 @@ void registerFeatures(Features& features)
     FEATURE(Outings);
     FEATURE(Prison);
     FEATURE(HorseRace);
+    FEATURE(Tomb);
+    FEATURE(CrossTomb);
     FEATURE(Tribunal);
     FEATURE(TribunalContest);
     FEATURE(InLaws);
@@ -49,6 +54,7 @@ void registerFeatures(Features& features)
     FEATURE(SpecialFunds);
     FEATURE(RankEvents);
     FEATURE(LimitedGoals);
+    FEATURE(MultiActive);
     FEATURE(Recruiting);
     FEATURE(Archive);
 }

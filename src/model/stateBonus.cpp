@@ -2,6 +2,7 @@
 
 #include "data/serverData.hpp"
 #include "model/userModel.hpp"
+#include "rules/stateRules.hpp"
 #include "rules/tables/rows/countryConfigRow.hpp"
 #include "util/numberText.hpp"
 
@@ -30,16 +31,8 @@ StateBonusText getActiveTypeTxt(const StateBonus& bonus)
 
 void setServantAdd(const Value& welfareLevels)
 {
-    std::map<int, double> bonuses;
-    for (const Value& pair : welfareLevels.items()) {
-        const auto* welfare = serverData().tables().find<CountryConfigRow>(pair.at(1).integer());
-        const int level = pair.at(2).int32();
-        if (!welfare || level < 1 || level > std::ssize(welfare->tWelfareConsume))
-            continue;
-        if (welfare->tWelfareConsume.front().servantID > 0) {
-            const CountryWelfareLevel& reached = welfare->tWelfareConsume[level - 1];
-            bonuses[reached.servantID] = reached.value;
-        }
-    }
-    userModel().servantFightAdd = std::move(bonuses);
+    std::vector<std::pair<int, int>> levels;
+    for (const Value& pair : welfareLevels.items())
+        levels.emplace_back(pair.at(1).int32(), pair.at(2).int32());
+    userModel().servantFightAdd = stateRules::servantBonuses(serverData().tables(), levels);
 }

@@ -4,7 +4,9 @@
 #include "rules/award.hpp"
 #include "rules/tables/tableSet.hpp"
 
+#include <map>
 #include <string>
+#include <vector>
 
 namespace stateRules {
 
@@ -74,6 +76,9 @@ struct LevelNum {
 /// A bonus level's value as shown (percentages multiplied by 100; the population with the base cap unless
 /// `withoutBase`) and its cost in state wealth.
 LevelNum getLevelNum(const TableSet& tables, int kind, int level, bool withoutBase = false);
+
+/// The fight bonus, as a fraction, of each servant whom the levels strengthen: [kind, level] pairs.
+std::map<int, double> servantBonuses(const TableSet& tables, const std::vector<std::pair<int, int>>& levels);
 
 /// A number put into a text: 0.05 × 100 is "5".
 std::string levelText(double value);

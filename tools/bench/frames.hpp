@@ -9,6 +9,19 @@
 
 namespace bench {
 
+/// The veteran logged in with every servant of the table up to `servants`, the whole household's 79 by default.
+inline void enterWithServants(drive::Playthrough& game, int servants = 79)
+{
+    game.server().prepare("veteran");
+    game.launch();
+    game.logIn();
+    for (int id = 1; id <= servants; ++id)
+        game.server().control("grant", {"3", std::to_string(id), "17", "1"});
+    game.launch();
+    game.logIn();
+    game.settle();
+}
+
 /// The seconds that one frame took.
 inline double timedFrame(drive::Playthrough& game)
 {

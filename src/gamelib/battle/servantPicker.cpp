@@ -10,8 +10,8 @@
 namespace battle {
 namespace {
 
-constexpr int pickerLevel = 8;
 constexpr float footHeight = 84;
+constexpr float noteHeight = 70;
 
 std::vector<ServantFact> fightFacts(int servantID)
 {
@@ -24,9 +24,20 @@ std::vector<ServantFact> fightFacts(int servantID)
 class ServantPicker : public gUI::ServantListWindow {
 public:
     explicit ServantPicker(const ServantPickerOptions& options)
-        : ServantListWindow({.level = pickerLevel, .dim = 0.6f, .footHeight = footHeight}), options(options)
+        : ServantListWindow({.level = options.level,
+                             .dim = 0.6f,
+                             .headHeight = options.note.empty() ? 0 : noteHeight,
+                             .footHeight = footHeight}),
+          options(options)
     {
         gMusic().playEffect("button");
+        if (!options.note.empty())
+            ui::newText({.parent = head,
+                         .name = "note",
+                         .text = options.note,
+                         .size = 22,
+                         .color = gColor::green,
+                         .y = noteHeight / 2 - 10});
         build();
     }
 
@@ -41,7 +52,8 @@ private:
 
 void ServantPicker::build()
 {
-    const auto order = SortieOrder::stored(options.orderMemo, options.sortKey);
+    const auto order = options.isAscending ? SortieOrder{options.sortKey, options.isAscending()}
+                                           : SortieOrder::stored(options.orderMemo, options.sortKey);
     showServants(options.sorties.getServantOrder(order), options.facts ? options.facts : fightFacts,
                  std::bind_front(&ServantPicker::addControls, this));
     foot->removeChildren();
@@ -71,6 +83,11 @@ void ServantPicker::addControls(Handle<gUI::ServantLine> line, int servantID)
 
 void ServantPicker::flipOrder()
 {
+    if (options.setAscending) {
+        options.setAscending(!options.isAscending());
+        build();
+        return;
+    }
     storageData().set(options.orderMemo, storageData().get(options.orderMemo).flagOr() ? 0 : 1);
     storageData().save(options.orderMemo.shelf);
     build();
@@ -78,17 +95,21 @@ void ServantPicker::flipOrder()
 
 void ServantPicker::offerRestore(int servantID)
 {
+    const bool isOwnRequest = static_cast<bool>(options.reqRestore);
     const auto onRestored = whileShown([=, this] {
-        options.sorties.restore(servantID);
+        if (!isOwnRequest)
+            options.sorties.restore(servantID);
         gUI::toast("Восстановление прошло успешно!");
         refreshServant(servantID);
     });
     gUI::createItemFrame({.prop = Item::restoreOrder,
-                          .text1 = "Потратить",
+                          .text1 = options.restoreText1,
                           .text2 = "Вернуть советника",
                           .okListener = whileShown([=, this] {
                               if (userModel().propNumber(Item::restoreOrder) <= 0)
                                   gUI::toast("Недостаточно предметов!");
+                              else if (options.reqRestore)
+                                  options.reqRestore(servantID, onRestored);
                               else
                                   gReq::reqRestoreServant(servantID, options.attackType, onRestored);
                           })});

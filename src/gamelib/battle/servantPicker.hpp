@@ -25,6 +25,15 @@ struct ServantPickerOptions {
     std::string chooseText = "В сражение";
     /// With the chosen servant's id, after the picker has gone.
     Callback<int> listener;
+    int level = 8;
+    /// Where an event keeps the direction for the visit, in place of `orderMemo`.
+    std::function<bool()> isAscending;
+    Callback<bool> setAscending;
+    /// An event's own restore; the shared request by default. It calls back once the sortie list is restored.
+    std::function<void(int servantID, Callback<> onDone)> reqRestore;
+    std::string restoreText1 = "Потратить";
+    /// A line over the list, such as what the event's bonus adds.
+    std::string note;
 };
 
 /// Named "picker", with the button "order" and rows "servant<id>" that hold "choose" or "restore".

@@ -21,9 +21,9 @@ constexpr int bandDigits = 56;
 constexpr Rect bandsArea{20, 130, 730, 1090};
 constexpr float placeY = 1130, phaseY = 1182, buttonsY = 1250;
 
-Handle<Group> createBandHeading(Handle<Group> parent, const RewardBand& band)
+Handle<Group> createBandHeading(Handle<Group> parent, const RewardBand& band, bool medalsByMinRank)
 {
-    if (band.minRank == band.maxRank && band.minRank >= 1 && band.minRank <= 3)
+    if ((band.minRank == band.maxRank || medalsByMinRank) && band.minRank >= 1 && band.minRank <= 3)
         return gUI::createRankMedal(parent, band.minRank);
     const auto heading = newGroup(parent);
     const std::string places =
@@ -52,6 +52,10 @@ public:
                                       .x = stageCenter.x,
                                       .y = bandsArea.top - 2,
                                       .onSelect = [this](int index) { show(static_cast<std::size_t>(index)); }});
+            if (options.dotsOnTabs)
+                for (std::size_t index = 0; index < options.boards.size(); ++index)
+                    tabs->setRedDot(static_cast<int>(index), isRewardWaiting(options.schedule, timelib::getCurTime(),
+                                                                             claimOf(index), options.phases));
             tabs->select(0);
         } else {
             show(0);
@@ -72,6 +76,8 @@ private:
     BoardClaim claimOf(std::size_t index) const
     {
         const BoardRecord& record = records.at(index);
+        if (record.claim && !record.isClaimed)
+            return *record.claim;
         return boardClaim(record.isClaimed, record.place, options.boards.at(index).bands);
     }
 
@@ -111,7 +117,7 @@ private:
             height += grid->height() + 12;
         }
         gUI::createPlate({.parent = card, .width = width, .height = height, .y = height / 2})->toBack();
-        createBandHeading(card, band)->setY(headingHeight / 2 + 4);
+        createBandHeading(card, band, options.medalsByMinRank)->setY(headingHeight / 2 + 4);
         return height;
     }
 
@@ -240,6 +246,8 @@ private:
                     .onDone = whileShown([this, index, place](const Awards& awards) {
                         gMusic().playEffect("up_bgm");
                         records[index].isClaimed = true;
+                        if (tabs && options.dotsOnTabs)
+                            tabs->setRedDot(static_cast<int>(index), false);
                         timer.cancel();
                         openRankReward(place, awards);
                     })});
@@ -249,7 +257,11 @@ private:
     {
         const RewardBoard& shown = options.boards[board];
         const auto notice = options.rankingNotice ? options.rankingNotice() : std::nullopt;
-        shown.reqRanking(whileShown([columns = shown.rankingColumns, notice](const Ranking& ranking) {
+        shown.reqRanking(whileShown([this, columns = shown.rankingColumns, notice](const Ranking& ranking) {
+            if (ranking.place) {
+                records[board].place = *ranking.place;
+                show(board);
+            }
             openRankingPopup(columns, ranking, notice);
         }));
     }

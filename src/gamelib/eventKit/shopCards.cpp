@@ -1,13 +1,12 @@
 #include "gamelib/eventKit/shopCards.hpp"
 
 #include "gamelib/dialogs/rechargePrompt.hpp"
+#include "gamelib/eventPanels/awardFlyOut.hpp"
 #include "gamelib/navigation/scenes.hpp"
 #include "gamelib/widgets/widgets.hpp"
 #include "model/names.hpp"
 #include "model/userModel.hpp"
-#include "ui/layers.hpp"
 #include "ui/layout.hpp"
-#include "util/random.hpp"
 
 #include <fmt/format.h>
 
@@ -50,21 +49,6 @@ void addItemLines(Handle<Group> card, const ShopViewModel& model, int propID, Sh
     }
 }
 
-/// One piece of a bought item jumps from its icon, falls to the foot of the stage and drifts to its middle, fading.
-void flyOut(Handle<gUI::AwardCell> from, const AwardEntry& entry)
-{
-    const Handle<Group> layer = ui::layers().popups;
-    const Point start = layer->stageToLocal(from->localToStage());
-    const auto piece = gUI::createIcon(layer, {entry.kind, entry.id, entry.sub, 1}, start.x, start.y);
-    piece->mayOverlap = true;
-    const float bottom = layer->stageToLocal({0, stageSize.height - 80}).y;
-    const float middle = layer->stageToLocal({stageCenter.x, 0}).x + static_cast<float>(gRandom().between(-100, 100));
-    piece->tween({.y = start.y - 80, .time = 100, .easing = easing::outQuad});
-    piece->tween({.y = bottom, .time = 350, .delay = 100, .easing = easing::inQuad});
-    piece->tween({.x = middle, .time = 450, .delay = 450});
-    piece->tween({.alpha = 0, .time = 200, .delay = 750, .onComplete = [piece] { piece.remove(); }});
-}
-
 } // namespace
 
 ShopCard::ShopCard(ShopCardOptions givenOptions) : options(std::move(givenOptions))
@@ -85,7 +69,7 @@ ShopCard::ShopCard(ShopCardOptions givenOptions) : options(std::move(givenOption
                        .y = top + headerHeight / 2 + 4,
                        .anchor = anchor::left});
     ui::newText({.parent = this,
-                 .text = "Предмет мероприятия",
+                 .text = offer.name.empty() ? std::string("Предмет мероприятия") : offer.name,
                  .size = 24,
                  .color = gColor::golden,
                  .isBold = true,
@@ -102,23 +86,37 @@ ShopCard::ShopCard(ShopCardOptions givenOptions) : options(std::move(givenOption
                                                   .x = left + margin + iconSide / 2,
                                                   .y = bodyTop + bodyHeight / 2}));
     const float textLeft = left + margin + iconSide + 24;
-    const auto name = ui::newText({.parent = this,
-                                   .text = getPropName(item.id),
-                                   .size = 24,
-                                   .color = gColor::lightWhite,
-                                   .isBold = true,
-                                   .x = textLeft,
-                                   .y = bodyTop + 30,
-                                   .anchor = anchor::left});
+    const bool isSign = options.model.isSign(offer);
+    const auto name =
+        ui::newText({.parent = this,
+                     .text = isSign ? getFormatName(item) : options.model.options.itemLabel + getPropName(item.id),
+                     .size = 24,
+                     .color = gColor::lightWhite,
+                     .isBold = true,
+                     .x = textLeft,
+                     .y = bodyTop + 30,
+                     .anchor = anchor::left});
     stock = ui::newText({.parent = this,
                          .name = "stock",
-                         .text = stockText(item.id),
+                         .text = isSign ? std::string() : stockText(item.id),
                          .size = 20,
                          .color = gColor::deepGreen,
                          .x = textLeft + name->width() + 8,
                          .y = bodyTop + 30,
                          .anchor = anchor::left});
-    addItemLines(this, options.model, item.id, ShopTab::shop, textLeft, bodyTop + 72);
+    if (isSign)
+        ui::newText({.parent = this,
+                     .name = "signNote",
+                     .text = fmt::format("Повышает боеспособность советников в инстансе{}%( Действует один день)",
+                                         options.model.options.sign->percent),
+                     .size = 20,
+                     .color = gColor::grayYellow,
+                     .width = options.width / 2 - margin - textLeft,
+                     .x = textLeft,
+                     .y = bodyTop + 58,
+                     .anchor = anchor::topLeft});
+    else
+        addItemLines(this, options.model, item.id, ShopTab::shop, textLeft, bodyTop + 72);
 
     if (offer.isPack())
         addPack(bodyTop + bodyHeight);
@@ -162,16 +160,16 @@ void ShopCard::addFoot(float y)
     const float buttonX = options.width / 2 - margin - 90;
     switch (options.model.options.goldOnly ? eventShop::BuyType::here : offer.buyType) {
     case eventShop::BuyType::here: {
-        const AwardEntry price = options.model.priceOf(offer);
-        newImageRect(this, gUI::resIconPath(static_cast<Resource>(price.id)), {40, 40}, left + margin + 20, y);
-        ui::newText({.parent = this,
-                     .name = "price",
-                     .text = std::to_string(price.amount),
-                     .size = 24,
-                     .color = gColor::deepYellow,
-                     .x = left + margin + 48,
-                     .y = y,
-                     .anchor = anchor::left});
+        const AwardEntry cost = options.model.priceOf(offer);
+        newImageRect(this, gUI::resIconPath(static_cast<Resource>(cost.id)), {40, 40}, left + margin + 20, y);
+        price = ui::newText({.parent = this,
+                             .name = "price",
+                             .text = std::to_string(cost.amount),
+                             .size = 24,
+                             .color = gColor::deepYellow,
+                             .x = left + margin + 48,
+                             .y = y,
+                             .anchor = anchor::left});
         limit = ui::newText({.parent = this,
                              .name = "limit",
                              .size = 20,
@@ -210,6 +208,7 @@ void ShopCard::addFoot(float y)
                                  .y = y,
                                  .onRelease = [] { gUI::gotoRechargeScene(); }});
         break;
+    case eventShop::BuyType::rechargeTier: break;
     }
 }
 
@@ -226,23 +225,28 @@ void ShopCard::buy()
                                  const auto& rewards = options.offer.rewardFormat;
                                  for (std::size_t index = 0; index < rewards.size(); ++index) {
                                      gMusic().playEffect("get1");
-                                     flyOut(cells[std::min(index, cells.size() - 1)], rewards[index]);
+                                     eventPanels::flyAward(
+                                         {rewards[index].kind, rewards[index].id, rewards[index].sub, 1},
+                                         cells[std::min(index, cells.size() - 1)]->localToStage());
                                  }
                              }));
 }
 
 void ShopCard::refreshStock()
 {
-    stock->setText(stockText(options.offer.rewardFormat.front().id));
+    if (!options.model.isSign(options.offer))
+        stock->setText(stockText(options.offer.rewardFormat.front().id));
 }
 
 void ShopCard::refreshLimit()
 {
     const eventShop::Offer& offer = options.offer;
-    const int bought = options.model.counts.getBuyPropNum(offer.buyID);
+    const int bought = options.model.usedOf(offer);
     const bool isSoldOut = eventShop::isSoldOut(offer.limitTimes, bought);
     for (const auto& cell : cells)
         cell->setGlow(!isSoldOut);
+    if (price)
+        price->setText(std::to_string(options.model.priceOf(offer).amount));
     if (limit)
         limit->setText(offer.limitTimes == eventShop::unlimited
                            ? std::string()
@@ -270,13 +274,15 @@ Handle<Group> createStoreCard(const StoreCardOptions& options)
                                   .size = iconSide,
                                   .x = left + margin + iconSide / 2});
     const float textLeft = left + margin + iconSide + 24;
-    ui::newText({.parent = card,
-                 .text = getPropName(options.propID),
-                 .size = 24,
-                 .isBold = true,
-                 .x = textLeft,
-                 .y = -50,
-                 .anchor = anchor::left});
+    ui::newText(
+        {.parent = card,
+         .text = getPropName(options.propID) +
+                 (options.model.options.nameNote ? options.model.options.nameNote(options.propID) : std::string()),
+         .size = 24,
+         .isBold = true,
+         .x = textLeft,
+         .y = -50,
+         .anchor = anchor::left});
     ui::newText({.parent = card,
                  .name = "count",
                  .text = fmt::format("В наличии: {}", userModel().propNumber(options.propID)),
@@ -286,6 +292,14 @@ Handle<Group> createStoreCard(const StoreCardOptions& options)
                  .y = -14,
                  .anchor = anchor::left});
     addItemLines(card, options.model, options.propID, ShopTab::storehouse, textLeft, 22);
+    if (options.onChoose)
+        gUI::createCommonButton({.parent = card,
+                                 .name = "choose",
+                                 .text = "Выбор",
+                                 .width = 150,
+                                 .height = 56,
+                                 .x = options.width / 2 - margin - 75,
+                                 .onRelease = options.onChoose});
     return card;
 }
 

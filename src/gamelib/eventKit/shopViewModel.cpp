@@ -2,6 +2,7 @@
 
 #include "model/userModel.hpp"
 #include "net/logServerUtil.hpp"
+#include "rules/strengtheningSign.hpp"
 
 namespace eventKit {
 namespace {
@@ -18,10 +19,23 @@ std::map<int, int> countsFrom(const Value& list)
 
 } // namespace
 
+Value ShopViewModel::request(std::string_view cmd, Value fields) const
+{
+    for (const auto& [name, value] : options.fields.fields())
+        fields.set(name, value);
+    fields.set("cmd", cmd);
+    return fields;
+}
+
 void ShopViewModel::reqActivityShop(Callback<> onEntered)
 {
+    if (options.counts) {
+        counts = *options.counts;
+        onEntered();
+        return;
+    }
     call(
-        {{"cmd", options.commands.enter}},
+        request(options.commands.enter),
         [=, this](const Value& answer) {
             const Value& info = answer["info"];
             ShopCounts fresh{.surplusIntegral = info.at(1).integer(),
@@ -30,6 +44,8 @@ void ShopViewModel::reqActivityShop(Callback<> onEntered)
             const Amount gold = info.at(2).integer();
             counts = std::move(fresh);
             userModel().setTotal(AwardEntry::resource(Resource::gold, gold));
+            if (options.sign)
+                options.sign->setSigns(strengtheningSign::held(info.at(3).int32Or(0)));
             onEntered();
         },
         refusing);
@@ -37,12 +53,22 @@ void ShopViewModel::reqActivityShop(Callback<> onEntered)
 
 void ShopViewModel::reqShopBuy(const eventShop::Offer& offer, Callback<const Awards&> onDone)
 {
+    if (options.requests.buy) {
+        options.requests.buy(offer, [=, this](const Awards& bought) {
+            ++counts.bought[offer.buyID];
+            onDone(bought);
+        });
+        return;
+    }
     const AwardEntry price = priceOf(offer);
     call(
-        {{"cmd", options.commands.buy}, {"buyID", offer.buyID}},
+        request(options.commands.buy, {{"buyID", offer.buyID}}),
         [=, this](const Value& answer) {
             const Value& info = answer["info"];
-            const Awards bought = awardsFrom(info.at(2));
+            // A sign adds to the event's count, and nothing to the holdings.
+            const Awards bought = isSign(offer) ? Awards{} : awardsFrom(info.at(2));
+            if (isSign(offer))
+                options.sign->setSigns(strengtheningSign::held(info.at(3).int32Or(0)));
             const bool isGoldInAnswer = options.priceTaking == PriceTaking::goldInAnswer;
             const Amount goldLeft = isGoldInAnswer ? info.at(1).integer() : 0;
             userModel().award(bought);
@@ -62,8 +88,16 @@ void ShopViewModel::reqShopBuy(const eventShop::Offer& offer, Callback<const Awa
 
 void ShopViewModel::reqShopOfExchange(const eventShop::Exchange& exchange, Callback<const Awards&> onDone)
 {
+    if (options.requests.exchange) {
+        options.requests.exchange(exchange, [=, this](Amount pointsLeft, const Awards& received) {
+            counts.surplusIntegral = pointsLeft;
+            ++counts.exchanged[exchange.exchangeID];
+            onDone(received);
+        });
+        return;
+    }
     call(
-        {{"cmd", options.commands.exchange}, {"exchangeID", exchange.exchangeID}},
+        request(options.commands.exchange, {{"exchangeID", exchange.exchangeID}}),
         [=, this](const Value& answer) {
             const Value& info = answer["info"];
             const Amount pointsLeft = info.at(1).integer();
@@ -78,14 +112,17 @@ void ShopViewModel::reqShopOfExchange(const eventShop::Exchange& exchange, Callb
 
 AwardEntry ShopViewModel::priceOf(const eventShop::Offer& offer) const
 {
+    if (isSign(offer))
+        return {offer.price.kind, offer.price.id, offer.price.sub,
+                strengtheningSign::nextPrice(offer.price.amount, options.sign->signs())};
     return options.priceOf ? options.priceOf(offer, counts.getBuyPropNum(offer.buyID)) : offer.price;
 }
 
 std::optional<std::string> ShopViewModel::obstacleToBuy(const eventShop::Offer& offer) const
 {
     if (!options.canBuy())
-        return "Можно приобрести только во время события";
-    if (eventShop::isSoldOut(offer.limitTimes, counts.getBuyPropNum(offer.buyID)))
+        return options.closedText;
+    if (eventShop::isSoldOut(offer.limitTimes, usedOf(offer)))
         return "Достигнут лимит покупок";
     const AwardEntry price = priceOf(offer);
     if (options.goldOnly && userModel().gold < price.amount)
@@ -97,9 +134,15 @@ std::optional<std::string> ShopViewModel::obstacleToBuy(const eventShop::Offer& 
     return std::nullopt;
 }
 
+int ShopViewModel::usedOf(const eventShop::Offer& offer) const
+{
+    return isSign(offer) ? options.sign->signs() : counts.getBuyPropNum(offer.buyID);
+}
+
 Amount ShopViewModel::exchangePriceOf(const eventShop::Exchange& exchange) const
 {
-    return eventShop::exchangePrice(exchange.integral, counts.getExchangeNum(exchange.exchangeID));
+    return options.pricesRise ? eventShop::exchangePrice(exchange.integral, counts.getExchangeNum(exchange.exchangeID))
+                              : exchange.integral;
 }
 
 int ShopViewModel::exchangesLeft(const eventShop::Exchange& exchange) const
@@ -110,7 +153,7 @@ int ShopViewModel::exchangesLeft(const eventShop::Exchange& exchange) const
 std::optional<std::string> ShopViewModel::obstacleToExchange(const eventShop::Exchange& exchange) const
 {
     if (exchangesLeft(exchange) == 0)
-        return "Возможности обмена закончились!";
+        return options.exchangesOut;
     if (counts.surplusIntegral < exchangePriceOf(exchange))
         return options.pointsShort;
     return std::nullopt;

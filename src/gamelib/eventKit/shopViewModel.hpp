@@ -20,6 +20,9 @@ public:
 
     /// The price of the row's next purchase.
     AwardEntry priceOf(const eventShop::Offer& offer) const;
+    /// How often the row counts as bought against its limit.
+    int usedOf(const eventShop::Offer& offer) const;
+    bool isSign(const eventShop::Offer& offer) const { return options.sign && options.sign->buyID == offer.buyID; }
     /// Nothing when the row may be bought now, else the toast that says why not.
     std::optional<std::string> obstacleToBuy(const eventShop::Offer& offer) const;
     Amount exchangePriceOf(const eventShop::Exchange& exchange) const;
@@ -28,6 +31,10 @@ public:
 
     const ShopOptions options;
     ShopCounts counts;
+
+private:
+    /// The event's fields, with the command.
+    Value request(std::string_view cmd, Value fields = Value::record()) const;
 };
 
 } // namespace eventKit

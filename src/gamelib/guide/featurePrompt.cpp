@@ -9,6 +9,8 @@ namespace {
 
 constexpr float textWidth = 650;
 constexpr float gapToHole = 40;
+/// The hubs' chat line and menu bar lie below this; the lines keep above them.
+constexpr float lowestBottom = stageSize.height - 230;
 
 } // namespace
 
@@ -32,7 +34,7 @@ Handle<Group> showFeaturePrompt(Handle<Group> hub, Handle<hud::Hotspot> hotspot,
     const Rect lines = layout::column({line(title, gColor::yellow), line(text, gColor::white)}, {.gap = 5});
     plate->setSize(lines.inset(-20).size());
     const float reach = gapToHole + plate->height() / 2;
-    const bool fitsBelow = hole.bottom + gapToHole + plate->height() <= stageSize.height;
+    const bool fitsBelow = hole.bottom + gapToHole + plate->height() <= lowestBottom;
     plate->setPosition(stageCenter.x, fitsBelow ? hole.bottom + reach : hole.top - reach);
 
     for (const Handle<DisplayObject>& part : {frame, Handle<DisplayObject>(plate)})

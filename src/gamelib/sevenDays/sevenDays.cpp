@@ -16,7 +16,10 @@ namespace {
 
 constexpr int popupLevel = 1017;
 constexpr Rect window{-355, -530, 355, 590};
-constexpr Rect stripArea{-325, 10, 325, 190};
+/// Whole cells only: scrolled to a day, the strip shows it with two whole neighbours on each side.
+constexpr int cellsInView = 5;
+constexpr float stripHalf = cellSize.width * cellsInView / 2;
+constexpr Rect stripArea{-stripHalf, 10, stripHalf, 190};
 constexpr float posterY = -228;
 constexpr float buttonY = 456;
 constexpr float zigzag = 5;

@@ -92,7 +92,11 @@ void LimitAwardView::addRow(Handle<Group> parent, const Activity& activity)
                                         .anchor = anchor::left});
     const auto button = gUI::createCommonButton(
         {.parent = row, .name = "join", .text = "Участвовать", .width = 180, .x = buttonAt.x, .y = buttonAt.y});
-    const auto showDot = [this, row, type] { gUI::setRedDot(row, model().getRed(type), buttonAt + Point{80, -26}); };
+    // The popup can outlive its row, when the screen is built again under it.
+    const auto showDot = [this, row, type] {
+        if (row)
+            gUI::setRedDot(row, model().getRed(type), buttonAt + Point{80, -26});
+    };
     showDot();
     button->onRelease = [this, activity, showDot] { add<GoalsPopup>(model(), activity)->onClosed = showDot; };
     const auto update = [this, countdown, button, schedule = activity.schedule] {

@@ -30,6 +30,7 @@ DisputeScreen::DisputeScreen(const AcademySeatRow& holder, RobResult result)
     type = getVictorydefeat(result, Disputant::of(own), Disputant::of(holder), currentRule());
     lines = getDialogue(type, Disputant::of(own), Disputant::of(holder));
 
+    celebration::addSky(panel, celebration::theme::red);
     newImage(panel, "assets/image/academy/dispute.png", stageCenter.x, figureY);
     addSide(own, sideX, gColor::blue2);
     addSide(holder, stageSize.width - sideX, gColor::warning);

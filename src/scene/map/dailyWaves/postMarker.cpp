@@ -14,6 +14,7 @@ constexpr float arrowY = -60;
 /// The pictures up to this one are drawn larger.
 constexpr int lastLargePicture = 3;
 constexpr float edgeMargin = 14;
+constexpr float aheadAlpha = 0.75f;
 
 } // namespace
 
@@ -57,6 +58,26 @@ void PostMarker::markPassed()
     building->setName("passed");
     building->isEnabled = plate->isEnabled = false;
     newImage(plate, tradeArt("passed"), plate->width() / 2 - 8, -leastPlate.height / 2 - 4);
+}
+
+void PostMarker::markAhead()
+{
+    highlight.remove();
+    arrow.remove();
+    building->setName("ahead");
+    building->setGray(true);
+    building->isEnabled = plate->isEnabled = false;
+    plate->setAlpha(aheadAlpha);
+}
+
+float PostMarker::nameY() const
+{
+    return y() + plateY;
+}
+
+void PostMarker::showName(bool isShown)
+{
+    plate->setVisible(isShown);
 }
 
 } // namespace dailyWaves

@@ -1,4 +1,4 @@
-// A trade post on the route map: its building and its name, marked as the current one or as passed.
+// A trade post on the route map: its building and its name, marked as the current one, as passed or as ahead.
 #pragma once
 
 #include "engine/display/image.hpp"
@@ -14,6 +14,11 @@ public:
     PostMarker(const TradeLevelRow& post, Point at, const Callback<>& onTap);
 
     void markPassed();
+    /// Not yet reached: shown in grey, and deaf to taps.
+    void markAhead();
+    /// Where its name stands, below the post.
+    float nameY() const;
+    void showName(bool isShown);
 
 private:
     Handle<Image> building;

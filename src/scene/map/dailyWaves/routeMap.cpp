@@ -17,6 +17,8 @@ constexpr float millisPerUnit = 7;
 constexpr Millis scrollTime = 1000;
 /// By then the boat has left the old page behind.
 constexpr Millis pageTurnTime = 3700;
+/// The foot of the bars and the ranking's button over the map: the names of posts ahead hide under it.
+constexpr float barsBottom = 250;
 
 /// In the boat's sheet, by Heading.
 constexpr Rect boatFrames[] = {Rect::at({2, 2}, {37, 69}), Rect::at({2, 167}, {79, 43}), Rect::at({2, 122}, {78, 43}),
@@ -75,6 +77,14 @@ void RouteMap::setWindow(float offset)
     float page = std::max(std::floor(offset / pageHeight), 0.f);
     for (const auto& tile : tiles)
         tile->setY(-pageHeight * page++);
+    hideNamesUnderBars();
+}
+
+void RouteMap::hideNamesUnderBars()
+{
+    for (const auto& marker : ahead)
+        if (marker)
+            marker->showName(strip->y() + marker->nameY() > barsBottom);
 }
 
 void RouteMap::scrollRouteMap()
@@ -88,17 +98,24 @@ void RouteMap::scrollRouteMap()
 void RouteMap::refreshHouse()
 {
     posts->removeChildren();
+    ahead.clear();
     if (curMap > postCount)
         gUI::toast("Все возможные торговые связи установлены, возвращайтесь завтра");
     const auto table = serverData().table<TradeLevelRow>();
-    for (int post = pageOf(curMap) * postsPerPage + 1; post <= std::min({curMap, postCount, table.size()}); ++post) {
+    // The page's posts ahead stand in grey, so that every island of the map has its name.
+    const int first = pageOf(curMap) * postsPerPage + 1;
+    for (int post = first; post <= std::min({first + postsPerPage - 1, postCount, table.size()}); ++post) {
         const TradeLevelRow& row = table.at(post);
         const auto marker = posts->add<PostMarker>(row, getCityPoint(post), [row, this] { onPostTapped(row); });
         if (post < curMap)
             marker->markPassed();
-        else
+        else if (post > curMap) {
+            marker->markAhead();
+            ahead.push_back(marker);
+        } else
             current = marker;
     }
+    hideNamesUnderBars();
 }
 
 void RouteMap::setHeading(Heading heading)

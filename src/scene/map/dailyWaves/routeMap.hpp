@@ -8,6 +8,7 @@
 #include "util/guard.hpp"
 
 #include <array>
+#include <vector>
 
 namespace dailyWaves {
 
@@ -24,6 +25,7 @@ private:
     void setWindow(float offset);
     void scrollRouteMap();
     void refreshHouse();
+    void hideNamesUnderBars();
     void setHeading(Heading heading);
     void sail(int fromPost);
     void moveBoat(Course course, std::size_t index, Guard shield);
@@ -36,6 +38,7 @@ private:
     Handle<Image> boat;
     Handle<Group> posts;
     Handle<PostMarker> current;
+    std::vector<Handle<PostMarker>> ahead;
 };
 
 } // namespace dailyWaves

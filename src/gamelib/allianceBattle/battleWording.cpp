@@ -1,0 +1,40 @@
+#include "gamelib/allianceBattle/battleWording.hpp"
+
+namespace allianceBattle {
+
+const BattleWording battleWording{};
+
+const BattleWording warWording{
+    .participants = {.battleLost = "本轮战斗失败",
+                     .noOpponent = "Нет соперника для текущей битвы",
+                     .showsDisbanded = false},
+    .replay = {.positions = {"Глава союза", "Заместитель главы союза", "Элита", "Участники"},
+               .killsColumn = "Серия побед",
+               .victory = "Поздравляем с победой в текущей битве",
+               .defeatShort = "У нас недостаточное количество участников битвы союзов, текущая битва проиграна!",
+               .defeat = "Текущая битва проиграна, господин, продолжайте со все большей настойчивостью и энергией!",
+               .noOpponent = "Ни один союз не осмелился принять бой, текущая битва выиграна без боя!",
+               .pointsLabel = "Количество побед союза: ",
+               .pointsAreWins = true,
+               .openingMusic = "raidFight"},
+    .commentary = {.winnerClose = "] не знает преград и завоевывает победу в этом этапе битвы!",
+                   .usesPoison = "Использован ",
+                   .afterPoisonName = "мешочек, боеспособность оппонента ",
+                   .usesBag = "Использован ",
+                   .afterBagName = " мешочек, боеспособность увеличена на ",
+                   .ambushUses = "Использован ",
+                   .streakEnding = "Серия побед",
+                   .knockedOut = " с досадой выбывает!",
+                   .streakDone = " побед и покидает зал с победным настроением!"},
+};
+
+BagPanelTexts warBagTexts()
+{
+    return {.header = "В каждой битве можно использовать только один мешочек с ценностями",
+            .useButton = "Использован ",
+            .footer1 = "1.После использования мешочка с ценностями, его действие нельзя отменить. Эффект от мешочка "
+                       "действует только на время данной битвы",
+            .footer2 = "2.Мешочек с ценностями можно использовать только в день подготовки, а в день войны нельзя"};
+}
+
+} // namespace allianceBattle

@@ -1,0 +1,109 @@
+#include "gamelib/eventPanels/rankBoard.hpp"
+
+#include "engine/lists/tableView.hpp"
+#include "gamelib/widgets/widgets.hpp"
+
+#include <fmt/format.h>
+
+namespace eventPanels {
+namespace {
+
+constexpr float tabHeight = 52;
+constexpr float lineHeight = 36;
+constexpr float footHeight = 40;
+
+} // namespace
+
+RankBoard::RankBoard(RankBoardOptions givenOptions) : options(std::move(givenOptions))
+{
+    setName("rankBoard");
+    const Rect area = options.area;
+    setPosition({area.left, area.top});
+    newImageRect(this, "assets/eventPanels/boardBg.png", {area.width(), area.height()}, area.width() / 2,
+                 area.height() / 2);
+    const float tabWidth = area.width() / static_cast<float>(std::max<std::size_t>(options.tabs.size(), 1));
+    for (std::size_t index = 0; index < options.tabs.size(); ++index) {
+        const int tab = static_cast<int>(index) + 1;
+        gUI::createCommonButton({.parent = this,
+                                 .name = fmt::format("boardTab{}", tab),
+                                 .text = options.tabs[index].caption,
+                                 .btnType = gUI::Btn::lacquer,
+                                 .width = tabWidth - 16,
+                                 .height = tabHeight - 8,
+                                 .x = tabWidth * (static_cast<float>(index) + 0.5f),
+                                 .y = tabHeight / 2,
+                                 .onRelease = [this, tab] { select(tab); }});
+    }
+    lines = add<Group>();
+    refresh();
+}
+
+void RankBoard::select(int tab)
+{
+    if (tab == options.selected)
+        return;
+    options.selected = tab;
+    if (options.onSelect)
+        options.onSelect(tab);
+    refresh();
+}
+
+void RankBoard::refresh()
+{
+    const std::size_t index = static_cast<std::size_t>(options.selected - 1);
+    if (index >= options.tabs.size() || !options.tabs[index].reqRanking)
+        return;
+    options.tabs[index].reqRanking(whileShown([this](const BoardRanking& ranking) { show(ranking); }));
+}
+
+void RankBoard::show(const BoardRanking& ranking)
+{
+    lines->removeChildren();
+    const Rect area = options.area;
+    const BoardTab& tab = options.tabs[static_cast<std::size_t>(options.selected - 1)];
+    const auto shared = std::make_shared<std::vector<BoardLine>>(ranking.lines);
+    const float width = area.width() - 40;
+    newTableView(lines, {.area = {20, tabHeight, 20 + width, area.height() - footHeight},
+                         .rowCount = static_cast<int>(shared->size()),
+                         .rowHeight = lineHeight,
+                         .buildRow = [shared, width](Handle<Group> row, int index) {
+                             const BoardLine& line = (*shared)[static_cast<std::size_t>(index)];
+                             row->setName(fmt::format("boardLine{}", index + 1));
+                             const Color color = line.isOwn ? gColor::green : gColor::lightWhite;
+                             const std::string name =
+                                 line.server.empty() ? line.name : line.name + " (" + line.server + ")";
+                             ui::newText({.parent = row,
+                                          .text = fmt::format("{}. {}", index + 1, name),
+                                          .size = 20,
+                                          .color = color,
+                                          .fitWidth = width * 0.7f,
+                                          .x = 4,
+                                          .y = lineHeight / 2,
+                                          .anchor = anchor::left});
+                             ui::newText({.parent = row,
+                                          .text = std::to_string(line.score),
+                                          .size = 20,
+                                          .color = color,
+                                          .x = width - 4,
+                                          .y = lineHeight / 2,
+                                          .anchor = anchor::right});
+                         }});
+    ui::newText({.parent = lines,
+                 .name = "ownScore",
+                 .texts = {{"Моё место: "},
+                           {ranking.ownPlace, gColor::green},
+                           {"   " + tab.scoreText + ": "},
+                           {std::to_string(ranking.ownScore), gColor::green}},
+                 .size = 20,
+                 .fitWidth = width,
+                 .x = area.width() / 2,
+                 .y = area.height() - footHeight / 2});
+}
+
+Handle<RankBoard> createRankBoard(RankBoardOptions options)
+{
+    const Handle<Group> parent = options.parent;
+    return parent->add<RankBoard>(std::move(options));
+}
+
+} // namespace eventPanels

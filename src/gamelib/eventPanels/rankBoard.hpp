@@ -1,0 +1,62 @@
+// The strip under an event's grid or hub with its two rankings, a tab each, and the player's own line: redrawn after
+// every dig, blow or search. With one tab it is the small score view of a hunt.
+#pragma once
+
+#include "engine/display/group.hpp"
+#include "gamelib/eventPanels/panelModel.hpp"
+
+namespace eventPanels {
+
+/// One line of a board.
+struct BoardLine {
+    std::string name;
+    /// A server's label, or empty.
+    std::string server;
+    Amount score = 0;
+    bool isOwn = false;
+};
+
+struct BoardRanking {
+    /// In place order.
+    std::vector<BoardLine> lines;
+    /// The player's own place, or a text such as "Без рейтинга"; and score.
+    std::string ownPlace;
+    Amount ownScore = 0;
+};
+
+struct BoardTab {
+    std::string caption;
+    /// Before the own score, as "Всего получено баллов".
+    std::string scoreText;
+    /// The event's request for this ranking; the completion runs only on success.
+    Callback<Callback<const BoardRanking&>> reqRanking;
+};
+
+struct RankBoardOptions {
+    Handle<Group> parent;
+    Rect area;
+    std::vector<BoardTab> tabs;
+    /// The tab shown first, from 1; kept by the event and told of every change.
+    int selected = 1;
+    Callback<int> onSelect;
+};
+
+/// "rankBoard", with tabs "boardTab1", "boardTab2" and the lines "boardLine1" on.
+class RankBoard : public Group {
+public:
+    explicit RankBoard(RankBoardOptions options);
+
+    /// Sends the shown tab's request again and redraws on its answer.
+    void refresh();
+    /// Redraws from a ranking already answered, for the tab shown.
+    void show(const BoardRanking& ranking);
+
+private:
+    void select(int tab);
+
+    RankBoardOptions options;
+    Handle<Group> lines;
+};
+Handle<RankBoard> createRankBoard(RankBoardOptions options);
+
+} // namespace eventPanels

@@ -1,0 +1,348 @@
+#include "gamelib/tomb/digGrid.hpp"
+
+#include "engine/lists/tableView.hpp"
+#include "gamelib/eventPanels/chestPopup.hpp"
+#include "gamelib/eventPanels/fightPanel.hpp"
+#include "gamelib/figures/effects.hpp"
+#include "gamelib/navigation/countdown.hpp"
+#include "gamelib/tomb/floorPicker.hpp"
+#include "gamelib/tomb/tombRules.hpp"
+#include "gamelib/widgets/widgets.hpp"
+#include "model/timelib.hpp"
+#include "rules/tombs.hpp"
+
+#include <fmt/format.h>
+
+namespace tomb {
+namespace {
+
+constexpr float listTop = 150;
+constexpr float plateWidth = 100;
+constexpr float plotSide = 98;
+constexpr float boardTop = listTop + listHeight + 6;
+/// The skip button shows once the list has moved this far from its top.
+constexpr float skipFrom = 623;
+constexpr Millis shakeMs = 50;
+constexpr float shakeBy = 5;
+constexpr Millis digEffectMs = 700;
+constexpr std::string_view takenText = "Данный участок земли уже раскопан участником союза";
+
+std::string plotPicture(const TombVariant& variant, const TombCell* cell)
+{
+    if (!cell)
+        return "assets/tomb/ground.png";
+    if (tombs::isChest(cell->npcID))
+        return chestPicture(cell->npcID, cell->isBeaten());
+    return fmt::format("assets/tomb/{}/icon{}.png", variant.pictureSet, cell->npcID);
+}
+
+} // namespace
+
+int rowOfFloor(int floor)
+{
+    return std::max(floor - 1, 0);
+}
+
+DigGrid::DigGrid(DigGridOptions givenOptions)
+    : Popup({.level = gridLevel, .dim = 1, .popsIn = false}), options(std::move(givenOptions)), model(options.model)
+{
+    setName("digGrid");
+    page = panel->add<Group>();
+    page->setPosition({-stageCenter.x, -stageCenter.y});
+    newImageRect(page, "assets/tomb/gridBg.png", stageSize, stageCenter.x, stageCenter.y);
+    ui::newText({.parent = page,
+                 .name = "title",
+                 .text = model.variant.title,
+                 .size = 32,
+                 .color = gColor::golden,
+                 .isBold = true,
+                 .x = stageCenter.x,
+                 .y = 60});
+    gUI::createRoundButton({.parent = page, .x = 700, .y = 60, .onRelease = [this] { dismiss(); }});
+    gUI::createRuleBtn({.parent = page, .rules = rulesOf(model.variant.isCross), .style = 19, .x = 50, .y = 60});
+    if (model.isPlayer())
+        buildList();
+    else
+        buildNotice();
+    board = eventPanels::createRankBoard(
+        {.parent = page,
+         .area = {20, boardTop, stageSize.width - 20, stageSize.height - 10},
+         .tabs = {{.caption = model.variant.boardTabs[0],
+                   .scoreText = model.variant.boardScoreTexts[0],
+                   .reqRanking = [this](auto onDone) { model.reqRankList(1, std::move(onDone)); }},
+                  {.caption = model.variant.boardTabs[1],
+                   .scoreText = model.variant.boardScoreTexts[1],
+                   .reqRanking = [this](auto onDone) { model.reqRankList(2, std::move(onDone)); }}},
+         .selected = model.rankType,
+         .onSelect = [this](int tab) { model.rankType = tab; }});
+    gFunc::everySecond(this, [this] { tick(); });
+}
+
+void DigGrid::buildList()
+{
+    chances = eventPanels::createChanceCounter(
+        {.parent = page, .model = model, .x = 600, .y = listTop - 40, .iconPath = "assets/tomb/shovel.png"});
+    skip = gUI::createCommonButton({.parent = page,
+                                    .name = "skip",
+                                    .text = "Нажать для пропуска",
+                                    .btnType = gUI::Btn::jade,
+                                    .x = stageCenter.x,
+                                    .y = listTop + listHeight - 50,
+                                    .onRelease = [this] { openFloorPicker(); }});
+    skip->setVisible(false);
+    list = newTableView(page, {.area = {0, listTop, stageSize.width, listTop + listHeight},
+                               .heightOf = [](int index) { return index == 0 ? entranceHeight : floorHeight; },
+                               .buildRow = [this](Handle<Group> row, int index) { fillRow(row, index); },
+                               .onScroll = [this](Point position) { skip->setVisible(-position.y > skipFrom); }});
+    list->reload(1 + std::max(0, model.floorCount()));
+    goToFloor(model.lastFloor());
+}
+
+void DigGrid::buildNotice()
+{
+    newImageRect(page, "assets/tomb/noticeBg.png", {stageSize.width, listHeight}, stageCenter.x,
+                 listTop + listHeight / 2);
+    const auto plate = page->add<Group>();
+    plate->setName("notice");
+    plate->setPosition({stageCenter.x, listTop + listHeight / 2});
+    newImageRect(plate, "assets/tomb/noticePlate.png", {640, 300});
+    ui::newText({.parent = plate,
+                 .text = "Вы временно не можете участвовать в событии",
+                 .size = 26,
+                 .color = gColor::yellow,
+                 .width = 580,
+                 .y = -80});
+    ui::newText({.parent = plate,
+                 .text = "но можете получить награду сервера, поддержите участников соревнования!",
+                 .size = 22,
+                 .width = 580,
+                 .y = 0});
+    noticeCountdown =
+        ui::newText({.parent = plate, .name = "noticeCountdown", .size = 22, .color = gColor::green, .y = 90});
+    tick();
+}
+
+void DigGrid::goToFloor(int floor)
+{
+    const int floors = model.floorCount();
+    floor = std::clamp(floor, 1, std::max(floors, 1));
+    model.lastFloor() = floor;
+    if (list)
+        list->scrollToRow(rowOfFloor(floor), {.edge = ScrollEdge::start, .time = 0});
+}
+
+void DigGrid::fillRow(Handle<Group> row, int index)
+{
+    if (index == 0) {
+        row->setName("entrance");
+        newImageRect(row, "assets/tomb/entrance.png", {stageSize.width, entranceHeight}, stageCenter.x,
+                     entranceHeight / 2);
+        gUI::createIconButton({.parent = row,
+                               .name = "horse",
+                               .path = "assets/tomb/horse.png",
+                               .width = 140,
+                               .x = 560,
+                               .y = entranceHeight - 150,
+                               .onRelease = [this] { openFloorPicker(); }});
+        return;
+    }
+    row->setName(fmt::format("floor{}", index));
+    newImageRect(row, "assets/tomb/floorPlate.png", {plateWidth - 8, floorHeight - 12}, plateWidth / 2,
+                 floorHeight / 2);
+    ui::newText({.parent = row,
+                 .text = std::to_string(index),
+                 .size = 28,
+                 .color = gColor::golden,
+                 .isBold = true,
+                 .x = plateWidth / 2,
+                 .y = floorHeight / 2 - 14});
+    ui::newText({.parent = row,
+                 .text = "Этаж",
+                 .size = 18,
+                 .color = gColor::grayYellow,
+                 .x = plateWidth / 2,
+                 .y = floorHeight / 2 + 20});
+    for (int x = 0; x < tombs::plotsPerFloor; ++x)
+        addPlot(row, x, index - 1);
+}
+
+void DigGrid::addPlot(Handle<Group> row, int x, int y)
+{
+    const TombCell* cell = model.isExistOpen(x, y);
+    const auto plot = row->add<Group>();
+    plot->setName(fmt::format("plot{}", x));
+    plot->setPosition({plateWidth + plotPitch * (static_cast<float>(x) + 0.5f), floorHeight / 2});
+    if (cell)
+        newImageRect(plot, "assets/tomb/dug.png", {plotSide, plotSide});
+    if (!cell || cell->npcID > 0) {
+        const auto picture = newImageRect(plot, plotPicture(model.variant, cell), {plotSide, plotSide});
+        if (cell && !tombs::isChest(cell->npcID) && cell->isBeaten())
+            picture->setGray(true);
+    }
+    plot->onTap([this, x, y](Point) {
+        tapPlot(x, y);
+        return true;
+    });
+}
+
+void DigGrid::tapPlot(int x, int y)
+{
+    const TombCell* cell = model.isExistOpen(x, y);
+    if (!cell) {
+        gMusic().playEffect("button");
+        if (model.chancesLeft() > 0)
+            digAt(x, y);
+        else
+            chances->offerPurchase(whileShown([this, x, y] { digAt(x, y); }));
+        return;
+    }
+    if (cell->npcID == 0)
+        return;
+    gMusic().playEffect("button");
+    openCell(*cell);
+}
+
+void DigGrid::digAt(int x, int y)
+{
+    gMusic().playEffect("excavate");
+    model.reqShovelMining(x, y, whileShown([this, x, y](bool isFresh) {
+                              if (!isFresh)
+                                  gUI::toast(takenText);
+                              chances->refresh();
+                              refreshRankData();
+                              redrawFloor(y);
+                              if (const auto row = list->row(y + 1))
+                                  if (const auto plot = row->find(fmt::format("plot{}", x)))
+                                      shake(plot);
+                          }));
+}
+
+void DigGrid::shake(Handle<DisplayObject> plot)
+{
+    const auto shield = ui::touchShield("tombDig");
+    const Point home = plot->position();
+    if (const auto group = plot.as<Group>())
+        gUI::createEffectSprite({.parent = group, .name = "hitBox", .time = digEffectMs})->setScale(2);
+    plot->every(
+        shakeMs,
+        [plot, home, shield, step = 0]() mutable {
+            ++step;
+            const float by = step % 2 == 1 ? shakeBy : 0;
+            plot->setPosition({home.x + by, home.y + by});
+        },
+        static_cast<int>(digEffectMs / shakeMs));
+}
+
+void DigGrid::openCell(const TombCell& cell)
+{
+    const eventPanels::Encounter at{.npcID = cell.npcID, .x = cell.x, .y = cell.y};
+    const auto onComplete = whileShown([this, y = cell.y] {
+        redrawFloor(y);
+        refreshRankData();
+    });
+    if (tombs::isChest(cell.npcID)) {
+        const TombNpc* chest = model.npc(cell.npcID);
+        std::optional<eventPanels::PlayerKey> opener;
+        if (cell.isBeaten())
+            opener = cell.beater;
+        eventPanels::openChestPopup({.model = model,
+                                     .parent = this,
+                                     .at = at,
+                                     .name = chest ? chest->npcName : "",
+                                     .keyID = chest ? chest->userProp : 0,
+                                     .closedPicture = chestPicture(cell.npcID, false),
+                                     .openPicture = chestPicture(cell.npcID, true),
+                                     .texts = model.variant.chestTexts,
+                                     .opener = opener,
+                                     .openerLabel = cell.beatName,
+                                     .self = model.self(),
+                                     .onComplete = onComplete});
+        return;
+    }
+    model.reqJoinFight(at, whileShown([this, at, onComplete] {
+                           eventPanels::FightLook look = model.variant.fightLook;
+                           look.titlePicture = [this](int npcID) { return titlePicture(model.variant, npcID); };
+                           look.figurePicture = [this](int npcID) { return figurePicture(model.variant, npcID); };
+                           eventPanels::openFightPanel(
+                               {.model = model,
+                                .parent = this,
+                                .at = at,
+                                .look = std::move(look),
+                                .killedAtOpening = model.fightState().enemy.isDead(),
+                                .mayAct = [this] { return model.getTimeStatus().state == eventPhase::Daily::inHours; },
+                                .onComplete = onComplete});
+                       }));
+}
+
+void DigGrid::redrawFloor(int y)
+{
+    if (list)
+        list->refreshRow(y + 1);
+}
+
+void DigGrid::refreshRankData()
+{
+    if (board)
+        board->refresh();
+}
+
+void DigGrid::openFloorPicker()
+{
+    const int floors = model.floorCount();
+    add<FloorPicker>(floors, model.lastFloor(), [this](int floor) { goToFloor(floor); });
+}
+
+void DigGrid::tick()
+{
+    if (noticeCountdown) {
+        const auto schedule = model.schedule();
+        noticeCountdown->setText("До начала осталось: " +
+                                 timelib::format(schedule ? schedule->aEnd - timelib::getCurTime() : 0));
+    }
+    if (hasEnded || model.getTimeStatus().state == eventPhase::Daily::inHours)
+        return;
+    hasEnded = true;
+    gUI::showTextOption(
+        {.text = "Событие завершено", .showType = gUI::ShowType::okAlone, .okListener = whileShown([this] {
+                                                                              const auto onEnded = options.onEnded;
+                                                                              dismiss();
+                                                                              if (onEnded)
+                                                                                  onEnded();
+                                                                          })});
+}
+
+void DigGrid::dismiss()
+{
+    gMusic().playEffect("button");
+    model.rankType = 1;
+    closeAtOnce(options.onClosed);
+}
+
+Handle<Group> createCollapse(Handle<Group> parent, Callback<> onComplete)
+{
+    constexpr Millis fallMs = 800;
+    constexpr Millis fadeMs = 2000;
+    const auto group = parent->add<Group>();
+    group->setName("collapse");
+    newImageRect(group, "assets/tomb/collapse.png", stageSize, stageCenter.x, stageCenter.y);
+    const auto rubble = newImage(group, "assets/tomb/rubble.png", stageCenter.x, stageCenter.y);
+    const Timer shaking = group->every(shakeMs, [group, step = 0]() mutable {
+        ++step;
+        const float by = step % 2 == 1 ? shakeBy : 0;
+        group->setPosition({by, by});
+    });
+    group->after(fallMs, [group, rubble, shaking, onComplete] {
+        shaking.cancel();
+        group->setPosition({0, 0});
+        rubble.remove();
+        newImage(group, "assets/tomb/smoke.png", stageCenter.x, stageCenter.y);
+        group->tween({.alpha = 0, .time = fadeMs, .onComplete = [group, onComplete] {
+                          group.remove();
+                          if (onComplete)
+                              onComplete();
+                      }});
+    });
+    return group;
+}
+
+} // namespace tomb

@@ -1,0 +1,74 @@
+// The tomb as its players dig it: the entrance, then one row of six plots for every floor, in one list whose rows
+// exist only while they are seen; the chances, the rank board under the list, and the floor chooser. A player
+// without the pass sees a notice in its place.
+#pragma once
+
+#include "gamelib/eventPanels/chances.hpp"
+#include "gamelib/eventPanels/rankBoard.hpp"
+#include "gamelib/navigation/popup.hpp"
+#include "gamelib/tomb/tombModel.hpp"
+
+class TableView;
+
+namespace tomb {
+
+/// Back levels of the entry screen and of the grid.
+constexpr int entryLevel = 4;
+constexpr int gridLevel = 7;
+constexpr int floorPickerLevel = 12;
+
+/// Row 0 is the entrance, row n the floor n.
+constexpr float entranceHeight = 690;
+constexpr float floorHeight = 120;
+constexpr float plotPitch = 105;
+constexpr float listHeight = 1030;
+
+/// The row of the list that brings a chosen floor to the top: the floor above it, or the entrance for the first.
+int rowOfFloor(int floor);
+
+struct DigGridOptions {
+    TombModel& model;
+    /// Once the grid has gone, however it was closed.
+    Callback<> onClosed;
+    /// The day's hours ended while it was open, and its dialog was confirmed.
+    Callback<> onEnded;
+};
+
+/// "digGrid", with the list "floors" of rows "floor<n>" and their plots "plot<x>"; "skip", "chances", "rankBoard".
+class DigGrid : public Popup {
+public:
+    explicit DigGrid(DigGridOptions options);
+
+    void dismiss() override;
+    /// Builds the list around a floor and brings it to the top.
+    void goToFloor(int floor);
+
+private:
+    void buildList();
+    void buildNotice();
+    void fillRow(Handle<Group> row, int index);
+    void addPlot(Handle<Group> row, int x, int y);
+    void tapPlot(int x, int y);
+    void digAt(int x, int y);
+    void openCell(const TombCell& cell);
+    void redrawFloor(int y);
+    void refreshRankData();
+    void openFloorPicker();
+    void tick();
+    void shake(Handle<DisplayObject> plot);
+
+    DigGridOptions options;
+    TombModel& model;
+    Handle<Group> page;
+    Handle<TableView> list;
+    Handle<DisplayObject> skip;
+    Handle<eventPanels::ChanceCounter> chances;
+    Handle<eventPanels::RankBoard> board;
+    Handle<Text> noticeCountdown;
+    bool hasEnded = false;
+};
+
+/// The tomb falls in on the first visit of a participant, then fades; `onComplete` once it has gone.
+Handle<Group> createCollapse(Handle<Group> parent, Callback<> onComplete);
+
+} // namespace tomb

@@ -1,0 +1,547 @@
+#include "gamelib/tomb/tombModel.hpp"
+
+#include "data/serverData.hpp"
+#include "gamelib/crossServer/crossServerEntry.hpp"
+#include "gamelib/eventKit/eventPhase.hpp"
+#include "gamelib/eventKit/eventShop.hpp"
+#include "model/labels.hpp"
+#include "model/names.hpp"
+#include "model/player.hpp"
+#include "model/stateBonus.hpp"
+#include "model/timelib.hpp"
+#include "model/userModel.hpp"
+#include "net/logServerUtil.hpp"
+#include "rules/eventShop.hpp"
+#include "rules/items.hpp"
+#include "rules/strengtheningSign.hpp"
+#include "rules/tables/rows/multiAreaRows.hpp"
+#include "rules/tombs.hpp"
+
+namespace tomb {
+namespace {
+
+/// The sortie that the shared restore frees in the tomb.
+constexpr int tombSortie = 7;
+constexpr std::string_view chestWay = "Сундук гробницы императора";
+constexpr std::string_view crossChestWay = "Открыть сундук с драгоценностями в гробнице императора";
+constexpr std::string_view restoreWay = "Восстановить советника";
+enum class CrossRanking { server = 1, personal = 2 };
+
+int keyOf(int x, int y)
+{
+    return y * 1000 + x;
+}
+
+std::int64_t myUserID()
+{
+    return userModel().userID;
+}
+
+/// A standing of the award list: [place or text, score, claim flag].
+Standing standingFrom(const Value& row)
+{
+    return {.place = eventKit::Place::from(row.at(1)),
+            .score = row.at(2).integerOr(0),
+            .isClaimed = row.at(3).textOr("0") == "1" || row.at(3).int32Or(0) == 1};
+}
+
+struct ServerScore {
+    int server = 0;
+    Amount score = 0;
+    Amount tie = 0;
+};
+
+/// Higher scores first; of equal ones, the lower tie value first.
+std::vector<ServerScore> sortedServers(const Value& rows)
+{
+    std::vector<ServerScore> scores = rows.map([](const Value& row) {
+        return ServerScore{row.at(1).int32(), row.at(2).integerOr(0), row.at(3).integerOr(0)};
+    });
+    std::ranges::stable_sort(scores, [](const ServerScore& a, const ServerScore& b) {
+        return a.score != b.score ? a.score > b.score : a.tie < b.tie;
+    });
+    return scores;
+}
+
+std::vector<eventKit::RewardBand> bandsFrom(const RankBands& rows)
+{
+    std::vector<eventKit::RewardBand> bands;
+    for (const RankBand& row : rows)
+        bands.push_back({.minRank = row.min, .maxRank = row.max, .sections = {row.rewardFormat}});
+    return bands;
+}
+
+} // namespace
+
+TombModel::TombModel(const TombVariant& variant)
+    : variant(variant), memo(variant.isCross ? sceneData<TombMemo>() : localMemo)
+{
+    const TableSet& tables = serverData().tables();
+    const auto offers = variant.offers(tables);
+    if (!offers.empty() && !offers.front().rewardFormat.empty())
+        qiangHuaPercent = offers.front().rewardFormat.front().sub;
+    if (variant.isCross) {
+        if (const auto* config = tables.find<MultiAreaConfigRow>(tombs::crossActiveType)) {
+            areaID = config->areaID;
+            areaList = config->areaList;
+        }
+        // What the memo keeps belongs to one run of the event.
+        const Seconds round = schedule() ? schedule()->aStart : 0;
+        if (memo.round != round)
+            memo = {.round = round};
+    }
+}
+
+void TombModel::send(std::string_view cmd, Value fields, Callback<const Value&> onAnswer, CallOptions options)
+{
+    fields.set("cmd", cmd);
+    if (variant.isCross && cmd != variant.commands.claim) {
+        fields.set("areaID", areaID);
+        fields.set("areaType", crossServer::loginArea());
+    }
+    call(std::move(fields), std::move(onAnswer), std::move(options));
+}
+
+void TombModel::reqEnter(Callback<> onEntered)
+{
+    const auto enter = [=, this] {
+        send(variant.commands.enter, Value::record(), [=, this](const Value& answer) {
+            mappingEnter(answer);
+            onEntered();
+        });
+    };
+    if (!variant.isCross) {
+        enter();
+        return;
+    }
+    crossServer::crossServerEntry(keepingAlive([=, this](const crossServer::ClaimRecords& records) {
+        crossServer::useAddressOf(tombs::crossActiveType);
+        if (const auto found = records.find(tombs::crossActiveType); found != records.end()) {
+            propId = found->second.passItem;
+            myAllianceInfo.isClaimed = found->second.isServerClaimed;
+            myRankInfo.isClaimed = found->second.isPersonalClaimed;
+        }
+        isParticipant = propId != 0 && userModel().propNumber(propId) >= 1;
+        if (isParticipant)
+            enter();
+        else
+            onEntered();
+    }));
+}
+
+void TombModel::mappingEnter(const Value& answer)
+{
+    const Value& info = answer["info"];
+    dig = {.chances = info.at(2).int32Or(0),
+           .chanceClock = info.at(3).integerOr(0),
+           .signs = strengtheningSign::held(info.at(4).int32Or(0)),
+           .floors = info.at(6).int32Or(0),
+           .boughtToday = info.at(7).int32Or(0),
+           .basePrice = info.at(8).integerOr(0)};
+    refreshTime = answer["refresh"].map([](const Value& row) {
+        return eventPanels::PollRow{row.at(1).numberOr(0), row.at(2).numberOr(0), row.at(3).int32Or(0)};
+    });
+}
+
+void TombModel::reqIntoImperial(Callback<> onDone, Callback<const Value&> onError)
+{
+    send(variant.commands.grid, Value::record(),
+         [=, this](const Value& answer) {
+             std::map<int, TombCell> cells;
+             for (const Value& row : answer["info"].items()) {
+                 const TombCell cell{
+                     .x = row.at(1).int32(),
+                     .y = row.at(2).int32(),
+                     .npcID = row.at(3).int32Or(0),
+                     .beater = {row.at(4).integerOr(0), variant.isCross ? row.items().back().int32Or(0) : 0},
+                     .beatName = row.at(5).textOr("")};
+                 cells[keyOf(cell.x, cell.y)] = cell;
+             }
+             if (!variant.isCross)
+                 setServantAdd(answer["welfare"]);
+             gridData = std::move(cells);
+             onDone();
+         },
+         {.errFunc = std::move(onError), .isSend = isParticipant});
+}
+
+void TombModel::reqShovelMining(int x, int y, Callback<bool> onDone)
+{
+    send(variant.commands.dig, {{"x", x}, {"y", y}}, [=, this](const Value& answer) {
+        const Value& info = answer["info"];
+        TombCell& cell = cellAt(x, y);
+        cell.npcID = info.at(1).int32Or(0);
+        cell.beatName = info.at(3).textOr("");
+        const bool isFresh = info.at(2).int32Or(0) != 0;
+        if (variant.isCross) {
+            cell.beater = {info.at(7).integerOr(0), info.at(8).int32Or(0)};
+            dig.chances = info.at(4).int32Or(0);
+        } else {
+            cell.beater = {info.at(7).integerOr(0), 0};
+            dig.chances = info.items().back().int32Or(0);
+        }
+        dig.chanceClock = info.at(5).integerOr(0);
+        dig.boughtToday = info.at(6).int32Or(0);
+        onDone(isFresh);
+    });
+}
+
+void TombModel::reqBuyChance(Callback<> onBought)
+{
+    send(variant.commands.buyChance, Value::record(), [=, this](const Value& answer) {
+        const Value& info = answer["info"];
+        dig.chances = info.at(1).int32Or(0);
+        dig.chanceClock = info.at(2).integerOr(0);
+        dig.boughtToday = info.at(3).int32Or(0);
+        userModel().setTotal(AwardEntry::resource(Resource::gold, info.at(4).integer()));
+        onBought();
+    });
+}
+
+void TombModel::addReturnedChance()
+{
+    ++dig.chances;
+}
+
+int TombModel::spanMinutes() const
+{
+    const auto* office = serverData().tables().find<OfficeRow>(userModel().officeLV);
+    return office ? variant.spanOf(*office) : 0;
+}
+
+TombCell& TombModel::cellAt(int x, int y)
+{
+    TombCell& cell = gridData[keyOf(x, y)];
+    cell.x = x;
+    cell.y = y;
+    return cell;
+}
+
+const TombCell* TombModel::isExistOpen(int x, int y) const
+{
+    const auto found = gridData.find(keyOf(x, y));
+    return found == gridData.end() ? nullptr : &found->second;
+}
+
+std::optional<ActiveTimeDetail> TombModel::schedule() const
+{
+    return eventKit::EventPhase(variant.phases).schedule();
+}
+
+eventPhase::Status<eventPhase::Daily> TombModel::getTimeStatus() const
+{
+    return eventKit::EventPhase(variant.phases).getTimeStatus();
+}
+
+const TombNpc* TombModel::npc(int npcID) const
+{
+    return variant.npc(serverData().tables(), npcID);
+}
+
+eventPanels::EnemyInfo TombModel::enemyInfo(int npcID) const
+{
+    const TombNpc* row = npc(npcID);
+    if (!row)
+        return {};
+    return {.npcName = row->npcName, .maxBlood = row->maxBlood, .struckScore = row->struckScore};
+}
+
+eventPanels::PlayerKey TombModel::self() const
+{
+    return {myUserID(), variant.isCross ? crossServer::ownArea() : 0};
+}
+
+bool TombModel::isOwn(const eventPanels::PlayerKey& key) const
+{
+    return key == self();
+}
+
+Amount TombModel::fightValue(int servantID) const
+{
+    if (variant.sendsFightPower)
+        return player::getServantFightValue(servantID);
+    return player::servantStats().getFightValue(userModel().servants.at(servantID));
+}
+
+void TombModel::setUpDown(int direction)
+{
+    memo.upDown = direction;
+}
+
+void TombModel::applyEnemy(const eventPanels::Encounter& at, const Value& enemy)
+{
+    fight.enemy = {.npcID = enemy.at(1).int32Or(at.npcID),
+                   .health = enemy.at(2).integerOr(0),
+                   .killer = {enemy.at(3).integerOr(0), variant.isCross ? enemy.at(6).int32Or(0) : 0},
+                   .killerName = enemy.at(4).textOr(""),
+                   .participants = enemy.at(5).int32Or(0)};
+    TombCell& cell = cellAt(at.x, at.y);
+    cell.npcID = fight.enemy.npcID;
+    cell.beater = fight.enemy.killer;
+    cell.beatName = fight.enemy.killerName;
+}
+
+namespace {
+
+std::vector<eventPanels::DamageRow> damageRows(const Value& rows, bool isCross)
+{
+    return rows.map([isCross](const Value& row) {
+        if (isCross)
+            return eventPanels::DamageRow{.name = row.at(2).textOr(""),
+                                          .damage = row.at(4).integerOr(0),
+                                          .player = {row.at(5).integerOr(0), row.at(1).int32Or(0)}};
+        return eventPanels::DamageRow{.name = row.at(1).textOr(""),
+                                      .damage = row.at(3).integerOr(0),
+                                      .player = {row.at(4).integerOr(0), 0},
+                                      .honorID = row.at(5).int32Or(0)};
+    });
+}
+
+} // namespace
+
+void TombModel::reqJoinFight(const eventPanels::Encounter& at, Callback<> onDone)
+{
+    send(variant.commands.join, {{"x", at.x}, {"y", at.y}}, [=, this](const Value& answer) {
+        auto ranking = damageRows(answer["rank"], variant.isCross);
+        auto sorties = battle::SortieList::from(answer["servant"]);
+        applyEnemy(at, answer["info"]);
+        fight.ranking = std::move(ranking);
+        sortieList = std::move(sorties);
+        fight.isMy = fight.enemy.isDead() && isOwn(fight.enemy.killer);
+        onDone();
+    });
+}
+
+void TombModel::reqStartFight(const eventPanels::Encounter& at, int servantID, Amount fightPower,
+                              Callback<const eventPanels::BlowResult&> onDone)
+{
+    Value fields{{"x", at.x}, {"y", at.y}, {"servantID", servantID}};
+    if (variant.sendsFightPower)
+        fields.set("fightPower", fightPower);
+    send(variant.commands.blow, std::move(fields), [=, this](const Value& answer) {
+        const Value& welfare = answer["welfare"];
+        if (variant.sendsFightPower && welfare.at(1).int32Or(0) == 1) {
+            setServantAdd(welfare.at(2));
+            onDone({.bonusChanged = true, .message = answer["msg"].textOr("")});
+            return;
+        }
+        const Value& info = answer["info"];
+        const AwardEntry killAward = AwardEntry::from(info.at(2));
+        auto ranking = damageRows(answer["rank"], variant.isCross);
+        fight.score = info.at(1).integerOr(0);
+        fight.killAward = killAward.kind == AwardKind::none ? Awards{} : Awards{killAward};
+        fight.ranking = std::move(ranking);
+        applyEnemy(at, answer["npc"]);
+        sortieList.recordSortie(servantID);
+        if (fight.enemy.isDead())
+            fight.isMy = isOwn(fight.enemy.killer);
+        // The kill's award is the killer's once, on the answer of the killing blow.
+        if (fight.enemy.isDead() && fight.isMy)
+            userModel().award(fight.killAward);
+        onDone({});
+    });
+}
+
+void TombModel::reqRestoreServant(int servantID, Callback<> onDone)
+{
+    Value fields{{"servantID", servantID}, {"propID", Item::restoreOrder}};
+    if (!variant.isCross)
+        fields.set("attackType", tombSortie);
+    send(variant.commands.restore, std::move(fields), [=, this](const Value&) {
+        userModel().reduce(AwardEntry::item(Item::restoreOrder));
+        sortieList.restore(servantID);
+        logServerUtil().logItemUse(Item::restoreOrder, userModel().propNumber(Item::restoreOrder),
+                                   std::string(restoreWay));
+        onDone();
+    });
+}
+
+void TombModel::reqOpenCowry(const eventPanels::Encounter& at, int keyID,
+                             Callback<const eventPanels::ChestOpening&> onDone)
+{
+    send(variant.commands.chest, {{"x", at.x}, {"y", at.y}, {"rankType", 1}}, [=, this](const Value& answer) {
+        const Value& info = answer["info"];
+        const AwardEntry content = AwardEntry::from(info.at(1));
+        const eventPanels::PlayerKey opener{info.at(2).integerOr(0), variant.isCross ? info.at(4).int32Or(0) : 0};
+        std::string label = info.at(3).textOr("");
+        if (variant.isCross)
+            label += "(" + gFunc::getPlatString(opener.server) + ")";
+        memo.opened.insert({at.x, at.y});
+        const bool isMine = isOwn(opener);
+        if (isMine) {
+            userModel().reduce(AwardEntry::item(keyID));
+            userModel().award(content);
+        }
+        TombCell& cell = cellAt(at.x, at.y);
+        cell.npcID = at.npcID;
+        cell.beater = opener;
+        cell.beatName = label;
+        logServerUtil().logItemUse(keyID, userModel().propNumber(keyID),
+                                   std::string(variant.isCross ? crossChestWay : chestWay));
+        onDone({.isMine = isMine, .awards = {content}, .openerLabel = label});
+    });
+}
+
+bool TombModel::isOpenBox(const eventPanels::Encounter& at) const
+{
+    return memo.opened.contains({at.x, at.y});
+}
+
+void TombModel::reqActivityShop(Callback<> onDone)
+{
+    send(variant.commands.shop, Value::record(), [=, this](const Value& answer) {
+        dig.signs = strengtheningSign::held(answer["info"].at(3).int32Or(0));
+        onDone();
+    });
+}
+
+void TombModel::openShop(Callback<> onClosed)
+{
+    const TableSet& tables = serverData().tables();
+    Value fields = Value::record();
+    if (variant.isCross) {
+        fields.set("areaID", areaID);
+        fields.set("areaType", crossServer::loginArea());
+    }
+    eventKit::openEventShop({.tabs = {eventKit::ShopTab::shop, eventKit::ShopTab::exchange},
+                             .commands = {.enter = variant.commands.shop,
+                                          .buy = variant.commands.buy,
+                                          .exchange = variant.commands.exchange},
+                             .offers = variant.offers(tables),
+                             .exchanges = variant.exchanges(tables),
+                             .canBuy = [this] { return getTimeStatus().state == eventPhase::Daily::inHours; },
+                             .goldOnly = true,
+                             .priceTaking = eventKit::PriceTaking::goldInAnswer,
+                             .pointsShort = "Не хватает очков",
+                             .backLevel = 11,
+                             .onClosed = std::move(onClosed),
+                             .fields = std::move(fields),
+                             .sign = eventKit::SignRow{.percent = qiangHuaPercent,
+                                                       .signs = [this] { return dig.signs; },
+                                                       .setSigns = [this](int signs) { dig.signs = signs; }}});
+}
+
+void TombModel::reqRankList(int tab, Callback<const eventPanels::BoardRanking&> onDone)
+{
+    const std::string kindField = variant.isCross ? "rankID" : "rankType";
+    Value fields{{kindField, tab}};
+    if (variant.isCross)
+        fields.set("rankType", tombs::crossActiveType);
+    send(variant.commands.ranking, std::move(fields), [=, this](const Value& answer) {
+        eventPanels::BoardRanking ranking;
+        const Value& myRank = answer["myRank"];
+        if (variant.isCross && tab == static_cast<int>(CrossRanking::server)) {
+            const int own = crossServer::ownArea();
+            int place = 0;
+            for (const ServerScore& row : sortedServers(answer["rank"])) {
+                ranking.lines.push_back(
+                    {.name = gFunc::getPlatString(row.server), .score = row.score, .isOwn = row.server == own});
+                if (row.server == own) {
+                    place = static_cast<int>(ranking.lines.size());
+                    ranking.ownScore = row.score;
+                }
+            }
+            ranking.ownPlace = place > 0 ? std::to_string(place) : "Без рейтинга";
+        } else if (variant.isCross) {
+            for (const Value& row : answer["rank"].items()) {
+                const eventPanels::PlayerKey key{row.at(5).integerOr(0), row.at(1).int32Or(0)};
+                ranking.lines.push_back({.name = row.at(2).textOr(""),
+                                         .server = gFunc::getPlatString(key.server),
+                                         .score = row.at(4).integerOr(0),
+                                         .isOwn = isOwn(key)});
+            }
+            ranking.ownPlace = eventKit::Place::from(myRank.at(1)).text;
+            ranking.ownScore = myRank.at(2).integerOr(0);
+        } else {
+            for (const Value& row : answer["rank"].items())
+                ranking.lines.push_back({.name = row.at(1).textOr(""), .score = row.at(3).integerOr(0)});
+            ranking.ownPlace = eventKit::Place::from(myRank.at(1)).text;
+            ranking.ownScore = myRank.at(2).integerOr(0);
+        }
+        onDone(ranking);
+    });
+}
+
+void TombModel::reqEnterAwardList(Callback<const std::vector<eventKit::BoardRecord>&> onDone)
+{
+    send(variant.commands.awardList, Value::record(), [=, this](const Value& answer) {
+        const Value& info = answer["info"];
+        if (variant.isCross) {
+            myRankInfo.place = eventKit::Place::from(info.at(1));
+            myRankInfo.score = info.at(2).integerOr(0);
+            const auto servers = sortedServers(answer["score"]);
+            const int own = crossServer::ownArea();
+            const auto found = std::ranges::find(servers, own, &ServerScore::server);
+            if (found != servers.end()) {
+                const int place = static_cast<int>(found - servers.begin()) + 1;
+                myAllianceInfo.place = {.number = place, .text = std::to_string(place)};
+                myAllianceInfo.score = found->score;
+            }
+        } else {
+            myRankInfo = standingFrom(info.at(1));
+            myAllianceInfo = standingFrom(info.at(2));
+        }
+        onDone({{myRankInfo.place, myRankInfo.isClaimed}, {myAllianceInfo.place, myAllianceInfo.isClaimed}});
+    });
+}
+
+void TombModel::reqClaim(int board, Callback<const Awards&> onDone)
+{
+    Value fields = Value::record();
+    if (variant.isCross) {
+        fields = {{"rankType", tombs::crossActiveType},
+                  {"areaType", crossServer::loginArea()},
+                  {"rewardType", board == 1 ? 2 : 1},
+                  {"userID", myUserID()}};
+    } else {
+        fields = {{"rankType", board}};
+    }
+    send(variant.commands.claim, std::move(fields), [=, this](const Value& answer) {
+        const Awards reward = awardsFrom(answer["reward"]);
+        (board == 1 ? myRankInfo : myAllianceInfo).isClaimed = true;
+        userModel().award(reward);
+        onDone(reward);
+    });
+}
+
+std::vector<eventKit::RewardBand> TombModel::bandsOf(int board) const
+{
+    const TableSet& tables = serverData().tables();
+    if (variant.isCross) {
+        if (board == 1) {
+            const auto* row = tables.find<MultiPerRankAwardRow>(areaID);
+            return row ? bandsFrom(row->rankDetail) : std::vector<eventKit::RewardBand>{};
+        }
+        const auto* row = tables.find<MultiAreaRankAwardRow>(areaID);
+        return row ? bandsFrom(row->rankDetail) : std::vector<eventKit::RewardBand>{};
+    }
+    std::vector<eventKit::RewardBand> bands;
+    if (board == 1)
+        for (const ImperialPerRankAwardRow& row : tables.table<ImperialPerRankAwardRow>())
+            bands.push_back({.minRank = row.minRank, .maxRank = row.maxRank, .sections = {row.rewardFormat}});
+    else
+        for (const ImperialAllianceAwardRow& row : tables.table<ImperialAllianceAwardRow>())
+            bands.push_back({.minRank = row.minRank, .maxRank = row.maxRank, .sections = {row.head, row.members}});
+    return bands;
+}
+
+eventKit::BoardClaim TombModel::claimOf(int board) const
+{
+    const Standing& standing = board == 1 ? myRankInfo : myAllianceInfo;
+    return eventKit::boardClaim(standing.isClaimed, standing.place, bandsOf(board));
+}
+
+bool TombModel::getRed() const
+{
+    const auto row = schedule();
+    if (!row)
+        return false;
+    const Seconds now = timelib::getCurTime();
+    for (const int board : {1, 2})
+        if ((!variant.isCross || board != 1 || isParticipant) &&
+            eventKit::isRewardWaiting(*row, now, claimOf(board), variant.phases))
+            return true;
+    return false;
+}
+
+} // namespace tomb

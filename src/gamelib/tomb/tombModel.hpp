@@ -1,0 +1,146 @@
+// The tomb excavation's state and requests, for both twins: the dug plots, the chances, the open fight, the chests,
+// the signs, the rankings and the claims. Each visit has its own; what the cross-server tomb keeps across visits of
+// the running event is in `TombMemo`.
+#pragma once
+
+#include "gamelib/eventKit/rewardPanel.hpp"
+#include "gamelib/eventPanels/panelModel.hpp"
+#include "gamelib/eventPanels/rankBoard.hpp"
+#include "gamelib/navigation/viewModel.hpp"
+#include "gamelib/tomb/tombVariant.hpp"
+
+#include <set>
+
+namespace tomb {
+
+/// One dug plot.
+struct TombCell {
+    int x = 0;
+    int y = 0;
+    int npcID = 0;
+    eventPanels::PlayerKey beater;
+    std::string beatName;
+
+    bool isBeaten() const { return beater.userID != 0; }
+};
+
+/// What the entry says of the player's digging.
+struct DigState {
+    int chances = 0;
+    Seconds chanceClock = 0;
+    int signs = 0;
+    int floors = 0;
+    int boughtToday = 0;
+    Amount basePrice = 0;
+};
+
+/// A standing of the award list: the place, and whether its reward is claimed.
+struct Standing {
+    eventKit::Place place{.text = "Без рейтинга"};
+    Amount score = 0;
+    bool isClaimed = false;
+};
+
+/// What outlives a visit of the cross-server tomb while its event runs.
+struct TombMemo {
+    Seconds round = 0;
+    std::set<std::pair<int, int>> opened;
+    int upDown = 0;
+    int lastFloor = 1;
+};
+
+class TombModel : public ViewModel,
+                  public eventPanels::FightModel,
+                  public eventPanels::ChestModel,
+                  public eventPanels::ChanceModel {
+public:
+    explicit TombModel(const TombVariant& variant);
+
+    void reqEnter(Callback<> onEntered) override;
+    /// The grid's plots; across servers only for a holder of the pass, otherwise it completes with none.
+    void reqIntoImperial(Callback<> onDone, Callback<const Value&> onError);
+    /// Calls back with whether the plot was fresh, once the plot is in the grid.
+    void reqShovelMining(int x, int y, Callback<bool> onDone);
+    /// The ranking of a board tab, from 1.
+    void reqRankList(int tab, Callback<const eventPanels::BoardRanking&> onDone);
+    void reqEnterAwardList(Callback<const std::vector<eventKit::BoardRecord>&> onDone);
+    /// Board 1 the personal reward, board 2 the alliance's or the server's.
+    void reqClaim(int board, Callback<const Awards&> onDone);
+    void reqActivityShop(Callback<> onDone);
+
+    /// The cell of a dug plot; none while it is not dug.
+    const TombCell* isExistOpen(int x, int y) const;
+    eventPhase::Status<eventPhase::Daily> getTimeStatus() const;
+    std::optional<ActiveTimeDetail> schedule() const;
+    /// A rank reward waits to be claimed: the event is over and settled, and a standing can claim.
+    bool getRed() const;
+    eventKit::BoardClaim claimOf(int board) const;
+    std::vector<eventKit::RewardBand> bandsOf(int board) const;
+    const TombNpc* npc(int npcID) const;
+    /// Whether the player takes part: always on one server, with the pass across servers.
+    bool isPlayer() const { return isParticipant; }
+    int passItem() const { return propId; }
+    const std::vector<int>& servers() const { return areaList; }
+    int floorCount() const { return dig.floors; }
+
+    // FightModel
+    const eventPanels::FightState& fightState() const override { return fight; }
+    battle::SortieList& sorties() override { return sortieList; }
+    eventPanels::EnemyInfo enemyInfo(int npcID) const override;
+    const std::vector<eventPanels::PollRow>& pollTable() const override { return refreshTime; }
+    eventPanels::PlayerKey self() const override;
+    Amount fightValue(int servantID) const override;
+    int upDown() const override { return memo.upDown; }
+    void setUpDown(int direction) override;
+    int signs() const override { return dig.signs; }
+    int signPercent() const override { return qiangHuaPercent; }
+    void reqJoinFight(const eventPanels::Encounter& at, Callback<> onDone) override;
+    void reqStartFight(const eventPanels::Encounter& at, int servantID, Amount fightPower,
+                       Callback<const eventPanels::BlowResult&> onDone) override;
+    void reqRestoreServant(int servantID, Callback<> onDone) override;
+    void openShop(Callback<> onClosed) override;
+
+    // ChestModel
+    void reqOpenCowry(const eventPanels::Encounter& at, int keyID,
+                      Callback<const eventPanels::ChestOpening&> onDone) override;
+    bool isOpenBox(const eventPanels::Encounter& at) const override;
+
+    // ChanceModel
+    int chancesLeft() const override { return dig.chances; }
+    void addReturnedChance() override;
+    int boughtToday() const override { return dig.boughtToday; }
+    Amount basePrice() const override { return dig.basePrice; }
+    Seconds chanceClock() const override { return dig.chanceClock; }
+    int spanMinutes() const override;
+    void reqBuyChance(Callback<> onBought) override;
+
+    const TombVariant& variant;
+    /// The tab of the rank board, from 1; it returns to 1 when the grid closes.
+    int rankType = 1;
+    /// The floor around which the grid was last opened.
+    int& lastFloor() { return memo.lastFloor; }
+
+private:
+    void send(std::string_view cmd, Value fields, Callback<const Value&> onAnswer, CallOptions options = {});
+    void mappingEnter(const Value& answer);
+    TombCell& cellAt(int x, int y);
+    void applyEnemy(const eventPanels::Encounter& at, const Value& enemy);
+    bool isOwn(const eventPanels::PlayerKey& key) const;
+
+    std::map<int, TombCell> gridData;
+    DigState dig;
+    std::vector<eventPanels::PollRow> refreshTime;
+    eventPanels::FightState fight;
+    battle::SortieList sortieList;
+    int qiangHuaPercent = 0;
+    Standing myRankInfo;
+    Standing myAllianceInfo;
+    TombMemo localMemo;
+    TombMemo& memo;
+    bool isParticipant = true;
+    int propId = 0;
+    int areaID = 0;
+    std::vector<int> areaList;
+};
+
+} // namespace tomb

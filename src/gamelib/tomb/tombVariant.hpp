@@ -1,0 +1,52 @@
+// What the tomb of one server and the tomb across servers differ in: their commands, tables, texts and pictures, when
+// their play ends, how their servants' power is counted and what their second ranking ranks.
+#pragma once
+
+#include "gamelib/eventPanels/chestPopup.hpp"
+#include "gamelib/eventPanels/fightPanel.hpp"
+#include "rules/eventPhase.hpp"
+#include "rules/tables/rows/officeRow.hpp"
+#include "rules/tables/rows/tombRows.hpp"
+#include "rules/tables/tableSet.hpp"
+
+namespace tomb {
+
+struct TombCommands {
+    /// The entry, after "200200" across servers.
+    std::string enter;
+    std::string grid, dig, chest, join, blow, ranking, claim, shop, exchange, buy, buyChance, awardList;
+    /// Across servers the event's own; on one server the shared restore, with the tomb's sortie.
+    std::string restore;
+};
+
+struct TombVariant {
+    bool isCross = false;
+    TombCommands commands;
+    eventPhase::PhaseOptions phases;
+    std::string scene;
+    std::string title;
+    /// The enemies and chests, and the shop's rows, read from the twin's tables.
+    const TombNpc* (*npc)(const TableSet&, int npcID) = nullptr;
+    std::vector<eventShop::Offer> (*offers)(const TableSet&) = nullptr;
+    std::vector<eventShop::Exchange> (*exchanges)(const TableSet&) = nullptr;
+    int (*spanOf)(const OfficeRow&) = nullptr;
+    eventPanels::ChestTexts chestTexts;
+    eventPanels::FightLook fightLook;
+    /// The rank board's tabs, in the order of their kinds, and the score texts under them.
+    std::vector<std::string> boardTabs;
+    std::vector<std::string> boardScoreTexts;
+    /// Below "assets/tomb/": the pictures of the twin's enemies.
+    std::string pictureSet;
+    /// The blow sends the power with the state's bonus, and its answer may report that bonus changed.
+    bool sendsFightPower = false;
+};
+
+extern const TombVariant localTomb;
+extern const TombVariant crossTomb;
+
+/// The picture of an enemy's figure or title, or of a chest, closed or open.
+std::string figurePicture(const TombVariant& variant, int npcID);
+std::string titlePicture(const TombVariant& variant, int npcID);
+std::string chestPicture(int npcID, bool isOpen);
+
+} // namespace tomb

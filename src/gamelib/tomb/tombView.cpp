@@ -1,0 +1,260 @@
+#include "gamelib/tomb/tombView.hpp"
+
+#include "data/storageData.hpp"
+#include "gamelib/eventKit/rewardPanel.hpp"
+#include "gamelib/navigation/countdown.hpp"
+#include "gamelib/navigation/scenes.hpp"
+#include "gamelib/tomb/digGrid.hpp"
+#include "gamelib/tomb/tombRules.hpp"
+#include "gamelib/widgets/widgets.hpp"
+#include "model/labels.hpp"
+#include "model/names.hpp"
+#include "model/timelib.hpp"
+#include "util/numlib.hpp"
+
+#include <fmt/format.h>
+
+namespace tomb {
+namespace {
+
+/// Set once a participant has seen the tomb fall in, until an entry screen finds the event over.
+constexpr StoredKey firstVisit{Shelf::data, "isFirstImperial"};
+constexpr float detailsTop = 660;
+constexpr float lineGap = 46;
+constexpr Color phaseGreen = Color::rgb(0x009d12);
+constexpr Color overRed = Color::rgb(0xf6271d);
+
+std::string joined(const std::vector<std::string>& parts, std::string_view separator)
+{
+    std::string text;
+    for (const std::string& part : parts)
+        text += (text.empty() ? "" : std::string(separator)) + part;
+    return text;
+}
+
+} // namespace
+
+int TombView::level() const
+{
+    return entryLevel;
+}
+
+void TombView::leave()
+{
+    gUI::homeORmap();
+}
+
+void TombView::create()
+{
+    gMusic().rePlayBGM("imperial");
+    const TombVariant& variant = model().variant;
+    const auto frame = gUI::createScreenFrame({.parent = this,
+                                               .text = variant.title,
+                                               .path = "assets/tomb/entryBg.png",
+                                               .rules = rulesOf(variant.isCross),
+                                               .ruleStyle = 19,
+                                               .onClose = gUI::homeORmap});
+    const auto content = frame->content;
+    newImageRect(content, "assets/tomb/entryView.png", {710, 330}, stageCenter.x, 300);
+    phasePlate = content->add<Group>();
+    phasePlate->setPosition({stageCenter.x, 560});
+    newImageRect(phasePlate, "assets/tomb/phasePlate.png", {520, 56});
+    phaseLine = ui::newText({.parent = phasePlate, .name = "phase", .size = 24, .color = phaseGreen});
+    const auto button = gUI::createCommonButton({.parent = content,
+                                                 .name = "enter",
+                                                 .text = "Войти в гробницу",
+                                                 .width = 300,
+                                                 .height = 80,
+                                                 .x = stageCenter.x,
+                                                 .y = 470,
+                                                 .onRelease = [this] { enter(); }});
+    animations::breathingScale(button, {.showScale = 1.05f, .hideScale = 0.95f});
+    enterButton = button;
+    addDetails(content);
+    if (model().isPlayer())
+        gUI::createCommonButton({.parent = content,
+                                 .name = "shop",
+                                 .text = "Магазин события",
+                                 .btnType = gUI::Btn::jade,
+                                 .x = 200,
+                                 .y = 1230,
+                                 .onRelease = [this] { model().openShop({}); }});
+    const auto rewards = gUI::createCommonButton({.parent = content,
+                                                  .name = "rewards",
+                                                  .text = "Рейтинговые награды",
+                                                  .btnType = gUI::Btn::gold,
+                                                  .x = 550,
+                                                  .y = 1230,
+                                                  .onRelease = [this] { openRewards(); }});
+    rewardsButton = rewards;
+    refreshActivityType();
+    refreshRedImg();
+}
+
+void TombView::addDetails(Handle<Group> content)
+{
+    const TombVariant& variant = model().variant;
+    const auto schedule = model().schedule();
+    float y = detailsTop;
+    newImageRect(content, "assets/tomb/detailsPanel.png", {690, 420}, stageCenter.x, detailsTop + 180);
+    ui::newText({.parent = content,
+                 .text = "Детали события: ",
+                 .size = 28,
+                 .color = gColor::golden,
+                 .isBold = true,
+                 .x = 50,
+                 .y = y,
+                 .anchor = anchor::left});
+    y += lineGap + 10;
+    if (variant.isCross) {
+        const auto labels = numlib::quSortConnact(model().servers(), gFunc::getPlatQu);
+        ui::newText({.parent = content,
+                     .name = "servers",
+                     .texts = {{"Участвующие сервера: "}, {joined(labels, ",") + " Сервер", gColor::green}},
+                     .size = 22,
+                     .width = 640,
+                     .x = 50,
+                     .y = y,
+                     .anchor = anchor::topLeft});
+        y += lineGap;
+    }
+    if (schedule) {
+        ui::newText({.parent = content,
+                     .name = "dates",
+                     .texts = {{"Время проведения события: "},
+                               {timelib::formatDayHour(schedule->aStart) + "-" + timelib::formatDayHour(schedule->aEnd),
+                                gColor::green}},
+                     .size = 22,
+                     .x = 50,
+                     .y = y,
+                     .anchor = anchor::left});
+        y += lineGap;
+        ui::newText({.parent = content,
+                     .name = "hours",
+                     .texts = {{"Время проведения события: "},
+                               {fmt::format("{} ч. - {} ч.", schedule->pStart, schedule->pEnd), gColor::green}},
+                     .size = 22,
+                     .x = 50,
+                     .y = y,
+                     .anchor = anchor::left});
+        y += lineGap;
+    }
+    if (variant.isCross) {
+        const std::string pass = model().passItem() ? getPropName(model().passItem()) : "Пропуск";
+        const bool isPlayer = model().isPlayer();
+        ui::newText({.parent = content,
+                     .name = "pass",
+                     .text = isPlayer ? "У вас имеется [" + pass + "], вы принимаете участие в событии"
+                                      : "У вас отсутствует [" + pass + "] Невозможно принять участие в событии",
+                     .size = 22,
+                     .color = isPlayer ? gColor::green : gColor::red,
+                     .width = 630,
+                     .x = 50,
+                     .y = y,
+                     .anchor = anchor::topLeft});
+    }
+}
+
+void TombView::refreshActivityType()
+{
+    phaseTimer.cancel();
+    const auto status = model().getTimeStatus();
+    using enum eventPhase::Daily;
+    enterButton->setVisible(status.state == inHours);
+    phasePlate->setVisible(status.state != inHours);
+    switch (status.state) {
+    case beforeHours: {
+        const Seconds opensAt = timelib::getCurTime() + status.left;
+        phaseLine->setColor(phaseGreen);
+        gFunc::displayCountdown(
+            {.txtObj = phaseLine, .endsAt = opensAt, .prefix = "До начала осталось: ", .onComplete = whileShown([this] {
+                                                                                           refreshActivityType();
+                                                                                       })});
+        break;
+    }
+    case over:
+        phaseLine->setText("Событие завершено");
+        phaseLine->setColor(overRed);
+        storageData().set(firstVisit, 0);
+        break;
+    case afterHours:
+        phaseLine->setText("Сегодняшнее событие завершено");
+        phaseLine->setColor(overRed);
+        break;
+    default: break;
+    }
+}
+
+void TombView::enter()
+{
+    const auto schedule = model().schedule();
+    if (model().getTimeStatus().state != eventPhase::Daily::inHours ||
+        (schedule && timelib::getCurTime() > schedule->aEnd)) {
+        gUI::showTextOption({.text = "Событие завершено", .showType = gUI::ShowType::okAlone});
+        enterButton->setVisible(false);
+        return;
+    }
+    const Guard shield = ui::touchShield("tombEntry");
+    model().reqIntoImperial(whileShown([this, shield] { openGrid(); }), [shield](const Value&) {});
+}
+
+void TombView::openGrid()
+{
+    add<DigGrid>(DigGridOptions{.model = model(), .onEnded = whileShown([this] { refreshActivityType(); })});
+    if (!model().isPlayer() || storageData().get(firstVisit).int32Or(0) != 0)
+        return;
+    storageData().set(firstVisit, 1);
+    storageData().save(firstVisit.shelf);
+    gMusic().playEffect("collapse");
+    const Guard shield = ui::touchShield("tombCollapse");
+    createCollapse(ui::layers().popups, [shield] {});
+}
+
+void TombView::refreshRedImg()
+{
+    model().reqEnterAwardList(whileShown(
+        [this](const std::vector<eventKit::BoardRecord>&) { gUI::setRedDot(rewardsButton, model().getRed()); }));
+}
+
+void TombView::openRewards()
+{
+    model().reqEnterAwardList(whileShown([this](const std::vector<eventKit::BoardRecord>&) {
+        const auto schedule = model().schedule();
+        if (!schedule)
+            return;
+        TombModel& tomb = model();
+        const TombVariant& variant = tomb.variant;
+        const auto board = [&tomb, &variant](int index) {
+            const std::string caption = variant.isCross ? (index == 1 ? "Личный рейтинг" : "Рейтинг сервера")
+                                                        : (index == 1 ? "Личный рейтинг" : "Рейтинг союза");
+            // The board's ranking: across servers the personal one is the second kind.
+            const int kind = variant.isCross ? (index == 1 ? 2 : 1) : index;
+            return eventKit::RewardBoard{
+                .tab = caption,
+                .rankingButton = caption,
+                .rankingColumns = {"Никнейм", "Баллы"},
+                .bands = tomb.bandsOf(index),
+                .reqRanking =
+                    [&tomb, kind](Callback<const eventKit::Ranking&> onDone) {
+                        tomb.reqRankList(kind, [onDone](const eventPanels::BoardRanking& ranking) {
+                            eventKit::Ranking shown;
+                            for (const eventPanels::BoardLine& line : ranking.lines)
+                                shown.lines.push_back(
+                                    {{line.server.empty() ? line.name : line.name + " (" + line.server + ")",
+                                      std::to_string(line.score)}});
+                            shown.own = {{"Мое место в рейтинге: ", ranking.ownPlace, true}};
+                            onDone(shown);
+                        });
+                    },
+                .reqClaim = [&tomb, index](Callback<const Awards&> onDone) { tomb.reqClaim(index, onDone); }};
+        };
+        eventKit::openRewardPanel({.boards = {board(1), board(2)},
+                                   .reqRecords = [&tomb](auto onDone) { tomb.reqEnterAwardList(std::move(onDone)); },
+                                   .schedule = *schedule,
+                                   .phases = variant.phases,
+                                   .dotsOnTabs = true,
+                                   .onClosed = whileShown([this](bool) { refreshRedImg(); })});
+    }));
+}
+
+} // namespace tomb
