@@ -745,6 +745,11 @@ void issueTo(Context& context, int id, int kind, Amount amount, Seconds lasting,
 
 } // namespace
 
+Value stateWelfareOf(const Context& context)
+{
+    return welfareOf(context);
+}
+
 double stateProducingBonus(const Context& context)
 {
     const auto welfare = welfareOfKind(context, BonusKind::producing);
