@@ -95,6 +95,7 @@ Alliance& memberAlliance(const Request& request)
     Alliance* alliance = allianceOf(request, request.role().userID);
     if (!alliance)
         refuse(outOfAlliance, Stat::eventRefused);
+    require(alliance->lv >= landmarkOpenLevel, fmt::format("Условия разблокировки: {} ур. союза", landmarkOpenLevel));
     return *alliance;
 }
 
