@@ -7,7 +7,6 @@
 #include "rules/landmarkRules.hpp"
 #include "rules/servantRules.hpp"
 #include "rules/tables/rows/famousBuildRow.hpp"
-#include "rules/tables/rows/servantRow.hpp"
 
 #include <chrono>
 
