@@ -56,12 +56,12 @@ void TombView::create()
     const TombVariant& variant = model().variant;
     const auto frame = gUI::createScreenFrame({.parent = this,
                                                .text = variant.title,
-                                               .path = "assets/tomb/entryBg.png",
+                                               .path = "assets/tomb/entryBg.jpg",
                                                .rules = rulesOf(variant.isCross),
                                                .ruleStyle = 19,
                                                .onClose = gUI::homeORmap});
     const auto content = frame->content;
-    newImageRect(content, "assets/tomb/entryView.png", {710, 330}, stageCenter.x, 300);
+    newImageRect(content, "assets/tomb/entryView.jpg", {710, 330}, stageCenter.x, 300);
     phasePlate = content->add<Group>();
     phasePlate->setPosition({stageCenter.x, 560});
     newImageRect(phasePlate, "assets/tomb/phasePlate.png", {520, 56});
