@@ -1,6 +1,7 @@
 // The alliance's boss instances: woken for wealth or gold, fought by the members' servants until defeated or, at half
 // past eleven, escaped. Every instance of a day shares one sortie of each servant.
 #include "devserver/features/allianceParts.hpp"
+#include "devserver/features/states.hpp"
 
 #include "rules/allianceRules.hpp"
 #include "rules/servantRules.hpp"
@@ -125,7 +126,7 @@ Value enterInstance(Request& request)
     return {{"aBase", baseInfo(request, alliance)},
             {"boss", entryOf(request, alliance, row)},
             {"firstNotice", logOf(bossOf(request, alliance, row.bossLV), firstNotices)},
-            {"welfare", Value::list()}};
+            {"welfare", reportStateWelfare(request)}};
 }
 
 Value bossNotices(Request& request)
@@ -154,13 +155,16 @@ Value fight(Request& request)
     Alliance& alliance = ownAlliance(request);
     const AllianceBossRow& row = unlockedRow(request, alliance, request.integer("bossLV"));
     AllianceBossFight& boss = bossOf(request, alliance, row.bossLV);
-    Value answer{{"welfare", Value::list(0, Value::list())}, {"msg", ""}};
+    // Bonuses changed since the entry: no blow, and the servant's new strength to take.
+    const auto change = stateWelfareChange(request);
+    Value answer = change.value_or(Value{{"welfare", Value::list(0, Value::list())}, {"msg", ""}});
     Value my = Value::list(0, 0, 0, Value::list());
     // A boss that another has defeated, or that has escaped, takes no blow: the answer shows how it ended.
-    if (isState(boss, BossState::awake)) {
+    if (!change && isState(boss, BossState::awake)) {
         const Servant& servant =
             request.today<AllianceSorties>().sorties.send(request.role(), request.integer("servantID"));
-        const Amount damage = ServantStats(request.tables(), request.role()).getFightValue(servant);
+        const Amount damage = ServantStats(request.tables(), request.role())
+                                  .getFightValue(servant, stateFightBonus(request, servant.servantID));
         const Role& role = request.role();
         my = strike(request, alliance, row, role.userID, servant.servantID, damage);
         request.count(Deed::fightAllianceBoss);

@@ -1,4 +1,5 @@
 // Entering the alliance's screen, founding an alliance, finding one and joining it, and the rankings.
+#include "devserver/features/allianceFight.hpp"
 #include "devserver/features/allianceParts.hpp"
 
 #include "devserver/core/core.hpp"
@@ -14,7 +15,6 @@ constexpr int maxContactLength = 15;
 constexpr int maxTextLength = 150;
 /// The weekly battle's ranking is kept at this cross-server activity.
 constexpr int battleRankActivity = 502;
-constexpr int battleServers[] = {1, 2, 3, 5};
 constexpr int pendingApplication = 0;
 
 Value exchangeCounts(const Context& context)
@@ -182,18 +182,12 @@ Value detail(Request& request)
     return {{"alliance", baseInfo(request, *alliance)}, {"member", std::move(members)}};
 }
 
-/// Weekly battle points, until the battle itself keeps them: they follow the level and the members' strength.
-Amount battlePoints(const Request& request, const Alliance& alliance)
-{
-    return alliance.lv * 1000 + influenceOf(request, alliance) / 10'000 + alliance.allianceID % 7 * 111;
-}
-
 Value battleRanking(Request& request)
 {
     std::vector<std::pair<Amount, const Alliance*>> byPoints;
     for (const auto& [allianceID, alliance] : alliances(request))
-        if (std::ranges::count(battleServers, alliance.areaType) > 0)
-            byPoints.emplace_back(battlePoints(request, alliance), &alliance);
+        if (allianceFight::takesPart(alliance.areaType))
+            byPoints.emplace_back(allianceFightPoints(request, alliance), &alliance);
     std::ranges::sort(byPoints, std::greater{}, &std::pair<Amount, const Alliance*>::first);
     Value rows = Value::list();
     Value own = Value::list();
@@ -216,7 +210,7 @@ void addLoginFields(Request& request, Value& answer)
     answer.set("allianceNotice",
                Value::list(noticeDate(request.now() - secondsPerDay), noticeDate(request.now() + 30 * secondsPerDay),
                            "Союзы набирают новых участников: вступайте, стройте и бейте боссов вместе!"));
-    if (std::ranges::count(battleServers, request.role().areaType) > 0)
+    if (allianceFight::takesPart(request.role().areaType))
         answer.slot("crossUrl").push(Value::list(battleRankActivity, request.baseUrl() + "/cross"));
 }
 

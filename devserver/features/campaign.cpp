@@ -2,6 +2,7 @@
 #include "devserver/core/registry.hpp"
 #include "devserver/core/rows.hpp"
 #include "devserver/core/sorties.hpp"
+#include "devserver/features/states.hpp"
 #include "rules/campaignRules.hpp"
 #include "rules/servantRules.hpp"
 #include "rules/tables/rows/mapRow.hpp"
@@ -164,8 +165,11 @@ Value fightWave(Request& request)
 Value strikeBoss(Request& request)
 {
     require(presentStronghold(request).isBoss, "Сначала захватите все пункты главы");
+    if (auto change = stateWelfareChange(request))
+        return std::move(*change);
     const Servant& servant = request.today<BossSorties>().sorties.send(request.role(), request.integer("servantID"));
-    const Amount damage = ServantStats(request.tables(), request.role()).getFightValue(servant);
+    const Amount damage = ServantStats(request.tables(), request.role())
+                              .getFightValue(servant, stateFightBonus(request, servant.servantID));
 
     Loot loot;
     if (damage >= enemyLeft(request))

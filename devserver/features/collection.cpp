@@ -2,6 +2,7 @@
 #include "devserver/core/registry.hpp"
 #include "devserver/core/stock.hpp"
 #include "devserver/features/miracles.hpp"
+#include "devserver/features/states.hpp"
 #include "rules/items.hpp"
 #include "rules/tables/rows/officeRow.hpp"
 #include "rules/unlocks.hpp"
@@ -59,9 +60,14 @@ Haul collect(const Context& context, const Source& source)
     require(canFeed(context, source), "Недостаточно продовольствия!");
 
     const int multiple = source.resource == Resource::money ? rollMiracle(context, MiracleTrigger::producing) : 1;
-    Haul haul{multiple > 1, getProducingNumber(context.attributes(), source.kind) * multiple};
+    const Amount base = getProducingNumber(context.attributes(), source.kind);
+    const double bonus = stateProducingBonus(context);
+    Haul haul{multiple > 1, yieldWithBonus(base, bonus) * multiple};
     if (source.eatsFood()) {
-        haul.gained = haul.foodSpent = std::min(haul.gained, context.role().food);
+        // Short of provisions, the levy is what they feed, without the bonus.
+        haul.foodSpent = std::min(levyFood(base, bonus), context.role().food);
+        if (haul.foodSpent < levyFood(base, bonus))
+            haul.gained = haul.foodSpent;
         context.pay(Resource::food, haul.foodSpent);
     }
     context.grant(source.resource, haul.gained);

@@ -5,6 +5,7 @@
 #include "devserver/features/alliances.hpp"
 #include "devserver/features/tribunal.hpp"
 #include "devserver/features/tribunalState.hpp"
+#include "rules/bookRules.hpp"
 #include "rules/eliminationRules.hpp"
 #include "rules/tables/rows/multiAreaRows.hpp"
 #include "util/cipher.hpp"
@@ -242,8 +243,35 @@ Value wrapped(const Context& context, const EliminationRound& round, Value answe
     return answer;
 }
 
+/// The event's duel answers carry each book of a servant as its attribute number, whose sum he strikes by.
+void sendAttributeNumbers(const TableSet& tables, Value& answer, std::string_view key)
+{
+    if (!answer[key].isList())
+        return;
+    Value& books = answer.slot(key).editItems().at(2);
+    if (!books.isList())
+        return;
+    books = Value::listOf(books.map(Book::from), [&](const Book& book) {
+        return Value(getBookAttrs(tables, std::vector<Book>{book}).total());
+    });
+}
+
+/// The visits name the member attacked, and each enemy's points of the event and his alliance.
+void describeVisits(Request& request, const EliminationRound& round, Value& answer)
+{
+    for (Value& row : answer.slot("defend").editItems())
+        row.push(request.role().userID);
+    for (Value& row : answer.slot("enemy").editItems()) {
+        const int userID = row.at(1).int32Or(0);
+        const Role* enemy = request.findPlayer(userID);
+        const Alliance* alliance = allianceOf(request, userID);
+        row.editItems().at(2) = Value(enemy ? scoreOf(request, round, *enemy, request.now()) : 0);
+        row.push(alliance ? alliance->allianceID : 0);
+    }
+}
+
 /// The entry's score is the round's, not the duels' alone.
-constexpr std::size_t scoreField = 5;
+constexpr std::size_t scoreField = 5, noticeField = 9;
 
 Value enter(Request& request)
 {
@@ -253,6 +281,8 @@ Value enter(Request& request)
     tribunal::Arena arena = tribunal::Arena::of(request, activeType);
     Value info = tribunal::entryInfo(request, arena);
     info.editItems()[scoreField] = Value(scoreOf(request, round, request.role(), request.now()));
+    // The notices come with the entry, as in the server's own tribunal.
+    info.editItems()[noticeField] = tribunal::noticeRows(request, arena);
     info.push(alliance ? alliance->allianceID : 0);
     return wrapped(request, round, standings(request, round, {{"info", info}}));
 }
@@ -346,10 +376,19 @@ void registerEliminationTribunal(Registry& registry)
     // The entry and the standings are the event's own.
     duels[0] = duels[9] = "";
     tribunal::registerTribunalCommands(registry, activeType, duels, false);
+    // The dispatch and the pre-fight data describe the player's servant, a duel the rival's.
+    const std::string_view described[] = {duels[2], duels[3]}, fought = duels[4], visits = duels[7];
     for (const std::string_view cmd : duels)
         if (!cmd.empty())
-            registry.amend(cmd, [](Request& request, Value& answer) {
-                answer = wrapped(request, roundOf(request, openSchedule(request)), std::move(answer));
+            registry.amend(cmd, [=](Request& request, Value& answer) {
+                const EliminationRound& round = roundOf(request, openSchedule(request));
+                if (cmd == visits)
+                    describeVisits(request, round, answer);
+                answer = wrapped(request, round, std::move(answer));
+                if (std::ranges::count(described, cmd) > 0)
+                    sendAttributeNumbers(request.tables(), answer, "servant");
+                if (cmd == fought)
+                    sendAttributeNumbers(request.tables(), answer, "enemyServant");
             });
     registry.on("090100_RC", enter);
     registry.on("090109_RC", ranking);
@@ -360,6 +399,16 @@ void registerEliminationTribunal(Registry& registry)
         answer.slot("crossUrl").push(Value::list(activeType, request.baseUrl() + "/crossJuedi"));
     });
     registry.onSeed(Seed::veteran, seedVeteran);
+    // A journey's series that completed a streak and left its cards undrawn: `eliminationStreak WINS`.
+    registry.control("eliminationStreak", [](Context& context, const Arguments& args) {
+        tribunal::Hall& hall = context.state<tribunal::Halls>().byArena[activeType];
+        hall.comboDue = static_cast<int>(numberAt(args, 0));
+        hall.haveReceive = false;
+    });
+    // A journey's player who starts each round behind: `eliminationLead POINTS`.
+    registry.control("eliminationLead", [](Context& context, const Arguments& args) {
+        context.state<EliminationClaims>().lead = static_cast<Amount>(numberAt(args, 0));
+    });
 }
 
 } // namespace server

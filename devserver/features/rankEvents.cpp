@@ -2,7 +2,7 @@
 // when it ends; a simulated player's grows by the hour. An alliance scores what its members gained.
 #include "rules/rankEvents.hpp"
 #include "devserver/core/registry.hpp"
-#include "devserver/features/alliances.hpp"
+#include "devserver/features/eventRankings.hpp"
 
 namespace server {
 namespace {
@@ -130,12 +130,6 @@ Amount growthOf(const Context& context, const Role& role, const ActiveTimeDetail
     return entry->closing.value_or(measured(context, role, counted)) - entry->base;
 }
 
-template <class Who>
-struct Scored {
-    Who who;
-    Amount score = 0;
-};
-
 /// The players of the own server who have gained anything, the best first.
 std::vector<Scored<const Role*>> playersOf(const Context& context, const ActiveTimeDetail& schedule)
 {
@@ -155,25 +149,7 @@ Amount contributionOf(const Context& context, const AllianceMember& member, cons
 
 std::vector<Scored<const Alliance*>> alliancesOf(const Context& context, const ActiveTimeDetail& schedule)
 {
-    std::vector<Scored<const Alliance*>> ranked;
-    for (const auto& [allianceID, alliance] : alliances(context)) {
-        if (alliance.areaType != context.role().areaType)
-            continue;
-        Amount score = 0;
-        for (const AllianceMember& member : alliance.members)
-            score += contributionOf(context, member, schedule);
-        if (score > 0)
-            ranked.push_back({&alliance, score});
-    }
-    std::ranges::stable_sort(ranked, std::greater{}, &Scored<const Alliance*>::score);
-    return ranked;
-}
-
-template <class Who>
-int placeOf(const std::vector<Scored<Who>>& ranked, Who who)
-{
-    const auto found = std::ranges::find(ranked, who, &Scored<Who>::who);
-    return found == ranked.end() ? 0 : static_cast<int>(found - ranked.begin()) + 1;
+    return alliancesByMembers(context, [&](const Role& role) { return growthOf(context, role, schedule); });
 }
 
 int ownPlace(const Context& context, const ActiveTimeDetail& schedule)

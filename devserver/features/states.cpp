@@ -1,8 +1,10 @@
 // Players' states: the rulers of other servers with their subjects, the player's own state, its edicts and bonuses,
 // and the player as a subject who is asked to pay.
+#include "devserver/features/states.hpp"
+
 #include "devserver/core/registry.hpp"
-#include "devserver/features/stateWelfare.hpp"
 #include "rules/stateRules.hpp"
+#include "rules/tables/rows/countryConfigRow.hpp"
 #include "rules/tables/rows/countryTaskConfigRow.hpp"
 #include "rules/tables/rows/officeRow.hpp"
 
@@ -15,7 +17,7 @@ using namespace stateRules;
 
 constexpr Seconds edictDuration = 2 * secondsPerHour;
 constexpr Seconds joinInterval = 15 * 60;
-constexpr int pageSize = 10, latestShown = 3, foundedSubjects = 6;
+constexpr int pageSize = 4, latestShown = 3, foundedSubjects = 6;
 constexpr Amount startingWealth = 500, wealthPerFloor = 100;
 constexpr int rulerFigure = 10888;
 constexpr int firstSubjectKey = 5000;
@@ -102,8 +104,10 @@ struct Citizenship {
     /// The edicts that the player has answered, by their kind and issue.
     std::set<std::pair<int, Seconds>> answered;
     Seconds withheldUntil = 0;
+    /// The bonus levels that a fight's entry last reported, which its fights must still match.
+    std::map<int, int> reportedLevels;
 
-    SAVED(stateID, role, changeAfter, lastCountry, lost, lostRuler, lostState, answered, withheldUntil)
+    SAVED(stateID, role, changeAfter, lastCountry, lost, lostRuler, lostState, answered, withheldUntil, reportedLevels)
 };
 
 struct Reply {
@@ -429,6 +433,38 @@ Value changeState(Request& request)
                                  population(request, *target))}};
 }
 
+/// The player's new state, whose subjects come one by one over the next hours.
+int foundRealm(Context& context, std::string name, std::string password, std::string declaration)
+{
+    Citizenship& citizen = citizenOf(context);
+    const StateSettings settings = settingsOf(context);
+    leave(context, citizen);
+    Realms& realms = realmsOf(context);
+    const int id = realms.nextID++;
+    Realm realm{.id = id,
+                .name = std::move(name),
+                .ruler = context.role().nickName,
+                .rulerServer = context.role().areaType,
+                .rulerUserID = context.role().userID,
+                .rulerOffice = context.role().officeLV,
+                .declaration = std::move(declaration),
+                .password = std::move(password),
+                .wealth = startingWealth,
+                .issuesLeft = settings.issues,
+                .lastSeen = context.now()};
+    for (int n = 0; n < foundedSubjects; ++n) {
+        const int key = firstSubjectKey + 100 * id + n;
+        const Seconds joinedAt = context.now() + (n + 1) * joinInterval;
+        realm.subjects.push_back(
+            {key, subjectNames[key % std::size(subjectNames)], 1 + key % 7, 2000 + 313 * n, joinedAt});
+        addNotice(realm, NoticeKind::joined, realm.subjects.back().name, realm.subjects.back().server, joinedAt);
+    }
+    realms.realms[id] = std::move(realm);
+    citizen.stateID = id;
+    citizen.role = Membership::ruler;
+    return id;
+}
+
 Value found(Request& request)
 {
     Citizenship& citizen = citizenOf(request);
@@ -441,30 +477,7 @@ Value found(Request& request)
     require(std::ranges::none_of(realms.realms, [&](const auto& entry) { return entry.second.name == name; }),
             "Такое название уже занято");
     request.payItem(foundingItem);
-
-    leave(request, citizen);
-    const int id = realms.nextID++;
-    Realm realm{.id = id,
-                .name = name,
-                .ruler = request.role().nickName,
-                .rulerServer = request.role().areaType,
-                .rulerUserID = request.role().userID,
-                .rulerOffice = request.role().officeLV,
-                .declaration = cleanText(request, "declaration", settings.textLength, false),
-                .password = password,
-                .wealth = startingWealth,
-                .issuesLeft = settings.issues,
-                .lastSeen = request.now()};
-    for (int n = 0; n < foundedSubjects; ++n) {
-        const int key = firstSubjectKey + 100 * id + n;
-        const Seconds joinedAt = request.now() + (n + 1) * joinInterval;
-        realm.subjects.push_back(
-            {key, subjectNames[key % std::size(subjectNames)], 1 + key % 7, 2000 + 313 * n, joinedAt});
-        addNotice(realm, NoticeKind::joined, realm.subjects.back().name, realm.subjects.back().server, joinedAt);
-    }
-    realms.realms[id] = std::move(realm);
-    citizen.stateID = id;
-    citizen.role = Membership::ruler;
+    const int id = foundRealm(request, name, password, cleanText(request, "declaration", settings.textLength, false));
     return {{"info", Value::list(id, startingWealth)}};
 }
 
@@ -637,11 +650,15 @@ Value awayResults(Request& request)
 Value members(Request& request)
 {
     const Realm& realm = ownRealm(request);
-    Value rows = Value::list();
+    std::vector<const Subject*> come;
     for (const Subject& subject : realm.subjects)
         if (subject.joinedAt <= request.now())
-            rows.push(Value::list(subject.key, subject.server, subject.name, subject.influence));
-    return {{"info", rows}};
+            come.push_back(&subject);
+    // In rank order: the most influential first.
+    std::ranges::stable_sort(come, std::greater{}, &Subject::influence);
+    return {{"info", Value::listOf(come, [](const Subject* subject) {
+                 return Value::list(subject->key, subject->server, subject->name, subject->influence);
+             })}};
 }
 
 Value notices(Request& request)
@@ -650,6 +667,42 @@ Value notices(Request& request)
 }
 
 // The player as a subject.
+
+/// The levels that the player enjoys: none outside a state or while they are withheld.
+std::map<int, int> enjoyedLevels(const Context& context)
+{
+    const Citizenship& citizen = citizenOf(context);
+    const Realm* realm = findRealm(context, citizen.stateID);
+    if (!realm || citizen.role == Membership::none || citizen.withheldUntil > context.now())
+        return {};
+    return realm->levels;
+}
+
+Value welfareOf(const Context& context)
+{
+    return Value::listOf(enjoyedLevels(context),
+                         [](const auto& level) { return Value::list(level.first, level.second); });
+}
+
+/// The level and the value, a fraction, of one welfare kind that the player enjoys.
+std::optional<std::pair<int, double>> welfareOfKind(const Context& context, BonusKind kind)
+{
+    const auto levels = enjoyedLevels(context);
+    const auto level = levels.find(static_cast<int>(kind));
+    if (level == levels.end() || level->second <= 0)
+        return std::nullopt;
+    const auto* row = context.table<CountryConfigRow>().find(level->first);
+    if (!row || level->second > std::ssize(row->tWelfareConsume))
+        return std::nullopt;
+    return std::pair{level->second, row->tWelfareConsume[static_cast<std::size_t>(level->second - 1)].value};
+}
+
+/// [kind, level, value] for the screens that show the welfare.
+void addCountryWelfare(const Context& context, Value& answer, BonusKind kind)
+{
+    if (const auto welfare = welfareOfKind(context, kind))
+        answer.set("countryWelfare", Value::list(static_cast<int>(kind), welfare->first, welfare->second));
+}
 
 void amendLogin(Request& request, Value& answer)
 {
@@ -694,18 +747,61 @@ void issueTo(Context& context, int id, int kind, Amount amount, Seconds lasting,
 
 Value stateWelfareOf(const Context& context)
 {
-    const Citizenship& citizen = citizenOf(context);
-    const Realm* realm = findRealm(context, citizen.stateID);
-    if (!realm || citizen.role == Membership::none || citizen.withheldUntil > context.now())
-        return Value::list();
-    return levelPairs(*realm);
+    return welfareOf(context);
+}
+
+double stateProducingBonus(const Context& context)
+{
+    const auto welfare = welfareOfKind(context, BonusKind::producing);
+    return welfare ? welfare->second : 0;
+}
+
+Value reportStateWelfare(Context& context)
+{
+    citizenOf(context).reportedLevels = enjoyedLevels(context);
+    return welfareOf(context);
+}
+
+double stateFightBonus(const Context& context, int servantID)
+{
+    const auto levels = enjoyedLevels(context);
+    const auto bonuses = servantBonuses(context.tables(), {levels.begin(), levels.end()});
+    const auto bonus = bonuses.find(servantID);
+    return bonus == bonuses.end() ? 0 : bonus->second;
+}
+
+std::optional<Value> stateWelfareChange(Context& context)
+{
+    Citizenship& citizen = citizenOf(context);
+    auto levels = enjoyedLevels(context);
+    const auto servants = [&](const std::map<int, int>& of) {
+        return servantBonuses(context.tables(), {of.begin(), of.end()});
+    };
+    if (servants(levels) == servants(citizen.reportedLevels))
+        return std::nullopt;
+    citizen.reportedLevels = std::move(levels);
+    return Value{{"welfare", Value::list(1, welfareOf(context))},
+                 {"msg", "Бонус вашего государства изменился, сила советников пересчитана"}};
 }
 
 void registerStates(Registry& registry)
 {
     registry.open({"isOpenCountry"});
     registry.onLogin(amendLogin);
-    registry.amend("030100", [](Request& request, Value& answer) { answer.set("welfare", stateWelfareOf(request)); });
+    registry.amend("030100", [](Request& request, Value& answer) {
+        answer.set("welfare", reportStateWelfare(request));
+        addCountryWelfare(request, answer, BonusKind::heirs);
+    });
+    // The campaign's entry and waves report the servants' bonuses; its boss fights check them.
+    for (const std::string_view cmd : {"100100", "100101"})
+        registry.amend(cmd,
+                       [](Request& request, Value& answer) { answer.set("welfare", reportStateWelfare(request)); });
+    for (const std::string_view cmd : {"030200", "030201", "030202"})
+        registry.amend(
+            cmd, [](Request& request, Value& answer) { addCountryWelfare(request, answer, BonusKind::producing); });
+    for (const std::string_view cmd : {"150102", "150106"})
+        registry.amend(cmd,
+                       [](Request& request, Value& answer) { addCountryWelfare(request, answer, BonusKind::heirs); });
 
     registry.on("250100", stateList);
     registry.on("250101", lookAffair);
@@ -741,6 +837,24 @@ void registerStates(Registry& registry)
         require(args.size() >= 3, "stateEdict KIND AMOUNT SECONDS [TEXT]");
         issueTo(context, citizenOf(context).stateID, static_cast<int>(numberAt(args, 0)), numberAt(args, 1),
                 numberAt(args, 2), args.size() > 3 ? args[3] : "");
+    });
+    // The player founds a state, as with the seal.
+    registry.control("stateFound", [](Context& context, const Arguments& args) {
+        require(args.size() == 2, "stateFound NAME PASSWORD");
+        foundRealm(context, args[0], args[1], "");
+    });
+    // A bonus level of any state, as if its ruler had bought it.
+    registry.control("stateLevel", [](Context& context, const Arguments& args) {
+        require(args.size() == 3, "stateLevel STATE KIND LEVEL");
+        Realm* realm = findRealm(context, static_cast<int>(numberAt(args, 0)));
+        require(realm, "stateLevel: no such state");
+        realm->levels[static_cast<int>(numberAt(args, 1))] = static_cast<int>(numberAt(args, 2));
+    });
+    // The wealth of the player's own state.
+    registry.control("stateWealth", [](Context& context, const Arguments& args) {
+        Realm* realm = findRealm(context, citizenOf(context).stateID);
+        require(realm && citizenOf(context).role == Membership::ruler, "stateWealth: the role rules no state");
+        realm->wealth = numberAt(args, 0);
     });
     registry.control("stateExile", [](Context& context, const Arguments&) { loseState(context, Lost::exiled); });
     registry.control("stateDissolve", [](Context& context, const Arguments&) {

@@ -1,6 +1,6 @@
 // The tomb excavation of one server: its players dig one grid and rank by themselves and by their alliances.
 #include "devserver/features/alliances.hpp"
-#include "devserver/features/stateWelfare.hpp"
+#include "devserver/features/states.hpp"
 #include "devserver/features/tombGrid.hpp"
 #include "rules/tombs.hpp"
 

@@ -352,7 +352,7 @@ Value blow(Request& request, const TombRules& rules)
             seen = welfare.dump();
             return {{"welfare", Value::list(1, welfare)}, {"msg", bonusChangedText}};
         }
-        bonuses = stateRules::servantFightAdds(request.tables(), levelsOf(welfare));
+        bonuses = stateRules::servantBonuses(request.tables(), levelsOf(welfare));
     }
     Amount score = 0;
     if (plot.health > 0) {

@@ -12,12 +12,16 @@ void registerFeatures(Features& features)
     FEATURE(CityMap);
     FEATURE(CrossRank);
     FEATURE(Collection);
+    FEATURE(Capital);
+    FEATURE(SquadContest);
     FEATURE(Affairs);
     FEATURE(DailyWaves);
     FEATURE(Bag);
     FEATURE(Academy);
     FEATURE(Cabinet);
     FEATURE(Alliance);
+    FEATURE(Landmarks);
+    FEATURE(AllianceFight);
     FEATURE(Servants);
     FEATURE(College);
     FEATURE(Exile);
@@ -51,6 +55,7 @@ void registerFeatures(Features& features)
     FEATURE(SpecialFunds);
     FEATURE(RankEvents);
     FEATURE(LimitedGoals);
+    FEATURE(MultiActive);
     FEATURE(Recruiting);
     FEATURE(Archive);
 }

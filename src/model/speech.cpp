@@ -47,6 +47,26 @@ std::string BattleCries::getRandomChat()
     return lines[index];
 }
 
+std::string pickHurtLine(int& lastHurt)
+{
+    static constexpr std::string_view lines[] = {"Ерунда!",
+                                                 "Спор не имеет смысла!",
+                                                 "Возмутительно!",
+                                                 "Неожиданно...",
+                                                 "Ааааа....",
+                                                 "Вот паршивец!",
+                                                 "Что за безобразие!",
+                                                 "Как могло такое случиться...",
+                                                 "Мне нужно подумать...",
+                                                 "Даже не знаю..."};
+    constexpr int count = std::size(lines);
+    int pick = static_cast<int>(gRandom().between(1, count));
+    if (pick == lastHurt)
+        pick = pick == count ? pick - 1 : pick + 1;
+    lastHurt = pick;
+    return std::string(lines[pick - 1]);
+}
+
 std::vector<std::string> getAllSpeackText(int wifeID)
 {
     const auto dialogs = serverData().table<WifeDialogRow>();

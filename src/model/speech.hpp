@@ -18,6 +18,9 @@ private:
     int lastIndex = -1;
 };
 
+/// The line of a struck servant, never the same twice in a row: `lastHurt` is the one given last, from 1, or 0.
+std::string pickHurtLine(int& lastHurt);
+
 /// A wife's lines; one who has none borrows those of another.
 std::vector<std::string> getAllSpeackText(int wifeID);
 /// The first of them.

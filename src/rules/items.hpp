@@ -9,6 +9,11 @@ constexpr int affairsOrder = 21;
 constexpr int restoreOrder = 71;
 /// Adds collections of coins, provisions or soldiers.
 constexpr int taxToken = 72;
+/// Adds a plunder of a residence in the capital.
+constexpr int raidOrder = 1179;
+/// Adds enthusiasm in the capital, `warDrumEnergy` each.
+constexpr int warDrum = 1180;
+constexpr long long warDrumEnergy = 200;
 /// Carries one line to the chat across servers.
 constexpr int horn = 129;
 

@@ -38,6 +38,17 @@ Seconds getProducingCoolTime(const TableSet& tables, Amount brains)
     return coolTime;
 }
 
+Amount yieldWithBonus(Amount base, double bonus)
+{
+    const auto amount = static_cast<double>(base);
+    return static_cast<Amount>(std::ceil(amount + amount * bonus));
+}
+
+Amount levyFood(Amount base, double bonus)
+{
+    return yieldWithBonus(base, bonus) - static_cast<Amount>(std::ceil(static_cast<double>(base) * bonus));
+}
+
 Amount getFightValue(Amount soldiers, Amount force)
 {
     constexpr double largest = 9e18;

@@ -29,6 +29,10 @@ int getProducingMax(const OfficeRow& office, ProducingKind kind);
 /// The attribute that a collection yields; 0 for affairs.
 Amount getProducingNumber(const Attributes& player, ProducingKind kind);
 Seconds getProducingCoolTime(const TableSet& tables, Amount brains);
+/// A collection's yield with the state's bonus, a fraction of it: rounded up.
+Amount yieldWithBonus(Amount base, double bonus);
+/// What a levy of soldiers costs in provisions: the yield less the bonus, which comes for nothing.
+Amount levyFood(Amount base, double bonus);
 
 Amount getFightValue(Amount soldiers, Amount force);
 

@@ -74,6 +74,21 @@ LevelNum getLevelNum(const TableSet& tables, int kind, int level, bool withoutBa
     return {value + base, reached.cost};
 }
 
+std::map<int, double> servantBonuses(const TableSet& tables, const std::vector<std::pair<int, int>>& levels)
+{
+    const auto table = tables.table<CountryConfigRow>();
+    std::map<int, double> bonuses;
+    for (const auto& [kind, level] : levels) {
+        const CountryConfigRow* row = table.find(kind);
+        if (!row || level < 1 || level > std::ssize(row->tWelfareConsume) ||
+            row->tWelfareConsume.front().servantID <= 0)
+            continue;
+        const CountryWelfareLevel& reached = row->tWelfareConsume[static_cast<std::size_t>(level - 1)];
+        bonuses[reached.servantID] = reached.value;
+    }
+    return bonuses;
+}
+
 std::string levelText(double value)
 {
     return numberText(value);
@@ -103,21 +118,6 @@ void IssueCounter::spend(Seconds now)
 {
     --left;
     nextAt = now + static_cast<Seconds>(regainHours) * 3600;
-}
-
-std::map<int, double> servantFightAdds(const TableSet& tables, const std::vector<std::pair<int, int>>& levels)
-{
-    std::map<int, double> bonuses;
-    for (const auto& [welfareID, level] : levels) {
-        const auto* welfare = tables.find<CountryConfigRow>(welfareID);
-        if (!welfare || level < 1 || level > std::ssize(welfare->tWelfareConsume))
-            continue;
-        if (welfare->tWelfareConsume.front().servantID > 0) {
-            const CountryWelfareLevel& reached = welfare->tWelfareConsume[static_cast<std::size_t>(level) - 1];
-            bonuses[reached.servantID] = reached.value;
-        }
-    }
-    return bonuses;
 }
 
 } // namespace stateRules

@@ -6,6 +6,7 @@
 
 #include <map>
 #include <string>
+#include <vector>
 
 namespace stateRules {
 
@@ -76,6 +77,9 @@ struct LevelNum {
 /// `withoutBase`) and its cost in state wealth.
 LevelNum getLevelNum(const TableSet& tables, int kind, int level, bool withoutBase = false);
 
+/// The fight bonus, as a fraction, of each servant whom the levels strengthen: [kind, level] pairs.
+std::map<int, double> servantBonuses(const TableSet& tables, const std::vector<std::pair<int, int>>& levels);
+
 /// A number put into a text: 0.05 × 100 is "5".
 std::string levelText(double value);
 
@@ -95,9 +99,5 @@ struct IssueCounter {
     /// Spends one, issued at `now`: the next comes back a period after the latest issue.
     void spend(Seconds now);
 };
-
-/// The fraction that the state's bonuses add to each servant's fight value, by servant id, from the levels that the
-/// state has bought: pairs of [bonus id, level].
-std::map<int, double> servantFightAdds(const TableSet& tables, const std::vector<std::pair<int, int>>& levels);
 
 } // namespace stateRules

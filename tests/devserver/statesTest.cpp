@@ -78,9 +78,14 @@ TEST_F(States, AFounderRulesIssuesEdictsAndJudgesThoseWhoRefused)
     ASSERT_GT(firstPage.size(), 0);
     for (int row = 2; row <= firstPage.size(); ++row)
         EXPECT_GT(firstPage.at(row).at(4).integer(), firstPage.at(row - 1).at(4).integer());
-    const Value after =
-        info("020009_GC", {{"eventType", 1}, {"lastTime", firstPage.at(firstPage.size()).at(4).integer()}});
-    EXPECT_EQ(after.at(3).size(), 0); // paged to its end
+    // Paged on from the last row's time, to a page that brings nothing.
+    std::set<Amount> keys;
+    for (Value page = firstPage; page.size() > 0;) {
+        for (const Value& row : page.items())
+            EXPECT_TRUE(keys.insert(row.at(1).integer()).second);
+        page = info("020009_GC", {{"eventType", 1}, {"lastTime", page.at(page.size()).at(4).integer()}}).at(3);
+    }
+    EXPECT_LE(keys.size(), 6U);
 
     wallClock += 2 * hour;
     const Value report = info("020009_GC", {{"eventType", 1}});

@@ -78,4 +78,17 @@ TEST_F(Battle, SortiesOrderTheServantsAndARestoreFreesOneOnce)
     EXPECT_EQ(sorties.defaultChoice(order), 4);
 }
 
+TEST_F(Battle, EqualKeysFollowTheOrdersDirectionWhenAsked)
+{
+    for (const int id : {1, 2, 3, 4})
+        user.servants[id].servantID = id;
+    const auto sorties = SortieList::from(Value::list());
+    SortieOrder order{.key = [](int id) { return Amount{id == 4 ? 3 : 1}; }, .tiesFollowDirection = true};
+    EXPECT_THAT(sorties.getServantOrder(order), ElementsAre(4, 1, 2, 3));
+    order.isAscending = true;
+    EXPECT_THAT(sorties.getServantOrder(order), ElementsAre(3, 2, 1, 4));
+    order.tiesFollowDirection = false;
+    EXPECT_THAT(sorties.getServantOrder(order), ElementsAre(1, 2, 3, 4));
+}
+
 } // namespace

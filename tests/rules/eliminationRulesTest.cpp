@@ -7,14 +7,14 @@ namespace {
 
 constexpr Seconds day = 86400;
 // Announced at day 1, fights from day 2 to the end of day 5, claims until day 7; fights from 10 to 22 each day.
-constexpr ActiveTimeDetail tribunal{.smallType = activeType,
-                                    .iStart = day,
-                                    .iEnd = 7 * day,
-                                    .aStart = 2 * day,
-                                    .aEnd = 6 * day,
-                                    .computeTime = 600,
-                                    .pStart = 10,
-                                    .pEnd = 22};
+const ActiveTimeDetail tribunal{.smallType = activeType,
+                                .iStart = day,
+                                .iEnd = 7 * day,
+                                .aStart = 2 * day,
+                                .aEnd = 6 * day,
+                                .computeTime = 600,
+                                .pStart = 10,
+                                .pEnd = 22};
 const std::vector<EliminationRow> eliminations{{.outTime = 3 * day, .outNum = 30, .outType = 1},
                                                {.outTime = 4 * day, .outNum = 10, .outType = 2}};
 

@@ -11,14 +11,14 @@ constexpr Seconds day = 86400;
 constexpr Seconds hour = 3600;
 
 /// Starts at the beginning of day 10 and runs five days, with hours from 10 to 22 and an hour of settling.
-constexpr ActiveTimeDetail race{.smallType = 1,
-                                .iStart = 10 * day,
-                                .iEnd = 17 * day,
-                                .aStart = 10 * day,
-                                .aEnd = 15 * day + 12 * hour,
-                                .computeTime = hour,
-                                .pStart = 10,
-                                .pEnd = 22};
+const ActiveTimeDetail race{.smallType = 1,
+                            .iStart = 10 * day,
+                            .iEnd = 17 * day,
+                            .aStart = 10 * day,
+                            .aEnd = 15 * day + 12 * hour,
+                            .computeTime = hour,
+                            .pStart = 10,
+                            .pEnd = 22};
 
 TEST(EventPhase, TheDailyWindowCountsTheEndAndTheClosingAsTheirOwnFirstSecond)
 {

@@ -21,6 +21,14 @@ TEST(Production, IntellectBringsCoinsPoliticsProvisionsAndCharmSoldiers)
     EXPECT_EQ(getProducingNumber(player, ProducingKind::soldier), 4000);
 }
 
+TEST(Production, TheStatesBonusRoundsUpAndALevyPaysNoProvisionsForIt)
+{
+    EXPECT_EQ(yieldWithBonus(330626, 0.06), 350464); // 350463.56
+    EXPECT_EQ(yieldWithBonus(1000, 0), 1000);
+    EXPECT_EQ(levyFood(264164, 0.06), 264164);
+    EXPECT_EQ(levyFood(10, 0.05), 10); // 10.5 rounds up to 11, of which 1 is the bonus
+}
+
 TEST(Production, TheCoolDownNeedsMoreIntellectThanARowsMinimum)
 {
     const Tables tables = sampleTables();

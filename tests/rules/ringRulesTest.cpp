@@ -5,7 +5,7 @@
 namespace ring {
 namespace {
 
-constexpr ActiveTimeDetail arena{
+const ActiveTimeDetail arena{
     .smallType = advisers, .iStart = 100, .iEnd = 1000, .aStart = 200, .aEnd = 500, .computeTime = 60};
 
 TEST(RingRules, ThePhasesMeetAtTheirBoundaries)

@@ -51,6 +51,14 @@ TEST(StateRules, PercentagesAreWrittenInTheirShortestForm)
     EXPECT_EQ(levelText(getLevelNum(*tables, 2, 2).value), "7");
 }
 
+TEST(StateRules, OnlyTheServantsKindsStrengthenServants)
+{
+    const auto bonuses = servantBonuses(*stateTables(), {{2, 1}, {6, 1}, {9, 1}, {5, 1}});
+    ASSERT_EQ(bonuses.size(), 1U);
+    EXPECT_DOUBLE_EQ(bonuses.at(2), 0.03);
+    EXPECT_TRUE(servantBonuses(*stateTables(), {{6, 0}, {6, 2}}).empty()); // no level, and one past the table
+}
+
 TEST(StateRules, AbsentSettingsTakeTheirDefaults)
 {
     const StateSettings given = StateSettings::from(*stateTables());

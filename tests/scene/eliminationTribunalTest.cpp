@@ -1,5 +1,8 @@
+#include "gamelib/duelFlow/duelRows.hpp"
+#include "rules/bookRules.hpp"
+#include "rules/servantDuel.hpp"
 #include "scene/active/eliminationTribunal/standings.hpp"
-#include "scene/active/eliminationTribunal/tribunalFighters.hpp"
+#include "support/sampleTables.hpp"
 
 #include "rules/eliminationRules.hpp"
 
@@ -150,21 +153,38 @@ TEST(EliminationStandings, TheMemoKeepsItsListsDigestsAndMarksAcrossTheFile)
 TEST(EliminationDuels, FightersBuiltFromAttributeNumbersStrikeTheWorkedExamplesBlows)
 {
     using enum DuelSide;
-    const Value ownNumbers = Value::list(120, 130, 250);
+    const Tables snapshot = sampleTables();
+    const TableSet& tables = *snapshot;
+    const duelFlow::SentBooks own = duelFlow::SentBooks::from(Value::list(120, 130, 250));
     const DuelFighter mine{.servantID = 1,
                            .lv = 100,
                            .curHP = 120000,
                            .maxHP = 120000,
-                           .totalBookAttr = totalOf(ownNumbers),
+                           .totalBookAttr = own.total(tables),
                            .critRatio = 10,
                            .critAdd = 50};
-    const DuelFighter rival =
-        rivalFighterOf(Value::list(100000, Value::list(30, 25), Value::list(100, 100, 200)), 2, 80);
+    const duelFlow::EnemyServant fought =
+        duelFlow::EnemyServant::from(Value::list(100000, Value::list(30, 25), Value::list(100, 100, 200)));
+    const DuelFighter rival{.servantID = 2,
+                            .lv = 80,
+                            .curHP = fought.hp,
+                            .maxHP = fought.hp,
+                            .totalBookAttr = fought.books.total(tables),
+                            .critRatio = fought.critRatio,
+                            .critAdd = fought.critAdd};
+    EXPECT_EQ(mine.totalBookAttr, 500);
     EXPECT_EQ(rival.totalBookAttr, 400);
     const DuelOutcome outcome = fightServantDuel(mine, rival, {.fightAdd = 50, .skillAdd = 20}, 40);
     EXPECT_THAT(outcome.blows,
                 testing::ElementsAre(DuelBlow{two, true, 47266, 72734}, DuelBlow{one, false, 72743, 27257},
                                      DuelBlow{two, false, 35077, 37657}, DuelBlow{one, true, 124903, 0}));
+    // Books sent as pairs, as the other tribunals send them, are totalled from the table.
+    const duelFlow::SentBooks pairs = duelFlow::SentBooks::from(Value::list(Value::list(1, 3), Value::list(2, 2)));
+    EXPECT_FALSE(pairs.attributeTotal);
+    EXPECT_EQ(pairs.total(tables),
+              getBookAttrs(tables, {{.bookID = 1, .bookLV = 3}, {.bookID = 2, .bookLV = 2}}).total());
+    EXPECT_GT(pairs.total(tables), 0);
+    EXPECT_EQ(duelFlow::SentBooks::from(Value::list()).total(tables), 0);
 }
 
 } // namespace

@@ -22,14 +22,7 @@ constexpr int servantCount = 79;
 struct FullHousehold {
     FullHousehold()
     {
-        game.server().prepare("veteran");
-        game.launch();
-        game.logIn();
-        for (int id = 1; id <= servantCount; ++id)
-            game.server().control("grant", {"3", std::to_string(id), "17", "1"});
-        game.launch();
-        game.logIn();
-        game.settle();
+        bench::enterWithServants(game, servantCount);
         glEnable(GL_RASTERIZER_DISCARD);
         frame();
     }

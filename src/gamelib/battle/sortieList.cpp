@@ -3,6 +3,7 @@
 #include "data/storageData.hpp"
 #include "model/player.hpp"
 #include "model/userModel.hpp"
+#include "rules/landmarkRules.hpp"
 
 #include <algorithm>
 
@@ -15,7 +16,8 @@ std::vector<int> rankedCandidates(const SortieOrder& order)
     std::map<int, Amount> keys;
     for (const int id : ids)
         keys[id] = order.key ? order.key(id) : player::getServantFightValue(id);
-    std::ranges::sort(ids, {}, [&](int id) { return std::pair(order.isAscending ? keys[id] : -keys[id], id); });
+    const int tie = order.tiesFollowDirection && order.isAscending ? -1 : 1;
+    std::ranges::sort(ids, {}, [&](int id) { return std::pair(order.isAscending ? keys[id] : -keys[id], tie * id); });
     return ids;
 }
 
@@ -31,6 +33,15 @@ SortieRow SortieRow::from(const Value& row)
 SortieOrder SortieOrder::stored(const StoredKey& memo, std::function<Amount(int)> key)
 {
     return {std::move(key), storageData().get(memo).flagOr()};
+}
+
+SortieOrder SortieOrder::byAttribute(const StoredKey& memo, int prope)
+{
+    SortieOrder order = stored(memo, [stats = player::servantStats(), prope](int servantID) {
+        return landmarkRules::builderValue(stats.getAttrs(userModel().servants.at(servantID)), prope);
+    });
+    order.tiesFollowDirection = true;
+    return order;
 }
 
 SortieList SortieList::from(const Value& rows)

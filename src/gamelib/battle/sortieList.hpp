@@ -24,9 +24,13 @@ struct SortieOrder {
     /// What the servants are ranked by, from a servant's id; the fight value with the state's bonus by default.
     std::function<Amount(int)> key;
     bool isAscending = false;
+    /// Equal keys by id in the same direction as the keys, rather than by id ascending whatever the direction.
+    bool tiesFollowDirection = false;
 
     /// In the direction that the picker has stored under `memo`.
     static SortieOrder stored(const StoredKey& memo, std::function<Amount(int)> key = {});
+    /// By a servant's value for a landmark's attribute code, equal values by id in the same direction.
+    static SortieOrder byAttribute(const StoredKey& memo, int prope);
 };
 
 /// The lists of servants are ids of those who are owned and not in exile.

@@ -24,14 +24,16 @@ public:
     BuffShop(DuelHost& host, Callback<> onBought)
         : WindowPopup({.name = "buffShop",
                        .text = "Временные бонусы",
-                       .level = popupLevel(host, duelLevel::buffs).level ? duelLevel::buffs : backLevel::popup,
+                       .level = popupLevel(host, host.flow().variant().levels.buffs).level
+                                    ? host.flow().variant().levels.buffs
+                                    : backLevel::popup,
                        .isClosable = true,
                        .width = 680,
                        .height = 800}),
           host(host),
           onBought(std::move(onBought))
     {
-        if (!popupLevel(host, duelLevel::buffs).closesOnBack)
+        if (!popupLevel(host, host.flow().variant().levels.buffs).closesOnBack)
             gUI::holdBack(this);
         build();
     }

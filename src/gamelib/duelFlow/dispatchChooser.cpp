@@ -11,7 +11,7 @@
 namespace duelFlow {
 namespace {
 
-constexpr int challengeLetter = 45;
+constexpr int challengeLetter = 45, chaseWarrant = 115;
 constexpr float rowHeight = 180;
 
 class DispatchChooser : public WindowPopup {
@@ -19,7 +19,7 @@ public:
     DispatchChooser(DuelHost& host, Callback<int> onChosen, ChooserMode mode)
         : WindowPopup({.name = "chooser",
                        .text = "Выбор советника",
-                       .level = duelLevel::chooser,
+                       .level = host.flow().variant().levels.chooser,
                        .dim = 0.6f,
                        .width = 680,
                        .height = 1000})
@@ -27,19 +27,20 @@ public:
         if (host.flow().variant().isBackInert)
             gUI::holdBack(this);
         const YamenDuelFlow& flow = host.flow();
-        ui::newStrokeText(
-            {.parent = content, .text = "Условия отправки посла: 60 уровень советника", .size = 22, .y = 30});
-        ui::newStrokeText(
-            {.parent = content,
-             .name = "letters",
-             .text = fmt::format("{}: {}", getPropName(challengeLetter), userModel().propNumber(challengeLetter)),
-             .size = 22,
-             .color = gColor::muted,
-             .y = 70});
+        const DuelTexts& texts = flow.variant().texts;
+        const int item = mode == ChooserMode::chase ? chaseWarrant : challengeLetter;
+        ui::newStrokeText({.parent = content, .text = std::string(texts.chooserCondition), .size = 22, .y = 30});
+        ui::newStrokeText({.parent = content,
+                           .name = "letters",
+                           .text = fmt::format("{}: {}", getPropName(item), userModel().propNumber(item)),
+                           .size = 22,
+                           .color = gColor::muted,
+                           .y = 70});
         const std::vector<int> order = flow.getServantOrder();
         const std::set<int> used = flow.isBattle();
-        const std::string label(mode == ChooserMode::challenge ? flow.variant().texts.challenge
-                                                               : flow.variant().texts.revenge);
+        const std::string label(mode == ChooserMode::challenge ? texts.challenge
+                                : mode == ChooserMode::revenge ? texts.revenge
+                                                               : "Преследование");
         gUI::createRowView({.parent = content,
                             .name = "servants",
                             .area = Rect::at({area().left, 100}, {area().width(), area().height() - 100}),
@@ -51,6 +52,7 @@ public:
                                                      .height = rowHeight,
                                                      .label = label,
                                                      .isUsed = used.contains(servantID),
+                                                     .usedText = std::string(texts.used),
                                                      .nameColor = gColor::orange,
                                                      .onSend = [onChosen, servantID] { onChosen(servantID); }});
                             }});

@@ -25,6 +25,15 @@ public:
     virtual bool isPlayer() const { return true; }
     /// Of the contest's own server.
     virtual int ownArea() const { return 0; }
+    /// Whether that player may be challenged or avenged now; one who has left the contest may not.
+    virtual bool mayAnswer(std::int64_t /*userID*/) const { return true; }
+    /// Whether the notices' list opens now.
+    virtual bool mayOpenNotices() const { return true; }
+    /// Why a chase of that player is refused at once; empty when it may be sought.
+    virtual std::string refusesChase(std::int64_t /*userID*/) const { return ""; }
+    /// Of a player or an alliance of the contest; empty when it has none.
+    virtual std::string playerName(std::int64_t /*userID*/) const { return ""; }
+    virtual std::string allianceName(int /*allianceID*/) const { return ""; }
 };
 
 /// Where the flow's pictures are.

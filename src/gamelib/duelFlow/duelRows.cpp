@@ -1,5 +1,9 @@
 #include "gamelib/duelFlow/duelRows.hpp"
 
+#include "rules/bookRules.hpp"
+
+#include <algorithm>
+
 namespace duelFlow {
 namespace {
 
@@ -36,13 +40,31 @@ RivalSlot RivalSlot::from(const Value& row)
     return {.servantID = row.at(1).int32(), .lv = row.at(2).int32Or(0), .honorID = row.at(3).int32Or(1)};
 }
 
+Amount SentBooks::total(const TableSet& tables) const
+{
+    return attributeTotal.value_or(getBookAttrs(tables, books).total());
+}
+
+SentBooks SentBooks::from(const Value& list)
+{
+    if (!list.isList())
+        return {};
+    const auto items = list.items();
+    if (std::ranges::all_of(items, &Value::isList))
+        return {.books = list.map(Book::from)};
+    Amount total = 0;
+    for (const Value& number : items)
+        total += number.integer();
+    return {.attributeTotal = total};
+}
+
 EnemyServant EnemyServant::from(const Value& row)
 {
     const Value& crit = row.at(2);
     return {.hp = row.at(1).integer(),
             .critAdd = crit.at(1).number(),
             .critRatio = crit.at(2).number(),
-            .books = row.at(3).isList() ? row.at(3).map(Book::from) : std::vector<Book>()};
+            .books = SentBooks::from(row.at(3))};
 }
 
 FightResult FightResult::from(const Value& row)
@@ -71,7 +93,8 @@ DefendRow DefendRow::from(const Value& row, bool isCross)
             .isRout = row.at(8).int32Or(0) == 1,
             .killStreak = row.at(9).int32Or(0),
             .userID = row.at(isCross ? 11 : 10).integerOr(0),
-            .areaType = isCross ? row.at(10).int32Or(0) : 0};
+            .areaType = isCross ? row.at(10).int32Or(0) : 0,
+            .memberID = row.at(12).integerOr(0)};
 }
 
 EnemyRow EnemyRow::from(const Value& row)
@@ -81,7 +104,9 @@ EnemyRow EnemyRow::from(const Value& row)
             .officeLV = row.at(4).int32Or(0),
             .influence = row.at(5).integerOr(0),
             .time = row.at(6).integerOr(0),
-            .areaType = row.at(7).int32Or(0)};
+            .areaType = row.at(7).int32Or(0),
+            .score = row.at(3).integerOr(0),
+            .allianceID = row.at(8).int32Or(0)};
 }
 
 ChaseTarget ChaseTarget::from(const Value& row)

@@ -4,6 +4,8 @@
 #include "rules/award.hpp"
 #include "rules/servant.hpp"
 
+class TableSet;
+
 #include <optional>
 
 namespace duelFlow {
@@ -43,11 +45,22 @@ struct RivalSlot {
 };
 
 /// The rival servant that fought, as the duel's answer describes it.
+/// A duel servant's books as the answers send them: [bookID, level] pairs, or, in the elimination tribunal, the
+/// attribute number of each book, whose sum is his total.
+struct SentBooks {
+    std::vector<Book> books;
+    std::optional<Amount> attributeTotal;
+
+    /// The total by which he strikes.
+    Amount total(const TableSet& tables) const;
+    static SentBooks from(const Value& list);
+};
+
 struct EnemyServant {
     Amount hp = 0;
     double critAdd = 0;
     double critRatio = 0;
-    std::vector<Book> books;
+    SentBooks books;
 
     static EnemyServant from(const Value& row);
 };
@@ -92,6 +105,8 @@ struct DefendRow {
     std::int64_t userID = 0;
     /// Only in a contest between servers.
     int areaType = 0;
+    /// The one attacked, where the visits of an alliance are shared; 0 for the player.
+    std::int64_t memberID = 0;
 
     static DefendRow from(const Value& row, bool isCross);
 };
@@ -104,6 +119,9 @@ struct EnemyRow {
     Amount influence = 0;
     Seconds time = 0;
     int areaType = 0;
+    /// The points of the event, and the alliance, where it is one of alliances.
+    Amount score = 0;
+    int allianceID = 0;
 
     static EnemyRow from(const Value& row);
 };

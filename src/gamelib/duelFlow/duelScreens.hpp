@@ -35,7 +35,7 @@ void createComboAwardView(DuelHost& host, int streak, Callback<> onClosed = {});
 void createOneKeyFightView(DuelHost& host, Handle<Group> gParent);
 void createBuffView(DuelHost& host, Callback<> onBought);
 
-enum class ChooserMode { challenge = 1, revenge };
+enum class ChooserMode { challenge = 1, revenge, chase };
 /// Lists the servants who may be dispatched and calls back with the one chosen; it stays open.
 Handle<Group> dispatchChooser(DuelHost& host, Handle<Group> parent, Callback<int> onChosen, ChooserMode mode);
 /// The bar at the hall's foot with the latest notice, and the panel of all that it opens.

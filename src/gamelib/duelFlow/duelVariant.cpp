@@ -13,6 +13,7 @@ const DuelVariant serverTribunal{
 namespace {
 
 constexpr DuelTexts contestTexts{
+    .wording = Wording::contest,
     .spend = "Потратить",
     .propCostWay = "Межсерверный трибунал",
     .pricePrefix = "Потратить: ",
@@ -46,9 +47,25 @@ const DuelVariant tribunalTournament{
 const DuelVariant eliminationTribunal{
     .activeType = elimination::activeType,
     .commands = servantDuel::eliminationCommands,
-    .texts = {.spend = "Потратить", .busy = " уже имеет советника в бою!"},
+    .texts = {.wording = Wording::elimination,
+              .scoreName = "Баллы события ",
+              .defendTab = "Информация о защите",
+              .defendNote = "*Посещение с визитом является общим для всех участников союза",
+              .chaseScore = "Баллы рейтинга: ",
+              .servantCount = " Количество советников: ",
+              .oneKeyClosed = "Событие скоро закончится, невозможно использовать мгновенное применение",
+              .oneKeyBeat = " победил вражеского советника ",
+              .spend = "Потратить",
+              .busy = " уже имеет советника в бою!",
+              .listBusy = "уже имеет сражающегося советника!",
+              .chooserCondition = "Условия отправки посла: 60 уровень советника или выше",
+              .used = "Уже отправлен на арест"},
     .chases = {"jueDiYaMen"},
     .isBackInert = false,
+    .levels = {.hearing = 17, .preFight = 14, .notices = 20, .oneKey = 16, .chooser = 13, .visits = 10},
+    .keepsRival = false,
+    .isVipFirst = true,
+    .oneKeySwitch = &FeatureSwitches::isJuediOnekey,
 };
 
 const DuelVariant& contestVariant(int activeType)

@@ -3,6 +3,7 @@
 #pragma once
 
 #include "gamelib/picks/recentPicks.hpp"
+#include "model/featureSwitches.hpp"
 
 #include <array>
 #include <string_view>
@@ -12,8 +13,24 @@ namespace duelFlow {
 /// The operations of the flow, each one command of the variant's.
 enum class Op { enter, rival, preFight, ready, fight, buff, award, visit, notice, rank, enemy, oneKey, count };
 
+/// Whose words the notices, the visits and the servant's reports are told in.
+enum class Wording { tribunal, contest, elimination };
+
 /// Texts that differ between the variants; the rest are shared.
 struct DuelTexts {
+    Wording wording = Wording::tribunal;
+    /// Before the points of a duel or a one-key arrest.
+    std::string_view scoreName = "Баллы трибунала ";
+    std::string_view defendTab = "Защита";
+    /// Under the attacks on the player, when they are shared with others.
+    std::string_view defendNote;
+    std::string_view chaseScore = "Баллы трибунала: ";
+    std::string_view servantCount = "Число советников: ";
+    /// Refuses the one-key arrest while the server keeps it closed.
+    std::string_view oneKeyClosed =
+        "Борьба за рейтинг подходит к концу,\nфункция одного нажатия не может быть использована";
+    /// After "Ваш советник" and his name, before the count of those he beat in a one-key arrest.
+    std::string_view oneKeyBeat = " победил ";
     /// Heads the confirmation of an item's spending.
     std::string_view spend = "Потратить?";
     /// Names the feature in the analytics of items spent.
@@ -26,6 +43,17 @@ struct DuelTexts {
     std::string_view revengeKind = "Месть";
     /// Refuses a dispatch while a series runs.
     std::string_view busy = "советник уже находится в битве!";
+    /// The same, where a challenge or a revenge is chosen from a list.
+    std::string_view listBusy = "советник уже находится в битве!";
+    /// Heads the servants that may be dispatched.
+    std::string_view chooserCondition = "Условия отправки посла: 60 уровень советника";
+    /// Marks a servant already sent today.
+    std::string_view used = "Уже отправлен\nс миссией";
+};
+
+/// The back levels of the flow's screens and popups, over the variant's own.
+struct DuelLevels {
+    int hearing = 11, preFight = 12, notices = 13, oneKey = 14, buffs = 15, chooser = 16, visits = 17, chase = 18;
 };
 
 struct DuelVariant {
@@ -38,6 +66,13 @@ struct DuelVariant {
     std::string_view chaseEnds;
     /// In the server's tribunal Back does nothing and the close buttons lead out; in a contest every window answers it.
     bool isBackInert = true;
+    DuelLevels levels;
+    /// The rival found is kept until a dispatch; otherwise every search asks the server again.
+    bool keepsRival = true;
+    /// A one-key arrest refused for the VIP level says so before it says that the arrest is closed.
+    bool isVipFirst = false;
+    /// The switch that offers the one-key arrest, where the variant has its own.
+    bool FeatureSwitches::* oneKeySwitch = nullptr;
     bool isCross() const { return activeType != 0; }
     std::string_view command(Op op) const { return commands[static_cast<std::size_t>(op)]; }
 };

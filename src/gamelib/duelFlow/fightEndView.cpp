@@ -32,13 +32,15 @@ public:
                 {.parent = panel, .name = std::move(name), .texts = std::move(runs), .size = 26, .fitWidth = 520}));
         };
         if (isWon) {
-            line("score", {{"Баллы трибунала "}, {fmt::format("+{}", result.score), gColor::green}});
+            line("score", {{std::string(host.flow().variant().texts.scoreName)},
+                           {fmt::format("+{}", result.score), gColor::green}});
             line("bookExp", {{"Опыт знаний "}, {fmt::format("+{}", result.bookExp), gColor::green}});
             line("stars", {{"★ ", gColor::deepYellow}, {fmt::format("+{}", result.stars), gColor::green}});
             if (static_cast<int>(flow.counters.fightType) == chaseType)
                 line("chase", {{"Бонус преследования: Двойное понижение баллов противника", gColor::red}});
         } else {
-            line("score", {{"Баллы трибунала "}, {std::to_string(result.score), gColor::red}});
+            line("score",
+                 {{std::string(host.flow().variant().texts.scoreName)}, {std::to_string(result.score), gColor::red}});
             line("advice", {{"Будьте старательнее!"}});
         }
         layout::column(lines, {.gap = 16, .y = -60, .anchor = anchor::top});

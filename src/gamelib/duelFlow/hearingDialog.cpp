@@ -21,8 +21,20 @@ Report reportOf(const YamenDuelFlow& flow, bool isFightEnd)
     if (!isFightEnd)
         return {"Ваше превосходительство, разрешите доложить ", " Подчиненный советник арестован!", "1.Утверждение",
                 "2.Повторное рассмотрение"};
-    const bool isCross = flow.variant().isCross();
+    const Wording wording = flow.variant().texts.wording;
+    const bool isCross = wording == Wording::contest;
     const MyInfo& my = flow.fightInfo.myInfo;
+    if (wording == Wording::elimination) {
+        if (my.curHP > 0)
+            return {"Подчиненные полагаются на острый язык", " Слова его советников лишают дара речи!",
+                    "1.Великий господин вызывает всеобщую радость!"};
+        if (flow.fightInfo.enemyInfo.deadServantNum > 0)
+            return {" Хоть у меня и не вышло полностью победить подчиненных ", " но некоторых все же удалось одолеть!",
+                    "1.Упорная работа!"};
+        return {"Это сверх всяких моих ожиданий",
+                " Его советники слишком отважны, мне очень стыдно перед Вами, пожалуйста, простите!",
+                "1.Чего ты хочешь?!"};
+    }
     if (my.curHP > 0)
         return isCross ? Report{"Подчиненные весьма красноречивы, их слова лишают советников ", " дара речи!",
                                 "1.Великий господин вызывает всеобщую радость!"}
@@ -53,9 +65,9 @@ std::string opponentName(const YamenDuelFlow& flow, bool isFightEnd)
 class HearingDialog : public Popup {
 public:
     HearingDialog(DuelHost& host, int servantID, bool isFightEnd)
-        : Popup({.level = popupLevel(host, duelLevel::hearing).level,
+        : Popup({.level = popupLevel(host, host.flow().variant().levels.hearing).level,
                  .popsIn = false,
-                 .closesOnBack = popupLevel(host, duelLevel::hearing).closesOnBack}),
+                 .closesOnBack = popupLevel(host, host.flow().variant().levels.hearing).closesOnBack}),
           host(host)
     {
         setName("hearing");

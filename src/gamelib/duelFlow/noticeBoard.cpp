@@ -41,6 +41,9 @@ public:
 
 private:
     bool isCross() const { return host.flow().variant().isCross(); }
+    Wording noticeWords() const { return host.flow().variant().texts.wording; }
+    /// The elimination tribunal heads a notice as the server's tribunal does.
+    bool isContestHeading() const { return noticeWords() == Wording::contest; }
 
     /// In a contest the own server's players are blue and the others red.
     Color nameColor(const NoticeRow& notice) const
@@ -56,7 +59,7 @@ private:
         const NoticeRow& latest = host.flow().notices.noticeInfo.front();
         ui::newStrokeText({.parent = barText,
                            .name = "latest",
-                           .text = noticeHeading(latest, isCross()),
+                           .text = noticeHeading(latest, isContestHeading()),
                            .size = 22,
                            .color = nameColor(latest),
                            .fitWidth = 440,
@@ -64,7 +67,7 @@ private:
                            .y = -40,
                            .anchor = anchor::left});
         const auto wording = ui::newMultiText({.parent = barText,
-                                               .texts = noticeWording(latest, NoticePlace::bar, isCross()),
+                                               .texts = noticeWording(latest, NoticePlace::bar, noticeWords()),
                                                .size = 20,
                                                .maxLines = 1,
                                                .width = 440,
@@ -80,6 +83,8 @@ private:
         // The shield keeps a second tap out, and goes with the request whatever its answer.
         auto shield = ui::touchShield("the notice board moves");
         if (!isOpen) {
+            if (!host.mayOpenNotices())
+                return;
             host.flow().reqNotice(whileShown([this, shield] {
                 barText->removeChildren();
                 if (host.flow().notices.noticeInfo.empty()) {
@@ -135,7 +140,7 @@ private:
                           showCondition();
                       }});
         if (!flow.variant().isBackInert)
-            gUI::sceneJump(panel, duelLevel::notices, [this] { flip(); });
+            gUI::sceneJump(panel, flow.variant().levels.notices, [this] { flip(); });
     }
 
     bool isLastShown() const { return !isCross() || userModel().isOpenAreaYaMen; }
@@ -234,7 +239,7 @@ private:
                           .x = -300,
                           .y = -80});
         ui::newStrokeText({.parent = row,
-                           .text = noticeHeading(notice, cross),
+                           .text = noticeHeading(notice, isContestHeading()),
                            .size = 22,
                            .color = nameColor(notice),
                            .fitWidth = 420,
@@ -245,7 +250,7 @@ private:
             if (const auto title = figures::createHonorImg(row, notice.honorID))
                 title->setPosition(230, -80);
         ui::newMultiText({.parent = row,
-                          .texts = noticeWording(notice, NoticePlace::list, cross),
+                          .texts = noticeWording(notice, NoticePlace::list, noticeWords()),
                           .size = 20,
                           .fitHeight = 90,
                           .width = 460,
@@ -274,6 +279,8 @@ private:
     {
         if (notice.userID == userModel().userID)
             return false;
+        if (!host.mayAnswer(notice.userID))
+            return false;
         return !isCross() || (notice.areaType != host.ownArea() && host.isPlayer() && !host.isActiveOver());
     }
 
@@ -301,7 +308,7 @@ private:
     void challenge(std::int64_t userID, int index, int areaType)
     {
         if (host.flow().counters.haveAccept) {
-            gUI::toast("советник уже находится в битве!");
+            gUI::toast(std::string(host.flow().variant().texts.listBusy));
             return;
         }
         dispatchChooser(host, this, whileShown([this, userID, index, areaType](int servantID) {

@@ -3,12 +3,13 @@
 
 #include "engine/text/text.hpp"
 #include "gamelib/duelFlow/duelRows.hpp"
+#include "gamelib/duelFlow/duelVariant.hpp"
 
 namespace duelFlow {
 
 enum class NoticePlace { bar, list };
 
-std::vector<TextRun> noticeWording(const NoticeRow& notice, NoticePlace place, bool isCross);
+std::vector<TextRun> noticeWording(const NoticeRow& notice, NoticePlace place, Wording wording);
 /// The name and the number, or in a contest the server and the number.
 std::string noticeHeading(const NoticeRow& notice, bool isCross);
 

@@ -31,13 +31,14 @@ public:
         };
         const auto gain = [](Amount amount) { return TextRun{fmt::format("+{}", amount), gColor::green}; };
         if (!isWon) {
-            line("score", {{"Баллы трибунала "}, {std::to_string(info.score), gColor::red}});
+            line("score", {{std::string(flow.variant().texts.scoreName)}, {std::to_string(info.score), gColor::red}});
             line("advice", {{"Будьте старательнее!"}});
         } else {
-            line("beaten", {{"Ваш советник " + getServantName(flow.counters.myServantID) + " победил "},
+            line("beaten", {{"Ваш советник " + getServantName(flow.counters.myServantID) +
+                             std::string(flow.variant().texts.oneKeyBeat)},
                             {std::to_string(info.num), gColor::red},
                             {" советников "}});
-            line("score", {{"Баллы трибунала "}, gain(info.score)});
+            line("score", {{std::string(flow.variant().texts.scoreName)}, gain(info.score)});
             line("skillExp", {{"Опыт навыка "}, gain(info.skillExp)});
             line("stars", {{"★ ", gColor::deepYellow}, gain(info.waterNum)});
             line("bookExp", {{"Опыт знаний "}, gain(info.bookExp)});
@@ -91,7 +92,7 @@ void createOneKeyFightView(DuelHost& host, Handle<Group> gParent)
                                                  }));
                                              })});
     // In a contest the question stands at its own level over the pre-fight screen's, and Back takes it away.
-    if (const DuelPopupLevel level = popupLevel(host, duelLevel::oneKey); level.closesOnBack)
+    if (const DuelPopupLevel level = popupLevel(host, host.flow().variant().levels.oneKey); level.closesOnBack)
         gUI::sceneJump(dialog, level.level, [dialog] {
             gMusic().playEffect("button");
             dialog->dismiss();

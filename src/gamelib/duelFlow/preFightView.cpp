@@ -45,7 +45,7 @@ public:
         addRival();
         lower = newGroup(this);
         refresh();
-        const auto level = popupLevel(host, duelLevel::preFight);
+        const auto level = popupLevel(host, host.flow().variant().levels.preFight);
         if (level.closesOnBack)
             gUI::sceneJump(this, level.level, [this] { leave(); });
         else
@@ -179,7 +179,7 @@ private:
                                              .height = 190,
                                              .x = stageCenter.x,
                                              .y = myLinesY});
-        const Amount books = getBookAttrs(serverData().tables(), servant.books).total();
+        const Amount books = my.books.total(serverData().tables());
         const auto line = [&](std::string name, std::string caption, std::string value, float x, float y) {
             gUI::createValueLine({.parent = plate,
                                   .name = std::move(name),
@@ -266,11 +266,13 @@ private:
     void tapOneKey()
     {
         const HallCounters& counters = host.flow().counters;
-        if (!counters.isOpenOnekey)
-            gUI::toast("Борьба за рейтинг подходит к концу,\nфункция одного нажатия не может быть использована");
-        else if (userModel().vipLV < counters.oneKeyNeedVIP)
+        const bool isVipShort = userModel().vipLV < counters.oneKeyNeedVIP;
+        const bool isVipFirst = host.flow().variant().isVipFirst;
+        if (isVipShort && (isVipFirst || counters.isOpenOnekey))
             gUI::toast(
                 fmt::format("Условия разблокировки: VIP уровень должен быть не менее VIP{}", counters.oneKeyNeedVIP));
+        else if (!counters.isOpenOnekey)
+            gUI::toast(std::string(host.flow().variant().texts.oneKeyClosed));
         else
             createOneKeyFightView(host, this);
     }

@@ -51,12 +51,8 @@ void fillServantRow(Handle<Group> row, const ServantRowOptions& options)
     line("Способности: ", stats.getBookAttrs(servant).total(), 20);
     line("Характ-ки: ", stats.getTotalAttr(servant), 55);
     if (options.isUsed) {
-        ui::newStrokeText({.parent = row,
-                           .name = "used",
-                           .text = "Уже отправлен\nс миссией",
-                           .size = 20,
-                           .color = gColor::red,
-                           .x = buttonX});
+        ui::newStrokeText(
+            {.parent = row, .name = "used", .text = options.usedText, .size = 20, .color = gColor::red, .x = buttonX});
         return;
     }
     gUI::createCommonButton({.parent = row,

@@ -14,6 +14,8 @@ struct ServantRowOptions {
     float height = 180;
     std::string label;
     bool isUsed = false;
+    /// What a servant already sent shows in place of the button.
+    std::string usedText = "Уже отправлен\nс миссией";
     /// The card picture, without its plates, in place of the head.
     bool isCard = false;
     Color nameColor;

@@ -21,12 +21,13 @@ constexpr int chaseWarrant = 115;
 constexpr int serverDigits = 43;
 constexpr float visitRow = 180, streakRow = 220, enemyRow = 150, chaseRow = 200, memoRow = 80;
 constexpr int longStreak = 2;
+constexpr float noteRoom = 40;
 
 std::string kindLabel(const DuelVariant& variant, FightType type)
 {
     switch (type) {
-    case FightType::revenge: return variant.isCross() ? "Отомстить" : "Месть";
-    case FightType::challenge: return variant.isCross() ? "Бросить вызов" : "Вызвать ";
+    case FightType::revenge: return variant.texts.wording == Wording::contest ? "Отомстить" : "Месть";
+    case FightType::challenge: return variant.texts.wording == Wording::contest ? "Бросить вызов" : "Вызвать ";
     case FightType::chase: return "Преследование";
     default: return "Провокация";
     }
@@ -76,7 +77,7 @@ public:
     VisitsWindow(DuelHost& host, Callback<> onClosedThen)
         : WindowPopup({.name = "visits",
                        .text = "Визиты",
-                       .level = duelLevel::visits,
+                       .level = host.flow().variant().levels.visits,
                        .dim = 0.8f,
                        .width = 690,
                        .height = 920}),
@@ -85,7 +86,8 @@ public:
         if (host.flow().variant().isBackInert)
             gUI::holdBack(this);
         onClosed = std::move(onClosedThen);
-        std::vector<gUI::TabEntry> tabs{{"defend", "Защита"}, {"enemy", " Враг"}};
+        std::vector<gUI::TabEntry> tabs{{"defend", std::string(host.flow().variant().texts.defendTab)},
+                                        {"enemy", " Враг"}};
         if (userModel().isOpenYamenChase)
             tabs.push_back({"chase", "Преследование"});
         body = newGroup(content);
@@ -108,11 +110,33 @@ private:
     }
 
     Rect listArea() const { return Rect::at({area().left, 90}, {area().width(), area().height() - 90}); }
+    /// Less the room of the note under it, where there is one.
+    Rect defendArea() const
+    {
+        Rect room = listArea();
+        if (!host.flow().variant().texts.defendNote.empty())
+            room.bottom -= noteRoom;
+        return room;
+    }
+
+    void addDefendNote()
+    {
+        const std::string_view note = host.flow().variant().texts.defendNote;
+        if (!note.empty())
+            ui::newText({.parent = body,
+                         .name = "defendNote",
+                         .text = std::string(note),
+                         .size = 20,
+                         .color = gColor::muted,
+                         .fitWidth = area().width(),
+                         .y = area().bottom - noteRoom / 2});
+    }
 
     void showDefend()
     {
         auto& rows = host.flow().defendInfo;
         std::ranges::stable_sort(rows, std::greater{}, &DefendRow::time);
+        addDefendNote();
         if (rows.empty()) {
             gUI::createEmptyNotice({.parent = body, .text = "Нет информации о защите", .y = 400});
             return;
@@ -121,7 +145,7 @@ private:
         gUI::createRowView(
             {.parent = body,
              .name = "defendList",
-             .area = listArea(),
+             .area = defendArea(),
              .rowNum = static_cast<int>(rows.size()),
              .heightOf = [this](int index) { return defendHeight(host.flow().defendInfo[index]); },
              .createItemFunc = [this, cross](Handle<Group> row, int index) { defendRow(row, index, cross); }});
@@ -138,7 +162,18 @@ private:
         const std::string name = getServantName(visit.servantID);
         const std::string kind = kindLabel(host.flow().variant(), visit.fightType);
         std::vector<TextRun> account;
-        if (cross) {
+        const Wording wording = host.flow().variant().texts.wording;
+        if (wording == Wording::elimination) {
+            const std::string lead = " отправляет советника " + name + "  в " + kind;
+            const TextRun member{host.playerName(visit.memberID), gColor::green};
+            const TextRun beaten{" " + std::to_string(visit.beaten) + " советников"};
+            if (visit.isRout)
+                account = {{lead + " уничтожает "}, member, beaten};
+            else if (visit.servantID <= 0)
+                account = {{lead + ", советник получил выговор "}, member, {" и вернулся"}};
+            else
+                account = {{lead + ", советник победил "}, member, beaten};
+        } else if (cross) {
             const std::string lead = " направляет своего советника " + name + "  к нам " + kind;
             if (visit.isRout)
                 account = {{lead + " и одолевает наших советников: "},
@@ -169,7 +204,14 @@ private:
                                                .color = gColor::red,
                                                .anchor = anchor::left}));
         std::vector<TextRun> score;
-        if (visit.scoreChange >= 0)
+        if (wording == Wording::elimination) {
+            const bool isLoss = visit.scoreChange < 0;
+            score = {{"Данные битвы: баллы события-"},
+                     {std::to_string(isLoss ? -visit.scoreChange : visit.scoreChange),
+                      isLoss ? gColor::red : gColor::green}};
+            if (isLoss && visit.fightType == FightType::chase)
+                score.push_back({"(потерял в два раза больше баллов)"});
+        } else if (visit.scoreChange >= 0)
             score = {{"Сведения битвы: баллы трибунала +"}, {std::to_string(visit.scoreChange), gColor::green}};
         else {
             score = {{"Сведения битвы: баллы трибунала -"}, {std::to_string(-visit.scoreChange), gColor::red}};
@@ -203,20 +245,39 @@ private:
         const YamenDuelFlow& flow = host.flow();
         const EnemyRow enemy = flow.enemyInfo[index];
         const bool cross = flow.variant().isCross();
-        rowFrame(row, index + 1, enemyRow, headingOf(cross, enemy.areaType, enemy.name, enemy.userID), enemy.time);
-        gUI::createValueLine({.parent = row,
-                              .text = "Ранг: ",
-                              .value = player::getOfficeName(enemy.officeLV),
-                              .size = 20,
-                              .x = -240,
-                              .y = 5});
-        gUI::createValueLine({.parent = row,
-                              .text = "Влияние: ",
-                              .value = std::to_string(enemy.influence),
-                              .size = 20,
-                              .x = -240,
-                              .y = 40});
-        if (cross && isOver())
+        const bool isElimination = flow.variant().texts.wording == Wording::elimination;
+        rowFrame(row, index + 1, enemyRow,
+                 isElimination ? headingOf(false, 0, enemy.name, enemy.userID)
+                               : headingOf(cross, enemy.areaType, enemy.name, enemy.userID),
+                 enemy.time);
+        if (isElimination) {
+            gUI::createValueLine({.parent = row,
+                                  .text = " Союз: ",
+                                  .value = host.allianceName(enemy.allianceID),
+                                  .size = 20,
+                                  .x = -240,
+                                  .y = 5});
+            gUI::createValueLine({.parent = row,
+                                  .text = "Баллы: ",
+                                  .value = std::to_string(enemy.score),
+                                  .size = 20,
+                                  .x = -240,
+                                  .y = 40});
+        } else {
+            gUI::createValueLine({.parent = row,
+                                  .text = "Ранг: ",
+                                  .value = player::getOfficeName(enemy.officeLV),
+                                  .size = 20,
+                                  .x = -240,
+                                  .y = 5});
+            gUI::createValueLine({.parent = row,
+                                  .text = "Влияние: ",
+                                  .value = std::to_string(enemy.influence),
+                                  .size = 20,
+                                  .x = -240,
+                                  .y = 40});
+        }
+        if ((cross && isOver()) || !host.mayAnswer(enemy.userID))
             return;
         gUI::createCommonButton({.parent = row,
                                  .name = "revenge",
@@ -232,7 +293,7 @@ private:
     void revenge(const EnemyRow& enemy)
     {
         if (host.flow().counters.haveAccept) {
-            gUI::toast("советник уже находится в битве!");
+            gUI::toast(std::string(host.flow().variant().texts.listBusy));
             return;
         }
         dispatchChooser(host, this, whileShown([this, enemy](int servantID) {
@@ -346,6 +407,10 @@ private:
             gUI::toast("Нельзя выбрать объектом преследования самого себя");
             return;
         }
+        if (const std::string refusal = host.refusesChase(number.value_or(0)); number && !refusal.empty()) {
+            gUI::toast(refusal);
+            return;
+        }
         if (!YamenDuelFlow::isCheck(text)) {
             gUI::toast("Недействительный номер игрока");
             card->removeChildren();
@@ -392,8 +457,8 @@ private:
                                   .y = y});
         };
         line("Влияние: ", found->influence, -50);
-        line("Число советников: ", found->servantCount, 0);
-        line("Баллы трибунала: ", found->score, 50);
+        line(std::string(host.flow().variant().texts.servantCount), found->servantCount, 0);
+        line(std::string(host.flow().variant().texts.chaseScore), found->score, 50);
         line("Рейтинг баллов: ", found->rank, 100);
         if (host.flow().variant().isCross())
             gUI::createNumImg({.parent = card,
@@ -406,6 +471,10 @@ private:
 
     void chase()
     {
+        if (const std::string refusal = host.refusesChase(target); !refusal.empty()) {
+            gUI::toast(refusal);
+            return;
+        }
         if (target == 0 || !host.flow().chaseInfo) {
             gUI::toast("Введите номер игрока");
             return;
@@ -436,7 +505,7 @@ public:
     ChaseWindow(DuelHost& host, const ChaseTarget& chased, std::int64_t userID, Callback<> onSent)
         : WindowPopup({.name = "chaseWindow",
                        .text = "Преследование",
-                       .level = duelLevel::chase,
+                       .level = host.flow().variant().levels.chase,
                        .dim = touchOnlyAlpha,
                        .width = 690,
                        .height = 940})
@@ -467,6 +536,7 @@ public:
                                                      .height = chaseRow,
                                                      .label = "Преследование",
                                                      .isUsed = used.contains(servantID),
+                                                     .usedText = std::string(host.flow().variant().texts.used),
                                                      .isCard = true,
                                                      .nameColor = gColor::yellow,
                                                      .onSend = [&host, servantID, userID, chased, onSent] {

@@ -5,6 +5,7 @@
 #include "gamelib/dialogs/toast.hpp"
 #include "model/names.hpp"
 #include "model/player.hpp"
+#include "model/speech.hpp"
 #include "model/timelib.hpp"
 #include "model/userModel.hpp"
 #include "net/logServerUtil.hpp"
@@ -232,7 +233,7 @@ void YamenDuelFlow::mappingCounters(const Value& answer)
 
 void YamenDuelFlow::reqRival(Callback<bool> onComplete)
 {
-    const bool isCached = isCallData.has_value();
+    const bool isCached = variant().keepsRival && isCallData.has_value();
     send(Op::rival, Value::record(),
          [=, this](const Value& answer) {
              if (!isCached) {
@@ -255,8 +256,8 @@ void YamenDuelFlow::mappingMyServantModel(const Value& described)
 {
     Servant& servant = fightInfo.myInfo.sModel;
     servant = Servant{.servantID = counters.myServantID, .lv = described.at(1).int32Or(1)};
-    if (described.at(3).isList())
-        servant.books = described.at(3).map(Book::from);
+    fightInfo.myInfo.books = SentBooks::from(described.at(3));
+    servant.books = fightInfo.myInfo.books.books;
     servant.honorID = described.at(4).int32Or(1);
     servant.initSkills(described.at(5));
 }
@@ -376,11 +377,12 @@ bool YamenDuelFlow::mappingFightData(const Value& answer)
     const TableSet& tables = serverData().tables();
     DuelFighter roleOne = duelFighterOf(tables, my.sModel, my.curHP, my.maxHP);
     roleOne.servantID = counters.myServantID;
+    roleOne.totalBookAttr = my.books.total(tables);
     const DuelFighter roleTwo{.servantID = rivalSlot.servantID,
                               .lv = rivalSlot.lv,
                               .curHP = fought.hp,
                               .maxHP = fought.hp,
-                              .totalBookAttr = getBookAttrs(tables, fought.books).total(),
+                              .totalBookAttr = fought.books.total(tables),
                               .critRatio = fought.critRatio,
                               .critAdd = fought.critAdd};
     const DuelBonus bonus{.fightAdd = my.fightAdd, .skillAdd = my.skillAdd};
@@ -553,26 +555,13 @@ void YamenDuelFlow::reqOneKeyFight(Callback<> onComplete)
 
 std::string YamenDuelFlow::getHurtText()
 {
-    static constexpr std::string_view lines[] = {"Ерунда!",
-                                                 "Спор не имеет смысла!",
-                                                 "Возмутительно!",
-                                                 "Неожиданно...",
-                                                 "Ааааа....",
-                                                 "Вот паршивец!",
-                                                 "Что за безобразие!",
-                                                 "Как могло такое случиться...",
-                                                 "Мне нужно подумать...",
-                                                 "Даже не знаю..."};
-    constexpr int count = std::size(lines);
-    int pick = static_cast<int>(gRandom().between(1, count));
-    if (pick == lastHurt)
-        pick = pick == count ? pick - 1 : pick + 1;
-    lastHurt = pick;
-    return std::string(lines[pick - 1]);
+    return pickHurtLine(lastHurt);
 }
 
 bool YamenDuelFlow::isOpenKey() const
 {
+    if (variant().oneKeySwitch)
+        return userModel().*variant().oneKeySwitch;
     if (variant().activeType == 0)
         return userModel().isOneKeyYamen;
     return variant().activeType == 3 ? userModel().isOpenOneAreaYamen1 : userModel().isOpenOneAreaYamen2;

@@ -48,6 +48,8 @@ struct MyInfo {
     std::vector<BuffOffer> buff;
     /// The dispatched servant as the server describes it: level, books and skills.
     Servant sModel;
+    /// His books as sent, by which he strikes.
+    SentBooks books;
 };
 
 struct EnemyInfo {

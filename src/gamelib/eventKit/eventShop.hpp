@@ -44,6 +44,21 @@ enum class PriceTaking {
     goldInAnswer,
 };
 
+/// The event's own requests, where it has no entry of the shop's and keeps the counts itself. Each calls back once
+/// the price is taken and the awards are in the player record.
+struct ShopRequests {
+    std::function<void(const eventShop::Offer&, Callback<const Awards&>)> buy;
+    /// With the points left.
+    std::function<void(const eventShop::Exchange&, Callback<Amount, const Awards&>)> exchange;
+};
+
+/// The rows paid by what was recharged during the event.
+struct RechargeTiers {
+    Amount recharged = 0;
+    std::function<bool(int buyID)> isClaimed;
+    std::function<void(const eventShop::Offer&, Callback<const Awards&>)> request;
+};
+
 /// A row whose count the event keeps, as the strengthening sign: its price grows with each one in force, and it
 /// adds nothing to the holdings.
 struct SignRow {
@@ -69,9 +84,28 @@ struct ShopOptions {
     /// The price of a row's next purchase, from the times it has been bought; the row's own by default. A row whose
     /// price grows with each purchase fills it.
     std::function<AwardEntry(const eventShop::Offer&, int bought)> priceOf;
+    /// Written before the name of the item that a row sells.
+    std::string itemLabel;
+    /// Written after an item's name in the storehouse.
+    std::function<std::string(int propID)> nameNote;
     /// The lines under an item's name, such as what it does in the event.
     std::function<std::vector<std::string>(int propID, ShopTab)> notesOf;
     std::string pointsShort = "Не хватает очков";
+    /// What a refused purchase says while `canBuy` is false.
+    std::string closedText = "Можно приобрести только во время события";
+    std::string exchangesOut = "Возможности обмена закончились!";
+    /// Otherwise every exchange of a row costs its base price.
+    bool pricesRise = true;
+    /// The tab shown first, of `tabs`.
+    std::size_t firstTab = 0;
+    /// With them, the entry is not sent: the counts are these.
+    std::optional<ShopCounts> counts;
+    ShopRequests requests;
+    std::optional<RechargeTiers> rechargeTiers;
+    /// The items that the storehouse lists, in place of those that the rows bring.
+    std::optional<std::vector<int>> storeItems;
+    /// With it, each item in the storehouse has the button "Выбор"; true closes the shop at once, without `onClosed`.
+    std::function<bool(int propID)> onChoose;
     /// Otherwise Back does nothing, and only the close button closes the shop.
     std::optional<int> backLevel;
     /// Once the shop has closed.

@@ -21,9 +21,9 @@ constexpr int bandDigits = 56;
 constexpr Rect bandsArea{20, 130, 730, 1090};
 constexpr float placeY = 1130, phaseY = 1182, buttonsY = 1250;
 
-Handle<Group> createBandHeading(Handle<Group> parent, const RewardBand& band)
+Handle<Group> createBandHeading(Handle<Group> parent, const RewardBand& band, bool medalsByMinRank)
 {
-    if (band.minRank == band.maxRank && band.minRank >= 1 && band.minRank <= 3)
+    if ((band.minRank == band.maxRank || medalsByMinRank) && band.minRank >= 1 && band.minRank <= 3)
         return gUI::createRankMedal(parent, band.minRank);
     const auto heading = newGroup(parent);
     const std::string places =
@@ -52,6 +52,10 @@ public:
                                       .x = stageCenter.x,
                                       .y = bandsArea.top - 2,
                                       .onSelect = [this](int index) { show(static_cast<std::size_t>(index)); }});
+            if (options.dotsOnTabs)
+                for (std::size_t index = 0; index < options.boards.size(); ++index)
+                    tabs->setRedDot(static_cast<int>(index), isRewardWaiting(options.schedule, timelib::getCurTime(),
+                                                                             claimOf(index), options.phases));
             tabs->select(0);
         } else {
             show(0);
@@ -74,6 +78,8 @@ private:
         if (index >= records.size() || !options.boards.at(index).hasClaim)
             return BoardClaim::unavailable;
         const BoardRecord& record = records.at(index);
+        if (record.claim && !record.isClaimed)
+            return *record.claim;
         return boardClaim(record.isClaimed, record.place, options.boards.at(index).bands);
     }
 
@@ -118,7 +124,7 @@ private:
         if (number <= shown.bandTitles.size())
             newImage(card, shown.bandTitles[number - 1], 0, headingHeight / 2 + 4);
         else
-            createBandHeading(card, band)->setY(headingHeight / 2 + 4);
+            createBandHeading(card, band, options.medalsByMinRank)->setY(headingHeight / 2 + 4);
         return height;
     }
 
@@ -247,6 +253,8 @@ private:
                     .onDone = whileShown([this, index, place](const Awards& awards) {
                         gMusic().playEffect("up_bgm");
                         records[index].isClaimed = true;
+                        if (tabs && options.dotsOnTabs)
+                            tabs->setRedDot(static_cast<int>(index), false);
                         timer.cancel();
                         openRankReward(place, awards);
                     })});
@@ -256,7 +264,11 @@ private:
     {
         const RewardBoard& shown = options.boards[board];
         const auto notice = options.rankingNotice ? options.rankingNotice() : std::nullopt;
-        shown.reqRanking(whileShown([columns = shown.rankingColumns, notice](const Ranking& ranking) {
+        shown.reqRanking(whileShown([this, columns = shown.rankingColumns, notice](const Ranking& ranking) {
+            if (ranking.place) {
+                records[board].place = *ranking.place;
+                show(board);
+            }
             openRankingPopup(columns, ranking, notice);
         }));
     }

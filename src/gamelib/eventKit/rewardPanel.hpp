@@ -36,6 +36,8 @@ BoardClaim boardClaim(bool isClaimed, const Place& place, const std::vector<Rewa
 struct BoardRecord {
     Place place;
     bool isClaimed = false;
+    /// The event's own verdict, where its server sends one; otherwise the place decides.
+    std::optional<BoardClaim> claim;
 };
 
 /// One line of a ranking, in the columns that the board names.
@@ -53,6 +55,8 @@ struct Ranking {
     /// In place order.
     std::vector<RankingLine> lines;
     std::vector<OwnLine> own;
+    /// The board's place as the ranking has it, for events whose award list may lag behind.
+    std::optional<Place> place;
 };
 
 /// The heads of a squad ranking, after "Рейтинг", and of a personal one.
@@ -98,6 +102,8 @@ struct RewardPanelOptions {
     std::function<std::optional<std::string>()> rankingNotice;
     /// The dots mark the claim button with one board, and the tabs with several.
     bool dotsOnTabs = false;
+    /// A band from the first, second or third place wears that place's medal, whatever its last place.
+    bool medalsByMinRank = false;
     /// Before the time left until `aEnd`.
     std::string endCountdownText = "До начала осталось: ";
     /// Once the panel has closed, with whether a reward still waits to be claimed.

@@ -69,7 +69,7 @@ ShopCard::ShopCard(ShopCardOptions givenOptions) : options(std::move(givenOption
                        .y = top + headerHeight / 2 + 4,
                        .anchor = anchor::left});
     ui::newText({.parent = this,
-                 .text = "Предмет мероприятия",
+                 .text = offer.name.empty() ? std::string("Предмет мероприятия") : offer.name,
                  .size = 24,
                  .color = gColor::golden,
                  .isBold = true,
@@ -87,14 +87,15 @@ ShopCard::ShopCard(ShopCardOptions givenOptions) : options(std::move(givenOption
                                                   .y = bodyTop + bodyHeight / 2}));
     const float textLeft = left + margin + iconSide + 24;
     const bool isSign = options.model.isSign(offer);
-    const auto name = ui::newText({.parent = this,
-                                   .text = isSign ? getFormatName(item) : getPropName(item.id),
-                                   .size = 24,
-                                   .color = gColor::lightWhite,
-                                   .isBold = true,
-                                   .x = textLeft,
-                                   .y = bodyTop + 30,
-                                   .anchor = anchor::left});
+    const auto name =
+        ui::newText({.parent = this,
+                     .text = isSign ? getFormatName(item) : options.model.options.itemLabel + getPropName(item.id),
+                     .size = 24,
+                     .color = gColor::lightWhite,
+                     .isBold = true,
+                     .x = textLeft,
+                     .y = bodyTop + 30,
+                     .anchor = anchor::left});
     stock = ui::newText({.parent = this,
                          .name = "stock",
                          .text = isSign ? std::string() : stockText(item.id),
@@ -207,6 +208,7 @@ void ShopCard::addFoot(float y)
                                  .y = y,
                                  .onRelease = [] { gUI::gotoRechargeScene(); }});
         break;
+    case eventShop::BuyType::rechargeTier: break;
     }
 }
 
@@ -272,13 +274,15 @@ Handle<Group> createStoreCard(const StoreCardOptions& options)
                                   .size = iconSide,
                                   .x = left + margin + iconSide / 2});
     const float textLeft = left + margin + iconSide + 24;
-    ui::newText({.parent = card,
-                 .text = getPropName(options.propID),
-                 .size = 24,
-                 .isBold = true,
-                 .x = textLeft,
-                 .y = -50,
-                 .anchor = anchor::left});
+    ui::newText(
+        {.parent = card,
+         .text = getPropName(options.propID) +
+                 (options.model.options.nameNote ? options.model.options.nameNote(options.propID) : std::string()),
+         .size = 24,
+         .isBold = true,
+         .x = textLeft,
+         .y = -50,
+         .anchor = anchor::left});
     ui::newText({.parent = card,
                  .name = "count",
                  .text = fmt::format("В наличии: {}", userModel().propNumber(options.propID)),
@@ -288,6 +292,14 @@ Handle<Group> createStoreCard(const StoreCardOptions& options)
                  .y = -14,
                  .anchor = anchor::left});
     addItemLines(card, options.model, options.propID, ShopTab::storehouse, textLeft, 22);
+    if (options.onChoose)
+        gUI::createCommonButton({.parent = card,
+                                 .name = "choose",
+                                 .text = "Выбор",
+                                 .width = 150,
+                                 .height = 56,
+                                 .x = options.width / 2 - margin - 75,
+                                 .onRelease = options.onChoose});
     return card;
 }
 

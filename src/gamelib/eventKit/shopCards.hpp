@@ -57,6 +57,8 @@ struct StoreCardOptions {
     int propID = 0;
     float width = 640;
     float y = 0;
+    /// With it, the button "choose".
+    Callback<> onChoose;
 };
 /// "stock" and the item's id.
 Handle<Group> createStoreCard(const StoreCardOptions& options);

@@ -1,6 +1,7 @@
 #include "gamelib/eventKit/shopPopup.hpp"
 
 #include "gamelib/awards/awardIcons.hpp"
+#include "gamelib/awards/tierCard.hpp"
 #include "gamelib/eventKit/shopCards.hpp"
 #include "gamelib/widgets/widgets.hpp"
 #include "model/userModel.hpp"
@@ -39,8 +40,15 @@ ShopPopup::ShopPopup(std::shared_ptr<ShopViewModel> shopModel)
         {.parent = panel, .text = model->options.title, .width = width, .height = height, .onClose = [this] {
              close();
          }});
+    const std::vector<ShopTab>& shown = model->options.tabs;
+    if (shown.size() == 1) {
+        // A shop of one tab is that tab alone, beneath its title.
+        page = newGroup(box->content, 0, -pageTop / 2);
+        show(shown.front());
+        return;
+    }
     std::vector<gUI::TabEntry> entries;
-    for (const ShopTab tab : model->options.tabs)
+    for (const ShopTab tab : shown)
         entries.push_back({lookOf(tab).name, lookOf(tab).text});
     const auto tabs = gUI::createTabBar(
         {.parent = box->content,
@@ -49,7 +57,7 @@ ShopPopup::ShopPopup(std::shared_ptr<ShopViewModel> shopModel)
          .y = tabsY,
          .onSelect = [this](int index) { show(model->options.tabs.at(static_cast<std::size_t>(index))); }});
     page = newGroup(box->content);
-    tabs->select(0);
+    tabs->select(static_cast<int>(std::min(model->options.firstTab, shown.size() - 1)));
 }
 
 void ShopPopup::show(ShopTab tab)
@@ -84,6 +92,11 @@ void ShopPopup::buildShop(Handle<Group> parent)
     float y = 0;
     int number = 0;
     for (const eventShop::Offer& offer : model->options.offers) {
+        if (offer.buyType == eventShop::BuyType::rechargeTier) {
+            if (model->options.rechargeTiers)
+                y += addRechargeTier(list->content(), offer, y) + cardGap;
+            continue;
+        }
         const auto card = createShopCard({.parent = list->content(),
                                           .model = *model,
                                           .offer = offer,
@@ -104,17 +117,56 @@ void ShopPopup::buildStorehouse(Handle<Group> parent)
     const Rect area = box->area();
     const auto list = newScrollView(
         parent, {.area = {area.left, pageTop + 10, area.right, area.bottom}, .padding = {.top = 8, .bottom = 16}});
+    std::vector<int> items;
+    if (model->options.storeItems)
+        items = *model->options.storeItems;
+    else
+        for (const eventShop::Offer& offer : removeIDTable(model->options.offers))
+            items.push_back(offer.rewardFormat.front().id);
     float y = 0;
-    for (const eventShop::Offer& offer : removeIDTable(model->options.offers)) {
-        const int propID = offer.rewardFormat.front().id;
+    for (const int propID : items) {
         if (userModel().propNumber(propID) < 1)
             continue;
-        createStoreCard({.parent = list->content(), .model = *model, .propID = propID, .width = area.width(), .y = y});
+        Callback<> choose;
+        if (model->options.onChoose)
+            choose = [this, propID] {
+                if (model->options.onChoose(propID)) {
+                    onClosed = nullptr;
+                    closeAtOnce();
+                }
+            };
+        createStoreCard({.parent = list->content(),
+                         .model = *model,
+                         .propID = propID,
+                         .width = area.width(),
+                         .y = y,
+                         .onChoose = choose});
         y += storeCardHeight + cardGap;
     }
     if (y == 0)
         gUI::createEmptyNotice(
             {.parent = parent, .text = "Нет предметов доступных для использования", .y = (pageTop + area.bottom) / 2});
+}
+
+float ShopPopup::addRechargeTier(Handle<Group> list, const eventShop::Offer& offer, float top)
+{
+    const RechargeTiers& tiers = *model->options.rechargeTiers;
+    const float scale = box->area().width() / gUI::TierCard::width;
+    const float height = gUI::TierCard::heightFor(offer.rewardFormat.size()) * scale;
+    const Amount goal = offer.price.amount;
+    const auto card = list->add<gUI::TierCard>(gUI::TierCardOptions{
+        .name = fmt::format("offer{}", offer.buyID),
+        .title = offer.name,
+        .awards = offer.rewardFormat,
+        .progress = tiers.recharged,
+        .goal = goal,
+        .isClaimed = tiers.isClaimed(offer.buyID),
+        .line = {{"Пополните сумму для получения перечисленных наград "},
+                 {fmt::format("{}/{}", tiers.recharged, goal), gColor::deepYellow}},
+        .request = [request = tiers.request, offer](gUI::Granted granted) { request(offer, std::move(granted)); }});
+    card->setScale(scale);
+    card->setPosition(box->area().width() / 2, top + height / 2);
+    return height;
 }
 
 void ShopPopup::buildExchange(Handle<Group> parent)

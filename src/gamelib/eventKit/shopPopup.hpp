@@ -20,6 +20,8 @@ private:
     void buildShop(Handle<Group> page);
     void buildStorehouse(Handle<Group> page);
     void buildExchange(Handle<Group> page);
+    /// Its height.
+    float addRechargeTier(Handle<Group> list, const eventShop::Offer& offer, float top);
     /// Runs the refreshers of every card's count of items in stock.
     void refreshStock();
 

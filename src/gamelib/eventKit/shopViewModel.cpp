@@ -29,6 +29,11 @@ Value ShopViewModel::request(std::string_view cmd, Value fields) const
 
 void ShopViewModel::reqActivityShop(Callback<> onEntered)
 {
+    if (options.counts) {
+        counts = *options.counts;
+        onEntered();
+        return;
+    }
     call(
         request(options.commands.enter),
         [=, this](const Value& answer) {
@@ -48,6 +53,13 @@ void ShopViewModel::reqActivityShop(Callback<> onEntered)
 
 void ShopViewModel::reqShopBuy(const eventShop::Offer& offer, Callback<const Awards&> onDone)
 {
+    if (options.requests.buy) {
+        options.requests.buy(offer, [=, this](const Awards& bought) {
+            ++counts.bought[offer.buyID];
+            onDone(bought);
+        });
+        return;
+    }
     const AwardEntry price = priceOf(offer);
     call(
         request(options.commands.buy, {{"buyID", offer.buyID}}),
@@ -76,6 +88,14 @@ void ShopViewModel::reqShopBuy(const eventShop::Offer& offer, Callback<const Awa
 
 void ShopViewModel::reqShopOfExchange(const eventShop::Exchange& exchange, Callback<const Awards&> onDone)
 {
+    if (options.requests.exchange) {
+        options.requests.exchange(exchange, [=, this](Amount pointsLeft, const Awards& received) {
+            counts.surplusIntegral = pointsLeft;
+            ++counts.exchanged[exchange.exchangeID];
+            onDone(received);
+        });
+        return;
+    }
     call(
         request(options.commands.exchange, {{"exchangeID", exchange.exchangeID}}),
         [=, this](const Value& answer) {
@@ -101,7 +121,7 @@ AwardEntry ShopViewModel::priceOf(const eventShop::Offer& offer) const
 std::optional<std::string> ShopViewModel::obstacleToBuy(const eventShop::Offer& offer) const
 {
     if (!options.canBuy())
-        return "Можно приобрести только во время события";
+        return options.closedText;
     if (eventShop::isSoldOut(offer.limitTimes, usedOf(offer)))
         return "Достигнут лимит покупок";
     const AwardEntry price = priceOf(offer);
@@ -121,7 +141,8 @@ int ShopViewModel::usedOf(const eventShop::Offer& offer) const
 
 Amount ShopViewModel::exchangePriceOf(const eventShop::Exchange& exchange) const
 {
-    return eventShop::exchangePrice(exchange.integral, counts.getExchangeNum(exchange.exchangeID));
+    return options.pricesRise ? eventShop::exchangePrice(exchange.integral, counts.getExchangeNum(exchange.exchangeID))
+                              : exchange.integral;
 }
 
 int ShopViewModel::exchangesLeft(const eventShop::Exchange& exchange) const
@@ -132,7 +153,7 @@ int ShopViewModel::exchangesLeft(const eventShop::Exchange& exchange) const
 std::optional<std::string> ShopViewModel::obstacleToExchange(const eventShop::Exchange& exchange) const
 {
     if (exchangesLeft(exchange) == 0)
-        return "Возможности обмена закончились!";
+        return options.exchangesOut;
     if (counts.surplusIntegral < exchangePriceOf(exchange))
         return options.pointsShort;
     return std::nullopt;

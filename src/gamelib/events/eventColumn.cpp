@@ -30,6 +30,15 @@ void EventColumn::refresh()
             createIcon(icons, *icon,
                        firstSlot + Point{static_cast<float>(-place), static_cast<float>(row)} * slotPitch);
         }
+    refreshed.emit();
+}
+
+std::vector<Rect> EventColumn::iconAreas() const
+{
+    std::vector<Rect> areas;
+    for (const auto& icon : icons->children())
+        areas.push_back(icon->contentBounds());
+    return areas;
 }
 
 void EventColumn::reportClosed()

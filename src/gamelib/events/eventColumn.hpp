@@ -2,6 +2,7 @@
 #pragma once
 
 #include "gamelib/events/eventIcon.hpp"
+#include "util/signal.hpp"
 
 namespace events {
 
@@ -13,6 +14,11 @@ public:
     void refresh();
     /// For a tap on an event that has closed since its icon was built.
     void reportClosed();
+    /// Where its icons lie on the stage.
+    std::vector<Rect> iconAreas() const;
+
+    /// After every refresh.
+    Signal<> refreshed;
 
 private:
     Handle<Group> icons;

@@ -7,6 +7,8 @@ namespace {
 
 constexpr float plateHeight = 44;
 constexpr float plateMargin = 28;
+/// Beside the head: from the tip of the bubble above to that of a bubble at the side.
+constexpr Point besideHead{36, 64};
 
 Handle<Group> createNamePlate(Handle<Group> parent, const std::string& text, Point at)
 {
@@ -81,16 +83,61 @@ void Hotspot::setShown(bool isShown)
 
 void Hotspot::setBubble(const std::string& text)
 {
+    bubbleText = text;
     bubble.remove();
-    if (text.empty())
+    placeBubble(bubblePlace);
+}
+
+std::optional<Rect> Hotspot::plateOnStage() const
+{
+    if (!isShown() || !plate->isShown())
+        return {};
+    return plate->contentBounds();
+}
+
+std::optional<Rect> Hotspot::bubbleOnStage(BubblePlace place) const
+{
+    if (!bubble || !ownSigns->isShown())
+        return {};
+    // The size stays with the text; only the place changes. The tip of the tail is at the bubble's origin.
+    const Size size = bubble->boundsInParent().size();
+    const auto [tip, tail] = bubbleTip(place);
+    return gUI::bubbleArea(ownSigns->stageMatrix().apply(tip), tail, size);
+}
+
+std::pair<Point, gUI::Tail> Hotspot::bubbleTip(BubblePlace place) const
+{
+    switch (place) {
+    case BubblePlace::above: return {options.bubbleAt, options.bubbleTail};
+    case BubblePlace::right: return {options.bubbleAt + besideHead, gUI::Tail::left};
+    case BubblePlace::left: return {options.bubbleAt + Point{-besideHead.x, besideHead.y}, gUI::Tail::right};
+    }
+    return {options.bubbleAt, options.bubbleTail};
+}
+
+void Hotspot::placeBubble(std::optional<BubblePlace> place)
+{
+    if (!place) {
+        if (bubble)
+            bubble->setVisible(false);
         return;
+    }
+    if (bubble && *place == bubblePlace) {
+        bubble->setVisible(true);
+        return;
+    }
+    bubble.remove();
+    bubblePlace = *place;
+    if (bubbleText.empty())
+        return;
+    const auto [tip, tail] = bubbleTip(bubblePlace);
     bubble = gUI::createBubble({.parent = ownSigns,
-                                .text = text,
-                                .tail = options.bubbleTail,
+                                .text = bubbleText,
+                                .tail = tail,
                                 .size = 18,
                                 .width = options.bubbleWidth,
-                                .x = options.bubbleAt.x,
-                                .y = options.bubbleAt.y});
+                                .x = tip.x,
+                                .y = tip.y});
     animations::upDownAction(bubble);
 }
 

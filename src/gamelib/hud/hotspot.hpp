@@ -48,11 +48,22 @@ public:
     void makeScenery();
     /// The tap area.
     Rect areaOnStage() const { return area->contentBounds(); }
+    /// Where its plate lies on the stage, while it is there.
+    std::optional<Rect> plateOnStage() const;
+
+    /// A bubble stands above the speaker, as the options have it, or else beside the head, to the right or the left.
+    enum class BubblePlace { above, right, left };
+    /// Where the bubble would lie on the stage in that place; none while there is no bubble.
+    std::optional<Rect> bubbleOnStage(BubblePlace place) const;
+    /// Moves the bubble there, or hides it for now with none.
+    void placeBubble(std::optional<BubblePlace> place);
 
     Handle<Image> picture;
 
 private:
     void makeTappable(Handle<DisplayObject> part);
+    /// Where the tip of the bubble's tail stands in that place, and which way the tail points.
+    std::pair<Point, gUI::Tail> bubbleTip(BubblePlace place) const;
 
     HotspotOptions options;
     Handle<Image> silhouette;
@@ -60,6 +71,8 @@ private:
     Handle<Group> ownSigns;
     Handle<Group> plate;
     Handle<gUI::Bubble> bubble;
+    std::string bubbleText;
+    BubblePlace bubblePlace = BubblePlace::above;
 };
 
 } // namespace hud

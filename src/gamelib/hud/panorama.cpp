@@ -3,6 +3,9 @@
 #include "model/userModel.hpp"
 #include "ui/animations.hpp"
 
+#include <algorithm>
+#include <array>
+
 namespace hud {
 namespace {
 
@@ -52,6 +55,105 @@ Handle<Hotspot> Panorama::addHotspot(HotspotOptions hotspot)
     if (!hotspots)
         hotspots = addLayer();
     return hotspots->add<Hotspot>(std::move(hotspot), signs);
+}
+
+void Panorama::keepBubblesClearOf(std::vector<Rect> areas)
+{
+    if (!bubblesKeepClearOf)
+        scrolled.connect(this, [this](float) { arrangeBubbles(); });
+    bubblesKeepClearOf = std::move(areas);
+    arrangeBubbles();
+}
+
+namespace {
+
+using Place = Hotspot::BubblePlace;
+/// The part of a figure's tap area that a bubble at the side keeps clear of.
+constexpr float figureCore = 0.5f;
+constexpr std::array places{Place::above, Place::right, Place::left};
+
+/// The bubbles in view, each with the areas that its places would take (none where it would leave the stage).
+struct Speaker {
+    Hotspot* spot = nullptr;
+    std::array<std::optional<Rect>, places.size()> areas;
+};
+
+/// Chooses a place for each speaker from `index` on, so that as many bubbles as can be shown are, none over
+/// another or over what is `taken`, and none at the side over another's figure; of two choices that show as many,
+/// the one with more bubbles above wins.
+struct BubbleLayout {
+    std::vector<Speaker> speakers;
+    std::vector<Rect> taken;
+    std::vector<std::pair<const Hotspot*, Rect>> figures;
+    std::vector<std::optional<std::size_t>> choice, best;
+    int bestShown = -1, bestAbove = -1;
+
+    void search(std::size_t index, int shown, int above)
+    {
+        if (index == speakers.size()) {
+            if (shown > bestShown || (shown == bestShown && above > bestAbove))
+                best = choice, bestShown = shown, bestAbove = above;
+            return;
+        }
+        for (std::size_t place = 0; place < places.size(); ++place) {
+            const auto& area = speakers[index].areas[place];
+            const auto overlaps = [&](const Rect& other) { return other.overlaps(*area); };
+            const auto hidesAnother = [&](const auto& figure) {
+                return figure.first != speakers[index].spot && overlaps(figure.second);
+            };
+            if (!area || std::ranges::any_of(taken, overlaps) ||
+                (place > 0 && std::ranges::any_of(figures, hidesAnother)))
+                continue;
+            choice[index] = place;
+            taken.push_back(*area);
+            search(index + 1, shown + 1, above + (place == 0 ? 1 : 0));
+            taken.pop_back();
+        }
+        choice[index].reset();
+        search(index + 1, shown, above);
+    }
+};
+
+} // namespace
+
+void Panorama::arrangeBubbles()
+{
+    if (!hotspots || !bubblesKeepClearOf)
+        return;
+    BubbleLayout layout{.taken = *bubblesKeepClearOf};
+    for (const auto& child : hotspots->children()) {
+        auto* spot = dynamic_cast<Hotspot*>(child.get());
+        if (!spot)
+            continue;
+        if (const auto plate = spot->plateOnStage())
+            layout.taken.push_back(*plate);
+        // A bubble may lean on a neighbour's edge, not hide the middle of him.
+        if (spot->isShown()) {
+            const Rect figure = spot->areaOnStage();
+            const Size core{figure.width() * figureCore, figure.height() * figureCore};
+            layout.figures.emplace_back(spot, Rect::around(figure.center(), core));
+        }
+        Speaker speaker{spot};
+        bool isNear = false;
+        for (std::size_t place = 0; place < places.size(); ++place)
+            if (const auto area = spot->bubbleOnStage(places[place])) {
+                isNear = isNear || area->overlaps(stageRect);
+                // A bubble at the side must be read whole; one above may be scrolled half into view.
+                const bool isWithinHeight = area->top >= stageRect.top && area->bottom <= stageRect.bottom;
+                if (area->united(stageRect) == stageRect || (place == 0 && isWithinHeight))
+                    speaker.areas[place] = area;
+            }
+        if (isNear)
+            layout.speakers.push_back(speaker);
+        else
+            spot->placeBubble(std::nullopt);
+    }
+    layout.choice.resize(layout.speakers.size());
+    layout.search(0, 0, 0);
+    for (std::size_t index = 0; index < layout.speakers.size(); ++index) {
+        const auto& chosen = layout.best[index];
+        layout.speakers[index].spot->placeBubble(chosen ? std::optional(places[*chosen]) : std::nullopt);
+    }
 }
 
 void Panorama::scrollTo(std::string_view hotspot, Millis time)

@@ -66,6 +66,25 @@ Handle<Group> createEmptyNotice(const NoticeOptions& options)
     return notice;
 }
 
+Point bubbleCenter(Tail tail, Size size)
+{
+    constexpr float reach = 14;
+    constexpr float fromCorner = 44;
+    switch (tail) {
+    case Tail::left: return {reach + size.width / 2, 0};
+    case Tail::right: return {-reach - size.width / 2, 0};
+    case Tail::bottomLeft: return {size.width / 2 - fromCorner, -reach - size.height / 2};
+    case Tail::bottomRight: return {fromCorner - size.width / 2, -reach - size.height / 2};
+    case Tail::bottom: break;
+    }
+    return {0, -reach - size.height / 2};
+}
+
+Rect bubbleArea(Point tip, Tail tail, Size size)
+{
+    return Rect::around(tip + bubbleCenter(tail, size), size);
+}
+
 Bubble::Bubble(BubbleOptions options) : options(std::move(options))
 {
     setText(this->options.text);
@@ -92,24 +111,9 @@ void Bubble::setRuns(std::vector<TextRun> runs)
                                     .width = wraps ? options.width : 0});
     const Size size{std::max(words->width() + 48, 110.f), words->height() + 32};
 
+    const Point center = bubbleCenter(options.tail, size);
     // The tail's picture points down, with its tip at the bottom; its root covers the body's outline.
-    constexpr float reach = 14;
-    constexpr float fromCorner = 44;
-    Point center{0, -reach - size.height / 2};
-    float rotation = 0;
-    switch (options.tail) {
-    case Tail::left:
-        center = {reach + size.width / 2, 0};
-        rotation = 90;
-        break;
-    case Tail::right:
-        center = {-reach - size.width / 2, 0};
-        rotation = -90;
-        break;
-    case Tail::bottomLeft: center.x = size.width / 2 - fromCorner; break;
-    case Tail::bottomRight: center.x = fromCorner - size.width / 2; break;
-    case Tail::bottom: break;
-    }
+    const float rotation = options.tail == Tail::left ? 90.f : options.tail == Tail::right ? -90.f : 0.f;
     add<ui::Sprite9Image>("assets/image/widget/bubble.png", size, ui::Edge::all(20))->setPosition(center);
     const auto tail = newImage(this, "assets/image/widget/bubbleTail.png");
     tail->setAnchor(anchor::bottom);

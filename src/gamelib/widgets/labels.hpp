@@ -83,6 +83,11 @@ struct BubbleOptions {
     float x = 0, y = 0;
 };
 
+/// Where the middle of a bubble's body of that size stands, from the tip of its tail.
+Point bubbleCenter(Tail tail, Size size);
+/// The body's area, with the tail's tip at `tip`.
+Rect bubbleArea(Point tip, Tail tail, Size size);
+
 /// A speech bubble, which grows away from its speaker with its text.
 class Bubble : public Group {
 public:

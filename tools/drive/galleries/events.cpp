@@ -1,5 +1,5 @@
 // Stands in for the events' features. Its screen opens every event and returns to the mansion, whose column then has
-// all its icons; the universal event leads to a screen that shows what it was handed.
+// all its icons; the universal event's leads to its own screen.
 #include "gamelib/dialogs/tableReload.hpp"
 #include "gamelib/events/eventRegistry.hpp"
 #include "gamelib/gates/gates.hpp"
@@ -11,7 +11,6 @@
 namespace {
 
 constexpr int lanternFestival = 7;
-constexpr std::string_view universalSceneName = "active.multiActiveView";
 
 class BlankView : public ViewOf<> {
     void create() override { gUI::createScreenFrame({.parent = this}); }
@@ -43,17 +42,8 @@ void openEveryEvent()
                     {"Праздник фонарей", {lanternFestival, 1, "http://127.0.0.1:8750/assets/lanterns.zip"}}};
             },
         .getIsOpen = [=](int) { return isRunning(); },
-        .reqPowerfulEnter = [](int,
-                               Callback<const Value&> onAnswer) { onAnswer(Value{{"greeting", "Фонари зажжены"}}); }};
+        .reqPowerfulEnter = [](int, Callback<const Value&> onAnswer) { onAnswer(Value{{"info", Value::list(0)}}); }};
 }
-
-class UniversalView : public ViewOf<> {
-    void create() override
-    {
-        const auto [activeID, enterData] = model().params<UniversalEventParams>();
-        gUI::createScreenFrame({.parent = this, .text = enterData["greeting"].text() + " " + std::to_string(activeID)});
-    }
-};
 
 class EventsView : public ViewOf<> {
     void create() override
@@ -79,6 +69,4 @@ void registerEventsGallery(Features& features)
     features.screen<EventsView>("test.events");
     // The server keeps the capital switched off until a journey asks for it.
     standInFor(gates::factsOf(Gate::capital).scene);
-    if (!scenes().has(universalSceneName))
-        features.screen<UniversalView>(universalSceneName);
 }

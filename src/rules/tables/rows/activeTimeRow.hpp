@@ -17,6 +17,9 @@ struct ActiveTimeDetail {
     /// The daily playing hours, 0 to 24.
     int pStart = 0;
     int pEnd = 0;
+    /// What the universal events show of themselves; the other groups leave them empty.
+    std::string name;
+    std::string plain;
 
     static ActiveTimeDetail from(const TableRecord& row)
     {
@@ -27,7 +30,9 @@ struct ActiveTimeDetail {
                 .aEnd = row["aEnd"].integer(),
                 .computeTime = row["computeTime"].integerOr(0),
                 .pStart = row["pStart"].int32Or(0),
-                .pEnd = row["pEnd"].int32Or(0)};
+                .pEnd = row["pEnd"].int32Or(0),
+                .name = row["name"].textOr(),
+                .plain = row["plain"].textOr()};
     }
 };
 

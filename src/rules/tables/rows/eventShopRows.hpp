@@ -8,7 +8,13 @@
 namespace eventShop {
 
 /// Where a row is obtained.
-enum class BuyType { here = 0, giftShop = 1, recharge = 2 };
+enum class BuyType {
+    here = 0,
+    giftShop = 1,
+    recharge = 2,
+    /// Paid once, when what the player recharged during the event reaches the price's amount.
+    rechargeTier = 3,
+};
 
 struct Offer {
     int buyID = 0;
@@ -19,6 +25,8 @@ struct Offer {
     /// Purchases in the event; -1 for no limit.
     int limitTimes = -1;
     BuyType buyType = BuyType::here;
+    /// The card's heading, where the row has one of its own.
+    std::string name;
 
     bool isPack() const { return rewardFormat.size() > 1; }
 

@@ -5,13 +5,19 @@
 #include "gamelib/dialogs/rulesPopup.hpp"
 #include "gamelib/dialogs/toast.hpp"
 #include "gamelib/duelFlow/duelScreens.hpp"
+#include "gamelib/navigation/countdown.hpp"
 #include "gamelib/navigation/scenes.hpp"
 #include "gamelib/widgets/buttons.hpp"
 #include "gamelib/widgets/widgets.hpp"
 #include "model/labels.hpp"
 #include "model/timelib.hpp"
 #include "model/userModel.hpp"
+#include "scene/active/eliminationTribunal/alliancePopups.hpp"
+#include "scene/active/eliminationTribunal/detailsPage.hpp"
+#include "scene/active/eliminationTribunal/ownAllianceView.hpp"
+#include "scene/active/eliminationTribunal/tribunalLooks.hpp"
 #include "scene/active/eliminationTribunal/tribunalTexts.hpp"
+#include "scene/active/eliminationTribunal/weedCountdown.hpp"
 #include "ui/animations.hpp"
 #include "ui/layout.hpp"
 #include "ui/maskLayer.hpp"
@@ -27,23 +33,18 @@ constexpr Point slots[perPage] = {{125, 306}, {500, 248}, {125, 545}, {375, 424}
                                   {500, 605}, {125, 902}, {625, 783}, {250, 1077}, {625, 1020}};
 constexpr float plateBelow = 50;
 /// The slots start below the title and the countdown strip.
-constexpr float slotsTop = 70;
+/// The slots are drawn into the room between the countdown strip and the controls at the foot: the highest at
+/// `slotsTop`, the rest closer together by `slotsSpread`.
+constexpr float firstSlotY = 248, slotsTop = 310, slotsSpread = 0.74f;
 constexpr Amount middleSize = 5'000'000'000, largeSize = 10'000'000'000;
-constexpr Color survivingColor = Color::rgb(0x00ff0c);
-constexpr Color eliminatedColor = Color::rgb(0xababaa);
-constexpr Color zoneColor = Color::rgb(0xff0000);
 constexpr Size noticeSize{640, 260};
 constexpr Color ownColor = Color::rgb(0x8cebff);
 constexpr float countdownY = 166;
 constexpr float arrowY = 667;
-constexpr float hintY = 1262;
-constexpr float dispatchY = 1150;
+constexpr float hintY = 700;
+constexpr float dispatchY = 1030, chatY = 1112, locateY = 940;
 constexpr Millis locateTime = 1000;
-
-std::string artPath(std::string_view name, std::string_view ending = ".png")
-{
-    return fmt::format("assets/jueDiYaMen/{}{}", name, ending);
-}
+constexpr Point detailsAt{110, 1030};
 
 /// Outside the day's hours, and while an elimination settles, the map waits.
 bool isWaiting(const DailyStatus& daily, const std::optional<PhaseInfo>& phase)
@@ -70,6 +71,9 @@ void JueDiYaMenView::create()
     gReq::resetKuafu();
     gMusic().rePlayBGM("raid");
     buildMainView();
+    // The draw of a streak that the last series completed and left undrawn.
+    if (model().isRewardUnclaimed())
+        duelFlow::createComboAwardView(*this, model().counters.lastCombo);
 }
 
 void JueDiYaMenView::buildMainView()
@@ -80,6 +84,7 @@ void JueDiYaMenView::buildMainView()
                                .onScroll = [this](Point) { refreshArrows(); }});
     map->setName("map");
     waitingHint = newGroup(this, 0, 0);
+    waitingHint->setName("waitingHint");
     notices = newGroup(this, 0, 0);
     leftArrow = newImage(this, artPath("arrow"), 36, arrowY);
     leftArrow->setRotation(180);
@@ -96,19 +101,64 @@ void JueDiYaMenView::buildMainView()
                                 gMusic().playEffect("button");
                                 gUI::homeORmap();
                             }});
-    addCountdown();
+    gUI::createCommonButton({.parent = this,
+                             .name = "detailsButton",
+                             .text = "Детали события",
+                             .btnType = gUI::Btn::lacquer,
+                             .width = 180,
+                             .x = detailsAt.x,
+                             .y = detailsAt.y,
+                             .onRelease = [this] { openDetails(); }});
+    add<WeedCountdown>(model(), [this] {
+        model().reqRank(whileShown([this] { refreshMapAnimation(); }));
+    })->setPosition({stageCenter.x, countdownY});
     if (model().isExistPlay) {
-        locate = newImage(this, artPath("locate"), 60, stageSize.height - 170);
+        locate = newImage(this, artPath("locate"), 60, locateY);
         gFunc::setTap(locate, [this] { scrollToOwn(locateTime); }, {.name = "locate"});
         dispatchGroup = newGroup(this, stageCenter.x, dispatchY);
         const PersonRow* mine = model().standings.personOf(static_cast<int>(userModel().userID));
         if (!mine || !mine->isEliminated())
             refreshBtnState();
     }
+    multiUI::chatSystem(
+        {.parent = this, .activeType = activeType, .areaType = crossServer::loginArea(), .at = {stageCenter.x, chatY}});
     refreshMap();
     scrollToOwn(0);
+    showMapNotices();
+    noticeStrip = newGroup(this);
     refreshMapNotice();
-    isShowXQ = false;
+    gFunc::everySecond(this, [this] { refreshWaitHint(); });
+    if (std::exchange(isShowXQ, false))
+        add<DetailsPage>(model());
+}
+
+void JueDiYaMenView::openDetails()
+{
+    model().reqRank(whileShown([this] { add<DetailsPage>(model()); }));
+}
+
+void JueDiYaMenView::refreshMapAnimation()
+{
+    waitingHint->removeChildren();
+    showPhaseBanner();
+    refreshMap();
+    showMapNotices();
+}
+
+void JueDiYaMenView::showPhaseBanner()
+{
+    const auto banner = newGroup(this, 0, 0);
+    banner->setName("phaseBanner");
+    gUI::holdBack(banner);
+    ui::newMaskLayer(banner, 0.75f)->onRelease = [banner] { banner->removeSelf(); };
+    newImage(banner, artPath("banner"), stageCenter.x, stageCenter.y);
+    ui::newStrokeText({.parent = banner,
+                       .text = hasWaited ? "Начало события" : "Этап исключения завершен",
+                       .size = 44,
+                       .color = gColor::yellow,
+                       .strokeColor = Color::rgb(0x000000),
+                       .x = stageCenter.x,
+                       .y = stageCenter.y});
 }
 
 void JueDiYaMenView::refreshBtnState()
@@ -169,17 +219,15 @@ void JueDiYaMenView::addSeat(Handle<Group> page, const AllianceRow& alliance, in
 {
     const auto [state, rows, counts] = model().standings.getThisAllianceState(alliance.allianceID);
     const auto [picture, raised] = seatOf(alliance, counts.surviving);
-    const Point at{slots[slot].x, slots[slot].y + slotsTop};
+    const Point at{slots[slot].x, slotsTop + (slots[slot].y - firstSlotY) * slotsSpread};
     const PersonRow* mine = model().standings.personOf(static_cast<int>(userModel().userID));
     const bool isOwn = mine && mine->allianceID == alliance.allianceID;
     const auto seat = newImage(page, artPath(fmt::format("building{}", picture)), at.x, at.y - raised);
     seat->setName(fmt::format("alliance{}", alliance.allianceID));
-    gFunc::setTap(seat,
-                  [this, isOwn] {
-                      if (isOwn && model().standings.ownAlliance.empty())
-                          gUI::toast("Вы еще не вступили в союз ");
-                  },
-                  {.pressedScale = 0.9f});
+    AllianceSeat seen{.allianceID = alliance.allianceID,
+                      .members = {.name = alliance.name, .total = counts.total, .surviving = counts.surviving},
+                      .server = model().getAllianceQuFu(alliance.allianceID)};
+    gFunc::setTap(seat, [this, isOwn, seen] { openAlliance(isOwn, seen); }, {.pressedScale = 0.9f});
     const float plateY = at.y + plateBelow;
     newImage(page, artPath("plate"), at.x, plateY);
     ui::newStrokeText({.parent = page,
@@ -197,7 +245,7 @@ void JueDiYaMenView::addSeat(Handle<Group> page, const AllianceRow& alliance, in
                  .name = fmt::format("status{}", alliance.allianceID),
                  .text = std::move(status),
                  .size = 18,
-                 .color = counts.surviving == 0 ? eliminatedColor : survivingColor,
+                 .color = counts.surviving == 0 ? eliminatedColor : safeColor,
                  .x = at.x,
                  .y = plateY + 12});
     if (isDecided)
@@ -212,50 +260,52 @@ void JueDiYaMenView::addSeat(Handle<Group> page, const AllianceRow& alliance, in
     }
 }
 
-void JueDiYaMenView::addCountdown()
+void JueDiYaMenView::openAlliance(bool isOwn, const AllianceSeat& seat)
 {
-    newImage(this, artPath("strip"), stageCenter.x, countdownY);
-    countdown =
-        ui::newStrokeText({.parent = this, .name = "countdown", .size = 26, .x = stageCenter.x, .y = countdownY - 14});
-    phaseText = ui::newStrokeText({.parent = this,
-                                   .name = "phaseLine",
-                                   .size = 20,
-                                   .color = gColor::golden,
-                                   .x = stageCenter.x,
-                                   .y = countdownY + 18});
-    writeCountdown();
-    countdown->every(1000, [this] { writeCountdown(); });
+    if (isOwn && model().standings.ownAlliance.empty()) {
+        gUI::toast("Вы еще не вступили в союз ");
+        return;
+    }
+    model().reqRank(whileShown([this, isOwn, seat] {
+        if (isOwn)
+            ownAlliance = add<OwnAllianceView>(model(), *this, [this] { refreshMap(); });
+        else
+            add<AllianceInfoPopup>(model(), *this, seat);
+    }));
 }
 
-void JueDiYaMenView::writeCountdown()
+void JueDiYaMenView::refreshWaitHint()
 {
     const std::optional<PhaseInfo> phase = model().getWeedNumTime();
     const DailyStatus daily = model().getTimeStatus2();
-    countdown->setText(countdownLabel(phase) + timelib::format(phase ? phase->left : 0));
-    phaseText->setText(phaseLine(phase));
     const bool waits = !model().isActivityGameOver && isWaiting(daily, phase);
+    const std::string text =
+        daily.state == eventPhase::Daily::inHours ? "Текущая битва завершена, идет обработка статистики" : daily.text;
+    if (waits == shownHint.has_value() && (!waits || *shownHint == text))
+        return;
     waitingHint->removeChildren();
-    if (waits) {
-        newImage(waitingHint, artPath("strip"), stageCenter.x, hintY);
-        ui::newStrokeText({.parent = waitingHint,
-                           .name = "waitingHint",
-                           .text = daily.state == eventPhase::Daily::inHours
-                                       ? "Текущая битва завершена, идет обработка статистики"
-                                       : daily.text,
-                           .size = 22,
-                           .color = gColor::golden,
-                           .x = stageCenter.x,
-                           .y = hintY});
-    }
-    // The phase has moved on: the standings are asked again, and the map follows them.
-    const std::optional<std::pair<Phase, Seconds>> now =
-        phase ? std::optional(std::pair(phase->phase, phase->outTime)) : std::nullopt;
-    if (shownPhase && now != shownPhase)
-        model().reqRank(whileShown([this] {
-            refreshMap();
-            refreshMapNotice();
-        }));
-    shownPhase = now;
+    shownHint.reset();
+    if (!waits)
+        return;
+    hasWaited = true;
+    shownHint = text;
+    ui::newMaskLayer(waitingHint, 0.1f);
+    gUI::createPlate({.parent = waitingHint,
+                      .kind = gUI::PlateKind::panel,
+                      .width = noticeSize.width,
+                      .height = 200,
+                      .x = stageCenter.x,
+                      .y = hintY - 60});
+    ui::newStrokeText({.parent = waitingHint,
+                       .name = "waitText",
+                       .text = text,
+                       .size = 26,
+                       .color = gColor::golden,
+                       .width = noticeSize.width - 60,
+                       .x = stageCenter.x,
+                       .y = hintY - 90});
+    ui::newText(
+        {.parent = waitingHint, .text = "Пожалуйста, зайдите позже", .size = 26, .x = stageCenter.x, .y = hintY - 30});
 }
 
 Handle<Group> JueDiYaMenView::openNotice(std::string_view name)
@@ -274,18 +324,65 @@ Handle<Group> JueDiYaMenView::openNotice(std::string_view name)
     return notice;
 }
 
+void JueDiYaMenView::createMainView()
+{
+    refreshBtnState();
+    if (ownAlliance)
+        ownAlliance->refreshPersonNotice();
+    else
+        refreshMapNotice();
+}
+
+bool JueDiYaMenView::mayAnswer(std::int64_t userID) const
+{
+    const PersonRow* mine = model().standings.personOf(static_cast<int>(userModel().userID));
+    const std::optional<PhaseInfo> phase = model().getWeedNumTime();
+    return model().isExistPlay && mine && !mine->isEliminated() && !(phase && phase->phase == Phase::over) &&
+           model().getIsTaoTai(static_cast<int>(userID)) == 1;
+}
+
+bool JueDiYaMenView::mayOpenNotices() const
+{
+    return !isWaiting(model().getTimeStatus2(), model().getWeedNumTime());
+}
+
+std::string JueDiYaMenView::refusesChase(std::int64_t userID) const
+{
+    const std::optional<PhaseInfo> phase = model().getWeedNumTime();
+    const PersonRow* mine = model().standings.personOf(static_cast<int>(userModel().userID));
+    if (phase && phase->phase == Phase::over)
+        return "Событие завершено";
+    if (mine && mine->isEliminated())
+        return "Вы уже выбыли из состязания";
+    if (userID != 0 && model().getIsTaoTai(static_cast<int>(userID)) == 0)
+        return "Искомый человек выбыл";
+    return "";
+}
+
+std::string JueDiYaMenView::playerName(std::int64_t userID) const
+{
+    return userID == 0 ? userModel().nickName : model().getPersonName(static_cast<int>(userID));
+}
+
 void JueDiYaMenView::refreshMapNotice()
+{
+    noticeStrip->removeChildren();
+    duelFlow::noticeBoard(*this, noticeStrip, [this] { refreshMapNotice(); });
+}
+
+void JueDiYaMenView::showMapNotices()
 {
     const Standings& standings = model().standings;
     const DailyStatus daily = model().getTimeStatus2();
     const std::optional<PhaseInfo> phase = model().getWeedNumTime();
     const bool waits = isWaiting(daily, phase);
+    refreshWaitHint();
     const std::optional<int> code = model().isHavePzActivity();
     const PersonRow* mine = standings.mine ? &standings.allPersons[*standings.mine] : nullptr;
     if (waits || model().isActivityGameOver || !(code == 3 || code == 5) || !mine || !mine->mark)
         return;
     const bool isDue = standings.firstElimination == FirstElimination::due;
-    const Color markColor = mine->mark == Mark::safe     ? survivingColor
+    const Color markColor = mine->mark == Mark::safe     ? safeColor
                             : mine->mark == Mark::inZone ? zoneColor
                                                          : eliminatedColor;
     if (standings.rankData.myRank > 0 && isShowXQ && !mine->isEliminated() && model().isExistPlay && !isDue) {

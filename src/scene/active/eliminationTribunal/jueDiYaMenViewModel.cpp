@@ -135,14 +135,19 @@ void JueDiYaMenViewModel::reqEnter(Callback<> onEntered)
         if (const auto* row = tables.find<MultiAreaConfigRow>(activeType))
             areaID = row->areaID;
         // The pass is judged only once this answer is mapped, so the first entry always says 0.
-        Value data = request("090100_RC");
-        data.set("isPlayer", int{isExistPlay});
-        data.set("userID", myUserID());
-        baseCall(std::move(data), [=, this](const Value& answer) {
-            mapEventEntry(answer);
-            onEntered();
-        });
+        reqEnter2(onEntered);
     }));
+}
+
+void JueDiYaMenViewModel::reqEnter2(Callback<> onEntered)
+{
+    Value data = request("090100_RC");
+    data.set("isPlayer", int{isExistPlay});
+    data.set("userID", myUserID());
+    baseCall(std::move(data), [=, this](const Value& answer) {
+        mapEventEntry(answer);
+        onEntered();
+    });
 }
 
 void JueDiYaMenViewModel::mapEventEntry(const Value& answer)

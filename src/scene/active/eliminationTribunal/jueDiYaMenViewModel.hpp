@@ -27,6 +27,8 @@ public:
 
     /// "200200", then "090100_RC" at the event's own address; the tribunal is not entered without one.
     void reqEnter(Callback<> onEntered) override;
+    /// The event's own entry again, on its address: the counters and the standings anew.
+    void reqEnter2(Callback<> onEntered);
     /// The standings: the duel flow's ranking is the event's.
     void reqRank(Callback<> onComplete);
     void reqWeedOutRank(Callback<> onComplete);

@@ -3,6 +3,7 @@
 #include "data/runtimeData.hpp"
 #include "data/serverData.hpp"
 #include "gamelib/crossServer/crossServerEntry.hpp"
+#include "gamelib/dialogs/toast.hpp"
 #include "model/names.hpp"
 #include "model/player.hpp"
 #include "model/timelib.hpp"
@@ -21,16 +22,22 @@ namespace {
 using namespace stateRules;
 
 struct EdictTexts {
+    std::string_view minister;
+    std::string_view pay;
     std::string_view subject;
     std::string_view resource;
     std::string_view shortage;
 };
 
 constexpr EdictTexts edictTexts[] = {
-    {" подданный уплатит налоги продовольствием", "Продовольствие", "Недостаточно продовольствия"},
-    {" подданный уплатит налоги солдатами", "Солдаты", "Недостаточно солдат"},
-    {" подданный уплатит налоги монетами", "Монеты", "Недостаточно монет"},
-    {" подданный уплатит налоги золотыми слитками", "Золотые слитки", "Недостаточно золотых слитков"},
+    {"Министр сельского хозяйства", " вносит плату продовольствием", " подданный уплатит налоги продовольствием",
+     "Продовольствие", "Недостаточно продовольствия"},
+    {"Министр военных дел", " вносит плату солдатами", " подданный уплатит налоги солдатами", "Солдаты",
+     "Недостаточно солдат"},
+    {"Министр торговли", " вносит плату монетами", " подданный уплатит налоги монетами", "Монеты",
+     "Недостаточно монет"},
+    {"Министр по передаче приказов", " вносит плату золотыми слитками", " подданный уплатит налоги золотыми слитками",
+     "Золотые слитки", "Недостаточно золотых слитков"},
 };
 
 const EdictTexts& textsOf(EdictKind kind)
@@ -50,6 +57,8 @@ std::string withNumber(std::string_view text, double value)
     return line;
 }
 
+} // namespace
+
 Value crossRequest(std::string_view cmd)
 {
     return {{"cmd", cmd},
@@ -58,6 +67,8 @@ Value crossRequest(std::string_view cmd)
             {"userID", userModel().userID},
             {"countryID", userModel().countryData.countryID}};
 }
+
+namespace {
 
 Amount heldOf(Resource resource)
 {
@@ -74,14 +85,32 @@ Amount heldOf(Resource resource)
 constexpr StoredKey guoJiaPerAllianceMD5{Shelf::data, "guoJiaPerAllianceMD5"};
 constexpr StoredKey tGuoJiaPerAllianceMD5{Shelf::data, "tGuoJiaPerAllianceMD5"};
 
-/// The cross-server address of states, when the login named one.
-void mappingEnterUrl()
+/// The cross-server address of states. Without one the screen does not open: its every change goes there.
+bool mappingEnterUrl()
 {
-    if (const auto url = userModel().crossUrl.find(crossActivity); url != userModel().crossUrl.end())
-        runtimeData().areaRankUrl = url->second;
+    const auto url = userModel().crossUrl.find(crossActivity);
+    if (url == userModel().crossUrl.end())
+        return false;
+    runtimeData().areaRankUrl = url->second;
+    return true;
 }
 
 } // namespace
+
+std::string hourChangeDay(int hours)
+{
+    return std::to_string(hours) + "ч.";
+}
+
+std::string_view payText(EdictKind kind)
+{
+    return textsOf(kind).pay;
+}
+
+std::string_view ministerName(EdictKind kind)
+{
+    return textsOf(kind).minister;
+}
 
 std::string_view subjectText(EdictKind kind)
 {
@@ -134,12 +163,27 @@ AffairRow AffairRow::from(const Value& row)
 
 void CountryViewModel::reqEnter(Callback<> onEntered)
 {
-    config = StateSettings::from(serverData().tables());
-    mappingEnterUrl();
-    if (page() == CountryEntry::Page::edicts) {
+    mappingConfig();
+    activeType = params<CountryEntry>().openType;
+    if (!mappingEnterUrl()) {
+        gUI::toast("Государства пока закрыты");
+        return;
+    }
+    if (activeType == CountryEntry::Page::edicts) {
         mappingEnter3();
         return onEntered();
     }
+    if (activeType == CountryEntry::Page::ruler) {
+        return call(crossRequest("020002_GC"), [=, this](const Value& answer) {
+            mappingEnter2(answer);
+            onEntered();
+        });
+    }
+    reqEnter2(onEntered);
+}
+
+void CountryViewModel::reqEnter2(Callback<> onEntered)
+{
     call({{"cmd", "250100"}}, [=, this](const Value& answer) {
         mappingEnter1(answer);
         const std::string digest = answer["info"].at(1).textOr();
@@ -179,6 +223,41 @@ void CountryViewModel::mappingEnter1(const Value& answer)
     ranKingSata = std::move(rows);
     MyranSata = MyStanding::from(answer["myInfo"]);
     userModel().countryData.countryID = MyranSata.countryID;
+    myKingstr(MyranSata.countryID);
+}
+
+void CountryViewModel::myKingstr(int countryID)
+{
+    const auto row = std::ranges::find(ranKingSata, countryID, &CountryRow::id);
+    if (row == ranKingSata.end())
+        return;
+    countryInfo.id = countryID;
+    countryInfo.name = row->name;
+    countryInfo.leaderName = row->leaderName;
+    countryInfo.myQufu = row->leaderServer;
+    countryInfo.figureID = row->figureID;
+    countryInfo.wealth = row->wealth;
+    countryInfo.pNum = row->population;
+    countryInfo.levels = {row->bonuses.begin(), row->bonuses.end()};
+}
+
+void CountryViewModel::takeOwnDeclaration()
+{
+    countryInfo.declaration = manifestoOf(userModel().countryData.countryID);
+}
+
+Amount CountryViewModel::ownCap() const
+{
+    if (countryInfo.id == defaultStateID)
+        return 0;
+    const int kind = static_cast<int>(BonusKind::population);
+    return static_cast<Amount>(getLevelNum(serverData().tables(), kind, levelOf(kind)).value);
+}
+
+int CountryViewModel::levelOf(int kind) const
+{
+    const auto level = countryInfo.levels.find(kind);
+    return level == countryInfo.levels.end() ? 0 : level->second;
 }
 
 void CountryViewModel::mappingEnter3()
@@ -207,17 +286,24 @@ void CountryViewModel::reqChangeKing(int countryID, Callback<ChangeResult, Secon
             userModel().countryData.countryID = countryID;
             userModel().countryData.role = CountryRole::subject;
             sceneData<mansion::StatePollMemo>().isFirstCountryLogain = true;
-            for (CountryRow& row : ranKingSata) {
-                if (row.id == left)
-                    row.population = info.at(4).integerOr(row.population);
-                if (row.id == countryID) {
-                    row.population = info.at(6).integerOr(row.population);
-                    userModel().countryData.countryUserName = row.leaderName;
-                }
-            }
+            updataTCor(left, info.at(4).integerOr(0), countryID, info.at(6).integerOr(0));
+            if (const auto joined = std::ranges::find(ranKingSata, countryID, &CountryRow::id);
+                joined != ranKingSata.end())
+                userModel().countryData.countryUserName = joined->leaderName;
+            myKingstr(countryID);
         }
         onAnswer(result, info.at(2).integerOr(0));
     });
+}
+
+void CountryViewModel::updataTCor(int leftID, Amount leftPopulation, int joinedID, Amount joinedPopulation)
+{
+    for (CountryRow& row : ranKingSata) {
+        if (row.id == leftID)
+            row.population = leftPopulation;
+        if (row.id == joinedID)
+            row.population = joinedPopulation;
+    }
 }
 
 void CountryViewModel::reqAcceptReject(const AffairRow& edict, Obedience answer, Callback<std::string> onAnswer)
@@ -250,10 +336,27 @@ void CountryViewModel::reqLookAffair(Callback<> onAnswer)
                  leaderName = info.at(2).at(1).textOr();
                  countryName = info.at(2).at(3).textOr();
                  tNowExistAffair = info.at(3).map(AffairRow::from);
+                 isShowCountryEunuch();
              }
              onAnswer();
          },
          {.isLoading = false});
+}
+
+void CountryViewModel::mappingConfig()
+{
+    config = StateSettings::from(serverData().tables());
+}
+
+bool CountryViewModel::closeIsNoAffair() const
+{
+    return runningAffairs().empty();
+}
+
+void CountryViewModel::isShowCountryEunuch() const
+{
+    const bool isSubject = userModel().countryData.role == CountryRole::subject;
+    storageData().set(mansion::isExistCountryInfo, isSubject && !closeIsNoAffair() ? 1 : 0);
 }
 
 CountryViewModel::OwnState CountryViewModel::textRank() const
@@ -292,36 +395,35 @@ std::vector<std::string> CountryViewModel::getTextActiveInfo(const std::vector<s
     return lines;
 }
 
-std::optional<std::string> CountryViewModel::obstacleToChange(const CountryRow& row) const
+std::optional<CountryViewModel::Obstacle> CountryViewModel::obstacleToChange(const CountryRow& row) const
 {
     const Seconds now = timelib::getCurTime();
     if (userModel().officeLV < config.joinOffice)
-        return "По достижении ранга " + player::getOfficeName(config.joinOffice) + " можно поменять";
+        return Obstacle{"По достижении ранга" + player::getOfficeName(config.joinOffice) + " можно поменять"};
     if (const auto wait = MyranSata.rejoinAfter.find(row.id); wait != MyranSata.rejoinAfter.end() && wait->second > now)
-        return "Можно сменить государство через " + timelib::format(wait->second - now);
+        return Obstacle{.wait = wait->second - now};
     if (MyranSata.changeAfter > now)
-        return "Можно сменить государство через " + timelib::format(MyranSata.changeAfter - now);
+        return Obstacle{.wait = MyranSata.changeAfter - now};
     if (row.population >= capOf(row))
-        return std::string("Максимальная численность государства, нельзя поменять");
+        return Obstacle{"Максимальная численность государства, нельзя поменять"};
     return std::nullopt;
 }
 
 std::vector<std::string> CountryViewModel::ruleExtract() const
 {
     const auto* seal = serverData().table<PropRow>().find(foundingItem);
-    const auto hours = [](int count) { return std::to_string(count) + "ч."; };
     return {
         "1.С помощью [" + (seal ? seal->name : std::string()) + "] игрок может основать государство",
         "2.Условия присоединения к государству: " + player::getOfficeName(config.joinOffice),
         "3.Правитель может тратить богатство государства для повышения государственного бонуса, все подданные могут "
         "пользоваться благами государственного бонуса",
-        "4.Правитель может издавать императорские указы, раз в " + hours(config.regainHours) +
+        "4.Правитель может издавать императорские указы, раз в " + hourChangeDay(config.regainHours) +
             " можно издавать указ. Подданные должны выполнять задания в течение ее срока действия, игроки, которые не "
             "подчиняются указу или не выполняют его, могут получить наказание от правителя (Приостановка эффекта "
             "государственного бонуса или изгнание из страны)",
         "5.Чем больше ресурсов подано при выполнении задания, тем больше богатства государства получит страна",
-        "6.После смены государства или изгнания из государства в течение " + hours(config.changeWaitHours) +
-            " нельзя сменить государство, в течение " + hours(config.rejoinHours) +
+        "6.После смены государства или изгнания из государства в течение " + hourChangeDay(config.changeWaitHours) +
+            " нельзя сменить государство, в течение " + hourChangeDay(config.rejoinHours) +
             " нельзя повторно вступить в предыдущее государство ",
     };
 }

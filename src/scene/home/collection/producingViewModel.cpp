@@ -7,6 +7,7 @@
 #include "model/timelib.hpp"
 #include "model/userModel.hpp"
 #include "rules/items.hpp"
+#include "rules/production.hpp"
 #include "rules/tables/rows/miracleRow.hpp"
 
 #include <cmath>
@@ -171,14 +172,12 @@ const StateBonus& ProducingViewModel::stateBonus() const
 
 Amount ProducingViewModel::yieldOf(const Production& production) const
 {
-    const auto base = static_cast<double>(player::getProducingNumber(production.kind));
-    return roundedUp(base + base * stateBonus().amount);
+    return yieldWithBonus(player::getProducingNumber(production.kind), stateBonus().amount);
 }
 
 Amount ProducingViewModel::foodPerLevy() const
 {
-    const auto base = static_cast<double>(player::getProducingNumber(soldiers.kind));
-    return yieldOf(soldiers) - roundedUp(base * stateBonus().amount);
+    return levyFood(player::getProducingNumber(soldiers.kind), stateBonus().amount);
 }
 
 } // namespace collection

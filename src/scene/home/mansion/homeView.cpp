@@ -10,6 +10,7 @@
 #include "gamelib/guide/gGuide.hpp"
 #include "gamelib/guide/gHint.hpp"
 #include "gamelib/hud/countryEntry.hpp"
+#include "gamelib/hud/hubMemo.hpp"
 #include "gamelib/hud/hud.hpp"
 #include "gamelib/hud/questBar.hpp"
 #include "gamelib/navigation/scenes.hpp"
@@ -74,6 +75,8 @@ void HomeView::create()
 
     model().edictsChanged.connect(this, [this] { refreshHome(); });
     scenes().overlayHidden.connect(this, [this] { refreshHome(); });
+    // The capital's holdings arrive after the login, and the messenger speaks of them when they do.
+    sceneData<HubMemo>().flagsChanged.connect(this, [this] { refreshHome(); });
     refreshHome();
     welcome();
     sdk().deeplinkExecute();
@@ -156,7 +159,11 @@ void HomeView::addHud()
         gReq::reqSubmitPoint(cityMapPoint);
     });
 
-    gUI::createActiveButton(this);
+    // The column stands over the courts: a resident's bubble gives way to its icons, as to the signs.
+    const auto column = gUI::createActiveButton(this);
+    const auto clearBubbles = [this, column] { panorama->keepBubblesClearOf(column->iconAreas()); };
+    column->refreshed.connect(this, clearBubbles);
+    clearBubbles();
     gUI::mainMission(this, {gates::isUnlockPanelOffered() ? 104.f : 12.f, questBarY});
     if (gates::isUnlockPanelOffered())
         addUnlockIcon();
@@ -193,6 +200,7 @@ void HomeView::refreshHome()
     hotspots[Resident::eunuchs]->setShown(userModel().isOpenCountry && hasRunningEdict());
     for (const auto& [who, hotspot] : hotspots)
         hotspot->setBubble(model().getIsNeedShowChat(who));
+    panorama->arrangeBubbles();
 }
 
 void HomeView::welcome()

@@ -1,0 +1,55 @@
+// The replay screen's group; the contests open it through `createBattleReplay`.
+#pragma once
+
+#include "engine/text/text.hpp"
+#include "gamelib/allianceBattle/battleScreens.hpp"
+#include "gamelib/allianceBattle/fighterFigure.hpp"
+#include "ui/maskLayer.hpp"
+
+#include <memory>
+
+class ScrollView;
+
+namespace allianceBattle {
+
+struct CommentaryContext;
+
+class AlliancePanel;
+
+class BattleReplay : public Group {
+public:
+    explicit BattleReplay(ReplayOptions options);
+
+    void play(int playType);
+
+private:
+    void showFightAnimation(bool isSkip);
+    void fightNotice();
+    void refreshData(Phase phase, Side side);
+    void addNotice(int number, std::string text, Color color);
+    CommentaryContext commentaryContext() const;
+    void endOfStream();
+    /// `isNoFight`: there was nothing to replay, and the plate has no buttons.
+    void showPlate(bool isWin, bool isNoFight);
+    void restart(Handle<Group> plate);
+    void close();
+
+    ReplayOptions options;
+    BattleModel& model;
+    Handle<Group> battleLayer;
+    Handle<Group> commentaryPanel;
+    Handle<ScrollView> notices;
+    Handle<Group> opening;
+    Handle<ui::MaskLayer> isMoved;
+    std::array<Handle<AlliancePanel>, 2> panels;
+    Handle<DisplayObject> emblem;
+    std::unique_ptr<FighterStage> stage;
+    std::unique_ptr<BattlePace> pace;
+    int myType = 0;
+    int noticeNumber = 1;
+    float nextNoticeY = 0;
+    bool isPlayable = false;
+    bool isSkipping = false;
+};
+
+} // namespace allianceBattle

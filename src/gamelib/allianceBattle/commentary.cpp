@@ -1,0 +1,94 @@
+#include "gamelib/allianceBattle/commentary.hpp"
+
+#include "util/numlib.hpp"
+
+#include <fmt/format.h>
+
+namespace allianceBattle {
+namespace {
+
+constexpr std::array<std::string_view, 4> positionNames{"Глава союза", "副Глава союза", "Привилегированные",
+                                                        "Участники"};
+
+std::string positionName(int positionID)
+{
+    return positionID >= 1 && positionID <= 4 ? std::string(positionNames[positionID - 1]) : std::string();
+}
+
+std::string sideTag(const CommentaryContext& context, const FighterState& fighter)
+{
+    return "[" + context.names[indexOf(fighter.iType)] + "]";
+}
+
+std::string bagPart(const CommentaryContext& context, const FighterState& fighter, const FighterState& opponent)
+{
+    const PlanEntry& bag = context.tables->plans.of(fighter.plan.kind);
+    const CommentaryTexts& texts = *context.texts;
+    if (fighter.plan.kind == 0 || bag.value == 0)
+        return fmt::format("Боеспособность: {}", fighter.maxBlood);
+    if (fighter.bagKind() == BagKind::poison)
+        return fmt::format("{}{}{}{}%! Остаток боеспособности: {}", texts.usesPoison, bag.name, texts.afterPoisonName,
+                           bag.value, opponent.curBlood);
+    return fmt::format("{}{}{}{}%! Боеспособность: {}", texts.usesBag, bag.name, texts.afterBagName, bag.value,
+                       fighter.maxBlood);
+}
+
+} // namespace
+
+std::string commentaryText(const CommentaryContext& context, const FighterState& fighter, const FighterState& opponent,
+                           Phase phase)
+{
+    const CommentaryTexts& texts = *context.texts;
+    switch (phase) {
+    case Phase::enter: {
+        const int bonus = context.tables->allianceAdd(fighter.allianceLV, fighter.positionID);
+        std::string text = sideTag(context, fighter) + positionName(fighter.positionID) + " " + fighter.nickName +
+                           " отправляет " + context.servantName(fighter.servantID) + " на битву, ";
+        if (bonus != 0)
+            text += fmt::format("{} повышается на {}%!", positionName(fighter.positionID), bonus);
+        return text + bagPart(context, fighter, opponent);
+    }
+    case Phase::preFight:
+        if (fighter.bagKind() != BagKind::ambush || !fighter.isAmbush)
+            return {};
+        return sideTag(context, fighter) + fighter.nickName + "\n" + std::string(texts.ambushUses) +
+               context.tables->plans.of(fighter.plan.kind).name + " мешочек, отправляет " +
+               context.servantName(fighter.servantID) +
+               fmt::format("для продолжения битвы, боеспособность: {}", fighter.maxBlood);
+    case Phase::preOver:
+        if (!fighter.isWin)
+            return {};
+        return fmt::format("Господин {}成功击败Господин {}, остаток боеспособности: {}, совершена серия из {}{}",
+                           fighter.nickName, opponent.nickName, fighter.curBlood, fighter.comboNum, texts.streakEnding);
+    case Phase::over:
+        if (fighter.curBlood <= 0)
+            return sideTag(context, fighter) + fighter.nickName + std::string(texts.knockedOut);
+        if (fighter.bagKind() == BagKind::fire)
+            return sideTag(context, fighter) + fighter.nickName + " гордо уходит, одержав победу!";
+        if (fighter.comboNum >= fighter.maxComboNum)
+            return fmt::format("{}{} совершает серию из {}{}", sideTag(context, fighter), fighter.nickName,
+                               fighter.maxComboNum, texts.streakDone);
+        return fmt::format("{}{}осталось боеспособности: {}", sideTag(context, fighter), fighter.nickName,
+                           fighter.curBlood);
+    case Phase::allOver: return {};
+    }
+    return {};
+}
+
+std::array<std::string, 2> openingLines(const CommentaryContext& context, std::array<Hp, 2> totals)
+{
+    return {fmt::format("1. Союз [{}] выходит на поле битвы! Общая боеспособность: {}, выглядит угрожающе!",
+                        context.names[0], numlib::Y(totals[0])),
+            fmt::format("2. Союз [{}] выходит на поле битвы! Общая боеспособность: {}, силы равны!", context.names[1],
+                        numlib::Y(totals[1]))};
+}
+
+std::array<std::string, 2> closingLines(const CommentaryContext& context, bool isLeftWin, int number)
+{
+    const std::string& winner = context.names[isLeftWin ? 0 : 1];
+    const std::string& loser = context.names[isLeftWin ? 1 : 0];
+    return {fmt::format("{}. Союз [{}] больше не может выставить советников! Досадное поражение!", number, loser),
+            fmt::format("{}. Союз [{}{}", number + 1, winner, context.texts->winnerClose)};
+}
+
+} // namespace allianceBattle

@@ -1,0 +1,436 @@
+#include "gamelib/allianceBattle/fighterFigure.hpp"
+
+#include "gamelib/figures/effects.hpp"
+#include "gamelib/figures/servantFigure.hpp"
+#include "gamelib/widgets/widgets.hpp"
+#include "ui/animations.hpp"
+#include "ui/gMusic.hpp"
+#include "ui/text.hpp"
+#include "util/numlib.hpp"
+
+#include <cmath>
+#include <fmt/format.h>
+#include <random>
+
+namespace allianceBattle {
+namespace {
+
+constexpr float pictureScale = 0.55f;
+/// The picture is 520 by 760 at scale 1.
+constexpr float pictureWidth = 520 * pictureScale, pictureHeight = 760 * pictureScale;
+constexpr float figureY = 490 + pictureHeight / 2;
+constexpr float barY = pictureHeight / 2 + 12, nameY = barY - 40, comboY = -pictureHeight / 2 + 10;
+constexpr float barWidth = 270, barHeight = 20;
+/// Beside the HP number, which the bar centres.
+constexpr float attachX = 75;
+constexpr Point clashPoint{375, 600}, hitPoint{375, 550};
+constexpr float bubbleY = 400;
+constexpr Millis walkIn = 500, countUp = 700, trailTime = 500, growTime = 300, flashTime = 200;
+constexpr Millis clashGrow = 500, clashPause = 200, dash = 300, flyOff = 750, settle = 500, jolt = 50;
+constexpr Millis bubbleOn = 1000, bubbleFade = 200, bubbleAfter = 500, effectHold = 700;
+constexpr Millis walkOff = 1300, fadeWait = 800, fadeTime = 500;
+constexpr Color trailColor = Color::rgb(0xc6b209);
+constexpr Color poisonTint = Color::rgb(0x85198c);
+constexpr int comboDigits = 20;
+/// A bag's status sprite stands on the picture at three times its scale, each kind placed in its own way.
+constexpr float effectScale = 3, secondCopyAlpha = 0.3f;
+constexpr Millis effectFade = 300;
+
+struct EffectPlacement {
+    float dx = 0, dy = 0;
+    float xScale = 1, yScale = 1;
+    float rotation = 0;
+    float alpha = 1;
+    bool isBehind = false;
+    bool isDoubled = false;
+};
+
+constexpr std::array<EffectPlacement, bagKindCount + 1> effectPlacements{{
+    {},
+    {},
+    {.dy = -50, .alpha = 0.4f},
+    {.dx = 20, .dy = -110, .xScale = 1.5f, .yScale = 1.5f, .alpha = 0.5f, .isBehind = true},
+    {.alpha = 0.5f},
+    {},
+    {},
+    {.xScale = 1.5f, .yScale = 1.2f, .isBehind = true, .isDoubled = true},
+    {.dy = -50, .xScale = 0.9f, .yScale = 0.9f, .rotation = -90, .isBehind = true},
+}};
+
+/// The taunts of a bag, one at random each time: the same battle may speak differently when replayed.
+std::string getPlanChat(int kind)
+{
+    static const std::array<std::vector<std::string_view>, bagKindCount + 1> lines{{
+        {},
+        {"Неожиданно! Есть еще!", "Эй, попробуй это!"},
+        {"Осмелишься сражаться со мной? ", "Никто не победит меня!"},
+        {"Убить! Убить его, чтобы даже следа не осталось! ", "Познай мою мощь! Нет несокрушимых!"},
+        {"Война все стерпит! ", "Бестелесный притворщик - самый опасный!"},
+        {},
+        {},
+        {"Стоять насмерть! ", "Бейте врагов, смерть - это только начало!"},
+        {"Здесь будет кровавая баня. ", "Кто сможет остановить меня?! ", "Я не паду!"},
+    }};
+    if (kind < 1 || kind > bagKindCount || lines[kind].empty())
+        return {};
+    static std::mt19937 draws{std::random_device{}()};
+    std::uniform_int_distribution<std::size_t> pick(0, lines[kind].size() - 1);
+    return std::string(lines[kind][pick(draws)]);
+}
+
+} // namespace
+
+FigureStage::FigureStage(Handle<Group> field, Handle<Group> root, const BattleTables& tables)
+    : root(root), tables(tables)
+{
+    for (const Side side : {Side::left, Side::right}) {
+        sides[indexOf(side)].group = newGroup(field);
+        sides[indexOf(side)].group->setName(side == Side::left ? "leftFighter" : "rightFighter");
+    }
+}
+
+float FigureStage::placeX(Side side) const
+{
+    return side == Side::left ? pictureWidth / 2 : stageSize.width - pictureWidth / 2;
+}
+
+void FigureStage::build(Side side)
+{
+    Figure& figure = of(side);
+    const FighterState& fighter = state(side);
+    figure.group->removeChildren();
+    figure.role = newGroup(figure.group, placeX(side), figureY);
+    figure.role->setName("role");
+    const auto picture = figures::servant::createFullBody(figure.role, {fighter.servantID, fighter.skinID});
+    picture->setScale(pictureScale);
+    figure.picture = picture;
+    figure.baseScale = pictureScale;
+    figure.combo = newGroup(figure.role, 0, comboY);
+    const bool isLeft = side == Side::left;
+    const auto plate = gUI::createPlate(
+        {.parent = figure.role, .kind = gUI::PlateKind::shade, .width = barWidth, .height = 40, .y = nameY});
+    ui::newStrokeText({.parent = plate,
+                       .name = "nickName",
+                       .text = fighter.nickName,
+                       .size = 24,
+                       .color = isLeft ? gColor::blue1 : gColor::deepYellow,
+                       .fitWidth = barWidth - 20});
+    const auto trail = gUI::pakProgress({.parent = figure.role,
+                                         .value = 100,
+                                         .color = gUI::BarColor::gold,
+                                         .width = barWidth,
+                                         .height = barHeight,
+                                         .y = barY});
+    trail->setTint(trailColor);
+    figure.trail = trail;
+    figure.bar = gUI::pakProgress({.parent = figure.role,
+                                   .value = 100,
+                                   .color = gUI::BarColor::vermilion,
+                                   .hasTrack = false,
+                                   .width = barWidth,
+                                   .height = barHeight,
+                                   .y = barY});
+    figure.hpText = newGroup(figure.role, 0, barY);
+    figure.attach = newGroup(figure.role, attachX, barY);
+    animations::upDownAction(figure.attach);
+    figure.maxBlood = std::max<Hp>(1, fighter.maxBlood);
+    showHp(figure, static_cast<double>(fighter.initBlood));
+}
+
+void FigureStage::showHp(Figure& figure, double value)
+{
+    figure.shown = value;
+    figure.hpText->removeChildren();
+    ui::newStrokeText({.parent = figure.hpText,
+                       .name = "hp",
+                       .text = numlib::Y(static_cast<Amount>(std::floor(value))),
+                       .size = 24,
+                       .strokeColor = gColor::color2});
+}
+
+void FigureStage::animateHp(Side side, Hp value, Done done)
+{
+    Figure& figure = of(side);
+    if (!figure.role) {
+        done();
+        return;
+    }
+    const float share = static_cast<float>(static_cast<double>(value) * 100 / static_cast<double>(figure.maxBlood));
+    figure.bar.as<gUI::ProgressBar>()->setValue(share);
+    figure.trail.as<gUI::ProgressBar>()->animateTo(share, trailTime, std::move(done));
+    const double from = figure.shown;
+    figure.shown = static_cast<double>(value);
+    animations::changeValue(figure.hpText, {.fromValue = from,
+                                            .toValue = static_cast<double>(value),
+                                            .time = countUp,
+                                            .onChange = [this, side](double running) {
+                                                Figure& self = of(side);
+                                                const double kept = self.shown;
+                                                showHp(self, running);
+                                                self.shown = kept;
+                                            }});
+}
+
+void FigureStage::enter(Side side, Done done)
+{
+    build(side);
+    Figure& figure = of(side);
+    const FighterState& fighter = state(side);
+    if (fighter.isAmbush) {
+        figure.role->setScale(0.01f);
+        figure.role->tween(
+            {.scale = 1, .time = growTime, .onComplete = [this, side, done] {
+                 Figure& self = of(side);
+                 const auto flash =
+                     figures::servant::createFullBody(self.role, {state(side).servantID, state(side).skinID});
+                 flash->setScale(side == Side::left ? 0.8f * pictureScale / 0.7f : 0.68f * pictureScale / 0.7f);
+                 gMusic().playEffect("miracle");
+                 flash->tween({.scale = 1.3f * pictureScale / 0.7f,
+                               .alpha = 0.2f,
+                               .time = flashTime,
+                               .onComplete = [flash, done] {
+                                   flash.remove();
+                                   done();
+                               }});
+             }});
+        return;
+    }
+    figure.role->setX(side == Side::left ? -pictureWidth : stageSize.width + pictureWidth);
+    figure.role->tween({.x = placeX(side), .time = walkIn, .onComplete = [this, side, done] {
+                            Figure& self = of(side);
+                            const FighterState& own = state(side);
+                            const int bonus = tables.allianceAdd(own.allianceLV, own.positionID);
+                            const double target = self.shown * (1 + bonus / 100.0);
+                            if (target <= self.shown) {
+                                done();
+                                return;
+                            }
+                            const double from = self.shown;
+                            self.shown = target;
+                            animations::changeValue(self.hpText, {.fromValue = from,
+                                                                  .toValue = target,
+                                                                  .time = countUp,
+                                                                  .onChange = [this, side](double running) {
+                                                                      Figure& again = of(side);
+                                                                      const double kept = again.shown;
+                                                                      showHp(again, running);
+                                                                      again.shown = kept;
+                                                                  }});
+                            animations::zoomObject(self.hpText);
+                            self.role->after(countUp, done);
+                        }});
+}
+
+void FigureStage::speak(Side side, Done done)
+{
+    const FighterState& fighter = state(side);
+    const int kind = fighter.plan.kind;
+    const bool isLeft = side == Side::left;
+    const auto bubble = newGroup(root, isLeft ? 200.f : 500.f, bubbleY);
+    bubble->setName("planChat");
+    const auto speech = gUI::createBubble(
+        {.parent = bubble, .tail = isLeft ? gUI::Tail::bottomLeft : gUI::Tail::bottomRight, .width = 300});
+    speech->setRuns({{.text = getPlanChat(kind) + "\n", .color = gColor::yellow},
+                     {.text = tables.plans.of(kind).name + "Мешочек", .color = gColor::red}});
+    if (kind > 0) {
+        const auto ring = newGroup(of(side).role, 0, 40);
+        ring->setName("bagRing");
+        animations::circle(newImage(ring, "assets/image/allianceFight/ring.png"));
+        const auto icon = newImage(ring, fmt::format("assets/image/props/icon/{}.png", 270 + kind));
+        icon->setScale(0.6f);
+        animations::breathingScale(icon, {.showScale = 0.6f, .hideScale = 0.48f});
+        ring->tween({.alpha = 0, .time = bubbleFade, .delay = bubbleOn, .onComplete = [ring] { ring.remove(); }});
+    }
+    animations::popIn(bubble, {.noMask = true});
+    bubble->tween({.alpha = 0, .time = bubbleFade, .delay = bubbleOn, .onComplete = [bubble, done] {
+                       bubble->after(bubbleAfter, [bubble, done] {
+                           bubble.remove();
+                           done();
+                       });
+                   }});
+}
+
+void FigureStage::statusEffect(Side side)
+{
+    const FighterState& fighter = state(side);
+    const int kind = fighter.plan.kind;
+    const std::string_view sprite = tables.plans.of(kind).spriteName;
+    if (sprite.empty() || fighter.bagKind() == BagKind::ambush || kind < 1 || kind > bagKindCount)
+        return;
+    const Side on = fighter.bagKind() == BagKind::poison ? other(side) : side;
+    Figure& target = of(on);
+    if (!target.role)
+        return;
+    const EffectPlacement& place = effectPlacements[kind];
+    for (int copy = 0; copy < (place.isDoubled ? 2 : 1); ++copy) {
+        const auto effect = gUI::createEffectSprite({.parent = target.role,
+                                                     .name = std::string(sprite),
+                                                     .x = place.dx,
+                                                     .y = place.dy,
+                                                     .time = fighter.bagKind() == BagKind::fury ? 1500 : 1000,
+                                                     .loop = forever});
+        const float scale = effectScale * target.baseScale;
+        effect->setScale(scale * place.xScale, scale * place.yScale);
+        effect->setRotation(place.rotation);
+        effect->setAlpha(0);
+        effect->tween({.alpha = copy == 0 ? place.alpha : secondCopyAlpha, .time = effectFade});
+        if (place.isBehind)
+            effect->toBack();
+    }
+}
+
+void FigureStage::showBagPercent(Side side, int kind)
+{
+    Figure& figure = of(side);
+    figure.attach->removeChildren();
+    const int value = tables.plans.of(kind).value;
+    if (value == 0)
+        return;
+    ui::newText({.parent = figure.attach,
+                 .name = "percent",
+                 .text = value < 0 ? fmt::format("{}%", value) : fmt::format("+{}%", value),
+                 .size = 24,
+                 .color = value < 0 ? gColor::yellow : gColor::green,
+                 .anchor = anchor::left});
+    animations::zoomObject(figure.hpText);
+}
+
+void FigureStage::showBag(Side side, BagShow show, Done done)
+{
+    if (show == BagShow::none) {
+        done();
+        return;
+    }
+    if (show == BagShow::speech) {
+        speak(side, std::move(done));
+        return;
+    }
+    gMusic().playEffect("miracle");
+    speak(side, [this, side, done] {
+        statusEffect(side);
+        const FighterState& fighter = state(side);
+        if (fighter.bagKind() == BagKind::poison) {
+            const Side on = other(side);
+            Figure& target = of(on);
+            const Hp change = static_cast<Hp>(std::floor(tables.plans.of(fighter.plan.kind).value / 100.0 *
+                                                         static_cast<double>(state(on).initBlood)));
+            const Hp hp = std::max<Hp>(1, static_cast<Hp>(target.shown) + change);
+            animateHp(on, hp, [] {});
+            showBagPercent(on, fighter.plan.kind);
+            target.picture->setTint(poisonTint);
+            target.role->after(effectHold, [this, on, done] {
+                of(on).picture->setTint(Color::rgb(0xffffff));
+                done();
+            });
+            return;
+        }
+        animateHp(side, side == Side::left ? fighter.maxBlood : fighter.curBlood, [] {});
+        showBagPercent(side, fighter.plan.kind);
+        of(side).role->after(effectHold, done);
+    });
+}
+
+void FigureStage::clash(Side side, Hp hpLeft, Done done)
+{
+    Figure& figure = of(side);
+    const FighterState& fighter = state(side);
+    figure.combo->setVisible(false);
+    const auto picture = figure.picture;
+    const Point start{picture->x(), picture->y()};
+    const float scale = figure.baseScale;
+    const bool isWin = fighter.isWin;
+    picture->tween({.scale = scale + 0.1f, .time = clashGrow, .onComplete = [=, this] {
+                        const Point toCentre{clashPoint.x - placeX(side), clashPoint.y - figureY};
+                        picture->tween({.x = toCentre.x,
+                                        .y = toCentre.y,
+                                        .scale = 0.3f,
+                                        .time = dash,
+                                        .delay = clashPause,
+                                        .easing = easing::inCubic,
+                                        .onComplete = [=, this] {
+                                            Figure& self = of(side);
+                                            gUI::createEffectSprite({.parent = self.group,
+                                                                     .name = state(side).bagKind() == BagKind::fire
+                                                                                 ? "fight_boom"
+                                                                                 : "fire_bom",
+                                                                     .x = hitPoint.x,
+                                                                     .y = hitPoint.y});
+                                            gMusic().playEffect("raidHit");
+                                            root->tween({.x = 10, .y = 10, .time = jolt, .onComplete = [this] {
+                                                             root->tween({.x = 0, .y = 0, .time = jolt});
+                                                         }});
+                                            if (isWin)
+                                                picture->tween({.x = start.x,
+                                                                .y = start.y,
+                                                                .scale = scale + 0.1f,
+                                                                .time = dash,
+                                                                .easing = easing::outCubic,
+                                                                .onComplete = [picture, scale] {
+                                                                    picture->tween({.scale = scale, .time = settle});
+                                                                }});
+                                            else
+                                                picture->tween({.x = side == Side::left ? -900.f : 900.f,
+                                                                .y = -900,
+                                                                .rotation = 1080,
+                                                                .time = flyOff,
+                                                                .easing = easing::outCubic});
+                                            refreshCombo(side, state(side).comboNum);
+                                            animateHp(side, hpLeft, done);
+                                        }});
+                    }});
+}
+
+void FigureStage::refreshCombo(Side side, int count)
+{
+    Figure& figure = of(side);
+    figure.combo->removeChildren();
+    figure.combo->setVisible(true);
+    if (count <= 0)
+        return;
+    const auto plate = newImage(figure.combo, "assets/image/allianceFight/comboPlate.png");
+    plate->setAlpha(0.86f);
+    if (side == Side::left)
+        plate->setScale(-1, 1);
+    gUI::createNumImg(
+        {.parent = figure.combo, .name = "combo", .text = std::to_string(count), .imgType = comboDigits, .x = -40});
+    newImage(figure.combo, "assets/image/allianceFight/comboLabel.png", 40, 0);
+}
+
+void FigureStage::comboBurst(Side side, Done done)
+{
+    gMusic().playEffect("miracle");
+    speak(side, [this, side, done] {
+        statusEffect(side);
+        done();
+    });
+}
+
+void FigureStage::stay(Side side)
+{
+    of(side).combo->setVisible(true);
+}
+
+void FigureStage::exit(Side side, bool walksOff, Done done)
+{
+    Figure& figure = of(side);
+    const auto clear = [this, side, done] {
+        of(side).group->removeChildren();
+        done();
+    };
+    if (walksOff) {
+        figure.role->tween({.x = side == Side::left ? -pictureWidth : stageSize.width + pictureWidth,
+                            .time = walkOff,
+                            .onComplete = clear});
+        return;
+    }
+    figure.role->tween({.alpha = 0, .time = fadeTime, .delay = fadeWait, .onComplete = clear});
+}
+
+void FigureStage::fadeOut(Done done)
+{
+    for (const Side side : {Side::left, Side::right})
+        sides[indexOf(side)].group->tween(
+            {.alpha = 0, .time = 1000, .onComplete = side == Side::left ? done : Done([] {})});
+}
+
+} // namespace allianceBattle

@@ -1,0 +1,60 @@
+// The two advisers on the field of a played replay: their walk-in, bags, clashes, streaks and exits, as the pace asks.
+#pragma once
+
+#include "engine/display/group.hpp"
+#include "rules/allianceBattlePace.hpp"
+
+namespace allianceBattle {
+
+class FigureStage final : public FighterStage {
+public:
+    /// `field` holds the figures; `root` takes the bubbles and the jolt of each clash. `pace` is set before it starts.
+    FigureStage(Handle<Group> field, Handle<Group> root, const BattleTables& tables);
+
+    void setPace(const BattlePace& running) { pace = &running; }
+
+    void enter(Side side, Done done) override;
+    void showBag(Side side, BagShow show, Done done) override;
+    void clash(Side side, Hp hpLeft, Done done) override;
+    void comboBurst(Side side, Done done) override;
+    void stay(Side side) override;
+    void exit(Side side, bool walksOff, Done done) override;
+
+    /// Fades both figures out; `done` runs when the left one has gone.
+    void fadeOut(Done done);
+    Handle<Group> groupOf(Side side) const { return sides[indexOf(side)].group; }
+
+private:
+    struct Figure {
+        Handle<Group> group;
+        Handle<Group> role;
+        Handle<DisplayObject> picture;
+        Handle<DisplayObject> bar;
+        Handle<DisplayObject> trail;
+        Handle<Group> hpText;
+        Handle<Group> attach;
+        Handle<Group> combo;
+        float baseScale = 0.7f;
+        /// What the HP number shows.
+        double shown = 0;
+        Hp maxBlood = 1;
+    };
+
+    const FighterState& state(Side side) const { return pace->fighter(side); }
+    Figure& of(Side side) { return sides[indexOf(side)]; }
+    float placeX(Side side) const;
+    void build(Side side);
+    void showHp(Figure& figure, double value);
+    void animateHp(Side side, Hp value, Done done);
+    void speak(Side side, Done done);
+    void statusEffect(Side side);
+    void refreshCombo(Side side, int count);
+    void showBagPercent(Side side, int kind);
+
+    Handle<Group> root;
+    const BattleTables& tables;
+    const BattlePace* pace = nullptr;
+    std::array<Figure, 2> sides;
+};
+
+} // namespace allianceBattle

@@ -1,0 +1,413 @@
+#include "scene/active/state/countryList.hpp"
+
+#include "gamelib/dialogs/windowPopup.hpp"
+#include "gamelib/figures/playerFigure.hpp"
+#include "gamelib/navigation/scenes.hpp"
+#include "gamelib/widgets/widgets.hpp"
+#include "model/labels.hpp"
+#include "model/timelib.hpp"
+#include "model/userModel.hpp"
+#include "ui/press.hpp"
+
+namespace state {
+namespace {
+
+constexpr float tabsY = 165;
+constexpr Rect listArea{20, 205, 730, 1100};
+constexpr float cardWidth = 700, cardHeight = 300, cardGap = 20;
+/// Beside the population, right of the texts.
+constexpr float actionY = -20;
+constexpr float panelY = 1205, ownColumn = 400;
+constexpr int shownBonusLines = 3;
+constexpr float figureScale = 0.42f;
+constexpr Millis glowTime = 2200, bubbleShown = 5000, bubbleIn = 300, bubbleOut = 500;
+/// A card's trigger line lies this far above its middle.
+constexpr float triggerLead = 200;
+constexpr Millis plateFade = 100, plateShown = 1000;
+
+std::string numbered(const std::vector<std::string>& lines, std::size_t most)
+{
+    if (lines.empty())
+        return "Нет";
+    std::string text;
+    for (std::size_t n = 0; n < std::min(most, lines.size()); ++n)
+        text += std::to_string(n + 1) + "." + lines[n] + "\n";
+    return text;
+}
+
+} // namespace
+
+CountryList::CountryList(CountryView& view)
+    : Popup({.level = backLevel::screen, .dim = 0.7f, .popsIn = false, .popsOut = false}), view(view)
+{
+    setName("countryList");
+    const bool isRuler = view.data().isRulerRole();
+    const auto frame = gUI::createScreenFrame(
+        {.parent = this, .text = "Государства", .rules = rulesOf(view.data()), .ruleStyle = 19, .onClose = [this] {
+             dismiss();
+         }});
+    std::vector<gUI::TabEntry> entries = {{"own", "Мое государство "}, {"ranking", "Рейтинг государств "}};
+    if (!isRuler)
+        entries.push_back({"found", " для основания государства? "});
+    content = newGroup(this);
+    tabs = gUI::createTabBar(
+        {.parent = this, .tabs = entries, .width = 710, .x = stageCenter.x, .y = tabsY, .onSelect = [this](int index) {
+             select(static_cast<Tab>(index));
+         }});
+    btnTime();
+    const MyStanding& standing = view.data().standing();
+    if (standing.isLostShown)
+        showStateLostNotice(standing.lostKind, standing.lostRuler, standing.lostState, {});
+}
+
+void CountryList::dismiss()
+{
+    if (!view.data().isRulerRole())
+        return view.leave();
+    view.refreshBaseInfo();
+    closeAtOnce();
+}
+
+void CountryList::btnTime()
+{
+    tabs->select(static_cast<int>(Tab::own));
+}
+
+void CountryList::select(Tab tab)
+{
+    content->removeChildren();
+    bubbles.clear();
+    showing.clear();
+    switch (tab) {
+    case Tab::own: return createMyCountryPage();
+    case Tab::ranking: return createRanking();
+    case Tab::founding: return createFoundCountryPage();
+    }
+}
+
+void CountryList::createRanking()
+{
+    ranking = newScrollView(content, {.area = listArea, .onScroll = [this](Point) { showBubbles(); }});
+    ranking->setName("states");
+    ownPanel = gUI::createPlate({.parent = content,
+                                 .name = "own",
+                                 .kind = gUI::PlateKind::panel,
+                                 .width = 710,
+                                 .height = 170,
+                                 .x = stageCenter.x,
+                                 .y = panelY});
+    float y = 0;
+    Handle<Group> own = createCard(ranking->content(), nullptr, 0, y);
+    y += own->height() + cardGap;
+    for (int position = 1; const CountryRow& row : view.data().rows()) {
+        const auto card = createCard(ranking->content(), &row, position++, y);
+        bubbles.back().trigger = y + (card->height() + cardGap) / 2 - triggerLead;
+        if (row.id == view.data().standing().countryID)
+            own = card;
+        y += card->height() + cardGap;
+    }
+    refreshCountryID();
+    ranking->scrollToItem(own, {.edge = ScrollEdge::center, .time = 1});
+    showBubbles();
+}
+
+Handle<Group> CountryList::createCard(Handle<Group> parent, const CountryRow* row, int position, float y)
+{
+    const bool isOwn = (row ? row->id : 0) == view.data().standing().countryID;
+    const auto card = gUI::createPlate({.parent = parent,
+                                        .name = row ? "state" + std::to_string(row->id) : "defaultState",
+                                        .kind = isOwn ? gUI::PlateKind::chosen : gUI::PlateKind::card,
+                                        .width = cardWidth,
+                                        .height = cardHeight,
+                                        .x = cardWidth / 2 + 5,
+                                        .y = y + cardHeight / 2});
+    if (isOwn) {
+        const auto glow =
+            newRect(card, {-cardWidth / 2, -cardHeight / 2, cardWidth / 2, cardHeight / 2}, gColor::golden);
+        glow->setAlpha(0.25f);
+        glow->tween({.alpha = 0, .time = glowTime, .onComplete = [glow] { glow->removeSelf(); }});
+    }
+    const auto figureClip = newContainer(card, {200, cardHeight - 20}, -cardWidth / 2 + 110, 0);
+    const auto figure = figures::createBody(
+        figureClip,
+        {.figureID = row ? row->figureID : defaultFigure, .officeLV = row ? row->officeLV : 1, .honorID = rulerRobe});
+    figure->setScale(figureScale);
+    figure->setY(40);
+
+    constexpr float textX = -cardWidth / 2 + 230;
+    ui::newStrokeText({.parent = card,
+                       .name = "name",
+                       .text = row ? row->name : std::string(stateRules::defaultStateName),
+                       .size = 30,
+                       .color = isOwn ? gColor::blue : gColor::golden,
+                       .x = textX,
+                       .y = -110,
+                       .anchor = anchor::left});
+    if (!row) {
+        ui::newText(
+            {.parent = card,
+             .texts = {{"Подданный: "}, {std::to_string(view.data().settings().defaultPopulation), gColor::green}},
+             .x = textX,
+             .y = -50,
+             .anchor = anchor::left});
+        ui::newText({.parent = card, .text = "Государственный бонус: нет", .x = textX, .y = 0, .anchor = anchor::left});
+        gUI::createPlate({.parent = card,
+                          .text = "Государство по умолчанию",
+                          .kind = gUI::PlateKind::pill,
+                          .x = textX + 200,
+                          .y = 90});
+        return card;
+    }
+    if (position <= 3)
+        newImage(card, "assets/image/state/medal" + std::to_string(position) + ".png", cardWidth / 2 - 50, -110);
+    else
+        gUI::createPlate({.parent = card,
+                          .text = std::to_string(position),
+                          .kind = gUI::PlateKind::ribbon,
+                          .size = 24,
+                          .width = 70,
+                          .x = cardWidth / 2 - 50,
+                          .y = -110});
+    ui::newText({.parent = card,
+                 .texts = {{"Правитель: "},
+                           {row->leaderName, gColor::golden},
+                           {"（" + gFunc::getPlatString(row->leaderServer) + "） "}},
+                 .x = textX,
+                 .y = -65,
+                 .anchor = anchor::left});
+    ui::newText(
+        {.parent = card,
+         .name = "population",
+         .texts = {{"Подданные: "},
+                   {std::to_string(row->population) + "/" + std::to_string(view.data().capOf(*row)), gColor::green}},
+         .x = textX,
+         .y = -25,
+         .anchor = anchor::left});
+    addBonuses(card, *row, textX);
+
+    // Its manifesto, for the bubble that the scrolling shows.
+    Bubble entry{.countryID = row->id};
+    if (const std::string manifesto = view.data().manifestoOf(row->id); !manifesto.empty()) {
+        entry.bubble = gUI::createPlate({.parent = card,
+                                         .name = "manifesto",
+                                         .kind = gUI::PlateKind::paper,
+                                         .width = 240,
+                                         .height = 96,
+                                         .x = -cardWidth / 2 + 120,
+                                         .y = 90});
+        ui::newText({.parent = entry.bubble,
+                     .text = manifesto,
+                     .size = 20,
+                     .color = gColor::ink,
+                     .fitWidth = 220,
+                     .fitHeight = 80,
+                     .width = 220});
+        entry.bubble->setVisible(false);
+    }
+    bubbles.push_back(entry);
+
+    if (isOwn) {
+        gUI::createPlate({.parent = card,
+                          .name = "here",
+                          .text = "Вы уже в данном государстве",
+                          .kind = gUI::PlateKind::pill,
+                          .size = 17,
+                          .x = cardWidth / 2 - 145,
+                          .y = actionY});
+    } else if (view.data().isRulerRole()) {
+        ui::newText({.parent = card,
+                     .text = "Правитель не может присоединиться к другому государству",
+                     .size = 18,
+                     .width = 200,
+                     .x = cardWidth / 2 - 120,
+                     .y = actionY});
+    } else {
+        gUI::createCommonButton({.parent = card,
+                                 .name = "change",
+                                 .text = "Поменять государство",
+                                 .width = 210,
+                                 .x = cardWidth / 2 - 120,
+                                 .y = actionY,
+                                 .onRelease = [this, chosen = *row] { changeTo(chosen); }});
+    }
+    return card;
+}
+
+void CountryList::addBonuses(Handle<Group> card, const CountryRow& row, float x)
+{
+    const std::vector<std::string> lines = view.data().getTextActiveInfo(row.bonuses);
+    ui::newText({.parent = card, .text = "Национальный бонус: ", .x = x, .y = 15, .anchor = anchor::left});
+    ui::newText({.parent = card,
+                 .name = "bonuses",
+                 .text = numbered(lines, shownBonusLines),
+                 .size = 19,
+                 .color = gColor::green,
+                 .fitHeight = 84,
+                 .width = 440,
+                 .x = x,
+                 .y = 35,
+                 .anchor = anchor::topLeft});
+    if (lines.size() > shownBonusLines) {
+        const auto more = ui::newText({.parent = card,
+                                       .text = "Посмотреть еще",
+                                       .size = 20,
+                                       .color = gColor::blue,
+                                       .x = cardWidth / 2 - 100,
+                                       .y = 115});
+        newRect(card, {cardWidth / 2 - 170, 128, cardWidth / 2 - 30, 130}, gColor::blue);
+        gFunc::setTap(more, [this, row] { checkMore(row); }, {.name = "more"});
+    }
+}
+
+void CountryList::checkMore(const CountryRow& row)
+{
+    const auto popup = add<WindowPopup>(WindowOptions{
+        .name = "bonuses", .text = row.name, .level = backLevel::popup + 17, .width = 710, .height = 580});
+    const Rect area = popup->area();
+    ui::newText({.parent = popup->content,
+                 .texts = {{"Правитель: "}, {row.leaderName, gColor::golden}},
+                 .x = area.left,
+                 .y = 30,
+                 .anchor = anchor::left});
+    const auto list = newScrollView(popup->content, {.area = {area.left, 70, area.right, area.bottom - 60}});
+    const std::vector<std::string> lines = view.data().getTextActiveInfo(row.bonuses);
+    for (int n = 0; n < std::ssize(lines); ++n) {
+        const float line = layout::rowOf(n, 2);
+        const float column = n % 2 == 0 ? 0.f : 1.f;
+        ui::newText({.parent = list->content(),
+                     .text = std::to_string(n + 1) + "." + lines[static_cast<std::size_t>(n)],
+                     .size = 20,
+                     .color = gColor::green,
+                     .fitWidth = area.width() / 2 - 10,
+                     .x = column * area.width() / 2,
+                     .y = 20 + line * 40.f,
+                     .anchor = anchor::left});
+    }
+    if (const std::string& footnote = view.data().settings().footnote; !footnote.empty())
+        ui::newText({.parent = popup->content,
+                     .text = footnote,
+                     .size = 18,
+                     .color = gColor::gray,
+                     .width = area.width(),
+                     .y = area.bottom - 30});
+}
+
+void CountryList::changeTo(const CountryRow& row)
+{
+    if (const auto obstacle = view.data().obstacleToChange(row)) {
+        if (obstacle->wait > 0)
+            return showWaiting(obstacle->wait);
+        gUI::toast(obstacle->text);
+        return;
+    }
+    gUI::showTextOption({.text = "Вы действительно хотите поменять государство?", .okListener = [this, row] {
+                             view.data().reqChangeKing(row.id,
+                                                       whileShown([this, row](ChangeResult result, Seconds until) {
+                                                           if (result == ChangeResult::joined)
+                                                               showJoined(row);
+                                                           else
+                                                               showWaiting(until - timelib::getCurTime());
+                                                           btnTime();
+                                                       }));
+                         }});
+}
+
+void CountryList::showWaiting(Seconds left)
+{
+    const auto shield = newGroup(this);
+    shield->setName("waiting");
+    ui::newMaskLayer(shield, 0.01f);
+    const auto plate = gUI::createPlate({.parent = shield,
+                                         .kind = gUI::PlateKind::panel,
+                                         .width = 560,
+                                         .height = 90,
+                                         .x = stageCenter.x,
+                                         .y = stageCenter.y});
+    ui::newText(
+        {.parent = plate,
+         .texts = {{timelib::parseToDayHour(std::max<Seconds>(left, 0)), gColor::green}, {"Можно сменить государство"}},
+         .fitWidth = 520});
+    plate->setAlpha(0);
+    plate->tween({.alpha = 1, .time = plateFade});
+    shield->after(plateFade + plateShown, [shield, plate] {
+        plate->tween({.alpha = 0, .time = plateFade, .onComplete = [shield] { shield->removeSelf(); }});
+    });
+}
+
+void CountryList::showJoined(const CountryRow& row)
+{
+    const auto popup = add<Popup>(PopupOptions{.level = backLevel::popup + 2, .closesOnTap = true});
+    popup->setName("joined");
+    gUI::createPlate({.parent = popup->panel, .kind = gUI::PlateKind::panel, .width = 730, .height = 220, .y = -10});
+    gUI::createPlate({.parent = popup->panel,
+                      .text = "Добро пожаловать!",
+                      .kind = gUI::PlateKind::ribbon,
+                      .size = 30,
+                      .width = 520,
+                      .y = -70});
+    ui::newText({.parent = popup->panel,
+                 .texts = {{"Правитель добавлен"},
+                           {" " + row.leaderName + " ", gColor::green},
+                           {"Государство"},
+                           {" " + row.name, gColor::green}},
+                 .size = 26,
+                 .fitWidth = 700,
+                 .y = 20});
+}
+
+void CountryList::refreshCountryID()
+{
+    ownPanel->removeChildren();
+    const CountryViewModel::OwnState own = view.data().textRank();
+    const auto rank = std::ranges::find(view.data().rows(), view.data().standing().countryID, &CountryRow::id);
+    const std::string position =
+        rank == view.data().rows().end() ? "10000+" : std::to_string(rank - view.data().rows().begin() + 1);
+    const std::pair<std::string_view, std::string> lines[] = {
+        {"Государство пребывания: ", own.name},
+        {"Правитель: ", own.leaderName},
+        {"Рейтинг государства: ", position},
+        {"Население государства: ", std::to_string(own.population)}};
+    for (int n = 0; const auto& [label, value] : lines) {
+        ui::newText({.parent = ownPanel,
+                     .name = "own" + std::to_string(n),
+                     .texts = {{std::string(label)}, {value, gColor::green}},
+                     .size = 20,
+                     .fitWidth = n % 2 == 0 ? ownColumn : 680 - ownColumn - 30,
+                     .x = n % 2 == 0 ? -340.f : ownColumn - 310,
+                     .y = n < 2 ? -45.f : -5.f,
+                     .anchor = anchor::left});
+        ++n;
+    }
+    if (!view.data().settings().footnote.empty())
+        ui::newText({.parent = ownPanel,
+                     .text = view.data().settings().footnote,
+                     .size = 18,
+                     .color = gColor::gray,
+                     .width = 680,
+                     .y = 50});
+}
+
+void CountryList::showBubbles()
+{
+    // A card's bubble shows once the list has scrolled past the trigger line of the card before it.
+    const float scrolled = -ranking->contentPosition().y;
+    for (std::size_t k = 0; k + 1 < bubbles.size(); ++k) {
+        if (scrolled <= bubbles[k].trigger)
+            continue;
+        const Bubble& next = bubbles[k + 1];
+        if (!next.bubble || !showing.insert(next.countryID).second)
+            continue;
+        const Handle<Group> bubble = next.bubble;
+        bubble->setAlpha(0);
+        bubble->setVisible(true);
+        bubble->tween({.alpha = 1, .time = bubbleIn});
+        bubble->after(bubbleIn + bubbleShown, [this, bubble, id = next.countryID] {
+            bubble->tween({.alpha = 0, .time = bubbleOut, .onComplete = [this, bubble, id] {
+                               bubble->setVisible(false);
+                               showing.erase(id);
+                           }});
+        });
+    }
+}
+
+} // namespace state

@@ -1,0 +1,224 @@
+#include "scene/active/state/court.hpp"
+
+#include "gamelib/navigation/countdown.hpp"
+#include "gamelib/widgets/widgets.hpp"
+#include "model/labels.hpp"
+#include "model/timelib.hpp"
+#include "ui/press.hpp"
+
+namespace state {
+namespace {
+
+using stateRules::EdictKind;
+
+constexpr float infoY = 182;
+constexpr float newsY = 290;
+constexpr Point ministerPlaces[] = {{140, 540}, {610, 540}, {140, 960}, {610, 960}};
+constexpr Point stewardPlace{375, 1010};
+constexpr float bubbleLift = 150, bubbleSide = 110;
+constexpr Millis greetingShown = 5000, greetingFade = 500;
+constexpr Millis gainFade = 100, gainRise = 1000, pulseTime = 500, countTime = 500;
+constexpr float gainLift = 120, pulseScale = 1.2f;
+
+std::string statusPath(EdictStatus status)
+{
+    return "assets/image/state/status" + std::to_string(static_cast<int>(status)) + ".png";
+}
+
+} // namespace
+
+std::vector<TextRun> replyText(const EdictReply& reply, Amount amount, bool isShort, const std::string& lead)
+{
+    const std::string who = lead + reply.name + "(" + gFunc::getPlatString(reply.server) + ")";
+    if (reply.isRefused)
+        return {{who + " не подчинился указу и отказался уплатить налоги", gColor::red}};
+    return {{who + std::string(payText(reply.kind)) + "+" + (isShort ? numlib::Y(amount) : std::to_string(amount))}};
+}
+
+Court::Court(CountryView& view) : view(view)
+{
+    setName("court");
+    CountryViewModel& model = view.data();
+    const auto screen = gUI::createScreenFrame({.parent = this,
+                                                .text = model.info().name,
+                                                .path = "assets/image/state/hall.jpg",
+                                                .rules = rulesOf(model),
+                                                .ruleStyle = 19,
+                                                .onClose = [&view] { view.leave(); }});
+    frame = screen;
+    const auto info = gUI::createPlate({.parent = this,
+                                        .name = "info",
+                                        .kind = gUI::PlateKind::pill,
+                                        .width = 720,
+                                        .height = 84,
+                                        .x = stageCenter.x,
+                                        .y = infoY});
+    const auto label = [&](std::string name, std::string text, float x, float y) {
+        ui::newText({.parent = info, .text = std::move(text), .size = 21, .x = x, .y = y, .anchor = anchor::right});
+        return ui::newText({.parent = info,
+                            .name = std::move(name),
+                            .size = 21,
+                            .color = gColor::green,
+                            .x = x,
+                            .y = y,
+                            .anchor = anchor::left});
+    };
+    subjects = label("subjects", "Подданные : ", -190, -18);
+    wealth = label("wealth", "Богатство государства: ", 250, -18);
+    issues = label("issues", "Число изданий указа: ", 60, 20);
+
+    for (int kind = 1; kind <= stateRules::edictKinds; ++kind)
+        addMinister(static_cast<EdictKind>(kind), ministerPlaces[kind - 1]);
+    addSteward(stewardPlace);
+    refreshBaseInfo();
+    stepCounter();
+    refreshMinisters();
+    gFunc::everySecond(this, [this] { stepCounter(); });
+
+    createNewsStrip(*this, newsY);
+    createRecordStrip(*this);
+    createOfflineReport(*this);
+}
+
+void Court::refreshBaseInfo()
+{
+    const CountryInfo& info = view.data().info();
+    frame->setTitle(info.name);
+    subjects->setText(std::to_string(info.pNum) + "/" + std::to_string(info.maxpNum));
+    wealth->setText(std::to_string(info.wealth));
+}
+
+void Court::refreshMinisters()
+{
+    const stateRules::IssueCounter& counter = view.data().counter();
+    for (const auto& [kind, bubble] : bubbles) {
+        bubble->removeChildren();
+        const EdictStatus status = view.data().getEventStatus(kind);
+        const bool isShown = status != EdictStatus::idle || counter.left > 0;
+        bubble->setVisible(isShown);
+        if (!isShown)
+            continue;
+        gUI::createPlate({.parent = bubble, .kind = gUI::PlateKind::paper, .width = 96, .height = 96});
+        newImage(bubble, statusPath(status))->setName("status");
+        animations::popIn(bubble);
+    }
+    if (counter.left > 0)
+        issues->setText(std::to_string(counter.left) + "/" + std::to_string(counter.most));
+}
+
+void Court::stepCounter()
+{
+    const stateRules::IssueCounter& counter = view.data().counter();
+    if (counter.left >= counter.most) {
+        if (issues->text().empty())
+            issues->setText(std::to_string(counter.left) + "/" + std::to_string(counter.most));
+        return;
+    }
+    const Seconds left = counter.nextAt - timelib::getCurTime();
+    if (left > 0 && counter.left <= 0)
+        issues->setText(timelib::format(left));
+    else if (left <= 0 && view.data().stepCounter())
+        issues->setText(std::to_string(counter.left) + "/" + std::to_string(counter.most));
+    else if (issues->text().empty())
+        issues->setText(std::to_string(counter.left) + "/" + std::to_string(counter.most));
+}
+
+void Court::addMinister(EdictKind kind, Point at)
+{
+    const auto place = newGroup(this, at.x, at.y);
+    place->setName("minister" + std::to_string(static_cast<int>(kind)));
+    const auto shadow = newCircle(place, {0, 180}, 80, Color::rgb(0x000000, 0.35f));
+    shadow->setScale(1, 0.2f);
+    const auto figure =
+        newImage(place, "assets/image/state/minister" + std::to_string(static_cast<int>(kind)) + ".png");
+    gFunc::setTap(figure, [this, kind] { tapMinister(kind); }, {.name = "figure"});
+    gUI::createPlate({.parent = place,
+                      .text = std::string(ministerName(kind)),
+                      .kind = gUI::PlateKind::pill,
+                      .size = 17,
+                      .width = 230,
+                      .height = 44,
+                      .y = 200});
+    // Beside the head, toward the middle of the hall.
+    const float side = at.x < stageCenter.x ? 1.f : -1.f;
+    const auto bubble = newGroup(place, side * bubbleSide, -bubbleLift);
+    bubble->setName("bubble");
+    if (kind == EdictKind::soldiers || kind == EdictKind::gold)
+        bubble->setScale(-1, 1);
+    animations::upDownAction(bubble);
+    bubbles[kind] = bubble;
+}
+
+void Court::addSteward(Point at)
+{
+    const auto place = newGroup(this, at.x, at.y);
+    place->setName("steward");
+    const auto figure = newImage(place, "assets/image/state/steward.png");
+    gFunc::setTap(figure, [this] { createStateMenu(*this); }, {.name = "figure"});
+    gUI::createPlate({.parent = place,
+                      .text = "Управление государством",
+                      .kind = gUI::PlateKind::ribbon,
+                      .size = 19,
+                      .width = 290,
+                      .height = 48,
+                      .y = 200});
+    const auto greeting = gUI::createPlate(
+        {.parent = place, .name = "greeting", .kind = gUI::PlateKind::paper, .width = 420, .height = 110, .y = -250});
+    ui::newText({.parent = greeting,
+                 .texts = {{"Рады приветствовать правителя!"},
+                           {view.data().info().name, gColor::green1},
+                           {" министры ожидают императорского указа. "}},
+                 .size = 20,
+                 .color = gColor::ink,
+                 .width = 390});
+    greeting->after(greetingShown, [greeting] {
+        greeting->tween({.alpha = 0, .time = greetingFade, .onComplete = [greeting] { greeting->removeSelf(); }});
+    });
+}
+
+void Court::tapMinister(EdictKind kind)
+{
+    CountryViewModel& model = view.data();
+    if (model.getEventStatus(kind) == EdictStatus::idle) {
+        if (model.counter().left <= 0) {
+            gUI::toast("Недостаточное количество возможностей, чтобы издать указ");
+            return;
+        }
+        return createEdictIssue(*this, kind);
+    }
+    model.reqEventSingle(kind, 1, whileShown([this, kind] { createEdictProgress(*this, kind); }),
+                         whileShown([this, kind] { createEdictReport(*this, kind); }));
+}
+
+void Court::showWealthGain(Amount gained)
+{
+    gUI::toast("Уже занимается решением проблемы");
+    const auto rising = ui::newStrokeText({.parent = this,
+                                           .name = "gain",
+                                           .text = "Богатство государства" + std::to_string(gained),
+                                           .size = 30,
+                                           .color = gColor::golden,
+                                           .x = stageCenter.x,
+                                           .y = stageCenter.y - 100});
+    rising->setAlpha(0);
+    rising->tween({.alpha = 1, .time = gainFade});
+    rising->tween({.y = rising->y() - gainLift, .time = gainRise, .onComplete = [rising] {
+                       rising->tween({.alpha = 0, .time = gainFade, .onComplete = [rising] { rising->removeSelf(); }});
+                   }});
+    if (gained <= 0)
+        return;
+    const Amount to = view.data().info().wealth;
+    // A label in the short form counts from 0.
+    const std::string shown = wealth->text();
+    const bool isWhole = !shown.empty() && std::ranges::all_of(shown, [](unsigned char c) { return std::isdigit(c); });
+    const Amount from = isWhole ? std::stoll(shown) : 0;
+    wealth->tween({.scale = pulseScale, .time = pulseTime, .onComplete = [this, from, to] {
+                       wealth->tween({.scale = 1, .time = countTime, .onUpdate = [this, from, to](float share) {
+                                          const auto shown = static_cast<Amount>(
+                                              static_cast<double>(from) + static_cast<double>(to - from) * share);
+                                          wealth->setText(numlib::Y(shown));
+                                      }});
+                   }});
+}
+
+} // namespace state

@@ -1,0 +1,425 @@
+#include "scene/home/capital/capitalLevel.hpp"
+
+#include "gamelib/dialogs/toast.hpp"
+#include "gamelib/figures/effects.hpp"
+#include "model/timelib.hpp"
+#include "scene/home/capital/capitalArt.hpp"
+#include "ui/animations.hpp"
+#include "ui/gColor.hpp"
+#include "ui/press.hpp"
+#include "ui/text.hpp"
+
+namespace capital {
+namespace {
+
+constexpr float rowHeight = 150, rowWidth = 1500;
+constexpr int blockRows = 30;
+constexpr int firstBlockBuildings = 100;
+constexpr int rebuildRows = 100;
+constexpr float bottomMargin = 200;
+constexpr float numbersWidth = 50;
+/// The map lies below the top bar; on the overview the notice strip's bar lies below it.
+constexpr float mapTop = 250;
+constexpr float overviewHeight = 1258 - mapTop, instituteHeight = 1334 - mapTop;
+/// A block built downward that starts the window starts at most so many rows before the map's last.
+constexpr int endClamp[] = {20, 12, 13, 11};
+/// A jump target this close to the last row is shown at the bottom of the map.
+constexpr int nearEnd[] = {0, 6, 6, 5};
+constexpr int rowsAboveLoad = 14, rowsBelowLoad = 15;
+constexpr float closeScale = 0.9f;
+constexpr float presetCentre = -300, presetRight = -600;
+constexpr float jumpScroll = 300, jumpBottom = 180;
+constexpr Millis highlightTime = 1500;
+
+constexpr Color ownColor = Color::rgb(0xe9b335), allyColor = Color::rgb(0x4db6f9), otherColor = Color::rgb(0xe4e6e4);
+
+float columnX(int column, int count)
+{
+    if (count == 1 && column == 1)
+        return rowWidth / 2;
+    return column <= 3 ? 180 + (column - 1) * 220.f : 880 + (column - 4) * 220.f;
+}
+
+Color colourOf(Relation relation)
+{
+    switch (relation) {
+    case Relation::own: return ownColor;
+    case Relation::ally: return allyColor;
+    case Relation::other: break;
+    }
+    return otherColor;
+}
+
+/// The zone of a row, numbered from the map's top; decor rows have zones of their own.
+int zoneOf(const Grid& grid, int row)
+{
+    const int level = grid.levelOfRow(row);
+    if (row == grid.lastRow() && grid.isDecorRow(row))
+        return 9;
+    if (level <= 1)
+        return 1;
+    if (grid.kind != Kind::residence)
+        return grid.isDecorRow(row) ? 3 : 2;
+    if (grid.isDecorRow(row))
+        return level == 2 ? 3 : 5;
+    return level == 2 ? 2 : level == 3 ? 4 : 6;
+}
+
+} // namespace
+
+CapitalLevel::CapitalLevel(BattlefieldView& view, LevelOptions options)
+    : kind(options.kind),
+      view(view),
+      currentScale(options.newScale),
+      actualIndex(options.actualIndex),
+      jumpColumn(options.jumpColumn)
+{
+    setName("level");
+    if (kind != Kind::residence && currentScale >= closeScale - 0.05f) {
+        const int half = jumpX(options.jumpLevel, options.jumpColumn);
+        rememberedX = half == 0 ? presetCentre : half < 0 ? 0 : presetRight;
+    }
+    createView(options.jumpIndex, Direction::down, Mode::restart);
+    if (kind != Kind::residence)
+        placeJumpTarget(options);
+    actualIndex = 0;
+    if (!model().isShowTip && !model().getActivityText().empty()) {
+        model().isShowTip = true;
+        startTicker();
+    }
+    view.openSettlementOnce();
+    createLevelTop();
+    createLevelPicker(options.jumpLevel);
+    if (kind == Kind::residence)
+        rebuildNoticeStrip();
+    if (kind != Kind::residence)
+        every(1000, [this] {
+            for (const auto& [cell, tick] : std::map(countdowns))
+                tick();
+        });
+}
+
+float CapitalLevel::viewportHeight() const
+{
+    return kind == Kind::residence ? overviewHeight : instituteHeight;
+}
+
+void CapitalLevel::createView(int first, Direction direction, Mode mode, int pickedLevel)
+{
+    isRebuilding = true;
+    if (map)
+        map.remove();
+    if (numbers)
+        numbers->parent().remove();
+    view.refreshMyHousePlate = nullptr;
+    countdowns.clear();
+    buildings.clear();
+    beginsAtTop = false;
+    lastBuilt = 0;
+    map = newScrollView(this, {.area = {0, mapTop, stageSize.width, mapTop + viewportHeight()},
+                               .axes = ScrollAxes::both,
+                               .bounces = false,
+                               .contentSize = Size{rowWidth * currentScale, 0},
+                               .onScroll = [this](Point position) { onMapScroll(position); }});
+    map->setName("map");
+    map->toBack();
+    const auto column =
+        newContainer(this, {numbersWidth, viewportHeight()}, numbersWidth / 2, mapTop + viewportHeight() / 2);
+    column->setName("rowNumbers");
+    numbers = newGroup(column, -numbersWidth / 2, -viewportHeight() / 2);
+    map->content()->setScale(currentScale);
+    numbers->setScale(currentScale);
+    buildRows(first, direction, mode);
+    map->setContentPosition({rememberedX, 0});
+    if (mode == Mode::restart && pickedLevel == 2)
+        map->setContentPosition({rememberedX, -rowHeight * currentScale});
+    numbers->setY(map->contentPosition().y - viewportHeight() / 2);
+    isRebuilding = false;
+}
+
+void CapitalLevel::resizeContent()
+{
+    map->setContentSize(Size{rowWidth * currentScale, (lastBuilt - firstRow + 1) * rowHeight * currentScale});
+}
+
+void CapitalLevel::buildRows(int start, Direction direction, Mode mode)
+{
+    if (kind == Kind::residence && noticeStrip)
+        rebuildNoticeStrip();
+    const int lastRow = grid().lastRow();
+    int from = start, to = start;
+    if (direction == Direction::down) {
+        if (mode == Mode::restart)
+            from = std::max(1, std::min(from, lastRow - endClamp[static_cast<int>(kind)]));
+        if (from <= 1) {
+            from = 1;
+            const GridPoint hundredth = computeNext(grid(), {1, 1}, firstBlockBuildings);
+            to = std::max(1, curBottomIndex(grid(), hundredth).row - 1);
+        } else {
+            to = from + blockRows - 1;
+        }
+        to = std::min(to, lastRow);
+    } else {
+        to = std::max(start, 1);
+        from = std::max(1, to - blockRows + 1);
+    }
+    if (mode == Mode::restart || direction == Direction::up || lastBuilt == 0) {
+        firstRow = from;
+        lastBuilt = from - 1;
+    }
+    blockFirst = from;
+    if (from == 1)
+        beginsAtTop = true;
+    for (int row = std::max(from, lastBuilt + 1); row <= to; ++row) {
+        const auto rowGroup = createRow(row);
+        rowGroup->setY((row - firstRow) * rowHeight);
+        if (!grid().isDecorRow(row))
+            ui::newText({.parent = numbers,
+                         .text = std::to_string(grid().shownNumber(row)),
+                         .size = 34,
+                         .color = gColor::deepYellow,
+                         .x = numbersWidth / 2 / currentScale,
+                         .y = (row - firstRow + 0.5f) * rowHeight});
+        lastBuilt = row;
+    }
+    resizeContent();
+}
+
+Handle<Group> CapitalLevel::createRow(int row)
+{
+    const auto rowGroup = newGroup(map->content(), 0, 0);
+    rowGroup->setName(fmt::format("row{}", row));
+    newImageRect(rowGroup, art::zone(kind, zoneOf(grid(), row)), {rowWidth, rowHeight}, rowWidth / 2, rowHeight / 2);
+    addWalkers(rowGroup, row);
+    if (grid().isDecorRow(row))
+        return rowGroup;
+    const int count = computeRowNum(grid(), row);
+    for (int column = 1; column <= count; ++column)
+        addBuilding(rowGroup, row, column, count);
+    return rowGroup;
+}
+
+void CapitalLevel::addBuilding(Handle<Group> rowGroup, int row, int column, int count)
+{
+    const GridPoint point = computePoint(grid(), row, column);
+    const GridCell cell{row, column};
+    const auto building = newGroup(rowGroup, columnX(column, count), rowHeight - 30);
+    building->setName(fmt::format("b{}_{}", row, column));
+    const bool isTop = point.level == 1;
+    const auto image = newImage(building, art::building(kind, point.level - 1), 0, 0);
+    image->setName("image");
+    image->setAnchor(anchor::bottom);
+    if (isTop)
+        image->setScale(1.4f);
+    BuildingView& shown = buildings[{row, column}] = {building, image, {}};
+    drawPlate(shown, cell);
+    gFunc::setTap(building, [this, cell] { tapBuilding(cell); }, {.pressedScale = 0.9f, .normalScale = 1});
+    if (actualIndex == row && jumpColumn == column) {
+        gUI::createEffectSprite({.parent = building, .name = "battlefield/jumplight", .y = -50, .time = highlightTime});
+        animations::zoomObject(building, {.time = 800, .bigScale = 1.1f});
+    }
+}
+
+void CapitalLevel::drawPlate(BuildingView& building, GridCell cell)
+{
+    if (building.plate)
+        building.plate.remove();
+    const auto plate = building.plate = newGroup(building.group, 0, 0);
+    plate->setName("plate");
+    countdowns.erase({cell.row, cell.column});
+    const MapCell* held = model().cellAt(kind, cell);
+    const GridPoint point = computePoint(grid(), cell.row, cell.column);
+    const auto image = building.image;
+    image->setPath(art::building(kind, point.level - 1));
+    if (!held || !held->isHeld())
+        return;
+    const Color colour = colourOf(model().judgePer(held->userID, held->areaType));
+    if (kind == Kind::residence) {
+        const bool isTop = point.level == 1;
+        newImageRect(plate, art::path(isTop ? "plateBig" : "plate"), {isTop ? 260.f : 200.f, 40}, 0, 14);
+        ui::newText({.parent = plate, .text = held->nickName, .size = 22, .color = colour, .fitWidth = 180, .y = 14});
+        if (model().judgePer(held->userID, held->areaType) == Relation::own)
+            view.refreshMyHousePlate = [this, cell] { redrawBuilding(cell); };
+        return;
+    }
+    const auto left = std::make_shared<Seconds>(std::max<Seconds>(held->end - timelib::getCurTime(), 0));
+    const auto finish = [this, image, plate, point] {
+        plate->setVisible(false);
+        image->setPath(art::building(kind, point.level - 1, true));
+    };
+    if (*left <= 0)
+        return finish();
+    newImage(plate, art::garrison(kind, point.level == 1), 60, -20)->setAnchor(anchor::bottom);
+    newImageRect(plate, art::path("plate"), {170, 36}, 0, 14);
+    const auto time = ui::newText(
+        {.parent = plate, .name = "time", .text = timelib::format(*left), .size = 22, .color = colour, .y = 14});
+    countdowns[{cell.row, cell.column}] = [this, left, time, finish, cell] {
+        if (!time)
+            return;
+        *left -= 1;
+        time->setText(timelib::format(*left));
+        if (*left <= 0) {
+            finish();
+            countdowns.erase({cell.row, cell.column});
+        }
+    };
+}
+
+void CapitalLevel::redrawBuilding(GridCell cell)
+{
+    const auto found = buildings.find({cell.row, cell.column});
+    if (found != buildings.end() && found->second.group)
+        drawPlate(found->second, cell);
+}
+
+void CapitalLevel::tapBuilding(GridCell cell)
+{
+    const GridPoint point = computePoint(grid(), cell.row, cell.column);
+    const MapCell* held = model().cellAt(kind, cell);
+    if (kind != Kind::residence && held && held->isHeld() && held->end <= timelib::getCurTime())
+        return void(gUI::toast("Завершен сбор ресурсов этой точки"));
+    const BuildingRef building{.kind = kind, .level = point.level - 1, .position = point.position - 1, .cell = cell};
+    model().reqHouseDetail(building, whileShown([this, building] {
+                               view.openHouseDetail(building, [this, cell = building.cell] {
+                                   refreshTop();
+                                   redrawBuilding(cell);
+                               });
+                           }));
+}
+
+void CapitalLevel::onMapScroll(Point position)
+{
+    rememberedX = position.x;
+    if (numbers)
+        numbers->setY(position.y - viewportHeight() / 2);
+    if (isRebuilding)
+        return;
+    if (pickerList)
+        pickerList->setVisible(false);
+    if (isPending)
+        return;
+    if (position.y >= 0 && map->isMoving())
+        loadAbove();
+    else if (map->distanceToEnd() < bottomMargin)
+        loadBelow();
+}
+
+void CapitalLevel::loadAbove()
+{
+    if (beginsAtTop)
+        return;
+    isPending = true;
+    const int former = firstRow;
+    model().reqMap(kind, computePoint(grid(), former - rowsAboveLoad, 1), whileShown([this, former] {
+                       isPending = false;
+                       createView(former - 1, Direction::up, Mode::extend);
+                       isRebuilding = true;
+                       buildRows(former, Direction::down, Mode::extend);
+                       map->setContentPosition({rememberedX, -(former - firstRow) * rowHeight * currentScale});
+                       numbers->setY(map->contentPosition().y - viewportHeight() / 2);
+                       isRebuilding = false;
+                   }));
+}
+
+void CapitalLevel::loadBelow()
+{
+    if (lastBuilt >= grid().lastRow())
+        return;
+    isPending = true;
+    model().reqMap(kind, computePoint(grid(), lastBuilt + rowsBelowLoad, 1), whileShown([this] {
+                       isPending = false;
+                       if (lastBuilt - firstRow >= rebuildRows) {
+                           const float below = map->distanceToEnd();
+                           const int from = blockFirst, next = lastBuilt + 1;
+                           createView(from, Direction::down, Mode::restart);
+                           isRebuilding = true;
+                           map->setContentPosition({rememberedX, map->endPosition().y + below});
+                           buildRows(next, Direction::down, Mode::extend);
+                           numbers->setY(map->contentPosition().y - viewportHeight() / 2);
+                           isRebuilding = false;
+                           return;
+                       }
+                       buildRows(lastBuilt + 1, Direction::down, Mode::extend);
+                   }));
+}
+
+void CapitalLevel::placeJumpTarget(const LevelOptions& options)
+{
+    const int target = options.actualIndex;
+    if (target <= 0)
+        return;
+    const int lastRow = grid().lastRow();
+    const int index = static_cast<int>(kind);
+    float y = map->contentPosition().y;
+    if (target == 2 || target == 3)
+        y -= jumpScroll;
+    else if (lastRow - target < nearEnd[index])
+        y = map->endPosition().y + jumpBottom * currentScale - jumpBottom * currentScale;
+    else if (lastRow - target < endClamp[index])
+        y -= (endClamp[index] - (lastRow - target)) * rowHeight * currentScale;
+    isRebuilding = true;
+    map->setContentPosition({rememberedX, y});
+    numbers->setY(map->contentPosition().y - viewportHeight() / 2);
+    isRebuilding = false;
+}
+
+void CapitalLevel::zoomMap(float newScale)
+{
+    if (!map)
+        return;
+    const float old = currentScale;
+    const Point at = map->contentPosition();
+    const float middle = (stageSize.width / 2 - at.x) / old;
+    currentScale = newScale;
+    map->content()->setScale(newScale);
+    numbers->setScale(newScale);
+    resizeContent();
+    const float width = rowWidth * newScale, height = (lastBuilt - firstRow + 1) * rowHeight * newScale;
+    const float x = std::clamp(stageSize.width / 2 - middle * newScale, std::min(stageSize.width - width, 0.f), 0.f);
+    const float y = std::clamp(at.y * newScale / old, std::min(viewportHeight() - height, 0.f), 0.f);
+    isRebuilding = true;
+    map->setContentPosition({x, y});
+    rememberedX = x;
+    numbers->setY(y - viewportHeight() / 2);
+    isRebuilding = false;
+}
+
+void CapitalLevel::addWalkers(Handle<Group> rowGroup, int row)
+{
+    // A few figures walk each zone, so that the map lives; they go with their row.
+    const auto walk = [&](std::string_view sheet, float fromX, float toX, Millis time, float y, int count) {
+        for (int i = 0; i < count; ++i) {
+            const float start = fromX + static_cast<float>(i) * 40;
+            const auto walker = gUI::createNewEffectSprite(
+                {.parent = rowGroup,
+                 .name = fmt::format("battlefield/{}", sheet),
+                 .x = start,
+                 .y = y,
+                 .sequenceData = {{.name = "rWalk", .start1 = 1, .count1 = 11, .time = 1500},
+                                  {.name = "lWalk", .start1 = 12, .count1 = 11, .time = 1500}},
+                 .playName = toX > fromX ? "rWalk" : "lWalk",
+                 .noRemove = true});
+            walker->tween({.x = toX + static_cast<float>(i) * 40, .time = time, .iterations = forever, .isYoyo = true});
+        }
+    };
+    const Grid& layout = grid();
+    const int zone = zoneOf(layout, row);
+    if (kind == Kind::residence) {
+        if (zone == 1)
+            walk("yelSoldiers", 300, 600, 8000, 120, 2), walk("yelSoldiers", 1200, 900, 8000, 120, 2);
+        else if (zone == 3)
+            walk("maid1", 100, 1400, 50000, 110, 3), walk("blueEunuch", 1400, 100, 50000, 80, 2);
+        else if (zone == 4 && row % 3 == 0)
+            walk("blueSoldiers", 100, 1400, 30000, 145, 2);
+        else if (zone == 6 && row % 12 == 0)
+            walk("blueSoldiers", 1400, 100, 30000, 145, 3);
+        else if (zone == 6 && row % 12 == 3)
+            walk("maid2", 100, 1400, 40000, 145, 2);
+        else if (zone == 9)
+            walk("blueSoldiers", 200, 700, 15000, 110, 3);
+    } else if (kind == Kind::culture && zone == 2 && (row % 4 == 0 || row % 4 == 2)) {
+        walk("invigilator", 100, 1400, 48000, 145, 1);
+    }
+}
+
+} // namespace capital

@@ -1,0 +1,345 @@
+#include "scene/home/capital/holdingsPopup.hpp"
+
+#include "engine/lists/scrollView.hpp"
+#include "gamelib/awards/flyUp.hpp"
+#include "gamelib/dialogs/toast.hpp"
+#include "gamelib/figures/servantFigure.hpp"
+#include "gamelib/widgets/buttons.hpp"
+#include "gamelib/widgets/commonBox.hpp"
+#include "gamelib/widgets/rowView.hpp"
+#include "model/labels.hpp"
+#include "model/timelib.hpp"
+#include "model/userModel.hpp"
+#include "scene/home/capital/capitalArt.hpp"
+#include "scene/home/capital/capitalLevel.hpp"
+#include "scene/home/capital/noticeItem.hpp"
+#include "ui/gColor.hpp"
+#include "ui/press.hpp"
+#include "ui/text.hpp"
+
+namespace capital {
+namespace {
+
+constexpr float boxWidth = 700, boxHeight = 1000;
+constexpr float cardHeight = 300, cardGap = 10;
+constexpr int garrisonSlots = 5;
+constexpr int jumpDistance = 75, lastLevelMargin = 98;
+
+} // namespace
+
+std::vector<HoldingRow> getMyhouseInfo(std::vector<HoldingRow> rows, Seconds now)
+{
+    std::ranges::stable_sort(rows, std::greater{}, &HoldingRow::capture);
+    std::array<std::vector<HoldingRow>, 4> groups;
+    for (HoldingRow& row : rows) {
+        if ((row.state == HoldingState::collecting && row.end < now) || row.state == HoldingState::plundered)
+            groups[0].push_back(std::move(row));
+        else if (row.state == HoldingState::collecting && row.last < now)
+            groups[1].push_back(std::move(row));
+        else if (row.state == HoldingState::collecting)
+            groups[2].push_back(std::move(row));
+        else if (row.state == HoldingState::finished)
+            groups[3].push_back(std::move(row));
+    }
+    std::vector<HoldingRow> ordered;
+    for (auto& group : groups)
+        ordered.insert(ordered.end(), group.begin(), group.end());
+    return ordered;
+}
+
+std::string getDescribe(const BattlefieldViewModel& model, int result, Kind kind, int level)
+{
+    const std::string name = model.getName(kind, level);
+    if (kind == Kind::residence)
+        return "Грабежу " + name + (result == 2 ? ", мы победили." : ", господин оказался слабее - мы проиграли.");
+    return "Грабежу " + name +
+           (result == 2 ? ", наши советники великолепны - победа." : ", наши советники не справились - мы проиграли.");
+}
+
+std::string getBattleInfo(const BattlefieldViewModel& model, Kind kind, int level, Amount lost)
+{
+    const std::string name = model.getName(kind, level);
+    if (kind == Kind::residence)
+        return name + "-1";
+    return name + "-1  " + model.getAddTip(static_cast<int>(kind)) + "-" + std::to_string(lost);
+}
+
+HoldingsPopup::HoldingsPopup(BattlefieldView& view, Callback<> onClosed)
+    : Popup({.dim = 0.5f, .closesOnBack = false}),
+      view(view),
+      rows(getMyhouseInfo(view.model().myHouseInfo, timelib::getCurTime()))
+{
+    setName("holdings");
+    this->onClosed = std::move(onClosed);
+    const auto box = gUI::createCommonBox({.parent = panel,
+                                           .name = "box",
+                                           .text = "Мои владения",
+                                           .width = boxWidth,
+                                           .height = boxHeight,
+                                           .onClose = [this] { close(); }});
+    tabs = gUI::createTabBar({.parent = box->content,
+                              .tabs = {{"points", "Наша точка"}, {"defences", "Информация об обороне"}},
+                              .width = 500,
+                              .y = 30,
+                              .onSelect = [this](int index) {
+                                  if (index == 0)
+                                      return showHoldings();
+                                  if (model().hasDefendInfo)
+                                      return showDefences();
+                                  model().reqDefendInfo(whileShown([this] { showDefences(); }));
+                              }});
+    content = newGroup(box->content, 0, 70);
+    tabs->select(0);
+}
+
+void HoldingsPopup::showHoldings()
+{
+    content->removeChildren();
+    if (rows.empty()) {
+        ui::newText({.parent = content, .text = "Информация о точке недоступна", .size = 26, .y = 400});
+        return;
+    }
+    const auto scroll = newScrollView(content, {.area = {-315, 0, 315, 820}});
+    scroll->setName("cards");
+    for (int place = 0; place < std::ssize(rows); ++place)
+        addCard(scroll->content(), place, static_cast<float>(place) * (cardHeight + cardGap));
+    ui::newText({.parent = content,
+                 .text = "Нажмите на название точки, чтобы перейти к этой точке",
+                 .size = 20,
+                 .color = gColor::muted,
+                 .y = 850});
+}
+
+void HoldingsPopup::addCard(Handle<Group> list, int place, float y)
+{
+    const HoldingRow row = rows[static_cast<std::size_t>(place)];
+    const Kind kind = static_cast<Kind>(row.institute);
+    const std::string resource = model().getAddTip(row.institute);
+    const auto card = newGroup(list, 315, y + cardHeight / 2);
+    card->setName(fmt::format("card{}", place + 1));
+    newImageRect(card, art::path("rowBg"), {630, cardHeight}, 0, 0);
+    newImage(card, art::path("badge"), -280, -115);
+    ui::newText({.parent = card, .text = std::to_string(place + 1), .size = 22, .x = -280, .y = -115});
+    const auto name = ui::newText({.parent = card,
+                                   .name = "name",
+                                   .text = model().getName(kind, row.level),
+                                   .size = 24,
+                                   .color = gColor::orange,
+                                   .x = -250,
+                                   .y = -115,
+                                   .anchor = anchor::left});
+    gFunc::setTap(name, [this, row] { jumpTo(row); });
+    const auto image = newImageRect(card, art::building(kind, row.level), {130, 90}, -240, -30);
+    (void)image;
+    const auto line = [&](std::string_view nameOf, std::vector<TextRun> runs, float lineY, bool isShown = true) {
+        const auto text = ui::newText({.parent = card,
+                                       .name = std::string(nameOf),
+                                       .texts = std::move(runs),
+                                       .size = 20,
+                                       .x = -160,
+                                       .y = lineY,
+                                       .anchor = anchor::left});
+        text->setVisible(isShown);
+        return text;
+    };
+    const Seconds now = timelib::getCurTime();
+    const bool isCollecting = row.state == HoldingState::collecting;
+    const bool isOver = row.state != HoldingState::collecting;
+    const auto state = line("state",
+                            {{isCollecting                           ? "Идет сбор"
+                              : row.state == HoldingState::plundered ? "Ограблено"
+                                                                     : "Завершено",
+                              gColor::green}},
+                            -115 + 0);
+    state->setX(200);
+    line("captured", {{timelib::getTimePass(row.capture), gColor::orange}}, -80);
+    const auto remaining = line(
+        "remaining",
+        {{"Осталось времени сбора: "}, {isOver ? "завершено" : timelib::format(row.end - now), gColor::green}}, -50);
+    const auto expected =
+        line("expected",
+             {{row.state == HoldingState::finished ? "Всего получено: " : "Ожидается сбор ресурсов: "},
+              {resource + " x " + std::to_string(row.produced), gColor::green}},
+             -20);
+    line("lost", {{"Потери при грабеже: " + resource + " x " + std::to_string(row.lost), gColor::red}}, 10,
+         !row.plunderer.empty());
+    line("guardsLabel", {{"Охранение лагеря: "}}, 45);
+    for (int slot = 0; slot < garrisonSlots; ++slot) {
+        const float x = -150 + static_cast<float>(slot) * 62;
+        if (slot < std::ssize(row.servants) &&
+            userModel().servants.contains(row.servants[static_cast<std::size_t>(slot)])) {
+            const auto head = newGroup(card, x, 85);
+            head->setScale(0.26f);
+            figures::servant::createHead(head,
+                                         figures::servant::Look::own(row.servants[static_cast<std::size_t>(slot)]));
+        } else {
+            newImageRect(card, art::path("slot"), {56, 56}, x, 85);
+        }
+    }
+    const auto timer = line("timer", {{"Таймер сбора: "}}, 128, false);
+    line("plunderer", {{"Грабитель " + row.plunderer, gColor::red}}, 128, !row.plunderer.empty());
+    if (!row.plunderer.empty())
+        state->setVisible(false);
+    const auto button = gUI::createCommonButton({.parent = card,
+                                                 .name = "action",
+                                                 .text = "Итоги",
+                                                 .width = 130,
+                                                 .x = 240,
+                                                 .y = 95,
+                                                 .onRelease = [this, place] { collect(place); }});
+    if (row.state == HoldingState::finished) {
+        button->setVisible(false);
+        line("finished", {{"Завершено", gColor::red}}, 128);
+    }
+    if (!isCollecting)
+        return;
+    // The card follows the clock with the state it was built with.
+    const auto produced = std::make_shared<Amount>(row.produced);
+    const ResConfigRow* point = model().pointRowOf(kind, row.level);
+    const auto update = [=] {
+        const Seconds at = timelib::getCurTime();
+        if (row.last < at) {
+            timer->setVisible(false);
+            button->setVisible(true);
+            button->setText("Сбор");
+        } else {
+            button->setVisible(false);
+            timer->setVisible(true);
+            timer->setRuns({{"Таймер сбора: "}, {timelib::formatTwo(row.last - at), gColor::red}});
+        }
+        if (row.end < at) {
+            button->setVisible(true);
+            button->setText("Итоги");
+            state->setRuns({{"Доступно для подсчета", gColor::green}});
+            timer->setVisible(false);
+            remaining->setRuns({{"Осталось времени сбора: завершено"}});
+        } else {
+            remaining->setRuns({{"Осталось времени сбора: "}, {timelib::format(row.end - at), gColor::green}});
+        }
+        // Production stops at the collection's end.
+        if (point && at <= row.end && at > row.capture &&
+            (at - row.capture) % std::max<Seconds>(point->resPerSec, 1) == 0) {
+            ++*produced;
+            expected->setRuns(
+                {{"Ожидается сбор ресурсов: "}, {resource + " x " + std::to_string(*produced), gColor::green}});
+        }
+    };
+    update();
+    card->every(1000, update);
+}
+
+void HoldingsPopup::collect(int place)
+{
+    const HoldingRow built = rows[static_cast<std::size_t>(place)];
+    const Seconds now = timelib::getCurTime();
+    const bool isEnded = built.state == HoldingState::collecting && built.end < now;
+    if (built.state == HoldingState::collecting && !isEnded && built.last >= now)
+        return;
+    model().reqSettlement(
+        built, whileShown([this, built, isEnded](const Collection& collection) {
+            const auto found = std::ranges::find_if(model().myHouseInfo, [&](const HoldingRow& row) {
+                return row.teamID == built.teamID && row.institute == built.institute && row.position == built.position;
+            });
+            if (found == model().myHouseInfo.end())
+                return;
+            HoldingRow& row = *found;
+            if (collection.plunder) {
+                if (userModel().alliance.allianceID != 0 && built.institute != static_cast<int>(Kind::trade))
+                    gUI::toast("Точка уже ограблена");
+                const auto& [who, lost, end] = *collection.plunder;
+                row.end = end;
+                row.produced = collection.total;
+                row.state = HoldingState::finished;
+                row.plunderer = who;
+                row.lost = lost;
+                model().refreshServant(row.servants);
+            } else if (built.state == HoldingState::plundered || isEnded) {
+                row.produced = collection.total;
+                row.state = HoldingState::finished;
+                model().refreshServant(row.servants);
+            } else {
+                row.produced = 0;
+                row.last = collection.next;
+            }
+            rows = getMyhouseInfo(model().myHouseInfo, timelib::getCurTime());
+            showHoldings();
+            if (!collection.shown.empty())
+                gUI::createAwardFullEffectFast({.parent = this, .awards = collection.shown});
+        }));
+}
+
+void HoldingsPopup::jumpTo(const HoldingRow& row)
+{
+    const Kind kind = static_cast<Kind>(row.institute);
+    const Grid& grid = model().grid(kind);
+    const GridCell cell = curBottomIndex(grid, {row.level + 1, row.position + 1});
+    GridPoint near = computeNext(grid, {row.level + 1, row.position + 1}, jumpDistance);
+    const int lastLevelSize = grid.nums.back();
+    // Near the end of the last level the map asks for the point so far before its last, but never before the first.
+    if (row.level == grid.levels() - 1 && row.position >= lastLevelSize - lastLevelMargin)
+        near = {grid.levels(), std::max(lastLevelSize - lastLevelMargin, 1)};
+    BattlefieldView& screen = view;
+    closeAtOnce();
+    screen.model().reqMap(kind, near, screen.whileShown([&screen, kind, cell, level = row.level] {
+        screen.createMainView({.kind = kind,
+                               .jumpIndex = cell.row - 2,
+                               .jumpColumn = cell.column,
+                               .jumpLevel = level + 1,
+                               .actualIndex = cell.row,
+                               .newScale = 0.9f});
+    }));
+}
+
+void HoldingsPopup::showDefences()
+{
+    content->removeChildren();
+    auto records = model().defendInfo;
+    std::ranges::stable_sort(records, std::greater{},
+                             [](const DefenceRecord& record) { return timelib::stringToNum(record.time).value_or(0); });
+    if (records.empty()) {
+        ui::newText({.parent = content, .text = "Нет информации о защите", .size = 26, .y = 400});
+        return;
+    }
+    gUI::createRowView(
+        {.parent = content,
+         .name = "defences",
+         .area = {-320, 0, 320, 820},
+         .rowNum = static_cast<int>(records.size()),
+         .rowHeight = 210,
+         .createItemFunc = [this, records](Handle<Group> item, int index) {
+             const DefenceRecord& record = records[static_cast<std::size_t>(index)];
+             newImageRect(item, art::path("rowBg"), {630, 200}, 0, 0);
+             newImage(item, art::path("badge"), -280, -70);
+             ui::newText({.parent = item, .text = std::to_string(index + 1), .size = 22, .x = -280, .y = -70});
+             const Party& other = record.result == 1 ? record.one : record.two;
+             const auto at = [&](std::vector<TextRun> runs, float y) {
+                 ui::newText({.parent = item,
+                              .texts = std::move(runs),
+                              .size = 20,
+                              .fitWidth = 540,
+                              .x = -250,
+                              .y = y,
+                              .anchor = anchor::left});
+             };
+             at({{other.nickName + "(" + gFunc::getPlatString(other.areaType) + ", " + other.second + ")",
+                  gColor::orange}},
+                -70);
+             ui::newText({.parent = item,
+                          .text = "[Грабеж " + kindName(record.kind) + "]" +
+                                  getDescribe(model(), record.result, record.kind, record.level),
+                          .size = 20,
+                          .width = 540,
+                          .x = -250,
+                          .y = -25,
+                          .anchor = anchor::left});
+             if (record.result == 2)
+                 at({{"Информация о битве: мы победили", gColor::green}}, 32);
+             else
+                 at({{"Информация о битве: " + getBattleInfo(model(), record.kind, record.level, record.lost),
+                      gColor::red}},
+                    32);
+             at({{timelib::getChatTime(record.time), gColor::orange}}, 70);
+         }});
+}
+
+} // namespace capital

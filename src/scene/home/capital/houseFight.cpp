@@ -1,0 +1,160 @@
+#include "scene/home/capital/houseFight.hpp"
+
+#include "data/clientData.hpp"
+#include "gamelib/figures/playerFigure.hpp"
+#include "model/player.hpp"
+#include "model/userModel.hpp"
+#include "rules/tables/rows/honorNameRow.hpp"
+#include "scene/home/capital/capitalArt.hpp"
+#include "ui/gColor.hpp"
+#include "ui/gMusic.hpp"
+#include "ui/maskLayer.hpp"
+#include "ui/press.hpp"
+#include "ui/text.hpp"
+
+namespace capital {
+namespace {
+
+constexpr Color playerLine = gColor::blue1, holderLine = gColor::red;
+constexpr float dialogueTop = 930, lineGap = 15;
+constexpr Millis lineSlide = 300;
+
+} // namespace
+
+int isWinState(const BattlefieldViewModel& model, const HolderRecord& holder)
+{
+    if (model.isWin != Verdict::won)
+        return 4;
+    const int mine = model.titleLevel(userModel().honorID), theirs = model.titleLevel(holder.honorID);
+    if (mine > theirs)
+        return 2;
+    if (mine == theirs && userModel().officeLV > holder.officeLV)
+        return 3;
+    return 1;
+}
+
+std::vector<DialogueLine> getDialogue(const BattlefieldViewModel& model, int kind, const HolderRecord& holder)
+{
+    const std::string& a = userModel().nickName;
+    const std::string& b = holder.nickName;
+    const std::string office = player::getOfficeName(userModel().officeLV);
+    std::string title = office;
+    const auto names = clientData().table<HonorNameRow>();
+    if (model.titleLevel(userModel().honorID) > 0 && names.contains(userModel().honorID))
+        title = names.at(userModel().honorID).name;
+    else if (kind == 4)
+        title = office + "Крупный чиновник";
+    const std::string honours = std::to_string(userModel().exp);
+    switch (kind) {
+    case 1:
+        return {{a + ": «Я чиновник " + office + ", быстрее откройте дверь!»", playerLine},
+                {b + ": «Кто бесчинствует перед домом? Не знаете, чья это " + office + "резиденция?»", holderLine},
+                {a + ": «Эй! Тебя грабим, почёты" + honours + "Что, не нравится?»", playerLine},
+                {b + ": «А ты крутой, мы запомним тебя! Аккуратнее со мной!»", holderLine}};
+    case 2:
+        return {{a + ": «Я чиновник " + title + ", эта резиденция находится под контролем государя!»", playerLine},
+                {b + ": «А?! Откуда ты безумец? Почему не боишься меня?!»", holderLine},
+                {a + ": «Хочешь пожаловаться? Посмотри хорошенько! Кто я?»", playerLine},
+                {b + ": «Амитабха, не признал, виноват, виноват...»", holderLine}};
+    case 3:
+        return {{a + ": «Я " + office + ", это жилище принадлежит мне. Быстро выходи на встречу!»", playerLine},
+                {b + ": «И чем же ничтожество " + office + " может похвастаться?»", holderLine},
+                {a + ": «Что? Не нравится?»", playerLine},
+                {b + ": «Подожди! Государь отомстит»", holderLine}};
+    default:
+        return {{a + ": «Я чиновник " + title + ", чье это жилище? Почему никто не встречает?»", playerLine},
+                {b + ": «Кто это? Кто смеет тревожить? Мои почёты - " + std::to_string(model.enemyHonours) +
+                     " ед., это тебя не пугает? Ты еще здесь?»",
+                 holderLine},
+                {a + ": «Господин, не признал, я ухожу...»", playerLine},
+                {b + ": «Проваливай отсюда!»", holderLine}};
+    }
+}
+
+HouseFight::HouseFight(BattlefieldView& view, HolderRecord holder, Callback<> onComplete)
+    : view(view), holder(std::move(holder)), onComplete(std::move(onComplete))
+{
+    setName("confrontation");
+    ui::newMaskLayer(this, 0.85f);
+    newImageRect(this, art::path("confrontBg"), stageSize, stageCenter.x, stageCenter.y);
+    theirs = newGroup(this, stageSize.width + 300, 360);
+    ours = newGroup(this, -300, 700);
+    for (const auto& [half, look, caption] :
+         {std::tuple{theirs, figures::PlayerLook{this->holder.figureID, this->holder.officeLV, this->holder.honorID},
+                     this->holder.nickName + " " + player::getOfficeName(this->holder.officeLV)},
+          std::tuple{ours, figures::ownLook(), player::getOfficeName() + " " + userModel().nickName}}) {
+        const auto figure = newGroup(half, 0, 0);
+        figure->setScale(0.45f);
+        figures::createBody(figure, look);
+        newImageRect(half, art::path("plate"), {300, 44}, 0, 170);
+        ui::newText({.parent = half, .text = caption, .size = 22, .fitWidth = 280, .y = 170});
+    }
+    newImageRect(this, art::path("dialoguePanel"), {700, 380}, stageCenter.x, 1120);
+    ui::newText({.parent = this,
+                 .text = "Информация о тяжбах",
+                 .size = 26,
+                 .color = gColor::deepYellow,
+                 .x = stageCenter.x,
+                 .y = dialogueTop - 30});
+    const auto lines = getDialogue(view.model(), isWinState(view.model(), this->holder), this->holder);
+    float y = dialogueTop;
+    for (std::size_t i = 0; i < lines.size(); ++i) {
+        const bool fromLeft = i % 2 == 0;
+        const auto text = ui::newText({.parent = this,
+                                       .text = lines[i].content,
+                                       .size = 22,
+                                       .color = lines[i].color,
+                                       .width = 640,
+                                       .x = fromLeft ? -400.f : stageSize.width + 400,
+                                       .y = y,
+                                       .anchor = anchor::top});
+        text->tween({.x = stageCenter.x, .time = lineSlide, .delay = static_cast<Millis>(i) * lineSlide});
+        y += text->localBounds().height() + lineGap;
+    }
+    const bool isWon = view.model().isWin == Verdict::won;
+    theirs->tween({.x = stageCenter.x, .time = 350, .delay = 300, .easing = easing::outBack});
+    ours->tween({.x = stageCenter.x, .time = 350, .delay = 300, .easing = easing::outBack, .onComplete = [this, isWon] {
+                     gMusic().playEffect("crash");
+                     const auto loser = isWon ? theirs : ours;
+                     loser->tween(
+                         {.scale = 0.5f, .rotation = 1080, .alpha = 0, .time = 600, .delay = 900, .onComplete = [this] {
+                              showResult();
+                          }});
+                 }});
+}
+
+void HouseFight::showResult()
+{
+    const bool isWon = view.model().isWin == Verdict::won;
+    const int channel = gMusic().playEffect(isWon ? "up_bgm" : "fight_fail");
+    const auto shade = newGroup(this, 0, 0);
+    shade->setName("result");
+    ui::newMaskLayer(shade, 0.6f);
+    const auto result = newGroup(shade, stageCenter.x, stageCenter.y);
+    result->setName("verdict");
+    newImage(result, art::path(isWon ? "victory" : "defeat"), 0, -60);
+    if (isWon) {
+        ui::newText({.parent = result, .text = "Ограблено", .size = 34, .color = gColor::green, .y = 90});
+        ui::newText({.parent = result,
+                     .text = "Захват " + view.model().getName(Kind::residence, view.model().myHouseLevel),
+                     .size = 24,
+                     .y = 140});
+    } else {
+        // Whatever the verdict says besides a win is shown as the defeat, so that the layer always has a way out.
+        ui::newText({.parent = result, .text = "Не удалось ограбить", .size = 34, .color = gColor::red, .y = 90});
+        ui::newText({.parent = result,
+                     .text = "Из одинаковых званий выигрывает с наибольшим рангом или почётами",
+                     .size = 22,
+                     .width = 600,
+                     .y = 150});
+    }
+    gFunc::touchRelease(shade, [this, channel] {
+        gMusic().playEffect("button");
+        gMusic().stopChannel(channel);
+        const auto done = onComplete;
+        removeSelf();
+        done();
+    });
+}
+
+} // namespace capital

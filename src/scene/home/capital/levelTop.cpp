@@ -1,0 +1,285 @@
+// The layer over each map level: title and rules, the top bar with the enthusiasm, the way out, the holdings and the
+// institutes' entrances on the overview, the zoom, the level picker, the notice strip and the announcement.
+#include "scene/home/capital/capitalLevel.hpp"
+
+#include "data/serverData.hpp"
+#include "gamelib/awards/itemFrame.hpp"
+#include "gamelib/awards/restorePopup.hpp"
+#include "gamelib/dialogs/rulesPopup.hpp"
+#include "gamelib/dialogs/toast.hpp"
+#include "gamelib/navigation/backLevels.hpp"
+#include "gamelib/navigation/scenes.hpp"
+#include "gamelib/widgets/buttons.hpp"
+#include "gamelib/widgets/marks.hpp"
+#include "gamelib/widgets/recordStrip.hpp"
+#include "model/labels.hpp"
+#include "model/player.hpp"
+#include "model/timelib.hpp"
+#include "model/userModel.hpp"
+#include "rules/items.hpp"
+#include "rules/tables/rows/propRow.hpp"
+#include "scene/home/capital/capitalArt.hpp"
+#include "scene/home/capital/noticeItem.hpp"
+#include "ui/gColor.hpp"
+#include "ui/gMusic.hpp"
+#include "ui/press.hpp"
+#include "ui/text.hpp"
+
+namespace capital {
+namespace {
+
+constexpr float barY = 140;
+constexpr float zoomStep = 0.1f;
+constexpr int zoomSteps = 4;
+constexpr Millis zoomInterval = 20;
+constexpr float pickerY = 222;
+constexpr float pickerRowHeight = 56;
+constexpr Millis tickerStep = 20;
+constexpr float tickerSpeed = 5;
+constexpr float tickerWidth = 650, tickerStart = 560, tickerGap = 100;
+
+struct Entrance {
+    Kind kind;
+    Point at;
+};
+constexpr Entrance entrances[] = {
+    {Kind::culture, {210, 1150}}, {Kind::politics, {375, 1175}}, {Kind::trade, {540, 1150}}};
+
+} // namespace
+
+void CapitalLevel::createLevelTop()
+{
+    const auto layer = newGroup(this, 0, 0);
+    layer->setName("top");
+    newImageRect(layer, art::path("topPanel"), {stageSize.width, 252}, stageCenter.x, 126);
+    newImage(layer, art::path(fmt::format("title{}", static_cast<int>(kind))), stageCenter.x, 52);
+    gUI::Rules rules;
+    for (const ::RuleLine& line : model().getRuleText(kind))
+        rules.push_back(line);
+    gUI::createRuleBtn({.parent = layer, .rules = rules, .style = 20, .x = 56, .y = 52});
+    ui::newText({.parent = layer,
+                 .texts = {{"Мой ранг: "}, {player::getOfficeName(), gColor::deepYellow}},
+                 .size = 22,
+                 .x = 30,
+                 .y = barY - 40,
+                 .anchor = anchor::left});
+    topValues = newGroup(layer, 0, 0);
+    if (kind == Kind::residence) {
+        gUI::createRoundButton(
+            {.parent = layer, .x = stageSize.width - 52, .y = 52, .onRelease = [] { gUI::homeORmap(); }});
+        const auto holdings = holdingsButton = newGroup(layer, 66, 1160);
+        holdings->setName("holdings");
+        newImageRect(holdings, art::path("holdings"), {96, 96}, 0, 0);
+        gFunc::setTap(holdings, [this] {
+            model().reqTerritorial(false, whileShown([this] {
+                                       view.openHoldings([this] {
+                                           refreshTop();
+                                           gUI::setRedDot(holdingsButton, model().isShowRed(), Point{30, -30});
+                                       });
+                                   }));
+        });
+        gUI::setRedDot(holdings, model().isShowRed(), Point{30, -30});
+        for (const Entrance& entrance : entrances) {
+            const auto door = newImageRect(layer, art::path(fmt::format("enter{}", static_cast<int>(entrance.kind))),
+                                           {150, 116}, entrance.at.x, entrance.at.y);
+            gFunc::setTap(door, [this, kind = entrance.kind] { view.changeHouseType(kind); },
+                          {.name = fmt::format("enter{}", static_cast<int>(entrance.kind)),
+                           .pressedScale = 0.9f,
+                           .normalScale = 1});
+        }
+    } else {
+        gUI::createRoundButton({.parent = layer,
+                                .name = "close",
+                                .glyph = gUI::Glyph::back,
+                                .x = stageSize.width - 52,
+                                .y = 52,
+                                .onRelease = [this] { view.changeHouseType(Kind::residence); }});
+    }
+    addZoomButtons();
+    refreshTop();
+}
+
+void CapitalLevel::refreshTop()
+{
+    topValues->removeChildren();
+    // The timer goes with the group it runs on, so each refresh has a group of its own.
+    const auto values = newGroup(topValues, 0, 0);
+    model().getRecoverTime();
+    ui::newText({.parent = values,
+                 .texts = {{"Текущая резиденция: "},
+                           {model().getName(Kind::residence, model().myHouseLevel), gColor::deepYellow}},
+                 .size = 22,
+                 .x = 30,
+                 .y = barY - 6,
+                 .anchor = anchor::left});
+    const auto value = [this] {
+        if (model().myCurEnergy > 0)
+            return fmt::format("{}/{}", model().myCurEnergy, model().ratesOf(model().myHouseLevel).limit);
+        return timelib::format(model().myNextSettlement() - timelib::getCurTime());
+    };
+    const auto energy = ui::newText({.parent = values,
+                                     .name = "energy",
+                                     .texts = {{"Энтузиазм: "}, {value(), gColor::green}},
+                                     .size = 22,
+                                     .x = 30,
+                                     .y = barY + 28,
+                                     .anchor = anchor::left});
+    values->every(1000, [this, energy, value] {
+        if (model().myNextSettlement() - timelib::getCurTime() <= 0)
+            model().getRecoverTime();
+        energy->setRuns({{"Энтузиазм: "}, {value(), gColor::green}});
+    });
+    const float plusX = 30 + energy->localBounds().width() + 30;
+    const auto plus = gUI::createRoundButton({.parent = values,
+                                              .name = "addEnergy",
+                                              .glyph = gUI::Glyph::plus,
+                                              .diameter = 44,
+                                              .x = plusX,
+                                              .y = barY + 28,
+                                              .onRelease = [this] { offerEnthusiasm(); }});
+    ui::newText(
+        {.parent = values,
+         .text = fmt::format("(Каждый час восстанавливается {} ед.)", model().ratesOf(model().myHouseLevel).perHour),
+         .size = 20,
+         .color = gColor::muted,
+         .x = plusX + 34,
+         .y = barY + 28,
+         .anchor = anchor::left});
+    (void)plus;
+}
+
+void CapitalLevel::offerEnthusiasm()
+{
+    const Amount held = userModel().propNumber(Item::warDrum);
+    const auto use = [this](int count) {
+        model().reqUseProp(Item::warDrum, count, 0, whileShown([this] { refreshTop(); }));
+    };
+    if (!userModel().props.contains(Item::warDrum))
+        return void(gUI::toast("Недостаточно предметов!"));
+    if (held > 1)
+        return gUI::holdBack(view.add<gUI::RestorePopup>(Item::warDrum, static_cast<int>(held), use));
+    const std::string name = serverData().tables().table<PropRow>().contains(Item::warDrum)
+                                 ? serverData().tables().table<PropRow>().at(Item::warDrum).name
+                                 : std::string();
+    gUI::holdBack(gUI::createItemFrame({.prop = Item::warDrum,
+                                        .text1 = "Использовать ",
+                                        .text2 = ", чтобы повысить энтузиазм",
+                                        .okListener = [use, name] {
+                                            if (userModel().propNumber(Item::warDrum) < 1)
+                                                return void(gUI::toast(name + "Недостаточно!"));
+                                            use(1);
+                                        }}));
+}
+
+void CapitalLevel::addZoomButtons()
+{
+    const float y = kind == Kind::residence ? 1160 : 1260;
+    const auto step = [this](float direction) {
+        zoomIn->setVisible(false);
+        zoomOut->setVisible(false);
+        const auto other = direction > 0 ? zoomOut : zoomIn;
+        other->setVisible(true);
+        other->setGray(true);
+        every(
+            zoomInterval, [this, direction] { zoomMap(std::round((currentScale + direction * zoomStep) * 10) / 10); },
+            zoomSteps);
+        after(zoomInterval * zoomSteps, [other] { other->setGray(false); });
+    };
+    zoomIn = gUI::createRoundButton({.parent = this,
+                                     .name = "zoomIn",
+                                     .glyph = gUI::Glyph::plus,
+                                     .x = stageSize.width - 60,
+                                     .y = y,
+                                     .onRelease = [step] { step(1); }});
+    zoomOut = gUI::createRoundButton({.parent = this,
+                                      .name = "zoomOut",
+                                      .glyph = gUI::Glyph::minus,
+                                      .x = stageSize.width - 60,
+                                      .y = y,
+                                      .onRelease = [step] { step(-1); }});
+    const bool isClose = currentScale > 0.7f;
+    zoomIn->setVisible(!isClose);
+    zoomOut->setVisible(isClose);
+}
+
+void CapitalLevel::createLevelPicker(int jumpLevel)
+{
+    pickerCaption = newGroup(this, stageCenter.x, pickerY);
+    pickerCaption->setName("picker");
+    newImageRect(pickerCaption, art::path("pickerPlate"), {300, 52}, 0, 0);
+    const auto caption = ui::newText(
+        {.parent = pickerCaption, .text = model().getName(kind, jumpLevel - 1), .size = 24, .fitWidth = 230, .x = -14});
+    newImage(pickerCaption, art::path("arrow"), 124, 0);
+    pickerList = newGroup(this, stageCenter.x, pickerY + 30);
+    pickerList->setVisible(false);
+    const auto names = model().listLevelName(kind);
+    for (int level = 1; level <= std::ssize(names); ++level) {
+        const auto row = newGroup(pickerList, 0, (static_cast<float>(level) - 0.5f) * pickerRowHeight);
+        newImageRect(row, art::path("pickerRow"), {300, pickerRowHeight - 4}, 0, 0);
+        ui::newText({.parent = row, .text = names[level - 1], .size = 22, .fitWidth = 270});
+        gFunc::setTap(row,
+                      [this, level, caption, name = names[level - 1]] {
+                          caption->setText(name);
+                          pickLevel(level);
+                      },
+                      {.name = fmt::format("level{}", level)});
+    }
+    gFunc::setTap(pickerCaption, [this] {
+        const bool isOpening = !pickerList->isVisible();
+        pickerList->setVisible(true);
+        pickerList->setAlpha(isOpening ? 0 : 1);
+        pickerList->tween({.alpha = isOpening ? 1.f : 0.f, .time = 500, .onComplete = [this, isOpening] {
+                               pickerList->setVisible(isOpening);
+                           }});
+    });
+}
+
+void CapitalLevel::pickLevel(int level)
+{
+    pickerList->setVisible(false);
+    const Grid& layout = grid();
+    const int start = level == 1 ? 1 : level == 2 ? layout.last[0] : layout.last[level - 2] - 2;
+    model().reqMap(kind, computePoint(layout, start + 14, 3),
+                   whileShown([this, start, level] { createView(start, Direction::down, Mode::restart, level); }));
+}
+
+void CapitalLevel::rebuildNoticeStrip()
+{
+    if (noticeStrip)
+        noticeStrip.remove();
+    noticeStrip = gUI::createRecord(
+        {.parent = this,
+         .initData = noticeRecords(model(), model().tNotice),
+         .height = 180,
+         .checkMoreFunc = [this](Callback<gUI::Records> done) {
+             model().reqGetNotice(whileShown([this, done] { done(noticeRecords(model(), model().tNotice)); }));
+         }});
+}
+
+void CapitalLevel::startTicker()
+{
+    const auto banner = newGroup(this, stageCenter.x, 300);
+    banner->setName("ticker");
+    const auto strip = newImageRect(banner, art::path("tickerBar"), {800, 56}, 0, 0);
+    strip->setScale(0, 1);
+    strip->tween({.xScale = 1, .alpha = 1, .time = 1200});
+    const auto clip = newContainer(banner, {tickerWidth, 56}, 0, 0);
+    clip->setAlpha(0);
+    clip->tween({.alpha = 1, .time = 1500});
+    const auto line = newGroup(clip, tickerStart - tickerWidth / 2, 0);
+    float x = 0, widths = 0;
+    for (const std::string& text : model().getActivityText()) {
+        const auto shown = ui::newText({.parent = line, .text = text, .size = 24, .x = x, .anchor = anchor::left});
+        widths += shown->localBounds().width();
+        x += shown->localBounds().width() + tickerGap;
+    }
+    banner->every(tickerStep, [banner, clip, strip, line, widths] {
+        line->moveBy(-tickerSpeed, 0);
+        if (line->position().x >= -widths - tickerWidth / 2)
+            return;
+        clip->tween({.alpha = 0, .time = 500});
+        strip->tween({.alpha = 0, .time = 2000, .onComplete = [banner] { banner.remove(); }});
+    });
+}
+
+} // namespace capital

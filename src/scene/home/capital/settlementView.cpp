@@ -1,0 +1,89 @@
+#include "scene/home/capital/settlementView.hpp"
+
+#include "engine/display/image.hpp"
+#include "gamelib/widgets/rowView.hpp"
+#include "model/labels.hpp"
+#include "model/timelib.hpp"
+#include "scene/home/capital/capitalArt.hpp"
+#include "ui/gColor.hpp"
+#include "ui/gMusic.hpp"
+#include "ui/maskLayer.hpp"
+#include "ui/press.hpp"
+#include "ui/text.hpp"
+
+namespace capital {
+namespace {
+
+constexpr int rowsPerTick = 7;
+constexpr float listTop = 420, rowHeight = 190;
+
+} // namespace
+
+std::string getAwardString(const BattlefieldViewModel& model, const std::array<Amount, 4>& amounts)
+{
+    std::string text;
+    for (int institute = 1; institute <= 3; ++institute)
+        text += model.getAddTip(institute) + "x" + std::to_string(amounts[static_cast<std::size_t>(institute)]) + " ";
+    return text;
+}
+
+SettlementView::SettlementView(BattlefieldView& view)
+{
+    setName("settlement");
+    BattlefieldViewModel& model = view.model();
+    const SettlementTotals totals = model.getSettlementState();
+    const auto rows = model.settlementAwards;
+    const auto mask = ui::newMaskLayer(this, 1);
+    newImageRect(this, art::path("settlementBg"), stageSize, stageCenter.x, stageCenter.y);
+    newImage(this, art::path("settlementTitle"), stageCenter.x, 120);
+    const auto line = [this](std::vector<TextRun> runs, float x, float y) {
+        ui::newText({.parent = this,
+                     .texts = std::move(runs),
+                     .size = 22,
+                     .fitWidth = stageSize.width - x - 30,
+                     .x = x,
+                     .y = y,
+                     .anchor = anchor::left});
+    };
+    line({{"Точки с завершенным сбором: "}, {std::to_string(rows.size()), gColor::green}, {"шт."}}, 40, 220);
+    line({{"Захваченная точка: "}, {std::to_string(totals.plundered), gColor::red}, {"шт."}}, 430, 220);
+    line({{"Всего ресурсов: "}}, 40, 270);
+    line({{"Всего получено ресурсов: "}, {getAwardString(model, totals.gains), gColor::green}}, 40, 310);
+    line({{"Ограблено ресурсов: "}, {getAwardString(model, totals.losses), gColor::red}}, 40, 350);
+    gUI::createRowView(
+        {.parent = this,
+         .name = "settled",
+         .area = {30, listTop, stageSize.width - 30, stageSize.height - 60},
+         .rowNum = static_cast<int>(rows.size()),
+         .rowHeight = rowHeight,
+         .delayRow = rowsPerTick,
+         .createItemFunc = [&model, rows](Handle<Group> item, int index) {
+             const SettlementRow& row = rows[static_cast<std::size_t>(index)];
+             const std::string resource = model.getAddTip(row.institute);
+             Amount gained = 0;
+             for (const AwardEntry& entry : row.gains)
+                 gained += entry.amount;
+             newImageRect(item, art::path("rowBg"), {680, rowHeight - 10}, 0, 0);
+             newImage(item, art::path("badge"), -300, -60);
+             ui::newText({.parent = item, .text = std::to_string(index + 1), .size = 22, .x = -300, .y = -60});
+             const auto at = [&](std::vector<TextRun> runs, float x, float y) {
+                 ui::newText(
+                     {.parent = item, .texts = std::move(runs), .size = 20, .x = x, .y = y, .anchor = anchor::left});
+             };
+             at({{model.getName(static_cast<Kind>(row.institute), row.level), gColor::orange},
+                 row.isPlundered ? TextRun{"(Ограблено)", gColor::red} : TextRun{"(Сбор завершен)", gColor::green}},
+                -270, -60);
+             at({{timelib::formatTime(row.at), gColor::orange}}, 170, -60);
+             at({{"По итогам получено: " + resource + " x " + std::to_string(gained)}}, -270, -20);
+             if (!row.isPlundered)
+                 return;
+             at({{"Потеряно: " + resource + " x " + std::to_string(row.lost)}}, -270, 20);
+             at({{"Грабитель: " + row.plunderer + "(" + gFunc::getPlatString(row.plundererArea) + ")"}}, -270, 60);
+         }});
+    gFunc::touchRelease(mask, [this] {
+        gMusic().playEffect("button");
+        removeSelf();
+    });
+}
+
+} // namespace capital

@@ -1,0 +1,250 @@
+#include "scene/home/capital/teamFightView.hpp"
+
+#include "gamelib/crossServer/crossServerEntry.hpp"
+#include "gamelib/figures/servantFigure.hpp"
+#include "gamelib/widgets/buttons.hpp"
+#include "model/labels.hpp"
+#include "model/names.hpp"
+#include "model/userModel.hpp"
+#include "scene/home/capital/capitalArt.hpp"
+#include "ui/gColor.hpp"
+#include "ui/gMusic.hpp"
+#include "ui/maskLayer.hpp"
+#include "ui/press.hpp"
+#include "ui/text.hpp"
+
+namespace capital {
+namespace {
+
+constexpr float headGap = 130, topHeads = 90, bottomHeads = 1244;
+constexpr float theirY = 470, ourY = 900;
+constexpr float barWidth = 600;
+constexpr Millis bubbleTime = 1000, hurtTime = 200, trailTime = 500;
+constexpr std::string_view indent = "\u3000\u3000";
+constexpr std::array<std::string_view, 4> trophyNames = {"", "Опыт знаний", "Почёты", "Богатство союза"};
+
+} // namespace
+
+TeamFightView::TeamFightView(BattlefieldView& view, BuildingRef building, std::string enemyName, int enemyArea)
+    : view(view),
+      building(building),
+      enemyName(std::move(enemyName)),
+      enemyArea(enemyArea),
+      duel(view.model().myTServant, view.model().enemyTServant, view.model().percentAdd, view.model().enemyInfo->seed)
+{
+    setName("teamFight");
+    ui::newMaskLayer(this, 1);
+    newImageRect(this, art::path("hall"), stageSize, stageCenter.x, stageCenter.y);
+    addHeads(TeamSideID::garrison);
+    addHeads(TeamSideID::own);
+    stageGroup = newGroup(this, 0, 0);
+    gUI::createCommonButton({.parent = this,
+                             .name = "skip",
+                             .text = "Пропустить",
+                             .btnType = gUI::Btn::lacquer,
+                             .width = 160,
+                             .x = stageSize.width - 100,
+                             .y = stageCenter.y,
+                             .onRelease = [this] {
+                                 if (isSkipped)
+                                     return;
+                                 isSkipped = true;
+                                 stageGroup->cancelTweens();
+                                 showResult();
+                             }});
+    startPair();
+}
+
+void TeamFightView::addHeads(TeamSideID id)
+{
+    Side& shown = side(id);
+    const int count = duel.size(id);
+    for (int i = 0; i < count; ++i) {
+        const TeamFighter& fighter = duel.fighter(id, i);
+        const auto head =
+            newGroup(this, 80 + static_cast<float>(i) * headGap, id == TeamSideID::own ? bottomHeads : topHeads);
+        head->setScale(0.45f);
+        figures::servant::createHead2(head,
+                                      {fighter.servantID, fighter.skinID, std::max(fighter.honorID, 1), fighter.lv});
+        shown.heads.push_back(head);
+    }
+}
+
+std::string TeamFightView::lineOf(int servantID)
+{
+    auto& cry = cries[servantID];
+    if (!cry)
+        cry = std::make_unique<BattleCries>(servantID);
+    return cry->getRandomChat();
+}
+
+void TeamFightView::startPair()
+{
+    if (isSkipped)
+        return;
+    stageGroup->removeChildren();
+    if (duel.isOver())
+        return showResult();
+    const TeamPair& pair = duel.pair();
+    for (const TeamSideID id : {TeamSideID::garrison, TeamSideID::own}) {
+        Side& shown = side(id);
+        const int index = id == TeamSideID::own ? pair.own : pair.garrison;
+        for (int i = 0; i < std::ssize(shown.heads); ++i)
+            shown.heads[static_cast<std::size_t>(i)]->setAlpha(i == index ? 1 : 0.6f);
+        const TeamFighter& fighter = duel.fighter(id, index);
+        const bool isOwn = id == TeamSideID::own;
+        const float y = isOwn ? ourY : theirY;
+        shown.fighter = newGroup(stageGroup, isOwn ? 220 : 530, y);
+        shown.fighter->setScale(isOwn ? 0.55f : 0.45f);
+        figures::servant::createFullBody(shown.fighter, {fighter.servantID, fighter.skinID});
+        const float barY = isOwn ? 1150 : 190;
+        newImageRect(stageGroup, art::path("barBack"), {barWidth, 26}, stageCenter.x, barY);
+        shown.barTrail =
+            newImageRect(stageGroup, art::path("barTrail"), {barWidth, 22}, stageCenter.x - barWidth / 2, barY);
+        shown.barTrail->setAnchor(anchor::left);
+        shown.barFront =
+            newImageRect(stageGroup, art::path("barFront"), {barWidth, 22}, stageCenter.x - barWidth / 2, barY);
+        shown.barFront->setAnchor(anchor::left);
+        const float share =
+            fighter.maxHP > 0 ? static_cast<float>(fighter.curHP) / static_cast<float>(fighter.maxHP) : 0;
+        shown.barFront->setScale(share, 1);
+        shown.barTrail->setScale(share, 1);
+        shown.health = ui::newText({.parent = stageGroup,
+                                    .text = fmt::format("{}/{}", fighter.curHP, fighter.maxHP),
+                                    .size = 20,
+                                    .x = stageCenter.x,
+                                    .y = barY});
+        const std::string owner =
+            isOwn               ? userModel().nickName + "(" + gFunc::getPlatString(crossServer::loginArea()) + ")"
+            : enemyName.empty() ? ""
+                                : enemyName + "(" + gFunc::getPlatString(enemyArea) + ")";
+        const float cardX = isOwn ? 560 : 190, cardY = isOwn ? 960 : 360;
+        newImageRect(stageGroup, art::path("card"), {300, 130}, cardX, cardY);
+        ui::newText({.parent = stageGroup,
+                     .text = owner,
+                     .size = 20,
+                     .color = gColor::deepYellow,
+                     .fitWidth = 280,
+                     .x = cardX,
+                     .y = cardY - 40});
+        ui::newText({.parent = stageGroup,
+                     .text = fmt::format("{}(Уровень: {})", getServantName(fighter.servantID), fighter.lv),
+                     .size = 20,
+                     .fitWidth = 280,
+                     .x = cardX,
+                     .y = cardY});
+        ui::newText({.parent = stageGroup,
+                     .text = fmt::format("Общие способности: {}", fighter.attr),
+                     .size = 20,
+                     .fitWidth = 280,
+                     .x = cardX,
+                     .y = cardY + 40});
+    }
+    stageGroup->after(300, [this] { nextBlow(); });
+}
+
+void TeamFightView::nextBlow()
+{
+    if (isSkipped)
+        return;
+    const TeamPair pair = duel.pair();
+    const TeamFighter own = duel.fighter(TeamSideID::own, pair.own);
+    const TeamFighter held = duel.fighter(TeamSideID::garrison, pair.garrison);
+    const TeamBlow blow = duel.nextBlow();
+    const bool isOwn = blow.attacker == TeamSideID::own;
+    showBlow(blow, isOwn ? own : held, isOwn ? held : own);
+}
+
+void TeamFightView::showBlow(const TeamBlow& blow, const TeamFighter& striker, const TeamFighter& struckFighter)
+{
+    Side* attacker = &side(blow.attacker);
+    Side* struck = &side(opposite(blow.attacker));
+    const float normal = attacker->fighter->xScale();
+    attacker->fighter->tween({.scale = normal * 1.08f, .time = hurtTime});
+    struck->fighter->setAlpha(0.6f);
+    const Point at = attacker->fighter->position();
+    const auto bubble = newGroup(stageGroup, std::clamp(at.x + 150, 170.f, 580.f), at.y - 220);
+    newImageRect(bubble, art::path(blow.isCrit ? "bubbleBig" : "bubble"), {320, 110}, 0, 0);
+    ui::newText({.parent = bubble,
+                 .text = std::string(indent) + lineOf(striker.servantID),
+                 .size = 20,
+                 .color = gColor::blue4,
+                 .width = 280});
+    if (blow.isCrit)
+        gMusic().playEffect("raidHit2");
+    const Millis hurtAt = bubbleTime + (blow.isCrit ? 800 : 0);
+    stageGroup->after(bubbleTime, [bubble, struck] {
+        bubble.remove();
+        struck->fighter->setAlpha(1);
+        gMusic().playEffect("raidHit");
+    });
+    const Amount maxHP = std::max<Amount>(struckFighter.maxHP, 1);
+    stageGroup->after(hurtAt, [this, blow, struck, attacker, normal, maxHP] {
+        struck->fighter->setTint(gColor::red);
+        const float size = struck->fighter->xScale();
+        struck->fighter->tween({.scale = size * 0.9f, .time = hurtTime, .iterations = 2, .isYoyo = true});
+        const Point place = struck->fighter->position();
+        const auto number = ui::newStrokeText({.parent = stageGroup,
+                                               .text = fmt::format("-{}", blow.damage),
+                                               .size = 40,
+                                               .color = gColor::red,
+                                               .x = place.x,
+                                               .y = place.y - 120});
+        number->tween({.y = place.y - 200, .alpha = 0, .time = 900});
+        const float share = static_cast<float>(blow.hpLeft) / static_cast<float>(maxHP);
+        struck->barFront->setScale(share, 1);
+        struck->barTrail->tween({.xScale = share, .time = trailTime});
+        struck->health->setText(fmt::format("{}/{}", blow.hpLeft, maxHP));
+        const auto hurt = newGroup(stageGroup, std::clamp(place.x - 150, 150.f, 600.f), place.y - 220);
+        newImageRect(hurt, art::path("bubble"), {280, 90}, 0, 0);
+        ui::newText({.parent = hurt,
+                     .text = std::string(indent) + pickHurtLine(lastHurt),
+                     .size = 20,
+                     .color = gColor::blue4,
+                     .width = 250});
+        stageGroup->after(bubbleTime, [this, hurt, struck, attacker, normal, blow] {
+            hurt.remove();
+            struck->fighter->setTint(Color::rgb(0xffffff));
+            attacker->fighter->tween({.scale = normal, .time = hurtTime, .onComplete = [this, blow] {
+                                          if (blow.hpLeft == 0)
+                                              return startPair();
+                                          nextBlow();
+                                      }});
+        });
+    });
+}
+
+void TeamFightView::showResult()
+{
+    const auto shade = newGroup(this, 0, 0);
+    shade->setName("result");
+    ui::newMaskLayer(shade, 0.7f);
+    const auto result = newGroup(shade, stageCenter.x, stageCenter.y);
+    result->setName("verdict");
+    const bool isWon = model().isSuccess == Verdict::won;
+    const int channel = gMusic().playEffect(isWon ? "up_bgm" : "fight_fail");
+    newImage(result, art::path(isWon ? "victory" : "defeat"), 0, -80);
+    if (isWon) {
+        ui::newText(
+            {.parent = result,
+             .texts = {{"Вы доблестно захватываете "}, {model().getName(building.kind, building.level), gColor::green}},
+             .size = 26,
+             .y = 90});
+        ui::newText({.parent = result,
+                     .texts = {{"Захвачены трофеи "},
+                               {fmt::format("{}+{}", trophyNames.at(static_cast<std::size_t>(building.kind)),
+                                            model().totolAward),
+                                gColor::green}},
+                     .size = 26,
+                     .y = 140});
+    } else {
+        ui::newText({.parent = result, .text = "Наши советники отстают, продолжайте усилия", .size = 26, .y = 110});
+    }
+    gFunc::touchRelease(shade, [this, channel] {
+        gMusic().playEffect("button");
+        gMusic().stopChannel(channel);
+        removeSelf();
+    });
+}
+
+} // namespace capital

@@ -1,0 +1,381 @@
+#include "scene/map/allianceFight/allianceFightView.hpp"
+
+#include "gamelib/allianceBattle/battleScreens.hpp"
+#include "gamelib/dialogs/rulesPopup.hpp"
+#include "gamelib/dialogs/textDialog.hpp"
+#include "gamelib/dialogs/toast.hpp"
+#include "gamelib/navigation/countdown.hpp"
+#include "gamelib/widgets/widgets.hpp"
+#include "model/timelib.hpp"
+#include "ui/animations.hpp"
+#include "ui/gMusic.hpp"
+#include "ui/maskLayer.hpp"
+#include "ui/text.hpp"
+#include "util/numlib.hpp"
+
+#include <fmt/format.h>
+
+namespace allianceFight {
+namespace {
+
+constexpr std::string_view art = "assets/image/allianceFight/";
+constexpr float plateY = 200, speakerY = 720, frameLineY = 1000;
+constexpr std::string_view indent = "\u3000\u3000\u3000\u3000\u3000";
+
+std::string artPath(std::string_view file)
+{
+    return std::string(art) + std::string(file);
+}
+
+std::string weekDays(const AllianceFightViewModel& model)
+{
+    const auto& days = model.openFightWeekNum();
+    return fmt::format("{}, {}, {}", numlib::numToWeek(days[0]), numlib::numToWeek(days[1]),
+                       numlib::numToWeek(days[2]));
+}
+
+gUI::Rules rulesOf(const AllianceFightViewModel& model)
+{
+    const auto& days = model.openFightWeekNum();
+    return {
+        {"Сроки проведения битвы союзов: ",
+         fmt::format("Каждую неделю в {}, {}, {}- дни войны, остальное - дни подготовки к войне",
+                     numlib::numToWeek(days[0]), numlib::numToWeek(days[1]), numlib::numToWeek(days[2]))},
+        {"Условия участия в битве: ", fmt::format("Количество отправленных советников ≥{}", model.minJoinPerNum())},
+        {"Правила отправки: ",
+         "Советники могут участвовать в битве союзов раз в месяц (в 0:00 первого числа каждого месяца данные "
+         "обновляются). Число участий в битве союзов рассчитывает исходя из дней битвы союзов в месяце"},
+        {"День подготовки к войне: ", "1.Можно отправить, заменить или отозвать советников"},
+        {std::string(indent), "2.Использовать мешочек битв союзов (после использования нельзя отозвать)"},
+        {std::string(indent),
+         "3.После использования мешочка с ценностями нельзя отозвать советника, его можно только заменить"},
+        {"День битвы союзов: ", "1.Ночью подтверждаются участвующие советники и используемые мешочки"},
+        {std::string(indent), "2.12:05Битва союзов завершена"},
+        {std::string(indent), "3.После завершения битв можно получить награду за битву союзов"},
+        {"Правила битвы: ", "1.Советники отнимают боевые силы друг друга, кто останется - тот и побеждает"},
+        {std::string(indent), "2.Порядок сражений: Глава союза→Заместитель главы союза→Привилегированные→Участники"},
+        {std::string(indent), "3.одержал победу над всеми советниками противника и победил в битве союзов"},
+    };
+}
+
+} // namespace
+
+void AllianceFightView::create()
+{
+    setName("allianceFight");
+    ui::newMaskLayer(this, 0.6f);
+    popup = newGroup(this);
+    popup->setName("popup");
+    newImageRect(popup, "assets/image/alliance/hall.jpg", stageSize, stageCenter.x, stageCenter.y);
+    rankAtBuild = model().fightRank();
+    if (model().isPreparing())
+        createPreparePage();
+    else
+        createWarPage();
+    createFrame();
+}
+
+void AllianceFightView::createFrame()
+{
+    newImage(popup, artPath("title.png"), stageCenter.x, 70);
+    gUI::createRuleBtn({.parent = popup, .rules = rulesOf(model()), .style = 10, .x = 60, .y = 70});
+    ui::newButton({.parent = popup,
+                   .name = "close",
+                   .path = "assets/image/button/btn133.png",
+                   .x = 700,
+                   .y = 70,
+                   .onRelease = [this] { closeByButton(); }});
+    const auto panel = gUI::createPlate({.parent = popup,
+                                         .kind = gUI::PlateKind::shade,
+                                         .width = 710,
+                                         .height = 130,
+                                         .x = stageCenter.x,
+                                         .y = frameLineY});
+    totalLine = ui::newText({.parent = panel, .name = "total", .size = 22, .color = gColor::yellow, .y = -36});
+    servantLine =
+        ui::newText({.parent = panel, .name = "servant", .size = 22, .x = -330, .y = 6, .anchor = anchor::left});
+    servantPower = ui::newText({.parent = panel, .name = "power", .size = 22, .x = 40, .y = 6, .anchor = anchor::left});
+    refreshMySend();
+    gUI::createCommonButton({.parent = popup,
+                             .name = "ranking",
+                             .text = "Рейтинг",
+                             .btnType = gUI::Btn::lacquer,
+                             .width = 180,
+                             .height = 60,
+                             .x = 110,
+                             .y = 1110,
+                             .onRelease = [this] {
+                                 if (const auto open = model().fightParams().allianceRank)
+                                     open({.gParent = popup, .rankType = alliance::RankType::battle});
+                             }});
+    if (model().isShowAward()) {
+        awardButton = newGroup(popup, 640, 1110);
+        awardButton->setName("award");
+        gUI::createCommonButton({.parent = awardButton,
+                                 .name = "open",
+                                 .text = "Награды",
+                                 .btnType = gUI::Btn::gold,
+                                 .width = 180,
+                                 .height = 60,
+                                 .onRelease = [this] {
+                                     model().reqPersonAward(whileShown([this] {
+                                         createBattleAwardPopup(model(), whileShown([this] { refreshRed(); }));
+                                     }));
+                                 }});
+        refreshRed();
+        const Seconds now = timelib::getCurTime();
+        if (model().awards().claimFrom <= now && now <= model().claimEnd()) {
+            const auto left =
+                ui::newText({.parent = awardButton, .name = "claimLeft", .size = 20, .color = gColor::green, .y = 48});
+            gFunc::displayCountdown({.txtObj = left, .endsAt = model().claimEnd()});
+        }
+    }
+    records = gUI::createRecord(
+        {.parent = popup, .initData = describeNotices(), .checkMoreFunc = [this](Callback<gUI::Records> done) {
+             model().reqGetNotice(whileShown([this, done] {
+                 records->toFront();
+                 done(describeNotices());
+             }));
+         }});
+}
+
+void AllianceFightView::refreshRed()
+{
+    if (awardButton)
+        gUI::setRedDot(awardButton, model().isShowRed(), Point{80, -26});
+}
+
+void AllianceFightView::refreshMySend()
+{
+    totalLine->setText("Общая боеспособность участника битвы союзов: " +
+                       numlib::Y(model().myAllianceTotalFightValue()));
+    if (model().myJoinServantID() > 0) {
+        servantLine->setText("Советников: " + AllianceFightViewModel::servantName(model().myJoinServantID()));
+        servantPower->setText("Боеспособность: " + numlib::Y(model().myJoinServantFightValue()));
+    } else {
+        servantLine->setText("Советники: нет");
+        servantPower->setText("Боеспособность: 0");
+    }
+    if (records && !model().notices().empty())
+        records->refreshAllMsg(describeNotices());
+}
+
+gUI::Records AllianceFightView::describeNotices()
+{
+    gUI::Records list;
+    for (const NoticeRow& row : model().notices()) {
+        const std::string outcome = row.winner.total < row.loser.total ? ", ответный удар" : ", побеждает";
+        list.push_back({.texts = {{.text = allianceBattle::serverLabel(row.winner.areaType) + row.winner.name + "\n",
+                                   .color = gColor::yellow},
+                                  {.text = "Общая боеспособность " + numlib::Y(row.winner.total) + outcome},
+                                  {.text = allianceBattle::serverLabel(row.loser.areaType) + row.loser.name,
+                                   .color = gColor::orange},
+                                  {.text = " Все советники"}},
+                        .time = row.time,
+                        .createButton = [this, row](Handle<Group> slot) {
+                            gUI::createCommonButton({.parent = slot,
+                                                     .name = "playback",
+                                                     .text = "Повтор битвы",
+                                                     .size = 20,
+                                                     .width = 150,
+                                                     .height = 56,
+                                                     .onRelease = [this, row] {
+                                                         model().reqFightPlayback(
+                                                             row, whileShown([this] { openReplay(true, 0); }));
+                                                     }});
+                        }});
+    }
+    return list;
+}
+
+Handle<Group> AllianceFightView::createSpeaker(std::vector<TextRun> texts, Callback<> onTap)
+{
+    const auto group = newGroup(page, 0, 0);
+    group->setName("speaker");
+    const auto figure = newImage(group, "assets/image/alliance/steward.png", 180, speakerY);
+    gFunc::setTap(figure, onTap);
+    const auto bubble = gUI::createBubble(
+        {.parent = group, .name = "bubble", .tail = gUI::Tail::left, .width = 360, .x = 320, .y = speakerY - 120});
+    bubble->setRuns(std::move(texts));
+    animations::breathingScale(bubble, {.showScale = 1, .hideScale = 0.96f});
+    gFunc::setTap(bubble, onTap);
+    return group;
+}
+
+void AllianceFightView::createPreparePage()
+{
+    page = newGroup(popup);
+    page->setName("prepare");
+    const auto plate = gUI::createPlate(
+        {.parent = page, .kind = gUI::PlateKind::panel, .width = 690, .height = 140, .x = stageCenter.x, .y = plateY});
+    ui::newText({.parent = plate,
+                 .text = "Время военных действий: (каждую неделю в " + weekDays(model()) + ")",
+                 .size = 22,
+                 .color = gColor::yellow,
+                 .width = 640,
+                 .y = -26});
+    const auto countdown =
+        ui::newText({.parent = plate, .name = "countdown", .size = 24, .color = gColor::green, .y = 30});
+    gFunc::displayCountdown({.txtObj = countdown,
+                             .endsAt = model().getPreOverTime(),
+                             .prefix = "До отправки в бой: ",
+                             .isCallback = true,
+                             .onComplete = whileShown([this] {
+                                 gUI::showTextOption({.text = "Настал день битвы союзов...",
+                                                      .showType = gUI::ShowType::okAlone,
+                                                      .okListener = [this] {
+                                                          gMusic().playEffect("button");
+                                                          colseFun();
+                                                      }});
+                             })});
+    showPrepareSpeaker();
+}
+
+void AllianceFightView::showPrepareSpeaker()
+{
+    speaker.remove();
+    speaker = createSpeaker(model().getPrepareText(), [this] {
+        gMusic().playEffect("button");
+        if (!rankAtBuild) {
+            gUI::toast("Союз пока не отвечает условиям участия в битве союзов!");
+            return;
+        }
+        model().reqCheckJoin(whileShown([this] {
+            allianceBattle::openDispatchPanel(popup, model(), {.onMySend = whileShown([this] {
+                                                                   refreshMySend();
+                                                                   showPrepareSpeaker();
+                                                               })});
+        }));
+    });
+}
+
+void AllianceFightView::createWarPage()
+{
+    page = newGroup(popup);
+    page->setName("warDay");
+    const auto plate = gUI::createPlate(
+        {.parent = page, .kind = gUI::PlateKind::panel, .width = 690, .height = 140, .x = stageCenter.x, .y = plateY});
+    ui::newText({.parent = plate,
+                 .text = "Время военных действий: (каждую неделю в " + weekDays(model()) + ")",
+                 .size = 22,
+                 .color = gColor::yellow,
+                 .width = 640,
+                 .y = -26});
+    const auto countdown =
+        ui::newText({.parent = plate, .name = "countdown", .size = 24, .color = gColor::green, .y = 30});
+    const bool wasRunning = timelib::getCurTime() < model().openFightTime();
+    const Seconds dayEnd = timelib::getCurTime() + timelib::get24Sec();
+    gFunc::displayCountdown({.txtObj = countdown,
+                             .endsAt = model().openFightTime(),
+                             .prefix = "Отсчет начала битвы: ",
+                             .isCallback = true,
+                             .onComplete = whileShown([this, countdown, wasRunning, dayEnd] {
+                                 countdown->setText("Битва союзов уже завершена");
+                                 const auto ended = [this](std::string text) {
+                                     gUI::showTextOption({.text = std::move(text),
+                                                          .showType = gUI::ShowType::okAlone,
+                                                          .okListener = [this] {
+                                                              gMusic().playEffect("button");
+                                                              colseFun();
+                                                          }});
+                                 };
+                                 if (wasRunning) {
+                                     ended("Битва союзов уже завершена...");
+                                     return;
+                                 }
+                                 auto watcher = std::make_shared<Timer>();
+                                 *watcher = countdown->every(1000, [countdown, dayEnd, ended, watcher] {
+                                     if (timelib::getCurTime() < dayEnd)
+                                         return;
+                                     watcher->cancel();
+                                     ended("День войны уже прошел...");
+                                 });
+                             })});
+    speaker = createSpeaker(model().getOpenFightText(), [this] { enterBattle(); });
+}
+
+void AllianceFightView::enterBattle()
+{
+    gMusic().playEffect("button");
+    if (!rankAtBuild) {
+        gUI::toast("Союз пока не отвечает условиям участия в битве союзов!");
+        return;
+    }
+    if (model().myAllianceJoinNum() < model().minJoinPerNum()) {
+        gUI::toast("Недостаточное количество человек, участие в битве союзов провалилось!");
+        return;
+    }
+    if (!model().opponent()) {
+        gUI::toast("Происходит подбор...");
+        return;
+    }
+    gMusic().rePlayBGM("raidFight");
+    model().reqEnterFight(whileShown([this] {
+        if (!model().isFought()) {
+            openWaitingPage();
+            return;
+        }
+        openReplay(model().isSeen(), 1);
+    }));
+}
+
+void AllianceFightView::openWaitingPage()
+{
+    const auto waiting = newGroup(this);
+    waiting->setName("waiting");
+    ui::newMaskLayer(waiting, 0.8f);
+    newImageRect(waiting, "assets/image/battle/field/4.jpg", stageSize, stageCenter.x, stageCenter.y);
+    newImage(waiting, artPath("title.png"), stageCenter.x, 70);
+    const auto line = ui::newText(
+        {.parent = waiting, .name = "countdown", .size = 26, .color = gColor::yellow, .x = stageCenter.x, .y = 150});
+    gFunc::displayCountdown({.txtObj = line,
+                             .endsAt = model().openFightTime(),
+                             .prefix = "Отсчет начала битвы: ",
+                             .isCallback = true,
+                             .onComplete = [line] { line->setText("Идет битва союзов..."); }});
+    allianceBattle::createParticipantsView(waiting, model(), allianceBattle::battleWording.participants);
+    ui::newButton({.parent = waiting,
+                   .name = "close",
+                   .path = "assets/image/button/btn133.png",
+                   .x = 700,
+                   .y = 70,
+                   .onRelease = [waiting] {
+                       gMusic().playEffect("button");
+                       gMusic().rePlayBGM("raid");
+                       waiting.remove();
+                   }});
+}
+
+void AllianceFightView::openReplay(bool isSkip, int playType)
+{
+    const auto black = ui::newMaskLayer(this, 1);
+    black->setAlpha(0);
+    black->tween({.alpha = 1, .time = 300, .onComplete = [this, black, isSkip, playType] {
+                      const auto replay =
+                          allianceBattle::createBattleReplay(this, {.model = &model(), .isSkip = isSkip});
+                      black->toFront();
+                      if (isSkip)
+                          allianceBattle::doPlay(replay, playType);
+                      black->tween({.alpha = 0, .time = 300, .onComplete = [black, replay, isSkip, playType] {
+                                        black.remove();
+                                        if (!isSkip && replay)
+                                            allianceBattle::doPlay(replay, playType);
+                                    }});
+                  }});
+}
+
+void AllianceFightView::colseFun()
+{
+    leave();
+}
+
+void AllianceFightView::closeByButton()
+{
+    gMusic().playEffect("button");
+    const Callback<> refreshExp = model().fightParams().refreshExp;
+    colseFun();
+    if (refreshExp)
+        refreshExp();
+}
+
+} // namespace allianceFight

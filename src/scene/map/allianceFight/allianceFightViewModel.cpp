@@ -1,0 +1,413 @@
+#include "scene/map/allianceFight/allianceFightViewModel.hpp"
+
+#include "data/runtimeData.hpp"
+#include "data/serverData.hpp"
+#include "data/storageData.hpp"
+#include "gamelib/battle/welfare.hpp"
+#include "gamelib/dialogs/tableReload.hpp"
+#include "gamelib/dialogs/toast.hpp"
+#include "model/labels.hpp"
+#include "model/names.hpp"
+#include "model/player.hpp"
+#include "model/timelib.hpp"
+#include "model/userModel.hpp"
+#include "net/logServerUtil.hpp"
+#include "rules/allianceBattleTables.hpp"
+#include "rules/tables/rows/systemAreaConfigRow.hpp"
+#include "ui/gColor.hpp"
+#include "util/numlib.hpp"
+
+#include <fmt/format.h>
+
+namespace allianceFight {
+namespace {
+
+constexpr int crossActivity = 502;
+constexpr int areaActivity = 2;
+constexpr StoredKey skipMemo{Shelf::data, "alliFightIsSkip"};
+/// A rank that does not read as a number counts as this in the preparation's text.
+constexpr int unranked = 10000;
+constexpr int shownRanks = 100;
+
+std::optional<int> rankFrom(const Value& value)
+{
+    if (value.isNumber())
+        return value.int32();
+    if (value.isText()) {
+        const std::string text = value.text();
+        if (!text.empty() && std::ranges::all_of(text, [](char c) { return c >= '0' && c <= '9'; }))
+            return std::stoi(text);
+    }
+    return std::nullopt;
+}
+
+/// "[n]", or "[g" "сервер" "n]" inside a group, as the preparation names the opponent's server.
+std::string opponentTag(int areaType)
+{
+    const auto [group, number] = gFunc::getPlat(areaType);
+    return group > 0 ? fmt::format("[{}сервер{}]", group, number) : fmt::format("[{}]", number);
+}
+
+TextRun red(std::string text)
+{
+    return {.text = std::move(text), .color = gColor::red};
+}
+
+} // namespace
+
+EnemyRecord EnemyRecord::from(const Value& row)
+{
+    return {.areaType = row.at(1).int32Or(0),
+            .allianceID = row.at(2).integerOr(allianceBattle::noOpponent),
+            .name = row.at(3).textOr(),
+            .lv = row.at(4).int32Or(0),
+            .fightRank = rankFrom(row.at(5)),
+            .state = row.at(6).int32Or(0),
+            .sendNum = row.at(7).int32Or(0)};
+}
+
+NoticeSide NoticeSide::from(const Value& side)
+{
+    return {.areaType = side.at(1).int32Or(0),
+            .allianceID = side.at(2).integerOr(0),
+            .name = side.at(3).textOr(),
+            .total = side.at(5).integerOr(0)};
+}
+
+NoticeRow NoticeRow::from(const Value& row)
+{
+    return {.winner = NoticeSide::from(row.at(1)), .loser = NoticeSide::from(row.at(2)), .time = row.at(3).textOr()};
+}
+
+AwardGetInfo AwardGetInfo::from(const Value& status)
+{
+    if (status.size() == 0)
+        return {};
+    const Value& from = status.at(1);
+    return {.isPresent = true,
+            .claimFrom = from.isText() ? rankFrom(from).value_or(0) : from.integerOr(0),
+            .claimer = status.at(2).textOr(),
+            .personal = status.at(3).int32Or(-1),
+            .hasAwards = status.at(4).size() > 0,
+            .isWin = status.at(5).int32Or(0) != 0};
+}
+
+void AllianceFightViewModel::send(Value data, Callback<const Value&> onAnswer)
+{
+    data.set("guid", userModel().guid);
+    allianceModel->baseCall({.data = std::move(data), .ackFunc = keepingAlive(std::move(onAnswer))});
+}
+
+void AllianceFightViewModel::reqEnter(Callback<> onEntered)
+{
+    allianceModel = fightParams().allianceModel;
+    if (!allianceModel)
+        allianceModel = alliance::newAllianceModel();
+    const auto load = [this, onEntered] {
+        tables = allianceBattle::battleTablesOf(serverData().tables(), allianceBattle::Variant::battle);
+        plans = allianceBattle::planRowsOf(serverData().tables(), allianceBattle::Variant::battle);
+        if (const auto url = userModel().crossUrl.find(crossActivity); url != userModel().crossUrl.end())
+            runtimeData().areaRankUrl = url->second;
+        for (const SystemAreaConfigRow& row : serverData().table<SystemAreaConfigRow>())
+            if (row.activeType == areaActivity)
+                areaID = row.areaID;
+        send({{"cmd", "040000_GC"},
+              {"areaType", runtimeData().areaType.value_or(0)},
+              {"userID", userModel().userID},
+              {"areaID", areaID},
+              {"allianceID", userModel().alliance.allianceID}},
+             [this, onEntered](const Value& answer) {
+                 mappingEnter(answer);
+                 onEntered();
+             });
+    };
+    // A bag or bonus table that has not come down yet is fetched first.
+    if (!allianceBattle::hasBattleTables(serverData().tables(), allianceBattle::Variant::battle))
+        gUI::checkServerData(load);
+    else
+        load();
+}
+
+void AllianceFightViewModel::mappingEnter(const Value& answer)
+{
+    const Value& info = answer["info"];
+    battleTime = info.at(1).at(1).integerOr(0);
+    calcResultTime = info.at(1).at(2).integerOr(0);
+    for (int day = 1; day <= 3; ++day)
+        weekDays[day - 1] = info.at(2).at(day).int32Or(0);
+    joinNum = info.at(3).int32Or(0);
+    allianceTotal = info.at(4).integerOr(0);
+    myServantID = info.at(5).int32Or(0);
+    myServantFightValue = info.at(6).integerOr(0);
+    myAllianceFightRank = rankFrom(info.at(7));
+    minJoin = info.at(8).int32Or(0);
+    allianceLV = info.at(9).isPresent() ? info.at(9).int32() : allianceModel->allianceInfo.lv;
+    enemyDrawn.reset();
+    enemy = {};
+    if (answer["enemy"].isPresent() && answer["enemy"].at(1).isPresent()) {
+        enemy = EnemyRecord::from(answer["enemy"]);
+        enemyDrawn = enemy;
+    }
+    awardGetInfo = AwardGetInfo::from(answer["status"]);
+    const bool isRecent =
+        awardGetInfo.isPresent && timelib::getCurTime() <= awardGetInfo.claimFrom + preparation - calcResultTime;
+    lastOpponent = isRecent && answer["enemy"].isPresent() ? enemy : EnemyRecord::from(answer["last"]);
+    tNotice = answer["notice"].map(NoticeRow::from);
+    welfare::takeList(answer["welfare"]);
+}
+
+bool AllianceFightViewModel::isPreparing() const
+{
+    return timelib::getCurTime() <= getPreOverTime();
+}
+
+std::vector<TextRun> AllianceFightViewModel::getPrepareText() const
+{
+    const int rank = myAllianceFightRank.value_or(unranked);
+    const std::string joined = "Наша сторона уже вступила в битву союзов, пожалуйста, дождитесь начала битвы союзов.";
+    const std::string few = "чел, просим всех поскорее прислать своих советников.";
+    if (rank <= shownRanks) {
+        if (!enemyDrawn)
+            return {{.text = "Происходит подбор....."}};
+        if (joinNum < minJoin)
+            return {{.text = " Противник на эту битву"},
+                    red(opponentTag(enemy.areaType) + enemy.name),
+                    {.text = ", с нашей стороны не хватает отправленных людей"},
+                    red(std::to_string(minJoin)),
+                    {.text = few}};
+        if (enemy.isNone())
+            return {{.text = joined}};
+        return {{.text = " Противник на эту битву"},
+                red(opponentTag(enemy.areaType) + enemy.name),
+                {.text = ", наша сторона уже вступила в битву союзов, пожалуйста, дождитесь начала битвы союзов."}};
+    }
+    if (rank == unranked)
+        return {{.text = "Впервые вступив в битву союзов, нельзя участвовать в битве, в следующей битве можно будет "
+                         "участвовать в обычном порядке!"}};
+    if (joinNum < minJoin)
+        return {{.text = "С нашей стороны не хватает отправленных людей"}, red(std::to_string(minJoin)), {.text = few}};
+    return {{.text = joined}};
+}
+
+std::vector<TextRun> AllianceFightViewModel::getOpenFightText() const
+{
+    const std::string minText = std::to_string(minJoin);
+    if (!myAllianceFightRank)
+        return {{.text = "Впервые вступив в битву союзов, нельзя участвовать в битве, в следующей битве можно будет "
+                         "участвовать в обычном порядке!"}};
+    const int rank = *myAllianceFightRank;
+    if (joinNum < minJoin && enemyDrawn && enemy.sendNum < minJoin)
+        return {{.text = "С обеих сторон сейчас не хватает людей: " + minText +
+                         ", невозможно принять участие в битве союзов"}};
+    if (joinNum < minJoin && rank > 0 && rank <= shownRanks)
+        return {{.text = "С нашей стороны не хватает отправленных людей" + minText + ", битва союзов проиграна"}};
+    if (joinNum < minJoin)
+        return {{.text = "С нашей стороны не хватает отправленных людей" + minText +
+                         ", невозможно принять участие в битве союзов"}};
+    if (timelib::getCurTime() > openFightTime())
+        return {{.text = " Нажмите, чтобы проверить результаты битвы союзов....."}};
+    if (!enemyDrawn)
+        return {{.text = "Происходит подбор....."}};
+    if (enemy.isNone())
+        return {{.text = "Ни один союз не осмелился принять бой, в этот раз битва союзов выиграна без боя!"}};
+    return {{.text = " Противник на эту битву"},
+            red(opponentTag(enemy.areaType) + enemy.name),
+            {.text = ", наша сторона уже вступила в битву союзов, пожалуйста, дождитесь начала битвы союзов"}};
+}
+
+std::int64_t AllianceFightViewModel::myUserID() const
+{
+    return userModel().userID;
+}
+
+std::vector<allianceBattle::PickerServant> AllianceFightViewModel::pickerServants() const
+{
+    std::vector<allianceBattle::PickerServant> servants;
+    for (const auto& [servantID, servant] : userModel().servants)
+        if (!userModel().exileServants.contains(servantID))
+            servants.push_back({.servantID = servantID,
+                                .fightValue = player::getServantFightValue(servantID),
+                                .hasFought = servantList.contains(servantID)});
+    return servants;
+}
+
+std::string AllianceFightViewModel::servantName(int servantID)
+{
+    return getServantName(servantID);
+}
+
+void AllianceFightViewModel::takeJoins(const Value& answer)
+{
+    joins = answer["send"].map(allianceBattle::JoinRow::from);
+    joinTotal = 0;
+    for (const allianceBattle::JoinRow& row : joins)
+        joinTotal += row.fightValue;
+    servantList.clear();
+    for (const Value& id : answer["servant"].items())
+        servantList.insert(id.int32());
+}
+
+void AllianceFightViewModel::reqCheckJoin(Callback<> onDone)
+{
+    send({{"cmd", "181203"}}, [this, onDone](const Value& answer) {
+        takeJoins(answer);
+        tryCall(onDone);
+    });
+}
+
+void AllianceFightViewModel::reqCheckServant(int servantID, Callback<> onDone)
+{
+    send({{"cmd", "040001_GC"},
+          {"servantID", servantID},
+          {"areaType", runtimeData().areaType.value_or(0)},
+          {"userID", userModel().userID},
+          {"areaID", areaID}},
+         [this, servantID, onDone](const Value& answer) {
+             takeJoins(answer);
+             allianceModel->allianceInfo.isHintAllianceFight = servantID != 0;
+             myServantID = servantID;
+             myServantFightValue = servantID != 0 ? player::getServantFightValue(servantID) : 0;
+             allianceTotal = joinTotal;
+             joinNum = static_cast<int>(joins.size());
+             tryCall(onDone);
+         });
+}
+
+void AllianceFightViewModel::reqUsePlan(int planID, int servantID, Callback<> onDone)
+{
+    const allianceBattle::PlanRow* row = planID >= 1 && planID <= std::ssize(plans) ? &plans[planID - 1] : nullptr;
+    if (!row)
+        return;
+    const int propID = row->propID;
+    send({{"cmd", "040002_GC"},
+          {"planID", planID},
+          {"servantID", servantID},
+          {"areaType", runtimeData().areaType.value_or(0)},
+          {"userID", userModel().userID},
+          {"areaID", areaID}},
+         [this, propID, onDone](const Value& answer) {
+             const allianceBattle::Bag bag = allianceBattle::bagFrom(answer["plan"]);
+             for (allianceBattle::JoinRow& row : joins)
+                 if (row.userID == userModel().userID)
+                     row.plan = bag;
+             userModel().reduce(AwardEntry::item(propID));
+             logServerUtil().doLog({.logType = LogType::itemUse,
+                                    .propID = propID,
+                                    .propName = getPropName(propID),
+                                    .propCurNum = userModel().propNumber(propID),
+                                    .propCostNum = 1,
+                                    .propCostWay = "Использовать мешочек"});
+             tryCall(onDone);
+         });
+}
+
+void AllianceFightViewModel::simulate()
+{
+    outcome = allianceBattle::calculateFightStream(tFightList, tables);
+}
+
+void AllianceFightViewModel::reqEnterFight(Callback<> onDone)
+{
+    send({{"cmd", "040003_GC"},
+          {"areaType", runtimeData().areaType.value_or(0)},
+          {"userID", userModel().userID},
+          {"areaID", areaID},
+          {"allianceID", userModel().alliance.allianceID}},
+         [this, onDone](const Value& answer) {
+             fightState = answer["info"].at(2).int32Or(0);
+             tFightList = allianceBattle::lineUpFrom(answer["team"]);
+             const Value& memo = storageData().get(skipMemo);
+             isSkip = fightState > 0 && memo.integerOr(0) == openFightTime();
+             if (!isSkip) {
+                 storageData().set(skipMemo, openFightTime());
+                 storageData().saveStroage();
+             }
+             if (!tFightList[0].members.empty() && tFightList[1].allianceID != allianceBattle::noOpponent &&
+                 !tFightList[1].members.empty())
+                 simulate();
+             else
+                 outcome.isLeftWin = std::ssize(tFightList[0].members) >= minJoin;
+             tryCall(onDone);
+         });
+}
+
+void AllianceFightViewModel::reqGetNotice(Callback<> onDone)
+{
+    send({{"cmd", "040004_GC"},
+          {"areaType", runtimeData().areaType.value_or(0)},
+          {"userID", userModel().userID},
+          {"areaID", areaID}},
+         [this, onDone](const Value& answer) {
+             tNotice = answer["notice"].map(NoticeRow::from);
+             tryCall(onDone);
+         });
+}
+
+void AllianceFightViewModel::reqFightPlayback(const NoticeRow& row, Callback<> onDone)
+{
+    send({{"cmd", "040005_GC"},
+          {"areaType", runtimeData().areaType.value_or(0)},
+          {"areaID", areaID},
+          {"userID", userModel().userID},
+          {"winAllianceID", row.winner.allianceID},
+          {"winAreaType", row.winner.areaType},
+          {"failAllianceID", row.loser.allianceID},
+          {"failAreaType", row.loser.areaType}},
+         [this, onDone](const Value& answer) {
+             tFightList = allianceBattle::lineUpFrom(answer["result"]);
+             // A record of a side without members has no duels; it shows the plate without a fight.
+             simulate();
+             tryCall(onDone);
+         });
+}
+
+bool AllianceFightViewModel::isShowRed() const
+{
+    const Seconds now = timelib::getCurTime();
+    if (!awardGetInfo.isPresent || now <= awardGetInfo.claimFrom)
+        return false;
+    return awardGetInfo.personal == 0 || (userModel().alliance.position <= 2 && awardGetInfo.claimer.empty());
+}
+
+bool AllianceFightViewModel::isShowAward() const
+{
+    if (!awardGetInfo.isPresent || !awardGetInfo.hasAwards)
+        return false;
+    const Seconds now = timelib::getCurTime();
+    const Seconds from = awardGetInfo.claimFrom;
+    if (now >= from + preparation - calcResultTime && !awardGetInfo.claimer.empty() && awardGetInfo.personal != 0)
+        return false;
+    if (from <= now && now <= claimEnd())
+        return true;
+    return (myAllianceFightRank && *myAllianceFightRank <= shownRanks) || joinNum >= minJoin;
+}
+
+void AllianceFightViewModel::reqPersonAward(Callback<> onDone)
+{
+    send({{"cmd", "181201"}}, [this, onDone](const Value& answer) {
+        awardGetInfo = AwardGetInfo::from(answer["status"]);
+        aAwardList = {awardsFrom(answer["reward"].at(1)), awardsFrom(answer["reward"].at(2))};
+        tryCall(onDone);
+    });
+}
+
+void AllianceFightViewModel::reqGetAward(int receiveType, Callback<const Awards&> onDone)
+{
+    if (timelib::getCurTime() <= awardGetInfo.claimFrom) {
+        gUI::toast("Битва союзов еще не началась!");
+        return;
+    }
+    send({{"cmd", "181202"}, {"receiveType", receiveType}}, [this, onDone](const Value& answer) {
+        awardGetInfo = AwardGetInfo::from(answer["status"]);
+        const Awards granted = awardsFrom(answer["reward"]);
+        // The alliance's experience and wealth are the alliance's; its base record brings them.
+        Awards own;
+        for (const AwardEntry& entry : granted)
+            if (!entry.is(Resource::allianceExp) && !entry.is(Resource::allianceWealth))
+                own.push_back(entry);
+        userModel().award(own);
+        tryCall(onDone, granted);
+    });
+}
+
+} // namespace allianceFight

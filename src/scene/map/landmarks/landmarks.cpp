@@ -1,0 +1,8 @@
+#include "gamelib/navigation/features.hpp"
+#include "scene/map/alliance/api.hpp"
+#include "scene/map/landmarks/famousBulidView.hpp"
+
+void registerLandmarks(Features& features)
+{
+    features.screen<landmarks::FamousBulidView>(alliance::landmarkSceneName);
+}
