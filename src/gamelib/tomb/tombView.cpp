@@ -297,6 +297,13 @@ void TombView::openRewards()
                     },
                 .reqClaim = [&tomb, index](Callback<const Awards&> onDone) { tomb.reqClaim(index, onDone); }};
         };
+        auto personal = board(1);
+        if (variant.isCross && !tomb.isPlayer()) {
+            // Without the pass the personal reward is none of the player's; the server's still is.
+            const std::string pass = tomb.passItem() ? getPropName(tomb.passItem()) : "Пропуск";
+            personal.absentPlace = "Не участвуете в ";
+            personal.absentNotice = "У вас отсутствует [" + pass + "】\n无法参加本次活动";
+        }
         eventKit::RewardBoard kills{.tab = "Награда за убийства", .hasClaim = false};
         for (int npcID = tombs::bossID; npcID < tombs::firstChestID; ++npcID) {
             const TombNpc* enemy = tomb.npc(npcID);
@@ -311,7 +318,7 @@ void TombView::openRewards()
             kills.bands.push_back(std::move(band));
             kills.bandTitles.push_back(titlePicture(variant, npcID));
         }
-        eventKit::openRewardPanel({.boards = {board(1), board(2), std::move(kills)},
+        eventKit::openRewardPanel({.boards = {std::move(personal), board(2), std::move(kills)},
                                    .reqRecords = [&tomb](auto onDone) { tomb.reqEnterAwardList(std::move(onDone)); },
                                    .schedule = *schedule,
                                    .phases = variant.phases,
