@@ -315,16 +315,17 @@ void BattleRankView::openApplications()
                  .x = -290,
                  .y = 30,
                  .anchor = anchor::left});
-    const auto toggle =
-        gUI::createSwitch({.parent = window->content,
-                           .name = "public",
-                           .isON = model().isRandom,
-                           .x = 240,
-                           .y = 30,
-                           .listener = [this](bool) {
-                               model().reqRandom(whileShown([this] { model().isRandom = !model().isRandom; }));
-                           }});
-    (void)toggle;
+    // The server flips the setting: it is asked only when the switch has changed sides, and a refusal enters anew.
+    gUI::createSwitch({.parent = window->content,
+                       .name = "public",
+                       .isON = model().isRandom,
+                       .x = 240,
+                       .y = 30,
+                       .listener = [this](bool isOn) {
+                           if (isOn == model().isRandom)
+                               return;
+                           model().reqRandom(whileShown([this] { model().isRandom = !model().isRandom; }));
+                       }});
     *redraw = [this, list, redraw] {
         list->removeChildren();
         ui::newText({.parent = list,

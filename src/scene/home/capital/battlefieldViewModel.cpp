@@ -131,7 +131,7 @@ const MapCell* BattlefieldViewModel::cellAt(Kind kind, GridCell at) const
     return found == table->second.end() ? nullptr : &found->second;
 }
 
-void BattlefieldViewModel::reqMap(Kind kind, GridPoint near, Callback<> onComplete)
+void BattlefieldViewModel::reqMap(Kind kind, GridPoint near, Callback<> onComplete, Callback<> onRefused)
 {
     Value fields = request("050002_GC");
     fields.set("houseType", static_cast<int>(kind));
@@ -143,7 +143,8 @@ void BattlefieldViewModel::reqMap(Kind kind, GridPoint near, Callback<> onComple
         if (answer["newNotice"].isPresent())
             tNotice = std::move(notices);
         onComplete();
-    });
+    },
+         {.errFunc = [onRefused](const Value&) { tryCall(onRefused); }});
 }
 
 void BattlefieldViewModel::reqHouseDetail(const BuildingRef& building, Callback<> onComplete)
