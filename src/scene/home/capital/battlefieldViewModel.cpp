@@ -137,13 +137,14 @@ void BattlefieldViewModel::reqMap(Kind kind, GridPoint near, Callback<> onComple
     fields.set("houseType", static_cast<int>(kind));
     fields.set("houseLevel", near.level - 1);
     fields.set("houseID", near.position - 1);
-    call(std::move(fields), [=, this](const Value& answer) {
-        std::vector<NoticeRow> notices = answer["newNotice"].map(&NoticeRow::from);
-        placeCells(kind, answer["map"]);
-        if (answer["newNotice"].isPresent())
-            tNotice = std::move(notices);
-        onComplete();
-    },
+    call(std::move(fields),
+         [=, this](const Value& answer) {
+             std::vector<NoticeRow> notices = answer["newNotice"].map(&NoticeRow::from);
+             placeCells(kind, answer["map"]);
+             if (answer["newNotice"].isPresent())
+                 tNotice = std::move(notices);
+             onComplete();
+         },
          {.errFunc = [onRefused](const Value&) { tryCall(onRefused); }});
 }
 
