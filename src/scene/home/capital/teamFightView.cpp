@@ -1,7 +1,7 @@
 #include "scene/home/capital/teamFightView.hpp"
 
-#include "gamelib/crossServer/crossServerEntry.hpp"
 #include "engine/display/shapes.hpp"
+#include "gamelib/crossServer/crossServerEntry.hpp"
 #include "gamelib/figures/servantFigure.hpp"
 #include "gamelib/widgets/buttons.hpp"
 #include "model/labels.hpp"
