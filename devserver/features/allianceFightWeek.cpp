@@ -104,9 +104,12 @@ void dispatchBots(const Context& context, AllianceFightWorld& world, const Allia
         const Role* player = playerOf(context, member.userID);
         if (!player || !player->isSimulated() || std::ranges::count(joins, member.userID, &FightJoin::userID) > 0)
             continue;
-        const auto servants = botServants(context, *player);
+        auto servants = botServants(context, *player);
         if (servants.empty())
             continue;
+        // Not always his strongest, so that the members of an alliance do not all send the same adviser.
+        const auto chosen = static_cast<std::size_t>(member.userID) % std::min<std::size_t>(3, servants.size());
+        std::swap(servants.front(), servants[chosen]);
         joins.push_back({.userID = member.userID,
                          .servantID = servants.front().second,
                          .fightValue = servants.front().first,

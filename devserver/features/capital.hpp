@@ -91,9 +91,11 @@ struct Stake {
     int nextTeamID = 1;
     /// The building whose holder the player last asked for.
     std::optional<std::array<int, 3>> looked;
+    /// Each gain at a point, [institute, units, game time], for the squad contests.
+    std::vector<std::array<Amount, 3>> gains;
 
     SAVED(houseLevel, houseID, energy, lastSettlement, hasStarted, manorRed, holdings, receive, defences, nextTeamID,
-          looked)
+          looked, gains)
 };
 
 /// What midnight gives back: the plunders, and the servants' dispatches (absent: not sent; 0 sent once; 1 restored by

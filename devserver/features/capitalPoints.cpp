@@ -60,6 +60,15 @@ Amount sumOf(const Awards& awards)
     return sum;
 }
 
+/// What the player gained at a point counts in the squad contest of its institute.
+Amount gained(const Context& context, const Holding& holding, const Awards& awards, Seconds at)
+{
+    const Amount sum = sumOf(awards);
+    if (sum > 0)
+        stake(context).gains.push_back({static_cast<Amount>(holding.place.kind), sum, at});
+    return sum;
+}
+
 Value settlementRow(const Holding& holding, const Awards& gained, const Role* plunderer, Seconds at)
 {
     return Value::list(static_cast<int>(holding.place.kind), holding.place.level, holding.place.position,
@@ -74,8 +83,8 @@ void raid(const Context& context, Holding& holding, Seconds at)
     const ResConfigRow& row = rowOf(context, holding.place);
     const Amount units = awaitingUnits(row, holding.capture, holding.last, holding.end, at);
     holding.lost = static_cast<Amount>(static_cast<double>(units) * deductPercent);
-    const Awards gained = unitsAsAwards(player, holding.place.kind, units - holding.lost, holding.servants);
-    holding.collected += sumOf(gained);
+    const Awards gains = unitsAsAwards(player, holding.place.kind, units - holding.lost, holding.servants);
+    holding.collected += gained(context, holding, gains, at);
     holding.state = 2;
     holding.last = at;
 
@@ -95,7 +104,7 @@ void raid(const Context& context, Holding& holding, Seconds at)
     holding.end = at;
 
     Stake& own = stake(context);
-    own.receive.push_back(settlementRow(holding, gained, raider, at));
+    own.receive.push_back(settlementRow(holding, gains, raider, at));
     own.defences.push_front(
         Value::list(Value::list(raider->nickName, raider->officeLV, raider->areaType),
                     Value::list(player.nickName, player.officeLV, player.areaType), dateText(at),
@@ -111,12 +120,12 @@ void finish(const Context& context, Holding& holding)
 {
     const ResConfigRow& row = rowOf(context, holding.place);
     const Amount units = awaitingUnits(row, holding.capture, holding.last, holding.end, holding.end);
-    const Awards gained = unitsAsAwards(context.role(), holding.place.kind, units, holding.servants);
-    holding.collected += sumOf(gained);
+    const Awards gains = unitsAsAwards(context.role(), holding.place.kind, units, holding.servants);
+    holding.collected += gained(context, holding, gains, holding.end);
     holding.state = 3;
     holding.last = holding.end;
     editHolder(context, holding.place) = {};
-    stake(context).receive.push_back(settlementRow(holding, gained, nullptr, holding.end));
+    stake(context).receive.push_back(settlementRow(holding, gains, nullptr, holding.end));
 }
 
 Value holdingRow(const Context& context, const Holding& holding)
@@ -149,27 +158,27 @@ Value collect(Request& request)
     catchUp(request);
     Holding& holding = holdingOf(request);
     const Seconds now = request.now();
-    Awards gained;
+    Awards gainedNow;
     if (holding.state == 1) {
         require(holding.end <= now || holding.last + collTimeInterval <= now, "Время сбора еще не наступило");
         const Seconds until = std::min(now, holding.end);
-        gained =
+        gainedNow =
             unitsAsAwards(request.role(), holding.place.kind,
                           awaitingUnits(rowOf(request, holding.place), holding.capture, holding.last, holding.end, now),
                           holding.servants);
-        holding.collected += sumOf(gained);
+        holding.collected += gained(request, holding, gainedNow, now);
         holding.last = until;
         if (holding.end <= now) {
             holding.state = 3;
             editHolder(request, holding.place) = {};
         }
-        request.grant(gained);
+        request.grant(gainedNow);
     } else {
         holding.state = 3;
     }
     const Value plunder =
         holding.plunderer.empty() ? Value::list() : Value::list(holding.plunderer, holding.lost, holding.end);
-    return {{"info", Value::list(holding.last, toValue(gained), plunder, holding.collected)}};
+    return {{"info", Value::list(holding.last, toValue(gainedNow), plunder, holding.collected)}};
 }
 
 TeamSide ownTeam(const Context& context, const std::vector<int>& servantIDs, const TeamBonus& bonus)

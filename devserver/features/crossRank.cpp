@@ -2,9 +2,11 @@
 // player's grows by the hour.
 #include "devserver/features/crossRank.hpp"
 #include "devserver/core/registry.hpp"
+#include "devserver/features/crossTomb.hpp"
 #include "devserver/features/tribunal.hpp"
 #include "rules/crossServer.hpp"
 #include "rules/servantRules.hpp"
+#include "rules/tombs.hpp"
 
 namespace server {
 namespace {
@@ -241,6 +243,9 @@ Value listMembers(Request& request)
 
 Value claim(Request& request)
 {
+    // The tomb keeps its own standings.
+    if (request.integer("rankType") == tombs::crossActiveType)
+        return crossTomb::claim(request);
     const ActiveTimeDetail schedule = openSchedule(request, request.integer("rankType"));
     const AwardType type = request.choice("rewardType", AwardType::server, AwardType::personal);
     const auto awards = awardDue(request, schedule, type);

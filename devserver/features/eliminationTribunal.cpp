@@ -399,6 +399,16 @@ void registerEliminationTribunal(Registry& registry)
         answer.slot("crossUrl").push(Value::list(activeType, request.baseUrl() + "/crossJuedi"));
     });
     registry.onSeed(Seed::veteran, seedVeteran);
+    // A journey's series that completed a streak and left its cards undrawn: `eliminationStreak WINS`.
+    registry.control("eliminationStreak", [](Context& context, const Arguments& args) {
+        tribunal::Hall& hall = context.state<tribunal::Halls>().byArena[activeType];
+        hall.comboDue = static_cast<int>(numberAt(args, 0));
+        hall.haveReceive = false;
+    });
+    // A journey's player who starts each round behind: `eliminationLead POINTS`.
+    registry.control("eliminationLead", [](Context& context, const Arguments& args) {
+        context.state<EliminationClaims>().lead = static_cast<Amount>(numberAt(args, 0));
+    });
 }
 
 } // namespace server

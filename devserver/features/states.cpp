@@ -650,11 +650,15 @@ Value awayResults(Request& request)
 Value members(Request& request)
 {
     const Realm& realm = ownRealm(request);
-    Value rows = Value::list();
+    std::vector<const Subject*> come;
     for (const Subject& subject : realm.subjects)
         if (subject.joinedAt <= request.now())
-            rows.push(Value::list(subject.key, subject.server, subject.name, subject.influence));
-    return {{"info", rows}};
+            come.push_back(&subject);
+    // In rank order: the most influential first.
+    std::ranges::stable_sort(come, std::greater{}, &Subject::influence);
+    return {{"info", Value::listOf(come, [](const Subject* subject) {
+                 return Value::list(subject->key, subject->server, subject->name, subject->influence);
+             })}};
 }
 
 Value notices(Request& request)
@@ -741,6 +745,11 @@ void issueTo(Context& context, int id, int kind, Amount amount, Seconds lasting,
 
 } // namespace
 
+Value stateWelfareOf(const Context& context)
+{
+    return welfareOf(context);
+}
+
 double stateProducingBonus(const Context& context)
 {
     const auto welfare = welfareOfKind(context, BonusKind::producing);
@@ -780,7 +789,7 @@ void registerStates(Registry& registry)
     registry.open({"isOpenCountry"});
     registry.onLogin(amendLogin);
     registry.amend("030100", [](Request& request, Value& answer) {
-        answer.set("welfare", welfareOf(request));
+        answer.set("welfare", reportStateWelfare(request));
         addCountryWelfare(request, answer, BonusKind::heirs);
     });
     // The campaign's entry and waves report the servants' bonuses; its boss fights check them.

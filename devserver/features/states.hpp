@@ -12,6 +12,9 @@ double stateFightBonus(const Context& context, int servantID);
 /// The collection's bonus, as a fraction; 0 outside a state or while it is withheld.
 double stateProducingBonus(const Context& context);
 
+/// The state's bonuses that reach the role, as [kind, level] pairs; none outside a state or while they are withheld.
+Value stateWelfareOf(const Context& context);
+
 /// For a fight's entry: the state's bonuses as its `welfare`, which its fights are then checked against.
 Value reportStateWelfare(Context& context);
 

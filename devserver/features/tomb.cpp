@@ -1,5 +1,6 @@
 // The tomb excavation of one server: its players dig one grid and rank by themselves and by their alliances.
 #include "devserver/features/alliances.hpp"
+#include "devserver/features/states.hpp"
 #include "devserver/features/tombGrid.hpp"
 #include "rules/tombs.hpp"
 
@@ -13,33 +14,17 @@ constexpr int tombSortie = 7;
 enum class RankType { personal = 1, alliance = 2 };
 constexpr std::string_view unranked = "Без рейтинга";
 
-template <class Row>
-std::vector<Row> rowsOf(const Context& context)
-{
-    const auto table = context.table<Row>();
-    return {table.begin(), table.end()};
-}
-
 const TombRules rules{
     .layout = Layout::oneServer,
     .phases = tombs::localPhases,
-    .npc = [](const Context& context, int npcID) -> const TombNpc* {
-        return context.tables().find<ImperialConfigRow>(npcID);
-    },
-    .offers =
-        [](const Context& context) {
-            const auto rows = rowsOf<ImperialShopRow>(context);
-            return std::vector<eventShop::Offer>(rows.begin(), rows.end());
-        },
-    .exchanges =
-        [](const Context& context) {
-            const auto rows = rowsOf<ImperialExchangeRow>(context);
-            return std::vector<eventShop::Exchange>(rows.begin(), rows.end());
-        },
+    .npc = npcOf<ImperialConfigRow>,
+    .offers = rowsAs<ImperialShopRow, eventShop::Offer>,
+    .exchanges = rowsAs<ImperialExchangeRow, eventShop::Exchange>,
     .spanOf = [](const OfficeRow& office) { return office.imperialSpanMinutes; },
     .gridKey = [](const Context& context) { return context.role().areaType; },
     .players = [](const Context& context) { return context.players(context.role().areaType); },
     .takesPart = [](const Context&) { return true; },
+    .welfareOf = stateWelfareOf,
 };
 
 struct AllianceScore {

@@ -4,6 +4,7 @@
 #include "rules/exploreChance.hpp"
 #include "rules/items.hpp"
 #include "rules/servantRules.hpp"
+#include "rules/stateRules.hpp"
 #include "rules/strengtheningSign.hpp"
 #include "rules/tables/rows/officeRow.hpp"
 #include "rules/tombs.hpp"
@@ -38,6 +39,16 @@ struct Diggers {
 
     SAVED(local, cross)
 };
+
+constexpr std::string_view bonusChangedText = "Бонус вашего государства изменился, атакуйте ещё раз";
+
+std::vector<std::pair<int, int>> levelsOf(const Value& welfare)
+{
+    std::vector<std::pair<int, int>> levels;
+    for (const Value& pair : welfare.items())
+        levels.emplace_back(pair.at(1).int32(), pair.at(2).int32());
+    return levels;
+}
 
 void refuseUnless(bool condition, std::string_view message)
 {
@@ -251,8 +262,11 @@ Value gridRows(Request& request, const TombRules& rules)
     for (const auto& [key, plot] : grid.plots)
         rows.push(cellRow(rules, key, plot));
     Value answer{{"info", std::move(rows)}};
-    if (!isCross(rules))
-        answer.set("welfare", Value::list());
+    if (rules.welfareOf) {
+        const Value welfare = rules.welfareOf(request);
+        diggerOf(request, rules).welfareSeen = welfare.dump();
+        answer.set("welfare", welfare);
+    }
     return answer;
 }
 
@@ -329,6 +343,17 @@ Value blow(Request& request, const TombRules& rules)
     const TombNpc& npc = required(rules.npc(request, plot.npcID));
     require(!npc.isChest(), "Здесь нет противника");
     const AwardEntry killAward = npc.struckAward.empty() ? AwardEntry{} : npc.struckAward.front();
+    // A state's bonus that changed since the client learnt it changes the power that it shows: the blow waits.
+    std::map<int, double> bonuses;
+    if (rules.welfareOf) {
+        const Value welfare = rules.welfareOf(request);
+        std::string& seen = diggerOf(request, rules).welfareSeen;
+        if (welfare.dump() != seen) {
+            seen = welfare.dump();
+            return {{"welfare", Value::list(1, welfare)}, {"msg", bonusChangedText}};
+        }
+        bonuses = stateRules::servantBonuses(request.tables(), levelsOf(welfare));
+    }
     Amount score = 0;
     if (plot.health > 0) {
         DiggerDay& day = request.today<DiggerDay>();
@@ -338,7 +363,10 @@ Value blow(Request& request, const TombRules& rules)
         int& used = day.timesUsed[servantID];
         require(used == 0 || day.restored.erase(servantID) > 0, "Советник уже сражался сегодня");
         ++used;
-        const Amount power = ServantStats(request.tables(), role).getFightValue(role.servants.at(servantID));
+        const auto bonus = bonuses.find(servantID);
+        const Amount power =
+            ServantStats(request.tables(), role)
+                .getFightValue(role.servants.at(servantID), bonus == bonuses.end() ? 0 : bonus->second);
         score =
             strike(request, rules, plot, strengtheningSign::signedPower(power, day.signs, signPercent(request, rules)));
     }
@@ -452,7 +480,10 @@ void actAsRival(Context& context, const TombRules& rules, int x, int y, Amount d
     std::vector<const Role*> rivals = rules.players(context);
     std::erase_if(rivals, [](const Role* role) { return !role->isSimulated(); });
     require(!rivals.empty(), "no simulated player meets in this grid");
-    Context as = context.as(rivals.front()->userID);
+    // Across servers the rival comes from another server where one can.
+    const auto other =
+        std::ranges::find_if(rivals, [&](const Role* rival) { return rival->areaType != context.role().areaType; });
+    Context as = context.as((other != rivals.end() ? *other : rivals.front())->userID);
     bool isFresh = false;
     Plot& plot = dig(as, rules, gridOf(context, rules), x, y, isFresh);
     const TombNpc* npc = rules.npc(as, plot.npcID);

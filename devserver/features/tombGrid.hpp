@@ -28,7 +28,23 @@ struct TombRules {
     std::function<std::vector<const Role*>(const Context&)> players;
     /// Whether the role takes part.
     std::function<bool(const Context&)> takesPart;
+    /// The state's bonus levels that the twin's blows count; none across servers, where no bonus counts.
+    std::function<Value(const Context&)> welfareOf;
 };
+
+/// A twin's table as rows of the kit: `rowsAs<ImperialShopRow, eventShop::Offer>`.
+template <class Row, class Base>
+std::vector<Base> rowsAs(const Context& context)
+{
+    const auto table = context.table<Row>();
+    return {table.begin(), table.end()};
+}
+
+template <class Row>
+const TombNpc* npcOf(const Context& context, int npcID)
+{
+    return context.tables().find<Row>(npcID);
+}
 
 /// One plot, once dug.
 struct Plot {
@@ -65,8 +81,10 @@ struct Digger {
     Amount score = 0;
     Amount points = 0;
     std::set<int> claimed;
+    /// The state's bonus levels as the client last learnt them, written out.
+    std::string welfareSeen;
 
-    SAVED(round, chanceDay, chances, chanceClock, score, points, claimed)
+    SAVED(round, chanceDay, chances, chanceClock, score, points, claimed, welfareSeen)
 };
 
 /// What a day of the tomb counts: chances and signs bought, the servants' sorties.

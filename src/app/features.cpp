@@ -13,6 +13,7 @@ void registerFeatures(Features& features)
     FEATURE(CrossRank);
     FEATURE(Collection);
     FEATURE(Capital);
+    FEATURE(SquadContest);
     FEATURE(Affairs);
     FEATURE(DailyWaves);
     FEATURE(Bag);

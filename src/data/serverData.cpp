@@ -28,8 +28,9 @@ void ServerData::loadAllConfig(const Value& commonCache, const Value& serverCach
     TableSet::RowsByName tables;
     for (const auto& [id, name] : catalog->namesById()) {
         const Value& entry = serverCache[id].isPresent() ? serverCache[id] : commonCache[id];
-        if (entry.isPresent() && isInLoadSet(id, set))
-            tables[name] = entry.at(3).items();
+        // The rows are shared with the cache, not copied.
+        if (const Value& rows = entry.at(3); entry.isPresent() && isInLoadSet(id, set))
+            tables[name] = rows.isList() ? rows : Value(Value::List());
     }
     current = std::make_shared<const TableSet>(catalog, std::move(tables));
 }

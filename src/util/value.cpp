@@ -8,13 +8,9 @@
 #include <algorithm>
 #include <cmath>
 #include <cstddef>
+#include <memory>
 #include <new>
 #include <utility>
-
-struct Value::RecordBlock : Block {
-    explicit RecordBlock(Record fields) : fields(std::move(fields)) {}
-    Record fields;
-};
 
 ValueArena& ValueArena::open(std::size_t expected)
 {
@@ -46,33 +42,50 @@ void ValueArena::grow(std::size_t size)
     end = reinterpret_cast<std::byte*>(chunk) + chunkSize;
 }
 
-template <class Made>
-Value ValueArena::adopt(Value::Kind kind, Made* block)
+Value::ListBlock* ValueArena::newList(std::size_t count)
 {
-    block->arena = this;
-    ++made;
-    Value value;
-    value.kind = kind;
-    value.store<Value::Block*>(block);
-    return value;
+    auto* made = new (allocate(sizeof(Value::ListBlock))) Value::ListBlock(Value::List(ValueAllocator<Value>(this)));
+    made->arena = this;
+    made->items.resize(count);
+    return made;
 }
 
-Value ValueArena::list(Value::List items)
+Value::RecordBlock* ValueArena::newRecord()
 {
-    return adopt(Value::Kind::list, new (allocate(sizeof(Value::ListBlock))) Value::ListBlock(std::move(items)));
+    auto* made = new (allocate(sizeof(Value::RecordBlock))) Value::RecordBlock;
+    made->arena = this;
+    made->earlier = std::exchange(lastRecord, made);
+    return made;
 }
 
-Value ValueArena::text(std::string_view text)
+Value::TextBlock* ValueArena::newText(std::string_view text)
 {
-    if (text.size() <= Value::shortTextSize)
-        return text;
-    return adopt(Value::Kind::text, Value::TextBlock::make(allocate(Value::TextBlock::bytesFor(text)), text));
+    Value::TextBlock* made = Value::TextBlock::make(allocate(Value::TextBlock::bytesFor(text)), text);
+    made->arena = this;
+    return made;
 }
 
-void ValueArena::release(std::int64_t count)
+Value ValueArena::own(Value made)
 {
-    if (live.fetch_sub(count, std::memory_order_acq_rel) != count)
-        return;
+    if (made.holdsBlock())
+        made.block()->arena->retain();
+    return made;
+}
+
+void ValueArena::release() noexcept
+{
+    if (live.fetch_sub(1, std::memory_order_acq_rel) == 1)
+        freeAll();
+}
+
+void ValueArena::freeAll() noexcept
+{
+    // The fields that point here hold no count: they are let go of before their records are destroyed.
+    for (Value::RecordBlock* record = lastRecord; record;) {
+        for (auto& [key, field] : record->fields)
+            field.kind = Value::Kind::absent;
+        std::destroy_at(std::exchange(record, record->earlier));
+    }
     for (Chunk* chunk = later; chunk;)
         ::operator delete(std::exchange(chunk, chunk->previous));
     this->~ValueArena();
@@ -119,7 +132,9 @@ Value::Value(std::initializer_list<Record::value_type> fields) : Value(Record(fi
 
 void Value::share()
 {
-    if (!block()->isLent)
+    if (ValueArena* arena = block()->arena)
+        arena->retain();
+    else if (!block()->isLent)
         block()->owners.fetch_add(1, std::memory_order_relaxed);
     else if (kind == Kind::list)
         store<Block*>(new ListBlock(static_cast<ListBlock*>(block())->items));
@@ -129,19 +144,16 @@ void Value::share()
 
 void Value::release() noexcept
 {
+    if (ValueArena* arena = block()->arena)
+        return arena->release();
     if (block()->owners.fetch_sub(1, std::memory_order_acq_rel) > 1)
         return;
-    ValueArena* arena = block()->arena;
-    if (kind == Kind::list && arena)
-        static_cast<ListBlock*>(block())->~ListBlock();
-    else if (kind == Kind::list)
+    if (kind == Kind::list)
         delete static_cast<ListBlock*>(block());
     else if (kind == Kind::record)
         delete static_cast<RecordBlock*>(block());
-    else if (!arena)
+    else
         ::operator delete(block());
-    if (arena)
-        arena->release(1);
 }
 
 std::string_view Value::textView() const
@@ -197,7 +209,7 @@ void Value::reject(std::string_view wanted) const
     throw BadAnswer(fmt::format("expected {}, got {:.60}", wanted, dump()));
 }
 
-std::int64_t Value::integer() const
+std::int64_t Value::readInteger() const
 {
     const auto whole = asInteger();
     if (!whole)
@@ -205,12 +217,12 @@ std::int64_t Value::integer() const
     return *whole;
 }
 
-std::int64_t Value::integerOr(std::int64_t fallback) const
+std::int64_t Value::readIntegerOr(std::int64_t fallback) const
 {
     return asInteger().value_or(fallback);
 }
 
-int Value::int32() const
+int Value::readInt32() const
 {
     const auto whole = integer();
     if (!std::in_range<int>(whole))
@@ -218,7 +230,7 @@ int Value::int32() const
     return static_cast<int>(whole);
 }
 
-int Value::int32Or(int fallback) const
+int Value::readInt32Or(int fallback) const
 {
     const auto whole = integerOr(fallback);
     return std::in_range<int>(whole) ? static_cast<int>(whole) : fallback;

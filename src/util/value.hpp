@@ -13,6 +13,7 @@
 #include <string>
 #include <string_view>
 #include <type_traits>
+#include <utility>
 #include <vector>
 
 /// A count of anything that the player can hold.
@@ -159,11 +160,18 @@ public:
     int size() const;
 
     // Numbers may arrive as text. The plain readers throw BadAnswer on anything else; the `Or` readers never throw.
-    std::int64_t integer() const;
-    std::int64_t integerOr(std::int64_t fallback) const;
+    // A whole number, as tables mostly hold, is read in place; anything else by a call.
+    std::int64_t integer() const { return kind == Kind::whole ? load<std::int64_t>() : readInteger(); }
+    std::int64_t integerOr(std::int64_t fallback) const
+    {
+        return kind == Kind::whole ? load<std::int64_t>() : readIntegerOr(fallback);
+    }
     /// An id, a level or a small count: an integer that must fit an `int`.
-    int int32() const;
-    int int32Or(int fallback) const;
+    int int32() const { return isSmallWhole() ? static_cast<int>(load<std::int64_t>()) : readInt32(); }
+    int int32Or(int fallback) const
+    {
+        return isSmallWhole() ? static_cast<int>(load<std::int64_t>()) : readInt32Or(fallback);
+    }
     double number() const;
     double numberOr(double fallback) const;
     /// A text, or a number written as one.
@@ -201,7 +209,8 @@ private:
     enum class Kind : std::uint8_t { absent, boolean, whole, real, shortText, text, list, record };
 
     /// What copies of a Value share. A block that has lent a reference for editing is copied in full instead, so that
-    /// no edit made through that reference reaches a copy; one in an arena is never edited in place.
+    /// no edit made through that reference reaches a copy. One in an arena is never edited in place, and counts its
+    /// owners in the arena's count instead of its own.
     struct Block {
         std::atomic<std::int32_t> owners{1};
         bool isLent = false;
@@ -216,6 +225,7 @@ private:
     };
     struct RecordBlock;
     friend class ValueArena;
+    friend class TapeReader;
 
     static const Value absent;
     static const List noItems;
@@ -242,6 +252,11 @@ private:
     ListBlock& ownList();
     RecordBlock& ownRecord();
 
+    bool isSmallWhole() const { return kind == Kind::whole && std::in_range<int>(load<std::int64_t>()); }
+    std::int64_t readInteger() const;
+    std::int64_t readIntegerOr(std::int64_t fallback) const;
+    int readInt32() const;
+    int readInt32Or(int fallback) const;
     std::optional<std::int64_t> asInteger() const;
     std::optional<double> asNumber() const;
     [[noreturn]] void reject(std::string_view wanted) const;

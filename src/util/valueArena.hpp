@@ -1,4 +1,4 @@
-// The memory of what is read from one JSON text: its long texts and its lists, with their elements.
+// The memory of what is read from one JSON text: its long texts, its lists with their elements, and its records.
 #pragma once
 
 #include "util/value.hpp"
@@ -18,43 +18,58 @@ struct Value::TextBlock : Block {
     }
 };
 
-/// Taken in chunks from the heap and given out in order, never back one by one. A block made here counts towards the
-/// arena's life, and so does the reading until `close`; the last of them to go frees the whole arena.
+struct Value::RecordBlock : Block {
+    RecordBlock() = default;
+    explicit RecordBlock(Record fields) : fields(std::move(fields)) {}
+    Record fields;
+    /// The record made before it in the same arena, which goes with it.
+    RecordBlock* earlier = nullptr;
+};
+
+/// Taken in chunks from the heap and given out in order, never back one by one.
+///
+/// What the arena holds points only within the arena and is never changed, so it counts no owners of its own: an
+/// element of a list or a field of a record here holds no count and is never destroyed alone. Only a Value outside,
+/// such as the one that the reading returns or any copy taken from within, holds one count of the whole arena; so does
+/// the reading until `close`. The last of them to go frees the whole arena at once.
 class ValueArena {
 public:
     /// Room for about `expected` bytes in the first chunk.
     static ValueArena& open(std::size_t expected);
     /// The reading has ended: what it made lives on by itself.
-    void close() { release(reading - made); }
+    void close() { release(); }
 
     void* allocate(std::size_t size);
-    /// An empty list whose elements will lie here.
-    Value::List newList() { return Value::List(ValueAllocator<Value>(this)); }
-    /// Of a list from `newList`.
-    Value list(Value::List items);
-    Value text(std::string_view text);
 
-    /// A block made here is gone, or the reading has ended.
-    void release(std::int64_t count);
+    // What these make holds no count: it is placed within this arena or handed to `own`, and nothing that holds it is
+    // ever destroyed, so that reading needs no count for each block.
+    /// A list of `count` absent elements, to be filled in place.
+    Value::ListBlock* newList(std::size_t count);
+    Value::RecordBlock* newRecord();
+    Value::TextBlock* newText(std::string_view text);
+    /// The same value, holding a count, for use outside.
+    static Value own(Value made);
+
+    void retain() { live.fetch_add(1, std::memory_order_relaxed); }
+    /// A Value that held a count is gone, or the reading has ended.
+    void release() noexcept;
 
 private:
     struct Chunk {
         Chunk* previous;
     };
 
-    /// Counts for the reading until it ends: more than it can ever make.
-    static constexpr std::int64_t reading = std::int64_t{1} << 62;
-
     explicit ValueArena(std::size_t firstSize);
     void grow(std::size_t size);
-    template <class Made>
-    Value adopt(Value::Kind kind, Made* block);
+    void freeAll() noexcept;
 
     std::size_t chunkSize;
     /// The chunks after the first, which holds the arena itself.
     Chunk* later = nullptr;
     std::byte* next = nullptr;
     std::byte* end = nullptr;
-    std::int64_t made = 0;
-    std::atomic<std::int64_t> live{reading};
+    /// The last record made here: their fields live on the heap, so the arena destroys them when it goes.
+    Value::RecordBlock* lastRecord = nullptr;
+    /// The reading's count, and one for each Value outside that shares the arena.
+    std::atomic<std::int64_t> live{1};
 };

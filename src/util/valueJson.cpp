@@ -7,6 +7,7 @@
 #include <simdjson.h>
 
 #include <algorithm>
+#include <bit>
 #include <cmath>
 
 namespace {
@@ -19,9 +20,9 @@ constexpr double largestExactInteger = 9007199254740992.0;
 /// Files saved by some editors begin with it; it is no part of the JSON.
 constexpr std::string_view byteOrderMark = "\xEF\xBB\xBF";
 
-/// The tree of the tables takes about this many bytes for each byte of their text; a first chunk of that size is most
-/// often the only one.
-constexpr std::size_t arenaBytesPerTextByte = 5;
+/// The tree of the tables takes a little less than this many bytes for each byte of their text, so a first chunk of
+/// that size is most often the only one.
+constexpr std::size_t arenaBytesPerTextByte = 7;
 /// A larger text asks for more as it goes, rather than for all at once.
 constexpr std::size_t largestFirstChunk = std::size_t{16} << 20;
 
@@ -35,35 +36,141 @@ simdjson::dom::parser& keptParser()
     return kept;
 }
 
-Value fromElement(simdjson::dom::element element, ValueArena& arena)
-{
-    using Type = simdjson::dom::element_type;
-    switch (element.type()) {
-    case Type::ARRAY: {
-        const simdjson::dom::array array = element.get_array().value_unsafe();
-        Value::List items = arena.newList();
-        items.reserve(array.size());
-        for (const simdjson::dom::element item : array)
-            items.push_back(fromElement(item, arena));
-        return arena.list(std::move(items));
+} // namespace
+
+/// Builds a Value from the parser's tape: one 64-bit word per scalar, bracket or text, with a number's bits in the word
+/// after it, a bracket's end and element count in its own word, and a text's bytes in the document's text buffer.
+class TapeReader {
+public:
+    TapeReader(const simdjson::dom::document& document, ValueArena& arena)
+        : tape(document.tape.get()), texts(document.string_buf.get()), arena(arena)
+    {
     }
-    case Type::OBJECT: {
-        // Named, as the array above: the result that `get_object` returns lives only to the end of its expression.
-        const simdjson::dom::object object = element.get_object().value_unsafe();
-        Value::Record fields;
-        for (const auto [key, field] : object)
-            fields.insert_or_assign(std::string(key), fromElement(field, arena));
-        return fields;
+
+    /// The document's root, which follows the tape's first word.
+    Value root()
+    {
+        Value root;
+        read(root, 1);
+        return ValueArena::own(std::move(root));
     }
-    case Type::INT64: return element.get_int64().value_unsafe();
-    case Type::UINT64: return static_cast<double>(element.get_uint64().value_unsafe());
-    case Type::DOUBLE: return element.get_double().value_unsafe();
-    case Type::STRING: return arena.text(element.get_string().value_unsafe());
-    case Type::BOOL: return element.get_bool().value_unsafe();
-    case Type::NULL_VALUE: return {};
+
+private:
+    static char typeAt(std::uint64_t word) { return static_cast<char>(word >> 56); }
+    /// Of a bracket: the position after the matching one.
+    static std::size_t endOf(std::uint64_t word) { return static_cast<std::uint32_t>(word); }
+
+    std::size_t after(std::size_t at) const
+    {
+        switch (typeAt(tape[at])) {
+        case '[':
+        case '{': return endOf(tape[at]);
+        case 'l':
+        case 'u':
+        case 'd': return at + 2;
+        default: return at + 1;
+        }
     }
-    return {};
-}
+
+    std::size_t countOf(std::size_t at) const
+    {
+        const auto count = static_cast<std::size_t>(tape[at] >> 32 & simdjson::internal::JSON_COUNT_MASK);
+        if (count < simdjson::internal::JSON_COUNT_MASK)
+            return count;
+        // The word holds counts only up to its mask; a longer list is counted by its elements.
+        std::size_t counted = 0;
+        for (std::size_t item = at + 1; item + 1 < endOf(tape[at]); item = after(item))
+            ++counted;
+        return counted;
+    }
+
+    std::string_view textAt(std::size_t at) const
+    {
+        const std::uint8_t* text = texts + (tape[at] & simdjson::internal::JSON_VALUE_MASK);
+        std::uint32_t size = 0;
+        std::memcpy(&size, text, sizeof size);
+        return {reinterpret_cast<const char*>(text + sizeof size), size};
+    }
+
+    template <class T>
+    T numberAfter(std::size_t at) const
+    {
+        return std::bit_cast<T>(tape[at + 1]);
+    }
+
+    // Each value is written where it is to lie, in place of an absent one: a value made apart and then copied would
+    // be read back wide just after being written narrow, which stalls.
+    /// The value at `at` into `slot`, holding no count of the arena. Returns the position after it.
+    std::size_t read(Value& slot, std::size_t at)
+    {
+        switch (typeAt(tape[at])) {
+        case '[': hold(slot, Value::Kind::list, readList(at)); return endOf(tape[at]);
+        case '{': hold(slot, Value::Kind::record, readRecord(at)); return endOf(tape[at]);
+        case '"': readText(slot, textAt(at)); return at + 1;
+        case 'l': hold(slot, Value::Kind::whole, numberAfter<std::int64_t>(at)); return at + 2;
+        case 'u': hold(slot, Value::Kind::real, static_cast<double>(numberAfter<std::uint64_t>(at))); return at + 2;
+        case 'd': hold(slot, Value::Kind::real, numberAfter<double>(at)); return at + 2;
+        case 't': hold(slot, Value::Kind::boolean, std::int64_t{1}); return at + 1;
+        case 'f': hold(slot, Value::Kind::boolean, std::int64_t{0}); return at + 1;
+        default: return at + 1;
+        }
+    }
+
+    template <class T>
+    static void hold(Value& slot, Value::Kind kind, T held)
+    {
+        slot.kind = kind;
+        slot.store(held);
+    }
+
+    void readText(Value& slot, std::string_view text)
+    {
+        if (text.size() > Value::shortTextSize)
+            return hold<Value::Block*>(slot, Value::Kind::text, arena.newText(text));
+        slot.kind = Value::Kind::shortText;
+        slot.shortSize = static_cast<std::uint8_t>(text.size());
+        std::memcpy(slot.bytes, text.data(), text.size());
+    }
+
+    // A list or record is filled where it lies in the arena, so that, should the heap run out, no element that holds no
+    // count is destroyed on the way out. A list's elements are all made absent first, and then filled in turn.
+    Value::Block* readList(std::size_t at)
+    {
+        Value::ListBlock* list = arena.newList(countOf(at));
+        Value* slot = list->items.data();
+        const std::size_t end = endOf(tape[at]) - 1;
+        // Rows are mostly whole numbers, which are read here without a call.
+        for (std::size_t item = at + 1; item < end;) {
+            if (typeAt(tape[item]) == 'l') {
+                hold(*slot++, Value::Kind::whole, numberAfter<std::int64_t>(item));
+                item += 2;
+            } else {
+                item = read(*slot++, item);
+            }
+        }
+        return list;
+    }
+
+    Value::Block* readRecord(std::size_t at)
+    {
+        Value::RecordBlock* record = arena.newRecord();
+        const std::size_t end = endOf(tape[at]) - 1;
+        // Our own texts write their fields in order, so each is tried at the end first.
+        for (std::size_t key = at + 1; key < end;) {
+            Value& field = record->fields.try_emplace(record->fields.end(), std::string(textAt(key)))->second;
+            // A later field of the same name takes the place of the earlier one, which held no count.
+            field.kind = Value::Kind::absent;
+            key = read(field, key + 1);
+        }
+        return record;
+    }
+
+    const std::uint64_t* tape;
+    const std::uint8_t* texts;
+    ValueArena& arena;
+};
+
+namespace {
 
 Json numberToJson(const Value& value)
 {
@@ -108,7 +215,7 @@ std::optional<Value> Value::parse(std::string_view json)
         ValueArena& arena;
         ~Closing() { arena.close(); }
     } closing{arena};
-    return fromElement(root, arena);
+    return TapeReader(parser.doc, arena).root();
 }
 
 std::string Value::dump(bool isPretty) const

@@ -96,4 +96,18 @@ TEST_F(AllianceFight, WithoutAnOpponentTheAllianceWinsWithoutAFight)
     EXPECT_EQ(status().at(5).int32(), 1);
 }
 
+TEST_F(AllianceFight, AnOpponentWhoSentTooFewLosesWithoutAFightAndLeavesNoRecord)
+{
+    enterAs("veteran");
+    server->control("allianceFightOpponent", {"few"});
+    wallClock += 13 * hour;
+    const Value enemy = enter()["enemy"];
+    ASSERT_GT(enemy.at(2).integer(), 0);
+    EXPECT_LT(enemy.at(7).int32(), enter()["info"].at(8).int32()) << "fewer sent than the battle needs";
+    wallClock += toResult - 13 * hour;
+    EXPECT_EQ(status().at(5).int32(), 1);
+    for (const Value& notice : send("040004_GC")["notice"].items())
+        EXPECT_NE(notice.at(2).at(2).integer(), enemy.at(2).integer());
+}
+
 } // namespace

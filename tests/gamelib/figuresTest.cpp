@@ -105,9 +105,27 @@ TEST_F(FiguresTest, EverySheetHasItsFrames)
 
 TEST_F(FiguresTest, EverySkeletonLoads)
 {
-    for (const char* name : {"circle", "paopao", "baohu", "throwShoe", "wind", "effect/fuben", "grave", "prisoner",
-                             "vip/top", "vip/toprank", "vip/servant/vip14", "vip/servant/vip15", "vip/servant/vip16",
-                             "vip/wives/vip14", "vip/wives/vip15", "vip/wives/vip16"})
+    for (const char* name : {"circle",
+                             "paopao",
+                             "baohu",
+                             "throwShoe",
+                             "wind",
+                             "effect/fuben",
+                             "grave",
+                             "prisoner",
+                             "vip/top",
+                             "vip/toprank",
+                             "vip/servant/vip14",
+                             "vip/servant/vip15",
+                             "vip/servant/vip16",
+                             "vip/wives/vip14",
+                             "vip/wives/vip15",
+                             "vip/wives/vip16",
+                             "famousBuild/hammer",
+                             "famousBuild/axe",
+                             "famousBuild/saw",
+                             "famousBuild/smog",
+                             "famousBuild/candlelight"})
         EXPECT_GT(gUI::newSkeletonRole({.parent = root, .skeletonName = name})->numChildren(), 0) << name;
     EXPECT_TRUE(gUI::newSkeletonRole({.parent = root, .skeletonName = "grave"})->setAnimationByName(0, "idle1", false));
     EXPECT_TRUE(

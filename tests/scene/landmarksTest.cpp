@@ -1,5 +1,11 @@
+#include "engine/platform/resources.hpp"
+#include "rules/tables/servedTables.hpp"
 #include "scene/map/landmarks/famousBulidViewModel.hpp"
+#include "scene/map/landmarks/landmarkTexts.hpp"
+#include "scene/map/landmarks/places.hpp"
 #include "support/modelFixture.hpp"
+
+#include <fmt/format.h>
 
 #include <gmock/gmock.h>
 
@@ -70,6 +76,24 @@ TEST_F(LandmarkStates, TheRewardsListPutsTheOpenFirstThenTheUnbuiltThenTheClaime
     model->mappingEnter(json("{}"));
     EXPECT_FALSE(model->displayRed());
     EXPECT_THAT(column(model->sortState(), &LandmarkState::famousBuildID), ElementsAre(1, 2, 3, 4));
+}
+
+TEST_F(ModelFixture, EveryLandmarkHasItsPicturesPlacesAndDescription)
+{
+    server.adopt(loadServedTables());
+    const auto rows = server.table<FamousBuildRow>();
+    ASSERT_EQ(rows.size(), 12);
+    const WorkerPlaces places = readPlaces();
+    EXPECT_EQ(std::ssize(places.icons), rows.size());
+    ASSERT_EQ(std::ssize(places.workers), rows.size());
+    for (const FamousBuildRow& row : rows) {
+        const int id = row.famousBuildID;
+        for (const char* path : {"icon{}.png", "small{}.png", "title{}.png", "building{}.jpg", "built{}.jpg"})
+            EXPECT_TRUE(resources().exists("assets/image/famousBulid/" + fmt::format(fmt::runtime(path), id)))
+                << path << id;
+        EXPECT_EQ(places.workers[static_cast<std::size_t>(id) - 1].size(), 7U) << id;
+        EXPECT_FALSE(descriptionOf(id).empty()) << id;
+    }
 }
 
 } // namespace

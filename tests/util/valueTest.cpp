@@ -79,15 +79,22 @@ TEST(Value, WhatIsKeptOfAnAnswerOutlivesIt)
 {
     Value row;
     Value text;
+    Value player;
     {
-        const Value answer = *Value::parse(R"({"rows": [[1, "a text longer than the short ones"], [2]]})");
+        const Value answer = *Value::parse(
+            R"({"rows": [[1, "a text longer than the short ones"], [2]], "players": [{"name": "Ли", "ids": [7]}]})");
         row = answer["rows"].at(1);
         text = row.at(2);
+        player = answer["players"].at(1);
     }
     row.push(3);
     EXPECT_EQ(row.dump(), R"([1,"a text longer than the short ones",3])");
     row = Value();
     EXPECT_EQ(text.text(), "a text longer than the short ones");
+    player.set("level", 2);
+    EXPECT_EQ(player.dump(), R"({"ids":[7],"level":2,"name":"Ли"})");
+    EXPECT_EQ(Value::parse(R"({"a": [1], "b": 2, "a": "a text longer than the short ones"})").value()["a"].text(),
+              "a text longer than the short ones");
 }
 
 TEST(Value, WritesWholeNumbersWithoutAFractionAndSurvivesBrokenText)

@@ -1,4 +1,5 @@
 // The tribunal's duel: ten thousand of them fought as the server fights them, and a frame of the replay of one.
+#include "bench/frames.hpp"
 #include "drive/playthrough.hpp"
 #include "engine/platform/glWindow.hpp"
 #include "engine/render/renderer.hpp"
@@ -50,11 +51,7 @@ void replayFrame(benchmark::State& state)
 {
     const GlWindow window{GlWindow::Kind::offscreen};
     drive::Playthrough game;
-    game.server().prepare("veteran");
-    game.launch();
-    game.logIn();
-    gFunc::gotoScene("map.yamenView");
-    game.settle();
+    bench::openAsVeteran(game, "map.yamenView");
     for (const char* control : {"servant", "answer1", "card1"})
         game.tap({.isName = true, .words = control});
     game.tap({.words = "Подтвердить"});

@@ -4,10 +4,21 @@
 #include "drive/playthrough.hpp"
 #include "engine/lists/scrollView.hpp"
 #include "engine/render/renderer.hpp"
+#include "gamelib/navigation/scenes.hpp"
 
 #include <chrono>
 
 namespace bench {
+
+/// The veteran logged in and on that screen, once all is quiet.
+inline void openAsVeteran(drive::Playthrough& game, std::string_view scene)
+{
+    game.server().prepare("veteran");
+    game.launch();
+    game.logIn();
+    gFunc::gotoScene(scene);
+    game.settle();
+}
 
 /// The veteran logged in with every servant of the table up to `servants`, the whole household's 79 by default.
 inline void enterWithServants(drive::Playthrough& game, int servants = 79)

@@ -3,6 +3,7 @@
 // runs the stream through at once and shows the plate.
 #include "gamelib/allianceBattle/battleReplay.hpp"
 
+#include "engine/effects/emitter.hpp"
 #include "engine/lists/scrollView.hpp"
 #include "gamelib/allianceBattle/commentary.hpp"
 #include "gamelib/dialogs/windowPopup.hpp"
@@ -376,7 +377,8 @@ void BattleReplay::showPlate(bool isWin, bool isNoFight)
     newImage(plate, isWin ? "assets/image/other/ironplate.png" : "assets/image/other/defeated2.png");
     const auto badge = newImage(plate, artPath(isWin ? "victoryBadge.png" : "defeatBadge.png"), 0, -170);
     if (isWin)
-        animations::breathingScale(badge, {.showScale = 1, .hideScale = 0.92f});
+        particleDesigner::newEmitter(plate, "assets/particle/3.json", 0, -170);
+    badge->toFront();
     const float drop = isNoFight ? 50 : 0;
     std::vector<TextRun> message;
     if (noOpponent)

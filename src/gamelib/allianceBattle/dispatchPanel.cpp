@@ -26,6 +26,11 @@ constexpr std::array<std::string_view, 4> positionHeaders{"Глава союза
 constexpr float entryHeight = 96, ambushLine = 34, headerHeight = 90;
 constexpr float listTop = 90;
 
+gUI::BoxSkin skinOf(const DispatchOptions& options)
+{
+    return options.isWarFrame ? gUI::BoxSkin::contest : gUI::BoxSkin::lacquer;
+}
+
 bool isLocked(const DispatchOptions& options)
 {
     if (!options.lockAt)
@@ -40,7 +45,11 @@ class BagPanel;
 class DispatchPanel : public WindowPopup {
 public:
     DispatchPanel(BattleModel& model, DispatchOptions options)
-        : WindowPopup({.name = "dispatch", .text = "Отправка советников", .width = 690, .height = 1140}),
+        : WindowPopup({.name = "dispatch",
+                       .text = "Отправка советников",
+                       .skin = skinOf(options),
+                       .width = 690,
+                       .height = 1140}),
           model(model),
           options(std::move(options))
     {
@@ -78,7 +87,11 @@ public:
     enum class Mode { dispatch = 1, ambush = 2 };
 
     ServantPicker(DispatchPanel& panel, Mode mode, Callback<int> listener)
-        : WindowPopup({.name = "picker", .text = "Выбор советника", .width = 690, .height = 1100}),
+        : WindowPopup({.name = "picker",
+                       .text = "Выбор советника",
+                       .skin = skinOf(panel.options),
+                       .width = 690,
+                       .height = 1100}),
           panel(panel),
           mode(mode),
           listener(std::move(listener))
@@ -264,7 +277,12 @@ private:
 class BagPanel : public WindowPopup {
 public:
     explicit BagPanel(DispatchPanel& panel)
-        : WindowPopup({.name = "bags", .text = "Мешочки с ценностями", .width = 690, .height = 1100}), panel(panel)
+        : WindowPopup({.name = "bags",
+                       .text = "Мешочки с ценностями",
+                       .skin = skinOf(panel.options),
+                       .width = 690,
+                       .height = 1100}),
+          panel(panel)
     {
         const Rect room = area();
         const BagPanelTexts& texts = panel.options.bag;

@@ -20,7 +20,9 @@ constexpr float pictureScale = 0.55f;
 constexpr float pictureWidth = 520 * pictureScale, pictureHeight = 760 * pictureScale;
 constexpr float figureY = 490 + pictureHeight / 2;
 constexpr float barY = pictureHeight / 2 + 12, nameY = barY - 40, comboY = -pictureHeight / 2 + 10;
-constexpr float barWidth = 300, barHeight = 20;
+constexpr float barWidth = 270, barHeight = 20;
+/// Beside the HP number, which the bar centres.
+constexpr float attachX = 75;
 constexpr Point clashPoint{375, 600}, hitPoint{375, 550};
 constexpr float bubbleY = 400;
 constexpr Millis walkIn = 500, countUp = 700, trailTime = 500, growTime = 300, flashTime = 200;
@@ -30,9 +32,33 @@ constexpr Millis walkOff = 1300, fadeWait = 800, fadeTime = 500;
 constexpr Color trailColor = Color::rgb(0xc6b209);
 constexpr Color poisonTint = Color::rgb(0x85198c);
 constexpr int comboDigits = 20;
+/// A bag's status sprite stands on the picture at three times its scale, each kind placed in its own way.
+constexpr float effectScale = 3, secondCopyAlpha = 0.3f;
+constexpr Millis effectFade = 300;
+
+struct EffectPlacement {
+    float dx = 0, dy = 0;
+    float xScale = 1, yScale = 1;
+    float rotation = 0;
+    float alpha = 1;
+    bool isBehind = false;
+    bool isDoubled = false;
+};
+
+constexpr std::array<EffectPlacement, bagKindCount + 1> effectPlacements{{
+    {},
+    {},
+    {.dy = -50, .alpha = 0.4f},
+    {.dx = 20, .dy = -110, .xScale = 1.5f, .yScale = 1.5f, .alpha = 0.5f, .isBehind = true},
+    {.alpha = 0.5f},
+    {},
+    {},
+    {.xScale = 1.5f, .yScale = 1.2f, .isBehind = true, .isDoubled = true},
+    {.dy = -50, .xScale = 0.9f, .yScale = 0.9f, .rotation = -90, .isBehind = true},
+}};
 
 /// The taunts of a bag, one at random each time: the same battle may speak differently when replayed.
-std::string tauntOf(int kind)
+std::string getPlanChat(int kind)
 {
     static const std::array<std::vector<std::string_view>, bagKindCount + 1> lines{{
         {},
@@ -105,7 +131,7 @@ void FigureStage::build(Side side)
                                    .height = barHeight,
                                    .y = barY});
     figure.hpText = newGroup(figure.role, 0, barY);
-    figure.attach = newGroup(figure.role, barWidth / 2 - 20, barY - 30);
+    figure.attach = newGroup(figure.role, attachX, barY);
     animations::upDownAction(figure.attach);
     figure.maxBlood = std::max<Hp>(1, fighter.maxBlood);
     showHp(figure, static_cast<double>(fighter.initBlood));
@@ -204,7 +230,7 @@ void FigureStage::speak(Side side, Done done)
     bubble->setName("planChat");
     const auto speech = gUI::createBubble(
         {.parent = bubble, .tail = isLeft ? gUI::Tail::bottomLeft : gUI::Tail::bottomRight, .width = 300});
-    speech->setRuns({{.text = tauntOf(kind) + "\n", .color = gColor::yellow},
+    speech->setRuns({{.text = getPlanChat(kind) + "\n", .color = gColor::yellow},
                      {.text = tables.plans.of(kind).name + "Мешочек", .color = gColor::red}});
     if (kind > 0) {
         const auto ring = newGroup(of(side).role, 0, 40);
@@ -229,20 +255,28 @@ void FigureStage::statusEffect(Side side)
     const FighterState& fighter = state(side);
     const int kind = fighter.plan.kind;
     const std::string_view sprite = tables.plans.of(kind).spriteName;
-    if (sprite.empty() || fighter.bagKind() == BagKind::ambush)
+    if (sprite.empty() || fighter.bagKind() == BagKind::ambush || kind < 1 || kind > bagKindCount)
         return;
     const Side on = fighter.bagKind() == BagKind::poison ? other(side) : side;
     Figure& target = of(on);
     if (!target.role)
         return;
-    const auto effect = gUI::createEffectSprite({.parent = target.role,
-                                                 .name = std::string(sprite),
-                                                 .y = fighter.bagKind() == BagKind::vigour ? -50.f : 0.f,
-                                                 .time = fighter.bagKind() == BagKind::fury ? 1500 : 1000,
-                                                 .loop = forever});
-    effect->setAlpha(fighter.bagKind() == BagKind::vigour ? 0.4f : 0.5f);
-    if (fighter.bagKind() != BagKind::vigour && fighter.bagKind() != BagKind::poison)
-        effect->toBack();
+    const EffectPlacement& place = effectPlacements[kind];
+    for (int copy = 0; copy < (place.isDoubled ? 2 : 1); ++copy) {
+        const auto effect = gUI::createEffectSprite({.parent = target.role,
+                                                     .name = std::string(sprite),
+                                                     .x = place.dx,
+                                                     .y = place.dy,
+                                                     .time = fighter.bagKind() == BagKind::fury ? 1500 : 1000,
+                                                     .loop = forever});
+        const float scale = effectScale * target.baseScale;
+        effect->setScale(scale * place.xScale, scale * place.yScale);
+        effect->setRotation(place.rotation);
+        effect->setAlpha(0);
+        effect->tween({.alpha = copy == 0 ? place.alpha : secondCopyAlpha, .time = effectFade});
+        if (place.isBehind)
+            effect->toBack();
+    }
 }
 
 void FigureStage::showBagPercent(Side side, int kind)

@@ -64,6 +64,7 @@ const DuelVariant eliminationTribunal{
     .isBackInert = false,
     .levels = {.hearing = 17, .preFight = 14, .notices = 20, .oneKey = 16, .chooser = 13, .visits = 10},
     .keepsRival = false,
+    .isVipFirst = true,
     .oneKeySwitch = &FeatureSwitches::isJuediOnekey,
 };
 

@@ -69,6 +69,8 @@ struct DuelVariant {
     DuelLevels levels;
     /// The rival found is kept until a dispatch; otherwise every search asks the server again.
     bool keepsRival = true;
+    /// A one-key arrest refused for the VIP level says so before it says that the arrest is closed.
+    bool isVipFirst = false;
     /// The switch that offers the one-key arrest, where the variant has its own.
     bool FeatureSwitches::* oneKeySwitch = nullptr;
     bool isCross() const { return activeType != 0; }

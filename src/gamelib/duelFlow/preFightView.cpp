@@ -266,11 +266,13 @@ private:
     void tapOneKey()
     {
         const HallCounters& counters = host.flow().counters;
-        if (!counters.isOpenOnekey)
-            gUI::toast(std::string(host.flow().variant().texts.oneKeyClosed));
-        else if (userModel().vipLV < counters.oneKeyNeedVIP)
+        const bool isVipShort = userModel().vipLV < counters.oneKeyNeedVIP;
+        const bool isVipFirst = host.flow().variant().isVipFirst;
+        if (isVipShort && (isVipFirst || counters.isOpenOnekey))
             gUI::toast(
                 fmt::format("Условия разблокировки: VIP уровень должен быть не менее VIP{}", counters.oneKeyNeedVIP));
+        else if (!counters.isOpenOnekey)
+            gUI::toast(std::string(host.flow().variant().texts.oneKeyClosed));
         else
             createOneKeyFightView(host, this);
     }

@@ -75,6 +75,8 @@ public:
 private:
     BoardClaim claimOf(std::size_t index) const
     {
+        if (index >= records.size() || !options.boards.at(index).hasClaim)
+            return BoardClaim::unavailable;
         const BoardRecord& record = records.at(index);
         if (record.claim && !record.isClaimed)
             return *record.claim;
@@ -87,12 +89,14 @@ private:
         content->removeChildren();
         const RewardBoard& shown = options.boards[index];
         const float top = tabs ? bandsArea.top + 40 : bandsArea.top;
-        const auto list = newScrollView(content, {.area = {bandsArea.left, top, bandsArea.right, bandsArea.bottom},
-                                                  .padding = {.top = 6, .bottom = 10}});
+        const float bottom = shown.hasClaim ? bandsArea.bottom : stageSize.height - 20;
+        const auto list = newScrollView(
+            content, {.area = {bandsArea.left, top, bandsArea.right, bottom}, .padding = {.top = 6, .bottom = 10}});
         float y = 0;
         for (std::size_t number = 0; number < shown.bands.size(); ++number)
             y += addBand(list->content(), shown, shown.bands[number], number + 1, y) + 16;
-        addBottom();
+        if (shown.hasClaim)
+            addBottom();
     }
 
     float addBand(Handle<Group> list, const RewardBoard& shown, const RewardBand& band, std::size_t number, float top)
@@ -117,7 +121,10 @@ private:
             height += grid->height() + 12;
         }
         gUI::createPlate({.parent = card, .width = width, .height = height, .y = height / 2})->toBack();
-        createBandHeading(card, band, options.medalsByMinRank)->setY(headingHeight / 2 + 4);
+        if (number <= shown.bandTitles.size())
+            newImage(card, shown.bandTitles[number - 1], 0, headingHeight / 2 + 4);
+        else
+            createBandHeading(card, band, options.medalsByMinRank)->setY(headingHeight / 2 + 4);
         return height;
     }
 
@@ -171,7 +178,7 @@ private:
             countdown->setVisible(false);
             return;
         }
-        phaseLine->setText("До начала осталось: ");
+        phaseLine->setText(options.endCountdownText);
         countdown->setText(timelib::format(options.schedule.aEnd - timelib::getCurTime()));
         tick();
     }
@@ -208,7 +215,7 @@ private:
             return;
         }
         if (s.aStart < t && t < s.aEnd) {
-            phaseLine->setText("До начала осталось: ");
+            phaseLine->setText(options.endCountdownText);
             countdown->setText(timelib::format(s.aEnd - t));
             countdown->setVisible(true);
             setClaimable(false);

@@ -84,6 +84,10 @@ struct RewardBoard {
     /// The event's own requests. A completion runs only on success; the claim's once the awards are applied.
     Callback<Callback<const Ranking&>> reqRanking;
     Callback<Callback<const Awards&>> reqClaim;
+    /// A board without a claim lists what its bands pay and nothing more, such as the kills of an event's enemies.
+    bool hasClaim = true;
+    /// Pictures that head the bands in place of their places, one for each.
+    std::vector<std::string> bandTitles;
 };
 
 struct RewardPanelOptions {
@@ -100,6 +104,8 @@ struct RewardPanelOptions {
     bool dotsOnTabs = false;
     /// A band from the first, second or third place wears that place's medal, whatever its last place.
     bool medalsByMinRank = false;
+    /// Before the time left until `aEnd`.
+    std::string endCountdownText = "До начала осталось: ";
     /// Once the panel has closed, with whether a reward still waits to be claimed.
     Callback<bool> onClosed;
 };

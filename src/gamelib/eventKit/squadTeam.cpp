@@ -68,7 +68,7 @@ void SquadModel::takeTeam(const Value& team)
         return;
     }
     tTroops = SquadHeader::from(team.at(1));
-    tTroopsTeam = team.at(2).map(&SquadMemberRow::from);
+    tTroopsTeam = team.at(2).map(squadOptions.memberFrom);
     captainRankFirst();
 }
 
@@ -97,7 +97,7 @@ void SquadModel::reqCreateTeam(const std::string& name, bool isPublic, Callback<
             isRandom = isPublic;
             onDone();
         },
-        squadCallOptions());
+        squadCallOptionsFor(squadOptions.commands.create));
 }
 
 void SquadModel::reqGetTeam(int leaderID, Callback<const FoundSquad&> onDone)
@@ -124,7 +124,7 @@ void SquadModel::reqGetTeam(int leaderID, Callback<const FoundSquad&> onDone)
             tTeamQueryCache[leaderID] = found;
             show(found);
         },
-        squadCallOptions());
+        squadCallOptionsFor(squadOptions.commands.find));
 }
 
 void SquadModel::reqApply(int leaderID, Callback<bool> onDone)
@@ -137,7 +137,7 @@ void SquadModel::reqApply(int leaderID, Callback<bool> onDone)
                 takeTeam(answer["team"]);
             onDone(hasJoined);
         },
-        squadCallOptions());
+        squadCallOptionsFor(squadOptions.commands.apply));
 }
 
 void SquadModel::reqRandomApply(Callback<> onDone)
@@ -153,7 +153,7 @@ void SquadModel::reqRandomApply(Callback<> onDone)
             userModel().randomAllianceCoolTime = timelib::getCurTime() + randomJoinPause;
             gUI::toast(noneAtRandom);
         },
-        squadCallOptions());
+        squadCallOptionsFor(squadOptions.commands.randomJoin));
 }
 
 void SquadModel::reqQuitTroops(Callback<> onDone)
@@ -165,21 +165,21 @@ void SquadModel::reqQuitTroops(Callback<> onDone)
             tTroopsTeam.clear();
             onDone();
         },
-        squadCallOptions());
+        squadCallOptionsFor(squadOptions.commands.leave));
 }
 
 void SquadModel::reqKickOutTroops(const SquadMemberRow& member, Callback<> onDone)
 {
-    Value fields{{"teamUserID", member.userID}};
+    Value fields{{squadOptions.memberPrefix + "UserID", member.userID}};
     if (squadOptions.isNamedByServer)
-        fields.set("teamAreaType", member.areaType);
+        fields.set(squadOptions.memberPrefix + "AreaType", member.areaType);
     send(
         squadOptions.commands.remove, std::move(fields),
         [=, this](const Value&) {
             std::erase_if(tTroopsTeam, [&](const SquadMemberRow& row) { return row.userID == member.userID; });
             onDone();
         },
-        squadCallOptions());
+        squadCallOptionsFor(squadOptions.commands.remove));
 }
 
 void SquadModel::reqDissolveTroops(Callback<> onDone)
@@ -192,7 +192,7 @@ void SquadModel::reqDissolveTroops(Callback<> onDone)
             teamApplyRed = false;
             onDone();
         },
-        squadCallOptions());
+        squadCallOptionsFor(squadOptions.commands.dissolve));
 }
 
 void SquadModel::reqTeamApply(Callback<> onDone)
@@ -200,12 +200,12 @@ void SquadModel::reqTeamApply(Callback<> onDone)
     send(
         squadOptions.commands.applications, {},
         [=, this](const Value& answer) {
-            teamApplyData = answer["request"].map(&SquadMemberRow::from);
+            teamApplyData = answer[squadOptions.applicationsKey].map(squadOptions.memberFrom);
             if (const auto open = answer["info"].integerOr(-1); open == 0 || open == 1)
                 isRandom = open == 1;
             onDone();
         },
-        squadCallOptions());
+        squadCallOptionsFor(squadOptions.commands.applications));
 }
 
 void SquadModel::dropApplicant(std::int64_t userID)
@@ -215,7 +215,7 @@ void SquadModel::dropApplicant(std::int64_t userID)
 
 CallOptions SquadModel::reviewCallOptions(std::int64_t userID, Callback<> onDone)
 {
-    CallOptions options = squadCallOptions();
+    CallOptions options = squadCallOptionsFor(squadOptions.commands.accept);
     options.errFunc = [=, this](const Value&) {
         if (squadOptions.reviewRefusal == ReviewRefusal::reload)
             return reqTeamApply(onDone);
@@ -227,9 +227,9 @@ CallOptions SquadModel::reviewCallOptions(std::int64_t userID, Callback<> onDone
 
 Value SquadModel::applicantFields(std::int64_t userID, int areaType) const
 {
-    Value fields{{"requestUserID", userID}};
+    Value fields{{squadOptions.applicantPrefix + "UserID", userID}};
     if (squadOptions.isNamedByServer)
-        fields.set("requestAreaType", areaType);
+        fields.set(squadOptions.applicantPrefix + "AreaType", areaType);
     return fields;
 }
 
@@ -244,6 +244,8 @@ void SquadModel::reqY(const SquadMemberRow& applicant, Callback<> onDone)
                 const auto text = squadOptions.acceptCodeTexts.find(static_cast<int>(code));
                 if (text != squadOptions.acceptCodeTexts.end())
                     gUI::toast(text->second);
+                if (squadOptions.joinedCode == code)
+                    tTroopsTeam.push_back(applicant);
             } else if (answer["team"].at(1).isPresent()) {
                 takeTeam(answer["team"]);
                 gUI::toast("Получение успешно!");
@@ -267,7 +269,9 @@ void SquadModel::reqN(std::int64_t userID, Callback<> onDone, int areaType)
 
 void SquadModel::reqRandom(Callback<> onDone)
 {
-    send(squadOptions.commands.switchRandom, {}, [=](const Value&) { onDone(); }, squadCallOptions());
+    send(
+        squadOptions.commands.switchRandom, {}, [=](const Value&) { onDone(); },
+        squadCallOptionsFor(squadOptions.commands.switchRandom));
 }
 
 bool SquadModel::isCreate(std::string_view name) const

@@ -31,6 +31,8 @@ struct SquadMemberRow {
     int runsToday = 0;
     /// Where a member is named by id and server; 0 otherwise.
     int areaType = 0;
+    /// The member's attributes, where the event ranks squads by them.
+    Amount influence = 0;
 
     static SquadMemberRow from(const Value& row);
 };
@@ -73,12 +75,21 @@ struct SquadOptions {
     AcceptAnswer acceptAnswer = AcceptAnswer::team;
     /// What each code of an accept tells the captain.
     std::map<int, std::string> acceptCodeTexts;
+    /// The code by which an accept answers that the applicant has joined, where his row then joins the squad's.
+    std::optional<int> joinedCode;
     ReviewRefusal reviewRefusal = ReviewRefusal::dropApplicant;
     /// How long a find's answer for the same captain is reused.
     Millis findCacheMillis = 10000;
     /// The longest name, in characters, and what a longer one is told.
     int longestName = 8;
     std::string tooLongName = "Название отряда не может превышать 8 символов!";
+    /// How the event writes a member's row.
+    std::function<SquadMemberRow(const Value&)> memberFrom = &SquadMemberRow::from;
+    /// The key of the applications in their answer.
+    std::string applicationsKey = "request";
+    /// What the fields that name an applicant to review, and a member to remove, begin with.
+    std::string applicantPrefix = "request";
+    std::string memberPrefix = "team";
 };
 
 /// The horse race's choice.
@@ -135,6 +146,8 @@ protected:
     void captainRankFirst();
     /// Each event's squad requests show their refusals as the rest of its requests do.
     virtual CallOptions squadCallOptions() const { return {.minus7 = OtherStat::refusal}; }
+    /// The same for one command, where an event's commands differ in it.
+    virtual CallOptions squadCallOptionsFor(std::string_view /*cmd*/) const { return squadCallOptions(); }
 
 private:
     void send(const std::string& cmd, Value fields, Callback<const Value&> onAnswer, CallOptions options);

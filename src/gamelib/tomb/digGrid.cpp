@@ -56,6 +56,7 @@ DigGrid::DigGrid(DigGridOptions givenOptions)
                  .size = 32,
                  .color = gColor::golden,
                  .isBold = true,
+                 .fitWidth = 520,
                  .x = stageCenter.x,
                  .y = 60});
     gUI::createRoundButton({.parent = page, .x = 700, .y = 60, .onRelease = [this] { dismiss(); }});
@@ -94,6 +95,7 @@ void DigGrid::buildList()
                                .heightOf = [](int index) { return index == 0 ? entranceHeight : floorHeight; },
                                .buildRow = [this](Handle<Group> row, int index) { fillRow(row, index); },
                                .onScroll = [this](Point position) { skip->setVisible(-position.y > skipFrom); }});
+    list->setName("floors");
     list->reload(1 + std::max(0, model.floorCount()));
     goToFloor(model.lastFloor());
 }
@@ -254,7 +256,7 @@ void DigGrid::openCell(const TombCell& cell)
                                      .openPicture = chestPicture(cell.npcID, true),
                                      .texts = model.variant.chestTexts,
                                      .opener = opener,
-                                     .openerLabel = cell.beatName,
+                                     .openerLabel = model.openerLabel(cell.beatName, cell.beater.server),
                                      .self = model.self(),
                                      .onComplete = onComplete});
         return;
@@ -289,14 +291,14 @@ void DigGrid::refreshRankData()
 void DigGrid::openFloorPicker()
 {
     const int floors = model.floorCount();
-    add<FloorPicker>(floors, model.lastFloor(), [this](int floor) { goToFloor(floor); });
+    add<FloorPicker>(model.variant.floorPrompt, floors, model.lastFloor(), [this](int floor) { goToFloor(floor); });
 }
 
 void DigGrid::tick()
 {
     if (noticeCountdown) {
         const auto schedule = model.schedule();
-        noticeCountdown->setText("До начала осталось: " +
+        noticeCountdown->setText("До окончания осталось: " +
                                  timelib::format(schedule ? schedule->aEnd - timelib::getCurTime() : 0));
     }
     if (hasEnded || model.getTimeStatus().state == eventPhase::Daily::inHours)

@@ -5,24 +5,21 @@
 
 namespace tomb {
 
-FloorPicker::FloorPicker(int floors, int chosen, Callback<int> onChoose)
+FloorPicker::FloorPicker(const std::string& prompt, int floors, int chosen, Callback<int> onChoose)
     : WindowPopup({.name = "floorPicker", .text = "Выбор этажа", .level = floorPickerLevel, .height = 380})
 {
     const auto picker = gUI::createCountPicker(
         {.parent = content, .max = std::max(floors, 1), .count = std::clamp(chosen, 1, std::max(floors, 1))});
-    layout::column(
-        {ui::newText(
-             {.parent = content, .text = "Выберите этаж, на который вы хотите подняться: ", .size = 24, .width = 560}),
-         picker,
-         gUI::createCommonButton({.parent = content,
-                                  .name = "ok",
-                                  .text = "Подтвердить",
-                                  .onRelease =
-                                      [this, picker, onChoose] {
-                                          const int floor = static_cast<int>(picker->count());
-                                          closeAtOnce([onChoose, floor] { onChoose(floor); });
-                                      }})},
-        {.gap = 30, .y = 30, .anchor = anchor::top});
+    layout::column({ui::newText({.parent = content, .text = prompt, .size = 24, .width = 560}), picker,
+                    gUI::createCommonButton({.parent = content,
+                                             .name = "ok",
+                                             .text = "Подтвердить",
+                                             .onRelease =
+                                                 [this, picker, onChoose] {
+                                                     const int floor = static_cast<int>(picker->count());
+                                                     closeAtOnce([onChoose, floor] { onChoose(floor); });
+                                                 }})},
+                   {.gap = 30, .y = 30, .anchor = anchor::top});
     fitToContent();
 }
 

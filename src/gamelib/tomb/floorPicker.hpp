@@ -8,7 +8,7 @@ namespace tomb {
 /// "floorPicker", with the count picker "count" and "ok".
 class FloorPicker : public WindowPopup {
 public:
-    FloorPicker(int floors, int chosen, Callback<int> onChoose);
+    FloorPicker(const std::string& prompt, int floors, int chosen, Callback<int> onChoose);
 };
 
 } // namespace tomb

@@ -363,9 +363,8 @@ void TombModel::reqOpenCowry(const eventPanels::Encounter& at, int keyID,
         const Value& info = answer["info"];
         const AwardEntry content = AwardEntry::from(info.at(1));
         const eventPanels::PlayerKey opener{info.at(2).integerOr(0), variant.isCross ? info.at(4).int32Or(0) : 0};
-        std::string label = info.at(3).textOr("");
-        if (variant.isCross)
-            label += "(" + gFunc::getPlatString(opener.server) + ")";
+        const std::string name = info.at(3).textOr("");
+        const std::string label = openerLabel(name, opener.server);
         memo.opened.insert({at.x, at.y});
         const bool isMine = isOwn(opener);
         if (isMine) {
@@ -375,11 +374,18 @@ void TombModel::reqOpenCowry(const eventPanels::Encounter& at, int keyID,
         TombCell& cell = cellAt(at.x, at.y);
         cell.npcID = at.npcID;
         cell.beater = opener;
-        cell.beatName = label;
+        cell.beatName = name;
         logServerUtil().logItemUse(keyID, userModel().propNumber(keyID),
                                    std::string(variant.isCross ? crossChestWay : chestWay));
         onDone({.isMine = isMine, .awards = {content}, .openerLabel = label});
     });
+}
+
+std::string TombModel::openerLabel(const std::string& name, int server) const
+{
+    if (!variant.isCross || name.empty() || server == 0)
+        return name;
+    return name + "(" + gFunc::getPlatString(server) + ")";
 }
 
 bool TombModel::isOpenBox(const eventPanels::Encounter& at) const

@@ -82,6 +82,8 @@ public:
     int passItem() const { return propId; }
     const std::vector<int>& servers() const { return areaList; }
     int floorCount() const { return dig.floors; }
+    /// Who opened a chest or killed an enemy, as the popups name him: across servers with his server.
+    std::string openerLabel(const std::string& name, int server) const;
 
     // FightModel
     const eventPanels::FightState& fightState() const override { return fight; }

@@ -58,6 +58,7 @@ const TombVariant localTomb{
     .boardTabs = {"Личный рейтинг", "Рейтинг союза"},
     .boardScoreTexts = {"Всего получено баллов ", "Всего получено баллов "},
     .pictureSet = "local",
+    .floorPrompt = "Выберите число уровней для пропуска: ",
     .sendsFightPower = true,
 };
 
@@ -92,6 +93,7 @@ const TombVariant crossTomb{
     .boardTabs = {"Рейтинг сервера", "Личный рейтинг"},
     .boardScoreTexts = {"Всего получено баллов за событие", "Всего получено баллов"},
     .pictureSet = "cross",
+    .floorPrompt = "Выберите этаж, на который вы хотите подняться: ",
     .sendsFightPower = false,
 };
 

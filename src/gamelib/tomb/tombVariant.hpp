@@ -37,6 +37,8 @@ struct TombVariant {
     std::vector<std::string> boardScoreTexts;
     /// Below "assets/tomb/": the pictures of the twin's enemies.
     std::string pictureSet;
+    /// The floor chooser's question.
+    std::string floorPrompt;
     /// The blow sends the power with the state's bonus, and its answer may report that bonus changed.
     bool sendsFightPower = false;
 };

@@ -10,6 +10,7 @@
 #include "model/labels.hpp"
 #include "model/names.hpp"
 #include "model/timelib.hpp"
+#include "rules/tombs.hpp"
 #include "util/numlib.hpp"
 
 #include <fmt/format.h>
@@ -23,6 +24,11 @@ constexpr float detailsTop = 660;
 constexpr float lineGap = 46;
 constexpr Color phaseGreen = Color::rgb(0x009d12);
 constexpr Color overRed = Color::rgb(0xf6271d);
+/// The resources in which a kill's score and its event points are written.
+constexpr int personalPoints = 19;
+constexpr int eventPoints = 20;
+/// Five blanks open the story.
+constexpr std::string_view storyIndent = "     ";
 
 std::string joined(const std::vector<std::string>& parts, std::string_view separator)
 {
@@ -97,6 +103,10 @@ void TombView::addDetails(Handle<Group> content)
     const auto schedule = model().schedule();
     float y = detailsTop;
     newImageRect(content, "assets/tomb/detailsPanel.png", {690, 420}, stageCenter.x, detailsTop + 180);
+    if (!variant.isCross) {
+        addStory(content, y);
+        return;
+    }
     ui::newText({.parent = content,
                  .text = "Детали события: ",
                  .size = 28,
@@ -106,18 +116,16 @@ void TombView::addDetails(Handle<Group> content)
                  .y = y,
                  .anchor = anchor::left});
     y += lineGap + 10;
-    if (variant.isCross) {
-        const auto labels = numlib::quSortConnact(model().servers(), gFunc::getPlatQu);
-        ui::newText({.parent = content,
-                     .name = "servers",
-                     .texts = {{"Участвующие сервера: "}, {joined(labels, ",") + " Сервер", gColor::green}},
-                     .size = 22,
-                     .width = 640,
-                     .x = 50,
-                     .y = y,
-                     .anchor = anchor::topLeft});
-        y += lineGap;
-    }
+    const auto labels = numlib::quSortConnact(model().servers(), gFunc::getPlatQu);
+    ui::newText({.parent = content,
+                 .name = "servers",
+                 .texts = {{"Участвующие сервера: "}, {joined(labels, ",") + " Сервер", gColor::green}},
+                 .size = 22,
+                 .width = 640,
+                 .x = 50,
+                 .y = y,
+                 .anchor = anchor::topLeft});
+    y += lineGap;
     if (schedule) {
         ui::newText({.parent = content,
                      .name = "dates",
@@ -139,20 +147,61 @@ void TombView::addDetails(Handle<Group> content)
                      .anchor = anchor::left});
         y += lineGap;
     }
-    if (variant.isCross) {
-        const std::string pass = model().passItem() ? getPropName(model().passItem()) : "Пропуск";
-        const bool isPlayer = model().isPlayer();
-        ui::newText({.parent = content,
-                     .name = "pass",
-                     .text = isPlayer ? "У вас имеется [" + pass + "], вы принимаете участие в событии"
-                                      : "У вас отсутствует [" + pass + "] Невозможно принять участие в событии",
-                     .size = 22,
-                     .color = isPlayer ? gColor::green : gColor::red,
-                     .width = 630,
-                     .x = 50,
-                     .y = y,
-                     .anchor = anchor::topLeft});
-    }
+    const std::string pass = model().passItem() ? getPropName(model().passItem()) : "Пропуск";
+    const bool isPlayer = model().isPlayer();
+    ui::newText({.parent = content,
+                 .name = "pass",
+                 .text = isPlayer ? "У вас имеется [" + pass + "], вы принимаете участие в событии"
+                                  : "У вас отсутствует [" + pass + "] Невозможно принять участие в событии",
+                 .size = 22,
+                 .color = isPlayer ? gColor::green : gColor::red,
+                 .width = 630,
+                 .x = 50,
+                 .y = y,
+                 .anchor = anchor::topLeft});
+}
+
+void TombView::addStory(Handle<Group> content, float y)
+{
+    ui::newText({.parent = content,
+                 .name = "storyTitle",
+                 .text = "Охрана могил императоров",
+                 .size = 28,
+                 .color = gColor::golden,
+                 .isBold = true,
+                 .x = stageCenter.x,
+                 .y = y});
+    ui::newText({.parent = content,
+                 .name = "story",
+                 .text = std::string(storyIndent) +
+                         "Землетрясение раскололо своды древней гробницы, и вокруг неё уже рыщут грабители. Государь "
+                         "повелевает вам взять их под стражу, раскопать завалы и доставить уцелевшие сокровища в "
+                         "казну. Верных слуг ждёт щедрая награда.",
+                 .size = 22,
+                 .width = 650,
+                 .x = 50,
+                 .y = y + 30,
+                 .anchor = anchor::topLeft});
+    const auto schedule = model().schedule();
+    if (!schedule)
+        return;
+    ui::newText({.parent = content,
+                 .name = "dates",
+                 .texts = {{"Дата мероприятия: "},
+                           {timelib::formatDayHour(schedule->aStart) + " - " + timelib::formatDayHour(schedule->aEnd),
+                            gColor::yellow}},
+                 .size = 22,
+                 .x = 50,
+                 .y = y + 250,
+                 .anchor = anchor::left});
+    ui::newText({.parent = content,
+                 .name = "hours",
+                 .texts = {{"Время мероприятия: "},
+                           {fmt::format("{}ч. - {}ч.", schedule->pStart, schedule->pEnd), gColor::yellow}},
+                 .size = 22,
+                 .x = 50,
+                 .y = y + 296,
+                 .anchor = anchor::left});
 }
 
 void TombView::refreshActivityType()
@@ -248,11 +297,26 @@ void TombView::openRewards()
                     },
                 .reqClaim = [&tomb, index](Callback<const Awards&> onDone) { tomb.reqClaim(index, onDone); }};
         };
-        eventKit::openRewardPanel({.boards = {board(1), board(2)},
+        eventKit::RewardBoard kills{.tab = "Награда за убийства", .hasClaim = false};
+        for (int npcID = tombs::bossID; npcID < tombs::firstChestID; ++npcID) {
+            const TombNpc* enemy = tomb.npc(npcID);
+            if (!enemy)
+                break;
+            eventKit::RewardBand band{.minRank = npcID, .maxRank = npcID};
+            if (enemy->struckScore > 0)
+                band.sections.push_back({AwardEntry{AwardKind::resource, personalPoints, 0, enemy->struckScore},
+                                         AwardEntry{AwardKind::resource, eventPoints, 0, enemy->struckScore}});
+            if (!enemy->struckAward.empty())
+                band.sections.push_back(enemy->struckAward);
+            kills.bands.push_back(std::move(band));
+            kills.bandTitles.push_back(titlePicture(variant, npcID));
+        }
+        eventKit::openRewardPanel({.boards = {board(1), board(2), std::move(kills)},
                                    .reqRecords = [&tomb](auto onDone) { tomb.reqEnterAwardList(std::move(onDone)); },
                                    .schedule = *schedule,
                                    .phases = variant.phases,
                                    .dotsOnTabs = true,
+                                   .endCountdownText = "До окончания осталось: ",
                                    .onClosed = whileShown([this](bool) { refreshRedImg(); })});
     }));
 }

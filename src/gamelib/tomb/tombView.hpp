@@ -13,6 +13,8 @@ public:
     void leave() override;
     /// Asks for the award list again and lights the rewards button's dot when a reward waits.
     void refreshRedImg();
+    /// Opens the grid on the plots already fetched.
+    void openGrid();
 
 protected:
     void create() override;
@@ -20,10 +22,10 @@ protected:
 
 private:
     void addDetails(Handle<Group> content);
+    void addStory(Handle<Group> content, float y);
     /// Shows the phase, and the enter button while today's hours run.
     void refreshActivityType();
     void enter();
-    void openGrid();
     void openRewards();
 
     Handle<Group> phasePlate;

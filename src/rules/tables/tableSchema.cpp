@@ -21,16 +21,10 @@ int TableSchema::positionOf(std::string_view column) const
     throw BadAnswer(fmt::format("{} has no column {}", name, column));
 }
 
-int ColumnMemo::positionOf(std::size_t order, std::string_view column)
+int ColumnMemo::search(std::size_t order, std::string_view column)
 {
-    if (order < positions.size()) {
-        const int position = positions[order];
-        if (schema.fields[position - 1].name == column)
-            return position;
-        return schema.positionOf(column);
-    }
     const int position = schema.positionOf(column);
-    if (order == positions.size())
-        positions.push_back(position);
+    if (order == remembered.size())
+        remembered.push_back({schema.fields[position - 1].name, position});
     return position;
 }

@@ -3,6 +3,8 @@
 
 #include "util/value.hpp"
 
+#include <cstdint>
+#include <cstring>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -30,11 +32,49 @@ public:
     explicit ColumnMemo(const TableSchema& schema) : schema(schema) {}
 
     /// The position of `column`, asked for as the `order`-th lookup of a row.
-    int positionOf(std::size_t order, std::string_view column);
+    int positionOf(std::size_t order, std::string_view column)
+    {
+        if (order < remembered.size() && isSameName(remembered[order].name, column))
+            return remembered[order].position;
+        return search(order, column);
+    }
 
 private:
+    struct Column {
+        std::string_view name;
+        int position = 0;
+    };
+
+    template <class Word>
+    static Word wordAt(const char* bytes)
+    {
+        Word word;
+        std::memcpy(&word, bytes, sizeof word);
+        return word;
+    }
+    /// Column names are short: they are compared in place, by the words at their two ends, without a call.
+    static bool isSameName(std::string_view name, std::string_view column)
+    {
+        const std::size_t size = name.size();
+        if (size != column.size())
+            return false;
+        if (size >= sizeof(std::uint64_t) && size <= 2 * sizeof(std::uint64_t))
+            return isSameAtEnds<std::uint64_t>(name.data(), column.data(), size);
+        if (size >= sizeof(std::uint32_t) && size < sizeof(std::uint64_t))
+            return isSameAtEnds<std::uint32_t>(name.data(), column.data(), size);
+        return name == column;
+    }
+    template <class Word>
+    static bool isSameAtEnds(const char* a, const char* b, std::size_t size)
+    {
+        return wordAt<Word>(a) == wordAt<Word>(b) &&
+               wordAt<Word>(a + size - sizeof(Word)) == wordAt<Word>(b + size - sizeof(Word));
+    }
+
+    int search(std::size_t order, std::string_view column);
+
     const TableSchema& schema;
-    std::vector<int> positions;
+    std::vector<Column> remembered;
 };
 
 /// One row, read by column name. It only looks at the row, so mapping a table copies nothing.

@@ -2,6 +2,7 @@
 #pragma once
 
 #include "rules/award.hpp"
+#include "rules/tables/rows/multiAreaRows.hpp"
 #include "rules/tables/tableSchema.hpp"
 
 /// One level of residences, top level first.
@@ -108,5 +109,46 @@ struct BattleRankConfigRow {
                 .isAli = row["isAli"].int32Or(0) == 1,
                 .createUse = awardsFrom(row["createUse"]),
                 .limitNum = row["limitNum"].int32()};
+    }
+};
+
+/// What a place in a squad contest's personal ranking pays, by the group of servers.
+struct MultiPerPositionRankAwardRow {
+    static constexpr std::string_view table = "multiPerPositionRankAward";
+
+    int areaID = 0;
+    RankBands rankDetail;
+
+    static MultiPerPositionRankAwardRow from(const TableRecord& row)
+    {
+        return {.areaID = row["areaID"].int32(), .rankDetail = row.nested<RankBand>("rankDetail")};
+    }
+};
+
+/// A band of the squads' ranking: it comes in pairs of equal places, one for position 1 and one for the others.
+struct TeamRankBand {
+    int min = 0;
+    int max = 0;
+    Awards rewardFormat;
+    int positionId = 0;
+
+    static TeamRankBand from(const TableRecord& row)
+    {
+        return {.min = row["min"].int32(),
+                .max = row["max"].int32(),
+                .rewardFormat = awardsFrom(row["rewardFormat"]),
+                .positionId = row["positionId"].int32()};
+    }
+};
+
+struct MultiTeamPositionRankAwardRow {
+    static constexpr std::string_view table = "multiTeamPositionRankAward";
+
+    int areaID = 0;
+    std::vector<TeamRankBand> rankDetail;
+
+    static MultiTeamPositionRankAwardRow from(const TableRecord& row)
+    {
+        return {.areaID = row["areaID"].int32(), .rankDetail = row.nested<TeamRankBand>("rankDetail")};
     }
 };

@@ -33,16 +33,18 @@ constexpr Point slots[perPage] = {{125, 306}, {500, 248}, {125, 545}, {375, 424}
                                   {500, 605}, {125, 902}, {625, 783}, {250, 1077}, {625, 1020}};
 constexpr float plateBelow = 50;
 /// The slots start below the title and the countdown strip.
-constexpr float slotsTop = 70;
+/// The slots are drawn into the room between the countdown strip and the controls at the foot: the highest at
+/// `slotsTop`, the rest closer together by `slotsSpread`.
+constexpr float firstSlotY = 248, slotsTop = 310, slotsSpread = 0.74f;
 constexpr Amount middleSize = 5'000'000'000, largeSize = 10'000'000'000;
 constexpr Size noticeSize{640, 260};
 constexpr Color ownColor = Color::rgb(0x8cebff);
 constexpr float countdownY = 166;
 constexpr float arrowY = 667;
 constexpr float hintY = 700;
-constexpr float dispatchY = 1010, chatY = 1112;
+constexpr float dispatchY = 1030, chatY = 1112, locateY = 940;
 constexpr Millis locateTime = 1000;
-constexpr Point detailsAt{110, 250};
+constexpr Point detailsAt{110, 1030};
 
 /// Outside the day's hours, and while an elimination settles, the map waits.
 bool isWaiting(const DailyStatus& daily, const std::optional<PhaseInfo>& phase)
@@ -69,6 +71,9 @@ void JueDiYaMenView::create()
     gReq::resetKuafu();
     gMusic().rePlayBGM("raid");
     buildMainView();
+    // The draw of a streak that the last series completed and left undrawn.
+    if (model().isRewardUnclaimed())
+        duelFlow::createComboAwardView(*this, model().counters.lastCombo);
 }
 
 void JueDiYaMenView::buildMainView()
@@ -79,6 +84,7 @@ void JueDiYaMenView::buildMainView()
                                .onScroll = [this](Point) { refreshArrows(); }});
     map->setName("map");
     waitingHint = newGroup(this, 0, 0);
+    waitingHint->setName("waitingHint");
     notices = newGroup(this, 0, 0);
     leftArrow = newImage(this, artPath("arrow"), 36, arrowY);
     leftArrow->setRotation(180);
@@ -107,7 +113,7 @@ void JueDiYaMenView::buildMainView()
         model().reqRank(whileShown([this] { refreshMapAnimation(); }));
     })->setPosition({stageCenter.x, countdownY});
     if (model().isExistPlay) {
-        locate = newImage(this, artPath("locate"), 60, dispatchY);
+        locate = newImage(this, artPath("locate"), 60, locateY);
         gFunc::setTap(locate, [this] { scrollToOwn(locateTime); }, {.name = "locate"});
         dispatchGroup = newGroup(this, stageCenter.x, dispatchY);
         const PersonRow* mine = model().standings.personOf(static_cast<int>(userModel().userID));
@@ -213,7 +219,7 @@ void JueDiYaMenView::addSeat(Handle<Group> page, const AllianceRow& alliance, in
 {
     const auto [state, rows, counts] = model().standings.getThisAllianceState(alliance.allianceID);
     const auto [picture, raised] = seatOf(alliance, counts.surviving);
-    const Point at{slots[slot].x, slots[slot].y + slotsTop};
+    const Point at{slots[slot].x, slotsTop + (slots[slot].y - firstSlotY) * slotsSpread};
     const PersonRow* mine = model().standings.personOf(static_cast<int>(userModel().userID));
     const bool isOwn = mine && mine->allianceID == alliance.allianceID;
     const auto seat = newImage(page, artPath(fmt::format("building{}", picture)), at.x, at.y - raised);
@@ -291,7 +297,7 @@ void JueDiYaMenView::refreshWaitHint()
                       .x = stageCenter.x,
                       .y = hintY - 60});
     ui::newStrokeText({.parent = waitingHint,
-                       .name = "waitingHint",
+                       .name = "waitText",
                        .text = text,
                        .size = 26,
                        .color = gColor::golden,

@@ -22,6 +22,9 @@ constexpr float headerY = area.top + 80;
 constexpr Rect listArea{area.left, area.top + 170, area.right, area.bottom};
 constexpr float rowHeight = 360;
 constexpr Millis dialogDelay = 300;
+/// A bought fund pays its days on the missions screen, in the tab of that name.
+constexpr std::string_view boughtText =
+    "Фонд куплен! Забирайте его награду каждый день в заданиях, во вкладке «Фонд богатств»";
 constexpr int priceDigits = 50;
 constexpr int vipDigits = 52;
 constexpr float goldSide = 44;
@@ -136,9 +139,9 @@ void SpecialFundsView::buy(const SpecialFundRow& fund, Handle<DisplayObject> but
             animations::seal(stamp, {.onComplete = [this, shield = ui::touchShield("funds")] {
                                  after(dialogDelay, [shield] {
                                      shield.release();
-                                     gUI::showTextOption({.text = "购买成功，请大人任务/基金中领取",
+                                     gUI::showTextOption({.text = std::string(boughtText),
                                                           .showType = gUI::ShowType::okAlone,
-                                                          .okText = "",
+                                                          .okText = "К заданиям",
                                                           .okListener = [] { gFunc::gotoScene("home.missionView"); }});
                                  });
                              }});

@@ -338,6 +338,7 @@ void CountryList::showJoined(const CountryRow& row)
 {
     const auto popup = add<Popup>(PopupOptions{.level = backLevel::popup + 2, .closesOnTap = true});
     popup->setName("joined");
+    gUI::createPlate({.parent = popup->panel, .kind = gUI::PlateKind::panel, .width = 730, .height = 220, .y = -10});
     gUI::createPlate({.parent = popup->panel,
                       .text = "Добро пожаловать!",
                       .kind = gUI::PlateKind::ribbon,

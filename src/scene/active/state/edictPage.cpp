@@ -4,6 +4,7 @@
 #include "gamelib/navigation/countdown.hpp"
 #include "gamelib/navigation/popup.hpp"
 #include "gamelib/navigation/scenes.hpp"
+#include "gamelib/widgets/unrollingScroll.hpp"
 #include "gamelib/widgets/widgets.hpp"
 #include "model/timelib.hpp"
 #include "model/userModel.hpp"
@@ -18,6 +19,7 @@ namespace {
 
 constexpr Rect edictList{-330, -310, 330, 460};
 constexpr float rowHeight = 180, rowGap = 14;
+constexpr float textLeft = -195;
 constexpr Millis noticeShown = 1500, noticeFade = 500;
 
 } // namespace
@@ -91,24 +93,28 @@ void CountryView::refreshAffairFun()
                                            .height = rowHeight,
                                            .x = edictList.width() / 2,
                                            .y = y + rowHeight / 2});
+        // The minister who issued it, in a window of the card.
+        const auto portrait = newContainer(row, {110, rowHeight - 16}, -260, 0);
+        newImage(portrait, "assets/image/state/minister" + std::to_string(static_cast<int>(edict.kind)) + ".png", 0, 50)
+            ->setScale(0.55f);
         ui::newStrokeText({.parent = row,
                            .text = model().edictText(edict),
                            .size = 24,
                            .color = gColor::golden,
-                           .fitWidth = 440,
-                           .x = -300,
+                           .fitWidth = 360,
+                           .x = textLeft,
                            .y = -50,
                            .anchor = anchor::left});
         ui::newText({.parent = row,
                      .texts = {{"Необходимо внести " + std::string(resourceName(edict.kind)) + ": ", gColor::gray1},
                                {numlib::YW(edict.amount), gColor::green}},
-                     .fitWidth = 410,
-                     .x = -300,
+                     .fitWidth = 315,
+                     .x = textLeft,
                      .y = 5,
                      .anchor = anchor::left});
         ui::newText({.parent = row,
                      .texts = {{"Оставшееся время ", gColor::gray1}, {timelib::format(edict.end - now), gColor::green}},
-                     .x = -300,
+                     .x = textLeft,
                      .y = 50,
                      .anchor = anchor::left});
         gUI::createCommonButton({.parent = row,
@@ -127,8 +133,9 @@ void CountryView::createEdictAnswer(const AffairRow& edict)
 {
     const auto popup = add<Popup>(PopupOptions{.dim = 0.7f});
     popup->setName("edictAnswer");
-    const auto scroll = gUI::createPlate(
-        {.parent = popup->panel, .kind = gUI::PlateKind::paper, .width = 640, .height = 560, .y = -200});
+    const auto edictScroll =
+        gUI::createUnrollingScroll({.parent = popup->panel, .name = "edict", .width = 660, .height = 560, .y = -200});
+    const Handle<Group> scroll = edictScroll->paper;
     const std::string resource(resourceName(edict.kind));
     const std::string amount = resource + " x" + numlib::YW(edict.amount);
     ui::newText(
@@ -206,6 +213,12 @@ void CountryView::createEdictAnswer(const AffairRow& edict)
                              .x = 150,
                              .y = 100,
                              .onRelease = [answer] { answer(stateRules::Obedience::refuse); }});
+    // The answer is asked once the edict has been read.
+    panel->setVisible(false);
+    edictScroll->unroll([panel] {
+        panel->setVisible(true);
+        animations::popIn(panel);
+    });
 }
 
 void CountryView::leaveEdicts()

@@ -85,7 +85,7 @@ void CountryList::createMyCountryPage()
                                           .kind = gUI::PlateKind::paper,
                                           .width = 260,
                                           .height = 120,
-                                          .x = left + figureX + 60,
+                                          .x = left + figureX,
                                           .y = -330});
     ui::newText({.parent = bubble,
                  .text = info.declaration,

@@ -67,7 +67,7 @@ std::string bonusIcon(int kind)
 class StateInfo : public WindowPopup {
 public:
     explicit StateInfo(Court& court)
-        : WindowPopup({.name = "stateInfo", .text = "Информация о государстве", .width = 660, .height = 820}),
+        : WindowPopup({.name = "stateInfo", .text = "Информация о государстве", .width = 660, .height = 690}),
           court(court),
           model(court.view.data())
     {
@@ -78,7 +78,7 @@ public:
                      .text = "Обращение: ",
                      .color = gColor::muted,
                      .x = room.left,
-                     .y = 290,
+                     .y = 235,
                      .anchor = anchor::left});
         address = ui::newInputField({.parent = content,
                                      .name = "address",
@@ -89,9 +89,9 @@ public:
                                      .isMultiText = true,
                                      .width = room.width(),
                                      .height = 240,
-                                     .y = 450});
+                                     .y = 385});
         if (model.isLocked(addressLocked))
-            newTouchArea(content, {room.left, 330, room.right, 570})->setName("locked");
+            newTouchArea(content, {room.left, 265, room.right, 505})->setName("locked");
         find("mask").as<ui::MaskLayer>()->onRelease = [this] { address->endEditing(); };
         gUI::createCommonButton(
             {.parent = content, .name = "save", .text = "Сохранить", .y = room.bottom - 50, .onRelease = [this] {
@@ -372,7 +372,7 @@ void confirmDissolve(Court& court)
 class StateMenu : public WindowPopup {
 public:
     explicit StateMenu(Court& court)
-        : WindowPopup({.name = "stateMenu", .text = "Управление государством", .width = 520, .height = 600})
+        : WindowPopup({.name = "stateMenu", .text = "Управление государством", .width = 520, .height = 560})
     {
         CountryView& view = court.view;
         const std::pair<std::string_view, Callback<>> buttons[] = {

@@ -15,8 +15,12 @@
 namespace welfare {
 namespace {
 
-constexpr Rect barArea{62, 1164, 687, 1324};
 constexpr float tabSpacing = 180;
+/// The bar shows this many whole tabs and scrolls by whole tabs, so that no tab stands cut at its edge.
+constexpr int shownTabs = 3;
+constexpr float barHalfWidth = shownTabs * tabSpacing / 2;
+constexpr Rect barArea{stageCenter.x - barHalfWidth, 1164, stageCenter.x + barHalfWidth, 1324};
+constexpr float arrowOffset = barHalfWidth + 40;
 constexpr Millis barScroll = 100;
 constexpr Millis loadingTurn = 2000;
 
@@ -65,7 +69,8 @@ void ActiveView::create()
     bar = newScrollView(frame->content, {.area = barArea, .axes = ScrollAxes::horizontal});
     bar->setName("tabs");
     for (const float side : {-1.f, 1.f}) {
-        const auto arrow = newImage(frame->content, art("arrow.png"), stageCenter.x + side * 345, barArea.center().y);
+        const auto arrow =
+            newImage(frame->content, art("arrow.png"), stageCenter.x + side * arrowOffset, barArea.center().y);
         arrow->setScale(-side, 1);
         animations::breathingAlpha(arrow);
     }

@@ -1,9 +1,11 @@
 // The month and year cards, bought from the store.
+#include "data/serverData.hpp"
 #include "gamelib/awards/flyUp.hpp"
 #include "gamelib/celebrations/celebrations.hpp"
 #include "gamelib/widgets/widgets.hpp"
 #include "model/timelib.hpp"
 #include "model/userModel.hpp"
+#include "rules/tables/rows/missionRows.hpp"
 #include "scene/active/welfare/pageParts.hpp"
 #include "sdks/payment.hpp"
 
@@ -17,18 +19,33 @@ constexpr int goldDigits = 11;
 struct Card {
     int tabID;
     int product;
+    /// Paid at the purchase; the card's daily task of the missions screen pays its own gold each day it runs.
     Amount gold;
+    int missionID;
     std::string_view title;
     std::string_view note;
     Seconds EntryInfo::* end;
 };
 
 constexpr Card cards[] = {
-    {3, 7, 280, "Карта месяца", "*Золотые слитки месячного абонемента можно получить в меню списка заданий",
+    {3, 7, 280, 10, "Карта месяца", "*Золотые слитки месячного абонемента можно получить в меню списка заданий",
      &EntryInfo::monthCardEnd},
-    {13, 8, 2880, "Карта года", "*Золотые слитки годового абонемента можно получить в меню списка заданий",
+    {13, 8, 2880, 20, "Карта года", "*Золотые слитки годового абонемента можно получить в меню списка заданий",
      &EntryInfo::yearCardEnd},
 };
+
+/// The gold of the card's daily task; none while the missions have no such task.
+Amount dailyGoldOf(const Card& card)
+{
+    const Table<MissionRow> tasks = serverData().table<MissionRow>();
+    const MissionRow* task = tasks.find(card.missionID);
+    if (!task)
+        return 0;
+    const auto gold = std::ranges::find_if(task->rewardFormat, [](const AwardEntry& award) {
+        return award.kind == AwardKind::resource && award.id == static_cast<int>(Resource::gold);
+    });
+    return gold == task->rewardFormat.end() ? 0 : gold->amount;
+}
 
 std::string priceOf(int product)
 {
@@ -58,6 +75,12 @@ void createMonthCard(const PageContext& page)
                        .width = 620,
                        .x = stageCenter.x,
                        .y = 610});
+    if (const Amount daily = dailyGoldOf(card); daily > 0)
+        layout::row({ui::newStrokeText({.parent = page.area, .text = "и каждый день в заданиях", .size = 24}),
+                     gUI::createNumImg(
+                         {.parent = page.area, .name = "daily", .text = std::to_string(daily), .imgType = goldDigits}),
+                     ui::newStrokeText({.parent = page.area, .text = "слитков", .size = 24})},
+                    {.gap = 10, .x = stageCenter.x, .y = 690});
     layout::column(
         {ui::newText(
              {.parent = page.area, .text = std::string(card.note), .size = 20, .color = gColor::muted, .width = 640}),

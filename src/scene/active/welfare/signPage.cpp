@@ -6,25 +6,26 @@
 
 #include <fmt/format.h>
 
+#include <algorithm>
+
 namespace welfare {
 namespace {
 
 constexpr float cardSpacing = 130;
-// Masked at the page's margins; the glow of a card is a little wider than the card.
-constexpr Rect stripArea{20, 330, 730, 950};
+/// The strip shows this many whole cards, masked between them, so that no card stands cut at an edge; today's card
+/// stands on the middle one once there are days before it.
+constexpr int shownCards = 5;
+constexpr int middleCard = 3;
+constexpr float stripHalfWidth = shownCards * cardSpacing / 2;
+constexpr Rect stripArea{stageCenter.x - stripHalfWidth, 330, stageCenter.x + stripHalfWidth, 950};
 constexpr Size dayCardSize{120, 560};
 constexpr int dayDigits = 11;
 
+/// Scrolled by whole cards.
 float stripStart(int curDay)
 {
-    switch (curDay) {
-    case 1:
-    case 2:
-    case 3: return 0;
-    case 4: return 80;
-    case 5: return 210;
-    default: return 340;
-    }
+    const int todaySlot = std::min(curDay, signIn::todaySlot);
+    return static_cast<float>(std::max(todaySlot - middleCard, 0)) * cardSpacing;
 }
 
 class DayCard : public Group {

@@ -27,6 +27,7 @@ namespace {
 constexpr float boxWidth = 700, boxHeight = 1150;
 constexpr float slotGap = 120;
 constexpr std::array<std::string_view, 3> bonusNames = {"Бонус атаки", "Бонус крит. урона", "Бонус здоровья"};
+constexpr std::array<std::string_view, 3> bonusLines = {"Бонус атаки +", "Бонус крит. урона +", "Бонус здоровья +"};
 
 std::string percentText(double value)
 {
@@ -57,19 +58,18 @@ DispatchPanel::DispatchPanel(BattlefieldView& view, BuildingRef building, Callba
                  .anchor = anchor::left});
     header = newGroup(content, 0, 60);
     slots = newGroup(content, 0, 250);
-    tabs = content->add<gUI::TabBar>(
-        gUI::TabBarOptions{.parent = content,
-                           .tabs = {{"servants", "Выбор советников"}, {"bonuses", "Бонус битвы"}},
-                           .width = 440,
-                           .x = 0,
-                           .y = 350,
-                           .onSelect = [this](int index) {
-                               tabShown = index;
-                               if (index == 0)
-                                   showServants();
-                               else
-                                   showBonuses();
-                           }});
+    tabs = gUI::createTabBar({.parent = content,
+                              .tabs = {{"servants", "Выбор советников"}, {"bonuses", "Бонус битвы"}},
+                              .width = 440,
+                              .x = 0,
+                              .y = 350,
+                              .onSelect = [this](int index) {
+                                  tabShown = index;
+                                  if (index == 0)
+                                      showServants();
+                                  else
+                                      showBonuses();
+                              }});
     list = newGroup(content, 0, 0);
     costLine = newGroup(content, 0, boxHeight - 200);
     gUI::createCommonButton({.parent = content,
@@ -114,7 +114,7 @@ void DispatchPanel::refreshHeader()
     std::vector<TextRun> bonusRuns;
     const std::array<int, 3> levels = {bonus.attack, bonus.critDamage, bonus.health};
     for (std::size_t i = 0; i < levels.size(); ++i)
-        bonusRuns.push_back({std::string(bonusNames[i]) + " +" + percentText(levels[i] * step) + "%  ",
+        bonusRuns.push_back({std::string(bonusLines[i]) + percentText(levels[i] * step) + "%  ",
                              levels[i] > 0 ? gColor::green : gColor::lightWhite});
     line(bonusRuns, 72);
     costLine->removeChildren();

@@ -77,18 +77,17 @@ HoldingsPopup::HoldingsPopup(BattlefieldView& view, Callback<> onClosed)
                                            .width = boxWidth,
                                            .height = boxHeight,
                                            .onClose = [this] { close(); }});
-    tabs = box->content->add<gUI::TabBar>(
-        gUI::TabBarOptions{.parent = box->content,
-                           .tabs = {{"points", "Наша точка"}, {"defences", "Информация об обороне"}},
-                           .width = 500,
-                           .y = 30,
-                           .onSelect = [this](int index) {
-                               if (index == 0)
-                                   return showHoldings();
-                               if (model().hasDefendInfo)
-                                   return showDefences();
-                               model().reqDefendInfo(whileShown([this] { showDefences(); }));
-                           }});
+    tabs = gUI::createTabBar({.parent = box->content,
+                              .tabs = {{"points", "Наша точка"}, {"defences", "Информация об обороне"}},
+                              .width = 500,
+                              .y = 30,
+                              .onSelect = [this](int index) {
+                                  if (index == 0)
+                                      return showHoldings();
+                                  if (model().hasDefendInfo)
+                                      return showDefences();
+                                  model().reqDefendInfo(whileShown([this] { showDefences(); }));
+                              }});
     content = newGroup(box->content, 0, 70);
     tabs->select(0);
 }
@@ -213,7 +212,7 @@ void HoldingsPopup::addCard(Handle<Group> list, int place, float y)
             button->setText("Итоги");
             state->setRuns({{"Доступно для подсчета", gColor::green}});
             timer->setVisible(false);
-            remaining->setRuns({{"Осталось времени сбора: "}, {"завершено", gColor::green}});
+            remaining->setRuns({{"Осталось времени сбора: завершено"}});
         } else {
             remaining->setRuns({{"Осталось времени сбора: "}, {timelib::format(row.end - at), gColor::green}});
         }

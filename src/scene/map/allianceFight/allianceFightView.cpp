@@ -105,8 +105,8 @@ void AllianceFightView::createFrame()
                              .x = 110,
                              .y = 1110,
                              .onRelease = [this] {
-                                 model().fightParams().allianceRank(
-                                     {.gParent = popup, .rankType = alliance::RankType::battle});
+                                 if (const auto open = model().fightParams().allianceRank)
+                                     open({.gParent = popup, .rankType = alliance::RankType::battle});
                              }});
     if (model().isShowAward()) {
         awardButton = newGroup(popup, 640, 1110);

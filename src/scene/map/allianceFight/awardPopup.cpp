@@ -2,6 +2,7 @@
 // participant's own; the opponent they were won against, and the rules.
 #include "scene/map/allianceFight/allianceFightView.hpp"
 
+#include "engine/effects/emitter.hpp"
 #include "engine/lists/scrollView.hpp"
 #include "gamelib/allianceBattle/battleScreens.hpp"
 #include "gamelib/awards/awardIcons.hpp"
@@ -72,6 +73,7 @@ void celebrate(const Awards& granted, bool isAlliance, bool isWin)
                                       .x = (column - 2) * cellGap,
                                       .y = -height / 2 + 150 + row * 122});
     }
+    particleDesigner::newEmitter(layer->panel, "assets/particle/3.json", 0, 480 - stageCenter.y);
     title->toFront();
     layer->onClosed = [channel] { gMusic().stopChannel(channel); };
 }

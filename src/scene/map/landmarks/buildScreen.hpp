@@ -43,7 +43,14 @@ private:
 
     // The picker, in builderPicker.cpp.
     void servantSelectCombat();
-    void addCard(Handle<Group> strip, int index, int servantID);
+    struct Card {
+        Handle<Group> group;
+        Handle<DisplayObject> highlight;
+        battle::SortieStatus status = battle::SortieStatus::free;
+    };
+    /// At a place from 1; `value` is the servant's for the landmark's attribute.
+    Card addCard(Handle<Group> strip, int index, int servantID, Amount value);
+    static float cardX(int index);
     void select(int index);
     /// Only the chosen free card is lit.
     void setLight();
@@ -75,6 +82,10 @@ private:
     Handle<Group> picker;
     Handle<ScrollView> strip;
     std::vector<int> order;
+    Handle<ui::Button> orderButton;
+    /// By servant, kept across the picker's redraws while the servant's state stays.
+    std::map<int, Card> cards;
+    /// In the picker's order.
     std::vector<Handle<DisplayObject>> highlights;
     Timer beat;
     /// The strip's position, kept across its redraws.

@@ -26,51 +26,73 @@ constexpr float orderButtonY = 1054;
 
 void BuildScreen::servantSelectCombat()
 {
-    if (picker)
-        picker->removeSelf();
-    picker = newGroup(scene);
-    picker->setName("picker");
+    const bool isAscending = storageData().get(orderMemo).flagOr();
+    if (!picker) {
+        picker = newGroup(scene);
+        picker->setName("picker");
+        orderButton = gUI::createCommonButton({.parent = picker,
+                                               .name = "order",
+                                               .btnType = gUI::Btn::lacquer,
+                                               .size = 18,
+                                               .width = 180,
+                                               .height = 44,
+                                               .x = 110,
+                                               .y = orderButtonY,
+                                               .onRelease = [this] { flipOrder(); }});
+        strip = newScrollView(picker, {.area = Rect{20, stripTop, stageSize.width - 20, stripTop + stripHeight},
+                                       .axes = ScrollAxes::horizontal,
+                                       .onScroll = [this](Point at) {
+                                           if (!(model.buildAuto && at.x == 0))
+                                               scrollViewX = at.x;
+                                       }});
+    }
+    orderButton->setText(isAscending ? "По возрастанию" : "По убыванию");
     order = model.getServantOrder(row.famousBuildPrope);
-    gUI::createCommonButton({.parent = picker,
-                             .name = "order",
-                             .text = storageData().get(orderMemo).flagOr() ? "По возрастанию" : "По убыванию",
-                             .btnType = gUI::Btn::lacquer,
-                             .size = 18,
-                             .width = 180,
-                             .height = 44,
-                             .x = 110,
-                             .y = orderButtonY,
-                             .onRelease = [this] { flipOrder(); }});
-    strip = newScrollView(picker, {.area = Rect{20, stripTop, stageSize.width - 20, stripTop + stripHeight},
-                                   .axes = ScrollAxes::horizontal,
-                                   .onScroll = [this](Point at) {
-                                       if (!(model.buildAuto && at.x == 0))
-                                           scrollViewX = at.x;
-                                   }});
+    // A card whose servant builds as he did stays, and only moves to his new place; the others are drawn anew.
+    const ServantStats stats = player::servantStats();
+    std::map<int, Card> kept;
     highlights.clear();
-    const auto content = strip->content();
-    for (std::size_t index = 0; index < order.size(); ++index)
-        addCard(content, static_cast<int>(index) + 1, order[index]);
+    for (std::size_t index = 0; index < order.size(); ++index) {
+        const int servantID = order[index];
+        const battle::SortieStatus status = model.servants.getServantStatus(servantID);
+        const auto found = cards.find(servantID);
+        Card card;
+        if (found != cards.end() && found->second.status == status) {
+            card = found->second;
+            card.group->setX(cardX(static_cast<int>(index) + 1));
+        } else {
+            if (found != cards.end())
+                found->second.group->removeSelf();
+            card = addCard(
+                strip->content(), static_cast<int>(index) + 1, servantID,
+                landmarkRules::builderValue(stats.getAttrs(userModel().servants.at(servantID)), row.famousBuildPrope));
+        }
+        highlights.push_back(card.highlight);
+        kept.emplace(servantID, card);
+    }
+    for (const auto& [servantID, card] : cards)
+        if (!kept.contains(servantID))
+            card.group->removeSelf();
+    cards = std::move(kept);
     strip->setContentPosition({scrollViewX, 0});
     model.getSeventID =
-        model.buildAutoIndex <= std::ssize(order) ? order[static_cast<std::size_t>(model.buildAutoIndex) - 1] : 0;
-    if (model.buildAutoIndex > model.buildAutoLast)
-        model.getSeventID = 0;
+        model.buildAutoIndex <= model.buildAutoLast ? order[static_cast<std::size_t>(model.buildAutoIndex) - 1] : 0;
     select(model.buildAutoIndex);
 }
 
-void BuildScreen::addCard(Handle<Group> content, int index, int servantID)
+float BuildScreen::cardX(int index)
 {
-    const float x = (cardSize.width + cardGap) * static_cast<float>(index - 1) + cardSize.width / 2;
-    const auto card = newGroup(content, x, cardSize.height / 2);
+    return (cardSize.width + cardGap) * static_cast<float>(index - 1) + cardSize.width / 2;
+}
+
+BuildScreen::Card BuildScreen::addCard(Handle<Group> content, int index, int servantID, Amount value)
+{
+    const auto card = newGroup(content, cardX(index), cardSize.height / 2);
     card->setName(fmt::format("servant{}", servantID));
     const auto plate = gUI::createPlate(
         {.parent = card, .kind = gUI::PlateKind::card, .width = cardSize.width, .height = cardSize.height});
     const auto head = figures::servant::createHeadIcon(card, servantID);
     head->setY(-36);
-    const auto stats = player::servantStats();
-    const Amount value =
-        landmarkRules::builderValue(stats.getAttrs(userModel().servants.at(servantID)), row.famousBuildPrope);
     newRect(card, Rect::around({0, 40}, {cardSize.width - 8, 34}), Color::rgb(0x000000, 0.75f));
     ui::newText({.parent = card,
                  .text = fmt::format("{}: {}", landmarkRules::indexChangePrope(row.famousBuildPrope), numlib::Y(value)),
@@ -80,11 +102,13 @@ void BuildScreen::addCard(Handle<Group> content, int index, int servantID)
     const auto frame =
         newImageRect(card, "assets/image/famousBulid/highlight.png", Size{cardSize.width + 8, cardSize.height + 8});
     frame->setVisible(false);
-    highlights.push_back(frame);
     const battle::SortieStatus status = model.servants.getServantStatus(servantID);
     if (status == battle::SortieStatus::free) {
-        gFunc::setTap(plate, [this, index] { select(index); }, {.name = "choose", .pressedScale = 0.95f});
-        return;
+        gFunc::setTap(
+            plate,
+            [this, servantID] { select(static_cast<int>(std::ranges::find(order, servantID) - order.begin()) + 1); },
+            {.name = "choose", .pressedScale = 0.95f});
+        return {.group = card, .highlight = frame, .status = status};
     }
     head->setGray(true);
     if (status == battle::SortieStatus::usedOnce)
@@ -97,6 +121,7 @@ void BuildScreen::addCard(Handle<Group> content, int index, int servantID)
                                  .height = 40,
                                  .y = 80,
                                  .onRelease = [this, servantID] { offerRestore(servantID); }});
+    return {.group = card, .highlight = frame, .status = status};
 }
 
 void BuildScreen::select(int index)

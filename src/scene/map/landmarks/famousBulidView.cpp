@@ -18,8 +18,8 @@ constexpr Size pictureSize{2582, 1291};
 constexpr float startX = -350;
 constexpr float topFrameHeight = 130;
 constexpr float bottomFrameTop = 1194;
-/// Over the stone lantern that the panorama draws on the road.
-constexpr Point candleAt{1580, 820 - 101};
+/// Over the light of the stone lantern that the panorama draws at 1580, 820, 1.2 times its size.
+constexpr Point candleAt{1580, 820 - 84 * 1.2f};
 constexpr Point builtMarkAt{80, -70};
 constexpr float iconPlateY = 100;
 

@@ -1,0 +1,430 @@
+#include "scene/active/squadContest/battleRankView.hpp"
+
+#include "gamelib/chat/chat.hpp"
+#include "gamelib/crossServer/crossServerEntry.hpp"
+#include "gamelib/dialogs/textDialog.hpp"
+#include "gamelib/dialogs/toast.hpp"
+#include "gamelib/figures/playerFigure.hpp"
+#include "gamelib/navigation/backLevels.hpp"
+#include "gamelib/navigation/scenes.hpp"
+#include "gamelib/playerCard/playerCard.hpp"
+#include "gamelib/widgets/buttons.hpp"
+#include "gamelib/widgets/marks.hpp"
+#include "gamelib/widgets/tabs.hpp"
+#include "model/labels.hpp"
+#include "model/player.hpp"
+#include "model/timelib.hpp"
+#include "model/userModel.hpp"
+#include "scene/active/crossRank/api.hpp"
+#include "ui/gColor.hpp"
+#include "ui/maskLayer.hpp"
+#include "ui/press.hpp"
+#include "ui/text.hpp"
+#include "util/numlib.hpp"
+
+#include <fmt/format.h>
+
+namespace squadContest {
+namespace {
+
+constexpr float slotHeight = 96, listTop = 250;
+constexpr Color ownColor = Color::rgb(0x454dee), otherColor = Color::rgb(0xd1d1d1), pointsColor = Color::rgb(0x00ff0c);
+constexpr Color ownRow = Color::rgb(0x00ff12);
+constexpr float rankTop = 900;
+constexpr std::size_t leadingRows = 5;
+
+std::string art(std::string_view name)
+{
+    return fmt::format("assets/squadContest/{}.png", name);
+}
+
+} // namespace
+
+void BattleRankView::create()
+{
+    gUI::holdBack(this);
+    model().createScene = [this] {
+        model().reqEnter(whileShown([this] {
+            mode = 2;
+            removeChildren();
+            createMultiMainView();
+        }));
+    };
+    createMultiMainView();
+}
+
+void BattleRankView::createMultiMainView()
+{
+    newImageRect(this, art(fmt::format("bg{}", model().activeType - 404)), stageSize, stageCenter.x, stageCenter.y);
+    content = newGroup(this, 0, 0);
+    newImage(this, art(fmt::format("title{}", model().activeType - 404)), stageCenter.x, 70);
+    gUI::createRoundButton({.parent = this, .name = "close", .x = stageSize.width - 52, .y = 70, .onRelease = [] {
+                                gFunc::gotoScene(crossRank::hubSceneName);
+                            }});
+    gUI::createCommonButton({.parent = this,
+                             .name = "details",
+                             .text = "Подробности",
+                             .btnType = gUI::Btn::jade,
+                             .width = 170,
+                             .x = 100,
+                             .y = 150,
+                             .onRelease = [this] {
+                                 openDetails([this] {
+                                     isSquadTab = true;
+                                     refreshTeam();
+                                 });
+                             }});
+    multiUI::chatSystem({.parent = this, .activeType = model().activeType, .areaType = crossServer::loginArea()});
+    refreshTeam();
+    if (mode == 1)
+        openDetails([this] {
+            mode = 3;
+            isSquadTab = true;
+            refreshTeam();
+        });
+}
+
+void BattleRankView::refreshTeam()
+{
+    content->removeChildren();
+    if (mode == 3)
+        showTeamNotice(model().getChange());
+    const auto page = newGroup(content, 0, 0);
+    if (model().isInSquad()) {
+        ui::newMaskLayer(page, 0.5f)->setName("dim");
+        createMyTeamView(page);
+    } else if (model().isPlayer == Eligibility::observer) {
+        createWatchView(page, Eligibility::observer);
+    } else if (model().getStatus() == Phase::forming) {
+        createNoTeamView(page);
+    } else {
+        createWatchView(page, Eligibility::player);
+    }
+    createMainRank(content, isSquadTab);
+}
+
+void BattleRankView::showTeamNotice(Change change)
+{
+    if (change == Change::none)
+        return;
+    const auto plate = newGroup(this, stageCenter.x, stageCenter.y);
+    plate->setName("teamNotice");
+    newImageRect(plate, art("noticeBg"), {620, 110}, 0, 0);
+    ui::newStrokeText({.parent = plate,
+                       .text = change == Change::joined ? "Поздравляем с успешным вступлением в отряд!"
+                                                        : "Глава отряда попросил вас помочь набрать людей ",
+                       .size = 28,
+                       .fitWidth = 580});
+    plate->setAlpha(0);
+    plate->tween({.alpha = 1, .time = 100});
+    plate->tween({.alpha = 0, .time = 100, .delay = 1100, .onComplete = [plate] { plate.remove(); }});
+}
+
+void BattleRankView::createMyTeamView(Handle<Group> page)
+{
+    if (model().getStatus() == Phase::notStarted)
+        return;
+    const auto [points, title, institute] = model().getText();
+    const std::string pointsLabel = "Добывается в столице" + points;
+    Amount total = 0;
+    for (const auto& member : model().tTroopsTeam)
+        total += member.score;
+    ui::newText({.parent = page,
+                 .texts = {{"Отряд" + pointsLabel + ": ", pointsColor}, {std::to_string(total), pointsColor}},
+                 .size = 22,
+                 .fitWidth = 420,
+                 .x = 30,
+                 .y = listTop - 30,
+                 .anchor = anchor::left});
+    ui::newText({.parent = page,
+                 .text = fmt::format("Численность отряда: {}/{}", model().tTroopsTeam.size(), model().config.limitNum),
+                 .size = 22,
+                 .x = stageSize.width - 30,
+                 .y = listTop - 30,
+                 .anchor = anchor::right});
+    const bool isForming = model().getStatus() == Phase::forming;
+    for (int slot = 0; slot < model().config.limitNum; ++slot) {
+        const auto row = newGroup(page, stageCenter.x, listTop + 70 + static_cast<float>(slot) * slotHeight);
+        row->setName(fmt::format("slot{}", slot + 1));
+        newImageRect(row, art("slot"), {700, slotHeight - 10}, 0, 0);
+        if (slot >= std::ssize(model().tTroopsTeam)) {
+            ui::newText({.parent = row,
+                         .text = "Все еще нет участников, скорее пригласите друзей для игры",
+                         .size = 22,
+                         .color = gColor::gray2});
+            continue;
+        }
+        const auto& member = model().tTroopsTeam[static_cast<std::size_t>(slot)];
+        const bool isOwn = member.userID == userModel().userID && member.areaType == crossServer::loginArea();
+        const Color colour = isOwn ? ownColor : otherColor;
+        const auto head = newGroup(row, -290, 0);
+        head->setScale(0.5f);
+        figures::createHead(head, {member.figureID, member.officeLV, member.honorID});
+        gFunc::setTap(head, [member] { gUI::playerInfo(member.userID, member.areaType); });
+        const bool isLeaderRow = slot == 0 && model().isInSquad() && member.userID == model().teamLeaderID;
+        std::vector<std::string> lines;
+        if (isLeaderRow) {
+            lines = {"Название отряда: " + model().teamName,
+                     "Глава отряда: " + member.nickName + "(" + gFunc::getPlatString(member.areaType) + ") "};
+        } else {
+            lines = {"Участник: " + member.nickName + "(" + gFunc::getPlatString(member.areaType) + ") "};
+        }
+        lines.push_back("Влияние: " + numlib::Y(member.influence));
+        lines.push_back(points + ": " + std::to_string(member.score));
+        float y = -static_cast<float>(lines.size() - 1) * 10.5f;
+        for (const std::string& line : lines) {
+            ui::newText({.parent = row,
+                         .text = line,
+                         .size = 18,
+                         .color = colour,
+                         .fitWidth = 360,
+                         .x = -220,
+                         .y = y,
+                         .anchor = anchor::left});
+            y += 21;
+        }
+        if (model().isLeader() && isForming && !isLeaderRow)
+            gUI::createCommonButton(
+                {.parent = row,
+                 .name = "kick",
+                 .text = "Исключить",
+                 .width = 150,
+                 .x = 260,
+                 .onRelease = [this, member] {
+                     gUI::holdBack(gUI::showCusOption(
+                         {.texts = {gUI::Paragraph(
+                              {{"Исключить участника "}, {member.nickName, gColor::green}, {"из отряда?"}})},
+                          .okListener = [this, member] {
+                              model().reqKickOutTroops(member, whileShown([this] { refreshTeam(); }));
+                          }}));
+                 }});
+    }
+    const float notesY = listTop + 70 + static_cast<float>(model().config.limitNum) * slotHeight;
+    if (isForming)
+        ui::newText({.parent = page,
+                     .text = model().isLeader()
+                                 ? "*После начала события нельзя распустить отряд или исключить участников"
+                                 : "*После начала события нельзя присоединиться к отряду или покинуть отряд",
+                     .size = 20,
+                     .color = gColor::gray2,
+                     .x = stageCenter.x,
+                     .y = notesY - 20});
+    const float buttonsY = notesY + 40;
+    if (!isForming) {
+        if (userModel().isOpenBattleField)
+            gUI::createCommonButton({.parent = page,
+                                     .name = "toCapital",
+                                     .text = "Отправиться в столицу",
+                                     .width = 300,
+                                     .x = stageCenter.x,
+                                     .y = buttonsY,
+                                     .onRelease = [] { gFunc::gotoScene("home.battlefieldView"); }});
+        return;
+    }
+    if (model().isLeader()) {
+        const auto applications = gUI::createCommonButton(
+            {.parent = page,
+             .name = "applications",
+             .text = "Заявка на вступление в отряд",
+             .width = 330,
+             .x = 200,
+             .y = buttonsY,
+             .onRelease = [this] { model().reqTeamApply(whileShown([this] { openApplications(); })); }});
+        gUI::setRedDot(applications, model().hasApplications);
+        gUI::createCommonButton(
+            {.parent = page,
+             .name = "dissolve",
+             .text = "Распустить отряд",
+             .btnType = gUI::Btn::jade,
+             .width = 250,
+             .x = 560,
+             .y = buttonsY,
+             .onRelease = [this] {
+                 gUI::holdBack(gUI::showTextOption({.text = "Распустить текущий отряд?", .okListener = [this] {
+                                                        model().reqDissolveTroops(whileShown([this] {
+                                                            model().teamLeaderID = 0;
+                                                            model().tTroopsTeam.clear();
+                                                            refreshTeam();
+                                                        }));
+                                                    }}));
+             }});
+        return;
+    }
+    gUI::createCommonButton({.parent = page,
+                             .name = "leave",
+                             .text = "Покинуть отряд",
+                             .btnType = gUI::Btn::jade,
+                             .width = 250,
+                             .x = stageCenter.x,
+                             .y = buttonsY,
+                             .onRelease = [this] {
+                                 gUI::holdBack(
+                                     gUI::showTextOption({.text = "Покинуть текущий отряд?", .okListener = [this] {
+                                                              model().reqQuitTroops(whileShown([this] {
+                                                                  model().teamLeaderID = 0;
+                                                                  model().getChange();
+                                                                  refreshTeam();
+                                                              }));
+                                                          }}));
+                             }});
+}
+
+void BattleRankView::createNoTeamView(Handle<Group> page)
+{
+    const std::array<std::pair<std::string, std::string>, 3> choices = {
+        {{"create", "Создать отряд"}, {"random", "Случайный отряд"}, {"search", "Найти отряд"}}};
+    for (std::size_t i = 0; i < choices.size(); ++i) {
+        const auto& [name, text] = choices[i];
+        gUI::createCommonButton({.parent = page,
+                                 .name = name,
+                                 .text = text,
+                                 .btnType = gUI::Btn::gold,
+                                 .width = 320,
+                                 .x = stageCenter.x,
+                                 .y = 340 + static_cast<float>(i) * 140,
+                                 .onRelease = [this, i] {
+                                     if (i == 0)
+                                         return openCreation();
+                                     if (i == 2)
+                                         return openSearch();
+                                     if (model().isPlayer == Eligibility::needsAlliance)
+                                         return void(gUI::toast("Для формирования отряда сначала вступите в союз!"));
+                                     model().reqRandomJoin(whileShown([this] { refreshTeam(); }));
+                                 }});
+    }
+}
+
+void BattleRankView::createWatchView(Handle<Group> page, Eligibility kind)
+{
+    newImageRect(page, art("plate"), {680, 200}, stageCenter.x, 560);
+    const std::string office = player::getOfficeName(userModel().battlefieldOfficeLv);
+    std::vector<TextRun> line;
+    if (model().getStatus() == Phase::forming) {
+        if (kind == Eligibility::observer)
+            line = {{" Необходимо достичь "},
+                    {office, gColor::green},
+                    {", и тогда вы сможете создать отряд и участвовать в событии"}};
+    } else if (kind == Eligibility::player) {
+        line = {{"Вы не состоите в отряде, невозможно принять участие в событии"}};
+    } else {
+        line = {{"Вы еще не достигли "}, {office, gColor::green}, {" и не можете принять участие в данном событии"}};
+    }
+    if (!line.empty())
+        ui::newText(
+            {.parent = page, .name = "watch", .texts = line, .size = 22, .width = 620, .x = stageCenter.x, .y = 530});
+    if (model().getStatus() != Phase::forming)
+        ui::newText({.parent = page,
+                     .text = "Но можно присутствовать в качестве наблюдателя, поддержите участников!",
+                     .size = 22,
+                     .width = 620,
+                     .x = stageCenter.x,
+                     .y = 600});
+}
+
+void BattleRankView::createMainRank(Handle<Group> page, bool isSquads)
+{
+    const auto panel = newGroup(page, 0, rankTop);
+    panel->setName("rankPanel");
+    newImageRect(panel, art("rankBg"), {720, 360}, stageCenter.x, 180);
+    const auto [points, title, institute] = model().getText();
+    const Phase phase = model().getStatus();
+    const bool hasLists = phase != Phase::forming && phase != Phase::settling;
+    gUI::createTabBar({.parent = panel,
+                       .tabs = {{"squads", "Отряды"}, {"players", "Игроки"}},
+                       .selected = isSquads ? 0 : 1,
+                       .width = 440,
+                       .x = stageCenter.x,
+                       .y = 30,
+                       .onSelect = [this](int index) {
+                           isSquadTab = index == 0;
+                           refreshTeam();
+                       }});
+    if (!hasLists) {
+        const bool isForming = phase == Phase::forming;
+        const Seconds until =
+            isForming ? model().formingEnd() : model().timeConfig.aEnd + model().timeConfig.computeTime;
+        if (isForming) {
+            ui::newText({.parent = panel,
+                         .text = "活动尚未开始，请大人在组队时间内尽快组队",
+                         .size = 22,
+                         .x = stageCenter.x,
+                         .y = 110});
+            ui::newText({.parent = panel,
+                         .text = "（组队时间结束将无法再组队参与活动）",
+                         .size = 22,
+                         .x = stageCenter.x,
+                         .y = 150});
+        } else {
+            ui::newText({.parent = panel,
+                         .text = "Идет подсчет рейтинга события, попробуйте позже",
+                         .size = 22,
+                         .x = stageCenter.x,
+                         .y = 130});
+        }
+        const std::string label = isForming ? "До завершения формирования отрядов осталось " : "Времени до подсчета: ";
+        const auto countdown = ui::newText({.parent = panel,
+                                            .name = "countdown",
+                                            .text = label + timelib::format(until - timelib::getCurTime()),
+                                            .size = 22,
+                                            .color = gColor::green,
+                                            .x = stageCenter.x,
+                                            .y = 200});
+        panel->every(1000, [this, countdown, label, until] {
+            const Seconds left = until - timelib::getCurTime();
+            countdown->setText(label + timelib::format(left));
+            if (left <= 0)
+                after(0, [this] { refreshTeam(); });
+        });
+        return;
+    }
+    const auto& five = isSquads ? model().tTeamFive : model().tPerSonFive;
+    const auto isOwn = [&](const ContestRankRow& row) {
+        return isSquads ? row.areaType == model().teamLeaderArea && row.userID == model().teamLeaderID
+                        : row.areaType == crossServer::loginArea() && row.userID == userModel().userID;
+    };
+    const auto place = isSquads ? model().teamRank : model().myRank;
+    for (std::size_t i = 0; i < std::min(five.size(), leadingRows); ++i) {
+        const bool isFifthMine = i == leadingRows - 1 && five.size() >= leadingRows && (!place || *place > 5);
+        const std::string shownPlace =
+            isFifthMine ? (place ? std::to_string(*place) : "10000+") : std::to_string(i + 1);
+        const std::string name = isFifthMine ? (isSquads ? model().teamName : userModel().nickName) : five[i].name;
+        const Amount value = isFifthMine ? (isSquads ? model().tramScore : model().myScore) : five[i].points;
+        const Color colour = isFifthMine || isOwn(five[i]) ? ownRow : gColor::lightWhite;
+        const float y = 80 + static_cast<float>(i) * 42;
+        ui::newText({.parent = panel,
+                     .text = shownPlace + ": " + name,
+                     .size = 22,
+                     .color = colour,
+                     .fitWidth = 300,
+                     .x = 40,
+                     .y = y,
+                     .anchor = anchor::left});
+        ui::newText({.parent = panel,
+                     .text = "Всего получено в столице " + points + std::to_string(value),
+                     .size = 22,
+                     .color = colour,
+                     .fitWidth = 360,
+                     .x = stageSize.width - 30,
+                     .y = y,
+                     .anchor = anchor::right});
+    }
+    if (five.empty()) {
+        ui::newText(
+            {.parent = panel, .text = "Нет данных рейтинговой таблицы", .size = 22, .x = stageCenter.x, .y = 180});
+        return;
+    }
+    const auto link = ui::newText({.parent = panel,
+                                   .name = "fullRanking",
+                                   .text = "Нажмите для просмотра полной рейтинговой таблицы",
+                                   .size = 22,
+                                   .color = Color::rgb(0xfefb00),
+                                   .x = stageCenter.x,
+                                   .y = 322});
+    gFunc::setTap(link, [this, isSquads] {
+        if (model().getStatus() == Phase::settling)
+            return void(gUI::toast("Идет подсчет рейтинга события, попробуйте позже"));
+        openRanking(isSquads);
+    });
+}
+
+} // namespace squadContest

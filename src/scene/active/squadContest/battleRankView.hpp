@@ -1,0 +1,39 @@
+// The squad contest's screen, one for the three institutes: the player's squad, or the ways to one, or the watcher's
+// words; the leading rows of both rankings; the event's details; the chat of the event's channel. Back does nothing
+// while it stands; it is left by its own button.
+#pragma once
+
+#include "gamelib/navigation/view.hpp"
+#include "scene/active/squadContest/battleRankViewModel.hpp"
+
+namespace squadContest {
+
+class BattleRankView : public ViewOf<BattleRankViewModel> {
+public:
+    using ViewOf::model;
+
+    /// Rebuilds the content from the model.
+    void refreshTeam();
+    void openDetails(Callback<> onClosed);
+    void openRanking(bool isTeamRank);
+    void openCreation();
+    void openSearch();
+    void openApplications();
+    void openSquadCard(Handle<Group> parent);
+
+private:
+    void create() override;
+    void createMultiMainView();
+    void createMyTeamView(Handle<Group> page);
+    void createNoTeamView(Handle<Group> page);
+    void createWatchView(Handle<Group> page, Eligibility kind);
+    void createMainRank(Handle<Group> page, bool isSquads);
+    void showTeamNotice(Change change);
+
+    Handle<Group> content;
+    /// 1 on entering, 3 once the first details have closed; 2 after a reload, when no notice is checked.
+    int mode = 1;
+    bool isSquadTab = true;
+};
+
+} // namespace squadContest

@@ -1,0 +1,588 @@
+// The squad contest's popups: creating a squad, finding one and applying, a squad's card, the leader's applications,
+// the full rankings and the event's details with its claims.
+#include "data/serverData.hpp"
+#include "engine/lists/scrollView.hpp"
+#include "gamelib/awards/awardPopups.hpp"
+#include "gamelib/awards/itemFrame.hpp"
+#include "gamelib/crossServer/bandList.hpp"
+#include "gamelib/crossServer/claimCorner.hpp"
+#include "gamelib/crossServer/crossServerEntry.hpp"
+#include "gamelib/dialogs/rulesPopup.hpp"
+#include "gamelib/dialogs/toast.hpp"
+#include "gamelib/dialogs/windowPopup.hpp"
+#include "gamelib/eventKit/rewardPanelPopups.hpp"
+#include "gamelib/figures/playerFigure.hpp"
+#include "gamelib/navigation/backLevels.hpp"
+#include "gamelib/playerCard/playerCard.hpp"
+#include "gamelib/widgets/buttons.hpp"
+#include "gamelib/widgets/rowView.hpp"
+#include "gamelib/widgets/switch.hpp"
+#include "gamelib/widgets/tabs.hpp"
+#include "model/labels.hpp"
+#include "model/player.hpp"
+#include "model/timelib.hpp"
+#include "model/userModel.hpp"
+#include "scene/active/squadContest/battleRankView.hpp"
+#include "ui/animations.hpp"
+#include "ui/gColor.hpp"
+#include "ui/inputField.hpp"
+#include "ui/press.hpp"
+#include "ui/text.hpp"
+#include "util/numlib.hpp"
+
+#include <fmt/format.h>
+
+namespace squadContest {
+namespace {
+
+constexpr std::string_view allianceFirst = "Для формирования отряда сначала вступите в союз!";
+constexpr std::string_view formingOver = "Время формирования отряда закончилось";
+
+/// A window of the contest's, which Back leaves alone.
+Handle<WindowPopup> openWindow(BattleRankView& view, WindowOptions options)
+{
+    const auto window = view.add<WindowPopup>(std::move(options));
+    gUI::holdBack(window);
+    return window;
+}
+
+void line(Handle<Group> parent, std::vector<TextRun> runs, float y, float x = -290, float size = 22)
+{
+    ui::newText({.parent = parent,
+                 .texts = std::move(runs),
+                 .size = size,
+                 .fitWidth = 580,
+                 .x = x,
+                 .y = y,
+                 .anchor = anchor::left});
+}
+
+} // namespace
+
+void BattleRankView::openCreation()
+{
+    if (model().isPlayer == Eligibility::needsAlliance)
+        return void(gUI::toast(allianceFirst));
+    const auto window = openWindow(*this, {.name = "creation", .text = "Создание отряда", .height = 420});
+    const auto field = ui::newInputField({.parent = window->content,
+                                          .name = "teamName",
+                                          .holder = "Введите название отряда",
+                                          .align = Align::center,
+                                          .y = 70});
+    ui::newText({.parent = window->content,
+                 .text = "Разрешить случайное вступление",
+                 .size = 22,
+                 .x = -240,
+                 .y = 160,
+                 .anchor = anchor::left});
+    const auto isPublic = std::make_shared<bool>(true);
+    gUI::createSwitch(
+        {.parent = window->content, .name = "public", .x = 220, .y = 160, .listener = [isPublic](bool isOn) {
+             *isPublic = isOn;
+         }});
+    gUI::createCommonButton(
+        {.parent = window->content,
+         .name = "confirm",
+         .text = "Подтвердить",
+         .x = -130,
+         .y = 280,
+         .onRelease = [this, window, field, isPublic] {
+             const std::string name = field->text();
+             const Amount price = model().createCost;
+             gUI::holdBack(gUI::createItemFrame({.format = AwardEntry::resource(Resource::gold, price),
+                                                 .num = price,
+                                                 .text1 = "Использовать",
+                                                 .text2 = " для создания отряда?",
+                                                 .okListener = [this, window, name, isPublic] {
+                                                     if (!model().isCreate(name))
+                                                         return;
+                                                     model().reqCreate(name, *isPublic, whileShown([this, window] {
+                                                                           window->closeAtOnce();
+                                                                           refreshTeam();
+                                                                       }));
+                                                 }}));
+         }});
+    gUI::createCommonButton({.parent = window->content,
+                             .name = "cancel",
+                             .text = "Отмена",
+                             .btnType = gUI::Btn::jade,
+                             .x = 130,
+                             .y = 280,
+                             .onRelease = [window] { window->close(); }});
+}
+
+void BattleRankView::openSearch()
+{
+    model().inquire(whileShown([this] {
+        const auto window = openWindow(*this, {.name = "search", .text = "Поиск отряда", .width = 690, .height = 1100});
+        const auto apply = [this, window](const TeamListRow& squad, Handle<Group> row) {
+            if (model().isPlayer == Eligibility::needsAlliance)
+                return void(gUI::toast(allianceFirst));
+            if (model().getStatus() > Phase::forming) {
+                gUI::toast(formingOver);
+                return window->close();
+            }
+            model().reqTeamApplytwo(
+                squad.leaderArea, squad.leaderID, squad.name, whileShown([this, window, squad, row](bool hasJoined) {
+                    if (hasJoined) {
+                        window->closeAtOnce();
+                        return refreshTeam();
+                    }
+                    if (const auto button = row->find("apply"))
+                        button->setVisible(false);
+                    const auto stamp = newImage(row, "assets/squadContest/applied.png", 240, 20);
+                    animations::seal(stamp, {.onComplete = [this, squad] {
+                                         model().isRefreshOver(squad.leaderArea, squad.leaderID, true);
+                                     }});
+                }));
+        };
+        if (model().getStatus() == Phase::forming) {
+            // A squad found by its leader's number, on the first server of the contest's group.
+            const MultiAreaConfigRow* group = serverData().table<MultiAreaConfigRow>().find(model().activeType);
+            const int server = group && !group->areaList.empty() ? group->areaList.front() : crossServer::loginArea();
+            ui::newText({.parent = window->content,
+                         .text = "Сервер: " + gFunc::getPlatString(server),
+                         .size = 22,
+                         .x = -300,
+                         .y = 30,
+                         .anchor = anchor::left});
+            ui::newText({.parent = window->content,
+                         .text = "Посмотреть отряд",
+                         .size = 22,
+                         .x = -300,
+                         .y = 80,
+                         .anchor = anchor::left});
+            const auto number = ui::newInputField({.parent = window->content,
+                                                   .name = "leaderNumber",
+                                                   .holder = "Введите номер главы отряда",
+                                                   .size = 20,
+                                                   .width = 260,
+                                                   .x = 40,
+                                                   .y = 80});
+            gUI::createCommonButton({.parent = window->content,
+                                     .name = "find",
+                                     .text = "Поиск",
+                                     .width = 120,
+                                     .x = 250,
+                                     .y = 80,
+                                     .onRelease = [this, number, server] {
+                                         const auto leaderID = model().isCheck(number->text());
+                                         if (!leaderID)
+                                             return;
+                                         model().Captain(server, *leaderID, whileShown([this] { openSquadCard({}); }));
+                                     }});
+        }
+        if (model().mRanko.empty()) {
+            ui::newText({.parent = window->content, .text = "Нет информации об отряде", .size = 24, .y = 500});
+            return;
+        }
+        gUI::createRowView({.parent = window->content,
+                            .name = "squads",
+                            .area = {-320, 120, 320, 1030},
+                            .rowNum = static_cast<int>(model().mRanko.size()),
+                            .rowHeight = 150,
+                            .delayRow = 10,
+                            .createItemFunc = [this, apply](Handle<Group> row, int index) {
+                                const TeamListRow squad = model().mRanko[static_cast<std::size_t>(index)];
+                                row->setName(fmt::format("squad{}", index + 1));
+                                newImageRect(row, "assets/squadContest/slot.png", {630, 140}, 0, 0);
+                                ui::newText({.parent = row, .text = std::to_string(index + 1), .size = 24, .x = -285});
+                                const auto name = ui::newText({.parent = row,
+                                                               .name = "name",
+                                                               .text = squad.name,
+                                                               .size = 24,
+                                                               .color = gColor::orange,
+                                                               .x = -250,
+                                                               .y = -40,
+                                                               .anchor = anchor::left});
+                                gFunc::setTap(name,
+                                              [this, squad] {
+                                                  model().Captain(squad.leaderArea, squad.leaderID,
+                                                                  whileShown([this] { openSquadCard({}); }));
+                                              },
+                                              {.pressedScale = 0.95f, .normalScale = 1});
+                                line(row,
+                                     {{fmt::format("Численность отряда: {}/{}", squad.members, model().config.limitNum),
+                                       gColor::green}},
+                                     -5, -250, 20);
+                                line(row, {{"Глава отряда: " + squad.leaderName}}, 25, -250, 20);
+                                line(row, {{"Общее влияние: " + numlib::Y(squad.influence)}}, 52, -250, 20);
+                                if (!model().isRefreshOver(squad.leaderArea, squad.leaderID)) {
+                                    newImage(row, "assets/squadContest/applied.png", 240, 20);
+                                    return;
+                                }
+                                gUI::createCommonButton({.parent = row,
+                                                         .name = "apply",
+                                                         .text = "Подать заявку на вступление в отряд",
+                                                         .size = 18,
+                                                         .width = 250,
+                                                         .x = 185,
+                                                         .y = 30,
+                                                         .onRelease = [apply, squad, row] { apply(squad, row); }});
+                            }});
+    }));
+}
+
+void BattleRankView::openSquadCard(Handle<Group>)
+{
+    const FoundTeam& squad = model().found;
+    const auto window = openWindow(*this, {.name = "squadCard", .text = "Информация об отряде", .height = 900});
+    const bool isForming = model().getStatus() == Phase::forming;
+    Amount influence = 0, points = 0;
+    for (const auto& member : squad.members) {
+        influence += member.influence;
+        points += member.score;
+    }
+    float y = 20;
+    const auto add = [&](std::vector<TextRun> runs) {
+        line(window->content, std::move(runs), y);
+        y += 36;
+    };
+    add({{"Информация об отряде: ", gColor::deepYellow}});
+    add({{"Название отряда: "}, {squad.name, gColor::deepYellow}});
+    add({{fmt::format("Численность отряда: {}/{}", squad.members.size(), model().config.limitNum)}});
+    if (squad.leader) {
+        add({{"Никнейм главы отряда: "}, {squad.leader->nickName, gColor::deepYellow}});
+        add({{"Сервер главы отряда: "}, {gFunc::getPlatString(squad.leader->areaType), gColor::deepYellow}});
+        add({{"Номер главы отряда: "}, {std::to_string(squad.leader->userID), gColor::deepYellow}});
+    }
+    add({{isForming ? "Влияние отряда: " : "Достижения отряда: ", Color::rgb(0x6cff00)},
+         {numlib::Y(isForming ? influence : points), Color::rgb(0x6cff00)}});
+    y += 10;
+    line(window->content, {{"Подробности об отряде: "}}, y);
+    y += 40;
+    for (std::size_t i = 0; i < squad.members.size(); ++i) {
+        const auto& member = squad.members[i];
+        const bool isLeader = squad.leader && member.userID == squad.leader->userID;
+        line(window->content,
+             {{fmt::format("{}. {}  {}  {}", i + 1, member.nickName, gFunc::getPlatString(member.areaType),
+                           numlib::Y(isForming ? member.influence : member.score)),
+               isLeader ? gColor::blue1 : gColor::lightWhite}},
+             y, -290, 20);
+        y += 32;
+    }
+    if (!isForming || !squad.leader)
+        return;
+    const auto leader = *squad.leader;
+    if (!model().isRefreshOver(leader.areaType, leader.userID)) {
+        newImage(window->content, "assets/squadContest/applied.png", 0, 800);
+        return;
+    }
+    gUI::createCommonButton(
+        {.parent = window->content,
+         .name = "apply",
+         .text = "Подать заявку на вступление в отряд",
+         .width = 420,
+         .y = 800,
+         .onRelease = [this, window, leader, name = squad.name] {
+             if (model().isPlayer == Eligibility::needsAlliance)
+                 return void(gUI::toast(allianceFirst));
+             if (model().getStatus() > Phase::forming) {
+                 gUI::toast(formingOver);
+                 return window->close();
+             }
+             model().reqTeamApplytwo(
+                 leader.areaType, leader.userID, name, whileShown([this, window, leader](bool hasJoined) {
+                     if (hasJoined) {
+                         window->closeAtOnce();
+                         if (const auto search = find("search"))
+                             search.remove();
+                         return refreshTeam();
+                     }
+                     if (const auto button = window->content->find("apply"))
+                         button->setVisible(false);
+                     const auto stamp = newImage(window->content, "assets/squadContest/applied.png", 0, 800);
+                     animations::seal(stamp, {.onComplete = [this, leader] {
+                                          model().isRefreshOver(leader.areaType, leader.userID, true);
+                                      }});
+                 }));
+         }});
+}
+
+void BattleRankView::openApplications()
+{
+    const auto window = openWindow(*this, {.name = "applications", .text = "Заявки на вступление", .height = 1000});
+    window->onClosed = [this] {
+        model().hasApplications = !model().teamApplyData.empty();
+        refreshTeam();
+    };
+    const auto redraw = std::make_shared<Callback<>>();
+    const auto list = newGroup(window->content, 0, 0);
+    ui::newText({.parent = window->content,
+                 .text = "Разрешить другим игрокам присоединяться: ",
+                 .size = 22,
+                 .color = gColor::gray2,
+                 .x = -290,
+                 .y = 30,
+                 .anchor = anchor::left});
+    const auto toggle =
+        gUI::createSwitch({.parent = window->content,
+                           .name = "public",
+                           .isON = model().isRandom,
+                           .x = 240,
+                           .y = 30,
+                           .listener = [this](bool) {
+                               model().reqRandom(whileShown([this] { model().isRandom = !model().isRandom; }));
+                           }});
+    (void)toggle;
+    *redraw = [this, list, redraw] {
+        list->removeChildren();
+        ui::newText({.parent = list,
+                     .text = fmt::format("Количество претендентов: {}", model().teamApplyData.size()),
+                     .size = 22,
+                     .x = -290,
+                     .y = 80,
+                     .anchor = anchor::left});
+        for (std::size_t i = 0; i < model().teamApplyData.size(); ++i) {
+            const auto applicant = model().teamApplyData[i];
+            const auto row = newGroup(list, 0, 170 + static_cast<float>(i) * 130);
+            row->setName(fmt::format("applicant{}", i + 1));
+            newImageRect(row, "assets/squadContest/slot.png", {630, 120}, 0, 0);
+            const auto head = newGroup(row, -250, 0);
+            head->setScale(0.55f);
+            figures::createHead(head, {applicant.figureID, applicant.officeLV, applicant.honorID});
+            gFunc::setTap(head, [applicant] { gUI::playerInfo(applicant.userID, applicant.areaType); });
+            line(row,
+                 {{"Никнейм: " + applicant.nickName + "(" + gFunc::getPlatString(applicant.areaType) + ") ",
+                   gColor::deepYellow}},
+                 -20, -180, 20);
+            line(row, {{"Влияние: " + numlib::Y(applicant.influence)}}, 20, -180, 20);
+            gUI::createCommonButton({.parent = row,
+                                     .name = "accept",
+                                     .text = "Согласиться",
+                                     .width = 150,
+                                     .x = 160,
+                                     .y = -25,
+                                     .onRelease = [this, applicant, redraw] {
+                                         if (!model().troopsIsManchu())
+                                             return void(gUI::toast("Сейчас в отряде нет мест"));
+                                         model().reqY(applicant, whileShown([redraw] { (*redraw)(); }));
+                                     }});
+            gUI::createCommonButton({.parent = row,
+                                     .name = "reject",
+                                     .text = "Отказать",
+                                     .btnType = gUI::Btn::jade,
+                                     .width = 150,
+                                     .x = 160,
+                                     .y = 30,
+                                     .onRelease = [this, applicant, redraw] {
+                                         model().reqN(applicant.userID, whileShown([redraw] { (*redraw)(); }),
+                                                      applicant.areaType);
+                                     }});
+        }
+    };
+    (*redraw)();
+    gUI::createCommonButton({.parent = window->content,
+                             .name = "rejectAll",
+                             .text = "Отказать одним кликом",
+                             .btnType = gUI::Btn::jade,
+                             .width = 300,
+                             .y = 900,
+                             .onRelease = [this, redraw] {
+                                 if (model().teamApplyData.empty())
+                                     return void(gUI::toast("Еще никто не подал заявку!"));
+                                 model().reqN(0, whileShown([redraw] { (*redraw)(); }));
+                             }});
+}
+
+void BattleRankView::openRanking(bool isTeamRank)
+{
+    const auto build = [this, isTeamRank] {
+        const auto window = openWindow(
+            *this, {.name = "ranking", .text = isTeamRank ? "Рейтинг отрядов" : "Рейтинг игроков", .height = 1050});
+        const auto& rows = isTeamRank ? model().tTeamData : model().tPersonData;
+        const auto [points, title, institute] = model().getText();
+        line(window->content,
+             {{isTeamRank ? "Рейтинг   Название отряда" : "Рейтинг   Никнейм игрока   Сервер", gColor::deepYellow},
+              {"   " + points, gColor::deepYellow}},
+             20);
+        if (rows.empty())
+            ui::newText({.parent = window->content, .text = "Нет соответствующей информации", .size = 24, .y = 400});
+        gUI::createRowView(
+            {.parent = window->content,
+             .name = "rows",
+             .area = {-320, 50, 320, 880},
+             .rowNum = static_cast<int>(rows.size()),
+             .rowHeight = 70,
+             .createItemFunc = [this, isTeamRank](Handle<Group> row, int index) {
+                 const auto& all = isTeamRank ? model().tTeamData : model().tPersonData;
+                 const ContestRankRow shown = all[static_cast<std::size_t>(index)];
+                 const bool isOwn =
+                     isTeamRank ? shown.userID == model().teamLeaderID && shown.areaType == model().teamLeaderArea
+                                : shown.userID == userModel().userID && shown.areaType == crossServer::loginArea();
+                 const std::string text =
+                     isTeamRank ? fmt::format("{}.  {}   {}", index + 1, shown.name, numlib::Y(shown.points))
+                                : fmt::format("{}.  {}   {}   {}", index + 1, shown.name,
+                                              gFunc::getPlatString(shown.areaType), numlib::Y(shown.points));
+                 line(row, {{text, isOwn ? gColor::blue1 : gColor::red}}, 0, -290, 22);
+                 gFunc::setTap(row, [this, shown, isTeamRank] {
+                     if (!isTeamRank)
+                         return gUI::playerInfo(shown.userID, shown.areaType);
+                     model().Captain(shown.areaType, shown.userID, whileShown([this] { openSquadCard({}); }));
+                 });
+             }});
+        const std::string place = [&] {
+            const auto value = isTeamRank ? model().teamRank : model().myRank;
+            return value ? std::to_string(*value) : std::string("10000+");
+        }();
+        line(window->content,
+             {{"Рейтинг: "},
+              {place, gColor::green},
+              {"   " + points + ": "},
+              {numlib::Y(isTeamRank ? model().tramScore : model().myScore), gColor::green}},
+             930);
+    };
+    if (model().getStatus() > Phase::forming)
+        return model().reqRankList(isTeamRank, whileShown(build));
+    build();
+}
+
+void BattleRankView::openDetails(Callback<> onClosed)
+{
+    const auto build = [this, onClosed] {
+        const auto window =
+            openWindow(*this, {.name = "contestDetails", .text = "Подробности события", .width = 690, .height = 1150});
+        window->onClosed = onClosed;
+        const auto [points, title, institute] = model().getText();
+        const ActiveTimeDetail& schedule = model().timeConfig;
+        line(window->content, {{"Тематика события: "}, {title, gColor::deepYellow}}, 20);
+        line(window->content,
+             {{"Время проведения события: "},
+              {timelib::formatDate(schedule.aStart) + "~" + timelib::formatDate(schedule.aEnd), gColor::deepYellow}},
+             56);
+        const auto countdown = ui::newText({.parent = window->content,
+                                            .name = "countdown",
+                                            .size = 22,
+                                            .fitWidth = 580,
+                                            .x = -290,
+                                            .y = 92,
+                                            .anchor = anchor::left});
+        const auto tick = [this, countdown] {
+            const Seconds now = timelib::getCurTime();
+            if (now < model().formingEnd() && now >= model().timeConfig.aStart)
+                countdown->setRuns(
+                    {{"Время создания отрядов: "}, {timelib::format(model().formingEnd() - now), gColor::green}});
+            else if (now < model().timeConfig.aEnd)
+                countdown->setRuns(
+                    {{"Время проведения события: "}, {timelib::format(model().timeConfig.aEnd - now), gColor::green}});
+            else
+                countdown->setRuns({{"Событие завершено", gColor::red}});
+        };
+        tick();
+        countdown->every(1000, tick);
+        const std::string rule =
+            " Игрок " + player::getOfficeName(userModel().battlefieldOfficeLv) + " ранга" +
+            (model().config.isAli ? "Вступите в союз" : "") +
+            "и вы сможете присоединиться к отряду и принять участие в событии. " + points +
+            ", полученные в столице во время события, учитываются в качестве достижений отряда, на "
+            "основании которых по завершению события составляется рейтинг.";
+        const auto rules = ui::newText({.parent = window->content,
+                                        .texts = {{"Правила события: "}, {rule}},
+                                        .size = 20,
+                                        .width = 580,
+                                        .x = -290,
+                                        .y = 115,
+                                        .anchor = anchor::topLeft});
+        const auto link = ui::newText({.parent = window->content,
+                                       .name = "rules",
+                                       .text = "Подробные правила",
+                                       .size = 22,
+                                       .color = Color::rgb(0xfefb00),
+                                       .x = 290,
+                                       .y = 115 + rules->localBounds().height() + 14,
+                                       .anchor = anchor::right});
+        gFunc::setTap(link, [this] {
+            gUI::Rules rules;
+            for (const auto& [number, text] : model().getActiveDetailsText())
+                rules.push_back({number, text});
+            gUI::systemRules(rules);
+        });
+        const auto page = newGroup(window->content, 0, 0);
+        const auto showTab = [this, page](int index) {
+            page->removeChildren();
+            const bool isSquad = index == 1;
+            RankBands bands;
+            std::vector<Awards> second;
+            std::array<std::string, 2> captions;
+            if (isSquad) {
+                if (const auto* row = serverData().table<MultiTeamPositionRankAwardRow>().find(model().areaID))
+                    for (std::size_t i = 0; i + 1 < row->rankDetail.size(); i += 2) {
+                        const TeamRankBand& first = row->rankDetail[i];
+                        const TeamRankBand& other = row->rankDetail[i + 1];
+                        const bool isFirstLeader = first.positionId == 1;
+                        bands.push_back(
+                            {first.min, first.max, isFirstLeader ? first.rewardFormat : other.rewardFormat});
+                        second.push_back(isFirstLeader ? other.rewardFormat : first.rewardFormat);
+                    }
+                captions = {"Глава отряда", "Участники"};
+            } else if (const auto* row = serverData().table<MultiPerPositionRankAwardRow>().find(model().areaID)) {
+                bands = row->rankDetail;
+            }
+            multiUI::createBandList({.parent = page,
+                                     .area = {-320, 340, 320, 880},
+                                     .rankDetail = bands,
+                                     .secondAwards = second,
+                                     .captions = captions});
+            if (!model().isInSquad()) {
+                const auto cond = model().getTextCond();
+                for (std::size_t i = 0; i < cond.size(); ++i)
+                    ui::newText({.parent = page,
+                                 .text = cond[i],
+                                 .size = 22,
+                                 .color = gColor::red,
+                                 .fitWidth = 600,
+                                 .y = 920 + static_cast<float>(i) * 34});
+                return;
+            }
+            if (model().getStatus() > Phase::forming && model().isPlayer == Eligibility::player) {
+                const auto place = isSquad ? model().teamRank : model().myRank;
+                line(page,
+                     {{isSquad ? "Рейтинг моего отряда: " : "Мое место в рейтинге: "},
+                      {place ? std::to_string(*place) : "10000+", gColor::deepYellow}},
+                     915);
+            }
+            gUI::createCommonButton({.parent = page,
+                                     .name = "ranking",
+                                     .text = isSquad ? "Рейтинговая таблица отрядов" : "Рейтинговая таблица",
+                                     .btnType = gUI::Btn::jade,
+                                     .width = 300,
+                                     .x = -160,
+                                     .y = 980,
+                                     .onRelease = [this, isSquad] {
+                                         if (model().getStatus() == Phase::settling)
+                                             return void(gUI::toast("Идет подсчет рейтинга события, попробуйте позже"));
+                                         openRanking(isSquad);
+                                     }});
+            const auto won = std::make_shared<std::pair<int, Awards>>();
+            const auto request = [this, isSquad, won](const gUI::Granted& granted) {
+                if (!model().getMyRankTypeAndAward(isSquad))
+                    return void(gUI::toast("Не выполнены условия получения награды"));
+                model().reqGetAtListAward(isSquad, whileShown([granted, won](int place, const Awards& awards) {
+                                              *won = {place, awards};
+                                              granted(awards);
+                                          }));
+            };
+            // Claims close at the end of the claiming days.
+            ActiveTimeDetail claimWindow = model().timeConfig;
+            page
+                ->add<multiUI::ClaimCorner>(multiUI::ClaimCornerOptions{
+                    .schedule = claimWindow,
+                    .state = model().rankState(isSquad),
+                    .isObserver = model().isPlayer == Eligibility::observer,
+                    .request = request,
+                    .onClaimed = [won] { eventKit::openRankReward(std::to_string(won->first), won->second); }})
+                ->setPosition(180, 990);
+        };
+        gUI::createTabBar({.parent = window->content,
+                           .tabs = {{"personal", "Личные награды"}, {"squad", "Награды отряда"}},
+                           .width = 500,
+                           .y = 310,
+                           .onSelect = showTab})
+            ->select(model().isPlayer == Eligibility::observer ? 0 : 1);
+    };
+    if (model().getStatus() > Phase::forming)
+        return model().reqAwardList(whileShown(build));
+    build();
+}
+
+} // namespace squadContest

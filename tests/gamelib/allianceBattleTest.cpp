@@ -1,0 +1,132 @@
+#include "gamelib/allianceBattle/battleModel.hpp"
+#include "gamelib/allianceBattle/commentary.hpp"
+
+#include <gtest/gtest.h>
+
+namespace allianceBattle {
+namespace {
+
+constexpr std::int64_t me = 7;
+
+class FakeBattle final : public BattleModel {
+public:
+    const LineUp& fightList() const override { return lineUp; }
+    const FightOutcome& fightOutcome() const override { return outcome; }
+    const BattleTables& battleTables() const override { return tables; }
+    int minJoinPerNum() const override { return 2; }
+    void noteFighter(const FighterState&) override {}
+    const std::vector<JoinRow>& joinRows() const override { return joins; }
+    int myJoinServantID() const override { return 0; }
+    Hp totalFightValue() const override { return 0; }
+    int myAllianceLV() const override { return 1; }
+    bool isAscending() const override { return ascending; }
+    void setAscending(bool up) override { ascending = up; }
+    const std::vector<PlanRow>& planRows() const override { return plans; }
+    std::vector<PickerServant> pickerServants() const override { return servants; }
+    std::int64_t myUserID() const override { return me; }
+    void reqCheckJoin(Callback<>) override {}
+    void reqCheckServant(int, Callback<>) override {}
+    void reqUsePlan(int, int, Callback<>) override {}
+
+    LineUp lineUp;
+    FightOutcome outcome;
+    BattleTables tables;
+    std::vector<JoinRow> joins;
+    std::vector<PlanRow> plans;
+    std::vector<PickerServant> servants;
+    bool ascending = false;
+};
+
+JoinRow row(std::int64_t userID, int positionID, std::optional<int> order = {})
+{
+    return {.userID = userID, .positionID = positionID, .nickName = std::to_string(userID), .order = order};
+}
+
+std::vector<std::int64_t> idsOf(const std::vector<JoinRow>& rows)
+{
+    std::vector<std::int64_t> ids;
+    for (const JoinRow& each : rows)
+        ids.push_back(each.userID);
+    return ids;
+}
+
+} // namespace
+
+TEST(BattleModel, TheJoinListKeepsUnkeyedRowsInPlaceAndPutsThePlayerFirstInHisPosition)
+{
+    FakeBattle battle;
+    // Keyed rows 3 (key 9) and 5 (key 1) swap places; the player, elite among elite, leads his group.
+    battle.joins = {row(1, 3), row(3, 3, 9), row(me, 3), row(5, 3, 1), row(6, 1), row(8, 5)};
+    const auto groups = battle.joinList();
+    EXPECT_EQ(idsOf(groups[0]), (std::vector<std::int64_t>{6}));
+    EXPECT_EQ(idsOf(groups[2]), (std::vector<std::int64_t>{me, 1, 5, 3}));
+    EXPECT_TRUE(groups[1].empty() && groups[3].empty()) << "a position outside 1 to 4 is left out";
+    EXPECT_EQ(idsOf(battle.joins).front(), 1) << "the model's own list stays as it was";
+}
+
+TEST(BattleModel, AServantsStateFollowsThePlayersDispatchAndBag)
+{
+    FakeBattle battle;
+    EXPECT_EQ(battle.getCheckType(4), CheckType::notJoined);
+    battle.joins = {{.userID = me, .positionID = 4, .servantID = 4}};
+    EXPECT_EQ(battle.getCheckType(4), CheckType::recallable);
+    battle.joins[0].plan = {.kind = 1, .ambushServantID = 9, .ambushFightValue = 100};
+    for (const auto [servantID, state] :
+         {std::pair{4, CheckType::bagged}, {9, CheckType::inAmbush}, {2, CheckType::other}})
+        EXPECT_EQ(battle.getCheckType(servantID), state) << servantID;
+}
+
+TEST(BattleModel, ThePickerListsTheServantsWhoHaveNotFoughtFirstInEitherOrder)
+{
+    FakeBattle battle;
+    battle.servants = {{1, 300, true}, {2, 100, false}, {3, 500, false}, {4, 900, true}};
+    const auto order = [&] {
+        std::vector<int> ids;
+        for (const PickerServant& servant : battle.getServantOrder())
+            ids.push_back(servant.servantID);
+        return ids;
+    };
+    EXPECT_EQ(order(), (std::vector{3, 2, 4, 1}));
+    battle.setAscending(true);
+    EXPECT_EQ(order(), (std::vector{2, 3, 1, 4}));
+}
+
+TEST(Commentary, EachMomentSpeaksOfItsFighterInTheContestsWording)
+{
+    std::vector<PlanRow> rows;
+    for (int kind = 1; kind <= bagKindCount; ++kind)
+        rows.push_back({.planID = kind, .planType = 1, .value = 0, .name = "Засадный "});
+    rows[3] = {.planID = 4, .planType = 1, .value = -10, .name = "Ядовитый "};
+    BattleTables tables{.plans = PlanConfig(rows)};
+    tables.positions.set(2, {10, 0, 0, 0});
+    CommentaryContext battle{.names = {"Л", "П"},
+                             .tables = &tables,
+                             .texts = &battleWording.commentary,
+                             .servantName = [](int) { return std::string("Ди Цин"); }};
+    const FighterState member{.iType = Side::right, .nickName = "Б", .allianceLV = 2, .positionID = 4, .maxBlood = 600};
+    FighterState opponent{.iType = Side::left, .nickName = "А", .curBlood = 30};
+    EXPECT_EQ(commentaryText(battle, member, opponent, Phase::enter),
+              "[П]Участники Б отправляет Ди Цин на битву, Боеспособность: 600");
+
+    FighterState poisoner = member;
+    poisoner.positionID = 1;
+    poisoner.plan.kind = 4;
+    EXPECT_EQ(commentaryText(battle, poisoner, opponent, Phase::enter),
+              "[П]Глава союза Б отправляет Ди Цин на битву, Глава союза повышается на 10%!использует Ядовитый , "
+              "боеспособность оппонента -10%! Остаток боеспособности: 30");
+
+    FighterState ambush = member;
+    ambush.isAmbush = true;
+    ambush.plan.kind = 1;
+    EXPECT_EQ(commentaryText(battle, ambush, opponent, Phase::preFight),
+              "[П]Б\nиспользует Засадный  мешочек, отправляет Ди Циндля продолжения битвы, боеспособность: 600");
+    EXPECT_TRUE(commentaryText(battle, member, opponent, Phase::preFight).empty());
+    EXPECT_TRUE(commentaryText(battle, member, opponent, Phase::preOver).empty()) << "only the winner speaks";
+
+    CommentaryContext war = battle;
+    war.texts = &warWording.commentary;
+    EXPECT_EQ(commentaryText(war, member, opponent, Phase::over), "[П]Б с досадой выбывает!");
+    EXPECT_EQ(closingLines(war, false, 9)[1], "10. Союз [П] не знает преград и завоевывает победу в этом этапе битвы!");
+}
+
+} // namespace allianceBattle

@@ -1,0 +1,62 @@
+// The tomb's grid of 300 floors: the frame that opens it, and the frames of a scroll from its entrance to its last
+// floor.
+#include "bench/frames.hpp"
+#include "drive/playthrough.hpp"
+#include "engine/lists/tableView.hpp"
+#include "engine/platform/glWindow.hpp"
+#include "gamelib/navigation/scenes.hpp"
+#include "gamelib/tomb/tombView.hpp"
+
+#include <GLES3/gl3.h>
+#include <benchmark/benchmark.h>
+
+namespace {
+
+/// The rasteriser is switched off, so the times are those of the client and of the driver's vertex stage.
+struct VeteransTomb {
+    VeteransTomb()
+    {
+        game.server().prepare("veteran");
+        game.launch();
+        game.logIn();
+        gFunc::gotoScene(tomb::localTomb.scene);
+        game.settle();
+        glEnable(GL_RASTERIZER_DISCARD);
+        bench::timedFrame(game);
+    }
+
+    tomb::TombView& view() const { return *scenes().currentView().as<tomb::TombView>(); }
+
+    const GlWindow window{GlWindow::Kind::offscreen};
+    drive::Playthrough game;
+};
+
+/// From the plots' answer to the first frame of the grid, its list built around the first floor.
+void tombGridOpen(benchmark::State& state)
+{
+    for ([[maybe_unused]] const auto pass : state) {
+        VeteransTomb tomb;
+        const auto begun = std::chrono::steady_clock::now();
+        tomb.view().openGrid();
+        bench::timedFrame(tomb.game);
+        state.SetIterationTime(std::chrono::duration<double>(std::chrono::steady_clock::now() - begun).count());
+        state.counters["floors"] = tomb.view().find("digGrid/floors").as<TableView>()->rowCount() - 1;
+    }
+}
+
+void tombGridScroll(benchmark::State& state)
+{
+    for ([[maybe_unused]] const auto pass : state) {
+        VeteransTomb tomb;
+        tomb.view().openGrid();
+        tomb.game.settle();
+        bench::timedFrame(tomb.game);
+        const auto list = tomb.view().find("digGrid/floors").as<TableView>();
+        state.SetIterationTime(bench::longestScrollFrame(tomb.game, list));
+    }
+}
+
+} // namespace
+
+BENCHMARK(tombGridOpen)->Unit(benchmark::kMillisecond)->Iterations(10)->UseManualTime();
+BENCHMARK(tombGridScroll)->Unit(benchmark::kMillisecond)->Iterations(5)->UseManualTime();
