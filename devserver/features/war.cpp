@@ -93,14 +93,6 @@ void seedVeteran(Context& context)
 
 } // namespace
 
-WarTournament& tournamentOf(const Context& context)
-{
-    WarTournament& tournament = context.world<WarTournament>();
-    if (const auto schedule = war::scheduleOf(context.tables()); schedule && tournament.war != schedule->aStart)
-        tournament = {.war = schedule->aStart};
-    return tournament;
-}
-
 WarPlayer& playerOf(const Context& context)
 {
     WarPlayer& player = context.state<WarPlayer>();

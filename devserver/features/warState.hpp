@@ -1,7 +1,7 @@
 // What the alliance war keeps: the tournament that all servers share, and each player's own part in it.
 #pragma once
 
-#include "devserver/features/alliances.hpp"
+#include "devserver/features/allianceFight.hpp"
 #include "rules/warSchedule.hpp"
 
 #include <set>
@@ -20,8 +20,12 @@ struct WarMatch {
     /// The alliance that went on; 0 until the round is settled.
     int winner = 0;
     bool isPlayoff = false;
+    /// Both line-ups as they were fought, the left side first.
+    Value team;
 
-    SAVED(matchID, warID, left, right, winner, isPlayoff)
+    bool holds(int allianceID) const { return left == allianceID || right == allianceID; }
+
+    SAVED(matchID, warID, left, right, winner, isPlayoff, team)
 };
 
 /// The war of one schedule, reset when the next one begins.
@@ -29,8 +33,15 @@ struct WarTournament {
     Seconds war = 0;
     std::vector<WarMatch> matches;
     int lastMatchID = 0;
+    /// By round, then alliance: who has been dispatched.
+    std::map<int, std::map<int, std::vector<FightJoin>>> joins;
+    /// The rounds whose simulated members have dispatched, and those that have been paired and fought.
+    std::set<int> botsDispatched;
+    std::set<int> paired;
+    std::set<int> settled;
+    int nextOrder = 0;
 
-    SAVED(war, matches, lastMatchID)
+    SAVED(war, matches, lastMatchID, joins, botsDispatched, paired, settled, nextOrder)
 };
 
 /// A player's claims, worship and points in one war.
@@ -39,8 +50,11 @@ struct WarPlayer {
     int worshipped = 0;
     bool qualifierClaimed = false;
     bool finalClaimed = false;
+    /// The event points, and the matches whose points have been taken.
+    Amount points = 0;
+    std::set<int> claimedMatches;
 
-    SAVED(war, worshipped, qualifierClaimed, finalClaimed)
+    SAVED(war, worshipped, qualifierClaimed, finalClaimed, points, claimedMatches)
 };
 
 struct Standing {
@@ -48,7 +62,13 @@ struct Standing {
     int wins = 0;
 };
 
+/// The tournament after its clock has been followed: each round paired once the one before it is fought, and fought
+/// at its time with the shared simulation.
 WarTournament& tournamentOf(const Context& context);
+const WarMatch* matchOf(const WarTournament& tournament, int warID, int allianceID);
+/// The round's line-up entry of an alliance; none for `war::noOpponent`.
+allianceBattle::AllianceEntry warEntryOf(const Context& context, const WarTournament& tournament, int warID,
+                                         int allianceID);
 WarPlayer& playerOf(const Context& context);
 /// Every alliance of the war's servers.
 bool takesPart(const Context& context, const Alliance& alliance);

@@ -273,4 +273,53 @@ int Schedule::nextRound(Seconds at) const
     return started + 1;
 }
 
+RankTip Schedule::rankTip(Seconds now, int rank, int failedWarID) const
+{
+    constexpr std::string_view good = "2dbf00", bad = "ff0000";
+    const int size = warBase.playoffSize, last = static_cast<int>(sorted.size()), phase = dispatchPhase(now);
+    const std::string out = "Увы, но ваш союз выбывает!";
+    if (phase == 0 || phase == 1)
+        return {"Топ-" + std::to_string(size) + " рейтинга союзов могут пройти в плей-офф!", "ffc000", 7,
+                marks(now).counted};
+    if (phase != 2 && phase != 3 && phase != -1)
+        return {"", "ffa000", 8, last};
+    if (rank > size || rank == 0)
+        return {out, std::string(bad), -1, qualifiers};
+    const bool isSettled = raceTime(last) + countingTime <= now;
+    if (isSettled && (rank == 1 || rank == 2))
+        return {rank == 1 ? "Поздравляем! Ваш союз становится чемпионом!"
+                          : "Поздравляем! Ваш союз становится вице-чемпионом!",
+                std::string(good), 5, last};
+    if (phase == -1 && rank <= 2)
+        return {"Поздравляем! Ваш союз успешно проходит в финал!", std::string(good), 6, last - 1};
+    const auto stoppedAt = [&](const RoundTip& tip) {
+        return RankTip{"Увы, но ваш союз останавливается на топ-" + std::to_string(size >> tip.level) + "!",
+                       std::string(bad), tip.level, qualifiers + tip.level + 1};
+    };
+    for (const RoundTip& tip : roundTips) {
+        if (tip.kind != 2)
+            continue;
+        if (phase == -1) {
+            if (tip.warID == failedWarID)
+                return stoppedAt(tip);
+            continue;
+        }
+        const Seconds race = raceTime(tip.index);
+        if (raceTime(tip.index - 1) <= now && now < race + countingTime) {
+            const int strongest = size >> tip.level;
+            if (&tip == &roundTips.back())
+                return {"Поздравляем! Ваш союз успешно проходит в финал!", std::string(good), 6, last - 1};
+            if (strongest == size)
+                return {"Поздравляем! Ваш союз проходит в плей-офф!", std::string(good), 6, qualifiers};
+            return {"Поздравляем! Ваш союз проходит в топ-" + std::to_string(strongest) + "!", std::string(good), 6,
+                    tip.warID - 1};
+        }
+        if (tip.warID == failedWarID && race + countingTime <= now)
+            return stoppedAt(tip);
+    }
+    if (phase == -1)
+        return {"", "ffa000", 8, last};
+    return {"Поздравляем! Ваш союз проходит в плей-офф!", std::string(good), 6, qualifiers};
+}
+
 } // namespace war

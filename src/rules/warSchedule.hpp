@@ -88,6 +88,20 @@ struct RoundMarks {
     bool operator==(const RoundMarks&) const = default;
 };
 
+/// The head of the round page: how far the own alliance has come.
+struct RankTip {
+    std::string text;
+    /// As hexadecimal.
+    std::string color;
+    /// 7 qualifiers, 6 advancing, 5 champion or runner-up, -1 out after the qualifiers, the playoff level at which
+    /// it stopped, 8 none. A playoff row of a higher level is one the alliance did not reach.
+    int level = 8;
+    /// The round to scroll to.
+    int index = 0;
+
+    bool operator==(const RankTip&) const = default;
+};
+
 class Schedule {
 public:
     /// Qualifier rounds in time order, then as many playoff rounds as the playoff size can be halved; rows of any
@@ -130,6 +144,8 @@ public:
     RoundMarks marks(Seconds now) const;
     /// The place of the next round to start at that moment; one past the last when all have.
     int nextRound(Seconds at) const;
+    /// For an alliance at that rank (0 out) that lost the playoff round `failedWarID` (-1 none).
+    RankTip rankTip(Seconds now, int rank, int failedWarID) const;
 
 private:
     ActiveTimeDetail activeRow;

@@ -138,5 +138,24 @@ TEST(WarSchedule, TheFinalFourFollowsTheTablesLastThreePlayoffRows)
     EXPECT_EQ(Schedule(warRow, extra, base).finalFour(75000), (Countdown{1, 5000}));
 }
 
+TEST(WarSchedule, TheRankTipFollowsTheAllianceThroughThePlayoff)
+{
+    const std::string advance = "Поздравляем! Ваш союз ";
+    const std::tuple<Seconds, int, int, RankTip> cases[] = {
+        {1000, 3, -1, {"Топ-8 рейтинга союзов могут пройти в плей-офф!", "ffc000", 7, 0}},
+        {45000, 3, -1, {advance + "проходит в плей-офф!", "2dbf00", 6, 4}},
+        {45000, 9, -1, {"Увы, но ваш союз выбывает!", "ff0000", -1, 4}},
+        {45000, 0, -1, {"Увы, но ваш союз выбывает!", "ff0000", -1, 4}},
+        {65000, 1, -1, {advance + "проходит в топ-4!", "2dbf00", 6, 5}},
+        {65000, 2, 5, {"Увы, но ваш союз останавливается на топ-8!", "ff0000", 0, 5}},
+        {75000, 1, -1, {advance + "успешно проходит в финал!", "2dbf00", 6, 6}},
+        {80300, 1, -1, {advance + "становится чемпионом!", "2dbf00", 5, 7}},
+        {80300, 2, 7, {advance + "становится вице-чемпионом!", "2dbf00", 5, 7}},
+        {100000, 3, 6, {"Увы, но ваш союз останавливается на топ-4!", "ff0000", 1, 6}},
+    };
+    for (const auto& [now, rank, failed, expected] : cases)
+        EXPECT_EQ(schedule.rankTip(now, rank, failed), expected) << now << " " << rank;
+}
+
 } // namespace
 } // namespace war
