@@ -139,9 +139,11 @@ void advance(const Context& context, WarTournament& tournament)
 {
     const Schedule schedule = scheduleFor(context);
     const int last = static_cast<int>(schedule.rounds().size());
+    // The simulated members send their line-ups to every round at once, so that each shows its strength early.
+    for (int index = 1; index <= last; ++index)
+        dispatchBots(context, tournament, *schedule.round(index), index);
     for (int index = 1; index <= last; ++index) {
         const WarRoundRow& round = *schedule.round(index);
-        dispatchBots(context, tournament, round, index);
         if (index > 1 && !tournament.settled.contains(schedule.round(index - 1)->warID))
             return;
         if (tournament.paired.insert(round.warID).second) {

@@ -7,9 +7,11 @@
 #include "gamelib/navigation/scenes.hpp"
 #include "gamelib/ranking/rankList.hpp"
 #include "gamelib/widgets/buttons.hpp"
+#include "gamelib/widgets/marks.hpp"
 #include "gamelib/widgets/widgets.hpp"
 #include "model/labels.hpp"
 #include "model/timelib.hpp"
+#include "scene/active/war/roundPage.hpp"
 #include "scene/active/war/warLooks.hpp"
 #include "ui/gMusic.hpp"
 #include "ui/text.hpp"
@@ -137,7 +139,26 @@ void WarView::buildStageBlock()
                          .hasMedals = false,
                          .rowHeight = rowHeight,
                          .size = 20});
-    (void)actionAt;
+    addActionButton(stage.status);
+}
+
+void WarView::addActionButton(int status)
+{
+    const int admired = model().myAdmireID;
+    if (admired != -1)
+        return;
+    gUI::createCommonButton({.parent = stageBlock,
+                             .name = "action",
+                             .text = status >= 2 ? "Финал" : "Отборочные битвы",
+                             .width = 220,
+                             .x = actionAt.x,
+                             .y = actionAt.y,
+                             .onRelease = [this] {
+                                 model().reqFightList(whileShown(
+                                     [this] { add<RoundPage>(model(), whileShown([this] { refreshEnter(); })); }));
+                             }});
+    if (model().redInfo.hasRedDot && model().isPlayer)
+        gUI::setRedDot(stageBlock, true, Point{actionAt.x + 100, actionAt.y - 28});
 }
 
 void WarView::refreshCountdown()

@@ -22,6 +22,8 @@ protected:
 private:
     void createMainView();
     void buildStageBlock();
+    /// The way to the own alliance's rounds, for an alliance that takes part.
+    void addActionButton(int status);
     void buildDetails();
     void refreshCountdown();
 

@@ -2,6 +2,7 @@
 // timetable, the ranking of the alliances taking part and the player's own place in it.
 #pragma once
 
+#include "gamelib/allianceBattle/battleModel.hpp"
 #include "gamelib/crossServer/crossServerEntry.hpp"
 #include "gamelib/navigation/viewModel.hpp"
 #include "rules/warSchedule.hpp"
@@ -45,7 +46,28 @@ struct RedInfo {
     static RedInfo from(const Value& info);
 };
 
-class WarViewModel : public ViewModel {
+/// The own alliance in one round.
+struct FightRow {
+    int warID = 0;
+    int matchID = 0;
+    /// 1 won, -1 lost, 0 not decided.
+    int result = 0;
+    /// The player's servant in the round, 0 none.
+    int servantID = 0;
+    int ownCount = 0;
+    Amount ownTotal = 0;
+    int opponentArea = 0;
+    /// `noOpponent` for a bye, 0 while not yet paired.
+    int opponentID = 0;
+    std::string opponentName;
+    int opponentCount = 0;
+    Amount opponentTotal = 0;
+    bool isClaimed = false;
+
+    static FightRow from(const Value& row);
+};
+
+class WarViewModel : public ViewModel, public allianceBattle::BattleModel {
 public:
     /// The icon column asks this without the screen being entered.
     static bool getIsOpen();
@@ -67,6 +89,46 @@ public:
     std::vector<std::pair<std::string, std::string>> getTxtRule() const;
     bool isSettlingQualifiers(Seconds now) const;
 
+    // The own alliance's rounds.
+    void reqFightList(Callback<> onDone);
+    /// The row of a round; null when the alliance has none.
+    const FightRow* getOneFigehtInfo(int warID) const;
+    int winCount() const;
+    /// The place of the first won round whose points are not taken, from 1; 0 none.
+    int getRewardIndex() const;
+    /// The playoff round in which the alliance went out, -1 none.
+    int checkAllianceFail() const;
+    RankTip getRankTip(Seconds now) const { return schedule().rankTip(now, myAllianceRank, checkAllianceFail()); }
+    /// Calls back with 1 when both sides fought, 2 when one sent nobody (nothing is simulated then).
+    void reqFightPlayback(int matchID, Callback<int> onDone);
+    /// 0 the first time a round's battle is opened on this device, 1 afterwards.
+    int isFirstLookCombat(int warID);
+    void reqGetWarIntegral(int matchID, Callback<> onDone);
+    /// The round whose dispatch the panel edits.
+    void editRound(int warID) { editingWarID = warID; }
+
+    // The battle shown.
+    const allianceBattle::LineUp& fightList() const override { return tFightList; }
+    const allianceBattle::FightOutcome& fightOutcome() const override { return outcome; }
+    const allianceBattle::BattleTables& battleTables() const override { return tables; }
+    int minJoinPerNum() const override { return 1; }
+    void noteFighter(const allianceBattle::FighterState& fighter) override { tNoticeStream.push_back(fighter); }
+
+    // The dispatch of the round edited.
+    const std::vector<allianceBattle::JoinRow>& joinRows() const override { return joins; }
+    int myJoinServantID() const override { return myServantID; }
+    allianceBattle::Hp totalFightValue() const override { return joinTotal; }
+    int myAllianceLV() const override { return allianceLV; }
+    bool isAscending() const override { return isUp; }
+    void setAscending(bool ascending) override { isUp = ascending; }
+    const std::vector<allianceBattle::PlanRow>& planRows() const override { return plans; }
+    std::vector<allianceBattle::PickerServant> pickerServants() const override;
+    std::int64_t myUserID() const override;
+    void reqCheckJoin(Callback<> onDone) override;
+    void reqCheckServant(int servantID, Callback<> onDone) override;
+    void reqUsePlan(int planID, int servantID, Callback<> onDone) override;
+    int myAllianceJoinNum() const { return static_cast<int>(joins.size()); }
+
     int areaID = 0;
     int propId = 0;
     bool isPlayer = false;
@@ -76,6 +138,9 @@ public:
     /// -1 the own alliance takes part; otherwise the alliance worshipped, 0 none.
     int myAdmireID = 0;
     RedInfo redInfo;
+    int myAllianceRank = 0;
+    std::vector<FightRow> myAllianceFightList;
+    Amount addIntegral = 0;
 
 private:
     Value request(std::string_view cmd) const;
@@ -84,7 +149,21 @@ private:
     /// Fetches the qualifier ranking when its checksum has changed, and stores both.
     void md5DataChange(const Value& answer, Callback<> onComplete);
 
+    void takeJoins(const Value& answer, bool isRecount);
+
     std::optional<Schedule> timetable;
+    allianceBattle::BattleTables tables;
+    std::vector<allianceBattle::PlanRow> plans;
+    int allianceLV = 0;
+    int editingWarID = 0;
+    std::vector<allianceBattle::JoinRow> joins;
+    allianceBattle::Hp joinTotal = 0;
+    int myServantID = 0;
+    std::set<int> servantList;
+    bool isUp = false;
+    allianceBattle::LineUp tFightList;
+    allianceBattle::FightOutcome outcome;
+    std::vector<allianceBattle::FighterState> tNoticeStream;
     std::map<int, EntryRow> byID;
     /// Keyed by the pair, so that server 1's alliance 23 and server 12's alliance 3 stay apart.
     std::map<std::pair<int, int>, EntryRow> byAreaAndID;
