@@ -418,10 +418,41 @@ Value claimRoundPoints(Request& request)
     return {{"info", Value::list(winPoints)}};
 }
 
+/// The pairs of every playoff round whose previous round has had its result out, so that no winner shows early;
+/// and the champion once the final has.
+Value gameDetails(Request& request)
+{
+    const Schedule schedule = scheduleFor(request);
+    const WarTournament& tournament = tournamentOf(request);
+    const Seconds settle = schedule.row().computeTime, now = request.now();
+    const auto areaOf = [&](int allianceID) {
+        const Alliance* alliance = allianceID == noOpponent ? nullptr : allianceFor(request, allianceID);
+        return alliance ? alliance->areaType : 0;
+    };
+    Value detail = Value::list();
+    int champion = 0;
+    for (int index = schedule.auditionNum() + 1; index <= std::ssize(schedule.rounds()); ++index) {
+        const int warID = schedule.round(index)->warID;
+        if (now < schedule.raceTime(index - 1) + settle)
+            break;
+        Value pairs = Value::list();
+        for (const WarMatch& match : tournament.matches)
+            if (match.warID == warID)
+                pairs.push(Value::list(match.left, match.right, areaOf(match.left), areaOf(match.right)));
+        detail.push(Value::list(warID, pairs));
+        if (index == std::ssize(schedule.rounds()) && schedule.raceTime(index) + settle <= now)
+            if (const auto final = std::ranges::find(tournament.matches, warID, &WarMatch::warID);
+                final != tournament.matches.end())
+                champion = final->winner;
+    }
+    return {{"detail", detail}, {"allianceId", champion}, {"allianceType", areaOf(champion)}};
+}
+
 } // namespace
 
 void registerWarRounds(Registry& registry)
 {
+    registry.on("010010_GC", gameDetails);
     registry.on("010009_GC", claimRoundPoints);
     registry.on("010011_GC", fightList);
     registry.on("010012_GC", playback);

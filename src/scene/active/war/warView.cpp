@@ -11,6 +11,7 @@
 #include "gamelib/widgets/widgets.hpp"
 #include "model/labels.hpp"
 #include "model/timelib.hpp"
+#include "scene/active/war/bracket.hpp"
 #include "scene/active/war/roundPage.hpp"
 #include "scene/active/war/warLooks.hpp"
 #include "ui/gMusic.hpp"
@@ -52,6 +53,15 @@ void WarView::createMainView()
     gUI::createRoundButton({.parent = this, .name = "back", .x = stageSize.width - 50, .y = titleY, .onRelease = [] {
                                 gUI::homeORmap();
                             }});
+    gUI::createCommonButton({.parent = this,
+                             .name = "bracketButton",
+                             .text = "Сетка",
+                             .btnType = gUI::Btn::lacquer,
+                             .width = 110,
+                             .height = 56,
+                             .x = 66,
+                             .y = headerY,
+                             .onRelease = [this] { add<Bracket>(model(), whileShown([this] { refreshEnter(); })); }});
     warType = model().schedule().warType(timelib::getCurTime());
     stageBlock = newGroup(this);
     buildStageBlock();

@@ -67,6 +67,15 @@ struct FightRow {
     static FightRow from(const Value& row);
 };
 
+/// A match of the playoff: [first id, second id, first server, second server]; `noOpponent` for a missing side.
+struct Pairing {
+    int first = noOpponent;
+    int second = noOpponent;
+    std::optional<int> firstArea, secondArea;
+
+    static Pairing from(const Value& row);
+};
+
 class WarViewModel : public ViewModel, public allianceBattle::BattleModel {
 public:
     /// The icon column asks this without the screen being entered.
@@ -106,6 +115,22 @@ public:
     void reqGetWarIntegral(int matchID, Callback<> onDone);
     /// The round whose dispatch the panel edits.
     void editRound(int warID) { editingWarID = warID; }
+
+    // The bracket.
+    /// The pairs of every playoff round shown so far, and the champion once known; the first two rounds are
+    /// selected.
+    void reqGameDetails(int round, Callback<> onDone);
+    /// The round shown and the one after it.
+    void selectChangeData(int warID);
+    const std::vector<Pairing>& currentPairs() const { return tCurGameDetails; }
+    const std::vector<Pairing>& nextPairs() const { return tNextGameDetails; }
+    const std::optional<EntryRow>& champion() const { return tCharmpionID; }
+    /// An alliance's name, by its server and id when a server is given; the placeholder when it is unknown.
+    std::string getDetailName(int allianceID, std::optional<int> areaType, std::string_view placeholder) const;
+    /// The name of whichever side of the pair is found in the next round, else the level's placeholder.
+    std::string selectWinName(const Pairing& pair, std::string_view placeholder) const;
+    /// 0 not decided yet, 1 the first went on, 2 the second.
+    int winnerNum(int first, int second) const;
 
     // The battle shown.
     const allianceBattle::LineUp& fightList() const override { return tFightList; }
@@ -152,6 +177,9 @@ private:
     void takeJoins(const Value& answer, bool isRecount);
 
     std::optional<Schedule> timetable;
+    std::map<int, std::vector<Pairing>> tSaiShiXiangQ;
+    std::vector<Pairing> tCurGameDetails, tNextGameDetails;
+    std::optional<EntryRow> tCharmpionID;
     allianceBattle::BattleTables tables;
     std::vector<allianceBattle::PlanRow> plans;
     int allianceLV = 0;
