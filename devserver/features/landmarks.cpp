@@ -7,7 +7,6 @@
 #include "rules/landmarkRules.hpp"
 #include "rules/servantRules.hpp"
 #include "rules/tables/rows/famousBuildRow.hpp"
-#include "rules/tables/rows/servantRow.hpp"
 
 #include <chrono>
 
@@ -95,6 +94,7 @@ Alliance& memberAlliance(const Request& request)
     Alliance* alliance = allianceOf(request, request.role().userID);
     if (!alliance)
         refuse(outOfAlliance, Stat::eventRefused);
+    require(alliance->lv >= landmarkOpenLevel, fmt::format("Условия разблокировки: {} ур. союза", landmarkOpenLevel));
     return *alliance;
 }
 

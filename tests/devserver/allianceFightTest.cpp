@@ -106,7 +106,8 @@ TEST_F(AllianceFight, AnOpponentWhoSentTooFewLosesWithoutAFightAndLeavesNoRecord
     EXPECT_LT(enemy.at(7).int32(), enter()["info"].at(8).int32()) << "fewer sent than the battle needs";
     wallClock += toResult - 13 * hour;
     EXPECT_EQ(status().at(5).int32(), 1);
-    for (const Value& notice : send("040004_GC")["notice"].items())
+    const Value records = send("040004_GC");
+    for (const Value& notice : records["notice"].items())
         EXPECT_NE(notice.at(2).at(2).integer(), enemy.at(2).integer());
 }
 

@@ -11,7 +11,8 @@ protected:
     /// Its row of the entry; absent when the alliance has not begun it.
     Value stateOf(int famousId)
     {
-        for (const Value& row : entry()["info"].items())
+        const Value answer = entry();
+        for (const Value& row : answer["info"].items())
             if (row.at(1).int32() == famousId)
                 return row;
         return {};
@@ -23,7 +24,8 @@ protected:
     }
     Value ownContribution(int famousId)
     {
-        for (const Value& row : send("181103", {{"placeID", famousId}})["info"].items())
+        const Value answer = send("181103", {{"placeID", famousId}});
+        for (const Value& row : answer["info"].items())
             if (row.at(1).int32() == userID)
                 return row;
         return {};

@@ -1,6 +1,7 @@
 #include "gamelib/widgets/recordStrip.hpp"
 
 #include "engine/lists/tableView.hpp"
+#include "gamelib/navigation/backLevels.hpp"
 #include "gamelib/widgets/widgets.hpp"
 #include "ui/layers.hpp"
 
@@ -141,12 +142,17 @@ void RecordStrip::close()
 void RecordStrip::buildList()
 {
     holder->removeChildren();
-    createPlate({.parent = holder,
-                 .kind = PlateKind::panel,
-                 .width = sheet.width(),
-                 .height = sheet.height(),
-                 .x = sheet.center().x,
-                 .y = sheet.center().y});
+    const auto plate = createPlate({.parent = holder,
+                                    .kind = PlateKind::panel,
+                                    .width = sheet.width(),
+                                    .height = sheet.height(),
+                                    .x = sheet.center().x,
+                                    .y = sheet.center().y});
+    // While the log is open, Back closes it; the plate goes with the log, and its level with it.
+    sceneJump(plate, backLevel::popup, [this] {
+        if (isShow)
+            close();
+    });
     const auto recordAt = [this](int index) -> const Record& { return records.at(static_cast<std::size_t>(index)); };
     const auto heightOf = [=, this](int index) {
         return options.height > 0 ? options.height : naturalHeight(recordAt(index));

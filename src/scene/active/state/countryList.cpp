@@ -278,10 +278,11 @@ void CountryList::checkMore(const CountryRow& row)
                      .text = std::to_string(n + 1) + "." + lines[static_cast<std::size_t>(n)],
                      .size = 20,
                      .color = gColor::green,
-                     .fitWidth = area.width() / 2 - 10,
+                     .fitHeight = 52,
+                     .width = area.width() / 2 - 14,
                      .x = column * area.width() / 2,
-                     .y = 20 + line * 40.f,
-                     .anchor = anchor::left});
+                     .y = 10 + line * 64.f,
+                     .anchor = anchor::topLeft});
     }
     if (const std::string& footnote = view.data().settings().footnote; !footnote.empty())
         ui::newText({.parent = popup->content,

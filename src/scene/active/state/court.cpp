@@ -4,6 +4,7 @@
 #include "gamelib/widgets/widgets.hpp"
 #include "model/labels.hpp"
 #include "model/timelib.hpp"
+#include "ui/gMusic.hpp"
 #include "ui/press.hpp"
 
 namespace state {
@@ -17,8 +18,29 @@ constexpr Point ministerPlaces[] = {{140, 540}, {610, 540}, {140, 960}, {610, 96
 constexpr Point stewardPlace{375, 1010};
 constexpr float bubbleLift = 150, bubbleSide = 110;
 constexpr Millis greetingShown = 5000, greetingFade = 500;
+constexpr Millis shadePulse = 500;
 constexpr Millis gainFade = 100, gainRise = 1000, pulseTime = 500, countTime = 500;
 constexpr float gainLift = 120, pulseScale = 1.2f;
+
+/// A figure of the hall that is a button: while it is held, its black silhouette pulses over it.
+void addFigure(Handle<Group> place, const std::string& path, Callback<> action)
+{
+    const auto figure = newImage(place, path);
+    figure->setName("figure");
+    const auto shade = newImage(place, path);
+    shade->setTint(Color::rgb(0x000000));
+    shade->setAlpha(0);
+    const auto showPressed = [shade](bool isPressed) {
+        shade->cancelTweens();
+        shade->setAlpha(0);
+        if (isPressed)
+            shade->tween({.alpha = 0.5f, .time = shadePulse, .iterations = forever, .isYoyo = true});
+    };
+    ui::trackPress(figure, {.onHover = showPressed, .onRelease = [action = std::move(action)] {
+                                gMusic().playEffect("button");
+                                action();
+                            }});
+}
 
 std::string statusPath(EdictStatus status)
 {
@@ -129,9 +151,8 @@ void Court::addMinister(EdictKind kind, Point at)
     place->setName("minister" + std::to_string(static_cast<int>(kind)));
     const auto shadow = newCircle(place, {0, 180}, 80, Color::rgb(0x000000, 0.35f));
     shadow->setScale(1, 0.2f);
-    const auto figure =
-        newImage(place, "assets/image/state/minister" + std::to_string(static_cast<int>(kind)) + ".png");
-    gFunc::setTap(figure, [this, kind] { tapMinister(kind); }, {.name = "figure"});
+    addFigure(place, "assets/image/state/minister" + std::to_string(static_cast<int>(kind)) + ".png",
+              [this, kind] { tapMinister(kind); });
     gUI::createPlate({.parent = place,
                       .text = std::string(ministerName(kind)),
                       .kind = gUI::PlateKind::pill,
@@ -153,8 +174,7 @@ void Court::addSteward(Point at)
 {
     const auto place = newGroup(this, at.x, at.y);
     place->setName("steward");
-    const auto figure = newImage(place, "assets/image/state/steward.png");
-    gFunc::setTap(figure, [this] { createStateMenu(*this); }, {.name = "figure"});
+    addFigure(place, "assets/image/state/steward.png", [this] { createStateMenu(*this); });
     gUI::createPlate({.parent = place,
                       .text = "Управление государством",
                       .kind = gUI::PlateKind::ribbon,
