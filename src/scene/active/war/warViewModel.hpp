@@ -197,7 +197,7 @@ private:
     /// Fetches the qualifier ranking when its checksum has changed, and stores both.
     void md5DataChange(const Value& answer, Callback<> onComplete);
 
-    void takeJoins(const Value& answer, bool isRecount);
+    void takeJoins(const Value& answer);
 
     std::optional<Schedule> timetable;
     std::map<int, std::vector<Pairing>> tSaiShiXiangQ;
