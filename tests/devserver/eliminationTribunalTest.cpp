@@ -1,5 +1,6 @@
 #include "support/serverFixture.hpp"
 
+#include <algorithm>
 #include <set>
 
 namespace {
@@ -110,6 +111,12 @@ TEST_F(EliminationTribunal, AnArrestFightsARivalOfAnotherServerAndEveryAnswerCar
     ASSERT_TRUE(isAccepted(fought)) << fought["msg"].textOr();
     EXPECT_EQ(fought["gameOver"].at(1), 0);
     EXPECT_EQ(fought["result"].size(), 3);
+    // Both servants' books come as their attribute numbers, which the replay sums, and not as pairs.
+    const auto isNumbers = [](const Value& list) {
+        return list.size() > 0 && std::ranges::none_of(list.items(), &Value::isList);
+    };
+    EXPECT_TRUE(isNumbers(ready["servant"].at(3)));
+    EXPECT_TRUE(isNumbers(fought["enemyServant"].at(3)));
     // The duel's points count towards the round's score.
     EXPECT_EQ(send("090100_RC")["info"].at(6).integer() - entry["info"].at(6).integer(),
               fought["result"].at(2).integer());

@@ -158,11 +158,14 @@ private:
     {
         const DefendRow& visit = host.flow().defendInfo[index];
         const float height = defendHeight(visit);
-        rowFrame(row, index + 1, height, headingOf(cross, visit.areaType, visit.name, visit.userID), visit.time);
+        const Wording wording = host.flow().variant().texts.wording;
+        rowFrame(row, index + 1, height,
+                 wording == Wording::elimination ? fmt::format("{} (ID: {})", visit.name, visit.userID)
+                                                 : headingOf(cross, visit.areaType, visit.name, visit.userID),
+                 visit.time);
         const std::string name = getServantName(visit.servantID);
         const std::string kind = kindLabel(host.flow().variant(), visit.fightType);
         std::vector<TextRun> account;
-        const Wording wording = host.flow().variant().texts.wording;
         if (wording == Wording::elimination) {
             const std::string lead = " отправляет советника " + name + "  в " + kind;
             const TextRun member{host.playerName(visit.memberID), gColor::green};

@@ -17,7 +17,7 @@ RoundsPopup::RoundsPopup(const JueDiYaMenViewModel& model)
 {
     std::vector<gUI::RankLine> lines;
     for (const EliminationRow& row : model.eliminations)
-        lines.push_back({.cells = {timelib::formatMDHMSTime(row.outTime), cutText(row)}});
+        lines.push_back({.cells = {timelib::formatMDHMSTime(row.outTime), cutText(row)}, .color = gColor::lightWhite});
     gUI::createRankList({.parent = content,
                          .name = "round",
                          .area = area(),
