@@ -1,6 +1,7 @@
 // The enemy hunt of one server: each day the server holds a set of enemies and chests; its players spend search
 // chances to meet them at random, strike the enemies with their servants while every player shares their health, and
 // open the chests with keys, the first opener taking the content. What a player meets and leaves goes to the alliance.
+#include "devserver/core/sorties.hpp"
 #include "devserver/features/alliances.hpp"
 #include "devserver/features/states.hpp"
 #include "devserver/features/tombGrid.hpp"
@@ -94,11 +95,10 @@ struct Hunter {
 struct HunterDay {
     int chancesBought = 0;
     int signs = 0;
-    std::map<int, int> timesUsed;
-    std::set<int> restored;
+    Sorties sorties;
     int searches = 0;
 
-    SAVED(chancesBought, signs, timesUsed, restored, searches)
+    SAVED(chancesBought, signs, sorties, searches)
 };
 
 void refuseUnless(bool condition, std::string_view message)
@@ -380,13 +380,6 @@ Value buyChance(Request& request)
     return {{"info", std::move(info)}, {"tNotice", noticeRows(request)}, {"npc", npcRows(request)}};
 }
 
-Value sortieRows(const HunterDay& day)
-{
-    return Value::listOf(day.timesUsed, [&](const auto& used) {
-        return Value::list(used.first, used.second, day.restored.contains(used.first) ? 0 : 1);
-    });
-}
-
 Value damageRows(const Context& context, const HuntNpc& npc)
 {
     std::vector<std::pair<int, Amount>> rows(npc.damage.begin(), npc.damage.end());
@@ -408,7 +401,7 @@ Awards killAwardOf(const Context& context, int npcID)
     return row ? row->rewardFormat : Awards{};
 }
 
-/// Whether the player may fight it: met by his own search, or left to his alliance.
+/// Whether the player may fight or open it: met by his own search, or left to his alliance.
 bool mayFight(const Context& context, const Hunter& hunter, int index, const HuntNpc& npc)
 {
     return index == hunter.lastIndex || index == hunter.fightIndex ||
@@ -449,7 +442,7 @@ Value fightAnswer(const Context& context, int index, const HuntNpc& npc, bool is
     Value awards = Value::listOf(award, [](const AwardEntry& entry) { return entry.toValue(); });
     return {{"info", Value::list(0, 0, 0, isMyKill ? 1 : 0, std::move(awards), score, dealt, sharedCount(context))},
             {"npc", enemyRow(context, index, npc)},
-            {"servant", sortieRows(context.today<HunterDay>())},
+            {"servant", context.today<HunterDay>().sorties.rows()},
             {"damage", damageRows(context, npc)}};
 }
 
@@ -482,14 +475,11 @@ Value startFight(Request& request)
         HunterDay& day = request.today<HunterDay>();
         const int servantID = request.integer("servantID");
         const Role& role = request.role();
-        require(role.servants.contains(servantID) && !role.exileServants.contains(servantID), "Нет такого советника");
-        int& used = day.timesUsed[servantID];
-        require(used == 0 || day.restored.erase(servantID) > 0, "Советник уже сражался сегодня");
-        ++used;
+        const Servant& servant = day.sorties.send(role, servantID);
         // The power is the server's own count, with the state's bonus and the signs; what the client sends is
         // only what it showed.
-        const Amount power = ServantStats(request.tables(), role)
-                                 .getFightValue(role.servants.at(servantID), stateFightBonus(request, servantID));
+        const Amount power =
+            ServantStats(request.tables(), role).getFightValue(servant, stateFightBonus(request, servantID));
         std::tie(dealt, score) =
             strike(request, npc, strengtheningSign::signedPower(power, day.signs, signPercent(request)));
         isMyKill = npc.health <= 0;
@@ -499,10 +489,38 @@ Value startFight(Request& request)
     return fightAnswer(request, index, npc, isMyKill, score, dealt);
 }
 
+Value openChest(Request& request)
+{
+    requirePlaying(request);
+    const int index = request.integer("npcIndex");
+    Hunter& hunter = hunterOf(request);
+    HuntNpc& npc = npcAt(request, index);
+    require(enemyHunts::isChest(npc.npcID), "Здесь нет сундука");
+    require(mayFight(request, hunter, index, npc), "Этот сундук вам не встречался");
+    if (hunter.lastIndex == index)
+        hunter.lastIndex = 0;
+    const DemonNpcRow& row = npcRow(request, npc.npcID);
+    std::string taken;
+    if (npc.isResolved()) {
+        taken = "Игрок " + npc.beatName + " опередил вас и уже открыл этот сундук";
+    } else {
+        request.payItem(row.npcOpen);
+        npc.beatID = request.role().userID;
+        npc.beatName = request.role().nickName;
+        request.grant(row.boxAward);
+        addNotice(request, npc.npcID, row.boxAward);
+    }
+    Value info = chanceInfo(request);
+    return {{"reward", Value::listOf(row.boxAward, [](const AwardEntry& entry) { return entry.toValue(); })},
+            {"open", Value::list(taken)},
+            {"info", std::move(info)},
+            {"tNotice", noticeRows(request)},
+            {"npc", npcRows(request)}};
+}
+
 void restore(Request& request, int servantID)
 {
-    HunterDay& day = request.today<HunterDay>();
-    require(day.timesUsed[servantID] == 1 && day.restored.insert(servantID).second, "Этого советника нельзя вернуть");
+    request.today<HunterDay>().sorties.restore(servantID);
 }
 
 } // namespace
@@ -513,16 +531,32 @@ void registerEnemyHunt(Registry& registry)
     registry.on("091604", enterFight);
     registry.on("091605", explore);
     registry.on("091606", buyChance);
+    registry.on("091607", openChest);
     registry.on("091608", joinFight);
     registry.on("091609", startFight);
     registry.onRestoreServant(enemyHunts::huntSortie, restore);
-    // `huntRival INDEX DAMAGE`: a simulated player of the server strikes an enemy of the day.
+    // The veteran holds keys of every chest.
+    registry.onSeed(Seed::veteran, [](Context& context) {
+        constexpr int keysOfVeteran = 3;
+        for (int npcID = enemyHunts::firstChestID; npcID <= enemyHunts::lastChestID; ++npcID)
+            if (const auto* chest = context.tables().find<DemonNpcRow>(npcID))
+                context.grant(AwardEntry::item(chest->npcOpen, keysOfVeteran));
+    });
+    // `huntMeet INDEX`: the player meets that enemy or chest of the day, as if a search had found it.
+    registry.control("huntMeet", [](Context& context, const Arguments& args) {
+        const int index = static_cast<int>(numberAt(args, 0));
+        npcAt(context, index);
+        hunterOf(context).lastIndex = index;
+    });
+    // `huntRival INDEX DAMAGE`: a simulated player of the server strikes an enemy of the day; index 0 is the one the
+    // player fights.
     registry.control("huntRival", [](Context& context, const Arguments& args) {
         std::vector<const Role*> rivals = context.players(context.role().areaType);
         std::erase_if(rivals, [](const Role* role) { return !role->isSimulated(); });
         require(!rivals.empty(), "no simulated player hunts on this server");
         Context as = context.as(rivals.front()->userID);
-        HuntNpc& npc = npcAt(as, static_cast<int>(numberAt(args, 0)));
+        const int index = static_cast<int>(numberAt(args, 0));
+        HuntNpc& npc = npcAt(as, index == 0 ? hunterOf(context).fightIndex : index);
         require(!enemyHunts::isChest(npc.npcID) && npc.health > 0, "no living enemy there");
         strike(as, npc, args.size() > 1 ? numberAt(args, 1) : 1);
     });
