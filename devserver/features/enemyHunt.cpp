@@ -6,12 +6,14 @@
 #include "devserver/features/states.hpp"
 #include "devserver/features/tombGrid.hpp"
 #include "rules/enemyHunts.hpp"
+#include "rules/eventShop.hpp"
 #include "rules/exploreChance.hpp"
 #include "rules/servantRules.hpp"
 #include "rules/stateRules.hpp"
 #include "rules/strengtheningSign.hpp"
 #include "rules/tables/rows/huntRows.hpp"
 #include "rules/tables/rows/officeRow.hpp"
+#include "util/numlib.hpp"
 
 namespace server {
 namespace {
@@ -97,8 +99,10 @@ struct HunterDay {
     int signs = 0;
     Sorties sorties;
     int searches = 0;
+    std::map<int, int> bought;
+    std::map<int, int> exchanged;
 
-    SAVED(chancesBought, signs, sorties, searches)
+    SAVED(chancesBought, signs, sorties, searches, bought, exchanged)
 };
 
 void refuseUnless(bool condition, std::string_view message)
@@ -518,6 +522,59 @@ Value openChest(Request& request)
             {"npc", npcRows(request)}};
 }
 
+Value shopState(Request& request)
+{
+    const HunterDay& day = request.today<HunterDay>();
+    const auto counts = [](const std::map<int, int>& map) {
+        return Value::listOf(map, [](const auto& entry) { return Value::list(entry.first, entry.second); });
+    };
+    return {{"info", Value::list(hunterOf(request).points, request.role().gold, day.signs)},
+            {"buy", counts(day.bought)},
+            {"exchange", counts(day.exchanged)}};
+}
+
+Value buy(Request& request)
+{
+    const ActiveTimeDetail& schedule = runningSchedule(request);
+    refuseUnless(eventPhase::getTimeStatus(schedule, request.now(), enemyHunts::localPhases).state ==
+                     eventPhase::Daily::inHours,
+                 "Можно приобрести только во время события");
+    const int buyID = request.integer("buyID");
+    const DemonShopRow* offer = request.tables().find<DemonShopRow>(buyID);
+    require(offer != nullptr, "Нет такого товара");
+    HunterDay& day = request.today<HunterDay>();
+    const bool isSign = buyID == strengtheningSign::buyID;
+    const int used = isSign ? day.signs : day.bought[buyID];
+    refuseUnless(!eventShop::isSoldOut(offer->limitTimes, used), "Достигнут лимит покупок");
+    const Amount price = isSign ? strengtheningSign::nextPrice(offer->price.amount, day.signs) : offer->price.amount;
+    refuseUnless(request.role().gold >= price, "Недостаточно золотых слитков");
+    request.pay(Resource::gold, price);
+    // Every row's purchase counts, the sign's too, so that each row's limit holds.
+    ++day.bought[buyID];
+    Value granted = Value::list();
+    if (isSign)
+        day.signs = strengtheningSign::held(day.signs + 1);
+    else
+        granted = request.grant(offer->rewardFormat);
+    return {{"info", Value::list(request.role().gold, std::move(granted), day.signs)}};
+}
+
+Value exchange(Request& request)
+{
+    const int exchangeID = request.integer("exchangeID");
+    const DemonExchangeRow* row = request.tables().find<DemonExchangeRow>(exchangeID);
+    require(row != nullptr, "Нет такого обмена");
+    int& times = request.today<HunterDay>().exchanged[exchangeID];
+    refuseUnless(eventShop::timesLeft(row->limitTimes, times) > 0, "Возможности обмена закончились!");
+    const Amount price =
+        numlib::sumNeedPoint({.needIntegral = row->integral, .hadExhange = times, .mutiple = row->mutiple});
+    Hunter& hunter = hunterOf(request);
+    refuseUnless(hunter.points >= price, "Не хватает очков");
+    hunter.points -= price;
+    ++times;
+    return {{"info", Value::list(hunter.points, request.grant(row->reward))}};
+}
+
 void restore(Request& request, int servantID)
 {
     request.today<HunterDay>().sorties.restore(servantID);
@@ -528,6 +585,9 @@ void restore(Request& request, int servantID)
 void registerEnemyHunt(Registry& registry)
 {
     registry.on("091600", enter);
+    registry.on("091601", shopState);
+    registry.on("091602", exchange);
+    registry.on("091603", buy);
     registry.on("091604", enterFight);
     registry.on("091605", explore);
     registry.on("091606", buyChance);

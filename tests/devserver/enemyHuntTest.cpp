@@ -88,3 +88,35 @@ TEST_F(EnemyHunt, OnlyAnEnemyThePlayerMetCanBeJoined)
 }
 
 } // namespace
+
+namespace {
+
+TEST_F(EnemyHunt, ExchangesRiseByTheirRowsShareAndEveryPurchaseCounts)
+{
+    enterAs("veteran");
+    hub();
+    // Points come from kills: a rival leaves each met enemy one blow from death, and a servant kills it.
+    Amount points = 0;
+    for (int servantID = 1; points < 205; ++servantID) {
+        const int index = searchEnemy().at(3).int32();
+        ASSERT_GT(index, 0);
+        const Amount full = send("091608", {{"npcIndex", index}})["npc"].at(4).integer();
+        server->control("huntRival", {"0", std::to_string(full - 1)});
+        ASSERT_EQ(send("091609", {{"servantID", servantID}})["info"].at(4).int32(), 1);
+        points = send("091601")["info"].at(1).integer();
+    }
+    for (const Amount price : {100, 105}) {
+        const Value exchanged = send("091602", {{"exchangeID", 1}});
+        ASSERT_TRUE(isAccepted(exchanged));
+        points -= price;
+        EXPECT_EQ(exchanged["info"].at(1).integer(), points);
+    }
+    ASSERT_TRUE(isAccepted(send("091603", {{"buyID", 1}})));
+    ASSERT_TRUE(isAccepted(send("091603", {{"buyID", 2}})));
+    const Value shop = send("091601");
+    EXPECT_EQ(shop["info"].at(3).int32(), 1);
+    EXPECT_EQ(shop["buy"], *Value::parse("[[1, 1], [2, 1]]"));
+    EXPECT_EQ(shop["exchange"], *Value::parse("[[1, 2]]"));
+}
+
+} // namespace

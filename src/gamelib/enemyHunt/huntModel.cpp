@@ -2,6 +2,7 @@
 
 #include "data/serverData.hpp"
 #include "gamelib/eventKit/eventPhase.hpp"
+#include "gamelib/eventKit/eventShop.hpp"
 #include "gamelib/eventKit/rewardPanel.hpp"
 #include "model/player.hpp"
 #include "model/stateBonus.hpp"
@@ -10,10 +11,13 @@
 #include "net/logServerUtil.hpp"
 #include "rules/items.hpp"
 #include "rules/strengtheningSign.hpp"
+#include "util/numlib.hpp"
 
 namespace enemyHunt {
 namespace {
 
+/// The shop stands over the panel that opened it.
+constexpr int shopLevel = 13;
 constexpr std::string_view restoreWay = "Восстановить советника";
 constexpr std::string_view chestWay = "Колдовство после открытия сундука с сокровищами";
 
@@ -252,8 +256,28 @@ void HuntModel::reqOpenCowry(const eventPanels::Encounter& at, int keyID,
 
 void HuntModel::openShop(Callback<> onClosed)
 {
-    // The hunt's shop comes with its purchases; until then the fight panel offers none.
-    onClosed();
+    const TableSet& tables = serverData().tables();
+    eventKit::openEventShop(
+        {.tabs = {eventKit::ShopTab::shop, eventKit::ShopTab::exchange},
+         .commands = {.enter = variant.commands.shop,
+                      .buy = variant.commands.buy,
+                      .exchange = variant.commands.exchange},
+         .offers = eventKit::rowsOf<DemonShopRow, eventShop::Offer>(tables),
+         .exchanges = eventKit::rowsOf<DemonExchangeRow, eventShop::Exchange>(tables),
+         .canBuy = [this] { return getTimeStatus().state == eventPhase::Daily::inHours; },
+         .goldOnly = true,
+         .priceTaking = eventKit::PriceTaking::goldInAnswer,
+         .exchangePriceOf =
+             [](const eventShop::Exchange& exchange, int times) {
+                 const auto* row = serverData().tables().find<DemonExchangeRow>(exchange.exchangeID);
+                 return numlib::sumNeedPoint(
+                     {.needIntegral = exchange.integral, .hadExhange = times, .mutiple = row ? row->mutiple : 0});
+             },
+         .backLevel = shopLevel,
+         .onClosed = std::move(onClosed),
+         .sign = eventKit::SignRow{.percent = qiangHuaPercent,
+                                   .signs = [this] { return qiangHuaTimes; },
+                                   .setSigns = [this](int signs) { qiangHuaTimes = signs; }}});
 }
 
 } // namespace enemyHunt

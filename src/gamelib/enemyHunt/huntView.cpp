@@ -60,6 +60,16 @@ void HuntView::create()
     animations::breathingScale(button, {.showScale = 1.05f, .hideScale = 0.95f});
     goButton = button;
     addDetails(content);
+    gUI::createCommonButton({.parent = content,
+                             .name = "shop",
+                             .text = "Магазин",
+                             .btnType = gUI::Btn::jade,
+                             .x = stageCenter.x,
+                             .y = 1240,
+                             .onRelease = [this] {
+                                 gMusic().playEffect("button");
+                                 model().openShop({});
+                             }});
     refreshPhase();
 }
 

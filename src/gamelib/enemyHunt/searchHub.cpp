@@ -324,7 +324,6 @@ Handle<Popup> openHuntFight(HuntModel& model, Handle<Group> parent, const eventP
          .at = at,
          .look = std::move(look),
          .levels = fightLevels,
-         .hasShop = false,
          .mayAct = [&model] { return model.getTimeStatus().state == eventPhase::Daily::inHours; },
          .reqLeave =
              [&model](Callback<> onLeft) { model.reqEnterFight(enemyHunts::IntoType::back, std::move(onLeft)); },

@@ -48,3 +48,15 @@ struct DemonShopRow : eventShop::Offer {
     static constexpr std::string_view table = "demonShop";
     static DemonShopRow from(const TableRecord& row) { return {ImperialShopRow::from(row)}; }
 };
+
+/// An exchange of the hunt's points; each one raises the row's next price by `mutiple` of it.
+struct DemonExchangeRow : eventShop::Exchange {
+    static constexpr std::string_view table = "demonExchange";
+
+    double mutiple = 0;
+
+    static DemonExchangeRow from(const TableRecord& row)
+    {
+        return {eventShop::Exchange::from(row), row["mutiple"].numberOr(0)};
+    }
+};
