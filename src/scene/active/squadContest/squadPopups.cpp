@@ -351,7 +351,9 @@ void BattleRankView::openApplications()
                                return;
                            model().reqRandom(whileShown([this] { model().isRandom = !model().isRandom; }));
                        }});
-    *redraw = [this, list, redraw] {
+    // The list holds itself only weakly: the buttons that redraw it keep it while they stand.
+    *redraw = [this, list, weak = std::weak_ptr(redraw)] {
+        const auto redraw = weak.lock();
         list->removeChildren();
         ui::newText({.parent = list,
                      .text = fmt::format("Количество претендентов: {}", model().teamApplyData.size()),
