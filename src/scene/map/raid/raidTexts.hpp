@@ -1,0 +1,22 @@
+// What the raid's screens say.
+#pragma once
+
+#include <string_view>
+
+namespace raid::texts {
+
+constexpr std::string_view armyWindow = "Вторжение монгольского войска";
+constexpr std::string_view bossWindow = "Карательный поход на Хорзана";
+constexpr std::string_view untilArrival = "До прибытия осталось: ";
+constexpr std::string_view armyExpected = "Ожидаемое время атаки: ";
+constexpr std::string_view armyArrived = "Монгольское войско прибыло на поле боя";
+constexpr std::string_view bossExpected = "Ожидаемое время карательного похода: ";
+constexpr std::string_view bossArrived = "Хорзан прибыл на поле боя";
+constexpr std::string_view bossFled = "Хорзан обращается в бегство";
+constexpr std::string_view killer = "Убийца: ";
+constexpr std::string_view armyInvades = "Вторжение монгольского корпуса!";
+constexpr std::string_view bossInvades = "Вторжение Хорзана!";
+constexpr std::string_view armyOver = "Атака монгольского войска закончилась";
+constexpr std::string_view bossOver = "Событие «Карательный поход на Хорзана» уже завершилось";
+
+} // namespace raid::texts
