@@ -48,15 +48,6 @@ FightJoin* ownJoin(std::vector<FightJoin>& joins, int userID)
     return found == joins.end() ? nullptr : &*found;
 }
 
-Value joinRows(const Context& context, const Alliance& alliance, const std::vector<FightJoin>& joins)
-{
-    return Value::listOf(joins, [&](const FightJoin& join) {
-        const Role* player = context.findPlayer(join.userID);
-        return Value::list(join.userID, positionIn(alliance, join.userID), player ? player->nickName : std::string(),
-                           join.servantID, join.fightValue, join.plan, join.order);
-    });
-}
-
 Value spentServants(const Request& request)
 {
     return Value::listOf(fightServantsOf(request, monthOf(request.now())).servants);

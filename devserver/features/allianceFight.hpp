@@ -122,12 +122,20 @@ int monthOf(Seconds time);
 /// The role's, emptied when the month has turned.
 FightServants& fightServantsOf(const Context& context, int month);
 Amount fightValueOf(const Context& context, const Role& player, int servantID);
+/// The best servants of a simulated member, strongest first, as (fight value, servant); made-up ones when he has few.
+std::vector<std::pair<Amount, int>> botServants(const Context& context, const Role& player);
+/// A simulated member's bag record: most use one, a few the ambush with their second servant.
+Value botPlan(int userID, const std::vector<std::pair<Amount, int>>& servants);
 /// The simulated members of the alliance who have not yet dispatched do so, once for each battle.
 void dispatchBots(const Context& context, AllianceFightWorld& world, const Alliance& alliance);
 int positionIn(const Alliance& alliance, int userID);
 /// The alliance's line-up entry from its dispatched members, in fighting order.
 allianceBattle::AllianceEntry entryOf(const Context& context, const AllianceFightWorld& world,
                                       const Alliance& alliance);
+/// The same from any list of dispatched members, such as those of a round of the war.
+allianceBattle::AllianceEntry entryFrom(const Context& context, const Alliance& alliance, std::vector<FightJoin> joins);
+/// The join rows of the wire: [user, position, nickname, servant, fight value, bag record, order].
+Value joinRows(const Context& context, const Alliance& alliance, const std::vector<FightJoin>& joins);
 int rankOf(const AllianceFightWorld& world, int allianceID);
 /// The enemy record of an opponent; that of no opponent for an id of 0 or less.
 Value enemyRecord(const Context& context, const AllianceFightWorld& world, int enemyID);

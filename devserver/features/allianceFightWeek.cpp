@@ -124,16 +124,29 @@ int positionIn(const Alliance& alliance, int userID)
     return member ? member->position : 4;
 }
 
+Value joinRows(const Context& context, const Alliance& alliance, const std::vector<FightJoin>& joins)
+{
+    return Value::listOf(joins, [&](const FightJoin& join) {
+        const Role* player = context.findPlayer(join.userID);
+        return Value::list(join.userID, positionIn(alliance, join.userID), player ? player->nickName : std::string(),
+                           join.servantID, join.fightValue, join.plan, join.order);
+    });
+}
+
 allianceBattle::AllianceEntry entryOf(const Context& context, const AllianceFightWorld& world, const Alliance& alliance)
+{
+    const auto found = world.joins.find(alliance.allianceID);
+    return entryFrom(context, alliance, found == world.joins.end() ? std::vector<FightJoin>() : found->second);
+}
+
+allianceBattle::AllianceEntry entryFrom(const Context& context, const Alliance& alliance, std::vector<FightJoin> joins)
 {
     allianceBattle::AllianceEntry entry{
         .areaID = alliance.areaType, .allianceID = alliance.allianceID, .name = alliance.name, .lv = alliance.lv};
     if (const Role* head = playerOf(context, alliance.head().userID))
         entry.representative = {.bodyID = head->figureID, .honorID = head->honorID, .officeLV = head->officeLV};
-    const auto found = world.joins.find(alliance.allianceID);
-    if (found == world.joins.end())
+    if (joins.empty())
         return entry;
-    std::vector<FightJoin> joins = found->second;
     // The leader fights first, then the deputies, the elite and the members, each in the order they joined.
     std::ranges::stable_sort(joins, [&](const FightJoin& a, const FightJoin& b) {
         const int pa = positionIn(alliance, a.userID);

@@ -46,6 +46,7 @@ void registerFeatures(Features& features)
     FEATURE(InLaws);
     FEATURE(Ring);
     FEATURE(EliminationTribunal);
+    FEATURE(War);
     FEATURE(Rankings);
     FEATURE(Palace);
     FEATURE(Banquets);

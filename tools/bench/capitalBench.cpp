@@ -31,11 +31,16 @@ struct Capital {
 };
 
 /// The longest frame while the overview scrolls down 130 rows, loading, extending and rebuilding its window on the
-/// way; the window is found anew each frame, since a rebuild replaces it.
+/// way, after the screen's first frame; the window is found anew each frame, since a rebuild replaces it. The
+/// rasteriser is switched off.
 void capitalMapScroll(benchmark::State& state)
 {
     for ([[maybe_unused]] const auto pass : state) {
         Capital capital;
+        glEnable(GL_RASTERIZER_DISCARD);
+        // The screen's first frame decodes its pictures; it is timed apart from the scroll.
+        const double first = bench::timedFrame(capital.game);
+        std::vector<double> frames;
         double longest = 0;
         float scrolled = 0;
         while (scrolled < rowsScrolled * rowUnits) {
@@ -45,13 +50,18 @@ void capitalMapScroll(benchmark::State& state)
             map->setContentPosition(before - Point{0, unitsAFrame});
             scrolled += std::max(before.y - map->contentPosition().y, 0.f);
             bench::timedFrame(capital.game);
-            longest = std::max(longest, std::chrono::duration<double>(Clock::now() - begun).count());
+            frames.push_back(std::chrono::duration<double>(Clock::now() - begun).count());
+            longest = std::max(longest, frames.back());
             // A load on the way has its answer a few frames later.
             const auto shown = scenes().currentView()->find("level/map").as<ScrollView>();
             if (shown->distanceToEnd() <= 0)
                 capital.game.advance(frameMillis * 3);
         }
         state.SetIterationTime(longest);
+        std::ranges::sort(frames);
+        state.counters["medianFrameMs"] = frames[frames.size() / 2] * 1000;
+        state.counters["frames"] = static_cast<double>(frames.size());
+        state.counters["firstFrameMs"] = first * 1000;
     }
 }
 

@@ -38,7 +38,10 @@ void tombGridOpen(benchmark::State& state)
         VeteransTomb tomb;
         const auto begun = std::chrono::steady_clock::now();
         tomb.view().openGrid();
+        const auto built = std::chrono::steady_clock::now();
         bench::timedFrame(tomb.game);
+        state.counters["buildMs"] = std::chrono::duration<double, std::milli>(built - begun).count();
+        state.counters["nextMs"] = 1000 * bench::timedFrame(tomb.game);
         state.SetIterationTime(std::chrono::duration<double>(std::chrono::steady_clock::now() - begun).count());
         state.counters["floors"] = tomb.view().find("digGrid/floors").as<TableView>()->rowCount() - 1;
     }

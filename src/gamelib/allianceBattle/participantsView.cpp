@@ -51,7 +51,7 @@ void addHalf(Handle<Group> view, const AllianceEntry& entry, Side side, const Ba
                      .name = "noOpponent",
                      .text = std::string(texts.noOpponent),
                      .size = 22,
-                     .width = 340,
+                     .width = 320,
                      .x = x,
                      .y = lostY});
         return;

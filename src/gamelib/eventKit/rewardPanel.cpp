@@ -135,11 +135,22 @@ private:
         gUI::createValueLine({.parent = content,
                               .name = "place",
                               .text = shown.placeLabel,
-                              .value = record.place.text,
+                              .value = shown.absentPlace.value_or(record.place.text),
                               .size = 24,
                               .valueColor = gColor::deepYellow,
                               .x = 40,
                               .y = placeY});
+        if (shown.absentNotice) {
+            ui::newText({.parent = content,
+                         .name = "absent",
+                         .text = *shown.absentNotice,
+                         .size = 22,
+                         .color = gColor::red,
+                         .width = 660,
+                         .x = stageCenter.x,
+                         .y = (phaseY + buttonsY) / 2});
+            return;
+        }
         phaseLine = ui::newText({.parent = content,
                                  .name = "phase",
                                  .size = 22,

@@ -88,6 +88,9 @@ struct RewardBoard {
     bool hasClaim = true;
     /// Pictures that head the bands in place of their places, one for each.
     std::vector<std::string> bandTitles;
+    /// For a player who takes no part: the text in place of the place, and the notice in place of the claim.
+    std::optional<std::string> absentPlace;
+    std::optional<std::string> absentNotice;
 };
 
 struct RewardPanelOptions {

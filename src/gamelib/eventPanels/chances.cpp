@@ -67,26 +67,29 @@ void ChanceCounter::tick()
 
 void ChanceCounter::offerPurchase(Callback<> onBought)
 {
+    // One offer at a time, however often the player taps.
+    if (offer)
+        return;
     const Amount price = exploreChance::price(options.model.boughtToday(), options.model.basePrice());
-    gUI::createItemFrame({.format = AwardEntry::resource(Resource::gold, userModel().gold),
-                          .num = price,
-                          .text1 = options.texts.before,
-                          .text2 = options.texts.after,
-                          .okListener = whileShown([this, price, onBought] {
-                              if (price > userModel().gold) {
-                                  gUI::toast(options.texts.noGold);
-                                  return;
-                              }
-                              if (options.model.chancesLeft() > 0) {
-                                  gUI::toast(options.texts.enough);
-                                  return;
-                              }
-                              options.model.reqBuyChance(whileShown([this, onBought] {
-                                  refresh();
-                                  if (onBought)
-                                      onBought();
-                              }));
-                          })});
+    offer = gUI::createItemFrame({.format = AwardEntry::resource(Resource::gold, userModel().gold),
+                                  .num = price,
+                                  .text1 = options.texts.before,
+                                  .text2 = options.texts.after,
+                                  .okListener = whileShown([this, price, onBought] {
+                                      if (price > userModel().gold) {
+                                          gUI::toast(options.texts.noGold);
+                                          return;
+                                      }
+                                      if (options.model.chancesLeft() > 0) {
+                                          gUI::toast(options.texts.enough);
+                                          return;
+                                      }
+                                      options.model.reqBuyChance(whileShown([this, onBought] {
+                                          refresh();
+                                          if (onBought)
+                                              onBought();
+                                      }));
+                                  })});
 }
 
 Handle<ChanceCounter> createChanceCounter(ChanceOptions options)

@@ -5,6 +5,7 @@
 #include "engine/display/group.hpp"
 #include "engine/text/text.hpp"
 #include "gamelib/eventPanels/panelModel.hpp"
+#include "gamelib/navigation/popup.hpp"
 
 namespace eventPanels {
 
@@ -46,6 +47,7 @@ private:
     ChanceOptions options;
     Handle<Text> count;
     Handle<Text> countdown;
+    Handle<Popup> offer;
 };
 Handle<ChanceCounter> createChanceCounter(ChanceOptions options);
 

@@ -31,7 +31,7 @@ public:
           poll(options.model.pollTable(), options.pollBand)
     {
         setName("fightPanel");
-        newImageRect(panel, "assets/eventPanels/fightBg.png", stageSize);
+        newImageRect(panel, "assets/eventPanels/fightBg.jpg", stageSize);
         if (options.look.titlePicture)
             newImage(panel, options.look.titlePicture(options.at.npcID), 0, -590);
         gUI::createRoundButton({.parent = panel, .x = 320, .y = -600, .onRelease = [this] { dismiss(); }});
@@ -126,10 +126,7 @@ private:
             place = panel->add<Group>();
             place->setName("fighter");
             place->setPosition({0, fighterY});
-            place->onTap([this](Point) {
-                openPicker();
-                return true;
-            });
+            gFunc::touchRelease(place, [this] { openPicker(); });
         }
         place->removeChildren();
         fighter = servantID;
@@ -208,6 +205,12 @@ private:
     void onBlow(int servantID, Amount damage, const BlowResult& result)
     {
         const FightState& state = options.model.fightState();
+        if (result.refused) {
+            // The fighter stays, and the health is polled again as before the blow.
+            isStriking = false;
+            arm();
+            return;
+        }
         if (result.bonusChanged) {
             gUI::showMultiTextOption({.text = result.message,
                                       .showType = gUI::ShowType::okAlone,

@@ -147,6 +147,7 @@ void createDamageRanking(const DamageRankingOptions& options)
                      .fitWidth = rankingWidth - 20,
                      .y = rankingHeight + 4});
     // The player's line repeats at the foot only while the list does not show it.
+    pinned->setVisible(false);
     pinned->eachFrame([pinned, list, ownIndex] { pinned->setVisible(!list->row(ownIndex)); });
 }
 

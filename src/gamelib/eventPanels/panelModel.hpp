@@ -68,6 +68,8 @@ struct BlowResult {
     /// The state's bonus changed since entry: nothing was dealt, and `message` says so.
     bool bonusChanged = false;
     std::string message;
+    /// The server refused the blow, and its dialog has said why: nothing was dealt.
+    bool refused = false;
 };
 
 /// A row of the poll table: from `low` to `high` percent of health left, poll every `seconds`.

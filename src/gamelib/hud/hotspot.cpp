@@ -9,6 +9,7 @@ constexpr float plateHeight = 44;
 constexpr float plateMargin = 28;
 /// Beside the head: from the tip of the bubble above to that of a bubble at the side.
 constexpr Point besideHead{36, 64};
+constexpr Point besideChest{36, 130};
 
 Handle<Group> createNamePlate(Handle<Group> parent, const std::string& text, Point at)
 {
@@ -111,6 +112,8 @@ std::pair<Point, gUI::Tail> Hotspot::bubbleTip(BubblePlace place) const
     case BubblePlace::above: return {options.bubbleAt, options.bubbleTail};
     case BubblePlace::right: return {options.bubbleAt + besideHead, gUI::Tail::left};
     case BubblePlace::left: return {options.bubbleAt + Point{-besideHead.x, besideHead.y}, gUI::Tail::right};
+    case BubblePlace::lowRight: return {options.bubbleAt + besideChest, gUI::Tail::left};
+    case BubblePlace::lowLeft: return {options.bubbleAt + Point{-besideChest.x, besideChest.y}, gUI::Tail::right};
     }
     return {options.bubbleAt, options.bubbleTail};
 }

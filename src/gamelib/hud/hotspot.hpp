@@ -51,8 +51,9 @@ public:
     /// Where its plate lies on the stage, while it is there.
     std::optional<Rect> plateOnStage() const;
 
-    /// A bubble stands above the speaker, as the options have it, or else beside the head, to the right or the left.
-    enum class BubblePlace { above, right, left };
+    /// A bubble stands above the speaker, as the options have it, or else beside the head or lower, beside the chest,
+    /// to the right or the left.
+    enum class BubblePlace { above, right, left, lowRight, lowLeft };
     /// Where the bubble would lie on the stage in that place; none while there is no bubble.
     std::optional<Rect> bubbleOnStage(BubblePlace place) const;
     /// Moves the bubble there, or hides it for now with none.

@@ -68,9 +68,9 @@ void Panorama::keepBubblesClearOf(std::vector<Rect> areas)
 namespace {
 
 using Place = Hotspot::BubblePlace;
-/// The part of a figure's tap area that a bubble at the side keeps clear of.
-constexpr float figureCore = 0.5f;
-constexpr std::array places{Place::above, Place::right, Place::left};
+/// The middle of a figure's tap area, which a bubble at the side keeps clear of.
+constexpr float figureCore = 0.1f;
+constexpr std::array places{Place::above, Place::right, Place::left, Place::lowRight, Place::lowLeft};
 
 /// The bubbles in view, each with the areas that its places would take (none where it would leave the stage).
 struct Speaker {

@@ -10,6 +10,7 @@
 #include "gamelib/widgets/widgets.hpp"
 #include "model/timelib.hpp"
 #include "rules/tombs.hpp"
+#include "ui/press.hpp"
 
 #include <fmt/format.h>
 
@@ -25,6 +26,7 @@ constexpr float skipFrom = 623;
 constexpr Millis shakeMs = 50;
 constexpr float shakeBy = 5;
 constexpr Millis digEffectMs = 700;
+constexpr Color vaultColor = Color::rgb(0x1e1718);
 constexpr std::string_view takenText = "Данный участок земли уже раскопан участником союза";
 
 std::string plotPicture(const TombVariant& variant, const TombCell* cell)
@@ -49,7 +51,9 @@ DigGrid::DigGrid(DigGridOptions givenOptions)
     setName("digGrid");
     page = panel->add<Group>();
     page->setPosition({-stageCenter.x, -stageCenter.y});
-    newImageRect(page, "assets/tomb/gridBg.png", stageSize, stageCenter.x, stageCenter.y);
+    // Below the list the vault is plain: a picture of the whole stage would cost the opening frame its decoding.
+    newRect(page, {0, 0, stageSize.width, stageSize.height}, vaultColor);
+    newImageRect(page, "assets/tomb/gridHead.jpg", {stageSize.width, listTop}, stageCenter.x, listTop / 2);
     ui::newText({.parent = page,
                  .name = "title",
                  .text = model.variant.title,
@@ -83,6 +87,10 @@ void DigGrid::buildList()
 {
     chances = eventPanels::createChanceCounter(
         {.parent = page, .model = model, .x = 600, .y = listTop - 40, .iconPath = "assets/tomb/shovel.png"});
+    list = newTableView(page, {.area = {0, listTop, stageSize.width, listTop + listHeight},
+                               .heightOf = [](int index) { return index == 0 ? entranceHeight : floorHeight; },
+                               .buildRow = [this](Handle<Group> row, int index) { fillRow(row, index); },
+                               .onScroll = [this](Point position) { skip->setVisible(-position.y > skipFrom); }});
     skip = gUI::createCommonButton({.parent = page,
                                     .name = "skip",
                                     .text = "Нажать для пропуска",
@@ -91,10 +99,6 @@ void DigGrid::buildList()
                                     .y = listTop + listHeight - 50,
                                     .onRelease = [this] { openFloorPicker(); }});
     skip->setVisible(false);
-    list = newTableView(page, {.area = {0, listTop, stageSize.width, listTop + listHeight},
-                               .heightOf = [](int index) { return index == 0 ? entranceHeight : floorHeight; },
-                               .buildRow = [this](Handle<Group> row, int index) { fillRow(row, index); },
-                               .onScroll = [this](Point position) { skip->setVisible(-position.y > skipFrom); }});
     list->setName("floors");
     list->reload(1 + std::max(0, model.floorCount()));
     goToFloor(model.lastFloor());
@@ -102,7 +106,7 @@ void DigGrid::buildList()
 
 void DigGrid::buildNotice()
 {
-    newImageRect(page, "assets/tomb/noticeBg.png", {stageSize.width, listHeight}, stageCenter.x,
+    newImageRect(page, "assets/tomb/noticeBg.jpg", {stageSize.width, listHeight}, stageCenter.x,
                  listTop + listHeight / 2);
     const auto plate = page->add<Group>();
     plate->setName("notice");
@@ -137,7 +141,7 @@ void DigGrid::fillRow(Handle<Group> row, int index)
 {
     if (index == 0) {
         row->setName("entrance");
-        newImageRect(row, "assets/tomb/entrance.png", {stageSize.width, entranceHeight}, stageCenter.x,
+        newImageRect(row, "assets/tomb/entrance.jpg", {stageSize.width, entranceHeight}, stageCenter.x,
                      entranceHeight / 2);
         gUI::createIconButton({.parent = row,
                                .name = "horse",
@@ -181,10 +185,7 @@ void DigGrid::addPlot(Handle<Group> row, int x, int y)
         if (cell && !tombs::isChest(cell->npcID) && cell->isBeaten())
             picture->setGray(true);
     }
-    plot->onTap([this, x, y](Point) {
-        tapPlot(x, y);
-        return true;
-    });
+    gFunc::touchRelease(plot, [this, x, y] { tapPlot(x, y); });
 }
 
 void DigGrid::tapPlot(int x, int y)
@@ -326,7 +327,7 @@ Handle<Group> createCollapse(Handle<Group> parent, Callback<> onComplete)
     constexpr Millis fadeMs = 2000;
     const auto group = parent->add<Group>();
     group->setName("collapse");
-    newImageRect(group, "assets/tomb/collapse.png", stageSize, stageCenter.x, stageCenter.y);
+    newImageRect(group, "assets/tomb/collapse.jpg", stageSize, stageCenter.x, stageCenter.y);
     const auto rubble = newImage(group, "assets/tomb/rubble.png", stageCenter.x, stageCenter.y);
     const Timer shaking = group->every(shakeMs, [group, step = 0]() mutable {
         ++step;

@@ -318,28 +318,30 @@ void TombModel::reqStartFight(const eventPanels::Encounter& at, int servantID, A
     Value fields{{"x", at.x}, {"y", at.y}, {"servantID", servantID}};
     if (variant.sendsFightPower)
         fields.set("fightPower", fightPower);
-    send(variant.commands.blow, std::move(fields), [=, this](const Value& answer) {
-        const Value& welfare = answer["welfare"];
-        if (variant.sendsFightPower && welfare.at(1).int32Or(0) == 1) {
-            setServantAdd(welfare.at(2));
-            onDone({.bonusChanged = true, .message = answer["msg"].textOr("")});
-            return;
-        }
-        const Value& info = answer["info"];
-        const AwardEntry killAward = AwardEntry::from(info.at(2));
-        auto ranking = damageRows(answer["rank"], variant.isCross);
-        fight.score = info.at(1).integerOr(0);
-        fight.killAward = killAward.kind == AwardKind::none ? Awards{} : Awards{killAward};
-        fight.ranking = std::move(ranking);
-        applyEnemy(at, answer["npc"]);
-        sortieList.recordSortie(servantID);
-        if (fight.enemy.isDead())
-            fight.isMy = isOwn(fight.enemy.killer);
-        // The kill's award is the killer's once, on the answer of the killing blow.
-        if (fight.enemy.isDead() && fight.isMy)
-            userModel().award(fight.killAward);
-        onDone({});
-    });
+    send(variant.commands.blow, std::move(fields),
+         [=, this](const Value& answer) {
+             const Value& welfare = answer["welfare"];
+             if (variant.sendsFightPower && welfare.at(1).int32Or(0) == 1) {
+                 setServantAdd(welfare.at(2));
+                 onDone({.bonusChanged = true, .message = answer["msg"].textOr("")});
+                 return;
+             }
+             const Value& info = answer["info"];
+             const AwardEntry killAward = AwardEntry::from(info.at(2));
+             auto ranking = damageRows(answer["rank"], variant.isCross);
+             fight.score = info.at(1).integerOr(0);
+             fight.killAward = killAward.kind == AwardKind::none ? Awards{} : Awards{killAward};
+             fight.ranking = std::move(ranking);
+             applyEnemy(at, answer["npc"]);
+             sortieList.recordSortie(servantID);
+             if (fight.enemy.isDead())
+                 fight.isMy = isOwn(fight.enemy.killer);
+             // The kill's award is the killer's once, on the answer of the killing blow.
+             if (fight.enemy.isDead() && fight.isMy)
+                 userModel().award(fight.killAward);
+             onDone({});
+         },
+         {.errFunc = [onDone](const Value&) { onDone({.refused = true}); }});
 }
 
 void TombModel::reqRestoreServant(int servantID, Callback<> onDone)

@@ -56,12 +56,12 @@ void TombView::create()
     const TombVariant& variant = model().variant;
     const auto frame = gUI::createScreenFrame({.parent = this,
                                                .text = variant.title,
-                                               .path = "assets/tomb/entryBg.png",
+                                               .path = "assets/tomb/entryBg.jpg",
                                                .rules = rulesOf(variant.isCross),
                                                .ruleStyle = 19,
                                                .onClose = gUI::homeORmap});
     const auto content = frame->content;
-    newImageRect(content, "assets/tomb/entryView.png", {710, 330}, stageCenter.x, 300);
+    newImageRect(content, "assets/tomb/entryView.jpg", {710, 330}, stageCenter.x, 300);
     phasePlate = content->add<Group>();
     phasePlate->setPosition({stageCenter.x, 560});
     newImageRect(phasePlate, "assets/tomb/phasePlate.png", {520, 56});
@@ -297,6 +297,13 @@ void TombView::openRewards()
                     },
                 .reqClaim = [&tomb, index](Callback<const Awards&> onDone) { tomb.reqClaim(index, onDone); }};
         };
+        auto personal = board(1);
+        if (variant.isCross && !tomb.isPlayer()) {
+            // Without the pass the personal reward is none of the player's; the server's still is.
+            const std::string pass = tomb.passItem() ? getPropName(tomb.passItem()) : "Пропуск";
+            personal.absentPlace = "Не участвуете в ";
+            personal.absentNotice = "У вас отсутствует [" + pass + "】\n无法参加本次活动";
+        }
         eventKit::RewardBoard kills{.tab = "Награда за убийства", .hasClaim = false};
         for (int npcID = tombs::bossID; npcID < tombs::firstChestID; ++npcID) {
             const TombNpc* enemy = tomb.npc(npcID);
@@ -311,7 +318,7 @@ void TombView::openRewards()
             kills.bands.push_back(std::move(band));
             kills.bandTitles.push_back(titlePicture(variant, npcID));
         }
-        eventKit::openRewardPanel({.boards = {board(1), board(2), std::move(kills)},
+        eventKit::openRewardPanel({.boards = {std::move(personal), board(2), std::move(kills)},
                                    .reqRecords = [&tomb](auto onDone) { tomb.reqEnterAwardList(std::move(onDone)); },
                                    .schedule = *schedule,
                                    .phases = variant.phases,

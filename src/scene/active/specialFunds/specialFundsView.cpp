@@ -22,9 +22,6 @@ constexpr float headerY = area.top + 80;
 constexpr Rect listArea{area.left, area.top + 170, area.right, area.bottom};
 constexpr float rowHeight = 360;
 constexpr Millis dialogDelay = 300;
-/// A bought fund pays its days on the missions screen, in the tab of that name.
-constexpr std::string_view boughtText =
-    "Фонд куплен! Забирайте его награду каждый день в заданиях, во вкладке «Фонд богатств»";
 constexpr int priceDigits = 50;
 constexpr int vipDigits = 52;
 constexpr float goldSide = 44;
@@ -139,9 +136,9 @@ void SpecialFundsView::buy(const SpecialFundRow& fund, Handle<DisplayObject> but
             animations::seal(stamp, {.onComplete = [this, shield = ui::touchShield("funds")] {
                                  after(dialogDelay, [shield] {
                                      shield.release();
-                                     gUI::showTextOption({.text = std::string(boughtText),
+                                     gUI::showTextOption({.text = "购买成功，请大人任务/基金中领取",
                                                           .showType = gUI::ShowType::okAlone,
-                                                          .okText = "К заданиям",
+                                                          .okText = "",
                                                           .okListener = [] { gFunc::gotoScene("home.missionView"); }});
                                  });
                              }});

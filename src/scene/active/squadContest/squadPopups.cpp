@@ -137,15 +137,40 @@ void BattleRankView::openSearch()
                 }));
         };
         if (model().getStatus() == Phase::forming) {
-            // A squad found by its leader's number, on the first server of the contest's group.
+            // A squad found by its server and its leader's number; the group's first server is chosen at first.
             const MultiAreaConfigRow* group = serverData().table<MultiAreaConfigRow>().find(model().activeType);
-            const int server = group && !group->areaList.empty() ? group->areaList.front() : crossServer::loginArea();
+            const std::vector<int> servers =
+                group && !group->areaList.empty() ? group->areaList : std::vector{crossServer::loginArea()};
+            const auto chosen = std::make_shared<int>(servers.front());
             ui::newText({.parent = window->content,
-                         .text = "Сервер: " + gFunc::getPlatString(server),
+                         .text = "Сервер: ",
                          .size = 22,
                          .x = -300,
                          .y = 30,
                          .anchor = anchor::left});
+            const auto box = newGroup(window->content, -120, 30);
+            box->setName("server");
+            newImageRect(box, "assets/squadContest/slot.png", {170, 44}, 0, 0);
+            const auto shown = ui::newText(
+                {.parent = box, .text = gFunc::getPlatString(*chosen), .size = 20, .fitWidth = 120, .x = -10});
+            const auto list = newGroup(window->content, -120, 60);
+            list->setName("servers");
+            list->setVisible(false);
+            for (std::size_t i = 0; i < servers.size(); ++i) {
+                const auto row = newGroup(list, 0, 24 + static_cast<float>(i) * 46);
+                row->setName(fmt::format("server{}", servers[i]));
+                newImageRect(row, "assets/squadContest/slot.png", {170, 44}, 0, 0);
+                ui::newText({.parent = row, .text = gFunc::getPlatString(servers[i]), .size = 20, .fitWidth = 150});
+                gFunc::setTap(row, [chosen, shown, list, server = servers[i]] {
+                    *chosen = server;
+                    shown->setText(gFunc::getPlatString(server));
+                    list->setVisible(false);
+                });
+            }
+            gFunc::setTap(box, [list] {
+                list->setVisible(!list->isVisible());
+                list->toFront();
+            });
             ui::newText({.parent = window->content,
                          .text = "Посмотреть отряд",
                          .size = 22,
@@ -165,11 +190,11 @@ void BattleRankView::openSearch()
                                      .width = 120,
                                      .x = 250,
                                      .y = 80,
-                                     .onRelease = [this, number, server] {
+                                     .onRelease = [this, number, chosen] {
                                          const auto leaderID = model().isCheck(number->text());
                                          if (!leaderID)
                                              return;
-                                         model().Captain(server, *leaderID, whileShown([this] { openSquadCard({}); }));
+                                         model().Captain(*chosen, *leaderID, whileShown([this] { openSquadCard({}); }));
                                      }});
         }
         if (model().mRanko.empty()) {
@@ -315,16 +340,17 @@ void BattleRankView::openApplications()
                  .x = -290,
                  .y = 30,
                  .anchor = anchor::left});
-    const auto toggle =
-        gUI::createSwitch({.parent = window->content,
-                           .name = "public",
-                           .isON = model().isRandom,
-                           .x = 240,
-                           .y = 30,
-                           .listener = [this](bool) {
-                               model().reqRandom(whileShown([this] { model().isRandom = !model().isRandom; }));
-                           }});
-    (void)toggle;
+    // The server flips the setting: it is asked only when the switch has changed sides, and a refusal enters anew.
+    gUI::createSwitch({.parent = window->content,
+                       .name = "public",
+                       .isON = model().isRandom,
+                       .x = 240,
+                       .y = 30,
+                       .listener = [this](bool isOn) {
+                           if (isOn == model().isRandom)
+                               return;
+                           model().reqRandom(whileShown([this] { model().isRandom = !model().isRandom; }));
+                       }});
     *redraw = [this, list, redraw] {
         list->removeChildren();
         ui::newText({.parent = list,

@@ -131,19 +131,21 @@ const MapCell* BattlefieldViewModel::cellAt(Kind kind, GridCell at) const
     return found == table->second.end() ? nullptr : &found->second;
 }
 
-void BattlefieldViewModel::reqMap(Kind kind, GridPoint near, Callback<> onComplete)
+void BattlefieldViewModel::reqMap(Kind kind, GridPoint near, Callback<> onComplete, Callback<> onRefused)
 {
     Value fields = request("050002_GC");
     fields.set("houseType", static_cast<int>(kind));
     fields.set("houseLevel", near.level - 1);
     fields.set("houseID", near.position - 1);
-    call(std::move(fields), [=, this](const Value& answer) {
-        std::vector<NoticeRow> notices = answer["newNotice"].map(&NoticeRow::from);
-        placeCells(kind, answer["map"]);
-        if (answer["newNotice"].isPresent())
-            tNotice = std::move(notices);
-        onComplete();
-    });
+    call(std::move(fields),
+         [=, this](const Value& answer) {
+             std::vector<NoticeRow> notices = answer["newNotice"].map(&NoticeRow::from);
+             placeCells(kind, answer["map"]);
+             if (answer["newNotice"].isPresent())
+                 tNotice = std::move(notices);
+             onComplete();
+         },
+         {.errFunc = [onRefused](const Value&) { tryCall(onRefused); }});
 }
 
 void BattlefieldViewModel::reqHouseDetail(const BuildingRef& building, Callback<> onComplete)

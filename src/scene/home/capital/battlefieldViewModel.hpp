@@ -65,7 +65,8 @@ public:
     bool mappingEnterUrl();
     void mappingEnter(const Value& answer);
 
-    void reqMap(Kind kind, GridPoint near, Callback<> onComplete);
+    /// `onRefused` runs once a refusal's dialog has been read.
+    void reqMap(Kind kind, GridPoint near, Callback<> onComplete, Callback<> onRefused = {});
     void reqHouseDetail(const BuildingRef& building, Callback<> onComplete);
     /// `onRefused` runs once a refusal's dialog has been read (or at once, for the codes that show none).
     void reqHouseFight(const BuildingRef& building, Callback<> onComplete, Callback<> onRefused);

@@ -318,7 +318,8 @@ void CapitalLevel::loadAbove()
                        map->setContentPosition({rememberedX, -(former - firstRow) * rowHeight * currentScale});
                        numbers->setY(map->contentPosition().y - viewportHeight() / 2);
                        isRebuilding = false;
-                   }));
+                   }),
+                   whileShown([this] { isPending = false; }));
 }
 
 void CapitalLevel::loadBelow()
@@ -340,7 +341,8 @@ void CapitalLevel::loadBelow()
                            return;
                        }
                        buildRows(lastBuilt + 1, Direction::down, Mode::extend);
-                   }));
+                   }),
+                   whileShown([this] { isPending = false; }));
 }
 
 void CapitalLevel::placeJumpTarget(const LevelOptions& options)

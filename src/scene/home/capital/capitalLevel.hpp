@@ -55,6 +55,7 @@ private:
 
     // The layer over the map.
     void createLevelTop();
+    void addClouds();
     void addZoomButtons();
     void createLevelPicker(int jumpLevel);
     void pickLevel(int level);

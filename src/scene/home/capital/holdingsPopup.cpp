@@ -24,6 +24,8 @@ constexpr float boxWidth = 700, boxHeight = 1000;
 constexpr float cardHeight = 300, cardGap = 10;
 constexpr int garrisonSlots = 5;
 constexpr int jumpDistance = 75, lastLevelMargin = 98;
+constexpr int cardsAPage = 10;
+constexpr float nextPageDistance = 1500;
 
 } // namespace
 
@@ -101,8 +103,20 @@ void HoldingsPopup::showHoldings()
     }
     const auto scroll = newScrollView(content, {.area = {-315, 0, 315, 820}});
     scroll->setName("cards");
-    for (int place = 0; place < std::ssize(rows); ++place)
-        addCard(scroll->content(), place, static_cast<float>(place) * (cardHeight + cardGap));
+    // Ten cards a page: the next page comes when the view nears the end of the cards laid so far.
+    const auto addPage = [this, list = scroll->content()] {
+        const int until = std::min<int>(cardsShown + cardsAPage, static_cast<int>(rows.size()));
+        for (; cardsShown < until; ++cardsShown)
+            addCard(list, cardsShown, static_cast<float>(cardsShown) * (cardHeight + cardGap));
+    };
+    const int pages = std::max(cardsShown, cardsAPage);
+    cardsShown = 0;
+    while (cardsShown < pages && cardsShown < std::ssize(rows))
+        addPage();
+    scroll->setListener([this, addPage, scroll](Point) {
+        if (scroll->distanceToEnd() < nextPageDistance && cardsShown < std::ssize(rows))
+            addPage();
+    });
     ui::newText({.parent = content,
                  .text = "Нажмите на название точки, чтобы перейти к этой точке",
                  .size = 20,

@@ -28,6 +28,8 @@ private:
 
     BattlefieldView& view;
     std::vector<HoldingRow> rows;
+    /// The cards laid so far; a rebuild lays as many pages again.
+    int cardsShown = 0;
     Handle<Group> content;
     Handle<gUI::TabBar> tabs;
 };

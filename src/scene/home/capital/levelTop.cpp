@@ -49,6 +49,8 @@ constexpr Entrance entrances[] = {
 
 void CapitalLevel::createLevelTop()
 {
+    if (kind == Kind::residence)
+        addClouds();
     const auto layer = newGroup(this, 0, 0);
     layer->setName("top");
     newImageRect(layer, art::path("topPanel"), {stageSize.width, 252}, stageCenter.x, 126);
@@ -97,6 +99,17 @@ void CapitalLevel::createLevelTop()
     }
     addZoomButtons();
     refreshTop();
+}
+
+void CapitalLevel::addClouds()
+{
+    // Two layers drift across the upper map and start again at the left, one in 80 s and the other in 160 s.
+    const std::pair<float, Millis> layers[] = {{330, 80'000}, {450, 160'000}};
+    for (int n = 1; const auto& [y, crossing] : layers) {
+        const auto cloud = newImage(this, art::path(fmt::format("cloud{}", n++)), -210, y);
+        cloud->setAlpha(0.8f);
+        cloud->tween({.x = stageSize.width + 210, .time = crossing, .iterations = forever});
+    }
 }
 
 void CapitalLevel::refreshTop()

@@ -1,5 +1,6 @@
 #include "scene/home/capital/teamFightView.hpp"
 
+#include "engine/display/shapes.hpp"
 #include "gamelib/crossServer/crossServerEntry.hpp"
 #include "gamelib/figures/servantFigure.hpp"
 #include "gamelib/widgets/buttons.hpp"
@@ -20,6 +21,7 @@ constexpr float headGap = 130, topHeads = 90, bottomHeads = 1244;
 constexpr float theirY = 470, ourY = 900;
 constexpr float barWidth = 600;
 constexpr Millis bubbleTime = 1000, hurtTime = 200, trailTime = 500;
+constexpr Millis critSweep = 1000, critHurtDelay = 800;
 constexpr std::string_view indent = "\u3000\u3000";
 constexpr std::array<std::string_view, 4> trophyNames = {"", "Опыт знаний", "Почёты", "Богатство союза"};
 
@@ -170,9 +172,19 @@ void TeamFightView::showBlow(const TeamBlow& blow, const TeamFighter& striker, c
                  .size = 20,
                  .color = gColor::blue4,
                  .width = 280});
-    if (blow.isCrit)
+    if (blow.isCrit) {
         gMusic().playEffect("raidHit2");
-    const Millis hurtAt = bubbleTime + (blow.isCrit ? 800 : 0);
+        // A banner sweeps across the striker's half under a dark layer; the hurt comes 800 ms into it.
+        stageGroup->after(bubbleTime, [this, at] {
+            const auto shade = newRect(stageGroup, stageRect, Color::rgb(0x000000, 0.45f));
+            const auto banner = newImage(stageGroup, art::path("critBanner"), stageSize.width + 360, at.y);
+            banner->tween({.x = -360, .time = critSweep, .onComplete = [shade, banner] {
+                               shade.remove();
+                               banner.remove();
+                           }});
+        });
+    }
+    const Millis hurtAt = bubbleTime + (blow.isCrit ? critHurtDelay : 0);
     stageGroup->after(bubbleTime, [bubble, struck] {
         bubble.remove();
         struck->fighter->setAlpha(1);

@@ -240,6 +240,8 @@ void AllianceFightView::showPrepareSpeaker()
             gUI::toast("Союз пока не отвечает условиям участия в битве союзов!");
             return;
         }
+        if (const auto bubble = speaker->find("bubble"))
+            animations::zoomObject(bubble, {.time = 120, .bigScale = 1.08f});
         model().reqCheckJoin(whileShown([this] {
             allianceBattle::openDispatchPanel(popup, model(), {.onMySend = whileShown([this] {
                                                                    refreshMySend();

@@ -28,6 +28,7 @@ constexpr std::string_view art = "assets/image/allianceFight/";
 constexpr int perRow = 5;
 constexpr float cellGap = 120, sectionWidth = 640, sectionBase = 210;
 constexpr int levelDigits = 37;
+constexpr Millis panelDelay = 1000, panelSlide = 300;
 
 std::string artPath(std::string_view file)
 {
@@ -73,6 +74,12 @@ void celebrate(const Awards& granted, bool isAlliance, bool isWin)
                                       .x = (column - 2) * cellGap,
                                       .y = -height / 2 + 150 + row * 122});
     }
+    // The panel slides in once the title has been stamped.
+    panel->setVisible(false);
+    panel->after(panelDelay, [panel] {
+        panel->setVisible(true);
+        animations::slideIn(panel, {.time = panelSlide});
+    });
     particleDesigner::newEmitter(layer->panel, "assets/particle/3.json", 0, 480 - stageCenter.y);
     title->toFront();
     layer->onClosed = [channel] { gMusic().stopChannel(channel); };

@@ -1,0 +1,354 @@
+#include "scene/active/war/roundRow.hpp"
+
+#include "engine/text/text.hpp"
+#include "gamelib/allianceBattle/battleScreens.hpp"
+#include "gamelib/dialogs/toast.hpp"
+#include "gamelib/figures/skeletonRole.hpp"
+#include "gamelib/widgets/buttons.hpp"
+#include "gamelib/widgets/marks.hpp"
+#include "gamelib/widgets/widgets.hpp"
+#include "model/labels.hpp"
+#include "model/names.hpp"
+#include "model/timelib.hpp"
+#include "scene/active/war/roundPage.hpp"
+#include "scene/active/war/roundResult.hpp"
+#include "scene/active/war/warLooks.hpp"
+#include "ui/animations.hpp"
+#include "ui/maskLayer.hpp"
+#include "ui/text.hpp"
+#include "util/numlib.hpp"
+
+namespace war {
+namespace {
+
+constexpr float plateY = 108, labelY = 34, nameY = 68, statsY = 102, statsGap = 27;
+constexpr float ownX = 40, opponentX = 420, sideWidth = 370;
+constexpr Point buttonAt{610, 186}, countdownAt{600, 186}, stampAt{420, 188};
+constexpr float claimRise = 50;
+constexpr Millis claimTime = 500;
+constexpr Color goodColor = Color::rgb(0x2dbf00);
+
+std::string plateOf(const RoundTip& tip, const FightRow* row, int settled, int stage, Seconds lockAt, Seconds now)
+{
+    if (tip.kind == 0)
+        return "image/image22";
+    if (tip.level > stage)
+        return "image/image6";
+    const bool isSettled = settled >= tip.index && row;
+    if (tip.kind == 2)
+        return isSettled && row->result == -1 ? "image/image6" : "image1/image" + std::to_string(tip.level);
+    if (isSettled)
+        return row->result == 1 ? "image/image9" : row->result == -1 ? "image/image6" : "image/image7";
+    return lockAt <= now ? "image/image7" : "image/image10";
+}
+
+} // namespace
+
+RoundRow::RoundRow(WarViewModel& model, RoundPage& page, RoundTip tip)
+    : model(model), page(page), tip(std::move(tip)), start(model.schedule().raceTime(this->tip.index))
+{
+    setName(this->tip.warID == 0 ? "truce" : "round" + std::to_string(this->tip.warID));
+    content = newGroup(this);
+    countdownLabel = ui::newText({.parent = this,
+                                  .name = "countdownLabel",
+                                  .size = 17,
+                                  .color = goodColor,
+                                  .x = countdownAt.x,
+                                  .y = countdownAt.y,
+                                  .anchor = anchor::right});
+    countdownValue = ui::newText({.parent = this,
+                                  .name = "countdown",
+                                  .size = 17,
+                                  .color = goodColor,
+                                  .x = countdownAt.x,
+                                  .y = countdownAt.y,
+                                  .anchor = anchor::left});
+    countdownLabel->setVisible(false);
+    countdownValue->setVisible(false);
+    refresh();
+}
+
+int RoundRow::stageLevel() const
+{
+    return page.tip().level;
+}
+
+void RoundRow::refresh()
+{
+    content->removeChildren();
+    const Seconds now = timelib::getCurTime(), lock = model.schedule().base().lock();
+    const Seconds resultAt = start + countingTime;
+    const FightRow* row = model.getOneFigehtInfo(tip.warID);
+    const int stage = stageLevel();
+    newImage(content, artPath(plateOf(tip, row, page.settled(), stage, start - lock, now)), stageCenter.x, plateY);
+    const std::string label = tip.kind == 0
+                                  ? timelib::formatMDHMTime(tip.from) + " - " + timelib::formatMDHMTime(tip.until)
+                                  : tip.title + timelib::formatMDHMTime(tip.from);
+    const bool isOut = tip.level > stage;
+    const bool isGrey = (page.tip().index >= tip.index && row && row->result == -1) || isOut;
+    const Color labelColor = isGrey ? gColor::gray2 : gColor::white1,
+                valueColor = isGrey ? gColor::gray2 : gColor::green1;
+    ui::newText({.parent = content,
+                 .name = "label",
+                 .text = label,
+                 .size = 19,
+                 .color = labelColor,
+                 .x = 40,
+                 .y = labelY,
+                 .anchor = anchor::left});
+    if (tip.kind == 2)
+        gUI::newSkeletonRole({.parent = content, .skeletonName = "war/final", .x = 375, .y = 150, .scale = 0.6f});
+    if (tip.kind == 0 || !row)
+        return;
+    const bool isBare = tip.kind == 2 && (page.phase() == 0 || page.phase() == 1 || isOut);
+    addOwnSide(*row, labelColor, valueColor, isBare);
+    const bool isDecided = resultAt <= now;
+    const bool isBeforePrevious = tip.kind == 2 && now < model.schedule().raceTime(tip.index - 1) + countingTime;
+    if (isDecided && !isOut && row->result != 0)
+        newImage(content, artPath(row->result == 1 ? "other/win" : "other/lose"), stampAt.x, stampAt.y)
+            ->setName("stamp");
+    countdownLabel->setVisible(false);
+    countdownValue->setVisible(false);
+    if (isBeforePrevious) {
+        const auto& tips = model.schedule().tips();
+        const auto previous = std::ranges::find(tips, tip) - 1;
+        const std::string word = previous->title.substr(0, previous->title.find(' '));
+        middleLine(tip.level == 0 ? "Список повышенных в должности после состязания" : word + "Список повышенных после",
+                   labelColor);
+    } else if (now < start - lock) {
+        addOpponent(*row, labelColor, valueColor, false);
+        if (!isBare)
+            addButton(row->servantID > 0 ? "Состав участников битвы союзов" : "Отправленные советники",
+                      [this] { dispatch(); });
+    } else if (isDecided) {
+        addOpponent(*row, labelColor, valueColor, row->result != 0);
+        if (row->result == 1 && !row->isClaimed)
+            addPointsButton(*row);
+        else if (row->result != 0)
+            addButton("Повтор битвы", [this, matchRow = *row] { watch(matchRow); });
+        else if (!isOut) {
+            countdownValue->setText("Подведение статистики");
+            countdownValue->setVisible(true);
+        }
+    } else {
+        addOpponent(*row, labelColor, valueColor, false);
+        countdownLabel->setVisible(!isOut);
+        countdownValue->setVisible(!isOut);
+    }
+    if (row->opponentID == noOpponent && !isBeforePrevious)
+        middleLine("В этом раунде отсутствует соперник, пройдите в следующий", labelColor);
+    if (isOut) {
+        countdownLabel->setVisible(false);
+        countdownValue->setVisible(false);
+        content->removeChildren();
+        newImage(content, artPath("image/image6"), stageCenter.x, plateY);
+        ui::newText({.parent = content,
+                     .name = "label",
+                     .text = label,
+                     .size = 19,
+                     .color = labelColor,
+                     .x = 40,
+                     .y = labelY,
+                     .anchor = anchor::left});
+        addOwnSide(*row, labelColor, valueColor, true);
+        middleLine("Вы выбыли", gColor::red);
+    }
+    tick();
+}
+
+void RoundRow::addOwnSide(const FightRow& row, Color label, Color value, bool isBare)
+{
+    const std::string name = (model.myAllianceInfo ? model.myAllianceInfo->name : std::string()) + "(" +
+                             gFunc::getPlatString(crossServer::loginArea()) + ")";
+    ui::newText({.parent = content,
+                 .name = "ownName",
+                 .text = name,
+                 .size = 20,
+                 .color = gColor::blue1,
+                 .fitWidth = sideWidth,
+                 .x = isBare ? 190.0f : ownX,
+                 .y = nameY,
+                 .anchor = isBare ? anchor::center : anchor::left});
+    if (isBare)
+        return;
+    const std::string adviser = row.servantID > 0 ? getServantName(row.servantID) : "Нет";
+    const std::pair<std::string, std::string> lines[] = {
+        {"Количество участвующих в битве союзов: ", std::to_string(row.ownCount)},
+        {"Общая боевая сила участника битвы союзов: ", numlib::Y(row.ownTotal)},
+        {"Мои участвующие в битве союзов советники: ", adviser}};
+    for (std::size_t index = 0; index < std::size(lines); ++index)
+        ui::newMultiText({.parent = content,
+                          .name = "own" + std::to_string(index + 1),
+                          .texts = {{lines[index].first, label}, {lines[index].second, value}},
+                          .size = 15,
+                          .fitWidth = sideWidth,
+                          .x = ownX,
+                          .y = statsY + statsGap * static_cast<float>(index),
+                          .anchor = anchor::left});
+}
+
+void RoundRow::addOpponent(const FightRow& row, Color label, Color value, bool showsStatistics)
+{
+    if (row.opponentID <= 0)
+        return;
+    ui::newText({.parent = content,
+                 .name = "opponentName",
+                 .text = row.opponentName + "(" + gFunc::getPlatString(row.opponentArea) + ")",
+                 .size = 20,
+                 .color = gColor::deepYellow,
+                 .fitWidth = sideWidth,
+                 .x = showsStatistics ? opponentX : 560.0f,
+                 .y = nameY,
+                 .anchor = showsStatistics ? anchor::left : anchor::center});
+    if (!showsStatistics)
+        return;
+    const std::pair<std::string, std::string> lines[] = {
+        {"Количество участвующих в битве союзов: ", std::to_string(row.opponentCount)},
+        {"Общая боевая сила участника битвы союзов: ", numlib::Y(row.opponentTotal)}};
+    for (std::size_t index = 0; index < std::size(lines); ++index)
+        ui::newMultiText({.parent = content,
+                          .name = "opponent" + std::to_string(index + 1),
+                          .texts = {{lines[index].first, label}, {lines[index].second, value}},
+                          .size = 15,
+                          .fitWidth = 300,
+                          .x = opponentX,
+                          .y = statsY + statsGap * static_cast<float>(index),
+                          .anchor = anchor::left});
+}
+
+void RoundRow::middleLine(std::string text, Color color)
+{
+    if (auto name = content->find("opponentName"))
+        name->setVisible(false);
+    ui::newText({.parent = content,
+                 .name = "middleLine",
+                 .text = std::move(text),
+                 .size = 18,
+                 .color = color,
+                 .width = sideWidth,
+                 .x = 560,
+                 .y = 100});
+}
+
+void RoundRow::addButton(std::string label, Callback<> action)
+{
+    gUI::createCommonButton({.parent = content,
+                             .name = "action",
+                             .text = std::move(label),
+                             .btnType = gUI::Btn::jade,
+                             .size = 17,
+                             .width = 230,
+                             .height = 52,
+                             .x = buttonAt.x,
+                             .y = buttonAt.y,
+                             .onRelease = std::move(action)});
+}
+
+void RoundRow::addPointsButton(const FightRow& row)
+{
+    gUI::createCommonButton({.parent = content,
+                             .name = "points",
+                             .text = "Получить очки",
+                             .btnType = gUI::Btn::gold,
+                             .size = 18,
+                             .width = 200,
+                             .height = 52,
+                             .x = buttonAt.x,
+                             .y = buttonAt.y,
+                             .onRelease = [this, row] { claim(row); }});
+    if (model.isPlayer)
+        gUI::setRedDot(content, true, Point{buttonAt.x + 90, buttonAt.y - 22});
+}
+
+void RoundRow::dispatch()
+{
+    if (!model.isPlayer) {
+        gUI::toast("У вас нет свидетельства, невозможно отправить советника!");
+        return;
+    }
+    model.editRound(tip.warID);
+    const Seconds lockAt = start - model.schedule().base().lock();
+    model.reqCheckJoin(whileShown([this, lockAt] {
+        allianceBattle::openDispatchPanel(&page, model,
+                                          {.lockAt = [lockAt] { return std::optional<Seconds>(lockAt); },
+                                           .isWarFrame = true,
+                                           .soundsOnPress = true,
+                                           .savesOrder = false,
+                                           .pickerNote = allianceBattle::warPickerNote,
+                                           .bag = allianceBattle::warBagTexts(),
+                                           .onClose = whileShown([this] { page.fetchResults(); })});
+    }));
+}
+
+void RoundRow::watch(const FightRow& row)
+{
+    if (!model.isPlayer) {
+        gUI::toast("У вас нет свидетельства, невозможно посмотреть повтор битвы!");
+        return;
+    }
+    model.reqFightPlayback(
+        row.matchID, whileShown([this, row](int kind) {
+            if (kind == 2) {
+                createRoundResult(&page, model, {.iType = row.result, .iByeDispatch = row.opponentID == noOpponent});
+                return;
+            }
+            const bool isSkip = model.isFirstLookCombat(tip.warID) == 1;
+            allianceBattle::doPlay(
+                allianceBattle::createBattleReplay(
+                    &page, {.model = &model, .wording = &allianceBattle::warWording, .isSkip = isSkip}),
+                0);
+        }));
+}
+
+void RoundRow::claim(const FightRow& row)
+{
+    if (!model.isPlayer) {
+        gUI::toast("У вас нет свидетельства, невозможно получить награду!");
+        return;
+    }
+    if (row.isClaimed) {
+        gUI::toast("Награда уже получена");
+        return;
+    }
+    model.reqGetWarIntegral(row.matchID, whileShown([this] {
+                                auto mask = ui::newMaskLayer(&page);
+                                auto rise = ui::newStrokeText({.parent = this,
+                                                               .name = "pointsRise",
+                                                               .text = "Очки +" + std::to_string(model.addIntegral),
+                                                               .size = 26,
+                                                               .color = gColor::yellow1,
+                                                               .x = buttonAt.x,
+                                                               .y = buttonAt.y});
+                                animations::upToDisappera(
+                                    rise,
+                                    {.y = claimRise, .time = claimTime, .onComplete = whileShown([this, mask, rise] {
+                                                                            mask->removeSelf();
+                                                                            rise->removeSelf();
+                                                                            refresh();
+                                                                        })});
+                            }));
+}
+
+void RoundRow::tick()
+{
+    if (tip.kind == 0)
+        return;
+    const Seconds now = timelib::getCurTime(), lock = model.schedule().base().lock();
+    const Seconds resultAt = start + countingTime;
+    if (resultAt <= now) {
+        if (page.settled() < tip.index)
+            page.fetchResults();
+    } else if (start <= now) {
+        countdownLabel->setText("До подведения итогов осталось: ");
+        countdownValue->setText(timelib::format(resultAt - now));
+    } else if (start - lock <= now) {
+        if (!std::exchange(isLockDrawn, true)) {
+            refresh();
+            return;
+        }
+        countdownLabel->setText("До начала битвы осталось: ");
+        countdownValue->setText(timelib::format(start - now));
+    }
+}
+
+} // namespace war

@@ -1,0 +1,204 @@
+// The war model's rounds: the own alliance's fight list, the replays of its matches, the round points and the
+// dispatch of one round, which the shared dispatch panel edits.
+#include "data/serverData.hpp"
+#include "data/storageData.hpp"
+#include "model/names.hpp"
+#include "model/player.hpp"
+#include "model/userModel.hpp"
+#include "net/logServerUtil.hpp"
+#include "rules/allianceBattleTables.hpp"
+#include "scene/active/war/warViewModel.hpp"
+
+namespace war {
+namespace {
+
+constexpr StoredKey watchedRounds{Shelf::data, "tIsFirstLookWarID"};
+
+} // namespace
+
+FightRow FightRow::from(const Value& row)
+{
+    return {.warID = row.at(1).int32Or(0),
+            .matchID = row.at(2).int32Or(0),
+            .result = row.at(3).int32Or(0),
+            .servantID = row.at(4).int32Or(0),
+            .ownCount = row.at(5).int32Or(0),
+            .ownTotal = row.at(6).integerOr(0),
+            .opponentArea = row.at(7).int32Or(0),
+            .opponentID = row.at(8).int32Or(0),
+            .opponentName = row.at(9).textOr(""),
+            .opponentCount = row.at(10).int32Or(0),
+            .opponentTotal = row.at(11).integerOr(0),
+            .isClaimed = row.at(12).int32Or(0) == 1};
+}
+
+void WarViewModel::reqFightList(Callback<> onDone)
+{
+    Value data = request("010011_GC");
+    call(std::move(data), [=, this](const Value& answer) {
+        const Value& match = answer["match"];
+        myAllianceRank = match.at(1).int32Or(0);
+        allianceLV = match.at(2).int32Or(0);
+        myAllianceFightList = match.at(3).map(FightRow::from);
+        tables = allianceBattle::battleTablesOf(serverData().tables(), allianceBattle::Variant::war);
+        plans = allianceBattle::planRowsOf(serverData().tables(), allianceBattle::Variant::war);
+        onDone();
+    });
+}
+
+const FightRow* WarViewModel::getOneFigehtInfo(int warID) const
+{
+    const auto found = std::ranges::find(myAllianceFightList, warID, &FightRow::warID);
+    return found == myAllianceFightList.end() ? nullptr : &*found;
+}
+
+int WarViewModel::winCount() const
+{
+    return static_cast<int>(std::ranges::count(myAllianceFightList, 1, &FightRow::result));
+}
+
+int WarViewModel::getRewardIndex() const
+{
+    for (std::size_t index = 0; index < myAllianceFightList.size(); ++index)
+        if (myAllianceFightList[index].result == 1 && !myAllianceFightList[index].isClaimed)
+            return static_cast<int>(index) + 1;
+    return 0;
+}
+
+int WarViewModel::checkAllianceFail() const
+{
+    for (std::size_t index = 0; index < myAllianceFightList.size(); ++index)
+        if (myAllianceFightList[index].result == -1 && schedule().isPlayoff(static_cast<int>(index) + 1))
+            return myAllianceFightList[index].warID;
+    return -1;
+}
+
+void WarViewModel::reqFightPlayback(int matchID, Callback<int> onDone)
+{
+    Value data = request("010012_GC");
+    data.set("matchID", matchID);
+    call(std::move(data), [=, this](const Value& answer) {
+        allianceBattle::LineUp lineUp = allianceBattle::lineUpFrom(answer["send"]);
+        // The own alliance is always drawn on the left.
+        if (myAllianceInfo && lineUp[1].allianceID == myAllianceInfo->allianceID)
+            std::swap(lineUp[0], lineUp[1]);
+        tFightList = std::move(lineUp);
+        tNoticeStream.clear();
+        if (tFightList[0].members.empty() || tFightList[1].members.empty()) {
+            onDone(2);
+            return;
+        }
+        outcome = allianceBattle::calculateFightStream(tFightList, tables, allianceBattle::Variant::war);
+        onDone(1);
+    });
+}
+
+int WarViewModel::isFirstLookCombat(int warID)
+{
+    Value watched = storageData().get(watchedRounds);
+    const std::string key = std::to_string(warID);
+    if (watched.isPresent() && watched[key].isPresent())
+        return 1;
+    if (!watched.isPresent() || watched.isList())
+        watched = Value::record();
+    watched.set(key, 1);
+    storageData().set(watchedRounds, watched);
+    return 0;
+}
+
+void WarViewModel::reqGetWarIntegral(int matchID, Callback<> onDone)
+{
+    Value data = request("010009_GC");
+    data.set("matchID", matchID);
+    call(std::move(data), [=, this](const Value& answer) {
+        addIntegral = answer["info"].at(1).integerOr(0);
+        for (FightRow& row : myAllianceFightList)
+            if (row.matchID == matchID)
+                row.isClaimed = true;
+        onDone();
+    });
+}
+
+std::int64_t WarViewModel::myUserID() const
+{
+    return userModel().userID;
+}
+
+std::vector<allianceBattle::PickerServant> WarViewModel::pickerServants() const
+{
+    std::vector<allianceBattle::PickerServant> servants;
+    for (const auto& [servantID, servant] : userModel().servants)
+        servants.push_back({.servantID = servantID,
+                            .fightValue = player::getServantFightValue(servantID),
+                            .hasFought = servantList.contains(servantID)});
+    return servants;
+}
+
+void WarViewModel::takeJoins(const Value& answer, bool isRecount)
+{
+    joins = answer["send"].map(allianceBattle::JoinRow::from);
+    joinTotal = 0;
+    for (const allianceBattle::JoinRow& row : joins)
+        joinTotal += row.fightValue + (isRecount ? row.plan.ambushFightValue : 0);
+    const allianceBattle::JoinRow* mine = myJoinRow();
+    myServantID = mine ? mine->servantID : 0;
+}
+
+void WarViewModel::reqCheckJoin(Callback<> onDone)
+{
+    Value data = request("010013_GC");
+    data.set("round", editingWarID);
+    call(std::move(data), [=, this](const Value& answer) {
+        takeJoins(answer, false);
+        // The servants of the player's own row in this round may still be changed.
+        servantList.clear();
+        for (const Value& id : answer["servant"].items())
+            if (const int servantID = id.int32Or(0); getCheckType(servantID) == allianceBattle::CheckType::other ||
+                                                     getCheckType(servantID) == allianceBattle::CheckType::notJoined)
+                servantList.insert(servantID);
+        onDone();
+    });
+}
+
+void WarViewModel::reqCheckServant(int servantID, Callback<> onDone)
+{
+    Value data = request("010014_GC");
+    data.set("round", editingWarID);
+    data.set("servantID", servantID);
+    data.set("nickName", userModel().nickName);
+    data.set("servantLV", userModel().servants.contains(servantID) ? userModel().servants.at(servantID).lv : 0);
+    call(std::move(data), [=, this](const Value& answer) {
+        takeJoins(answer, true);
+        if (servantID > 0)
+            servantList.erase(servantID);
+        onDone();
+    });
+}
+
+void WarViewModel::reqUsePlan(int planID, int servantID, Callback<> onDone)
+{
+    const allianceBattle::PlanRow* row = planID >= 1 && planID <= std::ssize(plans) ? &plans[planID - 1] : nullptr;
+    if (!row)
+        return;
+    const int propID = row->propID;
+    Value data = request("010015_GC");
+    data.set("round", editingWarID);
+    data.set("planId", planID);
+    data.set("servantID", servantID);
+    call(std::move(data), [=, this](const Value& answer) {
+        const allianceBattle::Bag bag = allianceBattle::bagFrom(answer["plan"]);
+        for (allianceBattle::JoinRow& joined : joins)
+            if (joined.userID == userModel().userID)
+                joined.plan = bag;
+        userModel().reduce(AwardEntry::item(propID));
+        logServerUtil().doLog({.logType = LogType::itemUse,
+                               .propID = propID,
+                               .propName = getPropName(propID),
+                               .propCurNum = userModel().propNumber(propID),
+                               .propCostNum = 1,
+                               .propCostWay = "Использовать мешочек"});
+        onDone();
+    });
+}
+
+} // namespace war

@@ -1,0 +1,248 @@
+#include "scene/active/war/warView.hpp"
+
+#include "engine/text/text.hpp"
+#include "gamelib/chat/chat.hpp"
+#include "gamelib/dialogs/rulesPopup.hpp"
+#include "gamelib/navigation/countdown.hpp"
+#include "gamelib/navigation/scenes.hpp"
+#include "gamelib/ranking/rankList.hpp"
+#include "gamelib/widgets/buttons.hpp"
+#include "gamelib/widgets/marks.hpp"
+#include "gamelib/widgets/widgets.hpp"
+#include "model/labels.hpp"
+#include "model/timelib.hpp"
+#include "scene/active/war/bracket.hpp"
+#include "scene/active/war/roundPage.hpp"
+#include "scene/active/war/warLooks.hpp"
+#include "ui/gMusic.hpp"
+#include "ui/text.hpp"
+
+namespace war {
+namespace {
+
+constexpr float titleY = 64, headerY = 196, tipY = 252;
+constexpr Rect rankingArea{16, 274, 734, 930};
+constexpr float rowHeight = 45;
+constexpr float countdownY = 962, hintY = 1012;
+constexpr Point actionAt{620, 962};
+constexpr float chatRise = 200;
+constexpr float detailsTop = 1132;
+constexpr std::string_view outText = "Уже исключен";
+
+} // namespace
+
+void WarView::create()
+{
+    gReq::resetKuafu();
+    gMusic().rePlayBGM("raid");
+    if (model().isSettlingQualifiers(timelib::getCurTime()))
+        model().reqEnter3(whileShown([this] { createMainView(); }));
+    else
+        createMainView();
+}
+
+void WarView::createMainView()
+{
+    newImage(this, artPath("bg", ".jpg"), stageCenter.x, stageCenter.y);
+    newImage(this, artPath("titleBar"), stageCenter.x, titleY);
+    newImage(this, artPath("title"), stageCenter.x, titleY);
+    gUI::Rules rules;
+    for (const auto& [heading, text] : model().getTxtRule())
+        rules.push_back({heading, text});
+    gUI::createRuleBtn({.parent = this, .rules = rules, .style = 19, .x = 60, .y = titleY});
+    gUI::createRoundButton({.parent = this, .name = "back", .x = stageSize.width - 50, .y = titleY, .onRelease = [] {
+                                gUI::homeORmap();
+                            }});
+    gUI::createCommonButton({.parent = this,
+                             .name = "bracketButton",
+                             .text = "Сетка",
+                             .btnType = gUI::Btn::lacquer,
+                             .width = 110,
+                             .height = 56,
+                             .x = 66,
+                             .y = headerY,
+                             .onRelease = [this] { add<Bracket>(model(), whileShown([this] { refreshEnter(); })); }});
+    warType = model().schedule().warType(timelib::getCurTime());
+    stageBlock = newGroup(this);
+    buildStageBlock();
+    countdown = ui::newText(
+        {.parent = this, .name = "countdown", .size = 20, .x = 24, .y = countdownY, .anchor = anchor::left});
+    refreshCountdown();
+    gFunc::everySecond(countdown, [this] { refreshCountdown(); });
+    ui::newText({.parent = this,
+                 .text = "*Нажав на Участвующие союзы, можно посмотреть информацию о битвах между союзами",
+                 .size = 17,
+                 .color = gColor::gray2,
+                 .fitWidth = 700,
+                 .x = stageCenter.x,
+                 .y = hintY});
+    multiUI::chatSystem({.parent = this,
+                         .activeType = activeType,
+                         .areaType = crossServer::loginArea(),
+                         .at = {chat::barAtFoot.x, chat::barAtFoot.y - chatRise}});
+    buildDetails();
+}
+
+void WarView::buildStageBlock()
+{
+    stageBlock->removeChildren();
+    const Schedule& schedule = model().schedule();
+    const Stage stage = schedule.stage(timelib::getCurTime());
+    if (stage.status >= 2)
+        finalRoundWin = std::max(stage.index - schedule.auditionNum() - 1, -1);
+    const bool isQualifying = stage.status < 2;
+    newImage(stageBlock, artPath(isQualifying ? "headerQualifier" : "headerFinal"), stageCenter.x, headerY);
+    ui::newStrokeText({.parent = stageBlock,
+                       .name = "stageName",
+                       .text = isQualifying ? "Отборочные битвы" : "Финал",
+                       .size = 30,
+                       .color = gColor::yellow1,
+                       .x = stageCenter.x,
+                       .y = headerY});
+    newImage(stageBlock, artPath("tipStrip"), stageCenter.x, tipY);
+    ui::newText({.parent = stageBlock,
+                 .name = "phaseTip",
+                 .text = stage.text,
+                 .size = 20,
+                 .color = gColor::yellow2,
+                 .fitWidth = 700,
+                 .x = stageCenter.x,
+                 .y = tipY});
+
+    const bool isEarly = stage.status == 0 || stage.status == 1;
+    const auto colorOf = [&](const EntryRow& row) {
+        Color color = row.position <= stage.cut ? inColor : isEarly ? outsideColor : outColor;
+        if (finalRoundWin > -1 && row.wins < finalRoundWin)
+            color = outColor;
+        return color;
+    };
+    const auto cellsOf = [](const EntryRow& row, Color color, Amount fame, int wins) {
+        return std::vector<gUI::RankCell>{row.name, gFunc::getPlatString(row.areaType), std::to_string(fame),
+                                          color == outColor ? std::string(outText) : std::to_string(wins)};
+    };
+    std::vector<gUI::RankLine> lines;
+    const std::optional<OwnRecord>& own = model().myAllianceInfo;
+    std::optional<gUI::RankLine> pinned;
+    for (const EntryRow& row : model().enterData) {
+        const Color color = colorOf(row);
+        const bool isOwn = own && own->allianceID == row.allianceID;
+        lines.push_back(
+            {.place = row.position, .cells = cellsOf(row, color, row.fame, row.wins), .isOwn = isOwn, .color = color});
+        if (isOwn)
+            pinned = gUI::RankLine{.place = row.position,
+                                   .cells = cellsOf(row, color, own->fame, own->wins),
+                                   .isOwn = true,
+                                   .color = color == inColor ? ownColor : color};
+    }
+    if (own && !pinned && isEarly)
+        pinned = gUI::RankLine{.place = 0,
+                               .cells = {own->name, gFunc::getPlatString(crossServer::loginArea()),
+                                         std::to_string(own->fame), std::to_string(own->wins)},
+                               .isOwn = true,
+                               .color = outsideColor};
+    gUI::createRankList({.parent = stageBlock,
+                         .area = rankingArea,
+                         .columns = {{"Название союза", 3}, {"Сервер", 2}, {"Известность", 2}, {"Число побед", 2}},
+                         .lines = std::move(lines),
+                         .own = std::move(pinned),
+                         .unranked = std::to_string(model().enterData.size()) + "+",
+                         .hasMedals = false,
+                         .rowHeight = rowHeight,
+                         .size = 20});
+    addActionButton(stage.status);
+}
+
+void WarView::addActionButton(int status)
+{
+    const int admired = model().myAdmireID;
+    if (admired != -1)
+        return;
+    gUI::createCommonButton({.parent = stageBlock,
+                             .name = "action",
+                             .text = status >= 2 ? "Финал" : "Отборочные битвы",
+                             .width = 220,
+                             .x = actionAt.x,
+                             .y = actionAt.y,
+                             .onRelease = [this] {
+                                 model().reqFightList(whileShown(
+                                     [this] { add<RoundPage>(model(), whileShown([this] { refreshEnter(); })); }));
+                             }});
+    if (model().redInfo.hasRedDot && model().isPlayer)
+        gUI::setRedDot(stageBlock, true, Point{actionAt.x + 100, actionAt.y - 28});
+}
+
+void WarView::refreshCountdown()
+{
+    const Schedule& schedule = model().schedule();
+    const Seconds now = timelib::getCurTime();
+    const int next = schedule.nextRound(now);
+    if (schedule.round(next)) {
+        nextRound = next;
+        nextRoundTime = schedule.raceTime(next);
+    }
+    countdown->setVisible(schedule.round(next) != nullptr);
+    countdown->setText("До начала битвы осталось: " + timelib::format(std::max<Seconds>(nextRoundTime - now, 0)));
+}
+
+void WarView::buildDetails()
+{
+    const Schedule& schedule = model().schedule();
+    const Stage stage = schedule.stage(timelib::getCurTime());
+    const Seconds lastQualifier = schedule.raceTime(schedule.auditionNum());
+    const bool isQualifying = stage.status < 2;
+    const Seconds from = isQualifying ? schedule.row().iStart : lastQualifier;
+    const Seconds until = isQualifying ? lastQualifier : schedule.raceTime(static_cast<int>(schedule.rounds().size()));
+    auto panel = newImage(this, artPath("details"), stageCenter.x, detailsTop + 101);
+    panel->setName("details");
+    ui::newStrokeText({.parent = this,
+                       .text = "Детали соревнования",
+                       .size = 24,
+                       .color = gColor::yellow1,
+                       .x = stageCenter.x,
+                       .y = detailsTop + 20});
+    ui::newMultiText({.parent = this,
+                      .name = "stageLine",
+                      .texts = {{isQualifying ? "Отборочные битвы" : "Финал", gColor::yellow2},
+                                {"  Время: " + timelib::formatDayHour(from) + "-" + timelib::formatDayHour(until)}},
+                      .size = 19,
+                      .x = 25,
+                      .y = detailsTop + 52,
+                      .anchor = anchor::left});
+    const std::string pass = model().passName();
+    ui::newText({.parent = this,
+                 .name = "rulesParagraph",
+                 .text = "Правила: Игроки в составе союзов используя [" + pass +
+                         "] принимают участие в мероприятии. Сначала во время отборочных битв выбираются " +
+                         std::to_string(schedule.base().playoffSize) +
+                         " сильнейших союзов для участия в финале. В результате поочередного отсева финалистов "
+                         "выявляется победивший союз, после чего мероприятие завершается, и игроки получают "
+                         "соответствующие награды за рейтинг союза.",
+                 .size = 15,
+                 .color = gColor::lightWhite,
+                 .width = 700,
+                 .x = 25,
+                 .y = detailsTop + 70,
+                 .anchor = anchor::topLeft});
+    ui::newText({.parent = this,
+                 .name = "passLine",
+                 .text = model().isPlayer
+                             ? "У вашего союза есть [" + pass + "], вы участвуете в мероприятии"
+                             : "У вашего союза отсутствует [" + pass + "], невозможно принять участие в мероприятии!",
+                 .size = 17,
+                 .color = model().isPlayer ? passColor : noPassColor,
+                 .fitWidth = 520,
+                 .x = 25,
+                 .y = detailsTop + 180,
+                 .anchor = anchor::left});
+}
+
+void WarView::refreshEnter()
+{
+    const auto rebuild = whileShown([this] { buildStageBlock(); });
+    if (model().isSettlingQualifiers(timelib::getCurTime()))
+        model().reqEnter2(whileShown([this, rebuild] { model().reqEnter3(rebuild); }));
+    else
+        model().reqEnter2(rebuild);
+}
+
+} // namespace war

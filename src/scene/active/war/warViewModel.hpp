@@ -1,0 +1,200 @@
+// The alliance war's data and its requests: the entry on the game server and then on the war's own address, the
+// timetable, the ranking of the alliances taking part and the player's own place in it.
+#pragma once
+
+#include "gamelib/allianceBattle/battleModel.hpp"
+#include "gamelib/crossServer/crossServerEntry.hpp"
+#include "gamelib/navigation/viewModel.hpp"
+#include "rules/warSchedule.hpp"
+
+#include <map>
+#include <optional>
+
+namespace war {
+
+/// One alliance of the ranking.
+struct EntryRow {
+    int areaType = 0;
+    std::string name;
+    Amount fame = 0;
+    int wins = 0;
+    int allianceID = 0;
+    /// Its place in the list, from 1.
+    int position = 0;
+
+    static EntryRow from(const Value& row);
+};
+
+/// The player's alliance, as the war knows it.
+struct OwnRecord {
+    int allianceID = 0;
+    std::string name;
+    int wins = 0;
+    Amount fame = 0;
+    bool takesPart = false;
+};
+
+/// What the entry says of the player's ranks and claims.
+struct RedInfo {
+    /// Qualifier and final ranks; "10000+" while unranked.
+    std::string qualifierRank = "10000+";
+    std::string finalRank = "10000+";
+    bool isQualifierWaiting = false;
+    bool isFinalWaiting = false;
+    bool hasRedDot = false;
+
+    static RedInfo from(const Value& info);
+};
+
+/// The own alliance in one round.
+struct FightRow {
+    int warID = 0;
+    int matchID = 0;
+    /// 1 won, -1 lost, 0 not decided.
+    int result = 0;
+    /// The player's servant in the round, 0 none.
+    int servantID = 0;
+    int ownCount = 0;
+    Amount ownTotal = 0;
+    int opponentArea = 0;
+    /// `noOpponent` for a bye, 0 while not yet paired.
+    int opponentID = 0;
+    std::string opponentName;
+    int opponentCount = 0;
+    Amount opponentTotal = 0;
+    bool isClaimed = false;
+
+    static FightRow from(const Value& row);
+};
+
+/// A match of the playoff: [first id, second id, first server, second server]; `noOpponent` for a missing side.
+struct Pairing {
+    int first = noOpponent;
+    int second = noOpponent;
+    std::optional<int> firstArea, secondArea;
+
+    static Pairing from(const Value& row);
+};
+
+class WarViewModel : public ViewModel, public allianceBattle::BattleModel {
+public:
+    /// The icon column asks this without the screen being entered.
+    static bool getIsOpen();
+
+    /// "200200", then "010000_GC" at the war's own address.
+    void reqEnter(Callback<> onEntered) override;
+    /// The war's own entry again: the ranking anew.
+    void reqEnter2(Callback<> onEntered);
+    /// The qualifier ranking, read as the entry's, while the last qualifier round is settled.
+    void reqEnter3(Callback<> onEntered);
+
+    const Schedule& schedule() const { return *timetable; }
+    /// The entry row of an alliance, by its id alone or by its server and id.
+    const EntryRow* entryOf(int allianceID) const;
+    const EntryRow* entryOf(int areaType, int allianceID) const;
+    /// "Пропуск" while the war names none.
+    std::string passName() const;
+    /// The rules, heading and text each.
+    std::vector<std::pair<std::string, std::string>> getTxtRule() const;
+    bool isSettlingQualifiers(Seconds now) const;
+
+    // The own alliance's rounds.
+    void reqFightList(Callback<> onDone);
+    /// The row of a round; null when the alliance has none.
+    const FightRow* getOneFigehtInfo(int warID) const;
+    int winCount() const;
+    /// The place of the first won round whose points are not taken, from 1; 0 none.
+    int getRewardIndex() const;
+    /// The playoff round in which the alliance went out, -1 none.
+    int checkAllianceFail() const;
+    RankTip getRankTip(Seconds now) const { return schedule().rankTip(now, myAllianceRank, checkAllianceFail()); }
+    /// Calls back with 1 when both sides fought, 2 when one sent nobody (nothing is simulated then).
+    void reqFightPlayback(int matchID, Callback<int> onDone);
+    /// 0 the first time a round's battle is opened on this device, 1 afterwards.
+    int isFirstLookCombat(int warID);
+    void reqGetWarIntegral(int matchID, Callback<> onDone);
+    /// The round whose dispatch the panel edits.
+    void editRound(int warID) { editingWarID = warID; }
+
+    // The bracket.
+    /// The pairs of every playoff round shown so far, and the champion once known; the first two rounds are
+    /// selected.
+    void reqGameDetails(int round, Callback<> onDone);
+    /// The round shown and the one after it.
+    void selectChangeData(int warID);
+    const std::vector<Pairing>& currentPairs() const { return tCurGameDetails; }
+    const std::vector<Pairing>& nextPairs() const { return tNextGameDetails; }
+    const std::optional<EntryRow>& champion() const { return tCharmpionID; }
+    /// An alliance's name, by its server and id when a server is given; the placeholder when it is unknown.
+    std::string getDetailName(int allianceID, std::optional<int> areaType, std::string_view placeholder) const;
+    /// The name of whichever side of the pair is found in the next round, else the level's placeholder.
+    std::string selectWinName(const Pairing& pair, std::string_view placeholder) const;
+    /// 0 not decided yet, 1 the first went on, 2 the second.
+    int winnerNum(int first, int second) const;
+
+    // The battle shown.
+    const allianceBattle::LineUp& fightList() const override { return tFightList; }
+    const allianceBattle::FightOutcome& fightOutcome() const override { return outcome; }
+    const allianceBattle::BattleTables& battleTables() const override { return tables; }
+    int minJoinPerNum() const override { return 1; }
+    void noteFighter(const allianceBattle::FighterState& fighter) override { tNoticeStream.push_back(fighter); }
+
+    // The dispatch of the round edited.
+    const std::vector<allianceBattle::JoinRow>& joinRows() const override { return joins; }
+    int myJoinServantID() const override { return myServantID; }
+    allianceBattle::Hp totalFightValue() const override { return joinTotal; }
+    int myAllianceLV() const override { return allianceLV; }
+    bool isAscending() const override { return isUp; }
+    void setAscending(bool ascending) override { isUp = ascending; }
+    const std::vector<allianceBattle::PlanRow>& planRows() const override { return plans; }
+    std::vector<allianceBattle::PickerServant> pickerServants() const override;
+    std::int64_t myUserID() const override;
+    void reqCheckJoin(Callback<> onDone) override;
+    void reqCheckServant(int servantID, Callback<> onDone) override;
+    void reqUsePlan(int planID, int servantID, Callback<> onDone) override;
+    int myAllianceJoinNum() const { return static_cast<int>(joins.size()); }
+
+    int areaID = 0;
+    int propId = 0;
+    bool isPlayer = false;
+    crossServer::ClaimRecord claims;
+    std::vector<EntryRow> enterData;
+    std::optional<OwnRecord> myAllianceInfo;
+    /// -1 the own alliance takes part; otherwise the alliance worshipped, 0 none.
+    int myAdmireID = 0;
+    RedInfo redInfo;
+    int myAllianceRank = 0;
+    std::vector<FightRow> myAllianceFightList;
+    Amount addIntegral = 0;
+
+private:
+    Value request(std::string_view cmd) const;
+    void mappingEnter(const crossServer::ClaimRecords& records);
+    void mappingEnter2(const Value& answer, bool isRefresh);
+    /// Fetches the qualifier ranking when its checksum has changed, and stores both.
+    void md5DataChange(const Value& answer, Callback<> onComplete);
+
+    void takeJoins(const Value& answer, bool isRecount);
+
+    std::optional<Schedule> timetable;
+    std::map<int, std::vector<Pairing>> tSaiShiXiangQ;
+    std::vector<Pairing> tCurGameDetails, tNextGameDetails;
+    std::optional<EntryRow> tCharmpionID;
+    allianceBattle::BattleTables tables;
+    std::vector<allianceBattle::PlanRow> plans;
+    int allianceLV = 0;
+    int editingWarID = 0;
+    std::vector<allianceBattle::JoinRow> joins;
+    allianceBattle::Hp joinTotal = 0;
+    int myServantID = 0;
+    std::set<int> servantList;
+    bool isUp = false;
+    allianceBattle::LineUp tFightList;
+    allianceBattle::FightOutcome outcome;
+    std::vector<allianceBattle::FighterState> tNoticeStream;
+    std::map<int, EntryRow> byID;
+    /// Keyed by the pair, so that server 1's alliance 23 and server 12's alliance 3 stay apart.
+    std::map<std::pair<int, int>, EntryRow> byAreaAndID;
+};
+
+} // namespace war
