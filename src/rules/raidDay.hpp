@@ -6,8 +6,13 @@
 #include "util/value.hpp"
 
 #include <span>
+#include <string_view>
 
 namespace raidDay {
+
+/// What the server refuses with, and the screens say, once a window has ended.
+constexpr std::string_view armyOver = "Атака монгольского войска закончилась";
+constexpr std::string_view bossOver = "Событие «Карательный поход на Хорзана» уже завершилось";
 
 /// The game time at which the day of `now` ends: the next multiple of a day, the following one at an exact multiple.
 Seconds dayEnd(Seconds now);

@@ -5,14 +5,14 @@
 #include "gamelib/dialogs/textDialog.hpp"
 #include "gamelib/figures/effects.hpp"
 #include "gamelib/figures/fightAnimation.hpp"
-#include "gamelib/figures/servantFigure.hpp"
 #include "gamelib/navigation/countdown.hpp"
 #include "gamelib/widgets/progressBar.hpp"
 #include "gamelib/widgets/widgets.hpp"
+#include "model/names.hpp"
 #include "model/player.hpp"
 #include "model/timelib.hpp"
+#include "scene/map/raid/fightParts.hpp"
 #include "scene/map/raid/raidTexts.hpp"
-#include "ui/press.hpp"
 #include "util/numlib.hpp"
 
 #include <fmt/format.h>
@@ -23,21 +23,15 @@ namespace {
 constexpr int fightLevel = 7;
 constexpr int pickerLevel = 9;
 constexpr int resultLevel = 10;
-constexpr Millis flagWave = 500;
 constexpr float healthY = 150;
 constexpr float healthWidth = 620;
 constexpr float wavePlateY = 230;
 constexpr Point enemyAt{375, 520};
 constexpr Point servantAreaAt{375, 960};
-constexpr float figureScale = 0.8f;
-constexpr Point figureAt{-170, -90};
-constexpr Rect pickArea{-350, -270, 10, 350};
-constexpr float plateY = 170;
-constexpr float promptY = 230;
-constexpr Point attackAt{190, 100};
-constexpr Point killListAt{400, 1170};
-constexpr float rowHeight = 40;
-constexpr std::size_t shownKills = 3;
+constexpr Point killListAt{400, 1130};
+constexpr float rowHeight = 36;
+constexpr float killRowHeight = 80;
+constexpr std::size_t shownKills = 2;
 constexpr Millis trailTime = 1000;
 constexpr Millis destroyedBannerFall = 500;
 /// Waves 1 to 12 take a figure for every three, the later ones one for every four, six at most.
@@ -65,23 +59,11 @@ ArmyFight::ArmyFight(RaidViewModel& model, Callback<> onLeft)
     : Popup({.level = fightLevel, .dim = 0, .popsIn = false, .popsOut = false}), model(model), onLeft(std::move(onLeft))
 {
     setName("armyFight");
-    newImageRect(panel, "assets/image/raid/battleBg.jpg", stageSize, -stageCenter.x, -stageCenter.y)
-        ->setAnchor(anchor::topLeft);
-    const auto field = newGroup(panel);
-    field->setPosition(-stageCenter.x, -stageCenter.y);
-    for (const float x : {90.0f, 660.0f})
-        gUI::createEffectSprite(
-            {.parent = field, .name = "flag_1", .x = x, .y = 330, .time = flagWave, .loop = forever});
+    const auto field = addBattlefield(panel, [this] { dismiss(); });
     waveGroup = newGroup(field);
     servantArea = newGroup(field);
     servantArea->setPosition(servantAreaAt.x, servantAreaAt.y);
     bottom = newGroup(field);
-    gUI::createRoundButton({.parent = field,
-                            .name = "back",
-                            .glyph = gUI::Glyph::back,
-                            .x = stageSize.width - 50,
-                            .y = 50,
-                            .onRelease = [this] { dismiss(); }});
     refreshWave();
     refreshServant(model.proposedServant());
     refreshBottom();
@@ -157,42 +139,11 @@ void ArmyFight::refreshServant(int servantID)
     figure = {};
     if (model.isArmyDestroyed())
         return;
-    gUI::createPlate({.parent = servantArea,
-                      .text = "Нажмите для выбора советника",
-                      .kind = gUI::PlateKind::pill,
-                      .size = 20,
-                      .width = 370,
-                      .height = 42,
-                      .x = figureAt.x,
-                      .y = promptY});
-    gFunc::setTap(newTouchArea(servantArea, pickArea), [this] { pick(); },
-                  {.name = "servant", .sound = "", .pressedScale = 1});
-    if (servantID == 0) {
-        gUI::createCommonButton(
-            {.parent = servantArea, .name = "choose", .text = "Выбрать", .x = figureAt.x, .onRelease = [this] {
-                 pick();
-             }});
-        return;
-    }
-    figure = figures::servant::createFullBody(servantArea, figures::servant::Look::own(servantID));
-    figure->setScale(figureScale);
-    figure->setPosition(figureAt);
-    gUI::createPlate({.parent = servantArea,
-                      .name = "power",
-                      .text = fmt::format("Боеспособность: {}", numlib::Y(player::getServantFightValue(servantID))),
-                      .kind = gUI::PlateKind::jadeRibbon,
-                      .width = 380,
-                      .height = 54,
-                      .x = figureAt.x,
-                      .y = plateY});
-    gUI::createCommonButton({.parent = servantArea,
-                             .name = "attack",
-                             .text = "Атаковать",
-                             .size = 26,
-                             .sound = "start",
-                             .x = attackAt.x,
-                             .y = attackAt.y,
-                             .onRelease = [this, servantID] { attack(servantID); }});
+    figure = drawServantArea({.area = servantArea,
+                              .servantID = servantID,
+                              .power = servantID == 0 ? "" : numlib::Y(player::getServantFightValue(servantID)),
+                              .onPick = [this] { pick(); },
+                              .onAttack = [this, servantID] { attack(servantID); }});
 }
 
 void ArmyFight::refreshBottom()
@@ -208,14 +159,22 @@ void ArmyFight::refreshBottom()
     // The latest first, as far as the frame has room.
     for (std::size_t shown = 0; shown < std::min(kills.size(), shownKills); ++shown) {
         const WaveKillRow& kill = kills[kills.size() - 1 - shown];
+        const float y = killListAt.y + static_cast<float>(shown) * killRowHeight + rowHeight;
         ui::newText({.parent = bottom,
                      .name = fmt::format("kill{}", kill.wave),
-                     .texts = {{fmt::format("{}. ", kills.size() - shown)},
-                               {kill.name, gColor::deepYellow},
-                               {fmt::format(" уничтожает волну {}", kill.wave)}},
+                     .texts = {{fmt::format("{}. ", kills.size() - shown)}, {kill.name, gColor::deepYellow}},
                      .size = 20,
                      .x = killListAt.x,
-                     .y = killListAt.y + static_cast<float>(shown + 1) * rowHeight,
+                     .y = y,
+                     .anchor = anchor::left});
+        const std::string award = kill.award.empty() ? "" : getFormatName(kill.award.front());
+        ui::newText({.parent = bottom,
+                     .texts = {{fmt::format("Побеждена {} волна монгольского войска, получено: ", kill.wave)},
+                               {award, gColor::green}},
+                     .size = 15,
+                     .width = stageSize.width - killListAt.x - 10,
+                     .x = killListAt.x,
+                     .y = y + rowHeight * 1.1f,
                      .anchor = anchor::left});
     }
 }
@@ -247,20 +206,19 @@ void ArmyFight::attack(int servantID)
                                  refreshBottom();
                                  return;
                              }
-                             playBlow(servantID, damage, result);
+                             playBlow(damage, result);
                          }),
                          whileShown([this, servantID] { refreshServant(servantID); }));
 }
 
-void ArmyFight::playBlow(int servantID, Amount damage, const RaidAttackResult& result)
+void ArmyFight::playBlow(Amount damage, const RaidAttackResult& result)
 {
     const int wave = model.shownWave() - (result.isDestroyed ? 1 : 0);
     const Amount left = result.isDestroyed ? 0 : model.remainingHealth();
     const float percent = result.isDestroyed ? 0 : percentOf(left, model.wavePower(wave));
-    servantArea->removeChildren();
-    figure = figures::servant::createFullBody(servantArea, figures::servant::Look::own(servantID));
-    figure->setScale(figureScale);
-    figure->setPosition(figureAt);
+    for (const std::string_view control : {"attack", "power"})
+        if (const auto shown = servantArea->find(control))
+            shown->setVisible(false);
     gUI::createFightAnimation({.parent = this,
                                .myObj = figure,
                                .enemyObj = enemy,
@@ -283,8 +241,7 @@ void ArmyFight::showResult(int wave, Amount damage, const RaidAttackResult& resu
         popup->addLine({{"Победите ["}, {target, gColor::deepYellow}, {"]"}});
     else
         popup->addLine({{"По ["}, {target, gColor::deepYellow}, {fmt::format("] нанесено {} ед. урона", damage)}});
-    popup->addLine({{"Баллы инстанса "}, {fmt::format("+{}", result.points), gColor::green}}, 24);
-    popup->addLine({{"Очки инстанса "}, {fmt::format("+{}", result.points), gColor::green}}, 24);
+    addPointLines(*popup, result.points);
     if (!result.awards.empty())
         popup->addAwards({.awards = result.awards});
     popup->frame(result.isDestroyed ? "victory" : "bossStands", true,

@@ -23,7 +23,7 @@ private:
     void refreshBottom();
     void pick();
     void attack(int servantID);
-    void playBlow(int servantID, Amount damage, const RaidAttackResult& result);
+    void playBlow(Amount damage, const RaidAttackResult& result);
     void showResult(int wave, Amount damage, const RaidAttackResult& result);
 
     RaidViewModel& model;

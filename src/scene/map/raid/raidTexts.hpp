@@ -1,6 +1,8 @@
 // What the raid's screens say.
 #pragma once
 
+#include "rules/raidDay.hpp"
+
 #include <string_view>
 
 namespace raid::texts {
@@ -16,7 +18,11 @@ constexpr std::string_view bossFled = "Хорзан обращается в бе
 constexpr std::string_view killer = "Убийца: ";
 constexpr std::string_view armyInvades = "Вторжение монгольского корпуса!";
 constexpr std::string_view bossInvades = "Вторжение Хорзана!";
-constexpr std::string_view armyOver = "Атака монгольского войска закончилась";
-constexpr std::string_view bossOver = "Событие «Карательный поход на Хорзана» уже завершилось";
+using raidDay::armyOver;
+using raidDay::bossOver;
+constexpr std::string_view bossName = "Хорзан";
+constexpr std::string_view bossFell = "BOSSУже повержен! (";
+constexpr std::string_view damageHeading = "Рейтинг урона: ";
+constexpr std::string_view participants = "Количество участников: ";
 
 } // namespace raid::texts

@@ -7,6 +7,8 @@
 #include "gamelib/widgets/widgets.hpp"
 #include "model/timelib.hpp"
 #include "scene/map/raid/armyFight.hpp"
+#include "scene/map/raid/bossFight.hpp"
+#include "scene/map/raid/damageRank.hpp"
 #include "scene/map/raid/raidTexts.hpp"
 #include "ui/animations.hpp"
 #include "ui/gMusic.hpp"
@@ -25,6 +27,7 @@ constexpr float entryGroundY = 900;
 constexpr float entryButtonY = 1040;
 constexpr Millis entryFade = 200;
 constexpr float soldierGap = 150;
+constexpr int rewardLevel = 5;
 
 std::string hoursLine(Phase phase)
 {
@@ -97,6 +100,8 @@ void RaidView::createMainView()
 
     timer.cancel();
     timer = gFunc::everySecond(mainGroup, [this] { refreshMainView(); });
+    if (!model().bossAward.empty())
+        showRankReward(this, model().bossRank, std::exchange(model().bossAward, {}), rewardLevel);
     gUI::createRoundButton({.parent = mainGroup,
                             .name = "back",
                             .glyph = gUI::Glyph::back,
@@ -181,6 +186,12 @@ void RaidView::placeBanner()
 void RaidView::refreshMainView()
 {
     const Seconds now = timelib::getCurTime();
+    // A new day has new windows, and perhaps a reward for the last one: the screen enters again.
+    if (now >= day.dayEnd) {
+        timer.cancel();
+        model().reqEnter(whileShown([this] { createMainView(); }));
+        return;
+    }
     const raidDay::Phase boss = showBossPhase(now);
     const raidDay::Phase army = showArmyPhase(now);
     placeBanner();
@@ -190,7 +201,9 @@ void RaidView::refreshMainView()
     const auto ended = [](std::optional<raidDay::Phase> last, raidDay::Phase phase) {
         return last == raidDay::Phase::running && phase == raidDay::Phase::after;
     };
-    if (!isEntryShown && army == raidDay::Phase::running && boss != raidDay::Phase::running)
+    if (!isEntryShown && boss == raidDay::Phase::running)
+        createFightEntry(Phase::boss, opened(lastBoss, boss));
+    else if (!isEntryShown && army == raidDay::Phase::running)
         createFightEntry(Phase::army, opened(lastArmy, army));
     if (ended(lastBoss, boss))
         endWindow(texts::bossOver);
@@ -223,6 +236,8 @@ void RaidView::createFightEntry(Phase kind, bool isFresh)
                                                      gMusic().rePlayBGM("raidFight");
                                                      if (kind == Phase::army)
                                                          enterArmy();
+                                                     else
+                                                         enterBoss();
                                                  }});
     animations::breathingScale(button, {.hideScale = 0.9f});
     if (isFresh) {
@@ -239,6 +254,16 @@ void RaidView::enterArmy()
         mainGroup->removeSelf();
         mainGroup = {};
         add<ArmyFight>(model(), [this] { createMainView(); });
+    }));
+}
+
+void RaidView::enterBoss()
+{
+    model().reqBoss(whileShown([this] {
+        timer.cancel();
+        mainGroup->removeSelf();
+        mainGroup = {};
+        add<BossFight>(model(), model().proposedBossServant(), [this] { createMainView(); });
     }));
 }
 

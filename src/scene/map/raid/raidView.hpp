@@ -22,6 +22,7 @@ private:
     void placeBanner();
     void createFightEntry(Phase kind, bool isFresh);
     void enterArmy();
+    void enterBoss();
     void endWindow(std::string_view text);
 
     Handle<Group> mainGroup;

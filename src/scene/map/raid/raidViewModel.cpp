@@ -52,6 +52,11 @@ RaidWaveInfo RaidWaveInfo::from(const Value& info)
             .kills = info.at(4).map(WaveKillRow::from)};
 }
 
+BossDamageRow BossDamageRow::from(const Value& row)
+{
+    return {.name = row.at(1).textOr(""), .damage = row.at(3).integerOr(0), .userID = row.at(4).int32Or(0)};
+}
+
 void RaidViewModel::reqEnter(Callback<> onEntered)
 {
     call({{"cmd", "140000"}}, [=, this](const Value& answer) {
@@ -113,6 +118,87 @@ void RaidViewModel::reqAttackCrops(int servantID, Callback<const RaidAttackResul
         userModel().award(outcome.awards);
         onComplete(outcome);
     });
+}
+
+void RaidViewModel::takeBoss(const Value& answer)
+{
+    const Value& base = answer["base"];
+    boss = {.health = base.at(1).at(1).integerOr(0),
+            .fullHealth = base.at(1).at(2).integerOr(0),
+            .killer = base.at(2).at(1).textOr(""),
+            .participants = base.at(2).at(2).int32Or(0),
+            .myPlace = base.at(3).at(1).int32Or(0),
+            .myDamage = base.at(3).at(2).integerOr(0),
+            .sorties = battle::SortieList::from(base.at(4)),
+            .rank = answer["rank"].map(BossDamageRow::from),
+            .isKnown = true};
+    killerName = boss.killer;
+    if (boss.health <= 0)
+        showRank = true;
+}
+
+void RaidViewModel::reqBoss(Callback<> onComplete)
+{
+    if (isBossDead()) {
+        onComplete();
+        return;
+    }
+    call({{"cmd", "140200"}}, [=, this](const Value& answer) {
+        takeBoss(answer);
+        welfare::takeList(answer);
+        onComplete();
+    });
+}
+
+void RaidViewModel::reqBossFight(int servantID, Callback<const BossBlow&> onComplete, Callback<> onBonusChanged)
+{
+    const Value request{
+        {"cmd", "140201"}, {"servantID", servantID}, {"fightPower", player::getServantFightValue(servantID)}};
+    call(request, [=, this](const Value& answer) {
+        if (const auto message = welfare::takeChange(answer)) {
+            welfare::showChange(*message, onBonusChanged);
+            return;
+        }
+        const Value& info = answer["info"];
+        takeBoss(answer);
+        BossBlow blow{.points = info.at(2).integerOr(0), .isKill = info.at(3).integerOr(0) == 1};
+        // A blow on a commander already dead, that did not kill him, took place nowhere.
+        if (boss.health > 0 || blow.isKill) {
+            blow.awards = getIntergralNunInReward(awardsFrom(info.at(4))).rest;
+            myPoint += blow.points;
+            userModel().award(blow.awards);
+        } else {
+            blow.points = 0;
+        }
+        onComplete(blow);
+    });
+}
+
+void RaidViewModel::reqDamage(Callback<> onComplete)
+{
+    if (hadCall140202) {
+        onComplete();
+        return;
+    }
+    call({{"cmd", "140202"}}, [=, this](const Value& answer) {
+        const Value& info = answer["info"];
+        myDamageRank = bossRank = info.at(1).int32Or(0);
+        myDamage = info.at(2).integerOr(0);
+        bossAward = awardsFrom(info.at(3));
+        // The reward reaches the record here, once; the popup that shows it later gives nothing.
+        const PointSplit split = getIntergralNunInReward(bossAward);
+        myPoint += split.points;
+        userModel().award(split.rest);
+        damageRank = answer["rank"].map(BossDamageRow::from);
+        hadCall140202 = true;
+        onComplete();
+    });
+}
+
+int RaidViewModel::proposedBossServant() const
+{
+    const std::vector<int> free = boss.sorties.getNotCombat(battle::SortieOrder::stored(raidOrderMemo));
+    return free.empty() ? 0 : free.front();
 }
 
 int RaidViewModel::waveCount() const

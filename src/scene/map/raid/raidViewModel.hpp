@@ -42,6 +42,36 @@ struct RaidAttackResult {
     Awards awards;
 };
 
+struct BossDamageRow {
+    std::string name;
+    Amount damage = 0;
+    int userID = 0;
+
+    static BossDamageRow from(const Value& row);
+};
+
+/// The commander as the server last told him.
+struct RaidBossState {
+    Amount health = 0;
+    Amount fullHealth = 0;
+    /// Empty while he lives.
+    std::string killer;
+    int participants = 0;
+    int myPlace = 0;
+    Amount myDamage = 0;
+    battle::SortieList sorties;
+    std::vector<BossDamageRow> rank;
+    bool isKnown = false;
+};
+
+/// What one blow on the commander brought.
+struct BossBlow {
+    Amount points = 0;
+    bool isKill = false;
+    /// Without the point items.
+    Awards awards;
+};
+
 /// The summed point items of an award list, and the rest of it in its order.
 struct PointSplit {
     Amount points = 0;
@@ -77,14 +107,35 @@ public:
     /// when none is free.
     int proposedServant() const;
 
+    /// Answered at once, without a request, once the commander is known dead.
+    void reqBoss(Callback<> onComplete);
+    void reqBossFight(int servantID, Callback<const BossBlow&> onComplete, Callback<> onBonusChanged);
+    /// The final ranking, asked once a visit; its reward's points join the balance, and it waits in `bossAward`.
+    void reqDamage(Callback<> onComplete);
+
+    const RaidBossState& bossData() const { return boss; }
+    battle::SortieList& bossSorties() { return boss.sorties; }
+    bool isBossDead() const { return boss.isKnown && boss.health <= 0; }
+    /// The proposal for the commander: the first free servant in the stored order, or 0.
+    int proposedBossServant() const;
+
     Amount myPoint = 0;
+    /// Set when an answer first reports the commander dead; the kill banner opens the ranking once and clears it.
+    bool showRank = false;
+    std::vector<BossDamageRow> damageRank;
+    int myDamageRank = 0;
+    Amount myDamage = 0;
     /// The rank reward still to be shown; emptied by the screen that shows it.
     Awards bossAward;
     int bossRank = 0;
     std::string killerName;
 
 private:
+    void takeBoss(const Value& answer);
+
     RaidWaveInfo army;
+    RaidBossState boss;
+    bool hadCall140202 = false;
 };
 
 } // namespace raid
