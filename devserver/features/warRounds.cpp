@@ -448,10 +448,36 @@ Value gameDetails(Request& request)
     return {{"detail", detail}, {"allianceId", champion}, {"allianceType", areaOf(champion)}};
 }
 
+/// Any alliance's path through the war: its fame, its place, and a row for every round it was drawn for.
+Value battleInfo(Request& request)
+{
+    const Schedule schedule = scheduleFor(request);
+    const WarTournament& tournament = tournamentOf(request);
+    const int allianceID = request.integer("allianceId", 1);
+    const Alliance& alliance = required(allianceFor(request, allianceID), "Такого союза нет");
+    const std::vector<Standing> standings = standingsOf(request, tournament);
+    const auto place =
+        std::ranges::find(standings, allianceID, [](const Standing& it) { return it.alliance->allianceID; });
+    Value rows = Value::list();
+    for (const WarRoundRow& round : schedule.rounds()) {
+        const WarMatch* match = matchOf(tournament, round.warID, allianceID);
+        if (!match)
+            continue;
+        const int opponentID = match->left == allianceID ? match->right : match->left;
+        const Alliance* opponent = opponentID == noOpponent ? nullptr : allianceFor(request, opponentID);
+        rows.push(Value::list(round.warID, match->matchID, opponent ? opponent->name : "",
+                              opponent ? opponent->areaType : 0, resultOf(schedule, *match, allianceID, request.now()),
+                              opponentID));
+    }
+    const int rank = place == standings.end() ? 0 : static_cast<int>(place - standings.begin()) + 1;
+    return {{"info", Value::list(alliance.exp, rank, alliance.lv, rows)}};
+}
+
 } // namespace
 
 void registerWarRounds(Registry& registry)
 {
+    registry.on("010016_GC", battleInfo);
     registry.on("010010_GC", gameDetails);
     registry.on("010009_GC", claimRoundPoints);
     registry.on("010011_GC", fightList);

@@ -41,6 +41,7 @@ void registerFeatures(Features& features)
     FEATURE(HorseRace);
     FEATURE(Tomb);
     FEATURE(CrossTomb);
+    FEATURE(EnemyHunt);
     FEATURE(Tribunal);
     FEATURE(TribunalContest);
     FEATURE(InLaws);

@@ -34,6 +34,9 @@ TEST(Numlib, DecimalsDaysPricesAndRanges)
     EXPECT_EQ(numToWeek(7), "воскресенье");
     EXPECT_EQ(sumNeedPoint({.hadExhange = 2, .mutiple = 0.5}), 225);
     EXPECT_EQ(sumNeedPoint({.needIntegral = 5, .hadExhange = 3, .mutiple = 0.3}), 9);
+    // Floored at each step: 100, 125, 156.25, 195.3125, 244.14 would give 244 at the end.
+    for (const auto [times, price] : {std::pair{0, 100}, {1, 125}, {2, 156}, {3, 195}, {4, 243}})
+        EXPECT_EQ(sumNeedPoint({.needIntegral = 100, .hadExhange = times, .mutiple = 0.25}), price) << times;
     EXPECT_THAT(quSortConnact({3, 1, 2, 7}, [](int n) { return std::to_string(n); }), ElementsAre("1-3", "7"));
 }
 

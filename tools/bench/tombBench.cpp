@@ -4,6 +4,7 @@
 #include "drive/playthrough.hpp"
 #include "engine/lists/tableView.hpp"
 #include "engine/platform/glWindow.hpp"
+#include "gamelib/navigation/popup.hpp"
 #include "gamelib/navigation/scenes.hpp"
 #include "gamelib/tomb/tombView.hpp"
 
@@ -47,6 +48,23 @@ void tombGridOpen(benchmark::State& state)
     }
 }
 
+/// The same once the grid has been open and closed, its pictures and glyphs already decoded.
+void tombGridReopen(benchmark::State& state)
+{
+    for ([[maybe_unused]] const auto pass : state) {
+        VeteransTomb tomb;
+        tomb.view().openGrid();
+        bench::timedFrame(tomb.game);
+        tomb.view().find("digGrid").as<Popup>()->closeAtOnce();
+        tomb.game.settle();
+        bench::timedFrame(tomb.game);
+        const auto begun = std::chrono::steady_clock::now();
+        tomb.view().openGrid();
+        bench::timedFrame(tomb.game);
+        state.SetIterationTime(std::chrono::duration<double>(std::chrono::steady_clock::now() - begun).count());
+    }
+}
+
 void tombGridScroll(benchmark::State& state)
 {
     for ([[maybe_unused]] const auto pass : state) {
@@ -62,4 +80,5 @@ void tombGridScroll(benchmark::State& state)
 } // namespace
 
 BENCHMARK(tombGridOpen)->Unit(benchmark::kMillisecond)->Iterations(10)->UseManualTime();
+BENCHMARK(tombGridReopen)->Unit(benchmark::kMillisecond)->Iterations(10)->UseManualTime();
 BENCHMARK(tombGridScroll)->Unit(benchmark::kMillisecond)->Iterations(5)->UseManualTime();

@@ -96,6 +96,9 @@ struct ShopOptions {
     std::string exchangesOut = "Возможности обмена закончились!";
     /// Otherwise every exchange of a row costs its base price.
     bool pricesRise = true;
+    /// The price of a row's next exchange, from the times it has been exchanged, for an event whose rows rise by
+    /// shares of their own; the kit's rise by default.
+    std::function<Amount(const eventShop::Exchange&, int timesExchanged)> exchangePriceOf;
     /// The tab shown first, of `tabs`.
     std::size_t firstTab = 0;
     /// With them, the entry is not sent: the counts are these.

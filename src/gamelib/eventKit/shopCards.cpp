@@ -161,15 +161,11 @@ void ShopCard::addFoot(float y)
     switch (options.model.options.goldOnly ? eventShop::BuyType::here : offer.buyType) {
     case eventShop::BuyType::here: {
         const AwardEntry cost = options.model.priceOf(offer);
-        newImageRect(this, gUI::resIconPath(static_cast<Resource>(cost.id)), {40, 40}, left + margin + 20, y);
-        price = ui::newText({.parent = this,
-                             .name = "price",
-                             .text = std::to_string(cost.amount),
-                             .size = 24,
-                             .color = gColor::deepYellow,
-                             .x = left + margin + 48,
-                             .y = y,
-                             .anchor = anchor::left});
+        priceIcon =
+            newImageRect(this, gUI::resIconPath(static_cast<Resource>(cost.id)), {40, 40}, left + margin + 20, y);
+        price = ui::newText(
+            {.parent = this, .name = "price", .size = 24, .x = left + margin + 48, .y = y, .anchor = anchor::left});
+        showPrice(cost.amount);
         limit = ui::newText({.parent = this,
                              .name = "limit",
                              .size = 20,
@@ -238,6 +234,16 @@ void ShopCard::refreshStock()
         stock->setText(stockText(options.offer.rewardFormat.front().id));
 }
 
+void ShopCard::showPrice(Amount amount)
+{
+    // A row that costs nothing says so, without the coin.
+    const bool isFree = amount == 0;
+    priceIcon->setVisible(!isFree);
+    price->setText(isFree ? "бесплатно" : std::to_string(amount));
+    price->setColor(isFree ? gColor::green : gColor::deepYellow);
+    price->setX(isFree ? priceIcon->x() - 20 : priceIcon->x() + 28);
+}
+
 void ShopCard::refreshLimit()
 {
     const eventShop::Offer& offer = options.offer;
@@ -246,7 +252,7 @@ void ShopCard::refreshLimit()
     for (const auto& cell : cells)
         cell->setGlow(!isSoldOut);
     if (price)
-        price->setText(std::to_string(options.model.priceOf(offer).amount));
+        showPrice(options.model.priceOf(offer).amount);
     if (limit)
         limit->setText(offer.limitTimes == eventShop::unlimited
                            ? std::string()

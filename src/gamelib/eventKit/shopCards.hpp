@@ -41,12 +41,14 @@ private:
     void addFoot(float y);
     void buy();
     void refreshLimit();
+    void showPrice(Amount amount);
 
     ShopCardOptions options;
     float cardHeight = 0;
     Handle<Text> stock;
     Handle<Text> limit;
     Handle<Text> price;
+    Handle<DisplayObject> priceIcon;
     std::vector<Handle<gUI::AwardCell>> cells;
 };
 Handle<ShopCard> createShopCard(ShopCardOptions options);

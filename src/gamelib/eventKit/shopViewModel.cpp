@@ -141,6 +141,8 @@ int ShopViewModel::usedOf(const eventShop::Offer& offer) const
 
 Amount ShopViewModel::exchangePriceOf(const eventShop::Exchange& exchange) const
 {
+    if (options.exchangePriceOf)
+        return options.exchangePriceOf(exchange, counts.getExchangeNum(exchange.exchangeID));
     return options.pricesRise ? eventShop::exchangePrice(exchange.integral, counts.getExchangeNum(exchange.exchangeID))
                               : exchange.integral;
 }

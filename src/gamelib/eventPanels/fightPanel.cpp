@@ -8,6 +8,7 @@
 #include "model/names.hpp"
 #include "model/userModel.hpp"
 #include "rules/strengtheningSign.hpp"
+#include "util/random.hpp"
 
 #include <fmt/format.h>
 
@@ -22,6 +23,7 @@ constexpr float fighterScale = 0.3f;
 constexpr float rankingTop = 430;
 
 enum class Status { free = 0, usedOnce = 1, usedUp = 2 };
+constexpr Millis tauntMs = 2000;
 
 class FightPanel : public Popup {
 public:
@@ -46,6 +48,7 @@ public:
             return;
         }
         buildEnemy();
+        showTaunt();
         arm();
         refreshServant(firstFree());
         if (options.hasShop)
@@ -77,6 +80,18 @@ private:
         bar->setPosition({0, 228});
         health = ui::newText({.parent = enemy, .name = "health", .size = 22, .y = 268});
         refreshBlood(options.model.fightState().enemy.health);
+    }
+
+    void showTaunt()
+    {
+        if (!options.look.taunts)
+            return;
+        const auto lines = options.look.taunts(options.at.npcID);
+        if (lines.empty())
+            return;
+        gUI::createBubble(
+            {.parent = enemy, .name = "taunt", .tail = gUI::Tail::bottomLeft, .width = 230, .x = 110, .y = -120})
+            ->say(gRandom().pick(lines), tauntMs);
     }
 
     void refreshBlood(Amount shown)

@@ -35,6 +35,8 @@ struct FightLook {
     std::string restoreText1 = "Потратить ";
     /// The kill's award shows only when it holds something; otherwise always on the player's own kill.
     bool hidesEmptyKillAward = false;
+    /// The lines of which the enemy speaks one at random when the panel opens on it alive; none: it keeps silent.
+    std::function<std::vector<std::string>(int npcID)> taunts;
 };
 
 /// The back levels of the panel and of what opens over it.

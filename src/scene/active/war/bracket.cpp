@@ -273,7 +273,7 @@ void Bracket::addHeader(const BracketLevel& level, Countdown state, bool isFinal
                      .x = stageCenter.x,
                      .y = headerLineY});
     };
-    const bool toBattle = isFinalFour ? state.state == 1 || state.state == 3 || state.state == 5 : state.state == 1;
+    const bool toBattle = isFinalFour ? state.state == 1 || state.state == 3 : state.state == 1;
     const bool toResult = isFinalFour ? state.state == 2 || state.state == 4 || state.state == 6 : state.state == 2;
     bool counts = toBattle || toResult;
     if (previous.state != 3) {
@@ -289,10 +289,12 @@ void Bracket::addHeader(const BracketLevel& level, Countdown state, bool isFinal
         note("Эта битва еще не началась");
     else if ((isFinalFour && state.state == 8) || (!isFinalFour && state.state == 3))
         note("Эта битва завершена");
-    else if (state.state == 5 || state.state == 7)
-        note("Время начала битвы: " + timelib::formatMDHMTime(state.state == 7 ? state.value : state.value));
-    if (isFinalFour && state.state == 5)
+    else if (isFinalFour && state.state == 5) {
+        label->setText("До начала битвы осталось: ");
+        value->setVisible(false);
         counts = false;
+    } else if (state.state == 5 || state.state == 7)
+        note("Время начала битвы: " + timelib::formatMDHMTime(state.value));
     if (!counts || state.value <= 0)
         return;
     // The countdown follows the game clock, so that it ends once on crossing its instant, however the clock moves.

@@ -27,7 +27,8 @@ Color colorOf(const std::string& hex)
 
 } // namespace
 
-RoundPage::RoundPage(WarViewModel& model, Callback<> onClose) : model(model)
+RoundPage::RoundPage(WarViewModel& model, Callback<> onClose)
+    : model(model), warType(model.schedule().warType(timelib::getCurTime()))
 {
     setName("roundPage");
     ui::newMaskLayer(this, 1);

@@ -23,6 +23,8 @@ public:
     const RankTip& tip() const { return rankTip; }
     int settled() const { return roundMarks.counted; }
     int phase() const { return pagePhase; }
+    /// The kind of battle record asked for, fixed when the page opens.
+    int recordType() const { return warType; }
     /// Asks for the fight list at most once at a time, then redraws the header and the rows.
     void fetchResults();
 
@@ -37,6 +39,7 @@ private:
     RankTip rankTip;
     RoundMarks roundMarks;
     int pagePhase = 0;
+    int warType = 1;
     bool isFetching = false;
 };
 

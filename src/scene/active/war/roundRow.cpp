@@ -1,5 +1,6 @@
 #include "scene/active/war/roundRow.hpp"
 
+#include "engine/display/shapes.hpp"
 #include "engine/text/text.hpp"
 #include "gamelib/allianceBattle/battleScreens.hpp"
 #include "gamelib/dialogs/toast.hpp"
@@ -10,11 +11,14 @@
 #include "model/labels.hpp"
 #include "model/names.hpp"
 #include "model/timelib.hpp"
+#include "scene/active/war/recordPopup.hpp"
 #include "scene/active/war/roundPage.hpp"
 #include "scene/active/war/roundResult.hpp"
 #include "scene/active/war/warLooks.hpp"
 #include "ui/animations.hpp"
+#include "ui/gMusic.hpp"
 #include "ui/maskLayer.hpp"
+#include "ui/press.hpp"
 #include "ui/text.hpp"
 #include "util/numlib.hpp"
 
@@ -200,6 +204,17 @@ void RoundRow::addOpponent(const FightRow& row, Color label, Color value, bool s
                  .x = showsStatistics ? opponentX : 560.0f,
                  .y = nameY,
                  .anchor = showsStatistics ? anchor::left : anchor::center});
+    // The opponent's own path through the war.
+    auto area = newTouchArea(content, {opponentX - 20, nameY - 30, opponentX + sideWidth - 40, nameY + 90});
+    area->setName("opponentArea");
+    gFunc::touchRelease(area, [this, row] {
+        gMusic().playEffect("button");
+        model.reqBattleInfo(row.opponentArea, page.recordType(), row.opponentID, whileShown([this, row] {
+                                page.add<RecordPopup>(model,
+                                                      RecordParams{row.opponentID, row.opponentName, row.opponentArea},
+                                                      page.recordType());
+                            }));
+    });
     if (!showsStatistics)
         return;
     const std::pair<std::string, std::string> lines[] = {

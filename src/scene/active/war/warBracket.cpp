@@ -1,4 +1,4 @@
-// The war model's bracket: the pairs of the playoff rounds, and who went on from each.
+// The war model's views of other alliances: their battle records, and the bracket with its pairs and winners.
 #include "scene/active/war/warViewModel.hpp"
 
 namespace war {
@@ -17,6 +17,32 @@ Pairing Pairing::from(const Value& row)
             .second = row.at(2).int32Or(noOpponent),
             .firstArea = areaAt(row, 3),
             .secondArea = areaAt(row, 4)};
+}
+
+RecordEntry RecordEntry::from(const Value& row)
+{
+    return {.warID = row.at(1).int32Or(0),
+            .opponentName = row.at(3).textOr(""),
+            .opponentArea = row.at(4).int32Or(0),
+            .result = row.at(5).int32Or(0),
+            .opponentID = row.at(6).int32Or(0)};
+}
+
+void WarViewModel::reqBattleInfo(int areaType, int warType, int allianceID, Callback<> onDone)
+{
+    Value data = request("010016_GC");
+    data.set("allianceAreaType", areaType);
+    data.set("warType", warType);
+    data.set("allianceId", allianceID);
+    call(std::move(data), [=, this](const Value& answer) {
+        const Value& info = answer["info"];
+        battleRecord = {.influence = info.at(1).integerOr(0), .rank = info.at(2).int32Or(0)};
+        for (const Value& row : info.at(4).items()) {
+            const RecordEntry entry = RecordEntry::from(row);
+            battleRecord.rounds[entry.warID] = entry;
+        }
+        onDone();
+    });
 }
 
 void WarViewModel::reqGameDetails(int round, Callback<> onDone)

@@ -134,12 +134,13 @@ std::vector<allianceBattle::PickerServant> WarViewModel::pickerServants() const
     return servants;
 }
 
-void WarViewModel::takeJoins(const Value& answer, bool isRecount)
+void WarViewModel::takeJoins(const Value& answer)
 {
+    // The total counts the dispatched servants alone, ambushes not, as the weekly battle's does.
     joins = answer["send"].map(allianceBattle::JoinRow::from);
     joinTotal = 0;
     for (const allianceBattle::JoinRow& row : joins)
-        joinTotal += row.fightValue + (isRecount ? row.plan.ambushFightValue : 0);
+        joinTotal += row.fightValue;
     const allianceBattle::JoinRow* mine = myJoinRow();
     myServantID = mine ? mine->servantID : 0;
 }
@@ -149,7 +150,7 @@ void WarViewModel::reqCheckJoin(Callback<> onDone)
     Value data = request("010013_GC");
     data.set("round", editingWarID);
     call(std::move(data), [=, this](const Value& answer) {
-        takeJoins(answer, false);
+        takeJoins(answer);
         // The servants of the player's own row in this round may still be changed.
         servantList.clear();
         for (const Value& id : answer["servant"].items())
@@ -168,7 +169,7 @@ void WarViewModel::reqCheckServant(int servantID, Callback<> onDone)
     data.set("nickName", userModel().nickName);
     data.set("servantLV", userModel().servants.contains(servantID) ? userModel().servants.at(servantID).lv : 0);
     call(std::move(data), [=, this](const Value& answer) {
-        takeJoins(answer, true);
+        takeJoins(answer);
         if (servantID > 0)
             servantList.erase(servantID);
         onDone();

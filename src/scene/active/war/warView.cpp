@@ -12,6 +12,7 @@
 #include "model/labels.hpp"
 #include "model/timelib.hpp"
 #include "scene/active/war/bracket.hpp"
+#include "scene/active/war/recordPopup.hpp"
 #include "scene/active/war/roundPage.hpp"
 #include "scene/active/war/warLooks.hpp"
 #include "ui/gMusic.hpp"
@@ -126,8 +127,11 @@ void WarView::buildStageBlock()
     for (const EntryRow& row : model().enterData) {
         const Color color = colorOf(row);
         const bool isOwn = own && own->allianceID == row.allianceID;
-        lines.push_back(
-            {.place = row.position, .cells = cellsOf(row, color, row.fame, row.wins), .isOwn = isOwn, .color = color});
+        lines.push_back({.place = row.position,
+                         .cells = cellsOf(row, color, row.fame, row.wins),
+                         .isOwn = isOwn,
+                         .color = color,
+                         .onTap = [this, row] { openRecord(row.allianceID, row.name, row.areaType); }});
         if (isOwn)
             pinned = gUI::RankLine{.place = row.position,
                                    .cells = cellsOf(row, color, own->fame, own->wins),
@@ -169,6 +173,13 @@ void WarView::addActionButton(int status)
                              }});
     if (model().redInfo.hasRedDot && model().isPlayer)
         gUI::setRedDot(stageBlock, true, Point{actionAt.x + 100, actionAt.y - 28});
+}
+
+void WarView::openRecord(int allianceID, const std::string& name, int areaType)
+{
+    model().reqBattleInfo(areaType, warType, allianceID, whileShown([this, allianceID, name, areaType] {
+                              add<RecordPopup>(model(), RecordParams{allianceID, name, areaType}, warType);
+                          }));
 }
 
 void WarView::refreshCountdown()

@@ -25,6 +25,8 @@ private:
     /// The way to the own alliance's rounds, for an alliance that takes part.
     void addActionButton(int status);
     void buildDetails();
+    /// The battle record of a listed alliance, once its answer has come.
+    void openRecord(int allianceID, const std::string& name, int areaType);
     void refreshCountdown();
 
     Handle<Group> stageBlock;

@@ -76,6 +76,25 @@ struct Pairing {
     static Pairing from(const Value& row);
 };
 
+/// A round of an alliance's battle record.
+struct RecordEntry {
+    int warID = 0;
+    std::string opponentName;
+    int opponentArea = 0;
+    /// 1 won, -1 lost, 0 not yet decided.
+    int result = 0;
+    int opponentID = 0;
+
+    static RecordEntry from(const Value& row);
+};
+
+/// Any alliance's path through the war.
+struct BattleRecord {
+    Amount influence = 0;
+    int rank = 0;
+    std::map<int, RecordEntry> rounds;
+};
+
 class WarViewModel : public ViewModel, public allianceBattle::BattleModel {
 public:
     /// The icon column asks this without the screen being entered.
@@ -115,6 +134,10 @@ public:
     void reqGetWarIntegral(int matchID, Callback<> onDone);
     /// The round whose dispatch the panel edits.
     void editRound(int warID) { editingWarID = warID; }
+
+    /// The battle record of an alliance, in `battleRecord`.
+    void reqBattleInfo(int areaType, int warType, int allianceID, Callback<> onDone);
+    BattleRecord battleRecord;
 
     // The bracket.
     /// The pairs of every playoff round shown so far, and the champion once known; the first two rounds are
@@ -174,7 +197,7 @@ private:
     /// Fetches the qualifier ranking when its checksum has changed, and stores both.
     void md5DataChange(const Value& answer, Callback<> onComplete);
 
-    void takeJoins(const Value& answer, bool isRecount);
+    void takeJoins(const Value& answer);
 
     std::optional<Schedule> timetable;
     std::map<int, std::vector<Pairing>> tSaiShiXiangQ;

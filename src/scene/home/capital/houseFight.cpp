@@ -129,7 +129,7 @@ void HouseFight::showResult()
     const int channel = gMusic().playEffect(isWon ? "up_bgm" : "fight_fail");
     const auto shade = newGroup(this, 0, 0);
     shade->setName("result");
-    ui::newMaskLayer(shade, 0.6f);
+    const auto mask = ui::newMaskLayer(shade, 0.6f);
     const auto result = newGroup(shade, stageCenter.x, stageCenter.y);
     result->setName("verdict");
     newImage(result, art::path(isWon ? "victory" : "defeat"), 0, -60);
@@ -148,13 +148,14 @@ void HouseFight::showResult()
                      .width = 600,
                      .y = 150});
     }
-    gFunc::touchRelease(shade, [this, channel] {
+    // The mask takes every touch, so the tap that closes the verdict is its own.
+    mask->onRelease = [this, channel] {
         gMusic().playEffect("button");
         gMusic().stopChannel(channel);
         const auto done = onComplete;
         removeSelf();
         done();
-    });
+    };
 }
 
 } // namespace capital

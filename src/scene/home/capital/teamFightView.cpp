@@ -230,7 +230,7 @@ void TeamFightView::showResult()
 {
     const auto shade = newGroup(this, 0, 0);
     shade->setName("result");
-    ui::newMaskLayer(shade, 0.7f);
+    const auto mask = ui::newMaskLayer(shade, 0.7f);
     const auto result = newGroup(shade, stageCenter.x, stageCenter.y);
     result->setName("verdict");
     const bool isWon = model().isSuccess == Verdict::won;
@@ -252,11 +252,12 @@ void TeamFightView::showResult()
     } else {
         ui::newText({.parent = result, .text = "Наши советники отстают, продолжайте усилия", .size = 26, .y = 110});
     }
-    gFunc::touchRelease(shade, [this, channel] {
+    // The mask takes every touch, so the tap that closes the verdict is its own.
+    mask->onRelease = [this, channel] {
         gMusic().playEffect("button");
         gMusic().stopChannel(channel);
         removeSelf();
-    });
+    };
 }
 
 } // namespace capital

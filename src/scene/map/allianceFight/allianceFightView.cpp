@@ -202,10 +202,8 @@ Handle<Group> AllianceFightView::createSpeaker(std::vector<TextRun> texts, Callb
     return group;
 }
 
-void AllianceFightView::createPreparePage()
+Handle<Text> AllianceFightView::addSchedulePlate()
 {
-    page = newGroup(popup);
-    page->setName("prepare");
     const auto plate = gUI::createPlate(
         {.parent = page, .kind = gUI::PlateKind::panel, .width = 690, .height = 140, .x = stageCenter.x, .y = plateY});
     ui::newText({.parent = plate,
@@ -216,6 +214,14 @@ void AllianceFightView::createPreparePage()
                  .y = -26});
     const auto countdown =
         ui::newText({.parent = plate, .name = "countdown", .size = 24, .color = gColor::green, .y = 30});
+    return countdown;
+}
+
+void AllianceFightView::createPreparePage()
+{
+    page = newGroup(popup);
+    page->setName("prepare");
+    const auto countdown = addSchedulePlate();
     gFunc::displayCountdown({.txtObj = countdown,
                              .endsAt = model().getPreOverTime(),
                              .prefix = "До отправки в бой: ",
@@ -255,16 +261,7 @@ void AllianceFightView::createWarPage()
 {
     page = newGroup(popup);
     page->setName("warDay");
-    const auto plate = gUI::createPlate(
-        {.parent = page, .kind = gUI::PlateKind::panel, .width = 690, .height = 140, .x = stageCenter.x, .y = plateY});
-    ui::newText({.parent = plate,
-                 .text = "Время военных действий: (каждую неделю в " + weekDays(model()) + ")",
-                 .size = 22,
-                 .color = gColor::yellow,
-                 .width = 640,
-                 .y = -26});
-    const auto countdown =
-        ui::newText({.parent = plate, .name = "countdown", .size = 24, .color = gColor::green, .y = 30});
+    const auto countdown = addSchedulePlate();
     const bool wasRunning = timelib::getCurTime() < model().openFightTime();
     const Seconds dayEnd = timelib::getCurTime() + timelib::get24Sec();
     gFunc::displayCountdown({.txtObj = countdown,

@@ -20,6 +20,8 @@ public:
 private:
     void create() override;
     void createFrame();
+    /// The plate with the battle days and a countdown, which it returns, at the top of both pages.
+    Handle<Text> addSchedulePlate();
     void createPreparePage();
     void showPrepareSpeaker();
     void createWarPage();

@@ -1,0 +1,133 @@
+// The enemy hunt's state and requests, for both twins: the day's enemies and chests, the searches and their chances,
+// the open fight, the signs and the score list. Each visit of the hunt's screen has its own.
+#pragma once
+
+#include "gamelib/enemyHunt/huntVariant.hpp"
+#include "gamelib/eventPanels/panelModel.hpp"
+#include "gamelib/navigation/viewModel.hpp"
+#include "rules/enemyHunts.hpp"
+
+#include <set>
+
+namespace enemyHunt {
+
+/// A row of the day's enemies and chests, one for each id: the boss's health left in percent and its killer, or how
+/// many of the id are left.
+struct HuntNpcRow {
+    int npcID = 0;
+    double left = 0;
+    std::string killerName;
+};
+
+/// A kill or an opening, as the ticker tells it.
+struct HuntNotice {
+    std::string name;
+    int npcID = 0;
+    Awards awards;
+};
+
+struct ScoreLine {
+    std::string name;
+    Amount score = 0;
+    std::int64_t userID = 0;
+};
+
+/// What the hub shows of the player's searches.
+struct HubState {
+    int chances = 0;
+    Seconds chanceClock = 0;
+    int boughtToday = 0;
+    int allianceCurNum = 0;
+    int allianceMaxNum = 0;
+    /// What the last search met and the player left open; none when `lastNpcID` is 0.
+    int lastNpcIndex = 0;
+    int lastNpcID = 0;
+    int allianceID = 0;
+    std::vector<HuntNpcRow> npcs;
+    std::vector<HuntNotice> notices;
+    std::vector<ScoreLine> rank;
+    std::string myPlace;
+    Amount myScore = 0;
+    std::string myName;
+};
+
+/// What the last search found.
+struct SearchResult {
+    enemyHunts::Found found = enemyHunts::Found::nothing;
+    int npcID = 0;
+    int npcIndex = 0;
+};
+
+class HuntModel : public ViewModel,
+                  public eventPanels::FightModel,
+                  public eventPanels::ChestModel,
+                  public eventPanels::ChanceModel {
+public:
+    explicit HuntModel(const HuntVariant& variant) : variant(variant) {}
+
+    void reqEnter(Callback<> onEntered) override;
+    void mappingEnter(const Value& answer);
+    /// The hub's state; `intoType` says whether the player comes from the main screen or back from a find.
+    void reqEnterFight(enemyHunts::IntoType intoType, Callback<> onDone);
+    void reqExplore(Callback<const SearchResult&> onDone);
+
+    eventPhase::Status<eventPhase::Daily> getTimeStatus() const;
+    std::optional<ActiveTimeDetail> schedule() const;
+    const DemonNpcRow* npc(int npcID) const;
+    const HubState& hub() const { return hubState; }
+
+    // FightModel
+    const eventPanels::FightState& fightState() const override { return fight; }
+    battle::SortieList& sorties() override { return sortieList; }
+    eventPanels::EnemyInfo enemyInfo(int npcID) const override;
+    const std::vector<eventPanels::PollRow>& pollTable() const override { return refreshTime; }
+    eventPanels::PlayerKey self() const override;
+    Amount fightValue(int servantID) const override;
+    int upDown() const override { return upDownOrder; }
+    void setUpDown(int direction) override { upDownOrder = direction; }
+    int signs() const override { return qiangHuaTimes; }
+    int signPercent() const override { return qiangHuaPercent; }
+    void reqJoinFight(const eventPanels::Encounter& at, Callback<> onDone) override;
+    void reqStartFight(const eventPanels::Encounter& at, int servantID, Amount fightPower,
+                       Callback<const eventPanels::BlowResult&> onDone) override;
+    void reqRestoreServant(int servantID, Callback<> onDone) override;
+    void openShop(Callback<> onClosed) override;
+
+    // ChestModel
+    void reqOpenCowry(const eventPanels::Encounter& at, int keyID,
+                      Callback<const eventPanels::ChestOpening&> onDone) override;
+    bool isOpenBox(const eventPanels::Encounter& at) const override { return opened.contains(at.index); }
+
+    // ChanceModel
+    int chancesLeft() const override { return hubState.chances; }
+    void addReturnedChance() override { ++hubState.chances; }
+    int boughtToday() const override { return hubState.boughtToday; }
+    Amount basePrice() const override { return enemyHunts::chanceBasePrice; }
+    Seconds chanceClock() const override { return hubState.chanceClock; }
+    int spanMinutes() const override;
+    void reqBuyChance(Callback<> onBought) override;
+
+    const HuntVariant& variant;
+
+private:
+    void send(std::string_view cmd, Value fields, Callback<const Value&> onAnswer);
+    void mapCounts(const Value& info);
+    void mapLists(const Value& answer);
+    void mapFight(const eventPanels::Encounter& at, const Value& answer);
+
+    HubState hubState;
+    std::vector<eventPanels::PollRow> refreshTime;
+    eventPanels::FightState fight;
+    battle::SortieList sortieList;
+    int timeRefresh = 0;
+    int qiangHuaTimes = 0;
+    int qiangHuaPercent = 0;
+    int upDownOrder = 0;
+    Amount fightMaxBlood = 0;
+    Awards killAwards;
+    Amount killPoints = 0;
+    /// The chests that this visit asked to open, by index.
+    std::set<int> opened;
+};
+
+} // namespace enemyHunt

@@ -1,0 +1,164 @@
+#include "gamelib/enemyHunt/huntView.hpp"
+
+#include "gamelib/dialogs/textDialog.hpp"
+#include "gamelib/enemyHunt/huntRules.hpp"
+#include "gamelib/enemyHunt/searchHub.hpp"
+#include "gamelib/navigation/countdown.hpp"
+#include "gamelib/navigation/scenes.hpp"
+#include "gamelib/widgets/widgets.hpp"
+#include "model/timelib.hpp"
+#include "ui/animations.hpp"
+
+#include <fmt/format.h>
+
+namespace enemyHunt {
+namespace {
+
+constexpr float detailsTop = 760;
+constexpr Color phaseGreen = Color::rgb(0x009d12);
+constexpr Color overRed = Color::rgb(0xf6271d);
+/// Six blanks open the story.
+constexpr std::string_view storyIndent = "      ";
+
+} // namespace
+
+int HuntView::level() const
+{
+    return mainLevel;
+}
+
+void HuntView::leave()
+{
+    gUI::homeORmap();
+}
+
+void HuntView::create()
+{
+    gMusic().rePlayBGM("rootDemon");
+    const HuntVariant& variant = model().variant;
+    const auto frame = gUI::createScreenFrame({.parent = this,
+                                               .text = variant.title,
+                                               .path = "assets/enemyHunt/entryBg.png",
+                                               .rules = rulesOf(variant.isCross),
+                                               .ruleStyle = 4,
+                                               .onClose = gUI::homeORmap});
+    const auto content = frame->content;
+    newImageRect(content, "assets/enemyHunt/entryView.png", {710, 420}, stageCenter.x, 350);
+    newImageRect(content, figurePicture(variant, enemyHunts::bossID), {300, 433}, stageCenter.x, 360);
+    phasePlate = content->add<Group>();
+    phasePlate->setPosition({stageCenter.x, 640});
+    newImageRect(phasePlate, "assets/enemyHunt/phasePlate.png", {520, 56});
+    phaseLine = ui::newText({.parent = phasePlate, .name = "phase", .size = 24, .color = phaseGreen});
+    const auto button = gUI::createCommonButton({.parent = content,
+                                                 .name = "go",
+                                                 .text = "На охоту",
+                                                 .width = 300,
+                                                 .height = 80,
+                                                 .x = stageCenter.x,
+                                                 .y = 640,
+                                                 .onRelease = [this] { enter(); }});
+    animations::breathingScale(button, {.showScale = 1.05f, .hideScale = 0.95f});
+    goButton = button;
+    addDetails(content);
+    gUI::createCommonButton({.parent = content,
+                             .name = "shop",
+                             .text = "Магазин",
+                             .btnType = gUI::Btn::jade,
+                             .x = stageCenter.x,
+                             .y = 1240,
+                             .onRelease = [this] {
+                                 gMusic().playEffect("button");
+                                 model().openShop({});
+                             }});
+    refreshPhase();
+}
+
+void HuntView::addDetails(Handle<Group> content)
+{
+    newImageRect(content, "assets/enemyHunt/detailsPanel.png", {690, 460}, stageCenter.x, detailsTop + 200);
+    ui::newText({.parent = content,
+                 .name = "story",
+                 .text = std::string(storyIndent) +
+                         "При дворе набирает силу коварный царедворец: он окружил себя демонами и колдунами и "
+                         "замышляет отнять у государя власть над Поднебесной. Государь тайно призывает верных "
+                         "слуг выследить его приспешников, истребить их одного за другим и вернуть трону его силу.",
+                 .size = 22,
+                 .width = 600,
+                 .x = 75,
+                 .y = detailsTop,
+                 .anchor = anchor::topLeft});
+    ui::newText({.parent = content,
+                 .text = "Детали события: ",
+                 .size = 26,
+                 .color = gColor::orange,
+                 .isBold = true,
+                 .x = 75,
+                 .y = detailsTop + 250,
+                 .anchor = anchor::left});
+    const auto schedule = model().schedule();
+    if (!schedule)
+        return;
+    ui::newText({.parent = content,
+                 .name = "dates",
+                 .texts = {{"Дата мероприятия: "},
+                           {timelib::formatDayHour(schedule->aStart) + "-" + timelib::formatDayHour(schedule->aEnd),
+                            gColor::green}},
+                 .size = 22,
+                 .x = 75,
+                 .y = detailsTop + 300,
+                 .anchor = anchor::left});
+    ui::newText({.parent = content,
+                 .name = "hours",
+                 .texts = {{"Время мероприятия: "},
+                           {fmt::format("{}ед.-{}ед.", schedule->pStart, schedule->pEnd), gColor::green}},
+                 .size = 22,
+                 .x = 75,
+                 .y = detailsTop + 345,
+                 .anchor = anchor::left});
+}
+
+void HuntView::refreshPhase()
+{
+    const auto status = model().getTimeStatus();
+    using enum eventPhase::Daily;
+    goButton->setVisible(status.state == inHours);
+    phasePlate->setVisible(status.state != inHours);
+    switch (status.state) {
+    case beforeHours:
+        phaseLine->setColor(phaseGreen);
+        gFunc::displayCountdown({.txtObj = phaseLine,
+                                 .endsAt = timelib::getCurTime() + status.left,
+                                 .prefix = "До начала осталось: ",
+                                 .onComplete = whileShown([this] {
+                                     phasePlate->setVisible(false);
+                                     goButton->setVisible(true);
+                                 })});
+        break;
+    case over:
+        phaseLine->setText("Событие завершено");
+        phaseLine->setColor(overRed);
+        break;
+    case afterHours:
+        phaseLine->setText("Сегодняшнее событие завершено");
+        phaseLine->setColor(overRed);
+        break;
+    default: break;
+    }
+}
+
+void HuntView::enter()
+{
+    model().reqEnterFight(
+        enemyHunts::IntoType::fromMain, whileShown([this] {
+            gMusic().playEffect("button");
+            const auto schedule = model().schedule();
+            if (model().getTimeStatus().state != eventPhase::Daily::inHours ||
+                (schedule && schedule->aEnd < timelib::getCurTime())) {
+                gUI::showTextOption({.parent = this, .text = "Событие завершено", .showType = gUI::ShowType::okAlone});
+                return;
+            }
+            add<SearchHub>(model());
+        }));
+}
+
+} // namespace enemyHunt

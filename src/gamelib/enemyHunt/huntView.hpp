@@ -1,0 +1,31 @@
+// The hunt's entry screen, for both twins: its story, dates and hours, the day's phase with its countdown, and the way
+// into the search hub.
+#pragma once
+
+#include "engine/text/text.hpp"
+#include "gamelib/enemyHunt/huntModel.hpp"
+#include "gamelib/navigation/view.hpp"
+
+namespace enemyHunt {
+
+class HuntView : public ViewOf<HuntModel> {
+public:
+    void leave() override;
+    /// What the screen's panels share.
+    HuntModel& hunt() const { return model(); }
+
+protected:
+    void create() override;
+    int level() const override;
+
+private:
+    void addDetails(Handle<Group> content);
+    void refreshPhase();
+    void enter();
+
+    Handle<Group> phasePlate;
+    Handle<Text> phaseLine;
+    Handle<DisplayObject> goButton;
+};
+
+} // namespace enemyHunt

@@ -1,0 +1,399 @@
+#include "gamelib/enemyHunt/searchHub.hpp"
+
+#include "gamelib/dialogs/textDialog.hpp"
+#include "gamelib/dialogs/toast.hpp"
+#include "gamelib/enemyHunt/huntRules.hpp"
+#include "gamelib/eventPanels/chestPopup.hpp"
+#include "gamelib/eventPanels/fightPanel.hpp"
+#include "gamelib/navigation/countdown.hpp"
+#include "gamelib/navigation/scenes.hpp"
+#include "gamelib/widgets/widgets.hpp"
+#include "model/names.hpp"
+#include "model/userModel.hpp"
+#include "ui/animations.hpp"
+#include "util/numlib.hpp"
+
+#include <fmt/format.h>
+
+namespace enemyHunt {
+namespace {
+
+constexpr float infoY = 300;
+constexpr float searchY = 760;
+constexpr float scoresTop = 930;
+constexpr float scoreRowHeight = 40;
+constexpr std::size_t scoreRowsShown = 4;
+constexpr float noticesY = 1270;
+constexpr float noticeGap = 40;
+constexpr Millis noticeStepMs = 20;
+constexpr float noticeStep = 5;
+constexpr std::string_view endedText = "Событие завершено";
+
+/// What follows the boss's name: its health left, truncated to two decimals and never shown as 0 while it lives.
+std::string bossSuffix(double percent)
+{
+    if (percent > 0 && percent <= 0.01)
+        return "（0.01%）";
+    const double shown = numlib::numPointTwo(percent);
+    if (shown == 0)
+        return "";
+    return fmt::format("（{:g}%） ", shown);
+}
+
+int sumOf(const std::vector<HuntNpcRow>& rows, int from, int to)
+{
+    int sum = 0;
+    for (const HuntNpcRow& row : rows)
+        if (row.npcID >= from && row.npcID <= to)
+            sum += static_cast<int>(row.left);
+    return sum;
+}
+
+/// "<name> Победа<enemy>,Полученные баллы+<points>,<items>", or "<name> Открыть <chest>, и получить<items>".
+std::string noticeText(const HuntModel& model, const HuntNotice& notice)
+{
+    const DemonNpcRow* npc = model.npc(notice.npcID);
+    const std::string name = npc ? npc->npcName : "";
+    std::string items;
+    for (const AwardEntry& entry : notice.awards)
+        if (entry.kind != AwardKind::resource)
+            items += fmt::format(" {}x{}", getPropName(entry.id), entry.amount);
+    if (enemyHunts::isChest(notice.npcID))
+        return notice.name + " Открыть " + name + ", и получить" + items;
+    const Amount points = notice.awards.empty() ? 0 : notice.awards.front().amount;
+    return fmt::format("{} Победа{},Полученные баллы+{},{}", notice.name, name, points, items);
+}
+
+} // namespace
+
+SearchHub::SearchHub(HuntModel& model) : Popup({.level = hubLevel, .dim = 0.7f, .popsIn = false}), model(model)
+{
+    setName("searchHub");
+    const auto page = panel->add<Group>();
+    page->setPosition({-stageCenter.x, -stageCenter.y});
+    newImageRect(page, "assets/enemyHunt/hubBg.png", stageSize, stageCenter.x, stageCenter.y);
+    ui::newText({.parent = page,
+                 .name = "title",
+                 .text = model.variant.title,
+                 .size = 32,
+                 .color = gColor::golden,
+                 .isBold = true,
+                 .x = stageCenter.x,
+                 .y = 60});
+    gUI::createRuleBtn({.parent = page, .rules = rulesOf(model.variant.isCross), .style = 4, .x = 50, .y = 60});
+    gUI::createRoundButton({.parent = page, .x = 700, .y = 60, .onRelease = [this] { dismiss(); }});
+    newImageRect(page, figurePicture(model.variant, enemyHunts::bossID), {360, 520}, stageCenter.x, 470);
+    info = page->add<Group>();
+    info->setName("bossInfo");
+    info->setPosition({stageCenter.x, infoY});
+    searchArea = page->add<Group>();
+    searchArea->setName("search");
+    searchArea->setPosition({stageCenter.x, searchY});
+    notices = page->add<Group>();
+    notices->setName("notices");
+    notices->setPosition({0, noticesY});
+    refreshInfo();
+    refreshBtn();
+    buildScores();
+    refreshNotice();
+    watchdog = gFunc::everySecond(this, [this] {
+        if (this->model.getTimeStatus().state == eventPhase::Daily::inHours)
+            return;
+        watchdog.cancel();
+        gUI::showTextOption({.text = "Сегодняшнее событие завершено",
+                             .showType = gUI::ShowType::okAlone,
+                             .okListener = [] { gUI::homeORmap(); }});
+    });
+    // An encounter left open on an earlier visit opens again, on top.
+    const HubState& hub = model.hub();
+    if (hub.lastNpcID != 0)
+        openFound({.found = enemyHunts::isChest(hub.lastNpcID) ? enemyHunts::Found::chest : enemyHunts::Found::enemy,
+                   .npcID = hub.lastNpcID,
+                   .npcIndex = hub.lastNpcIndex});
+}
+
+bool SearchHub::mayAct()
+{
+    if (model.getTimeStatus().state == eventPhase::Daily::inHours)
+        return true;
+    gUI::showTextOption({.parent = this,
+                         .text = std::string(endedText),
+                         .showType = gUI::ShowType::okAlone,
+                         .okListener = whileShown([this] { dismiss(); })});
+    return false;
+}
+
+void SearchHub::refreshInfo()
+{
+    info->removeChildren();
+    const auto& rows = model.hub().npcs;
+    const DemonNpcRow* boss = model.npc(enemyHunts::bossID);
+    const auto bossRow = std::ranges::find(rows, enemyHunts::bossID, &HuntNpcRow::npcID);
+    const double percent = bossRow == rows.end() ? 0 : bossRow->left;
+    const bool isBossDead = bossRow != rows.end() && percent == 0;
+    newImageRect(info, "assets/enemyHunt/infoPlate.png", {isBossDead ? 390.0f : 360.0f, isBossDead ? 170.0f : 130.0f});
+    float y = isBossDead ? -60 : -40;
+    ui::newText({.parent = info,
+                 .name = "boss",
+                 .text = (boss ? boss->npcName : "") + bossSuffix(percent),
+                 .size = 22,
+                 .color = isBossDead ? gColor::red : gColor::green,
+                 .y = y});
+    if (isBossDead) {
+        y += 38;
+        ui::newText({.parent = info,
+                     .name = "killer",
+                     .text = "（" + bossRow->killerName + "） ",
+                     .size = 22,
+                     .color = gColor::red,
+                     .y = y});
+    }
+    ui::newText({.parent = info,
+                 .name = "enemies",
+                 .text = "Осталось неприятелей: " +
+                         std::to_string(sumOf(rows, enemyHunts::firstEnemyID, enemyHunts::lastEnemyID)),
+                 .size = 22,
+                 .y = y + 38});
+    ui::newText({.parent = info,
+                 .name = "chests",
+                 .text = "Осталось сундуков сокровищ: " +
+                         std::to_string(sumOf(rows, enemyHunts::firstChestID, enemyHunts::lastChestID)),
+                 .size = 22,
+                 .y = y + 76});
+    animations::upDownAction(info);
+}
+
+void SearchHub::refreshBtn()
+{
+    searchArea->removeChildren();
+    if (model.hub().chances > 0) {
+        const auto button = gUI::createCommonButton({.parent = searchArea,
+                                                     .name = "searchButton",
+                                                     .text = "Поиск",
+                                                     .width = 260,
+                                                     .height = 90,
+                                                     .onRelease = [this] { search(); }});
+        animations::breathingScale(button, {.showScale = 1.0f, .hideScale = 0.8f, .time = 800});
+        ui::newText(
+            {.parent = searchArea,
+             .name = "chancesLeft",
+             .texts = {{"Осталось возможностей поиска: "}, {std::to_string(model.hub().chances), gColor::green}},
+             .size = 22,
+             .y = 80});
+        return;
+    }
+    chances = eventPanels::createChanceCounter(
+        {.parent = searchArea,
+         .model = model,
+         .texts = {.enough = "", .before = "Потратить ", .after = " для покупки 1 возможности поиска"},
+         .iconPath = "assets/enemyHunt/searchIcon.png",
+         .countdownLabel = "Следующий поиск: "});
+    gUI::createCommonButton({.parent = searchArea,
+                             .name = "buyChance",
+                             .text = "Купить поиск",
+                             .btnType = gUI::Btn::gold,
+                             .width = 240,
+                             .y = -75,
+                             .onRelease = whileShown([this] {
+                                 if (!mayAct())
+                                     return;
+                                 if (chances)
+                                     chances->offerPurchase(whileShown([this] {
+                                         refreshNotice();
+                                         refreshInfo();
+                                         refreshBtn();
+                                     }));
+                             })});
+    ui::newText({.parent = searchArea,
+                 .name = "hint",
+                 .text = "(С повышением ранга сокращается время восстановления)",
+                 .size = 20,
+                 .color = gColor::yellow,
+                 .y = 125});
+}
+
+void SearchHub::search()
+{
+    if (!mayAct())
+        return;
+    model.reqExplore(whileShown([this](const SearchResult& found) {
+        if (found.found == enemyHunts::Found::nothing) {
+            gUI::toast("Все неприятели на сегодня были истреблены!");
+            return;
+        }
+        refreshBtn();
+        openFound(found);
+    }));
+}
+
+void SearchHub::openFound(const SearchResult& found)
+{
+    // Whatever ends the dialog, the hub shows the counts and notices as its answer left them.
+    const auto onRefresh = whileShown([this] {
+        refreshNotice();
+        refreshInfo();
+        refreshBtn();
+    });
+    if (found.found == enemyHunts::Found::enemy) {
+        add<FoundEnemy>(model, found, onRefresh);
+        return;
+    }
+    const DemonNpcRow* chest = model.npc(found.npcID);
+    eventPanels::openChestPopup(
+        {.model = model,
+         .parent = this,
+         .at = {.npcID = found.npcID, .index = found.npcIndex},
+         .name = chest ? chest->npcName : "",
+         .keyID = chest ? chest->npcOpen : 0,
+         .closedPicture = chestPicture(found.npcID, false),
+         .openPicture = chestPicture(found.npcID, true),
+         .texts = {.question = [](const std::string& name) { return "Вы нашли " + name + " открыть немедленно? "; },
+                   .takenBefore = "",
+                   .takenAfter = "",
+                   .rewardLine =
+                       [](const std::string& name) { return "Поздравляем, вы открыли  " + name + "  и получить"; },
+                   .noKey = "Не хватает предметов для открытия сундука"},
+         .self = model.self(),
+         .mayAct = [this] { return mayAct(); },
+         .reqLeave = [this](Callback<> onLeft) { model.reqEnterFight(enemyHunts::IntoType::back, std::move(onLeft)); },
+         .backLevel = foundChestLevel,
+         .onComplete = onRefresh});
+}
+
+void SearchHub::buildScores()
+{
+    const auto scores = panel->add<Group>();
+    scores->setName("scores");
+    scores->setPosition({-stageCenter.x, -stageCenter.y});
+    newImageRect(scores, "assets/enemyHunt/scorePlate.png", {680, 230}, stageCenter.x, scoresTop + 100);
+    const HubState& hub = model.hub();
+    const auto own = userModel().userID;
+    for (std::size_t i = 0; i < std::min(hub.rank.size(), scoreRowsShown); ++i) {
+        const ScoreLine& line = hub.rank[i];
+        ui::newText({.parent = scores,
+                     .text = fmt::format("{}. {}   Накопленный балл {}", i + 1, line.name, line.score),
+                     .size = 22,
+                     .color = line.userID == own ? gColor::green : gColor::white,
+                     .x = 60,
+                     .y = scoresTop + 20 + scoreRowHeight * static_cast<float>(i),
+                     .anchor = anchor::left});
+    }
+    ui::newText({.parent = scores,
+                 .name = "own",
+                 .text = fmt::format("{}. {}   Накопленный балл {}", hub.myPlace, hub.myName, hub.myScore),
+                 .size = 22,
+                 .color = gColor::green,
+                 .x = 60,
+                 .y = scoresTop + 190,
+                 .anchor = anchor::left});
+}
+
+void SearchHub::refreshNotice()
+{
+    notices->removeChildren();
+    newImageRect(notices, "assets/enemyHunt/noticeStrip.png", {680, 40}, stageCenter.x, 0);
+    const auto strip = notices->add<Group>();
+    strip->setPosition({stageSize.width, 0});
+    float x = 0;
+    for (const HuntNotice& notice : model.hub().notices) {
+        const auto text = ui::newText(
+            {.parent = strip, .text = noticeText(model, notice), .size = 24, .x = x, .anchor = anchor::left});
+        x += text->width() + noticeGap;
+    }
+    const float length = x;
+    if (length == 0)
+        return;
+    strip->every(noticeStepMs, [strip, length] {
+        Point at = strip->position();
+        at.x -= noticeStep;
+        if (at.x < -length)
+            at.x = stageSize.width;
+        strip->setPosition(at);
+    });
+}
+
+Handle<Popup> openHuntFight(HuntModel& model, Handle<Group> parent, const eventPanels::Encounter& at,
+                            Callback<> onComplete)
+{
+    eventPanels::FightLook look = model.variant.fightLook;
+    look.titlePicture = [&model](int npcID) { return titlePicture(model.variant, npcID); };
+    look.figurePicture = [&model](int npcID) { return figurePicture(model.variant, npcID); };
+    return eventPanels::openFightPanel(
+        {.model = model,
+         .parent = std::move(parent),
+         .at = at,
+         .look = std::move(look),
+         .levels = fightLevels,
+         .mayAct = [&model] { return model.getTimeStatus().state == eventPhase::Daily::inHours; },
+         .reqLeave =
+             [&model](Callback<> onLeft) { model.reqEnterFight(enemyHunts::IntoType::back, std::move(onLeft)); },
+         .onComplete =
+             [onComplete = std::move(onComplete)] {
+                 if (onComplete)
+                     onComplete();
+             }});
+}
+
+FoundEnemy::FoundEnemy(HuntModel& model, SearchResult found, Callback<> onRefresh)
+    : Popup({.level = foundEnemyLevel, .dim = 0.6f}), model(model), found(found), onRefresh(std::move(onRefresh))
+{
+    setName("foundEnemy");
+    const DemonNpcRow* npc = model.npc(found.npcID);
+    const std::string name = npc ? npc->npcName : "";
+    const auto halo = newImage(panel, "assets/enemyHunt/halo.png", 0, -200);
+    halo->setScale(0.1f);
+    halo->tween({.scale = 1.1f, .time = 1000});
+    const auto figure = newImageRect(panel, figurePicture(model.variant, found.npcID), {360, 520}, 0, -200);
+    figure->setAlpha(0);
+    figure->tween({.alpha = 1, .time = 1000});
+    newImageRect(panel, titlePicture(model.variant, found.npcID), {360, 70}, 0, 90);
+    newImageRect(panel, "assets/enemyHunt/questionFrame.png", {600, 150}, 0, 210);
+    ui::newText({.parent = panel,
+                 .name = "question",
+                 .texts = {{"Вы нашли "}, {name, gColor::orange}, {model.variant.enemyQuestion}},
+                 .size = 26,
+                 .width = 540,
+                 .y = 210});
+    gMusic().playEffect("findNpc");
+    gUI::createCommonButton(
+        {.parent = panel, .name = "attack", .text = "Атаковать", .x = -150, .y = 360, .onRelease = [this] {
+             attack();
+         }});
+    gUI::createCommonButton({.parent = panel,
+                             .name = "retreat",
+                             .text = "Отступить",
+                             .btnType = gUI::Btn::jade,
+                             .x = 150,
+                             .y = 360,
+                             .onRelease = [this] { dismiss(); }});
+}
+
+void FoundEnemy::dismiss()
+{
+    model.reqEnterFight(enemyHunts::IntoType::back, whileShown([this] { closeAtOnce(); }));
+}
+
+void FoundEnemy::attack()
+{
+    if (model.getTimeStatus().state != eventPhase::Daily::inHours) {
+        gUI::showTextOption(
+            {.text = std::string(endedText), .showType = gUI::ShowType::okAlone, .okListener = [hub = parent()] {
+                 if (const auto popup = hub.as<Popup>())
+                     popup->dismiss();
+             }});
+        return;
+    }
+    const eventPanels::Encounter at{.npcID = found.npcID, .index = found.npcIndex};
+    model.reqJoinFight(at, whileShown([this, at] {
+                           if (model.fightState().enemy.isDead()) {
+                               gUI::showTextOption({.text = "Данный босс уже повержен",
+                                                    .showType = gUI::ShowType::okAlone,
+                                                    .okListener = whileShown([this] { dismiss(); })});
+                               return;
+                           }
+                           openHuntFight(model, parent(), at, onRefresh);
+                           closeAtOnce();
+                       }));
+}
+
+} // namespace enemyHunt

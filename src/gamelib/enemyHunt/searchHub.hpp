@@ -1,0 +1,63 @@
+// The hunt as its players play it: the boss's health and what is left to find today, the searches and their chances,
+// the score list, the ticker of kills and openings, and what a search found: an enemy to attack or leave.
+#pragma once
+
+#include "gamelib/enemyHunt/huntModel.hpp"
+#include "gamelib/eventPanels/chances.hpp"
+#include "gamelib/navigation/popup.hpp"
+
+namespace enemyHunt {
+
+/// Back levels of the main screen, the hub and what opens over it.
+constexpr int mainLevel = 4;
+constexpr int hubLevel = 7;
+constexpr int foundChestLevel = 9;
+constexpr int foundEnemyLevel = 10;
+constexpr eventPanels::FightLevels fightLevels{.panel = 11, .below = hubLevel, .picker = 12, .result = 14};
+
+/// "searchHub", with "bossInfo", "search" (its "searchButton" or the chances' purchase), "scores" and "notices".
+class SearchHub : public Popup {
+public:
+    explicit SearchHub(HuntModel& model);
+
+    void refreshInfo();
+    void refreshBtn();
+    void refreshNotice();
+
+private:
+    /// Outside today's hours every action ends the hub.
+    bool mayAct();
+    void search();
+    void openFound(const SearchResult& found);
+    void buildScores();
+
+    HuntModel& model;
+    Handle<Group> info;
+    Handle<Group> searchArea;
+    Handle<Group> notices;
+    Handle<eventPanels::ChanceCounter> chances;
+    /// Leaves the screen once today's hours are over.
+    Timer watchdog;
+};
+
+/// The shared fight panel on an enemy of the hunt, once its join has answered. It holds only the model, which outlives
+/// the dialog that opened it.
+Handle<Popup> openHuntFight(HuntModel& model, Handle<Group> parent, const eventPanels::Encounter& at,
+                            Callback<> onComplete);
+
+/// "foundEnemy": the enemy a search met, with "attack" and "retreat".
+class FoundEnemy : public Popup {
+public:
+    FoundEnemy(HuntModel& model, SearchResult found, Callback<> onRefresh);
+
+    void dismiss() override;
+
+private:
+    void attack();
+
+    HuntModel& model;
+    SearchResult found;
+    Callback<> onRefresh;
+};
+
+} // namespace enemyHunt
