@@ -220,10 +220,16 @@ void RaidView::createFightEntry(Phase kind, bool isFresh)
     const auto entry = mainGroup->add<Group>();
     entry->setName("entry");
     newImage(entry, "assets/image/raid/ground.png", stageCenter.x, entryGroundY);
-    newImage(entry, "assets/image/raid/armyTitle.png", stageCenter.x, titleY);
-    for (const int n : {1, 2, 3})
-        newImage(entry, fmt::format("assets/image/otherRole/raid/raid/enemy{}.png", n),
-                 stageCenter.x + (n - 2) * soldierGap, entryGroundY - 150 + (n == 2 ? 30 : 0));
+    if (kind == Phase::army) {
+        newImage(entry, "assets/image/raid/armyTitle.png", stageCenter.x, titleY);
+        for (const int n : {1, 2, 3})
+            newImage(entry, fmt::format("assets/image/otherRole/raid/raid/enemy{}.png", n),
+                     stageCenter.x + static_cast<float>(n - 2) * soldierGap, entryGroundY - 150 + (n == 2 ? 30 : 0));
+    } else {
+        newImage(entry, "assets/image/raid/bossTitle.png", stageCenter.x, titleY);
+        newImage(entry, "assets/image/otherRole/raid/boss/enemy0.png", stageCenter.x, entryGroundY - 200)
+            ->setName("boss");
+    }
     gUI::createEffectSprite(
         {.parent = entry, .name = "soldierSmoke", .x = stageCenter.x, .y = entryGroundY, .time = 800, .loop = forever});
     const auto button = gUI::createCommonButton({.parent = entry,
