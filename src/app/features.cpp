@@ -21,6 +21,7 @@ void registerFeatures(Features& features)
     FEATURE(Cabinet);
     FEATURE(Alliance);
     FEATURE(Landmarks);
+    FEATURE(Raid);
     FEATURE(AllianceFight);
     FEATURE(Servants);
     FEATURE(College);

@@ -91,4 +91,26 @@ TEST_F(Battle, EqualKeysFollowTheOrdersDirectionWhenAsked)
     EXPECT_THAT(sorties.getServantOrder(order), ElementsAre(1, 2, 3, 4));
 }
 
+TEST_F(Battle, TheWeakestServantWhoCoversTheRemainingHealthComesFirst)
+{
+    const std::map<int, Amount> values{{1, 900}, {2, 500}, {3, 300}, {4, 700}};
+    for (const auto& [id, value] : values)
+        user.servants[id].servantID = id;
+    auto sorties = SortieList::from(*Value::parse("[[4, 1, 1]]"));
+    SortieOrder order{.key = [&](int id) { return values.at(id); }};
+    const struct {
+        bool isAscending;
+        Amount toCover;
+        std::vector<int> expected;
+    } cases[] = {{false, 400, {2, 1, 3}}, {true, 400, {2, 3, 1}},  {false, 1000, {1, 2, 3}},
+                 {true, 1000, {3, 2, 1}}, {false, 500, {2, 1, 3}}, {false, 0, {3, 1, 2}}};
+    for (const auto& each : cases) {
+        order.isAscending = each.isAscending;
+        EXPECT_EQ(sorties.getNotCombat(order, each.toCover), each.expected) << each.toCover << each.isAscending;
+    }
+    for (const int id : {1, 2, 3})
+        sorties.recordSortie(id);
+    EXPECT_TRUE(sorties.getNotCombat(order, 400).empty());
+}
+
 } // namespace

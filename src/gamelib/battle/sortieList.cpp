@@ -6,16 +6,22 @@
 #include "rules/landmarkRules.hpp"
 
 #include <algorithm>
+#include <optional>
 
 namespace battle {
 namespace {
+
+Amount keyOf(const SortieOrder& order, int servantID)
+{
+    return order.key ? order.key(servantID) : player::getServantFightValue(servantID);
+}
 
 std::vector<int> rankedCandidates(const SortieOrder& order)
 {
     std::vector<int> ids = userModel().getNotExileServants();
     std::map<int, Amount> keys;
     for (const int id : ids)
-        keys[id] = order.key ? order.key(id) : player::getServantFightValue(id);
+        keys[id] = keyOf(order, id);
     const int tie = order.tiesFollowDirection && order.isAscending ? -1 : 1;
     std::ranges::sort(ids, {}, [&](int id) { return std::pair(order.isAscending ? keys[id] : -keys[id], tie * id); });
     return ids;
@@ -82,6 +88,20 @@ std::vector<int> SortieList::getNotCombat(const SortieOrder& order) const
     for (const SortieRow& row : rows)
         if (row.usedFlag)
             std::erase(ids, row.servantID);
+    return ids;
+}
+
+std::vector<int> SortieList::getNotCombat(const SortieOrder& order, Amount toCover) const
+{
+    std::vector<int> ids = getNotCombat(order);
+    std::optional<std::pair<Amount, int>> weakest;
+    for (const int id : ids)
+        if (const Amount key = keyOf(order, id); key >= toCover && (!weakest || key < weakest->first))
+            weakest = std::pair(key, id);
+    if (weakest) {
+        std::erase(ids, weakest->second);
+        ids.insert(ids.begin(), weakest->second);
+    }
     return ids;
 }
 

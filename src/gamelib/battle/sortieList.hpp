@@ -42,6 +42,8 @@ public:
     /// The free, then those used once, then those used twice.
     std::vector<int> getServantOrder(const SortieOrder& order) const;
     std::vector<int> getNotCombat(const SortieOrder& order) const;
+    /// The free, with the weakest of those whose key reaches `toCover` first, the rest in the order's direction.
+    std::vector<int> getNotCombat(const SortieOrder& order, Amount toCover) const;
     /// The first of these, or 0.
     int defaultChoice(const SortieOrder& order) const;
 

@@ -15,3 +15,17 @@ struct RaidRow {
         return {.pStart = row["pStart"].int32(), .pEnd = row["pEnd"].int32()};
     }
 };
+
+/// One wave of the army, by its number from 1; the rows are the waves of a day.
+struct LegionRow {
+    static constexpr std::string_view table = "legion";
+
+    /// The wave's full health.
+    Amount power = 0;
+    std::string name;
+
+    static LegionRow from(const TableRecord& row)
+    {
+        return {.power = row["power"].integer(), .name = row["name"].text()};
+    }
+};

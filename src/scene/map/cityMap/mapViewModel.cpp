@@ -8,7 +8,7 @@
 #include "model/timelib.hpp"
 #include "model/userModel.hpp"
 #include "net/gNet.hpp"
-#include "rules/tables/rows/raidRow.hpp"
+#include "rules/raidDay.hpp"
 
 namespace cityMap {
 namespace {
@@ -53,10 +53,8 @@ bool MapViewModel::isOpenRaid()
 {
     if (!serverData().has(RaidRow::table))
         return false;
-    const Seconds sinceMidnight = timelib::getCurTime() - (timelib::get24Sec() - timelib::day);
-    return std::ranges::any_of(serverData().table<RaidRow>(), [=](const RaidRow& window) {
-        return window.pStart * timelib::hour < sinceMidnight && sinceMidnight < window.pEnd * timelib::hour;
-    });
+    const Seconds now = timelib::getCurTime();
+    return raidDay::isRunning(raidDay::dayTable(now, serverData().table<RaidRow>().rows()), now);
 }
 
 bool MapViewModel::isUpdateOffered()

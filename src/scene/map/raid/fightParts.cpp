@@ -1,0 +1,90 @@
+#include "scene/map/raid/fightParts.hpp"
+
+#include "gamelib/battle/resultPopup.hpp"
+#include "gamelib/figures/effects.hpp"
+#include "gamelib/figures/servantFigure.hpp"
+#include "gamelib/widgets/widgets.hpp"
+#include "ui/press.hpp"
+
+#include <fmt/format.h>
+
+namespace raid {
+namespace {
+
+constexpr Millis flagWave = 500;
+constexpr float flagY = 330;
+constexpr float flagsX[] = {90, 660};
+constexpr float figureScale = 0.8f;
+constexpr Point figureAt{-170, -90};
+constexpr Rect pickArea{-350, -270, 10, 350};
+constexpr float plateY = 170;
+constexpr float promptY = 230;
+constexpr Point attackAt{190, 100};
+
+} // namespace
+
+Handle<Group> addBattlefield(Handle<Group> panel, Callback<> onBack)
+{
+    newImageRect(panel, "assets/image/raid/battleBg.jpg", stageSize, -stageCenter.x, -stageCenter.y)
+        ->setAnchor(anchor::topLeft);
+    const auto field = newGroup(panel);
+    field->setPosition(-stageCenter.x, -stageCenter.y);
+    for (const float x : flagsX)
+        gUI::createEffectSprite(
+            {.parent = field, .name = "flag_1", .x = x, .y = flagY, .time = flagWave, .loop = forever});
+    gUI::createRoundButton({.parent = field,
+                            .name = "back",
+                            .glyph = gUI::Glyph::back,
+                            .x = stageSize.width - 50,
+                            .y = 50,
+                            .onRelease = std::move(onBack)});
+    return field;
+}
+
+Handle<DisplayObject> drawServantArea(const ServantAreaOptions& options)
+{
+    const Handle<Group>& area = options.area;
+    area->removeChildren();
+    gUI::createPlate({.parent = area,
+                      .text = "Нажмите для выбора советника",
+                      .kind = gUI::PlateKind::pill,
+                      .size = 20,
+                      .width = 370,
+                      .height = 42,
+                      .x = figureAt.x,
+                      .y = promptY});
+    gFunc::setTap(newTouchArea(area, pickArea), options.onPick, {.name = "servant", .sound = "", .pressedScale = 1});
+    if (options.servantID == 0) {
+        gUI::createCommonButton(
+            {.parent = area, .name = "choose", .text = "Выбрать", .x = figureAt.x, .onRelease = options.onPick});
+        return {};
+    }
+    const auto figure = figures::servant::createFullBody(area, figures::servant::Look::own(options.servantID));
+    figure->setScale(figureScale);
+    figure->setPosition(figureAt);
+    gUI::createPlate({.parent = area,
+                      .name = "power",
+                      .text = fmt::format("Боеспособность: {}", options.power),
+                      .kind = gUI::PlateKind::jadeRibbon,
+                      .width = 380,
+                      .height = 54,
+                      .x = figureAt.x,
+                      .y = plateY});
+    gUI::createCommonButton({.parent = area,
+                             .name = "attack",
+                             .text = "Атаковать",
+                             .size = 26,
+                             .sound = "start",
+                             .x = attackAt.x,
+                             .y = attackAt.y,
+                             .onRelease = options.onAttack});
+    return figure;
+}
+
+void addPointLines(battle::ResultPopup& popup, Amount points)
+{
+    for (const std::string_view line : {"Баллы инстанса ", "Очки инстанса "})
+        popup.addLine({{std::string(line)}, {fmt::format("+{}", points), gColor::green}}, 24);
+}
+
+} // namespace raid

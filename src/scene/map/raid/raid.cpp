@@ -1,0 +1,7 @@
+#include "gamelib/navigation/features.hpp"
+#include "scene/map/raid/raidView.hpp"
+
+void registerRaid(Features& features)
+{
+    features.screen<raid::RaidView>("map.raidView");
+}

@@ -1,0 +1,28 @@
+// What the raid's screens say.
+#pragma once
+
+#include "rules/raidDay.hpp"
+
+#include <string_view>
+
+namespace raid::texts {
+
+constexpr std::string_view armyWindow = "Вторжение монгольского войска";
+constexpr std::string_view bossWindow = "Карательный поход на Хорзана";
+constexpr std::string_view untilArrival = "До прибытия осталось: ";
+constexpr std::string_view armyExpected = "Ожидаемое время атаки: ";
+constexpr std::string_view armyArrived = "Монгольское войско прибыло на поле боя";
+constexpr std::string_view bossExpected = "Ожидаемое время карательного похода: ";
+constexpr std::string_view bossArrived = "Хорзан прибыл на поле боя";
+constexpr std::string_view bossFled = "Хорзан обращается в бегство";
+constexpr std::string_view killer = "Убийца: ";
+constexpr std::string_view armyInvades = "Вторжение монгольского корпуса!";
+constexpr std::string_view bossInvades = "Вторжение Хорзана!";
+using raidDay::armyOver;
+using raidDay::bossOver;
+constexpr std::string_view bossName = "Хорзан";
+constexpr std::string_view bossFell = "BOSSУже повержен! (";
+constexpr std::string_view damageHeading = "Рейтинг урона: ";
+constexpr std::string_view participants = "Количество участников: ";
+
+} // namespace raid::texts

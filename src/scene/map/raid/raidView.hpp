@@ -1,0 +1,41 @@
+// The raid's main screen: the day's two windows, a countdown to the next, and while one runs the way into its fight.
+#pragma once
+
+#include "engine/text/text.hpp"
+#include "gamelib/navigation/view.hpp"
+#include "scene/map/raid/raidViewModel.hpp"
+
+namespace raid {
+
+class RaidView : public ViewOf<RaidViewModel> {
+public:
+    /// Builds the main screen anew, after whatever was shown in its place.
+    void createMainView();
+
+private:
+    void create() override;
+
+    void addWindowsPanel();
+    void refreshMainView();
+    raidDay::Phase showArmyPhase(Seconds now);
+    raidDay::Phase showBossPhase(Seconds now);
+    void placeBanner();
+    void createFightEntry(Phase kind, bool isFresh);
+    void enterArmy();
+    void enterBoss();
+    void endWindow(std::string_view text);
+
+    Handle<Group> mainGroup;
+    Handle<DisplayObject> calmBg;
+    struct Pair {
+        Handle<Text> label;
+        Handle<Text> value;
+    };
+    Pair armyPair, bossPair;
+    raidDay::RaidDayTable day;
+    std::optional<raidDay::Phase> lastArmy, lastBoss;
+    bool isEntryShown = false;
+    Timer timer;
+};
+
+} // namespace raid
