@@ -140,8 +140,9 @@ private:
             // Back comes first for as long as it leads somewhere; a tap could as well lead further in.
             const std::string before = whereabouts();
             play("back");
-            // A few windows ignore Back, and are left by their own close or return button, or by a tap beside them.
-            for (const char* name : {"close", "back", "mask"})
+            // A few windows ignore Back, and are left by their own close, cancel or return button, or by a tap beside
+            // them.
+            for (const char* name : {"close", "cancel", "back", "mask"})
                 if (const auto at = topmostUncovered(name); at && whereabouts() == before)
                     play(tapLine(*at));
             for (int taps = 0; taps < 3 && !isFree() && whereabouts() == before; ++taps)

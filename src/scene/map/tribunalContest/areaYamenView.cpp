@@ -39,6 +39,9 @@ std::shared_ptr<crossServer::CrossRankModel> hubModel(const AreaYamenViewModel& 
 
 void AreaYamenView::create()
 {
+    // The contest lives on the hub's model; opened without it, as by a link, it goes to the hub.
+    if (!hubModel(model()))
+        return toHub();
     gMusic().rePlayBGM("yamen");
     createMultiMainView();
     if (model().counters.lastCombo > 0 && model().isRewardUnclaimed())
