@@ -543,20 +543,7 @@ Value buy(Request& request)
     const DemonShopRow* offer = request.tables().find<DemonShopRow>(buyID);
     require(offer != nullptr, "Нет такого товара");
     HunterDay& day = request.today<HunterDay>();
-    const bool isSign = buyID == strengtheningSign::buyID;
-    const int used = isSign ? day.signs : day.bought[buyID];
-    refuseUnless(!eventShop::isSoldOut(offer->limitTimes, used), "Достигнут лимит покупок");
-    const Amount price = isSign ? strengtheningSign::nextPrice(offer->price.amount, day.signs) : offer->price.amount;
-    refuseUnless(request.role().gold >= price, "Недостаточно золотых слитков");
-    request.pay(Resource::gold, price);
-    // Every row's purchase counts, the sign's too, so that each row's limit holds.
-    ++day.bought[buyID];
-    Value granted = Value::list();
-    if (isSign)
-        day.signs = strengtheningSign::held(day.signs + 1);
-    else
-        granted = request.grant(offer->rewardFormat);
-    return {{"info", Value::list(request.role().gold, std::move(granted), day.signs)}};
+    return tomb::buyFromSignShop(request, *offer, day.signs, day.bought);
 }
 
 Value exchange(Request& request)

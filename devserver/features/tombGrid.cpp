@@ -386,6 +386,28 @@ Value shopState(Request& request, const TombRules& rules)
             {"exchange", counts(day.exchanged)}};
 }
 
+} // namespace
+
+Value buyFromSignShop(Request& request, const eventShop::Offer& offer, int& signs, std::map<int, int>& bought)
+{
+    const bool isSign = offer.buyID == strengtheningSign::buyID;
+    const int used = isSign ? signs : bought[offer.buyID];
+    refuseUnless(!eventShop::isSoldOut(offer.limitTimes, used), "Достигнут лимит покупок");
+    const Amount price = isSign ? strengtheningSign::nextPrice(offer.price.amount, signs) : offer.price.amount;
+    refuseUnless(request.role().gold >= price, "Недостаточно золотых слитков");
+    request.pay(Resource::gold, price);
+    // Every row's purchase counts, the sign's too, so that each row's limit holds.
+    ++bought[offer.buyID];
+    Value granted = Value::list();
+    if (isSign)
+        signs = strengtheningSign::held(signs + 1);
+    else
+        granted = request.grant(offer.rewardFormat);
+    return {{"info", Value::list(request.role().gold, std::move(granted), signs)}};
+}
+
+namespace {
+
 Value buy(Request& request, const TombRules& rules)
 {
     const ActiveTimeDetail& schedule = runningSchedule(request, rules);
@@ -396,19 +418,7 @@ Value buy(Request& request, const TombRules& rules)
     const auto offer = std::ranges::find(offers, buyID, &eventShop::Offer::buyID);
     require(offer != offers.end(), "Нет такого товара");
     DiggerDay& day = request.today<DiggerDay>();
-    const bool isSign = buyID == strengtheningSign::buyID;
-    const int used = isSign ? day.signs : day.bought[buyID];
-    refuseUnless(!eventShop::isSoldOut(offer->limitTimes, used), "Достигнут лимит покупок");
-    const Amount price = isSign ? strengtheningSign::nextPrice(offer->price.amount, day.signs) : offer->price.amount;
-    refuseUnless(request.role().gold >= price, "Недостаточно золотых слитков");
-    request.pay(Resource::gold, price);
-    ++day.bought[buyID];
-    Value granted = Value::list();
-    if (isSign)
-        day.signs = strengtheningSign::held(day.signs + 1);
-    else
-        granted = request.grant(offer->rewardFormat);
-    return {{"info", Value::list(request.role().gold, std::move(granted), day.signs)}};
+    return buyFromSignShop(request, *offer, day.signs, day.bought);
 }
 
 Value exchange(Request& request, const TombRules& rules)

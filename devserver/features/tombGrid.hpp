@@ -129,6 +129,10 @@ Value entryInfo(const Context& context, const TombRules& rules);
 Value pollTable();
 /// Frees a servant used once for a second blow of the day.
 void restoreSortie(Request& request, int servantID);
+
+/// A purchase from a shop whose first row is the strengthening sign (the tombs' and the hunt's): the sign's price grows
+/// with each one in force, and it adds to `signs` instead of the holdings; every row's purchase counts in `bought`.
+Value buyFromSignShop(Request& request, const eventShop::Offer& offer, int& signs, std::map<int, int>& bought);
 /// `tombRival X Y [DAMAGE]`, for both twins.
 void registerRivalControl(Registry& registry, std::string_view name, const TombRules& rules);
 
