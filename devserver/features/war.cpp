@@ -11,9 +11,6 @@ namespace {
 
 using namespace war;
 
-/// Shown to anyone outside the ranking.
-constexpr std::string_view unranked = "10000+";
-
 ActiveTimeDetail openSchedule(const Context& context)
 {
     const auto schedule = war::scheduleOf(context.tables());
@@ -33,18 +30,6 @@ Value rankRows(const std::vector<Standing>& standings)
     return Value::listOf(standings, rankRow);
 }
 
-int placeOf(const std::vector<Standing>& standings, int allianceID)
-{
-    const auto found =
-        std::ranges::find(standings, allianceID, [](const Standing& it) { return it.alliance->allianceID; });
-    return found == standings.end() ? 0 : static_cast<int>(found - standings.begin()) + 1;
-}
-
-Value place(int found)
-{
-    return found > 0 ? Value(found) : Value(unranked);
-}
-
 Value enter(Request& request)
 {
     openSchedule(request);
@@ -58,11 +43,10 @@ Value enter(Request& request)
         mine = Value::list(own->allianceID, own->name, standings[found - 1].wins, own->exp, 0, 0, 1);
     } else
         mine = Value::list(player.worshipped, own ? own->name : "", 0, 0, 0, 0, 0);
-    const int ownPlace = own ? placeOf(standings, own->allianceID) : 0;
     const Value qualifier = rankRows(standings);
     return {{"allianceRank", qualifier},
             {"myAllianceRank", mine},
-            {"info", Value::list(Value::list(place(ownPlace), Value(unranked)), Value::list(0, 0), 0)},
+            {"info", warRankInfo(request, tournament)},
             {"md5", cipher::md5(qualifier.dump())}};
 }
 
@@ -101,23 +85,46 @@ WarPlayer& playerOf(const Context& context)
     return player;
 }
 
+int placeOf(const std::vector<Standing>& standings, int allianceID)
+{
+    const auto found =
+        std::ranges::find(standings, allianceID, [](const Standing& it) { return it.alliance->allianceID; });
+    return found == standings.end() ? 0 : static_cast<int>(found - standings.begin()) + 1;
+}
+
 bool takesPart(const Context& context, const Alliance& alliance)
 {
     const auto* row = context.tables().find<MultiAreaConfigRow>(activeType);
     return row && std::ranges::count(row->areaList, alliance.areaType) > 0;
 }
 
-std::vector<Standing> standingsOf(const Context& context, const WarTournament& tournament)
+namespace {
+
+std::vector<Standing> standingsOver(const Context& context, const WarTournament& tournament, bool qualifiersOnly)
 {
     std::vector<Standing> standings;
     for (const auto& [allianceID, alliance] : alliances(context))
         if (takesPart(context, alliance))
-            standings.push_back(
-                {&alliance, static_cast<int>(std::ranges::count(tournament.matches, allianceID, &WarMatch::winner))});
+            standings.push_back({&alliance, static_cast<int>(std::ranges::count_if(
+                                                tournament.matches, [&, id = allianceID](const WarMatch& match) {
+                                                    return match.winner == id && !(qualifiersOnly && match.isPlayoff);
+                                                }))});
     std::ranges::sort(standings, {}, [](const Standing& it) {
         return std::tuple(-it.wins, -it.alliance->exp, it.alliance->allianceID);
     });
     return standings;
+}
+
+} // namespace
+
+std::vector<Standing> standingsOf(const Context& context, const WarTournament& tournament)
+{
+    return standingsOver(context, tournament, false);
+}
+
+std::vector<Standing> qualifierStandingsOf(const Context& context, const WarTournament& tournament)
+{
+    return standingsOver(context, tournament, true);
 }
 
 std::vector<Standing> finalStandingsOf(const Context& context, const WarTournament& tournament)

@@ -17,13 +17,6 @@ Schedule scheduleFor(const Context& context)
     return Schedule::of(context.tables());
 }
 
-const Alliance* allianceFor(const Context& context, int allianceID)
-{
-    const auto& all = alliances(context);
-    const auto found = all.find(allianceID);
-    return found == all.end() ? nullptr : &found->second;
-}
-
 Amount totalOf(const WarTournament& tournament, int warID, int allianceID)
 {
     Amount total = 0;
@@ -161,6 +154,26 @@ void advance(const Context& context, WarTournament& tournament)
 
 } // namespace
 
+const Alliance* allianceFor(const Context& context, int allianceID)
+{
+    const auto& all = alliances(context);
+    const auto found = all.find(allianceID);
+    return found == all.end() ? nullptr : &found->second;
+}
+
+bool isCounted(const Schedule& schedule, int warID, Seconds now)
+{
+    const int index = schedule.indexOf(warID);
+    return index > 0 && schedule.raceTime(index) + countingTime <= now;
+}
+
+int resultOf(const Schedule& schedule, const WarMatch& match, int allianceID, Seconds now)
+{
+    if (match.winner == 0 || !isCounted(schedule, match.warID, now))
+        return 0;
+    return match.winner == allianceID ? 1 : -1;
+}
+
 WarTournament& tournamentOf(const Context& context)
 {
     WarTournament& tournament = context.world<WarTournament>();
@@ -217,12 +230,6 @@ std::pair<WarRoundRow, int> roundAsked(const Request& request, const Schedule& s
     const int index = schedule.indexOf(warID);
     require(index > 0, "Такого раунда нет");
     return {*schedule.round(index), index};
-}
-
-bool isCounted(const Schedule& schedule, int warID, Seconds now)
-{
-    const int index = schedule.indexOf(warID);
-    return index > 0 && schedule.raceTime(index) + countingTime <= now;
 }
 
 /// Every servant the player has sent to any round of this war, his ambushes included.
@@ -331,14 +338,6 @@ Value usePlan(Request& request)
         own.plan = Value::list(planID);
     request.payItem(row.propID);
     return {{"plan", own.plan}};
-}
-
-/// 1 won, -1 lost, 0 while the round is being counted or not yet fought.
-int resultOf(const Schedule& schedule, const WarMatch& match, int allianceID, Seconds now)
-{
-    if (match.winner == 0 || !isCounted(schedule, match.warID, now))
-        return 0;
-    return match.winner == allianceID ? 1 : -1;
 }
 
 /// Whether the alliance is still in contention: in the playoff places once the qualifiers are counted, and beaten

@@ -53,8 +53,10 @@ struct WarPlayer {
     /// The event points, and the matches whose points have been taken.
     Amount points = 0;
     std::set<int> claimedMatches;
+    /// By exchange row: how often it has been taken.
+    std::map<int, int> exchanged;
 
-    SAVED(war, worshipped, qualifierClaimed, finalClaimed, points, claimedMatches)
+    SAVED(war, worshipped, qualifierClaimed, finalClaimed, points, claimedMatches, exchanged)
 };
 
 struct Standing {
@@ -70,10 +72,22 @@ const WarMatch* matchOf(const WarTournament& tournament, int warID, int alliance
 allianceBattle::AllianceEntry warEntryOf(const Context& context, const WarTournament& tournament, int warID,
                                          int allianceID);
 WarPlayer& playerOf(const Context& context);
+const Alliance* allianceFor(const Context& context, int allianceID);
+/// Whether the round's counting window is over.
+bool isCounted(const war::Schedule& schedule, int warID, Seconds now);
+/// For that alliance: 1 won, -1 lost, 0 while the round is being counted or not yet fought.
+int resultOf(const war::Schedule& schedule, const WarMatch& match, int allianceID, Seconds now);
+/// Its place from 1, 0 when it is not listed.
+int placeOf(const std::vector<Standing>& standings, int allianceID);
 /// Every alliance of the war's servers.
 bool takesPart(const Context& context, const Alliance& alliance);
 /// By wins, then fame, then id.
 std::vector<Standing> standingsOf(const Context& context, const WarTournament& tournament);
+/// The same over the qualifier rounds alone, which their rewards are paid by.
+std::vector<Standing> qualifierStandingsOf(const Context& context, const WarTournament& tournament);
+/// The entry's `info`: the own alliance's qualifier and final places, whether either reward waits, and whether a
+/// round's points wait.
+Value warRankInfo(const Context& context, const WarTournament& tournament);
 /// The alliances of the playoff, by their playoff wins and then their qualifier places.
 std::vector<Standing> finalStandingsOf(const Context& context, const WarTournament& tournament);
 

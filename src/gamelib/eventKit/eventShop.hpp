@@ -94,6 +94,8 @@ struct ShopOptions {
     /// What a refused purchase says while `canBuy` is false.
     std::string closedText = "Можно приобрести только во время события";
     std::string exchangesOut = "Возможности обмена закончились!";
+    /// Each exchange names the item it gives, above its picture.
+    bool namesExchanges = false;
     /// Otherwise every exchange of a row costs its base price.
     bool pricesRise = true;
     /// The price of a row's next exchange, from the times it has been exchanged, for an event whose rows rise by

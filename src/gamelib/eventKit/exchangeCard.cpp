@@ -1,6 +1,7 @@
 #include "gamelib/awards/flyUp.hpp"
 #include "gamelib/eventKit/shopCards.hpp"
 #include "gamelib/widgets/widgets.hpp"
+#include "model/names.hpp"
 
 #include <fmt/format.h>
 
@@ -20,6 +21,13 @@ public:
         setPosition(options.x, options.y);
         icon = gUI::createIconWithNum(
             {.parent = this, .award = options.exchange.reward, .showsAmount = false, .size = iconSide, .y = iconY});
+        if (options.model.options.namesExchanges)
+            ui::newText({.parent = this,
+                         .name = "name",
+                         .text = getPropName(options.exchange.reward.id),
+                         .size = 19,
+                         .fitWidth = exchangePitch - 16,
+                         .y = iconY - iconSide / 2 - 18});
         badge = newGroup(this, iconSide / 2 - 8, iconY - iconSide / 2 + 8);
         newImage(badge, "assets/eventKit/badge.png");
         badgeText = ui::newStrokeText({.parent = badge, .name = "left", .size = 18, .strokeColor = gColor::black});

@@ -76,4 +76,14 @@ struct ExchangeCardOptions {
 /// "exchange" and the row's id, with the button "exchange".
 Handle<Group> createExchangeCard(ExchangeCardOptions options);
 
+struct ExchangeTabOptions {
+    Handle<Group> parent;
+    ShopViewModel& model;
+    /// The room of the tab in the parent, and where in it the points line stands.
+    Rect area;
+    float top = 0;
+};
+/// The line of the points, and the exchanges on shelves of three below it.
+void createExchangeTab(const ExchangeTabOptions& options);
+
 } // namespace eventKit

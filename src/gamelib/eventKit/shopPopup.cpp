@@ -171,17 +171,23 @@ float ShopPopup::addRechargeTier(Handle<Group> list, const eventShop::Offer& off
 
 void ShopPopup::buildExchange(Handle<Group> parent)
 {
-    const Rect area = box->area();
-    const auto points = gUI::createValueLine({.parent = parent,
+    createExchangeTab({.parent = parent, .model = *model, .area = box->area(), .top = pageTop});
+}
+
+void createExchangeTab(const ExchangeTabOptions& options)
+{
+    const Rect area = options.area;
+    ShopViewModel* model = &options.model;
+    const auto points = gUI::createValueLine({.parent = options.parent,
                                               .name = "points",
                                               .text = "Очки события: ",
                                               .value = std::to_string(model->counts.surplusIntegral),
                                               .size = 24,
                                               .valueColor = gColor::deepYellow,
                                               .x = area.left + 10,
-                                              .y = pageTop + 30});
-    const auto list = newScrollView(
-        parent, {.area = {area.left, pageTop + 70, area.right, area.bottom}, .padding = {.top = 8, .bottom = 16}});
+                                              .y = options.top + 30});
+    const auto list = newScrollView(options.parent, {.area = {area.left, options.top + 70, area.right, area.bottom},
+                                                     .padding = {.top = 8, .bottom = 16}});
     const auto& exchanges = model->options.exchanges;
     for (std::size_t index = 0; index < exchanges.size(); ++index) {
         const std::size_t shelf = index / exchangesPerShelf;
@@ -189,14 +195,13 @@ void ShopPopup::buildExchange(Handle<Group> parent)
             newImageRect(list->content(), shelfPath, {area.width(), shelfHeight}, area.width() / 2,
                          static_cast<float>(shelf) * shelfPitch + shelfHeight * 0.8f);
         const float column = static_cast<float>(index % exchangesPerShelf);
-        createExchangeCard({.parent = list->content(),
-                            .model = *model,
-                            .exchange = exchanges[index],
-                            .x = area.width() / 2 + (column - 1) * exchangePitch,
-                            .y = static_cast<float>(shelf) * shelfPitch + exchangeCardHeight / 2,
-                            .onExchanged = [points, model = model.get()] {
-                                points->setValue(std::to_string(model->counts.surplusIntegral));
-                            }});
+        createExchangeCard(
+            {.parent = list->content(),
+             .model = *model,
+             .exchange = exchanges[index],
+             .x = area.width() / 2 + (column - 1) * exchangePitch,
+             .y = static_cast<float>(shelf) * shelfPitch + exchangeCardHeight / 2,
+             .onExchanged = [points, model] { points->setValue(std::to_string(model->counts.surplusIntegral)); }});
     }
 }
 

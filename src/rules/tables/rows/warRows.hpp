@@ -31,15 +31,26 @@ struct WarBaseRow {
     static WarBaseRow from(const TableRecord& row) { return {.value = row["value"].integer()}; }
 };
 
-/// The ranks from `min` to `max`, both included, and what each of them earns.
+/// What a band pays one position: 1 the alliance's head, 2 every other member.
+struct WarBandReward {
+    int position = 0;
+    Awards reward;
+
+    static WarBandReward from(const TableRecord& row)
+    {
+        return {.position = row["position"].int32(), .reward = awardsFrom(row["reward"])};
+    }
+};
+
+/// The ranks from `min` to `max`, both included, and what each of them earns: the head's first.
 struct WarAwardBand {
     int min = 0;
     int max = 0;
-    Awards reward2;
+    std::vector<WarBandReward> reward2;
 
     static WarAwardBand from(const TableRecord& row)
     {
-        return {.min = row["min"].int32(), .max = row["max"].int32(), .reward2 = awardsFrom(row["reward2"])};
+        return {.min = row["min"].int32(), .max = row["max"].int32(), .reward2 = row.nested<WarBandReward>("reward2")};
     }
 };
 

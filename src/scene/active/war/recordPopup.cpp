@@ -5,6 +5,7 @@
 #include "gamelib/widgets/widgets.hpp"
 #include "model/labels.hpp"
 #include "model/timelib.hpp"
+#include "scene/active/war/roundClock.hpp"
 #include "scene/active/war/warLooks.hpp"
 #include "ui/text.hpp"
 #include "util/numlib.hpp"
@@ -95,9 +96,7 @@ void RecordPopup::drawRows()
         else if (tip.index == settled + 1)
             plate = "recordCurrent";
         newImage(row, artPath(plate), width / 2, rowHeight / 2);
-        const std::string label = tip.kind == 0
-                                      ? timelib::formatMDHMTime(tip.from) + " - " + timelib::formatMDHMTime(tip.until)
-                                      : tip.title + timelib::formatMDHMTime(tip.from);
+        const std::string label = roundLabel(tip);
         const Color text = isOut ? gColor::gray2 : gColor::lightWhite;
         ui::newText({.parent = row,
                      .name = "label",
@@ -127,12 +126,9 @@ void RecordPopup::drawRows()
         else if (isOut) {
             right = "Вы выбыли";
             rightColor = gColor::red;
-        } else if (tip.kind == 2 && now < schedule.raceTime(tip.index - 1) + countingTime) {
-            const auto& tips = schedule.tips();
-            const auto previous = std::ranges::find(tips, tip) - 1;
-            right = tip.level == 0 ? "Список повышенных в должности после состязания"
-                                   : previous->title.substr(0, previous->title.find(' ')) + "Список повышенных после";
-        } else
+        } else if (const auto note = promotionNote(schedule, tip, now))
+            right = *note;
+        else
             right = "Ожидание подтверждения";
         ui::newText({.parent = row,
                      .name = "opponent",
@@ -142,8 +138,8 @@ void RecordPopup::drawRows()
                      .width = 300,
                      .x = width - 170,
                      .y = 70});
-        const Seconds start = schedule.raceTime(tip.index), counted = start + countingTime;
-        if (entry && counted <= now && entry->result != 0)
+        const RoundClock clock = roundClock(schedule, tip.index, now);
+        if (entry && clock.time == RoundTime::settled && entry->result != 0)
             newImage(row, artPath(entry->result == 1 ? "other/win" : "other/lose"), width / 2, 74)->setName("stamp");
         auto countdown = ui::newText({.parent = row,
                                       .name = "countdown",
@@ -152,12 +148,10 @@ void RecordPopup::drawRows()
                                       .x = width - 30,
                                       .y = 30,
                                       .anchor = anchor::right});
-        if (entry && counted <= now && entry->result == 0)
+        if (entry && clock.time == RoundTime::settled && entry->result == 0)
             countdown->setText("Подведение статистики");
-        else if (start <= now && now < counted)
-            countdown->setText("До подведения итогов осталось: " + timelib::format(counted - now));
-        else if (start - schedule.base().lock() <= now && now < start)
-            countdown->setText("До начала битвы осталось: " + timelib::format(start - now));
+        else if (!clock.label().empty())
+            countdown->setText(std::string(clock.label()) + timelib::format(clock.left));
     }
 }
 

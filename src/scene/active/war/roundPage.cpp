@@ -20,11 +20,6 @@ constexpr int rowsInView = 5;
 constexpr float endOffset = 1100;
 constexpr Color rankColor = Color::rgb(0x2dbf00), excludedColor = Color::rgb(0xdf320a);
 
-Color colorOf(const std::string& hex)
-{
-    return Color::rgb(static_cast<std::uint32_t>(std::stoul(hex, nullptr, 16)));
-}
-
 } // namespace
 
 RoundPage::RoundPage(WarViewModel& model, Callback<> onClose)
@@ -72,7 +67,7 @@ void RoundPage::refreshHeader()
                  .name = "rankTip",
                  .text = rankTip.text,
                  .size = 24,
-                 .color = colorOf(rankTip.color),
+                 .color = gColor::hex(rankTip.color),
                  .fitWidth = 700,
                  .x = stageCenter.x,
                  .y = 150});

@@ -12,6 +12,7 @@
 #include "model/names.hpp"
 #include "model/timelib.hpp"
 #include "scene/active/war/recordPopup.hpp"
+#include "scene/active/war/roundClock.hpp"
 #include "scene/active/war/roundPage.hpp"
 #include "scene/active/war/roundResult.hpp"
 #include "scene/active/war/warLooks.hpp"
@@ -85,9 +86,7 @@ void RoundRow::refresh()
     const FightRow* row = model.getOneFigehtInfo(tip.warID);
     const int stage = stageLevel();
     newImage(content, artPath(plateOf(tip, row, page.settled(), stage, start - lock, now)), stageCenter.x, plateY);
-    const std::string label = tip.kind == 0
-                                  ? timelib::formatMDHMTime(tip.from) + " - " + timelib::formatMDHMTime(tip.until)
-                                  : tip.title + timelib::formatMDHMTime(tip.from);
+    const std::string label = roundLabel(tip);
     const bool isOut = tip.level > stage;
     const bool isGrey = (page.tip().index >= tip.index && row && row->result == -1) || isOut;
     const Color labelColor = isGrey ? gColor::gray2 : gColor::white1,
@@ -107,19 +106,16 @@ void RoundRow::refresh()
     const bool isBare = tip.kind == 2 && (page.phase() == 0 || page.phase() == 1 || isOut);
     addOwnSide(*row, labelColor, valueColor, isBare);
     const bool isDecided = resultAt <= now;
-    const bool isBeforePrevious = tip.kind == 2 && now < model.schedule().raceTime(tip.index - 1) + countingTime;
+    const std::optional<std::string> promotion = promotionNote(model.schedule(), tip, now);
+    const bool isBeforePrevious = promotion.has_value();
     if (isDecided && !isOut && row->result != 0)
         newImage(content, artPath(row->result == 1 ? "other/win" : "other/lose"), stampAt.x, stampAt.y)
             ->setName("stamp");
     countdownLabel->setVisible(false);
     countdownValue->setVisible(false);
-    if (isBeforePrevious) {
-        const auto& tips = model.schedule().tips();
-        const auto previous = std::ranges::find(tips, tip) - 1;
-        const std::string word = previous->title.substr(0, previous->title.find(' '));
-        middleLine(tip.level == 0 ? "Список повышенных в должности после состязания" : word + "Список повышенных после",
-                   labelColor);
-    } else if (now < start - lock) {
+    if (promotion)
+        middleLine(*promotion, labelColor);
+    else if (now < start - lock) {
         addOpponent(*row, labelColor, valueColor, false);
         if (!isBare)
             addButton(row->servantID > 0 ? "Состав участников битвы союзов" : "Отправленные советники",
@@ -348,21 +344,19 @@ void RoundRow::tick()
 {
     if (tip.kind == 0)
         return;
-    const Seconds now = timelib::getCurTime(), lock = model.schedule().base().lock();
-    const Seconds resultAt = start + countingTime;
-    if (resultAt <= now) {
+    const RoundClock clock = roundClock(model.schedule(), tip.index, timelib::getCurTime());
+    if (clock.time == RoundTime::settled) {
         if (page.settled() < tip.index)
             page.fetchResults();
-    } else if (start <= now) {
-        countdownLabel->setText("До подведения итогов осталось: ");
-        countdownValue->setText(timelib::format(resultAt - now));
-    } else if (start - lock <= now) {
-        if (!std::exchange(isLockDrawn, true)) {
-            refresh();
-            return;
-        }
-        countdownLabel->setText("До начала битвы осталось: ");
-        countdownValue->setText(timelib::format(start - now));
+        return;
+    }
+    if (clock.time == RoundTime::locked && !std::exchange(isLockDrawn, true)) {
+        refresh();
+        return;
+    }
+    if (clock.time != RoundTime::open) {
+        countdownLabel->setText(std::string(clock.label()));
+        countdownValue->setText(timelib::format(clock.left));
     }
 }
 

@@ -73,14 +73,15 @@ int WarViewModel::checkAllianceFail() const
     return -1;
 }
 
-void WarViewModel::reqFightPlayback(int matchID, Callback<int> onDone)
+void WarViewModel::reqFightPlayback(int matchID, Callback<int> onDone, int shownFirst)
 {
     Value data = request("010012_GC");
     data.set("matchID", matchID);
     call(std::move(data), [=, this](const Value& answer) {
         allianceBattle::LineUp lineUp = allianceBattle::lineUpFrom(answer["send"]);
-        // The own alliance is always drawn on the left.
-        if (myAllianceInfo && lineUp[1].allianceID == myAllianceInfo->allianceID)
+        // The alliance asked for, or else the own, is drawn on the left.
+        const int first = shownFirst != 0 ? shownFirst : myAllianceInfo ? myAllianceInfo->allianceID : 0;
+        if (first != 0 && lineUp[1].allianceID == first)
             std::swap(lineUp[0], lineUp[1]);
         tFightList = std::move(lineUp);
         tNoticeStream.clear();

@@ -14,7 +14,9 @@
 #include "scene/active/war/bracket.hpp"
 #include "scene/active/war/recordPopup.hpp"
 #include "scene/active/war/roundPage.hpp"
+#include "scene/active/war/warAwards.hpp"
 #include "scene/active/war/warLooks.hpp"
+#include "scene/active/war/worship.hpp"
 #include "ui/gMusic.hpp"
 #include "ui/text.hpp"
 
@@ -159,20 +161,51 @@ void WarView::buildStageBlock()
 void WarView::addActionButton(int status)
 {
     const int admired = model().myAdmireID;
-    if (admired != -1)
+    std::string label;
+    Callback<> action;
+    if (admired == -1) {
+        label = status >= 2 ? "Финал" : "Отборочные битвы";
+        action = [this] {
+            model().reqFightList(
+                whileShown([this] { add<RoundPage>(model(), whileShown([this] { refreshEnter(); })); }));
+        };
+    } else if (admired > 0) {
+        label = "Поклон战况";
+        action = [this] {
+            model().reqAllianceLogbush(
+                whileShown([this] { add<WorshipPage>(model(), whileShown([this] { refreshEnter(); })); }));
+        };
+    } else if (status == 0) {
+        label = "Поклон";
+        action = [this] {
+            model().reqAdmireList(
+                whileShown([this] { add<WorshipPopup>(model(), whileShown([this] { refreshEnter(); })); }));
+        };
+    } else
         return;
     gUI::createCommonButton({.parent = stageBlock,
                              .name = "action",
-                             .text = status >= 2 ? "Финал" : "Отборочные битвы",
+                             .text = label,
                              .width = 220,
                              .x = actionAt.x,
                              .y = actionAt.y,
-                             .onRelease = [this] {
-                                 model().reqFightList(whileShown(
-                                     [this] { add<RoundPage>(model(), whileShown([this] { refreshEnter(); })); }));
-                             }});
-    if (model().redInfo.hasRedDot && model().isPlayer)
+                             .onRelease = std::move(action)});
+    if (model().redInfo.hasRedDot && ((admired == -1 && model().isPlayer) || admired > 0))
         gUI::setRedDot(stageBlock, true, Point{actionAt.x + 100, actionAt.y - 28});
+}
+
+void WarView::refreshRedImg()
+{
+    WarViewModel& war = model();
+    bool isShown = false;
+    if (war.myAdmireID == -1 && war.isPlayer) {
+        war.myAlliancsecondeRank = war.redInfo.qualifierRank;
+        war.myAllianceRankThefinal = war.redInfo.finalRank;
+        const RewardStates states = war.getIsGetAward(timelib::getCurTime());
+        isShown = (war.redInfo.isQualifierWaiting && states.qualifier == 1 && states.isQualifierInBand) ||
+                  (war.redInfo.isFinalWaiting && states.final == 1 && states.isFinalInBand);
+    }
+    gUI::setRedDot(awardButton, isShown, Point{100, -24});
 }
 
 void WarView::openRecord(int allianceID, const std::string& name, int areaType)
@@ -241,10 +274,27 @@ void WarView::buildDetails()
                              : "У вашего союза отсутствует [" + pass + "], невозможно принять участие в мероприятии!",
                  .size = 17,
                  .color = model().isPlayer ? passColor : noPassColor,
-                 .fitWidth = 520,
+                 .fitWidth = 470,
                  .x = 25,
                  .y = detailsTop + 180,
                  .anchor = anchor::left});
+    const auto award = gUI::createCommonButton({.parent = this,
+                                                .name = "award",
+                                                .text = "Награда мероприятия",
+                                                .btnType = gUI::Btn::gold,
+                                                .size = 19,
+                                                .width = 220,
+                                                .height = 56,
+                                                .x = 620,
+                                                .y = detailsTop + 172,
+                                                .onRelease = [this] {
+                                                    model().listRanking(whileShown([this] {
+                                                        add<WarAwardPopup>(model(), Handle<Group>(this),
+                                                                           whileShown([this] { refreshEnter(); }));
+                                                    }));
+                                                }});
+    awardButton = newGroup(this, award->x(), award->y());
+    refreshRedImg();
 }
 
 void WarView::refreshEnter()
@@ -254,6 +304,7 @@ void WarView::refreshEnter()
         model().reqEnter2(whileShown([this, rebuild] { model().reqEnter3(rebuild); }));
     else
         model().reqEnter2(rebuild);
+    refreshRedImg();
 }
 
 } // namespace war

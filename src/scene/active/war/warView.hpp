@@ -28,9 +28,13 @@ private:
     /// The battle record of a listed alliance, once its answer has come.
     void openRecord(int allianceID, const std::string& name, int areaType);
     void refreshCountdown();
+    /// Whether a rank reward waits to be claimed, on the award button.
+    void refreshRedImg();
 
     Handle<Group> stageBlock;
     Handle<Text> countdown;
+    /// The award button's red dot stands in this.
+    Handle<Group> awardButton;
     /// The kind of battle record the ranking's rows ask for, fixed when the screen is built.
     int warType = 1;
     /// From the playoff on, how many wins an alliance still in it has at least.

@@ -12,7 +12,7 @@ namespace war {
 namespace {
 
 constexpr StoredKey qualifierDigest{Shelf::data, "qunXiongZBJJMD5"};
-constexpr StoredKey qualifierRanking{Shelf::data, "tQunXiongZBJJRank"};
+constexpr StoredKey storedRanking{Shelf::data, "tQunXiongZBJJRank"};
 constexpr std::string_view unranked = "10000+";
 /// The record of the own alliance says so when it takes part.
 constexpr int takesPartField = 7;
@@ -51,13 +51,19 @@ bool WarViewModel::getIsOpen()
     return row && row->iStart <= now && now <= row->iEnd;
 }
 
-Value WarViewModel::request(std::string_view cmd) const
+Value WarViewModel::warFields() const
 {
-    return {{"cmd", cmd},
-            {"areaID", areaID},
+    return {{"areaID", areaID},
             {"areaType", crossServer::loginArea()},
             {"rankType", activeType},
             {"userID", userModel().userID}};
+}
+
+Value WarViewModel::request(std::string_view cmd) const
+{
+    Value data = warFields();
+    data.set("cmd", cmd);
+    return data;
 }
 
 void WarViewModel::reqEnter(Callback<> onEntered)
@@ -83,6 +89,8 @@ void WarViewModel::mappingEnter(const crossServer::ClaimRecords& records)
         propId = found->second.passItem;
     }
     isPlayer = propId != 0 && userModel().propNumber(propId) >= 1;
+    perAward = war::bandsOf(tables, RewardKind::qualifier);
+    aliAward = war::bandsOf(tables, RewardKind::final);
 }
 
 void WarViewModel::reqEnter2(Callback<> onEntered)
@@ -116,6 +124,8 @@ void WarViewModel::mappingEnter2(const Value& answer, bool isRefresh)
     const Value& mine = answer["myAllianceRank"];
     if (mine.isList()) {
         const bool takesPart = mine.at(takesPartField).int32Or(0) == 1;
+        isName = mine.at(2).textOr("");
+        playTou = takesPart;
         myAdmireID = takesPart ? -1 : mine.at(1).int32Or(0);
         if (takesPart)
             myAllianceInfo = OwnRecord{.allianceID = mine.at(1).int32Or(0),
@@ -139,9 +149,39 @@ void WarViewModel::md5DataChange(const Value& answer, Callback<> onComplete)
     Value data = request("010004_GC");
     data.set("warType", 1);
     call(std::move(data), [=](const Value& ranking) {
-        storageData().set(qualifierRanking, ranking["allianceRank"]);
+        storageData().set(storedRanking, ranking["allianceRank"]);
         storageData().set(qualifierDigest, digest);
         onComplete();
+    });
+}
+
+void WarViewModel::reqRankList(int kind, Callback<> onDone)
+{
+    Value data = request("010004_GC");
+    data.set("warType", kind);
+    call(std::move(data), [=, this](const Value& answer) {
+        if (kind == 1)
+            storageData().set(storedRanking, answer["allianceRank"]);
+        else
+            finalRanking = answer["allianceRank"].map(EntryRow::from);
+        onDone();
+    });
+}
+
+std::optional<std::vector<EntryRow>> WarViewModel::qualifierRanking() const
+{
+    const Value stored = storageData().get(storedRanking);
+    if (!stored.isList())
+        return std::nullopt;
+    return stored.map(EntryRow::from);
+}
+
+void WarViewModel::listRanking(Callback<> onDone)
+{
+    call(request("010003_GC"), [=, this](const Value& answer) {
+        myAlliancsecondeRank = rankText(answer["myRank"].at(1));
+        myAllianceRankThefinal = rankText(answer["myRank"].at(2));
+        onDone();
     });
 }
 

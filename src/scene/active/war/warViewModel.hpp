@@ -4,7 +4,9 @@
 
 #include "gamelib/allianceBattle/battleModel.hpp"
 #include "gamelib/crossServer/crossServerEntry.hpp"
+#include "gamelib/eventKit/eventShop.hpp"
 #include "gamelib/navigation/viewModel.hpp"
+#include "rules/warRewards.hpp"
 #include "rules/warSchedule.hpp"
 
 #include <map>
@@ -95,6 +97,57 @@ struct BattleRecord {
     std::map<int, RecordEntry> rounds;
 };
 
+/// An alliance that may be worshipped.
+struct AdmireRow {
+    int areaType = 0;
+    std::string name;
+    int allianceID = 0;
+    int lv = 0;
+    int members = 0;
+    Amount influence = 0;
+    std::string leader;
+
+    static AdmireRow from(const Value& row);
+};
+
+/// The alliance worshipped, as its page heads it.
+struct AdmireInfo {
+    std::string name;
+    int areaType = 0;
+    Amount influence = 0;
+    /// 0 while the event reports none.
+    int rank = 0;
+    int wins = 0;
+};
+
+/// A round of the alliance worshipped.
+struct AdmireRound {
+    int warID = 0;
+    int matchID = 0;
+    bool isClaimed = false;
+    std::string opponentName;
+    int opponentArea = 0;
+    /// 1 won, -1 lost, 0 not yet.
+    int result = 0;
+    int opponentID = 0;
+    /// What a win of the round earns; 0 shows no reward.
+    Amount points = 0;
+
+    static AdmireRound from(const Value& row);
+};
+
+/// Of each rank reward: 0 nothing to claim, 1 claimable, 2 claimed, 3 before the last qualifier round; and whether
+/// the own place is within the bands.
+struct RewardStates {
+    int qualifier = 0;
+    bool isQualifierInBand = false;
+    int final = 0;
+    bool isFinalInBand = false;
+
+    int state(int kind) const { return kind == 1 ? qualifier : final; }
+    bool isInBand(int kind) const { return kind == 1 ? isQualifierInBand : isFinalInBand; }
+};
+
 class WarViewModel : public ViewModel, public allianceBattle::BattleModel {
 public:
     /// The icon column asks this without the screen being entered.
@@ -127,8 +180,9 @@ public:
     /// The playoff round in which the alliance went out, -1 none.
     int checkAllianceFail() const;
     RankTip getRankTip(Seconds now) const { return schedule().rankTip(now, myAllianceRank, checkAllianceFail()); }
-    /// Calls back with 1 when both sides fought, 2 when one sent nobody (nothing is simulated then).
-    void reqFightPlayback(int matchID, Callback<int> onDone);
+    /// Calls back with 1 when both sides fought, 2 when one sent nobody (nothing is simulated then). The alliance
+    /// `shownFirst` (a worshipped one), or else the own, is drawn on the left.
+    void reqFightPlayback(int matchID, Callback<int> onDone, int shownFirst = 0);
     /// 0 the first time a round's battle is opened on this device, 1 afterwards.
     int isFirstLookCombat(int warID);
     void reqGetWarIntegral(int matchID, Callback<> onDone);
@@ -154,6 +208,49 @@ public:
     std::string selectWinName(const Pairing& pair, std::string_view placeholder) const;
     /// 0 not decided yet, 1 the first went on, 2 the second.
     int winnerNum(int first, int second) const;
+
+    // Worship.
+    /// The alliances that may be worshipped, strongest first, in `allianceList`.
+    void reqAdmireList(Callback<> onDone);
+    /// Pays the price in gold; `myAdmireID` becomes the alliance's.
+    void reqAdmire(int allianceID, int areaType, Callback<> onDone);
+    /// The worshipped alliance and its rounds.
+    void reqAllianceLogbush(Callback<> onDone);
+    /// The points of a round that the worshipped alliance won, in `addIntegral`.
+    void reqGetIntegral(int matchID, Callback<> onDone);
+    /// The round's row of the worshipped alliance; null without one.
+    const AdmireRound* getAdmireInfo(int warID) const;
+    void updateAdmireInfo(int warID);
+    /// The place of its first won round whose points are not taken, from 1; 0 none.
+    int getAwardState() const;
+    /// The first playoff round that the worshipped alliance lost, -1 none.
+    int checkAdmireAllianceFail() const;
+    std::vector<AdmireRow> allianceList;
+    AdmireInfo myAdmireInfo;
+    std::vector<AdmireRound> myAdmireLogbush;
+
+    // The rank rewards and the exchange.
+    /// The own qualifier and final places.
+    void listRanking(Callback<> onDone);
+    /// The ranking of the qualifiers (1), stored on the device, or of the final (2).
+    void reqRankList(int kind, Callback<> onDone);
+    /// Nothing while the device holds no qualifier ranking.
+    std::optional<std::vector<EntryRow>> qualifierRanking() const;
+    std::vector<EntryRow> finalRanking;
+    /// Calls back with what was claimed, once it is in the player record.
+    void reqOnceAward(int kind, Callback<const Awards&> onDone);
+    RewardStates getIsGetAward(Seconds now) const;
+    const std::vector<WarAwardBand>& bandsOf(int kind) const { return kind == 1 ? perAward : aliAward; }
+    bool isRewardClaimed(int kind) const { return kind == 1 ? claims.isServerClaimed : claims.isPersonalClaimed; }
+    /// The points and how often each row has been exchanged.
+    void activityaward(Callback<eventKit::ShopCounts> onDone);
+    /// The fields that every request of the war carries.
+    Value warFields() const;
+    std::string myAlliancsecondeRank = "10000+";
+    std::string myAllianceRankThefinal = "10000+";
+    /// 1 when the own alliance takes part.
+    bool playTou = false;
+    std::string isName;
 
     // The battle shown.
     const allianceBattle::LineUp& fightList() const override { return tFightList; }
@@ -199,6 +296,7 @@ private:
 
     void takeJoins(const Value& answer);
 
+    std::vector<WarAwardBand> perAward, aliAward;
     std::optional<Schedule> timetable;
     std::map<int, std::vector<Pairing>> tSaiShiXiangQ;
     std::vector<Pairing> tCurGameDetails, tNextGameDetails;
