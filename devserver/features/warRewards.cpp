@@ -232,6 +232,8 @@ void registerWarRewards(Registry& registry)
     registry.on("010017_GC", admireLog);
     registry.on("200203", exchangeEntry);
     registry.on("200204", exchange);
+    registry.control("warPoints",
+                     [](Context& context, const Arguments& args) { playerOf(context).points = numberAt(args, 0); });
 }
 
 } // namespace server

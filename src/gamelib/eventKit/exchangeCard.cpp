@@ -24,7 +24,7 @@ public:
         if (options.model.options.namesExchanges)
             ui::newText({.parent = this,
                          .name = "name",
-                         .text = getPropName(options.exchange.reward.id),
+                         .text = getFormatName(options.exchange.reward),
                          .size = 19,
                          .fitWidth = exchangePitch - 16,
                          .y = iconY - iconSide / 2 - 18});

@@ -217,16 +217,16 @@ void WarAwardPopup::buildBar(int kind)
                           .name = "status",
                           .size = 17,
                           .fitWidth = 330,
-                          .x = 60,
+                          .x = 236,
                           .y = barY + 40,
-                          .anchor = anchor::left});
+                          .anchor = anchor::right});
     timeLeft = ui::newText({.parent = bar,
                             .name = "time",
                             .size = 17,
                             .color = gColor::green,
-                            .x = 340,
+                            .x = 242,
                             .y = barY + 40,
-                            .anchor = anchor::right});
+                            .anchor = anchor::left});
     refreshState(kind);
     gFunc::everySecond(bar, [this, kind] { refreshState(kind); });
 }
@@ -310,7 +310,7 @@ void WarAwardPopup::buildExchange()
                                                                             .fields = model.warFields()});
         exchangeModel->counts = counts;
         eventKit::createExchangeTab(
-            {.parent = page, .model = *exchangeModel, .area = pageArea, .top = pageArea.top - 60});
+            {.parent = page, .model = *exchangeModel, .area = pageArea, .top = pageArea.top - 20});
     }));
 }
 
