@@ -179,8 +179,9 @@ private:
              .event = Event::allianceWar,
              .scene = "active.warView",
              .mark = DateMark{"createWarView", ScheduleGroup::crossServer, 404},
+             // The entry reads `multiAreaConfig` for the war's group of servers.
              .tables = {"alliance", "warExchange", "planDic", "warConfig", "positionAdditionDic", "warAllianceAward",
-                        "warBaseConfig"},
+                        "warBaseConfig", "multiAreaConfig"},
              .inputLock = 500});
         builders.back() = [war = builders.back()] {
             auto icon = war();

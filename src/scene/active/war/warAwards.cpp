@@ -189,7 +189,8 @@ void WarAwardPopup::buildBar(int kind)
                                {"\n Невозможно принять участие в мероприятии"}},
                      .size = 19,
                      .color = gColor::red,
-                     .x = 150,
+                     .fitWidth = 420,
+                     .x = 120,
                      .y = barY});
         return;
     }
