@@ -120,7 +120,7 @@ void WarAwardPopup::show(int tab)
         buildBands(kindOf(tab));
         buildBar(kindOf(tab));
     }
-    refreshDots(tab);
+    refreshRedFun(tab);
 }
 
 void WarAwardPopup::buildBands(int kind)
@@ -228,11 +228,16 @@ void WarAwardPopup::buildBar(int kind)
                             .x = 242,
                             .y = barY + 40,
                             .anchor = anchor::left});
-    refreshState(kind);
-    gFunc::everySecond(bar, [this, kind] { refreshState(kind); });
+    refreshTypeFun(kind);
 }
 
-void WarAwardPopup::refreshState(int kind)
+void WarAwardPopup::refreshTypeFun(int kind)
+{
+    refreshStateChange(kind);
+    gFunc::everySecond(bar, [this, kind] { refreshStateChange(kind); });
+}
+
+void WarAwardPopup::refreshStateChange(int kind)
 {
     if (!status || !status->isVisible())
         return;
@@ -274,13 +279,13 @@ void WarAwardPopup::claim(int kind)
                         status->setVisible(false);
                         timeLeft->setVisible(false);
                         (kind == 1 ? isQualifierWaiting : isFinalWaiting) = false;
-                        refreshDots(tabs->selected());
+                        refreshRedFun(tabs->selected());
                         layer->add<AwardNotice>(kind == 1 ? model.myAlliancsecondeRank : model.myAllianceRankThefinal,
                                                 awards);
                     }});
 }
 
-void WarAwardPopup::refreshDots(int tab)
+void WarAwardPopup::refreshRedFun(int tab)
 {
     const RewardStates states = model.getIsGetAward(timelib::getCurTime());
     const auto dotOf = [&](int kind) {
@@ -382,6 +387,11 @@ WarRankingPopup::WarRankingPopup(WarViewModel& model, Handle<Group> layer, int k
                      .x = area.left + 10 + (index == 0 ? 0 : static_cast<float>((index - 1) % 2) * area.width() / 2),
                      .y = area.bottom - ownHeight + 28 + (index == 0 ? 0 : 40 * static_cast<float>((index + 1) / 2)),
                      .anchor = anchor::left});
+}
+
+Handle<WarAwardPopup> createWarAwardView(WarViewModel& model, Handle<Group> layer, Callback<> onClose)
+{
+    return layer->add<WarAwardPopup>(model, layer, std::move(onClose));
 }
 
 } // namespace war

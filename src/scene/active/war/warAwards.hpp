@@ -27,9 +27,11 @@ private:
     void buildBar(int kind);
     void buildExchange();
     /// The status of the claim of that kind, once a second until it can no longer change.
-    void refreshState(int kind);
+    /// The first status, and then one a second.
+    void refreshTypeFun(int kind);
+    void refreshStateChange(int kind);
     void claim(int kind);
-    void refreshDots(int tab);
+    void refreshRedFun(int tab);
     void openRanking(int kind);
 
     WarViewModel& model;
@@ -49,5 +51,8 @@ class WarRankingPopup : public Popup {
 public:
     WarRankingPopup(WarViewModel& model, Handle<Group> layer, int kind);
 };
+
+/// Opens on the final's tab.
+Handle<WarAwardPopup> createWarAwardView(WarViewModel& model, Handle<Group> layer, Callback<> onClose);
 
 } // namespace war

@@ -289,7 +289,7 @@ void WarView::buildDetails()
                                                 .y = detailsTop + 172,
                                                 .onRelease = [this] {
                                                     model().listRanking(whileShown([this] {
-                                                        add<WarAwardPopup>(model(), Handle<Group>(this),
+                                                        createWarAwardView(model(), Handle<Group>(this),
                                                                            whileShown([this] { refreshEnter(); }));
                                                     }));
                                                 }});

@@ -59,7 +59,7 @@ WorshipPopup::WorshipPopup(WarViewModel& model, Callback<> onWorshipped)
                         .rowNum = static_cast<int>(model.allianceList.size()),
                         .rowHeight = admireRowHeight,
                         .delayRow = rowsPerBatch,
-                        .createItemFunc = [this](Handle<Group> row, int index) { fillRow(row, index); }});
+                        .createItemFunc = [this](Handle<Group> row, int index) { refreshAlliancelist(row, index); }});
     addFoot(content, room,
             "1.В течение подготовительного дня не участвующие игроки могут выбрать один из участвующих союзов для "
             "поклона. После начала соревнования"
@@ -67,7 +67,7 @@ WorshipPopup::WorshipPopup(WarViewModel& model, Callback<> onWorshipped)
             "2.膜拜玩家根据所膜拜联盟获得胜场数可领取大量积分奖励\n");
 }
 
-void WorshipPopup::fillRow(Handle<Group> row, int index)
+void WorshipPopup::refreshAlliancelist(Handle<Group> row, int index)
 {
     const AdmireRow& alliance = model.allianceList.at(static_cast<std::size_t>(index));
     const float width = area().width();

@@ -18,7 +18,8 @@ public:
     WorshipPopup(WarViewModel& model, Callback<> onWorshipped);
 
 private:
-    void fillRow(Handle<Group> row, int index);
+    /// A row of the list, as the list builds it.
+    void refreshAlliancelist(Handle<Group> row, int index);
     void worship(const AdmireRow& alliance);
 
     WarViewModel& model;
