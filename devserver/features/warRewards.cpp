@@ -155,7 +155,7 @@ Value admireLog(Request& request)
         const WarMatch* match = matchOf(tournament, round.warID, allianceID);
         if (!match)
             continue;
-        const int opponentID = match->left == allianceID ? match->right : match->left;
+        const int opponentID = match->opponentOf(allianceID);
         const Alliance* opponent = opponentID == noOpponent ? nullptr : allianceFor(request, opponentID);
         const int result = resultOf(schedule, *match, allianceID, request.now());
         wins += result == 1 ? 1 : 0;

@@ -368,7 +368,7 @@ Value fightList(Request& request)
         const WarMatch* match = matchOf(tournament, round.warID, alliance.allianceID);
         const auto own = warEntryOf(request, tournament, round.warID, alliance.allianceID);
         const auto mine = std::ranges::find(own.members, userID, &allianceBattle::Member::userID);
-        const int opponentID = !match ? 0 : match->left == alliance.allianceID ? match->right : match->left;
+        const int opponentID = match ? match->opponentOf(alliance.allianceID) : 0;
         const auto other = warEntryOf(request, tournament, round.warID, opponentID == 0 ? noOpponent : opponentID);
         rows.push(Value::list(round.warID, match ? match->matchID : 0,
                               match ? resultOf(schedule, *match, alliance.allianceID, request.now()) : 0,
@@ -462,7 +462,7 @@ Value battleInfo(Request& request)
         const WarMatch* match = matchOf(tournament, round.warID, allianceID);
         if (!match)
             continue;
-        const int opponentID = match->left == allianceID ? match->right : match->left;
+        const int opponentID = match->opponentOf(allianceID);
         const Alliance* opponent = opponentID == noOpponent ? nullptr : allianceFor(request, opponentID);
         rows.push(Value::list(round.warID, match->matchID, opponent ? opponent->name : "",
                               opponent ? opponent->areaType : 0, resultOf(schedule, *match, allianceID, request.now()),

@@ -24,6 +24,8 @@ struct WarMatch {
     Value team;
 
     bool holds(int allianceID) const { return left == allianceID || right == allianceID; }
+    /// The other side of a match that the alliance holds.
+    int opponentOf(int allianceID) const { return left == allianceID ? right : left; }
 
     SAVED(matchID, warID, left, right, winner, isPlayoff, team)
 };

@@ -6,19 +6,16 @@
 #include "gamelib/dialogs/toast.hpp"
 #include "gamelib/figures/skeletonRole.hpp"
 #include "gamelib/widgets/buttons.hpp"
-#include "gamelib/widgets/marks.hpp"
 #include "gamelib/widgets/widgets.hpp"
 #include "model/labels.hpp"
 #include "model/names.hpp"
 #include "model/timelib.hpp"
 #include "scene/active/war/recordPopup.hpp"
+#include "scene/active/war/roundActions.hpp"
 #include "scene/active/war/roundClock.hpp"
 #include "scene/active/war/roundPage.hpp"
-#include "scene/active/war/roundResult.hpp"
 #include "scene/active/war/warLooks.hpp"
-#include "ui/animations.hpp"
 #include "ui/gMusic.hpp"
-#include "ui/maskLayer.hpp"
 #include "ui/press.hpp"
 #include "ui/text.hpp"
 #include "util/numlib.hpp"
@@ -29,8 +26,6 @@ namespace {
 constexpr float plateY = 108, labelY = 34, nameY = 68, statsY = 102, statsGap = 27;
 constexpr float ownX = 40, opponentX = 420, sideWidth = 370;
 constexpr Point buttonAt{610, 186}, countdownAt{600, 186}, stampAt{420, 188};
-constexpr float claimRise = 50;
-constexpr Millis claimTime = 500;
 constexpr Color goodColor = Color::rgb(0x2dbf00);
 
 std::string plateOf(const RoundTip& tip, const FightRow* row, int settled, int stage, Seconds lockAt, Seconds now)
@@ -257,18 +252,7 @@ void RoundRow::addButton(std::string label, Callback<> action)
 
 void RoundRow::addPointsButton(const FightRow& row)
 {
-    gUI::createCommonButton({.parent = content,
-                             .name = "points",
-                             .text = "Получить очки",
-                             .btnType = gUI::Btn::gold,
-                             .size = 18,
-                             .width = 200,
-                             .height = 52,
-                             .x = buttonAt.x,
-                             .y = buttonAt.y,
-                             .onRelease = [this, row] { claim(row); }});
-    if (model.isPlayer)
-        gUI::setRedDot(content, true, Point{buttonAt.x + 90, buttonAt.y - 22});
+    war::addPointsButton(content, buttonAt, 200, model.isPlayer, [this, row] { claim(row); });
 }
 
 void RoundRow::dispatch()
@@ -297,18 +281,8 @@ void RoundRow::watch(const FightRow& row)
         gUI::toast("У вас нет свидетельства, невозможно посмотреть повтор битвы!");
         return;
     }
-    model.reqFightPlayback(
-        row.matchID, whileShown([this, row](int kind) {
-            if (kind == 2) {
-                createRoundResult(&page, model, {.iType = row.result, .iByeDispatch = row.opponentID == noOpponent});
-                return;
-            }
-            const bool isSkip = model.isFirstLookCombat(tip.warID) == 1;
-            allianceBattle::doPlay(
-                allianceBattle::createBattleReplay(
-                    &page, {.model = &model, .wording = &allianceBattle::warWording, .isSkip = isSkip}),
-                0);
-        }));
+    watchRound(&page, model,
+               {.tip = tip, .matchID = row.matchID, .result = row.result, .isBye = row.opponentID == noOpponent});
 }
 
 void RoundRow::claim(const FightRow& row)
@@ -322,21 +296,12 @@ void RoundRow::claim(const FightRow& row)
         return;
     }
     model.reqGetWarIntegral(row.matchID, whileShown([this] {
-                                auto mask = ui::newMaskLayer(&page);
-                                auto rise = ui::newStrokeText({.parent = this,
-                                                               .name = "pointsRise",
-                                                               .text = "Очки +" + std::to_string(model.addIntegral),
-                                                               .size = 26,
-                                                               .color = gColor::yellow1,
-                                                               .x = buttonAt.x,
-                                                               .y = buttonAt.y});
-                                animations::upToDisappera(
-                                    rise,
-                                    {.y = claimRise, .time = claimTime, .onComplete = whileShown([this, mask, rise] {
-                                                                            mask->removeSelf();
-                                                                            rise->removeSelf();
-                                                                            refresh();
-                                                                        })});
+                                risePoints(this, &page,
+                                           {.text = "Очки +" + std::to_string(model.addIntegral),
+                                            .color = gColor::yellow1,
+                                            .at = buttonAt,
+                                            .maskAlpha = DisplayObject::touchOnlyAlpha},
+                                           [this] { refresh(); });
                             }));
 }
 

@@ -377,16 +377,20 @@ WarRankingPopup::WarRankingPopup(WarViewModel& model, Handle<Group> layer, int k
         {"Сервер: ", gFunc::getPlatString(crossServer::loginArea())},
         {kind == 1 ? "Отборочный рейтинг: " : "Рейтинг финала: ", takesPart ? rank : std::string("Не участвующие")},
         {"Текущее количество побед: ", takesPart ? std::to_string(wins) : std::string("Не участвующие")}};
-    for (std::size_t index = 0; index < std::size(own); ++index)
+    for (std::size_t index = 0; index < std::size(own); ++index) {
+        // The name on a line of its own, then two to a line.
+        const auto line = static_cast<float>(index == 0 ? 0 : (index + 1) / 2);
+        const auto column = static_cast<float>(index == 0 ? 0 : (index - 1) % 2);
         ui::newText({.parent = box->content,
                      .name = "own" + std::to_string(index + 1),
                      .texts = {{own[index].first}, {own[index].second, takesPart ? gColor::green : grey}},
                      .size = 19,
                      .color = takesPart ? gColor::lightWhite : grey,
                      .fitWidth = index == 0 ? area.width() - 20 : area.width() / 2 - 20,
-                     .x = area.left + 10 + (index == 0 ? 0 : static_cast<float>((index - 1) % 2) * area.width() / 2),
-                     .y = area.bottom - ownHeight + 28 + (index == 0 ? 0 : 40 * static_cast<float>((index + 1) / 2)),
+                     .x = area.left + 10 + column * area.width() / 2,
+                     .y = area.bottom - ownHeight + 28 + 40 * line,
                      .anchor = anchor::left});
+    }
 }
 
 Handle<WarAwardPopup> createWarAwardView(WarViewModel& model, Handle<Group> layer, Callback<> onClose)

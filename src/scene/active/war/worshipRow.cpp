@@ -1,20 +1,16 @@
 #include "scene/active/war/worshipRow.hpp"
 
 #include "engine/text/text.hpp"
-#include "gamelib/allianceBattle/battleScreens.hpp"
 #include "gamelib/dialogs/toast.hpp"
 #include "gamelib/widgets/buttons.hpp"
-#include "gamelib/widgets/marks.hpp"
 #include "gamelib/widgets/widgets.hpp"
 #include "model/labels.hpp"
 #include "model/timelib.hpp"
+#include "scene/active/war/roundActions.hpp"
 #include "scene/active/war/roundClock.hpp"
-#include "scene/active/war/roundResult.hpp"
 #include "scene/active/war/warLooks.hpp"
 #include "scene/active/war/worship.hpp"
-#include "ui/animations.hpp"
 #include "ui/gMusic.hpp"
-#include "ui/maskLayer.hpp"
 #include "ui/text.hpp"
 
 namespace war {
@@ -23,8 +19,6 @@ namespace {
 constexpr float labelY = -66, opponentY = -24, rewardY = 12, middleY = -8;
 constexpr float inset = 48;
 constexpr Point buttonOffset{-120, 62}, countdownOffset{-20, 62}, stampOffset{-120, -20};
-constexpr float claimRise = 50;
-constexpr Millis claimTime = 500;
 /// Nearly clear: the page only stops taking touches while the points rise.
 constexpr float claimMaskAlpha = 0.1f;
 constexpr Color goodColor = Color::rgb(0x2dbf00);
@@ -124,19 +118,9 @@ void WorshipRow::addRound(const AdmireRound& round, Seconds now)
         newImage(content, artPath(round.result == 1 ? "other/win" : "other/lose"), width / 2 + stampOffset.x,
                  stampOffset.y)
             ->setName("stamp");
-    if (round.result == 1 && !round.isClaimed) {
-        gUI::createCommonButton({.parent = content,
-                                 .name = "points",
-                                 .text = "Получить очки",
-                                 .btnType = gUI::Btn::gold,
-                                 .size = 18,
-                                 .width = 190,
-                                 .height = 52,
-                                 .x = button.x,
-                                 .y = button.y,
-                                 .onRelease = [this, round] { claim(round); }});
-        gUI::setRedDot(content, true, Point{button.x + 85, button.y - 22});
-    } else if (round.result != 0)
+    if (round.result == 1 && !round.isClaimed)
+        addPointsButton(content, button, 190, true, [this, round] { claim(round); });
+    else if (round.result != 0)
         gUI::createCommonButton({.parent = content,
                                  .name = "replay",
                                  .text = "Повтор битвы",
@@ -189,20 +173,12 @@ void WorshipRow::tick()
 
 void WorshipRow::replay(const AdmireRound& round)
 {
-    model.reqFightPlayback(
-        round.matchID, whileShown([this, round](int kind) {
-            if (kind == 2) {
-                createRoundResult(&page, model,
-                                  {.iType = round.result, .iByeDispatch = round.opponentID == noOpponent});
-                return;
-            }
-            const bool isSkip = model.isFirstLookCombat(tip.warID) == 1;
-            allianceBattle::doPlay(
-                allianceBattle::createBattleReplay(
-                    &page, {.model = &model, .wording = &allianceBattle::warWording, .isSkip = isSkip}),
-                0);
-        }),
-        model.myAdmireID);
+    watchRound(&page, model,
+               {.tip = tip,
+                .matchID = round.matchID,
+                .result = round.result,
+                .isBye = round.opponentID == noOpponent,
+                .shownFirst = model.myAdmireID});
 }
 
 void WorshipRow::claim(const AdmireRound& round)
@@ -212,23 +188,16 @@ void WorshipRow::claim(const AdmireRound& round)
         return;
     }
     model.reqGetIntegral(round.matchID, whileShown([this] {
-                             auto mask = ui::newMaskLayer(&page, claimMaskAlpha);
-                             const Point at{width / 2 + buttonOffset.x, buttonOffset.y};
-                             auto rise = ui::newStrokeText({.parent = this,
-                                                            .name = "pointsRise",
-                                                            .text = "Очки события+" + std::to_string(model.addIntegral),
-                                                            .size = 26,
-                                                            .color = gColor::lightWhite,
-                                                            .x = at.x,
-                                                            .y = at.y});
-                             animations::upToDisappera(
-                                 rise, {.y = claimRise, .time = claimTime, .onComplete = whileShown([this, mask, rise] {
-                                                                               model.updateAdmireInfo(tip.warID);
-                                                                               mask->removeSelf();
-                                                                               rise->removeSelf();
-                                                                               page.refreshSummary();
-                                                                               refresh();
-                                                                           })});
+                             risePoints(this, &page,
+                                        {.text = "Очки события+" + std::to_string(model.addIntegral),
+                                         .color = gColor::lightWhite,
+                                         .at = {width / 2 + buttonOffset.x, buttonOffset.y},
+                                         .maskAlpha = claimMaskAlpha},
+                                        [this] {
+                                            model.updateAdmireInfo(tip.warID);
+                                            page.refreshSummary();
+                                            refresh();
+                                        });
                          }));
 }
 
