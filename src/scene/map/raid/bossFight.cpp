@@ -7,16 +7,18 @@
 #include "gamelib/figures/fightAnimation.hpp"
 #include "gamelib/navigation/countdown.hpp"
 #include "gamelib/widgets/progressBar.hpp"
+#include "gamelib/widgets/rowView.hpp"
 #include "gamelib/widgets/widgets.hpp"
 #include "model/player.hpp"
 #include "model/userModel.hpp"
 #include "scene/map/raid/damageRank.hpp"
 #include "scene/map/raid/fightParts.hpp"
+#include "scene/map/raid/pointsPanels.hpp"
 #include "scene/map/raid/raidTexts.hpp"
+#include "util/numlib.hpp"
 
-#include <cmath>
 #include <fmt/format.h>
-#include <span>
+#include <ranges>
 
 namespace raid {
 namespace {
@@ -25,16 +27,14 @@ constexpr int fightLevel = 7;
 constexpr int pickerLevel = 9;
 constexpr int resultLevel = 10;
 constexpr double leastPercent = 0.01;
-constexpr double stepsPerPercent = 100;
 constexpr Millis effectCycle = 800;
 constexpr float healthY = 150;
 constexpr float healthWidth = 620;
 constexpr float namePlateY = 230;
 constexpr Point bossAt{375, 500};
-constexpr Point servantAreaAt{375, 960};
-constexpr Point damageListAt{400, 1130};
-constexpr float rowHeight = 36;
-constexpr std::size_t shownRows = 4;
+constexpr float damageRowHeight = 40;
+constexpr float damagePlaceWidth = 44, damageNameWidth = 170, damageHonorWidth = 150;
+constexpr Point tauntAt{440, 310};
 constexpr Millis trailTime = 1000;
 constexpr Millis bannerFall = 500;
 constexpr Millis rankDelay = 600;
@@ -50,9 +50,7 @@ double bossPercent(Amount health, Amount fullHealth, bool isAtLeastOneStep)
 {
     if (fullHealth <= 0 || health <= 0)
         return 0;
-    const double cut =
-        std::floor(static_cast<double>(health) * 100 * stepsPerPercent / static_cast<double>(fullHealth)) /
-        stepsPerPercent;
+    const double cut = numlib::numPointTwo(static_cast<double>(health) * 100 / static_cast<double>(fullHealth));
     return isAtLeastOneStep ? std::max(cut, leastPercent) : cut;
 }
 
@@ -106,6 +104,7 @@ void BossFight::build(int servantID)
                           .size = 26,
                           .x = stageCenter.x,
                           .y = namePlateY});
+        showBossTaunt(bossGroup, tauntAt);
         const double percent = bossPercent(boss.health, boss.fullHealth, true);
         gUI::ProgressOptions options{.parent = bossGroup,
                                      .name = "trail",
@@ -157,36 +156,65 @@ void BossFight::refreshBottom()
     ui::newStrokeText({.parent = bottom,
                        .text = std::string(texts::damageHeading),
                        .size = 22,
-                       .x = damageListAt.x,
-                       .y = damageListAt.y,
+                       .x = bottomList.left + 10,
+                       .y = bottomList.top,
                        .anchor = anchor::left});
     const int own = userModel().userID;
-    for (std::size_t index = 0; index < std::min(boss.rank.size(), shownRows); ++index) {
-        const BossDamageRow& row = boss.rank[index];
-        const Color color = row.userID == own ? gColor::green : gColor::lightWhite;
-        ui::newText({.parent = bottom,
-                     .name = fmt::format("damage{}", index + 1),
-                     .text = fmt::format("{}. {} Наносит {} ед. урона", index + 1, row.name, row.damage),
-                     .size = 19,
+    const float width = bottomList.width();
+    const auto line = [width](Handle<Group> row, std::string place, const std::string& name, int honorID, Amount damage,
+                              Color color) {
+        const float left = -width / 2 + 10;
+        ui::newStrokeText(
+            {.parent = row, .text = std::move(place), .size = 20, .color = color, .x = left, .anchor = anchor::left});
+        ui::newText({.parent = row,
+                     .text = name,
+                     .size = 20,
                      .color = color,
-                     .fitWidth = stageSize.width - damageListAt.x - 10,
-                     .x = damageListAt.x,
-                     .y = damageListAt.y + static_cast<float>(index + 1) * rowHeight,
+                     .fitWidth = damageNameWidth,
+                     .x = left + damagePlaceWidth,
                      .anchor = anchor::left});
-    }
-    const auto shown = std::span(boss.rank).first(std::min(boss.rank.size(), shownRows));
-    const bool isOwnShown = std::ranges::any_of(shown, [own](const BossDamageRow& row) { return row.userID == own; });
-    if (boss.myDamage > 0 && !isOwnShown)
-        ui::newText(
-            {.parent = bottom,
-             .name = "ownDamage",
-             .text = fmt::format("{}. {} Наносит {} ед. урона", boss.myPlace, userModel().nickName, boss.myDamage),
-             .size = 19,
-             .color = gColor::green,
-             .fitWidth = stageSize.width - damageListAt.x - 10,
-             .x = damageListAt.x,
-             .y = damageListAt.y + static_cast<float>(shownRows + 1) * rowHeight,
-             .anchor = anchor::left});
+        addHonor(row, honorID, {left + damagePlaceWidth + damageNameWidth + damageHonorWidth / 2, 0});
+        ui::newText({.parent = row,
+                     .text = fmt::format("Наносит {} ед. урона", damage),
+                     .size = 20,
+                     .color = color,
+                     .fitWidth = width / 2 - (left + damagePlaceWidth + damageNameWidth + damageHonorWidth) - 10,
+                     .x = left + damagePlaceWidth + damageNameWidth + damageHonorWidth,
+                     .anchor = anchor::left});
+    };
+    const std::vector<BossDamageRow> rows = boss.rank;
+    const Rect listArea{bottomList.left, bottomList.top + damageRowHeight / 2, bottomList.right,
+                        bottomList.bottom - damageRowHeight};
+    const auto list =
+        gUI::createRowView({.parent = bottom,
+                            .name = "damage",
+                            .area = listArea,
+                            .rowNum = static_cast<int>(rows.size()),
+                            .rowHeight = damageRowHeight,
+                            .isTableView = true,
+                            .createItemFunc = [rows, own, line](Handle<Group> row, int index) {
+                                const BossDamageRow& each = rows[static_cast<std::size_t>(index)];
+                                row->setName(fmt::format("damage{}", index + 1));
+                                line(row, fmt::format("{}.", index + 1), each.name, each.honorID, each.damage,
+                                     each.userID == own ? gColor::green : gColor::lightWhite);
+                            }});
+    if (boss.myDamage <= 0)
+        return;
+    const auto ownLine = newGroup(bottom, listArea.center().x, bottomList.bottom - damageRowHeight / 2);
+    ownLine->setName("ownDamage");
+    line(ownLine, fmt::format("{}.", boss.myPlace), userModel().nickName, userModel().honorID, boss.myDamage,
+         gColor::green);
+    // The own line gives way while the player's own row of the list is in view.
+    const auto ownRow = std::ranges::find(std::views::reverse(rows), own, &BossDamageRow::userID);
+    if (ownRow == std::views::reverse(rows).end())
+        return;
+    const int ownIndex = static_cast<int>(std::distance(ownRow, std::views::reverse(rows).end())) - 1;
+    const auto giveWay = [list, ownLine, ownIndex] {
+        if (ownLine && list)
+            ownLine->setAlpha(list->row(ownIndex) ? 0 : 1);
+    };
+    list->view->setListener([giveWay](Point) { giveWay(); });
+    giveWay();
 }
 
 void BossFight::showKillBanner()
@@ -266,11 +294,11 @@ void BossFight::showResult(int servantID, const BossBlow& blow)
 {
     const auto popup = add<battle::ResultPopup>(resultLevel);
     if (blow.isKill)
-        popup->addLine({{"Поздравляем с победой над ["}, {"Хорзаном", gColor::deepYellow}, {"]"}});
+        popup->addLine({{"Поздравляем с победой над [Хорзаном]"}});
     else
-        popup->addLine({{"["},
-                        {"Хорзану", gColor::deepYellow},
-                        {fmt::format("] нанесено {} ед. урона", player::getServantFightValue(servantID))}});
+        popup->addLine({{"[Хорзану] нанесено "},
+                        {std::to_string(player::getServantFightValue(servantID)), gColor::deepYellow},
+                        {" ед. урона"}});
     addPointLines(*popup, blow.points);
     if (blow.isKill && !blow.awards.empty())
         popup->addAwards({.awards = blow.awards});

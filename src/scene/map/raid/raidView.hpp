@@ -16,6 +16,7 @@ private:
     void create() override;
 
     void addWindowsPanel();
+    void addPointsButtons();
     void refreshMainView();
     raidDay::Phase showArmyPhase(Seconds now);
     raidDay::Phase showBossPhase(Seconds now);
