@@ -65,7 +65,7 @@ ArmyFight::ArmyFight(RaidViewModel& model, Callback<> onLeft)
     servantArea->setPosition(servantAreaAt.x, servantAreaAt.y);
     bottom = newGroup(field);
     refreshWave();
-    refreshServant(model.proposedServant());
+    servantChoose(model.proposedServant());
     refreshBottom();
     gFunc::atGameTime(this, RaidViewModel::getStartOverTimeTable().armyEnd, [this] {
         gUI::showTextOption({.text = std::string(texts::armyOver),
@@ -134,7 +134,7 @@ void ArmyFight::refreshWave()
                                 .y = healthY});
 }
 
-void ArmyFight::refreshServant(int servantID)
+void ArmyFight::servantChoose(int servantID)
 {
     servantArea->removeChildren();
     figure = {};
@@ -143,7 +143,7 @@ void ArmyFight::refreshServant(int servantID)
     figure = drawServantArea({.area = servantArea,
                               .servantID = servantID,
                               .power = servantID == 0 ? "" : numlib::Y(player::getServantFightValue(servantID)),
-                              .onPick = [this] { pick(); },
+                              .onPick = [this] { createRaidPickView(); },
                               .onAttack = [this, servantID] { attack(servantID); }});
 }
 
@@ -184,14 +184,14 @@ void ArmyFight::refreshBottom()
          }});
 }
 
-void ArmyFight::pick()
+void ArmyFight::createRaidPickView()
 {
     battle::SortieList& sorties = model.armySorties();
     battle::createServantPicker({.parent = this,
                                  .sorties = sorties,
                                  .attackType = Sortie::raidArmy,
                                  .orderMemo = raidOrderMemo,
-                                 .listener = [this](int servantID) { refreshServant(servantID); },
+                                 .listener = [this](int servantID) { servantChoose(servantID); },
                                  .level = pickerLevel});
 }
 
@@ -207,13 +207,13 @@ void ArmyFight::attack(int servantID)
                                  result.isDestroyed ? before : std::max<Amount>(before - model.remainingHealth(), 0);
                              if (!isSameWave || !enemy || !figure) {
                                  refreshWave();
-                                 refreshServant(model.proposedServant());
+                                 servantChoose(model.proposedServant());
                                  refreshBottom();
                                  return;
                              }
                              playBlow(damage, result);
                          }),
-                         whileShown([this, servantID] { refreshServant(servantID); }));
+                         whileShown([this, servantID] { servantChoose(servantID); }));
 }
 
 void ArmyFight::playBlow(Amount damage, const RaidAttackResult& result)
@@ -235,10 +235,10 @@ void ArmyFight::playBlow(Amount damage, const RaidAttackResult& result)
                                        bar->setValue(percent);
                                        trail->animateTo(percent, trailTime);
                                    },
-                               .onEnded = [=, this] { showResult(wave, damage, result); }});
+                               .onEnded = [=, this] { createResultView(wave, damage, result); }});
 }
 
-void ArmyFight::showResult(int wave, Amount damage, const RaidAttackResult& result)
+void ArmyFight::createResultView(int wave, Amount damage, const RaidAttackResult& result)
 {
     const auto popup = add<battle::ResultPopup>(resultLevel);
     const std::string target = fmt::format("{} {}", wave, model.waveName(wave));
@@ -253,7 +253,7 @@ void ArmyFight::showResult(int wave, Amount damage, const RaidAttackResult& resu
                  result.isDestroyed ? battle::victoryParticles : std::string_view{});
     popup->onClosed = [this] {
         refreshWave();
-        refreshServant(model.proposedServant());
+        servantChoose(model.proposedServant());
         refreshBottom();
     };
 }

@@ -126,7 +126,7 @@ void BossFight::build(int servantID)
                                     .y = healthY});
         refreshServant(servantID);
     } else {
-        showKillBanner();
+        createEndBanner();
     }
     refreshBottom();
 }
@@ -136,17 +136,18 @@ void BossFight::refreshServant(int servantID)
     figure = drawServantArea({.area = servantArea,
                               .servantID = servantID,
                               .power = servantID == 0 ? "" : std::to_string(player::getServantFightValue(servantID)),
-                              .onPick =
-                                  [this] {
-                                      battle::createServantPicker(
-                                          {.parent = this,
-                                           .sorties = model.bossSorties(),
-                                           .attackType = Sortie::raidBoss,
-                                           .orderMemo = raidOrderMemo,
-                                           .listener = [this](int chosen) { refreshServant(chosen); },
-                                           .level = pickerLevel});
-                                  },
+                              .onPick = [this] { createRaidPickView(); },
                               .onAttack = [this, servantID] { attack(servantID); }});
+}
+
+void BossFight::createRaidPickView()
+{
+    battle::createServantPicker({.parent = this,
+                                 .sorties = model.bossSorties(),
+                                 .attackType = Sortie::raidBoss,
+                                 .orderMemo = raidOrderMemo,
+                                 .listener = [this](int chosen) { refreshServant(chosen); },
+                                 .level = pickerLevel});
 }
 
 void BossFight::refreshBottom()
@@ -217,7 +218,7 @@ void BossFight::refreshBottom()
     giveWay();
 }
 
-void BossFight::showKillBanner()
+void BossFight::createEndBanner()
 {
     bossGroup->removeChildren();
     servantArea->removeChildren();
@@ -240,17 +241,17 @@ void BossFight::showKillBanner()
                              .text = "Рейтинг урона",
                              .x = stageCenter.x,
                              .y = 70,
-                             .onRelease = [this] { openDamageRank(); }});
+                             .onRelease = [this] { createDamageRankView(); }});
     banner->setY(-700);
     banner->tween({.y = bossAt.y, .time = bannerFall, .easing = easing::outBack});
     if (model.showRank)
         banner->after(rankDelay, [this] {
             model.showRank = false;
-            openDamageRank();
+            createDamageRankView();
         });
 }
 
-void BossFight::openDamageRank()
+void BossFight::createDamageRankView()
 {
     model.reqDamage(whileShown([this] { add<DamageRank>(model); }));
 }
@@ -259,7 +260,7 @@ void BossFight::attack(int servantID)
 {
     model.reqBossFight(servantID, whileShown([=, this](const BossBlow& blow) {
                            const RaidBossState& boss = model.bossData();
-                           if (boss.health <= 0 && !blow.isKill) {
+                           if (boss.health <= 0 && !blow.killBoss) {
                                gUI::showTextOption({.text = fmt::format("{}{} ) ", texts::bossFell, boss.killer),
                                                     .showType = gUI::ShowType::okAlone,
                                                     .okListener = whileShown([this] { build(0); })});
@@ -287,26 +288,26 @@ void BossFight::playBlow(int servantID, const BossBlow& blow)
                                        bar->setValue(static_cast<float>(percent));
                                        trail->animateTo(static_cast<float>(percent), trailTime);
                                    },
-                               .onEnded = [=, this] { showResult(servantID, blow); }});
+                               .onEnded = [=, this] { createResultView(servantID, blow); }});
 }
 
-void BossFight::showResult(int servantID, const BossBlow& blow)
+void BossFight::createResultView(int servantID, const BossBlow& blow)
 {
     const auto popup = add<battle::ResultPopup>(resultLevel);
-    if (blow.isKill)
+    if (blow.killBoss)
         popup->addLine({{"Поздравляем с победой над [Хорзаном]"}});
     else
         popup->addLine({{"[Хорзану] нанесено "},
                         {std::to_string(player::getServantFightValue(servantID)), gColor::deepYellow},
                         {" ед. урона"}});
     addPointLines(*popup, blow.points);
-    if (blow.isKill && !blow.awards.empty())
+    if (blow.killBoss && !blow.awards.empty())
         popup->addAwards({.awards = blow.awards});
-    popup->frame(blow.isKill ? "victory" : "bossStands", true,
-                 blow.isKill ? battle::victoryParticles : std::string_view{});
+    popup->frame(blow.killBoss ? "victory" : "bossStands", true,
+                 blow.killBoss ? battle::victoryParticles : std::string_view{});
     popup->onClosed = [this] {
         if (model.bossData().health <= 0) {
-            showKillBanner();
+            createEndBanner();
         } else {
             refreshServant(model.proposedBossServant());
         }

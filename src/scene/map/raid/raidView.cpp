@@ -279,22 +279,31 @@ void RaidView::createFightEntry(Phase kind, bool isFresh)
 
 void RaidView::enterArmy()
 {
-    model().reqIntoCrops(whileShown([this] {
-        timer.cancel();
-        mainGroup->removeSelf();
-        mainGroup = {};
-        add<ArmyFight>(model(), [this] { createMainView(); });
-    }));
+    model().reqIntoCrops(whileShown([this] { createArmyFightView(); }));
 }
 
 void RaidView::enterBoss()
 {
-    model().reqBoss(whileShown([this] {
-        timer.cancel();
-        mainGroup->removeSelf();
-        mainGroup = {};
-        add<BossFight>(model(), model().proposedBossServant(), [this] { createMainView(); });
-    }));
+    model().reqBoss(whileShown([this] { createBossFightView(model().proposedBossServant()); }));
+}
+
+void RaidView::removeMainView()
+{
+    timer.cancel();
+    mainGroup->removeSelf();
+    mainGroup = {};
+}
+
+void RaidView::createArmyFightView()
+{
+    removeMainView();
+    add<ArmyFight>(model(), [this] { createMainView(); });
+}
+
+void RaidView::createBossFightView(int servantID)
+{
+    removeMainView();
+    add<BossFight>(model(), servantID, [this] { createMainView(); });
 }
 
 void RaidView::endWindow(std::string_view text)

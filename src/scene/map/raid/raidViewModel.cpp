@@ -212,9 +212,9 @@ void RaidViewModel::reqBossFight(int servantID, Callback<const BossBlow&> onComp
         }
         const Value& info = answer["info"];
         takeBoss(answer);
-        BossBlow blow{.points = info.at(2).integerOr(0), .isKill = info.at(3).integerOr(0) == 1};
+        BossBlow blow{.points = info.at(2).integerOr(0), .killBoss = info.at(3).integerOr(0) == 1};
         // A blow on a commander already dead, that did not kill him, took place nowhere.
-        if (boss.health > 0 || blow.isKill) {
+        if (boss.health > 0 || blow.killBoss) {
             blow.awards = getIntergralNunInReward(awardsFrom(info.at(4))).rest;
             myPoint += blow.points;
             userModel().award(blow.awards);

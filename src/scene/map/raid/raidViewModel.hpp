@@ -85,7 +85,7 @@ struct RaidBossState {
 /// What one blow on the commander brought.
 struct BossBlow {
     Amount points = 0;
-    bool isKill = false;
+    bool killBoss = false;
     /// Without the point items.
     Awards awards;
 };
