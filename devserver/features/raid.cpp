@@ -355,10 +355,10 @@ Value attackBoss(Request& request)
         boss.health -= std::min(damage, boss.health);
         boss.damage[request.role().userID] += damage;
         const bool isKill = boss.health <= 0;
-        const Amount points = pointsPerBlow + damage / damagePerPoint;
+        const Amount points = pointsFor(damage, false);
         request.state<RaidStanding>().points += points;
-        Awards awards{pointsOf(points)};
         boss.points[request.role().userID] += points;
+        Awards awards{pointsOf(points)};
         if (isKill) {
             boss.killer = request.role().nickName;
             auto& kills = request.world<RaidBosses>().killsByServer[request.role().areaType];

@@ -110,7 +110,6 @@ public:
     void reqExchange(const RaidExchangeRow& offer, Callback<const Awards&> onComplete);
     /// Times already exchanged, by `sort`; an offer without an entry has never been exchanged.
     const std::map<int, int>& getHadExchangeDic() const { return exchange; }
-    bool isExchange(Amount price) const { return myPoint >= price; }
 
     static raidDay::RaidDayTable getStartOverTimeTable();
     /// The window's hours, for the windows panel.
