@@ -15,6 +15,7 @@ constexpr float buttonY = 80;
 constexpr float rowMargin = 24;
 constexpr float rowIconSide = 100;
 constexpr float rowButtonWidth = 150;
+constexpr float spentWidth = 196;
 constexpr float rowLineY[] = {-38, 4, 40};
 
 /// Shared by both layouts: what an exchange shows of its price and count, and the exchange itself.
@@ -83,11 +84,11 @@ private:
         spent = ui::newText({.parent = this,
                              .name = "spent",
                              .text = texts.spent,
-                             .size = 20,
+                             .size = 18,
                              .color = gColor::red,
                              .align = Align::center,
-                             .width = rowButtonWidth + rowMargin,
-                             .x = buttonX});
+                             .width = spentWidth,
+                             .x = half - rowMargin - spentWidth / 2});
     }
 
     Handle<DisplayObject> addButton(float x, float y)
