@@ -70,6 +70,14 @@ struct SignRow {
     Callback<int> setSigns;
 };
 
+/// The lines of an exchange laid out as a row of a list, in place of a card on a shelf.
+struct ExchangeRowTexts {
+    std::string price = "Требуемые очки: ";
+    std::string left = "Доступное количество обменов: ";
+    /// In place of the button once none is left.
+    std::string spent = "Все доступные обмены потрачены";
+};
+
 struct ShopOptions {
     std::string title = "Магазин события";
     std::vector<ShopTab> tabs = {ShopTab::shop, ShopTab::storehouse, ShopTab::exchange};
@@ -96,6 +104,10 @@ struct ShopOptions {
     std::string exchangesOut = "Возможности обмена закончились!";
     /// Each exchange names the item it gives, above its picture.
     bool namesExchanges = false;
+    /// Before the points in the exchange tab.
+    std::string pointsLabel = "Очки события: ";
+    /// With them, the exchanges are a list of rows, each with its reward's name, price and exchanges left.
+    std::optional<ExchangeRowTexts> exchangeRows;
     /// Otherwise every exchange of a row costs its base price.
     bool pricesRise = true;
     /// The price of a row's next exchange, from the times it has been exchanged, for an event whose rows rise by

@@ -12,13 +12,29 @@ constexpr float iconSide = 110;
 constexpr float iconY = -70;
 constexpr float priceY = 10;
 constexpr float buttonY = 80;
+constexpr float rowMargin = 24;
+constexpr float rowIconSide = 100;
+constexpr float rowButtonWidth = 150;
+constexpr float spentWidth = 196;
+constexpr float rowLineY[] = {-38, 4, 40};
 
+/// Shared by both layouts: what an exchange shows of its price and count, and the exchange itself.
 class ExchangeCard : public Group {
 public:
     explicit ExchangeCard(ExchangeCardOptions givenOptions) : options(std::move(givenOptions))
     {
         setName(fmt::format("exchange{}", options.exchange.exchangeID));
         setPosition(options.x, options.y);
+        if (const auto& texts = options.model.options.exchangeRows)
+            buildRow(*texts);
+        else
+            buildCard();
+        refresh();
+    }
+
+private:
+    void buildCard()
+    {
         icon = gUI::createIconWithNum(
             {.parent = this, .award = options.exchange.reward, .showsAmount = false, .size = iconSide, .y = iconY});
         if (options.model.options.namesExchanges)
@@ -32,22 +48,81 @@ public:
         newImage(badge, "assets/eventKit/badge.png");
         badgeText = ui::newStrokeText({.parent = badge, .name = "left", .size = 18, .strokeColor = gColor::black});
         price = ui::newText({.parent = this, .name = "price", .size = 22, .color = gColor::deepYellow, .y = priceY});
-        gUI::createCommonButton({.parent = this,
-                                 .name = "exchange",
-                                 .text = "Обмен",
-                                 .btnType = gUI::Btn::jade,
-                                 .width = 150,
-                                 .height = 54,
-                                 .y = buttonY,
-                                 .onRelease = [this] { exchange(); }});
-        refresh();
+        button = addButton(0, buttonY);
     }
 
-private:
+    void buildRow(const ExchangeRowTexts& texts)
+    {
+        const float half = options.width / 2;
+        gUI::createPlate(
+            {.parent = this, .kind = gUI::PlateKind::card, .width = options.width, .height = exchangeRowHeight - 8});
+        icon = gUI::createIconWithNum({.parent = this,
+                                       .award = options.exchange.reward,
+                                       .showsAmount = false,
+                                       .size = rowIconSide,
+                                       .x = -half + rowMargin + rowIconSide / 2});
+        const float textLeft = -half + rowMargin * 2 + rowIconSide;
+        const float textWidth = options.width - rowIconSide - rowButtonWidth - rowMargin * 4;
+        ui::newText({.parent = this,
+                     .name = "reward",
+                     .text = getFormatName(options.exchange.reward),
+                     .size = 24,
+                     .color = gColor::golden,
+                     .isBold = true,
+                     .fitWidth = textWidth,
+                     .x = textLeft,
+                     .y = rowLineY[0],
+                     .anchor = anchor::left});
+        const auto line = [&](std::string_view name, const std::string& text, float y) {
+            return gUI::createValueLine({.parent = this,
+                                         .name = std::string(name),
+                                         .text = text,
+                                         .size = 20,
+                                         .color = gColor::grayYellow,
+                                         .valueColor = gColor::deepYellow,
+                                         .width = textWidth,
+                                         .x = textLeft,
+                                         .y = y});
+        };
+        priceLine = line("price", texts.price, rowLineY[1]);
+        leftLine = line("left", texts.left, rowLineY[2]);
+        const float buttonX = half - rowMargin - rowButtonWidth / 2;
+        button = addButton(buttonX, 0);
+        spent = ui::newText({.parent = this,
+                             .name = "spent",
+                             .text = texts.spent,
+                             .size = 18,
+                             .color = gColor::red,
+                             .align = Align::center,
+                             .width = spentWidth,
+                             .x = half - rowMargin - spentWidth / 2});
+    }
+
+    Handle<DisplayObject> addButton(float x, float y)
+    {
+        return gUI::createCommonButton({.parent = this,
+                                        .name = "exchange",
+                                        .text = "Обмен",
+                                        .btnType = gUI::Btn::jade,
+                                        .width = rowButtonWidth,
+                                        .height = 54,
+                                        .x = x,
+                                        .y = y,
+                                        .onRelease = [this] { exchange(); }});
+    }
+
     void refresh()
     {
         const int left = options.model.exchangesLeft(options.exchange);
-        price->setText(fmt::format("{} Очки", options.model.exchangePriceOf(options.exchange)));
+        const Amount cost = options.model.exchangePriceOf(options.exchange);
+        if (priceLine) {
+            priceLine->setValue(std::to_string(cost));
+            leftLine->setValue(std::to_string(left));
+            button->setVisible(left > 0);
+            spent->setVisible(left == 0);
+            return;
+        }
+        price->setText(fmt::format("{} Очки", cost));
         badgeText->setText(std::to_string(left));
         badge->setVisible(left > 0);
         icon->setGray(left == 0);
@@ -59,19 +134,23 @@ private:
             gUI::toast(*obstacle);
             return;
         }
-        options.model.reqShopOfExchange(options.exchange, whileShown([this](const Awards&) {
-                                            refresh();
-                                            options.onExchanged();
-                                            gUI::createAwardFullEffect(
-                                                {.parent = this, .awards = {options.exchange.reward}, .y = buttonY});
-                                        }));
+        options.model.reqShopOfExchange(
+            options.exchange, whileShown([this](const Awards&) {
+                refresh();
+                options.onExchanged();
+                gUI::createAwardFullEffect(
+                    {.parent = this, .awards = {options.exchange.reward}, .x = button->x(), .y = button->y()});
+            }));
     }
 
     ExchangeCardOptions options;
     Handle<gUI::AwardCell> icon;
+    Handle<DisplayObject> button;
     Handle<Group> badge;
     Handle<Text> badgeText;
     Handle<Text> price;
+    Handle<gUI::ValueLine> priceLine, leftLine;
+    Handle<Text> spent;
 };
 
 } // namespace

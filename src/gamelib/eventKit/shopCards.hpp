@@ -14,6 +14,7 @@ constexpr float exchangeCardHeight = 290;
 constexpr float shelfHeight = 60;
 constexpr float shelfPitch = 320;
 constexpr std::string_view shelfPath = "assets/eventKit/shelf.png";
+constexpr float exchangeRowHeight = 150;
 
 struct ShopCardOptions {
     Handle<Group> parent;
@@ -71,9 +72,11 @@ struct ExchangeCardOptions {
     eventShop::Exchange exchange;
     /// Of its middle.
     float x = 0, y = 0;
+    /// Of a row, when the shop lays its exchanges out in rows.
+    float width = 640;
     Callback<> onExchanged;
 };
-/// "exchange" and the row's id, with the button "exchange".
+/// "exchange" and the row's id, with the button "exchange": a card, or a row as the shop's options say.
 Handle<Group> createExchangeCard(ExchangeCardOptions options);
 
 struct ExchangeTabOptions {

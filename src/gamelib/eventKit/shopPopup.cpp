@@ -180,7 +180,7 @@ void createExchangeTab(const ExchangeTabOptions& options)
     ShopViewModel* model = &options.model;
     const auto points = gUI::createValueLine({.parent = options.parent,
                                               .name = "points",
-                                              .text = "Очки события: ",
+                                              .text = model->options.pointsLabel,
                                               .value = std::to_string(model->counts.surplusIntegral),
                                               .size = 24,
                                               .valueColor = gColor::deepYellow,
@@ -188,20 +188,26 @@ void createExchangeTab(const ExchangeTabOptions& options)
                                               .y = options.top + 30});
     const auto list = newScrollView(options.parent, {.area = {area.left, options.top + 70, area.right, area.bottom},
                                                      .padding = {.top = 8, .bottom = 16}});
+    const bool isRows = model->options.exchangeRows.has_value();
     const auto& exchanges = model->options.exchanges;
     for (std::size_t index = 0; index < exchanges.size(); ++index) {
         const std::size_t shelf = index / exchangesPerShelf;
-        if (index % exchangesPerShelf == 0)
+        if (!isRows && index % exchangesPerShelf == 0)
             newImageRect(list->content(), shelfPath, {area.width(), shelfHeight}, area.width() / 2,
                          static_cast<float>(shelf) * shelfPitch + shelfHeight * 0.8f);
         const float column = static_cast<float>(index % exchangesPerShelf);
-        createExchangeCard(
-            {.parent = list->content(),
-             .model = *model,
-             .exchange = exchanges[index],
-             .x = area.width() / 2 + (column - 1) * exchangePitch,
-             .y = static_cast<float>(shelf) * shelfPitch + exchangeCardHeight / 2,
-             .onExchanged = [points, model] { points->setValue(std::to_string(model->counts.surplusIntegral)); }});
+        const Point at = isRows ? Point{area.width() / 2, (static_cast<float>(index) + 0.5f) * exchangeRowHeight}
+                                : Point{area.width() / 2 + (column - 1) * exchangePitch,
+                                        static_cast<float>(shelf) * shelfPitch + exchangeCardHeight / 2};
+        createExchangeCard({.parent = list->content(),
+                            .model = *model,
+                            .exchange = exchanges[index],
+                            .x = at.x,
+                            .y = at.y,
+                            .width = area.width(),
+                            .onExchanged = [points, model] {
+                                points->setValue(std::to_string(model->counts.surplusIntegral));
+                            }});
     }
 }
 

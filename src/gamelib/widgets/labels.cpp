@@ -104,11 +104,12 @@ void Bubble::setRuns(std::vector<TextRun> runs)
     if (text.empty())
         return;
     const bool wraps = measureText(text, {.size = options.size}).width > options.width;
-    const auto words = ui::newText({.parent = this,
-                                    .texts = std::move(runs),
-                                    .size = options.size,
-                                    .color = gColor::ink,
-                                    .width = wraps ? options.width : 0});
+    const ui::TextOptions look{.parent = this,
+                               .texts = std::move(runs),
+                               .size = options.size,
+                               .color = options.shoutColor.value_or(gColor::ink),
+                               .width = wraps ? options.width : 0};
+    const auto words = options.shoutColor ? ui::newStrokeText(look) : ui::newText(look);
     const Size size{std::max(words->width() + 48, 110.f), words->height() + 32};
 
     const Point center = bubbleCenter(options.tail, size);

@@ -79,6 +79,8 @@ struct BubbleOptions {
     float size = 22;
     /// The text wraps beyond this.
     float width = 320;
+    /// A shout: the text in this colour, outlined, in place of ink.
+    std::optional<Color> shoutColor;
     /// Of the tip of the tail: at the speaker.
     float x = 0, y = 0;
 };

@@ -7,11 +7,13 @@
 #include "gamelib/figures/fightAnimation.hpp"
 #include "gamelib/navigation/countdown.hpp"
 #include "gamelib/widgets/progressBar.hpp"
+#include "gamelib/widgets/rowView.hpp"
 #include "gamelib/widgets/widgets.hpp"
 #include "model/names.hpp"
 #include "model/player.hpp"
 #include "model/timelib.hpp"
 #include "scene/map/raid/fightParts.hpp"
+#include "scene/map/raid/pointsPanels.hpp"
 #include "scene/map/raid/raidTexts.hpp"
 #include "util/numlib.hpp"
 
@@ -27,11 +29,9 @@ constexpr float healthY = 150;
 constexpr float healthWidth = 620;
 constexpr float wavePlateY = 230;
 constexpr Point enemyAt{375, 520};
-constexpr Point servantAreaAt{375, 960};
-constexpr Point killListAt{400, 1130};
-constexpr float rowHeight = 36;
 constexpr float killRowHeight = 80;
-constexpr std::size_t shownKills = 2;
+constexpr float killLineY = -18, killAwardY = 18;
+constexpr Point tauntAt{440, 340};
 constexpr Millis trailTime = 1000;
 constexpr Millis destroyedBannerFall = 500;
 /// Waves 1 to 12 take a figure for every three, the later ones one for every four, six at most.
@@ -65,7 +65,7 @@ ArmyFight::ArmyFight(RaidViewModel& model, Callback<> onLeft)
     servantArea->setPosition(servantAreaAt.x, servantAreaAt.y);
     bottom = newGroup(field);
     refreshWave();
-    refreshServant(model.proposedServant());
+    servantChoose(model.proposedServant());
     refreshBottom();
     gFunc::atGameTime(this, RaidViewModel::getStartOverTimeTable().armyEnd, [this] {
         gUI::showTextOption({.text = std::string(texts::armyOver),
@@ -111,6 +111,7 @@ void ArmyFight::refreshWave()
                       .size = 26,
                       .x = stageCenter.x,
                       .y = wavePlateY});
+    showBossTaunt(waveGroup, tauntAt);
     const float percent = percentOf(left, power);
     trail = gUI::pakProgress({.parent = waveGroup,
                               .value = percent,
@@ -133,7 +134,7 @@ void ArmyFight::refreshWave()
                                 .y = healthY});
 }
 
-void ArmyFight::refreshServant(int servantID)
+void ArmyFight::servantChoose(int servantID)
 {
     servantArea->removeChildren();
     figure = {};
@@ -142,51 +143,55 @@ void ArmyFight::refreshServant(int servantID)
     figure = drawServantArea({.area = servantArea,
                               .servantID = servantID,
                               .power = servantID == 0 ? "" : numlib::Y(player::getServantFightValue(servantID)),
-                              .onPick = [this] { pick(); },
+                              .onPick = [this] { createRaidPickView(); },
                               .onAttack = [this, servantID] { attack(servantID); }});
 }
 
 void ArmyFight::refreshBottom()
 {
     bottom->removeChildren();
-    const auto& kills = model.intoCropsData().kills;
-    ui::newStrokeText({.parent = bottom,
-                       .text = kills.empty() ? "Волны ещё не уничтожены" : "Уничтожили волны:",
-                       .size = 22,
-                       .x = killListAt.x,
-                       .y = killListAt.y,
-                       .anchor = anchor::left});
-    // The latest first, as far as the frame has room.
-    for (std::size_t shown = 0; shown < std::min(kills.size(), shownKills); ++shown) {
-        const WaveKillRow& kill = kills[kills.size() - 1 - shown];
-        const float y = killListAt.y + static_cast<float>(shown) * killRowHeight + rowHeight;
-        ui::newText({.parent = bottom,
-                     .name = fmt::format("kill{}", kill.wave),
-                     .texts = {{fmt::format("{}. ", kills.size() - shown)}, {kill.name, gColor::deepYellow}},
-                     .size = 20,
-                     .x = killListAt.x,
-                     .y = y,
-                     .anchor = anchor::left});
-        const std::string award = kill.award.empty() ? "" : getFormatName(kill.award.front());
-        ui::newText({.parent = bottom,
-                     .texts = {{fmt::format("Побеждена {} волна монгольского войска, получено: ", kill.wave)},
-                               {award, gColor::green}},
-                     .size = 15,
-                     .width = stageSize.width - killListAt.x - 10,
-                     .x = killListAt.x,
-                     .y = y + rowHeight * 1.1f,
-                     .anchor = anchor::left});
-    }
+    const std::vector<WaveKillRow> kills = model.intoCropsData().kills;
+    const float width = bottomList.width();
+    gUI::createRowView(
+        {.parent = bottom,
+         .name = "kills",
+         .text = "Волны ещё не уничтожены",
+         .area = bottomList,
+         .rowNum = static_cast<int>(kills.size()),
+         .rowHeight = killRowHeight,
+         .isTableView = true,
+         .createItemFunc = [kills, width](Handle<Group> row, int index) {
+             const WaveKillRow& kill = kills[static_cast<std::size_t>(index)];
+             row->setName(fmt::format("kill{}", kill.wave));
+             const float left = -width / 2 + 10;
+             const auto name =
+                 ui::newText({.parent = row,
+                              .texts = {{fmt::format("{}. ", index + 1)}, {kill.name, gColor::deepYellow}},
+                              .size = 21,
+                              .x = left,
+                              .y = killLineY,
+                              .anchor = anchor::left});
+             addHonor(row, kill.honorID, {left + name->width() + 80, killLineY});
+             const std::string award = kill.award.empty() ? "" : getFormatName(kill.award.front());
+             ui::newText({.parent = row,
+                          .texts = {{fmt::format("Побеждена {} волна монгольского войска, получено: ", kill.wave)},
+                                    {award, gColor::green}},
+                          .size = 18,
+                          .fitWidth = width - 20,
+                          .x = left,
+                          .y = killAwardY,
+                          .anchor = anchor::left});
+         }});
 }
 
-void ArmyFight::pick()
+void ArmyFight::createRaidPickView()
 {
     battle::SortieList& sorties = model.armySorties();
     battle::createServantPicker({.parent = this,
                                  .sorties = sorties,
                                  .attackType = Sortie::raidArmy,
                                  .orderMemo = raidOrderMemo,
-                                 .listener = [this](int servantID) { refreshServant(servantID); },
+                                 .listener = [this](int servantID) { servantChoose(servantID); },
                                  .level = pickerLevel});
 }
 
@@ -202,13 +207,13 @@ void ArmyFight::attack(int servantID)
                                  result.isDestroyed ? before : std::max<Amount>(before - model.remainingHealth(), 0);
                              if (!isSameWave || !enemy || !figure) {
                                  refreshWave();
-                                 refreshServant(model.proposedServant());
+                                 servantChoose(model.proposedServant());
                                  refreshBottom();
                                  return;
                              }
                              playBlow(damage, result);
                          }),
-                         whileShown([this, servantID] { refreshServant(servantID); }));
+                         whileShown([this, servantID] { servantChoose(servantID); }));
 }
 
 void ArmyFight::playBlow(Amount damage, const RaidAttackResult& result)
@@ -230,10 +235,10 @@ void ArmyFight::playBlow(Amount damage, const RaidAttackResult& result)
                                        bar->setValue(percent);
                                        trail->animateTo(percent, trailTime);
                                    },
-                               .onEnded = [=, this] { showResult(wave, damage, result); }});
+                               .onEnded = [=, this] { createResultView(wave, damage, result); }});
 }
 
-void ArmyFight::showResult(int wave, Amount damage, const RaidAttackResult& result)
+void ArmyFight::createResultView(int wave, Amount damage, const RaidAttackResult& result)
 {
     const auto popup = add<battle::ResultPopup>(resultLevel);
     const std::string target = fmt::format("{} {}", wave, model.waveName(wave));
@@ -248,7 +253,7 @@ void ArmyFight::showResult(int wave, Amount damage, const RaidAttackResult& resu
                  result.isDestroyed ? battle::victoryParticles : std::string_view{});
     popup->onClosed = [this] {
         refreshWave();
-        refreshServant(model.proposedServant());
+        servantChoose(model.proposedServant());
         refreshBottom();
     };
 }

@@ -19,12 +19,12 @@ public:
 
 private:
     void refreshWave();
-    void refreshServant(int servantID);
+    void servantChoose(int servantID);
     void refreshBottom();
-    void pick();
+    void createRaidPickView();
     void attack(int servantID);
     void playBlow(Amount damage, const RaidAttackResult& result);
-    void showResult(int wave, Amount damage, const RaidAttackResult& result);
+    void createResultView(int wave, Amount damage, const RaidAttackResult& result);
 
     RaidViewModel& model;
     Callback<> onLeft;

@@ -7,16 +7,18 @@
 #include "gamelib/figures/fightAnimation.hpp"
 #include "gamelib/navigation/countdown.hpp"
 #include "gamelib/widgets/progressBar.hpp"
+#include "gamelib/widgets/rowView.hpp"
 #include "gamelib/widgets/widgets.hpp"
 #include "model/player.hpp"
 #include "model/userModel.hpp"
 #include "scene/map/raid/damageRank.hpp"
 #include "scene/map/raid/fightParts.hpp"
+#include "scene/map/raid/pointsPanels.hpp"
 #include "scene/map/raid/raidTexts.hpp"
+#include "util/numlib.hpp"
 
-#include <cmath>
 #include <fmt/format.h>
-#include <span>
+#include <ranges>
 
 namespace raid {
 namespace {
@@ -25,16 +27,14 @@ constexpr int fightLevel = 7;
 constexpr int pickerLevel = 9;
 constexpr int resultLevel = 10;
 constexpr double leastPercent = 0.01;
-constexpr double stepsPerPercent = 100;
 constexpr Millis effectCycle = 800;
 constexpr float healthY = 150;
 constexpr float healthWidth = 620;
 constexpr float namePlateY = 230;
 constexpr Point bossAt{375, 500};
-constexpr Point servantAreaAt{375, 960};
-constexpr Point damageListAt{400, 1130};
-constexpr float rowHeight = 36;
-constexpr std::size_t shownRows = 4;
+constexpr float damageRowHeight = 40;
+constexpr float damagePlaceWidth = 44, damageNameWidth = 170, damageHonorWidth = 150;
+constexpr Point tauntAt{440, 310};
 constexpr Millis trailTime = 1000;
 constexpr Millis bannerFall = 500;
 constexpr Millis rankDelay = 600;
@@ -50,9 +50,7 @@ double bossPercent(Amount health, Amount fullHealth, bool isAtLeastOneStep)
 {
     if (fullHealth <= 0 || health <= 0)
         return 0;
-    const double cut =
-        std::floor(static_cast<double>(health) * 100 * stepsPerPercent / static_cast<double>(fullHealth)) /
-        stepsPerPercent;
+    const double cut = numlib::numPointTwo(static_cast<double>(health) * 100 / static_cast<double>(fullHealth));
     return isAtLeastOneStep ? std::max(cut, leastPercent) : cut;
 }
 
@@ -106,6 +104,7 @@ void BossFight::build(int servantID)
                           .size = 26,
                           .x = stageCenter.x,
                           .y = namePlateY});
+        showBossTaunt(bossGroup, tauntAt);
         const double percent = bossPercent(boss.health, boss.fullHealth, true);
         gUI::ProgressOptions options{.parent = bossGroup,
                                      .name = "trail",
@@ -127,7 +126,7 @@ void BossFight::build(int servantID)
                                     .y = healthY});
         refreshServant(servantID);
     } else {
-        showKillBanner();
+        createEndBanner();
     }
     refreshBottom();
 }
@@ -137,17 +136,18 @@ void BossFight::refreshServant(int servantID)
     figure = drawServantArea({.area = servantArea,
                               .servantID = servantID,
                               .power = servantID == 0 ? "" : std::to_string(player::getServantFightValue(servantID)),
-                              .onPick =
-                                  [this] {
-                                      battle::createServantPicker(
-                                          {.parent = this,
-                                           .sorties = model.bossSorties(),
-                                           .attackType = Sortie::raidBoss,
-                                           .orderMemo = raidOrderMemo,
-                                           .listener = [this](int chosen) { refreshServant(chosen); },
-                                           .level = pickerLevel});
-                                  },
+                              .onPick = [this] { createRaidPickView(); },
                               .onAttack = [this, servantID] { attack(servantID); }});
+}
+
+void BossFight::createRaidPickView()
+{
+    battle::createServantPicker({.parent = this,
+                                 .sorties = model.bossSorties(),
+                                 .attackType = Sortie::raidBoss,
+                                 .orderMemo = raidOrderMemo,
+                                 .listener = [this](int chosen) { refreshServant(chosen); },
+                                 .level = pickerLevel});
 }
 
 void BossFight::refreshBottom()
@@ -157,39 +157,68 @@ void BossFight::refreshBottom()
     ui::newStrokeText({.parent = bottom,
                        .text = std::string(texts::damageHeading),
                        .size = 22,
-                       .x = damageListAt.x,
-                       .y = damageListAt.y,
+                       .x = bottomList.left + 10,
+                       .y = bottomList.top,
                        .anchor = anchor::left});
     const int own = userModel().userID;
-    for (std::size_t index = 0; index < std::min(boss.rank.size(), shownRows); ++index) {
-        const BossDamageRow& row = boss.rank[index];
-        const Color color = row.userID == own ? gColor::green : gColor::lightWhite;
-        ui::newText({.parent = bottom,
-                     .name = fmt::format("damage{}", index + 1),
-                     .text = fmt::format("{}. {} Наносит {} ед. урона", index + 1, row.name, row.damage),
-                     .size = 19,
+    const float width = bottomList.width();
+    const auto line = [width](Handle<Group> row, std::string place, const std::string& name, int honorID, Amount damage,
+                              Color color) {
+        const float left = -width / 2 + 10;
+        ui::newStrokeText(
+            {.parent = row, .text = std::move(place), .size = 20, .color = color, .x = left, .anchor = anchor::left});
+        ui::newText({.parent = row,
+                     .text = name,
+                     .size = 20,
                      .color = color,
-                     .fitWidth = stageSize.width - damageListAt.x - 10,
-                     .x = damageListAt.x,
-                     .y = damageListAt.y + static_cast<float>(index + 1) * rowHeight,
+                     .fitWidth = damageNameWidth,
+                     .x = left + damagePlaceWidth,
                      .anchor = anchor::left});
-    }
-    const auto shown = std::span(boss.rank).first(std::min(boss.rank.size(), shownRows));
-    const bool isOwnShown = std::ranges::any_of(shown, [own](const BossDamageRow& row) { return row.userID == own; });
-    if (boss.myDamage > 0 && !isOwnShown)
-        ui::newText(
-            {.parent = bottom,
-             .name = "ownDamage",
-             .text = fmt::format("{}. {} Наносит {} ед. урона", boss.myPlace, userModel().nickName, boss.myDamage),
-             .size = 19,
-             .color = gColor::green,
-             .fitWidth = stageSize.width - damageListAt.x - 10,
-             .x = damageListAt.x,
-             .y = damageListAt.y + static_cast<float>(shownRows + 1) * rowHeight,
-             .anchor = anchor::left});
+        addHonor(row, honorID, {left + damagePlaceWidth + damageNameWidth + damageHonorWidth / 2, 0});
+        ui::newText({.parent = row,
+                     .text = fmt::format("Наносит {} ед. урона", damage),
+                     .size = 20,
+                     .color = color,
+                     .fitWidth = width / 2 - (left + damagePlaceWidth + damageNameWidth + damageHonorWidth) - 10,
+                     .x = left + damagePlaceWidth + damageNameWidth + damageHonorWidth,
+                     .anchor = anchor::left});
+    };
+    const std::vector<BossDamageRow> rows = boss.rank;
+    const Rect listArea{bottomList.left, bottomList.top + damageRowHeight / 2, bottomList.right,
+                        bottomList.bottom - damageRowHeight};
+    const auto list =
+        gUI::createRowView({.parent = bottom,
+                            .name = "damage",
+                            .area = listArea,
+                            .rowNum = static_cast<int>(rows.size()),
+                            .rowHeight = damageRowHeight,
+                            .isTableView = true,
+                            .createItemFunc = [rows, own, line](Handle<Group> row, int index) {
+                                const BossDamageRow& each = rows[static_cast<std::size_t>(index)];
+                                row->setName(fmt::format("damage{}", index + 1));
+                                line(row, fmt::format("{}.", index + 1), each.name, each.honorID, each.damage,
+                                     each.userID == own ? gColor::green : gColor::lightWhite);
+                            }});
+    if (boss.myDamage <= 0)
+        return;
+    const auto ownLine = newGroup(bottom, listArea.center().x, bottomList.bottom - damageRowHeight / 2);
+    ownLine->setName("ownDamage");
+    line(ownLine, fmt::format("{}.", boss.myPlace), userModel().nickName, userModel().honorID, boss.myDamage,
+         gColor::green);
+    // The own line gives way while the player's own row of the list is in view.
+    const auto ownRow = std::ranges::find(std::views::reverse(rows), own, &BossDamageRow::userID);
+    if (ownRow == std::views::reverse(rows).end())
+        return;
+    const int ownIndex = static_cast<int>(std::distance(ownRow, std::views::reverse(rows).end())) - 1;
+    const auto giveWay = [list, ownLine, ownIndex] {
+        if (ownLine && list)
+            ownLine->setAlpha(list->row(ownIndex) ? 0 : 1);
+    };
+    list->view->setListener([giveWay](Point) { giveWay(); });
+    giveWay();
 }
 
-void BossFight::showKillBanner()
+void BossFight::createEndBanner()
 {
     bossGroup->removeChildren();
     servantArea->removeChildren();
@@ -212,17 +241,17 @@ void BossFight::showKillBanner()
                              .text = "Рейтинг урона",
                              .x = stageCenter.x,
                              .y = 70,
-                             .onRelease = [this] { openDamageRank(); }});
+                             .onRelease = [this] { createDamageRankView(); }});
     banner->setY(-700);
     banner->tween({.y = bossAt.y, .time = bannerFall, .easing = easing::outBack});
     if (model.showRank)
         banner->after(rankDelay, [this] {
             model.showRank = false;
-            openDamageRank();
+            createDamageRankView();
         });
 }
 
-void BossFight::openDamageRank()
+void BossFight::createDamageRankView()
 {
     model.reqDamage(whileShown([this] { add<DamageRank>(model); }));
 }
@@ -231,7 +260,7 @@ void BossFight::attack(int servantID)
 {
     model.reqBossFight(servantID, whileShown([=, this](const BossBlow& blow) {
                            const RaidBossState& boss = model.bossData();
-                           if (boss.health <= 0 && !blow.isKill) {
+                           if (boss.health <= 0 && !blow.killBoss) {
                                gUI::showTextOption({.text = fmt::format("{}{} ) ", texts::bossFell, boss.killer),
                                                     .showType = gUI::ShowType::okAlone,
                                                     .okListener = whileShown([this] { build(0); })});
@@ -259,26 +288,26 @@ void BossFight::playBlow(int servantID, const BossBlow& blow)
                                        bar->setValue(static_cast<float>(percent));
                                        trail->animateTo(static_cast<float>(percent), trailTime);
                                    },
-                               .onEnded = [=, this] { showResult(servantID, blow); }});
+                               .onEnded = [=, this] { createResultView(servantID, blow); }});
 }
 
-void BossFight::showResult(int servantID, const BossBlow& blow)
+void BossFight::createResultView(int servantID, const BossBlow& blow)
 {
     const auto popup = add<battle::ResultPopup>(resultLevel);
-    if (blow.isKill)
-        popup->addLine({{"Поздравляем с победой над ["}, {"Хорзаном", gColor::deepYellow}, {"]"}});
+    if (blow.killBoss)
+        popup->addLine({{"Поздравляем с победой над [Хорзаном]"}});
     else
-        popup->addLine({{"["},
-                        {"Хорзану", gColor::deepYellow},
-                        {fmt::format("] нанесено {} ед. урона", player::getServantFightValue(servantID))}});
+        popup->addLine({{"[Хорзану] нанесено "},
+                        {std::to_string(player::getServantFightValue(servantID)), gColor::deepYellow},
+                        {" ед. урона"}});
     addPointLines(*popup, blow.points);
-    if (blow.isKill && !blow.awards.empty())
+    if (blow.killBoss && !blow.awards.empty())
         popup->addAwards({.awards = blow.awards});
-    popup->frame(blow.isKill ? "victory" : "bossStands", true,
-                 blow.isKill ? battle::victoryParticles : std::string_view{});
+    popup->frame(blow.killBoss ? "victory" : "bossStands", true,
+                 blow.killBoss ? battle::victoryParticles : std::string_view{});
     popup->onClosed = [this] {
         if (model.bossData().health <= 0) {
-            showKillBanner();
+            createEndBanner();
         } else {
             refreshServant(model.proposedBossServant());
         }

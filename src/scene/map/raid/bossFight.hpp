@@ -24,12 +24,13 @@ public:
 private:
     void build(int servantID);
     void refreshServant(int servantID);
+    void createRaidPickView();
     void refreshBottom();
-    void showKillBanner();
-    void openDamageRank();
+    void createEndBanner();
+    void createDamageRankView();
     void attack(int servantID);
     void playBlow(int servantID, const BossBlow& blow);
-    void showResult(int servantID, const BossBlow& blow);
+    void createResultView(int servantID, const BossBlow& blow);
 
     RaidViewModel& model;
     Callback<> onLeft;

@@ -1,6 +1,7 @@
 #include "scene/map/raid/damageRank.hpp"
 
 #include "gamelib/battle/resultPopup.hpp"
+#include "gamelib/ranking/rankList.hpp"
 #include "gamelib/widgets/widgets.hpp"
 #include "model/userModel.hpp"
 #include "scene/map/raid/fightParts.hpp"
@@ -14,22 +15,9 @@ namespace {
 constexpr int rankLevel = 12;
 constexpr Millis popInTime = 300;
 constexpr float noteY = 30;
-constexpr float headingsY = 110;
-constexpr float firstRowY = 170;
+constexpr float listTop = 100;
 constexpr float rowHeight = 70;
-constexpr std::size_t shownRows = 10;
-constexpr float placeX = -240, nameX = 0, damageX = 230;
-constexpr int medals = 3;
-
-Color colorOf(int place)
-{
-    switch (place) {
-    case 1: return gColor::red;
-    case 2: return gColor::deepYellow;
-    case 3: return gColor::green;
-    default: return gColor::lightWhite;
-    }
-}
+constexpr float footHeight = 60;
 
 } // namespace
 
@@ -42,41 +30,27 @@ DamageRank::DamageRank(RaidViewModel& model)
                  .color = gColor::grayYellow,
                  .y = noteY,
                  .anchor = anchor::top});
-    for (const auto& [text, x] : {std::pair{"Рейтинг", placeX}, {"Никнейм игрока", nameX}, {"Общий урон", damageX}})
-        ui::newStrokeText(
-            {.parent = content, .text = text, .size = 22, .color = gColor::deepYellow, .x = x, .y = headingsY});
-    for (std::size_t index = 0; index < std::min(model.damageRank.size(), shownRows); ++index) {
-        const BossDamageRow& row = model.damageRank[index];
-        const int place = static_cast<int>(index) + 1;
-        const float y = firstRowY + static_cast<float>(index) * rowHeight;
-        if (place <= medals) {
-            newImage(content, fmt::format("assets/image/other/rank{}.png", place), placeX, y)->setScale(0.6f);
-        } else {
-            newImage(content, "assets/image/other/rank4.png", placeX, y)->setScale(0.6f);
-            ui::newStrokeText({.parent = content, .text = std::to_string(place), .size = 24, .x = placeX, .y = y});
-        }
-        ui::newText({.parent = content,
-                     .name = fmt::format("row{}", place),
-                     .text = row.name,
-                     .size = 22,
-                     .color = colorOf(place),
-                     .x = nameX,
-                     .y = y});
-        ui::newText({.parent = content,
-                     .text = std::to_string(row.damage),
-                     .size = 22,
-                     .color = colorOf(place),
-                     .x = damageX,
-                     .y = y});
-    }
-    const float ownY = area().bottom - 40;
+    std::vector<gUI::RankLine> lines;
+    for (const BossDamageRow& row : model.damageRank)
+        lines.push_back({.cells = {row.name, std::to_string(row.damage)}});
+    const Rect whole = area();
+    gUI::createRankList({.parent = content,
+                         .name = "damage",
+                         .area = {whole.left, listTop, whole.right, whole.bottom - footHeight},
+                         .columns = {{"Никнейм игрока", 3}, {"Общий урон", 2}},
+                         .lines = std::move(lines),
+                         .rowHeight = rowHeight});
     ui::newText({.parent = content,
                  .name = "own",
-                 .text = fmt::format("Никнейм: {}   Рейтинг: {}   Общий урон: {}", userModel().nickName,
-                                     model.myDamageRank, model.myDamage),
-                 .size = 20,
-                 .fitWidth = area().width() - 20,
-                 .y = ownY});
+                 .texts = {{"Никнейм: "},
+                           {userModel().nickName, gColor::deepYellow},
+                           {"   Рейтинг: "},
+                           {std::to_string(model.myDamageRank), gColor::deepYellow},
+                           {"   Общий урон: "},
+                           {std::to_string(model.myDamage), gColor::deepYellow}},
+                 .size = 21,
+                 .fitWidth = whole.width() - 20,
+                 .y = whole.bottom - footHeight / 2});
     if (model.bossAward.empty())
         return;
     // The reward has reached the record with the answer; it is only shown, and only once.
@@ -91,7 +65,7 @@ void showRankReward(Handle<Group> parent, int place, const Awards& reward, int l
     popup->setName("rankReward");
     popup->addLine({{"Поздравляем с успешным прохождением события "}});
     popup->addLine(
-        {{"["}, {std::string(texts::bossWindow), gColor::deepYellow}, {fmt::format("] и занятием {} места", place)}});
+        {{"[Карательный поход на Хорзана] и занятием "}, {std::to_string(place), gColor::deepYellow}, {" места"}});
     if (split.points > 0)
         addPointLines(*popup, split.points);
     if (!split.rest.empty())

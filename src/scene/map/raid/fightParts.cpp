@@ -2,6 +2,7 @@
 
 #include "gamelib/battle/resultPopup.hpp"
 #include "gamelib/figures/effects.hpp"
+#include "gamelib/figures/playerFigure.hpp"
 #include "gamelib/figures/servantFigure.hpp"
 #include "gamelib/widgets/widgets.hpp"
 #include "ui/press.hpp"
@@ -16,10 +17,13 @@ constexpr float flagY = 330;
 constexpr float flagsX[] = {90, 660};
 constexpr float figureScale = 0.8f;
 constexpr Point figureAt{-170, -90};
-constexpr Rect pickArea{-350, -270, 10, 350};
-constexpr float plateY = 170;
-constexpr float promptY = 230;
+constexpr Rect pickArea{-350, -270, 10, 230};
+constexpr float plateY = 150;
+constexpr float promptY = 205;
+constexpr float boardMargin = 6;
 constexpr Point attackAt{190, 100};
+constexpr float honorScale = 0.75f, tallHonorScale = 0.6f;
+constexpr float tallHonor = 80;
 
 } // namespace
 
@@ -32,6 +36,12 @@ Handle<Group> addBattlefield(Handle<Group> panel, Callback<> onBack)
     for (const float x : flagsX)
         gUI::createEffectSprite(
             {.parent = field, .name = "flag_1", .x = x, .y = flagY, .time = flagWave, .loop = forever});
+    gUI::createPlate({.parent = field,
+                      .kind = gUI::PlateKind::well,
+                      .width = stageSize.width - 2 * boardMargin,
+                      .height = stageSize.height - bottomList.top + boardMargin,
+                      .x = stageCenter.x,
+                      .y = (bottomList.top - boardMargin + stageSize.height) / 2});
     gUI::createRoundButton({.parent = field,
                             .name = "back",
                             .glyph = gUI::Glyph::back,
@@ -79,6 +89,15 @@ Handle<DisplayObject> drawServantArea(const ServantAreaOptions& options)
                              .y = attackAt.y,
                              .onRelease = options.onAttack});
     return figure;
+}
+
+void addHonor(Handle<Group> row, int honorID, Point at)
+{
+    const auto honor = figures::createHonorImg(row, honorID);
+    if (!honor)
+        return;
+    honor->setScale(honor->height() > tallHonor ? tallHonorScale : honorScale);
+    honor->setPosition(at);
 }
 
 void addPointLines(battle::ResultPopup& popup, Amount points)

@@ -25,6 +25,14 @@ struct ServantAreaOptions {
 /// Redraws the area; the servant's figure, if there is one.
 Handle<DisplayObject> drawServantArea(const ServantAreaOptions& options);
 
+/// The player's title picture at `at`, made smaller to sit in a list's row; nothing for no title.
+void addHonor(Handle<Group> row, int honorID, Point at);
+
+/// Where the fight screens list who struck: on a board at the bottom, below the servant.
+inline constexpr Rect bottomList{20, 1136, 730, 1326};
+/// The middle of the servant area, on the stage.
+inline constexpr Point servantAreaAt{375, 880};
+
 /// Both lines of the points that a fight brought.
 void addPointLines(battle::ResultPopup& popup, Amount points);
 

@@ -9,6 +9,7 @@
 #include "scene/map/raid/armyFight.hpp"
 #include "scene/map/raid/bossFight.hpp"
 #include "scene/map/raid/damageRank.hpp"
+#include "scene/map/raid/pointsPanels.hpp"
 #include "scene/map/raid/raidTexts.hpp"
 #include "ui/animations.hpp"
 #include "ui/gMusic.hpp"
@@ -28,6 +29,8 @@ constexpr float entryButtonY = 1040;
 constexpr Millis entryFade = 200;
 constexpr float soldierGap = 150;
 constexpr int rewardLevel = 5;
+constexpr float pointsButtonsX = 575;
+constexpr float pointsButtonsY[] = {1110, 1195};
 
 std::string hoursLine(Phase phase)
 {
@@ -97,6 +100,7 @@ void RaidView::createMainView()
     if (now < day.bossStart)
         model().killerName.clear();
     refreshMainView();
+    addPointsButtons();
 
     timer.cancel();
     timer = gFunc::everySecond(mainGroup, [this] { refreshMainView(); });
@@ -108,6 +112,26 @@ void RaidView::createMainView()
                             .x = stageSize.width - 50,
                             .y = 50,
                             .onRelease = [this] { leave(); }});
+}
+
+void RaidView::addPointsButtons()
+{
+    const struct {
+        const char* name;
+        const char* text;
+        Callback<> onRelease;
+    } buttons[] = {
+        {"rank", "Рейтинг", [this] { model().reqRank(whileShown([this] { createScoreRankView(model()); })); }},
+        {"exchange", "Обмен очков", [this] { createExchangeView(model()); }},
+    };
+    for (std::size_t index = 0; index < std::size(buttons); ++index)
+        gUI::createCommonButton({.parent = mainGroup,
+                                 .name = buttons[index].name,
+                                 .text = buttons[index].text,
+                                 .width = 230,
+                                 .x = pointsButtonsX,
+                                 .y = pointsButtonsY[index],
+                                 .onRelease = buttons[index].onRelease});
 }
 
 void RaidView::addWindowsPanel()
@@ -255,22 +279,31 @@ void RaidView::createFightEntry(Phase kind, bool isFresh)
 
 void RaidView::enterArmy()
 {
-    model().reqIntoCrops(whileShown([this] {
-        timer.cancel();
-        mainGroup->removeSelf();
-        mainGroup = {};
-        add<ArmyFight>(model(), [this] { createMainView(); });
-    }));
+    model().reqIntoCrops(whileShown([this] { createArmyFightView(); }));
 }
 
 void RaidView::enterBoss()
 {
-    model().reqBoss(whileShown([this] {
-        timer.cancel();
-        mainGroup->removeSelf();
-        mainGroup = {};
-        add<BossFight>(model(), model().proposedBossServant(), [this] { createMainView(); });
-    }));
+    model().reqBoss(whileShown([this] { createBossFightView(model().proposedBossServant()); }));
+}
+
+void RaidView::removeMainView()
+{
+    timer.cancel();
+    mainGroup->removeSelf();
+    mainGroup = {};
+}
+
+void RaidView::createArmyFightView()
+{
+    removeMainView();
+    add<ArmyFight>(model(), [this] { createMainView(); });
+}
+
+void RaidView::createBossFightView(int servantID)
+{
+    removeMainView();
+    add<BossFight>(model(), servantID, [this] { createMainView(); });
 }
 
 void RaidView::endWindow(std::string_view text)

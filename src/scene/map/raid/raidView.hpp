@@ -16,6 +16,7 @@ private:
     void create() override;
 
     void addWindowsPanel();
+    void addPointsButtons();
     void refreshMainView();
     raidDay::Phase showArmyPhase(Seconds now);
     raidDay::Phase showBossPhase(Seconds now);
@@ -23,6 +24,10 @@ private:
     void createFightEntry(Phase kind, bool isFresh);
     void enterArmy();
     void enterBoss();
+    void removeMainView();
+    /// With the servant proposed for the standing wave.
+    void createArmyFightView();
+    void createBossFightView(int servantID);
     void endWindow(std::string_view text);
 
     Handle<Group> mainGroup;

@@ -7,6 +7,8 @@
 #include "model/userModel.hpp"
 #include "rules/tables/rows/raidRow.hpp"
 
+#include <cstdlib>
+
 namespace raid {
 namespace {
 
@@ -16,6 +18,12 @@ constexpr int tallyItem = 9;
 bool isItem(const AwardEntry& entry, int id)
 {
     return entry.kind == AwardKind::resource && entry.id == id;
+}
+
+/// A number, or a number in a text.
+int honorOf(const Value& honor)
+{
+    return honor.isText() ? std::atoi(honor.text().c_str()) : honor.int32Or(0);
 }
 
 const std::vector<LegionRow>& legion()
@@ -41,7 +49,10 @@ PointSplit getIntergralNunInReward(const Awards& awards)
 
 WaveKillRow WaveKillRow::from(const Value& row)
 {
-    return {.name = row.at(1).textOr(""), .wave = row.at(2).int32Or(0), .award = awardsFrom(Value::list(row.at(3)))};
+    return {.name = row.at(1).textOr(""),
+            .wave = row.at(2).int32Or(0),
+            .award = awardsFrom(Value::list(row.at(3))),
+            .honorID = honorOf(row.at(4))};
 }
 
 RaidWaveInfo RaidWaveInfo::from(const Value& info)
@@ -54,7 +65,22 @@ RaidWaveInfo RaidWaveInfo::from(const Value& info)
 
 BossDamageRow BossDamageRow::from(const Value& row)
 {
-    return {.name = row.at(1).textOr(""), .damage = row.at(3).integerOr(0), .userID = row.at(4).int32Or(0)};
+    return {.name = row.at(1).textOr(""),
+            .damage = row.at(3).integerOr(0),
+            .userID = row.at(4).int32Or(0),
+            .honorID = honorOf(row.at(5))};
+}
+
+RaidScoreRow RaidScoreRow::from(const Value& row)
+{
+    return {.name = row.at(1).textOr(""), .score = row.at(3).integerOr(0)};
+}
+
+BossKillRow BossKillRow::from(const Value& row)
+{
+    const Value& spent = row.at(3);
+    return {.name = row.at(1).textOr(""),
+            .timeSpent = spent.isNumber() ? std::to_string(spent.integer()) : spent.textOr("")};
 }
 
 void RaidViewModel::reqEnter(Callback<> onEntered)
@@ -72,7 +98,32 @@ void RaidViewModel::mappingEnter(const Value& answer)
     bossAward = awardsFrom(info.at(2));
     myPoint = info.at(3).integerOr(0);
     killerName = info.at(6).textOr("");
+    exchange.clear();
+    for (const Value& row : info.at(5).items())
+        exchange[row.at(1).int32()] = row.at(2).int32Or(0);
     userModel().award(getIntergralNunInReward(bossAward).rest);
+}
+
+void RaidViewModel::reqRank(Callback<> onComplete)
+{
+    call({{"cmd", "140001"}}, [=, this](const Value& answer) {
+        const Value& info = answer["info"];
+        myRank = info.at(1).int32Or(0);
+        myScore = info.at(2).integerOr(0);
+        scoreRank = answer["score"].map(RaidScoreRow::from);
+        killRank = answer["kill"].map(BossKillRow::from);
+        onComplete();
+    });
+}
+
+void RaidViewModel::reqExchange(const RaidExchangeRow& offer, Callback<const Awards&> onComplete)
+{
+    call({{"cmd", "140002"}, {"sort", offer.exchangeID}}, [=, this](const Value& answer) {
+        myPoint = answer["info"].at(1).integer();
+        ++exchange[offer.exchangeID];
+        userModel().award(offer.reward);
+        onComplete({offer.reward});
+    });
 }
 
 raidDay::RaidDayTable RaidViewModel::getStartOverTimeTable()
@@ -161,9 +212,9 @@ void RaidViewModel::reqBossFight(int servantID, Callback<const BossBlow&> onComp
         }
         const Value& info = answer["info"];
         takeBoss(answer);
-        BossBlow blow{.points = info.at(2).integerOr(0), .isKill = info.at(3).integerOr(0) == 1};
+        BossBlow blow{.points = info.at(2).integerOr(0), .killBoss = info.at(3).integerOr(0) == 1};
         // A blow on a commander already dead, that did not kill him, took place nowhere.
-        if (boss.health > 0 || blow.isKill) {
+        if (boss.health > 0 || blow.killBoss) {
             blow.awards = getIntergralNunInReward(awardsFrom(info.at(4))).rest;
             myPoint += blow.points;
             userModel().award(blow.awards);

@@ -18,6 +18,7 @@ struct WaveKillRow {
     std::string name;
     int wave = 0;
     Awards award;
+    int honorID = 0;
 
     static WaveKillRow from(const Value& row);
 };
@@ -46,8 +47,25 @@ struct BossDamageRow {
     std::string name;
     Amount damage = 0;
     int userID = 0;
+    int honorID = 0;
 
     static BossDamageRow from(const Value& row);
+};
+
+/// A line of the day's points table.
+struct RaidScoreRow {
+    std::string name;
+    Amount score = 0;
+
+    static RaidScoreRow from(const Value& row);
+};
+
+/// Who killed the commander, and how long it took, as the server words it.
+struct BossKillRow {
+    std::string name;
+    std::string timeSpent;
+
+    static BossKillRow from(const Value& row);
 };
 
 /// The commander as the server last told him.
@@ -67,7 +85,7 @@ struct RaidBossState {
 /// What one blow on the commander brought.
 struct BossBlow {
     Amount points = 0;
-    bool isKill = false;
+    bool killBoss = false;
     /// Without the point items.
     Awards awards;
 };
@@ -85,6 +103,13 @@ public:
     void reqEnter(Callback<> onEntered) override;
     /// Takes an entry answer; its rank reward reaches the record without the point items.
     void mappingEnter(const Value& answer);
+
+    /// The points table and the commander's killers.
+    void reqRank(Callback<> onComplete);
+    /// Calls back with the reward, once it is in the player record and the balance is the answer's.
+    void reqExchange(const RaidExchangeRow& offer, Callback<const Awards&> onComplete);
+    /// Times already exchanged, by `sort`; an offer without an entry has never been exchanged.
+    const std::map<int, int>& getHadExchangeDic() const { return exchange; }
 
     static raidDay::RaidDayTable getStartOverTimeTable();
     /// The window's hours, for the windows panel.
@@ -129,6 +154,11 @@ public:
     Awards bossAward;
     int bossRank = 0;
     std::string killerName;
+    int myRank = 0;
+    Amount myScore = 0;
+    std::vector<RaidScoreRow> scoreRank;
+    /// The latest first.
+    std::vector<BossKillRow> killRank;
 
 private:
     void takeBoss(const Value& answer);
@@ -136,6 +166,7 @@ private:
     RaidWaveInfo army;
     RaidBossState boss;
     bool hadCall140202 = false;
+    std::map<int, int> exchange;
 };
 
 } // namespace raid

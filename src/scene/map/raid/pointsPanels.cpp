@@ -1,0 +1,160 @@
+#include "scene/map/raid/pointsPanels.hpp"
+
+#include "data/serverData.hpp"
+#include "gamelib/dialogs/windowPopup.hpp"
+#include "gamelib/eventKit/eventShop.hpp"
+#include "gamelib/ranking/rankList.hpp"
+#include "gamelib/widgets/widgets.hpp"
+#include "model/userModel.hpp"
+#include "ui/animations.hpp"
+#include "util/random.hpp"
+
+#include <fmt/format.h>
+
+namespace raid {
+namespace {
+
+constexpr int scoreLevel = 5;
+constexpr int exchangeLevel = 6;
+constexpr float tabsY = 36;
+constexpr float listTop = 80;
+constexpr float footHeight = 60;
+constexpr Millis tauntShown = 2000;
+constexpr Millis tauntFade = 1500;
+constexpr float tauntWidth = 270;
+
+constexpr std::string_view taunts[] = {"Немедленно подчинитесь мне!",
+                                       "Сдавайтесь, у вас нет шансов!",
+                                       "Только я достоин править всем миром!",
+                                       "Мы будем жить, вы умрете.",
+                                       "Армия, в атаку!!!",
+                                       "Пускай они увидят мою истинную мощь!"};
+
+class ScoreRank : public WindowPopup {
+public:
+    explicit ScoreRank(const RaidViewModel& model)
+        : WindowPopup({.name = "scoreRank", .text = "Рейтинг", .level = scoreLevel, .width = 690, .height = 1000}),
+          model(model)
+    {
+        page = newGroup(content);
+        const auto tabs = gUI::createTabBar({.parent = content,
+                                             .tabs = {{"tabScore", "Таблица очков"}, {"tabKills", "Убитые"}},
+                                             .width = area().width(),
+                                             .y = tabsY,
+                                             .onSelect = [this](int index) { show(index); }});
+        tabs->select(0);
+    }
+
+private:
+    void show(int tab)
+    {
+        page->removeChildren();
+        const Rect whole = area();
+        const Rect list{whole.left, listTop, whole.right, whole.bottom - footHeight};
+        if (tab == 0)
+            showScores(list);
+        else
+            showKills(list);
+    }
+
+    void showScores(const Rect& list)
+    {
+        std::vector<gUI::RankLine> lines;
+        for (const RaidScoreRow& row : model.scoreRank)
+            lines.push_back({.cells = {row.name, std::to_string(row.score)}});
+        gUI::createRankList({.parent = page,
+                             .name = "scores",
+                             .area = list,
+                             .columns = {{"Никнейм игрока", 3}, {"Баллы инстанса", 2}},
+                             .lines = std::move(lines)});
+        ui::newText({.parent = page,
+                     .name = "own",
+                     .texts = {{"Никнейм: "},
+                               {userModel().nickName, gColor::deepYellow},
+                               {"   Рейтинг: "},
+                               {model.myRank > 0 ? std::to_string(model.myRank) : "Нет", gColor::deepYellow},
+                               {"   Баллы инстанса: "},
+                               {std::to_string(model.myScore), gColor::deepYellow}},
+                     .size = 21,
+                     .fitWidth = list.width() - 20,
+                     .y = list.bottom + footHeight / 2});
+    }
+
+    void showKills(const Rect& list)
+    {
+        std::vector<gUI::RankLine> lines;
+        for (const BossKillRow& row : model.killRank)
+            lines.push_back({.cells = {row.name, row.timeSpent}, .color = gColor::lightWhite});
+        gUI::createRankList({.parent = page,
+                             .name = "kills",
+                             .area = list,
+                             .placeTitle = "Номер",
+                             .columns = {{"Никнейм игрока", 3}, {"Потрачено времени", 2}},
+                             .lines = std::move(lines),
+                             .hasMedals = false});
+        ui::newText({.parent = page,
+                     .name = "lastKiller",
+                     .text = model.killRank.empty() ? "Никто не смог убить"
+                                                    : fmt::format("Последний убитый: {}", model.killRank.front().name),
+                     .size = 22,
+                     .color = gColor::red,
+                     .fitWidth = list.width() - 20,
+                     .y = list.bottom + footHeight / 2});
+    }
+
+    const RaidViewModel& model;
+    Handle<Group> page;
+};
+
+} // namespace
+
+void createScoreRankView(RaidViewModel& model)
+{
+    openPopup<ScoreRank>(model);
+}
+
+void createExchangeView(RaidViewModel& model)
+{
+    const TableSet& tables = serverData().tables();
+    const auto rowOf = [](const eventShop::Exchange& offer) {
+        return serverData().tables().find<RaidExchangeRow>(offer.exchangeID);
+    };
+    eventKit::openEventShop(
+        {.title = "Обмен очков",
+         .tabs = {eventKit::ShopTab::exchange},
+         .exchanges = eventKit::rowsOf<RaidExchangeRow, eventShop::Exchange>(tables),
+         .pointsShort = "Недостаточно очков, невозможно обменяться!",
+         .pointsLabel = "Ваши текущие очки: ",
+         .exchangeRows = eventKit::ExchangeRowTexts{},
+         .exchangePriceOf =
+             [rowOf](const eventShop::Exchange& offer, int times) {
+                 const RaidExchangeRow* row = rowOf(offer);
+                 return row ? row->priceAfter(times) : offer.integral;
+             },
+         .counts = eventKit::ShopCounts{.surplusIntegral = model.myPoint, .exchanged = model.getHadExchangeDic()},
+         .requests = {.exchange =
+                          [&model, rowOf](const eventShop::Exchange& offer, Callback<Amount, const Awards&> onDone) {
+                              if (const RaidExchangeRow* row = rowOf(offer))
+                                  model.reqExchange(*row, [&model, onDone](const Awards& received) {
+                                      onDone(model.myPoint, received);
+                                  });
+                          }},
+         .backLevel = exchangeLevel});
+}
+
+void showBossTaunt(Handle<Group> parent, Point at)
+{
+    const auto bubble = gUI::createBubble({.parent = parent,
+                                           .name = "taunt",
+                                           .text = std::string(gRandom().pick(taunts)),
+                                           .tail = gUI::Tail::bottomLeft,
+                                           .width = tauntWidth,
+                                           .shoutColor = gColor::deepYellow,
+                                           .x = at.x,
+                                           .y = at.y});
+    animations::popIn(bubble, {.noMask = true});
+    bubble->tween(
+        {.alpha = 0, .time = tauntFade, .delay = tauntShown, .onComplete = [bubble] { bubble->removeSelf(); }});
+}
+
+} // namespace raid
