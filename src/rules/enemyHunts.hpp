@@ -9,6 +9,12 @@ namespace enemyHunts {
 /// The hunt of one server: over only once its settling has passed, today's hours after their closing.
 constexpr eventPhase::PhaseOptions localPhases{
     .group = 12, .overTest = eventPhase::OverTest::afterSettling, .closingTest = eventPhase::ClosingTest::afterClosing};
+/// The hunt across servers, activity 401 of the cross-server schedules.
+constexpr int crossActiveType = 401;
+constexpr eventPhase::PhaseOptions crossPhases{.group = 9,
+                                               .smallType = crossActiveType,
+                                               .overTest = eventPhase::OverTest::afterSettling,
+                                               .closingTest = eventPhase::ClosingTest::afterClosing};
 
 /// The main boss, whose health shows in percent; the other enemies; the chests.
 constexpr int bossID = 1;
@@ -33,5 +39,13 @@ enum class IntoType { fromMain = 1, back = 2 };
 constexpr Amount chanceBasePrice = 10;
 /// The sortie of the hunt's fights, which the shared restore frees.
 constexpr int huntSortie = 12;
+
+/// The shared list's two halves: what still stands, and what was beaten or opened.
+enum class ScanType { standing = 1, beaten = 2 };
+/// The rankings of the one-server hunt, and of the hunt across servers.
+enum class LocalRanking { personal = 1, alliance = 2 };
+enum class CrossRanking { server = 1, personal = 2 };
+/// The claim of a one-server ranking: nothing due, due and waiting, taken.
+enum class ClaimState { none = 1, due = 2, claimed = 3 };
 
 } // namespace enemyHunts

@@ -1,13 +1,17 @@
 #include "gamelib/enemyHunt/huntView.hpp"
 
 #include "gamelib/dialogs/textDialog.hpp"
+#include "gamelib/enemyHunt/huntRewards.hpp"
 #include "gamelib/enemyHunt/huntRules.hpp"
 #include "gamelib/enemyHunt/searchHub.hpp"
 #include "gamelib/navigation/countdown.hpp"
 #include "gamelib/navigation/scenes.hpp"
 #include "gamelib/widgets/widgets.hpp"
+#include "model/labels.hpp"
+#include "model/names.hpp"
 #include "model/timelib.hpp"
 #include "ui/animations.hpp"
+#include "util/numlib.hpp"
 
 #include <fmt/format.h>
 
@@ -19,6 +23,16 @@ constexpr Color phaseGreen = Color::rgb(0x009d12);
 constexpr Color overRed = Color::rgb(0xf6271d);
 /// Six blanks open the story.
 constexpr std::string_view storyIndent = "      ";
+constexpr float lineGap = 45;
+constexpr float buttonsY = 1240;
+
+std::string joined(const std::vector<std::string>& parts, std::string_view separator)
+{
+    std::string text;
+    for (const std::string& part : parts)
+        text += (text.empty() ? "" : std::string(separator)) + part;
+    return text;
+}
 
 } // namespace
 
@@ -60,17 +74,65 @@ void HuntView::create()
     animations::breathingScale(button, {.showScale = 1.05f, .hideScale = 0.95f});
     goButton = button;
     addDetails(content);
-    gUI::createCommonButton({.parent = content,
-                             .name = "shop",
-                             .text = "Магазин",
-                             .btnType = gUI::Btn::jade,
-                             .x = stageCenter.x,
-                             .y = 1240,
-                             .onRelease = [this] {
-                                 gMusic().playEffect("button");
-                                 model().openShop({});
-                             }});
+    // An observer has no shop; he may still claim the server's reward.
+    if (model().isPlayer())
+        gUI::createCommonButton({.parent = content,
+                                 .name = "shop",
+                                 .text = "Магазин",
+                                 .btnType = gUI::Btn::jade,
+                                 .x = 200,
+                                 .y = buttonsY,
+                                 .onRelease = [this] {
+                                     gMusic().playEffect("button");
+                                     model().openShop({});
+                                 }});
+    rewardsButton =
+        gUI::createCommonButton({.parent = content,
+                                 .name = "rewards",
+                                 .text = "Награды",
+                                 .btnType = gUI::Btn::gold,
+                                 .x = 550,
+                                 .y = buttonsY,
+                                 .onRelease = [this] {
+                                     gMusic().playEffect("button");
+                                     openHuntRewards(model(), whileShown([this](bool) { refreshRedImg(); }));
+                                 }});
     refreshPhase();
+    refreshRedImg();
+}
+
+void HuntView::refreshRedImg()
+{
+    model().reqEnterAwardList(whileShown(
+        [this](const std::vector<eventKit::BoardRecord>&) { gUI::setRedDot(rewardsButton, model().getRed()); }));
+}
+
+float HuntView::addCrossDetails(Handle<Group> content, float y)
+{
+    const auto labels = numlib::quSortConnact(model().servers(), gFunc::getPlatQu);
+    const auto servers =
+        ui::newText({.parent = content,
+                     .name = "servers",
+                     .texts = {{"Участвующие серверы: "}, {joined(labels, ", ") + "Сервер", gColor::green}},
+                     .size = 22,
+                     .width = 600,
+                     .x = 75,
+                     .y = y - 12,
+                     .anchor = anchor::topLeft});
+    y += std::max(lineGap, servers->height() + 10);
+    const std::string pass = model().passItem() ? getPropName(model().passItem()) : "Пропуск";
+    const bool isPlayer = model().isPlayer();
+    ui::newText({.parent = content,
+                 .name = "pass",
+                 .text = isPlayer ? "У вас имеется [" + pass + "], вы принимаете участие в событии"
+                                  : "У вас отсутствует [" + pass + "], невозможно принять участие в событии",
+                 .size = 22,
+                 .color = isPlayer ? gColor::green : gColor::red,
+                 .width = 600,
+                 .x = 75,
+                 .y = y - 12,
+                 .anchor = anchor::topLeft});
+    return y + lineGap;
 }
 
 void HuntView::addDetails(Handle<Group> content)
@@ -95,9 +157,14 @@ void HuntView::addDetails(Handle<Group> content)
                  .x = 75,
                  .y = detailsTop + 250,
                  .anchor = anchor::left});
+    float y = detailsTop + 300;
+    if (model().variant.isCross)
+        y = addCrossDetails(content, y);
     const auto schedule = model().schedule();
     if (!schedule)
         return;
+    const std::string hours = model().variant.isCross ? fmt::format("{} ч. - {} ч.", schedule->pStart, schedule->pEnd)
+                                                      : fmt::format("{}ед.-{}ед.", schedule->pStart, schedule->pEnd);
     ui::newText({.parent = content,
                  .name = "dates",
                  .texts = {{"Дата мероприятия: "},
@@ -105,15 +172,14 @@ void HuntView::addDetails(Handle<Group> content)
                             gColor::green}},
                  .size = 22,
                  .x = 75,
-                 .y = detailsTop + 300,
+                 .y = y,
                  .anchor = anchor::left});
     ui::newText({.parent = content,
                  .name = "hours",
-                 .texts = {{"Время мероприятия: "},
-                           {fmt::format("{}ед.-{}ед.", schedule->pStart, schedule->pEnd), gColor::green}},
+                 .texts = {{"Время мероприятия: "}, {hours, gColor::green}},
                  .size = 22,
                  .x = 75,
-                 .y = detailsTop + 345,
+                 .y = y + lineGap,
                  .anchor = anchor::left});
 }
 
