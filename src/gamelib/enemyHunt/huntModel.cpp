@@ -464,7 +464,7 @@ void HuntModel::reqRankList(int board, Callback<const eventPanels::BoardRanking&
                                          .isOwn = isOwn(key)});
             }
             const Value& my = answer["myRank"];
-            ranking.ownPlace = isParticipant ? eventKit::Place::from(my.at(1)).text : std::string(unranked) + ".";
+            ranking.ownPlace = isParticipant ? eventKit::Place::from(my.at(1)).text : "Без рейтинга.";
             ranking.ownScore = my.at(2).integerOr(0);
             ranking.ownName = userModel().nickName;
         }

@@ -18,9 +18,10 @@ eventKit::Ranking shownRanking(const HuntModel& model, int board, const eventPan
         cells.push_back(std::to_string(line.score));
         shown.lines.push_back({std::move(cells)});
     }
-    shown.own = {{isServerBoard ? "Сервер: " : "Никнейм: ", ranking.ownName, true},
-                 {"Рейтинг: ", ranking.ownPlace, true},
-                 {"Баллы: ", std::to_string(ranking.ownScore), true}};
+    // The panel puts the colon after each heading.
+    shown.own = {{isServerBoard ? "Сервер" : "Никнейм", ranking.ownName, true},
+                 {"Рейтинг", ranking.ownPlace, true},
+                 {"Баллы", std::to_string(ranking.ownScore), true}};
     return shown;
 }
 

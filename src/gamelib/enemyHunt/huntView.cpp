@@ -19,6 +19,9 @@ namespace enemyHunt {
 namespace {
 
 constexpr float detailsTop = 760;
+constexpr float detailsHeight = 460;
+constexpr float crossDetailsTop = 712;
+constexpr float crossDetailsHeight = 520;
 constexpr Color phaseGreen = Color::rgb(0x009d12);
 constexpr Color overRed = Color::rgb(0xf6271d);
 /// Six blanks open the story.
@@ -122,22 +125,27 @@ float HuntView::addCrossDetails(Handle<Group> content, float y)
     y += std::max(lineGap, servers->height() + 10);
     const std::string pass = model().passItem() ? getPropName(model().passItem()) : "Пропуск";
     const bool isPlayer = model().isPlayer();
-    ui::newText({.parent = content,
-                 .name = "pass",
-                 .text = isPlayer ? "У вас имеется [" + pass + "], вы принимаете участие в событии"
-                                  : "У вас отсутствует [" + pass + "], невозможно принять участие в событии",
-                 .size = 22,
-                 .color = isPlayer ? gColor::green : gColor::red,
-                 .width = 600,
-                 .x = 75,
-                 .y = y - 12,
-                 .anchor = anchor::topLeft});
-    return y + lineGap;
+    const auto passLine =
+        ui::newText({.parent = content,
+                     .name = "pass",
+                     .text = isPlayer ? "У вас имеется [" + pass + "], вы принимаете участие в событии"
+                                      : "У вас отсутствует [" + pass + "], невозможно принять участие в событии",
+                     .size = 22,
+                     .color = isPlayer ? gColor::green : gColor::red,
+                     .width = 600,
+                     .x = 75,
+                     .y = y - 12,
+                     .anchor = anchor::topLeft});
+    return y + std::max(lineGap, passLine->height() + 20);
 }
 
 void HuntView::addDetails(Handle<Group> content)
 {
-    newImageRect(content, "assets/enemyHunt/detailsPanel.png", {690, 460}, stageCenter.x, detailsTop + 200);
+    // Across servers the panel is taller, for the servers and the pass.
+    const bool isCross = model().variant.isCross;
+    const float top = isCross ? crossDetailsTop : detailsTop;
+    const float height = isCross ? crossDetailsHeight : detailsHeight;
+    newImageRect(content, "assets/enemyHunt/detailsPanel.png", {690, height}, stageCenter.x, top - 30 + height / 2);
     ui::newText({.parent = content,
                  .name = "story",
                  .text = std::string(storyIndent) +
@@ -147,18 +155,19 @@ void HuntView::addDetails(Handle<Group> content)
                  .size = 22,
                  .width = 600,
                  .x = 75,
-                 .y = detailsTop,
+                 .y = top,
                  .anchor = anchor::topLeft});
+    const float headingY = top + (isCross ? 215 : 250);
     ui::newText({.parent = content,
                  .text = "Детали события: ",
                  .size = 26,
                  .color = gColor::orange,
                  .isBold = true,
                  .x = 75,
-                 .y = detailsTop + 250,
+                 .y = headingY,
                  .anchor = anchor::left});
-    float y = detailsTop + 300;
-    if (model().variant.isCross)
+    float y = headingY + 50;
+    if (isCross)
         y = addCrossDetails(content, y);
     const auto schedule = model().schedule();
     if (!schedule)

@@ -381,14 +381,13 @@ void SearchHub::buildScores()
     const auto scores = panel->add<Group>();
     scores->setName("scores");
     scores->setPosition({-stageCenter.x, -stageCenter.y});
-    newImageRect(scores, "assets/enemyHunt/scorePlate.png", {680, 230}, stageCenter.x, scoresTop + 100);
     if (model.variant.isCross) {
         // Across servers the hub ranks the servers and the players of the group, a tab each, server first.
         constexpr float lifted = 50;
         const auto tab = [this](int board) {
             return eventPanels::BoardTab{
                 .caption = model.variant.boardTabs[static_cast<std::size_t>(board - 1)],
-                .scoreText = "Всего получено баллов ",
+                .scoreText = "Всего получено баллов",
                 .reqRanking = [this, board](auto onDone) { model.reqRankList(board, std::move(onDone)); }};
         };
         eventPanels::createRankBoard({.parent = scores,
@@ -396,6 +395,7 @@ void SearchHub::buildScores()
                                       .tabs = {tab(2), tab(1)}});
         return;
     }
+    newImageRect(scores, "assets/enemyHunt/scorePlate.png", {680, 230}, stageCenter.x, scoresTop + 100);
     const HubState& hub = model.hub();
     const auto own = userModel().userID;
     for (std::size_t i = 0; i < std::min(hub.rank.size(), scoreRowsShown); ++i) {

@@ -63,7 +63,7 @@ SharedList::SharedList(HuntModel& model, Callback<> onRefresh)
     const Seconds now = timelib::getCurTime();
     nextAsk = {now - model.refreshSeconds(), now - model.refreshSeconds()};
     const auto box = gUI::createCommonBox({.parent = panel,
-                                           .text = model.variant.isCross ? "Неприятели сервера" : "Общие неприятели",
+                                           .text = model.variant.isCross ? "Враги сервера" : "Враги союза",
                                            .width = boxWidth,
                                            .height = boxHeight,
                                            .onClose = [this] { dismiss(); }});
@@ -154,7 +154,7 @@ void SharedList::buildRow(Handle<Group> line, const SharedEnemyRow& row, bool is
                      .name = std::move(name),
                      .texts = std::move(runs),
                      .size = 22,
-                     .fitWidth = isStanding ? 300.0f : 440.0f,
+                     .fitWidth = isStanding ? 270.0f : 440.0f,
                      .x = 145,
                      .y = y,
                      .anchor = anchor::left});
