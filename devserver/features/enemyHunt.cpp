@@ -32,29 +32,16 @@ const HuntRules rules{
     .sharerOf = allianceIdOf,
 };
 
-struct AllianceScore {
-    const Alliance* alliance = nullptr;
-    Amount score = 0;
-};
-
-std::vector<AllianceScore> allianceRanking(const Context& context)
+std::vector<AllianceTotal> allianceRanking(const Context& context)
 {
-    std::map<int, Amount> byAlliance;
-    for (const auto& [role, score] : personalRanking(context, rules))
-        if (const Alliance* alliance = allianceOf(context, role->userID))
-            byAlliance[alliance->allianceID] += score;
-    std::vector<AllianceScore> rows;
-    for (const auto& [id, score] : byAlliance)
-        rows.push_back({&alliances(context).at(id), score});
-    std::ranges::stable_sort(rows, std::greater{}, &AllianceScore::score);
-    return rows;
+    return alliancesByScore(context, personalRanking(context, rules));
 }
 
 int alliancePlace(const Context& context)
 {
     const auto rows = allianceRanking(context);
     const Alliance* own = allianceOf(context, context.role().userID);
-    const auto found = std::ranges::find(rows, own, &AllianceScore::alliance);
+    const auto found = std::ranges::find(rows, own, &AllianceTotal::alliance);
     return own && found != rows.end() ? static_cast<int>(found - rows.begin()) + 1 : 0;
 }
 
@@ -99,7 +86,7 @@ Value ranking(Request& request)
     const auto rows = allianceRanking(request);
     const Alliance* own = allianceOf(request, request.role().userID);
     return {{"rank", Value::listOf(
-                         rows, [](const AllianceScore& row) { return Value::list(row.alliance->name, 0, row.score); })},
+                         rows, [](const AllianceTotal& row) { return Value::list(row.alliance->name, 0, row.score); })},
             {"my", Value::list(placeOrText(place), place > 0 ? rows[place - 1].score : 0, own ? own->name : "")}};
 }
 

@@ -697,7 +697,7 @@ void restoreSortie(Context& context, const HuntRules& rules, int servantID)
 
 void registerCommands(Registry& registry, const HuntRules& rules, const Commands& commands)
 {
-    const auto bind = [&](const std::string& cmd, Value (*handler)(Request&, const HuntRules&)) {
+    const auto bind = [&](std::string_view cmd, Value (*handler)(Request&, const HuntRules&)) {
         registry.on(cmd, [rules, handler](Request& request) { return handler(request, rules); });
     };
     bind(commands.enter, enter);

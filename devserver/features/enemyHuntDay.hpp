@@ -66,8 +66,9 @@ std::vector<std::pair<const Role*, Amount>> personalRanking(const Context& conte
 /// The role's place, from 1; 0 unranked.
 int personalPlace(const Context& context, const HuntRules& rules);
 
+/// The play of a twin: all of its commands but the rankings, the claims and the restore.
 struct Commands {
-    std::string enter, shop, exchange, buy, hub, search, buyChance, chest, join, blow, shared;
+    std::string_view enter, shop, exchange, buy, hub, search, buyChance, chest, join, blow, shared;
 };
 void registerCommands(Registry& registry, const HuntRules& rules, const Commands& commands);
 /// Frees a servant who has fought once for a second blow of the day.

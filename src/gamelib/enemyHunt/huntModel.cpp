@@ -2,6 +2,7 @@
 
 #include "data/serverData.hpp"
 #include "gamelib/crossServer/crossServerEntry.hpp"
+#include "gamelib/crossServer/scores.hpp"
 #include "gamelib/eventKit/eventPhase.hpp"
 #include "gamelib/eventKit/eventShop.hpp"
 #include "gamelib/eventKit/rewardPanel.hpp"
@@ -41,29 +42,6 @@ std::vector<eventPanels::DamageRow> damageRows(const Value& rows, bool isCross)
                                       .player = {row.at(4).integerOr(0), 0},
                                       .honorID = row.at(5).int32Or(0)};
     });
-}
-
-struct ServerScore {
-    int server = 0;
-    Amount score = 0;
-    std::optional<Amount> tie;
-};
-
-/// Higher scores first; of equal ones that both carry a tie key, the lower key first.
-std::vector<ServerScore> sortedServers(const Value& rows)
-{
-    std::vector<ServerScore> scores = rows.map([](const Value& row) {
-        const Value& tie = row.at(3);
-        return ServerScore{.server = row.at(1).int32Or(0),
-                           .score = row.at(2).integerOr(0),
-                           .tie = tie.isNumber() ? std::optional<Amount>(tie.integer()) : std::nullopt};
-    });
-    std::ranges::stable_sort(scores, [](const ServerScore& a, const ServerScore& b) {
-        if (a.score != b.score)
-            return a.score > b.score;
-        return a.tie && b.tie && *a.tie < *b.tie;
-    });
-    return scores;
 }
 
 std::vector<eventKit::RewardBand> bandsFrom(const RankBands& rows)
@@ -372,9 +350,9 @@ void HuntModel::openShop(Callback<> onClosed)
     }
     const HuntVariant& twin = variant;
     eventKit::openEventShop({.tabs = {eventKit::ShopTab::shop, eventKit::ShopTab::exchange},
-                             .commands = {.enter = variant.commands.shop,
-                                          .buy = variant.commands.buy,
-                                          .exchange = variant.commands.exchange},
+                             .commands = {.enter = std::string(variant.commands.shop),
+                                          .buy = std::string(variant.commands.buy),
+                                          .exchange = std::string(variant.commands.exchange)},
                              .offers = variant.offers(tables),
                              .exchanges = variant.exchanges(tables),
                              .canBuy = [this] { return getTimeStatus().state == eventPhase::Daily::inHours; },
@@ -446,10 +424,11 @@ void HuntModel::reqRankList(int board, Callback<const eventPanels::BoardRanking&
         } else if (kind == static_cast<int>(CrossRanking::server)) {
             const int own = crossServer::ownArea();
             ranking.ownPlace = eventKit::Place::from(answer["myRank"].at(1)).text;
-            for (const ServerScore& row : sortedServers(answer["rank"])) {
+            // Of equal scores the lower tie key stands first.
+            for (const crossServer::ServerScore& row : crossServer::serverScoresFrom(answer["rank"])) {
                 ranking.lines.push_back(
-                    {.name = gFunc::getPlatString(row.server), .score = row.score, .isOwn = row.server == own});
-                if (row.server == own) {
+                    {.name = gFunc::getPlatString(row.areaType), .score = row.score, .isOwn = row.areaType == own});
+                if (row.areaType == own) {
                     ranking.ownPlace = std::to_string(ranking.lines.size());
                     ranking.ownScore = row.score;
                 }
@@ -498,7 +477,7 @@ void HuntModel::reqEnterAwardList(Callback<const std::vector<eventKit::BoardReco
 
 void HuntModel::reqClaim(int board, Callback<const Awards&> onDone)
 {
-    const std::string& command = board == 1 ? variant.commands.personalClaim : variant.commands.secondClaim;
+    const std::string_view command = board == 1 ? variant.commands.personalClaim : variant.commands.secondClaim;
     Value fields = Value::record();
     if (variant.isCross)
         fields = {{"rankType", variant.activeType},

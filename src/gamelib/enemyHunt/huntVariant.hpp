@@ -4,22 +4,13 @@
 
 #include "gamelib/eventPanels/chestPopup.hpp"
 #include "gamelib/eventPanels/fightPanel.hpp"
+#include "rules/enemyHunts.hpp"
 #include "rules/eventPhase.hpp"
 #include "rules/tables/rows/huntRows.hpp"
 #include "rules/tables/rows/officeRow.hpp"
 #include "rules/tables/tableSet.hpp"
 
 namespace enemyHunt {
-
-struct HuntCommands {
-    /// The entry, after "200200" across servers.
-    std::string enter;
-    std::string shop, exchange, buy, hub, search, buyChance, chest, join, blow, awardList, ranking, shared;
-    /// The claims of the personal ranking and of the second one; across servers one command claims both.
-    std::string personalClaim, secondClaim;
-    /// Across servers the event's own; on one server the shared restore, with the hunt's sortie.
-    std::string restore;
-};
 
 /// The words of the shared list and of the hub's way into it.
 struct SharedTexts {
@@ -43,7 +34,7 @@ struct HuntVariant {
     bool isCross = false;
     /// Across servers, the activity type of its schedule, claims and chat.
     int activeType = 0;
-    HuntCommands commands;
+    enemyHunts::Commands commands;
     HuntLayout layout;
     eventPhase::PhaseOptions phases;
     std::string scene;
