@@ -221,9 +221,10 @@ eventPanels::EnemyInfo HuntModel::enemyInfo(int npcID) const
         .npcName = row->npcName, .maxBlood = isOpenFight ? fightMaxBlood : row->maxBlood, .struckScore = killPoints};
 }
 
+/// Across servers a row is the player's when its server is the one he logged into.
 eventPanels::PlayerKey HuntModel::self() const
 {
-    return {userModel().userID, variant.isCross ? crossServer::ownArea() : 0};
+    return {userModel().userID, variant.isCross ? crossServer::loginArea() : 0};
 }
 
 Amount HuntModel::fightValue(int servantID) const
@@ -422,7 +423,7 @@ void HuntModel::reqRankList(int board, Callback<const eventPanels::BoardRanking&
             ranking.ownScore = my.at(2).integerOr(0);
             ranking.ownName = my.at(3).textOr("");
         } else if (kind == static_cast<int>(CrossRanking::server)) {
-            const int own = crossServer::ownArea();
+            const int own = crossServer::loginArea();
             ranking.ownPlace = eventKit::Place::from(answer["myRank"].at(1)).text;
             // Of equal scores the lower tie key stands first.
             for (const crossServer::ServerScore& row : crossServer::serverScoresFrom(answer["rank"])) {

@@ -94,7 +94,7 @@ void HuntView::create()
                                  .name = "rewards",
                                  .text = "Награды",
                                  .btnType = gUI::Btn::gold,
-                                 .x = 550,
+                                 .x = model().isPlayer() ? 550.0f : stageCenter.x,
                                  .y = buttonsY,
                                  .onRelease = [this] {
                                      gMusic().playEffect("button");
