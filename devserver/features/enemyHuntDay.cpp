@@ -321,7 +321,7 @@ std::pair<Amount, Amount> strike(const Context& context, const HuntRules& rules,
 }
 
 /// The chest goes to the context's player, its key spent by the caller.
-void open(const Context& context, const HuntRules& rules, HuntNpc& npc)
+void takeChest(const Context& context, const HuntRules& rules, HuntNpc& npc)
 {
     const DemonNpcRow& row = npcRow(context, rules, npc.npcID);
     markBeaten(context, rules, npc, row.boxAward);
@@ -354,7 +354,7 @@ void followTime(const Context& context, const HuntRules& rules)
         for (; npc.simulatedTurns < due && !npc.isResolved(); ++npc.simulatedTurns) {
             Context as = context.as(sharers[static_cast<std::size_t>(npc.simulatedTurns) % sharers.size()]->userID);
             if (enemyHunts::isChest(npc.npcID))
-                open(as, rules, npc);
+                takeChest(as, rules, npc);
             else
                 strike(as, rules, npc, npcRow(context, rules, npc.npcID).maxBlood / simulatedBlowShare);
         }
@@ -558,7 +558,7 @@ Value openChest(Request& request, const HuntRules& rules)
     } else {
         request.payItem(row.npcOpen);
         request.grant(row.boxAward);
-        open(request, rules, npc);
+        takeChest(request, rules, npc);
     }
     return {{"reward", awardRows(row.boxAward)},
             {"open", Value::list(taken)},
@@ -731,7 +731,7 @@ void registerControls(Registry& registry, std::string_view prefix, const HuntRul
         HuntNpc& npc = npcAt(as, rules, index == 0 ? hunterOf(context, rules).fightIndex : index);
         require(!npc.isResolved(), "nothing left to beat there");
         if (enemyHunts::isChest(npc.npcID))
-            open(as, rules, npc);
+            takeChest(as, rules, npc);
         else
             strike(as, rules, npc, args.size() > 1 ? numberAt(args, 1) : 1);
     });

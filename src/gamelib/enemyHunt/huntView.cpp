@@ -1,5 +1,6 @@
 #include "gamelib/enemyHunt/huntView.hpp"
 
+#include "gamelib/chat/chat.hpp"
 #include "gamelib/dialogs/textDialog.hpp"
 #include "gamelib/enemyHunt/huntRewards.hpp"
 #include "gamelib/enemyHunt/huntRules.hpp"
@@ -53,6 +54,9 @@ void HuntView::create()
 {
     gMusic().rePlayBGM("rootDemon");
     const HuntVariant& variant = model().variant;
+    // The event's chat starts afresh with each visit.
+    if (variant.isCross)
+        gReq::resetKuafu();
     const auto frame = gUI::createScreenFrame({.parent = this,
                                                .text = variant.title,
                                                .path = "assets/enemyHunt/entryBg.png",

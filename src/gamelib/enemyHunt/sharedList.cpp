@@ -2,6 +2,7 @@
 
 #include "engine/lists/tableView.hpp"
 #include "gamelib/dialogs/textDialog.hpp"
+#include "gamelib/enemyHunt/foundEnemy.hpp"
 #include "gamelib/enemyHunt/searchHub.hpp"
 #include "gamelib/widgets/commonBox.hpp"
 #include "gamelib/widgets/tabs.hpp"
