@@ -142,6 +142,20 @@ std::map<int, Alliance>& alliances(const Context& context)
     return state.byID;
 }
 
+std::vector<AllianceTotal> alliancesByScore(const Context& context,
+                                            const std::vector<std::pair<const Role*, Amount>>& players)
+{
+    std::map<int, Amount> byAlliance;
+    for (const auto& [role, score] : players)
+        if (const Alliance* alliance = allianceOf(context, role->userID))
+            byAlliance[alliance->allianceID] += score;
+    std::vector<AllianceTotal> rows;
+    for (const auto& [id, score] : byAlliance)
+        rows.push_back({&alliances(context).at(id), score});
+    std::ranges::stable_sort(rows, std::greater{}, &AllianceTotal::score);
+    return rows;
+}
+
 Alliance* allianceOf(const Context& context, int userID)
 {
     const Role* player = context.findPlayer(userID);

@@ -98,6 +98,14 @@ std::map<int, Alliance>& alliances(const Context& context);
 Alliance& newAlliance(const Context& context, int areaType, std::string name);
 /// The alliance of a player; null without one.
 Alliance* allianceOf(const Context& context, int userID);
+/// An alliance's part of an event's ranking: the sum of its members' scores.
+struct AllianceTotal {
+    const Alliance* alliance = nullptr;
+    Amount score = 0;
+};
+/// The alliances of the ranked players, the best first.
+std::vector<AllianceTotal> alliancesByScore(const Context& context,
+                                            const std::vector<std::pair<const Role*, Amount>>& players);
 /// The member's own `Holdings::alliance` follows his alliance: id, name, position, the alliance's experience and
 /// wealth.
 void standingFollows(const Context& context, const Alliance& alliance, int userID);

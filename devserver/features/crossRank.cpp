@@ -2,9 +2,11 @@
 // player's grows by the hour.
 #include "devserver/features/crossRank.hpp"
 #include "devserver/core/registry.hpp"
+#include "devserver/features/crossEnemyHunt.hpp"
 #include "devserver/features/crossTomb.hpp"
 #include "devserver/features/tribunal.hpp"
 #include "rules/crossServer.hpp"
+#include "rules/enemyHunts.hpp"
 #include "rules/servantRules.hpp"
 #include "rules/tombs.hpp"
 
@@ -243,9 +245,11 @@ Value listMembers(Request& request)
 
 Value claim(Request& request)
 {
-    // The tomb keeps its own standings.
+    // The tomb and the hunt keep their own standings.
     if (request.integer("rankType") == tombs::crossActiveType)
         return crossTomb::claim(request);
+    if (request.integer("rankType") == enemyHunts::crossActiveType)
+        return crossEnemyHunt::claim(request);
     const ActiveTimeDetail schedule = openSchedule(request, request.integer("rankType"));
     const AwardType type = request.choice("rewardType", AwardType::server, AwardType::personal);
     const auto awards = awardDue(request, schedule, type);

@@ -42,6 +42,7 @@ void registerFeatures(Features& features)
     FEATURE(Tomb);
     FEATURE(CrossTomb);
     FEATURE(EnemyHunt);
+    FEATURE(CrossEnemyHunt);
     FEATURE(Tribunal);
     FEATURE(TribunalContest);
     FEATURE(InLaws);

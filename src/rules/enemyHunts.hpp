@@ -9,6 +9,12 @@ namespace enemyHunts {
 /// The hunt of one server: over only once its settling has passed, today's hours after their closing.
 constexpr eventPhase::PhaseOptions localPhases{
     .group = 12, .overTest = eventPhase::OverTest::afterSettling, .closingTest = eventPhase::ClosingTest::afterClosing};
+/// The hunt across servers, activity 401 of the cross-server schedules.
+constexpr int crossActiveType = 401;
+constexpr eventPhase::PhaseOptions crossPhases{.group = 9,
+                                               .smallType = crossActiveType,
+                                               .overTest = eventPhase::OverTest::afterSettling,
+                                               .closingTest = eventPhase::ClosingTest::afterClosing};
 
 /// The main boss, whose health shows in percent; the other enemies; the chests.
 constexpr int bossID = 1;
@@ -33,5 +39,57 @@ enum class IntoType { fromMain = 1, back = 2 };
 constexpr Amount chanceBasePrice = 10;
 /// The sortie of the hunt's fights, which the shared restore frees.
 constexpr int huntSortie = 12;
+
+/// The commands of one twin.
+struct Commands {
+    /// The entry, after "200200" across servers.
+    std::string_view enter;
+    std::string_view shop, exchange, buy, hub, search, buyChance, chest, join, blow, awardList, ranking, shared;
+    /// The claims of the personal ranking and of the second one; across servers one command claims both.
+    std::string_view personalClaim, secondClaim;
+    /// Across servers the event's own; on one server the shared restore, with the hunt's sortie.
+    std::string_view restore;
+};
+
+constexpr Commands localCommands{.enter = "091600",
+                                 .shop = "091601",
+                                 .exchange = "091602",
+                                 .buy = "091603",
+                                 .hub = "091604",
+                                 .search = "091605",
+                                 .buyChance = "091606",
+                                 .chest = "091607",
+                                 .join = "091608",
+                                 .blow = "091609",
+                                 .awardList = "091610",
+                                 .ranking = "091611",
+                                 .shared = "091615",
+                                 .personalClaim = "091612",
+                                 .secondClaim = "091613",
+                                 .restore = "100000"};
+constexpr Commands crossCommands{.enter = "070100_RC",
+                                 .shop = "070101_RC",
+                                 .exchange = "070102_RC",
+                                 .buy = "070103_RC",
+                                 .hub = "070104_RC",
+                                 .search = "070105_RC",
+                                 .buyChance = "070106_RC",
+                                 .chest = "070107_RC",
+                                 .join = "070108_RC",
+                                 .blow = "070109_RC",
+                                 .awardList = "070110_RC",
+                                 .ranking = "070111_RC",
+                                 .shared = "070115_RC",
+                                 .personalClaim = "010112_RC",
+                                 .secondClaim = "010112_RC",
+                                 .restore = "070116_RC"};
+
+/// The shared list's two halves: what still stands, and what was beaten or opened.
+enum class ScanType { standing = 1, beaten = 2 };
+/// The rankings of the one-server hunt, and of the hunt across servers.
+enum class LocalRanking { personal = 1, alliance = 2 };
+enum class CrossRanking { server = 1, personal = 2 };
+/// The claim of a one-server ranking: nothing due, due and waiting, taken.
+enum class ClaimState { none = 1, due = 2, claimed = 3 };
 
 } // namespace enemyHunts

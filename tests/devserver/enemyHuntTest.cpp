@@ -120,3 +120,106 @@ TEST_F(EnemyHunt, ExchangesRiseByTheirRowsShareAndEveryPurchaseCounts)
 }
 
 } // namespace
+
+namespace {
+
+constexpr Seconds hour = 3600;
+constexpr Seconds day = 24 * hour;
+
+TEST_F(EnemyHunt, TheRankingsCountTheKillsAndEachRewardIsClaimedOnceAfterTheSettling)
+{
+    enterAs("veteran");
+    hub();
+    const int index = searchEnemy().at(3).int32();
+    const Amount full = send("091608", {{"npcIndex", index}})["npc"].at(4).integer();
+    server->control("huntRival", {"0", std::to_string(full - 1)});
+    ASSERT_EQ(send("091609", {{"servantID", 1}})["info"].at(4).int32(), 1);
+
+    // The rival who dealt nearly all of it stands above him.
+    const Value personal = send("091611", {{"rankType", 1}});
+    ASSERT_EQ(personal["rank"].size(), 2);
+    EXPECT_EQ(personal["my"].at(1).int32Or(0), 2);
+    EXPECT_EQ(personal["my"].at(2), personal["rank"].at(2).at(3));
+    const Value alliance = send("091611", {{"rankType", 2}});
+    EXPECT_GT(alliance["my"].at(1).int32Or(0), 0);
+    EXPECT_NE(alliance["my"].at(3).textOr(), "");
+    EXPECT_EQ(send("091604", {{"intoType", 1}})["my"].at(1).int32Or(0), 2) << "the hub's own line ranks too";
+
+    // Due, but not before the results are settled.
+    EXPECT_EQ(send("091610")["info"].at(1).at(3).int32(), 2);
+    EXPECT_FALSE(isAccepted(send("091612")));
+    Value claimed;
+    for (int days = 0; days < 6 && !isAccepted(claimed); ++days) {
+        wallClock += day;
+        claimed = send("091612");
+    }
+    ASSERT_TRUE(isAccepted(claimed)) << claimed["msg"].textOr();
+    EXPECT_FALSE(claimed["reward"].items().empty());
+    EXPECT_FALSE(isAccepted(send("091612"))) << "once";
+    ASSERT_TRUE(isAccepted(send("091613")));
+    const Value states = send("091610")["info"];
+    EXPECT_EQ(states.at(1).at(3).int32(), 3);
+    EXPECT_EQ(states.at(2).at(3).int32(), 3);
+}
+
+TEST_F(EnemyHunt, WhatAHunterLeavesIsSharedWithHisAllianceAndASimulatedMemberTakesItUp)
+{
+    enterAs("veteran");
+    hub();
+    const int index = search()["npc"].at(3).int32();
+    ASSERT_GT(index, 0);
+    // The retreat leaves it to the alliance.
+    EXPECT_EQ(hub(2)["info"].at(4).int32(), 1);
+    const Value standing = send("091615", {{"scanType", 1}});
+    ASSERT_EQ(standing["info"].size(), 1);
+    EXPECT_EQ(standing["info"].at(1).at(1).int32(), index);
+    EXPECT_EQ(standing["info"].at(1).at(6).textOr(), "Сыма Цянь");
+    EXPECT_GT(standing["other"].at(1).int32(), 0);
+    EXPECT_TRUE(send("091615", {{"scanType", 2}})["info"].items().empty());
+
+    // Half an hour on, then every half hour, a simulated member strikes it or opens it first.
+    wallClock += 3 * 1800;
+    const Value beaten = send("091615", {{"scanType", 2}});
+    ASSERT_EQ(beaten["info"].size(), 1);
+    EXPECT_NE(beaten["info"].at(1).at(7).textOr(), "");
+    EXPECT_FALSE(beaten["info"].at(1).at(8).items().empty());
+    EXPECT_TRUE(send("091615", {{"scanType", 1}})["info"].items().empty());
+}
+
+TEST_F(EnemyHunt, AcrossServersAPassHolderHuntsTheGroupsDayAndAnObserverOnlyClaims)
+{
+    enterAs("veteran");
+    const Value entry = send("200200");
+    const auto row = std::ranges::find_if(entry["rankInfo"].items(),
+                                          [](const Value& listed) { return listed.at(1).int32Or(0) == 401; });
+    ASSERT_NE(row, entry["rankInfo"].items().end());
+    EXPECT_EQ((*row).at(2), *Value::parse("[0, 0]"));
+    ASSERT_TRUE(isAccepted(send("070100_RC")));
+    const Value found = send("070105_RC");
+    ASSERT_TRUE(isAccepted(found));
+    const Value hubAnswer = send("070104_RC", {{"intoType", 2}});
+    EXPECT_FALSE(hubAnswer["myrank"].isAbsent());
+    EXPECT_TRUE(hubAnswer["welfare"].isAbsent());
+    EXPECT_EQ(hubAnswer["npc"].at(1).size(), 7) << "the boss's row names its killer's server";
+    const Value shared = send("070115_RC", {{"scanType", 1}});
+    ASSERT_EQ(shared["info"].size(), 1) << "the retreat leaves the find to the group";
+    EXPECT_EQ(shared["info"].at(1).size(), 10);
+
+    const Value servers = send("070111_RC", {{"rankID", 1}});
+    EXPECT_EQ(servers["rank"].size(), 4);
+
+    // Without the pass he neither searches nor enters, but may claim the server's reward.
+    server->control("item", {"760", "0"});
+    EXPECT_FALSE(isAccepted(send("070100_RC")));
+    EXPECT_FALSE(isAccepted(send("070105_RC")));
+    Value claimed;
+    for (int days = 0; days < 9 && !isAccepted(claimed); ++days) {
+        wallClock += day;
+        claimed = send("010112_RC", {{"rankType", 401}, {"rewardType", 1}});
+    }
+    ASSERT_TRUE(isAccepted(claimed)) << claimed["msg"].textOr();
+    EXPECT_FALSE(isAccepted(send("010112_RC", {{"rankType", 401}, {"rewardType", 1}})));
+    EXPECT_FALSE(isAccepted(send("010112_RC", {{"rankType", 401}, {"rewardType", 2}}))) << "no personal place";
+}
+
+} // namespace

@@ -2,8 +2,8 @@
 // who strikes next and the damage ranking.
 #include "bench/frames.hpp"
 #include "engine/platform/glWindow.hpp"
+#include "gamelib/enemyHunt/foundEnemy.hpp"
 #include "gamelib/enemyHunt/huntView.hpp"
-#include "gamelib/enemyHunt/searchHub.hpp"
 
 #include <GLES3/gl3.h>
 #include <benchmark/benchmark.h>

@@ -1,9 +1,12 @@
 #include "gamelib/enemyHunt/huntModel.hpp"
 
 #include "data/serverData.hpp"
+#include "gamelib/crossServer/crossServerEntry.hpp"
+#include "gamelib/crossServer/scores.hpp"
 #include "gamelib/eventKit/eventPhase.hpp"
 #include "gamelib/eventKit/eventShop.hpp"
 #include "gamelib/eventKit/rewardPanel.hpp"
+#include "model/labels.hpp"
 #include "model/player.hpp"
 #include "model/stateBonus.hpp"
 #include "model/timelib.hpp"
@@ -11,6 +14,7 @@
 #include "net/logServerUtil.hpp"
 #include "rules/items.hpp"
 #include "rules/strengtheningSign.hpp"
+#include "rules/tables/rows/multiAreaRows.hpp"
 #include "util/numlib.hpp"
 
 namespace enemyHunt {
@@ -19,11 +23,20 @@ namespace {
 /// The shop stands over the panel that opened it.
 constexpr int shopLevel = 13;
 constexpr std::string_view restoreWay = "Восстановить советника";
+constexpr std::string_view crossRestoreWay = "Вернуть советника";
 constexpr std::string_view chestWay = "Колдовство после открытия сундука с сокровищами";
+constexpr std::string_view crossChestWay = "Межсерверный сундук мистика";
+constexpr std::string_view unranked = "Без рейтинга";
+using enemyHunts::ClaimState;
+using enemyHunts::CrossRanking;
 
-std::vector<eventPanels::DamageRow> damageRows(const Value& rows)
+std::vector<eventPanels::DamageRow> damageRows(const Value& rows, bool isCross)
 {
-    return rows.map([](const Value& row) {
+    return rows.map([isCross](const Value& row) {
+        if (isCross)
+            return eventPanels::DamageRow{.name = row.at(2).textOr(""),
+                                          .damage = row.at(4).integerOr(0),
+                                          .player = {row.at(5).integerOr(0), row.at(1).int32Or(0)}};
         return eventPanels::DamageRow{.name = row.at(1).textOr(""),
                                       .damage = row.at(3).integerOr(0),
                                       .player = {row.at(4).integerOr(0), 0},
@@ -31,20 +44,62 @@ std::vector<eventPanels::DamageRow> damageRows(const Value& rows)
     });
 }
 
+std::vector<eventKit::RewardBand> bandsFrom(const RankBands& rows)
+{
+    std::vector<eventKit::RewardBand> bands;
+    for (const RankBand& row : rows)
+        bands.push_back({.minRank = row.min, .maxRank = row.max, .sections = {row.rewardFormat}});
+    return bands;
+}
+
 } // namespace
 
-void HuntModel::send(std::string_view cmd, Value fields, Callback<const Value&> onAnswer)
+HuntModel::HuntModel(const HuntVariant& variant) : variant(variant)
+{
+    const TableSet& tables = serverData().tables();
+    if (variant.isCross)
+        if (const auto* config = tables.find<MultiAreaConfigRow>(variant.activeType)) {
+            areaID = config->areaID;
+            areaList = config->areaList;
+        }
+}
+
+void HuntModel::send(std::string_view cmd, Value fields, Callback<const Value&> onAnswer, CallOptions options)
 {
     fields.set("cmd", cmd);
-    call(std::move(fields), std::move(onAnswer));
+    if (variant.isCross && cmd != variant.commands.personalClaim) {
+        fields.set("areaID", areaID);
+        fields.set("areaType", crossServer::loginArea());
+    }
+    call(std::move(fields), std::move(onAnswer), std::move(options));
 }
 
 void HuntModel::reqEnter(Callback<> onEntered)
 {
-    send(variant.commands.enter, Value::record(), [=, this](const Value& answer) {
-        mappingEnter(answer);
-        onEntered();
-    });
+    const auto enter = [=, this] {
+        send(variant.commands.enter, Value::record(), [=, this](const Value& answer) {
+            mappingEnter(answer);
+            onEntered();
+        });
+    };
+    if (!variant.isCross) {
+        enter();
+        return;
+    }
+    crossServer::crossServerEntry(keepingAlive([=, this](const crossServer::ClaimRecords& records) {
+        crossServer::useAddressOf(variant.activeType);
+        if (const auto found = records.find(variant.activeType); found != records.end()) {
+            propId = found->second.passItem;
+            standings[0].isClaimed = found->second.isPersonalClaimed;
+            standings[1].isClaimed = found->second.isServerClaimed;
+        }
+        isParticipant = propId != 0 && userModel().propNumber(propId) >= 1;
+        // An observer sees the event without its state, which only a participant fetches.
+        if (isParticipant)
+            enter();
+        else
+            onEntered();
+    }));
 }
 
 void HuntModel::mappingEnter(const Value& answer)
@@ -69,13 +124,18 @@ void HuntModel::mapCounts(const Value& info)
 void HuntModel::mapLists(const Value& answer)
 {
     hubState.npcs = answer["npc"].map([](const Value& row) {
-        return HuntNpcRow{
-            .npcID = row.at(1).int32Or(0), .left = row.at(5).numberOr(0), .killerName = row.at(6).textOr("")};
+        return HuntNpcRow{.npcID = row.at(1).int32Or(0),
+                          .left = row.at(5).numberOr(0),
+                          .killerName = row.at(6).textOr(""),
+                          .killerServer = row.at(7).int32Or(0)};
     });
     const int awardsAt = variant.layout.noticeAwards;
-    hubState.notices = answer["tNotice"].map([awardsAt](const Value& row) {
-        return HuntNotice{
-            .name = row.at(1).textOr(""), .npcID = row.at(3).int32Or(0), .awards = awardsFrom(row.at(awardsAt))};
+    const bool isCross = variant.isCross;
+    hubState.notices = answer["tNotice"].map([awardsAt, isCross](const Value& row) {
+        return HuntNotice{.name = row.at(1).textOr(""),
+                          .npcID = row.at(3).int32Or(0),
+                          .awards = awardsFrom(row.at(awardsAt)),
+                          .server = isCross ? row.at(5).int32Or(0) : 0};
     });
 }
 
@@ -87,9 +147,10 @@ void HuntModel::reqEnterFight(enemyHunts::IntoType intoType, Callback<> onDone)
         hubState.allianceMaxNum = info.at(5).int32Or(0);
         hubState.lastNpcIndex = info.at(6).int32Or(0);
         hubState.lastNpcID = info.at(7).int32Or(0);
-        hubState.allianceID = info.at(8).int32Or(0);
+        if (!variant.isCross)
+            hubState.allianceID = info.at(8).int32Or(0);
         mapLists(answer);
-        const Value& my = answer["my"];
+        const Value& my = answer[variant.isCross ? "myrank" : "my"];
         hubState.myPlace = eventKit::Place::from(my.at(1)).text;
         hubState.myScore = my.at(2).integerOr(0);
         hubState.myName = my.at(3).textOr("");
@@ -97,7 +158,8 @@ void HuntModel::reqEnterFight(enemyHunts::IntoType intoType, Callback<> onDone)
             return ScoreLine{
                 .name = row.at(1).textOr(""), .score = row.at(3).integerOr(0), .userID = row.at(4).integerOr(0)};
         });
-        setServantAdd(answer["welfare"]);
+        if (!variant.isCross)
+            setServantAdd(answer["welfare"]);
         onDone();
     });
 }
@@ -159,14 +221,25 @@ eventPanels::EnemyInfo HuntModel::enemyInfo(int npcID) const
         .npcName = row->npcName, .maxBlood = isOpenFight ? fightMaxBlood : row->maxBlood, .struckScore = killPoints};
 }
 
+/// Across servers a row is the player's when its server is the one he logged into.
 eventPanels::PlayerKey HuntModel::self() const
 {
-    return {userModel().userID, 0};
+    return {userModel().userID, variant.isCross ? crossServer::loginArea() : 0};
 }
 
 Amount HuntModel::fightValue(int servantID) const
 {
+    // Across servers no state bonus counts.
+    if (variant.isCross)
+        return player::servantStats().getFightValue(userModel().servants.at(servantID));
     return player::getServantFightValue(servantID);
+}
+
+std::string HuntModel::nameWithServer(const std::string& name, int server) const
+{
+    if (!variant.isCross || name.empty() || server == 0)
+        return name;
+    return name + "(" + gFunc::getPlatString(server) + ")";
 }
 
 void HuntModel::mapFight(const eventPanels::Encounter& at, const Value& answer)
@@ -176,8 +249,9 @@ void HuntModel::mapFight(const eventPanels::Encounter& at, const Value& answer)
     fightMaxBlood = enemy.at(4).integerOr(0);
     fight.enemy = {.npcID = enemy.at(2).int32Or(at.npcID),
                    .health = enemy.at(3).integerOr(0),
+                   .killer = {0, variant.isCross ? enemy.at(6).int32Or(0) : 0},
                    .killerName = enemy.at(5).textOr("")};
-    fight.ranking = damageRows(answer["damage"]);
+    fight.ranking = damageRows(answer["damage"], variant.isCross);
     fight.enemy.participants = static_cast<int>(fight.ranking.size());
     // The kill's list holds the points first and the item shown third; the panels show the item and the points.
     killAwards = awardsFrom(info.at(5));
@@ -190,46 +264,58 @@ void HuntModel::mapFight(const eventPanels::Encounter& at, const Value& answer)
 
 void HuntModel::reqJoinFight(const eventPanels::Encounter& at, Callback<> onDone)
 {
-    send(variant.commands.join,
-         {{"npcIndex", at.index}, {"fresh", timelib::formatDebugDateOther(timelib::getCurTime())}},
-         [=, this](const Value& answer) {
-             mapFight(at, answer);
-             // A join pays nothing: the kill was paid on the answer of its blow.
-             fight.score = 0;
-             onDone();
-         });
+    Value fields{{"npcIndex", at.index}};
+    const std::string fresh = timelib::formatDebugDateOther(timelib::getCurTime());
+    if (variant.isCross) {
+        fields.set("npcID", at.npcID);
+        fields.set("freshTime", fresh);
+    } else {
+        fields.set("fresh", fresh);
+    }
+    send(variant.commands.join, std::move(fields), [=, this](const Value& answer) {
+        mapFight(at, answer);
+        // A join pays nothing: the kill was paid on the answer of its blow.
+        fight.score = 0;
+        onDone();
+    });
 }
 
 void HuntModel::reqStartFight(const eventPanels::Encounter& at, int servantID, Amount fightPower,
                               Callback<const eventPanels::BlowResult&> onDone)
 {
-    send(variant.commands.blow, {{"servantID", servantID}, {"fightPower", fightPower}}, [=, this](const Value& answer) {
-        const Value& welfare = answer["welfare"];
-        if (welfare.at(1).int32Or(0) == 1) {
-            setServantAdd(welfare.at(2));
-            onDone({.bonusChanged = true, .message = answer["msg"].textOr("")});
-            return;
-        }
-        mapFight(at, answer);
-        hubState.allianceCurNum = answer["info"].at(8).int32Or(hubState.allianceCurNum);
-        // The kill's award is the killer's once, on the answer of the killing blow.
-        if (fight.isMy)
-            userModel().award(killAwards);
-        onDone({});
-    });
+    Value fields{{"servantID", servantID}};
+    if (!variant.isCross)
+        fields.set("fightPower", fightPower);
+    send(variant.commands.blow, std::move(fields),
+         [=, this](const Value& answer) {
+             const Value& welfare = answer["welfare"];
+             if (!variant.isCross && welfare.at(1).int32Or(0) == 1) {
+                 setServantAdd(welfare.at(2));
+                 onDone({.bonusChanged = true, .message = answer["msg"].textOr("")});
+                 return;
+             }
+             mapFight(at, answer);
+             hubState.allianceCurNum = answer["info"].at(8).int32Or(hubState.allianceCurNum);
+             // The kill's award is the killer's once, on the answer of the killing blow.
+             if (fight.isMy)
+                 userModel().award(killAwards);
+             onDone({});
+         },
+         {.errFunc = [onDone](const Value&) { onDone({.refused = true}); }});
 }
 
 void HuntModel::reqRestoreServant(int servantID, Callback<> onDone)
 {
-    send(variant.commands.restore,
-         {{"servantID", servantID}, {"propID", Item::restoreOrder}, {"attackType", enemyHunts::huntSortie}},
-         [=, this](const Value&) {
-             userModel().reduce(AwardEntry::item(Item::restoreOrder));
-             sortieList.restore(servantID);
-             logServerUtil().logItemUse(Item::restoreOrder, userModel().propNumber(Item::restoreOrder),
-                                        std::string(restoreWay));
-             onDone();
-         });
+    Value fields{{"servantID", servantID}, {"propID", Item::restoreOrder}};
+    if (!variant.isCross)
+        fields.set("attackType", enemyHunts::huntSortie);
+    send(variant.commands.restore, std::move(fields), [=, this](const Value&) {
+        userModel().reduce(AwardEntry::item(Item::restoreOrder));
+        sortieList.restore(servantID);
+        logServerUtil().logItemUse(Item::restoreOrder, userModel().propNumber(Item::restoreOrder),
+                                   std::string(variant.isCross ? crossRestoreWay : restoreWay));
+        onDone();
+    });
 }
 
 void HuntModel::reqOpenCowry(const eventPanels::Encounter& at, int keyID,
@@ -249,7 +335,8 @@ void HuntModel::reqOpenCowry(const eventPanels::Encounter& at, int keyID,
         hubState.chanceClock = info.at(2).integerOr(0);
         hubState.allianceCurNum = info.at(4).int32Or(0);
         mapLists(answer);
-        logServerUtil().logItemUse(keyID, userModel().propNumber(keyID), std::string(chestWay));
+        logServerUtil().logItemUse(keyID, userModel().propNumber(keyID),
+                                   std::string(variant.isCross ? crossChestWay : chestWay));
         onDone({.isMine = isMine, .awards = isMine ? reward : Awards{}, .openerLabel = playerInfo});
     });
 }
@@ -257,27 +344,202 @@ void HuntModel::reqOpenCowry(const eventPanels::Encounter& at, int keyID,
 void HuntModel::openShop(Callback<> onClosed)
 {
     const TableSet& tables = serverData().tables();
-    eventKit::openEventShop(
-        {.tabs = {eventKit::ShopTab::shop, eventKit::ShopTab::exchange},
-         .commands = {.enter = variant.commands.shop,
-                      .buy = variant.commands.buy,
-                      .exchange = variant.commands.exchange},
-         .offers = eventKit::rowsOf<DemonShopRow, eventShop::Offer>(tables),
-         .exchanges = eventKit::rowsOf<DemonExchangeRow, eventShop::Exchange>(tables),
-         .canBuy = [this] { return getTimeStatus().state == eventPhase::Daily::inHours; },
-         .goldOnly = true,
-         .priceTaking = eventKit::PriceTaking::goldInAnswer,
-         .exchangePriceOf =
-             [](const eventShop::Exchange& exchange, int times) {
-                 const auto* row = serverData().tables().find<DemonExchangeRow>(exchange.exchangeID);
-                 return numlib::sumNeedPoint(
-                     {.needIntegral = exchange.integral, .hadExhange = times, .mutiple = row ? row->mutiple : 0});
-             },
-         .backLevel = shopLevel,
-         .onClosed = std::move(onClosed),
-         .sign = eventKit::SignRow{.percent = qiangHuaPercent,
-                                   .signs = [this] { return qiangHuaTimes; },
-                                   .setSigns = [this](int signs) { qiangHuaTimes = signs; }}});
+    Value fields = Value::record();
+    if (variant.isCross) {
+        fields.set("areaID", areaID);
+        fields.set("areaType", crossServer::loginArea());
+    }
+    const HuntVariant& twin = variant;
+    eventKit::openEventShop({.tabs = {eventKit::ShopTab::shop, eventKit::ShopTab::exchange},
+                             .commands = {.enter = std::string(variant.commands.shop),
+                                          .buy = std::string(variant.commands.buy),
+                                          .exchange = std::string(variant.commands.exchange)},
+                             .offers = variant.offers(tables),
+                             .exchanges = variant.exchanges(tables),
+                             .canBuy = [this] { return getTimeStatus().state == eventPhase::Daily::inHours; },
+                             .goldOnly = true,
+                             .priceTaking = eventKit::PriceTaking::goldInAnswer,
+                             .exchangePriceOf =
+                                 [&twin](const eventShop::Exchange& exchange, int times) {
+                                     return numlib::sumNeedPoint(
+                                         {.needIntegral = exchange.integral,
+                                          .hadExhange = times,
+                                          .mutiple = twin.mutiple(serverData().tables(), exchange.exchangeID)});
+                                 },
+                             .backLevel = shopLevel,
+                             .onClosed = std::move(onClosed),
+                             .fields = std::move(fields),
+                             .sign = eventKit::SignRow{.percent = qiangHuaPercent,
+                                                       .signs = [this] { return qiangHuaTimes; },
+                                                       .setSigns = [this](int signs) { qiangHuaTimes = signs; }}});
+}
+
+void HuntModel::reqAllianceEnemy(enemyHunts::ScanType scan, Callback<const std::vector<SharedEnemyRow>&> onDone)
+{
+    send(variant.commands.shared, {{"scanType", static_cast<int>(scan)}}, [=, this](const Value& answer) {
+        const std::vector<SharedEnemyRow> rows = answer["info"].map([](const Value& row) {
+            return SharedEnemyRow{.npcIndex = row.at(1).int32Or(0),
+                                  .npcID = row.at(2).int32Or(0),
+                                  .health = row.at(4).integerOr(0),
+                                  .maxBlood = row.at(5).integerOr(0),
+                                  .finderName = row.at(6).textOr(""),
+                                  .beaterName = row.at(7).textOr(""),
+                                  .beaterServer = row.at(10).int32Or(0),
+                                  .awards = awardsFrom(row.at(8)),
+                                  .order = row.at(9).int32Or(0)};
+        });
+        if (!variant.isCross)
+            hubState.allianceID = answer["other"].at(1).int32Or(0);
+        onDone(rows);
+    });
+}
+
+std::vector<SharedEnemyRow> HuntModel::getAllianceOrder(const std::vector<SharedEnemyRow>& rows, int order) const
+{
+    constexpr int firstPlace = 1;
+    constexpr int lastPlace = 10;
+    std::vector<SharedEnemyRow> ordered;
+    for (int place = firstPlace; place <= lastPlace; ++place)
+        for (const SharedEnemyRow& row : rows)
+            if (const DemonNpcRow* kind = npc(row.npcID); kind && kind->infoOrder == place)
+                ordered.push_back(row);
+    if (order != 0)
+        std::ranges::reverse(ordered);
+    return ordered;
+}
+
+void HuntModel::reqRankList(int board, Callback<const eventPanels::BoardRanking&> onDone)
+{
+    // Across servers the personal ranking is the second kind; on one server the first.
+    const int kind =
+        variant.isCross ? static_cast<int>(board == 1 ? CrossRanking::personal : CrossRanking::server) : board;
+    send(variant.commands.ranking, {{variant.isCross ? "rankID" : "rankType", kind}}, [=, this](const Value& answer) {
+        eventPanels::BoardRanking ranking;
+        if (!variant.isCross) {
+            for (const Value& row : answer["rank"].items())
+                ranking.lines.push_back({.name = row.at(1).textOr(""), .score = row.at(3).integerOr(0)});
+            const Value& my = answer["my"];
+            ranking.ownPlace = eventKit::Place::from(my.at(1)).text;
+            ranking.ownScore = my.at(2).integerOr(0);
+            ranking.ownName = my.at(3).textOr("");
+        } else if (kind == static_cast<int>(CrossRanking::server)) {
+            const int own = crossServer::loginArea();
+            ranking.ownPlace = eventKit::Place::from(answer["myRank"].at(1)).text;
+            // Of equal scores the lower tie key stands first.
+            for (const crossServer::ServerScore& row : crossServer::serverScoresFrom(answer["rank"])) {
+                ranking.lines.push_back(
+                    {.name = gFunc::getPlatString(row.areaType), .score = row.score, .isOwn = row.areaType == own});
+                if (row.areaType == own) {
+                    ranking.ownPlace = std::to_string(ranking.lines.size());
+                    ranking.ownScore = row.score;
+                }
+            }
+            ranking.ownName = gFunc::getPlatString(own);
+        } else {
+            for (const Value& row : answer["rank"].items()) {
+                const eventPanels::PlayerKey key{row.at(5).integerOr(0), row.at(1).int32Or(0)};
+                ranking.lines.push_back({.name = row.at(2).textOr(""),
+                                         .server = gFunc::getPlatString(key.server),
+                                         .score = row.at(4).integerOr(0),
+                                         .isOwn = isOwn(key)});
+            }
+            const Value& my = answer["myRank"];
+            ranking.ownPlace = isParticipant ? eventKit::Place::from(my.at(1)).text : "Без рейтинга.";
+            ranking.ownScore = my.at(2).integerOr(0);
+            ranking.ownName = userModel().nickName;
+        }
+        onDone(ranking);
+    });
+}
+
+void HuntModel::reqEnterAwardList(Callback<const std::vector<eventKit::BoardRecord>&> onDone)
+{
+    send(variant.commands.awardList, Value::record(), [=, this](const Value& answer) {
+        if (variant.isCross) {
+            standings[0].place = eventKit::Place::from(answer["myrank"].at(1));
+            if (!isParticipant)
+                standings[0].place = {.text = std::string(unranked)};
+            standings[1].place = eventKit::Place::from(answer["arearank"].at(1));
+        } else {
+            const Value& info = answer["info"];
+            for (std::size_t board = 0; board < standings.size(); ++board) {
+                const Value& row = info.at(static_cast<int>(board) + 1);
+                const auto state = static_cast<ClaimState>(row.at(3).int32Or(1));
+                standings[board] = {.place = eventKit::Place::from(row.at(1)),
+                                    .isClaimed = state == ClaimState::claimed,
+                                    .claim = state == ClaimState::claimed ? eventKit::BoardClaim::claimed
+                                             : state == ClaimState::due   ? eventKit::BoardClaim::claimable
+                                                                          : eventKit::BoardClaim::unavailable};
+            }
+        }
+        onDone({standings.begin(), standings.end()});
+    });
+}
+
+void HuntModel::reqClaim(int board, Callback<const Awards&> onDone)
+{
+    const std::string_view command = board == 1 ? variant.commands.personalClaim : variant.commands.secondClaim;
+    Value fields = Value::record();
+    if (variant.isCross)
+        fields = {{"rankType", variant.activeType},
+                  {"areaType", crossServer::loginArea()},
+                  {"rewardType",
+                   static_cast<int>(board == 1 ? crossServer::AwardType::personal : crossServer::AwardType::server)},
+                  {"userID", userModel().userID}};
+    send(command, std::move(fields), [=, this](const Value& answer) {
+        const Awards reward = awardsFrom(answer["reward"]);
+        eventKit::BoardRecord& standing = standings[static_cast<std::size_t>(board - 1)];
+        standing.isClaimed = true;
+        if (standing.claim)
+            standing.claim = eventKit::BoardClaim::claimed;
+        userModel().award(reward);
+        onDone(reward);
+    });
+}
+
+std::vector<eventKit::RewardBand> HuntModel::bandsOf(int board) const
+{
+    const TableSet& tables = serverData().tables();
+    if (variant.isCross) {
+        if (board == 1) {
+            const auto* row = tables.find<MultiPerRankAwardRow>(areaID);
+            return row ? bandsFrom(row->rankDetail) : std::vector<eventKit::RewardBand>{};
+        }
+        const auto* row = tables.find<MultiAreaRankAwardRow>(areaID);
+        return row ? bandsFrom(row->rankDetail) : std::vector<eventKit::RewardBand>{};
+    }
+    std::vector<eventKit::RewardBand> bands;
+    if (board == 1)
+        for (const DemonPerRankAwardRow& row : tables.table<DemonPerRankAwardRow>())
+            bands.push_back({.minRank = row.minRank, .maxRank = row.maxRank, .sections = {row.rewardFormat}});
+    else
+        for (const DemonAllianceAwardRow& row : tables.table<DemonAllianceAwardRow>())
+            bands.push_back({.minRank = row.minRank, .maxRank = row.maxRank, .sections = {row.head, row.members}});
+    return bands;
+}
+
+eventKit::BoardClaim HuntModel::claimOf(int board) const
+{
+    const eventKit::BoardRecord& standing = standings[static_cast<std::size_t>(board - 1)];
+    // Across servers the place decides; on one server the server's verdict, which a place out of the bands never
+    // turns into a claim.
+    const auto byPlace = eventKit::boardClaim(standing.isClaimed, standing.place, bandsOf(board));
+    if (!standing.claim || byPlace == eventKit::BoardClaim::claimed)
+        return byPlace;
+    return *standing.claim == eventKit::BoardClaim::claimable ? byPlace : *standing.claim;
+}
+
+bool HuntModel::getRed() const
+{
+    const auto row = schedule();
+    if (!row)
+        return false;
+    const Seconds now = timelib::getCurTime();
+    for (const int board : {1, 2})
+        if ((!variant.isCross || board != 1 || isParticipant) &&
+            eventKit::isRewardWaiting(*row, now, claimOf(board), variant.phases))
+            return true;
+    return false;
 }
 
 } // namespace enemyHunt

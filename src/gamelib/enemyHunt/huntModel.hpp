@@ -3,7 +3,9 @@
 #pragma once
 
 #include "gamelib/enemyHunt/huntVariant.hpp"
+#include "gamelib/eventKit/rewardPanel.hpp"
 #include "gamelib/eventPanels/panelModel.hpp"
+#include "gamelib/eventPanels/rankBoard.hpp"
 #include "gamelib/navigation/viewModel.hpp"
 #include "rules/enemyHunts.hpp"
 
@@ -17,6 +19,8 @@ struct HuntNpcRow {
     int npcID = 0;
     double left = 0;
     std::string killerName;
+    /// Across servers, the killer's server.
+    int killerServer = 0;
 };
 
 /// A kill or an opening, as the ticker tells it.
@@ -24,6 +28,25 @@ struct HuntNotice {
     std::string name;
     int npcID = 0;
     Awards awards;
+    /// Across servers, the player's server.
+    int server = 0;
+};
+
+/// An enemy or chest of the shared list.
+struct SharedEnemyRow {
+    int npcIndex = 0;
+    int npcID = 0;
+    Amount health = 0;
+    Amount maxBlood = 0;
+    std::string finderName;
+    /// Who beat or opened it, with his server across servers, and what it paid him.
+    std::string beaterName;
+    int beaterServer = 0;
+    Awards awards;
+    /// The later beaten, the higher.
+    int order = 0;
+
+    bool isChest() const { return enemyHunts::isChest(npcID); }
 };
 
 struct ScoreLine {
@@ -63,7 +86,7 @@ class HuntModel : public ViewModel,
                   public eventPanels::ChestModel,
                   public eventPanels::ChanceModel {
 public:
-    explicit HuntModel(const HuntVariant& variant) : variant(variant) {}
+    explicit HuntModel(const HuntVariant& variant);
 
     void reqEnter(Callback<> onEntered) override;
     void mappingEnter(const Value& answer);
@@ -71,10 +94,32 @@ public:
     void reqEnterFight(enemyHunts::IntoType intoType, Callback<> onDone);
     void reqExplore(Callback<const SearchResult&> onDone);
 
+    /// The shared list's half; across servers the group's, on one server the alliance's, whose id it renews.
+    void reqAllianceEnemy(enemyHunts::ScanType scan, Callback<const std::vector<SharedEnemyRow>&> onDone);
+    /// The standing rows by the place of their kind, in `order` 0 ascending, else descending; other kinds left out.
+    std::vector<SharedEnemyRow> getAllianceOrder(const std::vector<SharedEnemyRow>& rows, int order) const;
+    int allianceOrder = 0;
+    /// Seconds during which a shared list shows its rows again without asking.
+    int refreshSeconds() const { return timeRefresh; }
+
+    /// The ranking of a board, 1 the personal one and 2 the alliance's or the servers'.
+    void reqRankList(int board, Callback<const eventPanels::BoardRanking&> onDone);
+    void reqEnterAwardList(Callback<const std::vector<eventKit::BoardRecord>&> onDone);
+    void reqClaim(int board, Callback<const Awards&> onDone);
+    std::vector<eventKit::RewardBand> bandsOf(int board) const;
+    /// A rank reward waits to be claimed: the event is over and settled, and a board can claim.
+    bool getRed() const;
+
     eventPhase::Status<eventPhase::Daily> getTimeStatus() const;
     std::optional<ActiveTimeDetail> schedule() const;
     const DemonNpcRow* npc(int npcID) const;
     const HubState& hub() const { return hubState; }
+    /// Whether the player takes part: always on one server, with the pass across servers.
+    bool isPlayer() const { return isParticipant; }
+    int passItem() const { return propId; }
+    const std::vector<int>& servers() const { return areaList; }
+    /// A player's name as the hunt shows him: across servers with his server.
+    std::string nameWithServer(const std::string& name, int server) const;
 
     // FightModel
     const eventPanels::FightState& fightState() const override { return fight; }
@@ -110,7 +155,9 @@ public:
     const HuntVariant& variant;
 
 private:
-    void send(std::string_view cmd, Value fields, Callback<const Value&> onAnswer);
+    void send(std::string_view cmd, Value fields, Callback<const Value&> onAnswer, CallOptions options = {});
+    bool isOwn(const eventPanels::PlayerKey& key) const { return key == self(); }
+    eventKit::BoardClaim claimOf(int board) const;
     void mapCounts(const Value& info);
     void mapLists(const Value& answer);
     void mapFight(const eventPanels::Encounter& at, const Value& answer);
@@ -128,6 +175,12 @@ private:
     Amount killPoints = 0;
     /// The chests that this visit asked to open, by index.
     std::set<int> opened;
+    /// The places and claims of the two boards.
+    std::array<eventKit::BoardRecord, 2> standings;
+    bool isParticipant = true;
+    int propId = 0;
+    int areaID = 0;
+    std::vector<int> areaList;
 };
 
 } // namespace enemyHunt

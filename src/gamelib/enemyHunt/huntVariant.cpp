@@ -1,5 +1,7 @@
 #include "gamelib/enemyHunt/huntVariant.hpp"
 
+#include "gamelib/eventKit/eventShop.hpp"
+#include "model/labels.hpp"
 #include "rules/enemyHunts.hpp"
 
 #include <fmt/format.h>
@@ -17,40 +19,112 @@ const std::vector<std::string> enemyTaunts{
     "Раб поклялся верой и правдой служить императрице.",
     "Если склонишь голову пред императрицей, то сохранишь свое богатство и почести.",
     "Мой меч поразит тебя!"};
+const std::vector<std::string> crossEnemyTaunts{
+    "Убив его, вы заслужите благодарность императрицы!",
+    "Сдавайся, и я пощажу тебя!",
+    "Вы понятия не имеете о влиянии императрицы.",
+    "Клянусь верой и правдой служить императрице.",
+    "Если склонишь голову пред императрицей, то обретешь богатство и почести.",
+    "Мой меч поразит тебя!"};
+
+template <class Row>
+const DemonNpcRow* npcOf(const TableSet& tables, int npcID)
+{
+    return tables.find<Row>(npcID);
+}
+
+template <class Row>
+const DemonKillAwardRow* killAwardOf(const TableSet& tables, int npcID)
+{
+    return tables.find<Row>(npcID);
+}
+
+template <class Row>
+double mutipleOf(const TableSet& tables, int exchangeID)
+{
+    const auto* row = tables.find<Row>(exchangeID);
+    return row ? row->mutiple : 0;
+}
 
 } // namespace
 
 const HuntVariant localHunt{
     .isCross = false,
-    .commands = {.enter = "091600",
-                 .shop = "091601",
-                 .exchange = "091602",
-                 .buy = "091603",
-                 .hub = "091604",
-                 .search = "091605",
-                 .buyChance = "091606",
-                 .chest = "091607",
-                 .join = "091608",
-                 .blow = "091609",
-                 .awardList = "091610",
-                 .ranking = "091611",
-                 .personalClaim = "091612",
-                 .allianceClaim = "091613",
-                 .shared = "091615",
-                 .restore = "100000"},
+    .commands = enemyHunts::localCommands,
     .layout = {.chanceGold = 9, .noticeAwards = 5},
     .phases = enemyHunts::localPhases,
     .scene = "map.rootDemonView",
     .title = "Охота на демонов",
-    .npc = [](const TableSet& tables, int npcID) { return tables.find<DemonNpcRow>(npcID); },
+    .npc = npcOf<DemonNpcRow>,
+    .killAward = killAwardOf<DemonKillAwardRow>,
+    .offers = eventKit::rowsOf<DemonShopRow, eventShop::Offer>,
+    .exchanges = eventKit::rowsOf<DemonExchangeRow, eventShop::Exchange>,
+    .mutiple = mutipleOf<DemonExchangeRow>,
     .spanOf = [](const OfficeRow& office) { return office.demonSpanMinutes; },
     .pictureSet = "local",
     .enemyQuestion = " уничтожить немедленно?",
+    .chestTexts = {
+        .question = [](const std::string& name) { return "Вы нашли " + name + " открыть немедленно? "; },
+        .takenBefore = "",
+        .takenAfter = "",
+        .rewardLine = [](const std::string& name) { return "Поздравляем, вы открыли  " + name + "  и получить"; },
+        .noKey = "Не хватает предметов для открытия сундука"},
     .fightLook = {.healthLabel = "HP: ",
                   .chooseText = "Вступить в бой",
                   .emptyHint = "Нажмите для\nвыбора советника",
                   .rankNaming = eventPanels::RankNaming::titled,
                   .taunts = [](int npcID) { return npcID == enemyHunts::bossID ? bossTaunts : enemyTaunts; }},
+    .sharedTexts = {.finder = "Обнаружил: ",
+                    .capFull = "Число общих неприятелей союза достигло максимального предела",
+                    .capQuestion = "Отправиться на уничтожение вражеских войск?",
+                    .icons = "icon"},
+    .boardTabs = {"Личный рейтинг", "Рейтинг союза"},
+    .listButtons = {"Личная рейтинговая таблица", "Рейтинговая таблица союза"},
+    .rankingColumns = {{"Никнейм игрока", "Баллы"}, {"Название союза", "Баллы"}},
+};
+
+const HuntVariant crossHunt{
+    .isCross = true,
+    .activeType = enemyHunts::crossActiveType,
+    .commands = enemyHunts::crossCommands,
+    .layout = {.chanceGold = 8, .noticeAwards = 4},
+    .phases = enemyHunts::crossPhases,
+    .scene = "active.areaRootDemonView",
+    .title = "Охота на демонов: межсерверная",
+    .npc = npcOf<AreaDemonNpcRow>,
+    .killAward = killAwardOf<AreaDemonKillAwardRow>,
+    .offers = eventKit::rowsOf<AreaDemonShopRow, eventShop::Offer>,
+    .exchanges = eventKit::rowsOf<AreaDemonExchangeRow, eventShop::Exchange>,
+    .mutiple = mutipleOf<AreaDemonExchangeRow>,
+    .spanOf = [](const OfficeRow& office) { return office.areaDemonSpanMinutes; },
+    .pictureSet = "cross",
+    .enemyQuestion = " Уничтожить?",
+    .chestTexts = {
+        .question = [](const std::string& name) { return "Вы нашли " + name + " желаете открыть? "; },
+        .takenBefore = "",
+        .takenAfter = "",
+        .rewardLine = [](const std::string& name) { return "Поздравляем с открытием " + name + " и получает "; },
+        .noKey = "Не хватает предметов для открытия сундука"},
+    .fightLook = {.healthLabel = "HP: ",
+                  .chooseText = "В бой",
+                  .emptyHint = "Нажмите для\nвыбора советника",
+                  .rankNaming = eventPanels::RankNaming::withServerStruck,
+                  .killerName =
+                      [](const eventPanels::EnemyState& enemy) {
+                          return enemy.killerName + "(" + gFunc::getPlatString(enemy.killer.server) + ") ";
+                      },
+                  .strikesText = " нанес по [",
+                  .killedByOther = "Данный босс уже побежден",
+                  .restoreText1 = "Потратить",
+                  .hidesEmptyKillAward = true,
+                  .taunts = [](int npcID) { return npcID == enemyHunts::bossID ? bossTaunts : crossEnemyTaunts; }},
+    .sharedTexts = {.finder = "Обнаруживающий: ",
+                    .capFull = "Число общих для сервера неприятелей достигло предела",
+                    .capQuestion = "Отправиться на уничтожение неприятелей?",
+                    .icons = "areaIcon"},
+    .boardTabs = {"Личный рейтинг", "Рейтинг сервера"},
+    .listButtons = {"Личная рейтинговая таблица", "Рейтинговая таблица сервера"},
+    .rankingColumns = {{"Никнейм игрока", "Сервер", "Баллы"}, {"Сервер", "Баллы"}},
 };
 
 std::string figurePicture(const HuntVariant& variant, int npcID)
@@ -66,6 +140,11 @@ std::string titlePicture(const HuntVariant& variant, int npcID)
 std::string chestPicture(int npcID, bool isOpen)
 {
     return fmt::format("assets/enemyHunt/award{}{}.png", npcID - enemyHunts::firstChestID + 1, isOpen ? "_over" : "");
+}
+
+std::string iconPicture(const HuntVariant& variant, int npcID)
+{
+    return fmt::format("assets/enemyHunt/{}/{}.png", variant.sharedTexts.icons, npcID);
 }
 
 } // namespace enemyHunt

@@ -2,7 +2,9 @@
 // and where their answers put what they share.
 #pragma once
 
+#include "gamelib/eventPanels/chestPopup.hpp"
 #include "gamelib/eventPanels/fightPanel.hpp"
+#include "rules/enemyHunts.hpp"
 #include "rules/eventPhase.hpp"
 #include "rules/tables/rows/huntRows.hpp"
 #include "rules/tables/rows/officeRow.hpp"
@@ -10,11 +12,14 @@
 
 namespace enemyHunt {
 
-struct HuntCommands {
-    std::string enter, shop, exchange, buy, hub, search, buyChance, chest, join, blow, awardList, ranking,
-        personalClaim, allianceClaim, shared;
-    /// The restore of a servant who has fought, with the hunt's sortie.
-    std::string restore;
+/// The words of the shared list and of the hub's way into it.
+struct SharedTexts {
+    std::string finder;
+    /// The search's question while the shared list is full.
+    std::string capFull;
+    std::string capQuestion;
+    /// The folder of the list's icons, below "assets/enemyHunt/".
+    std::string icons;
 };
 
 /// Positions, from 1, of what the answers of the twins lay out differently.
@@ -27,24 +32,38 @@ struct HuntLayout {
 
 struct HuntVariant {
     bool isCross = false;
-    HuntCommands commands;
+    /// Across servers, the activity type of its schedule, claims and chat.
+    int activeType = 0;
+    enemyHunts::Commands commands;
     HuntLayout layout;
     eventPhase::PhaseOptions phases;
     std::string scene;
     std::string title;
     const DemonNpcRow* (*npc)(const TableSet&, int npcID) = nullptr;
+    const DemonKillAwardRow* (*killAward)(const TableSet&, int npcID) = nullptr;
+    std::vector<eventShop::Offer> (*offers)(const TableSet&) = nullptr;
+    std::vector<eventShop::Exchange> (*exchanges)(const TableSet&) = nullptr;
+    double (*mutiple)(const TableSet&, int exchangeID) = nullptr;
     int (*spanOf)(const OfficeRow&) = nullptr;
     /// Below "assets/enemyHunt/": the pictures of the twin's enemies.
     std::string pictureSet;
     std::string enemyQuestion;
+    eventPanels::ChestTexts chestTexts;
     eventPanels::FightLook fightLook;
+    SharedTexts sharedTexts;
+    /// The rank boards: the personal one, then the alliance's or the servers'.
+    std::vector<std::string> boardTabs;
+    std::vector<std::string> listButtons;
+    std::vector<std::vector<std::string>> rankingColumns;
 };
 
 extern const HuntVariant localHunt;
+extern const HuntVariant crossHunt;
 
 /// The pictures of an enemy's figure and title, and of a chest, closed or open.
 std::string figurePicture(const HuntVariant& variant, int npcID);
 std::string titlePicture(const HuntVariant& variant, int npcID);
 std::string chestPicture(int npcID, bool isOpen);
+std::string iconPicture(const HuntVariant& variant, int npcID);
 
 } // namespace enemyHunt

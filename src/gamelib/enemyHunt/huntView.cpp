@@ -1,13 +1,18 @@
 #include "gamelib/enemyHunt/huntView.hpp"
 
+#include "gamelib/chat/chat.hpp"
 #include "gamelib/dialogs/textDialog.hpp"
+#include "gamelib/enemyHunt/huntRewards.hpp"
 #include "gamelib/enemyHunt/huntRules.hpp"
 #include "gamelib/enemyHunt/searchHub.hpp"
 #include "gamelib/navigation/countdown.hpp"
 #include "gamelib/navigation/scenes.hpp"
 #include "gamelib/widgets/widgets.hpp"
+#include "model/labels.hpp"
+#include "model/names.hpp"
 #include "model/timelib.hpp"
 #include "ui/animations.hpp"
+#include "util/numlib.hpp"
 
 #include <fmt/format.h>
 
@@ -15,10 +20,23 @@ namespace enemyHunt {
 namespace {
 
 constexpr float detailsTop = 760;
+constexpr float detailsHeight = 460;
+constexpr float crossDetailsTop = 712;
+constexpr float crossDetailsHeight = 520;
 constexpr Color phaseGreen = Color::rgb(0x009d12);
 constexpr Color overRed = Color::rgb(0xf6271d);
 /// Six blanks open the story.
 constexpr std::string_view storyIndent = "      ";
+constexpr float lineGap = 45;
+constexpr float buttonsY = 1240;
+
+std::string joined(const std::vector<std::string>& parts, std::string_view separator)
+{
+    std::string text;
+    for (const std::string& part : parts)
+        text += (text.empty() ? "" : std::string(separator)) + part;
+    return text;
+}
 
 } // namespace
 
@@ -36,6 +54,9 @@ void HuntView::create()
 {
     gMusic().rePlayBGM("rootDemon");
     const HuntVariant& variant = model().variant;
+    // The event's chat starts afresh with each visit.
+    if (variant.isCross)
+        gReq::resetKuafu();
     const auto frame = gUI::createScreenFrame({.parent = this,
                                                .text = variant.title,
                                                .path = "assets/enemyHunt/entryBg.png",
@@ -60,22 +81,75 @@ void HuntView::create()
     animations::breathingScale(button, {.showScale = 1.05f, .hideScale = 0.95f});
     goButton = button;
     addDetails(content);
-    gUI::createCommonButton({.parent = content,
-                             .name = "shop",
-                             .text = "Магазин",
-                             .btnType = gUI::Btn::jade,
-                             .x = stageCenter.x,
-                             .y = 1240,
-                             .onRelease = [this] {
-                                 gMusic().playEffect("button");
-                                 model().openShop({});
-                             }});
+    // An observer has no shop; he may still claim the server's reward.
+    if (model().isPlayer())
+        gUI::createCommonButton({.parent = content,
+                                 .name = "shop",
+                                 .text = "Магазин",
+                                 .btnType = gUI::Btn::jade,
+                                 .x = 200,
+                                 .y = buttonsY,
+                                 .onRelease = [this] {
+                                     gMusic().playEffect("button");
+                                     model().openShop({});
+                                 }});
+    rewardsButton =
+        gUI::createCommonButton({.parent = content,
+                                 .name = "rewards",
+                                 .text = "Награды",
+                                 .btnType = gUI::Btn::gold,
+                                 .x = model().isPlayer() ? 550.0f : stageCenter.x,
+                                 .y = buttonsY,
+                                 .onRelease = [this] {
+                                     gMusic().playEffect("button");
+                                     openHuntRewards(model(), whileShown([this](bool) { refreshRedImg(); }));
+                                 }});
     refreshPhase();
+    refreshRedImg();
+}
+
+void HuntView::refreshRedImg()
+{
+    model().reqEnterAwardList(whileShown(
+        [this](const std::vector<eventKit::BoardRecord>&) { gUI::setRedDot(rewardsButton, model().getRed()); }));
+}
+
+float HuntView::addCrossDetails(Handle<Group> content, float y)
+{
+    const auto labels = numlib::quSortConnact(model().servers(), gFunc::getPlatQu);
+    const auto servers =
+        ui::newText({.parent = content,
+                     .name = "servers",
+                     .texts = {{"Участвующие серверы: "}, {joined(labels, ", ") + "Сервер", gColor::green}},
+                     .size = 22,
+                     .width = 600,
+                     .x = 75,
+                     .y = y - 12,
+                     .anchor = anchor::topLeft});
+    y += std::max(lineGap, servers->height() + 10);
+    const std::string pass = model().passItem() ? getPropName(model().passItem()) : "Пропуск";
+    const bool isPlayer = model().isPlayer();
+    const auto passLine =
+        ui::newText({.parent = content,
+                     .name = "pass",
+                     .text = isPlayer ? "У вас имеется [" + pass + "], вы принимаете участие в событии"
+                                      : "У вас отсутствует [" + pass + "], невозможно принять участие в событии",
+                     .size = 22,
+                     .color = isPlayer ? gColor::green : gColor::red,
+                     .width = 600,
+                     .x = 75,
+                     .y = y - 12,
+                     .anchor = anchor::topLeft});
+    return y + std::max(lineGap, passLine->height() + 20);
 }
 
 void HuntView::addDetails(Handle<Group> content)
 {
-    newImageRect(content, "assets/enemyHunt/detailsPanel.png", {690, 460}, stageCenter.x, detailsTop + 200);
+    // Across servers the panel is taller, for the servers and the pass.
+    const bool isCross = model().variant.isCross;
+    const float top = isCross ? crossDetailsTop : detailsTop;
+    const float height = isCross ? crossDetailsHeight : detailsHeight;
+    newImageRect(content, "assets/enemyHunt/detailsPanel.png", {690, height}, stageCenter.x, top - 30 + height / 2);
     ui::newText({.parent = content,
                  .name = "story",
                  .text = std::string(storyIndent) +
@@ -85,19 +159,25 @@ void HuntView::addDetails(Handle<Group> content)
                  .size = 22,
                  .width = 600,
                  .x = 75,
-                 .y = detailsTop,
+                 .y = top,
                  .anchor = anchor::topLeft});
+    const float headingY = top + (isCross ? 215 : 250);
     ui::newText({.parent = content,
                  .text = "Детали события: ",
                  .size = 26,
                  .color = gColor::orange,
                  .isBold = true,
                  .x = 75,
-                 .y = detailsTop + 250,
+                 .y = headingY,
                  .anchor = anchor::left});
+    float y = headingY + 50;
+    if (isCross)
+        y = addCrossDetails(content, y);
     const auto schedule = model().schedule();
     if (!schedule)
         return;
+    const std::string hours = model().variant.isCross ? fmt::format("{} ч. - {} ч.", schedule->pStart, schedule->pEnd)
+                                                      : fmt::format("{}ед.-{}ед.", schedule->pStart, schedule->pEnd);
     ui::newText({.parent = content,
                  .name = "dates",
                  .texts = {{"Дата мероприятия: "},
@@ -105,15 +185,14 @@ void HuntView::addDetails(Handle<Group> content)
                             gColor::green}},
                  .size = 22,
                  .x = 75,
-                 .y = detailsTop + 300,
+                 .y = y,
                  .anchor = anchor::left});
     ui::newText({.parent = content,
                  .name = "hours",
-                 .texts = {{"Время мероприятия: "},
-                           {fmt::format("{}ед.-{}ед.", schedule->pStart, schedule->pEnd), gColor::green}},
+                 .texts = {{"Время мероприятия: "}, {hours, gColor::green}},
                  .size = 22,
                  .x = 75,
-                 .y = detailsTop + 345,
+                 .y = y + lineGap,
                  .anchor = anchor::left});
 }
 

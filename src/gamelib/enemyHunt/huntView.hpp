@@ -13,6 +13,8 @@ public:
     void leave() override;
     /// What the screen's panels share.
     HuntModel& hunt() const { return model(); }
+    /// Asks for the award list again and lights the rewards button's dot when a reward waits.
+    void refreshRedImg();
 
 protected:
     void create() override;
@@ -20,12 +22,15 @@ protected:
 
 private:
     void addDetails(Handle<Group> content);
+    /// Across servers: the group's servers and whether the player holds the pass.
+    float addCrossDetails(Handle<Group> content, float y);
     void refreshPhase();
     void enter();
 
     Handle<Group> phasePlate;
     Handle<Text> phaseLine;
     Handle<DisplayObject> goButton;
+    Handle<Group> rewardsButton;
 };
 
 } // namespace enemyHunt

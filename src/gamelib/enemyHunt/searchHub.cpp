@@ -1,14 +1,21 @@
 #include "gamelib/enemyHunt/searchHub.hpp"
 
+#include "gamelib/chat/chat.hpp"
+#include "gamelib/crossServer/crossServerEntry.hpp"
 #include "gamelib/dialogs/textDialog.hpp"
 #include "gamelib/dialogs/toast.hpp"
+#include "gamelib/enemyHunt/foundEnemy.hpp"
 #include "gamelib/enemyHunt/huntRules.hpp"
+#include "gamelib/enemyHunt/sharedList.hpp"
 #include "gamelib/eventPanels/chestPopup.hpp"
 #include "gamelib/eventPanels/fightPanel.hpp"
+#include "gamelib/eventPanels/rankBoard.hpp"
 #include "gamelib/navigation/countdown.hpp"
 #include "gamelib/navigation/scenes.hpp"
 #include "gamelib/widgets/widgets.hpp"
+#include "model/labels.hpp"
 #include "model/names.hpp"
+#include "model/timelib.hpp"
 #include "model/userModel.hpp"
 #include "ui/animations.hpp"
 #include "util/numlib.hpp"
@@ -28,16 +35,19 @@ constexpr float noticeGap = 40;
 constexpr Millis noticeStepMs = 20;
 constexpr float noticeStep = 5;
 constexpr std::string_view endedText = "Событие завершено";
+constexpr float sharedX = 620;
+/// The chat bar stands this far above the foot.
+constexpr float chatLift = 160;
 
 /// What follows the boss's name: its health left, truncated to two decimals and never shown as 0 while it lives.
-std::string bossSuffix(double percent)
+std::string bossSuffix(double percent, bool isCross)
 {
     if (percent > 0 && percent <= 0.01)
-        return "（0.01%）";
+        return isCross ? "(0.01%)" : "（0.01%）";
     const double shown = numlib::numPointTwo(percent);
     if (shown == 0)
         return "";
-    return fmt::format("（{:g}%） ", shown);
+    return isCross ? fmt::format(" ({:g}%)", shown) : fmt::format("（{:g}%） ", shown);
 }
 
 int sumOf(const std::vector<HuntNpcRow>& rows, int from, int to)
@@ -49,7 +59,8 @@ int sumOf(const std::vector<HuntNpcRow>& rows, int from, int to)
     return sum;
 }
 
-/// "<name> Победа<enemy>,Полученные баллы+<points>,<items>", or "<name> Открыть <chest>, и получить<items>".
+/// "<name> Победа<enemy>,Полученные баллы+<points>,<items>", or "<name> Открыть <chest>, и получить<items>"; across
+/// servers the name carries its server and the words differ.
 std::string noticeText(const HuntModel& model, const HuntNotice& notice)
 {
     const DemonNpcRow* npc = model.npc(notice.npcID);
@@ -58,9 +69,15 @@ std::string noticeText(const HuntModel& model, const HuntNotice& notice)
     for (const AwardEntry& entry : notice.awards)
         if (entry.kind != AwardKind::resource)
             items += fmt::format(" {}x{}", getPropName(entry.id), entry.amount);
+    const Amount points = notice.awards.empty() ? 0 : notice.awards.front().amount;
+    if (model.variant.isCross) {
+        const std::string who = notice.name + "(" + gFunc::getPlatString(notice.server) + ") ";
+        if (enemyHunts::isChest(notice.npcID))
+            return who + " открывает " + name + ", и получает " + items;
+        return fmt::format("{} побеждает {},Получено баллов: +{},{}", who, name, points, items);
+    }
     if (enemyHunts::isChest(notice.npcID))
         return notice.name + " Открыть " + name + ", и получить" + items;
-    const Amount points = notice.awards.empty() ? 0 : notice.awards.front().amount;
     return fmt::format("{} Победа{},Полученные баллы+{},{}", notice.name, name, points, items);
 }
 
@@ -95,7 +112,25 @@ SearchHub::SearchHub(HuntModel& model) : Popup({.level = hubLevel, .dim = 0.7f, 
     refreshInfo();
     refreshBtn();
     buildScores();
+    // An observer shares nothing.
+    if (model.isPlayer()) {
+        sharedButton = gUI::createCommonButton({.parent = page,
+                                                .name = "shared",
+                                                .text = model.variant.isCross ? "Враги\nсервера" : "Враги\nсоюза",
+                                                .btnType = gUI::Btn::jade,
+                                                .width = 150,
+                                                .height = 90,
+                                                .x = sharedX,
+                                                .y = searchY,
+                                                .onRelease = [this] { openShared(); }});
+        refreshRed();
+    }
     refreshNotice();
+    if (model.variant.isCross)
+        multiUI::chatSystem({.parent = page,
+                             .activeType = model.variant.activeType,
+                             .areaType = crossServer::loginArea(),
+                             .at = {chat::barAtFoot.x, chat::barAtFoot.y - chatLift}});
     watchdog = gFunc::everySecond(this, [this] {
         if (this->model.getTimeStatus().state == eventPhase::Daily::inHours)
             return;
@@ -110,6 +145,36 @@ SearchHub::SearchHub(HuntModel& model) : Popup({.level = hubLevel, .dim = 0.7f, 
         openFound({.found = enemyHunts::isChest(hub.lastNpcID) ? enemyHunts::Found::chest : enemyHunts::Found::enemy,
                    .npcID = hub.lastNpcID,
                    .npcIndex = hub.lastNpcIndex});
+}
+
+void SearchHub::refreshRed()
+{
+    if (sharedButton)
+        gUI::setRedDot(sharedButton, model.hub().allianceCurNum > 0);
+}
+
+void SearchHub::openShared()
+{
+    gMusic().playEffect("button");
+    if (!mayAct())
+        return;
+    const auto noAlliance = [] { gUI::toast("Вы еще не вступили в союз "); };
+    if (!model.variant.isCross && model.hub().allianceID == 0) {
+        noAlliance();
+        return;
+    }
+    model.reqAllianceEnemy(enemyHunts::ScanType::standing,
+                           whileShown([this, noAlliance](const std::vector<SharedEnemyRow>&) {
+                               if (!model.variant.isCross && model.hub().allianceID == 0) {
+                                   noAlliance();
+                                   return;
+                               }
+                               add<SharedList>(model, whileShown([this] {
+                                                   refreshRed();
+                                                   refreshNotice();
+                                                   refreshInfo();
+                                               }));
+                           }));
 }
 
 bool SearchHub::mayAct()
@@ -131,20 +196,23 @@ void SearchHub::refreshInfo()
     const auto bossRow = std::ranges::find(rows, enemyHunts::bossID, &HuntNpcRow::npcID);
     const double percent = bossRow == rows.end() ? 0 : bossRow->left;
     const bool isBossDead = bossRow != rows.end() && percent == 0;
+    const bool isCross = model.variant.isCross;
+    const float size = isCross ? 20 : 22;
     newImageRect(info, "assets/enemyHunt/infoPlate.png", {isBossDead ? 390.0f : 360.0f, isBossDead ? 170.0f : 130.0f});
     float y = isBossDead ? -60 : -40;
     ui::newText({.parent = info,
                  .name = "boss",
-                 .text = (boss ? boss->npcName : "") + bossSuffix(percent),
-                 .size = 22,
+                 .text = (boss ? boss->npcName : "") + bossSuffix(percent, isCross),
+                 .size = size,
                  .color = isBossDead ? gColor::red : gColor::green,
                  .y = y});
     if (isBossDead) {
         y += 38;
         ui::newText({.parent = info,
                      .name = "killer",
-                     .text = "（" + bossRow->killerName + "） ",
-                     .size = 22,
+                     .text = isCross ? bossRow->killerName + "(" + gFunc::getPlatString(bossRow->killerServer) + ") "
+                                     : "（" + bossRow->killerName + "） ",
+                     .size = size,
                      .color = gColor::red,
                      .y = y});
     }
@@ -152,13 +220,13 @@ void SearchHub::refreshInfo()
                  .name = "enemies",
                  .text = "Осталось неприятелей: " +
                          std::to_string(sumOf(rows, enemyHunts::firstEnemyID, enemyHunts::lastEnemyID)),
-                 .size = 22,
+                 .size = size,
                  .y = y + 38});
     ui::newText({.parent = info,
                  .name = "chests",
                  .text = "Осталось сундуков сокровищ: " +
                          std::to_string(sumOf(rows, enemyHunts::firstChestID, enemyHunts::lastChestID)),
-                 .size = 22,
+                 .size = size,
                  .y = y + 76});
     animations::upDownAction(info);
 }
@@ -166,6 +234,10 @@ void SearchHub::refreshInfo()
 void SearchHub::refreshBtn()
 {
     searchArea->removeChildren();
+    if (!model.isPlayer()) {
+        buildObserverPlate();
+        return;
+    }
     if (model.hub().chances > 0) {
         const auto button = gUI::createCommonButton({.parent = searchArea,
                                                      .name = "searchButton",
@@ -182,12 +254,13 @@ void SearchHub::refreshBtn()
              .y = 80});
         return;
     }
-    chances = eventPanels::createChanceCounter(
-        {.parent = searchArea,
-         .model = model,
-         .texts = {.enough = "", .before = "Потратить ", .after = " для покупки 1 возможности поиска"},
-         .iconPath = "assets/enemyHunt/searchIcon.png",
-         .countdownLabel = "Следующий поиск: "});
+    chances = eventPanels::createChanceCounter({.parent = searchArea,
+                                                .model = model,
+                                                .texts = {.enough = "",
+                                                          .before = model.variant.isCross ? "Потратить" : "Потратить ",
+                                                          .after = " для покупки 1 возможности поиска"},
+                                                .iconPath = "assets/enemyHunt/searchIcon.png",
+                                                .countdownLabel = "Следующий поиск: "});
     gUI::createCommonButton({.parent = searchArea,
                              .name = "buyChance",
                              .text = "Купить поиск",
@@ -212,11 +285,54 @@ void SearchHub::refreshBtn()
                  .y = 125});
 }
 
+void SearchHub::buildObserverPlate()
+{
+    const auto plate = searchArea->add<Group>();
+    plate->setName("observer");
+    newImageRect(plate, "assets/enemyHunt/questionFrame.png", {600, 170});
+    ui::newText({.parent = plate,
+                 .texts = {{"Вы временно не можете участвовать в событии\n"},
+                           {"но можете получить награду сервера, участники нуждаются в вашей поддержке!"}},
+                 .size = 22,
+                 .width = 560,
+                 .y = -25});
+    const auto countdown =
+        ui::newText({.parent = plate, .name = "countdown", .size = 22, .color = gColor::green, .y = 55});
+    if (const auto schedule = model.schedule())
+        gFunc::displayCountdown({.txtObj = countdown, .endsAt = schedule->aEnd, .prefix = "До окончания осталось: "});
+}
+
 void SearchHub::search()
 {
     if (!mayAct())
         return;
+    const HubState& hub = model.hub();
+    if (hub.allianceMaxNum < hub.allianceCurNum + 1) {
+        const SharedTexts& texts = model.variant.sharedTexts;
+        // Back on the question opens the list too.
+        gUI::showTextOption({.parent = this,
+                             .name = "capFull",
+                             .texts = {texts.capFull, texts.capQuestion},
+                             .fontSize = 30,
+                             .okText = "Продолжить поиск",
+                             .cancelText = "Вперед",
+                             .okListener = whileShown([this] { explore(); }),
+                             .cancelListener = whileShown([this] {
+                                 add<SharedList>(model, whileShown([this] {
+                                                     refreshRed();
+                                                     refreshNotice();
+                                                     refreshInfo();
+                                                 }));
+                             })});
+        return;
+    }
+    explore();
+}
+
+void SearchHub::explore()
+{
     model.reqExplore(whileShown([this](const SearchResult& found) {
+        refreshRed();
         if (found.found == enemyHunts::Found::nothing) {
             gUI::toast("Все неприятели на сегодня были истреблены!");
             return;
@@ -233,11 +349,17 @@ void SearchHub::openFound(const SearchResult& found)
         refreshNotice();
         refreshInfo();
         refreshBtn();
+        refreshRed();
     });
     if (found.found == enemyHunts::Found::enemy) {
         add<FoundEnemy>(model, found, onRefresh);
         return;
     }
+    openChest(found, onRefresh);
+}
+
+void SearchHub::openChest(const SearchResult& found, Callback<> onComplete)
+{
     const DemonNpcRow* chest = model.npc(found.npcID);
     eventPanels::openChestPopup(
         {.model = model,
@@ -247,17 +369,12 @@ void SearchHub::openFound(const SearchResult& found)
          .keyID = chest ? chest->npcOpen : 0,
          .closedPicture = chestPicture(found.npcID, false),
          .openPicture = chestPicture(found.npcID, true),
-         .texts = {.question = [](const std::string& name) { return "Вы нашли " + name + " открыть немедленно? "; },
-                   .takenBefore = "",
-                   .takenAfter = "",
-                   .rewardLine =
-                       [](const std::string& name) { return "Поздравляем, вы открыли  " + name + "  и получить"; },
-                   .noKey = "Не хватает предметов для открытия сундука"},
+         .texts = model.variant.chestTexts,
          .self = model.self(),
          .mayAct = [this] { return mayAct(); },
          .reqLeave = [this](Callback<> onLeft) { model.reqEnterFight(enemyHunts::IntoType::back, std::move(onLeft)); },
          .backLevel = foundChestLevel,
-         .onComplete = onRefresh});
+         .onComplete = std::move(onComplete)});
 }
 
 void SearchHub::buildScores()
@@ -265,6 +382,20 @@ void SearchHub::buildScores()
     const auto scores = panel->add<Group>();
     scores->setName("scores");
     scores->setPosition({-stageCenter.x, -stageCenter.y});
+    if (model.variant.isCross) {
+        // Across servers the hub ranks the servers and the players of the group, a tab each, server first.
+        constexpr float lifted = 50;
+        const auto tab = [this](int board) {
+            return eventPanels::BoardTab{
+                .caption = model.variant.boardTabs[static_cast<std::size_t>(board - 1)],
+                .scoreText = "Всего получено баллов",
+                .reqRanking = [this, board](auto onDone) { model.reqRankList(board, std::move(onDone)); }};
+        };
+        eventPanels::createRankBoard({.parent = scores,
+                                      .area = {35, scoresTop - lifted, stageSize.width - 35, scoresTop + 230 - lifted},
+                                      .tabs = {tab(2), tab(1)}});
+        return;
+    }
     newImageRect(scores, "assets/enemyHunt/scorePlate.png", {680, 230}, stageCenter.x, scoresTop + 100);
     const HubState& hub = model.hub();
     const auto own = userModel().userID;
@@ -310,90 +441,6 @@ void SearchHub::refreshNotice()
             at.x = stageSize.width;
         strip->setPosition(at);
     });
-}
-
-Handle<Popup> openHuntFight(HuntModel& model, Handle<Group> parent, const eventPanels::Encounter& at,
-                            Callback<> onComplete)
-{
-    eventPanels::FightLook look = model.variant.fightLook;
-    look.titlePicture = [&model](int npcID) { return titlePicture(model.variant, npcID); };
-    look.figurePicture = [&model](int npcID) { return figurePicture(model.variant, npcID); };
-    return eventPanels::openFightPanel(
-        {.model = model,
-         .parent = std::move(parent),
-         .at = at,
-         .look = std::move(look),
-         .levels = fightLevels,
-         .mayAct = [&model] { return model.getTimeStatus().state == eventPhase::Daily::inHours; },
-         .reqLeave =
-             [&model](Callback<> onLeft) { model.reqEnterFight(enemyHunts::IntoType::back, std::move(onLeft)); },
-         .onComplete =
-             [onComplete = std::move(onComplete)] {
-                 if (onComplete)
-                     onComplete();
-             }});
-}
-
-FoundEnemy::FoundEnemy(HuntModel& model, SearchResult found, Callback<> onRefresh)
-    : Popup({.level = foundEnemyLevel, .dim = 0.6f}), model(model), found(found), onRefresh(std::move(onRefresh))
-{
-    setName("foundEnemy");
-    const DemonNpcRow* npc = model.npc(found.npcID);
-    const std::string name = npc ? npc->npcName : "";
-    const auto halo = newImage(panel, "assets/enemyHunt/halo.png", 0, -200);
-    halo->setScale(0.1f);
-    halo->tween({.scale = 1.1f, .time = 1000});
-    const auto figure = newImageRect(panel, figurePicture(model.variant, found.npcID), {360, 520}, 0, -200);
-    figure->setAlpha(0);
-    figure->tween({.alpha = 1, .time = 1000});
-    newImageRect(panel, titlePicture(model.variant, found.npcID), {360, 70}, 0, 90);
-    newImageRect(panel, "assets/enemyHunt/questionFrame.png", {600, 150}, 0, 210);
-    ui::newText({.parent = panel,
-                 .name = "question",
-                 .texts = {{"Вы нашли "}, {name, gColor::orange}, {model.variant.enemyQuestion}},
-                 .size = 26,
-                 .width = 540,
-                 .y = 210});
-    gMusic().playEffect("findNpc");
-    gUI::createCommonButton(
-        {.parent = panel, .name = "attack", .text = "Атаковать", .x = -150, .y = 360, .onRelease = [this] {
-             attack();
-         }});
-    gUI::createCommonButton({.parent = panel,
-                             .name = "retreat",
-                             .text = "Отступить",
-                             .btnType = gUI::Btn::jade,
-                             .x = 150,
-                             .y = 360,
-                             .onRelease = [this] { dismiss(); }});
-}
-
-void FoundEnemy::dismiss()
-{
-    model.reqEnterFight(enemyHunts::IntoType::back, whileShown([this] { closeAtOnce(); }));
-}
-
-void FoundEnemy::attack()
-{
-    if (model.getTimeStatus().state != eventPhase::Daily::inHours) {
-        gUI::showTextOption(
-            {.text = std::string(endedText), .showType = gUI::ShowType::okAlone, .okListener = [hub = parent()] {
-                 if (const auto popup = hub.as<Popup>())
-                     popup->dismiss();
-             }});
-        return;
-    }
-    const eventPanels::Encounter at{.npcID = found.npcID, .index = found.npcIndex};
-    model.reqJoinFight(at, whileShown([this, at] {
-                           if (model.fightState().enemy.isDead()) {
-                               gUI::showTextOption({.text = "Данный босс уже повержен",
-                                                    .showType = gUI::ShowType::okAlone,
-                                                    .okListener = whileShown([this] { dismiss(); })});
-                               return;
-                           }
-                           openHuntFight(model, parent(), at, onRefresh);
-                           closeAtOnce();
-                       }));
 }
 
 } // namespace enemyHunt

@@ -15,7 +15,8 @@ constexpr int foundChestLevel = 9;
 constexpr int foundEnemyLevel = 10;
 constexpr eventPanels::FightLevels fightLevels{.panel = 11, .below = hubLevel, .picker = 12, .result = 14};
 
-/// "searchHub", with "bossInfo", "search" (its "searchButton" or the chances' purchase), "scores" and "notices".
+/// "searchHub", with "bossInfo", "search" (its "searchButton" or the chances' purchase, or an observer's "observer"),
+/// "shared", "scores" and "notices".
 class SearchHub : public Popup {
 public:
     explicit SearchHub(HuntModel& model);
@@ -23,41 +24,29 @@ public:
     void refreshInfo();
     void refreshBtn();
     void refreshNotice();
-
-private:
+    /// The shared list's dot, while something is shared.
+    void refreshRed();
     /// Outside today's hours every action ends the hub.
     bool mayAct();
+    /// The chest dialog over the hub, for a search's find or a shared chest.
+    void openChest(const SearchResult& found, Callback<> onComplete);
+
+private:
     void search();
+    void explore();
     void openFound(const SearchResult& found);
+    void openShared();
     void buildScores();
+    void buildObserverPlate();
 
     HuntModel& model;
     Handle<Group> info;
     Handle<Group> searchArea;
     Handle<Group> notices;
+    Handle<Group> sharedButton;
     Handle<eventPanels::ChanceCounter> chances;
     /// Leaves the screen once today's hours are over.
     Timer watchdog;
-};
-
-/// The shared fight panel on an enemy of the hunt, once its join has answered. It holds only the model, which outlives
-/// the dialog that opened it.
-Handle<Popup> openHuntFight(HuntModel& model, Handle<Group> parent, const eventPanels::Encounter& at,
-                            Callback<> onComplete);
-
-/// "foundEnemy": the enemy a search met, with "attack" and "retreat".
-class FoundEnemy : public Popup {
-public:
-    FoundEnemy(HuntModel& model, SearchResult found, Callback<> onRefresh);
-
-    void dismiss() override;
-
-private:
-    void attack();
-
-    HuntModel& model;
-    SearchResult found;
-    Callback<> onRefresh;
 };
 
 } // namespace enemyHunt

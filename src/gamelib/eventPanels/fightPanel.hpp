@@ -14,6 +14,8 @@ enum class RankNaming {
     titled,
     /// The name and the server's label, the damage shortened.
     withServer,
+    /// As `withServer`, in the words of the hunt across servers.
+    withServerStruck,
 };
 
 /// The words and pictures of one event.

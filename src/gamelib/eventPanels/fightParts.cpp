@@ -108,6 +108,9 @@ std::string damageLine(const DamageRow& row, RankNaming naming, const std::strin
     if (naming == RankNaming::withServer)
         return fmt::format("{}({}) наносит по {} {} ед. урона", row.name, gFunc::getPlatString(row.player.server),
                            npcName, numlib::Y(row.damage));
+    if (naming == RankNaming::withServerStruck)
+        return fmt::format("{} ({})нанес по {} {} ед. урона", row.name, gFunc::getPlatString(row.player.server),
+                           npcName, numlib::Y(row.damage));
     return fmt::format("{} наносит по {} {} ед. урона", row.name, npcName, row.damage);
 }
 

@@ -22,6 +22,8 @@ struct BoardRanking {
     /// The player's own place, or a text such as "Без рейтинга"; and score.
     std::string ownPlace;
     Amount ownScore = 0;
+    /// The player's own name, or his alliance's or server's, as the ranking names it; empty for none.
+    std::string ownName;
 };
 
 struct BoardTab {

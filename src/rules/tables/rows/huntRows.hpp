@@ -60,3 +60,36 @@ struct DemonExchangeRow : eventShop::Exchange {
         return {eventShop::Exchange::from(row), row["mutiple"].numberOr(0)};
     }
 };
+
+/// The cross-server hunt's enemies and chests, with the fields of the one-server hunt's.
+struct AreaDemonNpcRow : DemonNpcRow {
+    static constexpr std::string_view table = "areaDemonNPC";
+    static AreaDemonNpcRow from(const TableRecord& row) { return {DemonNpcRow::from(row)}; }
+};
+
+struct AreaDemonKillAwardRow : DemonKillAwardRow {
+    static constexpr std::string_view table = "areaDemonKillAward";
+    static AreaDemonKillAwardRow from(const TableRecord& row) { return {DemonKillAwardRow::from(row)}; }
+};
+
+struct AreaDemonShopRow : DemonShopRow {
+    static constexpr std::string_view table = "areaDemonShop";
+    static AreaDemonShopRow from(const TableRecord& row) { return {DemonShopRow::from(row)}; }
+};
+
+struct AreaDemonExchangeRow : DemonExchangeRow {
+    static constexpr std::string_view table = "areaDemonExchange";
+    static AreaDemonExchangeRow from(const TableRecord& row) { return {DemonExchangeRow::from(row)}; }
+};
+
+/// What the personal places from `minRank` to `maxRank` earn in the one-server hunt.
+struct DemonPerRankAwardRow : ImperialPerRankAwardRow {
+    static constexpr std::string_view table = "demonPerRankAward";
+    static DemonPerRankAwardRow from(const TableRecord& row) { return {ImperialPerRankAwardRow::from(row)}; }
+};
+
+/// What an alliance's places earn: its head's share and each other member's.
+struct DemonAllianceAwardRow : ImperialAllianceAwardRow {
+    static constexpr std::string_view table = "demonAllianceAward";
+    static DemonAllianceAwardRow from(const TableRecord& row) { return {ImperialAllianceAwardRow::from(row)}; }
+};
