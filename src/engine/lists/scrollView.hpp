@@ -93,6 +93,8 @@ public:
     void setIsLocked(bool isLocked);
     bool isLocked() const { return locked; }
     bool isMoving() const { return drag.has_value() || motion.isActive(); }
+    /// The finger or the wheel is moving it, rather than a flick's flight or code.
+    bool isMovedByPlayer() const { return drag.has_value() || (wheelTarget && motion.isActive()); }
     void setListener(Callback<Point> onScroll) { options.onScroll = std::move(onScroll); }
 
     void takeFocus(const Touch& touch) override;
