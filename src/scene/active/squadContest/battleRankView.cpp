@@ -420,7 +420,7 @@ void BattleRankView::createMainRank(Handle<Group> page, bool isSquads)
                      .size = 22,
                      .color = colour,
                      .fitWidth = 360,
-                     .x = stageSize.width - 30,
+                     .x = stageSize.width - 44,
                      .y = y,
                      .anchor = anchor::right});
     }

@@ -83,19 +83,20 @@ void addSweepers(Handle<Group> row)
 
 void addGuards(Handle<Group> row)
 {
-    // Two columns of three face each other across the way to the gate.
-    constexpr float columns[] = {560, 940};
-    constexpr float ranks[] = {70, 108, 146};
-    for (const float x : columns)
-        for (const float y : ranks) {
+    // Two files of three flank the way to the gate and face each other across it.
+    constexpr float nearest = 600, step = 62;
+    constexpr float scale = 0.45f;
+    for (const float side : {-1.f, 1.f})
+        for (int i = 0; i < 3; ++i) {
+            const float x = rowMiddle + side * (rowMiddle - nearest + static_cast<float>(i) * step);
             const auto guard = gUI::createEffectSprite({.parent = row,
                                                         .name = "battlefield/yamenSoldiers",
                                                         .x = x,
-                                                        .y = y,
+                                                        .y = nearLine,
                                                         .time = cycleTime,
                                                         .loop = forever,
                                                         .anchor = anchor::bottom});
-            guard->setScale(x > rowMiddle ? -0.5f : 0.5f, 0.5f);
+            guard->setScale(-side * scale, scale);
         }
 }
 
@@ -156,6 +157,7 @@ void createWalkers(const WalkerOptions& options)
              .playName = "rWalk",
              .anchor = anchor::bottom,
              .noRemove = true});
+        figure->setScale(options.scale);
         figure->setSequence(options.xMove > figure->position().x ? "rWalk" : "lWalk");
         figure->play();
         const Millis first = options.walkTime + legTime(static_cast<float>(i - 1) * options.xSpace);
@@ -172,14 +174,20 @@ void addRowFigures(Handle<Group> row, Kind kind, int zone, int number)
         return addResidenceFigures(row, zone, number);
     if (kind == Kind::politics && zone == 1)
         return addGuards(row);
-    if (kind == Kind::culture && zone == 2 && number % 2 == 0)
+    if (kind == Kind::culture && zone == 2 && number % 2 == 0) {
+        // Each row's invigilator is somewhere else along his way, at the same pace.
+        constexpr Millis fullWay = 48000;
+        constexpr float invigilatorScale = 0.45f;
+        const float start = rowLeft + std::fmod(static_cast<float>(number) * 370, rowRight - rowLeft - 100);
         createWalkers({.group = row,
                        .name = "invigilator",
-                       .xInitial = rowLeft,
+                       .xInitial = start,
                        .yInitial = nearLine,
-                       .walkTime = 48000,
+                       .walkTime = static_cast<Millis>(fullWay * (rowRight - start) / (rowRight - rowLeft)),
                        .xMove = rowRight,
-                       .xMove2 = rowLeft});
+                       .xMove2 = rowLeft,
+                       .scale = invigilatorScale});
+    }
 }
 
 } // namespace capital

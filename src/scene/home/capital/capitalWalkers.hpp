@@ -23,6 +23,7 @@ struct WalkerOptions {
     float xMove = 0;
     /// By default where the last figure started.
     std::optional<float> xMove2;
+    float scale = 1;
 };
 void createWalkers(const WalkerOptions& options);
 

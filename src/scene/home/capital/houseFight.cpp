@@ -20,7 +20,7 @@ namespace {
 constexpr Color playerLine = gColor::blue1, holderLine = gColor::red;
 constexpr float dialogueTop = 930, lineGap = 15;
 constexpr Millis lineSlide = 300;
-constexpr float theirY = 360, ourY = 700, halfWidth = 300;
+constexpr float theirY = 320, ourY = 720, halfWidth = 300;
 constexpr Millis meetTime = 350, collisionTime = 900, forceTime = 800, fadeTime = 1000;
 constexpr float drawBack = 90, lungePast = 160;
 constexpr Millis drawBackTime = 500, lungeTime = 300, secondCrash = 750, returnTime = 400, flyTime = 600;

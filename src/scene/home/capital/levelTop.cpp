@@ -230,6 +230,8 @@ void CapitalLevel::createLevelPicker(int jumpLevel)
     newImage(pickerCaption, art::path("arrow"), 124, 0);
     pickerList = newGroup(this, stageCenter.x, pickerListY);
     pickerList->setVisible(false);
+    // A drop-down: it lies over the map's plates while it is open.
+    pickerList->mayOverlap = true;
     const auto names = model().listLevelName(kind);
     for (int level = 1; level <= std::ssize(names); ++level) {
         const auto row = newGroup(pickerList, 0, (static_cast<float>(level) - 0.5f) * pickerRowHeight);
