@@ -28,6 +28,8 @@ struct ScrollOptions {
     std::optional<Size> contentSize;
     /// On every movement, whatever caused it, with the new content position.
     Callback<Point> onScroll;
+    /// Without bounce: when the finger or the wheel pushes it against an end that it cannot pass.
+    Callback<Point> onPushedAtEnd;
     /// When the player lets go more than `pullDistance` beyond the start, or the end.
     Callback<> onPulledPastStart;
     Callback<> onPulledPastEnd;

@@ -122,7 +122,13 @@ void CapitalLevel::createView(int first, Direction direction, Mode mode, int pic
                                .axes = ScrollAxes::both,
                                .bounces = false,
                                .contentSize = Size{rowWidth * currentScale, 0},
-                               .onScroll = [this](Point position) { onMapScroll(position); }});
+                               .onScroll = [this](Point position) { onMapScroll(position); },
+                               // At the window's top or foot the map does not move, and the player still asks for more.
+                               .onPushedAtEnd =
+                                   [this](Point position) {
+                                       if (!isRebuilding)
+                                           loadNear(position);
+                                   }});
     map->setName("map");
     map->toBack();
     const auto column =
@@ -297,8 +303,12 @@ void CapitalLevel::onMapScroll(Point position)
         numbers->setY(position.y - viewportHeight() / 2);
     cullRows();
     // Only the player's own scrolling loads: a flick's flight, a zoom or a jump never does.
-    if (isRebuilding || !map->isMovedByPlayer())
-        return;
+    if (!isRebuilding && map->isMovedByPlayer())
+        loadNear(position);
+}
+
+void CapitalLevel::loadNear(Point position)
+{
     if (pickerList)
         closePicker();
     if (isPending)

@@ -47,6 +47,7 @@ private:
     void drawPlate(BuildingView& building, GridCell cell);
     void tapBuilding(GridCell cell);
     void onMapScroll(Point position);
+    void loadNear(Point position);
     void loadAbove();
     void loadBelow();
     void placeJumpTarget(const LevelOptions& options);

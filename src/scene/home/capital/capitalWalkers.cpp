@@ -63,18 +63,24 @@ void mirrored(Handle<Group> row, std::string_view sheet, int count, float from, 
     file(row, sheet, count, 2 * rowMiddle - from, 2 * rowMiddle - to, time, y);
 }
 
+/// A figure at its work in one place, its animation repeating without end.
+Handle<Sprite> standing(Handle<Group> row, std::string_view sheet, float x)
+{
+    return gUI::createEffectSprite({.parent = row,
+                                    .name = fmt::format("battlefield/{}", sheet),
+                                    .x = x,
+                                    .y = nearLine,
+                                    .time = cycleTime,
+                                    .loop = forever,
+                                    .anchor = anchor::bottom});
+}
+
 void addSweepers(Handle<Group> row)
 {
     constexpr float places[] = {330, 750, 1170};
     constexpr int frames = 9;
     for (const float x : places) {
-        const auto sweeper = gUI::createEffectSprite({.parent = row,
-                                                      .name = "battlefield/blueSweep",
-                                                      .x = x,
-                                                      .y = nearLine,
-                                                      .time = cycleTime,
-                                                      .loop = forever,
-                                                      .anchor = anchor::bottom});
+        const auto sweeper = standing(row, "blueSweep", x);
         sweeper->setScale(1.5f);
         sweeper->showFrame(static_cast<int>(SharedRandom::instance().between(1, frames)));
         sweeper->play();
@@ -87,17 +93,9 @@ void addGuards(Handle<Group> row)
     constexpr float nearest = 600, step = 62;
     constexpr float scale = 0.45f;
     for (const float side : {-1.f, 1.f})
-        for (int i = 0; i < 3; ++i) {
-            const float x = rowMiddle + side * (rowMiddle - nearest + static_cast<float>(i) * step);
-            const auto guard = gUI::createEffectSprite({.parent = row,
-                                                        .name = "battlefield/yamenSoldiers",
-                                                        .x = x,
-                                                        .y = nearLine,
-                                                        .time = cycleTime,
-                                                        .loop = forever,
-                                                        .anchor = anchor::bottom});
-            guard->setScale(-side * scale, scale);
-        }
+        for (int i = 0; i < 3; ++i)
+            standing(row, "yamenSoldiers", rowMiddle + side * (rowMiddle - nearest + static_cast<float>(i) * step))
+                ->setScale(-side * scale, scale);
 }
 
 void addResidenceFigures(Handle<Group> row, int zone, int number)

@@ -20,7 +20,9 @@ namespace {
 constexpr Color playerLine = gColor::blue1, holderLine = gColor::red;
 constexpr float dialogueTop = 930, lineGap = 15;
 constexpr Millis lineSlide = 300;
-constexpr float theirY = 320, ourY = 720, halfWidth = 300;
+constexpr float theirY = 320, ourY = 700, halfWidth = 300;
+/// Below a figure's feet.
+constexpr float plateY = 150;
 constexpr Millis meetTime = 350, collisionTime = 900, forceTime = 800, fadeTime = 1000;
 constexpr float drawBack = 90, lungePast = 160;
 constexpr Millis drawBackTime = 500, lungeTime = 300, secondCrash = 750, returnTime = 400, flyTime = 600;
@@ -95,8 +97,8 @@ HouseFight::HouseFight(BattlefieldView& view, HolderRecord holder, Callback<> on
         figure->setName("figure");
         figure->setScale(0.45f);
         figures::createBody(figure, look);
-        newImageRect(half, art::path("plate"), {300, 44}, 0, 170);
-        ui::newText({.parent = half, .text = caption, .size = 22, .fitWidth = 280, .y = 170});
+        newImageRect(half, art::path("plate"), {300, 44}, 0, plateY);
+        ui::newText({.parent = half, .text = caption, .size = 22, .fitWidth = 280, .y = plateY});
     }
     newImageRect(this, art::path("dialoguePanel"), {700, 380}, stageCenter.x, 1120);
     ui::newText({.parent = this,
