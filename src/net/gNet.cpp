@@ -233,7 +233,7 @@ void Net::onTransportFault(const char* text)
     NetCall failed = emptyQueue();
     if (++runtimeData().callNetError >= faultsThatEndSession)
         netDialogs().showError(backToLogin(text));
-    else if (failed.errFunc)
+    else if (failed.errFunc && failed.minus7 != OtherStat::ownRefusalAlone)
         showRefusal(text, std::move(failed.errFunc), {{"stat", Stat::sessionOver}, {"msg", text}});
     else
         return showError(text, whileAlive([this, failed = std::move(failed)] { call(failed); }));
@@ -243,6 +243,8 @@ void Net::onTransportFault(const char* text)
 void Net::onUndecodable(int status, std::string text)
 {
     NetCall failed = emptyQueue();
+    if (failed.minus7 == OtherStat::ownRefusalAlone)
+        failed.errFunc = nullptr;
     if (netModule::isServerFault(status)) {
         showRefusal(fmt::format("{} [{}]", noConnectionText, status), std::move(failed.errFunc), {});
     } else {
@@ -276,10 +278,12 @@ bool Net::judge(const Value& answer)
     }
     NetCall failed = emptyQueue();
     gaveUp.emit();
-    if (isOtherRefusal && minus7 == OtherStat::ownRefusal && !isCacheStale) {
+    if (isOtherRefusal && minus7 != OtherStat::refusal && !isCacheStale) {
         tryCall(failed.errFunc, answer);
         return true;
     }
+    if (minus7 == OtherStat::ownRefusalAlone)
+        failed.errFunc = nullptr;
     if (isCacheStale) {
         storageData().commonConfig() = Value::record();
         if (const auto area = runtimeData().areaType)

@@ -21,6 +21,8 @@ enum class OtherStat {
     refusal,
     /// The whole answer goes to `errFunc` at once, without the queue's dialog, for a handler that shows its own texts.
     ownRefusal,
+    /// As `ownRefusal`, but `errFunc` hears of the -7 alone: any other refusal or fault is the queue's only.
+    ownRefusalAlone,
 };
 
 struct NetCall {

@@ -63,6 +63,32 @@ TEST_F(ListsTest, AMapFollowsTheFingerUpToItsHardEdges)
     }
 }
 
+TEST_F(ListsTest, AMapHeldAtAnEndSaysThatThePlayerPushesOnAndOnlyThePlayerMovesIt)
+{
+    std::vector<float> pushedAt;
+    bool wasMovedByPlayer = false;
+    const auto map = makeView({.bounces = false, .onPushedAtEnd = [&](Point at) { pushedAt.push_back(at.y); }});
+    map->setListener([&](Point) { wasMovedByPlayer = map->isMovedByPlayer(); });
+
+    map->setContentPosition({0, -100});
+    EXPECT_FALSE(wasMovedByPlayer);
+    pull({0, -50});
+    EXPECT_TRUE(wasMovedByPlayer);
+    EXPECT_THAT(pushedAt, testing::IsEmpty());
+    letGo(300);
+    map->scrollToStart();
+    pull({0, 80});
+    letGo(300);
+    ASSERT_FALSE(pushedAt.empty());
+    EXPECT_EQ(pushedAt.back(), 0);
+    pushedAt.clear();
+    stage().wheel(area.center(), -100);
+    EXPECT_THAT(pushedAt, ElementsAre(0));
+    map->scrollToEnd();
+    stage().wheel(area.center(), 100);
+    EXPECT_THAT(pushedAt, ElementsAre(0, map->endPosition().y));
+}
+
 TEST_F(ListsTest, AFlickFliesOnUntilItTiresOrIsTouched)
 {
     Point reported;

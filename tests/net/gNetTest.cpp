@@ -178,6 +178,7 @@ TEST_F(NetTest, EachCallSaysWhetherMinusSevenIsASuccessOrARefusal)
         {OtherStat::success, "", {"ack a"}, {"ack a", "ack behind"}},
         {OtherStat::refusal, "not now", {}, {"err a -7"}},
         {OtherStat::ownRefusal, "", {"err a -7"}, {"err a -7"}},
+        {OtherStat::ownRefusalAlone, "", {"err a -7"}, {"err a -7"}},
     };
     for (const auto& [minus7, dialog, before, after] : cases) {
         SCOPED_TRACE(dialog);
@@ -196,6 +197,26 @@ TEST_F(NetTest, EachCallSaysWhetherMinusSevenIsASuccessOrARefusal)
             answer();
         EXPECT_EQ(heard, after);
         EXPECT_FALSE(network.isBusy());
+        EXPECT_FALSE(isAtLogin());
+    }
+}
+
+TEST_F(NetTest, AHandlerOfItsOwnMinusSevenHearsOfNoOtherFailure)
+{
+    const HttpResponse failures[] = {
+        encoded({{"stat", 0}, {"msg", "poor"}}),
+        {.status = 504},
+    };
+    for (const HttpResponse& response : failures) {
+        heard.clear();
+        dialogs.error = {};
+        NetCall call = request("a");
+        call.minus7 = OtherStat::ownRefusalAlone;
+        net.call(std::move(call));
+        network.respond(response);
+        EXPECT_FALSE(dialogs.error.text.empty());
+        dialogs.confirm();
+        EXPECT_THAT(heard, IsEmpty());
         EXPECT_FALSE(isAtLogin());
     }
 }

@@ -47,9 +47,11 @@ void capitalMapScroll(benchmark::State& state)
             const auto map = scenes().currentView()->find("level/map").as<ScrollView>();
             const auto begun = Clock::now();
             const Point before = map->contentPosition();
-            map->setContentPosition(before - Point{0, unitsAFrame});
-            scrolled += std::max(before.y - map->contentPosition().y, 0.f);
+            // By the wheel, as a player scrolls: only the player's scrolling loads the map.
+            map->scrollByWheel(unitsAFrame);
             bench::timedFrame(capital.game);
+            scrolled += std::max(
+                before.y - scenes().currentView()->find("level/map").as<ScrollView>()->contentPosition().y, 0.f);
             frames.push_back(std::chrono::duration<double>(Clock::now() - begun).count());
             longest = std::max(longest, frames.back());
             // A load on the way has its answer a few frames later.

@@ -234,7 +234,12 @@ bool ScrollView::scrollByWheel(float units)
     if (drag)
         return true;
     const Point from = wheelTarget && motion.isActive() ? *wheelTarget : offset;
-    const Point to = clamped(from - (range.y < 0 ? Point{0, units} : Point{units, 0}));
+    const Point wanted = from - (range.y < 0 ? Point{0, units} : Point{units, 0});
+    const Point to = clamped(wanted);
+    if (!options.bounces && to != wanted && to == offset) {
+        tryCall(options.onPushedAtEnd, offset);
+        return true;
+    }
     scrollToPosition({.x = to.x, .y = to.y, .time = wheelMillis});
     wheelTarget = to;
     return true;
@@ -279,9 +284,12 @@ void ScrollView::follow(const Touch& touch)
 
     drag->unresisted = drag->unresisted + alongAxes(step);
     const Point inside = clamped(drag->unresisted);
+    const bool isPushed = !options.bounces && inside != drag->unresisted;
     if (!options.bounces)
         drag->unresisted = inside;
     moveTo(inside + (drag->unresisted - inside) * resistance);
+    if (isPushed && isAlive())
+        tryCall(options.onPushedAtEnd, offset);
 }
 
 bool ScrollView::handOverCrossDrag(const Touch& touch)

@@ -28,6 +28,8 @@ struct ScrollOptions {
     std::optional<Size> contentSize;
     /// On every movement, whatever caused it, with the new content position.
     Callback<Point> onScroll;
+    /// Without bounce: when the finger or the wheel pushes it against an end that it cannot pass.
+    Callback<Point> onPushedAtEnd;
     /// When the player lets go more than `pullDistance` beyond the start, or the end.
     Callback<> onPulledPastStart;
     Callback<> onPulledPastEnd;
@@ -93,6 +95,8 @@ public:
     void setIsLocked(bool isLocked);
     bool isLocked() const { return locked; }
     bool isMoving() const { return drag.has_value() || motion.isActive(); }
+    /// The finger or the wheel is moving it, rather than a flick's flight or code.
+    bool isMovedByPlayer() const { return drag.has_value() || (wheelTarget && motion.isActive()); }
     void setListener(Callback<Point> onScroll) { options.onScroll = std::move(onScroll); }
 
     void takeFocus(const Touch& touch) override;

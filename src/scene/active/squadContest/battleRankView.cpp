@@ -1,5 +1,6 @@
 #include "scene/active/squadContest/battleRankView.hpp"
 
+#include "engine/display/shapes.hpp"
 #include "gamelib/chat/chat.hpp"
 #include "gamelib/crossServer/crossServerEntry.hpp"
 #include "gamelib/dialogs/textDialog.hpp"
@@ -38,7 +39,22 @@ std::string art(std::string_view name)
     return fmt::format("assets/squadContest/{}.png", name);
 }
 
+constexpr Color linkColor = Color::rgb(0xfefb00);
+
 } // namespace
+
+Handle<Group> addLink(Handle<Group> parent, std::string name, std::string text, Point at, Point anchor,
+                      Callback<> onTap)
+{
+    const auto link = newGroup(parent, at.x, at.y);
+    link->setName(std::move(name));
+    const Rect words =
+        ui::newText({.parent = link, .text = std::move(text), .size = 22, .color = linkColor, .anchor = anchor})
+            ->boundsInParent();
+    newRect(link, {words.left, words.bottom, words.right, words.bottom + 2}, linkColor);
+    gFunc::setTap(link, std::move(onTap), {.pressedScale = 0.95f, .normalScale = 1});
+    return link;
+}
 
 void BattleRankView::create()
 {
@@ -404,7 +420,7 @@ void BattleRankView::createMainRank(Handle<Group> page, bool isSquads)
                      .size = 22,
                      .color = colour,
                      .fitWidth = 360,
-                     .x = stageSize.width - 30,
+                     .x = stageSize.width - 44,
                      .y = y,
                      .anchor = anchor::right});
     }
@@ -413,18 +429,12 @@ void BattleRankView::createMainRank(Handle<Group> page, bool isSquads)
             {.parent = panel, .text = "Нет данных рейтинговой таблицы", .size = 22, .x = stageCenter.x, .y = 180});
         return;
     }
-    const auto link = ui::newText({.parent = panel,
-                                   .name = "fullRanking",
-                                   .text = "Нажмите для просмотра полной рейтинговой таблицы",
-                                   .size = 22,
-                                   .color = Color::rgb(0xfefb00),
-                                   .x = stageCenter.x,
-                                   .y = 322});
-    gFunc::setTap(link, [this, isSquads] {
-        if (model().getStatus() == Phase::settling)
-            return void(gUI::toast("Идет подсчет рейтинга события, попробуйте позже"));
-        openRanking(isSquads);
-    });
+    addLink(panel, "fullRanking", "Нажмите для просмотра полной рейтинговой таблицы", {stageCenter.x, 322},
+            anchor::center, [this, isSquads] {
+                if (model().getStatus() == Phase::settling)
+                    return void(gUI::toast("Идет подсчет рейтинга события, попробуйте позже"));
+                openRanking(isSquads);
+            });
 }
 
 } // namespace squadContest

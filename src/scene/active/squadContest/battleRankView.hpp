@@ -8,6 +8,10 @@
 
 namespace squadContest {
 
+/// The contest's yellow underlined link, a group named `name` at `at`; the anchor places its words.
+Handle<Group> addLink(Handle<Group> parent, std::string name, std::string text, Point at, Point anchor,
+                      Callback<> onTap);
+
 class BattleRankView : public ViewOf<BattleRankViewModel> {
 public:
     using ViewOf::model;

@@ -131,7 +131,7 @@ CallOptions BattleRankViewModel::squadCallOptionsFor(std::string_view cmd) const
                                                        .fontSize = 30,
                                                        .okListener = createScene}));
                 },
-            .minus7 = OtherStat::ownRefusal};
+            .minus7 = OtherStat::ownRefusalAlone};
 }
 
 void BattleRankViewModel::send(std::string_view cmd, Value fields, Callback<const Value&> onAnswer)

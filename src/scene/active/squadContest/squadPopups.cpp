@@ -10,10 +10,10 @@
 #include "gamelib/dialogs/rulesPopup.hpp"
 #include "gamelib/dialogs/toast.hpp"
 #include "gamelib/dialogs/windowPopup.hpp"
-#include "gamelib/eventKit/rewardPanelPopups.hpp"
 #include "gamelib/figures/playerFigure.hpp"
 #include "gamelib/navigation/backLevels.hpp"
 #include "gamelib/playerCard/playerCard.hpp"
+#include "gamelib/ranking/rankList.hpp"
 #include "gamelib/widgets/buttons.hpp"
 #include "gamelib/widgets/rowView.hpp"
 #include "gamelib/widgets/switch.hpp"
@@ -23,6 +23,7 @@
 #include "model/timelib.hpp"
 #include "model/userModel.hpp"
 #include "scene/active/squadContest/battleRankView.hpp"
+#include "scene/active/squadContest/rankAward.hpp"
 #include "ui/animations.hpp"
 #include "ui/gColor.hpp"
 #include "ui/inputField.hpp"
@@ -32,11 +33,16 @@
 
 #include <fmt/format.h>
 
+#include <limits>
+
 namespace squadContest {
 namespace {
 
 constexpr std::string_view allianceFirst = "Для формирования отряда сначала вступите в союз!";
 constexpr std::string_view formingOver = "Время формирования отряда закончилось";
+constexpr float memberListBottom = 740;
+constexpr float ruleLeft = -290, ruleWidth = 540, linkGap = 20;
+constexpr Color ownRankRow = Color::rgb(0x7ebae8), otherRankRow = Color::rgb(0xdf320a);
 
 /// A window of the contest's, which Back leaves alone.
 Handle<WindowPopup> openWindow(BattleRankView& view, WindowOptions options)
@@ -275,17 +281,25 @@ void BattleRankView::openSquadCard(Handle<Group>)
          {numlib::Y(isForming ? influence : points), Color::rgb(0x6cff00)}});
     y += 10;
     line(window->content, {{"Подробности об отряде: "}}, y);
-    y += 40;
-    for (std::size_t i = 0; i < squad.members.size(); ++i) {
-        const auto& member = squad.members[i];
-        const bool isLeader = squad.leader && member.userID == squad.leader->userID;
-        line(window->content,
-             {{fmt::format("{}. {}  {}  {}", i + 1, member.nickName, gFunc::getPlatString(member.areaType),
-                           numlib::Y(isForming ? member.influence : member.score)),
-               isLeader ? gColor::blue1 : gColor::lightWhite}},
-             y, -290, 20);
-        y += 32;
+    y += 30;
+    std::vector<gUI::RankLine> members;
+    for (const auto& member : squad.members) {
+        const bool isLeader =
+            squad.leader && member.userID == squad.leader->userID && member.areaType == squad.leader->areaType;
+        members.push_back({.cells = {member.nickName, gFunc::getPlatString(member.areaType),
+                                     numlib::Y(isForming ? member.influence : member.score)},
+                           .isOwn = isLeader,
+                           .color = isLeader ? gColor::blue1 : gColor::lightWhite});
     }
+    const std::string pointsName = model().getText()[0];
+    gUI::createRankList(
+        {.parent = window->content,
+         .name = "members",
+         .area = {-310, y, 310, memberListBottom},
+         .placeTitle = "Номер",
+         .columns = {{"Никнейм игрока", 2}, {"Сервер", 1.5f}, {isForming ? "Влияние" : pointsName, 1.5f}},
+         .lines = std::move(members),
+         .rowHeight = 64});
     if (!isForming || !squad.leader)
         return;
     const auto leader = *squad.leader;
@@ -418,47 +432,46 @@ void BattleRankView::openRanking(bool isTeamRank)
     const auto build = [this, isTeamRank] {
         const auto window = openWindow(
             *this, {.name = "ranking", .text = isTeamRank ? "Рейтинг отрядов" : "Рейтинг игроков", .height = 1050});
-        const auto& rows = isTeamRank ? model().tTeamData : model().tPersonData;
         const auto [points, title, institute] = model().getText();
-        line(window->content,
-             {{isTeamRank ? "Рейтинг   Название отряда" : "Рейтинг   Никнейм игрока   Сервер", gColor::deepYellow},
-              {"   " + points, gColor::deepYellow}},
-             20);
-        if (rows.empty())
-            ui::newText({.parent = window->content, .text = "Нет соответствующей информации", .size = 24, .y = 400});
-        gUI::createRowView(
-            {.parent = window->content,
-             .name = "rows",
-             .area = {-320, 50, 320, 880},
-             .rowNum = static_cast<int>(rows.size()),
-             .rowHeight = 70,
-             .createItemFunc = [this, isTeamRank](Handle<Group> row, int index) {
-                 const auto& all = isTeamRank ? model().tTeamData : model().tPersonData;
-                 const ContestRankRow shown = all[static_cast<std::size_t>(index)];
-                 const bool isOwn =
-                     isTeamRank ? shown.userID == model().teamLeaderID && shown.areaType == model().teamLeaderArea
-                                : shown.userID == userModel().userID && shown.areaType == crossServer::loginArea();
-                 const std::string text =
-                     isTeamRank ? fmt::format("{}.  {}   {}", index + 1, shown.name, numlib::Y(shown.points))
-                                : fmt::format("{}.  {}   {}   {}", index + 1, shown.name,
-                                              gFunc::getPlatString(shown.areaType), numlib::Y(shown.points));
-                 line(row, {{text, isOwn ? gColor::blue1 : gColor::red}}, 0, -290, 22);
-                 gFunc::setTap(row, [this, shown, isTeamRank] {
-                     if (!isTeamRank)
-                         return gUI::playerInfo(shown.userID, shown.areaType);
-                     model().Captain(shown.areaType, shown.userID, whileShown([this] { openSquadCard({}); }));
-                 });
-             }});
-        const std::string place = [&] {
-            const auto value = isTeamRank ? model().teamRank : model().myRank;
-            return value ? std::to_string(*value) : std::string("10000+");
-        }();
-        line(window->content,
-             {{"Рейтинг: "},
-              {place, gColor::green},
-              {"   " + points + ": "},
-              {numlib::Y(isTeamRank ? model().tramScore : model().myScore), gColor::green}},
-             930);
+        std::vector<gUI::RankLine> lines;
+        for (const ContestRankRow& shown : isTeamRank ? model().tTeamData : model().tPersonData) {
+            const bool isOwn = isTeamRank
+                                   ? shown.userID == model().teamLeaderID && shown.areaType == model().teamLeaderArea
+                                   : shown.userID == userModel().userID && shown.areaType == crossServer::loginArea();
+            gUI::RankLine line{.isOwn = isOwn, .color = isOwn ? ownRankRow : otherRankRow};
+            if (isTeamRank) {
+                line.cells = {shown.name, numlib::Y(shown.points)};
+                line.onTap = [this, shown] {
+                    model().Captain(shown.areaType, shown.userID, whileShown([this] { openSquadCard({}); }));
+                };
+            } else {
+                line.cells = {shown.name, gFunc::getPlatString(shown.areaType), numlib::Y(shown.points)};
+                line.onTap = [shown] { gUI::playerInfo(shown.userID, shown.areaType); };
+            }
+            lines.push_back(std::move(line));
+        }
+        std::vector<gUI::RankColumn> columns;
+        if (isTeamRank)
+            columns = {{"Название отряда", 2}, {points, 1.5f}};
+        else
+            columns = {{"Никнейм игрока", 2}, {"Сервер", 1.5f}, {points, 1.5f}};
+        gUI::createRankList({.parent = window->content,
+                             .area = {-320, 10, 320, 870},
+                             .columns = columns,
+                             .lines = std::move(lines),
+                             .rowHeight = 70});
+        const auto place = isTeamRank ? model().teamRank : model().myRank;
+        const std::string shownPlace = place ? std::to_string(*place) : std::string("10000+");
+        const Amount score = isTeamRank ? model().tramScore : model().myScore;
+        if (isTeamRank) {
+            line(window->content, {{"Название отряда: "}, {model().teamName, gColor::yellow}}, 900);
+        } else {
+            line(window->content, {{"Никнейм: "}, {userModel().nickName, gColor::yellow}}, 900, -290);
+            line(window->content, {{"Сервер: "}, {gFunc::getPlatString(crossServer::loginArea()), gColor::yellow}}, 900,
+                 20);
+        }
+        line(window->content, {{"Рейтинг: "}, {shownPlace, gColor::green}}, 944, -290);
+        line(window->content, {{points + ": "}, {numlib::Y(score), gColor::green}}, 944, 20);
     };
     if (model().getStatus() > Phase::forming)
         return model().reqRankList(isTeamRank, whileShown(build));
@@ -507,24 +520,23 @@ void BattleRankView::openDetails(Callback<> onClosed)
         const auto rules = ui::newText({.parent = window->content,
                                         .texts = {{"Правила события: "}, {rule}},
                                         .size = 20,
-                                        .width = 580,
-                                        .x = -290,
+                                        .width = ruleWidth,
+                                        .x = ruleLeft,
                                         .y = 115,
                                         .anchor = anchor::topLeft});
-        const auto link = ui::newText({.parent = window->content,
-                                       .name = "rules",
-                                       .text = "Подробные правила",
-                                       .size = 22,
-                                       .color = Color::rgb(0xfefb00),
-                                       .x = 290,
-                                       .y = 115 + rules->localBounds().height() + 14,
-                                       .anchor = anchor::right});
-        gFunc::setTap(link, [this] {
-            gUI::Rules rules;
-            for (const auto& [number, text] : model().getActiveDetailsText())
-                rules.push_back({number, text});
-            gUI::systemRules(rules);
-        });
+        // The link follows the rule's last line when it fits there, else it stands on the line below.
+        const Rect end = rules->matrix().apply(rules->caretAt(std::numeric_limits<int>::max()));
+        const auto link = addLink(window->content, "rules", "Подробные правила", {end.left + linkGap, end.center().y},
+                                  anchor::left, [this] {
+                                      gUI::Rules rules;
+                                      for (const auto& [number, text] : model().getActiveDetailsText())
+                                          rules.push_back({number, text});
+                                      gUI::systemRules(rules);
+                                  });
+        // Beside the last line it stands within the rule's bounds, though clear of its words.
+        link->mayOverlap = true;
+        if (link->boundsInParent().right > ruleLeft + ruleWidth)
+            link->setPosition(ruleLeft, end.bottom + end.height() / 2);
         const auto page = newGroup(window->content, 0, 0);
         const auto showTab = [this, page](int index) {
             page->removeChildren();
@@ -598,7 +610,7 @@ void BattleRankView::openDetails(Callback<> onClosed)
                     .state = model().rankState(isSquad),
                     .isObserver = model().isPlayer == Eligibility::observer,
                     .request = request,
-                    .onClaimed = [won] { eventKit::openRankReward(std::to_string(won->first), won->second); }})
+                    .onClaimed = [this, won] { showRankAwardPopup(this, won->second, won->first); }})
                 ->setPosition(180, 990);
         };
         gUI::createTabBar({.parent = window->content,

@@ -172,15 +172,13 @@ void BattlefieldViewModel::baseCall(Value data, Callback<const Value&> ackFunc, 
     const Value sent = data;
     call(std::move(data), ackFunc,
          {.errFunc = [=, this](const Value& answer) { refuse(sent, answer, ackFunc, onRefused, building); },
-          .minus7 = OtherStat::ownRefusal});
+          .minus7 = OtherStat::ownRefusalAlone});
 }
 
 void BattlefieldViewModel::refuse(const Value& sent, const Value& answer, Callback<const Value&> ackFunc,
                                   Callback<> onRefused, const BuildingRef& building)
 {
-    // Only the capital's own refusals reach here; the queue has shown every other one already.
-    if (answer["stat"].int32Or(0) != -7)
-        return;
+    // Only the capital's own refusals reach here; the queue shows every other one and runs nothing after it.
     isWin = isSuccess = Verdict::none;
     const auto refused = [onRefused] {
         if (onRefused)

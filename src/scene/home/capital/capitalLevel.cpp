@@ -4,6 +4,7 @@
 #include "gamelib/figures/effects.hpp"
 #include "model/timelib.hpp"
 #include "scene/home/capital/capitalArt.hpp"
+#include "scene/home/capital/capitalWalkers.hpp"
 #include "ui/animations.hpp"
 #include "ui/gColor.hpp"
 #include "ui/press.hpp"
@@ -114,13 +115,20 @@ void CapitalLevel::createView(int first, Direction direction, Mode mode, int pic
     view.refreshMyHousePlate = nullptr;
     countdowns.clear();
     buildings.clear();
+    rows.clear();
     beginsAtTop = false;
     lastBuilt = 0;
     map = newScrollView(this, {.area = {0, mapTop, stageSize.width, mapTop + viewportHeight()},
                                .axes = ScrollAxes::both,
                                .bounces = false,
                                .contentSize = Size{rowWidth * currentScale, 0},
-                               .onScroll = [this](Point position) { onMapScroll(position); }});
+                               .onScroll = [this](Point position) { onMapScroll(position); },
+                               // At the window's top or foot the map does not move, and the player still asks for more.
+                               .onPushedAtEnd =
+                                   [this](Point position) {
+                                       if (!isRebuilding)
+                                           loadNear(position);
+                                   }});
     map->setName("map");
     map->toBack();
     const auto column =
@@ -171,7 +179,7 @@ void CapitalLevel::buildRows(int start, Direction direction, Mode mode)
     if (from == 1)
         beginsAtTop = true;
     for (int row = std::max(from, lastBuilt + 1); row <= to; ++row) {
-        const auto rowGroup = createRow(row);
+        const auto rowGroup = rows[row] = createRow(row);
         rowGroup->setY((row - firstRow) * rowHeight);
         if (!grid().isDecorRow(row))
             ui::newText({.parent = numbers,
@@ -183,6 +191,7 @@ void CapitalLevel::buildRows(int start, Direction direction, Mode mode)
         lastBuilt = row;
     }
     resizeContent();
+    cullRows();
 }
 
 Handle<Group> CapitalLevel::createRow(int row)
@@ -190,7 +199,7 @@ Handle<Group> CapitalLevel::createRow(int row)
     const auto rowGroup = newGroup(map->content(), 0, 0);
     rowGroup->setName(fmt::format("row{}", row));
     newImageRect(rowGroup, art::zone(kind, zoneOf(grid(), row)), {rowWidth, rowHeight}, rowWidth / 2, rowHeight / 2);
-    addWalkers(rowGroup, row);
+    addRowFigures(rowGroup, kind, zoneOf(grid(), row), row);
     if (grid().isDecorRow(row))
         return rowGroup;
     const int count = computeRowNum(grid(), row);
@@ -292,16 +301,33 @@ void CapitalLevel::onMapScroll(Point position)
     rememberedX = position.x;
     if (numbers)
         numbers->setY(position.y - viewportHeight() / 2);
-    if (isRebuilding)
-        return;
+    cullRows();
+    // Only the player's own scrolling loads: a flick's flight, a zoom or a jump never does.
+    if (!isRebuilding && map->isMovedByPlayer())
+        loadNear(position);
+}
+
+void CapitalLevel::loadNear(Point position)
+{
     if (pickerList)
-        pickerList->setVisible(false);
+        closePicker();
     if (isPending)
         return;
-    if (position.y >= 0 && map->isMoving())
+    if (position.y >= 0)
         loadAbove();
     else if (map->distanceToEnd() < bottomMargin)
         loadBelow();
+}
+
+void CapitalLevel::cullRows()
+{
+    // Rows out of the viewport are not drawn; one row either side stays, so that nothing appears late.
+    const Rect seen = map->visibleArea();
+    const float height = rowHeight * currentScale;
+    for (const auto& [row, group] : rows) {
+        const float top = static_cast<float>(row - firstRow) * height;
+        group->setVisible(top + 2 * height >= seen.top && top - height <= seen.bottom);
+    }
 }
 
 void CapitalLevel::loadAbove()
@@ -384,44 +410,7 @@ void CapitalLevel::zoomMap(float newScale)
     rememberedX = x;
     numbers->setY(y - viewportHeight() / 2);
     isRebuilding = false;
-}
-
-void CapitalLevel::addWalkers(Handle<Group> rowGroup, int row)
-{
-    // A few figures walk each zone, so that the map lives; they go with their row.
-    const auto walk = [&](std::string_view sheet, float fromX, float toX, Millis time, float y, int count) {
-        for (int i = 0; i < count; ++i) {
-            const float start = fromX + static_cast<float>(i) * 40;
-            const auto walker = gUI::createNewEffectSprite(
-                {.parent = rowGroup,
-                 .name = fmt::format("battlefield/{}", sheet),
-                 .x = start,
-                 .y = y,
-                 .sequenceData = {{.name = "rWalk", .start1 = 1, .count1 = 11, .time = 1500},
-                                  {.name = "lWalk", .start1 = 12, .count1 = 11, .time = 1500}},
-                 .playName = toX > fromX ? "rWalk" : "lWalk",
-                 .noRemove = true});
-            walker->tween({.x = toX + static_cast<float>(i) * 40, .time = time, .iterations = forever, .isYoyo = true});
-        }
-    };
-    const Grid& layout = grid();
-    const int zone = zoneOf(layout, row);
-    if (kind == Kind::residence) {
-        if (zone == 1)
-            walk("yelSoldiers", 300, 600, 8000, 120, 2), walk("yelSoldiers", 1200, 900, 8000, 120, 2);
-        else if (zone == 3)
-            walk("maid1", 100, 1400, 50000, 110, 3), walk("blueEunuch", 1400, 100, 50000, 80, 2);
-        else if (zone == 4 && row % 3 == 0)
-            walk("blueSoldiers", 100, 1400, 30000, 145, 2);
-        else if (zone == 6 && row % 12 == 0)
-            walk("blueSoldiers", 1400, 100, 30000, 145, 3);
-        else if (zone == 6 && row % 12 == 3)
-            walk("maid2", 100, 1400, 40000, 145, 2);
-        else if (zone == 9)
-            walk("blueSoldiers", 200, 700, 15000, 110, 3);
-    } else if (kind == Kind::culture && zone == 2 && (row % 4 == 0 || row % 4 == 2)) {
-        walk("invigilator", 100, 1400, 48000, 145, 1);
-    }
+    cullRows();
 }
 
 } // namespace capital

@@ -47,11 +47,12 @@ private:
     void drawPlate(BuildingView& building, GridCell cell);
     void tapBuilding(GridCell cell);
     void onMapScroll(Point position);
+    void loadNear(Point position);
     void loadAbove();
     void loadBelow();
     void placeJumpTarget(const LevelOptions& options);
     void resizeContent();
-    void addWalkers(Handle<Group> rowGroup, int row);
+    void cullRows();
 
     // The layer over the map.
     void createLevelTop();
@@ -59,6 +60,9 @@ private:
     void addZoomButtons();
     void createLevelPicker(int jumpLevel);
     void pickLevel(int level);
+    void openPicker();
+    void closePicker();
+    void slidePicker(float step);
     void rebuildNoticeStrip();
     void startTicker();
     void offerEnthusiasm();
@@ -80,11 +84,14 @@ private:
     /// By row and column: each point's countdown, run by one timer.
     std::map<std::pair<int, int>, Callback<>> countdowns;
     std::map<std::pair<int, int>, BuildingView> buildings;
+    std::map<int, Handle<Group>> rows;
 
     Handle<Group> topValues;
     Handle<Group> holdingsButton;
     Handle<Group> pickerCaption;
     Handle<Group> pickerList;
+    Timer pickerSlider;
+    bool isPickerClosing = false;
     Handle<Group> noticeStrip;
     Handle<DisplayObject> zoomIn, zoomOut;
 };

@@ -1,11 +1,13 @@
 #include "scene/home/capital/houseFight.hpp"
 
 #include "data/clientData.hpp"
+#include "gamelib/figures/effects.hpp"
 #include "gamelib/figures/playerFigure.hpp"
 #include "model/player.hpp"
 #include "model/userModel.hpp"
 #include "rules/tables/rows/honorNameRow.hpp"
 #include "scene/home/capital/capitalArt.hpp"
+#include "scene/home/capital/verdict.hpp"
 #include "ui/gColor.hpp"
 #include "ui/gMusic.hpp"
 #include "ui/maskLayer.hpp"
@@ -18,6 +20,12 @@ namespace {
 constexpr Color playerLine = gColor::blue1, holderLine = gColor::red;
 constexpr float dialogueTop = 930, lineGap = 15;
 constexpr Millis lineSlide = 300;
+constexpr float theirY = 320, ourY = 700, halfWidth = 300;
+/// Below a figure's feet.
+constexpr float plateY = 150;
+constexpr Millis meetTime = 350, collisionTime = 900, forceTime = 800, fadeTime = 1000;
+constexpr float drawBack = 90, lungePast = 160;
+constexpr Millis drawBackTime = 500, lungeTime = 300, secondCrash = 750, returnTime = 400, flyTime = 600;
 
 } // namespace
 
@@ -77,17 +85,20 @@ HouseFight::HouseFight(BattlefieldView& view, HolderRecord holder, Callback<> on
     setName("confrontation");
     ui::newMaskLayer(this, 0.85f);
     newImageRect(this, art::path("confrontBg"), stageSize, stageCenter.x, stageCenter.y);
-    theirs = newGroup(this, stageSize.width + 300, 360);
-    ours = newGroup(this, -300, 700);
-    for (const auto& [half, look, caption] :
+    theirs = newGroup(this, stageSize.width + halfWidth, theirY);
+    ours = newGroup(this, -halfWidth, ourY);
+    for (const auto& [half, look, caption, side] :
          {std::tuple{theirs, figures::PlayerLook{this->holder.figureID, this->holder.officeLV, this->holder.honorID},
-                     this->holder.nickName + " " + player::getOfficeName(this->holder.officeLV)},
-          std::tuple{ours, figures::ownLook(), player::getOfficeName() + " " + userModel().nickName}}) {
+                     this->holder.nickName + " " + player::getOfficeName(this->holder.officeLV), 0},
+          std::tuple{ours, figures::ownLook(), player::getOfficeName() + " " + userModel().nickName, 1}}) {
+        const auto backdrop = newImage(half, art::path(fmt::format("half{}", side)), 0, 0);
+        backdrop->setName("backdrop");
         const auto figure = newGroup(half, 0, 0);
+        figure->setName("figure");
         figure->setScale(0.45f);
         figures::createBody(figure, look);
-        newImageRect(half, art::path("plate"), {300, 44}, 0, 170);
-        ui::newText({.parent = half, .text = caption, .size = 22, .fitWidth = 280, .y = 170});
+        newImageRect(half, art::path("plate"), {300, 44}, 0, plateY);
+        ui::newText({.parent = half, .text = caption, .size = 22, .fitWidth = 280, .y = plateY});
     }
     newImageRect(this, art::path("dialoguePanel"), {700, 380}, stageCenter.x, 1120);
     ui::newText({.parent = this,
@@ -111,51 +122,73 @@ HouseFight::HouseFight(BattlefieldView& view, HolderRecord holder, Callback<> on
         text->tween({.x = stageCenter.x, .time = lineSlide, .delay = static_cast<Millis>(i) * lineSlide});
         y += text->localBounds().height() + lineGap;
     }
-    const bool isWon = view.model().isWin == Verdict::won;
-    theirs->tween({.x = stageCenter.x, .time = 350, .delay = 300, .easing = easing::outBack});
-    ours->tween({.x = stageCenter.x, .time = 350, .delay = 300, .easing = easing::outBack, .onComplete = [this, isWon] {
-                     gMusic().playEffect("crash");
-                     const auto loser = isWon ? theirs : ours;
-                     loser->tween(
-                         {.scale = 0.5f, .rotation = 1080, .alpha = 0, .time = 600, .delay = 900, .onComplete = [this] {
-                              showResult();
-                          }});
-                 }});
+    theirs->tween({.x = stageCenter.x, .time = meetTime, .delay = lineSlide, .easing = easing::outBack});
+    ours->tween(
+        {.x = stageCenter.x, .time = meetTime, .delay = lineSlide, .easing = easing::outBack, .onComplete = [this] {
+             clash();
+         }});
+}
+
+void HouseFight::clash()
+{
+    const float middle = (theirY + ourY) / 2;
+    gMusic().playEffect("crash");
+    gUI::createEffectSprite(
+        {.parent = this, .name = "manCollision", .x = stageCenter.x, .y = middle, .time = collisionTime});
+    after(collisionTime, [this] {
+        gMusic().playEffect("jixu");
+        for (const auto& half : {theirs, ours}) {
+            gUI::createEffectSprite({.parent = half, .name = "force", .time = forceTime});
+            half->find("backdrop")->tween({.alpha = 0, .time = fadeTime});
+        }
+        after(fadeTime, [this] { lunge(); });
+    });
+}
+
+void HouseFight::lunge()
+{
+    // Both draw back and grow a little, then rush past each other and shrink a little.
+    for (const auto& [half, away] : {std::pair{theirs, 1.f}, std::pair{ours, -1.f}}) {
+        half->tween({.x = stageCenter.x + away * drawBack, .scale = 1.1f, .time = drawBackTime});
+        half->tween({.x = stageCenter.x - away * lungePast, .scale = 0.95f, .time = lungeTime, .delay = drawBackTime});
+    }
+    after(secondCrash, [this] {
+        gMusic().playEffect("crashFly");
+        gUI::createEffectSprite({.parent = this,
+                                 .name = "vsCollision",
+                                 .x = stageCenter.x,
+                                 .y = (theirY + ourY) / 2,
+                                 .time = collisionTime});
+    });
+    after(drawBackTime + lungeTime, [this] {
+        const bool isWon = view.model().isWin == Verdict::won;
+        const auto winner = isWon ? ours : theirs, loser = isWon ? theirs : ours;
+        winner->tween({.x = stageCenter.x, .scale = 1, .time = returnTime});
+        loser->find("figure")->tween({.scale = loser->find("figure")->xScale() / 2,
+                                      .rotation = 1080,
+                                      .alpha = 0,
+                                      .time = flyTime,
+                                      .onComplete = [this] { showResult(); }});
+    });
 }
 
 void HouseFight::showResult()
 {
     const bool isWon = view.model().isWin == Verdict::won;
-    const int channel = gMusic().playEffect(isWon ? "up_bgm" : "fight_fail");
-    const auto shade = newGroup(this, 0, 0);
-    shade->setName("result");
-    const auto mask = ui::newMaskLayer(shade, 0.6f);
-    const auto result = newGroup(shade, stageCenter.x, stageCenter.y);
-    result->setName("verdict");
-    newImage(result, art::path(isWon ? "victory" : "defeat"), 0, -60);
+    std::vector<std::vector<TextRun>> lines;
     if (isWon) {
-        ui::newText({.parent = result, .text = "Ограблено", .size = 34, .color = gColor::green, .y = 90});
-        ui::newText({.parent = result,
-                     .text = "Захват " + view.model().getName(Kind::residence, view.model().myHouseLevel),
-                     .size = 24,
-                     .y = 140});
+        lines = {{{"Ограблено", gColor::green}},
+                 {{"Захват " + view.model().getName(Kind::residence, view.model().myHouseLevel)}}};
     } else {
         // Whatever the verdict says besides a win is shown as the defeat, so that the layer always has a way out.
-        ui::newText({.parent = result, .text = "Не удалось ограбить", .size = 34, .color = gColor::red, .y = 90});
-        ui::newText({.parent = result,
-                     .text = "Из одинаковых званий выигрывает с наибольшим рангом или почётами",
-                     .size = 22,
-                     .width = 600,
-                     .y = 150});
+        lines = {{{"Не удалось ограбить", gColor::red}},
+                 {{"Из одинаковых званий выигрывает с наибольшим рангом или почётами"}}};
     }
-    // The mask takes every touch, so the tap that closes the verdict is its own.
-    mask->onRelease = [this, channel] {
-        gMusic().playEffect("button");
-        gMusic().stopChannel(channel);
+    showVerdict(this, isWon, std::move(lines), [this] {
         const auto done = onComplete;
         removeSelf();
         done();
-    };
+    });
 }
 
 } // namespace capital

@@ -20,6 +20,8 @@ public:
     HouseFight(BattlefieldView& view, HolderRecord holder, Callback<> onComplete);
 
 private:
+    void clash();
+    void lunge();
     void showResult();
 
     BattlefieldView& view;

@@ -34,6 +34,11 @@ constexpr int zoomSteps = 4;
 constexpr Millis zoomInterval = 20;
 constexpr float pickerY = 222;
 constexpr float pickerRowHeight = 56;
+constexpr float pickerListY = pickerY + 30;
+/// The list slides so far every step, in so many steps, while it fades in or out.
+constexpr float pickerSlide = 25;
+constexpr int pickerSlideSteps = 5;
+constexpr Millis pickerStepTime = 20, pickerFade = 500;
 constexpr Millis tickerStep = 20;
 constexpr float tickerSpeed = 5;
 constexpr float tickerWidth = 650, tickerStart = 560, tickerGap = 100;
@@ -223,8 +228,10 @@ void CapitalLevel::createLevelPicker(int jumpLevel)
     const auto caption = ui::newText(
         {.parent = pickerCaption, .text = model().getName(kind, jumpLevel - 1), .size = 24, .fitWidth = 230, .x = -14});
     newImage(pickerCaption, art::path("arrow"), 124, 0);
-    pickerList = newGroup(this, stageCenter.x, pickerY + 30);
+    pickerList = newGroup(this, stageCenter.x, pickerListY);
     pickerList->setVisible(false);
+    // A drop-down: it lies over the map's plates while it is open.
+    pickerList->mayOverlap = true;
     const auto names = model().listLevelName(kind);
     for (int level = 1; level <= std::ssize(names); ++level) {
         const auto row = newGroup(pickerList, 0, (static_cast<float>(level) - 0.5f) * pickerRowHeight);
@@ -238,18 +245,47 @@ void CapitalLevel::createLevelPicker(int jumpLevel)
                       {.name = fmt::format("level{}", level)});
     }
     gFunc::setTap(pickerCaption, [this] {
-        const bool isOpening = !pickerList->isVisible();
-        pickerList->setVisible(true);
-        pickerList->setAlpha(isOpening ? 0 : 1);
-        pickerList->tween({.alpha = isOpening ? 1.f : 0.f, .time = 500, .onComplete = [this, isOpening] {
-                               pickerList->setVisible(isOpening);
-                           }});
+        if (pickerList->isVisible() && !isPickerClosing)
+            return closePicker();
+        openPicker();
     });
+}
+
+void CapitalLevel::openPicker()
+{
+    // It fades in while it comes down from under the caption.
+    isPickerClosing = false;
+    pickerList->cancelTweens();
+    pickerList->setVisible(true);
+    pickerList->setAlpha(0);
+    pickerList->setY(pickerListY - pickerSlide * pickerSlideSteps);
+    pickerList->tween({.alpha = 1, .time = pickerFade});
+    slidePicker(pickerSlide);
+}
+
+void CapitalLevel::closePicker()
+{
+    if (!pickerList->isVisible() || isPickerClosing)
+        return;
+    isPickerClosing = true;
+    pickerList->cancelTweens();
+    pickerList->tween({.alpha = 0, .time = pickerFade, .onComplete = [this] {
+                           pickerList->setVisible(false);
+                           pickerList->setY(pickerListY);
+                           isPickerClosing = false;
+                       }});
+    slidePicker(-pickerSlide);
+}
+
+void CapitalLevel::slidePicker(float step)
+{
+    pickerSlider.cancel();
+    pickerSlider = pickerList->every(pickerStepTime, [this, step] { pickerList->moveBy(0, step); }, pickerSlideSteps);
 }
 
 void CapitalLevel::pickLevel(int level)
 {
-    pickerList->setVisible(false);
+    closePicker();
     const Grid& layout = grid();
     const int start = level == 1 ? 1 : level == 2 ? layout.last[0] : layout.last[level - 2] - 2;
     model().reqMap(kind, computePoint(layout, start + 14, 3),

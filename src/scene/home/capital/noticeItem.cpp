@@ -1,9 +1,16 @@
 #include "scene/home/capital/noticeItem.hpp"
 
+#include "gamelib/figures/playerFigure.hpp"
 #include "model/labels.hpp"
 #include "ui/gColor.hpp"
 
 namespace capital {
+namespace {
+
+/// The strip leaves a control 150 wide; a title is 180.
+constexpr float titleScale = 0.8f;
+
+} // namespace
 
 std::string kindName(Kind kind)
 {
@@ -28,7 +35,12 @@ gUI::Records noticeRecords(const BattlefieldViewModel& model, const std::vector<
                        {notice.victim + "(" + gFunc::getPlatString(notice.victimArea) + ") ", gColor::green},
                        {model.getName(notice.kind, notice.level), gColor::red},
                        {".", gColor::lightWhite}},
-             .time = notice.time});
+             .time = notice.time,
+             // The attacker's capital title, when he holds one, stands at the row's right.
+             .createButton = notice.attackerHonor > 0 ? [honorID = notice.attackerHonor](Handle<Group> slot) {
+                 if (const auto title = figures::createHonorImg(slot, honorID))
+                     title->setScale(titleScale);
+             } : Callback<Handle<Group>>()});
     }
     return records;
 }

@@ -8,6 +8,7 @@
 #include "model/names.hpp"
 #include "model/userModel.hpp"
 #include "scene/home/capital/capitalArt.hpp"
+#include "scene/home/capital/verdict.hpp"
 #include "ui/gColor.hpp"
 #include "ui/gMusic.hpp"
 #include "ui/maskLayer.hpp"
@@ -51,7 +52,8 @@ TeamFightView::TeamFightView(BattlefieldView& view, BuildingRef building, std::s
                                  if (isSkipped)
                                      return;
                                  isSkipped = true;
-                                 stageGroup->cancelTweens();
+                                 // Everything that moves in the app stands still until the verdict is closed.
+                                 scheduler().controlAllMotions(Scheduler::Control::pause);
                                  showResult();
                              }});
     startPair();
@@ -176,6 +178,8 @@ void TeamFightView::showBlow(const TeamBlow& blow, const TeamFighter& striker, c
         gMusic().playEffect("raidHit2");
         // A banner sweeps across the striker's half under a dark layer; the hurt comes 800 ms into it.
         stageGroup->after(bubbleTime, [this, at] {
+            if (isSkipped)
+                return;
             const auto shade = newRect(stageGroup, stageRect, Color::rgb(0x000000, 0.45f));
             const auto banner = newImage(stageGroup, art::path("critBanner"), stageSize.width + 360, at.y);
             banner->tween({.x = -360, .time = critSweep, .onComplete = [shade, banner] {
@@ -185,13 +189,17 @@ void TeamFightView::showBlow(const TeamBlow& blow, const TeamFighter& striker, c
         });
     }
     const Millis hurtAt = bubbleTime + (blow.isCrit ? critHurtDelay : 0);
-    stageGroup->after(bubbleTime, [bubble, struck] {
+    stageGroup->after(bubbleTime, [this, bubble, struck] {
+        if (isSkipped)
+            return;
         bubble.remove();
         struck->fighter->setAlpha(1);
         gMusic().playEffect("raidHit");
     });
     const Amount maxHP = std::max<Amount>(struckFighter.maxHP, 1);
     stageGroup->after(hurtAt, [this, blow, struck, attacker, normal, maxHP] {
+        if (isSkipped)
+            return;
         struck->fighter->setTint(gColor::red);
         const float size = struck->fighter->xScale();
         struck->fighter->tween({.scale = size * 0.9f, .time = hurtTime, .iterations = 2, .isYoyo = true});
@@ -215,6 +223,8 @@ void TeamFightView::showBlow(const TeamBlow& blow, const TeamFighter& striker, c
                      .color = gColor::blue4,
                      .width = 250});
         stageGroup->after(bubbleTime, [this, hurt, struck, attacker, normal, blow] {
+            if (isSkipped)
+                return;
             hurt.remove();
             struck->fighter->setTint(Color::rgb(0xffffff));
             attacker->fighter->tween({.scale = normal, .time = hurtTime, .onComplete = [this, blow] {
@@ -228,36 +238,23 @@ void TeamFightView::showBlow(const TeamBlow& blow, const TeamFighter& striker, c
 
 void TeamFightView::showResult()
 {
-    const auto shade = newGroup(this, 0, 0);
-    shade->setName("result");
-    const auto mask = ui::newMaskLayer(shade, 0.7f);
-    const auto result = newGroup(shade, stageCenter.x, stageCenter.y);
-    result->setName("verdict");
     const bool isWon = model().isSuccess == Verdict::won;
-    const int channel = gMusic().playEffect(isWon ? "up_bgm" : "fight_fail");
-    newImage(result, art::path(isWon ? "victory" : "defeat"), 0, -80);
+    std::vector<std::vector<TextRun>> lines;
     if (isWon) {
-        ui::newText(
-            {.parent = result,
-             .texts = {{"Вы доблестно захватываете "}, {model().getName(building.kind, building.level), gColor::green}},
-             .size = 26,
-             .y = 90});
-        ui::newText({.parent = result,
-                     .texts = {{"Захвачены трофеи "},
-                               {fmt::format("{}+{}", trophyNames.at(static_cast<std::size_t>(building.kind)),
-                                            model().totolAward),
-                                gColor::green}},
-                     .size = 26,
-                     .y = 140});
+        lines.push_back(
+            {{"Вы доблестно захватываете "}, {model().getName(building.kind, building.level), gColor::green}});
+        lines.push_back(
+            {{"Захвачены трофеи "},
+             {fmt::format("{}+{}", trophyNames.at(static_cast<std::size_t>(building.kind)), model().totolAward),
+              gColor::green}});
     } else {
-        ui::newText({.parent = result, .text = "Наши советники отстают, продолжайте усилия", .size = 26, .y = 110});
+        lines.push_back({{"Наши советники отстают, продолжайте усилия"}});
     }
-    // The mask takes every touch, so the tap that closes the verdict is its own.
-    mask->onRelease = [this, channel] {
-        gMusic().playEffect("button");
-        gMusic().stopChannel(channel);
+    showVerdict(this, isWon, std::move(lines), [this, wasSkipped = isSkipped] {
         removeSelf();
-    };
+        if (wasSkipped)
+            scheduler().controlAllMotions(Scheduler::Control::resume);
+    });
 }
 
 } // namespace capital
