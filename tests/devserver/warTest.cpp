@@ -79,7 +79,7 @@ TEST_F(War, AWorshippersPointsComeOnceForEachWinAndBuyAtPricesThatRise)
     EXPECT_EQ(send("200203")["exchange"], Value::list(Value::list(1, 2)));
 }
 
-TEST_F(War, TheQualifierRewardIsClaimedOnceOnceSettledAndOnlyWithThePass)
+TEST_F(War, TheQualifierRewardIsClaimedOnceAfterItsSettlingAndOnlyWithThePass)
 {
     enterAs("veteran");
     const auto claim = [&] { return send("010008_GC", {{"warType", 1}}); };
