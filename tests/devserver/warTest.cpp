@@ -16,7 +16,8 @@ protected:
     /// The alliance that the first round leaves without an opponent.
     Value byeAlliance()
     {
-        for (const Value& alliance : send("010005_GC")["allianceList"].items()) {
+        const Value list = send("010005_GC");
+        for (const Value& alliance : list["allianceList"].items()) {
             const Value record = send("010016_GC", {{"allianceId", alliance.at(5)}, {"warType", 1}});
             if (record["info"].at(4).at(1).at(6).int32Or(0) == war::noOpponent)
                 return alliance;
