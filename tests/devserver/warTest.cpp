@@ -16,8 +16,8 @@ protected:
     /// The alliance that the first round leaves without an opponent.
     Value byeAlliance()
     {
-        const Value page = send("010005_GC");
-        for (const Value& alliance : page["allianceList"].items()) {
+        const Value list = send("010005_GC");
+        for (const Value& alliance : list["allianceList"].items()) {
             const Value record = send("010016_GC", {{"allianceId", alliance.at(5)}, {"warType", 1}});
             if (record["info"].at(4).at(1).at(6).int32Or(0) == war::noOpponent)
                 return alliance;
@@ -80,7 +80,7 @@ TEST_F(War, AWorshippersPointsComeOnceForEachWinAndBuyAtPricesThatRise)
     EXPECT_EQ(send("200203")["exchange"], Value::list(Value::list(1, 2)));
 }
 
-TEST_F(War, TheQualifierRewardIsClaimedOnceOnceSettledAndOnlyWithThePass)
+TEST_F(War, TheQualifierRewardIsClaimedOnceAfterItsSettlingAndOnlyWithThePass)
 {
     enterAs("veteran");
     const auto claim = [&] { return send("010008_GC", {{"warType", 1}}); };

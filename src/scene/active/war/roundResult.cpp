@@ -36,10 +36,11 @@ void createRoundResult(Handle<Group> parent, const WarViewModel& model, RoundRes
         bye = Bye::opponentEmpty;
     newImage(popup, isVictory ? "assets/image/image9/image136.png" : "assets/image/image9/image134.png", plateAt.x,
              plateAt.y);
+    // The plate stands in its frame, the title on the plate's upper edge.
     newImage(popup, isVictory ? "assets/image/other/ironplate.png" : "assets/image/other/defeated2.png", plateAt.x,
-             plateAt.y - 170);
+             plateAt.y);
     newImage(popup, isVictory ? "assets/image/tip/tip151.png" : "assets/image/tip/tip24.png", plateAt.x,
-             plateAt.y - 300);
+             plateAt.y - 150);
     const bool gains = bye == Bye::noOpponent || bye == Bye::opponentEmpty || (bye == Bye::none && isVictory);
     std::vector<TextRun> headline;
     switch (bye) {

@@ -315,8 +315,9 @@ void WarAwardPopup::buildExchange()
                                                                             .namesExchanges = true,
                                                                             .fields = model.warFields()});
         exchangeModel->counts = counts;
-        eventKit::createExchangeTab(
-            {.parent = page, .model = *exchangeModel, .area = pageArea, .top = pageArea.top - 20});
+        // Clear of the frame's corners.
+        constexpr Rect shelves{pageArea.left + 16, pageArea.top, pageArea.right - 16, pageArea.bottom};
+        eventKit::createExchangeTab({.parent = page, .model = *exchangeModel, .area = shelves, .top = shelves.top});
     }));
 }
 
