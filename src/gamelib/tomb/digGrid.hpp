@@ -17,6 +17,9 @@ constexpr int entryLevel = 4;
 constexpr int gridLevel = 7;
 constexpr int floorPickerLevel = 12;
 
+/// The vault under the earth, behind the entry screen; the grid and the collapse show it darker.
+inline constexpr std::string_view vaultPicture = "assets/tomb/entryBg.jpg";
+
 /// Row 0 is the entrance, row n the floor n.
 constexpr float entranceHeight = 690;
 constexpr float floorHeight = 120;
@@ -44,9 +47,11 @@ public:
     void goToFloor(int floor);
 
 private:
+    float listBottom() const;
     void buildList();
     void buildNotice();
     void fillRow(Handle<Group> row, int index);
+    void addEntranceFigures(Handle<Group> row);
     void addPlot(Handle<Group> row, int x, int y);
     void tapPlot(int x, int y);
     void digAt(int x, int y);
