@@ -31,6 +31,7 @@ constexpr float shakeBy = 5;
 constexpr Millis digEffectMs = 700;
 constexpr Color vaultColor = Color::rgb(0x1e1718);
 constexpr float headDarkness = 0.3f;
+constexpr float noticeHeight = 300;
 constexpr float collapseDarkness = 0.5f;
 constexpr std::string_view takenText = "Данный участок земли уже раскопан участником союза";
 
@@ -110,8 +111,13 @@ DigGrid::DigGrid(DigGridOptions givenOptions)
 
 void DigGrid::buildList()
 {
-    chances = eventPanels::createChanceCounter(
-        {.parent = page, .model = model, .x = 600, .y = listTop - 40, .iconPath = "assets/tomb/shovel.png"});
+    chances = eventPanels::createChanceCounter({.parent = page,
+                                                .model = model,
+                                                .x = 600,
+                                                .y = listTop - 40,
+                                                .iconPath = "assets/tomb/shovel.png",
+                                                // Beside the shovel, since the list begins right under it.
+                                                .countdownAt = {-110, 0}});
     list = newTableView(page, {.area = {0, listTop, stageSize.width, listBottom()},
                                .heightOf = [](int index) { return index == 0 ? entranceHeight : floorHeight; },
                                .buildRow = [this](Handle<Group> row, int index) { fillRow(row, index); },
@@ -131,12 +137,12 @@ void DigGrid::buildList()
 
 void DigGrid::buildNotice()
 {
-    newImageRect(page, "assets/tomb/noticeBg.jpg", {stageSize.width, listBottom() - listTop}, stageCenter.x,
-                 (listTop + listBottom()) / 2);
+    createEntrance(newGroup(page, 0, listTop));
     const auto plate = page->add<Group>();
     plate->setName("notice");
-    plate->setPosition({stageCenter.x, (listTop + listBottom()) / 2});
-    newImageRect(plate, "assets/tomb/noticePlate.png", {640, 300});
+    // Under the entrance, whose horse and bats stay in view.
+    plate->setPosition({stageCenter.x, listBottom() - noticeHeight / 2 - 4});
+    newImageRect(plate, "assets/tomb/noticePlate.png", {640, noticeHeight});
     ui::newText({.parent = plate,
                  .text = "Вы временно не можете участвовать в событии",
                  .size = 26,
@@ -168,7 +174,7 @@ void DigGrid::fillRow(Handle<Group> row, int index)
         row->setName("entrance");
         newImageRect(row, "assets/tomb/entrance.jpg", {stageSize.width, entranceHeight}, stageCenter.x,
                      entranceHeight / 2);
-        addEntranceFigures(row);
+        gFunc::setTap(createEntrance(row), [this] { openFloorPicker(); }, {.name = "horse"});
         return;
     }
     row->setName(fmt::format("floor{}", index));
@@ -189,21 +195,6 @@ void DigGrid::fillRow(Handle<Group> row, int index)
                  .y = floorHeight / 2 + 20});
     for (int x = 0; x < tombs::plotsPerFloor; ++x)
         addPlot(row, x, index - 1);
-}
-
-void DigGrid::addEntranceFigures(Handle<Group> row)
-{
-    gUI::newSkeletonRole({.parent = row, .skeletonName = "imperial/batLight", .x = stageCenter.x, .y = 250});
-    gUI::newSkeletonRole({.parent = row, .skeletonName = "imperial/batFly", .x = stageCenter.x - 60, .y = 150});
-    const auto bat = gUI::newSkeletonRole({.parent = row, .skeletonName = "imperial/bat2", .x = 160, .y = 300});
-    // Once it has called out, the bat beats its wings where it hangs.
-    bat->hooks.onEvent = [bat](const std::string& event) {
-        if (bat && event == "haoting")
-            bat->setAnimationByName(0, "idle1", true);
-    };
-    const auto horse = gUI::newSkeletonRole(
-        {.parent = row, .skeletonName = "imperial/horse", .x = 560, .y = entranceHeight - 160, .scale = 1.1f});
-    gFunc::setTap(horse, [this] { openFloorPicker(); }, {.name = "horse"});
 }
 
 void DigGrid::addPlot(Handle<Group> row, int x, int y)
@@ -356,6 +347,23 @@ void DigGrid::dismiss()
     gMusic().playEffect("button");
     model.rankType = 1;
     closeAtOnce(options.onClosed);
+}
+
+Handle<Skeleton> createEntrance(Handle<Group> parent)
+{
+    newImageRect(parent, "assets/tomb/entrance.jpg", {stageSize.width, entranceHeight}, stageCenter.x,
+                 entranceHeight / 2);
+    gUI::newSkeletonRole(
+        {.parent = parent, .skeletonName = "imperial/batLight", .x = stageCenter.x, .y = 250, .scale = 2});
+    gUI::newSkeletonRole({.parent = parent, .skeletonName = "imperial/batFly", .x = stageCenter.x - 60, .y = 150});
+    const auto bat = gUI::newSkeletonRole({.parent = parent, .skeletonName = "imperial/bat2", .x = 160, .y = 300});
+    // Once it has called out, the bat beats its wings where it hangs.
+    bat->hooks.onEvent = [bat](const std::string& event) {
+        if (bat && event == "haoting")
+            bat->setAnimationByName(0, "idle1", true);
+    };
+    return gUI::newSkeletonRole(
+        {.parent = parent, .skeletonName = "imperial/horse", .x = 560, .y = entranceHeight - 160, .scale = 1.1f});
 }
 
 Handle<Group> createCollapse(Handle<Group> parent, Callback<> onComplete)

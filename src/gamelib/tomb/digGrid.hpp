@@ -8,6 +8,7 @@
 #include "gamelib/navigation/popup.hpp"
 #include "gamelib/tomb/tombModel.hpp"
 
+class Skeleton;
 class TableView;
 
 namespace tomb {
@@ -51,7 +52,6 @@ private:
     void buildList();
     void buildNotice();
     void fillRow(Handle<Group> row, int index);
-    void addEntranceFigures(Handle<Group> row);
     void addPlot(Handle<Group> row, int x, int y);
     void tapPlot(int x, int y);
     void digAt(int x, int y);
@@ -72,6 +72,9 @@ private:
     Handle<Text> noticeCountdown;
     bool hasEnded = false;
 };
+
+/// The tomb's surface, its picture with its bats and horse, from the parent's origin down; gives the horse.
+Handle<Skeleton> createEntrance(Handle<Group> parent);
 
 /// The tomb falls in on the first visit of a participant, then fades; `onComplete` once it has gone.
 Handle<Group> createCollapse(Handle<Group> parent, Callback<> onComplete);

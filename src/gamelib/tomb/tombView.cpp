@@ -3,7 +3,6 @@
 #include "data/storageData.hpp"
 #include "gamelib/chat/chat.hpp"
 #include "gamelib/eventKit/rewardPanel.hpp"
-#include "gamelib/figures/skeletonRole.hpp"
 #include "gamelib/navigation/countdown.hpp"
 #include "gamelib/navigation/scenes.hpp"
 #include "gamelib/tomb/digGrid.hpp"
@@ -104,13 +103,9 @@ void TombView::create()
 
 void TombView::addEntranceView(Handle<Group> content)
 {
-    // A window on the grid's own entrance, whose largest picture is thus decoded before the grid opens.
+    // A window on the grid's own entrance, whose pictures are thus decoded before the grid opens.
     const auto view = newContainer(content, entranceViewSize, stageCenter.x, 300);
-    const float entranceY = entranceHeight / 2 - entranceViewBottom + entranceViewSize.height / 2;
-    newImageRect(view, "assets/tomb/entrance.jpg", {stageSize.width, entranceHeight}, 0, entranceY);
-    gUI::newSkeletonRole({.parent = view, .skeletonName = "imperial/batFly", .x = -60, .y = entranceY - 70});
-    gUI::newSkeletonRole(
-        {.parent = view, .skeletonName = "imperial/horse", .x = 185, .y = entranceY + 185, .scale = 1.1f});
+    createEntrance(newGroup(view, -stageCenter.x, entranceViewSize.height / 2 - entranceViewBottom));
 }
 
 void TombView::addDetails(Handle<Group> content)
