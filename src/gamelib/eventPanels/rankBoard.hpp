@@ -24,7 +24,7 @@ struct BoardRanking {
     /// The player's own place, or a text such as "Без рейтинга"; and score.
     std::string ownPlace;
     Amount ownScore = 0;
-    /// The name of the player's own, or of his alliance, where the ranking sends it.
+    /// The player's own name, or his alliance's or server's, as the ranking names it; empty for none.
     std::string ownName;
 };
 
