@@ -20,6 +20,7 @@ constexpr float cellSize = 96, cellGap = 20;
 constexpr int bandDigits = 56;
 constexpr Rect bandsArea{20, 130, 730, 1090};
 constexpr float placeY = 1130, phaseY = 1182, buttonsY = 1250;
+constexpr float rankingX = 180;
 
 Handle<Group> createBandHeading(Handle<Group> parent, const RewardBand& band, bool medalsByMinRank)
 {
@@ -140,6 +141,15 @@ private:
                               .valueColor = gColor::deepYellow,
                               .x = 40,
                               .y = placeY});
+        // The ranking stays open to a player who takes no part; only the claim gives way to the notice.
+        gUI::createCommonButton({.parent = content,
+                                 .name = "ranking",
+                                 .text = shown.rankingButton,
+                                 .btnType = gUI::Btn::jade,
+                                 .width = 240,
+                                 .x = shown.absentNotice ? stageCenter.x : rankingX,
+                                 .y = buttonsY,
+                                 .onRelease = [this] { openRanking(); }});
         if (shown.absentNotice) {
             ui::newText({.parent = content,
                          .name = "absent",
@@ -148,7 +158,7 @@ private:
                          .color = gColor::red,
                          .width = 660,
                          .x = stageCenter.x,
-                         .y = (phaseY + buttonsY) / 2});
+                         .y = phaseY});
             return;
         }
         phaseLine = ui::newText({.parent = content,
@@ -165,14 +175,6 @@ private:
                                  .x = stageCenter.x,
                                  .y = phaseY,
                                  .anchor = anchor::left});
-        gUI::createCommonButton({.parent = content,
-                                 .name = "ranking",
-                                 .text = shown.rankingButton,
-                                 .btnType = gUI::Btn::jade,
-                                 .width = 240,
-                                 .x = 180,
-                                 .y = buttonsY,
-                                 .onRelease = [this] { openRanking(); }});
         claimButton = gUI::createCommonButton({.parent = content,
                                                .name = "claim",
                                                .text = "Получить награду",

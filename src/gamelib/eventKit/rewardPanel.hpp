@@ -43,6 +43,10 @@ struct BoardRecord {
 /// One line of a ranking, in the columns that the board names.
 struct RankingLine {
     std::vector<std::string> cells;
+    /// Of its texts, in place of that of its place.
+    std::optional<Color> color;
+    /// Such as opening the card of the line's player.
+    Callback<> onTap;
 };
 /// A line of the player's own below the ranking: "Рейтинг: 5".
 struct OwnLine {

@@ -57,7 +57,8 @@ public:
         std::vector<gUI::RankLine> lines;
         if (!notice)
             for (const RankingLine& line : ranking.lines)
-                lines.push_back({.cells = {line.cells.begin(), line.cells.end()}});
+                lines.push_back(
+                    {.cells = {line.cells.begin(), line.cells.end()}, .color = line.color, .onTap = line.onTap});
         gUI::createRankList({.parent = box->content,
                              .text = notice.value_or("Нет соответствующей информации"),
                              .area = {area.left, area.top, area.right, area.bottom - ownHeight},

@@ -34,7 +34,12 @@ ChanceCounter::ChanceCounter(ChanceOptions givenOptions) : options(std::move(giv
                          .isBold = true,
                          .x = 44,
                          .anchor = anchor::left});
-    countdown = ui::newText({.parent = this, .name = "countdown", .size = 20, .color = gColor::green, .y = 50});
+    countdown = ui::newText({.parent = this,
+                             .name = "countdown",
+                             .size = 20,
+                             .color = gColor::green,
+                             .x = options.countdownAt.x,
+                             .y = options.countdownAt.y});
     refresh();
     gFunc::everySecond(this, [this] { tick(); });
 }

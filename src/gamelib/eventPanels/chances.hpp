@@ -29,6 +29,8 @@ struct ChanceOptions {
     std::string countdownLabel;
     /// Whether a tap on the icon offers the purchase.
     bool iconBuys = true;
+    /// Of the countdown's centre from the icon's.
+    Point countdownAt{0, 50};
 };
 
 /// "chances", with "count", "countdown" and the icon "buyChance". It follows the model once a second.

@@ -1,5 +1,6 @@
 #include "gamelib/eventPanels/fightPanel.hpp"
 
+#include "engine/effects/skeleton.hpp"
 #include "gamelib/battle/servantPicker.hpp"
 #include "gamelib/eventPanels/fightParts.hpp"
 #include "gamelib/figures/fightAnimation.hpp"
@@ -71,10 +72,12 @@ private:
         enemy = panel->add<Group>();
         enemy->setName("enemy");
         enemy->setPosition({0, enemyY});
-        if (options.look.figurePicture) {
+        if (options.look.createFigure)
+            figure = options.look.createFigure(enemy, options.at.npcID);
+        else if (options.look.figurePicture)
             figure = newImage(enemy, options.look.figurePicture(options.at.npcID));
+        if (figure)
             figure->setScale(enemyScale);
-        }
         bar = enemy->add<gUI::ProgressBar>(
             gUI::ProgressOptions{.name = "healthBar", .color = gUI::BarColor::vermilion, .width = barWidth});
         bar->setPosition({0, 228});
@@ -251,6 +254,8 @@ private:
              .enemyObj = figure,
              .hurtValue = damage,
              .onHurt = whileShown([this] {
+                 if (const auto bones = figure.as<Skeleton>())
+                     bones->setAnimationByName(1, "hit", false);
                  const Amount left = options.model.fightState().enemy.health;
                  if (bar)
                      bar->animateTo(static_cast<float>(healthPercent(

@@ -29,6 +29,9 @@ struct FightLook {
     /// The enemy's title and figure by its id.
     std::function<std::string(int npcID)> titlePicture;
     std::function<std::string(int npcID)> figurePicture;
+    /// In place of the picture, a figure that the event builds in the group, such as a skeleton; a skeleton plays
+    /// "hit" when a blow lands.
+    std::function<Handle<DisplayObject>(Handle<Group> parent, int npcID)> createFigure;
     /// Whether the health shows in percent, else as its number.
     std::function<bool(int npcID)> showsPercent = [](int npcID) { return npcID == 1; };
     /// The result popup's line after the servant, before the enemy's name.

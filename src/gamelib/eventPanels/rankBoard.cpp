@@ -61,6 +61,16 @@ void RankBoard::show(const BoardRanking& ranking)
     lines->removeChildren();
     const Rect area = options.area;
     const BoardTab& tab = options.tabs[static_cast<std::size_t>(options.selected - 1)];
+    if (ranking.lines.empty() && !options.emptyText.empty()) {
+        ui::newText({.parent = lines,
+                     .name = "empty",
+                     .text = options.emptyText,
+                     .size = 22,
+                     .color = gColor::green,
+                     .x = area.width() / 2,
+                     .y = (tabHeight + area.height()) / 2});
+        return;
+    }
     const auto shared = std::make_shared<std::vector<BoardLine>>(ranking.lines);
     const float width = area.width() - 40;
     newTableView(lines, {.area = {20, tabHeight, 20 + width, area.height() - footHeight},

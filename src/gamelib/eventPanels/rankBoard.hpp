@@ -14,6 +14,8 @@ struct BoardLine {
     std::string server;
     Amount score = 0;
     bool isOwn = false;
+    /// The line's player, or its server alone in a ranking of servers.
+    PlayerKey player;
 };
 
 struct BoardRanking {
@@ -41,6 +43,8 @@ struct RankBoardOptions {
     /// The tab shown first, from 1; kept by the event and told of every change.
     int selected = 1;
     Callback<int> onSelect;
+    /// Shown, without the own line, in place of an empty ranking; none: the own line alone.
+    std::string emptyText;
 };
 
 /// "rankBoard", with tabs "boardTab1", "boardTab2" and the lines "boardLine1" on.

@@ -1,9 +1,12 @@
 #include "gamelib/tomb/digGrid.hpp"
 
 #include "engine/lists/tableView.hpp"
+#include "gamelib/chat/chat.hpp"
+#include "gamelib/crossServer/crossServerEntry.hpp"
 #include "gamelib/eventPanels/chestPopup.hpp"
 #include "gamelib/eventPanels/fightPanel.hpp"
 #include "gamelib/figures/effects.hpp"
+#include "gamelib/figures/skeletonRole.hpp"
 #include "gamelib/navigation/countdown.hpp"
 #include "gamelib/tomb/floorPicker.hpp"
 #include "gamelib/tomb/tombRules.hpp"
@@ -27,7 +30,18 @@ constexpr Millis shakeMs = 50;
 constexpr float shakeBy = 5;
 constexpr Millis digEffectMs = 700;
 constexpr Color vaultColor = Color::rgb(0x1e1718);
+constexpr float headDarkness = 0.3f;
+constexpr float noticeHeight = 300;
+constexpr float collapseDarkness = 0.5f;
 constexpr std::string_view takenText = "Данный участок земли уже раскопан участником союза";
+
+/// The vault of the entry screen over an area, darkened: its picture is decoded already when the grid opens.
+void addVault(Handle<Group> parent, Rect area, float darkness)
+{
+    const auto view = newContainer(parent, area.size(), area.center().x, area.center().y);
+    newImageRect(view, vaultPicture, stageSize, stageCenter.x - area.center().x, stageCenter.y - area.center().y);
+    newRect(view, Rect::around({}, area.size()), Color::rgb(0x000000, darkness));
+}
 
 std::string plotPicture(const TombVariant& variant, const TombCell* cell)
 {
@@ -39,6 +53,12 @@ std::string plotPicture(const TombVariant& variant, const TombCell* cell)
 }
 
 } // namespace
+
+float DigGrid::listBottom() const
+{
+    // Across servers the event's chat bar lies between the list and the board.
+    return listTop + listHeight - (model.variant.isCross ? chat::barHeight : 0);
+}
 
 int rowOfFloor(int floor)
 {
@@ -53,7 +73,7 @@ DigGrid::DigGrid(DigGridOptions givenOptions)
     page->setPosition({-stageCenter.x, -stageCenter.y});
     // Below the list the vault is plain: a picture of the whole stage would cost the opening frame its decoding.
     newRect(page, {0, 0, stageSize.width, stageSize.height}, vaultColor);
-    newImageRect(page, "assets/tomb/gridHead.jpg", {stageSize.width, listTop}, stageCenter.x, listTop / 2);
+    addVault(page, {0, 0, stageSize.width, listTop}, headDarkness);
     ui::newText({.parent = page,
                  .name = "title",
                  .text = model.variant.title,
@@ -79,15 +99,26 @@ DigGrid::DigGrid(DigGridOptions givenOptions)
                    .scoreText = model.variant.boardScoreTexts[1],
                    .reqRanking = [this](auto onDone) { model.reqRankList(2, std::move(onDone)); }}},
          .selected = model.rankType,
-         .onSelect = [this](int tab) { model.rankType = tab; }});
+         .onSelect = [this](int tab) { model.rankType = tab; },
+         .emptyText = "Нет данных рейтинговой таблицы"});
+    if (model.variant.isCross)
+        multiUI::chatSystem({.parent = page,
+                             .activeType = tombs::crossActiveType,
+                             .areaType = crossServer::loginArea(),
+                             .at = {stageCenter.x, listBottom() + chat::barHeight / 2}});
     gFunc::everySecond(this, [this] { tick(); });
 }
 
 void DigGrid::buildList()
 {
-    chances = eventPanels::createChanceCounter(
-        {.parent = page, .model = model, .x = 600, .y = listTop - 40, .iconPath = "assets/tomb/shovel.png"});
-    list = newTableView(page, {.area = {0, listTop, stageSize.width, listTop + listHeight},
+    chances = eventPanels::createChanceCounter({.parent = page,
+                                                .model = model,
+                                                .x = 600,
+                                                .y = listTop - 40,
+                                                .iconPath = "assets/tomb/shovel.png",
+                                                // Beside the shovel, since the list begins right under it.
+                                                .countdownAt = {-110, 0}});
+    list = newTableView(page, {.area = {0, listTop, stageSize.width, listBottom()},
                                .heightOf = [](int index) { return index == 0 ? entranceHeight : floorHeight; },
                                .buildRow = [this](Handle<Group> row, int index) { fillRow(row, index); },
                                .onScroll = [this](Point position) { skip->setVisible(-position.y > skipFrom); }});
@@ -96,7 +127,7 @@ void DigGrid::buildList()
                                     .text = "Нажать для пропуска",
                                     .btnType = gUI::Btn::jade,
                                     .x = stageCenter.x,
-                                    .y = listTop + listHeight - 50,
+                                    .y = listBottom() - 50,
                                     .onRelease = [this] { openFloorPicker(); }});
     skip->setVisible(false);
     list->setName("floors");
@@ -106,12 +137,12 @@ void DigGrid::buildList()
 
 void DigGrid::buildNotice()
 {
-    newImageRect(page, "assets/tomb/noticeBg.jpg", {stageSize.width, listHeight}, stageCenter.x,
-                 listTop + listHeight / 2);
+    createEntrance(newGroup(page, 0, listTop));
     const auto plate = page->add<Group>();
     plate->setName("notice");
-    plate->setPosition({stageCenter.x, listTop + listHeight / 2});
-    newImageRect(plate, "assets/tomb/noticePlate.png", {640, 300});
+    // Under the entrance, whose horse and bats stay in view.
+    plate->setPosition({stageCenter.x, listBottom() - noticeHeight / 2 - 4});
+    newImageRect(plate, "assets/tomb/noticePlate.png", {640, noticeHeight});
     ui::newText({.parent = plate,
                  .text = "Вы временно не можете участвовать в событии",
                  .size = 26,
@@ -143,13 +174,7 @@ void DigGrid::fillRow(Handle<Group> row, int index)
         row->setName("entrance");
         newImageRect(row, "assets/tomb/entrance.jpg", {stageSize.width, entranceHeight}, stageCenter.x,
                      entranceHeight / 2);
-        gUI::createIconButton({.parent = row,
-                               .name = "horse",
-                               .path = "assets/tomb/horse.png",
-                               .width = 140,
-                               .x = 560,
-                               .y = entranceHeight - 150,
-                               .onRelease = [this] { openFloorPicker(); }});
+        gFunc::setTap(createEntrance(row), [this] { openFloorPicker(); }, {.name = "horse"});
         return;
     }
     row->setName(fmt::format("floor{}", index));
@@ -265,7 +290,10 @@ void DigGrid::openCell(const TombCell& cell)
     model.reqJoinFight(at, whileShown([this, at, onComplete] {
                            eventPanels::FightLook look = model.variant.fightLook;
                            look.titlePicture = [this](int npcID) { return titlePicture(model.variant, npcID); };
-                           look.figurePicture = [this](int npcID) { return figurePicture(model.variant, npcID); };
+                           look.createFigure = [this](Handle<Group> parent, int npcID) -> Handle<DisplayObject> {
+                               return gUI::newSkeletonRole(
+                                   {.parent = parent, .skeletonName = figureSkeleton(model.variant, npcID)});
+                           };
                            eventPanels::openFightPanel(
                                {.model = model,
                                 .parent = this,
@@ -321,14 +349,32 @@ void DigGrid::dismiss()
     closeAtOnce(options.onClosed);
 }
 
+Handle<Skeleton> createEntrance(Handle<Group> parent)
+{
+    newImageRect(parent, "assets/tomb/entrance.jpg", {stageSize.width, entranceHeight}, stageCenter.x,
+                 entranceHeight / 2);
+    gUI::newSkeletonRole(
+        {.parent = parent, .skeletonName = "imperial/batLight", .x = stageCenter.x, .y = 250, .scale = 2});
+    gUI::newSkeletonRole({.parent = parent, .skeletonName = "imperial/batFly", .x = stageCenter.x - 60, .y = 150});
+    const auto bat = gUI::newSkeletonRole({.parent = parent, .skeletonName = "imperial/bat2", .x = 160, .y = 300});
+    // Once it has called out, the bat beats its wings where it hangs.
+    bat->hooks.onEvent = [bat](const std::string& event) {
+        if (bat && event == "haoting")
+            bat->setAnimationByName(0, "idle1", true);
+    };
+    return gUI::newSkeletonRole(
+        {.parent = parent, .skeletonName = "imperial/horse", .x = 560, .y = entranceHeight - 160, .scale = 1.1f});
+}
+
 Handle<Group> createCollapse(Handle<Group> parent, Callback<> onComplete)
 {
     constexpr Millis fallMs = 800;
     constexpr Millis fadeMs = 2000;
     const auto group = parent->add<Group>();
     group->setName("collapse");
-    newImageRect(group, "assets/tomb/collapse.jpg", stageSize, stageCenter.x, stageCenter.y);
-    const auto rubble = newImage(group, "assets/tomb/rubble.png", stageCenter.x, stageCenter.y);
+    addVault(group, Rect::at({}, stageSize), collapseDarkness);
+    const auto rubble = gUI::newSkeletonRole(
+        {.parent = group, .skeletonName = "imperial/collapse", .x = stageCenter.x, .y = stageCenter.y});
     const Timer shaking = group->every(shakeMs, [group, step = 0]() mutable {
         ++step;
         const float by = step % 2 == 1 ? shakeBy : 0;
@@ -338,7 +384,8 @@ Handle<Group> createCollapse(Handle<Group> parent, Callback<> onComplete)
         shaking.cancel();
         group->setPosition({0, 0});
         rubble.remove();
-        newImage(group, "assets/tomb/smoke.png", stageCenter.x, stageCenter.y);
+        gUI::newSkeletonRole(
+            {.parent = group, .skeletonName = "imperial/smoke", .x = stageCenter.x, .y = stageCenter.y});
         group->tween({.alpha = 0, .time = fadeMs, .onComplete = [group, onComplete] {
                           group.remove();
                           if (onComplete)

@@ -8,6 +8,7 @@
 #include "gamelib/navigation/popup.hpp"
 #include "gamelib/tomb/tombModel.hpp"
 
+class Skeleton;
 class TableView;
 
 namespace tomb {
@@ -16,6 +17,9 @@ namespace tomb {
 constexpr int entryLevel = 4;
 constexpr int gridLevel = 7;
 constexpr int floorPickerLevel = 12;
+
+/// The vault under the earth, behind the entry screen; the grid and the collapse show it darker.
+inline constexpr std::string_view vaultPicture = "assets/tomb/entryBg.jpg";
 
 /// Row 0 is the entrance, row n the floor n.
 constexpr float entranceHeight = 690;
@@ -44,6 +48,7 @@ public:
     void goToFloor(int floor);
 
 private:
+    float listBottom() const;
     void buildList();
     void buildNotice();
     void fillRow(Handle<Group> row, int index);
@@ -67,6 +72,9 @@ private:
     Handle<Text> noticeCountdown;
     bool hasEnded = false;
 };
+
+/// The tomb's surface, its picture with its bats and horse, from the parent's origin down; gives the horse.
+Handle<Skeleton> createEntrance(Handle<Group> parent);
 
 /// The tomb falls in on the first visit of a participant, then fades; `onComplete` once it has gone.
 Handle<Group> createCollapse(Handle<Group> parent, Callback<> onComplete);

@@ -442,8 +442,10 @@ void TombModel::reqRankList(int tab, Callback<const eventPanels::BoardRanking&> 
             const int own = crossServer::ownArea();
             int place = 0;
             for (const ServerScore& row : sortedServers(answer["rank"])) {
-                ranking.lines.push_back(
-                    {.name = gFunc::getPlatString(row.server), .score = row.score, .isOwn = row.server == own});
+                ranking.lines.push_back({.name = gFunc::getPlatString(row.server),
+                                         .score = row.score,
+                                         .isOwn = row.server == own,
+                                         .player = {.server = row.server}});
                 if (row.server == own) {
                     place = static_cast<int>(ranking.lines.size());
                     ranking.ownScore = row.score;
@@ -456,7 +458,8 @@ void TombModel::reqRankList(int tab, Callback<const eventPanels::BoardRanking&> 
                 ranking.lines.push_back({.name = row.at(2).textOr(""),
                                          .server = gFunc::getPlatString(key.server),
                                          .score = row.at(4).integerOr(0),
-                                         .isOwn = isOwn(key)});
+                                         .isOwn = isOwn(key),
+                                         .player = key});
             }
             ranking.ownPlace = eventKit::Place::from(myRank.at(1)).text;
             ranking.ownScore = myRank.at(2).integerOr(0);
@@ -465,6 +468,7 @@ void TombModel::reqRankList(int tab, Callback<const eventPanels::BoardRanking&> 
                 ranking.lines.push_back({.name = row.at(1).textOr(""), .score = row.at(3).integerOr(0)});
             ranking.ownPlace = eventKit::Place::from(myRank.at(1)).text;
             ranking.ownScore = myRank.at(2).integerOr(0);
+            ranking.ownName = myRank.at(3).textOr("");
         }
         onDone(ranking);
     });

@@ -97,9 +97,9 @@ const TombVariant crossTomb{
     .sendsFightPower = false,
 };
 
-std::string figurePicture(const TombVariant& variant, int npcID)
+std::string figureSkeleton(const TombVariant& variant, int npcID)
 {
-    return fmt::format("assets/tomb/{}/figure{}.png", variant.pictureSet, npcID);
+    return fmt::format("imperial/{}/enemy{}", variant.pictureSet, npcID);
 }
 
 std::string titlePicture(const TombVariant& variant, int npcID)

@@ -35,7 +35,7 @@ struct TombVariant {
     /// The rank board's tabs, in the order of their kinds, and the score texts under them.
     std::vector<std::string> boardTabs;
     std::vector<std::string> boardScoreTexts;
-    /// Below "assets/tomb/": the pictures of the twin's enemies.
+    /// Below "assets/tomb/" the pictures of the twin's enemies, below "assets/bone/imperial/" their figures.
     std::string pictureSet;
     /// The floor chooser's question.
     std::string floorPrompt;
@@ -46,8 +46,9 @@ struct TombVariant {
 extern const TombVariant localTomb;
 extern const TombVariant crossTomb;
 
-/// The picture of an enemy's figure or title, or of a chest, closed or open.
-std::string figurePicture(const TombVariant& variant, int npcID);
+/// The skeletal figure of an enemy, as `newSkeletonRole` names it.
+std::string figureSkeleton(const TombVariant& variant, int npcID);
+/// The picture of an enemy's title, or of a chest, closed or open.
 std::string titlePicture(const TombVariant& variant, int npcID);
 std::string chestPicture(int npcID, bool isOpen);
 

@@ -1,10 +1,12 @@
 #include "gamelib/tomb/tombView.hpp"
 
 #include "data/storageData.hpp"
+#include "gamelib/chat/chat.hpp"
 #include "gamelib/eventKit/rewardPanel.hpp"
 #include "gamelib/navigation/countdown.hpp"
 #include "gamelib/navigation/scenes.hpp"
 #include "gamelib/tomb/digGrid.hpp"
+#include "gamelib/tomb/tombRanking.hpp"
 #include "gamelib/tomb/tombRules.hpp"
 #include "gamelib/widgets/widgets.hpp"
 #include "model/labels.hpp"
@@ -21,12 +23,12 @@ namespace {
 /// Set once a participant has seen the tomb fall in, until an entry screen finds the event over.
 constexpr StoredKey firstVisit{Shelf::data, "isFirstImperial"};
 constexpr float detailsTop = 660;
+/// The window on the entrance, and how far down the entrance its foot lies.
+constexpr Size entranceViewSize{710, 330};
+constexpr float entranceViewBottom = 590;
 constexpr float lineGap = 46;
 constexpr Color phaseGreen = Color::rgb(0x009d12);
 constexpr Color overRed = Color::rgb(0xf6271d);
-/// The resources in which a kill's score and its event points are written.
-constexpr int personalPoints = 19;
-constexpr int eventPoints = 20;
 /// Five blanks open the story.
 constexpr std::string_view storyIndent = "     ";
 
@@ -54,14 +56,16 @@ void TombView::create()
 {
     gMusic().rePlayBGM("imperial");
     const TombVariant& variant = model().variant;
+    if (variant.isCross)
+        gReq::resetKuafu();
     const auto frame = gUI::createScreenFrame({.parent = this,
                                                .text = variant.title,
-                                               .path = "assets/tomb/entryBg.jpg",
+                                               .path = std::string(vaultPicture),
                                                .rules = rulesOf(variant.isCross),
                                                .ruleStyle = 19,
                                                .onClose = gUI::homeORmap});
     const auto content = frame->content;
-    newImageRect(content, "assets/tomb/entryView.jpg", {710, 330}, stageCenter.x, 300);
+    addEntranceView(content);
     phasePlate = content->add<Group>();
     phasePlate->setPosition({stageCenter.x, 560});
     newImageRect(phasePlate, "assets/tomb/phasePlate.png", {520, 56});
@@ -95,6 +99,13 @@ void TombView::create()
     rewardsButton = rewards;
     refreshActivityType();
     refreshRedImg();
+}
+
+void TombView::addEntranceView(Handle<Group> content)
+{
+    // A window on the grid's own entrance, whose pictures are thus decoded before the grid opens.
+    const auto view = newContainer(content, entranceViewSize, stageCenter.x, 300);
+    createEntrance(newGroup(view, -stageCenter.x, entranceViewSize.height / 2 - entranceViewBottom));
 }
 
 void TombView::addDetails(Handle<Group> content)
@@ -273,52 +284,7 @@ void TombView::openRewards()
             return;
         TombModel& tomb = model();
         const TombVariant& variant = tomb.variant;
-        const auto board = [&tomb, &variant](int index) {
-            const std::string caption = variant.isCross ? (index == 1 ? "Личный рейтинг" : "Рейтинг сервера")
-                                                        : (index == 1 ? "Личный рейтинг" : "Рейтинг союза");
-            // The board's ranking: across servers the personal one is the second kind.
-            const int kind = variant.isCross ? (index == 1 ? 2 : 1) : index;
-            return eventKit::RewardBoard{
-                .tab = caption,
-                .rankingButton = caption,
-                .rankingColumns = {"Никнейм", "Баллы"},
-                .bands = tomb.bandsOf(index),
-                .reqRanking =
-                    [&tomb, kind](Callback<const eventKit::Ranking&> onDone) {
-                        tomb.reqRankList(kind, [onDone](const eventPanels::BoardRanking& ranking) {
-                            eventKit::Ranking shown;
-                            for (const eventPanels::BoardLine& line : ranking.lines)
-                                shown.lines.push_back(
-                                    {{line.server.empty() ? line.name : line.name + " (" + line.server + ")",
-                                      std::to_string(line.score)}});
-                            shown.own = {{"Мое место в рейтинге: ", ranking.ownPlace, true}};
-                            onDone(shown);
-                        });
-                    },
-                .reqClaim = [&tomb, index](Callback<const Awards&> onDone) { tomb.reqClaim(index, onDone); }};
-        };
-        auto personal = board(1);
-        if (variant.isCross && !tomb.isPlayer()) {
-            // Without the pass the personal reward is none of the player's; the server's still is.
-            const std::string pass = tomb.passItem() ? getPropName(tomb.passItem()) : "Пропуск";
-            personal.absentPlace = "Не участвуете в ";
-            personal.absentNotice = "У вас отсутствует [" + pass + "】\n无法参加本次活动";
-        }
-        eventKit::RewardBoard kills{.tab = "Награда за убийства", .hasClaim = false};
-        for (int npcID = tombs::bossID; npcID < tombs::firstChestID; ++npcID) {
-            const TombNpc* enemy = tomb.npc(npcID);
-            if (!enemy)
-                break;
-            eventKit::RewardBand band{.minRank = npcID, .maxRank = npcID};
-            if (enemy->struckScore > 0)
-                band.sections.push_back({AwardEntry{AwardKind::resource, personalPoints, 0, enemy->struckScore},
-                                         AwardEntry{AwardKind::resource, eventPoints, 0, enemy->struckScore}});
-            if (!enemy->struckAward.empty())
-                band.sections.push_back(enemy->struckAward);
-            kills.bands.push_back(std::move(band));
-            kills.bandTitles.push_back(titlePicture(variant, npcID));
-        }
-        eventKit::openRewardPanel({.boards = {std::move(personal), board(2), std::move(kills)},
+        eventKit::openRewardPanel({.boards = {rewardBoard(tomb, 1), rewardBoard(tomb, 2), killBoard(tomb)},
                                    .reqRecords = [&tomb](auto onDone) { tomb.reqEnterAwardList(std::move(onDone)); },
                                    .schedule = *schedule,
                                    .phases = variant.phases,

@@ -21,6 +21,7 @@ protected:
     int level() const override;
 
 private:
+    void addEntranceView(Handle<Group> content);
     void addDetails(Handle<Group> content);
     void addStory(Handle<Group> content, float y);
     /// Shows the phase, and the enter button while today's hours run.

@@ -1,0 +1,142 @@
+#include "gamelib/tomb/tombRanking.hpp"
+
+#include "gamelib/crossServer/crossServerEntry.hpp"
+#include "gamelib/playerCard/playerCard.hpp"
+#include "model/labels.hpp"
+#include "model/names.hpp"
+#include "model/userModel.hpp"
+#include "rules/tombs.hpp"
+#include "ui/gColor.hpp"
+
+namespace tomb {
+namespace {
+
+/// The resources in which a kill's score and its event points are written.
+constexpr int personalPoints = 19;
+constexpr int eventPoints = 20;
+
+/// Across servers the reward panel's first board is the personal ranking, the board's second kind.
+bool isServerList(const TombVariant& variant, int board)
+{
+    return variant.isCross && board == 2;
+}
+
+int kindOf(const TombVariant& variant, int board)
+{
+    if (!variant.isCross)
+        return board;
+    return board == 1 ? 2 : 1;
+}
+
+std::string captionOf(const TombVariant& variant, int board)
+{
+    if (board == 1)
+        return "Личный рейтинг";
+    return variant.isCross ? "Рейтинг сервера" : "Рейтинг союза";
+}
+
+std::vector<std::string> columnsOf(const TombVariant& variant, int board)
+{
+    if (!variant.isCross)
+        return {board == 1 ? "Никнейм игрока" : "Название союза", "Баллы"};
+    if (isServerList(variant, board))
+        return {"Сервер", "Баллы"};
+    return {"Никнейм", "Сервер", "Баллы"};
+}
+
+} // namespace
+
+Color lineColor(const TombVariant& variant, int place, const eventPanels::BoardLine& line)
+{
+    if (variant.isCross)
+        return line.player.server == crossServer::ownArea() ? gColor::blue : gColor::warning;
+    switch (place) {
+    case 1: return gColor::red;
+    case 2: return gColor::deepYellow;
+    case 3: return gColor::green;
+    default: return gColor::lightWhite;
+    }
+}
+
+eventKit::Ranking shownRanking(const TombModel& model, int board, const eventPanels::BoardRanking& ranking)
+{
+    const TombVariant& variant = model.variant;
+    const bool isServers = isServerList(variant, board);
+    eventKit::Ranking shown;
+    int place = 0;
+    for (const eventPanels::BoardLine& line : ranking.lines) {
+        eventKit::RankingLine row{.color = lineColor(variant, ++place, line)};
+        row.cells.push_back(line.name);
+        if (variant.isCross && !isServers) {
+            row.cells.push_back(line.server);
+            // The card of another server's player is asked of that server.
+            row.onTap = [player = line.player] { gUI::playerInfo(player.userID, player.server); };
+        }
+        row.cells.push_back(std::to_string(line.score));
+        shown.lines.push_back(std::move(row));
+    }
+    const std::string ownServer = gFunc::getPlatString(crossServer::ownArea());
+    const std::string score = std::to_string(ranking.ownScore);
+    if (!variant.isCross) {
+        shown.own = {
+            {columnsOf(variant, board).front(), ranking.ownName}, {"Рейтинг", ranking.ownPlace}, {"Баллы", score}};
+    } else if (isServers) {
+        shown.own = {{"Сервер", ownServer}, {"Рейтинг", ranking.ownPlace}, {"Баллы", score}};
+    } else {
+        shown.own = {{"Никнейм", userModel().nickName}, {"Сервер", ownServer}};
+        if (model.isPlayer()) {
+            shown.own.push_back({"Рейтинг", ranking.ownPlace});
+            shown.own.push_back({"Баллы", score});
+        } else {
+            shown.own.push_back({"Рейтинг", "Не участвуете в "});
+        }
+    }
+    return shown;
+}
+
+eventKit::RewardBoard rewardBoard(TombModel& model, int board)
+{
+    const TombVariant& variant = model.variant;
+    const std::string caption = captionOf(variant, board);
+    eventKit::RewardBoard shown{
+        .tab = caption,
+        .rankingButton = caption,
+        .rankingColumns = columnsOf(variant, board),
+        .bands = model.bandsOf(board),
+        .reqRanking =
+            [&model, board](Callback<const eventKit::Ranking&> onDone) {
+                model.reqRankList(kindOf(model.variant, board),
+                                  [&model, board, onDone](const eventPanels::BoardRanking& ranking) {
+                                      onDone(shownRanking(model, board, ranking));
+                                  });
+            },
+        .reqClaim = [&model, board](Callback<const Awards&> onDone) { model.reqClaim(board, onDone); }};
+    if (board == 1 && variant.isCross && !model.isPlayer()) {
+        // Without the pass the personal reward is none of the player's; the server's still is.
+        const std::string pass = model.passItem() ? getPropName(model.passItem()) : "Пропуск";
+        shown.absentPlace = "Не участвуете в ";
+        shown.absentNotice = "У вас отсутствует [" + pass + "】\n无法参加本次活动";
+    }
+    return shown;
+}
+
+eventKit::RewardBoard killBoard(const TombModel& model)
+{
+    eventKit::RewardBoard kills{.tab = "Награда за убийства", .hasClaim = false};
+    for (int npcID = tombs::bossID; npcID < tombs::firstChestID; ++npcID) {
+        const TombNpc* enemy = model.npc(npcID);
+        if (!enemy)
+            break;
+        eventKit::RewardBand band{.minRank = npcID, .maxRank = npcID};
+        if (enemy->struckScore > 0)
+            band.sections.push_back({AwardEntry{AwardKind::resource, personalPoints, 0, enemy->struckScore},
+                                     AwardEntry{AwardKind::resource, eventPoints, 0, enemy->struckScore}});
+        if (!enemy->struckAward.empty())
+            band.sections.push_back(enemy->struckAward);
+        kills.bands.push_back(std::move(band));
+        kills.bandTitles.push_back(titlePicture(model.variant, npcID));
+    }
+    return kills;
+}
+
+} // namespace tomb
