@@ -319,7 +319,7 @@ void BattleReplay::showFightAnimation(bool isSkip)
         shown->setVisible(!isSkip);
     if (!isSkip && !prepared) {
         // Drawn once under the field, which hides it, and then kept out of sight.
-        prepared = newGroup(this);
+        prepared = newGroup(this, stageCenter.x, stageCenter.y);
         prepared->setName("prepared");
         prepared->mayOverlap = true;
         prepared->toBack();

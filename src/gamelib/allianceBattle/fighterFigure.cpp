@@ -493,8 +493,9 @@ void prepareFigures(Handle<Group> holder, const std::vector<DuelRecord>& stream,
             sheets.emplace(sprite);
         newImage(holder, bagIconPath(kind));
     }
+    // Whole, a sheet takes a texture of its own, which its sprites then draw from.
     for (const std::string& sheet : sheets)
-        gUI::createEffectSprite({.parent = holder, .name = sheet, .noRemove = true});
+        newImage(holder, fmt::format("assets/sheet/effect/{}.png", sheet));
     for (const std::string_view file :
          {"chatBubble.png", "chatPointer.png", "plus.png", "minus.png", "ring.png", "comboPlate.png", "comboLabel.png"})
         newImage(holder, artPath(file));
