@@ -11,7 +11,10 @@
 #include "scene/map/alliance/api.hpp"
 
 #include <GLES3/gl3.h>
+#include <algorithm>
 #include <benchmark/benchmark.h>
+#include <chrono>
+#include <ctime>
 
 namespace {
 
@@ -104,28 +107,71 @@ private:
     std::vector<PlanRow> plans;
 };
 
-/// Frames of a played replay over the veteran's alliance screen, from its first duel on; the rasteriser is off.
+/// The seconds of this thread's own processor time that one frame took: waits for other processes are left out.
+double ownFrameTime(drive::Playthrough& game)
+{
+    const auto cpuNow = [] {
+        timespec now{};
+        clock_gettime(CLOCK_THREAD_CPUTIME_ID, &now);
+        return static_cast<double>(now.tv_sec) + static_cast<double>(now.tv_nsec) * 1e-9;
+    };
+    const double begun = cpuNow();
+    bench::timedFrame(game);
+    return cpuNow() - begun;
+}
+
+/// Every frame of a played replay over the veteran's alliance screen, from the one that opens it to the result plate;
+/// the rasteriser is off. The time is the median frame of the duels, in processor time of the client's thread; the
+/// counters give the busiest of them in that time and on the wall clock, the draw calls of the fullest, the opening
+/// (the replay built, its pictures readied and its first frame drawn) and how many frames it played.
 void replayFrame(benchmark::State& state)
 {
     const GlWindow window{GlWindow::Kind::offscreen};
     drive::Playthrough game;
     bench::openAsVeteran(game, alliance::sceneName);
-    BenchBattle battle;
-    const auto replay = createBattleReplay(Handle<Group>(scenes().currentView()), {.model = &battle});
-    doPlay(replay, 1);
     glEnable(GL_RASTERIZER_DISCARD);
-    bench::timedFrame(game);
+    /// Far more than the largest battle plays, so that a replay that stalls still ends.
+    constexpr std::size_t frameCap = 200'000;
+    std::vector<double> frames;
+    double busiestWall = 0;
     int mostDrawCalls = 0;
-    double longest = 0;
+    double opening = 0;
     for ([[maybe_unused]] const auto pass : state) {
-        longest = std::max(longest, bench::timedFrame(game));
-        mostDrawCalls = std::max(mostDrawCalls, renderer().stats().drawCalls);
+        BenchBattle battle;
+        frames.clear();
+        busiestWall = 0;
+        mostDrawCalls = 0;
+        const auto begun = std::chrono::steady_clock::now();
+        const auto replay = createBattleReplay(Handle<Group>(scenes().currentView()), {.model = &battle});
+        doPlay(replay, 1);
+        // As in the game, where the replay opens during a tick, the frame that follows draws it.
+        renderer().drawStage(static_cast<int>(stageSize.width), static_cast<int>(stageSize.height));
+        opening = std::chrono::duration<double>(std::chrono::steady_clock::now() - begun).count();
+        while (!replay->find("field/plate") && frames.size() < frameCap) {
+            const auto wall = std::chrono::steady_clock::now();
+            frames.push_back(ownFrameTime(game));
+            busiestWall =
+                std::max(busiestWall, std::chrono::duration<double>(std::chrono::steady_clock::now() - wall).count());
+            mostDrawCalls = std::max(mostDrawCalls, renderer().stats().drawCalls);
+        }
+        replay.remove();
+        bench::timedFrame(game);
+        std::vector<double> sorted = frames;
+        std::ranges::nth_element(sorted, sorted.begin() + static_cast<std::ptrdiff_t>(sorted.size() / 2));
+        state.SetIterationTime(sorted[sorted.size() / 2]);
     }
     state.counters["drawCalls"] = mostDrawCalls;
-    state.counters["longestMs"] = longest * 1000;
+    state.counters["busiestMs"] = std::ranges::max(frames) * 1000;
+    state.counters["busiestWallMs"] = busiestWall * 1000;
+    state.counters["openingMs"] = opening * 1000;
+    state.counters["frames"] = static_cast<double>(frames.size());
 }
 
 } // namespace
 
 BENCHMARK(largestBattle)->Name("allianceBattle/largest")->Unit(benchmark::kMillisecond);
-BENCHMARK(replayFrame)->Name("allianceBattle/replayFrame")->Iterations(3000)->Unit(benchmark::kMillisecond);
+BENCHMARK(replayFrame)
+    ->Name("allianceBattle/replayFrame")
+    ->Iterations(1)
+    ->UseManualTime()
+    ->Unit(benchmark::kMillisecond);

@@ -38,12 +38,15 @@ private:
     GLuint framebuffer = 0;
 };
 
-std::vector<const Picture*> picturesInView(DisplayObject& root)
+/// `view` is the window, in the stage's units: what lies beyond it, as the border pictures do when the window has the
+/// stage's shape, is not drawn, and decoding it would be wasted.
+std::vector<const Picture*> picturesInView(DisplayObject& root, Rect view)
 {
     std::vector<const Picture*> found;
     forEachShown(root, [&](const DisplayObject& object) {
         const auto* image = dynamic_cast<const Image*>(&object);
-        if (image && image->frame().picture && !image->clippedToContainers(image->contentBounds()).isEmpty())
+        if (image && image->frame().picture &&
+            !image->clippedToContainers(image->contentBounds()).intersected(view).isEmpty())
             found.push_back(image->frame().picture.get());
     });
     return found;
@@ -96,7 +99,7 @@ void Renderer::drawStage(int pixelWidth, int pixelHeight)
     const Size window{static_cast<float>(pixelWidth), static_cast<float>(pixelHeight)};
     const Matrix placement = letterbox(window);
     if (pictures().takeDemand())
-        gl.textures.prepare(picturesInView(*stage().root()));
+        gl.textures.prepare(picturesInView(*stage().root(), placement.inverted().apply(Rect::at({}, window))));
     clear(Color::rgb(0x000000));
     gl.batch.begin(pixelWidth, pixelHeight, false);
     // Border pictures may fill the bands; whatever else must stay on the stage is in a container.

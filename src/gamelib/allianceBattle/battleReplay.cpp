@@ -27,6 +27,8 @@ constexpr float panelY = 220, panelWidth = 370, tableHeight = 115, tableRow = 40
 constexpr float commentaryTop = 1024, commentaryHeight = 310, movedTop = 906;
 constexpr float plateY = 640, noFightPlateY = 1150, noFightScale = 0.7f, noFightListBottom = 990;
 constexpr Millis plateDrop = 400, endFade = 1000, restartPause = 500, fadeTween = 500;
+/// The frame that opens the replay draws what it readies; the next tick hides it.
+constexpr Millis preparedShowing = 1;
 constexpr int leftDigits = 44, rightDigits = 43;
 constexpr std::size_t extraRows = 3;
 
@@ -225,7 +227,10 @@ void BattleReplay::fightNotice()
     newImageRect(commentaryPanel, artPath("commentary.png"), {750, commentaryHeight}, stageCenter.x,
                  commentaryHeight / 2);
     noticeNumber = 1;
-    notices = newScrollView(commentaryPanel, {.area = {0, 5, 750, 305}, .padding = {.top = 10, .bottom = 20}});
+    noticeLines.clear();
+    notices = newScrollView(commentaryPanel, {.area = {0, 5, 750, 305},
+                                              .padding = {.top = 10, .bottom = 20},
+                                              .onScroll = [this](Point) { showNearNotices(); }});
     notices->setName("notices");
     opening = newGroup(notices->content());
     ui::newText({.parent = opening, .text = "Битва начинается...", .size = 26, .x = stageCenter.x, .y = 16});
@@ -260,8 +265,18 @@ void BattleReplay::addNotice(int number, std::string text, Color color)
                                    .x = 20,
                                    .y = nextNoticeY,
                                    .anchor = anchor::topLeft});
+    noticeLines.push_back({.line = line, .top = nextNoticeY, .bottom = nextNoticeY + line->height()});
     nextNoticeY += line->height() + 10;
     notices->scrollToItem(line, {.edge = ScrollEdge::end, .time = 300});
+    showNearNotices();
+}
+
+void BattleReplay::showNearNotices()
+{
+    const Rect seen = notices->visibleArea();
+    const float reach = seen.height();
+    for (const NoticeLine& notice : noticeLines)
+        notice.line->setVisible(notice.bottom >= seen.top - reach && notice.top <= seen.bottom + reach);
 }
 
 void BattleReplay::refreshData(Phase phase, Side side)
@@ -302,6 +317,15 @@ void BattleReplay::showFightAnimation(bool isSkip)
     for (const Handle<DisplayObject>& shown :
          {Handle<DisplayObject>(panels[0]), Handle<DisplayObject>(panels[1]), Handle<DisplayObject>(emblem)})
         shown->setVisible(!isSkip);
+    if (!isSkip && !prepared) {
+        // Drawn once under the field, which hides it, and then kept out of sight.
+        prepared = newGroup(this, stageCenter.x, stageCenter.y);
+        prepared->setName("prepared");
+        prepared->mayOverlap = true;
+        prepared->toBack();
+        prepareFigures(prepared, model.fightOutcome().tFightStream, model.battleTables());
+        prepared->after(preparedShowing, [shown = prepared] { shown->setVisible(false); });
+    }
     stage = isSkip ? std::unique_ptr<FighterStage>(std::make_unique<InstantStage>())
                    : std::unique_ptr<FighterStage>(std::make_unique<FigureStage>(field, this, model.battleTables()));
     pace = std::make_unique<BattlePace>(

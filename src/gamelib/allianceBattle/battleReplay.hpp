@@ -27,6 +27,8 @@ private:
     void fightNotice();
     void refreshData(Phase phase, Side side);
     void addNotice(int number, std::string text, Color color);
+    /// Shows only the lines near the commentary's window: a long battle writes hundreds, and each would be drawn.
+    void showNearNotices();
     CommentaryContext commentaryContext() const;
     void endOfStream();
     /// `isNoFight`: there was nothing to replay, and the plate has no buttons.
@@ -37,8 +39,16 @@ private:
     ReplayOptions options;
     BattleModel& model;
     Handle<Group> battleLayer;
+    /// What a played replay shows, readied at its start.
+    Handle<Group> prepared;
     Handle<Group> commentaryPanel;
     Handle<ScrollView> notices;
+    /// The commentary's lines with their top and bottom in its content, in order.
+    struct NoticeLine {
+        Handle<DisplayObject> line;
+        float top = 0, bottom = 0;
+    };
+    std::vector<NoticeLine> noticeLines;
     Handle<Group> opening;
     Handle<ui::MaskLayer> isMoved;
     std::array<Handle<AlliancePanel>, 2> panels;

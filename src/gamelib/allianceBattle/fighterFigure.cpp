@@ -5,12 +5,14 @@
 #include "gamelib/widgets/widgets.hpp"
 #include "ui/animations.hpp"
 #include "ui/gMusic.hpp"
+#include "ui/sprite9Image.hpp"
 #include "ui/text.hpp"
 #include "util/numlib.hpp"
 
 #include <cmath>
 #include <fmt/format.h>
 #include <random>
+#include <set>
 
 namespace allianceBattle {
 namespace {
@@ -21,10 +23,11 @@ constexpr float pictureWidth = 520 * pictureScale, pictureHeight = 760 * picture
 constexpr float figureY = 490 + pictureHeight / 2;
 constexpr float barY = pictureHeight / 2 + 12, nameY = barY - 40, comboY = -pictureHeight / 2 + 10;
 constexpr float barWidth = 270, barHeight = 20;
-/// Beside the HP number, which the bar centres.
-constexpr float attachX = 75;
 constexpr Point clashPoint{375, 600}, hitPoint{375, 550};
-constexpr float bubbleY = 400;
+/// The taunt's bubble, over both fighters: the taunt wraps in its upper part, the bag's name stands below.
+constexpr float bubbleY = 400, bubbleWidth = 300, bubbleHeight = 150, tauntWidth = 275;
+constexpr float tauntY = -22, bagNameY = 44, pointerX = 60;
+constexpr float attachGap = 10, signSize = 30, stageMargin = 6;
 constexpr Millis walkIn = 500, countUp = 700, trailTime = 500, growTime = 300, flashTime = 200;
 constexpr Millis clashGrow = 500, clashPause = 200, dash = 300, flyOff = 750, settle = 500, jolt = 50;
 constexpr Millis bubbleOn = 1000, bubbleFade = 200, bubbleAfter = 500, effectHold = 700;
@@ -32,6 +35,9 @@ constexpr Millis walkOff = 1300, fadeWait = 800, fadeTime = 500;
 constexpr Color trailColor = Color::rgb(0xc6b209);
 constexpr Color poisonTint = Color::rgb(0x85198c);
 constexpr int comboDigits = 20;
+constexpr std::string_view art = "assets/image/allianceFight/";
+/// The advisers' pictures are large: a battle of many different ones readies only the first so many.
+constexpr std::size_t pictureCap = 40;
 /// A bag's status sprite stands on the picture at three times its scale, each kind placed in its own way.
 constexpr float effectScale = 3, secondCopyAlpha = 0.3f;
 constexpr Millis effectFade = 300;
@@ -78,6 +84,21 @@ std::string getPlanChat(int kind)
     return std::string(lines[kind][pick(draws)]);
 }
 
+std::string artPath(std::string_view file)
+{
+    return std::string(art) + std::string(file);
+}
+
+std::string bagIconPath(int kind)
+{
+    return fmt::format("assets/image/props/icon/{}.png", 270 + kind);
+}
+
+std::string_view clashSheet(BagKind kind)
+{
+    return kind == BagKind::fire ? "fight_boom" : "fire_bom";
+}
+
 } // namespace
 
 FigureStage::FigureStage(Handle<Group> field, Handle<Group> root, const BattleTables& tables)
@@ -99,23 +120,23 @@ void FigureStage::build(Side side)
     Figure& figure = of(side);
     const FighterState& fighter = state(side);
     figure.group->removeChildren();
-    figure.role = newGroup(figure.group, placeX(side), figureY);
-    figure.role->setName("role");
-    const auto picture = figures::servant::createFullBody(figure.role, {fighter.servantID, fighter.skinID});
+    figure.gRole = newGroup(figure.group, placeX(side), figureY);
+    figure.gRole->setName("role");
+    const auto picture = figures::servant::createFullBody(figure.gRole, {fighter.servantID, fighter.skinID});
     picture->setScale(pictureScale);
-    figure.picture = picture;
+    figure.imgRole = picture;
     figure.baseScale = pictureScale;
-    figure.combo = newGroup(figure.role, 0, comboY);
+    figure.gCombo = newGroup(figure.gRole, 0, comboY);
     const bool isLeft = side == Side::left;
     const auto plate = gUI::createPlate(
-        {.parent = figure.role, .kind = gUI::PlateKind::shade, .width = barWidth, .height = 40, .y = nameY});
+        {.parent = figure.gRole, .kind = gUI::PlateKind::shade, .width = barWidth, .height = 40, .y = nameY});
     ui::newStrokeText({.parent = plate,
                        .name = "nickName",
                        .text = fighter.nickName,
                        .size = 24,
                        .color = isLeft ? gColor::blue1 : gColor::deepYellow,
                        .fitWidth = barWidth - 20});
-    const auto trail = gUI::pakProgress({.parent = figure.role,
+    const auto trail = gUI::pakProgress({.parent = figure.gRole,
                                          .value = 100,
                                          .color = gUI::BarColor::gold,
                                          .width = barWidth,
@@ -123,16 +144,17 @@ void FigureStage::build(Side side)
                                          .y = barY});
     trail->setTint(trailColor);
     figure.trail = trail;
-    figure.bar = gUI::pakProgress({.parent = figure.role,
-                                   .value = 100,
-                                   .color = gUI::BarColor::vermilion,
-                                   .hasTrack = false,
-                                   .width = barWidth,
-                                   .height = barHeight,
-                                   .y = barY});
-    figure.hpText = newGroup(figure.role, 0, barY);
-    figure.attach = newGroup(figure.role, attachX, barY);
-    animations::upDownAction(figure.attach);
+    figure.gProgress = gUI::pakProgress({.parent = figure.gRole,
+                                         .value = 100,
+                                         .color = gUI::BarColor::vermilion,
+                                         .hasTrack = false,
+                                         .width = barWidth,
+                                         .height = barHeight,
+                                         .y = barY});
+    figure.txtProgressValue =
+        ui::newStrokeText({.parent = figure.gRole, .name = "hp", .size = 24, .strokeColor = gColor::color2, .y = barY});
+    figure.gAttach = newGroup(figure.gRole, 0, barY);
+    animations::upDownAction(figure.gAttach);
     figure.maxBlood = std::max<Hp>(1, fighter.maxBlood);
     showHp(figure, static_cast<double>(fighter.initBlood));
 }
@@ -140,35 +162,60 @@ void FigureStage::build(Side side)
 void FigureStage::showHp(Figure& figure, double value)
 {
     figure.shown = value;
-    figure.hpText->removeChildren();
-    ui::newStrokeText({.parent = figure.hpText,
-                       .name = "hp",
-                       .text = numlib::Y(static_cast<Amount>(std::floor(value))),
-                       .size = 24,
-                       .strokeColor = gColor::color2});
+    figure.txtProgressValue->setText(numlib::Y(static_cast<Amount>(std::floor(value))));
+    placeAttach(figure);
 }
 
-void FigureStage::animateHp(Side side, Hp value, Done done)
+void FigureStage::placeAttach(Figure& figure)
+{
+    // Right of the number; where that would leave the stage, as on the right side, left of it.
+    const float half = figure.txtProgressValue->width() / 2;
+    const float width = figure.gAttach->localBounds().width();
+    const bool fits = figure.gRole->x() + half + attachGap + width <= stageSize.width - stageMargin;
+    figure.gAttach->setX(fits ? half + attachGap : -half - attachGap - width);
+}
+
+void FigureStage::countTo(Side side, double value)
 {
     Figure& figure = of(side);
-    if (!figure.role) {
+    animations::changeValue(
+        figure.txtProgressValue,
+        {.fromValue = figure.shown, .toValue = value, .time = countUp, .onChange = [this, side](double running) {
+             Figure& self = of(side);
+             const double kept = self.shown;
+             showHp(self, running);
+             self.shown = kept;
+         }});
+}
+
+void FigureStage::animationsBoold(Side side, Hp value, Done done)
+{
+    Figure& figure = of(side);
+    if (!figure.gRole) {
         done();
         return;
     }
     const float share = static_cast<float>(static_cast<double>(value) * 100 / static_cast<double>(figure.maxBlood));
-    figure.bar.as<gUI::ProgressBar>()->setValue(share);
+    figure.gProgress.as<gUI::ProgressBar>()->setValue(share);
     figure.trail.as<gUI::ProgressBar>()->animateTo(share, trailTime, std::move(done));
-    const double from = figure.shown;
+    countTo(side, static_cast<double>(value));
     figure.shown = static_cast<double>(value);
-    animations::changeValue(figure.hpText, {.fromValue = from,
-                                            .toValue = static_cast<double>(value),
-                                            .time = countUp,
-                                            .onChange = [this, side](double running) {
-                                                Figure& self = of(side);
-                                                const double kept = self.shown;
-                                                showHp(self, running);
-                                                self.shown = kept;
-                                            }});
+}
+
+void FigureStage::changeAlliance(Side side, Done done)
+{
+    Figure& figure = of(side);
+    const FighterState& own = state(side);
+    const int bonus = tables.allianceAdd(own.allianceLV, own.positionID);
+    const double target = figure.shown * (1 + bonus / 100.0);
+    if (target <= figure.shown) {
+        done();
+        return;
+    }
+    countTo(side, target);
+    figure.shown = target;
+    animations::zoomObject(figure.txtProgressValue);
+    figure.gRole->after(countUp, std::move(done));
 }
 
 void FigureStage::enter(Side side, Done done)
@@ -177,12 +224,12 @@ void FigureStage::enter(Side side, Done done)
     Figure& figure = of(side);
     const FighterState& fighter = state(side);
     if (fighter.isAmbush) {
-        figure.role->setScale(0.01f);
-        figure.role->tween(
+        figure.gRole->setScale(0.01f);
+        figure.gRole->tween(
             {.scale = 1, .time = growTime, .onComplete = [this, side, done] {
                  Figure& self = of(side);
                  const auto flash =
-                     figures::servant::createFullBody(self.role, {state(side).servantID, state(side).skinID});
+                     figures::servant::createFullBody(self.gRole, {state(side).servantID, state(side).skinID});
                  flash->setScale(side == Side::left ? 0.8f * pictureScale / 0.7f : 0.68f * pictureScale / 0.7f);
                  gMusic().playEffect("miracle");
                  flash->tween({.scale = 1.3f * pictureScale / 0.7f,
@@ -195,30 +242,9 @@ void FigureStage::enter(Side side, Done done)
              }});
         return;
     }
-    figure.role->setX(side == Side::left ? -pictureWidth : stageSize.width + pictureWidth);
-    figure.role->tween({.x = placeX(side), .time = walkIn, .onComplete = [this, side, done] {
-                            Figure& self = of(side);
-                            const FighterState& own = state(side);
-                            const int bonus = tables.allianceAdd(own.allianceLV, own.positionID);
-                            const double target = self.shown * (1 + bonus / 100.0);
-                            if (target <= self.shown) {
-                                done();
-                                return;
-                            }
-                            const double from = self.shown;
-                            self.shown = target;
-                            animations::changeValue(self.hpText, {.fromValue = from,
-                                                                  .toValue = target,
-                                                                  .time = countUp,
-                                                                  .onChange = [this, side](double running) {
-                                                                      Figure& again = of(side);
-                                                                      const double kept = again.shown;
-                                                                      showHp(again, running);
-                                                                      again.shown = kept;
-                                                                  }});
-                            animations::zoomObject(self.hpText);
-                            self.role->after(countUp, done);
-                        }});
+    figure.gRole->setX(side == Side::left ? -pictureWidth : stageSize.width + pictureWidth);
+    figure.gRole->tween(
+        {.x = placeX(side), .time = walkIn, .onComplete = [this, side, done] { changeAlliance(side, done); }});
 }
 
 void FigureStage::speak(Side side, Done done)
@@ -228,15 +254,33 @@ void FigureStage::speak(Side side, Done done)
     const bool isLeft = side == Side::left;
     const auto bubble = newGroup(root, isLeft ? 200.f : 500.f, bubbleY);
     bubble->setName("planChat");
-    const auto speech = gUI::createBubble(
-        {.parent = bubble, .tail = isLeft ? gUI::Tail::bottomLeft : gUI::Tail::bottomRight, .width = 300});
-    speech->setRuns({{.text = getPlanChat(kind) + "\n", .color = gColor::yellow},
-                     {.text = tables.plans.of(kind).name + "Мешочек", .color = gColor::red}});
+    ui::newSprite9Image(
+        {.parent = bubble, .path = artPath("chatBubble.png"), .width = bubbleWidth, .height = bubbleHeight});
+    // The pointer hangs from the lower edge towards the speaker: mirrored for the left one.
+    const auto imgChat =
+        newImage(bubble, artPath("chatPointer.png"), isLeft ? -pointerX : pointerX, bubbleHeight / 2 + 12);
+    if (isLeft)
+        imgChat->setScale(-1, 1);
+    ui::newText({.parent = bubble,
+                 .name = "taunt",
+                 .text = getPlanChat(kind),
+                 .size = 26,
+                 .color = gColor::yellow,
+                 .maxLines = 2,
+                 .width = tauntWidth,
+                 .y = tauntY});
+    ui::newText({.parent = bubble,
+                 .name = "bagName",
+                 .text = tables.plans.of(kind).name + "Мешочек",
+                 .size = 22,
+                 .color = gColor::red,
+                 .fitWidth = bubbleWidth - 20,
+                 .y = bagNameY});
     if (kind > 0) {
-        const auto ring = newGroup(of(side).role, 0, 40);
+        const auto ring = newGroup(of(side).gRole, 0, 40);
         ring->setName("bagRing");
-        animations::circle(newImage(ring, "assets/image/allianceFight/ring.png"));
-        const auto icon = newImage(ring, fmt::format("assets/image/props/icon/{}.png", 270 + kind));
+        animations::circle(newImage(ring, artPath("ring.png")));
+        const auto icon = newImage(ring, bagIconPath(kind));
         icon->setScale(0.6f);
         animations::breathingScale(icon, {.showScale = 0.6f, .hideScale = 0.48f});
         ring->tween({.alpha = 0, .time = bubbleFade, .delay = bubbleOn, .onComplete = [ring] { ring.remove(); }});
@@ -250,7 +294,7 @@ void FigureStage::speak(Side side, Done done)
                    }});
 }
 
-void FigureStage::statusEffect(Side side)
+void FigureStage::createSpecialEffect(Side side)
 {
     const FighterState& fighter = state(side);
     const int kind = fighter.plan.kind;
@@ -259,11 +303,11 @@ void FigureStage::statusEffect(Side side)
         return;
     const Side on = fighter.bagKind() == BagKind::poison ? other(side) : side;
     Figure& target = of(on);
-    if (!target.role)
+    if (!target.gRole)
         return;
     const EffectPlacement& place = effectPlacements[kind];
     for (int copy = 0; copy < (place.isDoubled ? 2 : 1); ++copy) {
-        const auto effect = gUI::createEffectSprite({.parent = target.role,
+        const auto effect = gUI::createEffectSprite({.parent = target.gRole,
                                                      .name = std::string(sprite),
                                                      .x = place.dx,
                                                      .y = place.dy,
@@ -279,20 +323,24 @@ void FigureStage::statusEffect(Side side)
     }
 }
 
-void FigureStage::showBagPercent(Side side, int kind)
+void FigureStage::showPlanBlood(Side side, int kind)
 {
     Figure& figure = of(side);
-    figure.attach->removeChildren();
+    figure.gAttach->removeChildren();
     const int value = tables.plans.of(kind).value;
     if (value == 0)
         return;
-    ui::newText({.parent = figure.attach,
+    const bool isLoss = value < 0;
+    newImage(figure.gAttach, artPath(isLoss ? "minus.png" : "plus.png"), signSize / 2, 0);
+    ui::newText({.parent = figure.gAttach,
                  .name = "percent",
-                 .text = value < 0 ? fmt::format("{}%", value) : fmt::format("+{}%", value),
+                 .text = isLoss ? fmt::format("{}%", value) : fmt::format("+{}%", value),
                  .size = 24,
-                 .color = value < 0 ? gColor::yellow : gColor::green,
+                 .color = isLoss ? gColor::yellow : gColor::green,
+                 .x = signSize + 4,
                  .anchor = anchor::left});
-    animations::zoomObject(figure.hpText);
+    placeAttach(figure);
+    animations::zoomObject(figure.txtProgressValue);
 }
 
 void FigureStage::showBag(Side side, BagShow show, Done done)
@@ -307,7 +355,7 @@ void FigureStage::showBag(Side side, BagShow show, Done done)
     }
     gMusic().playEffect("miracle");
     speak(side, [this, side, done] {
-        statusEffect(side);
+        createSpecialEffect(side);
         const FighterState& fighter = state(side);
         if (fighter.bagKind() == BagKind::poison) {
             const Side on = other(side);
@@ -315,18 +363,18 @@ void FigureStage::showBag(Side side, BagShow show, Done done)
             const Hp change = static_cast<Hp>(std::floor(tables.plans.of(fighter.plan.kind).value / 100.0 *
                                                          static_cast<double>(state(on).initBlood)));
             const Hp hp = std::max<Hp>(1, static_cast<Hp>(target.shown) + change);
-            animateHp(on, hp, [] {});
-            showBagPercent(on, fighter.plan.kind);
-            target.picture->setTint(poisonTint);
-            target.role->after(effectHold, [this, on, done] {
-                of(on).picture->setTint(Color::rgb(0xffffff));
+            animationsBoold(on, hp, [] {});
+            showPlanBlood(on, fighter.plan.kind);
+            target.imgRole->setTint(poisonTint);
+            target.gRole->after(effectHold, [this, on, done] {
+                of(on).imgRole->setTint(Color::rgb(0xffffff));
                 done();
             });
             return;
         }
-        animateHp(side, side == Side::left ? fighter.maxBlood : fighter.curBlood, [] {});
-        showBagPercent(side, fighter.plan.kind);
-        of(side).role->after(effectHold, done);
+        animationsBoold(side, side == Side::left ? fighter.maxBlood : fighter.curBlood, [] {});
+        showPlanBlood(side, fighter.plan.kind);
+        of(side).gRole->after(effectHold, done);
     });
 }
 
@@ -334,8 +382,8 @@ void FigureStage::clash(Side side, Hp hpLeft, Done done)
 {
     Figure& figure = of(side);
     const FighterState& fighter = state(side);
-    figure.combo->setVisible(false);
-    const auto picture = figure.picture;
+    figure.gCombo->setVisible(false);
+    const auto picture = figure.imgRole;
     const Point start{picture->x(), picture->y()};
     const float scale = figure.baseScale;
     const bool isWin = fighter.isWin;
@@ -349,12 +397,11 @@ void FigureStage::clash(Side side, Hp hpLeft, Done done)
                                         .easing = easing::inCubic,
                                         .onComplete = [=, this] {
                                             Figure& self = of(side);
-                                            gUI::createEffectSprite({.parent = self.group,
-                                                                     .name = state(side).bagKind() == BagKind::fire
-                                                                                 ? "fight_boom"
-                                                                                 : "fire_bom",
-                                                                     .x = hitPoint.x,
-                                                                     .y = hitPoint.y});
+                                            gUI::createEffectSprite(
+                                                {.parent = self.group,
+                                                 .name = std::string(clashSheet(state(side).bagKind())),
+                                                 .x = hitPoint.x,
+                                                 .y = hitPoint.y});
                                             gMusic().playEffect("raidHit");
                                             root->tween({.x = 10, .y = 10, .time = jolt, .onComplete = [this] {
                                                              root->tween({.x = 0, .y = 0, .time = jolt});
@@ -375,7 +422,7 @@ void FigureStage::clash(Side side, Hp hpLeft, Done done)
                                                                 .time = flyOff,
                                                                 .easing = easing::outCubic});
                                             refreshCombo(side, state(side).comboNum);
-                                            animateHp(side, hpLeft, done);
+                                            animationsBoold(side, hpLeft, done);
                                         }});
                     }});
 }
@@ -383,31 +430,31 @@ void FigureStage::clash(Side side, Hp hpLeft, Done done)
 void FigureStage::refreshCombo(Side side, int count)
 {
     Figure& figure = of(side);
-    figure.combo->removeChildren();
-    figure.combo->setVisible(true);
+    figure.gCombo->removeChildren();
+    figure.gCombo->setVisible(true);
     if (count <= 0)
         return;
-    const auto plate = newImage(figure.combo, "assets/image/allianceFight/comboPlate.png");
+    const auto plate = newImage(figure.gCombo, artPath("comboPlate.png"));
     plate->setAlpha(0.86f);
     if (side == Side::left)
         plate->setScale(-1, 1);
     gUI::createNumImg(
-        {.parent = figure.combo, .name = "combo", .text = std::to_string(count), .imgType = comboDigits, .x = -40});
-    newImage(figure.combo, "assets/image/allianceFight/comboLabel.png", 40, 0);
+        {.parent = figure.gCombo, .name = "combo", .text = std::to_string(count), .imgType = comboDigits, .x = -40});
+    newImage(figure.gCombo, artPath("comboLabel.png"), 40, 0);
 }
 
 void FigureStage::comboBurst(Side side, Done done)
 {
     gMusic().playEffect("miracle");
     speak(side, [this, side, done] {
-        statusEffect(side);
+        createSpecialEffect(side);
         done();
     });
 }
 
 void FigureStage::stay(Side side)
 {
-    of(side).combo->setVisible(true);
+    of(side).gCombo->setVisible(true);
 }
 
 void FigureStage::exit(Side side, bool walksOff, Done done)
@@ -418,12 +465,12 @@ void FigureStage::exit(Side side, bool walksOff, Done done)
         done();
     };
     if (walksOff) {
-        figure.role->tween({.x = side == Side::left ? -pictureWidth : stageSize.width + pictureWidth,
-                            .time = walkOff,
-                            .onComplete = clear});
+        figure.gRole->tween({.x = side == Side::left ? -pictureWidth : stageSize.width + pictureWidth,
+                             .time = walkOff,
+                             .onComplete = clear});
         return;
     }
-    figure.role->tween({.alpha = 0, .time = fadeTime, .delay = fadeWait, .onComplete = clear});
+    figure.gRole->tween({.alpha = 0, .time = fadeTime, .delay = fadeWait, .onComplete = clear});
 }
 
 void FigureStage::fadeOut(Done done)
@@ -431,6 +478,28 @@ void FigureStage::fadeOut(Done done)
     for (const Side side : {Side::left, Side::right})
         sides[indexOf(side)].group->tween(
             {.alpha = 0, .time = 1000, .onComplete = side == Side::left ? done : Done([] {})});
+}
+
+void prepareFigures(Handle<Group> holder, const std::vector<DuelRecord>& stream, const BattleTables& tables)
+{
+    std::set<std::pair<int, int>> advisers;
+    for (const DuelRecord& duel : stream)
+        for (const Snapshot& snapshot : duel)
+            if (advisers.size() < pictureCap && advisers.emplace(snapshot.servantID, snapshot.skinID).second)
+                figures::servant::createFullBody(holder, {snapshot.servantID, snapshot.skinID});
+    std::set<std::string> sheets{std::string(clashSheet(BagKind::fire)), std::string(clashSheet(BagKind::none))};
+    for (int kind = 1; kind <= bagKindCount; ++kind) {
+        if (const std::string_view sprite = tables.plans.of(kind).spriteName; !sprite.empty())
+            sheets.emplace(sprite);
+        newImage(holder, bagIconPath(kind));
+    }
+    // Whole, a sheet takes a texture of its own, which its sprites then draw from.
+    for (const std::string& sheet : sheets)
+        newImage(holder, fmt::format("assets/sheet/effect/{}.png", sheet));
+    for (const std::string_view file :
+         {"chatBubble.png", "chatPointer.png", "plus.png", "minus.png", "ring.png", "comboPlate.png", "comboLabel.png"})
+        newImage(holder, artPath(file));
+    gUI::createNumImg({.parent = holder, .text = "0123456789", .imgType = comboDigits});
 }
 
 } // namespace allianceBattle

@@ -2,6 +2,7 @@
 #pragma once
 
 #include "engine/display/group.hpp"
+#include "engine/text/text.hpp"
 #include "rules/allianceBattlePace.hpp"
 
 namespace allianceBattle {
@@ -22,18 +23,21 @@ public:
 
     /// Fades both figures out; `done` runs when the left one has gone.
     void fadeOut(Done done);
+    /// What the HP number of that side shows.
+    double getCurBlood(Side side) const { return sides[indexOf(side)].shown; }
     Handle<Group> groupOf(Side side) const { return sides[indexOf(side)].group; }
 
 private:
     struct Figure {
         Handle<Group> group;
-        Handle<Group> role;
-        Handle<DisplayObject> picture;
-        Handle<DisplayObject> bar;
+        Handle<Group> gRole;
+        Handle<DisplayObject> imgRole;
+        Handle<DisplayObject> gProgress;
         Handle<DisplayObject> trail;
-        Handle<Group> hpText;
-        Handle<Group> attach;
-        Handle<Group> combo;
+        Handle<Text> txtProgressValue;
+        /// Beside the HP number: the last bag's percentage.
+        Handle<Group> gAttach;
+        Handle<Group> gCombo;
         float baseScale = 0.7f;
         /// What the HP number shows.
         double shown = 0;
@@ -45,16 +49,25 @@ private:
     float placeX(Side side) const;
     void build(Side side);
     void showHp(Figure& figure, double value);
-    void animateHp(Side side, Hp value, Done done);
+    void placeAttach(Figure& figure);
+    /// Counts the HP number from what it shows to `value` without changing the shown value.
+    void countTo(Side side, double value);
+    void animationsBoold(Side side, Hp value, Done done);
+    void changeAlliance(Side side, Done done);
     void speak(Side side, Done done);
-    void statusEffect(Side side);
+    void createSpecialEffect(Side side);
     void refreshCombo(Side side, int count);
-    void showBagPercent(Side side, int kind);
+    void showPlanBlood(Side side, int kind);
 
     Handle<Group> root;
     const BattleTables& tables;
     const BattlePace* pace = nullptr;
     std::array<Figure, 2> sides;
 };
+
+/// Readies, under `holder`, every picture that a played replay of `stream` shows: the advisers (as many as
+/// `pictureCap`), the sheets of the clash and of the bags, the bubble, the streak and the digits. Drawn once in the
+/// opening frame and then hidden, they keep their textures, so that no later frame decodes or grows the atlas.
+void prepareFigures(Handle<Group> holder, const std::vector<DuelRecord>& stream, const BattleTables& tables);
 
 } // namespace allianceBattle

@@ -28,6 +28,8 @@ constexpr std::string_view art = "assets/image/allianceFight/";
 constexpr int perRow = 5;
 constexpr float cellGap = 120, sectionWidth = 640, sectionBase = 210;
 constexpr int levelDigits = 37;
+/// The won battle's heading: its caption, the level's digits and the word after them, across the band.
+constexpr float winTitleX = -70, levelX = 92, levelTitleX = 170;
 constexpr Millis panelDelay = 1000, panelSlide = 300;
 
 std::string artPath(std::string_view file)
@@ -160,27 +162,25 @@ private:
         const float headY = -height / 2 + 40;
         const AwardGetInfo& info = model.awards();
         const EnemyRecord& enemy = model.lastEnemy();
+        // A band with its captions; a won battle's names the opponent's level between two of them.
+        const bool isDefeat = type == 1 && !enemy.isNone() && !info.isWin;
+        const auto heading = newGroup(plate, 0, headY);
+        heading->setName("heading");
+        newImage(heading, artPath(isDefeat ? "defeatBar.png" : "headerBar.png"));
         if (type == 2) {
-            newImage(plate, artPath("personalHeading.png"), 0, headY);
+            newImage(heading, artPath("personalHeading.png"));
         } else if (enemy.isNone()) {
-            newImage(plate, artPath("noFightHeading.png"), 0, headY);
-        } else if (!info.isWin) {
-            newImage(plate, artPath("defeatHeading.png"), 0, headY);
+            newImage(heading, artPath("noFightHeading.png"));
+        } else if (isDefeat) {
+            newImage(heading, artPath("defeatHeading.png"));
         } else {
-            const auto heading = newGroup(plate, -40, headY);
-            newImage(heading, artPath("winHeading.png"));
+            newImage(heading, artPath("winHeading.png"), winTitleX);
             gUI::createNumImg({.parent = heading,
                                .name = "level",
                                .text = std::to_string(enemy.lv),
                                .imgType = levelDigits,
-                               .x = 210,
-                               .anchor = anchor::left});
-            ui::newText({.parent = heading,
-                         .text = "ур.",
-                         .size = 24,
-                         .color = gColor::golden,
-                         .x = 250,
-                         .anchor = anchor::left});
+                               .x = levelX});
+            newImage(heading, artPath("levelHeading.png"), levelTitleX);
         }
         Section& section = sections[type - 1];
         for (std::size_t i = 0; i < static_cast<std::size_t>(rows * perRow); ++i) {
