@@ -31,9 +31,8 @@ class ColumnMemo {
 public:
     explicit ColumnMemo(const TableSchema& schema) : schema(schema) {}
 
-    /// The position of `column`, asked for as the `order`-th lookup of a row. Within each decoder, where the name's
-    /// length is known, only the comparison for that length is left.
-    [[gnu::always_inline]] int positionOf(std::size_t order, std::string_view column)
+    /// The position of `column`, asked for as the `order`-th lookup of a row.
+    int positionOf(std::size_t order, std::string_view column)
     {
         if (order < remembered.size() && isSameName(remembered[order].name, column))
             return remembered[order].position;
@@ -97,13 +96,11 @@ public:
     std::vector<Row> nested(std::string_view column) const
     {
         const int position = positionOf(column);
-        const TableSchema& fields = schema.fields[position - 1];
-        ColumnMemo subMemo(fields);
-        return row.at(position).map([&](const Value& sub) { return Row::from({fields, sub, subMemo}); });
+        return row.at(position).map([&](const Value& sub) { return Row::from({schema.fields[position - 1], sub}); });
     }
 
 private:
-    [[gnu::always_inline]] int positionOf(std::string_view column) const
+    int positionOf(std::string_view column) const
     {
         return memo ? memo->positionOf(lookups++, column) : schema.positionOf(column);
     }
