@@ -139,11 +139,15 @@ private:
         Value::ListBlock* list = arena.newList(countOf(at));
         Value* slot = list->items.data();
         const std::size_t end = endOf(tape[at]) - 1;
-        // Rows are mostly whole numbers, which are read here without a call.
+        // Rows are mostly whole numbers and texts, which are read here without a call.
         for (std::size_t item = at + 1; item < end;) {
-            if (typeAt(tape[item]) == 'l') {
+            const char type = typeAt(tape[item]);
+            if (type == 'l') {
                 hold(*slot++, Value::Kind::whole, numberAfter<std::int64_t>(item));
                 item += 2;
+            } else if (type == '"') {
+                readText(*slot++, textAt(item));
+                ++item;
             } else {
                 item = read(*slot++, item);
             }
