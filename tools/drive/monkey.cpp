@@ -87,22 +87,28 @@ private:
 
     static std::string tapKey(const DisplayObject& control) { return whereabouts() + control.name(); }
 
+    /// Wandering, it looks for screens it has seldom seen; on its way out, a way that leads back to the hub it has
+    /// seen most must not count against a control.
+    enum class Aim { explore, leave };
+
     /// How well the monkey knows where a control leads: by the moves it has spent on the screen that the control
     /// last showed, then by its taps on it. A control never tapped comes first, and one that leads to a screen
     /// seldom seen comes before one that leaves it where it always is.
-    std::pair<int, int> familiarity(const DisplayObject& control) const
+    std::pair<int, int> familiarity(const DisplayObject& control, Aim aim) const
     {
         const std::string key = tapKey(control);
         const auto taps = tapCounts.find(key);
         if (taps == tapCounts.end())
             return {-1, 0};
+        if (aim == Aim::leave)
+            return {0, taps->second};
         const auto led = leadsTo.find(key);
         const auto steps = led == leadsTo.end() ? stepsByScene.end() : stepsByScene.find(led->second);
         return {steps == stepsByScene.end() ? 0 : steps->second, taps->second};
     }
 
     /// A tap on some control of the topmost layer; a wait when there is none.
-    std::string tapAnything()
+    std::string tapAnything(Aim aim = Aim::explore)
     {
         if (const auto& alert = game.host().device.alert)
             return fmt::format("tap \"{}\"", random.pick(alert->buttons));
@@ -113,7 +119,7 @@ private:
         const bool isCurious = random.chance(0.5);
         std::multimap<std::pair<int, int>, Handle<DisplayObject>> inOrder;
         for (const auto& control : controls)
-            inOrder.emplace(isCurious ? familiarity(*control) : std::pair{0, 0}, control);
+            inOrder.emplace(isCurious ? familiarity(*control, aim) : std::pair{0, 0}, control);
         for (const auto& [known, control] : inOrder)
             if (const auto at = uncoveredPoint(*control)) {
                 lastTap = tapKey(*control);
@@ -174,7 +180,7 @@ private:
                 if (const auto at = topmostUncovered(name); at && whereabouts() == before)
                     play(tapLine(*at));
             for (int taps = 0; taps < 3 && !isFree() && whereabouts() == before; ++taps)
-                play(tapAnything());
+                play(tapAnything(Aim::leave));
         }
         // The check is a line of the journey, so that the journey printed for a dead end ends in the same failure.
         play("free");
