@@ -55,8 +55,12 @@ public:
         if (options.hasFaults)
             play(fmt::format("faults {}", options.seed));
         for (int step = 1, stepsAway = 0; step <= options.steps; ++step) {
+            lastTap.clear();
             play(isOutOfGame() ? "restart" : nextMove());
-            ++stepsByScene[scenes().overlayName().empty() ? scenes().currentName() : scenes().overlayName()];
+            const std::string& shown = shownScene();
+            ++stepsByScene[shown];
+            if (!lastTap.empty())
+                leadsTo[lastTap] = shown;
             stepsAway = isInBareHub() ? 0 : stepsAway + 1;
             if (stepsAway >= stepsBetweenEscapes || step == options.steps)
                 escape();
@@ -76,24 +80,50 @@ private:
 
     bool isOutOfGame() const { return drive::isOutOfGame(game); }
 
-    int& tapsOn(Handle<DisplayObject> control) { return tapCounts[whereabouts() + control->name()]; }
+    static const std::string& shownScene()
+    {
+        return scenes().overlayName().empty() ? scenes().currentName() : scenes().overlayName();
+    }
+
+    static std::string tapKey(const DisplayObject& control) { return whereabouts() + control.name(); }
+
+    /// Wandering, it looks for screens it has seldom seen; on its way out, a way that leads back to the hub it has
+    /// seen most must not count against a control.
+    enum class Aim { explore, leave };
+
+    /// How well the monkey knows where a control leads: by the moves it has spent on the screen that the control
+    /// last showed, then by its taps on it. A control never tapped comes first, and one that leads to a screen
+    /// seldom seen comes before one that leaves it where it always is.
+    std::pair<int, int> familiarity(const DisplayObject& control, Aim aim) const
+    {
+        const std::string key = tapKey(control);
+        const auto taps = tapCounts.find(key);
+        if (taps == tapCounts.end())
+            return {-1, 0};
+        if (aim == Aim::leave)
+            return {0, taps->second};
+        const auto led = leadsTo.find(key);
+        const auto steps = led == leadsTo.end() ? stepsByScene.end() : stepsByScene.find(led->second);
+        return {steps == stepsByScene.end() ? 0 : steps->second, taps->second};
+    }
 
     /// A tap on some control of the topmost layer; a wait when there is none.
-    std::string tapAnything()
+    std::string tapAnything(Aim aim = Aim::explore)
     {
         if (const auto& alert = game.host().device.alert)
             return fmt::format("tap \"{}\"", random.pick(alert->buttons));
         auto controls = topmostControls();
         for (auto last = std::ssize(controls) - 1; last > 0; --last)
             std::swap(controls[last], controls[random.between(0, last)]);
-        // Half the time it is curious, and tries first what it has tapped least.
+        // Half the time it is curious, and tries first what leads where it has been least.
         const bool isCurious = random.chance(0.5);
-        std::multimap<int, Handle<DisplayObject>> inOrder;
+        std::multimap<std::pair<int, int>, Handle<DisplayObject>> inOrder;
         for (const auto& control : controls)
-            inOrder.emplace(isCurious ? tapsOn(control) : 0, control);
-        for (const auto& [taps, control] : inOrder)
+            inOrder.emplace(isCurious ? familiarity(*control, aim) : std::pair{0, 0}, control);
+        for (const auto& [known, control] : inOrder)
             if (const auto at = uncoveredPoint(*control)) {
-                ++tapsOn(control);
+                lastTap = tapKey(*control);
+                ++tapCounts[lastTap];
                 return tapLine(*at);
             }
         return "wait 300";
@@ -117,8 +147,12 @@ private:
             return "back";
         if (roll < 0.12)
             return dragAnywhere();
-        if (roll < 0.45 && isInBareHub())
-            return fmt::format("drag 375 {0} {1} {0}", random.between(350, 1000), random.pick(std::array{10, 740}));
+        // A hub is swept a whole screen at a time, as a player looks along it for what lies out of sight.
+        if (roll < 0.45 && isInBareHub()) {
+            const bool isLeftward = random.chance(0.5);
+            return fmt::format("drag {1} {0} {2} {0}", random.between(350, 1000), isLeftward ? 740 : 10,
+                               isLeftward ? 10 : 740);
+        }
         if (roll > 0.995)
             return fmt::format("clock +{}", random.pick(std::array{60, 1800, 4 * 3600, 25 * 3600}));
         if (roll > 0.94)
@@ -146,7 +180,7 @@ private:
                 if (const auto at = topmostUncovered(name); at && whereabouts() == before)
                     play(tapLine(*at));
             for (int taps = 0; taps < 3 && !isFree() && whereabouts() == before; ++taps)
-                play(tapAnything());
+                play(tapAnything(Aim::leave));
         }
         // The check is a line of the journey, so that the journey printed for a dead end ends in the same failure.
         play("free");
@@ -169,6 +203,9 @@ private:
     MonkeyOptions options;
     std::ofstream journey;
     std::map<std::string, int> tapCounts;
+    /// The screen that each control showed when it was last tapped.
+    std::map<std::string, std::string> leadsTo;
+    std::string lastTap;
 };
 
 } // namespace
