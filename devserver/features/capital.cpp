@@ -232,6 +232,22 @@ Value useItem(Request& request)
     return {{"info", std::move(info)}};
 }
 
+/// Every fourth simulated player of the capital's servers, from the third, wears one of its titles, the titles
+/// taken in turn; the chat's titled players are others.
+void bestowCapitalTitle(Context& context)
+{
+    Role& role = context.role();
+    const auto serial = role.userID % 100;
+    if (serial % 4 != 2 || std::ranges::find(servers, role.areaType) == std::end(servers))
+        return;
+    const auto& titles = context.table<BattleHonorConfigRow>().rows();
+    if (titles.empty())
+        return;
+    const BattleHonorConfigRow& title = titles[static_cast<std::size_t>(serial / 4) % titles.size()];
+    role.honorID = title.honorID;
+    role.props[title.honorID] = {.number = 1, .getTime = context.now()};
+}
+
 void seedVeteran(Context& context)
 {
     context.grant({AwardEntry::item(Item::raidOrder, 3), AwardEntry::item(Item::warDrum, 3),
@@ -352,6 +368,7 @@ void registerCapital(Registry& registry)
     registry.on("050008_GC", useItem);
     registry.on("050010_GC", detail);
     registry.onSeed(Seed::veteran, seedVeteran);
+    registry.onSeed(Seed::simulated, bestowCapitalTitle);
     // `capitalTakeover`: another simulated player takes the building whose holder the role asked for last.
     registry.control("capitalTakeover", [](Context& context, const Arguments&) {
         const auto looked = stake(context).looked;

@@ -34,4 +34,20 @@ TEST_F(CapitalTest, TheMapAndTheDetailNameTheSameHolder)
     EXPECT_GT(compared, 0);
 }
 
+TEST_F(CapitalTest, SimulatedHoldersWearTheCapitalsTitles)
+{
+    enterAs("veteran");
+    ASSERT_TRUE(isAccepted(capital("050001_GC")));
+    const std::set<int> capitalTitles{633, 634, 635, 565, 566, 567};
+    std::set<int> worn;
+    // The residences of the top three levels, always held.
+    for (const auto [level, count] : {std::pair{0, 1}, {1, 6}, {2, 18}})
+        for (int position = 0; position < count; ++position)
+            worn.insert(capital("050010_GC", {{"houseType", 0}, {"houseLevel", level}, {"houseID", position}})["hold"]
+                            .at(6)
+                            .int32Or(0));
+    std::erase_if(worn, [&](int honorID) { return !capitalTitles.contains(honorID); });
+    EXPECT_GE(worn.size(), 2U);
+}
+
 } // namespace

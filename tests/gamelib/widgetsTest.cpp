@@ -1,5 +1,6 @@
 #include "gamelib/widgets/widgets.hpp"
 #include "gamelib/dialogs/clipboard.hpp"
+#include "gamelib/ranking/rankList.hpp"
 
 #include "gamelib/story/storyPlayer.hpp"
 
@@ -124,6 +125,31 @@ TEST_F(Widgets, RowsOfTheirOwnHeightsStandOneAfterAnother)
     EXPECT_EQ(list->view->contentSize().height, 760);
     list->scrollToRow(2);
     EXPECT_EQ(list->row(2)->localToStage(), (Point{375, 90}));
+}
+
+TEST_F(Widgets, ARankingPinsTheOwnLineOnlyWhileTheListedOneIsOutOfSight)
+{
+    // Ten lines of 50 fit the window above the pinned line; the own line is the fifteenth.
+    std::vector<gUI::RankLine> lines(30);
+    for (int place = 1; place <= 30; ++place)
+        lines[place - 1] = {.place = place, .cells = {std::to_string(place)}, .isOwn = place == 15};
+    const auto ranking = gUI::createRankList({.parent = root,
+                                              .area = {0, 0, 750, 556},
+                                              .columns = {{"", 1}},
+                                              .lines = lines,
+                                              .own = gUI::RankLine{.place = 15, .cells = {"15"}},
+                                              .hidesOwnInView = true,
+                                              .rowHeight = 50});
+    const auto own = ranking->find("own");
+    EXPECT_TRUE(own->isVisible());
+    ranking->list->scrollToRow(10);
+    EXPECT_FALSE(own->isVisible());
+    ranking->list->scrollToRow(20);
+    EXPECT_TRUE(own->isVisible());
+
+    ranking->setLines(lines, gUI::RankLine{.place = 15, .cells = {"15"}});
+    ranking->list->scrollToRow(10);
+    EXPECT_FALSE(ranking->find("own")->isVisible()) << "again after new lines";
 }
 
 TEST_F(Widgets, EachDialogCallsOneListenerOnceAndBackReachesTheOlder)

@@ -80,8 +80,17 @@ private:
         std::vector<TextRun> runs = form.after;
         if (spent.kind == AwardKind::resource) {
             runs.insert(runs.begin(), {fmt::format("{}{}", form.afterPicture, options.num), nameColor});
-            layout::row({words({{form.before}}), createAwardIcon(sentence, spent, 1.75f * form.size), words(runs)},
-                        {.gap = 0});
+            const auto line = newGroup(sentence);
+            const auto amount = ui::newText({.parent = line, .texts = runs, .size = form.size, .color = wordColor});
+            const layout::Objects pieces{
+                ui::newText({.parent = line, .text = form.before, .size = form.size, .color = wordColor}),
+                createAwardIcon(line, spent, 1.75f * form.size), amount};
+            // A sentence too long for one line keeps the picture and its amount on the first, and wraps the rest.
+            if (layout::row(pieces, {.gap = 0}).width() > sentenceWidth && runs.size() > 2) {
+                amount->setRuns({runs.begin(), runs.begin() + 2});
+                layout::row(pieces, {.gap = 0});
+                layout::column({line, words({runs.begin() + 2, runs.end()}, sentenceWidth)}, {.gap = 6});
+            }
             sentence->shrinkToFit({sentenceWidth, stageSize.height});
             return sentence;
         }

@@ -106,6 +106,8 @@ struct ShopOptions {
     bool namesExchanges = false;
     /// Before the points in the exchange tab.
     std::string pointsLabel = "Очки события: ";
+    /// After an exchange's price on its card.
+    std::string priceUnit = " Очки";
     /// With them, the exchanges are a list of rows, each with its reward's name, price and exchanges left.
     std::optional<ExchangeRowTexts> exchangeRows;
     /// Otherwise every exchange of a row costs its base price.

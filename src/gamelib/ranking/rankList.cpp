@@ -104,6 +104,20 @@ void RankList::setLines(std::vector<RankLine> lines, std::optional<RankLine> own
                               row->setName(fmt::format("rank{}", index + 1));
                               fillLine(row, line, line.place > 0 ? line.place : index + 1);
                           }});
+    if (ownLine && options.hidesOwnInView) {
+        showOwnWhileOutOfSight();
+        list->view->setListener([this](Point) { showOwnWhileOutOfSight(); });
+    }
+}
+
+void RankList::showOwnWhileOutOfSight()
+{
+    const auto listed = std::ranges::find_if(options.lines, &RankLine::isOwn);
+    if (listed == options.lines.end())
+        return;
+    const float bottom = static_cast<float>(listed - options.lines.begin() + 1) * options.rowHeight;
+    const Rect seen = list->view->visibleArea();
+    ownLine->setVisible(bottom < seen.top || bottom >= seen.bottom);
 }
 
 void RankList::fillLine(Handle<Group> row, const RankLine& line, int place) const

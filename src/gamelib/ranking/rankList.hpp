@@ -60,6 +60,8 @@ struct RankListOptions {
     std::vector<RankColumn> columns;
     std::vector<RankLine> lines;
     std::optional<RankLine> own;
+    /// The own line then shows only while the list's own line is out of sight.
+    bool hidesOwnInView = false;
     std::string unranked = "Нет";
     /// Otherwise a place is written out: "1.".
     bool hasMedals = true;
@@ -81,6 +83,8 @@ private:
     void addHeads();
     void fillLine(Handle<Group> row, const RankLine& line, int place) const;
     void placeCell(Handle<DisplayObject> cell, std::size_t slot) const;
+    /// With `hidesOwnInView`: the own line shows while the bottom of the list's own line is off the window.
+    void showOwnWhileOutOfSight();
 
     RankListOptions options;
     /// The room of the medal and of each cell, about the middle of a line.

@@ -151,6 +151,7 @@ void WarView::buildStageBlock()
                          .columns = {{"Название союза", 3}, {"Сервер", 2}, {"Известность", 2}, {"Число побед", 2}},
                          .lines = std::move(lines),
                          .own = std::move(pinned),
+                         .hidesOwnInView = true,
                          .unranked = std::to_string(model().enterData.size()) + "+",
                          .hasMedals = false,
                          .rowHeight = rowHeight,

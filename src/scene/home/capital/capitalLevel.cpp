@@ -116,6 +116,7 @@ void CapitalLevel::createView(int first, Direction direction, Mode mode, int pic
     countdowns.clear();
     buildings.clear();
     rows.clear();
+    rowNumbers.clear();
     beginsAtTop = false;
     lastBuilt = 0;
     map = newScrollView(this, {.area = {0, mapTop, stageSize.width, mapTop + viewportHeight()},
@@ -150,6 +151,24 @@ void CapitalLevel::resizeContent()
     map->setContentSize(Size{rowWidth * currentScale, (lastBuilt - firstRow + 1) * rowHeight * currentScale});
 }
 
+void CapitalLevel::dropRowsAbove(int from)
+{
+    const auto dropped = [from](const auto& entry) { return entry.first.first < from; };
+    std::erase_if(countdowns, dropped);
+    std::erase_if(buildings, dropped);
+    for (auto it = rows.begin(); it != rows.end() && it->first < from; it = rows.erase(it))
+        it->second.remove();
+    for (auto it = rowNumbers.begin(); it != rowNumbers.end() && it->first < from; it = rowNumbers.erase(it))
+        it->second.remove();
+    firstRow = from;
+    beginsAtTop = from == 1;
+    for (const auto& [row, group] : rows)
+        group->setY((row - firstRow) * rowHeight);
+    for (const auto& [row, number] : rowNumbers)
+        number->setY((row - firstRow + 0.5f) * rowHeight);
+    resizeContent();
+}
+
 void CapitalLevel::buildRows(int start, Direction direction, Mode mode)
 {
     if (kind == Kind::residence && noticeStrip)
@@ -182,12 +201,12 @@ void CapitalLevel::buildRows(int start, Direction direction, Mode mode)
         const auto rowGroup = rows[row] = createRow(row);
         rowGroup->setY((row - firstRow) * rowHeight);
         if (!grid().isDecorRow(row))
-            ui::newText({.parent = numbers,
-                         .text = std::to_string(grid().shownNumber(row)),
-                         .size = 34,
-                         .color = gColor::deepYellow,
-                         .x = numbersWidth / 2 / currentScale,
-                         .y = (row - firstRow + 0.5f) * rowHeight});
+            rowNumbers[row] = ui::newText({.parent = numbers,
+                                           .text = std::to_string(grid().shownNumber(row)),
+                                           .size = 34,
+                                           .color = gColor::deepYellow,
+                                           .x = numbersWidth / 2 / currentScale,
+                                           .y = (row - firstRow + 0.5f) * rowHeight});
         lastBuilt = row;
     }
     resizeContent();
@@ -358,7 +377,13 @@ void CapitalLevel::loadBelow()
                        if (lastBuilt - firstRow >= rebuildRows) {
                            const float below = map->distanceToEnd();
                            const int from = blockFirst, next = lastBuilt + 1;
-                           createView(from, Direction::down, Mode::restart);
+                           // The new window starts with the rows of the last block, which are already built.
+                           const int start = std::min(from, grid().lastRow() - endClamp[static_cast<int>(kind)]);
+                           isRebuilding = true;
+                           if (start >= firstRow)
+                               dropRowsAbove(start);
+                           else
+                               createView(from, Direction::down, Mode::restart);
                            isRebuilding = true;
                            map->setContentPosition({rememberedX, map->endPosition().y + below});
                            buildRows(next, Direction::down, Mode::extend);

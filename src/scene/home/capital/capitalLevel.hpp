@@ -52,6 +52,8 @@ private:
     void loadBelow();
     void placeJumpTarget(const LevelOptions& options);
     void resizeContent();
+    /// Makes `from` the window's first row, dropping the rows above it and keeping those below as they are built.
+    void dropRowsAbove(int from);
     void cullRows();
 
     // The layer over the map.
@@ -85,6 +87,8 @@ private:
     std::map<std::pair<int, int>, Callback<>> countdowns;
     std::map<std::pair<int, int>, BuildingView> buildings;
     std::map<int, Handle<Group>> rows;
+    /// By row: the number beside it; decor rows have none.
+    std::map<int, Handle<DisplayObject>> rowNumbers;
 
     Handle<Group> topValues;
     Handle<Group> holdingsButton;
