@@ -14,6 +14,8 @@ constexpr int stepsBetweenEscapes = 60;
 constexpr int escapeRounds = 30;
 /// Rounds in which the screen changed by itself do not count, up to this many in all.
 constexpr int patientRounds = 100;
+/// Windows stacked on one another that a round of escaping closes by their own buttons, at the most.
+constexpr int exitLayers = 4;
 
 constexpr std::string_view typedTexts[] = {"Мэй",
                                            "",
@@ -175,15 +177,27 @@ private:
             const std::string before = whereabouts();
             play("back");
             // A few windows ignore Back, and are left by their own close, cancel or return button, or by a tap beside
-            // them.
-            for (const char* name : {"close", "cancel", "back", "mask"})
-                if (const auto at = topmostUncovered(name); at && whereabouts() == before)
-                    play(tapLine(*at));
+            // them; closing one can uncover the close button of the window under it.
+            for (int layer = 0; layer < exitLayers && whereabouts() == before; ++layer) {
+                const auto exit = firstExit();
+                if (!exit)
+                    break;
+                play(tapLine(*exit));
+            }
             for (int taps = 0; taps < 3 && !isFree() && whereabouts() == before; ++taps)
                 play(tapAnything(Aim::leave));
         }
         // The check is a line of the journey, so that the journey printed for a dead end ends in the same failure.
         play("free");
+    }
+
+    /// The way out that the player would try first: a close, cancel or return button, or the mask beside a window.
+    static std::optional<Point> firstExit()
+    {
+        for (const char* name : {"close", "cancel", "back", "mask"})
+            if (const auto at = topmostUncovered(name))
+                return at;
+        return std::nullopt;
     }
 
     /// Where the player would touch the first control of that name that he can see, from the top down.
