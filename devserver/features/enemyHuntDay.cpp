@@ -695,7 +695,7 @@ void restoreSortie(Context& context, const HuntRules& rules, int servantID)
     today(context, rules).sorties.restore(servantID);
 }
 
-void registerCommands(Registry& registry, const HuntRules& rules, const Commands& commands)
+void registerCommands(Registry& registry, const HuntRules& rules, const enemyHunts::Commands& commands)
 {
     const auto bind = [&](std::string_view cmd, Value (*handler)(Request&, const HuntRules&)) {
         registry.on(cmd, [rules, handler](Request& request) { return handler(request, rules); });
