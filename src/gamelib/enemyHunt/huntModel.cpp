@@ -427,8 +427,10 @@ void HuntModel::reqRankList(int board, Callback<const eventPanels::BoardRanking&
             ranking.ownPlace = eventKit::Place::from(answer["myRank"].at(1)).text;
             // Of equal scores the lower tie key stands first.
             for (const crossServer::ServerScore& row : crossServer::serverScoresFrom(answer["rank"])) {
-                ranking.lines.push_back(
-                    {.name = gFunc::getPlatString(row.areaType), .score = row.score, .isOwn = row.areaType == own});
+                ranking.lines.push_back({.name = gFunc::getPlatString(row.areaType),
+                                         .score = row.score,
+                                         .isOwn = row.areaType == own,
+                                         .player = {.server = row.areaType}});
                 if (row.areaType == own) {
                     ranking.ownPlace = std::to_string(ranking.lines.size());
                     ranking.ownScore = row.score;
@@ -441,7 +443,8 @@ void HuntModel::reqRankList(int board, Callback<const eventPanels::BoardRanking&
                 ranking.lines.push_back({.name = row.at(2).textOr(""),
                                          .server = gFunc::getPlatString(key.server),
                                          .score = row.at(4).integerOr(0),
-                                         .isOwn = isOwn(key)});
+                                         .isOwn = isOwn(key),
+                                         .player = key});
             }
             const Value& my = answer["myRank"];
             ranking.ownPlace = isParticipant ? eventKit::Place::from(my.at(1)).text : "Без рейтинга.";
