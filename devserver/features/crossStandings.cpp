@@ -27,6 +27,20 @@ const RankBands* bandsOf(const Context& context, const Contest& contest, Kind ki
 
 } // namespace
 
+std::vector<const Role*> groupPlayers(const Context& context, int activeType)
+{
+    std::vector<const Role*> players;
+    for (const int areaType : context.tables().row<MultiAreaConfigRow>(activeType).areaList)
+        for (const Role* player : context.players(areaType))
+            players.push_back(player);
+    return players;
+}
+
+bool holdsPass(const Context& context)
+{
+    return context.role().propNumber(crossRank::passItem) >= 1;
+}
+
 std::vector<ServerScore> serverRanking(const Context& context, const Contest& contest)
 {
     std::map<int, Amount> byServer;

@@ -16,6 +16,11 @@ struct Contest {
     std::function<bool(const Context&)> takesPart;
 };
 
+/// The players of every server of the contest's group.
+std::vector<const Role*> groupPlayers(const Context& context, int activeType);
+/// Whether the role holds the contests' pass.
+bool holdsPass(const Context& context);
+
 /// The two rankings, which are also the two claims.
 enum class Kind { server = 1, personal = 2 };
 

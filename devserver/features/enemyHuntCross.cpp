@@ -1,7 +1,6 @@
 // The enemy hunt across servers: the players of a group of servers who hold the pass hunt the group's enemies of the
 // day, share what they leave with the whole group, and rank by themselves and by their servers.
 #include "devserver/features/crossEnemyHunt.hpp"
-#include "devserver/features/crossRank.hpp"
 #include "devserver/features/crossStandings.hpp"
 #include "devserver/features/enemyHuntDay.hpp"
 #include "rules/enemyHunts.hpp"
@@ -12,7 +11,6 @@ namespace server {
 namespace {
 
 using namespace enemyHunt;
-using crossRank::passItem;
 using namespace crossStandings;
 using enemyHunts::CrossRanking;
 
@@ -30,15 +28,8 @@ const HuntRules rules{
     .exchange = rowOf<AreaDemonExchangeRow, DemonExchangeRow>,
     .spanOf = [](const OfficeRow& office) { return office.areaDemonSpanMinutes; },
     .dayKey = [](const Context& context) { return configOf(context).areaID; },
-    .players =
-        [](const Context& context) {
-            std::vector<const Role*> players;
-            for (const int areaType : configOf(context).areaList)
-                for (const Role* player : context.players(areaType))
-                    players.push_back(player);
-            return players;
-        },
-    .takesPart = [](const Context& context) { return context.role().propNumber(passItem) >= 1; },
+    .players = [](const Context& context) { return groupPlayers(context, enemyHunts::crossActiveType); },
+    .takesPart = holdsPass,
     // What a participant leaves is the whole group's.
     .sharerOf = [](const Context& context) { return configOf(context).areaID; },
 };

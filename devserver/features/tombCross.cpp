@@ -1,6 +1,5 @@
 // The tomb excavation across servers: the players of a group of servers who hold the pass dig one grid, and rank by
 // themselves and by their servers.
-#include "devserver/features/crossRank.hpp"
 #include "devserver/features/crossStandings.hpp"
 #include "devserver/features/crossTomb.hpp"
 #include "devserver/features/tombGrid.hpp"
@@ -11,7 +10,6 @@ namespace server {
 namespace {
 
 using namespace tomb;
-using crossRank::passItem;
 
 using namespace crossStandings;
 
@@ -28,15 +26,8 @@ const TombRules rules{
     .exchanges = rowsAs<AreaImperialExchangeRow, eventShop::Exchange>,
     .spanOf = [](const OfficeRow& office) { return office.areaImperialSpanMinutes; },
     .gridKey = [](const Context& context) { return configOf(context).areaID; },
-    .players =
-        [](const Context& context) {
-            std::vector<const Role*> players;
-            for (const int areaType : configOf(context).areaList)
-                for (const Role* player : context.players(areaType))
-                    players.push_back(player);
-            return players;
-        },
-    .takesPart = [](const Context& context) { return context.role().propNumber(passItem) >= 1; },
+    .players = [](const Context& context) { return groupPlayers(context, tombs::crossActiveType); },
+    .takesPart = holdsPass,
 };
 
 const crossStandings::Contest contest{
