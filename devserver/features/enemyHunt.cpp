@@ -128,22 +128,12 @@ Value claim(Request& request, LocalRanking kind)
 
 void registerEnemyHunt(Registry& registry)
 {
-    registerCommands(registry, rules,
-                     {.enter = "091600",
-                      .shop = "091601",
-                      .exchange = "091602",
-                      .buy = "091603",
-                      .hub = "091604",
-                      .search = "091605",
-                      .buyChance = "091606",
-                      .chest = "091607",
-                      .join = "091608",
-                      .blow = "091609",
-                      .shared = "091615"});
-    registry.on("091610", awardList);
-    registry.on("091611", ranking);
-    registry.on("091612", [](Request& request) { return claim(request, LocalRanking::personal); });
-    registry.on("091613", [](Request& request) { return claim(request, LocalRanking::alliance); });
+    const auto& commands = enemyHunts::localCommands;
+    registerCommands(registry, rules, commands);
+    registry.on(commands.awardList, awardList);
+    registry.on(commands.ranking, ranking);
+    registry.on(commands.personalClaim, [](Request& request) { return claim(request, LocalRanking::personal); });
+    registry.on(commands.secondClaim, [](Request& request) { return claim(request, LocalRanking::alliance); });
     registry.onRestoreServant(enemyHunts::huntSortie,
                               [](Request& request, int servantID) { restoreSortie(request, rules, servantID); });
     registerControls(registry, "hunt", rules);

@@ -5,6 +5,7 @@
 #pragma once
 
 #include "devserver/core/registry.hpp"
+#include "rules/enemyHunts.hpp"
 #include "rules/eventPhase.hpp"
 #include "rules/tables/rows/huntRows.hpp"
 #include "rules/tables/rows/officeRow.hpp"
@@ -67,10 +68,7 @@ std::vector<std::pair<const Role*, Amount>> personalRanking(const Context& conte
 int personalPlace(const Context& context, const HuntRules& rules);
 
 /// The play of a twin: all of its commands but the rankings, the claims and the restore.
-struct Commands {
-    std::string_view enter, shop, exchange, buy, hub, search, buyChance, chest, join, blow, shared;
-};
-void registerCommands(Registry& registry, const HuntRules& rules, const Commands& commands);
+void registerCommands(Registry& registry, const HuntRules& rules, const enemyHunts::Commands& commands);
 /// Frees a servant who has fought once for a second blow of the day.
 void restoreSortie(Context& context, const HuntRules& rules, int servantID);
 

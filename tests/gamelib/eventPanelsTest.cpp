@@ -5,11 +5,28 @@
 #include "gamelib/eventPanels/fightPanel.hpp"
 #include "gamelib/eventPanels/rankBoard.hpp"
 
+#include "ui/gColor.hpp"
+
 #include <gtest/gtest.h>
 
 namespace {
 
 using namespace eventPanels;
+
+TEST(RankingLineColor, OneServerColoursThePlacesAndAcrossServersOnlyTheServerMarksTheOwnLines)
+{
+    const BoardLine anyone{.player = {.userID = 9}};
+    const std::pair<int, Color> places[] = {
+        {1, gColor::red}, {2, gColor::deepYellow}, {3, gColor::green}, {4, gColor::lightWhite}};
+    for (const auto& [place, color] : places)
+        EXPECT_EQ(lineColor(std::nullopt, place, anyone), color) << place;
+
+    const std::pair<PlayerKey, Color> lines[] = {{{.userID = 4, .server = 3}, gColor::blue},
+                                                 // The player's own user id on another server is another player.
+                                                 {{.userID = 9, .server = 5}, gColor::warning}};
+    for (const auto& [player, color] : lines)
+        EXPECT_EQ(lineColor(3, 1, {.player = player}), color) << player.server;
+}
 
 TEST(BossHpPolling, TheLastRowThatHoldsThePercentWinsAndNoneGivesFiveSeconds)
 {

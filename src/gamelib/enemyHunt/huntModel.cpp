@@ -6,6 +6,7 @@
 #include "gamelib/eventKit/eventPhase.hpp"
 #include "gamelib/eventKit/eventShop.hpp"
 #include "gamelib/eventKit/rewardPanel.hpp"
+#include "gamelib/eventPanels/rankBands.hpp"
 #include "model/labels.hpp"
 #include "model/player.hpp"
 #include "model/stateBonus.hpp"
@@ -42,14 +43,6 @@ std::vector<eventPanels::DamageRow> damageRows(const Value& rows, bool isCross)
                                       .player = {row.at(4).integerOr(0), 0},
                                       .honorID = row.at(5).int32Or(0)};
     });
-}
-
-std::vector<eventKit::RewardBand> bandsFrom(const RankBands& rows)
-{
-    std::vector<eventKit::RewardBand> bands;
-    for (const RankBand& row : rows)
-        bands.push_back({.minRank = row.min, .maxRank = row.max, .sections = {row.rewardFormat}});
-    return bands;
 }
 
 } // namespace
@@ -427,8 +420,10 @@ void HuntModel::reqRankList(int board, Callback<const eventPanels::BoardRanking&
             ranking.ownPlace = eventKit::Place::from(answer["myRank"].at(1)).text;
             // Of equal scores the lower tie key stands first.
             for (const crossServer::ServerScore& row : crossServer::serverScoresFrom(answer["rank"])) {
-                ranking.lines.push_back(
-                    {.name = gFunc::getPlatString(row.areaType), .score = row.score, .isOwn = row.areaType == own});
+                ranking.lines.push_back({.name = gFunc::getPlatString(row.areaType),
+                                         .score = row.score,
+                                         .isOwn = row.areaType == own,
+                                         .player = {.server = row.areaType}});
                 if (row.areaType == own) {
                     ranking.ownPlace = std::to_string(ranking.lines.size());
                     ranking.ownScore = row.score;
@@ -441,7 +436,8 @@ void HuntModel::reqRankList(int board, Callback<const eventPanels::BoardRanking&
                 ranking.lines.push_back({.name = row.at(2).textOr(""),
                                          .server = gFunc::getPlatString(key.server),
                                          .score = row.at(4).integerOr(0),
-                                         .isOwn = isOwn(key)});
+                                         .isOwn = isOwn(key),
+                                         .player = key});
             }
             const Value& my = answer["myRank"];
             ranking.ownPlace = isParticipant ? eventKit::Place::from(my.at(1)).text : "Без рейтинга.";
@@ -500,22 +496,8 @@ void HuntModel::reqClaim(int board, Callback<const Awards&> onDone)
 std::vector<eventKit::RewardBand> HuntModel::bandsOf(int board) const
 {
     const TableSet& tables = serverData().tables();
-    if (variant.isCross) {
-        if (board == 1) {
-            const auto* row = tables.find<MultiPerRankAwardRow>(areaID);
-            return row ? bandsFrom(row->rankDetail) : std::vector<eventKit::RewardBand>{};
-        }
-        const auto* row = tables.find<MultiAreaRankAwardRow>(areaID);
-        return row ? bandsFrom(row->rankDetail) : std::vector<eventKit::RewardBand>{};
-    }
-    std::vector<eventKit::RewardBand> bands;
-    if (board == 1)
-        for (const DemonPerRankAwardRow& row : tables.table<DemonPerRankAwardRow>())
-            bands.push_back({.minRank = row.minRank, .maxRank = row.maxRank, .sections = {row.rewardFormat}});
-    else
-        for (const DemonAllianceAwardRow& row : tables.table<DemonAllianceAwardRow>())
-            bands.push_back({.minRank = row.minRank, .maxRank = row.maxRank, .sections = {row.head, row.members}});
-    return bands;
+    return variant.isCross ? eventPanels::crossBands(tables, areaID, board)
+                           : eventPanels::localBands<DemonPerRankAwardRow, DemonAllianceAwardRow>(tables, board);
 }
 
 eventKit::BoardClaim HuntModel::claimOf(int board) const

@@ -1,6 +1,7 @@
 #include "gamelib/enemyHunt/huntRewards.hpp"
 
 #include "data/serverData.hpp"
+#include "gamelib/crossServer/crossServerEntry.hpp"
 #include "model/names.hpp"
 
 namespace enemyHunt {
@@ -11,12 +12,18 @@ eventKit::Ranking shownRanking(const HuntModel& model, int board, const eventPan
 {
     const bool isServerBoard = model.variant.isCross && board == 2;
     eventKit::Ranking shown;
+    int place = 0;
     for (const eventPanels::BoardLine& line : ranking.lines) {
+        ++place;
         std::vector<std::string> cells{line.name};
         if (!line.server.empty())
             cells.push_back(line.server);
         cells.push_back(std::to_string(line.score));
-        shown.lines.push_back({std::move(cells)});
+        // Across servers a line tells its server by its colour; on one server the panel marks the places.
+        shown.lines.push_back({.cells = std::move(cells),
+                               .color = model.variant.isCross ? std::optional(eventPanels::lineColor(
+                                                                    crossServer::loginArea(), place, line))
+                                                              : std::nullopt});
     }
     // The panel puts the colon after each heading.
     shown.own = {{isServerBoard ? "Сервер" : "Никнейм", ranking.ownName, true},

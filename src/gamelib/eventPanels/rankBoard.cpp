@@ -2,6 +2,7 @@
 
 #include "engine/lists/tableView.hpp"
 #include "gamelib/widgets/widgets.hpp"
+#include "ui/gColor.hpp"
 
 #include <fmt/format.h>
 
@@ -13,6 +14,18 @@ constexpr float lineHeight = 36;
 constexpr float footHeight = 40;
 
 } // namespace
+
+Color lineColor(std::optional<int> ownServer, int place, const BoardLine& line)
+{
+    if (ownServer)
+        return line.player.server == *ownServer ? gColor::blue : gColor::warning;
+    switch (place) {
+    case 1: return gColor::red;
+    case 2: return gColor::deepYellow;
+    case 3: return gColor::green;
+    default: return gColor::lightWhite;
+    }
+}
 
 RankBoard::RankBoard(RankBoardOptions givenOptions) : options(std::move(givenOptions))
 {

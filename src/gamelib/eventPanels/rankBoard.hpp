@@ -18,6 +18,11 @@ struct BoardLine {
     PlayerKey player;
 };
 
+/// The colour of a full ranking's line. On one server the first three places in red, deep yellow and green; across
+/// servers, given the server that the event knows as the player's, its lines in blue and the others in a red that reads
+/// on the dark rows.
+Color lineColor(std::optional<int> ownServer, int place, const BoardLine& line);
+
 struct BoardRanking {
     /// In place order.
     std::vector<BoardLine> lines;

@@ -4,6 +4,7 @@
 #include "gamelib/crossServer/crossServerEntry.hpp"
 #include "gamelib/eventKit/eventPhase.hpp"
 #include "gamelib/eventKit/eventShop.hpp"
+#include "gamelib/eventPanels/rankBands.hpp"
 #include "model/labels.hpp"
 #include "model/names.hpp"
 #include "model/player.hpp"
@@ -61,14 +62,6 @@ std::vector<ServerScore> sortedServers(const Value& rows)
         return a.score != b.score ? a.score > b.score : a.tie < b.tie;
     });
     return scores;
-}
-
-std::vector<eventKit::RewardBand> bandsFrom(const RankBands& rows)
-{
-    std::vector<eventKit::RewardBand> bands;
-    for (const RankBand& row : rows)
-        bands.push_back({.minRank = row.min, .maxRank = row.max, .sections = {row.rewardFormat}});
-    return bands;
 }
 
 } // namespace
@@ -519,22 +512,8 @@ void TombModel::reqClaim(int board, Callback<const Awards&> onDone)
 std::vector<eventKit::RewardBand> TombModel::bandsOf(int board) const
 {
     const TableSet& tables = serverData().tables();
-    if (variant.isCross) {
-        if (board == 1) {
-            const auto* row = tables.find<MultiPerRankAwardRow>(areaID);
-            return row ? bandsFrom(row->rankDetail) : std::vector<eventKit::RewardBand>{};
-        }
-        const auto* row = tables.find<MultiAreaRankAwardRow>(areaID);
-        return row ? bandsFrom(row->rankDetail) : std::vector<eventKit::RewardBand>{};
-    }
-    std::vector<eventKit::RewardBand> bands;
-    if (board == 1)
-        for (const ImperialPerRankAwardRow& row : tables.table<ImperialPerRankAwardRow>())
-            bands.push_back({.minRank = row.minRank, .maxRank = row.maxRank, .sections = {row.rewardFormat}});
-    else
-        for (const ImperialAllianceAwardRow& row : tables.table<ImperialAllianceAwardRow>())
-            bands.push_back({.minRank = row.minRank, .maxRank = row.maxRank, .sections = {row.head, row.members}});
-    return bands;
+    return variant.isCross ? eventPanels::crossBands(tables, areaID, board)
+                           : eventPanels::localBands<ImperialPerRankAwardRow, ImperialAllianceAwardRow>(tables, board);
 }
 
 eventKit::BoardClaim TombModel::claimOf(int board) const

@@ -44,19 +44,12 @@ std::vector<std::string> columnsOf(const TombVariant& variant, int board)
     return {"Никнейм", "Сервер", "Баллы"};
 }
 
-} // namespace
-
-Color lineColor(const TombVariant& variant, int place, const eventPanels::BoardLine& line)
+std::optional<int> ownServerOf(const TombVariant& variant)
 {
-    if (variant.isCross)
-        return line.player.server == crossServer::ownArea() ? gColor::blue : gColor::warning;
-    switch (place) {
-    case 1: return gColor::red;
-    case 2: return gColor::deepYellow;
-    case 3: return gColor::green;
-    default: return gColor::lightWhite;
-    }
+    return variant.isCross ? std::optional(crossServer::ownArea()) : std::nullopt;
 }
+
+} // namespace
 
 eventKit::Ranking shownRanking(const TombModel& model, int board, const eventPanels::BoardRanking& ranking)
 {
@@ -65,7 +58,7 @@ eventKit::Ranking shownRanking(const TombModel& model, int board, const eventPan
     eventKit::Ranking shown;
     int place = 0;
     for (const eventPanels::BoardLine& line : ranking.lines) {
-        eventKit::RankingLine row{.color = lineColor(variant, ++place, line)};
+        eventKit::RankingLine row{.color = eventPanels::lineColor(ownServerOf(variant), ++place, line)};
         row.cells.push_back(line.name);
         if (variant.isCross && !isServers) {
             row.cells.push_back(line.server);
