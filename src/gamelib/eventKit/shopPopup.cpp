@@ -199,15 +199,14 @@ void createExchangeTab(const ExchangeTabOptions& options)
         const Point at = isRows ? Point{area.width() / 2, (static_cast<float>(index) + 0.5f) * exchangeRowHeight}
                                 : Point{area.width() / 2 + (column - 1) * exchangePitch,
                                         static_cast<float>(shelf) * shelfPitch + exchangeCardHeight / 2};
-        createExchangeCard({.parent = list->content(),
-                            .model = *model,
-                            .exchange = exchanges[index],
-                            .x = at.x,
-                            .y = at.y,
-                            .width = area.width(),
-                            .onExchanged = [points, model] {
-                                points->setValue(std::to_string(model->counts.surplusIntegral));
-                            }});
+        createExchangeCard(
+            {.parent = list->content(),
+             .model = *model,
+             .exchange = exchanges[index],
+             .x = at.x,
+             .y = at.y,
+             .width = area.width(),
+             .onExchanged = [points, model] { points->setValue(std::to_string(model->counts.surplusIntegral)); }});
     }
 }
 
