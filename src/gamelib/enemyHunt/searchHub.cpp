@@ -388,7 +388,7 @@ void SearchHub::buildScores()
         const auto tab = [this](int board) {
             return eventPanels::BoardTab{
                 .caption = model.variant.boardTabs[static_cast<std::size_t>(board - 1)],
-                .scoreText = "Всего получено баллов",
+                .scoreText = "Всего получено баллов ",
                 .reqRanking = [this, board](auto onDone) { model.reqRankList(board, std::move(onDone)); }};
         };
         eventPanels::createRankBoard({.parent = scores,

@@ -12,6 +12,8 @@ namespace {
 constexpr float tabHeight = 52;
 constexpr float lineHeight = 36;
 constexpr float footHeight = 40;
+/// Of a line's width, what its place and name may take; its score has the rest.
+constexpr float nameShare = 0.55f;
 
 } // namespace
 
@@ -89,7 +91,7 @@ void RankBoard::show(const BoardRanking& ranking)
     newTableView(lines, {.area = {20, tabHeight, 20 + width, area.height() - footHeight},
                          .rowCount = static_cast<int>(shared->size()),
                          .rowHeight = lineHeight,
-                         .buildRow = [shared, width](Handle<Group> row, int index) {
+                         .buildRow = [shared, width, scoreText = tab.scoreText](Handle<Group> row, int index) {
                              const BoardLine& line = (*shared)[static_cast<std::size_t>(index)];
                              row->setName(fmt::format("boardLine{}", index + 1));
                              const Color color = line.isOwn ? gColor::green : gColor::lightWhite;
@@ -99,14 +101,15 @@ void RankBoard::show(const BoardRanking& ranking)
                                           .text = fmt::format("{}. {}", index + 1, name),
                                           .size = 20,
                                           .color = color,
-                                          .fitWidth = width * 0.7f,
+                                          .fitWidth = width * nameShare,
                                           .x = 4,
                                           .y = lineHeight / 2,
                                           .anchor = anchor::left});
                              ui::newText({.parent = row,
-                                          .text = std::to_string(line.score),
+                                          .text = scoreText + std::to_string(line.score),
                                           .size = 20,
                                           .color = color,
+                                          .fitWidth = width * (1 - nameShare) - 8,
                                           .x = width - 4,
                                           .y = lineHeight / 2,
                                           .anchor = anchor::right});
@@ -115,7 +118,7 @@ void RankBoard::show(const BoardRanking& ranking)
                  .name = "ownScore",
                  .texts = {{"Моё место: "},
                            {ranking.ownPlace, gColor::green},
-                           {"   " + tab.scoreText + ": "},
+                           {"   " + tab.scoreText},
                            {std::to_string(ranking.ownScore), gColor::green}},
                  .size = 20,
                  .fitWidth = width,
