@@ -6,6 +6,7 @@
 #include "gamelib/eventKit/eventPhase.hpp"
 #include "gamelib/eventKit/eventShop.hpp"
 #include "gamelib/eventKit/rewardPanel.hpp"
+#include "gamelib/eventPanels/eventAnswers.hpp"
 #include "gamelib/eventPanels/rankBands.hpp"
 #include "model/labels.hpp"
 #include "model/player.hpp"
@@ -30,20 +31,6 @@ constexpr std::string_view crossChestWay = "Межсерверный сунду�
 constexpr std::string_view unranked = "Без рейтинга";
 using enemyHunts::ClaimState;
 using enemyHunts::CrossRanking;
-
-std::vector<eventPanels::DamageRow> damageRows(const Value& rows, bool isCross)
-{
-    return rows.map([isCross](const Value& row) {
-        if (isCross)
-            return eventPanels::DamageRow{.name = row.at(2).textOr(""),
-                                          .damage = row.at(4).integerOr(0),
-                                          .player = {row.at(5).integerOr(0), row.at(1).int32Or(0)}};
-        return eventPanels::DamageRow{.name = row.at(1).textOr(""),
-                                      .damage = row.at(3).integerOr(0),
-                                      .player = {row.at(4).integerOr(0), 0},
-                                      .honorID = row.at(5).int32Or(0)};
-    });
-}
 
 } // namespace
 
@@ -244,7 +231,7 @@ void HuntModel::mapFight(const eventPanels::Encounter& at, const Value& answer)
                    .health = enemy.at(3).integerOr(0),
                    .killer = {0, variant.isCross ? enemy.at(6).int32Or(0) : 0},
                    .killerName = enemy.at(5).textOr("")};
-    fight.ranking = damageRows(answer["damage"], variant.isCross);
+    fight.ranking = eventPanels::damageRows(answer["damage"], variant.isCross);
     fight.enemy.participants = static_cast<int>(fight.ranking.size());
     // The kill's list holds the points first and the item shown third; the panels show the item and the points.
     killAwards = awardsFrom(info.at(5));
@@ -483,13 +470,11 @@ void HuntModel::reqClaim(int board, Callback<const Awards&> onDone)
                    static_cast<int>(board == 1 ? crossServer::AwardType::personal : crossServer::AwardType::server)},
                   {"userID", userModel().userID}};
     send(command, std::move(fields), [=, this](const Value& answer) {
-        const Awards reward = awardsFrom(answer["reward"]);
         eventKit::BoardRecord& standing = standings[static_cast<std::size_t>(board - 1)];
         standing.isClaimed = true;
         if (standing.claim)
             standing.claim = eventKit::BoardClaim::claimed;
-        userModel().award(reward);
-        onDone(reward);
+        onDone(eventPanels::payClaim(answer));
     });
 }
 
@@ -513,15 +498,8 @@ eventKit::BoardClaim HuntModel::claimOf(int board) const
 
 bool HuntModel::getRed() const
 {
-    const auto row = schedule();
-    if (!row)
-        return false;
-    const Seconds now = timelib::getCurTime();
-    for (const int board : {1, 2})
-        if ((!variant.isCross || board != 1 || isParticipant) &&
-            eventKit::isRewardWaiting(*row, now, claimOf(board), variant.phases))
-            return true;
-    return false;
+    return eventPanels::isRewardWaiting(schedule(), variant.isCross, isParticipant, variant.phases,
+                                        [this](int board) { return claimOf(board); });
 }
 
 } // namespace enemyHunt
