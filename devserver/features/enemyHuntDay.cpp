@@ -3,6 +3,7 @@
 #include "devserver/features/enemyHuntState.hpp"
 
 #include "devserver/core/sorties.hpp"
+#include "devserver/features/dailyGate.hpp"
 #include "devserver/features/states.hpp"
 #include "devserver/features/tombGrid.hpp"
 #include "rules/enemyHunts.hpp"
@@ -14,6 +15,13 @@
 #include "util/numlib.hpp"
 
 namespace server::enemyHunt {
+namespace {
+
+/// A hunter is told of his part before the hours.
+constexpr dailyGate::Refusals huntRefusals{.outsider = "Вы временно не можете участвовать в событии",
+                                           .isPartFirst = true};
+
+} // namespace
 
 bool isCross(const HuntRules& rules)
 {
@@ -39,17 +47,12 @@ Value awardRows(const Awards& awards)
 
 const ActiveTimeDetail& runningSchedule(const Context& context, const HuntRules& rules)
 {
-    const ActiveTimeDetail* schedule = scheduleOf(context, rules);
-    refuseUnless(schedule != nullptr, "Событие завершено");
-    return *schedule;
+    return dailyGate::runningSchedule(scheduleOf(context, rules), huntRefusals);
 }
 
 void requirePlaying(const Context& context, const HuntRules& rules)
 {
-    const ActiveTimeDetail& schedule = runningSchedule(context, rules);
-    refuseUnless(rules.takesPart(context), "Вы временно не можете участвовать в событии");
-    refuseUnless(eventPhase::getTimeStatus(schedule, context.now(), rules.phases).state == eventPhase::Daily::inHours,
-                 "Событие завершено");
+    dailyGate::requirePlaying(context, scheduleOf(context, rules), rules.phases, rules.takesPart, huntRefusals);
 }
 
 const DemonNpcRow& npcRow(const Context& context, const HuntRules& rules, int npcID)

@@ -1,5 +1,6 @@
 #include "devserver/features/tombGrid.hpp"
 
+#include "devserver/features/dailyGate.hpp"
 #include "rules/eventShop.hpp"
 #include "rules/exploreChance.hpp"
 #include "rules/items.hpp"
@@ -82,20 +83,18 @@ Seconds hoursRun(const Context& context, const ActiveTimeDetail& schedule)
     return std::max<Seconds>(0, (std::min(context.now(), schedule.aEnd) - schedule.aStart) / secondsPerHour);
 }
 
+/// A digger is told of the hours before his part.
+constexpr dailyGate::Refusals tombRefusals{.outsider = "Вы не участвуете в событии"};
+
 const ActiveTimeDetail& runningSchedule(const Context& context, const TombRules& rules)
 {
-    const ActiveTimeDetail* schedule = scheduleOf(context, rules);
-    refuseUnless(schedule != nullptr, "Событие завершено");
-    return *schedule;
+    return dailyGate::runningSchedule(scheduleOf(context, rules), tombRefusals);
 }
 
 /// Refuses outside today's hours.
 void requirePlaying(const Context& context, const TombRules& rules)
 {
-    const ActiveTimeDetail& schedule = runningSchedule(context, rules);
-    refuseUnless(eventPhase::getTimeStatus(schedule, context.now(), rules.phases).state == eventPhase::Daily::inHours,
-                 "Событие завершено");
-    refuseUnless(rules.takesPart(context), "Вы не участвуете в событии");
+    dailyGate::requirePlaying(context, scheduleOf(context, rules), rules.phases, rules.takesPart, tombRefusals);
 }
 
 Digger& freshDigger(const Context& context, const TombRules& rules, Digger& digger)
