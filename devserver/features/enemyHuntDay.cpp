@@ -3,7 +3,7 @@
 #include "devserver/features/enemyHuntState.hpp"
 
 #include "devserver/core/sorties.hpp"
-#include "devserver/features/dailyGate.hpp"
+#include "devserver/features/dailyEvents.hpp"
 #include "devserver/features/states.hpp"
 #include "devserver/features/tombGrid.hpp"
 #include "rules/enemyHunts.hpp"
@@ -18,8 +18,8 @@ namespace server::enemyHunt {
 namespace {
 
 /// A hunter is told of his part before the hours.
-constexpr dailyGate::Refusals huntRefusals{.outsider = "Вы временно не можете участвовать в событии",
-                                           .isPartFirst = true};
+constexpr dailyEvents::Refusals huntRefusals{.outsider = "Вы временно не можете участвовать в событии",
+                                             .isPartFirst = true};
 
 } // namespace
 
@@ -47,12 +47,12 @@ Value awardRows(const Awards& awards)
 
 const ActiveTimeDetail& runningSchedule(const Context& context, const HuntRules& rules)
 {
-    return dailyGate::runningSchedule(scheduleOf(context, rules), huntRefusals);
+    return dailyEvents::runningSchedule(scheduleOf(context, rules), huntRefusals);
 }
 
 void requirePlaying(const Context& context, const HuntRules& rules)
 {
-    dailyGate::requirePlaying(context, scheduleOf(context, rules), rules.phases, rules.takesPart, huntRefusals);
+    dailyEvents::requirePlaying(context, scheduleOf(context, rules), rules.phases, rules.takesPart, huntRefusals);
 }
 
 const DemonNpcRow& npcRow(const Context& context, const HuntRules& rules, int npcID)
@@ -266,18 +266,6 @@ void followTime(const Context& context, const HuntRules& rules)
                 strike(as, rules, npc, npcRow(context, rules, npc.npcID).maxBlood / simulatedBlowShare);
         }
     }
-}
-
-Value damageRows(const Context& context, const HuntRules& rules, const HuntNpc& npc)
-{
-    std::vector<std::pair<int, Amount>> rows(npc.damage.begin(), npc.damage.end());
-    std::ranges::stable_sort(rows, std::greater{}, &std::pair<int, Amount>::second);
-    return Value::listOf(rows, [&](const std::pair<int, Amount>& entry) {
-        const Role& player = required(context.findPlayer(entry.first));
-        if (isCross(rules))
-            return Value::list(player.areaType, player.nickName, 0, entry.second, player.userID);
-        return Value::list(player.nickName, 0, entry.second, player.userID, player.honorID);
-    });
 }
 
 Value enemyRow(const Context& context, const HuntRules& rules, int index, const HuntNpc& npc)

@@ -480,9 +480,8 @@ void HuntModel::reqClaim(int board, Callback<const Awards&> onDone)
 
 std::vector<eventKit::RewardBand> HuntModel::bandsOf(int board) const
 {
-    const TableSet& tables = serverData().tables();
-    return variant.isCross ? eventPanels::crossBands(tables, areaID, board)
-                           : eventPanels::localBands<DemonPerRankAwardRow, DemonAllianceAwardRow>(tables, board);
+    return eventPanels::boardBands<DemonPerRankAwardRow, DemonAllianceAwardRow>(serverData().tables(), variant.isCross,
+                                                                                areaID, board);
 }
 
 eventKit::BoardClaim HuntModel::claimOf(int board) const

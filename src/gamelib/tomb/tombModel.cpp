@@ -492,9 +492,8 @@ void TombModel::reqClaim(int board, Callback<const Awards&> onDone)
 
 std::vector<eventKit::RewardBand> TombModel::bandsOf(int board) const
 {
-    const TableSet& tables = serverData().tables();
-    return variant.isCross ? eventPanels::crossBands(tables, areaID, board)
-                           : eventPanels::localBands<ImperialPerRankAwardRow, ImperialAllianceAwardRow>(tables, board);
+    return eventPanels::boardBands<ImperialPerRankAwardRow, ImperialAllianceAwardRow>(serverData().tables(),
+                                                                                      variant.isCross, areaID, board);
 }
 
 eventKit::BoardClaim TombModel::claimOf(int board) const

@@ -1,5 +1,6 @@
-// What the digging and hunting events ask before a dig, a search or a blow: a running schedule, today's hours and the
-// role's part. Each event passes its own refusals and the order in which it asks.
+// What the digging and hunting events share on the server: what they ask before a dig, a search or a blow (a running
+// schedule, today's hours and the role's part, with each event's own refusals and order), and the damage ranking of an
+// enemy whose health the players share.
 #pragma once
 
 #include "devserver/core/context.hpp"
@@ -7,9 +8,10 @@
 #include "rules/tables/rows/activeTimeRow.hpp"
 
 #include <functional>
+#include <map>
 #include <string_view>
 
-namespace server::dailyGate {
+namespace server::dailyEvents {
 
 struct Refusals {
     /// Without a running schedule, or outside today's hours.
@@ -27,4 +29,7 @@ const ActiveTimeDetail& runningSchedule(const ActiveTimeDetail* schedule, const 
 void requirePlaying(const Context& context, const ActiveTimeDetail* schedule, const eventPhase::PhaseOptions& phases,
                     const std::function<bool(const Context&)>& takesPart, const Refusals& refusals);
 
-} // namespace server::dailyGate
+/// The players who have struck an enemy, the most damage first; across servers a row names the player's server.
+Value damageRows(const Context& context, bool isCross, const std::map<int, Amount>& damage);
+
+} // namespace server::dailyEvents

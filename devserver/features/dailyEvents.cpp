@@ -1,9 +1,11 @@
-#include "devserver/features/dailyGate.hpp"
+#include "devserver/features/dailyEvents.hpp"
 
 #include "devserver/core/refusal.hpp"
 #include "devserver/core/registry.hpp"
 
-namespace server::dailyGate {
+#include <algorithm>
+
+namespace server::dailyEvents {
 namespace {
 
 void refuseUnless(bool condition, std::string_view message)
@@ -32,11 +34,23 @@ void requirePlaying(const Context& context, const ActiveTimeDetail* schedule, co
         refuseUnless(takesPart(context), refusals.outsider);
 }
 
-} // namespace server::dailyGate
+Value damageRows(const Context& context, bool isCross, const std::map<int, Amount>& damage)
+{
+    std::vector<std::pair<int, Amount>> rows(damage.begin(), damage.end());
+    std::ranges::stable_sort(rows, std::greater{}, &std::pair<int, Amount>::second);
+    return Value::listOf(rows, [&](const std::pair<int, Amount>& entry) {
+        const Role& player = required(context.findPlayer(entry.first));
+        if (isCross)
+            return Value::list(player.areaType, player.nickName, 0, entry.second, player.userID);
+        return Value::list(player.nickName, 0, entry.second, player.userID, player.honorID);
+    });
+}
+
+} // namespace server::dailyEvents
 
 namespace server {
 
-/// The gate answers no command of its own.
-void registerDailyGate(Registry& /*registry*/) {}
+/// The events register their own commands over these.
+void registerDailyEvents(Registry& /*registry*/) {}
 
 } // namespace server
