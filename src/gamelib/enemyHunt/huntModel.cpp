@@ -66,20 +66,20 @@ void HuntModel::reqEnter(Callback<> onEntered)
         enter();
         return;
     }
-    crossServer::crossServerEntry(keepingAlive([=, this](const crossServer::ClaimRecords& records) {
-        crossServer::useAddressOf(variant.activeType);
-        if (const auto found = records.find(variant.activeType); found != records.end()) {
-            propId = found->second.passItem;
-            standings[0].isClaimed = found->second.isPersonalClaimed;
-            standings[1].isClaimed = found->second.isServerClaimed;
-        }
-        isParticipant = propId != 0 && userModel().propNumber(propId) >= 1;
-        // An observer sees the event without its state, which only a participant fetches.
-        if (isParticipant)
-            enter();
-        else
-            onEntered();
-    }));
+    crossServer::crossServerEntry(
+        keepingAlive(eventPanels::groupEntry(variant.activeType, [=, this](const crossServer::ClaimRecord* record) {
+            if (record) {
+                propId = record->passItem;
+                standings[0].isClaimed = record->isPersonalClaimed;
+                standings[1].isClaimed = record->isServerClaimed;
+            }
+            isParticipant = eventPanels::holdsPass(propId);
+            // An observer sees the event without its state, which only a participant fetches.
+            if (isParticipant)
+                enter();
+            else
+                onEntered();
+        })));
 }
 
 void HuntModel::mappingEnter(const Value& answer)

@@ -108,19 +108,19 @@ void TombModel::reqEnter(Callback<> onEntered)
         enter();
         return;
     }
-    crossServer::crossServerEntry(keepingAlive([=, this](const crossServer::ClaimRecords& records) {
-        crossServer::useAddressOf(tombs::crossActiveType);
-        if (const auto found = records.find(tombs::crossActiveType); found != records.end()) {
-            propId = found->second.passItem;
-            myAllianceInfo.isClaimed = found->second.isServerClaimed;
-            myRankInfo.isClaimed = found->second.isPersonalClaimed;
-        }
-        isParticipant = propId != 0 && userModel().propNumber(propId) >= 1;
-        if (isParticipant)
-            enter();
-        else
-            onEntered();
-    }));
+    crossServer::crossServerEntry(
+        keepingAlive(eventPanels::groupEntry(tombs::crossActiveType, [=, this](const crossServer::ClaimRecord* record) {
+            if (record) {
+                propId = record->passItem;
+                myAllianceInfo.isClaimed = record->isServerClaimed;
+                myRankInfo.isClaimed = record->isPersonalClaimed;
+            }
+            isParticipant = eventPanels::holdsPass(propId);
+            if (isParticipant)
+                enter();
+            else
+                onEntered();
+        })));
 }
 
 void TombModel::mappingEnter(const Value& answer)
