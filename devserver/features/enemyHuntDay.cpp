@@ -3,6 +3,7 @@
 #include "devserver/features/enemyHuntState.hpp"
 
 #include "devserver/core/sorties.hpp"
+#include "devserver/features/dailyEvents.hpp"
 #include "devserver/features/states.hpp"
 #include "devserver/features/tombGrid.hpp"
 #include "rules/enemyHunts.hpp"
@@ -14,6 +15,13 @@
 #include "util/numlib.hpp"
 
 namespace server::enemyHunt {
+namespace {
+
+/// A hunter is told of his part before the hours.
+constexpr dailyEvents::Refusals huntRefusals{.outsider = "Вы временно не можете участвовать в событии",
+                                             .isPartFirst = true};
+
+} // namespace
 
 bool isCross(const HuntRules& rules)
 {
@@ -39,17 +47,12 @@ Value awardRows(const Awards& awards)
 
 const ActiveTimeDetail& runningSchedule(const Context& context, const HuntRules& rules)
 {
-    const ActiveTimeDetail* schedule = scheduleOf(context, rules);
-    refuseUnless(schedule != nullptr, "Событие завершено");
-    return *schedule;
+    return dailyEvents::runningSchedule(scheduleOf(context, rules), huntRefusals);
 }
 
 void requirePlaying(const Context& context, const HuntRules& rules)
 {
-    const ActiveTimeDetail& schedule = runningSchedule(context, rules);
-    refuseUnless(rules.takesPart(context), "Вы временно не можете участвовать в событии");
-    refuseUnless(eventPhase::getTimeStatus(schedule, context.now(), rules.phases).state == eventPhase::Daily::inHours,
-                 "Событие завершено");
+    dailyEvents::requirePlaying(context, scheduleOf(context, rules), rules.phases, rules.takesPart, huntRefusals);
 }
 
 const DemonNpcRow& npcRow(const Context& context, const HuntRules& rules, int npcID)
@@ -263,18 +266,6 @@ void followTime(const Context& context, const HuntRules& rules)
                 strike(as, rules, npc, npcRow(context, rules, npc.npcID).maxBlood / simulatedBlowShare);
         }
     }
-}
-
-Value damageRows(const Context& context, const HuntRules& rules, const HuntNpc& npc)
-{
-    std::vector<std::pair<int, Amount>> rows(npc.damage.begin(), npc.damage.end());
-    std::ranges::stable_sort(rows, std::greater{}, &std::pair<int, Amount>::second);
-    return Value::listOf(rows, [&](const std::pair<int, Amount>& entry) {
-        const Role& player = required(context.findPlayer(entry.first));
-        if (isCross(rules))
-            return Value::list(player.areaType, player.nickName, 0, entry.second, player.userID);
-        return Value::list(player.nickName, 0, entry.second, player.userID, player.honorID);
-    });
 }
 
 Value enemyRow(const Context& context, const HuntRules& rules, int index, const HuntNpc& npc)

@@ -3,6 +3,7 @@
 #include "devserver/features/enemyHuntState.hpp"
 
 #include "devserver/core/sorties.hpp"
+#include "devserver/features/dailyEvents.hpp"
 #include "devserver/features/states.hpp"
 #include "devserver/features/tombGrid.hpp"
 #include "rules/enemyHunts.hpp"
@@ -117,7 +118,7 @@ Value fightAnswer(const Context& context, const HuntRules& rules, int index, con
         {"info", Value::list(0, 0, 0, isMyKill ? 1 : 0, awardRows(award), score, dealt, sharedCount(context, rules))},
         {"npc", enemyRow(context, rules, index, npc)},
         {"servant", today(context, rules).sorties.rows()},
-        {"damage", damageRows(context, rules, npc)}};
+        {"damage", dailyEvents::damageRows(context, isCross(rules), npc.damage)}};
 }
 
 Value joinFight(Request& request, const HuntRules& rules)

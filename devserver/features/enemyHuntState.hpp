@@ -134,7 +134,6 @@ std::vector<const Role*> simulatedHunters(const Context& context, const HuntRule
 /// What lies shared is taken up by simulated hunters who share it: every so often one strikes a shared enemy, or
 /// opens a shared chest before anybody else does.
 void followTime(const Context& context, const HuntRules& rules);
-Value damageRows(const Context& context, const HuntRules& rules, const HuntNpc& npc);
 Value enemyRow(const Context& context, const HuntRules& rules, int index, const HuntNpc& npc);
 /// Whether the player may fight or open it: met by his own search, or shared with him.
 bool mayFight(const Context& context, const HuntRules& rules, const Hunter& hunter, int index, const HuntNpc& npc);

@@ -1,5 +1,6 @@
 #include "devserver/features/tombGrid.hpp"
 
+#include "devserver/features/dailyEvents.hpp"
 #include "rules/eventShop.hpp"
 #include "rules/exploreChance.hpp"
 #include "rules/items.hpp"
@@ -82,20 +83,18 @@ Seconds hoursRun(const Context& context, const ActiveTimeDetail& schedule)
     return std::max<Seconds>(0, (std::min(context.now(), schedule.aEnd) - schedule.aStart) / secondsPerHour);
 }
 
+/// A digger is told of the hours before his part.
+constexpr dailyEvents::Refusals tombRefusals{.outsider = "Вы не участвуете в событии"};
+
 const ActiveTimeDetail& runningSchedule(const Context& context, const TombRules& rules)
 {
-    const ActiveTimeDetail* schedule = scheduleOf(context, rules);
-    refuseUnless(schedule != nullptr, "Событие завершено");
-    return *schedule;
+    return dailyEvents::runningSchedule(scheduleOf(context, rules), tombRefusals);
 }
 
 /// Refuses outside today's hours.
 void requirePlaying(const Context& context, const TombRules& rules)
 {
-    const ActiveTimeDetail& schedule = runningSchedule(context, rules);
-    refuseUnless(eventPhase::getTimeStatus(schedule, context.now(), rules.phases).state == eventPhase::Daily::inHours,
-                 "Событие завершено");
-    refuseUnless(rules.takesPart(context), "Вы не участвуете в событии");
+    dailyEvents::requirePlaying(context, scheduleOf(context, rules), rules.phases, rules.takesPart, tombRefusals);
 }
 
 Digger& freshDigger(const Context& context, const TombRules& rules, Digger& digger)
@@ -181,18 +180,6 @@ Value enemyState(const TombRules& rules, const Plot& plot)
     if (isCross(rules))
         row.push(plot.beatServer);
     return row;
-}
-
-Value damageRows(const Context& context, const TombRules& rules, const Plot& plot)
-{
-    std::vector<std::pair<int, Amount>> rows(plot.damage.begin(), plot.damage.end());
-    std::ranges::stable_sort(rows, std::greater{}, &std::pair<int, Amount>::second);
-    return Value::listOf(rows, [&](const std::pair<int, Amount>& entry) {
-        const Role& player = required(context.findPlayer(entry.first));
-        if (isCross(rules))
-            return Value::list(player.areaType, player.nickName, 0, entry.second, player.userID);
-        return Value::list(player.nickName, 0, entry.second, player.userID, player.honorID);
-    });
 }
 
 /// One blow by the context's player; gives the score it earned.
@@ -333,7 +320,7 @@ Value joinFight(Request& request, const TombRules& rules)
     require(!npc.isChest(), "Здесь нет противника");
     return {{"info", enemyState(rules, plot)},
             {"servant", sortieRows(request.today<DiggerDay>())},
-            {"rank", damageRows(request, rules, plot)}};
+            {"rank", dailyEvents::damageRows(request, isCross(rules), plot.damage)}};
 }
 
 Value blow(Request& request, const TombRules& rules)
@@ -371,7 +358,7 @@ Value blow(Request& request, const TombRules& rules)
             strike(request, rules, plot, strengtheningSign::signedPower(power, day.signs, signPercent(request, rules)));
     }
     return {{"info", Value::list(score, killAward.toValue())},
-            {"rank", damageRows(request, rules, plot)},
+            {"rank", dailyEvents::damageRows(request, isCross(rules), plot.damage)},
             {"npc", enemyState(rules, plot)}};
 }
 

@@ -6,6 +6,7 @@
 #include "gamelib/eventKit/eventPhase.hpp"
 #include "gamelib/eventKit/eventShop.hpp"
 #include "gamelib/eventKit/rewardPanel.hpp"
+#include "gamelib/eventPanels/eventAnswers.hpp"
 #include "gamelib/eventPanels/rankBands.hpp"
 #include "model/labels.hpp"
 #include "model/player.hpp"
@@ -30,20 +31,6 @@ constexpr std::string_view crossChestWay = "Межсерверный сунду�
 constexpr std::string_view unranked = "Без рейтинга";
 using enemyHunts::ClaimState;
 using enemyHunts::CrossRanking;
-
-std::vector<eventPanels::DamageRow> damageRows(const Value& rows, bool isCross)
-{
-    return rows.map([isCross](const Value& row) {
-        if (isCross)
-            return eventPanels::DamageRow{.name = row.at(2).textOr(""),
-                                          .damage = row.at(4).integerOr(0),
-                                          .player = {row.at(5).integerOr(0), row.at(1).int32Or(0)}};
-        return eventPanels::DamageRow{.name = row.at(1).textOr(""),
-                                      .damage = row.at(3).integerOr(0),
-                                      .player = {row.at(4).integerOr(0), 0},
-                                      .honorID = row.at(5).int32Or(0)};
-    });
-}
 
 } // namespace
 
@@ -79,20 +66,20 @@ void HuntModel::reqEnter(Callback<> onEntered)
         enter();
         return;
     }
-    crossServer::crossServerEntry(keepingAlive([=, this](const crossServer::ClaimRecords& records) {
-        crossServer::useAddressOf(variant.activeType);
-        if (const auto found = records.find(variant.activeType); found != records.end()) {
-            propId = found->second.passItem;
-            standings[0].isClaimed = found->second.isPersonalClaimed;
-            standings[1].isClaimed = found->second.isServerClaimed;
-        }
-        isParticipant = propId != 0 && userModel().propNumber(propId) >= 1;
-        // An observer sees the event without its state, which only a participant fetches.
-        if (isParticipant)
-            enter();
-        else
-            onEntered();
-    }));
+    crossServer::crossServerEntry(
+        keepingAlive(eventPanels::groupEntry(variant.activeType, [=, this](const crossServer::ClaimRecord* record) {
+            if (record) {
+                propId = record->passItem;
+                standings[0].isClaimed = record->isPersonalClaimed;
+                standings[1].isClaimed = record->isServerClaimed;
+            }
+            isParticipant = eventPanels::holdsPass(propId);
+            // An observer sees the event without its state, which only a participant fetches.
+            if (isParticipant)
+                enter();
+            else
+                onEntered();
+        })));
 }
 
 void HuntModel::mappingEnter(const Value& answer)
@@ -244,7 +231,7 @@ void HuntModel::mapFight(const eventPanels::Encounter& at, const Value& answer)
                    .health = enemy.at(3).integerOr(0),
                    .killer = {0, variant.isCross ? enemy.at(6).int32Or(0) : 0},
                    .killerName = enemy.at(5).textOr("")};
-    fight.ranking = damageRows(answer["damage"], variant.isCross);
+    fight.ranking = eventPanels::damageRows(answer["damage"], variant.isCross);
     fight.enemy.participants = static_cast<int>(fight.ranking.size());
     // The kill's list holds the points first and the item shown third; the panels show the item and the points.
     killAwards = awardsFrom(info.at(5));
@@ -483,21 +470,18 @@ void HuntModel::reqClaim(int board, Callback<const Awards&> onDone)
                    static_cast<int>(board == 1 ? crossServer::AwardType::personal : crossServer::AwardType::server)},
                   {"userID", userModel().userID}};
     send(command, std::move(fields), [=, this](const Value& answer) {
-        const Awards reward = awardsFrom(answer["reward"]);
         eventKit::BoardRecord& standing = standings[static_cast<std::size_t>(board - 1)];
         standing.isClaimed = true;
         if (standing.claim)
             standing.claim = eventKit::BoardClaim::claimed;
-        userModel().award(reward);
-        onDone(reward);
+        onDone(eventPanels::payClaim(answer));
     });
 }
 
 std::vector<eventKit::RewardBand> HuntModel::bandsOf(int board) const
 {
-    const TableSet& tables = serverData().tables();
-    return variant.isCross ? eventPanels::crossBands(tables, areaID, board)
-                           : eventPanels::localBands<DemonPerRankAwardRow, DemonAllianceAwardRow>(tables, board);
+    return eventPanels::boardBands<DemonPerRankAwardRow, DemonAllianceAwardRow>(serverData().tables(), variant.isCross,
+                                                                                areaID, board);
 }
 
 eventKit::BoardClaim HuntModel::claimOf(int board) const
@@ -513,15 +497,8 @@ eventKit::BoardClaim HuntModel::claimOf(int board) const
 
 bool HuntModel::getRed() const
 {
-    const auto row = schedule();
-    if (!row)
-        return false;
-    const Seconds now = timelib::getCurTime();
-    for (const int board : {1, 2})
-        if ((!variant.isCross || board != 1 || isParticipant) &&
-            eventKit::isRewardWaiting(*row, now, claimOf(board), variant.phases))
-            return true;
-    return false;
+    return eventPanels::isRewardWaiting(schedule(), variant.isCross, isParticipant, variant.phases,
+                                        [this](int board) { return claimOf(board); });
 }
 
 } // namespace enemyHunt

@@ -5,14 +5,11 @@
 #include "gamelib/enemyHunt/huntRewards.hpp"
 #include "gamelib/enemyHunt/huntRules.hpp"
 #include "gamelib/enemyHunt/searchHub.hpp"
-#include "gamelib/navigation/countdown.hpp"
+#include "gamelib/eventPanels/entryLines.hpp"
 #include "gamelib/navigation/scenes.hpp"
 #include "gamelib/widgets/widgets.hpp"
-#include "model/labels.hpp"
-#include "model/names.hpp"
 #include "model/timelib.hpp"
 #include "ui/animations.hpp"
-#include "util/numlib.hpp"
 
 #include <fmt/format.h>
 
@@ -23,20 +20,10 @@ constexpr float detailsTop = 760;
 constexpr float detailsHeight = 460;
 constexpr float crossDetailsTop = 712;
 constexpr float crossDetailsHeight = 520;
-constexpr Color phaseGreen = Color::rgb(0x009d12);
-constexpr Color overRed = Color::rgb(0xf6271d);
 /// Six blanks open the story.
 constexpr std::string_view storyIndent = "      ";
 constexpr float lineGap = 45;
 constexpr float buttonsY = 1240;
-
-std::string joined(const std::vector<std::string>& parts, std::string_view separator)
-{
-    std::string text;
-    for (const std::string& part : parts)
-        text += (text.empty() ? "" : std::string(separator)) + part;
-    return text;
-}
 
 } // namespace
 
@@ -69,7 +56,7 @@ void HuntView::create()
     phasePlate = content->add<Group>();
     phasePlate->setPosition({stageCenter.x, 640});
     newImageRect(phasePlate, "assets/enemyHunt/phasePlate.png", {520, 56});
-    phaseLine = ui::newText({.parent = phasePlate, .name = "phase", .size = 24, .color = phaseGreen});
+    phaseLine = eventPanels::newPhaseLine(phasePlate);
     const auto button = gUI::createCommonButton({.parent = content,
                                                  .name = "go",
                                                  .text = "На охоту",
@@ -116,30 +103,24 @@ void HuntView::refreshRedImg()
 
 float HuntView::addCrossDetails(Handle<Group> content, float y)
 {
-    const auto labels = numlib::quSortConnact(model().servers(), gFunc::getPlatQu);
     const auto servers =
         ui::newText({.parent = content,
                      .name = "servers",
-                     .texts = {{"Участвующие серверы: "}, {joined(labels, ", ") + "Сервер", gColor::green}},
+                     .texts = {{"Участвующие серверы: "},
+                               {eventPanels::serverLabels(model().servers(), ", ") + "Сервер", gColor::green}},
                      .size = 22,
                      .width = 600,
                      .x = 75,
                      .y = y - 12,
                      .anchor = anchor::topLeft});
     y += std::max(lineGap, servers->height() + 10);
-    const std::string pass = model().passItem() ? getPropName(model().passItem()) : "Пропуск";
-    const bool isPlayer = model().isPlayer();
-    const auto passLine =
-        ui::newText({.parent = content,
-                     .name = "pass",
-                     .text = isPlayer ? "У вас имеется [" + pass + "], вы принимаете участие в событии"
-                                      : "У вас отсутствует [" + pass + "], невозможно принять участие в событии",
-                     .size = 22,
-                     .color = isPlayer ? gColor::green : gColor::red,
-                     .width = 600,
-                     .x = 75,
-                     .y = y - 12,
-                     .anchor = anchor::topLeft});
+    const auto passLine = eventPanels::newPassLine({.parent = content,
+                                                    .passItem = model().passItem(),
+                                                    .isPlayer = model().isPlayer(),
+                                                    .lacking = ", невозможно принять участие в событии",
+                                                    .width = 600,
+                                                    .x = 75,
+                                                    .y = y - 12});
     return y + std::max(lineGap, passLine->height() + 20);
 }
 
@@ -178,22 +159,16 @@ void HuntView::addDetails(Handle<Group> content)
         return;
     const std::string hours = model().variant.isCross ? fmt::format("{} ч. - {} ч.", schedule->pStart, schedule->pEnd)
                                                       : fmt::format("{}ед.-{}ед.", schedule->pStart, schedule->pEnd);
-    ui::newText({.parent = content,
-                 .name = "dates",
-                 .texts = {{"Дата мероприятия: "},
-                           {timelib::formatDayHour(schedule->aStart) + "-" + timelib::formatDayHour(schedule->aEnd),
-                            gColor::green}},
-                 .size = 22,
-                 .x = 75,
-                 .y = y,
-                 .anchor = anchor::left});
-    ui::newText({.parent = content,
-                 .name = "hours",
-                 .texts = {{"Время мероприятия: "}, {hours, gColor::green}},
-                 .size = 22,
-                 .x = 75,
-                 .y = y + lineGap,
-                 .anchor = anchor::left});
+    eventPanels::addScheduleLines({.parent = content,
+                                   .schedule = *schedule,
+                                   .datesLabel = "Дата мероприятия: ",
+                                   .daysSeparator = "-",
+                                   .hoursLabel = "Время мероприятия: ",
+                                   .hours = hours,
+                                   .color = gColor::green,
+                                   .x = 75,
+                                   .y = y,
+                                   .gap = lineGap});
 }
 
 void HuntView::refreshPhase()
@@ -202,27 +177,10 @@ void HuntView::refreshPhase()
     using enum eventPhase::Daily;
     goButton->setVisible(status.state == inHours);
     phasePlate->setVisible(status.state != inHours);
-    switch (status.state) {
-    case beforeHours:
-        phaseLine->setColor(phaseGreen);
-        gFunc::displayCountdown({.txtObj = phaseLine,
-                                 .endsAt = timelib::getCurTime() + status.left,
-                                 .prefix = "До начала осталось: ",
-                                 .onComplete = whileShown([this] {
-                                     phasePlate->setVisible(false);
-                                     goButton->setVisible(true);
-                                 })});
-        break;
-    case over:
-        phaseLine->setText("Событие завершено");
-        phaseLine->setColor(overRed);
-        break;
-    case afterHours:
-        phaseLine->setText("Сегодняшнее событие завершено");
-        phaseLine->setColor(overRed);
-        break;
-    default: break;
-    }
+    eventPanels::showShutPhase(phaseLine, status, whileShown([this] {
+                                   phasePlate->setVisible(false);
+                                   goButton->setVisible(true);
+                               }));
 }
 
 void HuntView::enter()

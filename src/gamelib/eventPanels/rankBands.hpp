@@ -24,4 +24,11 @@ std::vector<eventKit::RewardBand> localBands(const TableSet& tables, int board)
     return bands;
 }
 
+/// The bands of a board: across servers those of the group `areaID`, on one server those of the twin's own rows.
+template <class PersonalRow, class AllianceRow>
+std::vector<eventKit::RewardBand> boardBands(const TableSet& tables, bool isCross, int areaID, int board)
+{
+    return isCross ? crossBands(tables, areaID, board) : localBands<PersonalRow, AllianceRow>(tables, board);
+}
+
 } // namespace eventPanels

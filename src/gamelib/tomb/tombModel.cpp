@@ -4,6 +4,7 @@
 #include "gamelib/crossServer/crossServerEntry.hpp"
 #include "gamelib/eventKit/eventPhase.hpp"
 #include "gamelib/eventKit/eventShop.hpp"
+#include "gamelib/eventPanels/eventAnswers.hpp"
 #include "gamelib/eventPanels/rankBands.hpp"
 #include "model/labels.hpp"
 #include "model/names.hpp"
@@ -107,19 +108,19 @@ void TombModel::reqEnter(Callback<> onEntered)
         enter();
         return;
     }
-    crossServer::crossServerEntry(keepingAlive([=, this](const crossServer::ClaimRecords& records) {
-        crossServer::useAddressOf(tombs::crossActiveType);
-        if (const auto found = records.find(tombs::crossActiveType); found != records.end()) {
-            propId = found->second.passItem;
-            myAllianceInfo.isClaimed = found->second.isServerClaimed;
-            myRankInfo.isClaimed = found->second.isPersonalClaimed;
-        }
-        isParticipant = propId != 0 && userModel().propNumber(propId) >= 1;
-        if (isParticipant)
-            enter();
-        else
-            onEntered();
-    }));
+    crossServer::crossServerEntry(
+        keepingAlive(eventPanels::groupEntry(tombs::crossActiveType, [=, this](const crossServer::ClaimRecord* record) {
+            if (record) {
+                propId = record->passItem;
+                myAllianceInfo.isClaimed = record->isServerClaimed;
+                myRankInfo.isClaimed = record->isPersonalClaimed;
+            }
+            isParticipant = eventPanels::holdsPass(propId);
+            if (isParticipant)
+                enter();
+            else
+                onEntered();
+        })));
 }
 
 void TombModel::mappingEnter(const Value& answer)
@@ -274,28 +275,10 @@ void TombModel::applyEnemy(const eventPanels::Encounter& at, const Value& enemy)
     cell.beatName = fight.enemy.killerName;
 }
 
-namespace {
-
-std::vector<eventPanels::DamageRow> damageRows(const Value& rows, bool isCross)
-{
-    return rows.map([isCross](const Value& row) {
-        if (isCross)
-            return eventPanels::DamageRow{.name = row.at(2).textOr(""),
-                                          .damage = row.at(4).integerOr(0),
-                                          .player = {row.at(5).integerOr(0), row.at(1).int32Or(0)}};
-        return eventPanels::DamageRow{.name = row.at(1).textOr(""),
-                                      .damage = row.at(3).integerOr(0),
-                                      .player = {row.at(4).integerOr(0), 0},
-                                      .honorID = row.at(5).int32Or(0)};
-    });
-}
-
-} // namespace
-
 void TombModel::reqJoinFight(const eventPanels::Encounter& at, Callback<> onDone)
 {
     send(variant.commands.join, {{"x", at.x}, {"y", at.y}}, [=, this](const Value& answer) {
-        auto ranking = damageRows(answer["rank"], variant.isCross);
+        auto ranking = eventPanels::damageRows(answer["rank"], variant.isCross);
         auto sorties = battle::SortieList::from(answer["servant"]);
         applyEnemy(at, answer["info"]);
         fight.ranking = std::move(ranking);
@@ -321,7 +304,7 @@ void TombModel::reqStartFight(const eventPanels::Encounter& at, int servantID, A
              }
              const Value& info = answer["info"];
              const AwardEntry killAward = AwardEntry::from(info.at(2));
-             auto ranking = damageRows(answer["rank"], variant.isCross);
+             auto ranking = eventPanels::damageRows(answer["rank"], variant.isCross);
              fight.score = info.at(1).integerOr(0);
              fight.killAward = killAward.kind == AwardKind::none ? Awards{} : Awards{killAward};
              fight.ranking = std::move(ranking);
@@ -502,18 +485,15 @@ void TombModel::reqClaim(int board, Callback<const Awards&> onDone)
         fields = {{"rankType", board}};
     }
     send(variant.commands.claim, std::move(fields), [=, this](const Value& answer) {
-        const Awards reward = awardsFrom(answer["reward"]);
         (board == 1 ? myRankInfo : myAllianceInfo).isClaimed = true;
-        userModel().award(reward);
-        onDone(reward);
+        onDone(eventPanels::payClaim(answer));
     });
 }
 
 std::vector<eventKit::RewardBand> TombModel::bandsOf(int board) const
 {
-    const TableSet& tables = serverData().tables();
-    return variant.isCross ? eventPanels::crossBands(tables, areaID, board)
-                           : eventPanels::localBands<ImperialPerRankAwardRow, ImperialAllianceAwardRow>(tables, board);
+    return eventPanels::boardBands<ImperialPerRankAwardRow, ImperialAllianceAwardRow>(serverData().tables(),
+                                                                                      variant.isCross, areaID, board);
 }
 
 eventKit::BoardClaim TombModel::claimOf(int board) const
@@ -524,15 +504,8 @@ eventKit::BoardClaim TombModel::claimOf(int board) const
 
 bool TombModel::getRed() const
 {
-    const auto row = schedule();
-    if (!row)
-        return false;
-    const Seconds now = timelib::getCurTime();
-    for (const int board : {1, 2})
-        if ((!variant.isCross || board != 1 || isParticipant) &&
-            eventKit::isRewardWaiting(*row, now, claimOf(board), variant.phases))
-            return true;
-    return false;
+    return eventPanels::isRewardWaiting(schedule(), variant.isCross, isParticipant, variant.phases,
+                                        [this](int board) { return claimOf(board); });
 }
 
 } // namespace tomb

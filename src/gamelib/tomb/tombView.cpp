@@ -3,17 +3,14 @@
 #include "data/storageData.hpp"
 #include "gamelib/chat/chat.hpp"
 #include "gamelib/eventKit/rewardPanel.hpp"
-#include "gamelib/navigation/countdown.hpp"
+#include "gamelib/eventPanels/entryLines.hpp"
 #include "gamelib/navigation/scenes.hpp"
 #include "gamelib/tomb/digGrid.hpp"
 #include "gamelib/tomb/tombRanking.hpp"
 #include "gamelib/tomb/tombRules.hpp"
 #include "gamelib/widgets/widgets.hpp"
-#include "model/labels.hpp"
-#include "model/names.hpp"
 #include "model/timelib.hpp"
 #include "rules/tombs.hpp"
-#include "util/numlib.hpp"
 
 #include <fmt/format.h>
 
@@ -27,18 +24,8 @@ constexpr float detailsTop = 660;
 constexpr Size entranceViewSize{710, 330};
 constexpr float entranceViewBottom = 590;
 constexpr float lineGap = 46;
-constexpr Color phaseGreen = Color::rgb(0x009d12);
-constexpr Color overRed = Color::rgb(0xf6271d);
 /// Five blanks open the story.
 constexpr std::string_view storyIndent = "     ";
-
-std::string joined(const std::vector<std::string>& parts, std::string_view separator)
-{
-    std::string text;
-    for (const std::string& part : parts)
-        text += (text.empty() ? "" : std::string(separator)) + part;
-    return text;
-}
 
 } // namespace
 
@@ -69,7 +56,7 @@ void TombView::create()
     phasePlate = content->add<Group>();
     phasePlate->setPosition({stageCenter.x, 560});
     newImageRect(phasePlate, "assets/tomb/phasePlate.png", {520, 56});
-    phaseLine = ui::newText({.parent = phasePlate, .name = "phase", .size = 24, .color = phaseGreen});
+    phaseLine = eventPanels::newPhaseLine(phasePlate);
     const auto button = gUI::createCommonButton({.parent = content,
                                                  .name = "enter",
                                                  .text = "Войти в гробницу",
@@ -127,10 +114,10 @@ void TombView::addDetails(Handle<Group> content)
                  .y = y,
                  .anchor = anchor::left});
     y += lineGap + 10;
-    const auto labels = numlib::quSortConnact(model().servers(), gFunc::getPlatQu);
     ui::newText({.parent = content,
                  .name = "servers",
-                 .texts = {{"Участвующие сервера: "}, {joined(labels, ",") + " Сервер", gColor::green}},
+                 .texts = {{"Участвующие сервера: "},
+                           {eventPanels::serverLabels(model().servers(), ",") + " Сервер", gColor::green}},
                  .size = 22,
                  .width = 640,
                  .x = 50,
@@ -138,38 +125,25 @@ void TombView::addDetails(Handle<Group> content)
                  .anchor = anchor::topLeft});
     y += lineGap;
     if (schedule) {
-        ui::newText({.parent = content,
-                     .name = "dates",
-                     .texts = {{"Время проведения события: "},
-                               {timelib::formatDayHour(schedule->aStart) + "-" + timelib::formatDayHour(schedule->aEnd),
-                                gColor::green}},
-                     .size = 22,
-                     .x = 50,
-                     .y = y,
-                     .anchor = anchor::left});
-        y += lineGap;
-        ui::newText({.parent = content,
-                     .name = "hours",
-                     .texts = {{"Время проведения события: "},
-                               {fmt::format("{} ч. - {} ч.", schedule->pStart, schedule->pEnd), gColor::green}},
-                     .size = 22,
-                     .x = 50,
-                     .y = y,
-                     .anchor = anchor::left});
-        y += lineGap;
+        eventPanels::addScheduleLines({.parent = content,
+                                       .schedule = *schedule,
+                                       .datesLabel = "Время проведения события: ",
+                                       .daysSeparator = "-",
+                                       .hoursLabel = "Время проведения события: ",
+                                       .hours = fmt::format("{} ч. - {} ч.", schedule->pStart, schedule->pEnd),
+                                       .color = gColor::green,
+                                       .x = 50,
+                                       .y = y,
+                                       .gap = lineGap});
+        y += 2 * lineGap;
     }
-    const std::string pass = model().passItem() ? getPropName(model().passItem()) : "Пропуск";
-    const bool isPlayer = model().isPlayer();
-    ui::newText({.parent = content,
-                 .name = "pass",
-                 .text = isPlayer ? "У вас имеется [" + pass + "], вы принимаете участие в событии"
-                                  : "У вас отсутствует [" + pass + "] Невозможно принять участие в событии",
-                 .size = 22,
-                 .color = isPlayer ? gColor::green : gColor::red,
-                 .width = 630,
-                 .x = 50,
-                 .y = y,
-                 .anchor = anchor::topLeft});
+    eventPanels::newPassLine({.parent = content,
+                              .passItem = model().passItem(),
+                              .isPlayer = model().isPlayer(),
+                              .lacking = " Невозможно принять участие в событии",
+                              .width = 630,
+                              .x = 50,
+                              .y = y});
 }
 
 void TombView::addStory(Handle<Group> content, float y)
@@ -196,23 +170,16 @@ void TombView::addStory(Handle<Group> content, float y)
     const auto schedule = model().schedule();
     if (!schedule)
         return;
-    ui::newText({.parent = content,
-                 .name = "dates",
-                 .texts = {{"Дата мероприятия: "},
-                           {timelib::formatDayHour(schedule->aStart) + " - " + timelib::formatDayHour(schedule->aEnd),
-                            gColor::yellow}},
-                 .size = 22,
-                 .x = 50,
-                 .y = y + 250,
-                 .anchor = anchor::left});
-    ui::newText({.parent = content,
-                 .name = "hours",
-                 .texts = {{"Время мероприятия: "},
-                           {fmt::format("{}ч. - {}ч.", schedule->pStart, schedule->pEnd), gColor::yellow}},
-                 .size = 22,
-                 .x = 50,
-                 .y = y + 296,
-                 .anchor = anchor::left});
+    eventPanels::addScheduleLines({.parent = content,
+                                   .schedule = *schedule,
+                                   .datesLabel = "Дата мероприятия: ",
+                                   .daysSeparator = " - ",
+                                   .hoursLabel = "Время мероприятия: ",
+                                   .hours = fmt::format("{}ч. - {}ч.", schedule->pStart, schedule->pEnd),
+                                   .color = gColor::yellow,
+                                   .x = 50,
+                                   .y = y + 250,
+                                   .gap = lineGap});
 }
 
 void TombView::refreshActivityType()
@@ -222,27 +189,9 @@ void TombView::refreshActivityType()
     using enum eventPhase::Daily;
     enterButton->setVisible(status.state == inHours);
     phasePlate->setVisible(status.state != inHours);
-    switch (status.state) {
-    case beforeHours: {
-        const Seconds opensAt = timelib::getCurTime() + status.left;
-        phaseLine->setColor(phaseGreen);
-        gFunc::displayCountdown(
-            {.txtObj = phaseLine, .endsAt = opensAt, .prefix = "До начала осталось: ", .onComplete = whileShown([this] {
-                                                                                           refreshActivityType();
-                                                                                       })});
-        break;
-    }
-    case over:
-        phaseLine->setText("Событие завершено");
-        phaseLine->setColor(overRed);
+    eventPanels::showShutPhase(phaseLine, status, whileShown([this] { refreshActivityType(); }));
+    if (status.state == over)
         storageData().set(firstVisit, 0);
-        break;
-    case afterHours:
-        phaseLine->setText("Сегодняшнее событие завершено");
-        phaseLine->setColor(overRed);
-        break;
-    default: break;
-    }
 }
 
 void TombView::enter()

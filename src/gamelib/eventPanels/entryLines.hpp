@@ -1,0 +1,60 @@
+// The lines that the entry screens of the digging and hunting events write alike: the servers, the pass, the dates
+// and the daily phase. Each screen passes its own texts and places.
+#pragma once
+
+#include "engine/text/text.hpp"
+#include "rules/eventPhase.hpp"
+#include "rules/tables/rows/activeTimeRow.hpp"
+#include "util/lifetime.hpp"
+
+#include <string>
+#include <string_view>
+#include <vector>
+
+namespace eventPanels {
+
+/// The servers' labels in the order the server list gives them, joined by `separator`.
+std::string serverLabels(const std::vector<int>& servers, std::string_view separator);
+
+struct PassLineOptions {
+    Handle<Group> parent;
+    /// The pass's item; 0 while the entry has named none.
+    int passItem = 0;
+    bool isPlayer = false;
+    /// What follows the pass's name when the player lacks it.
+    std::string_view lacking;
+    float width = 0;
+    float x = 0;
+    float y = 0;
+};
+
+/// Says, in green, that the player holds the pass and takes part, or, in red, that he lacks it.
+Handle<Text> newPassLine(const PassLineOptions& options);
+
+struct ScheduleLinesOptions {
+    Handle<Group> parent;
+    ActiveTimeDetail schedule;
+    std::string_view datesLabel;
+    /// Between the first and the last day.
+    std::string_view daysSeparator;
+    std::string_view hoursLabel;
+    /// The daily hours as the screen writes them.
+    std::string hours;
+    Color color;
+    float x = 0;
+    float y = 0;
+    /// From the dates' line to the hours'.
+    float gap = 0;
+};
+
+/// The event's dates, and its daily hours below them.
+void addScheduleLines(const ScheduleLinesOptions& options);
+
+/// The line on the phase's plate, centred on it.
+Handle<Text> newPhaseLine(const Handle<Group>& plate);
+
+/// Writes in `line` why the entry is shut: the countdown to the day's hours, then `onOpen`; or that the day's or the
+/// whole event is over. Within the hours it leaves `line` as it is.
+void showShutPhase(const Handle<Text>& line, const eventPhase::Status<eventPhase::Daily>& status, Callback<> onOpen);
+
+} // namespace eventPanels
