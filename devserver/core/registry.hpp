@@ -55,6 +55,14 @@ public:
             add(cmd, {std::move(handler)});
         }
     }
+    /// A command of an event with twins, its handler given the twin's rules; an event that lacks the command names
+    /// none, and nothing is registered.
+    template <class Rules>
+    void on(std::string_view cmd, const Rules& rules, Value (*handler)(Request&, const Rules&))
+    {
+        if (!cmd.empty())
+            on(cmd, [rules, handler](Request& request) { return handler(request, rules); });
+    }
     /// The core's plain answer to a command that a feature may take over with `on`.
     void byDefault(std::string_view cmd, Handler handler) { add(cmd, {std::move(handler), true, true}); }
     void withoutSession(std::string_view cmd, Handler handler) { add(cmd, {std::move(handler), false}); }

@@ -258,20 +258,17 @@ Value exchange(Request& request, const HuntRules& rules)
 
 void registerCommands(Registry& registry, const HuntRules& rules, const enemyHunts::Commands& commands)
 {
-    const auto bind = [&](std::string_view cmd, Value (*handler)(Request&, const HuntRules&)) {
-        registry.on(cmd, [rules, handler](Request& request) { return handler(request, rules); });
-    };
-    bind(commands.enter, enter);
-    bind(commands.shop, shopState);
-    bind(commands.exchange, exchange);
-    bind(commands.buy, buy);
-    bind(commands.hub, enterFight);
-    bind(commands.search, explore);
-    bind(commands.buyChance, buyChance);
-    bind(commands.chest, openChest);
-    bind(commands.join, joinFight);
-    bind(commands.blow, startFight);
-    bind(commands.shared, sharedRows);
+    registry.on(commands.enter, rules, enter);
+    registry.on(commands.shop, rules, shopState);
+    registry.on(commands.exchange, rules, exchange);
+    registry.on(commands.buy, rules, buy);
+    registry.on(commands.hub, rules, enterFight);
+    registry.on(commands.search, rules, explore);
+    registry.on(commands.buyChance, rules, buyChance);
+    registry.on(commands.chest, rules, openChest);
+    registry.on(commands.join, rules, joinFight);
+    registry.on(commands.blow, rules, startFight);
+    registry.on(commands.shared, rules, sharedRows);
 }
 
 void registerControls(Registry& registry, std::string_view prefix, const HuntRules& rules)

@@ -526,20 +526,16 @@ Value pollTable()
 
 void registerCommands(Registry& registry, const TombRules& rules, const Commands& commands)
 {
-    const auto bind = [&](const std::string& cmd, Value (*handler)(Request&, const TombRules&)) {
-        if (!cmd.empty())
-            registry.on(cmd, [rules, handler](Request& request) { return handler(request, rules); });
-    };
-    bind(commands.enter, enter);
-    bind(commands.grid, gridRows);
-    bind(commands.dig, digPlot);
-    bind(commands.chest, openChest);
-    bind(commands.join, joinFight);
-    bind(commands.blow, blow);
-    bind(commands.shop, shopState);
-    bind(commands.buy, buy);
-    bind(commands.exchange, exchange);
-    bind(commands.buyChance, buyChance);
+    registry.on(commands.enter, rules, enter);
+    registry.on(commands.grid, rules, gridRows);
+    registry.on(commands.dig, rules, digPlot);
+    registry.on(commands.chest, rules, openChest);
+    registry.on(commands.join, rules, joinFight);
+    registry.on(commands.blow, rules, blow);
+    registry.on(commands.shop, rules, shopState);
+    registry.on(commands.buy, rules, buy);
+    registry.on(commands.exchange, rules, exchange);
+    registry.on(commands.buyChance, rules, buyChance);
     if (!commands.restore.empty())
         registry.on(commands.restore, [](Request& request) {
             request.payItem(Item::restoreOrder);
