@@ -149,7 +149,8 @@ TEST_F(TextTest, IsRasterisedAgainOnlyWhenItsScaleComesToRest)
     painter.zoom = 0.1f;
     painter.draw(text);
     const int rasterised = fonts().rasterisedCount();
-    for (const float zoom : {0.4f, 0.8f, 1.1f, 1.f}) {
+    // The overshoot is held for a frame where one tween hands over to the next.
+    for (const float zoom : {0.4f, 0.8f, 1.1f, 1.1f, 1.f}) {
         painter.zoom = zoom;
         painter.draw(text);
     }
@@ -158,11 +159,34 @@ TEST_F(TextTest, IsRasterisedAgainOnlyWhenItsScaleComesToRest)
 
     painter.zoom = 2;
     stage().takeRedraw();
-    painter.draw(text);
-    EXPECT_TRUE(stage().takeRedraw());
+    for (int paint = 0; paint < 2; ++paint) {
+        painter.draw(text);
+        EXPECT_TRUE(stage().takeRedraw());
+    }
     painter.draw(text);
     EXPECT_TRUE(painter.isPixelExact());
     EXPECT_FALSE(stage().takeRedraw());
+}
+
+TEST_F(TextTest, ANumberCountingThroughAZoomKeepsTheScaleOfItsPictures)
+{
+    const auto text = make({{"12"}}, {.strokeWidth = 2});
+    GlyphRecorder painter;
+    for (const char* shown : {"12", "21", "12"}) {
+        text->setText(shown);
+        painter.draw(text);
+    }
+    const int rasterised = fonts().rasterisedCount();
+    for (const float zoom : {1.1f, 1.2f, 1.3f, 1.2f, 1.1f}) {
+        painter.zoom = zoom;
+        text->setText(text->text() == "12" ? "21" : "12");
+        painter.draw(text);
+    }
+    EXPECT_EQ(fonts().rasterisedCount(), rasterised);
+    painter.zoom = 1;
+    for (int paint = 0; paint < 3; ++paint)
+        painter.draw(text);
+    EXPECT_TRUE(painter.isPixelExact());
 }
 
 TEST_F(TextTest, TheCacheDropsOnlyGlyphsThatNothingShows)

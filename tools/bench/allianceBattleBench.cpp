@@ -4,6 +4,7 @@
 #include "drive/playthrough.hpp"
 #include "engine/platform/glWindow.hpp"
 #include "engine/render/renderer.hpp"
+#include "engine/text/fonts.hpp"
 #include "gamelib/allianceBattle/battleReplay.hpp"
 #include "gamelib/navigation/scenes.hpp"
 #include "gamelib/navigation/view.hpp"
@@ -14,7 +15,10 @@
 #include <algorithm>
 #include <benchmark/benchmark.h>
 #include <chrono>
+#include <cstdlib>
 #include <ctime>
+#include <fmt/format.h>
+#include <span>
 
 namespace {
 
@@ -85,7 +89,10 @@ public:
     const FightOutcome& fightOutcome() const override { return outcome; }
     const BattleTables& battleTables() const override { return tables; }
     int minJoinPerNum() const override { return 1; }
-    void noteFighter(const FighterState&) override {}
+    void noteFighter(const FighterState& fighter) override
+    {
+        heard += fmt::format("{}{} ", fighter.iType == Side::left ? 'L' : 'R', statusName(fighter.status));
+    }
     const std::vector<JoinRow>& joinRows() const override { return joins; }
     int myJoinServantID() const override { return 0; }
     Hp totalFightValue() const override { return 0; }
@@ -105,19 +112,86 @@ private:
     FightOutcome outcome;
     std::vector<JoinRow> joins;
     std::vector<PlanRow> plans;
+
+public:
+    /// What the pace reported since the last frame, as the commentary hears it.
+    std::string heard;
+
+private:
+    static std::string_view statusName(FighterStatus status)
+    {
+        constexpr std::array<std::string_view, 7> names{"preEnter", "enter", "preFight", "fight",
+                                                        "preOver",  "over",  "afterOver"};
+        return names[static_cast<std::size_t>(status)];
+    }
 };
 
-/// The seconds of this thread's own processor time that one frame took: waits for other processes are left out.
-double ownFrameTime(drive::Playthrough& game)
+double threadSeconds()
 {
-    const auto cpuNow = [] {
-        timespec now{};
-        clock_gettime(CLOCK_THREAD_CPUTIME_ID, &now);
-        return static_cast<double>(now.tv_sec) + static_cast<double>(now.tv_nsec) * 1e-9;
-    };
-    const double begun = cpuNow();
-    bench::timedFrame(game);
-    return cpuNow() - begun;
+    timespec now{};
+    clock_gettime(CLOCK_THREAD_CPUTIME_ID, &now);
+    return static_cast<double>(now.tv_sec) + static_cast<double>(now.tv_nsec) * 1e-9;
+}
+
+double wallSeconds()
+{
+    timespec now{};
+    clock_gettime(CLOCK_MONOTONIC, &now);
+    return static_cast<double>(now.tv_sec) + static_cast<double>(now.tv_nsec) * 1e-9;
+}
+
+/// One frame of the replay: its times in this thread's own processor time, waits for other processes left out, and
+/// what the frame did.
+struct FrameNote {
+    std::size_t index = 0;
+    double seconds = 0;
+    /// The clock's step: tweens, timers and what their callbacks build.
+    double stepSeconds = 0;
+    /// From the wall clock's start of the frame, so that samples of a profiler can be sorted into frames.
+    double wallBegun = 0, wallEnded = 0;
+    int glyphsRasterised = 0;
+    std::ptrdiff_t textureBytes = 0;
+    int drawCalls = 0;
+    std::string heard;
+};
+
+FrameNote timedReplayFrame(drive::Playthrough& game, BenchBattle& battle, std::size_t index)
+{
+    FrameNote note{.index = index, .wallBegun = wallSeconds()};
+    const int glyphs = fonts().rasterisedCount();
+    const auto bytes = static_cast<std::ptrdiff_t>(renderer().stats().textureBytes);
+    const double begun = threadSeconds();
+    game.host().jump(frameMillis);
+    const double stepped = threadSeconds();
+    renderer().drawStage(static_cast<int>(stageSize.width), static_cast<int>(stageSize.height));
+    const double ended = threadSeconds();
+    note.wallEnded = wallSeconds();
+    note.seconds = ended - begun;
+    note.stepSeconds = stepped - begun;
+    note.glyphsRasterised = fonts().rasterisedCount() - glyphs;
+    note.textureBytes = static_cast<std::ptrdiff_t>(renderer().stats().textureBytes) - bytes;
+    note.drawCalls = renderer().stats().drawCalls;
+    note.heard = std::exchange(battle.heard, {});
+    return note;
+}
+
+/// With VERMILION_SLOWEST_FRAMES=n in the environment, the n slowest frames are written to the error stream: which
+/// frame of the replay each is, its step and drawing, and what happened in it.
+void reportSlowest(std::vector<FrameNote> notes)
+{
+    const char* wanted = std::getenv("VERMILION_SLOWEST_FRAMES");
+    const std::size_t count = std::min<std::size_t>(wanted ? std::strtoul(wanted, nullptr, 10) : 0, notes.size());
+    if (count == 0)
+        return;
+    std::ranges::partial_sort(notes, notes.begin() + static_cast<std::ptrdiff_t>(count), std::ranges::greater{},
+                              &FrameNote::seconds);
+    fmt::print(stderr, "{:>6} {:>6} {:>6} {:>6} {:>6} {:>9} {:>5}  {:>17} {:>17}  heard\n", "frame", "ms", "step",
+               "draw", "glyphs", "texBytes", "calls", "wallBegun", "wallEnded");
+    for (const FrameNote& note : std::span(notes).first(count))
+        fmt::print(stderr, "{:>6} {:>6.2f} {:>6.2f} {:>6.2f} {:>6} {:>9} {:>5}  {:>17.6f} {:>17.6f}  {}\n", note.index,
+                   note.seconds * 1000, note.stepSeconds * 1000, (note.seconds - note.stepSeconds) * 1000,
+                   note.glyphsRasterised, note.textureBytes, note.drawCalls, note.wallBegun, note.wallEnded,
+                   note.heard);
 }
 
 /// Every frame of a played replay over the veteran's alliance screen, from the one that opens it to the result plate;
@@ -132,39 +206,39 @@ void replayFrame(benchmark::State& state)
     glEnable(GL_RASTERIZER_DISCARD);
     /// Far more than the largest battle plays, so that a replay that stalls still ends.
     constexpr std::size_t frameCap = 200'000;
-    std::vector<double> frames;
-    double busiestWall = 0;
-    int mostDrawCalls = 0;
+    std::vector<FrameNote> notes;
     double opening = 0;
     for ([[maybe_unused]] const auto pass : state) {
         BenchBattle battle;
-        frames.clear();
-        busiestWall = 0;
-        mostDrawCalls = 0;
+        notes.clear();
         const auto begun = std::chrono::steady_clock::now();
         const auto replay = createBattleReplay(Handle<Group>(scenes().currentView()), {.model = &battle});
         doPlay(replay, 1);
         // As in the game, where the replay opens during a tick, the frame that follows draws it.
         renderer().drawStage(static_cast<int>(stageSize.width), static_cast<int>(stageSize.height));
         opening = std::chrono::duration<double>(std::chrono::steady_clock::now() - begun).count();
-        while (!replay->find("field/plate") && frames.size() < frameCap) {
-            const auto wall = std::chrono::steady_clock::now();
-            frames.push_back(ownFrameTime(game));
-            busiestWall =
-                std::max(busiestWall, std::chrono::duration<double>(std::chrono::steady_clock::now() - wall).count());
-            mostDrawCalls = std::max(mostDrawCalls, renderer().stats().drawCalls);
-        }
+        battle.heard.clear();
+        while (!replay->find("field/plate") && notes.size() < frameCap)
+            notes.push_back(timedReplayFrame(game, battle, notes.size()));
         replay.remove();
         bench::timedFrame(game);
-        std::vector<double> sorted = frames;
+        std::vector<double> sorted(notes.size());
+        std::ranges::transform(notes, sorted.begin(), &FrameNote::seconds);
         std::ranges::nth_element(sorted, sorted.begin() + static_cast<std::ptrdiff_t>(sorted.size() / 2));
         state.SetIterationTime(sorted[sorted.size() / 2]);
     }
-    state.counters["drawCalls"] = mostDrawCalls;
-    state.counters["busiestMs"] = std::ranges::max(frames) * 1000;
-    state.counters["busiestWallMs"] = busiestWall * 1000;
+    const auto busiest = std::ranges::max_element(notes, {}, &FrameNote::seconds);
+    const auto busiestWall =
+        std::ranges::max(notes, {}, [](const FrameNote& note) { return note.wallEnded - note.wallBegun; });
+    state.counters["drawCalls"] = std::ranges::max(notes, {}, &FrameNote::drawCalls).drawCalls;
+    state.counters["busiestMs"] = busiest->seconds * 1000;
+    state.counters["busiestFrame"] = static_cast<double>(busiest->index);
+    state.counters["busiestWallMs"] = (busiestWall.wallEnded - busiestWall.wallBegun) * 1000;
+    state.counters["over2Ms"] =
+        static_cast<double>(std::ranges::count_if(notes, [](const FrameNote& note) { return note.seconds > 2e-3; }));
     state.counters["openingMs"] = opening * 1000;
-    state.counters["frames"] = static_cast<double>(frames.size());
+    state.counters["frames"] = static_cast<double>(notes.size());
+    reportSlowest(std::move(notes));
 }
 
 } // namespace

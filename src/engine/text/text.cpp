@@ -108,7 +108,8 @@ const TextLayout& Text::layout() const
 void Text::dropLayout()
 {
     cachedLayout.reset();
-    raster.reset();
+    if (raster)
+        raster->forget();
     invalidate();
 }
 

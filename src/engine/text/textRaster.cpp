@@ -10,6 +10,8 @@ namespace {
 constexpr float largestGlyph = 240;
 /// Smaller glyphs come in three horizontal phases; at whole pixels only, their spacing would look uneven.
 constexpr float phasedBelow = 36;
+/// Paints after the first at the same scale before the text counts as still.
+constexpr int paintsAtRest = 2;
 
 bool isSameScale(float one, float other)
 {
@@ -26,16 +28,23 @@ bool TextRaster::paint(Painter& painter, const TextLayout& layout, Point corner,
     if (shownScale <= 0 || layout.glyphs.empty())
         return true;
 
-    // A scale that changes from frame to frame is a tween's: the pictures are stretched until it comes to rest.
+    // A scale that changes from frame to frame is a tween's: the pictures are stretched until it comes to rest. Held
+    // for one frame only, it is where one tween hands over to the next, as a pop's overshoot does.
+    restingPaints = shownScale == lastShownScale ? restingPaints + 1 : 0;
+    lastShownScale = shownScale;
+    const bool isResting = restingPaints >= paintsAtRest;
     const float largestScale = largestGlyph / layout.fontSize;
     const float bestScale = std::min(shownScale, largestScale);
     if (windowScale != painter.windowScale()) {
         windowScale = painter.windowScale();
         rasterise(layout, style.strokeWidth, std::min(std::max(shownScale, windowScale), largestScale));
-    } else if (shownScale == lastShownScale && !isSameScale(scale, bestScale)) {
+    } else if (isForgotten) {
+        // New glyphs take the scale of the pictures before them while the scale moves: a number that counts through a
+        // zoom would otherwise be rasterised at every size that the zoom passes.
+        rasterise(layout, style.strokeWidth, isResting ? bestScale : scale);
+    } else if (isResting && !isSameScale(scale, bestScale)) {
         rasterise(layout, style.strokeWidth, bestScale);
     }
-    lastShownScale = shownScale;
 
     const bool isUpright = toPixels.b == 0 && toPixels.c == 0 && toPixels.a != 0 && toPixels.d != 0;
     if (isUpright && isSameScale(scale, shownScale)) {
@@ -54,9 +63,17 @@ bool TextRaster::paint(Painter& painter, const TextLayout& layout, Point corner,
     return isSameScale(scale, bestScale);
 }
 
+void TextRaster::forget()
+{
+    outlines.clear();
+    fills.clear();
+    isForgotten = true;
+}
+
 void TextRaster::rasterise(const TextLayout& layout, float strokeWidth, float newScale)
 {
     scale = newScale;
+    isForgotten = false;
     outlines.clear();
     fills.clear();
     if (strokeWidth > 0)

@@ -5,10 +5,12 @@
 
 class TextRaster {
 public:
-    /// `corner` is the text's top left. False while the text is drawn from pictures of another scale: drawn once more
+    /// `corner` is the text's top left. False while the text is drawn from pictures of another scale: drawn twice more
     /// at the same scale, it becomes sharp.
     bool paint(Painter& painter, const TextLayout& layout, Point corner, std::span<const TextRun> runs,
                const TextStyle& style);
+    /// The text was laid out anew: its pictures go, what is known of the scales at which it is shown stays.
+    void forget();
 
 private:
     struct Quad {
@@ -27,4 +29,6 @@ private:
     float scale = 0;
     float lastShownScale = 0;
     float windowScale = 0;
+    int restingPaints = 0;
+    bool isForgotten = false;
 };
