@@ -211,16 +211,25 @@ void BattlePace::rowDone(std::size_t row)
     next();
 }
 
-std::vector<std::pair<Phase, FighterState>> playThrough(const std::vector<DuelRecord>& stream, const PlanConfig& plans)
+void playThrough(
+    const std::vector<DuelRecord>& stream, const PlanConfig& plans,
+    const std::function<void(Phase phase, const FighterState& fighter, const FighterState& opponent)>& report)
 {
-    std::vector<std::pair<Phase, FighterState>> reports;
     InstantStage stage;
     BattlePace* running = nullptr;
     BattlePace pace(
-        stream, plans, stage, [&](Phase phase, Side side) { reports.emplace_back(phase, running->fighter(side)); },
-        nullptr);
+        stream, plans, stage,
+        [&](Phase phase, Side side) { report(phase, running->fighter(side), running->fighter(other(side))); }, nullptr);
     running = &pace;
     pace.start();
+}
+
+std::vector<std::pair<Phase, FighterState>> playThrough(const std::vector<DuelRecord>& stream, const PlanConfig& plans)
+{
+    std::vector<std::pair<Phase, FighterState>> reports;
+    playThrough(stream, plans, [&](Phase phase, const FighterState& fighter, const FighterState&) {
+        reports.emplace_back(phase, fighter);
+    });
     return reports;
 }
 

@@ -132,6 +132,11 @@ private:
     int mismatches = 0;
 };
 
+/// Plays a stream through at once; `report` hears each moment in order, with the fighter and his opponent as they
+/// stand then.
+void playThrough(
+    const std::vector<DuelRecord>& stream, const PlanConfig& plans,
+    const std::function<void(Phase phase, const FighterState& fighter, const FighterState& opponent)>& report);
 /// Plays a stream through at once and gives the reports in order; what a skipped replay writes into its notices.
 std::vector<std::pair<Phase, FighterState>> playThrough(const std::vector<DuelRecord>& stream, const PlanConfig& plans);
 

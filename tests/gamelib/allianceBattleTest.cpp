@@ -129,4 +129,38 @@ TEST(Commentary, EachMomentSpeaksOfItsFighterInTheContestsWording)
     EXPECT_EQ(closingLines(war, false, 9)[1], "10. Союз [П] не знает преград и завоевывает победу в этом этапе битвы!");
 }
 
+TEST(Commentary, AStreamsLinesRunOnFromTheOpeningAndEndWithTheClosingPair)
+{
+    BattleTables tables;
+    const LineUp lineUp{
+        AllianceEntry{.areaID = 1,
+                      .allianceID = 1,
+                      .name = "Л",
+                      .lv = 1,
+                      .members = {{.userID = 1, .positionID = 4, .nickName = "А", .servantID = 1, .fightValue = 900},
+                                  {.userID = 2, .positionID = 4, .nickName = "В", .servantID = 2, .fightValue = 50}}},
+        AllianceEntry{
+            .areaID = 2,
+            .allianceID = 2,
+            .name = "П",
+            .lv = 1,
+            .members = {{.userID = 3, .positionID = 4, .nickName = "Б", .servantID = 3, .fightValue = 1000}}}};
+    const FightOutcome outcome = calculateFightStream(lineUp, tables);
+    const CommentaryContext context{.names = {"Л", "П"},
+                                    .tables = &tables,
+                                    .texts = &battleWording.commentary,
+                                    .servantName = [](int) { return std::string("Ди Цин"); }};
+    const std::vector<std::string> lines = streamLines(context, outcome.tFightStream, outcome.isLeftWin, 3);
+    ASSERT_GE(lines.size(), 6U);
+    for (std::size_t i = 0; i < lines.size(); ++i)
+        EXPECT_TRUE(lines[i].starts_with(std::to_string(3 + i) + ".")) << lines[i];
+    EXPECT_EQ(std::ranges::count_if(
+                  lines, [](const std::string& line) { return line.find("отправляет") != std::string::npos; }),
+              3)
+        << "each of the three walks in once";
+    const auto closing = closingLines(context, outcome.isLeftWin, static_cast<int>(lines.size()) + 1);
+    EXPECT_EQ(lines[lines.size() - 2], closing[0]);
+    EXPECT_EQ(lines.back(), closing[1]);
+}
+
 } // namespace allianceBattle

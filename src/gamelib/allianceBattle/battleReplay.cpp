@@ -31,10 +31,26 @@ constexpr Millis plateDrop = 400, endFade = 1000, restartPause = 500, fadeTween 
 constexpr Millis preparedShowing = 1;
 constexpr int leftDigits = 44, rightDigits = 43;
 constexpr std::size_t extraRows = 3;
+/// The two opening lines come first.
+constexpr int firstReportNumber = 3;
 
 std::string artPath(std::string_view file)
 {
     return std::string(art) + std::string(file);
+}
+
+/// A line of the commentary, its top at `y`.
+Handle<Text> newNoticeText(Handle<Group> parent, std::string text, Color color, float y)
+{
+    return ui::newText({.parent = parent,
+                        .text = std::move(text),
+                        .size = 24,
+                        .color = color,
+                        .lineGap = 10,
+                        .width = 710,
+                        .x = 20,
+                        .y = y,
+                        .anchor = anchor::topLeft});
 }
 
 /// The members of each side by the damage they dealt, the winners' first.
@@ -128,7 +144,7 @@ public:
                      .fitWidth = panelWidth - 20,
                      .y = -74});
         total = static_cast<int>(entry.members.size());
-        counter = ui::newText({.parent = this, .name = "counter", .size = 18, .fitWidth = panelWidth - 16, .y = -42});
+        counter = newCounter(this);
         setCounter(total);
         table = newScrollView(this, {.area = {-panelWidth / 2 + 5, -15, panelWidth / 2 - 5, -15 + tableHeight},
                                      .axes = ScrollAxes::none});
@@ -152,6 +168,13 @@ public:
         }
     }
 
+    /// Lays out under `holder` every count that the counter of a side of `total` members shows, for their glyphs.
+    static void prepareCounts(Handle<Group> holder, int total)
+    {
+        for (int left = 0; left <= total; ++left)
+            newCounter(holder)->setRuns(counterRuns(left, total));
+    }
+
     /// Brings the member to the top of the table and lights him; `start` runs at once when skipping, else 1 ms on.
     void scrollToUserID(std::int64_t userID, bool isSkip, bool isOver, Done start)
     {
@@ -170,11 +193,16 @@ public:
     }
 
 private:
-    void setCounter(int left)
+    static Handle<Text> newCounter(Handle<Group> parent)
     {
-        counter->setRuns({{.text = "Количество участвующих в битве союзов: "},
-                          {.text = fmt::format("{}/{}", left, total), .color = gColor::orange}});
+        return ui::newText({.parent = parent, .name = "counter", .size = 18, .fitWidth = panelWidth - 16, .y = -42});
     }
+    static std::vector<TextRun> counterRuns(int left, int total)
+    {
+        return {{.text = "Количество участвующих в битве союзов: "},
+                {.text = fmt::format("{}/{}", left, total), .color = gColor::orange}};
+    }
+    void setCounter(int left) { counter->setRuns(counterRuns(left, total)); }
 
     Side side;
     int total = 0;
@@ -233,11 +261,18 @@ void BattleReplay::fightNotice()
                                               .onScroll = [this](Point) { showNearNotices(); }});
     notices->setName("notices");
     opening = newGroup(notices->content());
-    ui::newText({.parent = opening, .text = "Битва начинается...", .size = 26, .x = stageCenter.x, .y = 16});
+    noticeNumber = firstReportNumber;
+    nextNoticeY = addOpening(opening) + 10;
+    opening->setVisible(false);
+}
+
+float BattleReplay::addOpening(Handle<Group> parent) const
+{
+    ui::newText({.parent = parent, .text = "Битва начинается...", .size = 26, .x = stageCenter.x, .y = 16});
     const auto lines = openingLines(commentaryContext(), model.getVsAllianceFightValue());
     float y = 40;
     for (const std::string& line : lines) {
-        const auto text = ui::newText({.parent = opening,
+        const auto text = ui::newText({.parent = parent,
                                        .text = line,
                                        .size = 24,
                                        .color = gColor::blue1,
@@ -247,24 +282,14 @@ void BattleReplay::fightNotice()
                                        .anchor = anchor::topLeft});
         y += text->height() + 10;
     }
-    noticeNumber = 3;
-    nextNoticeY = y + 10;
-    opening->setVisible(false);
+    return y;
 }
 
 void BattleReplay::addNotice(int number, std::string text, Color color)
 {
     opening->setVisible(true);
-    const auto line = ui::newText({.parent = notices->content(),
-                                   .name = fmt::format("notice{}", number),
-                                   .text = std::move(text),
-                                   .size = 24,
-                                   .color = color,
-                                   .lineGap = 10,
-                                   .width = 710,
-                                   .x = 20,
-                                   .y = nextNoticeY,
-                                   .anchor = anchor::topLeft});
+    const auto line = newNoticeText(notices->content(), std::move(text), color, nextNoticeY);
+    line->setName(fmt::format("notice{}", number));
     noticeLines.push_back({.line = line, .top = nextNoticeY, .bottom = nextNoticeY + line->height()});
     nextNoticeY += line->height() + 10;
     notices->scrollToItem(line, {.edge = ScrollEdge::end, .time = 300});
@@ -288,7 +313,7 @@ void BattleReplay::refreshData(Phase phase, Side side)
     if (text.empty())
         return;
     const int number = noticeNumber++;
-    addNotice(number, fmt::format("{}.{}", number, text), side == Side::left ? gColor::blue1 : gColor::yellow);
+    addNotice(number, numberedLine(number, text), side == Side::left ? gColor::blue1 : gColor::yellow);
 }
 
 void BattleReplay::showFightAnimation(bool isSkip)
@@ -324,6 +349,14 @@ void BattleReplay::showFightAnimation(bool isSkip)
         prepared->mayOverlap = true;
         prepared->toBack();
         prepareFigures(prepared, model.fightOutcome().tFightStream, model.battleTables());
+        // Every line of the commentary, laid out once so that their glyphs are drawn before the first is shown. They
+        // stay with the rest: taking them down would cost the next frame as much as their glyphs.
+        addOpening(prepared);
+        for (std::string& line : streamLines(commentaryContext(), model.fightOutcome().tFightStream,
+                                             model.fightOutcome().isLeftWin, firstReportNumber))
+            newNoticeText(prepared, std::move(line), gColor::blue1, 0);
+        for (const AllianceEntry& entry : lineUp)
+            AlliancePanel::prepareCounts(prepared, static_cast<int>(entry.members.size()));
         prepared->after(preparedShowing, [shown = prepared] { shown->setVisible(false); });
     }
     stage = isSkip ? std::unique_ptr<FighterStage>(std::make_unique<InstantStage>())

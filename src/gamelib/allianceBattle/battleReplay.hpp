@@ -26,6 +26,8 @@ private:
     void showFightAnimation(bool isSkip);
     void fightNotice();
     void refreshData(Phase phase, Side side);
+    /// The commentary's heading and opening lines; gives the height that they take.
+    float addOpening(Handle<Group> parent) const;
     void addNotice(int number, std::string text, Color color);
     /// Shows only the lines near the commentary's window: a long battle writes hundreds, and each would be drawn.
     void showNearNotices();

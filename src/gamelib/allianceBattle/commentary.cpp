@@ -83,6 +83,25 @@ std::array<std::string, 2> openingLines(const CommentaryContext& context, std::a
                         numlib::Y(totals[1]))};
 }
 
+std::string numberedLine(int number, std::string_view text)
+{
+    return fmt::format("{}.{}", number, text);
+}
+
+std::vector<std::string> streamLines(const CommentaryContext& context, const std::vector<DuelRecord>& stream,
+                                     bool isLeftWin, int number)
+{
+    std::vector<std::string> lines;
+    playThrough(stream, context.tables->plans,
+                [&](Phase phase, const FighterState& fighter, const FighterState& opponent) {
+                    if (const std::string text = commentaryText(context, fighter, opponent, phase); !text.empty())
+                        lines.push_back(numberedLine(number++, text));
+                });
+    for (std::string& line : closingLines(context, isLeftWin, number))
+        lines.push_back(std::move(line));
+    return lines;
+}
+
 std::array<std::string, 2> closingLines(const CommentaryContext& context, bool isLeftWin, int number)
 {
     const std::string& winner = context.names[isLeftWin ? 0 : 1];

@@ -22,6 +22,12 @@ std::string commentaryText(const CommentaryContext& context, const FighterState&
                            Phase phase);
 /// The two opening lines, numbered 1 and 2.
 std::array<std::string, 2> openingLines(const CommentaryContext& context, std::array<Hp, 2> totals);
+/// A report's line as the commentary shows it.
+std::string numberedLine(int number, std::string_view text);
+/// Every numbered line that the commentary of a played stream writes, from `number` on: its reports, then the closing
+/// lines. The replay readies their glyphs before the first is shown.
+std::vector<std::string> streamLines(const CommentaryContext& context, const std::vector<DuelRecord>& stream,
+                                     bool isLeftWin, int number);
 /// The loser's line and the winner's, numbered from `number`.
 std::array<std::string, 2> closingLines(const CommentaryContext& context, bool isLeftWin, int number);
 

@@ -13,6 +13,7 @@
 #include <fmt/format.h>
 #include <random>
 #include <set>
+#include <span>
 
 namespace allianceBattle {
 namespace {
@@ -63,8 +64,8 @@ constexpr std::array<EffectPlacement, bagKindCount + 1> effectPlacements{{
     {.dy = -50, .xScale = 0.9f, .yScale = 0.9f, .rotation = -90, .isBehind = true},
 }};
 
-/// The taunts of a bag, one at random each time: the same battle may speak differently when replayed.
-std::string getPlanChat(int kind)
+/// What the fighters of a bag's kind may say.
+std::span<const std::string_view> planChats(int kind)
 {
     static const std::array<std::vector<std::string_view>, bagKindCount + 1> lines{{
         {},
@@ -77,11 +78,43 @@ std::string getPlanChat(int kind)
         {"Стоять насмерть! ", "Бейте врагов, смерть - это только начало!"},
         {"Здесь будет кровавая баня. ", "Кто сможет остановить меня?! ", "Я не паду!"},
     }};
-    if (kind < 1 || kind > bagKindCount || lines[kind].empty())
+    if (kind < 1 || kind > bagKindCount)
+        return {};
+    return lines[kind];
+}
+
+/// The taunts of a bag, one at random each time: the same battle may speak differently when replayed.
+std::string getPlanChat(int kind)
+{
+    const auto lines = planChats(kind);
+    if (lines.empty())
         return {};
     static std::mt19937 draws{std::random_device{}()};
-    std::uniform_int_distribution<std::size_t> pick(0, lines[kind].size() - 1);
-    return std::string(lines[kind][pick(draws)]);
+    std::uniform_int_distribution<std::size_t> pick(0, lines.size() - 1);
+    return std::string(lines[pick(draws)]);
+}
+
+Handle<Text> newTaunt(Handle<Group> parent, std::string text)
+{
+    return ui::newText({.parent = parent,
+                        .name = "taunt",
+                        .text = std::move(text),
+                        .size = 26,
+                        .color = gColor::yellow,
+                        .maxLines = 2,
+                        .width = tauntWidth,
+                        .y = tauntY});
+}
+
+Handle<Text> newBagName(Handle<Group> parent, std::string name)
+{
+    return ui::newText({.parent = parent,
+                        .name = "bagName",
+                        .text = std::move(name) + "Мешочек",
+                        .size = 22,
+                        .color = gColor::red,
+                        .fitWidth = bubbleWidth - 20,
+                        .y = bagNameY});
 }
 
 std::string artPath(std::string_view file)
@@ -92,6 +125,22 @@ std::string artPath(std::string_view file)
 std::string bagIconPath(int kind)
 {
     return fmt::format("assets/image/props/icon/{}.png", 270 + kind);
+}
+
+Handle<Text> newNickName(Handle<Group> parent, std::string name)
+{
+    return ui::newStrokeText(
+        {.parent = parent, .name = "nickName", .text = std::move(name), .size = 24, .fitWidth = barWidth - 20});
+}
+
+Handle<Text> newHpText(Handle<Group> parent, float y)
+{
+    return ui::newStrokeText({.parent = parent, .name = "hp", .size = 24, .strokeColor = gColor::color2, .y = y});
+}
+
+std::string hpText(double value)
+{
+    return numlib::Y(static_cast<Amount>(std::floor(value)));
 }
 
 std::string_view clashSheet(BagKind kind)
@@ -130,12 +179,7 @@ void FigureStage::build(Side side)
     const bool isLeft = side == Side::left;
     const auto plate = gUI::createPlate(
         {.parent = figure.gRole, .kind = gUI::PlateKind::shade, .width = barWidth, .height = 40, .y = nameY});
-    ui::newStrokeText({.parent = plate,
-                       .name = "nickName",
-                       .text = fighter.nickName,
-                       .size = 24,
-                       .color = isLeft ? gColor::blue1 : gColor::deepYellow,
-                       .fitWidth = barWidth - 20});
+    newNickName(plate, fighter.nickName)->setColor(isLeft ? gColor::blue1 : gColor::deepYellow);
     const auto trail = gUI::pakProgress({.parent = figure.gRole,
                                          .value = 100,
                                          .color = gUI::BarColor::gold,
@@ -151,8 +195,7 @@ void FigureStage::build(Side side)
                                          .width = barWidth,
                                          .height = barHeight,
                                          .y = barY});
-    figure.txtProgressValue =
-        ui::newStrokeText({.parent = figure.gRole, .name = "hp", .size = 24, .strokeColor = gColor::color2, .y = barY});
+    figure.txtProgressValue = newHpText(figure.gRole, barY);
     figure.gAttach = newGroup(figure.gRole, 0, barY);
     animations::upDownAction(figure.gAttach);
     figure.maxBlood = std::max<Hp>(1, fighter.maxBlood);
@@ -162,7 +205,7 @@ void FigureStage::build(Side side)
 void FigureStage::showHp(Figure& figure, double value)
 {
     figure.shown = value;
-    figure.txtProgressValue->setText(numlib::Y(static_cast<Amount>(std::floor(value))));
+    figure.txtProgressValue->setText(hpText(value));
     placeAttach(figure);
 }
 
@@ -261,21 +304,8 @@ void FigureStage::speak(Side side, Done done)
         newImage(bubble, artPath("chatPointer.png"), isLeft ? -pointerX : pointerX, bubbleHeight / 2 + 12);
     if (isLeft)
         imgChat->setScale(-1, 1);
-    ui::newText({.parent = bubble,
-                 .name = "taunt",
-                 .text = getPlanChat(kind),
-                 .size = 26,
-                 .color = gColor::yellow,
-                 .maxLines = 2,
-                 .width = tauntWidth,
-                 .y = tauntY});
-    ui::newText({.parent = bubble,
-                 .name = "bagName",
-                 .text = tables.plans.of(kind).name + "Мешочек",
-                 .size = 22,
-                 .color = gColor::red,
-                 .fitWidth = bubbleWidth - 20,
-                 .y = bagNameY});
+    newTaunt(bubble, getPlanChat(kind));
+    newBagName(bubble, tables.plans.of(kind).name);
     if (kind > 0) {
         const auto ring = newGroup(of(side).gRole, 0, 40);
         ring->setName("bagRing");
@@ -483,15 +513,26 @@ void FigureStage::fadeOut(Done done)
 void prepareFigures(Handle<Group> holder, const std::vector<DuelRecord>& stream, const BattleTables& tables)
 {
     std::set<std::pair<int, int>> advisers;
+    std::set<std::string_view> names;
+    std::set<Hp> healths;
     for (const DuelRecord& duel : stream)
-        for (const Snapshot& snapshot : duel)
+        for (const Snapshot& snapshot : duel) {
             if (advisers.size() < pictureCap && advisers.emplace(snapshot.servantID, snapshot.skinID).second)
                 figures::servant::createFullBody(holder, {snapshot.servantID, snapshot.skinID});
+            // The names and numbers that each fighter walks in with, so that their glyphs are drawn already.
+            if (names.insert(snapshot.nickName).second)
+                newNickName(holder, snapshot.nickName);
+            if (healths.insert(snapshot.initBlood).second)
+                newHpText(holder, 0)->setText(hpText(static_cast<double>(snapshot.initBlood)));
+        }
     std::set<std::string> sheets{std::string(clashSheet(BagKind::fire)), std::string(clashSheet(BagKind::none))};
     for (int kind = 1; kind <= bagKindCount; ++kind) {
         if (const std::string_view sprite = tables.plans.of(kind).spriteName; !sprite.empty())
             sheets.emplace(sprite);
         newImage(holder, bagIconPath(kind));
+        for (const std::string_view taunt : planChats(kind))
+            newTaunt(holder, std::string(taunt));
+        newBagName(holder, tables.plans.of(kind).name);
     }
     // Whole, a sheet takes a texture of its own, which its sprites then draw from.
     for (const std::string& sheet : sheets)

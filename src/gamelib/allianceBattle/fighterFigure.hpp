@@ -66,8 +66,9 @@ private:
 };
 
 /// Readies, under `holder`, every picture that a played replay of `stream` shows: the advisers (as many as
-/// `pictureCap`), the sheets of the clash and of the bags, the bubble, the streak and the digits. Drawn once in the
-/// opening frame and then hidden, they keep their textures, so that no later frame decodes or grows the atlas.
+/// `pictureCap`), the sheets of the clash and of the bags, the bubble, the streak and the digits, and the names and HP
+/// numbers that the fighters walk in with. Drawn once in the opening frame and then hidden, they keep their textures,
+/// so that no later frame decodes, rasterises or grows the atlas for them.
 void prepareFigures(Handle<Group> holder, const std::vector<DuelRecord>& stream, const BattleTables& tables);
 
 } // namespace allianceBattle
