@@ -106,6 +106,9 @@ public:
     void reqCheckServant(int, Callback<>) override {}
     void reqUsePlan(int, int, Callback<>) override {}
 
+    /// What the pace reported since the last frame, as the commentary hears it.
+    std::string heard;
+
 private:
     BattleTables tables = benchTables();
     LineUp lineUp;
@@ -113,11 +116,6 @@ private:
     std::vector<JoinRow> joins;
     std::vector<PlanRow> plans;
 
-public:
-    /// What the pace reported since the last frame, as the commentary hears it.
-    std::string heard;
-
-private:
     static std::string_view statusName(FighterStatus status)
     {
         constexpr std::array<std::string_view, 7> names{"preEnter", "enter", "preFight", "fight",
@@ -196,8 +194,9 @@ void reportSlowest(std::vector<FrameNote> notes)
 
 /// Every frame of a played replay over the veteran's alliance screen, from the one that opens it to the result plate;
 /// the rasteriser is off. The time is the median frame of the duels, in processor time of the client's thread; the
-/// counters give the busiest of them in that time and on the wall clock, the draw calls of the fullest, the opening
-/// (the replay built, its pictures readied and its first frame drawn) and how many frames it played.
+/// counters give the busiest of them in that time (and which frame it was) and on the wall clock, how many took over
+/// 2 ms, the draw calls of the fullest, the opening (the replay built, its pictures and glyphs readied and its first
+/// frame drawn) and how many frames it played. `reportSlowest` says what the slowest did.
 void replayFrame(benchmark::State& state)
 {
     const GlWindow window{GlWindow::Kind::offscreen};
