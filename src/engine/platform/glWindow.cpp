@@ -3,6 +3,7 @@
 #include "engine/geometry.hpp"
 
 #include <SDL.h>
+#include <malloc.h>
 
 #include <stdexcept>
 #include <string>
@@ -11,6 +12,10 @@ namespace {
 
 /// The share of the desktop's height that the window takes at first, which leaves room for its frame.
 constexpr float desktopShare = 0.9f;
+/// Blocks below this come from the heap; the most that the allocator would itself raise its threshold to.
+constexpr int mappedFromBytes = 32 << 20;
+/// Free memory at the top of the heap that is kept for the next frames rather than given back.
+constexpr int keptFreeBytes = 64 << 20;
 
 void require(bool isMet, const char* what)
 {
@@ -44,6 +49,11 @@ GlWindow::GlWindow(Kind kind)
     SDL_GL_SetAttribute(SDL_GL_DEPTH_SIZE, 0);
     // The driver stays loaded until the process ends: unloading it is slow, and leaks what it keeps in its globals.
     require(SDL_GL_LoadLibrary(nullptr) == 0, "OpenGL ES is not available");
+    // The desktop's software driver allocates and frees megabytes for the vertices of each draw. Given back to the
+    // system as they were freed, they were faulted in again a few frames later, and each return cost a frame
+    // milliseconds; the heap keeps them instead.
+    mallopt(M_MMAP_THRESHOLD, mappedFromBytes);
+    mallopt(M_TRIM_THRESHOLD, keptFreeBytes);
     const float scale = isVisible ? firstScale() : 1;
     window = SDL_CreateWindow("Vermilion", SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED,
                               static_cast<int>(stageSize.width * scale), static_cast<int>(stageSize.height * scale),

@@ -10,7 +10,6 @@
 #include <GLES3/gl3.h>
 
 #include <cmath>
-#include <malloc.h>
 
 namespace {
 
@@ -53,11 +52,6 @@ std::vector<const Picture*> picturesInView(DisplayObject& root, Rect view)
     return found;
 }
 
-/// Blocks below this come from the heap; the most that the allocator would itself raise its threshold to.
-constexpr int mappedFromBytes = 32 << 20;
-/// Free memory at the top of the heap that is kept for the next frames rather than given back.
-constexpr int keptFreeBytes = 64 << 20;
-
 void clear(Color color)
 {
     glDisable(GL_SCISSOR_TEST);
@@ -89,13 +83,7 @@ struct Renderer::Impl {
     }
 };
 
-Renderer::Renderer()
-{
-    // The software driver allocates and frees megabytes for the vertices of each draw. Given back to the system as
-    // they are freed, they were faulted in again a few frames later, and each return cost a frame milliseconds.
-    mallopt(M_MMAP_THRESHOLD, mappedFromBytes);
-    mallopt(M_TRIM_THRESHOLD, keptFreeBytes);
-}
+Renderer::Renderer() = default;
 Renderer::~Renderer() = default;
 
 Renderer::Impl& Renderer::graphics()
