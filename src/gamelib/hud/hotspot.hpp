@@ -48,8 +48,10 @@ public:
     void makeScenery();
     /// The tap area.
     Rect areaOnStage() const { return area->contentBounds(); }
-    /// Where its plate lies on the stage, while it is there.
+    /// Where its plate lies on the stage, while it has one, whether or not it gives way just now.
     std::optional<Rect> plateOnStage() const;
+    /// Hides the plate for now, or shows it again.
+    void givePlateWay(bool isGivingWay);
 
     /// A bubble stands above the speaker, as the options have it, or else beside the head or lower, beside the chest,
     /// to the right or the left.
@@ -71,6 +73,7 @@ private:
     Handle<DisplayObject> area;
     Handle<Group> ownSigns;
     Handle<Group> plate;
+    bool hasPlate = true;
     Handle<gUI::Bubble> bubble;
     std::string bubbleText;
     BubblePlace bubblePlace = BubblePlace::above;

@@ -57,12 +57,12 @@ Handle<Hotspot> Panorama::addHotspot(HotspotOptions hotspot)
     return hotspots->add<Hotspot>(std::move(hotspot), signs);
 }
 
-void Panorama::keepBubblesClearOf(std::vector<Rect> areas)
+void Panorama::keepSignsClearOf(std::vector<Rect> areas)
 {
-    if (!bubblesKeepClearOf)
-        scrolled.connect(this, [this](float) { arrangeBubbles(); });
-    bubblesKeepClearOf = std::move(areas);
-    arrangeBubbles();
+    if (!signsKeepClearOf)
+        scrolled.connect(this, [this](float) { arrangeSigns(); });
+    signsKeepClearOf = std::move(areas);
+    arrangeSigns();
 }
 
 namespace {
@@ -116,17 +116,22 @@ struct BubbleLayout {
 
 } // namespace
 
-void Panorama::arrangeBubbles()
+void Panorama::arrangeSigns()
 {
-    if (!hotspots || !bubblesKeepClearOf)
+    if (!hotspots || !signsKeepClearOf)
         return;
-    BubbleLayout layout{.taken = *bubblesKeepClearOf};
+    const std::vector<Rect>& kept = *signsKeepClearOf;
+    BubbleLayout layout{.taken = kept};
     for (const auto& child : hotspots->children()) {
         auto* spot = dynamic_cast<Hotspot*>(child.get());
         if (!spot)
             continue;
-        if (const auto plate = spot->plateOnStage())
-            layout.taken.push_back(*plate);
+        if (const auto plate = spot->plateOnStage()) {
+            const bool isCovered = std::ranges::any_of(kept, [&](const Rect& area) { return area.overlaps(*plate); });
+            spot->givePlateWay(isCovered);
+            if (!isCovered)
+                layout.taken.push_back(*plate);
+        }
         // A bubble may lean on a neighbour's edge, not hide the middle of him.
         if (spot->isShown()) {
             const Rect figure = spot->areaOnStage();

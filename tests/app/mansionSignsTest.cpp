@@ -1,0 +1,82 @@
+#include "app/playFixture.hpp"
+#include "engine/display/stage.hpp"
+#include "gamelib/events/eventColumn.hpp"
+#include "gamelib/hud/panorama.hpp"
+#include "scene/home/mansion/residents.hpp"
+
+#include <fmt/format.h>
+
+namespace {
+
+/// The veteran with every event of the column open and every resident speaking.
+constexpr std::string_view everythingOpen = "server switch isOpenImperial\n"
+                                            "server switch isOpenHoraseRace\n"
+                                            "server switch isOpenWar\n"
+                                            "server switch isOpenWifeRing\n"
+                                            "server switch isOpenServantRing\n"
+                                            "server switch isOpenAreaRootDemon\n"
+                                            "server switch isOpenAreaImperial\n"
+                                            "server switch isOpenJueDiYaMen\n"
+                                            "server switch isOpenQinJia\n"
+                                            "server switch isOpenHuanYiFang\n"
+                                            "server switch isOpenBattleField\n"
+                                            "start veteran\n"
+                                            "answer 030100 info.1 1 info.3 1 info.4 1 info.6 1 info.7 1 info.25 1\n"
+                                            "open test.events\n"
+                                            "tap #openAll\n"
+                                            "scene home.homeView\n";
+
+/// A plate or a bubble on the stage.
+struct Sign {
+    std::string name;
+    Rect area;
+};
+
+class MansionSignsTest : public PlayFixture {
+protected:
+    MansionSignsTest() { play(std::string(everythingOpen)); }
+
+    /// The plates and bubbles shown now.
+    static std::vector<Sign> shownSigns()
+    {
+        std::vector<Sign> signs;
+        for (const mansion::ResidentSpot& spot : mansion::residents)
+            for (const std::string_view part : {"plate", "bubble"}) {
+                const std::string name = fmt::format("{}Signs/{}", spot.name, part);
+                if (const auto sign = stage().root()->find(name); sign && sign->isShown())
+                    signs.push_back({name, sign->contentBounds()});
+            }
+        return signs;
+    }
+};
+
+TEST_F(MansionSignsTest, PlatesAndBubblesKeepClearOfTheColumnAndOfEachOtherAtEveryOffset)
+{
+    const auto column = stage().root()->find("events").as<events::EventColumn>();
+    const auto panorama = stage().root()->find("mansion").as<hud::Panorama>();
+    ASSERT_TRUE(column && panorama);
+    const std::vector<Rect> icons = column->iconAreas();
+    ASSERT_GE(icons.size(), 24U) << "four rows of icons and more";
+
+    std::set<std::string> everShown;
+    panorama->setOffset(0);
+    for (float offset = 0; offset == panorama->offset(); panorama->setOffset(offset -= 10)) {
+        const std::vector<Sign> signs = shownSigns();
+        for (const Sign& sign : signs) {
+            everShown.insert(sign.name);
+            for (const Rect& icon : icons)
+                EXPECT_FALSE(sign.area.overlaps(icon)) << sign.name << " meets an icon at " << offset;
+        }
+        for (const Sign& one : signs)
+            for (const Sign& other : signs)
+                if (&one != &other && (one.name.ends_with("bubble") || other.name.ends_with("bubble")))
+                    EXPECT_FALSE(one.area.overlaps(other.area))
+                        << one.name << " meets " << other.name << " at " << offset;
+    }
+    // Giving way does not mean hiding for good: each finds room somewhere along the courts.
+    for (const std::string_view name : {"laundrySigns/plate", "affairsSigns/bubble", "matchmakerSigns/bubble",
+                                        "heirsSigns/bubble", "wivesSigns/bubble"})
+        EXPECT_TRUE(everShown.contains(std::string(name))) << name;
+}
+
+} // namespace
