@@ -26,11 +26,16 @@ constexpr std::string_view everythingOpen = "server switch isOpenImperial\n"
                                             "tap #openAll\n"
                                             "scene home.homeView\n";
 
-/// A plate or a bubble on the stage.
+/// A plate or a bubble on the stage, and the figure it belongs to.
 struct Sign {
     std::string name;
     Rect area;
+    Rect figure;
 };
+
+constexpr float margin = 20;
+/// Of the arithmetic on the stage's coordinates.
+constexpr float slack = 0.01f;
 
 class MansionSignsTest : public PlayFixture {
 protected:
@@ -44,13 +49,13 @@ protected:
             for (const std::string_view part : {"plate", "bubble"}) {
                 const std::string name = fmt::format("{}Signs/{}", spot.name, part);
                 if (const auto sign = stage().root()->find(name); sign && sign->isShown())
-                    signs.push_back({name, sign->contentBounds()});
+                    signs.push_back({name, sign->contentBounds(), stage().root()->find(spot.name)->contentBounds()});
             }
         return signs;
     }
 };
 
-TEST_F(MansionSignsTest, PlatesAndBubblesKeepClearOfTheColumnAndOfEachOtherAtEveryOffset)
+TEST_F(MansionSignsTest, AtEveryOffsetSignsKeepClearOfTheColumnAndOfEachOtherWithinTheMargins)
 {
     const auto column = stage().root()->find("events").as<events::EventColumn>();
     const auto panorama = stage().root()->find("mansion").as<hud::Panorama>();
@@ -66,10 +71,21 @@ TEST_F(MansionSignsTest, PlatesAndBubblesKeepClearOfTheColumnAndOfEachOtherAtEve
             everShown.insert(sign.name);
             for (const Rect& icon : icons)
                 EXPECT_FALSE(sign.area.overlaps(icon)) << sign.name << " meets an icon at " << offset;
+            // A plate is read whole while its figure has room for it between the margins, and no other plate is near.
+            const float half = sign.area.width() / 2;
+            const bool hasRoom =
+                sign.figure.right >= margin + half && sign.figure.left <= stageRect.right - margin - half;
+            const bool isCrowded = std::ranges::any_of(signs, [&](const Sign& other) {
+                return &other != &sign && other.name.ends_with("plate") &&
+                       other.area.overlaps(sign.area.inset(-sign.area.width()));
+            });
+            if (sign.name.ends_with("plate") && hasRoom && !isCrowded)
+                EXPECT_TRUE(sign.area.left >= margin - slack && sign.area.right <= stageRect.right - margin + slack)
+                    << sign.name << " leaves the margins at " << offset;
         }
         for (const Sign& one : signs)
             for (const Sign& other : signs)
-                if (&one != &other && (one.name.ends_with("bubble") || other.name.ends_with("bubble")))
+                if (&one != &other)
                     EXPECT_FALSE(one.area.overlaps(other.area))
                         << one.name << " meets " << other.name << " at " << offset;
     }

@@ -2,6 +2,8 @@
 
 #include "gamelib/widgets/widgets.hpp"
 
+#include <algorithm>
+
 namespace hud {
 namespace {
 
@@ -99,6 +101,18 @@ std::optional<Rect> Hotspot::plateOnStage() const
 void Hotspot::givePlateWay(bool isGivingWay)
 {
     plate->setVisible(hasPlate && !isGivingWay);
+}
+
+void Hotspot::keepPlateWithin(std::optional<Rect> bounds)
+{
+    plate->setX(options.plateAt.x);
+    if (!bounds)
+        return;
+    const Rect onStage = plate->contentBounds();
+    const float shift = std::max(bounds->left - onStage.left, 0.f) + std::min(bounds->right - onStage.right, 0.f);
+    const Rect figure = areaOnStage();
+    const float middle = std::clamp(onStage.center().x + shift, figure.left, figure.right);
+    plate->setX(options.plateAt.x + middle - onStage.center().x);
 }
 
 std::optional<Rect> Hotspot::bubbleOnStage(BubblePlace place) const

@@ -52,6 +52,9 @@ public:
     std::optional<Rect> plateOnStage() const;
     /// Hides the plate for now, or shows it again.
     void givePlateWay(bool isGivingWay);
+    /// Slides the plate sideways into `bounds` on the stage, as far as it can go and still stand under the figure;
+    /// none puts it back in its place.
+    void keepPlateWithin(std::optional<Rect> bounds);
 
     /// A bubble stands above the speaker, as the options have it, or else beside the head or lower, beside the chest,
     /// to the right or the left.

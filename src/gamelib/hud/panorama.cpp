@@ -10,6 +10,8 @@ namespace hud {
 namespace {
 
 constexpr float arrowInset = 34;
+/// A plate keeps this far from the stage's sides, while its figure lets it.
+constexpr float plateMargin = 20;
 
 struct PanoramaMemo {
     std::map<std::string, float> offsets;
@@ -116,16 +118,39 @@ struct BubbleLayout {
 
 } // namespace
 
+void Panorama::slidePlatesIn(std::vector<Hotspot*> spots)
+{
+    for (Hotspot* spot : spots)
+        spot->keepPlateWithin(std::nullopt);
+    // The more of a figure is in view, the sooner its plate slides; none slides over another's.
+    const auto inView = [](const Hotspot* spot) { return spot->areaOnStage().intersected(stageRect).width(); };
+    std::ranges::stable_sort(spots, std::ranges::greater{}, inView);
+    const Rect margins{plateMargin, stageRect.top, stageRect.right - plateMargin, stageRect.bottom};
+    for (Hotspot* spot : spots) {
+        spot->keepPlateWithin(margins);
+        const auto plate = spot->plateOnStage();
+        const auto meets = [&](const Hotspot* other) {
+            const auto otherPlate = other->plateOnStage();
+            return other != spot && otherPlate && otherPlate->overlaps(*plate);
+        };
+        if (plate && std::ranges::any_of(spots, meets))
+            spot->keepPlateWithin(std::nullopt);
+    }
+}
+
 void Panorama::arrangeSigns()
 {
     if (!hotspots || !signsKeepClearOf)
         return;
+    std::vector<Hotspot*> spots;
+    for (const auto& child : hotspots->children())
+        if (auto* spot = dynamic_cast<Hotspot*>(child.get()))
+            spots.push_back(spot);
+    slidePlatesIn(spots);
+
     const std::vector<Rect>& kept = *signsKeepClearOf;
     BubbleLayout layout{.taken = kept};
-    for (const auto& child : hotspots->children()) {
-        auto* spot = dynamic_cast<Hotspot*>(child.get());
-        if (!spot)
-            continue;
+    for (Hotspot* spot : spots) {
         if (const auto plate = spot->plateOnStage()) {
             const bool isCovered = std::ranges::any_of(kept, [&](const Rect& area) { return area.overlaps(*plate); });
             spot->givePlateWay(isCovered);

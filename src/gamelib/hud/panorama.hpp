@@ -61,6 +61,8 @@ private:
     };
 
     Handle<Group> addArrow(std::string name, float x, float direction);
+    /// Into the margins, those cut by the sides.
+    static void slidePlatesIn(std::vector<Hotspot*> spots);
     void follow();
 
     PanoramaOptions options;
