@@ -148,7 +148,7 @@ void HuntView::addDetails(Handle<Group> content)
     if (isCross)
         eventPanels::addPassLine(lines, {.passItem = model().passItem(),
                                          .isPlayer = model().isPlayer(),
-                                         .lacking = ", невозможно принять участие в событии"});
+                                         .lacking = "], невозможно принять участие в событии"});
 }
 
 void HuntView::refreshPhase()

@@ -49,7 +49,7 @@ struct PassLineOptions {
     /// The pass's item; 0 while the entry has named none.
     int passItem = 0;
     bool isPlayer = false;
-    /// What follows the pass's name when the player lacks it.
+    /// What follows the pass's name when the player lacks it, from the closing bracket on.
     std::string_view lacking;
     /// Where it wraps, when not at the lines' width.
     float width = 0;

@@ -130,7 +130,7 @@ void TombView::addDetails(Handle<Group> content)
                                               .color = gColor::green});
     eventPanels::addPassLine(lines, {.passItem = model().passItem(),
                                      .isPlayer = model().isPlayer(),
-                                     .lacking = " Невозможно принять участие в событии",
+                                     .lacking = "] Невозможно принять участие в событии",
                                      .width = passWidth});
 }
 
