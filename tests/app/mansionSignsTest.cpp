@@ -8,7 +8,7 @@
 
 namespace {
 
-/// The veteran with every event of the column open and every resident speaking.
+/// The veteran with every event of the column open, the two web pages among them, and every resident speaking.
 constexpr std::string_view everythingOpen = "server switch isOpenImperial\n"
                                             "server switch isOpenHoraseRace\n"
                                             "server switch isOpenWar\n"
@@ -20,6 +20,10 @@ constexpr std::string_view everythingOpen = "server switch isOpenImperial\n"
                                             "server switch isOpenQinJia\n"
                                             "server switch isOpenHuanYiFang\n"
                                             "server switch isOpenBattleField\n"
+                                            "server switch isOpenChristmasActive\n"
+                                            "server switch isWeballPpowerful\n"
+                                            "server rows activeTime [[20,[[3,0,4000000000,0,3900000000,0,0,24]]],"
+                                            "[22,[[5,0,4000000000,0,3900000000,0,0,24]]]]\n"
                                             "start veteran\n"
                                             "answer 030100 info.1 1 info.3 1 info.4 1 info.6 1 info.7 1 info.25 1\n"
                                             "open test.events\n"
@@ -61,7 +65,7 @@ TEST_F(MansionSignsTest, AtEveryOffsetSignsKeepClearOfTheColumnAndOfEachOtherWit
     const auto panorama = stage().root()->find("mansion").as<hud::Panorama>();
     ASSERT_TRUE(column && panorama);
     const std::vector<Rect> icons = column->iconAreas();
-    ASSERT_GE(icons.size(), 24U) << "four rows of icons and more";
+    ASSERT_GE(icons.size(), 26U) << "five rows of icons";
 
     std::set<std::string> everShown;
     panorama->setOffset(0);
