@@ -144,7 +144,7 @@ void circle(Object object, Millis time)
 
 void upDownAction(Object object, Millis time)
 {
-    swing(object, {.y = object->y() + 5, .time = time}, {.y = object->y() - 5, .time = time});
+    swing(object, {.y = object->y() + upDownReach, .time = time}, {.y = object->y() - upDownReach, .time = time});
 }
 
 void upToDisappera(Object object, Rise rise)

@@ -79,7 +79,8 @@ struct BreathingScale {
 void breathingScale(Object object, BreathingScale breath = {});
 /// One turn in `time`.
 void circle(Object object, Millis time = 500);
-/// Bobs five units about its place.
+constexpr float upDownReach = 5;
+/// Bobs `upDownReach` units about its place.
 void upDownAction(Object object, Millis time = 1000);
 
 struct Rise {

@@ -22,7 +22,9 @@ constexpr float crossDetailsTop = 712;
 constexpr float crossDetailsHeight = 520;
 /// Six blanks open the story.
 constexpr std::string_view storyIndent = "      ";
-constexpr float lineGap = 45;
+constexpr float detailsWidth = 600;
+/// From the heading's middle to the first line's top.
+constexpr float detailsBelowHeading = 34;
 constexpr float buttonsY = 1240;
 
 } // namespace
@@ -101,29 +103,6 @@ void HuntView::refreshRedImg()
         [this](const std::vector<eventKit::BoardRecord>&) { gUI::setRedDot(rewardsButton, model().getRed()); }));
 }
 
-float HuntView::addCrossDetails(Handle<Group> content, float y)
-{
-    const auto servers =
-        ui::newText({.parent = content,
-                     .name = "servers",
-                     .texts = {{"Участвующие серверы: "},
-                               {eventPanels::serverLabels(model().servers(), ", ") + "Сервер", gColor::green}},
-                     .size = 22,
-                     .width = 600,
-                     .x = 75,
-                     .y = y - 12,
-                     .anchor = anchor::topLeft});
-    y += std::max(lineGap, servers->height() + 10);
-    const auto passLine = eventPanels::newPassLine({.parent = content,
-                                                    .passItem = model().passItem(),
-                                                    .isPlayer = model().isPlayer(),
-                                                    .lacking = ", невозможно принять участие в событии",
-                                                    .width = 600,
-                                                    .x = 75,
-                                                    .y = y - 12});
-    return y + std::max(lineGap, passLine->height() + 20);
-}
-
 void HuntView::addDetails(Handle<Group> content)
 {
     // Across servers the panel is taller, for the servers and the pass.
@@ -138,7 +117,7 @@ void HuntView::addDetails(Handle<Group> content)
                          "замышляет отнять у государя власть над Поднебесной. Государь тайно призывает верных "
                          "слуг выследить его приспешников, истребить их одного за другим и вернуть трону его силу.",
                  .size = 22,
-                 .width = 600,
+                 .width = detailsWidth,
                  .x = 75,
                  .y = top,
                  .anchor = anchor::topLeft});
@@ -151,24 +130,25 @@ void HuntView::addDetails(Handle<Group> content)
                  .x = 75,
                  .y = headingY,
                  .anchor = anchor::left});
-    float y = headingY + 50;
+    eventPanels::DetailLines lines(content, {75, headingY + detailsBelowHeading}, detailsWidth);
     if (isCross)
-        y = addCrossDetails(content, y);
-    const auto schedule = model().schedule();
-    if (!schedule)
-        return;
-    const std::string hours = model().variant.isCross ? fmt::format("{} ч. - {} ч.", schedule->pStart, schedule->pEnd)
-                                                      : fmt::format("{}ед.-{}ед.", schedule->pStart, schedule->pEnd);
-    eventPanels::addScheduleLines({.parent = content,
-                                   .schedule = *schedule,
-                                   .datesLabel = "Дата мероприятия: ",
-                                   .daysSeparator = "-",
-                                   .hoursLabel = "Время мероприятия: ",
-                                   .hours = hours,
-                                   .color = gColor::green,
-                                   .x = 75,
-                                   .y = y,
-                                   .gap = lineGap});
+        eventPanels::addServersLine(
+            lines,
+            {.label = "Участвующие серверы: ", .servers = model().servers(), .separator = ", ", .suffix = "Сервер"});
+    if (const auto schedule = model().schedule()) {
+        const std::string hours = isCross ? fmt::format("{} ч. - {} ч.", schedule->pStart, schedule->pEnd)
+                                          : fmt::format("{}ед.-{}ед.", schedule->pStart, schedule->pEnd);
+        eventPanels::addScheduleLines(lines, {.schedule = *schedule,
+                                              .datesLabel = "Дата мероприятия: ",
+                                              .daysSeparator = "-",
+                                              .hoursLabel = "Время мероприятия: ",
+                                              .hours = hours,
+                                              .color = gColor::green});
+    }
+    if (isCross)
+        eventPanels::addPassLine(lines, {.passItem = model().passItem(),
+                                         .isPlayer = model().isPlayer(),
+                                         .lacking = "], невозможно принять участие в событии"});
 }
 
 void HuntView::refreshPhase()

@@ -23,7 +23,6 @@ protected:
 private:
     void addDetails(Handle<Group> content);
     /// Across servers: the group's servers and whether the player holds the pass.
-    float addCrossDetails(Handle<Group> content, float y);
     void refreshPhase();
     void enter();
 

@@ -12,6 +12,11 @@ namespace {
 
 constexpr Color phaseGreen = Color::rgb(0x009d12);
 constexpr Color overRed = Color::rgb(0xf6271d);
+constexpr float lineSize = 22;
+/// Below each line, however many lines it wraps to.
+constexpr float lineSpacing = 18;
+/// The servers wrap sooner than the other lines.
+constexpr float serversWidth = 500;
 
 } // namespace
 
@@ -23,41 +28,56 @@ std::string serverLabels(const std::vector<int>& servers, std::string_view separ
     return text;
 }
 
-Handle<Text> newPassLine(const PassLineOptions& options)
+DetailLines::DetailLines(Handle<Group> parent, Point topLeft, float width)
+    : parent(std::move(parent)), x(topLeft.x), y(topLeft.y), width(width)
 {
-    const std::string pass = options.passItem ? getPropName(options.passItem) : "Пропуск";
-    return ui::newText({.parent = options.parent,
-                        .name = "pass",
-                        .text = options.isPlayer ? "У вас имеется [" + pass + "], вы принимаете участие в событии"
-                                                 : "У вас отсутствует [" + pass + "]" + std::string(options.lacking),
-                        .size = 22,
-                        .color = options.isPlayer ? gColor::green : gColor::red,
-                        .width = options.width,
-                        .x = options.x,
-                        .y = options.y,
-                        .anchor = anchor::topLeft});
 }
 
-void addScheduleLines(const ScheduleLinesOptions& options)
+Handle<Text> DetailLines::add(ui::TextOptions line)
+{
+    line.parent = parent;
+    line.width = line.width > 0 ? line.width : width;
+    line.x = x;
+    line.y = y;
+    line.anchor = anchor::topLeft;
+    const auto text = ui::newText(line);
+    y += text->height() + lineSpacing;
+    return text;
+}
+
+Handle<Text> addServersLine(DetailLines& lines, const ServersLineOptions& options)
+{
+    return lines.add(
+        {.name = "servers",
+         .texts = {{std::string(options.label)},
+                   {serverLabels(options.servers, options.separator) + std::string(options.suffix), gColor::green}},
+         .size = lineSize,
+         .width = serversWidth});
+}
+
+Handle<Text> addPassLine(DetailLines& lines, const PassLineOptions& options)
+{
+    const std::string pass = options.passItem ? getPropName(options.passItem) : "Пропуск";
+    return lines.add({.name = "pass",
+                      .text = options.isPlayer ? "У вас имеется [" + pass + "], вы принимаете участие в событии"
+                                               : "У вас отсутствует [" + pass + std::string(options.lacking),
+                      .size = lineSize,
+                      .color = options.isPlayer ? gColor::green : gColor::red,
+                      .width = options.width});
+}
+
+void addScheduleLines(DetailLines& lines, const ScheduleLinesOptions& options)
 {
     const ActiveTimeDetail& schedule = options.schedule;
-    ui::newText({.parent = options.parent,
-                 .name = "dates",
-                 .texts = {{std::string(options.datesLabel)},
-                           {timelib::formatDayHour(schedule.aStart) + std::string(options.daysSeparator) +
-                                timelib::formatDayHour(schedule.aEnd),
-                            options.color}},
-                 .size = 22,
-                 .x = options.x,
-                 .y = options.y,
-                 .anchor = anchor::left});
-    ui::newText({.parent = options.parent,
-                 .name = "hours",
-                 .texts = {{std::string(options.hoursLabel)}, {options.hours, options.color}},
-                 .size = 22,
-                 .x = options.x,
-                 .y = options.y + options.gap,
-                 .anchor = anchor::left});
+    lines.add({.name = "dates",
+               .texts = {{std::string(options.datesLabel)},
+                         {timelib::formatDayHour(schedule.aStart) + std::string(options.daysSeparator) +
+                              timelib::formatDayHour(schedule.aEnd),
+                          options.color}},
+               .size = lineSize});
+    lines.add({.name = "hours",
+               .texts = {{std::string(options.hoursLabel)}, {options.hours, options.color}},
+               .size = lineSize});
 }
 
 Handle<Text> newPhaseLine(const Handle<Group>& plate)

@@ -2,6 +2,8 @@
 
 #include "gamelib/widgets/widgets.hpp"
 
+#include <algorithm>
+
 namespace hud {
 namespace {
 
@@ -9,7 +11,7 @@ constexpr float plateHeight = 44;
 constexpr float plateMargin = 28;
 /// Beside the head: from the tip of the bubble above to that of a bubble at the side.
 constexpr Point besideHead{36, 64};
-constexpr Point besideChest{36, 130};
+constexpr Point besideChest{36, 133};
 
 Handle<Group> createNamePlate(Handle<Group> parent, const std::string& text, Point at)
 {
@@ -91,9 +93,26 @@ void Hotspot::setBubble(const std::string& text)
 
 std::optional<Rect> Hotspot::plateOnStage() const
 {
-    if (!isShown() || !plate->isShown())
+    if (!isShown() || !hasPlate)
         return {};
     return plate->contentBounds();
+}
+
+void Hotspot::givePlateWay(bool isGivingWay)
+{
+    plate->setVisible(hasPlate && !isGivingWay);
+}
+
+void Hotspot::keepPlateWithin(std::optional<Rect> bounds)
+{
+    plate->setX(options.plateAt.x);
+    if (!bounds)
+        return;
+    const Rect onStage = plate->contentBounds();
+    const float shift = std::max(bounds->left - onStage.left, 0.f) + std::min(bounds->right - onStage.right, 0.f);
+    const Rect figure = areaOnStage();
+    const float middle = std::clamp(onStage.center().x + shift, figure.left, figure.right);
+    plate->setX(options.plateAt.x + middle - onStage.center().x);
 }
 
 std::optional<Rect> Hotspot::bubbleOnStage(BubblePlace place) const
@@ -103,7 +122,11 @@ std::optional<Rect> Hotspot::bubbleOnStage(BubblePlace place) const
     // The size stays with the text; only the place changes. The tip of the tail is at the bubble's origin.
     const Size size = bubble->boundsInParent().size();
     const auto [tip, tail] = bubbleTip(place);
-    return gUI::bubbleArea(ownSigns->stageMatrix().apply(tip), tail, size);
+    const Point tipOnStage = ownSigns->stageMatrix().apply(tip);
+    // With its tail, and over the whole of its bobbing.
+    const Rect area = gUI::bubbleArea(tipOnStage, tail, size).united(Rect::at(tipOnStage, {}));
+    const float bob = place == BubblePlace::above ? animations::upDownReach : 0;
+    return Rect{area.left, area.top - bob, area.right, area.bottom + bob};
 }
 
 std::pair<Point, gUI::Tail> Hotspot::bubbleTip(BubblePlace place) const
@@ -141,11 +164,14 @@ void Hotspot::placeBubble(std::optional<BubblePlace> place)
                                 .width = options.bubbleWidth,
                                 .x = tip.x,
                                 .y = tip.y});
-    animations::upDownAction(bubble);
+    // Beside a figure it stands in a narrower gap, and keeps still.
+    if (bubblePlace == BubblePlace::above)
+        animations::upDownAction(bubble);
 }
 
 void Hotspot::makeScenery()
 {
+    hasPlate = false;
     plate->setVisible(false);
     options.onRelease = nullptr;
 }

@@ -48,8 +48,13 @@ public:
     void makeScenery();
     /// The tap area.
     Rect areaOnStage() const { return area->contentBounds(); }
-    /// Where its plate lies on the stage, while it is there.
+    /// Where its plate lies on the stage, while it has one, whether or not it gives way just now.
     std::optional<Rect> plateOnStage() const;
+    /// Hides the plate for now, or shows it again.
+    void givePlateWay(bool isGivingWay);
+    /// Slides the plate sideways into `bounds` on the stage, as far as it can go and still stand under the figure;
+    /// none puts it back in its place.
+    void keepPlateWithin(std::optional<Rect> bounds);
 
     /// A bubble stands above the speaker, as the options have it, or else beside the head or lower, beside the chest,
     /// to the right or the left.
@@ -71,6 +76,7 @@ private:
     Handle<DisplayObject> area;
     Handle<Group> ownSigns;
     Handle<Group> plate;
+    bool hasPlate = true;
     Handle<gUI::Bubble> bubble;
     std::string bubbleText;
     BubblePlace bubblePlace = BubblePlace::above;

@@ -10,6 +10,8 @@ namespace hud {
 namespace {
 
 constexpr float arrowInset = 34;
+/// A plate keeps this far from the stage's sides, while its figure lets it.
+constexpr float plateMargin = 20;
 
 struct PanoramaMemo {
     std::map<std::string, float> offsets;
@@ -57,12 +59,12 @@ Handle<Hotspot> Panorama::addHotspot(HotspotOptions hotspot)
     return hotspots->add<Hotspot>(std::move(hotspot), signs);
 }
 
-void Panorama::keepBubblesClearOf(std::vector<Rect> areas)
+void Panorama::keepSignsClearOf(std::vector<Rect> areas)
 {
-    if (!bubblesKeepClearOf)
-        scrolled.connect(this, [this](float) { arrangeBubbles(); });
-    bubblesKeepClearOf = std::move(areas);
-    arrangeBubbles();
+    if (!signsKeepClearOf)
+        scrolled.connect(this, [this](float) { arrangeSigns(); });
+    signsKeepClearOf = std::move(areas);
+    arrangeSigns();
 }
 
 namespace {
@@ -116,17 +118,45 @@ struct BubbleLayout {
 
 } // namespace
 
-void Panorama::arrangeBubbles()
+void Panorama::slidePlatesIn(std::vector<Hotspot*> spots)
 {
-    if (!hotspots || !bubblesKeepClearOf)
+    for (Hotspot* spot : spots)
+        spot->keepPlateWithin(std::nullopt);
+    // The more of a figure is in view, the sooner its plate slides; none slides over another's.
+    const auto inView = [](const Hotspot* spot) { return spot->areaOnStage().intersected(stageRect).width(); };
+    std::ranges::stable_sort(spots, std::ranges::greater{}, inView);
+    const Rect margins{plateMargin, stageRect.top, stageRect.right - plateMargin, stageRect.bottom};
+    for (Hotspot* spot : spots) {
+        spot->keepPlateWithin(margins);
+        const auto plate = spot->plateOnStage();
+        const auto meets = [&](const Hotspot* other) {
+            const auto otherPlate = other->plateOnStage();
+            return other != spot && otherPlate && otherPlate->overlaps(*plate);
+        };
+        if (plate && std::ranges::any_of(spots, meets))
+            spot->keepPlateWithin(std::nullopt);
+    }
+}
+
+void Panorama::arrangeSigns()
+{
+    if (!hotspots || !signsKeepClearOf)
         return;
-    BubbleLayout layout{.taken = *bubblesKeepClearOf};
-    for (const auto& child : hotspots->children()) {
-        auto* spot = dynamic_cast<Hotspot*>(child.get());
-        if (!spot)
-            continue;
-        if (const auto plate = spot->plateOnStage())
-            layout.taken.push_back(*plate);
+    std::vector<Hotspot*> spots;
+    for (const auto& child : hotspots->children())
+        if (auto* spot = dynamic_cast<Hotspot*>(child.get()))
+            spots.push_back(spot);
+    slidePlatesIn(spots);
+
+    const std::vector<Rect>& kept = *signsKeepClearOf;
+    BubbleLayout layout{.taken = kept};
+    for (Hotspot* spot : spots) {
+        if (const auto plate = spot->plateOnStage()) {
+            const bool isCovered = std::ranges::any_of(kept, [&](const Rect& area) { return area.overlaps(*plate); });
+            spot->givePlateWay(isCovered);
+            if (!isCovered)
+                layout.taken.push_back(*plate);
+        }
         // A bubble may lean on a neighbour's edge, not hide the middle of him.
         if (spot->isShown()) {
             const Rect figure = spot->areaOnStage();

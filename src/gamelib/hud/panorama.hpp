@@ -43,11 +43,11 @@ public:
     void scrollTo(std::string_view hotspot, Millis time = 0);
     /// Goes to that offset, and ignores the finger from then on.
     void lockAt(float x);
-    /// From now on, at every offset, a bubble shows only while it lies clear of `areas` on the stage, of every plate
-    /// and of the bubbles of the hotspots added before it.
-    void keepBubblesClearOf(std::vector<Rect> areas);
+    /// From now on, at every offset, a plate shows only while it lies clear of `areas` on the stage, and a bubble only
+    /// while it lies clear of them, of every plate shown and of the bubbles of the hotspots added before it.
+    void keepSignsClearOf(std::vector<Rect> areas);
     /// Again, after bubbles have come or gone.
-    void arrangeBubbles();
+    void arrangeSigns();
 
     /// After every change of the offset.
     Signal<float> scrolled;
@@ -61,6 +61,8 @@ private:
     };
 
     Handle<Group> addArrow(std::string name, float x, float direction);
+    /// Into the margins, those cut by the sides.
+    static void slidePlatesIn(std::vector<Hotspot*> spots);
     void follow();
 
     PanoramaOptions options;
@@ -69,7 +71,7 @@ private:
     Handle<Group> hotspots;
     Handle<Group> signs;
     std::vector<Layer> layers;
-    std::optional<std::vector<Rect>> bubblesKeepClearOf;
+    std::optional<std::vector<Rect>> signsKeepClearOf;
 };
 
 } // namespace hud

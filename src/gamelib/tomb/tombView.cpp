@@ -23,7 +23,12 @@ constexpr float detailsTop = 660;
 /// The window on the entrance, and how far down the entrance its foot lies.
 constexpr Size entranceViewSize{710, 330};
 constexpr float entranceViewBottom = 590;
-constexpr float lineGap = 46;
+constexpr float detailsWidth = 640;
+constexpr float passWidth = 630;
+/// From the heading's middle to the first line's top.
+constexpr float detailsBelowHeading = 40;
+/// From the story's title to the dates' top, below the story.
+constexpr float storyScheduleTop = 236;
 /// Five blanks open the story.
 constexpr std::string_view storyIndent = "     ";
 
@@ -113,37 +118,20 @@ void TombView::addDetails(Handle<Group> content)
                  .x = 50,
                  .y = y,
                  .anchor = anchor::left});
-    y += lineGap + 10;
-    ui::newText({.parent = content,
-                 .name = "servers",
-                 .texts = {{"Участвующие сервера: "},
-                           {eventPanels::serverLabels(model().servers(), ",") + " Сервер", gColor::green}},
-                 .size = 22,
-                 .width = 640,
-                 .x = 50,
-                 .y = y,
-                 .anchor = anchor::topLeft});
-    y += lineGap;
-    if (schedule) {
-        eventPanels::addScheduleLines({.parent = content,
-                                       .schedule = *schedule,
-                                       .datesLabel = "Время проведения события: ",
-                                       .daysSeparator = "-",
-                                       .hoursLabel = "Время проведения события: ",
-                                       .hours = fmt::format("{} ч. - {} ч.", schedule->pStart, schedule->pEnd),
-                                       .color = gColor::green,
-                                       .x = 50,
-                                       .y = y,
-                                       .gap = lineGap});
-        y += 2 * lineGap;
-    }
-    eventPanels::newPassLine({.parent = content,
-                              .passItem = model().passItem(),
-                              .isPlayer = model().isPlayer(),
-                              .lacking = " Невозможно принять участие в событии",
-                              .width = 630,
-                              .x = 50,
-                              .y = y});
+    eventPanels::DetailLines lines(content, {50, y + detailsBelowHeading}, detailsWidth);
+    eventPanels::addServersLine(
+        lines, {.label = "Участвующие сервера: ", .servers = model().servers(), .separator = ",", .suffix = " Сервер"});
+    if (schedule)
+        eventPanels::addScheduleLines(lines, {.schedule = *schedule,
+                                              .datesLabel = "Время проведения события: ",
+                                              .daysSeparator = "-",
+                                              .hoursLabel = "Время проведения события: ",
+                                              .hours = fmt::format("{} ч. - {} ч.", schedule->pStart, schedule->pEnd),
+                                              .color = gColor::green});
+    eventPanels::addPassLine(lines, {.passItem = model().passItem(),
+                                     .isPlayer = model().isPlayer(),
+                                     .lacking = "] Невозможно принять участие в событии",
+                                     .width = passWidth});
 }
 
 void TombView::addStory(Handle<Group> content, float y)
@@ -170,16 +158,13 @@ void TombView::addStory(Handle<Group> content, float y)
     const auto schedule = model().schedule();
     if (!schedule)
         return;
-    eventPanels::addScheduleLines({.parent = content,
-                                   .schedule = *schedule,
-                                   .datesLabel = "Дата мероприятия: ",
-                                   .daysSeparator = " - ",
-                                   .hoursLabel = "Время мероприятия: ",
-                                   .hours = fmt::format("{}ч. - {}ч.", schedule->pStart, schedule->pEnd),
-                                   .color = gColor::yellow,
-                                   .x = 50,
-                                   .y = y + 250,
-                                   .gap = lineGap});
+    eventPanels::DetailLines lines(content, {50, y + storyScheduleTop}, detailsWidth);
+    eventPanels::addScheduleLines(lines, {.schedule = *schedule,
+                                          .datesLabel = "Дата мероприятия: ",
+                                          .daysSeparator = " - ",
+                                          .hoursLabel = "Время мероприятия: ",
+                                          .hours = fmt::format("{}ч. - {}ч.", schedule->pStart, schedule->pEnd),
+                                          .color = gColor::yellow});
 }
 
 void TombView::refreshActivityType()

@@ -38,6 +38,10 @@ constexpr float stewardsLessonX = -690, beautysLessonX = -775;
 constexpr float capitalInViewX = -400;
 
 constexpr float questBarY = 1100;
+/// Where a bubble's words wrap; the butler's stand beside him, and are narrower.
+constexpr float bubbleWrap = 160, butlersWrap = 120;
+/// Between the event column's icons and a resident's plate or bubble.
+constexpr float columnClearance = 2;
 constexpr int noticeClosedPoint = 4, cityMapPoint = 10;
 /// The servant and the wife whom the steward and the beauty portray.
 constexpr int stewardID = 1, beautyID = 1;
@@ -121,10 +125,10 @@ void HomeView::addResident(const ResidentSpot& spot)
                                                .text = std::string(spot.text),
                                                .path = figurePath(std::to_string(static_cast<int>(spot.who))),
                                                .scale = spot.scale,
-                                               .plateAt = {0, 130 * spot.scale},
+                                               .plateAt = {0, spot.plateBelow * spot.scale},
                                                .bubbleAt = spot.bubbleAt,
                                                .bubbleTail = spot.tail,
-                                               .bubbleWidth = spot.who == Resident::butler ? 120.f : 160.f,
+                                               .bubbleWidth = spot.who == Resident::butler ? butlersWrap : bubbleWrap,
                                                .sound = spot.who == Resident::matchmaker ? "" : "button",
                                                .x = spot.at.x,
                                                .y = spot.at.y,
@@ -159,11 +163,16 @@ void HomeView::addHud()
         gReq::reqSubmitPoint(cityMapPoint);
     });
 
-    // The column stands over the courts: a resident's bubble gives way to its icons, as to the signs.
+    // The column stands over the courts: a resident's plate and bubble give way to its icons, with room to spare.
     const auto column = gUI::createActiveButton(this);
-    const auto clearBubbles = [this, column] { panorama->keepBubblesClearOf(column->iconAreas()); };
-    column->refreshed.connect(this, clearBubbles);
-    clearBubbles();
+    const auto clearSigns = [this, column] {
+        std::vector<Rect> areas = column->iconAreas();
+        for (Rect& area : areas)
+            area = area.inset(-columnClearance);
+        panorama->keepSignsClearOf(std::move(areas));
+    };
+    column->refreshed.connect(this, clearSigns);
+    clearSigns();
     gUI::mainMission(this, {gates::isUnlockPanelOffered() ? 104.f : 12.f, questBarY});
     if (gates::isUnlockPanelOffered())
         addUnlockIcon();
@@ -200,7 +209,7 @@ void HomeView::refreshHome()
     hotspots[Resident::eunuchs]->setShown(userModel().isOpenCountry && hasRunningEdict());
     for (const auto& [who, hotspot] : hotspots)
         hotspot->setBubble(model().getIsNeedShowChat(who));
-    panorama->arrangeBubbles();
+    panorama->arrangeSigns();
 }
 
 void HomeView::welcome()

@@ -1,0 +1,102 @@
+#include "app/playFixture.hpp"
+#include "engine/display/stage.hpp"
+#include "gamelib/events/eventColumn.hpp"
+#include "gamelib/hud/panorama.hpp"
+#include "scene/home/mansion/residents.hpp"
+
+#include <fmt/format.h>
+
+namespace {
+
+/// The veteran with every event of the column open, the two web pages among them, and every resident speaking.
+constexpr std::string_view everythingOpen = "server switch isOpenImperial\n"
+                                            "server switch isOpenHoraseRace\n"
+                                            "server switch isOpenWar\n"
+                                            "server switch isOpenWifeRing\n"
+                                            "server switch isOpenServantRing\n"
+                                            "server switch isOpenAreaRootDemon\n"
+                                            "server switch isOpenAreaImperial\n"
+                                            "server switch isOpenJueDiYaMen\n"
+                                            "server switch isOpenQinJia\n"
+                                            "server switch isOpenHuanYiFang\n"
+                                            "server switch isOpenBattleField\n"
+                                            "server switch isOpenChristmasActive\n"
+                                            "server switch isWeballPpowerful\n"
+                                            "server rows activeTime [[20,[[3,0,4000000000,0,3900000000,0,0,24]]],"
+                                            "[22,[[5,0,4000000000,0,3900000000,0,0,24]]]]\n"
+                                            "start veteran\n"
+                                            "answer 030100 info.1 1 info.3 1 info.4 1 info.6 1 info.7 1 info.25 1\n"
+                                            "open test.events\n"
+                                            "tap #openAll\n"
+                                            "scene home.homeView\n";
+
+/// A plate or a bubble on the stage, and the figure it belongs to.
+struct Sign {
+    std::string name;
+    Rect area;
+    Rect figure;
+};
+
+constexpr float margin = 20;
+/// Of the arithmetic on the stage's coordinates.
+constexpr float slack = 0.01f;
+
+class MansionSignsTest : public PlayFixture {
+protected:
+    MansionSignsTest() { play(std::string(everythingOpen)); }
+
+    /// The plates and bubbles shown now.
+    static std::vector<Sign> shownSigns()
+    {
+        std::vector<Sign> signs;
+        for (const mansion::ResidentSpot& spot : mansion::residents)
+            for (const std::string_view part : {"plate", "bubble"}) {
+                const std::string name = fmt::format("{}Signs/{}", spot.name, part);
+                if (const auto sign = stage().root()->find(name); sign && sign->isShown())
+                    signs.push_back({name, sign->contentBounds(), stage().root()->find(spot.name)->contentBounds()});
+            }
+        return signs;
+    }
+};
+
+TEST_F(MansionSignsTest, AtEveryOffsetSignsKeepClearOfTheColumnAndOfEachOtherWithinTheMargins)
+{
+    const auto column = stage().root()->find("events").as<events::EventColumn>();
+    const auto panorama = stage().root()->find("mansion").as<hud::Panorama>();
+    ASSERT_TRUE(column && panorama);
+    const std::vector<Rect> icons = column->iconAreas();
+    ASSERT_GE(icons.size(), 26U) << "five rows of icons";
+
+    std::set<std::string> everShown;
+    panorama->setOffset(0);
+    for (float offset = 0; offset == panorama->offset(); panorama->setOffset(offset -= 10)) {
+        const std::vector<Sign> signs = shownSigns();
+        for (const Sign& sign : signs) {
+            everShown.insert(sign.name);
+            for (const Rect& icon : icons)
+                EXPECT_FALSE(sign.area.overlaps(icon)) << sign.name << " meets an icon at " << offset;
+            // A plate is read whole while its figure has room for it between the margins, and no other plate is near.
+            const float half = sign.area.width() / 2;
+            const bool hasRoom =
+                sign.figure.right >= margin + half && sign.figure.left <= stageRect.right - margin - half;
+            const bool isCrowded = std::ranges::any_of(signs, [&](const Sign& other) {
+                return &other != &sign && other.name.ends_with("plate") &&
+                       other.area.overlaps(sign.area.inset(-sign.area.width()));
+            });
+            if (sign.name.ends_with("plate") && hasRoom && !isCrowded)
+                EXPECT_TRUE(sign.area.left >= margin - slack && sign.area.right <= stageRect.right - margin + slack)
+                    << sign.name << " leaves the margins at " << offset;
+        }
+        for (const Sign& one : signs)
+            for (const Sign& other : signs)
+                if (&one != &other)
+                    EXPECT_FALSE(one.area.overlaps(other.area))
+                        << one.name << " meets " << other.name << " at " << offset;
+    }
+    // Giving way does not mean hiding for good: each finds room somewhere along the courts.
+    for (const std::string_view name : {"laundrySigns/plate", "affairsSigns/bubble", "matchmakerSigns/bubble",
+                                        "heirsSigns/bubble", "wivesSigns/bubble"})
+        EXPECT_TRUE(everShown.contains(std::string(name))) << name;
+}
+
+} // namespace
