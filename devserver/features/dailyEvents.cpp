@@ -6,16 +6,6 @@
 #include <algorithm>
 
 namespace server::dailyEvents {
-namespace {
-
-void refuseUnless(bool condition, std::string_view message)
-{
-    if (!condition)
-        refuse(message, Stat::eventRefused);
-}
-
-} // namespace
-
 const ActiveTimeDetail& runningSchedule(const ActiveTimeDetail* schedule, const Refusals& refusals)
 {
     refuseUnless(schedule != nullptr, refusals.over);

@@ -34,12 +34,6 @@ HunterDay& today(const Context& context, const HuntRules& rules)
     return isCross(rules) ? days.cross : days.local;
 }
 
-void refuseUnless(bool condition, std::string_view message)
-{
-    if (!condition)
-        refuse(message, Stat::eventRefused);
-}
-
 Value awardRows(const Awards& awards)
 {
     return Value::listOf(awards, [](const AwardEntry& entry) { return entry.toValue(); });

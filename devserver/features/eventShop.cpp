@@ -42,12 +42,6 @@ Round& roundOf(const Context& context, int group)
     return round;
 }
 
-void refuseUnless(bool condition, std::string_view message)
-{
-    if (!condition)
-        refuse(message, Stat::eventRefused);
-}
-
 Value countsOf(const std::map<int, int>& counts)
 {
     Value list = Value::list();

@@ -51,12 +51,6 @@ std::vector<std::pair<int, int>> levelsOf(const Value& welfare)
     return levels;
 }
 
-void refuseUnless(bool condition, std::string_view message)
-{
-    if (!condition)
-        refuse(message, Stat::eventRefused);
-}
-
 /// What a plot holds, the same for every player of the round.
 int contentOf(int x, int y)
 {
