@@ -16,7 +16,6 @@
 #include "net/logServerUtil.hpp"
 #include "rules/items.hpp"
 #include "rules/strengtheningSign.hpp"
-#include "rules/tables/rows/multiAreaRows.hpp"
 #include "util/numlib.hpp"
 
 namespace enemyHunt {
@@ -34,52 +33,16 @@ using enemyHunts::CrossRanking;
 
 } // namespace
 
-HuntModel::HuntModel(const HuntVariant& variant) : variant(variant)
+HuntModel::HuntModel(const HuntVariant& variant)
+    : GroupModel(variant.isCross, variant.activeType, {variant.commands.enter, variant.commands.personalClaim}),
+      variant(variant)
 {
-    const TableSet& tables = serverData().tables();
-    if (variant.isCross)
-        if (const auto* config = tables.find<MultiAreaConfigRow>(variant.activeType)) {
-            areaID = config->areaID;
-            areaList = config->areaList;
-        }
 }
 
-void HuntModel::send(std::string_view cmd, Value fields, Callback<const Value&> onAnswer, CallOptions options)
+void HuntModel::takeClaims(const crossServer::ClaimRecord& record)
 {
-    fields.set("cmd", cmd);
-    if (variant.isCross && cmd != variant.commands.personalClaim) {
-        fields.set("areaID", areaID);
-        fields.set("areaType", crossServer::loginArea());
-    }
-    call(std::move(fields), std::move(onAnswer), std::move(options));
-}
-
-void HuntModel::reqEnter(Callback<> onEntered)
-{
-    const auto enter = [=, this] {
-        send(variant.commands.enter, Value::record(), [=, this](const Value& answer) {
-            mappingEnter(answer);
-            onEntered();
-        });
-    };
-    if (!variant.isCross) {
-        enter();
-        return;
-    }
-    crossServer::crossServerEntry(
-        keepingAlive(eventPanels::groupEntry(variant.activeType, [=, this](const crossServer::ClaimRecord* record) {
-            if (record) {
-                propId = record->passItem;
-                standings[0].isClaimed = record->isPersonalClaimed;
-                standings[1].isClaimed = record->isServerClaimed;
-            }
-            isParticipant = eventPanels::holdsPass(propId);
-            // An observer sees the event without its state, which only a participant fetches.
-            if (isParticipant)
-                enter();
-            else
-                onEntered();
-        })));
+    standings[0].isClaimed = record.isPersonalClaimed;
+    standings[1].isClaimed = record.isServerClaimed;
 }
 
 void HuntModel::mappingEnter(const Value& answer)
@@ -324,11 +287,7 @@ void HuntModel::reqOpenCowry(const eventPanels::Encounter& at, int keyID,
 void HuntModel::openShop(Callback<> onClosed)
 {
     const TableSet& tables = serverData().tables();
-    Value fields = Value::record();
-    if (variant.isCross) {
-        fields.set("areaID", areaID);
-        fields.set("areaType", crossServer::loginArea());
-    }
+    Value fields = groupAddress();
     const HuntVariant& twin = variant;
     eventKit::openEventShop({.tabs = {eventKit::ShopTab::shop, eventKit::ShopTab::exchange},
                              .commands = {.enter = std::string(variant.commands.shop),
@@ -462,14 +421,7 @@ void HuntModel::reqEnterAwardList(Callback<const std::vector<eventKit::BoardReco
 void HuntModel::reqClaim(int board, Callback<const Awards&> onDone)
 {
     const std::string_view command = board == 1 ? variant.commands.personalClaim : variant.commands.secondClaim;
-    Value fields = Value::record();
-    if (variant.isCross)
-        fields = {{"rankType", variant.activeType},
-                  {"areaType", crossServer::loginArea()},
-                  {"rewardType",
-                   static_cast<int>(board == 1 ? crossServer::AwardType::personal : crossServer::AwardType::server)},
-                  {"userID", userModel().userID}};
-    send(command, std::move(fields), [=, this](const Value& answer) {
+    send(command, variant.isCross ? crossClaimFields(board) : Value::record(), [=, this](const Value& answer) {
         eventKit::BoardRecord& standing = standings[static_cast<std::size_t>(board - 1)];
         standing.isClaimed = true;
         if (standing.claim)

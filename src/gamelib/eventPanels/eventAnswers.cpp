@@ -19,21 +19,6 @@ std::vector<DamageRow> damageRows(const Value& rows, bool isCross)
     });
 }
 
-Callback<const crossServer::ClaimRecords&> groupEntry(int activeType,
-                                                      Callback<const crossServer::ClaimRecord*> onEntered)
-{
-    return [activeType, onEntered = std::move(onEntered)](const crossServer::ClaimRecords& records) {
-        crossServer::useAddressOf(activeType);
-        const auto found = records.find(activeType);
-        onEntered(found != records.end() ? &found->second : nullptr);
-    };
-}
-
-bool holdsPass(int passItem)
-{
-    return passItem != 0 && userModel().propNumber(passItem) >= 1;
-}
-
 Awards payClaim(const Value& answer)
 {
     Awards reward = awardsFrom(answer["reward"]);

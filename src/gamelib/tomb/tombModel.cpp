@@ -16,7 +16,6 @@
 #include "rules/eventShop.hpp"
 #include "rules/items.hpp"
 #include "rules/strengtheningSign.hpp"
-#include "rules/tables/rows/multiAreaRows.hpp"
 #include "rules/tombs.hpp"
 
 namespace tomb {
@@ -68,17 +67,14 @@ std::vector<ServerScore> sortedServers(const Value& rows)
 } // namespace
 
 TombModel::TombModel(const TombVariant& variant)
-    : variant(variant), memo(variant.isCross ? sceneData<TombMemo>() : localMemo)
+    : GroupModel(variant.isCross, tombs::crossActiveType, {variant.commands.enter, variant.commands.claim}),
+      variant(variant),
+      memo(variant.isCross ? sceneData<TombMemo>() : localMemo)
 {
-    const TableSet& tables = serverData().tables();
-    const auto offers = variant.offers(tables);
+    const auto offers = variant.offers(serverData().tables());
     if (!offers.empty() && !offers.front().rewardFormat.empty())
         qiangHuaPercent = offers.front().rewardFormat.front().sub;
     if (variant.isCross) {
-        if (const auto* config = tables.find<MultiAreaConfigRow>(tombs::crossActiveType)) {
-            areaID = config->areaID;
-            areaList = config->areaList;
-        }
         // What the memo keeps belongs to one run of the event.
         const Seconds round = schedule() ? schedule()->aStart : 0;
         if (memo.round != round)
@@ -86,41 +82,10 @@ TombModel::TombModel(const TombVariant& variant)
     }
 }
 
-void TombModel::send(std::string_view cmd, Value fields, Callback<const Value&> onAnswer, CallOptions options)
+void TombModel::takeClaims(const crossServer::ClaimRecord& record)
 {
-    fields.set("cmd", cmd);
-    if (variant.isCross && cmd != variant.commands.claim) {
-        fields.set("areaID", areaID);
-        fields.set("areaType", crossServer::loginArea());
-    }
-    call(std::move(fields), std::move(onAnswer), std::move(options));
-}
-
-void TombModel::reqEnter(Callback<> onEntered)
-{
-    const auto enter = [=, this] {
-        send(variant.commands.enter, Value::record(), [=, this](const Value& answer) {
-            mappingEnter(answer);
-            onEntered();
-        });
-    };
-    if (!variant.isCross) {
-        enter();
-        return;
-    }
-    crossServer::crossServerEntry(
-        keepingAlive(eventPanels::groupEntry(tombs::crossActiveType, [=, this](const crossServer::ClaimRecord* record) {
-            if (record) {
-                propId = record->passItem;
-                myAllianceInfo.isClaimed = record->isServerClaimed;
-                myRankInfo.isClaimed = record->isPersonalClaimed;
-            }
-            isParticipant = eventPanels::holdsPass(propId);
-            if (isParticipant)
-                enter();
-            else
-                onEntered();
-        })));
+    myAllianceInfo.isClaimed = record.isServerClaimed;
+    myRankInfo.isClaimed = record.isPersonalClaimed;
 }
 
 void TombModel::mappingEnter(const Value& answer)
@@ -382,11 +347,7 @@ void TombModel::reqActivityShop(Callback<> onDone)
 void TombModel::openShop(Callback<> onClosed)
 {
     const TableSet& tables = serverData().tables();
-    Value fields = Value::record();
-    if (variant.isCross) {
-        fields.set("areaID", areaID);
-        fields.set("areaType", crossServer::loginArea());
-    }
+    Value fields = groupAddress();
     eventKit::openEventShop({.tabs = {eventKit::ShopTab::shop, eventKit::ShopTab::exchange},
                              .commands = {.enter = variant.commands.shop,
                                           .buy = variant.commands.buy,
@@ -475,15 +436,7 @@ void TombModel::reqEnterAwardList(Callback<const std::vector<eventKit::BoardReco
 
 void TombModel::reqClaim(int board, Callback<const Awards&> onDone)
 {
-    Value fields = Value::record();
-    if (variant.isCross) {
-        fields = {{"rankType", tombs::crossActiveType},
-                  {"areaType", crossServer::loginArea()},
-                  {"rewardType", board == 1 ? 2 : 1},
-                  {"userID", myUserID()}};
-    } else {
-        fields = {{"rankType", board}};
-    }
+    Value fields = variant.isCross ? crossClaimFields(board) : Value{{"rankType", board}};
     send(variant.commands.claim, std::move(fields), [=, this](const Value& answer) {
         (board == 1 ? myRankInfo : myAllianceInfo).isClaimed = true;
         onDone(eventPanels::payClaim(answer));
