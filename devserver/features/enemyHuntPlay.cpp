@@ -51,8 +51,7 @@ Value enterFight(Request& request, const HuntRules& rules)
                  {"rank", Value::listOf(rows, [](const auto& row) {
                       return Value::list(row.first->nickName, 0, row.second, row.first->userID);
                   })}};
-    const Value own =
-        Value::list(place > 0 ? Value(place) : Value("Без рейтинга"), hunter.score, request.role().nickName);
+    const Value own = Value::list(dailyEvents::placeOrText(place), hunter.score, request.role().nickName);
     if (isCross(rules)) {
         answer.set("myrank", own);
     } else {

@@ -500,9 +500,7 @@ std::vector<std::pair<const Role*, Amount>> personalRanking(const Context& conte
         if (score > 0 && (player->isSimulated() || rules.takesPart(as)))
             rows.emplace_back(player, score);
     }
-    std::ranges::stable_sort(rows, [](const auto& a, const auto& b) {
-        return a.second != b.second ? a.second > b.second : a.first->userID < b.first->userID;
-    });
+    dailyEvents::sortRanked(rows);
     return rows;
 }
 
