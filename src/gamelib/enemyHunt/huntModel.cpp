@@ -355,36 +355,14 @@ void HuntModel::reqRankList(int board, Callback<const eventPanels::BoardRanking&
     send(variant.commands.ranking, {{variant.isCross ? "rankID" : "rankType", kind}}, [=, this](const Value& answer) {
         eventPanels::BoardRanking ranking;
         if (!variant.isCross) {
-            for (const Value& row : answer["rank"].items())
-                ranking.lines.push_back({.name = row.at(1).textOr(""), .score = row.at(3).integerOr(0)});
-            const Value& my = answer["my"];
-            ranking.ownPlace = eventKit::Place::from(my.at(1)).text;
-            ranking.ownScore = my.at(2).integerOr(0);
-            ranking.ownName = my.at(3).textOr("");
+            ranking = eventPanels::localBoard(answer["rank"], answer["my"]);
         } else if (kind == static_cast<int>(CrossRanking::server)) {
             const int own = crossServer::loginArea();
             ranking.ownPlace = eventKit::Place::from(answer["myRank"].at(1)).text;
-            // Of equal scores the lower tie key stands first.
-            for (const crossServer::ServerScore& row : crossServer::serverScoresFrom(answer["rank"])) {
-                ranking.lines.push_back({.name = gFunc::getPlatString(row.areaType),
-                                         .score = row.score,
-                                         .isOwn = row.areaType == own,
-                                         .player = {.server = row.areaType}});
-                if (row.areaType == own) {
-                    ranking.ownPlace = std::to_string(ranking.lines.size());
-                    ranking.ownScore = row.score;
-                }
-            }
+            eventPanels::addServerLines(ranking, answer["rank"], own);
             ranking.ownName = gFunc::getPlatString(own);
         } else {
-            for (const Value& row : answer["rank"].items()) {
-                const eventPanels::PlayerKey key{row.at(5).integerOr(0), row.at(1).int32Or(0)};
-                ranking.lines.push_back({.name = row.at(2).textOr(""),
-                                         .server = gFunc::getPlatString(key.server),
-                                         .score = row.at(4).integerOr(0),
-                                         .isOwn = isOwn(key),
-                                         .player = key});
-            }
+            ranking.lines = eventPanels::playerLines(answer["rank"], self());
             const Value& my = answer["myRank"];
             ranking.ownPlace = isParticipant ? eventKit::Place::from(my.at(1)).text : "Без рейтинга.";
             ranking.ownScore = my.at(2).integerOr(0);
