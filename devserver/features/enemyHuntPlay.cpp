@@ -120,18 +120,33 @@ Value fightAnswer(const Context& context, const HuntRules& rules, int index, con
         {"damage", dailyEvents::damageRows(context, isCross(rules), npc.damage)}};
 }
 
+struct Sought {
+    bool isChest = false;
+    /// When the instance is of the other kind, and when the player neither met it nor was it shared with him.
+    std::string_view notHere, notMet;
+};
+
+/// The enemy or chest at `index` that the player met or that was shared with him; his last find no longer waits.
+HuntNpc& takeUp(Request& request, const HuntRules& rules, int index, const Sought& sought)
+{
+    Hunter& hunter = hunterOf(request, rules);
+    HuntNpc& npc = npcAt(request, rules, index);
+    require(enemyHunts::isChest(npc.npcID) == sought.isChest, sought.notHere);
+    require(mayFight(request, rules, hunter, index, npc), sought.notMet);
+    if (hunter.lastIndex == index)
+        hunter.lastIndex = 0;
+    return npc;
+}
+
 Value joinFight(Request& request, const HuntRules& rules)
 {
     runningSchedule(request, rules);
     followTime(request, rules);
     const int index = request.integer("npcIndex");
-    Hunter& hunter = hunterOf(request, rules);
-    HuntNpc& npc = npcAt(request, rules, index);
-    require(!enemyHunts::isChest(npc.npcID), "Здесь нет противника");
-    require(mayFight(request, rules, hunter, index, npc), "Этот противник вам не встречался");
-    if (hunter.lastIndex == index)
-        hunter.lastIndex = 0;
-    hunter.fightIndex = index;
+    HuntNpc& npc =
+        takeUp(request, rules, index,
+               {.isChest = false, .notHere = "Здесь нет противника", .notMet = "Этот противник вам не встречался"});
+    hunterOf(request, rules).fightIndex = index;
     return fightAnswer(request, rules, index, npc, false, 0, 0);
 }
 
@@ -169,13 +184,8 @@ Value openChest(Request& request, const HuntRules& rules)
 {
     requirePlaying(request, rules);
     followTime(request, rules);
-    const int index = request.integer("npcIndex");
-    Hunter& hunter = hunterOf(request, rules);
-    HuntNpc& npc = npcAt(request, rules, index);
-    require(enemyHunts::isChest(npc.npcID), "Здесь нет сундука");
-    require(mayFight(request, rules, hunter, index, npc), "Этот сундук вам не встречался");
-    if (hunter.lastIndex == index)
-        hunter.lastIndex = 0;
+    HuntNpc& npc = takeUp(request, rules, request.integer("npcIndex"),
+                          {.isChest = true, .notHere = "Здесь нет сундука", .notMet = "Этот сундук вам не встречался"});
     const DemonNpcRow& row = npcRow(request, rules, npc.npcID);
     std::string taken;
     if (npc.isResolved()) {
