@@ -4,6 +4,7 @@
 
 #include "devserver/core/sorties.hpp"
 #include "devserver/features/dailyEvents.hpp"
+#include "devserver/features/eventPoints.hpp"
 #include "devserver/features/states.hpp"
 #include "devserver/features/tombGrid.hpp"
 #include "rules/enemyHunts.hpp"
@@ -254,14 +255,10 @@ Value exchange(Request& request, const HuntRules& rules)
     const DemonExchangeRow* row = rules.exchange(request.tables(), exchangeID);
     require(row != nullptr, "Нет такого обмена");
     int& times = today(request, rules).exchanged[exchangeID];
-    refuseUnless(eventShop::timesLeft(row->limitTimes, times) > 0, "Возможности обмена закончились!");
-    const Amount price =
-        numlib::sumNeedPoint({.needIntegral = row->integral, .hadExhange = times, .mutiple = row->mutiple});
-    Hunter& hunter = hunterOf(request, rules);
-    refuseUnless(hunter.points >= price, "Не хватает очков");
-    hunter.points -= price;
-    ++times;
-    return {{"info", Value::list(hunter.points, request.grant(row->reward))}};
+    return exchangeFor(
+        request, hunterOf(request, rules).points, times, row->limitTimes,
+        numlib::sumNeedPoint({.needIntegral = row->integral, .hadExhange = times, .mutiple = row->mutiple}),
+        row->reward);
 }
 } // namespace
 

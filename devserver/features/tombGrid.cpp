@@ -1,6 +1,7 @@
 #include "devserver/features/tombGrid.hpp"
 
 #include "devserver/features/dailyEvents.hpp"
+#include "devserver/features/eventPoints.hpp"
 #include "rules/eventShop.hpp"
 #include "rules/exploreChance.hpp"
 #include "rules/items.hpp"
@@ -409,13 +410,8 @@ Value exchange(Request& request, const TombRules& rules)
     const auto row = std::ranges::find(rows, exchangeID, &eventShop::Exchange::exchangeID);
     require(row != rows.end(), "Нет такого обмена");
     int& times = request.today<DiggerDay>().exchanged[exchangeID];
-    refuseUnless(eventShop::timesLeft(row->limitTimes, times) > 0, "Возможности обмена закончились!");
-    const Amount price = eventShop::exchangePrice(row->integral, times);
-    Digger& digger = diggerOf(request, rules);
-    refuseUnless(digger.points >= price, "Не хватает очков");
-    digger.points -= price;
-    ++times;
-    return {{"info", Value::list(digger.points, request.grant(row->reward))}};
+    return exchangeFor(request, diggerOf(request, rules).points, times, row->limitTimes,
+                       eventShop::exchangePrice(row->integral, times), row->reward);
 }
 
 Value buyChance(Request& request, const TombRules& rules)
