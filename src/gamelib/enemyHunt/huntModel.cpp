@@ -178,13 +178,6 @@ Amount HuntModel::fightValue(int servantID) const
     return player::getServantFightValue(servantID);
 }
 
-std::string HuntModel::nameWithServer(const std::string& name, int server) const
-{
-    if (!variant.isCross || name.empty() || server == 0)
-        return name;
-    return name + "(" + gFunc::getPlatString(server) + ")";
-}
-
 void HuntModel::mapFight(const eventPanels::Encounter& at, const Value& answer)
 {
     const Value& info = answer["info"];

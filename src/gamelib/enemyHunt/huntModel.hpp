@@ -112,8 +112,6 @@ public:
     std::optional<ActiveTimeDetail> schedule() const;
     const DemonNpcRow* npc(int npcID) const;
     const HubState& hub() const { return hubState; }
-    /// A player's name as the hunt shows him: across servers with his server.
-    std::string nameWithServer(const std::string& name, int server) const;
 
     // FightModel
     const eventPanels::FightState& fightState() const override { return fight; }
