@@ -14,6 +14,9 @@
 
 namespace server::dailyEvents {
 
+/// How the answers of one twin are laid out.
+enum class Layout { oneServer, crossServer };
+
 struct Refusals {
     /// Without a running schedule, or outside today's hours.
     std::string_view over = "Событие завершено";
