@@ -31,6 +31,13 @@ struct Refusal : std::runtime_error {
     throw Refusal(message, stat);
 }
 
+/// Refuses as the event families do: the player is shown `message` and nothing changes.
+inline void refuseUnless(bool condition, std::string_view message)
+{
+    if (!condition)
+        refuse(message, Stat::eventRefused);
+}
+
 inline constexpr std::string_view badRequest = "Неверный запрос";
 
 template <class Condition>

@@ -1,13 +1,12 @@
 // The shared standings of the digging and hunting events across servers.
 #include "devserver/features/crossStandings.hpp"
 #include "devserver/features/crossRank.hpp"
+#include "devserver/features/dailyEvents.hpp"
 #include "rules/crossServer.hpp"
 #include "rules/tables/rows/multiAreaRows.hpp"
 
 namespace server::crossStandings {
 namespace {
-
-constexpr std::string_view unranked = "Без рейтинга";
 
 const MultiAreaConfigRow& configOf(const Context& context, const Contest& contest)
 {
@@ -66,15 +65,7 @@ int personalPlace(const Context& context, const Contest& contest)
 {
     if (!contest.takesPart(context))
         return 0;
-    const auto rows = contest.personal(context);
-    const auto found =
-        std::ranges::find(rows, context.role().userID, [](const auto& row) { return row.first->userID; });
-    return found == rows.end() ? 0 : static_cast<int>(found - rows.begin()) + 1;
-}
-
-Value placeOrText(int place)
-{
-    return place > 0 ? Value(place) : Value(unranked);
+    return dailyEvents::placeOf(context, contest.personal(context));
 }
 
 Value serverRows(const std::vector<ServerScore>& rows)
@@ -83,11 +74,16 @@ Value serverRows(const std::vector<ServerScore>& rows)
                          [](const ServerScore& row) { return Value::list(row.areaType, row.score, row.areaType); });
 }
 
-Value personalRows(const std::vector<std::pair<const Role*, Amount>>& rows)
+Value personalAnswer(const Context& context, const Contest& contest)
 {
-    return Value::listOf(rows, [](const auto& row) {
-        return Value::list(row.first->areaType, row.first->nickName, 0, row.second, row.first->userID);
-    });
+    const auto rows = contest.personal(context);
+    const int place = personalPlace(context, contest);
+    return {{"rank", Value::listOf(rows,
+                                   [](const auto& row) {
+                                       return Value::list(row.first->areaType, row.first->nickName, 0, row.second,
+                                                          row.first->userID);
+                                   })},
+            {"myRank", Value::list(dailyEvents::placeOrText(place), place > 0 ? rows[place - 1].second : 0)}};
 }
 
 Value claim(Request& request, const Contest& contest, bool isSettled, std::set<int>& claimed)

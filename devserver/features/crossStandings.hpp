@@ -36,12 +36,10 @@ int serverPlace(const Context& context, const Contest& contest);
 /// The role's own place, from 1; 0 unranked or not taking part.
 int personalPlace(const Context& context, const Contest& contest);
 
-/// A place, or "Без рейтинга" for none.
-Value placeOrText(int place);
 /// [server, score, tie] rows; the tie is the server's number, so of equal scores the lower server stands first.
 Value serverRows(const std::vector<ServerScore>& rows);
-/// [server, name, 0, score, user id] rows.
-Value personalRows(const std::vector<std::pair<const Role*, Amount>>& rows);
+/// The personal ranking's answer: [server, name, 0, score, user id] rows, and the role's place with its score.
+Value personalAnswer(const Context& context, const Contest& contest);
 
 /// Pays the role's band of one ranking once the contest is settled, and marks it in `claimed`.
 Value claim(Request& request, const Contest& contest, bool isSettled, std::set<int>& claimed);

@@ -8,11 +8,7 @@
 namespace server::dailyEvents {
 namespace {
 
-void refuseUnless(bool condition, std::string_view message)
-{
-    if (!condition)
-        refuse(message, Stat::eventRefused);
-}
+constexpr std::string_view unranked = "Без рейтинга";
 
 } // namespace
 
@@ -44,6 +40,54 @@ Value damageRows(const Context& context, bool isCross, const std::map<int, Amoun
             return Value::list(player.areaType, player.nickName, 0, entry.second, player.userID);
         return Value::list(player.nickName, 0, entry.second, player.userID, player.honorID);
     });
+}
+
+void sortRanked(Ranked& rows)
+{
+    std::ranges::stable_sort(rows, [](const auto& a, const auto& b) {
+        return a.second != b.second ? a.second > b.second : a.first->userID < b.first->userID;
+    });
+}
+
+int placeOf(const Context& context, const Ranked& rows)
+{
+    const auto found =
+        std::ranges::find(rows, context.role().userID, [](const auto& row) { return row.first->userID; });
+    return found == rows.end() ? 0 : static_cast<int>(found - rows.begin()) + 1;
+}
+
+int alliancePlace(const Context& context, const std::vector<AllianceTotal>& alliances)
+{
+    const Alliance* own = allianceOf(context, context.role().userID);
+    const auto found = std::ranges::find(alliances, own, &AllianceTotal::alliance);
+    return own && found != alliances.end() ? static_cast<int>(found - alliances.begin()) + 1 : 0;
+}
+
+Value placeOrText(int place)
+{
+    return place > 0 ? Value(place) : Value(unranked);
+}
+
+Value localRanking(const Context& context, const Ranked& players, bool byAlliance, std::string_view ownKey)
+{
+    Value answer = Value::record();
+    if (!byAlliance) {
+        const int place = placeOf(context, players);
+        answer.set("rank", Value::listOf(players, [](const auto& row) {
+                       return Value::list(row.first->nickName, 0, row.second);
+                   }));
+        answer.set(ownKey,
+                   Value::list(placeOrText(place), place > 0 ? players[place - 1].second : 0, context.role().nickName));
+        return answer;
+    }
+    const auto rows = alliancesByScore(context, players);
+    const int place = alliancePlace(context, rows);
+    const Alliance* own = allianceOf(context, context.role().userID);
+    answer.set("rank", Value::listOf(rows, [](const AllianceTotal& row) {
+                   return Value::list(row.alliance->name, 0, row.score);
+               }));
+    answer.set(ownKey, Value::list(placeOrText(place), place > 0 ? rows[place - 1].score : 0, own ? own->name : ""));
+    return answer;
 }
 
 } // namespace server::dailyEvents

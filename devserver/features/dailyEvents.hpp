@@ -1,9 +1,10 @@
 // What the digging and hunting events share on the server: what they ask before a dig, a search or a blow (a running
-// schedule, today's hours and the role's part, with each event's own refusals and order), and the damage ranking of an
-// enemy whose health the players share.
+// schedule, today's hours and the role's part, with each event's own refusals and order), the damage ranking of an
+// enemy whose health the players share, and the places of their rankings and what the one-server ones pay.
 #pragma once
 
 #include "devserver/core/context.hpp"
+#include "devserver/features/alliances.hpp"
 #include "rules/eventPhase.hpp"
 #include "rules/tables/rows/activeTimeRow.hpp"
 
@@ -12,6 +13,9 @@
 #include <string_view>
 
 namespace server::dailyEvents {
+
+/// How the answers of one twin are laid out.
+enum class Layout { oneServer, crossServer };
 
 struct Refusals {
     /// Without a running schedule, or outside today's hours.
@@ -31,5 +35,41 @@ void requirePlaying(const Context& context, const ActiveTimeDetail* schedule, co
 
 /// The players who have struck an enemy, the most damage first; across servers a row names the player's server.
 Value damageRows(const Context& context, bool isCross, const std::map<int, Amount>& damage);
+
+/// The players with a score and their scores, the best first.
+using Ranked = std::vector<std::pair<const Role*, Amount>>;
+
+/// Of equal scores the lower user id stands first.
+void sortRanked(Ranked& rows);
+/// The role's place, from 1; 0 unranked.
+int placeOf(const Context& context, const Ranked& rows);
+/// The place of the role's alliance, from 1; 0 without one or unranked.
+int alliancePlace(const Context& context, const std::vector<AllianceTotal>& alliances);
+/// A place, or "Без рейтинга" for none.
+Value placeOrText(int place);
+
+/// A one-server ranking's answer: [name, 0, score] rows of the players or of their alliances, and under `ownKey` the
+/// role's [place, score, name] or its alliance's.
+Value localRanking(const Context& context, const Ranked& players, bool byAlliance, std::string_view ownKey);
+
+/// What a place earns in a one-server ranking: the personal band's reward, or the alliance band's for its head or its
+/// members; nothing outside the bands.
+template <class PersonalBand, class AllianceBand>
+Awards bandAwards(const Context& context, bool byAlliance, int place)
+{
+    const auto holds = [place](const auto& band) { return band.minRank <= place && place <= band.maxRank; };
+    if (!byAlliance) {
+        for (const PersonalBand& band : context.table<PersonalBand>())
+            if (holds(band))
+                return band.rewardFormat;
+        return {};
+    }
+    const Alliance* own = allianceOf(context, context.role().userID);
+    const bool isHead = own && own->head().userID == context.role().userID;
+    for (const AllianceBand& band : context.table<AllianceBand>())
+        if (holds(band))
+            return isHead ? band.head : band.members;
+    return {};
+}
 
 } // namespace server::dailyEvents

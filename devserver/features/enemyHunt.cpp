@@ -1,6 +1,7 @@
 // The enemy hunt of one server: its players hunt the server's enemies of the day, share what they leave with their
 // alliance, and rank by themselves and by their alliances.
 #include "devserver/features/alliances.hpp"
+#include "devserver/features/dailyEvents.hpp"
 #include "devserver/features/enemyHuntDay.hpp"
 #include "rules/enemyHunts.hpp"
 
@@ -10,7 +11,6 @@ namespace {
 using namespace enemyHunt;
 using enemyHunts::ClaimState;
 using enemyHunts::LocalRanking;
-constexpr std::string_view unranked = "Без рейтинга";
 
 int allianceIdOf(const Context& context)
 {
@@ -37,57 +37,23 @@ std::vector<AllianceTotal> allianceRanking(const Context& context)
     return alliancesByScore(context, personalRanking(context, rules));
 }
 
-int alliancePlace(const Context& context)
-{
-    const auto rows = allianceRanking(context);
-    const Alliance* own = allianceOf(context, context.role().userID);
-    const auto found = std::ranges::find(rows, own, &AllianceTotal::alliance);
-    return own && found != rows.end() ? static_cast<int>(found - rows.begin()) + 1 : 0;
-}
-
-Value placeOrText(int place)
-{
-    return place > 0 ? Value(place) : Value(unranked);
-}
-
 /// What the place earns in the ranking; nothing outside its bands.
 Awards awardsOf(const Context& context, LocalRanking kind, int place)
 {
-    if (kind == LocalRanking::personal) {
-        for (const DemonPerRankAwardRow& band : context.table<DemonPerRankAwardRow>())
-            if (band.minRank <= place && place <= band.maxRank)
-                return band.rewardFormat;
-        return {};
-    }
-    const Alliance* own = allianceOf(context, context.role().userID);
-    const bool isHead = own && own->head().userID == context.role().userID;
-    for (const DemonAllianceAwardRow& band : context.table<DemonAllianceAwardRow>())
-        if (band.minRank <= place && place <= band.maxRank)
-            return isHead ? band.head : band.members;
-    return {};
+    return dailyEvents::bandAwards<DemonPerRankAwardRow, DemonAllianceAwardRow>(context, kind == LocalRanking::alliance,
+                                                                                place);
 }
 
 int placeIn(const Context& context, LocalRanking kind)
 {
-    return kind == LocalRanking::personal ? personalPlace(context, rules) : alliancePlace(context);
+    return kind == LocalRanking::personal ? personalPlace(context, rules)
+                                          : dailyEvents::alliancePlace(context, allianceRanking(context));
 }
 
 Value ranking(Request& request)
 {
     const auto kind = request.choice("rankType", LocalRanking::personal, LocalRanking::alliance);
-    const int place = placeIn(request, kind);
-    if (kind == LocalRanking::personal) {
-        const auto rows = personalRanking(request, rules);
-        return {
-            {"rank",
-             Value::listOf(rows, [](const auto& row) { return Value::list(row.first->nickName, 0, row.second); })},
-            {"my", Value::list(placeOrText(place), place > 0 ? rows[place - 1].second : 0, request.role().nickName)}};
-    }
-    const auto rows = allianceRanking(request);
-    const Alliance* own = allianceOf(request, request.role().userID);
-    return {{"rank", Value::listOf(
-                         rows, [](const AllianceTotal& row) { return Value::list(row.alliance->name, 0, row.score); })},
-            {"my", Value::list(placeOrText(place), place > 0 ? rows[place - 1].score : 0, own ? own->name : "")}};
+    return dailyEvents::localRanking(request, personalRanking(request, rules), kind == LocalRanking::alliance, "my");
 }
 
 /// [place, score, claim state] of one ranking.
@@ -104,7 +70,7 @@ Value standing(const Context& context, LocalRanking kind)
         const auto rows = allianceRanking(context);
         score = place > 0 ? rows[static_cast<std::size_t>(place) - 1].score : 0;
     }
-    return Value::list(placeOrText(place), score, static_cast<int>(state));
+    return Value::list(dailyEvents::placeOrText(place), score, static_cast<int>(state));
 }
 
 Value awardList(Request& request)

@@ -2,6 +2,7 @@
 // day, share what they leave with the whole group, and rank by themselves and by their servers.
 #include "devserver/features/crossEnemyHunt.hpp"
 #include "devserver/features/crossStandings.hpp"
+#include "devserver/features/dailyEvents.hpp"
 #include "devserver/features/enemyHuntDay.hpp"
 #include "rules/enemyHunts.hpp"
 #include "rules/items.hpp"
@@ -12,6 +13,7 @@ namespace {
 
 using namespace enemyHunt;
 using namespace crossStandings;
+using dailyEvents::placeOrText;
 using enemyHunts::CrossRanking;
 
 const MultiAreaConfigRow& configOf(const Context& context)
@@ -49,10 +51,7 @@ Value ranking(Request& request)
         return {{"rank", serverRows(rows)},
                 {"myRank", Value::list(placeOrText(place), place > 0 ? rows[place - 1].score : 0)}};
     }
-    const auto rows = personalRanking(request, rules);
-    const int place = crossStandings::personalPlace(request, contest);
-    return {{"rank", personalRows(rows)},
-            {"myRank", Value::list(placeOrText(place), place > 0 ? rows[place - 1].second : 0)}};
+    return personalAnswer(request, contest);
 }
 
 Value awardList(Request& request)

@@ -34,12 +34,6 @@ HunterDay& today(const Context& context, const HuntRules& rules)
     return isCross(rules) ? days.cross : days.local;
 }
 
-void refuseUnless(bool condition, std::string_view message)
-{
-    if (!condition)
-        refuse(message, Stat::eventRefused);
-}
-
 Value awardRows(const Awards& awards)
 {
     return Value::listOf(awards, [](const AwardEntry& entry) { return entry.toValue(); });
@@ -333,18 +327,13 @@ std::vector<std::pair<const Role*, Amount>> personalRanking(const Context& conte
         if (score > 0)
             rows.emplace_back(player, score);
     }
-    std::ranges::stable_sort(rows, [](const auto& a, const auto& b) {
-        return a.second != b.second ? a.second > b.second : a.first->userID < b.first->userID;
-    });
+    dailyEvents::sortRanked(rows);
     return rows;
 }
 
 int personalPlace(const Context& context, const HuntRules& rules)
 {
-    const auto rows = personalRanking(context, rules);
-    const auto found =
-        std::ranges::find(rows, context.role().userID, [](const auto& row) { return row.first->userID; });
-    return found == rows.end() ? 0 : static_cast<int>(found - rows.begin()) + 1;
+    return dailyEvents::placeOf(context, personalRanking(context, rules));
 }
 
 void restoreSortie(Context& context, const HuntRules& rules, int servantID)

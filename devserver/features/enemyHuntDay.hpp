@@ -5,6 +5,7 @@
 #pragma once
 
 #include "devserver/core/registry.hpp"
+#include "devserver/features/dailyEvents.hpp"
 #include "rules/enemyHunts.hpp"
 #include "rules/eventPhase.hpp"
 #include "rules/tables/rows/huntRows.hpp"
@@ -12,8 +13,7 @@
 
 namespace server::enemyHunt {
 
-/// How the answers of one twin are laid out.
-enum class Layout { oneServer, crossServer };
+using dailyEvents::Layout;
 
 struct HuntRules {
     Layout layout = Layout::oneServer;

@@ -4,6 +4,7 @@
 
 #include "devserver/core/sorties.hpp"
 #include "devserver/features/dailyEvents.hpp"
+#include "devserver/features/eventPoints.hpp"
 #include "devserver/features/states.hpp"
 #include "devserver/features/tombGrid.hpp"
 #include "rules/enemyHunts.hpp"
@@ -51,8 +52,7 @@ Value enterFight(Request& request, const HuntRules& rules)
                  {"rank", Value::listOf(rows, [](const auto& row) {
                       return Value::list(row.first->nickName, 0, row.second, row.first->userID);
                   })}};
-    const Value own =
-        Value::list(place > 0 ? Value(place) : Value("Без рейтинга"), hunter.score, request.role().nickName);
+    const Value own = Value::list(dailyEvents::placeOrText(place), hunter.score, request.role().nickName);
     if (isCross(rules)) {
         answer.set("myrank", own);
     } else {
@@ -121,18 +121,33 @@ Value fightAnswer(const Context& context, const HuntRules& rules, int index, con
         {"damage", dailyEvents::damageRows(context, isCross(rules), npc.damage)}};
 }
 
+struct Sought {
+    bool isChest = false;
+    /// When the instance is of the other kind, and when the player neither met it nor was it shared with him.
+    std::string_view notHere, notMet;
+};
+
+/// The enemy or chest at `index` that the player met or that was shared with him; his last find no longer waits.
+HuntNpc& takeUp(Request& request, const HuntRules& rules, int index, const Sought& sought)
+{
+    Hunter& hunter = hunterOf(request, rules);
+    HuntNpc& npc = npcAt(request, rules, index);
+    require(enemyHunts::isChest(npc.npcID) == sought.isChest, sought.notHere);
+    require(mayFight(request, rules, hunter, index, npc), sought.notMet);
+    if (hunter.lastIndex == index)
+        hunter.lastIndex = 0;
+    return npc;
+}
+
 Value joinFight(Request& request, const HuntRules& rules)
 {
     runningSchedule(request, rules);
     followTime(request, rules);
     const int index = request.integer("npcIndex");
-    Hunter& hunter = hunterOf(request, rules);
-    HuntNpc& npc = npcAt(request, rules, index);
-    require(!enemyHunts::isChest(npc.npcID), "Здесь нет противника");
-    require(mayFight(request, rules, hunter, index, npc), "Этот противник вам не встречался");
-    if (hunter.lastIndex == index)
-        hunter.lastIndex = 0;
-    hunter.fightIndex = index;
+    HuntNpc& npc =
+        takeUp(request, rules, index,
+               {.isChest = false, .notHere = "Здесь нет противника", .notMet = "Этот противник вам не встречался"});
+    hunterOf(request, rules).fightIndex = index;
     return fightAnswer(request, rules, index, npc, false, 0, 0);
 }
 
@@ -170,13 +185,8 @@ Value openChest(Request& request, const HuntRules& rules)
 {
     requirePlaying(request, rules);
     followTime(request, rules);
-    const int index = request.integer("npcIndex");
-    Hunter& hunter = hunterOf(request, rules);
-    HuntNpc& npc = npcAt(request, rules, index);
-    require(enemyHunts::isChest(npc.npcID), "Здесь нет сундука");
-    require(mayFight(request, rules, hunter, index, npc), "Этот сундук вам не встречался");
-    if (hunter.lastIndex == index)
-        hunter.lastIndex = 0;
+    HuntNpc& npc = takeUp(request, rules, request.integer("npcIndex"),
+                          {.isChest = true, .notHere = "Здесь нет сундука", .notMet = "Этот сундук вам не встречался"});
     const DemonNpcRow& row = npcRow(request, rules, npc.npcID);
     std::string taken;
     if (npc.isResolved()) {
@@ -245,14 +255,10 @@ Value exchange(Request& request, const HuntRules& rules)
     const DemonExchangeRow* row = rules.exchange(request.tables(), exchangeID);
     require(row != nullptr, "Нет такого обмена");
     int& times = today(request, rules).exchanged[exchangeID];
-    refuseUnless(eventShop::timesLeft(row->limitTimes, times) > 0, "Возможности обмена закончились!");
-    const Amount price =
-        numlib::sumNeedPoint({.needIntegral = row->integral, .hadExhange = times, .mutiple = row->mutiple});
-    Hunter& hunter = hunterOf(request, rules);
-    refuseUnless(hunter.points >= price, "Не хватает очков");
-    hunter.points -= price;
-    ++times;
-    return {{"info", Value::list(hunter.points, request.grant(row->reward))}};
+    return exchangeFor(
+        request, hunterOf(request, rules).points, times, row->limitTimes,
+        numlib::sumNeedPoint({.needIntegral = row->integral, .hadExhange = times, .mutiple = row->mutiple}),
+        row->reward);
 }
 } // namespace
 

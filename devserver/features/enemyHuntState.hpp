@@ -103,7 +103,6 @@ struct HunterDays {
 
 bool isCross(const HuntRules& rules);
 HunterDay& today(const Context& context, const HuntRules& rules);
-void refuseUnless(bool condition, std::string_view message);
 Value awardRows(const Awards& awards);
 const ActiveTimeDetail& runningSchedule(const Context& context, const HuntRules& rules);
 void requirePlaying(const Context& context, const HuntRules& rules);

@@ -3,6 +3,8 @@
 #pragma once
 
 #include "devserver/core/context.hpp"
+#include "devserver/core/refusal.hpp"
+#include "rules/eventShop.hpp"
 
 namespace server {
 
@@ -11,5 +13,17 @@ Amount eventPoints(const Context& context, int group);
 void earnEventPoints(const Context& context, int group, Amount points);
 /// Refuses when the role has fewer.
 void spendEventPoints(const Context& context, int group, Amount points);
+
+/// One more exchange of a row that allows `limitTimes` (counted in `times`) for `price` of the `points` held, refused
+/// when none is left or the points fall short; answers the points left and the reward granted.
+template <class Reward>
+Value exchangeFor(Request& request, Amount& points, int& times, int limitTimes, Amount price, const Reward& reward)
+{
+    refuseUnless(eventShop::timesLeft(limitTimes, times) > 0, "Возможности обмена закончились!");
+    refuseUnless(points >= price, "Не хватает очков");
+    points -= price;
+    ++times;
+    return {{"info", Value::list(points, request.grant(reward))}};
+}
 
 } // namespace server

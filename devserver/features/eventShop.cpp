@@ -42,12 +42,6 @@ Round& roundOf(const Context& context, int group)
     return round;
 }
 
-void refuseUnless(bool condition, std::string_view message)
-{
-    if (!condition)
-        refuse(message, Stat::eventRefused);
-}
-
 Value countsOf(const std::map<int, int>& counts)
 {
     Value list = Value::list();
@@ -94,12 +88,8 @@ void registerShop(Registry& registry, const ShopEvent& event)
         const ExchangeRow& row = required(request.tables().find<ExchangeRow>(request.integer("exchangeID")));
         Round& round = roundOf(request, group);
         int& times = round.exchanged[row.exchangeID];
-        refuseUnless(eventShop::timesLeft(row.limitTimes, times) > 0, "Возможности обмена закончились!");
-        const Amount price = eventShop::exchangePrice(row.integral, times);
-        refuseUnless(round.points >= price, "Не хватает очков");
-        round.points -= price;
-        ++times;
-        return Value{{"info", Value::list(round.points, request.grant(row.reward))}};
+        return exchangeFor(request, round.points, times, row.limitTimes, eventShop::exchangePrice(row.integral, times),
+                           row.reward);
     });
 }
 

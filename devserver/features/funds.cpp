@@ -1,5 +1,4 @@
-#include "devserver/features/funds.hpp"
-
+// The wealth funds that a player has bought. Each pays once a day, on the missions screen, until its term ends.
 #include "devserver/core/registry.hpp"
 #include "rules/tables/rows/activeTimeRow.hpp"
 #include "rules/tables/rows/missionRows.hpp"
@@ -64,6 +63,12 @@ Value listBought(Request& request)
     return {{"info", Value::listOf(runningFunds(request), [](const auto& fund) { return fund.first; })}};
 }
 
+/// Today is the first day of its term.
+void openFund(const Context& context, int founID)
+{
+    context.state<Funds>().endsAt[founID] = (context.day() + fundOf(context, founID).foundDay) * secondsPerDay - 1;
+}
+
 Value buyFund(Request& request)
 {
     const int founID = request.integer("founID");
@@ -87,11 +92,6 @@ bool hasFundToBuy(Context& context)
 }
 
 } // namespace
-
-void openFund(const Context& context, int founID)
-{
-    context.state<Funds>().endsAt[founID] = (context.day() + fundOf(context, founID).foundDay) * secondsPerDay - 1;
-}
 
 void registerFunds(Registry& registry)
 {

@@ -61,13 +61,6 @@ struct RaceDay {
     SAVED(runs)
 };
 
-/// Refuses as the race's requests do: the reason is shown and nothing changes.
-void insist(bool condition, std::string_view reason)
-{
-    if (!condition)
-        refuse(reason, Stat::eventRefused);
-}
-
 Rider& riderOf(Context& context)
 {
     Rider& rider = context.state<Rider>();
@@ -143,14 +136,14 @@ void seedRivals(Context& context, Squads& squads)
 Squad& ownSquad(Request& request)
 {
     Squad* squad = squadOf(squadsOf(request), request.role().userID);
-    insist(squad != nullptr, "Вы не состоите в отряде");
+    refuseUnless(squad != nullptr, "Вы не состоите в отряде");
     return *squad;
 }
 
 Squad& ledSquad(Request& request)
 {
     Squad& squad = ownSquad(request);
-    insist(squad.captainID == request.role().userID, notCaptain);
+    refuseUnless(squad.captainID == request.role().userID, notCaptain);
     return squad;
 }
 
@@ -227,13 +220,13 @@ Value create(Request& request)
 {
     Squads& squads = squadsOf(request);
     const int userID = request.role().userID;
-    insist(!isOver(request), overText);
-    insist(!squadOf(squads, userID), "Вы уже состоите в отряде");
+    refuseUnless(!isOver(request), overText);
+    refuseUnless(!squadOf(squads, userID), "Вы уже состоите в отряде");
     const auto name = numlib::checkInput(numlib::transferred(request.text("teamName")),
                                          {.len = longestName, .isRequired = true, .isName = true});
-    insist(name.complaint.empty(), name.complaint);
+    refuseUnless(name.complaint.empty(), name.complaint);
     for (const auto& [captainID, other] : squads.byCaptain)
-        insist(other.name != name.text, "Отряд с таким названием уже есть");
+        refuseUnless(other.name != name.text, "Отряд с таким названием уже есть");
     request.pay(Resource::gold, createCost);
 
     Squad squad{.captainID = userID, .name = name.text, .isRandom = request.flag("isPublicAllow")};
@@ -255,12 +248,12 @@ Value apply(Request& request)
 {
     Squads& squads = squadsOf(request);
     const int userID = request.role().userID;
-    insist(!isOver(request), overText);
-    insist(!squadOf(squads, userID), "Вы уже состоите в отряде");
+    refuseUnless(!isOver(request), overText);
+    refuseUnless(!squadOf(squads, userID), "Вы уже состоите в отряде");
     const auto found = squads.byCaptain.find(request.integer("teamID"));
-    insist(found != squads.byCaptain.end(), "Отряд не существует");
+    refuseUnless(found != squads.byCaptain.end(), "Отряд не существует");
     Squad& squad = found->second;
-    insist(std::ssize(squad.members) < maxMember, "В отряде нет мест");
+    refuseUnless(std::ssize(squad.members) < maxMember, "В отряде нет мест");
     if (!squad.isRandom) {
         if (std::ranges::count(squad.applicants, userID) == 0)
             squad.applicants.push_back(userID);
@@ -274,8 +267,8 @@ Value joinAtRandom(Request& request)
 {
     Squads& squads = squadsOf(request);
     const int userID = request.role().userID;
-    insist(!isOver(request), overText);
-    insist(!squadOf(squads, userID), "Вы уже состоите в отряде");
+    refuseUnless(!isOver(request), overText);
+    refuseUnless(!squadOf(squads, userID), "Вы уже состоите в отряде");
     for (auto& [captainID, squad] : squads.byCaptain) {
         const Role* captain = request.findPlayer(captainID);
         if (squad.isRandom && std::ssize(squad.members) < maxMember && captain &&
@@ -290,8 +283,8 @@ Value joinAtRandom(Request& request)
 void leave(Request& request)
 {
     Squad& squad = ownSquad(request);
-    insist(isForming(request), formingOnly);
-    insist(squad.captainID != request.role().userID, "Глава отряда может только распустить его");
+    refuseUnless(isForming(request), formingOnly);
+    refuseUnless(squad.captainID != request.role().userID, "Глава отряда может только распустить его");
     std::erase(squad.members, request.role().userID);
     squad.metres.erase(request.role().userID);
 }
@@ -313,8 +306,8 @@ void removeMember(Request& request)
 {
     Squad& squad = ledSquad(request);
     const int memberID = request.integer("teamUserID");
-    insist(isForming(request), formingOnly);
-    insist(memberID != squad.captainID && squad.has(memberID), "Игрок не состоит в вашем отряде");
+    refuseUnless(isForming(request), formingOnly);
+    refuseUnless(memberID != squad.captainID && squad.has(memberID), "Игрок не состоит в вашем отряде");
     std::erase(squad.members, memberID);
     squad.metres.erase(memberID);
 }
@@ -322,7 +315,7 @@ void removeMember(Request& request)
 void dissolve(Request& request)
 {
     Squad& squad = ledSquad(request);
-    insist(isForming(request), formingOnly);
+    refuseUnless(isForming(request), formingOnly);
     squadsOf(request).byCaptain.erase(squad.captainID);
 }
 
@@ -338,10 +331,10 @@ Value accept(Request& request)
     Squads& squads = squadsOf(request);
     Squad& squad = ledSquad(request);
     const int applicantID = request.integer("requestUserID");
-    insist(!isOver(request), overText);
-    insist(std::ranges::count(squad.applicants, applicantID) > 0, "Заявка уже отозвана");
-    insist(std::ssize(squad.members) < maxMember, "Сейчас в отряде нет мест");
-    insist(!squadOf(squads, applicantID), "Игрок уже вступил в другой отряд");
+    refuseUnless(!isOver(request), overText);
+    refuseUnless(std::ranges::count(squad.applicants, applicantID) > 0, "Заявка уже отозвана");
+    refuseUnless(std::ssize(squad.members) < maxMember, "Сейчас в отряде нет мест");
+    refuseUnless(!squadOf(squads, applicantID), "Игрок уже вступил в другой отряд");
     join(squad, applicantID);
     return {{"team", teamOf(request, &squad)}};
 }
@@ -350,17 +343,17 @@ void reject(Request& request)
 {
     Squad& squad = ledSquad(request);
     const int applicantID = request.integer("requestUserID");
-    insist(!isOver(request), overText);
+    refuseUnless(!isOver(request), overText);
     if (applicantID == 0)
         squad.applicants.clear();
     else
-        insist(std::erase(squad.applicants, applicantID) > 0, "Заявка уже отозвана");
+        refuseUnless(std::erase(squad.applicants, applicantID) > 0, "Заявка уже отозвана");
 }
 
 void switchRandom(Request& request)
 {
     Squad& squad = ledSquad(request);
-    insist(!isOver(request), overText);
+    refuseUnless(!isOver(request), overText);
     squad.isRandom = !squad.isRandom;
 }
 
@@ -385,7 +378,7 @@ Value start(Request& request)
 {
     ownSquad(request);
     const std::string_view obstacle = obstacleToRun(request);
-    insist(obstacle.empty(), obstacle);
+    refuseUnless(obstacle.empty(), obstacle);
     std::vector<int> stones;
     for (int second = firstStone + static_cast<int>(request.random().between(0, 3)); second <= runSeconds;
          second += static_cast<int>(request.random().between(3, 7)))
@@ -409,24 +402,24 @@ Value submit(Request& request)
 {
     Squad& squad = ownSquad(request);
     Rider& rider = riderOf(request);
-    insist(rider.stones.has_value(), "Забег не был начат");
+    refuseUnless(rider.stones.has_value(), "Забег не был начат");
     const std::string_view obstacle = obstacleToRun(request);
-    insist(obstacle.empty(), obstacle);
+    refuseUnless(obstacle.empty(), obstacle);
 
     const auto result = race::readResult({request.text("propDic", 20000), request.text("successList", 20000)},
                                          {request.settings().scramblerKey, request.settings().concatFactor});
-    insist(result.has_value(), damaged);
+    refuseUnless(result.has_value(), damaged);
     const auto hits = race::hitsIn(result->flags, rider.ride, static_cast<int>(rider.stones->size()));
-    insist(hits.has_value(), damaged);
+    refuseUnless(hits.has_value(), damaged);
     const std::vector<race::ItemUse>& uses = result->uses;
 
     const race::RaceSetup setup = setupOf(request);
     for (const race::ItemUse& use : uses) {
         const auto item = std::ranges::find(setup.items, use.propID, &race::RaceItem::propID);
-        insist(item != setup.items.end(), damaged);
-        insist(use.uses <= runSeconds / std::max(item->cd, 1) + 1, damaged);
+        refuseUnless(item != setup.items.end(), damaged);
+        refuseUnless(use.uses <= runSeconds / std::max(item->cd, 1) + 1, damaged);
         if (use.uses > 0)
-            insist(request.held(AwardEntry::item(use.propID)) >= use.uses, "Недостаточно предметов");
+            refuseUnless(request.held(AwardEntry::item(use.propID)) >= use.uses, "Недостаточно предметов");
     }
     for (const race::ItemUse& use : uses)
         if (use.uses > 0)
@@ -487,11 +480,11 @@ Value claim(Request& request)
 {
     Squad& squad = ownSquad(request);
     const int userID = request.role().userID;
-    insist(request.integer("rankType", 2, 2) == 2, badRequest);
-    insist(isClaimWindow(request), "Награды можно получить только после подведения итогов");
-    insist(!squad.claimed.contains(userID), "Награда уже получена");
+    refuseUnless(request.integer("rankType", 2, 2) == 2, badRequest);
+    refuseUnless(isClaimWindow(request), "Награды можно получить только после подведения итогов");
+    refuseUnless(!squad.claimed.contains(userID), "Награда уже получена");
     const RideRewardTeamRow* band = bandOf(request, placeOf(request, &squad), squad.captainID == userID);
-    insist(band != nullptr, "Ваш отряд не попал в рейтинг наград");
+    refuseUnless(band != nullptr, "Ваш отряд не попал в рейтинг наград");
     squad.claimed.insert(userID);
     return {{"reward", request.grant(band->rewardFormat)}};
 }
@@ -523,7 +516,7 @@ const ActiveTimeDetail& scheduleOf(const Context& context)
 {
     const ActiveTimeDetail* schedule =
         eventPhase::scheduleOf(context.tables().find<ActiveTimeRow>(horseRacePhases.group), horseRacePhases);
-    insist(schedule != nullptr, "Событие не проводится");
+    refuseUnless(schedule != nullptr, "Событие не проводится");
     return *schedule;
 }
 

@@ -53,12 +53,6 @@ struct Side {
     }
 };
 
-void refuseUnless(bool condition, std::string_view message)
-{
-    if (!condition)
-        refuse(message, Stat::eventRefused);
-}
-
 int characterOf(const InitRingRow& config, int team)
 {
     return team == 1 ? config.id1 : config.id2;

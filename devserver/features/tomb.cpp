@@ -1,5 +1,6 @@
 // The tomb excavation of one server: its players dig one grid and rank by themselves and by their alliances.
 #include "devserver/features/alliances.hpp"
+#include "devserver/features/dailyEvents.hpp"
 #include "devserver/features/states.hpp"
 #include "devserver/features/tombGrid.hpp"
 #include "rules/tombs.hpp"
@@ -12,7 +13,7 @@ using namespace tomb;
 /// The sortie of the tomb's fights, which "100000" restores.
 constexpr int tombSortie = 7;
 enum class RankType { personal = 1, alliance = 2 };
-constexpr std::string_view unranked = "Без рейтинга";
+using dailyEvents::placeOrText;
 
 const TombRules rules{
     .layout = Layout::oneServer,
@@ -27,61 +28,20 @@ const TombRules rules{
     .welfareOf = stateWelfareOf,
 };
 
-struct AllianceScore {
-    const Alliance* alliance = nullptr;
-    Amount score = 0;
-};
-
-std::vector<AllianceScore> allianceRanking(const Context& context)
-{
-    std::map<int, Amount> byAlliance;
-    for (const auto& [role, score] : personalRanking(context, rules))
-        if (const Alliance* alliance = allianceOf(context, role->userID))
-            byAlliance[alliance->allianceID] += score;
-    std::vector<AllianceScore> rows;
-    for (const auto& [id, score] : byAlliance)
-        rows.push_back({&alliances(context).at(id), score});
-    std::ranges::stable_sort(rows, std::greater{}, &AllianceScore::score);
-    return rows;
-}
-
 int personalPlace(const Context& context)
 {
-    const auto rows = personalRanking(context, rules);
-    const auto found =
-        std::ranges::find(rows, context.role().userID, [](const auto& row) { return row.first->userID; });
-    return found == rows.end() ? 0 : static_cast<int>(found - rows.begin()) + 1;
+    return dailyEvents::placeOf(context, personalRanking(context, rules));
 }
 
-int alliancePlace(const Context& context, const std::vector<AllianceScore>& rows)
+int alliancePlace(const Context& context)
 {
-    const Alliance* own = allianceOf(context, context.role().userID);
-    const auto found = std::ranges::find(rows, own, &AllianceScore::alliance);
-    return own && found != rows.end() ? static_cast<int>(found - rows.begin()) + 1 : 0;
-}
-
-Value placeOrText(int place)
-{
-    return place > 0 ? Value(place) : Value(unranked);
+    return dailyEvents::alliancePlace(context, alliancesByScore(context, personalRanking(context, rules)));
 }
 
 Value ranking(Request& request)
 {
     const auto type = request.choice("rankType", RankType::personal, RankType::alliance);
-    if (type == RankType::personal) {
-        const auto rows = personalRanking(request, rules);
-        const int place = personalPlace(request);
-        return {{"rank",
-                 Value::listOf(rows, [](const auto& row) { return Value::list(row.first->nickName, 0, row.second); })},
-                {"myRank",
-                 Value::list(placeOrText(place), place > 0 ? rows[place - 1].second : 0, request.role().nickName)}};
-    }
-    const auto rows = allianceRanking(request);
-    const int place = alliancePlace(request, rows);
-    const Alliance* own = allianceOf(request, request.role().userID);
-    return {{"rank", Value::listOf(
-                         rows, [](const AllianceScore& row) { return Value::list(row.alliance->name, 0, row.score); })},
-            {"myRank", Value::list(placeOrText(place), place > 0 ? rows[place - 1].score : 0, own ? own->name : "")}};
+    return dailyEvents::localRanking(request, personalRanking(request, rules), type == RankType::alliance, "myRank");
 }
 
 bool isSettled(const Context& context)
@@ -93,12 +53,10 @@ bool isSettled(const Context& context)
 Value awardList(Request& request)
 {
     const Digger& digger = diggerOf(request, rules);
-    const int place = personalPlace(request);
-    const auto alliancesRanked = allianceRanking(request);
-    const int ownAlliancePlace = alliancePlace(request, alliancesRanked);
     const auto flag = [&](RankType type) { return digger.claimed.contains(static_cast<int>(type)) ? "1" : "0"; };
-    return {{"info", Value::list(Value::list(placeOrText(place), digger.score, flag(RankType::personal)),
-                                 Value::list(placeOrText(ownAlliancePlace), 0, flag(RankType::alliance)))}};
+    return {
+        {"info", Value::list(Value::list(placeOrText(personalPlace(request)), digger.score, flag(RankType::personal)),
+                             Value::list(placeOrText(alliancePlace(request)), 0, flag(RankType::alliance)))}};
 }
 
 Value claim(Request& request)
@@ -107,20 +65,9 @@ Value claim(Request& request)
     require(isSettled(request), "Награды выдаются после подведения итогов");
     Digger& digger = diggerOf(request, rules);
     require(!digger.claimed.contains(static_cast<int>(type)), "Награда уже получена");
-    Awards awards;
-    if (type == RankType::personal) {
-        const int place = personalPlace(request);
-        for (const ImperialPerRankAwardRow& band : request.table<ImperialPerRankAwardRow>())
-            if (band.minRank <= place && place <= band.maxRank)
-                awards = band.rewardFormat;
-    } else {
-        const int place = alliancePlace(request, allianceRanking(request));
-        const Alliance* own = allianceOf(request, request.role().userID);
-        const bool isHead = own && own->head().userID == request.role().userID;
-        for (const ImperialAllianceAwardRow& band : request.table<ImperialAllianceAwardRow>())
-            if (band.minRank <= place && place <= band.maxRank)
-                awards = isHead ? band.head : band.members;
-    }
+    const bool byAlliance = type == RankType::alliance;
+    const Awards awards = dailyEvents::bandAwards<ImperialPerRankAwardRow, ImperialAllianceAwardRow>(
+        request, byAlliance, byAlliance ? alliancePlace(request) : personalPlace(request));
     require(!awards.empty(), "Ваше место не получает награды");
     digger.claimed.insert(static_cast<int>(type));
     return {{"reward", request.grant(awards)}};

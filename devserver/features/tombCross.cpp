@@ -2,6 +2,7 @@
 // themselves and by their servers.
 #include "devserver/features/crossStandings.hpp"
 #include "devserver/features/crossTomb.hpp"
+#include "devserver/features/dailyEvents.hpp"
 #include "devserver/features/tombGrid.hpp"
 #include "rules/tables/rows/multiAreaRows.hpp"
 #include "rules/tombs.hpp"
@@ -12,6 +13,7 @@ namespace {
 using namespace tomb;
 
 using namespace crossStandings;
+using dailyEvents::placeOrText;
 
 const MultiAreaConfigRow& configOf(const Context& context)
 {
@@ -42,10 +44,7 @@ Value ranking(Request& request)
     if (kind == Kind::server)
         return {{"rank", serverRows(serverRanking(request, contest))},
                 {"myRank", Value::list(serverPlace(request, contest))}};
-    const auto rows = personalRanking(request, rules);
-    const int place = crossStandings::personalPlace(request, contest);
-    return {{"rank", personalRows(rows)},
-            {"myRank", Value::list(placeOrText(place), place > 0 ? rows[place - 1].second : 0)}};
+    return personalAnswer(request, contest);
 }
 
 Value awardList(Request& request)

@@ -1,6 +1,7 @@
 #include "devserver/features/tombGrid.hpp"
 
 #include "devserver/features/dailyEvents.hpp"
+#include "devserver/features/eventPoints.hpp"
 #include "rules/eventShop.hpp"
 #include "rules/exploreChance.hpp"
 #include "rules/items.hpp"
@@ -49,12 +50,6 @@ std::vector<std::pair<int, int>> levelsOf(const Value& welfare)
     for (const Value& pair : welfare.items())
         levels.emplace_back(pair.at(1).int32(), pair.at(2).int32());
     return levels;
-}
-
-void refuseUnless(bool condition, std::string_view message)
-{
-    if (!condition)
-        refuse(message, Stat::eventRefused);
 }
 
 /// What a plot holds, the same for every player of the round.
@@ -415,13 +410,8 @@ Value exchange(Request& request, const TombRules& rules)
     const auto row = std::ranges::find(rows, exchangeID, &eventShop::Exchange::exchangeID);
     require(row != rows.end(), "Нет такого обмена");
     int& times = request.today<DiggerDay>().exchanged[exchangeID];
-    refuseUnless(eventShop::timesLeft(row->limitTimes, times) > 0, "Возможности обмена закончились!");
-    const Amount price = eventShop::exchangePrice(row->integral, times);
-    Digger& digger = diggerOf(request, rules);
-    refuseUnless(digger.points >= price, "Не хватает очков");
-    digger.points -= price;
-    ++times;
-    return {{"info", Value::list(digger.points, request.grant(row->reward))}};
+    return exchangeFor(request, diggerOf(request, rules).points, times, row->limitTimes,
+                       eventShop::exchangePrice(row->integral, times), row->reward);
 }
 
 Value buyChance(Request& request, const TombRules& rules)
@@ -506,9 +496,7 @@ std::vector<std::pair<const Role*, Amount>> personalRanking(const Context& conte
         if (score > 0 && (player->isSimulated() || rules.takesPart(as)))
             rows.emplace_back(player, score);
     }
-    std::ranges::stable_sort(rows, [](const auto& a, const auto& b) {
-        return a.second != b.second ? a.second > b.second : a.first->userID < b.first->userID;
-    });
+    dailyEvents::sortRanked(rows);
     return rows;
 }
 

@@ -4,14 +4,14 @@
 #pragma once
 
 #include "devserver/core/registry.hpp"
+#include "devserver/features/dailyEvents.hpp"
 #include "rules/eventPhase.hpp"
 #include "rules/tables/rows/officeRow.hpp"
 #include "rules/tables/rows/tombRows.hpp"
 
 namespace server::tomb {
 
-/// How the answers of one twin are laid out.
-enum class Layout { oneServer, crossServer };
+using dailyEvents::Layout;
 
 struct TombRules {
     Layout layout = Layout::oneServer;

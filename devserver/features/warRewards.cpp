@@ -151,20 +151,14 @@ Value admireLog(Request& request)
     const std::map<int, Amount> earned = worshipPoints(schedule, tournament, allianceID, request.now());
     Value rows = Value::list();
     int wins = 0;
-    for (const WarRoundRow& round : schedule.rounds()) {
-        const WarMatch* match = matchOf(tournament, round.warID, allianceID);
-        if (!match)
-            continue;
-        const int opponentID = match->opponentOf(allianceID);
-        const Alliance* opponent = opponentID == noOpponent ? nullptr : allianceFor(request, opponentID);
-        const int result = resultOf(schedule, *match, allianceID, request.now());
-        wins += result == 1 ? 1 : 0;
-        const Amount points = result == 1   ? earned.at(match->matchID)
-                              : result == 0 ? worshipPointsPerWin * (wins + 1)
-                                            : 0;
-        rows.push(Value::list(round.warID, match->matchID, int{player.claimedMatches.contains(match->matchID)},
-                              opponent ? opponent->name : "", opponent ? opponent->areaType : 0, result, opponentID,
-                              points));
+    for (const PathMatch& it : pathOf(request, schedule, tournament, allianceID)) {
+        wins += it.result == 1 ? 1 : 0;
+        const Amount points = it.result == 1   ? earned.at(it.match->matchID)
+                              : it.result == 0 ? worshipPointsPerWin * (wins + 1)
+                                               : 0;
+        rows.push(Value::list(it.warID, it.match->matchID, int{player.claimedMatches.contains(it.match->matchID)},
+                              it.opponent ? it.opponent->name : "", it.opponent ? it.opponent->areaType : 0, it.result,
+                              it.opponentID, points));
     }
     const int found = placeOf(standingsOf(request, tournament), allianceID);
     return {{"info", Value::list(alliance.name, alliance.areaType, alliance.exp, found, wins, 0, rows)}};

@@ -193,6 +193,22 @@ const WarMatch* matchOf(const WarTournament& tournament, int warID, int alliance
     return found == tournament.matches.end() ? nullptr : &*found;
 }
 
+std::vector<PathMatch> pathOf(const Context& context, const war::Schedule& schedule, const WarTournament& tournament,
+                              int allianceID)
+{
+    std::vector<PathMatch> path;
+    for (const WarRoundRow& round : schedule.rounds())
+        if (const WarMatch* match = matchOf(tournament, round.warID, allianceID)) {
+            const int opponentID = match->opponentOf(allianceID);
+            path.push_back({.match = match,
+                            .warID = round.warID,
+                            .opponentID = opponentID,
+                            .opponent = opponentID == noOpponent ? nullptr : allianceFor(context, opponentID),
+                            .result = resultOf(schedule, *match, allianceID, context.now())});
+        }
+    return path;
+}
+
 allianceBattle::AllianceEntry warEntryOf(const Context& context, const WarTournament& tournament, int warID,
                                          int allianceID)
 {
@@ -454,21 +470,11 @@ Value battleInfo(Request& request)
     const WarTournament& tournament = tournamentOf(request);
     const int allianceID = request.integer("allianceId", 1);
     const Alliance& alliance = required(allianceFor(request, allianceID), "Такого союза нет");
-    const std::vector<Standing> standings = standingsOf(request, tournament);
-    const auto place =
-        std::ranges::find(standings, allianceID, [](const Standing& it) { return it.alliance->allianceID; });
-    Value rows = Value::list();
-    for (const WarRoundRow& round : schedule.rounds()) {
-        const WarMatch* match = matchOf(tournament, round.warID, allianceID);
-        if (!match)
-            continue;
-        const int opponentID = match->opponentOf(allianceID);
-        const Alliance* opponent = opponentID == noOpponent ? nullptr : allianceFor(request, opponentID);
-        rows.push(Value::list(round.warID, match->matchID, opponent ? opponent->name : "",
-                              opponent ? opponent->areaType : 0, resultOf(schedule, *match, allianceID, request.now()),
-                              opponentID));
-    }
-    const int rank = place == standings.end() ? 0 : static_cast<int>(place - standings.begin()) + 1;
+    const Value rows = Value::listOf(pathOf(request, schedule, tournament, allianceID), [](const PathMatch& it) {
+        return Value::list(it.warID, it.match->matchID, it.opponent ? it.opponent->name : "",
+                           it.opponent ? it.opponent->areaType : 0, it.result, it.opponentID);
+    });
+    const int rank = placeOf(standingsOf(request, tournament), allianceID);
     return {{"info", Value::list(alliance.exp, rank, alliance.lv, rows)}};
 }
 

@@ -70,6 +70,19 @@ struct Standing {
 /// at its time with the shared simulation.
 WarTournament& tournamentOf(const Context& context);
 const WarMatch* matchOf(const WarTournament& tournament, int warID, int allianceID);
+/// One of an alliance's matches, as its path through the war lists it.
+struct PathMatch {
+    const WarMatch* match = nullptr;
+    int warID = 0;
+    int opponentID = 0;
+    /// None for a bye.
+    const Alliance* opponent = nullptr;
+    /// As `resultOf` says.
+    int result = 0;
+};
+/// The alliance's matches, round by round, leaving out the rounds it was not drawn for.
+std::vector<PathMatch> pathOf(const Context& context, const war::Schedule& schedule, const WarTournament& tournament,
+                              int allianceID);
 /// The round's line-up entry of an alliance; none for `war::noOpponent`.
 allianceBattle::AllianceEntry warEntryOf(const Context& context, const WarTournament& tournament, int warID,
                                          int allianceID);

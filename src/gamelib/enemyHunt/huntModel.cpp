@@ -16,7 +16,6 @@
 #include "net/logServerUtil.hpp"
 #include "rules/items.hpp"
 #include "rules/strengtheningSign.hpp"
-#include "rules/tables/rows/multiAreaRows.hpp"
 #include "util/numlib.hpp"
 
 namespace enemyHunt {
@@ -34,52 +33,16 @@ using enemyHunts::CrossRanking;
 
 } // namespace
 
-HuntModel::HuntModel(const HuntVariant& variant) : variant(variant)
+HuntModel::HuntModel(const HuntVariant& variant)
+    : GroupModel(variant.isCross, variant.activeType, {variant.commands.enter, variant.commands.personalClaim}),
+      variant(variant)
 {
-    const TableSet& tables = serverData().tables();
-    if (variant.isCross)
-        if (const auto* config = tables.find<MultiAreaConfigRow>(variant.activeType)) {
-            areaID = config->areaID;
-            areaList = config->areaList;
-        }
 }
 
-void HuntModel::send(std::string_view cmd, Value fields, Callback<const Value&> onAnswer, CallOptions options)
+void HuntModel::takeClaims(const crossServer::ClaimRecord& record)
 {
-    fields.set("cmd", cmd);
-    if (variant.isCross && cmd != variant.commands.personalClaim) {
-        fields.set("areaID", areaID);
-        fields.set("areaType", crossServer::loginArea());
-    }
-    call(std::move(fields), std::move(onAnswer), std::move(options));
-}
-
-void HuntModel::reqEnter(Callback<> onEntered)
-{
-    const auto enter = [=, this] {
-        send(variant.commands.enter, Value::record(), [=, this](const Value& answer) {
-            mappingEnter(answer);
-            onEntered();
-        });
-    };
-    if (!variant.isCross) {
-        enter();
-        return;
-    }
-    crossServer::crossServerEntry(
-        keepingAlive(eventPanels::groupEntry(variant.activeType, [=, this](const crossServer::ClaimRecord* record) {
-            if (record) {
-                propId = record->passItem;
-                standings[0].isClaimed = record->isPersonalClaimed;
-                standings[1].isClaimed = record->isServerClaimed;
-            }
-            isParticipant = eventPanels::holdsPass(propId);
-            // An observer sees the event without its state, which only a participant fetches.
-            if (isParticipant)
-                enter();
-            else
-                onEntered();
-        })));
+    standings[0].isClaimed = record.isPersonalClaimed;
+    standings[1].isClaimed = record.isServerClaimed;
 }
 
 void HuntModel::mappingEnter(const Value& answer)
@@ -215,13 +178,6 @@ Amount HuntModel::fightValue(int servantID) const
     return player::getServantFightValue(servantID);
 }
 
-std::string HuntModel::nameWithServer(const std::string& name, int server) const
-{
-    if (!variant.isCross || name.empty() || server == 0)
-        return name;
-    return name + "(" + gFunc::getPlatString(server) + ")";
-}
-
 void HuntModel::mapFight(const eventPanels::Encounter& at, const Value& answer)
 {
     const Value& info = answer["info"];
@@ -324,11 +280,7 @@ void HuntModel::reqOpenCowry(const eventPanels::Encounter& at, int keyID,
 void HuntModel::openShop(Callback<> onClosed)
 {
     const TableSet& tables = serverData().tables();
-    Value fields = Value::record();
-    if (variant.isCross) {
-        fields.set("areaID", areaID);
-        fields.set("areaType", crossServer::loginArea());
-    }
+    Value fields = groupAddress();
     const HuntVariant& twin = variant;
     eventKit::openEventShop({.tabs = {eventKit::ShopTab::shop, eventKit::ShopTab::exchange},
                              .commands = {.enter = std::string(variant.commands.shop),
@@ -396,36 +348,14 @@ void HuntModel::reqRankList(int board, Callback<const eventPanels::BoardRanking&
     send(variant.commands.ranking, {{variant.isCross ? "rankID" : "rankType", kind}}, [=, this](const Value& answer) {
         eventPanels::BoardRanking ranking;
         if (!variant.isCross) {
-            for (const Value& row : answer["rank"].items())
-                ranking.lines.push_back({.name = row.at(1).textOr(""), .score = row.at(3).integerOr(0)});
-            const Value& my = answer["my"];
-            ranking.ownPlace = eventKit::Place::from(my.at(1)).text;
-            ranking.ownScore = my.at(2).integerOr(0);
-            ranking.ownName = my.at(3).textOr("");
+            ranking = eventPanels::localBoard(answer["rank"], answer["my"]);
         } else if (kind == static_cast<int>(CrossRanking::server)) {
             const int own = crossServer::loginArea();
             ranking.ownPlace = eventKit::Place::from(answer["myRank"].at(1)).text;
-            // Of equal scores the lower tie key stands first.
-            for (const crossServer::ServerScore& row : crossServer::serverScoresFrom(answer["rank"])) {
-                ranking.lines.push_back({.name = gFunc::getPlatString(row.areaType),
-                                         .score = row.score,
-                                         .isOwn = row.areaType == own,
-                                         .player = {.server = row.areaType}});
-                if (row.areaType == own) {
-                    ranking.ownPlace = std::to_string(ranking.lines.size());
-                    ranking.ownScore = row.score;
-                }
-            }
+            eventPanels::addServerLines(ranking, answer["rank"], own);
             ranking.ownName = gFunc::getPlatString(own);
         } else {
-            for (const Value& row : answer["rank"].items()) {
-                const eventPanels::PlayerKey key{row.at(5).integerOr(0), row.at(1).int32Or(0)};
-                ranking.lines.push_back({.name = row.at(2).textOr(""),
-                                         .server = gFunc::getPlatString(key.server),
-                                         .score = row.at(4).integerOr(0),
-                                         .isOwn = isOwn(key),
-                                         .player = key});
-            }
+            ranking.lines = eventPanels::playerLines(answer["rank"], self());
             const Value& my = answer["myRank"];
             ranking.ownPlace = isParticipant ? eventKit::Place::from(my.at(1)).text : "Без рейтинга.";
             ranking.ownScore = my.at(2).integerOr(0);
@@ -462,14 +392,7 @@ void HuntModel::reqEnterAwardList(Callback<const std::vector<eventKit::BoardReco
 void HuntModel::reqClaim(int board, Callback<const Awards&> onDone)
 {
     const std::string_view command = board == 1 ? variant.commands.personalClaim : variant.commands.secondClaim;
-    Value fields = Value::record();
-    if (variant.isCross)
-        fields = {{"rankType", variant.activeType},
-                  {"areaType", crossServer::loginArea()},
-                  {"rewardType",
-                   static_cast<int>(board == 1 ? crossServer::AwardType::personal : crossServer::AwardType::server)},
-                  {"userID", userModel().userID}};
-    send(command, std::move(fields), [=, this](const Value& answer) {
+    send(command, variant.isCross ? crossClaimFields(board) : Value::record(), [=, this](const Value& answer) {
         eventKit::BoardRecord& standing = standings[static_cast<std::size_t>(board - 1)];
         standing.isClaimed = true;
         if (standing.claim)

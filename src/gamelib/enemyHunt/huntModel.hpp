@@ -4,9 +4,9 @@
 
 #include "gamelib/enemyHunt/huntVariant.hpp"
 #include "gamelib/eventKit/rewardPanel.hpp"
+#include "gamelib/eventPanels/groupModel.hpp"
 #include "gamelib/eventPanels/panelModel.hpp"
 #include "gamelib/eventPanels/rankBoard.hpp"
-#include "gamelib/navigation/viewModel.hpp"
 #include "rules/enemyHunts.hpp"
 
 #include <set>
@@ -81,15 +81,13 @@ struct SearchResult {
     int npcIndex = 0;
 };
 
-class HuntModel : public ViewModel,
+class HuntModel : public eventPanels::GroupModel,
                   public eventPanels::FightModel,
                   public eventPanels::ChestModel,
                   public eventPanels::ChanceModel {
 public:
     explicit HuntModel(const HuntVariant& variant);
 
-    void reqEnter(Callback<> onEntered) override;
-    void mappingEnter(const Value& answer);
     /// The hub's state; `intoType` says whether the player comes from the main screen or back from a find.
     void reqEnterFight(enemyHunts::IntoType intoType, Callback<> onDone);
     void reqExplore(Callback<const SearchResult&> onDone);
@@ -114,12 +112,6 @@ public:
     std::optional<ActiveTimeDetail> schedule() const;
     const DemonNpcRow* npc(int npcID) const;
     const HubState& hub() const { return hubState; }
-    /// Whether the player takes part: always on one server, with the pass across servers.
-    bool isPlayer() const { return isParticipant; }
-    int passItem() const { return propId; }
-    const std::vector<int>& servers() const { return areaList; }
-    /// A player's name as the hunt shows him: across servers with his server.
-    std::string nameWithServer(const std::string& name, int server) const;
 
     // FightModel
     const eventPanels::FightState& fightState() const override { return fight; }
@@ -155,7 +147,8 @@ public:
     const HuntVariant& variant;
 
 private:
-    void send(std::string_view cmd, Value fields, Callback<const Value&> onAnswer, CallOptions options = {});
+    void mappingEnter(const Value& answer) override;
+    void takeClaims(const crossServer::ClaimRecord& record) override;
     bool isOwn(const eventPanels::PlayerKey& key) const { return key == self(); }
     eventKit::BoardClaim claimOf(int board) const;
     void mapCounts(const Value& info);
@@ -177,10 +170,6 @@ private:
     std::set<int> opened;
     /// The places and claims of the two boards.
     std::array<eventKit::BoardRecord, 2> standings;
-    bool isParticipant = true;
-    int propId = 0;
-    int areaID = 0;
-    std::vector<int> areaList;
 };
 
 } // namespace enemyHunt

@@ -38,7 +38,6 @@ public:
 
     /// The delay until the next poll, in milliseconds, for the health shown now.
     int arm(Amount shownHealth, Amount maxBlood);
-    int delayMs() const { return delay; }
 
 private:
     const std::vector<PollRow>& table;

@@ -1,5 +1,7 @@
 #include "gamelib/eventPanels/eventAnswers.hpp"
 
+#include "gamelib/crossServer/scores.hpp"
+#include "model/labels.hpp"
 #include "model/timelib.hpp"
 #include "model/userModel.hpp"
 
@@ -19,19 +21,41 @@ std::vector<DamageRow> damageRows(const Value& rows, bool isCross)
     });
 }
 
-Callback<const crossServer::ClaimRecords&> groupEntry(int activeType,
-                                                      Callback<const crossServer::ClaimRecord*> onEntered)
+BoardRanking localBoard(const Value& rows, const Value& own)
 {
-    return [activeType, onEntered = std::move(onEntered)](const crossServer::ClaimRecords& records) {
-        crossServer::useAddressOf(activeType);
-        const auto found = records.find(activeType);
-        onEntered(found != records.end() ? &found->second : nullptr);
-    };
+    BoardRanking ranking;
+    for (const Value& row : rows.items())
+        ranking.lines.push_back({.name = row.at(1).textOr(""), .score = row.at(3).integerOr(0)});
+    ranking.ownPlace = eventKit::Place::from(own.at(1)).text;
+    ranking.ownScore = own.at(2).integerOr(0);
+    ranking.ownName = own.at(3).textOr("");
+    return ranking;
 }
 
-bool holdsPass(int passItem)
+std::vector<BoardLine> playerLines(const Value& rows, const PlayerKey& self)
 {
-    return passItem != 0 && userModel().propNumber(passItem) >= 1;
+    return rows.map([&self](const Value& row) {
+        const PlayerKey key{row.at(5).integerOr(0), row.at(1).int32Or(0)};
+        return BoardLine{.name = row.at(2).textOr(""),
+                         .server = gFunc::getPlatString(key.server),
+                         .score = row.at(4).integerOr(0),
+                         .isOwn = key == self,
+                         .player = key};
+    });
+}
+
+void addServerLines(BoardRanking& ranking, const Value& rows, int own)
+{
+    for (const crossServer::ServerScore& row : crossServer::serverScoresFrom(rows)) {
+        ranking.lines.push_back({.name = gFunc::getPlatString(row.areaType),
+                                 .score = row.score,
+                                 .isOwn = row.areaType == own,
+                                 .player = {.server = row.areaType}});
+        if (row.areaType == own) {
+            ranking.ownPlace = std::to_string(ranking.lines.size());
+            ranking.ownScore = row.score;
+        }
+    }
 }
 
 Awards payClaim(const Value& answer)

@@ -1,9 +1,10 @@
-// What the digging and hunting events read alike from their servers' answers, and the red dot they both compute.
+// What the digging and hunting events read alike from their servers' answers (damage lines, rankings, claims), and
+// the red dot they both compute.
 #pragma once
 
-#include "gamelib/crossServer/crossServerEntry.hpp"
 #include "gamelib/eventKit/rewardPanel.hpp"
 #include "gamelib/eventPanels/panelModel.hpp"
+#include "gamelib/eventPanels/rankBoard.hpp"
 #include "rules/tables/rows/activeTimeRow.hpp"
 #include "util/value.hpp"
 
@@ -15,13 +16,13 @@ namespace eventPanels {
 /// The lines of an enemy's damage ranking; across servers a line names the player's server too.
 std::vector<DamageRow> damageRows(const Value& rows, bool isCross);
 
-/// The answer to the cross-server entry for the group of `activeType`: it turns to that group's address and hands over
-/// its record of the pass and the claims, null without one.
-Callback<const crossServer::ClaimRecords&> groupEntry(int activeType,
-                                                      Callback<const crossServer::ClaimRecord*> onEntered);
-
-/// Whether the player holds the pass `passItem`; nobody holds none.
-bool holdsPass(int passItem);
+/// A one-server ranking: [name, _, score] rows, and the own line's [place, score, name].
+BoardRanking localBoard(const Value& rows, const Value& own);
+/// The lines of a cross-server ranking of players, [server, name, _, score, user id] rows; `self` is the own line.
+std::vector<BoardLine> playerLines(const Value& rows, const PlayerKey& self);
+/// Adds the lines of a ranking of servers, the best first, with the player's server `own` marked; where it is listed,
+/// its place and score are the own line's.
+void addServerLines(BoardRanking& ranking, const Value& rows, int own);
 
 /// Pays the reward of a claim's answer to the player, and returns it.
 Awards payClaim(const Value& answer);

@@ -2,6 +2,7 @@
 
 #include "data/serverData.hpp"
 #include "gamelib/crossServer/crossServerEntry.hpp"
+#include "gamelib/crossServer/scores.hpp"
 #include "gamelib/eventKit/eventPhase.hpp"
 #include "gamelib/eventKit/eventShop.hpp"
 #include "gamelib/eventPanels/eventAnswers.hpp"
@@ -16,7 +17,6 @@
 #include "rules/eventShop.hpp"
 #include "rules/items.hpp"
 #include "rules/strengtheningSign.hpp"
-#include "rules/tables/rows/multiAreaRows.hpp"
 #include "rules/tombs.hpp"
 
 namespace tomb {
@@ -47,38 +47,17 @@ Standing standingFrom(const Value& row)
             .isClaimed = row.at(3).textOr("0") == "1" || row.at(3).int32Or(0) == 1};
 }
 
-struct ServerScore {
-    int server = 0;
-    Amount score = 0;
-    Amount tie = 0;
-};
-
-/// Higher scores first; of equal ones, the lower tie value first.
-std::vector<ServerScore> sortedServers(const Value& rows)
-{
-    std::vector<ServerScore> scores = rows.map([](const Value& row) {
-        return ServerScore{row.at(1).int32(), row.at(2).integerOr(0), row.at(3).integerOr(0)};
-    });
-    std::ranges::stable_sort(scores, [](const ServerScore& a, const ServerScore& b) {
-        return a.score != b.score ? a.score > b.score : a.tie < b.tie;
-    });
-    return scores;
-}
-
 } // namespace
 
 TombModel::TombModel(const TombVariant& variant)
-    : variant(variant), memo(variant.isCross ? sceneData<TombMemo>() : localMemo)
+    : GroupModel(variant.isCross, tombs::crossActiveType, {variant.commands.enter, variant.commands.claim}),
+      variant(variant),
+      memo(variant.isCross ? sceneData<TombMemo>() : localMemo)
 {
-    const TableSet& tables = serverData().tables();
-    const auto offers = variant.offers(tables);
+    const auto offers = variant.offers(serverData().tables());
     if (!offers.empty() && !offers.front().rewardFormat.empty())
         qiangHuaPercent = offers.front().rewardFormat.front().sub;
     if (variant.isCross) {
-        if (const auto* config = tables.find<MultiAreaConfigRow>(tombs::crossActiveType)) {
-            areaID = config->areaID;
-            areaList = config->areaList;
-        }
         // What the memo keeps belongs to one run of the event.
         const Seconds round = schedule() ? schedule()->aStart : 0;
         if (memo.round != round)
@@ -86,41 +65,10 @@ TombModel::TombModel(const TombVariant& variant)
     }
 }
 
-void TombModel::send(std::string_view cmd, Value fields, Callback<const Value&> onAnswer, CallOptions options)
+void TombModel::takeClaims(const crossServer::ClaimRecord& record)
 {
-    fields.set("cmd", cmd);
-    if (variant.isCross && cmd != variant.commands.claim) {
-        fields.set("areaID", areaID);
-        fields.set("areaType", crossServer::loginArea());
-    }
-    call(std::move(fields), std::move(onAnswer), std::move(options));
-}
-
-void TombModel::reqEnter(Callback<> onEntered)
-{
-    const auto enter = [=, this] {
-        send(variant.commands.enter, Value::record(), [=, this](const Value& answer) {
-            mappingEnter(answer);
-            onEntered();
-        });
-    };
-    if (!variant.isCross) {
-        enter();
-        return;
-    }
-    crossServer::crossServerEntry(
-        keepingAlive(eventPanels::groupEntry(tombs::crossActiveType, [=, this](const crossServer::ClaimRecord* record) {
-            if (record) {
-                propId = record->passItem;
-                myAllianceInfo.isClaimed = record->isServerClaimed;
-                myRankInfo.isClaimed = record->isPersonalClaimed;
-            }
-            isParticipant = eventPanels::holdsPass(propId);
-            if (isParticipant)
-                enter();
-            else
-                onEntered();
-        })));
+    myAllianceInfo.isClaimed = record.isServerClaimed;
+    myRankInfo.isClaimed = record.isPersonalClaimed;
 }
 
 void TombModel::mappingEnter(const Value& answer)
@@ -382,11 +330,7 @@ void TombModel::reqActivityShop(Callback<> onDone)
 void TombModel::openShop(Callback<> onClosed)
 {
     const TableSet& tables = serverData().tables();
-    Value fields = Value::record();
-    if (variant.isCross) {
-        fields.set("areaID", areaID);
-        fields.set("areaType", crossServer::loginArea());
-    }
+    Value fields = groupAddress();
     eventKit::openEventShop({.tabs = {eventKit::ShopTab::shop, eventKit::ShopTab::exchange},
                              .commands = {.enter = variant.commands.shop,
                                           .buy = variant.commands.buy,
@@ -412,39 +356,19 @@ void TombModel::reqRankList(int tab, Callback<const eventPanels::BoardRanking&> 
     if (variant.isCross)
         fields.set("rankType", tombs::crossActiveType);
     send(variant.commands.ranking, std::move(fields), [=, this](const Value& answer) {
-        eventPanels::BoardRanking ranking;
         const Value& myRank = answer["myRank"];
-        if (variant.isCross && tab == static_cast<int>(CrossRanking::server)) {
-            const int own = crossServer::ownArea();
-            int place = 0;
-            for (const ServerScore& row : sortedServers(answer["rank"])) {
-                ranking.lines.push_back({.name = gFunc::getPlatString(row.server),
-                                         .score = row.score,
-                                         .isOwn = row.server == own,
-                                         .player = {.server = row.server}});
-                if (row.server == own) {
-                    place = static_cast<int>(ranking.lines.size());
-                    ranking.ownScore = row.score;
-                }
-            }
-            ranking.ownPlace = place > 0 ? std::to_string(place) : "Без рейтинга";
-        } else if (variant.isCross) {
-            for (const Value& row : answer["rank"].items()) {
-                const eventPanels::PlayerKey key{row.at(5).integerOr(0), row.at(1).int32Or(0)};
-                ranking.lines.push_back({.name = row.at(2).textOr(""),
-                                         .server = gFunc::getPlatString(key.server),
-                                         .score = row.at(4).integerOr(0),
-                                         .isOwn = isOwn(key),
-                                         .player = key});
-            }
-            ranking.ownPlace = eventKit::Place::from(myRank.at(1)).text;
-            ranking.ownScore = myRank.at(2).integerOr(0);
+        if (!variant.isCross) {
+            onDone(eventPanels::localBoard(answer["rank"], myRank));
+            return;
+        }
+        eventPanels::BoardRanking ranking;
+        if (tab == static_cast<int>(CrossRanking::server)) {
+            ranking.ownPlace = "Без рейтинга";
+            eventPanels::addServerLines(ranking, answer["rank"], crossServer::ownArea());
         } else {
-            for (const Value& row : answer["rank"].items())
-                ranking.lines.push_back({.name = row.at(1).textOr(""), .score = row.at(3).integerOr(0)});
+            ranking.lines = eventPanels::playerLines(answer["rank"], self());
             ranking.ownPlace = eventKit::Place::from(myRank.at(1)).text;
             ranking.ownScore = myRank.at(2).integerOr(0);
-            ranking.ownName = myRank.at(3).textOr("");
         }
         onDone(ranking);
     });
@@ -457,13 +381,10 @@ void TombModel::reqEnterAwardList(Callback<const std::vector<eventKit::BoardReco
         if (variant.isCross) {
             myRankInfo.place = eventKit::Place::from(info.at(1));
             myRankInfo.score = info.at(2).integerOr(0);
-            const auto servers = sortedServers(answer["score"]);
-            const int own = crossServer::ownArea();
-            const auto found = std::ranges::find(servers, own, &ServerScore::server);
-            if (found != servers.end()) {
-                const int place = static_cast<int>(found - servers.begin()) + 1;
+            const auto servers = crossServer::serverScoresFrom(answer["score"]);
+            if (const int place = crossServer::placeOf(servers, crossServer::ownArea()); place > 0) {
                 myAllianceInfo.place = {.number = place, .text = std::to_string(place)};
-                myAllianceInfo.score = found->score;
+                myAllianceInfo.score = servers[static_cast<std::size_t>(place) - 1].score;
             }
         } else {
             myRankInfo = standingFrom(info.at(1));
@@ -475,15 +396,7 @@ void TombModel::reqEnterAwardList(Callback<const std::vector<eventKit::BoardReco
 
 void TombModel::reqClaim(int board, Callback<const Awards&> onDone)
 {
-    Value fields = Value::record();
-    if (variant.isCross) {
-        fields = {{"rankType", tombs::crossActiveType},
-                  {"areaType", crossServer::loginArea()},
-                  {"rewardType", board == 1 ? 2 : 1},
-                  {"userID", myUserID()}};
-    } else {
-        fields = {{"rankType", board}};
-    }
+    Value fields = variant.isCross ? crossClaimFields(board) : Value{{"rankType", board}};
     send(variant.commands.claim, std::move(fields), [=, this](const Value& answer) {
         (board == 1 ? myRankInfo : myAllianceInfo).isClaimed = true;
         onDone(eventPanels::payClaim(answer));

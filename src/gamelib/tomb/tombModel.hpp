@@ -4,9 +4,9 @@
 #pragma once
 
 #include "gamelib/eventKit/rewardPanel.hpp"
+#include "gamelib/eventPanels/groupModel.hpp"
 #include "gamelib/eventPanels/panelModel.hpp"
 #include "gamelib/eventPanels/rankBoard.hpp"
-#include "gamelib/navigation/viewModel.hpp"
 #include "gamelib/tomb/tombVariant.hpp"
 
 #include <set>
@@ -49,14 +49,13 @@ struct TombMemo {
     int lastFloor = 1;
 };
 
-class TombModel : public ViewModel,
+class TombModel : public eventPanels::GroupModel,
                   public eventPanels::FightModel,
                   public eventPanels::ChestModel,
                   public eventPanels::ChanceModel {
 public:
     explicit TombModel(const TombVariant& variant);
 
-    void reqEnter(Callback<> onEntered) override;
     /// The grid's plots; across servers only for a holder of the pass, otherwise it completes with none.
     void reqIntoImperial(Callback<> onDone, Callback<const Value&> onError);
     /// Calls back with whether the plot was fresh, once the plot is in the grid.
@@ -77,10 +76,6 @@ public:
     eventKit::BoardClaim claimOf(int board) const;
     std::vector<eventKit::RewardBand> bandsOf(int board) const;
     const TombNpc* npc(int npcID) const;
-    /// Whether the player takes part: always on one server, with the pass across servers.
-    bool isPlayer() const { return isParticipant; }
-    int passItem() const { return propId; }
-    const std::vector<int>& servers() const { return areaList; }
     int floorCount() const { return dig.floors; }
     /// Who opened a chest or killed an enemy, as the popups name him: across servers with his server.
     std::string openerLabel(const std::string& name, int server) const;
@@ -123,8 +118,8 @@ public:
     int& lastFloor() { return memo.lastFloor; }
 
 private:
-    void send(std::string_view cmd, Value fields, Callback<const Value&> onAnswer, CallOptions options = {});
-    void mappingEnter(const Value& answer);
+    void mappingEnter(const Value& answer) override;
+    void takeClaims(const crossServer::ClaimRecord& record) override;
     TombCell& cellAt(int x, int y);
     void applyEnemy(const eventPanels::Encounter& at, const Value& enemy);
     bool isOwn(const eventPanels::PlayerKey& key) const;
@@ -139,10 +134,6 @@ private:
     Standing myAllianceInfo;
     TombMemo localMemo;
     TombMemo& memo;
-    bool isParticipant = true;
-    int propId = 0;
-    int areaID = 0;
-    std::vector<int> areaList;
 };
 
 } // namespace tomb

@@ -103,16 +103,22 @@ void JueDiYaMenViewModel::checkDigests(const Value& answer, Callback<> onComplet
         onComplete();
         return;
     }
+    reqWeedOutRank(persons, alliances, [=, this](const Value& lists) { checkDigests(lists, onComplete); });
+}
+
+void JueDiYaMenViewModel::reqWeedOutRank(const std::string& persons, const std::string& alliances,
+                                         Callback<const Value&> onStored)
+{
     // The lists are stored with their digests: a refused fetch leaves both as they were, so the next answer asks
     // again.
-    call(request("090112_RC"), [=, this](const Value& lists) {
+    call(request("090112_RC"), [=](const Value& lists) {
         EliminationMemo fresh = loadMemo();
         fresh.personDigest = persons;
         fresh.allianceDigest = alliances;
         fresh.persons = lists["outRank"].map(PersonRow::from);
         fresh.alliances = lists["outRankA"].map(AllianceRow::from);
         storeMemo(fresh);
-        checkDigests(lists, onComplete);
+        onStored(lists);
     });
 }
 
@@ -181,11 +187,6 @@ void JueDiYaMenViewModel::reqRank(Callback<> onComplete)
         fillStandings(answer);
         onComplete();
     });
-}
-
-void JueDiYaMenViewModel::reqWeedOutRank(Callback<> onComplete)
-{
-    baseCall(request("090112_RC"), [=](const Value&) { onComplete(); });
 }
 
 void JueDiYaMenViewModel::reqAward(std::string_view cmd, bool crossServer::ClaimRecord::* flag, Callback<> onComplete)

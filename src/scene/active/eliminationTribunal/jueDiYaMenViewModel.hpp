@@ -31,7 +31,6 @@ public:
     void reqEnter2(Callback<> onEntered);
     /// The standings: the duel flow's ranking is the event's.
     void reqRank(Callback<> onComplete);
-    void reqWeedOutRank(Callback<> onComplete);
     /// The claims call back once the rewards are in the player record.
     void reqPerAward(Callback<> onComplete);
     void reqAllianceAward(Callback<> onComplete);
@@ -78,6 +77,8 @@ private:
     void send(duelFlow::Op op, Value fields, Callback<const Value&> ackFunc, CallOptions options) override;
     Value request(std::string_view cmd) const;
     void checkDigests(const Value& answer, Callback<> onComplete);
+    /// Fetches the eliminated players and alliances and stores them with their digests `persons` and `alliances`.
+    void reqWeedOutRank(const std::string& persons, const std::string& alliances, Callback<const Value&> onStored);
     /// The event's own part of the entry answer: the player's alliance and the standings.
     void mapEventEntry(const Value& answer);
     void fillStandings(const Value& answer);

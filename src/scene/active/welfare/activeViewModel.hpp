@@ -17,9 +17,6 @@ struct WelfareTab {
     bool hasRedDot = false;
 };
 
-/// Welfare ids from here on are pages that come in packs.
-constexpr int firstDownloadedID = 1001;
-
 /// The parts of the entry answer that the pages read.
 struct EntryInfo {
     /// Above 0 once the player has recharged.

@@ -26,7 +26,6 @@ private:
     void plunderPoint();
     /// More of an item, or the reason there can be none: the slider, the item's dialog or a toast.
     void offerItem(int propID, int cap, std::string_view purpose, std::string_view none);
-    void showConfrontation();
 
     BattlefieldView& view;
     BuildingRef building;

@@ -72,7 +72,7 @@ void RingView::createMainView()
                              .x = stageSize.width - 130,
                              .y = serversY,
                              .onRelease = [this] { participate(); }});
-    model().reqMain(whileShown([this] { rewards = add<RewardSection>(model(), *this); }));
+    model().reqMain(whileShown([this] { createRewardView(); }));
 }
 
 void RingView::createRulesView()
