@@ -24,6 +24,8 @@ constexpr float detailsTop = 660;
 constexpr Size entranceViewSize{710, 330};
 constexpr float entranceViewBottom = 590;
 constexpr float lineGap = 46;
+/// Wide enough for "Рейтинговые награды" at the buttons' own size.
+constexpr float footButtonWidth = 270;
 /// Five blanks open the story.
 constexpr std::string_view storyIndent = "     ";
 
@@ -73,6 +75,7 @@ void TombView::create()
                                  .name = "shop",
                                  .text = "Магазин события",
                                  .btnType = gUI::Btn::jade,
+                                 .width = footButtonWidth,
                                  .x = 200,
                                  .y = 1230,
                                  .onRelease = [this] { model().openShop({}); }});
@@ -80,6 +83,7 @@ void TombView::create()
                                                   .name = "rewards",
                                                   .text = "Рейтинговые награды",
                                                   .btnType = gUI::Btn::gold,
+                                                  .width = footButtonWidth,
                                                   .x = 550,
                                                   .y = 1230,
                                                   .onRelease = [this] { openRewards(); }});
