@@ -249,11 +249,13 @@ void BattleRankView::openSearch()
                                 }
                                 gUI::createCommonButton({.parent = row,
                                                          .name = "apply",
-                                                         .text = "Подать заявку на вступление в отряд",
-                                                         .size = 18,
+                                                         // Two lines, as one would shrink to a speck.
+                                                         .text = "Подать заявку на\nвступление в отряд",
+                                                         .size = 19,
                                                          .width = 250,
+                                                         .height = 76,
                                                          .x = 185,
-                                                         .y = 30,
+                                                         .y = 20,
                                                          .onRelease = [apply, squad, row] { apply(squad, row); }});
                             }});
     }));
