@@ -331,16 +331,9 @@ std::string dateText(Seconds time)
 void addNotice(const Context& context, const Role& attacker, const Role& victim, const Place& place)
 {
     auto& notices = world(context).notices;
-    const Seconds now = context.now();
-    const std::time_t clock = now;
-    std::tm parts{};
-    gmtime_r(&clock, &parts);
-    notices.push_front(
-        Value::list(Value::list(attacker.nickName, 0, attacker.areaType, attacker.honorID),
-                    Value::list(victim.nickName, 0, victim.areaType),
-                    fmt::format("{:04}-{:02}-{:02} {:02}:{:02}:{:02}", parts.tm_year + 1900, parts.tm_mon + 1,
-                                parts.tm_mday, parts.tm_hour, parts.tm_min, parts.tm_sec),
-                    Value::list(static_cast<int>(place.kind), place.level)));
+    notices.push_front(Value::list(Value::list(attacker.nickName, 0, attacker.areaType, attacker.honorID),
+                                   Value::list(victim.nickName, 0, victim.areaType), dateText(context.now()),
+                                   Value::list(static_cast<int>(place.kind), place.level)));
     if (notices.size() > noticesKept)
         notices.pop_back();
 }

@@ -20,7 +20,8 @@ constexpr float cellSize = 96, cellGap = 20;
 constexpr int bandDigits = 56;
 constexpr Rect bandsArea{20, 130, 730, 1090};
 constexpr float placeY = 1130, phaseY = 1182, buttonsY = 1250;
-constexpr float rankingX = 180;
+/// The ranking and claim buttons stand apart at the foot, wide enough for the longest ranking caption.
+constexpr float rankingX = 190, footButtonWidth = 300;
 
 Handle<Group> createBandHeading(Handle<Group> parent, const RewardBand& band, bool medalsByMinRank)
 {
@@ -146,7 +147,7 @@ private:
                                  .name = "ranking",
                                  .text = shown.rankingButton,
                                  .btnType = gUI::Btn::jade,
-                                 .width = 240,
+                                 .width = footButtonWidth,
                                  .x = shown.absentNotice ? stageCenter.x : rankingX,
                                  .y = buttonsY,
                                  .onRelease = [this] { openRanking(); }});
@@ -179,8 +180,8 @@ private:
                                                .name = "claim",
                                                .text = "Получить награду",
                                                .btnType = gUI::Btn::gold,
-                                               .width = 240,
-                                               .x = stageSize.width - 180,
+                                               .width = footButtonWidth,
+                                               .x = stageSize.width - rankingX,
                                                .y = buttonsY,
                                                .onRelease = [this] { claim(); }});
         gUI::setRedDot(claimButton, false);

@@ -22,6 +22,8 @@ constexpr float packHeading = 56;
 constexpr int packColumns = 4;
 constexpr float packPitch = 128;
 constexpr int headerDigits = 61;
+constexpr float stockGap = 8;
+constexpr float lineStep = 30;
 
 std::vector<std::string> notesOf(const ShopViewModel& model, int propID, ShopTab tab)
 {
@@ -45,7 +47,7 @@ void addItemLines(Handle<Group> card, const ShopViewModel& model, int propID, Sh
                      .x = left,
                      .y = y,
                      .anchor = anchor::left});
-        y += 30;
+        y += lineStep;
     }
 }
 
@@ -101,9 +103,13 @@ ShopCard::ShopCard(ShopCardOptions givenOptions) : options(std::move(givenOption
                          .text = isSign ? std::string() : stockText(item.id),
                          .size = 20,
                          .color = gColor::deepGreen,
-                         .x = textLeft + name->width() + 8,
+                         .x = textLeft + name->width() + stockGap,
                          .y = bodyTop + 30,
                          .anchor = anchor::left});
+    // A long name leaves no room for the stock on its line: it takes the next one, and the notes move down.
+    const bool stockBelow = textLeft + name->width() + stockGap + stock->width() > options.width / 2 - margin;
+    if (stockBelow)
+        stock->setPosition(textLeft, bodyTop + 30 + lineStep);
     if (isSign)
         ui::newText({.parent = this,
                      .name = "signNote",
@@ -116,7 +122,7 @@ ShopCard::ShopCard(ShopCardOptions givenOptions) : options(std::move(givenOption
                      .y = bodyTop + 58,
                      .anchor = anchor::topLeft});
     else
-        addItemLines(this, options.model, item.id, ShopTab::shop, textLeft, bodyTop + 72);
+        addItemLines(this, options.model, item.id, ShopTab::shop, textLeft, bodyTop + 72 + (stockBelow ? lineStep : 0));
 
     if (offer.isPack())
         addPack(bodyTop + bodyHeight);

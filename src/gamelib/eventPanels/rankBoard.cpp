@@ -13,7 +13,7 @@ constexpr float tabHeight = 52;
 constexpr float lineHeight = 36;
 constexpr float footHeight = 40;
 /// Of a line's width, what its place and name may take; its score has the rest.
-constexpr float nameShare = 0.55f;
+constexpr float nameShare = 0.55f, scoreGap = 24;
 
 } // namespace
 
@@ -97,19 +97,20 @@ void RankBoard::show(const BoardRanking& ranking)
                              const Color color = line.isOwn ? gColor::green : gColor::lightWhite;
                              const std::string name =
                                  line.server.empty() ? line.name : line.name + " (" + line.server + ")";
-                             ui::newText({.parent = row,
-                                          .text = fmt::format("{}. {}", index + 1, name),
-                                          .size = 20,
-                                          .color = color,
-                                          .fitWidth = width * nameShare,
-                                          .x = 4,
-                                          .y = lineHeight / 2,
-                                          .anchor = anchor::left});
+                             const auto shownName = ui::newText({.parent = row,
+                                                                 .text = fmt::format("{}. {}", index + 1, name),
+                                                                 .size = 20,
+                                                                 .color = color,
+                                                                 .fitWidth = width * nameShare,
+                                                                 .x = 4,
+                                                                 .y = lineHeight / 2,
+                                                                 .anchor = anchor::left});
                              ui::newText({.parent = row,
                                           .text = scoreText + std::to_string(line.score),
                                           .size = 20,
                                           .color = color,
-                                          .fitWidth = width * (1 - nameShare) - 8,
+                                          // The score takes what a short name leaves of the line.
+                                          .fitWidth = width - 8 - shownName->width() - scoreGap,
                                           .x = width - 4,
                                           .y = lineHeight / 2,
                                           .anchor = anchor::right});

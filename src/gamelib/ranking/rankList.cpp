@@ -1,6 +1,7 @@
 #include "gamelib/ranking/rankList.hpp"
 
 #include "engine/display/image.hpp"
+#include "engine/text/text.hpp"
 #include "gamelib/widgets/plates.hpp"
 #include "ui/layout.hpp"
 #include "ui/press.hpp"
@@ -12,7 +13,7 @@ namespace gUI {
 namespace {
 
 constexpr int medalPlaces = 3;
-constexpr float headsHeight = 52;
+constexpr float headsHeight = 52, headSize = 21;
 constexpr float medalWidth = 116;
 constexpr float cellPadding = 8;
 constexpr float lineGap = 6;
@@ -69,14 +70,23 @@ void RankList::addHeads()
 {
     const auto heads = newGroup(this, options.area.center().x, options.area.top + headsHeight / 2);
     addBand(heads, "heads", {options.area.width(), headsHeight});
-    for (std::size_t slot = 0; slot < slots.size(); ++slot)
+    for (std::size_t slot = 0; slot < slots.size(); ++slot) {
+        const std::string& title = slot == 0 ? options.placeTitle : options.columns[slot - 1].title;
+        const float room = slots[slot].width() - 2 * cellPadding;
+        // A head of several words too long for its column takes two lines rather than shrink to a speck.
+        const bool wraps =
+            title.find(' ') != std::string::npos && measureText(title, {.size = headSize, .isBold = true}).width > room;
         placeCell(ui::newText({.parent = heads,
-                               .text = slot == 0 ? options.placeTitle : options.columns[slot - 1].title,
-                               .size = 21,
+                               .text = title,
+                               .size = headSize,
                                .color = gColor::golden,
                                .isBold = true,
-                               .fitWidth = slots[slot].width() - 2 * cellPadding}),
+                               .lineGap = 0,
+                               .fitWidth = room,
+                               .fitHeight = wraps ? headsHeight - 6 : 0,
+                               .width = wraps ? room : 0}),
                   slot);
+    }
     listTop += headsHeight + lineGap;
 }
 

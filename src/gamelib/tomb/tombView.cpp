@@ -29,6 +29,8 @@ constexpr float passWidth = 630;
 constexpr float detailsBelowHeading = 40;
 /// From the story's title to the dates' top, below the story.
 constexpr float storyScheduleTop = 236;
+/// Wide enough for "Рейтинговые награды" at the buttons' own size.
+constexpr float footButtonWidth = 270;
 /// Five blanks open the story.
 constexpr std::string_view storyIndent = "     ";
 
@@ -78,6 +80,7 @@ void TombView::create()
                                  .name = "shop",
                                  .text = "Магазин события",
                                  .btnType = gUI::Btn::jade,
+                                 .width = footButtonWidth,
                                  .x = 200,
                                  .y = 1230,
                                  .onRelease = [this] { model().openShop({}); }});
@@ -85,6 +88,7 @@ void TombView::create()
                                                   .name = "rewards",
                                                   .text = "Рейтинговые награды",
                                                   .btnType = gUI::Btn::gold,
+                                                  .width = footButtonWidth,
                                                   .x = 550,
                                                   .y = 1230,
                                                   .onRelease = [this] { openRewards(); }});

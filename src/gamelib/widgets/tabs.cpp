@@ -1,6 +1,7 @@
 #include "gamelib/widgets/tabs.hpp"
 
 #include "engine/display/shapes.hpp"
+#include "engine/text/text.hpp"
 #include "gamelib/widgets/marks.hpp"
 #include "ui/building.hpp"
 
@@ -37,13 +38,44 @@ Handle<Tab> pakTab(const TabOptions& options)
     return ui::place<Tab>(options, options);
 }
 
+namespace {
+
+constexpr float tabGap = 6;
+constexpr float widestTab = 220;
+/// What a tab's caption needs besides its own width, as a button keeps its label off the edges.
+constexpr float captionMargin = 36;
+
+/// Each tab as wide as its share of the bar, up to `widestTab`; where a caption would have to shrink to fit, its
+/// tab takes what the bar has left over, shared among such tabs by how much more each needs.
+std::vector<float> tabWidths(const std::vector<TabEntry>& entries, float barWidth)
+{
+    const float count = static_cast<float>(entries.size());
+    const float even = std::min((barWidth + tabGap) / count, widestTab + tabGap) - tabGap;
+    std::vector<float> widths(entries.size(), even);
+    std::vector<float> wants(entries.size(), 0);
+    float wanted = 0;
+    for (std::size_t i = 0; i < entries.size(); ++i) {
+        const float caption = measureText(entries[i].text, {.size = TabOptions{}.size, .isBold = true}).width;
+        wants[i] = std::max(0.f, caption + captionMargin - even);
+        wanted += wants[i];
+    }
+    const float spare = barWidth - count * (even + tabGap) + tabGap;
+    if (wanted <= 0 || spare <= 0)
+        return widths;
+    const float share = std::min(1.f, spare / wanted);
+    for (std::size_t i = 0; i < entries.size(); ++i)
+        widths[i] += wants[i] * share;
+    return widths;
+}
+
+} // namespace
+
 TabBar::TabBar(const TabBarOptions& options) : onSelect(options.onSelect)
 {
-    constexpr float gap = 6;
-    constexpr float widestTab = 220;
     const Rect bar = Rect::around({}, {options.width, options.height});
     fixBounds(bar);
-    const float step = std::min((bar.width() + gap) / static_cast<float>(options.tabs.size()), widestTab + gap);
+    const std::vector<float> widths = tabWidths(options.tabs, bar.width());
+    float left = bar.left;
     for (const auto& [name, text] : options.tabs) {
         const int index = static_cast<int>(tabs.size());
         const auto choose = [this, index, maySelect = options.maySelect] {
@@ -52,13 +84,15 @@ TabBar::TabBar(const TabBarOptions& options) : onSelect(options.onSelect)
             else if (isAlive())
                 show(current);
         };
+        const float width = widths[static_cast<std::size_t>(index)];
         tabs.push_back(pakTab({.parent = this,
                                .name = name,
                                .text = text,
-                               .width = step - gap,
+                               .width = width,
                                .height = options.height,
-                               .x = bar.left + step * static_cast<float>(index) + (step - gap) / 2,
+                               .x = left + width / 2,
                                .listener = choose}));
+        left += width + tabGap;
     }
     newRect(this, {bar.left, bar.bottom - 2, bar.right, bar.bottom}, gColor::goldLine);
     show(options.selected);

@@ -17,6 +17,8 @@ constexpr float rowHeight = 250;
 constexpr Rect bounds = Rect::around({}, {710, 234});
 constexpr float textLeft = bounds.left + 24;
 constexpr Point buttonAt{bounds.right - 110, bounds.bottom - 52};
+constexpr float buttonWidth = 180;
+constexpr float infoBand = 100;
 
 std::string countdownAt(const ActiveTimeDetail& schedule, Seconds now)
 {
@@ -76,6 +78,8 @@ void LimitAwardView::addRow(Handle<Group> parent, const Activity& activity)
                        .x = textLeft,
                        .y = bounds.top + 44,
                        .anchor = anchor::left});
+    // The dates and the countdown stand on a shaded band, to read over the busy foot of the picture.
+    newRect(row, {bounds.left, bounds.bottom - infoBand, bounds.right, bounds.bottom}, gColor::black.withAlpha(0.55f));
     gUI::createValueLine(
         {.parent = row,
          .text = "Время проведения события: ",
@@ -87,11 +91,12 @@ void LimitAwardView::addRow(Handle<Group> parent, const Activity& activity)
     const auto countdown = ui::newText({.parent = row,
                                         .name = "countdown",
                                         .color = gColor::green,
+                                        .fitWidth = buttonAt.x - buttonWidth / 2 - 12 - textLeft,
                                         .x = textLeft,
                                         .y = bounds.bottom - 38,
                                         .anchor = anchor::left});
     const auto button = gUI::createCommonButton(
-        {.parent = row, .name = "join", .text = "Участвовать", .width = 180, .x = buttonAt.x, .y = buttonAt.y});
+        {.parent = row, .name = "join", .text = "Участвовать", .width = buttonWidth, .x = buttonAt.x, .y = buttonAt.y});
     // The popup can outlive its row, when the screen is built again under it.
     const auto showDot = [this, row, type] {
         if (row)

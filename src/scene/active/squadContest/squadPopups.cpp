@@ -52,12 +52,17 @@ Handle<WindowPopup> openWindow(BattleRankView& view, WindowOptions options)
     return window;
 }
 
-void line(Handle<Group> parent, std::vector<TextRun> runs, float y, float x = -290, float size = 22)
+/// An applicant's row, 630 by 120: two lines after the head, and the two answers stacked at the right.
+constexpr float applicantTextX = -180, applicantButtonX = 228, applicantButtonGap = 27;
+constexpr Size applicantButton{150, 48};
+
+void line(Handle<Group> parent, std::vector<TextRun> runs, float y, float x = -290, float size = 22,
+          float fitWidth = 580)
 {
     ui::newText({.parent = parent,
                  .texts = std::move(runs),
                  .size = size,
-                 .fitWidth = 580,
+                 .fitWidth = fitWidth,
                  .x = x,
                  .y = y,
                  .anchor = anchor::left});
@@ -244,11 +249,13 @@ void BattleRankView::openSearch()
                                 }
                                 gUI::createCommonButton({.parent = row,
                                                          .name = "apply",
-                                                         .text = "Подать заявку на вступление в отряд",
-                                                         .size = 18,
+                                                         // Two lines, as one would shrink to a speck.
+                                                         .text = "Подать заявку на\nвступление в отряд",
+                                                         .size = 19,
                                                          .width = 250,
+                                                         .height = 76,
                                                          .x = 185,
-                                                         .y = 30,
+                                                         .y = 20,
                                                          .onRelease = [apply, squad, row] { apply(squad, row); }});
                             }});
     }));
@@ -387,14 +394,16 @@ void BattleRankView::openApplications()
             line(row,
                  {{"Никнейм: " + applicant.nickName + "(" + gFunc::getPlatString(applicant.areaType) + ") ",
                    gColor::deepYellow}},
-                 -20, -180, 20);
-            line(row, {{"Влияние: " + numlib::Y(applicant.influence)}}, 20, -180, 20);
+                 -20, applicantTextX, 20, applicantButtonX - applicantButton.width / 2 - 12 - applicantTextX);
+            line(row, {{"Влияние: " + numlib::Y(applicant.influence)}}, 20, applicantTextX, 20);
             gUI::createCommonButton({.parent = row,
                                      .name = "accept",
                                      .text = "Согласиться",
-                                     .width = 150,
-                                     .x = 160,
-                                     .y = -25,
+                                     .size = 20,
+                                     .width = applicantButton.width,
+                                     .height = applicantButton.height,
+                                     .x = applicantButtonX,
+                                     .y = -applicantButtonGap,
                                      .onRelease = [this, applicant, redraw] {
                                          if (!model().troopsIsManchu())
                                              return void(gUI::toast("Сейчас в отряде нет мест"));
@@ -404,9 +413,11 @@ void BattleRankView::openApplications()
                                      .name = "reject",
                                      .text = "Отказать",
                                      .btnType = gUI::Btn::jade,
-                                     .width = 150,
-                                     .x = 160,
-                                     .y = 30,
+                                     .size = 20,
+                                     .width = applicantButton.width,
+                                     .height = applicantButton.height,
+                                     .x = applicantButtonX,
+                                     .y = applicantButtonGap,
                                      .onRelease = [this, applicant, redraw] {
                                          model().reqN(applicant.userID, whileShown([redraw] { (*redraw)(); }),
                                                       applicant.areaType);

@@ -153,13 +153,17 @@ void Court::addMinister(EdictKind kind, Point at)
     shadow->setScale(1, 0.2f);
     addFigure(place, "assets/image/state/minister" + std::to_string(static_cast<int>(kind)) + ".png",
               [this, kind] { tapMinister(kind); });
+    // "Министр" above what he is minister of, so that the four plates keep one size of letters.
+    std::string name(ministerName(kind));
+    if (const auto space = name.find(' '); space != std::string::npos)
+        name[space] = '\n';
     gUI::createPlate({.parent = place,
-                      .text = std::string(ministerName(kind)),
+                      .text = std::move(name),
                       .kind = gUI::PlateKind::pill,
                       .size = 17,
                       .width = 230,
-                      .height = 44,
-                      .y = 200});
+                      .height = 54,
+                      .y = 193});
     // Beside the head, toward the middle of the hall.
     const float side = at.x < stageCenter.x ? 1.f : -1.f;
     const auto bubble = newGroup(place, side * bubbleSide, -bubbleLift);

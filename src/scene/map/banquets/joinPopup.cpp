@@ -18,12 +18,14 @@ namespace {
 
 constexpr float panelHeight = 190;
 constexpr Millis fadeTime = 500, chestOpens = 500, firstGift = 600, giftStep = 400;
+/// The thanks stand over a dark layer, through which the hall's own lines no longer read.
+constexpr float thanksDim = 0.88f;
 
 /// The host's thanks, and the gifts that rise from his chest.
 class ThanksPopup : public Popup {
 public:
     ThanksPopup(const FeastHallInfo& host, const Awards& gifts, Callback<> then)
-        : Popup({.level = backLevel::popup + 3, .closesOnTap = true}), then(std::move(then))
+        : Popup({.level = backLevel::popup + 3, .dim = thanksDim, .closesOnTap = true}), then(std::move(then))
     {
         setName("thanks");
         leaveOnBack(this);

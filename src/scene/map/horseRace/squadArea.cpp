@@ -21,6 +21,7 @@ constexpr Rect listArea{-width / 2 + 18, -height / 2 + 90, width / 2 - 18, heigh
 constexpr float rowHeight = 116;
 constexpr float buttonsY = height / 2 - 86;
 constexpr float headScale = 0.6f;
+constexpr float memberLineSize = 20, leaderLineSize = 18;
 constexpr Color ownRow = Color::rgb(0x467afe);
 constexpr Color otherRow = Color::rgb(0xb1b1b1);
 
@@ -122,9 +123,11 @@ void SquadArea::addMember(Handle<Group> row, int index, bool isForming, const st
     head->setScale(headScale);
     gFunc::setTap(head, [userID = member.userID] { gUI::playerInfo(userID); });
 
+    // The leader's row has a fourth line, the squad's name, and sets its lines smaller to keep them on the plate.
+    const float lineSize = index == 0 ? leaderLineSize : memberLineSize;
     const auto line = [&](std::string text) {
         return ui::newText(
-            {.parent = row, .text = std::move(text), .size = 20, .color = color, .anchor = anchor::left});
+            {.parent = row, .text = std::move(text), .size = lineSize, .color = color, .anchor = anchor::left});
     };
     layout::Objects lines;
     if (index == 0)

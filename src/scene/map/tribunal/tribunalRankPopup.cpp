@@ -13,6 +13,8 @@ namespace {
 
 constexpr float rowHeight = 70;
 constexpr float placeX = -250, nameX = -110, rankX = 90, scoreX = 240;
+/// An office name fills the room between the names and the scores.
+constexpr float officeWidth = 190;
 constexpr int medals = 3;
 constexpr Color placeColors[] = {gColor::red, gColor::deepYellow, gColor::deepGreen};
 
@@ -86,7 +88,7 @@ private:
                                .text = player::getOfficeName(rank.officeLV),
                                .size = 20,
                                .color = rank.honorID == 0 ? color.value_or(gColor::lightWhite) : gColor::lightWhite,
-                               .fitWidth = 150,
+                               .fitWidth = officeWidth,
                                .x = rankX});
         }
         ui::newStrokeText({.parent = row,
