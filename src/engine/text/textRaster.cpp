@@ -16,22 +16,25 @@ bool isSameScale(float one, float other)
     return std::abs(one - other) <= one * 1e-4f;
 }
 
+float scaleOf(const Matrix& toPixels)
+{
+    return std::max(std::hypot(toPixels.a, toPixels.b), std::hypot(toPixels.c, toPixels.d));
+}
+
 } // namespace
 
 bool TextRaster::paint(Painter& painter, const TextLayout& layout, Point corner, std::span<const TextRun> runs,
                        const TextStyle& style)
 {
     const Matrix toPixels = painter.toPixels();
-    const float shownScale = std::max(std::hypot(toPixels.a, toPixels.b), std::hypot(toPixels.c, toPixels.d));
+    const float shownScale = scaleOf(toPixels);
     if (shownScale <= 0 || layout.glyphs.empty())
         return true;
 
     // A scale that changes from frame to frame is a tween's: the pictures are stretched until it comes to rest.
-    const float largestScale = largestGlyph / layout.fontSize;
-    const float bestScale = std::min(shownScale, largestScale);
+    const float bestScale = std::min(shownScale, largestGlyph / layout.fontSize);
     if (windowScale != painter.windowScale()) {
-        windowScale = painter.windowScale();
-        rasterise(layout, style.strokeWidth, std::min(std::max(shownScale, windowScale), largestScale));
+        rasteriseFor(painter.windowScale(), shownScale, layout, style.strokeWidth);
     } else if (shownScale == lastShownScale && !isSameScale(scale, bestScale)) {
         rasterise(layout, style.strokeWidth, bestScale);
     }
@@ -52,6 +55,24 @@ bool TextRaster::paint(Painter& painter, const TextLayout& layout, Point corner,
     for (const Quad& quad : fills)
         draw(quad, runs[quad.run].color.value_or(style.color));
     return isSameScale(scale, bestScale);
+}
+
+void TextRaster::prepare(const Matrix& toPixels, float newWindowScale, const TextLayout& layout, float strokeWidth,
+                         std::vector<const Picture*>& wanted)
+{
+    const float shownScale = scaleOf(toPixels);
+    if (shownScale <= 0 || layout.glyphs.empty() || windowScale == newWindowScale)
+        return;
+    rasteriseFor(newWindowScale, shownScale, layout, strokeWidth);
+    for (const std::vector<Quad>* quads : {&outlines, &fills})
+        for (const Quad& quad : *quads)
+            wanted.push_back(quad.picture.get());
+}
+
+void TextRaster::rasteriseFor(float newWindowScale, float shownScale, const TextLayout& layout, float strokeWidth)
+{
+    windowScale = newWindowScale;
+    rasterise(layout, strokeWidth, std::min(std::max(shownScale, windowScale), largestGlyph / layout.fontSize));
 }
 
 void TextRaster::rasterise(const TextLayout& layout, float strokeWidth, float newScale)
