@@ -104,6 +104,25 @@ TEST_F(Drawing, UnusedTexturesAreEvictedAboveTheBudgetAndComeBackWhenShown)
     EXPECT_EQ(pixelAt({}), 0xffffff);
 }
 
+TEST_F(Drawing, PicturesAskedForAheadAreDecodedInTheFrameAfterTheNextAndNotAgainWhenShown)
+{
+    // What the file holds when it is decoded is what shows.
+    const Path file = device.directories.temporary / "ahead.png";
+    const auto fill = [&](Color color) {
+        const auto swatch = newRect(root, {0, 0, 20, 20}, color);
+        ASSERT_TRUE(renderer().save(*swatch, {0, 0, 20, 20}, file));
+        swatch.remove();
+    };
+    fill(red);
+    renderer().prepareAhead(std::array{file.string()});
+    renderer().drawStage(static_cast<int>(stageSize.width), static_cast<int>(stageSize.height));
+    fill(Color::rgb(0x00ff00));
+    renderer().drawStage(static_cast<int>(stageSize.width), static_cast<int>(stageSize.height));
+    fill(Color::rgb(0xffffff));
+    newImage(root, file.string(), 200, 200);
+    EXPECT_EQ(pixelAt({200, 200}), 0x00ff00);
+}
+
 TEST_F(Drawing, ASavedGroupLoadsAgainAndAMissingPictureIsReported)
 {
     newRect(root, {0, 0, 30, 20}, red);

@@ -1,5 +1,5 @@
-// The tomb's grid of 300 floors: the frame that opens it, and the frames of a scroll from its entrance to its last
-// floor.
+// The tomb's grid of 300 floors: the entry's frames that prepare it, the frame that opens it, and the frames of a
+// scroll from its entrance to its last floor.
 #include "bench/frames.hpp"
 #include "drive/playthrough.hpp"
 #include "engine/lists/tableView.hpp"
@@ -24,15 +24,30 @@ struct VeteransTomb {
         game.settle();
         glEnable(GL_RASTERIZER_DISCARD);
         bench::timedFrame(game);
+        // The entry's next frames prepare the grid's pictures.
+        while (renderer().picturesAhead() > 0)
+            prepareSeconds = std::max(prepareSeconds, bench::timedFrame(game));
     }
 
     tomb::TombView& view() const { return *scenes().currentView().as<tomb::TombView>(); }
 
     const GlWindow window{GlWindow::Kind::offscreen};
     drive::Playthrough game;
+    double prepareSeconds = 0;
 };
 
-/// From the plots' answer to the first frame of the grid, its list built around the first floor.
+/// The longest of the entry screen's frames that decode the grid's pictures and place them on the card, once the entry
+/// is drawn.
+void tombEntryPrepare(benchmark::State& state)
+{
+    for ([[maybe_unused]] const auto pass : state) {
+        const VeteransTomb tomb;
+        state.SetIterationTime(tomb.prepareSeconds);
+    }
+}
+
+/// From the plots' answer to the first frame of the grid, its list built around the first floor, after the entry's
+/// preparation.
 void tombGridOpen(benchmark::State& state)
 {
     for ([[maybe_unused]] const auto pass : state) {
@@ -79,6 +94,7 @@ void tombGridScroll(benchmark::State& state)
 
 } // namespace
 
+BENCHMARK(tombEntryPrepare)->Unit(benchmark::kMillisecond)->Iterations(10)->UseManualTime();
 BENCHMARK(tombGridOpen)->Unit(benchmark::kMillisecond)->Iterations(10)->UseManualTime();
 BENCHMARK(tombGridReopen)->Unit(benchmark::kMillisecond)->Iterations(10)->UseManualTime();
 BENCHMARK(tombGridScroll)->Unit(benchmark::kMillisecond)->Iterations(5)->UseManualTime();

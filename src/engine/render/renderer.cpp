@@ -6,9 +6,11 @@
 #include "engine/platform/glWindow.hpp"
 #include "engine/render/imageFile.hpp"
 #include "engine/render/treePainter.hpp"
+#include "engine/text/text.hpp"
 
 #include <GLES3/gl3.h>
 
+#include <algorithm>
 #include <cmath>
 
 namespace {
@@ -38,19 +40,29 @@ private:
     GLuint framebuffer = 0;
 };
 
-/// `view` is the window, in the stage's units: what lies beyond it, as the border pictures do when the window has the
-/// stage's shape, is not drawn, and decoding it would be wasted.
-std::vector<const Picture*> picturesInView(DisplayObject& root, Rect view)
+/// The pictures of the files and of new texts' glyphs that the frame will draw, for them all to be on the card before
+/// it draws anything. `placement` puts the stage in a window of that size: what lies beyond it, as the border pictures
+/// do when the window has the stage's shape, is not drawn, and decoding it would be wasted.
+std::vector<const Picture*> picturesInView(DisplayObject& root, const Matrix& placement, Size window)
 {
+    const Rect view = placement.inverted().apply(Rect::at({}, window));
+    const auto isInView = [&](const DisplayObject& object) {
+        return !object.clippedToContainers(object.contentBounds()).intersected(view).isEmpty();
+    };
     std::vector<const Picture*> found;
     forEachShown(root, [&](const DisplayObject& object) {
-        const auto* image = dynamic_cast<const Image*>(&object);
-        if (image && image->frame().picture &&
-            !image->clippedToContainers(image->contentBounds()).intersected(view).isEmpty())
-            found.push_back(image->frame().picture.get());
+        if (const auto* image = dynamic_cast<const Image*>(&object)) {
+            if (image->frame().picture && isInView(*image))
+                found.push_back(image->frame().picture.get());
+        } else if (const auto* text = dynamic_cast<const Text*>(&object); text && isInView(*text)) {
+            text->prepareGlyphs(placement * text->stageMatrix(), placement.a, found);
+        }
     });
     return found;
 }
+
+/// Pictures prepared ahead in one frame: the rest wait for the next.
+constexpr std::ptrdiff_t aheadAFrame = 8;
 
 void clear(Color color)
 {
@@ -99,11 +111,27 @@ void Renderer::drawStage(int pixelWidth, int pixelHeight)
     const Size window{static_cast<float>(pixelWidth), static_cast<float>(pixelHeight)};
     const Matrix placement = letterbox(window);
     if (pictures().takeDemand())
-        gl.textures.prepare(picturesInView(*stage().root(), placement.inverted().apply(Rect::at({}, window))));
+        gl.textures.prepare(picturesInView(*stage().root(), placement, window));
     clear(Color::rgb(0x000000));
     gl.batch.begin(pixelWidth, pixelHeight, false);
     // Border pictures may fill the bands; whatever else must stay on the stage is in a container.
     gl.draw(*stage().root(), placement, Rect::at({}, window), placement.a);
+    if (!ahead.empty() && !std::exchange(isAheadWaiting, false)) {
+        const auto now = ahead.begin() + std::min(std::ssize(ahead), aheadAFrame);
+        std::vector<const Picture*> wanted(static_cast<std::size_t>(now - ahead.begin()));
+        std::ranges::transform(ahead.begin(), now, wanted.begin(), &std::shared_ptr<const Picture>::get);
+        gl.textures.placeAhead(wanted);
+        ahead.erase(ahead.begin(), now);
+    }
+}
+
+void Renderer::prepareAhead(std::span<const std::string> paths)
+{
+    ahead.clear();
+    for (const std::string& path : paths)
+        if (auto picture = pictures().get(path))
+            ahead.push_back(std::move(picture));
+    isAheadWaiting = true;
 }
 
 Bitmap Renderer::capture(const DisplayObject& object, Rect area, Color background)

@@ -5,6 +5,8 @@
 #include "engine/render/picture.hpp"
 #include "util/service.hpp"
 
+#include <span>
+
 struct RenderStats {
     int drawCalls = 0;
     int quads = 0;
@@ -27,6 +29,13 @@ public:
     /// Writes such a capture as PNG or JPEG, by the file's ending.
     [[nodiscard]] bool save(const DisplayObject& object, Rect area, const Path& file);
 
+    /// Pictures that a screen about to open will show at once, in place of any asked for before. From the frame after
+    /// the next on, a few a frame are decoded on all cores and given their places on the card, so that neither the
+    /// frame that first draws the present screen nor the one that opens the next waits for them.
+    void prepareAhead(std::span<const std::string> paths);
+    /// Of those, how many are still to be prepared.
+    std::size_t picturesAhead() const { return ahead.size(); }
+
     /// Of the last frame drawn.
     RenderStats stats() const;
 
@@ -35,6 +44,9 @@ private:
     Impl& graphics();
 
     std::unique_ptr<Impl> impl;
+    std::vector<std::shared_ptr<const Picture>> ahead;
+    /// Set while the frame that first draws the screen that asked is still to come.
+    bool isAheadWaiting = false;
 };
 
 inline Renderer& renderer()

@@ -87,10 +87,14 @@ Textures::~Textures()
 
 void Textures::prepare(std::span<const Picture* const> wanted)
 {
+    std::vector<const Picture*> fresh;
     std::vector<decltype(prepared)::iterator> jobs;
     for (const Picture* picture : wanted) {
         const TextureSlot& slot = slotOf(*picture);
-        if (picture->file().empty() || slot.atlasGeneration == generation || slot.own.texture != 0)
+        if (slot.atlasGeneration == generation || slot.own.texture != 0)
+            continue;
+        fresh.push_back(picture);
+        if (picture->file().empty())
             continue;
         if (const auto [job, isNew] = prepared.try_emplace(picture); isNew)
             jobs.push_back(job);
@@ -100,10 +104,16 @@ void Textures::prepare(std::span<const Picture* const> wanted)
         for (std::size_t i = next++; i < jobs.size(); i = next++)
             jobs[i]->second = imageFile::load(jobs[i]->first->file());
     };
-    std::vector<std::jthread> workers;
-    while (workers.size() + 1 < std::min<std::size_t>(jobs.size(), std::thread::hardware_concurrency()))
-        workers.emplace_back(work);
-    work();
+    {
+        std::vector<std::jthread> workers;
+        while (workers.size() + 1 < std::min<std::size_t>(jobs.size(), std::thread::hardware_concurrency()))
+            workers.emplace_back(work);
+        work();
+    }
+    // Uploaded before anything is drawn from the atlas, since an upload after such a draw waits for it.
+    for (const Picture* picture : fresh)
+        if (picture->slot->atlasGeneration != generation && isForAtlas(*picture, Rect::at({}, picture->size())))
+            enterAtlas(*picture, false);
 }
 
 /// A file that no longer decodes to the size that it promised is reported and shows nothing.
@@ -139,24 +149,44 @@ std::optional<Point> Textures::allocate(int width, int height)
     return Point{static_cast<float>(std::exchange(shelf->used, shelf->used + width)), static_cast<float>(shelf->y)};
 }
 
+void Textures::placeAhead(std::span<const Picture* const> wanted)
+{
+    prepare(wanted);
+    std::vector<const Picture*> large;
+    for (const auto& [picture, pixels] : prepared)
+        if (!isForAtlas(*picture, Rect::at({}, picture->size())))
+            large.push_back(picture);
+    for (const Picture* picture : large)
+        ownRegionOf(*picture);
+    prepared.clear();
+}
+
+bool Textures::isForAtlas(const Picture& picture, const Rect& source) const
+{
+    const Size size = picture.size();
+    const bool isSheet = source.width() * source.height() * 4 < size.width * size.height;
+    return size.width * size.height <= (isSheet ? largestSheetArea : largestPictureArea) &&
+           std::max(size.width, size.height) <= largestSide;
+}
+
 const TextureRegion& Textures::place(const Picture& picture, const Rect& source)
 {
     TextureSlot& slot = slotOf(picture);
-    const Size size = picture.size();
-    const bool isSheet = source.width() * source.height() * 4 < size.width * size.height;
-    const bool isSmall = size.width * size.height <= (isSheet ? largestSheetArea : largestPictureArea) &&
-                         std::max(size.width, size.height) <= largestSide;
-    if (!isSmall || slot.own.texture != 0)
+    if (!isForAtlas(picture, source) || slot.own.texture != 0 || !enterAtlas(picture, true))
         return ownRegionOf(picture);
+    return slot.inAtlas;
+}
 
-    const int width = static_cast<int>(size.width) + 2;
-    const int height = static_cast<int>(size.height) + 2;
+bool Textures::enterAtlas(const Picture& picture, bool mayEmpty)
+{
+    const int width = static_cast<int>(picture.size().width) + 2;
+    const int height = static_cast<int>(picture.size().height) + 2;
     auto corner = allocate(width, height);
     while (!corner && atlasSide < largestAtlasSide) {
         growAtlas();
         corner = allocate(width, height);
     }
-    if (!corner && frame - lastResetFrame >= framesBetweenResets) {
+    if (!corner && mayEmpty && frame - lastResetFrame >= framesBetweenResets) {
         flush();
         shelves.clear();
         ++generation;
@@ -164,14 +194,16 @@ const TextureRegion& Textures::place(const Picture& picture, const Rect& source)
         corner = allocate(width, height);
     }
     if (!corner)
-        return ownRegionOf(picture);
+        return false;
 
     glBindTexture(GL_TEXTURE_2D, atlas);
     upload(extruded(pixelsOf(picture)), static_cast<int>(corner->x), static_cast<int>(corner->y));
     const float texel = 1.f / static_cast<float>(atlasSide);
+    TextureSlot& slot = slotOf(picture);
     slot.atlasGeneration = generation;
     slot.atlasSide = atlasSide;
-    return slot.inAtlas = {atlas, (*corner + Point{1, 1}) * texel, {texel, texel}};
+    slot.inAtlas = {atlas, (*corner + Point{1, 1}) * texel, {texel, texel}};
+    return true;
 }
 
 void Textures::growAtlas()

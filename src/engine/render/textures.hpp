@@ -50,6 +50,9 @@ public:
 
     /// Decodes, on all cores at once, those of the files that the frame about to be drawn would decode one by one.
     void prepare(std::span<const Picture* const> wanted);
+    /// Decodes those that are not on the card yet, on all cores, and gives them their places ahead of the frame that
+    /// will show them. The atlas grows for them but is never emptied for them: what finds no room waits to be drawn.
+    void placeAhead(std::span<const Picture* const> wanted);
     /// Frees the textures of pictures that have gone, and the longest unused while over the budget.
     void endFrame();
     std::size_t bytes() const;
@@ -62,6 +65,10 @@ private:
     };
 
     const TextureRegion& place(const Picture& picture, const Rect& source);
+    /// Whether the picture goes in the atlas rather than in a texture of its own.
+    bool isForAtlas(const Picture& picture, const Rect& source) const;
+    /// Puts the picture in the atlas, growing it or, where `mayEmpty`, emptying it to make room.
+    bool enterAtlas(const Picture& picture, bool mayEmpty);
     std::optional<Point> allocate(int width, int height);
     /// Doubles the side, with what the atlas holds in the top left quarter.
     void growAtlas();

@@ -98,6 +98,13 @@ void Text::paint(Painter& painter) const
         invalidate();
 }
 
+void Text::prepareGlyphs(const Matrix& toPixels, float windowScale, std::vector<const Picture*>& wanted) const
+{
+    if (!raster)
+        raster = std::make_unique<TextRaster>();
+    raster->prepare(toPixels, windowScale, layout(), textStyle.strokeWidth, wanted);
+}
+
 const TextLayout& Text::layout() const
 {
     if (!cachedLayout)

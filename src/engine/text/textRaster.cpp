@@ -18,13 +18,18 @@ bool isSameScale(float one, float other)
     return std::abs(one - other) <= one * 1e-4f;
 }
 
+float scaleOf(const Matrix& toPixels)
+{
+    return std::max(std::hypot(toPixels.a, toPixels.b), std::hypot(toPixels.c, toPixels.d));
+}
+
 } // namespace
 
 bool TextRaster::paint(Painter& painter, const TextLayout& layout, Point corner, std::span<const TextRun> runs,
                        const TextStyle& style)
 {
     const Matrix toPixels = painter.toPixels();
-    const float shownScale = std::max(std::hypot(toPixels.a, toPixels.b), std::hypot(toPixels.c, toPixels.d));
+    const float shownScale = scaleOf(toPixels);
     if (shownScale <= 0 || layout.glyphs.empty())
         return true;
 
@@ -33,11 +38,9 @@ bool TextRaster::paint(Painter& painter, const TextLayout& layout, Point corner,
     restingPaints = shownScale == lastShownScale ? restingPaints + 1 : 0;
     lastShownScale = shownScale;
     const bool isResting = restingPaints >= paintsAtRest;
-    const float largestScale = largestGlyph / layout.fontSize;
-    const float bestScale = std::min(shownScale, largestScale);
+    const float bestScale = std::min(shownScale, largestGlyph / layout.fontSize);
     if (windowScale != painter.windowScale()) {
-        windowScale = painter.windowScale();
-        rasterise(layout, style.strokeWidth, std::min(std::max(shownScale, windowScale), largestScale));
+        rasteriseFor(painter.windowScale(), shownScale, layout, style.strokeWidth);
     } else if (isForgotten) {
         // New glyphs take the scale of the pictures before them while the scale moves: a number that counts through a
         // zoom would otherwise be rasterised at every size that the zoom passes.
@@ -68,6 +71,24 @@ void TextRaster::forget()
     outlines.clear();
     fills.clear();
     isForgotten = true;
+}
+
+void TextRaster::prepare(const Matrix& toPixels, float newWindowScale, const TextLayout& layout, float strokeWidth,
+                         std::vector<const Picture*>& wanted)
+{
+    const float shownScale = scaleOf(toPixels);
+    if (shownScale <= 0 || layout.glyphs.empty() || windowScale == newWindowScale)
+        return;
+    rasteriseFor(newWindowScale, shownScale, layout, strokeWidth);
+    for (const std::vector<Quad>* quads : {&outlines, &fills})
+        for (const Quad& quad : *quads)
+            wanted.push_back(quad.picture.get());
+}
+
+void TextRaster::rasteriseFor(float newWindowScale, float shownScale, const TextLayout& layout, float strokeWidth)
+{
+    windowScale = newWindowScale;
+    rasterise(layout, strokeWidth, std::min(std::max(shownScale, windowScale), largestGlyph / layout.fontSize));
 }
 
 void TextRaster::rasterise(const TextLayout& layout, float strokeWidth, float newScale)

@@ -12,6 +12,11 @@ public:
     /// The text was laid out anew: its pictures go, what is known of the scales at which it is shown stays.
     void forget();
 
+    /// Rasterises, as the first painting at this window's scale would, and lists the pictures; `toPixels` is what the
+    /// painter will give.
+    void prepare(const Matrix& toPixels, float windowScale, const TextLayout& layout, float strokeWidth,
+                 std::vector<const Picture*>& wanted);
+
 private:
     struct Quad {
         std::shared_ptr<const Picture> picture;
@@ -21,6 +26,8 @@ private:
     };
 
     void rasterise(const TextLayout& layout, float strokeWidth, float newScale);
+    /// Rasterises for a window of another scale, with the sharpness of whichever is larger, the window or the text.
+    void rasteriseFor(float newWindowScale, float shownScale, const TextLayout& layout, float strokeWidth);
     void addQuads(std::vector<Quad>& quads, const TextLayout& layout, float outline) const;
 
     std::vector<Quad> outlines;

@@ -14,6 +14,8 @@ constexpr float lineHeight = 36;
 constexpr float footHeight = 40;
 /// Of a line's width, what its place and name may take; its score has the rest.
 constexpr float nameShare = 0.55f, scoreGap = 24;
+constexpr std::string_view background = "assets/eventPanels/boardBg.png";
+constexpr gUI::Btn tabButton = gUI::Btn::lacquer;
 
 } // namespace
 
@@ -29,20 +31,24 @@ Color lineColor(std::optional<int> ownServer, int place, const BoardLine& line)
     }
 }
 
+std::vector<std::string> rankBoardPictures()
+{
+    return {std::string(background), gUI::buttonPicture(tabButton)};
+}
+
 RankBoard::RankBoard(RankBoardOptions givenOptions) : options(std::move(givenOptions))
 {
     setName("rankBoard");
     const Rect area = options.area;
     setPosition({area.left, area.top});
-    newImageRect(this, "assets/eventPanels/boardBg.png", {area.width(), area.height()}, area.width() / 2,
-                 area.height() / 2);
+    newImageRect(this, background, {area.width(), area.height()}, area.width() / 2, area.height() / 2);
     const float tabWidth = area.width() / static_cast<float>(std::max<std::size_t>(options.tabs.size(), 1));
     for (std::size_t index = 0; index < options.tabs.size(); ++index) {
         const int tab = static_cast<int>(index) + 1;
         gUI::createCommonButton({.parent = this,
                                  .name = fmt::format("boardTab{}", tab),
                                  .text = options.tabs[index].caption,
-                                 .btnType = gUI::Btn::lacquer,
+                                 .btnType = tabButton,
                                  .width = tabWidth - 16,
                                  .height = tabHeight - 8,
                                  .x = tabWidth * (static_cast<float>(index) + 0.5f),

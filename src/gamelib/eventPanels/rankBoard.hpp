@@ -52,6 +52,9 @@ struct RankBoardOptions {
     std::string emptyText;
 };
 
+/// What a board shows of its own whatever its lines, for a screen to prepare before it opens.
+std::vector<std::string> rankBoardPictures();
+
 /// "rankBoard", with tabs "boardTab1", "boardTab2" and the lines "boardLine1" on.
 class RankBoard : public Group {
 public:

@@ -34,6 +34,12 @@ constexpr float headDarkness = 0.3f;
 constexpr float noticeHeight = 300;
 constexpr float collapseDarkness = 0.5f;
 constexpr std::string_view takenText = "Данный участок земли уже раскопан участником союза";
+constexpr std::string_view groundPicture = "assets/tomb/ground.png";
+constexpr std::string_view dugPicture = "assets/tomb/dug.png";
+constexpr std::string_view floorPlatePicture = "assets/tomb/floorPlate.png";
+constexpr std::string_view shovelPicture = "assets/tomb/shovel.png";
+constexpr std::string_view noticePicture = "assets/tomb/noticePlate.png";
+constexpr gUI::Btn skipButton = gUI::Btn::jade;
 
 /// The vault of the entry screen over an area, darkened: its picture is decoded already when the grid opens.
 void addVault(Handle<Group> parent, Rect area, float darkness)
@@ -43,13 +49,18 @@ void addVault(Handle<Group> parent, Rect area, float darkness)
     newRect(view, Rect::around({}, area.size()), Color::rgb(0x000000, darkness));
 }
 
+std::string enemyIcon(const TombVariant& variant, int npcID)
+{
+    return fmt::format("assets/tomb/{}/icon{}.png", variant.pictureSet, npcID);
+}
+
 std::string plotPicture(const TombVariant& variant, const TombCell* cell)
 {
     if (!cell)
-        return "assets/tomb/ground.png";
+        return std::string(groundPicture);
     if (tombs::isChest(cell->npcID))
         return chestPicture(cell->npcID, cell->isBeaten());
-    return fmt::format("assets/tomb/{}/icon{}.png", variant.pictureSet, cell->npcID);
+    return enemyIcon(variant, cell->npcID);
 }
 
 } // namespace
@@ -115,7 +126,7 @@ void DigGrid::buildList()
                                                 .model = model,
                                                 .x = 600,
                                                 .y = listTop - 40,
-                                                .iconPath = "assets/tomb/shovel.png",
+                                                .iconPath = std::string(shovelPicture),
                                                 // Beside the shovel, since the list begins right under it.
                                                 .countdownAt = {-110, 0}});
     list = newTableView(page, {.area = {0, listTop, stageSize.width, listBottom()},
@@ -125,7 +136,7 @@ void DigGrid::buildList()
     skip = gUI::createCommonButton({.parent = page,
                                     .name = "skip",
                                     .text = "Нажать для пропуска",
-                                    .btnType = gUI::Btn::jade,
+                                    .btnType = skipButton,
                                     .x = stageCenter.x,
                                     .y = listBottom() - 50,
                                     .onRelease = [this] { openFloorPicker(); }});
@@ -142,7 +153,7 @@ void DigGrid::buildNotice()
     plate->setName("notice");
     // Under the entrance, whose horse and bats stay in view.
     plate->setPosition({stageCenter.x, listBottom() - noticeHeight / 2 - 4});
-    newImageRect(plate, "assets/tomb/noticePlate.png", {640, noticeHeight});
+    newImageRect(plate, noticePicture, {640, noticeHeight});
     ui::newText({.parent = plate,
                  .text = "Вы временно не можете участвовать в событии",
                  .size = 26,
@@ -178,8 +189,7 @@ void DigGrid::fillRow(Handle<Group> row, int index)
         return;
     }
     row->setName(fmt::format("floor{}", index));
-    newImageRect(row, "assets/tomb/floorPlate.png", {plateWidth - 8, floorHeight - 12}, plateWidth / 2,
-                 floorHeight / 2);
+    newImageRect(row, floorPlatePicture, {plateWidth - 8, floorHeight - 12}, plateWidth / 2, floorHeight / 2);
     ui::newText({.parent = row,
                  .text = std::to_string(index),
                  .size = 28,
@@ -204,7 +214,7 @@ void DigGrid::addPlot(Handle<Group> row, int x, int y)
     plot->setName(fmt::format("plot{}", x));
     plot->setPosition({plateWidth + plotPitch * (static_cast<float>(x) + 0.5f), floorHeight / 2});
     if (cell)
-        newImageRect(plot, "assets/tomb/dug.png", {plotSide, plotSide});
+        newImageRect(plot, dugPicture, {plotSide, plotSide});
     if (!cell || cell->npcID > 0) {
         const auto picture = newImageRect(plot, plotPicture(model.variant, cell), {plotSide, plotSide});
         if (cell && !tombs::isChest(cell->npcID) && cell->isBeaten())
@@ -347,6 +357,23 @@ void DigGrid::dismiss()
     gMusic().playEffect("button");
     model.rankType = 1;
     closeAtOnce(options.onClosed);
+}
+
+std::vector<std::string> gridPictures(const TombVariant& variant, bool isPlayer)
+{
+    std::vector<std::string> paths = eventPanels::rankBoardPictures();
+    if (!isPlayer) {
+        paths.emplace_back(noticePicture);
+        return paths;
+    }
+    paths.insert(paths.end(), {std::string(groundPicture), std::string(dugPicture), std::string(floorPlatePicture),
+                               std::string(shovelPicture), gUI::buttonPicture(skipButton)});
+    for (int npcID = tombs::bossID; npcID < tombs::firstChestID; ++npcID)
+        paths.push_back(enemyIcon(variant, npcID));
+    for (int npcID = tombs::firstChestID; npcID <= tombs::lastChestID; ++npcID)
+        for (const bool isOpen : {false, true})
+            paths.push_back(chestPicture(npcID, isOpen));
+    return paths;
 }
 
 Handle<Skeleton> createEntrance(Handle<Group> parent)

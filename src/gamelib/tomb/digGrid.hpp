@@ -73,6 +73,10 @@ private:
     bool hasEnded = false;
 };
 
+/// The pictures that the grid's first frame may show, for the entry screen to prepare while it stands: for a player the
+/// plots of every kind, for another the notice.
+std::vector<std::string> gridPictures(const TombVariant& variant, bool isPlayer);
+
 /// The tomb's surface, its picture with its bats and horse, from the parent's origin down; gives the horse.
 Handle<Skeleton> createEntrance(Handle<Group> parent);
 

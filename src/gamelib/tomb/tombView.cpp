@@ -1,6 +1,7 @@
 #include "gamelib/tomb/tombView.hpp"
 
 #include "data/storageData.hpp"
+#include "engine/render/renderer.hpp"
 #include "gamelib/chat/chat.hpp"
 #include "gamelib/eventKit/rewardPanel.hpp"
 #include "gamelib/eventPanels/entryLines.hpp"
@@ -95,6 +96,7 @@ void TombView::create()
     rewardsButton = rewards;
     refreshActivityType();
     refreshRedImg();
+    renderer().prepareAhead(gridPictures(variant, model().isPlayer()));
 }
 
 void TombView::addEntranceView(Handle<Group> content)

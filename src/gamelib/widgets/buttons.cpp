@@ -11,27 +11,30 @@ namespace gUI {
 
 Handle<ui::Button> createCommonButton(const CommonButtonOptions& options)
 {
-    const auto button = ui::newButton(
-        {.parent = options.parent,
-         .name = options.name,
-         .text = options.text,
-         .path = options.path.empty() ? fmt::format("assets/image/button/btn{}.png", static_cast<int>(options.btnType))
-                                      : options.path,
-         .edge = ui::Edge{15, 40, 40, 40},
-         .size = options.size,
-         .color = options.color,
-         .strokeColor = options.strokeColor,
-         .textY = -2,
-         .sound = options.sound,
-         .width = options.width,
-         .height = options.height,
-         .x = options.x,
-         .y = options.y,
-         .anchor = options.anchor,
-         .onPress = options.onPress,
-         .onRelease = options.onRelease});
+    const auto button = ui::newButton({.parent = options.parent,
+                                       .name = options.name,
+                                       .text = options.text,
+                                       .path = options.path.empty() ? buttonPicture(options.btnType) : options.path,
+                                       .edge = ui::Edge{15, 40, 40, 40},
+                                       .size = options.size,
+                                       .color = options.color,
+                                       .strokeColor = options.strokeColor,
+                                       .textY = -2,
+                                       .sound = options.sound,
+                                       .width = options.width,
+                                       .height = options.height,
+                                       .x = options.x,
+                                       .y = options.y,
+                                       .anchor = options.anchor,
+                                       .onPress = options.onPress,
+                                       .onRelease = options.onRelease});
     button->setAvailable(options.isAvailable);
     return button;
+}
+
+std::string buttonPicture(Btn type)
+{
+    return fmt::format("assets/image/button/btn{}.png", static_cast<int>(type));
 }
 
 Handle<ui::Button> createRoundButton(const RoundButtonOptions& options)

@@ -40,6 +40,8 @@ struct CommonButtonOptions {
     Callback<> onRelease;
 };
 Handle<ui::Button> createCommonButton(const CommonButtonOptions& options);
+/// The art of a standard button.
+std::string buttonPicture(Btn type);
 
 /// Round, 64 across.
 enum class Glyph { close, back, plus, minus, left, right, up, down, dice, refresh, search, settings };
