@@ -1,7 +1,9 @@
 #include "gamelib/enemyHunt/sharedList.hpp"
 
 #include "data/serverData.hpp"
+#include "gamelib/tomb/tombModel.hpp"
 #include "support/modelFixture.hpp"
+#include "support/netFixture.hpp"
 #include "support/sampleTables.hpp"
 
 namespace {
@@ -55,6 +57,59 @@ TEST_F(SharedListTest, TheStandingRowsFollowThePlaceOfTheirKindAndLeaveOthersOut
     };
     EXPECT_EQ(indices(model->getAllianceOrder(rows, 0)), (std::vector<int>{3, 4, 1, 5}));
     EXPECT_EQ(indices(model->getAllianceOrder(rows, 1)), (std::vector<int>{5, 1, 4, 3}));
+}
+
+/// A player of a server merged into another: he logged into the host, and the cross server names his server otherwise.
+class MergedServerRankingTest : public NetFixture {
+protected:
+    static constexpr int host = 1, merged = 4, crossName = 7;
+
+    MergedServerRankingTest()
+    {
+        chooseServer();
+        tables.adopt(sampleTables());
+        runtime.setAreaType(host, merged);
+        user.myArea = crossName;
+        user.userID = 200001;
+    }
+
+    eventPanels::BoardRanking ranked(const std::function<void(Callback<const eventPanels::BoardRanking&>)>& ask,
+                                     Value rows)
+    {
+        eventPanels::BoardRanking shown;
+        ask([&shown](const eventPanels::BoardRanking& ranking) { shown = ranking; });
+        answer({{"rank", std::move(rows)}, {"myRank", Value::list(0, 1, 300)}});
+        return shown;
+    }
+};
+
+TEST_F(MergedServerRankingTest, TheHuntAndTheTombMarkThePlayersLinesByTheCrossServersNameForHisServer)
+{
+    const auto hunt = std::make_shared<HuntModel>(crossHunt);
+    const auto tomb = std::make_shared<tomb::TombModel>(tomb::crossTomb);
+    struct Case {
+        std::string_view what;
+        std::function<void(Callback<const eventPanels::BoardRanking&>)> ask;
+        bool isServerBoard;
+    };
+    const std::vector<Case> cases{
+        {"hunt servers", [&](auto done) { hunt->reqRankList(2, std::move(done)); }, true},
+        {"hunt players", [&](auto done) { hunt->reqRankList(1, std::move(done)); }, false},
+        {"tomb servers", [&](auto done) { tomb->reqRankList(1, std::move(done)); }, true},
+        {"tomb players", [&](auto done) { tomb->reqRankList(2, std::move(done)); }, false},
+    };
+    for (const Case& c : cases) {
+        // The host's own line comes first, so that a mark by the login server would fall on it.
+        const Value rows = c.isServerBoard ? Value::list(Value::list(host, 900), Value::list(crossName, 300))
+                                           : Value::list(Value::list(host, "Ли Вэй", 0, 900, 200001),
+                                                         Value::list(crossName, "Ли Вэй", 0, 300, 200001));
+        const eventPanels::BoardRanking shown = ranked(c.ask, rows);
+        ASSERT_EQ(shown.lines.size(), 2U) << c.what;
+        EXPECT_FALSE(shown.lines[0].isOwn) << c.what;
+        EXPECT_TRUE(shown.lines[1].isOwn) << c.what;
+        if (c.isServerBoard)
+            EXPECT_EQ(shown.ownPlace, "2") << c.what;
+    }
 }
 
 } // namespace

@@ -164,10 +164,11 @@ eventPanels::EnemyInfo HuntModel::enemyInfo(int npcID) const
         .npcName = row->npcName, .maxBlood = isOpenFight ? fightMaxBlood : row->maxBlood, .struckScore = killPoints};
 }
 
-/// Across servers a row is the player's when its server is the one he logged into.
+/// Across servers a row is the player's when its server is his as the cross server names it, which after a merger is
+/// not the one he logged into.
 eventPanels::PlayerKey HuntModel::self() const
 {
-    return {userModel().userID, variant.isCross ? crossServer::loginArea() : 0};
+    return {userModel().userID, variant.isCross ? crossServer::ownArea() : 0};
 }
 
 Amount HuntModel::fightValue(int servantID) const
@@ -350,7 +351,7 @@ void HuntModel::reqRankList(int board, Callback<const eventPanels::BoardRanking&
         if (!variant.isCross) {
             ranking = eventPanels::localBoard(answer["rank"], answer["my"]);
         } else if (kind == static_cast<int>(CrossRanking::server)) {
-            const int own = crossServer::loginArea();
+            const int own = crossServer::ownArea();
             ranking.ownPlace = eventKit::Place::from(answer["myRank"].at(1)).text;
             eventPanels::addServerLines(ranking, answer["rank"], own);
             ranking.ownName = gFunc::getPlatString(own);

@@ -21,9 +21,9 @@ eventKit::Ranking shownRanking(const HuntModel& model, int board, const eventPan
         cells.push_back(std::to_string(line.score));
         // Across servers a line tells its server by its colour; on one server the panel marks the places.
         shown.lines.push_back({.cells = std::move(cells),
-                               .color = model.variant.isCross ? std::optional(eventPanels::lineColor(
-                                                                    crossServer::loginArea(), place, line))
-                                                              : std::nullopt});
+                               .color = model.variant.isCross
+                                            ? std::optional(eventPanels::lineColor(crossServer::ownArea(), place, line))
+                                            : std::nullopt});
     }
     // The panel puts the colon after each heading.
     shown.own = {{isServerBoard ? "Сервер" : "Никнейм", ranking.ownName, true},

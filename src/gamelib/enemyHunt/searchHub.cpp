@@ -31,6 +31,8 @@ constexpr float scoresTop = 930;
 constexpr float scoreRowHeight = 40;
 constexpr std::size_t scoreRowsShown = 4;
 constexpr float noticesY = 1270;
+constexpr Size noticePlate{680, 40};
+constexpr float noticeInset = 10;
 constexpr float noticeGap = 40;
 constexpr Millis noticeStepMs = 20;
 constexpr float noticeStep = 5;
@@ -422,8 +424,13 @@ void SearchHub::buildScores()
 void SearchHub::refreshNotice()
 {
     notices->removeChildren();
-    newImageRect(notices, "assets/enemyHunt/noticeStrip.png", {680, 40}, stageCenter.x, 0);
-    const auto strip = notices->add<Group>();
+    // With nothing to tell, the ticker's plate stays away rather than stand as an empty bar.
+    if (model.hub().notices.empty())
+        return;
+    newImageRect(notices, "assets/enemyHunt/noticeStrip.png", noticePlate, stageCenter.x, 0)->setName("plate");
+    // The texts scroll in stage coordinates, seen only through the plate's inner window.
+    const auto window = newContainer(notices, {noticePlate.width - 2 * noticeInset, noticePlate.height}, stageCenter.x);
+    const auto strip = newGroup(newGroup(window, -stageCenter.x));
     strip->setPosition({stageSize.width, 0});
     float x = 0;
     for (const HuntNotice& notice : model.hub().notices) {
@@ -432,8 +439,6 @@ void SearchHub::refreshNotice()
         x += text->width() + noticeGap;
     }
     const float length = x;
-    if (length == 0)
-        return;
     strip->every(noticeStepMs, [strip, length] {
         Point at = strip->position();
         at.x -= noticeStep;

@@ -32,10 +32,13 @@ constexpr int perPage = 10;
 constexpr Point slots[perPage] = {{125, 306}, {500, 248}, {125, 545}, {375, 424},  {250, 723},
                                   {500, 605}, {125, 902}, {625, 783}, {250, 1077}, {625, 1020}};
 constexpr float plateBelow = 50;
-/// The slots start below the title and the countdown strip.
-/// The slots are drawn into the room between the countdown strip and the controls at the foot: the highest at
-/// `slotsTop`, the rest closer together by `slotsSpread`.
-constexpr float firstSlotY = 248, slotsTop = 310, slotsSpread = 0.74f;
+/// At full size the slots' seats and plates reach from under the title bar (the top of the highest seat,
+/// `fieldTop`) to below the buttons at the foot (the bottom of the lowest plate, `fieldBottom`). The field is drawn
+/// as a whole at the scale that fits it between the countdown strip and those buttons, about the page's middle line,
+/// so that seats, plates and names keep the slots' own proportions and never meet.
+constexpr float fieldTop = 123, fieldBottom = 1159;
+constexpr float roomTop = 210, roomBottom = 992;
+constexpr float fieldScale = (roomBottom - roomTop) / (fieldBottom - fieldTop);
 constexpr Amount middleSize = 5'000'000'000, largeSize = 10'000'000'000;
 constexpr Size noticeSize{640, 260};
 constexpr Color ownColor = Color::rgb(0x8cebff);
@@ -202,9 +205,11 @@ void JueDiYaMenView::refreshMap()
         const auto group = newGroup(map->content(), page * pageWidth, 0);
         group->setName(fmt::format("page{}", page + 1));
         newImageRect(group, artPath("mapBg", ".jpg"), stageSize, stageCenter.x, stageCenter.y);
+        const auto field = newGroup(group, pageWidth / 2, roomTop);
+        field->setScale(fieldScale);
         for (int slot = 0; slot < perPage; ++slot)
             if (const std::size_t index = page * perPage + slot; index < alliances.size())
-                addSeat(group, alliances[index], slot);
+                addSeat(field, alliances[index], slot);
     }
     const PersonRow* mine = model().standings.personOf(static_cast<int>(userModel().userID));
     ownPosition.reset();
@@ -219,7 +224,8 @@ void JueDiYaMenView::addSeat(Handle<Group> page, const AllianceRow& alliance, in
 {
     const auto [state, rows, counts] = model().standings.getThisAllianceState(alliance.allianceID);
     const auto [picture, raised] = seatOf(alliance, counts.surviving);
-    const Point at{slots[slot].x, slotsTop + (slots[slot].y - firstSlotY) * slotsSpread};
+    // `page` is the scaled field, whose origin is the top of the slots on the page's middle line.
+    const Point at{slots[slot].x - pageWidth / 2, slots[slot].y - fieldTop};
     const PersonRow* mine = model().standings.personOf(static_cast<int>(userModel().userID));
     const bool isOwn = mine && mine->allianceID == alliance.allianceID;
     const auto seat = newImage(page, artPath(fmt::format("building{}", picture)), at.x, at.y - raised);
@@ -232,7 +238,7 @@ void JueDiYaMenView::addSeat(Handle<Group> page, const AllianceRow& alliance, in
     newImage(page, artPath("plate"), at.x, plateY);
     ui::newStrokeText({.parent = page,
                        .text = alliance.name,
-                       .size = 20,
+                       .size = 24,
                        .color = isOwn ? ownColor : gColor::golden,
                        .fitWidth = 210,
                        .x = at.x,
@@ -244,7 +250,7 @@ void JueDiYaMenView::addSeat(Handle<Group> page, const AllianceRow& alliance, in
     ui::newText({.parent = page,
                  .name = fmt::format("status{}", alliance.allianceID),
                  .text = std::move(status),
-                 .size = 18,
+                 .size = 20,
                  .color = counts.surviving == 0 ? eliminatedColor : safeColor,
                  .x = at.x,
                  .y = plateY + 12});

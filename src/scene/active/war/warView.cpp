@@ -29,7 +29,11 @@ constexpr float rowHeight = 45;
 constexpr float countdownY = 962, hintY = 1012;
 constexpr Point actionAt{620, 962};
 constexpr float chatRise = 200;
-constexpr float detailsTop = 1132;
+// The details panel sits between the raised chat bar and the foot of the screen, inset like the ranking above it.
+constexpr Rect detailsArea{rankingArea.left, 1138, rankingArea.right, stageSize.height - rankingArea.left};
+constexpr float detailsInset = 16;
+constexpr float detailsTop = detailsArea.top, detailsLeft = detailsArea.left + detailsInset;
+constexpr float detailsWidth = detailsArea.width() - 2 * detailsInset;
 constexpr std::string_view outText = "Уже исключен";
 
 } // namespace
@@ -237,21 +241,21 @@ void WarView::buildDetails()
     const bool isQualifying = stage.status < 2;
     const Seconds from = isQualifying ? schedule.row().iStart : lastQualifier;
     const Seconds until = isQualifying ? lastQualifier : schedule.raceTime(static_cast<int>(schedule.rounds().size()));
-    auto panel = newImage(this, artPath("details"), stageCenter.x, detailsTop + 101);
+    auto panel = newImage(this, artPath("details"), detailsArea.center().x, detailsArea.center().y);
     panel->setName("details");
     ui::newStrokeText({.parent = this,
                        .text = "Детали соревнования",
                        .size = 24,
                        .color = gColor::yellow1,
                        .x = stageCenter.x,
-                       .y = detailsTop + 20});
+                       .y = detailsTop + 24});
     ui::newMultiText({.parent = this,
                       .name = "stageLine",
                       .texts = {{isQualifying ? "Отборочные битвы" : "Финал", gColor::yellow2},
                                 {"  Время: " + timelib::formatDayHour(from) + "-" + timelib::formatDayHour(until)}},
                       .size = 19,
-                      .x = 25,
-                      .y = detailsTop + 52,
+                      .x = detailsLeft,
+                      .y = detailsTop + 48,
                       .anchor = anchor::left});
     const std::string pass = model().passName();
     ui::newText({.parent = this,
@@ -264,9 +268,9 @@ void WarView::buildDetails()
                          "соответствующие награды за рейтинг союза.",
                  .size = 15,
                  .color = gColor::lightWhite,
-                 .width = 700,
-                 .x = 25,
-                 .y = detailsTop + 64,
+                 .width = detailsWidth,
+                 .x = detailsLeft,
+                 .y = detailsTop + 60,
                  .anchor = anchor::topLeft});
     ui::newText({.parent = this,
                  .name = "passLine",
@@ -275,9 +279,9 @@ void WarView::buildDetails()
                              : "У вашего союза отсутствует [" + pass + "], невозможно принять участие в мероприятии!",
                  .size = 17,
                  .color = model().isPlayer ? passColor : noPassColor,
-                 .fitWidth = 700,
-                 .x = 25,
-                 .y = detailsTop + 174,
+                 .fitWidth = detailsWidth,
+                 .x = detailsLeft,
+                 .y = detailsTop + 160,
                  .anchor = anchor::left});
     const auto award = gUI::createCommonButton({.parent = this,
                                                 .name = "award",
@@ -286,8 +290,8 @@ void WarView::buildDetails()
                                                 .size = 17,
                                                 .width = 200,
                                                 .height = 44,
-                                                .x = 628,
-                                                .y = detailsTop + 22,
+                                                .x = detailsArea.right - detailsInset - 100,
+                                                .y = detailsTop + 28,
                                                 .onRelease = [this] {
                                                     model().listRanking(whileShown([this] {
                                                         createWarAwardView(model(), Handle<Group>(this),

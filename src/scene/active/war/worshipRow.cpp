@@ -23,6 +23,8 @@ constexpr Point buttonOffset{-120, 62}, countdownOffset{-20, 62}, stampOffset{-1
 constexpr float claimMaskAlpha = 0.1f;
 constexpr Color goodColor = Color::rgb(0x2dbf00);
 constexpr std::string_view notPassed = "Союз, которому вы поклонились, не прошел отбор";
+constexpr std::string_view pendingOpponent = "Ожидание подтверждения";
+constexpr std::string_view openReward = "Определяется количеством выигранных союзом битв";
 
 } // namespace
 
@@ -73,44 +75,47 @@ void WorshipRow::refresh()
         addBeyond();
         return;
     }
-    // A round whose record has not come shows its title alone.
     if (const AdmireRound* round = model.getAdmireInfo(tip.warID))
         addRound(*round, now);
+    else
+        // The next round has no record until it is paired: its opponent is still to be confirmed and its reward open.
+        addLines({{std::string(pendingOpponent)}}, std::string(openReward));
 }
 
-void WorshipRow::addRound(const AdmireRound& round, Seconds now)
+void WorshipRow::addLines(const std::vector<TextRun>& opponent, const std::optional<std::string>& reward)
 {
     const float left = -width / 2 + inset;
-    const Seconds resultAt = model.schedule().raceTime(tip.index) + countingTime;
-    const bool hasReward = round.points != 0;
-    const std::vector<TextRun> opponent =
-        round.opponentID == noOpponent
-            ? std::vector<TextRun>{{"На этом этапе отсутствует соперник"}}
-            : std::vector<TextRun>{
-                  {"Вражеский союз: "},
-                  {round.opponentName + "(" + gFunc::getPlatString(round.opponentArea) + ")", gColor::deepYellow}};
     ui::newText({.parent = content,
                  .name = "opponent",
                  .texts = opponent,
                  .size = 19,
                  .fitWidth = width - 260,
                  .x = left,
-                 .y = hasReward ? opponentY : middleY,
+                 .y = reward ? opponentY : middleY,
                  .anchor = anchor::left});
-    if (hasReward) {
-        const bool isSettled = resultAt < now;
+    if (reward)
         ui::newText({.parent = content,
                      .name = "reward",
-                     .texts = {{"Награда за победу: "},
-                               {isSettled ? std::to_string(round.points) + "Очки"
-                                          : "Определяется количеством выигранных союзом битв",
-                                goodColor}},
+                     .texts = {{"Награда за победу: "}, {*reward, goodColor}},
                      .size = 18,
                      .fitWidth = width - 2 * inset,
                      .x = left,
                      .y = rewardY,
                      .anchor = anchor::left});
-    }
+}
+
+void WorshipRow::addRound(const AdmireRound& round, Seconds now)
+{
+    const Seconds resultAt = model.schedule().raceTime(tip.index) + countingTime;
+    const bool isSettled = resultAt < now;
+    addLines(round.opponentID == noOpponent
+                 ? std::vector<TextRun>{{"На этом этапе отсутствует соперник"}}
+                 : std::vector<TextRun>{{"Вражеский союз: "},
+                                        {round.opponentName + "(" + gFunc::getPlatString(round.opponentArea) + ")",
+                                         gColor::deepYellow}},
+             round.points == 0
+                 ? std::nullopt
+                 : std::optional(isSettled ? std::to_string(round.points) + "Очки" : std::string(openReward)));
     if (now < resultAt)
         return;
     const Point button{width / 2 + buttonOffset.x, buttonOffset.y};

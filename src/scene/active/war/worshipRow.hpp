@@ -3,9 +3,8 @@
 #pragma once
 
 #include "engine/display/group.hpp"
+#include "engine/text/text.hpp"
 #include "scene/active/war/warViewModel.hpp"
-
-class Text;
 
 namespace war {
 
@@ -24,6 +23,7 @@ public:
     int number() const { return place; }
 
 private:
+    void addLines(const std::vector<TextRun>& opponent, const std::optional<std::string>& reward);
     void addRound(const AdmireRound& round, Seconds now);
     void addBeyond();
     void replay(const AdmireRound& round);

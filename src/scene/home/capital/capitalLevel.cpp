@@ -31,6 +31,9 @@ constexpr float closeScale = 0.9f;
 constexpr float presetCentre = -300, presetRight = -600;
 constexpr float jumpScroll = 300, jumpBottom = 180;
 constexpr Millis highlightTime = 1500;
+/// The overview opens at half size, so a holder's name is drawn large enough to read there: about 16 px shown.
+constexpr Size holderPlate{204, 46}, topHolderPlate{272, 50};
+constexpr float holderSize = 32, holderInset = 8;
 
 constexpr Color ownColor = Color::rgb(0xe9b335), allyColor = Color::rgb(0x4db6f9), otherColor = Color::rgb(0xe4e6e4);
 
@@ -264,8 +267,15 @@ void CapitalLevel::drawPlate(BuildingView& building, GridCell cell)
     const Color colour = colourOf(model().judgePer(held->userID, held->areaType));
     if (kind == Kind::residence) {
         const bool isTop = point.level == 1;
-        newImageRect(plate, art::path(isTop ? "plateBig" : "plate"), {isTop ? 260.f : 200.f, 40}, 0, 14);
-        ui::newText({.parent = plate, .text = held->nickName, .size = 22, .color = colour, .fitWidth = 180, .y = 14});
+        const Size size = isTop ? topHolderPlate : holderPlate;
+        newImageRect(plate, art::path(isTop ? "plateBig" : "plate"), size, 0, 14);
+        ui::newText({.parent = plate,
+                     .name = "holder",
+                     .text = held->nickName,
+                     .size = holderSize,
+                     .color = colour,
+                     .fitWidth = size.width - 2 * holderInset,
+                     .y = 14});
         if (model().judgePer(held->userID, held->areaType) == Relation::own)
             view.refreshMyHousePlate = [this, cell] { redrawBuilding(cell); };
         return;
