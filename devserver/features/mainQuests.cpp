@@ -62,7 +62,8 @@ Value questRow(const Context& context)
         throw std::logic_error("no kind of quest measures " + quest->measure);
 
     const bool isOffice = quest->measure == officeMeasure;
-    const std::string goal = isOffice ? context.tables().row<OfficeRow>(quest->goal).name : std::to_string(quest->goal);
+    const std::string goal =
+        isOffice ? context.tables().row<OfficeRow>(quest->goal).name.str() : std::to_string(quest->goal);
     const Amount progress = progressOf(context, *quest);
     return Value::list(0, context.state<Career>().quest, progress >= quest->goal ? 1 : 0, 0, kind->name, quest->goal,
                        toValue(quest->reward), kind->gotoIndex, fmt::format(fmt::runtime(kind->text), goal),

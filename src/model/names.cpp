@@ -17,10 +17,10 @@
 namespace {
 
 template <class Row>
-std::string textOf(int id, std::string Row::* column, const char* fallback = "")
+std::string textOf(int id, SharedText Row::* column, const char* fallback = "")
 {
     const Row* row = serverData().tables().find<Row>(id);
-    return row ? row->*column : fallback;
+    return row ? (row->*column).str() : fallback;
 }
 
 /// The label of an award that raises one of a servant's values; empty for one that stands for the servant.

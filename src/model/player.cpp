@@ -177,7 +177,7 @@ std::vector<int> getExistSkinProps()
 bool isPropShown(int propID)
 {
     const auto* row = tables().find<PropRow>(propID);
-    return row && (row->channels.empty() || std::ranges::count(row->channels, runtimeData().channelID) > 0);
+    return row && (row->channels.empty() || std::ranges::count(row->channels, SharedText(runtimeData().channelID)) > 0);
 }
 
 bool checkLimit(Limit kind, int value)

@@ -33,7 +33,7 @@ BattleCries::BattleCries(int servantID)
 {
     const auto* row = serverData().tables().find<ServantChatRow>(servantID);
     if (row && !row->content.empty())
-        lines = row->content;
+        lines = {row->content.begin(), row->content.end()};
     else
         lines = {"С моей помощью мы станем непобедимы!"};
 }
@@ -71,12 +71,16 @@ std::vector<std::string> getAllSpeackText(int wifeID)
 {
     const auto dialogs = serverData().table<WifeDialogRow>();
     const auto hasLines = [&](std::int64_t id) { return dialogs.contains(id) && !dialogs.at(id).lines.empty(); };
+    const auto linesOf = [&](std::int64_t id) {
+        const auto& lines = dialogs.at(id).lines;
+        return std::vector<std::string>(lines.begin(), lines.end());
+    };
     if (hasLines(wifeID))
-        return dialogs.at(wifeID).lines;
+        return linesOf(wifeID);
     int lenders = 0;
     while (hasLines(lenders + 1))
         ++lenders;
-    return lenders == 0 ? std::vector<std::string>() : dialogs.at(gRandom().between(1, lenders)).lines;
+    return lenders == 0 ? std::vector<std::string>() : linesOf(gRandom().between(1, lenders));
 }
 
 std::string getSpaeckText(int wifeID)

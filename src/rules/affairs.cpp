@@ -6,12 +6,12 @@
 
 AffairAnswer AffairAnswer::from(const TableRecord& row)
 {
-    return {row["answerID"].int32(), row["answerTxt"].text(), awardsFrom(row["rewardFormat"])};
+    return {row["answerID"].int32(), row["answerTxt"].sharedText(), awardsFrom(row["rewardFormat"])};
 }
 
 AffairQuestion AffairQuestion::from(const TableRecord& row)
 {
-    return {row["questionID"].int32(), row["questionTxt"].text(), row.nested<AffairAnswer>("answer")};
+    return {row["questionID"].int32(), row["questionTxt"].sharedText(), row.nested<AffairAnswer>("answer")};
 }
 
 AffairRow AffairRow::from(const TableRecord& row)

@@ -7,7 +7,7 @@
 
 struct AffairAnswer {
     int answerID = 0;
-    std::string answerTxt;
+    SharedText answerTxt;
     Awards rewardFormat;
 
     static AffairAnswer from(const TableRecord& row);
@@ -15,7 +15,7 @@ struct AffairAnswer {
 
 struct AffairQuestion {
     int questionID = 0;
-    std::string questionTxt;
+    SharedText questionTxt;
     std::vector<AffairAnswer> answer;
 
     static AffairQuestion from(const TableRecord& row);

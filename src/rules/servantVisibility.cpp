@@ -28,7 +28,7 @@ bool isNumber(const std::string& entry)
 bool isServantShown(const ServantRow& row, std::string_view channelID)
 {
     std::set<std::string, std::less<>> tags;
-    for (const std::string& entry : row.channels)
+    for (const SharedText& entry : row.channels)
         tags.insert(lowered(entry));
     if (tags.contains(hideTag))
         return false;

@@ -10,6 +10,7 @@
 #include <cstddef>
 #include <memory>
 #include <new>
+#include <ostream>
 #include <utility>
 
 ValueArena& ValueArena::open(std::size_t expected)
@@ -266,6 +267,23 @@ std::string Value::textOr(std::string_view fallback) const
     case Kind::real: return numberText(load<double>());
     default: return std::string(fallback);
     }
+}
+
+SharedText Value::sharedText() const
+{
+    if (!isText() && !isNumber())
+        reject("a text");
+    return sharedTextOr();
+}
+
+SharedText Value::sharedTextOr(std::string_view fallback) const
+{
+    return isText() ? SharedText(*this) : SharedText(Value(textOr(fallback)));
+}
+
+std::ostream& operator<<(std::ostream& stream, const SharedText& text)
+{
+    return stream << text.view();
 }
 
 bool Value::flagOr(bool fallback) const

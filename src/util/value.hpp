@@ -7,6 +7,7 @@
 #include <cstdint>
 #include <cstring>
 #include <initializer_list>
+#include <iosfwd>
 #include <map>
 #include <optional>
 #include <stdexcept>
@@ -27,6 +28,7 @@ struct BadAnswer : std::runtime_error {
 };
 
 class ValueArena;
+class SharedText;
 void* allocateIn(ValueArena& arena, std::size_t size);
 
 /// The lists read from one JSON text keep their elements in one arena, which goes with the last of them. A list made or
@@ -177,6 +179,9 @@ public:
     /// A text, or a number written as one.
     std::string text() const;
     std::string textOr(std::string_view fallback = {}) const;
+    /// The same, sharing the bytes of a text with this value rather than copying them.
+    SharedText sharedText() const;
+    SharedText sharedTextOr(std::string_view fallback = {}) const;
     /// True for `true` and for any number but 0.
     bool flagOr(bool fallback = false) const;
 
@@ -226,6 +231,7 @@ private:
     struct RecordBlock;
     friend class ValueArena;
     friend class TapeReader;
+    friend class SharedText;
 
     static const Value absent;
     static const List noItems;
@@ -269,3 +275,63 @@ private:
 
 inline const Value Value::absent;
 inline const Value::List Value::noItems;
+
+/// A text that shares its bytes with the value that it was read from, as a row of a table holds its texts: reading
+/// one neither allocates nor copies, and what it shares lives as long as any copy of it.
+class SharedText {
+public:
+    SharedText() = default;
+    SharedText(std::string_view text) : held(text) {}
+    SharedText(const char* text) : held(text) {}
+    SharedText(const std::string& text) : held(std::string_view(text)) {}
+
+    std::string_view view() const { return held.isText() ? held.textView() : std::string_view(); }
+    operator std::string_view() const { return view(); }
+    /// A copy of its own, for what must outlive the table or be edited.
+    std::string str() const { return std::string(view()); }
+    operator std::string() const { return str(); }
+
+    bool empty() const { return view().empty(); }
+    std::size_t size() const { return view().size(); }
+    const char* data() const { return view().data(); }
+    auto begin() const { return view().begin(); }
+    auto end() const { return view().end(); }
+
+    // Against anything that reads as a text; templates, so that no conversion makes a call ambiguous.
+    template <class Other>
+        requires std::convertible_to<const Other&, std::string_view> && (!std::same_as<Other, SharedText>)
+    friend bool operator==(const SharedText& text, const Other& other)
+    {
+        return text.view() == std::string_view(other);
+    }
+    template <class Other>
+        requires std::convertible_to<const Other&, std::string_view> && (!std::same_as<Other, SharedText>)
+    friend auto operator<=>(const SharedText& text, const Other& other)
+    {
+        return text.view() <=> std::string_view(other);
+    }
+    friend bool operator==(const SharedText& text, const SharedText& other) { return text.view() == other.view(); }
+    friend auto operator<=>(const SharedText& text, const SharedText& other) { return text.view() <=> other.view(); }
+    template <class Tail>
+        requires std::convertible_to<const Tail&, std::string_view>
+    friend std::string operator+(const SharedText& text, const Tail& tail)
+    {
+        return text.str().append(std::string_view(tail));
+    }
+    template <class Head>
+        requires std::convertible_to<const Head&, std::string_view> &&
+                 (!std::same_as<std::remove_cvref_t<Head>, SharedText>)
+    friend std::string operator+(Head&& head, const SharedText& tail)
+    {
+        return std::string(std::forward<Head>(head)).append(tail.view());
+    }
+
+private:
+    friend class Value;
+    explicit SharedText(Value text) : held(std::move(text)) {}
+
+    /// Absent, or a text.
+    Value held;
+};
+
+std::ostream& operator<<(std::ostream& stream, const SharedText& text);

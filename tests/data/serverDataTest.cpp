@@ -7,6 +7,7 @@
 #include "rules/tables/rows/servantPropRow.hpp"
 #include "rules/tables/tableCatalog.hpp"
 
+#include <fmt/format.h>
 #include <gtest/gtest.h>
 
 namespace {
@@ -50,6 +51,22 @@ TEST_F(ServerDataTest, ANewRoleLoadsOnlyItsSetAndThatHoldsWhatLoginReads)
          {"servantSkill", "servantHaloBase", "servantChat", "skinBaseConfig", "academyLv", "countryConfig",
           "newMultiSkin", "allpowerful", "welfareConfig", "shareBasicConfig", "activeTime"})
         EXPECT_TRUE(server.has(name)) << name;
+}
+
+TEST_F(ServerDataTest, ARowsTextsOutliveTheLoadThatTheyCameFrom)
+{
+    const auto load = [&](std::string_view name) {
+        const auto text =
+            fmt::format(R"({{"9006": ["9006", "", [[1, "{}", 2, 1, "Злодей с долгим именем", "", "", 3]]]}})", name);
+        server.loadAllConfig(Value::parse(text).value(), {});
+    };
+    load("Глава длиннее короткого текста");
+    const MapRow kept = server.table<MapRow>().at(1);
+    const SharedText name = server.table<MapRow>().at(1).name;
+    load("Другая глава");
+    EXPECT_EQ(name, "Глава длиннее короткого текста");
+    EXPECT_EQ(kept.bossName, "Злодей с долгим именем");
+    EXPECT_EQ(server.table<MapRow>().at(1).name, "Другая глава");
 }
 
 TEST_F(ServerDataTest, TheRunningBuiltInTableReplacesACachedCopy)

@@ -40,7 +40,7 @@ TEST(ServantVisibility, ChannelsAndLanguagesDecideTogether)
         {{"77", "english"}, true},
     };
     for (const auto& each : cases) {
-        ServantRow row{.servantID = 1, .channels = each.channels};
+        ServantRow row{.servantID = 1, .channels = {each.channels.begin(), each.channels.end()}};
         EXPECT_EQ(isServantShown(row, "77"), each.isShown) << testing::PrintToString(each.channels);
     }
 }

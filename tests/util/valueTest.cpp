@@ -97,6 +97,22 @@ TEST(Value, WhatIsKeptOfAnAnswerOutlivesIt)
               "a text longer than the short ones");
 }
 
+TEST(Value, ASharedTextOutlivesItsValueAndReadsAsTextDoes)
+{
+    SharedText kept;
+    {
+        const Value answer = *Value::parse(R"(["a text longer than the short ones", "Ли", 12, 2.5, null, [1]])");
+        kept = answer.at(1).sharedText();
+        EXPECT_EQ(answer.at(2).sharedText(), "Ли");
+        for (int position = 3; position <= 5; ++position)
+            EXPECT_EQ(answer.at(position).sharedTextOr("none"), answer.at(position).textOr("none")) << position;
+        EXPECT_THROW(answer.at(6).sharedText(), BadAnswer);
+    }
+    EXPECT_EQ(kept, "a text longer than the short ones");
+    EXPECT_EQ(SharedText(std::string(40, 'x')).str(), std::string(40, 'x'));
+    EXPECT_EQ("<" + SharedText("Ли") + ">", "<Ли>");
+}
+
 TEST(Value, WritesWholeNumbersWithoutAFractionAndSurvivesBrokenText)
 {
     const Value request{{"cmd", "030201"}, {"list", Value::list(2.0, 0.5, true, Value(), 9007199254740993)}};

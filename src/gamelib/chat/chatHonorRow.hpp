@@ -10,13 +10,13 @@ struct ChatHonorRow {
 
     int honorID = 0;
     /// "RRGGBB".
-    std::string textColor;
+    SharedText textColor;
     bool hasOwnBubble = false;
 
     static ChatHonorRow from(const TableRecord& row)
     {
         return {.honorID = row["honorID"].int32(),
-                .textColor = row["textColor"].text(),
+                .textColor = row["textColor"].sharedText(),
                 .hasOwnBubble = row["hasOwnBubble"].flagOr()};
     }
 };

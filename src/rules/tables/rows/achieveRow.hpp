@@ -23,16 +23,16 @@ struct AchieveRow {
 
     int id = 0;
     /// The text of each stage.
-    std::string name;
+    SharedText name;
     /// The achievement's own text.
-    std::string title;
+    SharedText title;
     std::vector<AchieveStage> reward;
 
     static AchieveRow from(const TableRecord& row)
     {
         return {.id = row["id"].int32(),
-                .name = row["name"].text(),
-                .title = row["title"].text(),
+                .name = row["name"].sharedText(),
+                .title = row["title"].sharedText(),
                 .reward = row.nested<AchieveStage>("reward")};
     }
 };

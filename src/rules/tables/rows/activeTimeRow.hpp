@@ -18,8 +18,8 @@ struct ActiveTimeDetail {
     int pStart = 0;
     int pEnd = 0;
     /// What the universal events show of themselves; the other groups leave them empty.
-    std::string name;
-    std::string plain;
+    SharedText name;
+    SharedText plain;
 
     static ActiveTimeDetail from(const TableRecord& row)
     {
@@ -31,8 +31,8 @@ struct ActiveTimeDetail {
                 .computeTime = row["computeTime"].integerOr(0),
                 .pStart = row["pStart"].int32Or(0),
                 .pEnd = row["pEnd"].int32Or(0),
-                .name = row["name"].textOr(),
-                .plain = row["plain"].textOr()};
+                .name = row["name"].sharedTextOr(),
+                .plain = row["plain"].sharedTextOr()};
     }
 };
 

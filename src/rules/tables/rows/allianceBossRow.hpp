@@ -7,7 +7,7 @@ struct AllianceBossRow {
     static constexpr std::string_view table = "allianceBoss";
 
     int bossLV = 0;
-    std::string bossName;
+    SharedText bossName;
     /// The number of its pictures.
     int imageID = 0;
     Amount maxBlood = 0;
@@ -23,7 +23,7 @@ struct AllianceBossRow {
     static AllianceBossRow from(const TableRecord& row)
     {
         return {.bossLV = row["bossLV"].int32(),
-                .bossName = row["bossName"].text(),
+                .bossName = row["bossName"].sharedText(),
                 .imageID = row["imageID"].int32(),
                 .maxBlood = row["maxBlood"].integer(),
                 .exp = row["exp"].integer(),

@@ -7,14 +7,14 @@
 struct AllianceBuildRow {
     static constexpr std::string_view table = "allianceBuild";
 
-    std::string buildName;
+    SharedText buildName;
     /// The first kinds are paid in gold, the others with an item.
     AwardEntry costFormat;
     Awards rewardFormat;
 
     static AllianceBuildRow from(const TableRecord& row)
     {
-        return {.buildName = row["buildName"].text(),
+        return {.buildName = row["buildName"].sharedText(),
                 .costFormat = AwardEntry::from(row["costFormat"]),
                 .rewardFormat = awardsFrom(row["rewardFormat"])};
     }

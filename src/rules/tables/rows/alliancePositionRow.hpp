@@ -7,7 +7,7 @@ struct AlliancePositionRow {
     static constexpr std::string_view table = "alliancePosition";
 
     int id = 0;
-    std::string position;
+    SharedText position;
     bool isOpenBossGold = false;
     bool isOpenBossWealth = false;
     bool isChangeInfo = false;
@@ -18,7 +18,7 @@ struct AlliancePositionRow {
     static AlliancePositionRow from(const TableRecord& row)
     {
         return {.id = row["id"].int32(),
-                .position = row["position"].text(),
+                .position = row["position"].sharedText(),
                 .isOpenBossGold = row["isOpenBossGold"].flagOr(),
                 .isOpenBossWealth = row["isOpenBossWealth"].flagOr(),
                 .isChangeInfo = row["isChangeInfo"].flagOr(),

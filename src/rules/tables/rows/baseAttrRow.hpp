@@ -7,12 +7,12 @@ struct BaseAttrRow {
     static constexpr std::string_view table = "baseAttr";
 
     int id = 0;
-    std::string name;
+    SharedText name;
     /// The explanation.
-    std::string centent;
+    SharedText centent;
 
     static BaseAttrRow from(const TableRecord& row)
     {
-        return {.id = row["id"].int32(), .name = row["name"].text(), .centent = row["centent"].textOr()};
+        return {.id = row["id"].int32(), .name = row["name"].sharedText(), .centent = row["centent"].sharedTextOr()};
     }
 };

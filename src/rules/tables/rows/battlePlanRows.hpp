@@ -12,7 +12,7 @@ inline PlanRow planRowFrom(const TableRecord& row)
     return {.planID = row["planID"].int32(),
             .planType = row["planType"].int32Or(0),
             .value = row["value"].int32Or(0),
-            .name = row["name"].textOr(),
+            .name = row["name"].sharedTextOr(),
             .propID = row["propID"].int32Or(0),
             .isShow = row["isShow"].int32Or(0) == 1};
 }

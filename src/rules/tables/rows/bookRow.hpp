@@ -8,20 +8,20 @@ struct BookRow {
     static constexpr std::string_view table = "books";
 
     int bookID = 0;
-    std::string name;
+    SharedText name;
     Attribute specialtyID = Attribute::force;
     int star = 0;
     /// Points of the attribute for each level.
     int aptitude = 0;
-    std::string content;
+    SharedText content;
 
     static BookRow from(const TableRecord& row)
     {
         return {.bookID = row["bookID"].int32(),
-                .name = row["name"].text(),
+                .name = row["name"].sharedText(),
                 .specialtyID = static_cast<Attribute>(row["specialtyID"].int32()),
                 .star = row["star"].int32(),
                 .aptitude = row["aptitude"].int32(),
-                .content = row["content"].textOr()};
+                .content = row["content"].sharedTextOr()};
     }
 };

@@ -29,8 +29,8 @@ struct CabinetRow {
     static constexpr std::array tClothID{397, 193, 385, 192, 194};
 
     int eventID = 0;
-    std::string eventName;
-    std::string eventText;
+    SharedText eventName;
+    SharedText eventText;
     /// The attribute that ranks the task, or 0 for the total of the four.
     int eventType = 0;
     int officeLv = 0;
@@ -59,8 +59,8 @@ struct CabinetRow {
         if (eventType < 0 || eventType >= std::ssize(tClothID))
             throw BadAnswer("a cabinet task of an unknown type");
         return {.eventID = row["eventID"].int32(),
-                .eventName = row["eventName"].text(),
-                .eventText = row["eventText"].textOr(),
+                .eventName = row["eventName"].sharedText(),
+                .eventText = row["eventText"].sharedTextOr(),
                 .eventType = eventType,
                 .officeLv = row["officeLv"].int32(),
                 .maxNum = row["maxNum"].int32(),

@@ -26,7 +26,7 @@ struct Offer {
     int limitTimes = -1;
     BuyType buyType = BuyType::here;
     /// The card's heading, where the row has one of its own.
-    std::string name;
+    SharedText name;
 
     bool isPack() const { return rewardFormat.size() > 1; }
 

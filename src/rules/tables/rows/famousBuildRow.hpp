@@ -8,7 +8,7 @@ struct FamousBuildRow {
     static constexpr std::string_view table = "famousBuild";
 
     int famousBuildID = 0;
-    std::string famousBuildName;
+    SharedText famousBuildName;
     /// The building progress that it needs, from nothing to standing.
     Amount famousBuildBlood = 0;
     /// The servants' attribute that builds it: 1 to 4, or 0 for the sum of the four.
@@ -23,7 +23,7 @@ struct FamousBuildRow {
     static FamousBuildRow from(const TableRecord& row)
     {
         return {.famousBuildID = row["famousBuildID"].int32(),
-                .famousBuildName = row["famousBuildName"].text(),
+                .famousBuildName = row["famousBuildName"].sharedText(),
                 .famousBuildBlood = row["famousBuildBlood"].integer(),
                 .famousBuildPrope = row["famousBuildPrope"].int32(),
                 .famousBuildCareer = row["famousBuildCareer"].integer(),

@@ -9,7 +9,7 @@ struct FeastBaseRow {
     static constexpr std::string_view table = "feastBase";
 
     int feastType = 0;
-    std::string name;
+    SharedText name;
     int seatNum = 0;
     /// From its opening.
     Seconds expiredSeconds = 0;
@@ -20,7 +20,7 @@ struct FeastBaseRow {
     static FeastBaseRow from(const TableRecord& row)
     {
         return {.feastType = row["feastType"].int32(),
-                .name = row["name"].text(),
+                .name = row["name"].sharedText(),
                 .seatNum = row["seatNum"].int32(),
                 .expiredSeconds = row["expiredSeconds"].integer(),
                 .holdGold = row["holdGold"].integer(),
@@ -33,7 +33,7 @@ struct FeastJoinRow {
     static constexpr std::string_view table = "feastJoin";
 
     int joinType = 0;
-    std::string name;
+    SharedText name;
     /// Its first entry is the price of a seat.
     Awards joinFormat;
     /// What one guest of this type does to the banquet's score; below 0 for sabotage.
@@ -44,7 +44,7 @@ struct FeastJoinRow {
     static FeastJoinRow from(const TableRecord& row)
     {
         return {.joinType = row["joinType"].int32(),
-                .name = row["name"].text(),
+                .name = row["name"].sharedText(),
                 .joinFormat = awardsFrom(row["joinFormat"]),
                 .holdScore = row["holdScore"].integer(),
                 .joinRewardFormat = awardsFrom(row["joinRewardFormat"])};

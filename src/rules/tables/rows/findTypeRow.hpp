@@ -8,15 +8,15 @@ struct FindScene {
     /// Who is met: a wife's id, or a townsperson's number.
     int name = 0;
     /// The story; for a wife, until she is won and after that.
-    std::string bMarry;
-    std::string aMarry;
+    SharedText bMarry;
+    SharedText aMarry;
 
     static FindScene from(const TableRecord& row)
     {
         return {.place = row["place"].int32(),
                 .name = row["name"].int32(),
-                .bMarry = row["bMarry"].text(),
-                .aMarry = row["aMarry"].textOr()};
+                .bMarry = row["bMarry"].sharedText(),
+                .aMarry = row["aMarry"].sharedTextOr()};
     }
 };
 

@@ -7,10 +7,10 @@ struct HonorNameRow {
     static constexpr std::string_view table = "honorIDName";
 
     int honorID = 0;
-    std::string name;
+    SharedText name;
 
     static HonorNameRow from(const TableRecord& row)
     {
-        return {.honorID = row["honorID"].int32(), .name = row["name"].text()};
+        return {.honorID = row["honorID"].int32(), .name = row["name"].sharedText()};
     }
 };

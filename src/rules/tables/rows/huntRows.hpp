@@ -9,7 +9,7 @@ struct DemonNpcRow {
     static constexpr std::string_view table = "demonNPC";
 
     int npcID = 0;
-    std::string npcName;
+    SharedText npcName;
     /// The place in the shared list, from 1.
     int infoOrder = 0;
     /// The key item of a chest; 0 for an enemy.
@@ -22,7 +22,7 @@ struct DemonNpcRow {
     static DemonNpcRow from(const TableRecord& row)
     {
         return {.npcID = row["npcID"].int32(),
-                .npcName = row["npcName"].text(),
+                .npcName = row["npcName"].sharedText(),
                 .infoOrder = row["infoOrder"].int32(),
                 .npcOpen = row["npcOpen"].int32Or(0),
                 .maxBlood = row["maxBlood"].integerOr(0),

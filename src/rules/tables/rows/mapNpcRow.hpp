@@ -7,11 +7,11 @@ struct MapNpcRow {
     static constexpr std::string_view table = "mapNPC";
 
     int npcID = 0;
-    std::string name;
+    SharedText name;
     int npcType = 0;
 
     static MapNpcRow from(const TableRecord& row)
     {
-        return {.npcID = row["npcID"].int32(), .name = row["name"].text(), .npcType = row["npcType"].int32Or(0)};
+        return {.npcID = row["npcID"].int32(), .name = row["name"].sharedText(), .npcType = row["npcType"].int32Or(0)};
     }
 };

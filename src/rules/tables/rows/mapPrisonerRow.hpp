@@ -10,7 +10,7 @@ struct MapPrisonerRow {
     static constexpr int deadNpcID = 10;
 
     int prisonerID = 0;
-    std::string name;
+    SharedText name;
     /// Spent by one hit.
     int needPrestige = 0;
     /// The hits that finish him.
@@ -21,7 +21,7 @@ struct MapPrisonerRow {
     static MapPrisonerRow from(const TableRecord& row)
     {
         return {.prisonerID = row["prisonerID"].int32(),
-                .name = row["name"].text(),
+                .name = row["name"].sharedText(),
                 .needPrestige = row["needPrestige"].int32(),
                 .maxTimes = row["maxTimes"].int32(),
                 .rewardFormat = awardsFrom(row["rewardFormat"])};

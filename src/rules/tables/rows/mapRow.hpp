@@ -7,13 +7,13 @@ struct MapRow {
     static constexpr std::string_view table = "map";
 
     int mapID = 0;
-    std::string name;
+    SharedText name;
     int bossID = 0;
-    std::string bossName;
-    std::string bossScript;
-    std::string bossSynopsis;
+    SharedText bossName;
+    SharedText bossScript;
+    SharedText bossSynopsis;
     int imageID = 0;
-    std::string title;
+    SharedText title;
     int bossOfficeLV = 0;
     int prestige = 0;
     /// The boss as a row of `mapPrisoner`, or 0 when he is not taken.
@@ -22,13 +22,13 @@ struct MapRow {
     static MapRow from(const TableRecord& row)
     {
         return {.mapID = row["mapID"].int32(),
-                .name = row["name"].text(),
+                .name = row["name"].sharedText(),
                 .bossID = row["bossID"].int32(),
-                .bossName = row["bossName"].text(),
-                .bossScript = row["bossScript"].textOr(),
-                .bossSynopsis = row["bossSynopsis"].textOr(),
+                .bossName = row["bossName"].sharedText(),
+                .bossScript = row["bossScript"].sharedTextOr(),
+                .bossSynopsis = row["bossSynopsis"].sharedTextOr(),
                 .imageID = row["imageID"].int32(),
-                .title = row["title"].textOr(),
+                .title = row["title"].sharedTextOr(),
                 .bossOfficeLV = row["bossOfficeLV"].int32Or(0),
                 .prestige = row["prestige"].int32Or(0),
                 .prisonerID = row["prisonerID"].int32Or(0)};

@@ -16,7 +16,7 @@ struct MapStrongholdRow {
     Amount initSoldier = 0;
     Amount soldierAddition = 0;
     int addressID = 0;
-    std::string addressName;
+    SharedText addressName;
     bool isBoss = false;
     int battleImageID = 0;
 
@@ -30,7 +30,7 @@ struct MapStrongholdRow {
                 .initSoldier = row["initSoldier"].integerOr(0),
                 .soldierAddition = row["soldierAddition"].integerOr(0),
                 .addressID = row["addressID"].int32Or(0),
-                .addressName = row["addressName"].textOr(),
+                .addressName = row["addressName"].sharedTextOr(),
                 .isBoss = row["isBoss"].flagOr(),
                 .battleImageID = row["battleImageID"].int32Or(0)};
     }

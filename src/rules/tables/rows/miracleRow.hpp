@@ -9,19 +9,19 @@ struct MiracleRow {
     static constexpr std::string_view table = "miracle";
 
     int miracleID = 0;
-    std::string name;
+    SharedText name;
     int multiple = 0;
     /// The banner's text.
-    std::string text;
+    SharedText text;
     /// The word "times" in it stands for the number of miracles a day.
-    std::string explain;
+    SharedText explain;
 
     static MiracleRow from(const TableRecord& row)
     {
         return {.miracleID = row["miracleID"].int32(),
-                .name = row["name"].text(),
+                .name = row["name"].sharedText(),
                 .multiple = row["multiple"].int32(),
-                .text = row["text"].textOr(),
-                .explain = row["explain"].textOr()};
+                .text = row["text"].sharedTextOr(),
+                .explain = row["explain"].sharedTextOr()};
     }
 };

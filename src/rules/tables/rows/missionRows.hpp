@@ -8,7 +8,7 @@ struct MissionRow {
     static constexpr std::string_view table = "mission";
 
     int missionID = 0;
-    std::string name;
+    SharedText name;
     Amount goal = 0;
     /// The progress of a task of which the server says nothing.
     Amount initGoal = 0;
@@ -19,7 +19,7 @@ struct MissionRow {
     static MissionRow from(const TableRecord& row)
     {
         return {.missionID = row["missionID"].int32(),
-                .name = row["name"].text(),
+                .name = row["name"].sharedText(),
                 .goal = row["goal"].integer(),
                 .initGoal = row["initGoal"].integerOr(0),
                 .rewardFormat = awardsFrom(row["rewardFormat"]),
@@ -47,7 +47,7 @@ struct SpecialFundRow {
     int founID = 0;
     /// Chooses its icon.
     int type = 0;
-    std::string foundationName;
+    SharedText foundationName;
     /// For how many days it pays, and what on each of them.
     int foundDay = 0;
     Awards rewadFormat;
@@ -56,18 +56,18 @@ struct SpecialFundRow {
     /// The price in gold ingots, and the lowest VIP level that may buy it.
     Amount nowValue = 0;
     int VIPLimit = 0;
-    std::string percentValue;
+    SharedText percentValue;
 
     static SpecialFundRow from(const TableRecord& row)
     {
         return {.founID = row["founID"].int32(),
                 .type = row["type"].int32(),
-                .foundationName = row["foundationName"].text(),
+                .foundationName = row["foundationName"].sharedText(),
                 .foundDay = row["foundDay"].int32(),
                 .rewadFormat = awardsFrom(row["rewadFormat"]),
                 .isOpen = row["isOpen"].flagOr(),
                 .nowValue = row["nowValue"].integerOr(0),
                 .VIPLimit = row["VIPLimit"].int32Or(0),
-                .percentValue = row["percentValue"].isPresent() ? row["percentValue"].text() : ""};
+                .percentValue = row["percentValue"].isPresent() ? row["percentValue"].sharedText() : ""};
     }
 };

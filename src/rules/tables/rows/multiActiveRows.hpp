@@ -23,11 +23,11 @@ struct AllpowerfulRow {
     int activeID = 0;
     /// The pack of the event's pictures.
     int activityVer = 0;
-    std::string activityUrl;
+    SharedText activityUrl;
     /// [1] a notice's line, with the item's name; [2] a score in a rank line; [4] said once today's hours are over.
-    std::vector<std::string> noticeTxt;
+    std::vector<SharedText> noticeTxt;
     /// The caption of the button that uses an item.
-    std::string buttionTxt;
+    SharedText buttionTxt;
     /// Four marks, or the usual ones when the list has another length.
     std::vector<HourMark> timeState;
     Animation animation = Animation::fly;
@@ -35,7 +35,7 @@ struct AllpowerfulRow {
     /// From 1; "" where the list is short.
     std::string notice(std::size_t position) const
     {
-        return position >= 1 && position <= noticeTxt.size() ? noticeTxt[position - 1] : std::string();
+        return position >= 1 && position <= noticeTxt.size() ? noticeTxt[position - 1].str() : std::string();
     }
 
     static AllpowerfulRow from(const TableRecord& row)
@@ -43,9 +43,9 @@ struct AllpowerfulRow {
         const int animation = row["animation"].int32Or(0);
         return {.activeID = row["activeID"].int32(),
                 .activityVer = row["activityVer"].int32Or(0),
-                .activityUrl = row["activityUrl"].textOr(),
-                .noticeTxt = row["noticeTxt"].map([](const Value& text) { return text.textOr(); }),
-                .buttionTxt = row["buttionTxt"].textOr(),
+                .activityUrl = row["activityUrl"].sharedTextOr(),
+                .noticeTxt = row["noticeTxt"].map([](const Value& text) { return text.sharedTextOr(); }),
+                .buttionTxt = row["buttionTxt"].sharedTextOr(),
                 .timeState = row["timeState"].map(&HourMark::from),
                 .animation = animation == 1 || animation == 2 ? static_cast<Animation>(animation) : Animation::fly};
     }
@@ -170,7 +170,7 @@ enum class PackType {
 
 struct Pack {
     int packID = 0;
-    std::string name;
+    SharedText name;
     /// The first is the event item that the pack presents.
     Awards rewardFormat;
     /// -1 for no limit.
@@ -192,7 +192,7 @@ struct Pack {
     {
         const int type = row["packType"].int32Or(1);
         return {.packID = row["packID"].int32(),
-                .name = row["name"].textOr(),
+                .name = row["name"].sharedTextOr(),
                 .rewardFormat = awardsFrom(row["rewardFormat"]),
                 .limitTimes = row["limitTimes"].int32Or(-1),
                 .price = row["price"].integerOr(0),

@@ -10,13 +10,13 @@ struct MultiClothRow {
     /// 1 a robe, otherwise a head.
     int clothType = 0;
     int clothVer = 0;
-    std::string clothUrl;
+    SharedText clothUrl;
 
     static MultiClothRow from(const TableRecord& row)
     {
         return {.clothID = row["clothID"].int32(),
                 .clothType = row["clothType"].int32(),
                 .clothVer = row["clothVer"].int32(),
-                .clothUrl = row["clothUrl"].textOr()};
+                .clothUrl = row["clothUrl"].sharedTextOr()};
     }
 };

@@ -8,12 +8,12 @@ struct MultiSkinRow {
 
     int skinID = 0;
     int skinVer = 0;
-    std::string skinNewUrl;
+    SharedText skinNewUrl;
 
     static MultiSkinRow from(const TableRecord& row)
     {
         return {.skinID = row["skinID"].int32(),
                 .skinVer = row["skinVer"].int32(),
-                .skinNewUrl = row["skinNewUrl"].textOr()};
+                .skinNewUrl = row["skinNewUrl"].sharedTextOr()};
     }
 };

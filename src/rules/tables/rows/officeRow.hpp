@@ -8,7 +8,7 @@ struct OfficeRow {
     static constexpr std::string_view table = "office";
 
     int officeLV = 0;
-    std::string name;
+    SharedText name;
     /// The experience that this office asks for.
     Amount exp = 0;
     /// The servant who joins with it, or 0.
@@ -28,7 +28,7 @@ struct OfficeRow {
     static OfficeRow from(const TableRecord& row)
     {
         return {.officeLV = row["officeLV"].int32(),
-                .name = row["name"].text(),
+                .name = row["name"].sharedText(),
                 .exp = row["exp"].integer(),
                 .unLockServantID = row["unLockServantID"].int32Or(0),
                 .moneyMaxTimes = row["moneyMaxTimes"].int32(),

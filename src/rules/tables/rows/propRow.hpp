@@ -10,36 +10,36 @@ struct PropRow {
     static constexpr std::string_view table = "props";
 
     int propID = 0;
-    std::string name;
+    SharedText name;
     int sort = 0;
-    std::string effect;
+    SharedText effect;
     PropStatus status{};
     /// Whether it lasts only `expiredSeconds` from when it was gained.
     bool isExpired = false;
     Seconds expiredSeconds = 0;
     /// Where to download an icon that the package lacks.
-    std::string propUrl;
+    SharedText propUrl;
     int propVer = 0;
     /// 1: used one at a time. Above 5: at most so many at once. Otherwise any number.
     int isMultiUse = 0;
     /// The channels that may see it, or none for all.
-    std::vector<std::string> channels;
+    std::vector<SharedText> channels;
     /// Where to get it.
-    std::string approach;
+    SharedText approach;
 
     static PropRow from(const TableRecord& row)
     {
         return {.propID = row["propID"].int32(),
-                .name = row["name"].text(),
+                .name = row["name"].sharedText(),
                 .sort = row["sort"].int32(),
-                .effect = row["effect"].textOr(),
+                .effect = row["effect"].sharedTextOr(),
                 .status = static_cast<PropStatus>(row["status"].int32()),
                 .isExpired = row["isExpired"].flagOr(),
                 .expiredSeconds = row["expiredSeconds"].integerOr(0),
-                .propUrl = row["propUrl"].textOr(),
+                .propUrl = row["propUrl"].sharedTextOr(),
                 .propVer = row["propVer"].int32Or(0),
                 .isMultiUse = row["isMultiUse"].int32Or(0),
-                .channels = row["channels"].map(&Value::text),
-                .approach = row["approach"].textOr()};
+                .channels = row["channels"].map(&Value::sharedText),
+                .approach = row["approach"].sharedTextOr()};
     }
 };

@@ -24,11 +24,11 @@ struct LegionRow {
 
     /// The wave's full health.
     Amount power = 0;
-    std::string name;
+    SharedText name;
 
     static LegionRow from(const TableRecord& row)
     {
-        return {.power = row["power"].integer(), .name = row["name"].text()};
+        return {.power = row["power"].integer(), .name = row["name"].sharedText()};
     }
 };
 

@@ -11,13 +11,13 @@ struct RankRow {
     Amount gold = 0;
     /// Honour points, for a bow in a ranking across servers.
     Amount exp = 0;
-    std::string content;
+    SharedText content;
 
     static RankRow from(const TableRecord& row)
     {
         return {.worshipLevel = row["worshipLevel"].int32(),
                 .gold = row["gold"].integer(),
                 .exp = row["exp"].integerOr(0),
-                .content = row["content"].textOr()};
+                .content = row["content"].sharedTextOr()};
     }
 };

@@ -14,7 +14,7 @@ struct DayRechargeRow {
     Amount unLockRMB = 0;
     /// Listed also while the daily event is closed.
     bool isDaily = false;
-    std::string title;
+    SharedText title;
     Awards rewardFormat;
 
     static DayRechargeRow from(const TableRecord& row)
@@ -22,7 +22,7 @@ struct DayRechargeRow {
         return {.RMB = row["RMB"].integer(),
                 .unLockRMB = row["unLockRMB"].integerOr(0),
                 .isDaily = row["isDaily"].flagOr(),
-                .title = row["title"].textOr(),
+                .title = row["title"].sharedTextOr(),
                 .rewardFormat = awardsFrom(row["rewardFormat"])};
     }
 };
@@ -56,7 +56,7 @@ struct RebateRow {
 struct RechargeDaysRow {
     static constexpr std::string_view table = "accumulativeRechargeConfig";
 
-    std::string title;
+    SharedText title;
     /// The days with a recharge that it needs; it names the tier.
     int totalDay = 0;
     Awards rewardFormat;
@@ -64,7 +64,7 @@ struct RechargeDaysRow {
 
     static RechargeDaysRow from(const TableRecord& row)
     {
-        return {.title = row["title"].textOr(),
+        return {.title = row["title"].sharedTextOr(),
                 .totalDay = row["totalDay"].int32(),
                 .rewardFormat = awardsFrom(row["rewardFormat"]),
                 .packageValue = row["packageValue"].integerOr(0)};

@@ -8,15 +8,15 @@ struct SceneUnlockRow {
     static constexpr std::string_view table = "sceneUnlockConfig";
 
     int id = 0;
-    std::string name;
-    std::string text;
+    SharedText name;
+    SharedText text;
     UnlockCondition condition;
 
     static SceneUnlockRow from(const TableRecord& row)
     {
         return {.id = row["id"].int32(),
-                .name = row["name"].text(),
-                .text = row["text"].text(),
+                .name = row["name"].sharedText(),
+                .text = row["text"].sharedText(),
                 .condition = UnlockCondition::from(row["condition"])};
     }
 };

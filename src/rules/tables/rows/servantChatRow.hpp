@@ -7,10 +7,10 @@ struct ServantChatRow {
     static constexpr std::string_view table = "servantChat";
 
     int servantID = 0;
-    std::vector<std::string> content;
+    std::vector<SharedText> content;
 
     static ServantChatRow from(const TableRecord& row)
     {
-        return {.servantID = row["servantID"].int32(), .content = row["content"].map(&Value::text)};
+        return {.servantID = row["servantID"].int32(), .content = row["content"].map(&Value::sharedText)};
     }
 };

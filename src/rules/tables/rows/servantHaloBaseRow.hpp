@@ -7,7 +7,7 @@ struct ServantHaloBaseRow {
     static constexpr std::string_view table = "servantHaloBase";
 
     int haloID = 0;
-    std::string name;
+    SharedText name;
     int imageID = 0;
     /// The level that a servant starts with.
     int lv = 0;
@@ -22,7 +22,7 @@ struct ServantHaloBaseRow {
     static ServantHaloBaseRow from(const TableRecord& row)
     {
         return {.haloID = row["haloID"].int32(),
-                .name = row["name"].text(),
+                .name = row["name"].sharedText(),
                 .imageID = row["imageID"].int32(),
                 .lv = row["lv"].int32(),
                 .haloType = row["haloType"].int32(),

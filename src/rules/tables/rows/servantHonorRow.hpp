@@ -8,7 +8,7 @@ struct ServantHonorRow {
     static constexpr std::string_view table = "servantHonor";
 
     int honorID = 0;
-    std::string name;
+    SharedText name;
     int maxServantLV = 0;
     int maxBookLV = 0;
     /// What the promotion to this title costs, and what it pays.
@@ -18,7 +18,7 @@ struct ServantHonorRow {
     static ServantHonorRow from(const TableRecord& row)
     {
         return {.honorID = row["honorID"].int32(),
-                .name = row["name"].text(),
+                .name = row["name"].sharedText(),
                 .maxServantLV = row["maxServantLV"].int32(),
                 .maxBookLV = row["maxBookLV"].int32(),
                 .needFormat = awardsFrom(row["needFormat"]),

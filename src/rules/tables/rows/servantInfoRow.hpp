@@ -7,10 +7,10 @@ struct ServantInfoRow {
     static constexpr std::string_view table = "servantInfo";
 
     int servantID = 0;
-    std::string text;
+    SharedText text;
 
     static ServantInfoRow from(const TableRecord& row)
     {
-        return {.servantID = row["servantID"].int32(), .text = row["text"].text()};
+        return {.servantID = row["servantID"].int32(), .text = row["text"].sharedText()};
     }
 };

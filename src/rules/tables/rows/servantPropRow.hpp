@@ -8,8 +8,8 @@ struct ServantPropRow {
     static constexpr std::string_view table = "servantProps";
 
     int propID = 0;
-    std::string name;
-    std::string detail;
+    SharedText name;
+    SharedText detail;
     /// Points for each fruit.
     Amount value = 0;
     Attribute specialtyID = Attribute::force;
@@ -29,8 +29,8 @@ struct ServantPropRow {
     static ServantPropRow from(const TableRecord& row)
     {
         return {.propID = row["propID"].int32(),
-                .name = row["name"].text(),
-                .detail = row["detail"].text(),
+                .name = row["name"].sharedText(),
+                .detail = row["detail"].sharedText(),
                 .value = row["value"].integer(),
                 .specialtyID = static_cast<Attribute>(row["specialtyID"].int32()),
                 .formatNum = row["formatNum"].int32()};

@@ -15,7 +15,7 @@ struct ServantRow {
     static constexpr std::string_view table = "servants";
 
     int servantID = 0;
-    std::string name;
+    SharedText name;
     /// A row of `specialty`: an attribute, or a mix of them.
     int specialtyID = 0;
     /// Servants of some types form a set with a common bonus.
@@ -28,12 +28,12 @@ struct ServantRow {
     std::vector<int> halo;
     /// His row of `fixedHaloConfig`, or 0.
     int haloNoUpdate = 0;
-    std::vector<std::string> channels;
+    std::vector<SharedText> channels;
 
     static ServantRow from(const TableRecord& row)
     {
         return {.servantID = row["servantID"].int32(),
-                .name = row["name"].text(),
+                .name = row["name"].sharedText(),
                 .specialtyID = row["specialtyID"].int32(),
                 .servantType = row["servantType"].int32(),
                 .sort = row["sort"].int32(),
@@ -42,6 +42,6 @@ struct ServantRow {
                 .skills = row["skills"].map(StartingSkill::from),
                 .halo = row["halo"].map(&Value::int32),
                 .haloNoUpdate = row["haloNoUpdate"].int32Or(0),
-                .channels = row["channels"].map(&Value::text)};
+                .channels = row["channels"].map(&Value::sharedText)};
     }
 };

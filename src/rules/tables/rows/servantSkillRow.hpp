@@ -7,8 +7,8 @@ struct ServantSkillRow {
     static constexpr std::string_view table = "servantSkill";
 
     int skillID = 0;
-    std::string name;
-    std::string effectTxt;
+    SharedText name;
+    SharedText effectTxt;
     /// Percent for each level.
     double initial = 0;
     /// The n-th element is the skill experience that reaches level n.
@@ -17,8 +17,8 @@ struct ServantSkillRow {
     static ServantSkillRow from(const TableRecord& row)
     {
         return {.skillID = row["skillID"].int32(),
-                .name = row["name"].text(),
-                .effectTxt = row["effectTxt"].textOr(),
+                .name = row["name"].sharedText(),
+                .effectTxt = row["effectTxt"].sharedTextOr(),
                 .initial = row["initial"].number(),
                 .expList = row["expList"].map(&Value::integer)};
     }

@@ -6,13 +6,13 @@
 struct SharePictureRow {
     int shareID = 0;
     int shareVer = 0;
-    std::string shareUrl;
+    SharedText shareUrl;
 
     static SharePictureRow from(const TableRecord& row)
     {
         return {.shareID = row["shareID"].int32(),
                 .shareVer = row["shareVer"].int32(),
-                .shareUrl = row["shareUrl"].textOr()};
+                .shareUrl = row["shareUrl"].sharedTextOr()};
     }
 };
 

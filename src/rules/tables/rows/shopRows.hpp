@@ -43,11 +43,11 @@ struct GiftRow : ShopOffer {
 struct FavourableRow : ShopOffer {
     static constexpr std::string_view table = "favourable";
 
-    std::string name;
+    SharedText name;
     Awards giftFormat;
 
     static FavourableRow from(const TableRecord& row)
     {
-        return {ShopOffer::from(row), row["name"].text(), awardsFrom(row["giftFormat"])};
+        return {ShopOffer::from(row), row["name"].sharedText(), awardsFrom(row["giftFormat"])};
     }
 };

@@ -13,11 +13,11 @@ struct SkinBaseRow {
     SkinType skinType{};
     /// The servant or wife who wears it.
     int goalID = 0;
-    std::string skinName;
-    std::string text;
+    SharedText skinName;
+    SharedText text;
     /// For a servant the first entry holds the special book as its sub and the levels of an upgrade as its amount.
     Awards effect;
-    std::string picUrl;
+    SharedText picUrl;
     int picVer = 0;
     int sort = 0;
     int tagID = 0;
@@ -27,10 +27,10 @@ struct SkinBaseRow {
         return {.skinID = row["skinID"].int32(),
                 .skinType = static_cast<SkinType>(row["skinType"].int32()),
                 .goalID = row["goalID"].int32(),
-                .skinName = row["skinName"].text(),
-                .text = row["text"].textOr(),
+                .skinName = row["skinName"].sharedText(),
+                .text = row["text"].sharedTextOr(),
                 .effect = awardsFrom(row["effect"]),
-                .picUrl = row["picUrl"].textOr(),
+                .picUrl = row["picUrl"].sharedTextOr(),
                 .picVer = row["picVer"].int32Or(0),
                 .sort = row["sort"].int32Or(0),
                 .tagID = row["tagID"].int32Or(0)};

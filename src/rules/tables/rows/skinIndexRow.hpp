@@ -8,7 +8,7 @@ struct SkinIndexRow {
 
     int skinIndex = 0;
     int skinID = 0;
-    std::string skinName;
+    SharedText skinName;
     /// 0 for the permanent form.
     int expiredDays = 0;
     int sort = 0;
@@ -17,7 +17,7 @@ struct SkinIndexRow {
     {
         return {.skinIndex = row["skinIndex"].int32(),
                 .skinID = row["skinID"].int32(),
-                .skinName = row["skinName"].text(),
+                .skinName = row["skinName"].sharedText(),
                 .expiredDays = row["expiredDays"].int32(),
                 .sort = row["sort"].int32Or(0)};
     }

@@ -7,10 +7,10 @@ struct SpecialtyRow {
     static constexpr std::string_view table = "specialty";
 
     int specialtyID = 0;
-    std::string name;
+    SharedText name;
 
     static SpecialtyRow from(const TableRecord& row)
     {
-        return {.specialtyID = row["specialtyID"].int32(), .name = row["name"].text()};
+        return {.specialtyID = row["specialtyID"].int32(), .name = row["name"].sharedText()};
     }
 };

@@ -7,7 +7,7 @@
 /// An enemy or a chest of a tomb, by its id.
 struct TombNpc {
     int npcID = 0;
-    std::string npcName;
+    SharedText npcName;
     /// The full health; 0 for a chest.
     Amount maxBlood = 0;
     /// The score and the event points of the kill.
@@ -22,7 +22,7 @@ struct TombNpc {
     static TombNpc from(const TableRecord& row)
     {
         return {.npcID = row["npcID"].int32(),
-                .npcName = row["npcName"].text(),
+                .npcName = row["npcName"].sharedText(),
                 .maxBlood = row["maxBlood"].integer(),
                 .struckScore = row["struckScore"].integerOr(0),
                 .struckAward = awardsFrom(row["struckAward"]),

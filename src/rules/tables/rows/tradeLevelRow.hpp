@@ -7,7 +7,7 @@ struct TradeLevelRow {
     static constexpr std::string_view table = "tradeLevel";
 
     int levelNum = 0;
-    std::string levelName;
+    SharedText levelName;
     int imageID = 0;
     Amount money = 0;
     Amount brains = 0;
@@ -15,7 +15,7 @@ struct TradeLevelRow {
     static TradeLevelRow from(const TableRecord& row)
     {
         return {.levelNum = row["levelNum"].int32(),
-                .levelName = row["levelName"].text(),
+                .levelName = row["levelName"].sharedText(),
                 .imageID = row["imageID"].int32(),
                 .money = row["money"].integer(),
                 .brains = row["brains"].integer()};

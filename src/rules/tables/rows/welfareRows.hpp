@@ -39,19 +39,19 @@ struct WelfareConfigRow {
 
     int welfareID = 0;
     int welfareVer = 0;
-    std::string welfareUrl;
-    std::string welfareNotes;
+    SharedText welfareUrl;
+    SharedText welfareNotes;
     /// Shown, and copied by the button when there is one.
-    std::string value;
+    SharedText value;
     bool isShowCopy = false;
 
     static WelfareConfigRow from(const TableRecord& row)
     {
         return {.welfareID = row["welfareID"].int32(),
                 .welfareVer = row["welfareVer"].int32(),
-                .welfareUrl = row["welfareUrl"].text(),
-                .welfareNotes = row["welfareNotes"].textOr(),
-                .value = row["value"].textOr(),
+                .welfareUrl = row["welfareUrl"].sharedText(),
+                .welfareNotes = row["welfareNotes"].sharedTextOr(),
+                .value = row["value"].sharedTextOr(),
                 .isShowCopy = row["isShowCopy"].flagOr()};
     }
 };

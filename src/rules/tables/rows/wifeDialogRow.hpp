@@ -7,10 +7,10 @@ struct WifeDialogRow {
     static constexpr std::string_view table = "tDialogTexts";
 
     int wifeID = 0;
-    std::vector<std::string> lines;
+    std::vector<SharedText> lines;
 
     static WifeDialogRow from(const TableRecord& row)
     {
-        return {.wifeID = row["wifeID"].int32(), .lines = row["lines"].map(&Value::text)};
+        return {.wifeID = row["wifeID"].int32(), .lines = row["lines"].map(&Value::sharedText)};
     }
 };

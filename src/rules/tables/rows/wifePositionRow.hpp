@@ -7,7 +7,7 @@ struct WifePositionRow {
     static constexpr std::string_view table = "wifePosition";
 
     int positionId = 0;
-    std::string wifeTitle;
+    SharedText wifeTitle;
     int wifeMaxNum = 0;
     Amount needIntimacy = 0;
     Amount needCharm = 0;
@@ -17,7 +17,7 @@ struct WifePositionRow {
     static WifePositionRow from(const TableRecord& row)
     {
         return {.positionId = row["positionId"].int32(),
-                .wifeTitle = row["wifeTitle"].text(),
+                .wifeTitle = row["wifeTitle"].sharedText(),
                 .wifeMaxNum = row["wifeMaxNum"].int32(),
                 .needIntimacy = row["needIntimacy"].integer(),
                 .needCharm = row["needCharm"].integer(),

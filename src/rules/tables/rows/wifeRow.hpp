@@ -25,7 +25,7 @@ struct WifeSkillEffect {
 struct WifeSkillRow {
     /// The favour from which it acts.
     Amount favor = 0;
-    std::string name;
+    SharedText name;
     WifeSkillEffect effectFormat;
     int maxLV = 0;
     int skillID = 0;
@@ -37,7 +37,7 @@ struct WifeSkillRow {
     static WifeSkillRow from(const TableRecord& row)
     {
         return {.favor = row["favor"].integer(),
-                .name = row["name"].text(),
+                .name = row["name"].sharedText(),
                 .effectFormat = WifeSkillEffect::from(row["effectFormat"]),
                 .maxLV = row["maxLV"].int32(),
                 .skillID = row["skillID"].int32(),
@@ -50,12 +50,12 @@ struct WifeRow {
     static constexpr std::string_view table = "wife";
 
     int wifeID = 0;
-    std::string name;
+    SharedText name;
     Amount favor = 0;
-    std::string info;
+    SharedText info;
     /// How she is won.
-    std::string unLock;
-    std::string sIdentity;
+    SharedText unLock;
+    SharedText sIdentity;
     std::vector<WifeSkillRow> skill;
     int place = 0;
     Amount charm = 0;
@@ -63,11 +63,11 @@ struct WifeRow {
     static WifeRow from(const TableRecord& row)
     {
         return {.wifeID = row["wifeID"].int32(),
-                .name = row["name"].text(),
+                .name = row["name"].sharedText(),
                 .favor = row["favor"].integer(),
-                .info = row["info"].textOr(),
-                .unLock = row["unLock"].textOr(),
-                .sIdentity = row["sIdentity"].textOr(),
+                .info = row["info"].sharedTextOr(),
+                .unLock = row["unLock"].sharedTextOr(),
+                .sIdentity = row["sIdentity"].sharedTextOr(),
                 .skill = row.nested<WifeSkillRow>("skill"),
                 .place = row["place"].int32(),
                 .charm = row["charm"].integer()};

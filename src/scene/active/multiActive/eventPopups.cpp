@@ -53,7 +53,7 @@ std::string firstLine(int propID)
 {
     constexpr std::size_t longest = 52;
     const PropRow* row = serverData().tables().find<PropRow>(propID);
-    std::string effect = row ? row->effect : std::string();
+    std::string effect = row ? row->effect.str() : std::string();
     if (effect.size() > longest) {
         std::size_t cut = longest;
         while (cut > 0 && (static_cast<unsigned char>(effect[cut]) & 0xC0) == 0x80)

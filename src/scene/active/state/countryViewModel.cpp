@@ -413,7 +413,7 @@ std::vector<std::string> CountryViewModel::ruleExtract() const
 {
     const auto* seal = serverData().table<PropRow>().find(foundingItem);
     return {
-        "1.С помощью [" + (seal ? seal->name : std::string()) + "] игрок может основать государство",
+        "1.С помощью [" + (seal ? seal->name.str() : std::string()) + "] игрок может основать государство",
         "2.Условия присоединения к государству: " + player::getOfficeName(config.joinOffice),
         "3.Правитель может тратить богатство государства для повышения государственного бонуса, все подданные могут "
         "пользоваться благами государственного бонуса",

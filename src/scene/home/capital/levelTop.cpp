@@ -177,7 +177,7 @@ void CapitalLevel::offerEnthusiasm()
     if (held > 1)
         return gUI::holdBack(view.add<gUI::RestorePopup>(Item::warDrum, static_cast<int>(held), use));
     const std::string name = serverData().tables().table<PropRow>().contains(Item::warDrum)
-                                 ? serverData().tables().table<PropRow>().at(Item::warDrum).name
+                                 ? serverData().tables().table<PropRow>().at(Item::warDrum).name.str()
                                  : std::string();
     gUI::holdBack(gUI::createItemFrame({.prop = Item::warDrum,
                                         .text1 = "Использовать ",

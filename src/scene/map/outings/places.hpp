@@ -11,18 +11,18 @@ namespace outings {
 struct Resident {
     /// 0 for a townsperson. A wife's texts are those of her own row.
     int wifeID = 0;
-    std::string name;
-    std::string identity;
-    std::string intro;
-    std::string event;
+    SharedText name;
+    SharedText identity;
+    SharedText intro;
+    SharedText event;
 
     static Resident from(const TableRecord& row)
     {
         return {.wifeID = row["wifeID"].int32(),
-                .name = row["name"].textOr(),
-                .identity = row["ID"].textOr(),
-                .intro = row["intro"].textOr(),
-                .event = row["event"].textOr()};
+                .name = row["name"].sharedTextOr(),
+                .identity = row["ID"].sharedTextOr(),
+                .intro = row["intro"].sharedTextOr(),
+                .event = row["event"].sharedTextOr()};
     }
 };
 
@@ -30,7 +30,7 @@ struct PlaceRow {
     static constexpr std::string_view table = "findIntro";
 
     int place = 0;
-    std::string title;
+    SharedText title;
     /// The middle of its picture on the panorama.
     Point at;
     std::vector<Resident> residents;
@@ -38,7 +38,7 @@ struct PlaceRow {
     static PlaceRow from(const TableRecord& row)
     {
         return {.place = row["place"].int32(),
-                .title = row["title"].text(),
+                .title = row["title"].sharedText(),
                 .at = {static_cast<float>(row["x"].number()), static_cast<float>(row["y"].number())},
                 .residents = row.nested<Resident>("residents")};
     }
