@@ -69,8 +69,9 @@ TextureSlot& slotOf(const Picture& picture)
 
 } // namespace
 
-Textures::Textures(std::function<void()> flush)
+Textures::Textures(std::function<void()> flush, DriverClock& driver)
     : flush(std::move(flush)),
+      driver(driver),
       whitePicture(Bitmap{1, 1, {255, 255, 255, 255}}),
       atlasSide(firstAtlasSide),
       atlas(newTexture(atlasSide, atlasSide, false)),
@@ -166,8 +167,10 @@ const TextureRegion& Textures::place(const Picture& picture, const Rect& source)
     if (!corner)
         return ownRegionOf(picture);
 
+    const Bitmap pixels = extruded(pixelsOf(picture));
+    const DriverClock::Span span(driver);
     glBindTexture(GL_TEXTURE_2D, atlas);
-    upload(extruded(pixelsOf(picture)), static_cast<int>(corner->x), static_cast<int>(corner->y));
+    upload(pixels, static_cast<int>(corner->x), static_cast<int>(corner->y));
     const float texel = 1.f / static_cast<float>(atlasSide);
     slot.atlasGeneration = generation;
     slot.atlasSide = atlasSide;
@@ -177,6 +180,7 @@ const TextureRegion& Textures::place(const Picture& picture, const Rect& source)
 void Textures::growAtlas()
 {
     flush();
+    const DriverClock::Span span(driver);
     const int oldSide = std::exchange(atlasSide, 2 * atlasSide);
     const GLuint old = std::exchange(atlas, newTexture(atlasSide, atlasSide, false));
     GLint target = 0;
@@ -207,6 +211,7 @@ const TextureRegion& Textures::ownRegionOf(const Picture& picture)
 
     const Bitmap bitmap = pixelsOf(picture);
     const bool hasMipmaps = !picture.file().empty();
+    const DriverClock::Span span(driver);
     slot.own = {
         newTexture(bitmap.width, bitmap.height, hasMipmaps), {}, {1 / picture.size().width, 1 / picture.size().height}};
     upload(bitmap, 0, 0);

@@ -23,8 +23,6 @@ public:
 
     /// Fades both figures out; `done` runs when the left one has gone.
     void fadeOut(Done done);
-    /// What the HP number of that side shows.
-    double getCurBlood(Side side) const { return sides[indexOf(side)].shown; }
     Handle<Group> groupOf(Side side) const { return sides[indexOf(side)].group; }
 
 private:
