@@ -3,6 +3,9 @@
 #include "engine/text/text.hpp"
 #include "support/engineFixture.hpp"
 
+#include <chrono>
+#include <ctime>
+
 namespace {
 
 constexpr Color red = Color::rgb(0xff0000);
@@ -61,6 +64,24 @@ TEST_F(Drawing, SmallPicturesAndGlyphsShareOneCallAndWhatIsOffScreenOrClippedIsN
     renderer().capture(*root, stageRect);
     EXPECT_EQ(renderer().stats().drawCalls, 1);
     EXPECT_EQ(renderer().stats().quads, 64);
+}
+
+TEST_F(Drawing, TheDriversTimeIsCountedAnewEachFrameAndLiesWithinIt)
+{
+    const auto threadTime = [] {
+        timespec now{};
+        clock_gettime(CLOCK_THREAD_CPUTIME_ID, &now);
+        return std::chrono::seconds(now.tv_sec) + std::chrono::nanoseconds(now.tv_nsec);
+    };
+    for (int i = 0; i < 200; ++i)
+        newRect(root, {0, 0, 300, 300}, red)->setPosition(static_cast<float>(i), 0);
+    for (int frame = 0; frame < 3; ++frame) {
+        const auto begun = threadTime();
+        renderer().capture(*root, stageRect);
+        const auto spent = threadTime() - begun;
+        EXPECT_GT(renderer().stats().driverTime.count(), 0) << frame;
+        EXPECT_LE(renderer().stats().driverTime, spent) << frame;
+    }
 }
 
 TEST_F(Drawing, AStillStageIsNotDrawnAgainAndNothingWakesTheLoop)

@@ -143,6 +143,8 @@ double wallSeconds()
 struct FrameNote {
     std::size_t index = 0;
     double seconds = 0;
+    /// Of `seconds`, what the graphics driver's calls took; on a phone that work is the driver's and its processor's.
+    double driverSeconds = 0;
     /// The clock's step: tweens, timers and what their callbacks build.
     double stepSeconds = 0;
     /// From the wall clock's start of the frame, so that samples of a profiler can be sorted into frames.
@@ -151,6 +153,9 @@ struct FrameNote {
     std::ptrdiff_t textureBytes = 0;
     int drawCalls = 0;
     std::string heard;
+
+    /// The client's own time: the frame's less the driver's.
+    double ownSeconds() const { return seconds - driverSeconds; }
 };
 
 FrameNote timedReplayFrame(drive::Playthrough& game, BenchBattle& battle, std::size_t index)
@@ -164,17 +169,30 @@ FrameNote timedReplayFrame(drive::Playthrough& game, BenchBattle& battle, std::s
     renderer().drawStage(static_cast<int>(stageSize.width), static_cast<int>(stageSize.height));
     const double ended = threadSeconds();
     note.wallEnded = wallSeconds();
+    const RenderStats drawn = renderer().stats();
     note.seconds = ended - begun;
+    note.driverSeconds = std::chrono::duration<double>(drawn.driverTime).count();
     note.stepSeconds = stepped - begun;
     note.glyphsRasterised = fonts().rasterisedCount() - glyphs;
-    note.textureBytes = static_cast<std::ptrdiff_t>(renderer().stats().textureBytes) - bytes;
-    note.drawCalls = renderer().stats().drawCalls;
+    note.textureBytes = static_cast<std::ptrdiff_t>(drawn.textureBytes) - bytes;
+    note.drawCalls = drawn.drawCalls;
     note.heard = std::exchange(battle.heard, {});
     return note;
 }
 
-/// With VERMILION_SLOWEST_FRAMES=n in the environment, the n slowest frames are written to the error stream: which
-/// frame of the replay each is, its step and drawing, and what happened in it.
+/// The middle frame by `time`.
+double median(const std::vector<FrameNote>& notes, auto time)
+{
+    std::vector<double> sorted(notes.size());
+    std::ranges::transform(notes, sorted.begin(), time);
+    const auto middle = sorted.begin() + static_cast<std::ptrdiff_t>(sorted.size() / 2);
+    std::ranges::nth_element(sorted, middle);
+    return *middle;
+}
+
+/// With VERMILION_SLOWEST_FRAMES=n in the environment, the n frames of the most own time are written to the error
+/// stream: which frame of the replay each is, its own time, whole time and the driver's, its step and drawing (the
+/// driver's share in it), and what happened in it.
 void reportSlowest(std::vector<FrameNote> notes)
 {
     const char* wanted = std::getenv("VERMILION_SLOWEST_FRAMES");
@@ -182,21 +200,24 @@ void reportSlowest(std::vector<FrameNote> notes)
     if (count == 0)
         return;
     std::ranges::partial_sort(notes, notes.begin() + static_cast<std::ptrdiff_t>(count), std::ranges::greater{},
-                              &FrameNote::seconds);
-    fmt::print(stderr, "{:>6} {:>6} {:>6} {:>6} {:>6} {:>9} {:>5}  {:>17} {:>17}  heard\n", "frame", "ms", "step",
-               "draw", "glyphs", "texBytes", "calls", "wallBegun", "wallEnded");
+                              &FrameNote::ownSeconds);
+    fmt::print(stderr, "{:>6} {:>6} {:>6} {:>6} {:>6} {:>6} {:>6} {:>9} {:>5}  {:>17} {:>17}  heard\n", "frame", "own",
+               "total", "driver", "step", "draw", "glyphs", "texBytes", "calls", "wallBegun", "wallEnded");
     for (const FrameNote& note : std::span(notes).first(count))
-        fmt::print(stderr, "{:>6} {:>6.2f} {:>6.2f} {:>6.2f} {:>6} {:>9} {:>5}  {:>17.6f} {:>17.6f}  {}\n", note.index,
-                   note.seconds * 1000, note.stepSeconds * 1000, (note.seconds - note.stepSeconds) * 1000,
-                   note.glyphsRasterised, note.textureBytes, note.drawCalls, note.wallBegun, note.wallEnded,
-                   note.heard);
+        fmt::print(stderr,
+                   "{:>6} {:>6.2f} {:>6.2f} {:>6.2f} {:>6.2f} {:>6.2f} {:>6} {:>9} {:>5}  {:>17.6f} {:>17.6f}  {}\n",
+                   note.index, note.ownSeconds() * 1000, note.seconds * 1000, note.driverSeconds * 1000,
+                   note.stepSeconds * 1000, (note.seconds - note.stepSeconds) * 1000, note.glyphsRasterised,
+                   note.textureBytes, note.drawCalls, note.wallBegun, note.wallEnded, note.heard);
 }
 
 /// Every frame of a played replay over the veteran's alliance screen, from the one that opens it to the result plate;
-/// the rasteriser is off. The time is the median frame of the duels, in processor time of the client's thread; the
-/// counters give the busiest of them in that time (and which frame it was) and on the wall clock, how many took over
-/// 2 ms, the draw calls of the fullest, the opening (the replay built, its pictures and glyphs readied and its first
-/// frame drawn) and how many frames it played. `reportSlowest` says what the slowest did.
+/// the rasteriser is off. Times are in processor time of the client's thread, and "own" leaves out what the renderer
+/// counts inside the graphics driver's calls. The time is the median frame's own; the counters give the busiest frame
+/// in own time (which frame it was, and the driver's time in it), the busiest in whole time and on the wall clock, the
+/// median's whole time, how many frames took over 1 ms of their own and over 2 ms in all, the draw calls of the
+/// fullest, the opening (the replay built, its pictures and glyphs readied and its first frame drawn) and how many
+/// frames it played. `reportSlowest` says what the busiest did.
 void replayFrame(benchmark::State& state)
 {
     const GlWindow window{GlWindow::Kind::offscreen};
@@ -221,18 +242,20 @@ void replayFrame(benchmark::State& state)
             notes.push_back(timedReplayFrame(game, battle, notes.size()));
         replay.remove();
         bench::timedFrame(game);
-        std::vector<double> sorted(notes.size());
-        std::ranges::transform(notes, sorted.begin(), &FrameNote::seconds);
-        std::ranges::nth_element(sorted, sorted.begin() + static_cast<std::ptrdiff_t>(sorted.size() / 2));
-        state.SetIterationTime(sorted[sorted.size() / 2]);
+        state.SetIterationTime(median(notes, &FrameNote::ownSeconds));
     }
-    const auto busiest = std::ranges::max_element(notes, {}, &FrameNote::seconds);
+    const auto busiest = std::ranges::max_element(notes, {}, &FrameNote::ownSeconds);
     const auto busiestWall =
         std::ranges::max(notes, {}, [](const FrameNote& note) { return note.wallEnded - note.wallBegun; });
     state.counters["drawCalls"] = std::ranges::max(notes, {}, &FrameNote::drawCalls).drawCalls;
-    state.counters["busiestMs"] = busiest->seconds * 1000;
+    state.counters["busiestMs"] = busiest->ownSeconds() * 1000;
     state.counters["busiestFrame"] = static_cast<double>(busiest->index);
+    state.counters["busiestDriverMs"] = busiest->driverSeconds * 1000;
+    state.counters["busiestTotalMs"] = std::ranges::max(notes, {}, &FrameNote::seconds).seconds * 1000;
     state.counters["busiestWallMs"] = (busiestWall.wallEnded - busiestWall.wallBegun) * 1000;
+    state.counters["medianTotalMs"] = median(notes, &FrameNote::seconds) * 1000;
+    state.counters["over1MsOwn"] = static_cast<double>(
+        std::ranges::count_if(notes, [](const FrameNote& note) { return note.ownSeconds() > 1e-3; }));
     state.counters["over2Ms"] =
         static_cast<double>(std::ranges::count_if(notes, [](const FrameNote& note) { return note.seconds > 2e-3; }));
     state.counters["openingMs"] = opening * 1000;

@@ -163,6 +163,7 @@ void Batch::flush()
 {
     if (pending == 0)
         return;
+    const DriverClock::Span span(driver);
     const Program& shader = program();
     const float down = topDown ? 1 : -1;
     glUseProgram(shader.id);

@@ -2,6 +2,7 @@
 #pragma once
 
 #include "engine/geometry.hpp"
+#include "engine/render/driverClock.hpp"
 
 #include <array>
 #include <vector>
@@ -51,6 +52,7 @@ public:
 
     int drawCalls = 0;
     int quads = 0;
+    DriverClock driver;
 
 private:
     /// The most that 16-bit indices can address.

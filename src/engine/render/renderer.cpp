@@ -64,8 +64,9 @@ std::vector<const Picture*> picturesInView(DisplayObject& root, const Matrix& pl
 /// Pictures prepared ahead in one frame: the rest wait for the next.
 constexpr std::ptrdiff_t aheadAFrame = 8;
 
-void clear(Color color)
+void clear(Color color, DriverClock& driver)
 {
+    const DriverClock::Span span(driver);
     glDisable(GL_SCISSOR_TEST);
     glClearColor(color.r, color.g, color.b, color.a);
     glClear(GL_COLOR_BUFFER_BIT);
@@ -85,7 +86,7 @@ struct Renderer::Impl {
     std::unique_ptr<GlWindow> hiddenWindow =
         GlWindow::isAnyCurrent() ? nullptr : std::make_unique<GlWindow>(GlWindow::Kind::offscreen);
     Batch batch;
-    Textures textures{[this] { batch.flush(); }};
+    Textures textures{[this] { batch.flush(); }, batch.driver};
 
     void draw(const DisplayObject& object, const Matrix& parentToPixels, Rect clip, float scale)
     {
@@ -110,9 +111,10 @@ void Renderer::drawStage(int pixelWidth, int pixelHeight)
     Impl& gl = graphics();
     const Size window{static_cast<float>(pixelWidth), static_cast<float>(pixelHeight)};
     const Matrix placement = letterbox(window);
+    gl.batch.driver.spent = {};
     if (pictures().takeDemand())
         gl.textures.prepare(picturesInView(*stage().root(), placement, window));
-    clear(Color::rgb(0x000000));
+    clear(Color::rgb(0x000000), gl.batch.driver);
     gl.batch.begin(pixelWidth, pixelHeight, false);
     // Border pictures may fill the bands; whatever else must stay on the stage is in a container.
     gl.draw(*stage().root(), placement, Rect::at({}, window), placement.a);
@@ -141,10 +143,12 @@ Bitmap Renderer::capture(const DisplayObject& object, Rect area, Color backgroun
     bitmap.pixels.resize(std::size_t{4} * bitmap.width * bitmap.height);
 
     const Offscreen target(bitmap.width, bitmap.height);
-    clear(background);
+    gl.batch.driver.spent = {};
+    clear(background, gl.batch.driver);
     gl.batch.begin(bitmap.width, bitmap.height, true);
     const Matrix parentToStage = object.parent() ? object.parent()->stageMatrix() : Matrix{};
     gl.draw(object, Matrix{.tx = -area.left, .ty = -area.top} * parentToStage, Rect::at({}, area.size()), 1);
+    const DriverClock::Span span(gl.batch.driver);
     glReadPixels(0, 0, bitmap.width, bitmap.height, GL_RGBA, GL_UNSIGNED_BYTE, bitmap.pixels.data());
     return bitmap;
 }
@@ -156,5 +160,7 @@ bool Renderer::save(const DisplayObject& object, Rect area, const Path& file)
 
 RenderStats Renderer::stats() const
 {
-    return impl ? RenderStats{impl->batch.drawCalls, impl->batch.quads, impl->textures.bytes()} : RenderStats{};
+    return impl
+               ? RenderStats{impl->batch.drawCalls, impl->batch.quads, impl->textures.bytes(), impl->batch.driver.spent}
+               : RenderStats{};
 }

@@ -5,12 +5,15 @@
 #include "engine/render/picture.hpp"
 #include "util/service.hpp"
 
+#include <chrono>
 #include <span>
 
 struct RenderStats {
     int drawCalls = 0;
     int quads = 0;
     std::size_t textureBytes = 0;
+    /// This thread's processor time inside the driver's uploads, draws and clears; the rest of a frame is the client's.
+    std::chrono::nanoseconds driverTime{};
 };
 
 /// Places the stage, whole and centred, in a window of that size.

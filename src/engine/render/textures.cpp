@@ -69,8 +69,9 @@ TextureSlot& slotOf(const Picture& picture)
 
 } // namespace
 
-Textures::Textures(std::function<void()> flush)
+Textures::Textures(std::function<void()> flush, DriverClock& driver)
     : flush(std::move(flush)),
+      driver(driver),
       whitePicture(Bitmap{1, 1, {255, 255, 255, 255}}),
       atlasSide(firstAtlasSide),
       atlas(newTexture(atlasSide, atlasSide, false)),
@@ -196,8 +197,10 @@ bool Textures::enterAtlas(const Picture& picture, bool mayEmpty)
     if (!corner)
         return false;
 
+    const Bitmap pixels = extruded(pixelsOf(picture));
+    const DriverClock::Span span(driver);
     glBindTexture(GL_TEXTURE_2D, atlas);
-    upload(extruded(pixelsOf(picture)), static_cast<int>(corner->x), static_cast<int>(corner->y));
+    upload(pixels, static_cast<int>(corner->x), static_cast<int>(corner->y));
     const float texel = 1.f / static_cast<float>(atlasSide);
     TextureSlot& slot = slotOf(picture);
     slot.atlasGeneration = generation;
@@ -209,6 +212,7 @@ bool Textures::enterAtlas(const Picture& picture, bool mayEmpty)
 void Textures::growAtlas()
 {
     flush();
+    const DriverClock::Span span(driver);
     const int oldSide = std::exchange(atlasSide, 2 * atlasSide);
     const GLuint old = std::exchange(atlas, newTexture(atlasSide, atlasSide, false));
     GLint target = 0;
@@ -239,6 +243,7 @@ const TextureRegion& Textures::ownRegionOf(const Picture& picture)
 
     const Bitmap bitmap = pixelsOf(picture);
     const bool hasMipmaps = !picture.file().empty();
+    const DriverClock::Span span(driver);
     slot.own = {
         newTexture(bitmap.width, bitmap.height, hasMipmaps), {}, {1 / picture.size().width, 1 / picture.size().height}};
     upload(bitmap, 0, 0);

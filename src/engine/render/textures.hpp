@@ -1,6 +1,7 @@
 // Where pictures live on the graphics card: one shared atlas, and a texture each for the large ones.
 #pragma once
 
+#include "engine/render/driverClock.hpp"
 #include "engine/render/picture.hpp"
 
 #include <functional>
@@ -27,8 +28,8 @@ struct TextureSlot {
 
 class Textures {
 public:
-    /// `flush` draws what is pending; it runs before the atlas is emptied.
-    explicit Textures(std::function<void()> flush);
+    /// `flush` draws what is pending; it runs before the atlas is emptied. Uploads count on `driver`.
+    Textures(std::function<void()> flush, DriverClock& driver);
     Textures(const Textures&) = delete;
     Textures& operator=(const Textures&) = delete;
     ~Textures();
@@ -78,6 +79,7 @@ private:
     Bitmap pixelsOf(const Picture& picture);
 
     std::function<void()> flush;
+    DriverClock& driver;
     Picture whitePicture;
     int atlasSide;
     unsigned atlas = 0;

@@ -33,6 +33,8 @@ constexpr Millis walkIn = 500, countUp = 700, trailTime = 500, growTime = 300, f
 constexpr Millis clashGrow = 500, clashPause = 200, dash = 300, flyOff = 750, settle = 500, jolt = 50;
 constexpr Millis bubbleOn = 1000, bubbleFade = 200, bubbleAfter = 500, effectHold = 700;
 constexpr Millis walkOff = 1300, fadeWait = 800, fadeTime = 500;
+/// After a fighter enters, his side's next figure is built this much later, the two sides a few frames apart.
+constexpr Millis readyDelay = 120;
 constexpr Color trailColor = Color::rgb(0xc6b209);
 constexpr Color poisonTint = Color::rgb(0x85198c);
 constexpr int comboDigits = 20;
@@ -156,6 +158,8 @@ FigureStage::FigureStage(Handle<Group> field, Handle<Group> root, const BattleTa
     for (const Side side : {Side::left, Side::right}) {
         sides[indexOf(side)].group = newGroup(field);
         sides[indexOf(side)].group->setName(side == Side::left ? "leftFighter" : "rightFighter");
+        readied[indexOf(side)].group = newGroup(field);
+        readied[indexOf(side)].group->setVisible(false);
     }
 }
 
@@ -164,10 +168,8 @@ float FigureStage::placeX(Side side) const
     return side == Side::left ? pictureWidth / 2 : stageSize.width - pictureWidth / 2;
 }
 
-void FigureStage::build(Side side)
+void FigureStage::build(Side side, Figure& figure, const Entrant& fighter)
 {
-    Figure& figure = of(side);
-    const FighterState& fighter = state(side);
     figure.group->removeChildren();
     figure.gRole = newGroup(figure.group, placeX(side), figureY);
     figure.gRole->setName("role");
@@ -179,7 +181,10 @@ void FigureStage::build(Side side)
     const bool isLeft = side == Side::left;
     const auto plate = gUI::createPlate(
         {.parent = figure.gRole, .kind = gUI::PlateKind::shade, .width = barWidth, .height = 40, .y = nameY});
-    newNickName(plate, fighter.nickName)->setColor(isLeft ? gColor::blue1 : gColor::deepYellow);
+    const auto nickName = newNickName(plate, fighter.nickName);
+    nickName->setColor(isLeft ? gColor::blue1 : gColor::deepYellow);
+    // Laid out now, which a figure readied ahead would otherwise leave to the frame that first draws it.
+    nickName->width();
     const auto trail = gUI::pakProgress({.parent = figure.gRole,
                                          .value = 100,
                                          .color = gUI::BarColor::gold,
@@ -200,6 +205,56 @@ void FigureStage::build(Side side)
     animations::upDownAction(figure.gAttach);
     figure.maxBlood = std::max<Hp>(1, fighter.maxBlood);
     showHp(figure, static_cast<double>(fighter.initBlood));
+}
+
+void FigureStage::takeEntrant(Side side)
+{
+    const Entrant entrant = Entrant::of(state(side));
+    Figure& figure = of(side);
+    Figure& ready = readied[indexOf(side)];
+    if (std::exchange(readiedFor[indexOf(side)], std::nullopt) != entrant) {
+        build(side, figure, entrant);
+        return;
+    }
+    figure.group->removeChildren();
+    const Handle<Group> group = figure.group;
+    figure = ready;
+    figure.group = group;
+    group->insert(figure.gRole);
+}
+
+void FigureStage::readyNext(Side side)
+{
+    const auto& stream = pace->stream();
+    const std::size_t at = indexOf(side);
+    const FighterState& fighter = state(side);
+    const auto isNew = [&](std::size_t row) {
+        const Snapshot& shown = stream[row][at];
+        return shown.userID != fighter.userID || shown.servantID != fighter.servantID;
+    };
+    std::size_t row = entrantRow[at];
+    while (row < stream.size() && isNew(row))
+        ++row;
+    entrantRow[at] = row;
+    while (row < stream.size() && !isNew(row))
+        ++row;
+    readyRow(side, row);
+}
+
+void FigureStage::readyRow(Side side, std::size_t row)
+{
+    const auto& stream = pace->stream();
+    if (row >= stream.size())
+        return;
+    readiedFor[indexOf(side)] = Entrant::of(stream[row][indexOf(side)]);
+    build(side, readied[indexOf(side)], *readiedFor[indexOf(side)]);
+}
+
+void FigureStage::setPace(const BattlePace& running)
+{
+    pace = &running;
+    for (const Side side : {Side::left, Side::right})
+        readyRow(side, 0);
 }
 
 void FigureStage::showHp(Figure& figure, double value)
@@ -263,8 +318,9 @@ void FigureStage::changeAlliance(Side side, Done done)
 
 void FigureStage::enter(Side side, Done done)
 {
-    build(side);
+    takeEntrant(side);
     Figure& figure = of(side);
+    figure.gRole->after(readyDelay * (side == Side::left ? 1 : 2), [this, side] { readyNext(side); });
     const FighterState& fighter = state(side);
     if (fighter.isAmbush) {
         figure.gRole->setScale(0.01f);

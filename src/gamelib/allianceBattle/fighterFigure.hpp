@@ -5,6 +5,8 @@
 #include "engine/text/text.hpp"
 #include "rules/allianceBattlePace.hpp"
 
+#include <optional>
+
 namespace allianceBattle {
 
 class FigureStage final : public FighterStage {
@@ -12,7 +14,8 @@ public:
     /// `field` holds the figures; `root` takes the bubbles and the jolt of each clash. `pace` is set before it starts.
     FigureStage(Handle<Group> field, Handle<Group> root, const BattleTables& tables);
 
-    void setPace(const BattlePace& running) { pace = &running; }
+    /// Readies the first pair's figures.
+    void setPace(const BattlePace& running);
 
     void enter(Side side, Done done) override;
     void showBag(Side side, BagShow show, Done done) override;
@@ -23,11 +26,25 @@ public:
 
     /// Fades both figures out; `done` runs when the left one has gone.
     void fadeOut(Done done);
-    /// What the HP number of that side shows.
-    double getCurBlood(Side side) const { return sides[indexOf(side)].shown; }
     Handle<Group> groupOf(Side side) const { return sides[indexOf(side)].group; }
 
 private:
+    /// What a fighter's figure is built from.
+    struct Entrant {
+        int servantID = 0;
+        int skinID = 0;
+        std::string nickName;
+        Hp initBlood = 0;
+        Hp maxBlood = 0;
+
+        bool operator==(const Entrant&) const = default;
+
+        /// Of a fighter's state or of his snapshot in the stream.
+        static Entrant of(const auto& fighter)
+        {
+            return {fighter.servantID, fighter.skinID, fighter.nickName, fighter.initBlood, fighter.maxBlood};
+        }
+    };
     struct Figure {
         Handle<Group> group;
         Handle<Group> gRole;
@@ -47,7 +64,13 @@ private:
     const FighterState& state(Side side) const { return pace->fighter(side); }
     Figure& of(Side side) { return sides[indexOf(side)]; }
     float placeX(Side side) const;
-    void build(Side side);
+    /// Builds the figure's nodes into its group.
+    void build(Side side, Figure& figure, const Entrant& entrant);
+    /// Takes the figure readied for the fighter who enters, or builds it.
+    void takeEntrant(Side side);
+    /// Builds, out of sight, the figure of the side's next fighter, so that the frame he enters in only shows it.
+    void readyNext(Side side);
+    void readyRow(Side side, std::size_t row);
     void showHp(Figure& figure, double value);
     void placeAttach(Figure& figure);
     /// Counts the HP number from what it shows to `value` without changing the shown value.
@@ -63,6 +86,11 @@ private:
     const BattleTables& tables;
     const BattlePace* pace = nullptr;
     std::array<Figure, 2> sides;
+    /// Each side's next figure, in a hidden group, and whom it shows.
+    std::array<Figure, 2> readied;
+    std::array<std::optional<Entrant>, 2> readiedFor;
+    /// The row of the stream in which each side's present fighter entered.
+    std::array<std::size_t, 2> entrantRow{};
 };
 
 /// Readies, under `holder`, every picture that a played replay of `stream` shows: the advisers (as many as
