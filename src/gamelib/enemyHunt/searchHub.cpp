@@ -430,8 +430,8 @@ void SearchHub::refreshNotice()
     newImageRect(notices, "assets/enemyHunt/noticeStrip.png", noticePlate, stageCenter.x, 0)->setName("plate");
     // The texts scroll in stage coordinates, seen only through the plate's inner window.
     const auto window = newContainer(notices, {noticePlate.width - 2 * noticeInset, noticePlate.height}, stageCenter.x);
+    // A refresh rebuilds the texts but leaves the ticker where it had run to.
     const auto strip = newGroup(newGroup(window, -stageCenter.x));
-    strip->setPosition({stageSize.width, 0});
     float x = 0;
     for (const HuntNotice& notice : model.hub().notices) {
         const auto text = ui::newText(
@@ -439,12 +439,15 @@ void SearchHub::refreshNotice()
         x += text->width() + noticeGap;
     }
     const float length = x;
-    strip->every(noticeStepMs, [strip, length] {
-        Point at = strip->position();
-        at.x -= noticeStep;
-        if (at.x < -length)
-            at.x = stageSize.width;
-        strip->setPosition(at);
+    if (noticeAt < -length)
+        noticeAt = stageSize.width;
+    strip->setPosition({noticeAt, 0});
+    // The strip is the hub's own child, so its timer never outlives the hub.
+    strip->every(noticeStepMs, [this, strip, length] {
+        noticeAt -= noticeStep;
+        if (noticeAt < -length)
+            noticeAt = stageSize.width;
+        strip->setPosition({noticeAt, 0});
     });
 }
 

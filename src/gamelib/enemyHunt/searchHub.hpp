@@ -43,6 +43,8 @@ private:
     Handle<Group> info;
     Handle<Group> searchArea;
     Handle<Group> notices;
+    /// How far the notice ticker has run, kept across refreshes.
+    float noticeAt = stageSize.width;
     Handle<Group> sharedButton;
     Handle<eventPanels::ChanceCounter> chances;
     /// Leaves the screen once today's hours are over.

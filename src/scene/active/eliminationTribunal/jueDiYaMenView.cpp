@@ -49,6 +49,14 @@ constexpr float dispatchY = 1030, chatY = 1112, locateY = 940;
 constexpr Millis locateTime = 1000;
 constexpr Point detailsAt{110, 1030};
 
+/// Where the seat at `position` in the sorted standings stands on the map's content, through its page's scaled field.
+Point seatPlace(int position)
+{
+    const Point slot = slots[position % perPage];
+    return {layout::rowOf(position, perPage) * pageWidth + pageWidth / 2 + (slot.x - pageWidth / 2) * fieldScale,
+            roomTop + (slot.y - fieldTop) * fieldScale};
+}
+
 /// Outside the day's hours, and while an elimination settles, the map waits.
 bool isWaiting(const DailyStatus& daily, const std::optional<PhaseInfo>& phase)
 {
@@ -434,8 +442,7 @@ void JueDiYaMenView::refreshArrows()
     leftArrow->setVisible(position.x < 0);
     rightArrow->setVisible(map->distanceToEnd() > 0);
     if (locate && ownPosition) {
-        const float seatX = layout::rowOf(*ownPosition, perPage) * pageWidth + slots[*ownPosition % perPage].x;
-        const float onScreen = seatX + position.x;
+        const float onScreen = seatPlace(*ownPosition).x + position.x;
         locate->setVisible(onScreen < 0 || onScreen > stageSize.width);
     }
 }
@@ -444,8 +451,7 @@ void JueDiYaMenView::scrollToOwn(Millis time)
 {
     if (!ownPosition)
         return;
-    const float seatX = layout::rowOf(*ownPosition, perPage) * pageWidth + slots[*ownPosition % perPage].x;
-    map->scrollToPosition({.x = -(seatX - stageCenter.x), .time = time});
+    map->scrollToPosition({.x = stageCenter.x - seatPlace(*ownPosition).x, .time = time});
     refreshArrows();
 }
 
