@@ -106,8 +106,10 @@ void Textures::prepare(std::span<const Picture* const> wanted)
             jobs[i]->second = imageFile::load(jobs[i]->first->file());
     };
     {
+        // Read once: the count comes from a file of the system, which a frame need not read again.
+        static const std::size_t cores = std::thread::hardware_concurrency();
         std::vector<std::jthread> workers;
-        while (workers.size() + 1 < std::min<std::size_t>(jobs.size(), std::thread::hardware_concurrency()))
+        while (workers.size() + 1 < std::min(jobs.size(), cores))
             workers.emplace_back(work);
         work();
     }
