@@ -70,8 +70,9 @@ void Panorama::keepSignsClearOf(std::vector<Rect> areas)
 namespace {
 
 using Place = Hotspot::BubblePlace;
-/// The middle of a figure's tap area, which a bubble at the side keeps clear of.
+/// The middle of a figure's tap area and the head at its top, which a bubble at the side keeps clear of.
 constexpr float figureCore = 0.1f;
+constexpr Size headShare{0.3f, 0.25f};
 constexpr std::array places{Place::above, Place::right, Place::left, Place::lowRight, Place::lowLeft};
 
 /// The bubbles in view, each with the areas that its places would take (none where it would leave the stage).
@@ -157,11 +158,13 @@ void Panorama::arrangeSigns()
             if (!isCovered)
                 layout.taken.push_back(*plate);
         }
-        // A bubble may lean on a neighbour's edge, not hide the middle of him.
+        // A bubble may lean on a neighbour's edge, not hide the middle of him nor his face.
         if (spot->isShown()) {
             const Rect figure = spot->areaOnStage();
             const Size core{figure.width() * figureCore, figure.height() * figureCore};
             layout.figures.emplace_back(spot, Rect::around(figure.center(), core));
+            const Size head{figure.width() * headShare.width, figure.height() * headShare.height};
+            layout.figures.emplace_back(spot, Rect::at({figure.center().x - head.width / 2, figure.top}, head));
         }
         Speaker speaker{spot};
         bool isNear = false;
