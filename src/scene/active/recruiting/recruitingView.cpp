@@ -27,7 +27,7 @@ constexpr Rect area = gUI::ScreenFrame::area;
 constexpr Size cardSize{710, 540};
 constexpr float cardGap = 20;
 constexpr float infoLeft = -40;
-constexpr float infoWidth = 370, bookColumn = infoWidth / 2;
+constexpr float infoWidth = 370, bookColumn = infoWidth / 2, bookGap = 12;
 constexpr Point buttonAt{245, 200};
 
 /// What the families differ in: their names, their colours and the token that the confirmation offers.
@@ -61,6 +61,19 @@ std::vector<TextRun> timeLeft(Seconds end)
     if (left <= 0)
         return {{"Событие завершено"}};
     return {{"Отсчет: "}, {timelib::format(left), gColor::green}};
+}
+
+/// Two books to a line, each in its half while it fits there; a longer name takes the room its neighbour leaves, and
+/// only a line too short for both shrinks the two alike.
+void placeBookPair(const std::vector<Handle<Text>>& books)
+{
+    const float left = books.front()->width();
+    const float right = books.size() > 1 ? books.back()->width() : 0;
+    const float scale = std::min(1.f, (infoWidth - (books.size() > 1 ? bookGap : 0)) / (left + right));
+    for (const auto& book : books)
+        book->setScale(scale);
+    if (books.size() > 1)
+        books.back()->setX(std::max(left * scale + bookGap, std::min(bookColumn, infoWidth - right * scale)));
 }
 
 } // namespace
@@ -125,15 +138,17 @@ void RecruitingView::addCard(Handle<Group> card, const ActiveTimeDetail& offer)
                      .size = 22})};
     for (std::size_t first = 0; first < servant.books.size(); first += 2) {
         const auto pair = newGroup(card);
+        pair->setName("books");
+        std::vector<Handle<Text>> books;
         for (std::size_t index = first; index < std::min(first + 2, servant.books.size()); ++index) {
             const BookRow& book = tables.row<BookRow>(servant.books[index].bookID);
-            ui::newText({.parent = pair,
-                         .texts = {{book.name + " "}, {fmt::format("★x{}", book.star), gColor::deepYellow}},
-                         .size = 18,
-                         .fitWidth = bookColumn - 8,
-                         .x = static_cast<float>(index - first) * bookColumn,
-                         .anchor = anchor::left});
+            books.push_back(
+                ui::newText({.parent = pair,
+                             .texts = {{book.name + " "}, {fmt::format("★x{}", book.star), gColor::deepYellow}},
+                             .size = 18,
+                             .anchor = anchor::left}));
         }
+        placeBookPair(books);
         lines.push_back(pair);
     }
     layout::column(lines, {.gap = 10, .x = infoLeft, .y = -cardSize.height / 2 + 36, .anchor = anchor::topLeft});
