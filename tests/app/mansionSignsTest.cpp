@@ -86,6 +86,10 @@ TEST_F(MansionSignsTest, AtEveryOffsetSignsKeepClearOfTheColumnAndOfEachOtherWit
             if (sign.name.ends_with("plate") && hasRoom && !isCrowded)
                 EXPECT_TRUE(sign.area.left >= margin - slack && sign.area.right <= stageRect.right - margin + slack)
                     << sign.name << " leaves the margins at " << offset;
+            // One that may not slide in beside another gives way rather than show a few letters at the edge.
+            if (sign.name.ends_with("plate") && isCrowded && sign.area.overlaps(stageRect))
+                EXPECT_TRUE(sign.area.left >= stageRect.left - slack && sign.area.right <= stageRect.right + slack)
+                    << sign.name << " is cut by a side at " << offset;
         }
         for (const Sign& one : signs)
             for (const Sign& other : signs)

@@ -117,26 +117,47 @@ struct BubbleLayout {
     }
 };
 
+bool isAmong(const std::vector<const Hotspot*>& spots, const Hotspot* spot)
+{
+    return std::ranges::find(spots, spot) != spots.end();
+}
+
 } // namespace
 
-void Panorama::slidePlatesIn(std::vector<Hotspot*> spots)
+std::vector<const Hotspot*> Panorama::slidePlatesIn(std::vector<Hotspot*> spots)
 {
-    for (Hotspot* spot : spots)
-        spot->keepPlateWithin(std::nullopt);
-    // The more of a figure is in view, the sooner its plate slides; none slides over another's.
+    // The more of a figure is in view, the sooner its plate slides; none slides over another's. A plate still cut by
+    // a side after that would show a few letters of its name: it gives way, and the others slide again as though it
+    // were not there.
     const auto inView = [](const Hotspot* spot) { return spot->areaOnStage().intersected(stageRect).width(); };
     std::ranges::stable_sort(spots, std::ranges::greater{}, inView);
     const Rect margins{plateMargin, stageRect.top, stageRect.right - plateMargin, stageRect.bottom};
-    for (Hotspot* spot : spots) {
-        spot->keepPlateWithin(margins);
-        const auto plate = spot->plateOnStage();
-        const auto meets = [&](const Hotspot* other) {
-            const auto otherPlate = other->plateOnStage();
-            return other != spot && otherPlate && otherPlate->overlaps(*plate);
-        };
-        if (plate && std::ranges::any_of(spots, meets))
+    const auto isCut = [](const Rect& plate) { return plate.left < stageRect.left || plate.right > stageRect.right; };
+    std::vector<const Hotspot*> givingWay;
+    const auto slide = [&](bool isLast) {
+        for (Hotspot* spot : spots)
             spot->keepPlateWithin(std::nullopt);
-    }
+        for (Hotspot* spot : spots) {
+            if (isAmong(givingWay, spot))
+                continue;
+            spot->keepPlateWithin(margins);
+            const auto plate = spot->plateOnStage();
+            const auto meets = [&](const Hotspot* other) {
+                const auto otherPlate = other->plateOnStage();
+                return other != spot && otherPlate && otherPlate->overlaps(*plate) && !isAmong(givingWay, other);
+            };
+            if (!plate)
+                continue;
+            if (std::ranges::any_of(spots, meets))
+                spot->keepPlateWithin(std::nullopt);
+            if (const Rect placed = *spot->plateOnStage(); !isLast && isCut(placed) && placed.overlaps(stageRect))
+                givingWay.push_back(spot);
+        }
+    };
+    slide(false);
+    if (!givingWay.empty())
+        slide(true);
+    return givingWay;
 }
 
 void Panorama::arrangeSigns()
@@ -147,13 +168,14 @@ void Panorama::arrangeSigns()
     for (const auto& child : hotspots->children())
         if (auto* spot = dynamic_cast<Hotspot*>(child.get()))
             spots.push_back(spot);
-    slidePlatesIn(spots);
+    const std::vector<const Hotspot*> cut = slidePlatesIn(spots);
 
     const std::vector<Rect>& kept = *signsKeepClearOf;
     BubbleLayout layout{.taken = kept};
     for (Hotspot* spot : spots) {
         if (const auto plate = spot->plateOnStage()) {
-            const bool isCovered = std::ranges::any_of(kept, [&](const Rect& area) { return area.overlaps(*plate); });
+            const bool isCovered = isAmong(cut, spot) ||
+                                   std::ranges::any_of(kept, [&](const Rect& area) { return area.overlaps(*plate); });
             spot->givePlateWay(isCovered);
             if (!isCovered)
                 layout.taken.push_back(*plate);

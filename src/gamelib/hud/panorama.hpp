@@ -61,8 +61,8 @@ private:
     };
 
     Handle<Group> addArrow(std::string name, float x, float direction);
-    /// Into the margins, those cut by the sides.
-    static void slidePlatesIn(std::vector<Hotspot*> spots);
+    /// Into the margins, those cut by the sides; gives those that stay cut, which give way.
+    static std::vector<const Hotspot*> slidePlatesIn(std::vector<Hotspot*> spots);
     void follow();
 
     PanoramaOptions options;
