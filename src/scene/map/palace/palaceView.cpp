@@ -1,5 +1,6 @@
 #include "scene/map/palace/palaceView.hpp"
 
+#include "engine/display/shapes.hpp"
 #include "engine/lists/scrollView.hpp"
 #include "gamelib/widgets/widgets.hpp"
 #include "model/userModel.hpp"
@@ -12,6 +13,8 @@ namespace palace {
 namespace {
 
 constexpr Rect mapArea{0, 124, stageSize.width, stageSize.height};
+/// The grounds' lawn at their top edge, which also fills the strip between the title bar and the map.
+constexpr Color lawn = Color::rgb(0x647d60);
 /// The tall map's picture, and the room at its top and foot.
 constexpr float thirdHeight = 2430, mapMargin = 90;
 constexpr Millis pulseTime = 500;
@@ -44,6 +47,7 @@ std::string buildingPath(const PalaceMap& map, int index, bool isLit)
 void PalaceView::create()
 {
     gMusic().rePlayBGM("palace");
+    newRect(this, {0, 0, stageSize.width, mapArea.top}, lawn);
     addMap(mapOf());
     gUI::createScreenFrame({.parent = this, .text = "Дворец", .path = ""});
     addTopBar();
