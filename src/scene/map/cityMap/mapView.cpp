@@ -34,7 +34,7 @@ constexpr float sideButtonPitch = 120;
 void MapView::create()
 {
     gMusic().rePlayBGM("map");
-    const auto city = add<hud::Panorama>(
+    city = add<hud::Panorama>(
         hud::PanoramaOptions{.name = "city", .width = cityWidth, .startX = startX, .arrowY = arrowY});
     addScenery(*city);
     addBuildings(*city, model().isOpenRaid());
@@ -61,7 +61,7 @@ void MapView::addHud()
 {
     gUI::chatSystem(this, chat::Kind::world, hud::worldChatAt);
     gUI::chatSystem(this, chat::Kind::crossServer, hud::crossChatAt);
-    gUI::createHubButton(this, gUI::Hub::mansion, [this] {
+    hubButton = gUI::createHubButton(this, gUI::Hub::mansion, [this] {
         gGuide().checkRun({guideStep::fight});
         leave();
     });
@@ -99,6 +99,12 @@ void MapView::createSideButtons()
                   [=, this] { add<ShareGiftPopup>(model())->onClosed = rebuild; });
     if (runtimeData().isOperation == 1 || runtimeData().isTestAccount == 1)
         addButton("logs", false, [] { gDebug().uploadLogs(); });
+
+    // The buildings' plates pass under the buttons that stand over the city: they give way to them.
+    std::vector<Rect> buttons{hubButton->contentBounds()};
+    for (const auto& button : sideButtons->children())
+        buttons.push_back(button->contentBounds());
+    city->keepSignsClearOf(std::move(buttons));
 }
 
 } // namespace cityMap

@@ -15,6 +15,8 @@ class MapView : public ViewOf<MapViewModel> {
     void addHud();
     void createSideButtons();
 
+    Handle<hud::Panorama> city;
+    Handle<Group> hubButton;
     Handle<Group> sideButtons;
 };
 
