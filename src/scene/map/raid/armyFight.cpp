@@ -31,7 +31,6 @@ constexpr float wavePlateY = 230;
 constexpr Point enemyAt{375, 520};
 constexpr float killRowHeight = 80;
 constexpr float killLineY = -18, killAwardY = 18;
-constexpr Point tauntAt{440, 340};
 constexpr Millis trailTime = 1000;
 constexpr Millis destroyedBannerFall = 500;
 /// Waves 1 to 12 take a figure for every three, the later ones one for every four, six at most.
@@ -111,7 +110,7 @@ void ArmyFight::refreshWave()
                       .size = 26,
                       .x = stageCenter.x,
                       .y = wavePlateY});
-    showBossTaunt(waveGroup, tauntAt);
+    showBossTaunt(waveGroup);
     const float percent = percentOf(left, power);
     trail = gUI::pakProgress({.parent = waveGroup,
                               .value = percent,

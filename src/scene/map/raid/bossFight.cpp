@@ -34,7 +34,6 @@ constexpr float namePlateY = 230;
 constexpr Point bossAt{375, 500};
 constexpr float damageRowHeight = 40;
 constexpr float damagePlaceWidth = 44, damageNameWidth = 170, damageHonorWidth = 150;
-constexpr Point tauntAt{440, 310};
 constexpr Millis trailTime = 1000;
 constexpr Millis bannerFall = 500;
 constexpr Millis rankDelay = 600;
@@ -104,7 +103,7 @@ void BossFight::build(int servantID)
                           .size = 26,
                           .x = stageCenter.x,
                           .y = namePlateY});
-        showBossTaunt(bossGroup, tauntAt);
+        showBossTaunt(bossGroup);
         const double percent = bossPercent(boss.health, boss.fullHealth, true);
         gUI::ProgressOptions options{.parent = bossGroup,
                                      .name = "trail",

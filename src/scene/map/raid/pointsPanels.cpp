@@ -22,6 +22,8 @@ constexpr float footHeight = 60;
 constexpr Millis tauntShown = 2000;
 constexpr Millis tauntFade = 1500;
 constexpr float tauntWidth = 270;
+/// The tip of the taunt's tail, by the enemy's head and below his name plate on both fight screens.
+constexpr Point tauntAt{450, 350};
 
 constexpr std::string_view taunts[] = {"Немедленно подчинитесь мне!",
                                        "Сдавайтесь, у вас нет шансов!",
@@ -142,7 +144,7 @@ void createExchangeView(RaidViewModel& model)
          .backLevel = exchangeLevel});
 }
 
-void showBossTaunt(Handle<Group> parent, Point at)
+void showBossTaunt(Handle<Group> parent)
 {
     const auto bubble = gUI::createBubble({.parent = parent,
                                            .name = "taunt",
@@ -150,8 +152,8 @@ void showBossTaunt(Handle<Group> parent, Point at)
                                            .tail = gUI::Tail::bottomLeft,
                                            .width = tauntWidth,
                                            .shoutColor = gColor::deepYellow,
-                                           .x = at.x,
-                                           .y = at.y});
+                                           .x = tauntAt.x,
+                                           .y = tauntAt.y});
     animations::popIn(bubble, {.noMask = true});
     bubble->tween(
         {.alpha = 0, .time = tauntFade, .delay = tauntShown, .onComplete = [bubble] { bubble->removeSelf(); }});

@@ -11,7 +11,7 @@ namespace raid {
 void createScoreRankView(RaidViewModel& model);
 /// The shop's exchange tab, with the raid's offers as rows.
 void createExchangeView(RaidViewModel& model);
-/// A bubble over the enemy's head at `at` that pops in, fades and goes by itself.
-void showBossTaunt(Handle<Group> parent, Point at);
+/// A bubble beside the enemy's head, clear of his name plate, that pops in, fades and goes by itself.
+void showBossTaunt(Handle<Group> parent);
 
 } // namespace raid
