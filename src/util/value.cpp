@@ -134,6 +134,10 @@ Value::Value(std::initializer_list<Record::value_type> fields) : Value(Record(fi
 
 void Value::share()
 {
+    if (kind == Kind::borrowedText) {
+        kind = Kind::text;
+        return block()->arena->retain();
+    }
     if (ValueArena* arena = block()->arena)
         arena->retain();
     else if (!block()->isLent)
@@ -188,6 +192,7 @@ std::optional<double> Value::asNumber() const
     case Kind::whole: return static_cast<double>(load<std::int64_t>());
     case Kind::real: return load<double>();
     case Kind::shortText:
+    case Kind::borrowedText:
     case Kind::text: return parseNumber(textView());
     default: return std::nullopt;
     }
@@ -262,6 +267,7 @@ std::string Value::textOr(std::string_view fallback) const
 {
     switch (kind) {
     case Kind::shortText:
+    case Kind::borrowedText:
     case Kind::text: return std::string(textView());
     case Kind::whole: return std::to_string(load<std::int64_t>());
     case Kind::real: return numberText(load<double>());
@@ -276,8 +282,31 @@ SharedText Value::sharedText() const
     return sharedTextOr();
 }
 
+namespace {
+
+/// The arena whose texts are borrowed on this thread, if any.
+thread_local ValueArena* borrowedArena = nullptr;
+
+} // namespace
+
+BorrowedTexts::BorrowedTexts(const Value& owner) : outer(borrowedArena)
+{
+    borrowedArena = owner.holdsBlock() ? owner.block()->arena : nullptr;
+}
+
+BorrowedTexts::~BorrowedTexts()
+{
+    borrowedArena = outer;
+}
+
 SharedText Value::sharedTextOr(std::string_view fallback) const
 {
+    if (kind == Kind::text && borrowedArena && block()->arena == borrowedArena) {
+        SharedText borrowed;
+        borrowed.held.kind = Kind::borrowedText;
+        std::memcpy(borrowed.held.bytes, bytes, sizeof bytes);
+        return borrowed;
+    }
     return isText() ? SharedText(*this) : SharedText(Value(textOr(fallback)));
 }
 

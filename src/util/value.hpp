@@ -113,7 +113,7 @@ public:
     Value(const Value& other) : shortSize(other.shortSize), kind(other.kind)
     {
         std::memcpy(bytes, other.bytes, sizeof bytes);
-        if (holdsBlock())
+        if (kind >= Kind::borrowedText)
             share();
     }
     Value(Value&& other) noexcept : shortSize(other.shortSize), kind(std::exchange(other.kind, Kind::absent))
@@ -142,7 +142,7 @@ public:
     bool isAbsent() const { return kind == Kind::absent; }
     bool isBoolean() const { return kind == Kind::boolean; }
     bool isNumber() const { return kind == Kind::whole || kind == Kind::real; }
-    bool isText() const { return kind == Kind::shortText || kind == Kind::text; }
+    bool isText() const { return kind >= Kind::shortText && kind <= Kind::text; }
     bool isList() const { return kind == Kind::list; }
     bool isRecord() const { return kind == Kind::record; }
 
@@ -211,7 +211,9 @@ private:
     /// Texts up to this many bytes are held in place; longer ones in a shared block.
     static constexpr std::size_t shortTextSize = 14;
 
-    enum class Kind : std::uint8_t { absent, boolean, whole, real, shortText, text, list, record };
+    /// A borrowed text is a long text that holds no count of its block: a row of a table reads its texts so from rows
+    /// that the table keeps (see `BorrowedTexts`). Any copy of it holds a count again.
+    enum class Kind : std::uint8_t { absent, boolean, whole, real, shortText, borrowedText, text, list, record };
 
     /// What copies of a Value share. A block that has lent a reference for editing is copied in full instead, so that
     /// no edit made through that reference reaches a copy. One in an arena is never edited in place, and counts its
@@ -232,6 +234,7 @@ private:
     friend class ValueArena;
     friend class TapeReader;
     friend class SharedText;
+    friend class BorrowedTexts;
 
     static const Value absent;
     static const List noItems;
@@ -249,8 +252,8 @@ private:
         std::memcpy(bytes, &held, sizeof held);
     }
     Block* block() const { return load<Block*>(); }
-    bool holdsBlock() const { return kind == Kind::text || kind == Kind::list || kind == Kind::record; }
-    /// Of a copy that has just taken the original's block.
+    bool holdsBlock() const { return kind >= Kind::text; }
+    /// Of a copy that has just taken the original's block, or borrowed its text.
     void share();
     void release() noexcept;
     std::string_view textView() const;
@@ -275,6 +278,21 @@ private:
 
 inline const Value Value::absent;
 inline const Value::List Value::noItems;
+
+/// While one lives, the texts that `sharedText` reads on its thread from what the same JSON text as `owner` held hold
+/// no count of their own: they last as long as `owner`, which the reader keeps beside them, as a table keeps its rows
+/// as sent beside the rows it decoded from them. Copies of them count as any text does. Reading a table's some
+/// thousands of texts so spares a count taken and given back for each, which costs more than the rest of reading it.
+class BorrowedTexts {
+public:
+    explicit BorrowedTexts(const Value& owner);
+    ~BorrowedTexts();
+    BorrowedTexts(const BorrowedTexts&) = delete;
+    BorrowedTexts& operator=(const BorrowedTexts&) = delete;
+
+private:
+    ValueArena* outer;
+};
 
 /// A text that shares its bytes with the value that it was read from, as a row of a table holds its texts: reading
 /// one neither allocates nor copies, and what it shares lives as long as any copy of it.

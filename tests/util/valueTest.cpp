@@ -1,5 +1,6 @@
 #include "util/value.hpp"
 
+#include <fmt/format.h>
 #include <gtest/gtest.h>
 
 #include <limits>
@@ -111,6 +112,28 @@ TEST(Value, ASharedTextOutlivesItsValueAndReadsAsTextDoes)
     EXPECT_EQ(kept, "a text longer than the short ones");
     EXPECT_EQ(SharedText(std::string(40, 'x')).str(), std::string(40, 'x'));
     EXPECT_EQ("<" + SharedText("Ли") + ">", "<Ли>");
+}
+
+TEST(Value, TextsBorrowedFromAnOwnerLastAsLongAsItAndTheirCopiesLonger)
+{
+    constexpr std::string_view owned = "a text longer than the short ones";
+    constexpr std::string_view elsewhere = "a text from another answer, also long";
+    SharedText copied;
+    SharedText notBorrowed;
+    {
+        const Value owner = *Value::parse(fmt::format(R"(["{}", 7])", owned));
+        std::optional<Value> other = Value::parse(fmt::format(R"(["{}"])", elsewhere));
+        const BorrowedTexts borrowing(owner);
+        const SharedText borrowed = owner.at(1).sharedText();
+        copied = borrowed;
+        notBorrowed = other->at(1).sharedText();
+        other.reset();
+        EXPECT_EQ(borrowed, owned);
+        EXPECT_EQ(owner.at(2).sharedText(), "7");
+        EXPECT_EQ(Value(borrowed.str()).sharedText(), owned);
+    }
+    EXPECT_EQ(copied, owned);
+    EXPECT_EQ(notBorrowed, elsewhere);
 }
 
 TEST(Value, WritesWholeNumbersWithoutAFractionAndSurvivesBrokenText)

@@ -12,6 +12,13 @@ constexpr std::size_t fewestEntries = 8;
 /// Spreads keys that follow one another across the array.
 constexpr std::uint64_t hashFactor = 0x9E3779B97F4A7C15;
 
+/// Rows read from a JSON text keep their elements in what that text's reading made, and only their texts can be
+/// borrowed. The client's own tables are built by the program.
+bool isReadFromText(const Value& rows)
+{
+    return rows.items().get_allocator().arena != nullptr;
+}
+
 } // namespace
 
 void KeySlots::reserve(std::size_t keys)
@@ -63,6 +70,9 @@ void TableIndex::build(const TableSchema& schema, const Value& rows,
                        const std::function<void(std::size_t, const TableRecord&)>& store)
 {
     name = schema.name;
+    if (isReadFromText(rows))
+        sent = rows;
+    const BorrowedTexts borrowing(sent);
     isPresent = rows.isPresent();
     isKeyed = schema.indexBy > 0;
     if (isKeyed)

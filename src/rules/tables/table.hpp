@@ -38,6 +38,8 @@ struct TableIndex {
     [[noreturn]] void rejectKey(std::int64_t key) const;
 
     std::string name;
+    /// The rows as they were sent, whose texts the decoded rows borrow.
+    Value sent;
     bool isPresent = false;
     bool isKeyed = false;
     int size = 0;

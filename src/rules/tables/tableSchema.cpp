@@ -16,7 +16,7 @@ TableSchema TableSchema::from(std::string_view name, const Value& description)
 int TableSchema::positionOf(std::string_view column) const
 {
     for (auto position = static_cast<int>(fields.size()); position > 0; --position)
-        if (fields[position - 1].name == column)
+        if (ColumnMemo::isSameName(fields[position - 1].name, column))
             return position;
     throw BadAnswer(fmt::format("{} has no column {}", name, column));
 }
@@ -24,6 +24,8 @@ int TableSchema::positionOf(std::string_view column) const
 int ColumnMemo::search(std::size_t order, std::string_view column)
 {
     const int position = schema.positionOf(column);
+    if (remembered.empty())
+        remembered.reserve(schema.fields.size());
     if (order == remembered.size())
         remembered.push_back({schema.fields[position - 1].name, position});
     return position;

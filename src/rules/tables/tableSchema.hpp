@@ -39,6 +39,23 @@ public:
         return search(order, column);
     }
 
+    /// Column names are short: they are compared in place, by the words at their two ends, without a call.
+    static bool isSameName(std::string_view name, std::string_view column)
+    {
+        const std::size_t size = name.size();
+        if (size != column.size())
+            return false;
+        if (size > 2 * sizeof(std::uint64_t))
+            return name == column;
+        if (size >= sizeof(std::uint64_t))
+            return isSameAtEnds<std::uint64_t>(name.data(), column.data(), size);
+        if (size >= sizeof(std::uint32_t))
+            return isSameAtEnds<std::uint32_t>(name.data(), column.data(), size);
+        if (size >= sizeof(std::uint16_t))
+            return isSameAtEnds<std::uint16_t>(name.data(), column.data(), size);
+        return size == 0 || name[0] == column[0];
+    }
+
 private:
     struct Column {
         std::string_view name;
@@ -51,18 +68,6 @@ private:
         Word word;
         std::memcpy(&word, bytes, sizeof word);
         return word;
-    }
-    /// Column names are short: they are compared in place, by the words at their two ends, without a call.
-    static bool isSameName(std::string_view name, std::string_view column)
-    {
-        const std::size_t size = name.size();
-        if (size != column.size())
-            return false;
-        if (size >= sizeof(std::uint64_t) && size <= 2 * sizeof(std::uint64_t))
-            return isSameAtEnds<std::uint64_t>(name.data(), column.data(), size);
-        if (size >= sizeof(std::uint32_t) && size < sizeof(std::uint64_t))
-            return isSameAtEnds<std::uint32_t>(name.data(), column.data(), size);
-        return name == column;
     }
     template <class Word>
     static bool isSameAtEnds(const char* a, const char* b, std::size_t size)
