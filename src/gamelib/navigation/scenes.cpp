@@ -24,6 +24,12 @@ void Scenes::add(std::string name, Factory factory)
         throw std::logic_error("two screens are named " + name);
 }
 
+void Scenes::prepare(std::string_view name) const
+{
+    if (const auto factory = factories.find(name); factory != factories.end() && factory->second.prepare)
+        factory->second.prepare();
+}
+
 std::vector<std::string> Scenes::names() const
 {
     std::vector<std::string> all;
