@@ -171,8 +171,7 @@ bool Renderer::save(const DisplayObject& object, Rect area, const Path& file)
 
 RenderStats Renderer::stats() const
 {
-    return impl
-               ? RenderStats{impl->batch.drawCalls, impl->batch.quads, impl->textures.bytes(),
-                             impl->textures.decodedFiles, impl->batch.driver.spent}
-               : RenderStats{};
+    return impl ? RenderStats{impl->batch.drawCalls, impl->batch.quads, impl->textures.bytes(),
+                              impl->textures.decodedFiles, impl->batch.driver.spent}
+                : RenderStats{};
 }
