@@ -39,9 +39,10 @@ struct FullHousehold {
         const auto begun = Clock::now();
         gFunc::gotoScene(servants::sceneName);
         double longest = std::chrono::duration<double>(Clock::now() - begun).count();
-        do
+        do {
             longest = std::max(longest, frame());
-        while (scenes().currentName() != servants::sceneName);
+            decodedOnOpening += renderer().stats().picturesDecoded;
+        } while (scenes().currentName() != servants::sceneName);
         return longest;
     }
 
@@ -49,6 +50,8 @@ struct FullHousehold {
     drive::Playthrough game;
     /// The longest of the mansion's frames that ready the roster's pictures.
     double preparingSeconds = 0;
+    /// Files decoded in the frames that open the roster.
+    int decodedOnOpening = 0;
 };
 
 /// Each pass is a new client's first visit from the mansion, whose frames have readied the roster's pictures.
@@ -59,6 +62,7 @@ void rosterOpen(benchmark::State& state)
         state.SetIterationTime(household.openRoster());
         state.counters["servants"] = static_cast<double>(userModel().servants.size());
         state.counters["preparingMs"] = 1000 * household.preparingSeconds;
+        state.counters["decoded"] = household.decodedOnOpening;
     }
 }
 

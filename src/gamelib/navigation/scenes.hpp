@@ -26,7 +26,8 @@ public:
     };
     void add(std::string name, Factory factory);
     bool has(std::string_view name) const { return factories.contains(name); }
-    /// For a screen from which that one opens: from its next frames on, what the other shows first is readied.
+    /// Called by a screen from which that one opens: from the caller's next frames on, what that one shows first is
+    /// readied.
     void prepare(std::string_view name) const;
     std::vector<std::string> names() const;
 
