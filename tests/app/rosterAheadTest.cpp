@@ -32,4 +32,12 @@ TEST_F(RosterAhead, TheHubsFramesDecodeWhatTheRosterFirstShows)
     }
 }
 
+TEST_F(RosterAhead, IsForgottenWhenAnotherScreenOpensFirst)
+{
+    play("start veteran\nopen home.homeView\n");
+    EXPECT_GT(renderer().picturesAhead(), 0);
+    play("open home.propsView\n");
+    EXPECT_EQ(renderer().picturesAhead(), 0);
+}
+
 } // namespace

@@ -42,6 +42,8 @@ public:
     void prepareAhead(DisplayObject& sample);
     /// Of those, how many are still to be prepared.
     std::size_t picturesAhead() const { return ahead.size(); }
+    /// Prepares no more of them, as when the screen that asked has gone.
+    void forgetAhead() { ahead.clear(); }
 
     /// Of the last frame drawn.
     RenderStats stats() const;

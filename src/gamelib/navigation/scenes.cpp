@@ -1,5 +1,6 @@
 #include "gamelib/navigation/scenes.hpp"
 
+#include "engine/render/renderer.hpp"
 #include "gamelib/navigation/popup.hpp"
 #include "gamelib/navigation/view.hpp"
 #include "ui/gMusic.hpp"
@@ -72,6 +73,8 @@ void Scenes::show(const std::string& name, std::shared_ptr<ViewModel> model)
     if (!isOverlay) {
         end(current);
         removePopupsOfTheScreen();
+        // What it readied for the screens that open from it would take the first frames of this one.
+        renderer().forgetAhead();
         isInHome = name == homeSceneName || (isInHome && name != mapSceneName);
     }
 
