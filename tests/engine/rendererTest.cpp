@@ -3,8 +3,11 @@
 #include "engine/text/text.hpp"
 #include "support/engineFixture.hpp"
 
+#include <fmt/format.h>
+
 #include <chrono>
 #include <ctime>
+#include <functional>
 
 namespace {
 
@@ -127,21 +130,35 @@ TEST_F(Drawing, UnusedTexturesAreEvictedAboveTheBudgetAndComeBackWhenShown)
 
 TEST_F(Drawing, PicturesAskedForAheadAreDecodedInTheFrameAfterTheNextAndNotAgainWhenShown)
 {
-    // What the file holds when it is decoded is what shows.
-    const Path file = device.directories.temporary / "ahead.png";
-    const auto fill = [&](Color color) {
-        const auto swatch = newRect(root, {0, 0, 20, 20}, color);
-        ASSERT_TRUE(renderer().save(*swatch, {0, 0, 20, 20}, file));
-        swatch.remove();
+    const std::function<void(const Path&)> asks[] = {
+        [](const Path& file) { renderer().prepareAhead(std::array{file.string()}); },
+        // By a tree of the next screen, built out of sight and gone before they are decoded.
+        [](const Path& file) {
+            Group sample;
+            for (int copy = 0; copy < 9; ++copy)
+                newImage(&sample, file.string());
+            renderer().prepareAhead(sample);
+            EXPECT_EQ(renderer().picturesAhead(), 1);
+        },
     };
-    fill(red);
-    renderer().prepareAhead(std::array{file.string()});
-    renderer().drawStage(static_cast<int>(stageSize.width), static_cast<int>(stageSize.height));
-    fill(Color::rgb(0x00ff00));
-    renderer().drawStage(static_cast<int>(stageSize.width), static_cast<int>(stageSize.height));
-    fill(Color::rgb(0xffffff));
-    newImage(root, file.string(), 200, 200);
-    EXPECT_EQ(pixelAt({200, 200}), 0x00ff00);
+    for (std::size_t way = 0; way < std::size(asks); ++way) {
+        // What the file holds when it is decoded is what shows.
+        const Path file = device.directories.temporary / fmt::format("ahead{}.png", way);
+        const auto fill = [&](Color color) {
+            const auto swatch = newRect(root, {0, 0, 20, 20}, color);
+            ASSERT_TRUE(renderer().save(*swatch, {0, 0, 20, 20}, file));
+            swatch.remove();
+        };
+        fill(red);
+        asks[way](file);
+        renderer().drawStage(static_cast<int>(stageSize.width), static_cast<int>(stageSize.height));
+        fill(Color::rgb(0x00ff00));
+        renderer().drawStage(static_cast<int>(stageSize.width), static_cast<int>(stageSize.height));
+        fill(Color::rgb(0xffffff));
+        const auto shown = newImage(root, file.string(), 200, 200);
+        EXPECT_EQ(pixelAt({200, 200}), 0x00ff00) << way;
+        shown.remove();
+    }
 }
 
 TEST_F(Drawing, ASavedGroupLoadsAgainAndAMissingPictureIsReported)

@@ -35,6 +35,9 @@ struct VeteransMansion {
         game.advance(8000);
         glEnable(GL_RASTERIZER_DISCARD);
         drawStage();
+        // The frames that then ready the roster's pictures are timed with the roster.
+        while (renderer().picturesAhead() > 0)
+            drawStage();
     }
 
     const GlWindow window{GlWindow::Kind::offscreen};

@@ -25,6 +25,9 @@ struct FullHousehold {
         bench::enterWithServants(game, servantCount);
         glEnable(GL_RASTERIZER_DISCARD);
         frame();
+        // The mansion's next frames ready what the roster shows first, long before a player could tap its button.
+        while (renderer().picturesAhead() > 0)
+            preparingSeconds = std::max(preparingSeconds, frame());
     }
 
     /// Gives the seconds that it took.
@@ -36,23 +39,30 @@ struct FullHousehold {
         const auto begun = Clock::now();
         gFunc::gotoScene(servants::sceneName);
         double longest = std::chrono::duration<double>(Clock::now() - begun).count();
-        do
+        do {
             longest = std::max(longest, frame());
-        while (scenes().currentName() != servants::sceneName);
+            decodedOnOpening += renderer().stats().picturesDecoded;
+        } while (scenes().currentName() != servants::sceneName);
         return longest;
     }
 
     const GlWindow window{GlWindow::Kind::offscreen};
     drive::Playthrough game;
+    /// The longest of the mansion's frames that ready the roster's pictures.
+    double preparingSeconds = 0;
+    /// Files decoded in the frames that open the roster.
+    int decodedOnOpening = 0;
 };
 
-/// Each pass is a new client's first visit, so no picture of the roster has been read yet.
+/// Each pass is a new client's first visit from the mansion, whose frames have readied the roster's pictures.
 void rosterOpen(benchmark::State& state)
 {
     for ([[maybe_unused]] const auto pass : state) {
         FullHousehold household;
         state.SetIterationTime(household.openRoster());
         state.counters["servants"] = static_cast<double>(userModel().servants.size());
+        state.counters["preparingMs"] = 1000 * household.preparingSeconds;
+        state.counters["decoded"] = household.decodedOnOpening;
     }
 }
 

@@ -145,6 +145,8 @@ public:
 
     /// Draws the object itself, in its own coordinates; the renderer walks a group's children.
     virtual void paint(Painter&) const {}
+    /// The file's picture that `paint` draws from, for the renderer to decode before the frame draws; null for none.
+    virtual std::shared_ptr<const Picture> paintedPicture() const { return nullptr; }
     Group* asGroup();
     const Group* asGroup() const;
 

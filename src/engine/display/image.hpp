@@ -17,6 +17,7 @@ public:
     void setSize(Size newSize) override { change(size, newSize); }
     Rect localBounds() const override { return anchored(size); }
     void paint(Painter& painter) const override;
+    std::shared_ptr<const Picture> paintedPicture() const override { return shown.picture; }
 
 private:
     Frame shown;

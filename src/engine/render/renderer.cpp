@@ -1,6 +1,5 @@
 #include "engine/render/renderer.hpp"
 
-#include "engine/display/image.hpp"
 #include "engine/display/stage.hpp"
 #include "engine/display/treeWalk.hpp"
 #include "engine/platform/glWindow.hpp"
@@ -51,9 +50,9 @@ std::vector<const Picture*> picturesInView(DisplayObject& root, const Matrix& pl
     };
     std::vector<const Picture*> found;
     forEachShown(root, [&](const DisplayObject& object) {
-        if (const auto* image = dynamic_cast<const Image*>(&object)) {
-            if (image->frame().picture && isInView(*image))
-                found.push_back(image->frame().picture.get());
+        if (const auto picture = object.paintedPicture()) {
+            if (isInView(object))
+                found.push_back(picture.get());
         } else if (const auto* text = dynamic_cast<const Text*>(&object); text && isInView(*text)) {
             text->prepareGlyphs(placement * text->stageMatrix(), placement.a, found);
         }
@@ -112,6 +111,7 @@ void Renderer::drawStage(int pixelWidth, int pixelHeight)
     const Size window{static_cast<float>(pixelWidth), static_cast<float>(pixelHeight)};
     const Matrix placement = letterbox(window);
     gl.batch.driver.spent = {};
+    gl.textures.decodedFiles = 0;
     if (pictures().takeDemand())
         gl.textures.prepare(picturesInView(*stage().root(), placement, window));
     clear(Color::rgb(0x000000), gl.batch.driver);
@@ -133,6 +133,17 @@ void Renderer::prepareAhead(std::span<const std::string> paths)
     for (const std::string& path : paths)
         if (auto picture = pictures().get(path))
             ahead.push_back(std::move(picture));
+    isAheadWaiting = true;
+}
+
+void Renderer::prepareAhead(DisplayObject& sample)
+{
+    ahead.clear();
+    forEachShown(sample, [&](const DisplayObject& object) {
+        // Cards of a kind share their frames; each is named once, so that a frame's share is all pictures to decode.
+        if (auto picture = object.paintedPicture(); picture && std::ranges::find(ahead, picture) == ahead.end())
+            ahead.push_back(std::move(picture));
+    });
     isAheadWaiting = true;
 }
 
@@ -160,7 +171,7 @@ bool Renderer::save(const DisplayObject& object, Rect area, const Path& file)
 
 RenderStats Renderer::stats() const
 {
-    return impl
-               ? RenderStats{impl->batch.drawCalls, impl->batch.quads, impl->textures.bytes(), impl->batch.driver.spent}
-               : RenderStats{};
+    return impl ? RenderStats{impl->batch.drawCalls, impl->batch.quads, impl->textures.bytes(),
+                              impl->textures.decodedFiles, impl->batch.driver.spent}
+                : RenderStats{};
 }

@@ -12,6 +12,8 @@ struct RenderStats {
     int drawCalls = 0;
     int quads = 0;
     std::size_t textureBytes = 0;
+    /// Files whose pixels were decoded, those readied for later frames included.
+    int picturesDecoded = 0;
     /// This thread's processor time inside the driver's uploads, draws and clears; the rest of a frame is the client's.
     std::chrono::nanoseconds driverTime{};
 };
@@ -36,8 +38,12 @@ public:
     /// the next on, a few a frame are decoded on all cores and given their places on the card, so that neither the
     /// frame that first draws the present screen nor the one that opens the next waits for them.
     void prepareAhead(std::span<const std::string> paths);
+    /// The same for the pictures that a tree built out of sight shows, as the next screen will; it may go at once.
+    void prepareAhead(DisplayObject& sample);
     /// Of those, how many are still to be prepared.
     std::size_t picturesAhead() const { return ahead.size(); }
+    /// Prepares no more of them, as when the screen that asked has gone.
+    void forgetAhead() { ahead.clear(); }
 
     /// Of the last frame drawn.
     RenderStats stats() const;

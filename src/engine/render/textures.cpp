@@ -100,6 +100,7 @@ void Textures::prepare(std::span<const Picture* const> wanted)
         if (const auto [job, isNew] = prepared.try_emplace(picture); isNew)
             jobs.push_back(job);
     }
+    decodedFiles += static_cast<int>(jobs.size());
     std::atomic<std::size_t> next = 0;
     const auto work = [&] {
         for (std::size_t i = next++; i < jobs.size(); i = next++)
@@ -127,6 +128,7 @@ Bitmap Textures::pixelsOf(const Picture& picture)
     const auto width = static_cast<int>(picture.size().width);
     const auto height = static_cast<int>(picture.size().height);
     auto ready = prepared.extract(&picture);
+    decodedFiles += ready ? 0 : 1;
     auto bitmap = ready ? std::move(ready.mapped()) : imageFile::load(picture.file());
     if (bitmap && bitmap->width == width && bitmap->height == height)
         return std::move(*bitmap);

@@ -57,6 +57,8 @@ public:
     /// Frees the textures of pictures that have gone, and the longest unused while over the budget.
     void endFrame();
     std::size_t bytes() const;
+    /// Files decoded since the count was last set to 0.
+    int decodedFiles = 0;
 
 private:
     struct Shelf {

@@ -17,6 +17,9 @@ struct MenuEntry {
     std::string_view sound;
     /// Null for an entry that never has news.
     bool (*hasNews)() = nullptr;
+    /// Readied while the menu is shown: the roster, the first errand of a newcomer, would take more than a frame to
+    /// open if it decoded its cards itself.
+    bool isPreparedAhead = false;
 };
 
 template <HubFlag Flag>
@@ -26,7 +29,8 @@ bool isFlagRed()
 }
 
 constexpr MenuEntry menu[] = {
-    {"servants", "Советники", "home.servantView", "button", [] { return !userModel().needShowServantRed.empty(); }},
+    {"servants", "Советники", "home.servantView", "button", [] { return !userModel().needShowServantRed.empty(); },
+     true},
     {"bag", "Сумка", "home.propsView", ""},
     {"missions", "Задания", "home.missionView", "button", isFlagRed<HubFlag::missions>},
     {"achievements", "Достижения", "map.archiveView", "button", isFlagRed<HubFlag::achievements>},
@@ -75,6 +79,8 @@ Handle<Group> homeBottom(Handle<Group> parent)
             continue;
         }
         gFunc::setTap(button, [&entry] { gFunc::gotoScene(entry.scene); }, {.sound = std::string(entry.sound)});
+        if (entry.isPreparedAhead)
+            scenes().prepare(entry.scene);
         if (!entry.hasNews)
             continue;
         const auto showNews = [&entry, button] { setRedDot(button, entry.hasNews(), Point{36, -34}); };

@@ -14,12 +14,13 @@ public:
             services.pop_back();
     }
 
-    /// Makes `gotoScene(name)` open a `V`, which derives from `ViewOf<its ViewModel>`.
+    /// Makes `gotoScene(name)` open a `V`, which derives from `ViewOf<its ViewModel>`; `prepare` is what
+    /// `scenes().prepare(name)` runs.
     template <std::derived_from<View> V>
-    void screen(std::string_view name)
+    void screen(std::string_view name, std::function<void()> prepare = {})
     {
-        scenes().add(std::string(name),
-                     {[] { return std::make_shared<typename V::Model>(); }, [] { return std::make_unique<V>(); }});
+        scenes().add(std::string(name), {[] { return std::make_shared<typename V::Model>(); },
+                                         [] { return std::make_unique<V>(); }, std::move(prepare)});
     }
 
     /// Starts a service of the feature's own, which runs until the game ends.

@@ -1,5 +1,6 @@
 #include "gamelib/navigation/scenes.hpp"
 
+#include "engine/render/renderer.hpp"
 #include "gamelib/navigation/popup.hpp"
 #include "gamelib/navigation/view.hpp"
 #include "ui/gMusic.hpp"
@@ -22,6 +23,12 @@ void Scenes::add(std::string name, Factory factory)
 {
     if (!factories.emplace(name, std::move(factory)).second)
         throw std::logic_error("two screens are named " + name);
+}
+
+void Scenes::prepare(std::string_view name) const
+{
+    if (const auto factory = factories.find(name); factory != factories.end() && factory->second.prepare)
+        factory->second.prepare();
 }
 
 std::vector<std::string> Scenes::names() const
@@ -66,6 +73,8 @@ void Scenes::show(const std::string& name, std::shared_ptr<ViewModel> model)
     if (!isOverlay) {
         end(current);
         removePopupsOfTheScreen();
+        // What it readied for the screens that open from it would take the first frames of this one.
+        renderer().forgetAhead();
         isInHome = name == homeSceneName || (isInHome && name != mapSceneName);
     }
 

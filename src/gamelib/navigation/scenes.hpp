@@ -21,9 +21,14 @@ public:
     struct Factory {
         std::function<std::shared_ptr<ViewModel>()> newModel;
         std::function<std::unique_ptr<View>()> newView;
+        /// Has the renderer ready what the screen shows first; none for a screen that opens within a frame as it is.
+        std::function<void()> prepare;
     };
     void add(std::string name, Factory factory);
     bool has(std::string_view name) const { return factories.contains(name); }
+    /// Called by a screen from which that one opens: from the caller's next frames on, what that one shows first is
+    /// readied.
+    void prepare(std::string_view name) const;
     std::vector<std::string> names() const;
 
     void go(std::string_view name, std::any params, QuestEntry quest = {});

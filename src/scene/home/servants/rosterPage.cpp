@@ -8,6 +8,8 @@
 
 #include <fmt/format.h>
 
+#include <cmath>
+
 namespace servants {
 namespace {
 
@@ -29,22 +31,56 @@ constexpr OrderChoice orderChoices[] = {
     {ServantOrder::brains, "Интеллект"},    {ServantOrder::political, "Политика"}, {ServantOrder::charm, "Харизма"},
 };
 
+/// The card as it stands, without its highlight and its touch; the exiled are grey and marked.
+Handle<Group> newCard(Handle<Group> row, int servantID, Point place)
+{
+    const auto holder = newGroup(row, place.x, place.y);
+    holder->setName(fmt::format("servant{}", servantID));
+    const auto card = figures::servant::newCardImg(holder, servantOf(servantID));
+    if (userModel().exileServants.contains(servantID)) {
+        card->setGray(true);
+        newImage(holder, "assets/image/scene/exile/other/5.png", 0, 30)->setName("exiled");
+    }
+    return holder;
+}
+
 } // namespace
 
 RosterPage::RosterPage(const gUI::Rules& rules, Callback<int> onOpen, Callback<> onClose)
     : onOpen(std::move(onOpen)), servantIDs(getUnLockServantsBySort(ServantOrder::none))
 {
+    const auto content = addFrame(rules, std::move(onClose));
+    createServantList(content);
+    addHeader(content);
+}
+
+RosterPage::RosterPage(Sketch, const gUI::Rules& rules) : servantIDs(getUnLockServantsBySort(ServantOrder::none))
+{
+    const auto content = addFrame(rules, {});
+    const auto rowsInView = static_cast<std::size_t>(std::ceil(listArea.height() / cell.height));
+    const auto cards = newGroup(content);
+    for (std::size_t i = 0; i < std::min(servantIDs.size(), rowsInView * columns); ++i)
+        newCard(cards, servantIDs[i], {});
+    addHeader(content);
+}
+
+Handle<Group> RosterPage::addFrame(const gUI::Rules& rules, Callback<> onClose)
+{
     setName("roster");
-    const auto frame = gUI::createScreenFrame({.parent = this,
-                                               .text = "Советники",
-                                               .path = "assets/image/servants/roster.jpg",
-                                               .rules = rules,
-                                               .ruleStyle = 1,
-                                               .onClose = std::move(onClose)});
-    createServantList(frame->content);
-    gUI::createPlate({.parent = frame->content, .width = 730, .height = 88, .x = stageCenter.x, .y = headerY});
-    addCounts(frame->content);
-    addSortControl(frame->content);
+    return gUI::createScreenFrame({.parent = this,
+                                   .text = "Советники",
+                                   .path = "assets/image/servants/roster.jpg",
+                                   .rules = rules,
+                                   .ruleStyle = 1,
+                                   .onClose = std::move(onClose)})
+        ->content;
+}
+
+void RosterPage::addHeader(Handle<Group> parent)
+{
+    gUI::createPlate({.parent = parent, .width = 730, .height = 88, .x = stageCenter.x, .y = headerY});
+    addCounts(parent);
+    addSortControl(parent);
 }
 
 void RosterPage::addCounts(Handle<Group> parent)
@@ -130,15 +166,10 @@ void RosterPage::createServantList(Handle<Group> parent)
 
 void RosterPage::addCard(Handle<Group> row, int servantID, Point place)
 {
-    const Servant& servant = servantOf(servantID);
-    const auto holder = newGroup(row, place.x, place.y);
-    holder->setName(fmt::format("servant{}", servantID));
-    const auto card = figures::servant::newCardImg(holder, servant);
-    if (userModel().exileServants.contains(servantID)) {
-        card->setGray(true);
-        newImage(holder, "assets/image/scene/exile/other/5.png", 0, 30)->setName("exiled");
+    const auto holder = newCard(row, servantID, place);
+    if (userModel().exileServants.contains(servantID))
         return;
-    }
+    const Servant& servant = servantOf(servantID);
 
     const auto highlight = newImage(holder, highlightPath, 0, -4);
     highlight->toBack();

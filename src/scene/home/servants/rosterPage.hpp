@@ -13,10 +13,16 @@ namespace servants {
 class RosterPage : public Group {
 public:
     RosterPage(const gUI::Rules& rules, Callback<int> onOpen, Callback<> onClose);
+    /// What the roster shows when it opens at its top, with no list to scroll nor anything to tap: built out of sight
+    /// for the renderer to ready its pictures before the roster opens.
+    struct Sketch {};
+    RosterPage(Sketch, const gUI::Rules& rules);
 
     void refreshServant() { list->reload(); }
 
 private:
+    Handle<Group> addFrame(const gUI::Rules& rules, Callback<> onClose);
+    void addHeader(Handle<Group> parent);
     void addCounts(Handle<Group> parent);
     void addSortControl(Handle<Group> parent);
     void showOrders();

@@ -1,5 +1,6 @@
 #include "scene/home/servants/servantView.hpp"
 
+#include "engine/render/renderer.hpp"
 #include "gamelib/guide/gGuide.hpp"
 #include "gamelib/guide/pictureGuide.hpp"
 #include "gamelib/navigation/scenes.hpp"
@@ -37,6 +38,13 @@ void checkHalos()
 }
 
 } // namespace
+
+void prepareRoster()
+{
+    Group sample;
+    sample.add<RosterPage>(RosterPage::Sketch{}, rules);
+    renderer().prepareAhead(sample);
+}
 
 void ServantView::create()
 {

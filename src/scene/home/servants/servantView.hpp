@@ -9,6 +9,10 @@ namespace servants {
 class DetailFrame;
 class RosterPage;
 
+/// Builds out of sight what the roster shows first and hands its pictures to the renderer, which readies them in the
+/// frames that follow, so that the roster's first opening need not decode them.
+void prepareRoster();
+
 class ServantView : public ViewOf<ServantViewModel> {
 protected:
     void create() override;

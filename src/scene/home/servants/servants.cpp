@@ -4,5 +4,5 @@
 
 void registerServants(Features& features)
 {
-    features.screen<servants::ServantView>(servants::sceneName);
+    features.screen<servants::ServantView>(servants::sceneName, servants::prepareRoster);
 }
