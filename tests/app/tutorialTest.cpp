@@ -165,4 +165,21 @@ TEST_F(TutorialTest, RefusedCheckpointsHoldNobodyUp)
     playUntil(isFreeWithFirstReward);
 }
 
+// At each of the collection's steps the prompt leaves the heading of the lit card readable.
+TEST_F(TutorialTest, CollectionPromptsLeaveTheLitCardsHeading)
+{
+    constexpr std::array<std::pair<int, std::string_view>, 3> cards{{{guideStep::collectCoins, "coins"},
+                                                                     {guideStep::collectFood, "food"},
+                                                                     {guideStep::collectSoldiers, "soldiers"}}};
+    for (const auto& [step, card] : cards) {
+        playUntil([step, card] {
+            return gGuide().guideID() == step && !drive::findAll({true, "lesson/prompt"}).empty() &&
+                   !drive::findAll({true, std::string(card) + "/stock"}).empty();
+        });
+        const Rect prompt = drive::findAll({true, "lesson/prompt"}).front()->contentBounds();
+        const Rect heading = drive::findAll({true, std::string(card) + "/stock"}).front()->contentBounds();
+        EXPECT_FALSE(prompt.overlaps(heading)) << card;
+    }
+}
+
 } // namespace

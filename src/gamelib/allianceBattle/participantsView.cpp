@@ -16,10 +16,14 @@ namespace {
 constexpr float halfOffset = 195;
 constexpr float headerY = 330, nameY = 560, countY = 600, lostY = 690;
 constexpr float listTop = 760;
+/// How far above the header's line a representative's hat may reach.
+constexpr float figureReach = 260;
 constexpr float rowHeight = 60, columnTop = 10;
 constexpr std::array<std::string_view, 4> positionLabels{"[Глава союза]", "[Заместитель главы союза]", "[Элита]",
                                                          "[Члены]"};
 constexpr int labelDigits = 44;
+/// A half's lines wrap inside the frame's gilded border.
+constexpr float countWidth = 300;
 
 std::string labelOf(int positionID)
 {
@@ -56,14 +60,17 @@ void addHalf(Handle<Group> view, const AllianceEntry& entry, Side side, const Ba
                      .y = lostY});
         return;
     }
-    const auto clip = newContainer(half, {375, 520}, x, headerY);
+    // The representative stands to the waist of his server's plate, so his hem never hangs below it.
+    const float serverY = nameY - 50;
+    const float clipTop = headerY - figureReach;
+    const auto clip = newContainer(half, {375, serverY - clipTop}, x, (clipTop + serverY) / 2);
     const auto figure = figures::createBody(clip, {.figureID = std::max(1, entry.representative.bodyID),
                                                    .officeLV = std::max(1, entry.representative.officeLV),
                                                    .honorID = entry.representative.honorID});
     figure->setScale(0.55f);
-    figure->setY(40);
+    figure->setY(headerY + 40 - clip->y());
     const auto plate = gUI::createPlate(
-        {.parent = half, .kind = gUI::PlateKind::pill, .width = 200, .height = 48, .x = x, .y = nameY - 50});
+        {.parent = half, .kind = gUI::PlateKind::pill, .width = 200, .height = 48, .x = x, .y = serverY});
     gUI::createNumImg({.parent = plate, .name = "server", .text = serverDigits(entry.areaID), .imgType = labelDigits});
     const auto namePlate = gUI::createPlate(
         {.parent = half, .kind = gUI::PlateKind::shade, .width = 300, .height = 44, .x = x, .y = nameY});
@@ -86,7 +93,7 @@ void addHalf(Handle<Group> view, const AllianceEntry& entry, Side side, const Ba
                  .texts = {{.text = "Количество участвующих в битве союзов: ", .color = labelColor},
                            {.text = std::to_string(entry.members.size()), .color = gColor::orange}},
                  .size = 22,
-                 .width = 360,
+                 .width = countWidth,
                  .x = x,
                  .y = countY + 20});
 }
@@ -135,7 +142,8 @@ Handle<Group> createParticipantsView(Handle<Group> parent, const BattleModel& mo
     const auto view = newGroup(parent);
     view->setName("participants");
     const LineUp& lineUp = model.fightList();
-    newImageRect(view, "assets/image/allianceFight/participants.png", {750, 560}, stageCenter.x, headerY + 130);
+    newImageRect(view, "assets/image/allianceFight/participants.png", {750, 560}, stageCenter.x, headerY + 130)
+        ->setName("frame");
     addHalf(view, lineUp[0], Side::left, model, texts);
     addHalf(view, lineUp[1], Side::right, model, texts);
     const auto list = newScrollView(view, {.area = {0, listTop, stageSize.width, listBottom}, .padding = {.top = 20}});

@@ -25,7 +25,10 @@
 namespace enemyHunt {
 namespace {
 
-constexpr float infoY = 300;
+/// The boss's plate bobs above his hat, and he stands whole between it and the search button.
+constexpr float infoY = 170;
+constexpr Point bossAt{stageCenter.x, 500};
+constexpr Size bossSize{320, 462};
 constexpr float searchY = 760;
 constexpr float scoresTop = 930;
 constexpr float scoreRowHeight = 40;
@@ -101,7 +104,8 @@ SearchHub::SearchHub(HuntModel& model) : Popup({.level = hubLevel, .dim = 0.7f, 
                  .y = 60});
     gUI::createRuleBtn({.parent = page, .rules = rulesOf(model.variant.isCross), .style = 4, .x = 50, .y = 60});
     gUI::createRoundButton({.parent = page, .x = 700, .y = 60, .onRelease = [this] { dismiss(); }});
-    newImageRect(page, figurePicture(model.variant, enemyHunts::bossID), {360, 520}, stageCenter.x, 470);
+    newImageRect(page, figurePicture(model.variant, enemyHunts::bossID), bossSize, bossAt.x, bossAt.y)
+        ->setName("bossFigure");
     info = page->add<Group>();
     info->setName("bossInfo");
     info->setPosition({stageCenter.x, infoY});

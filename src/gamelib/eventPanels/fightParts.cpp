@@ -13,6 +13,9 @@ namespace eventPanels {
 namespace {
 
 constexpr float rankingWidth = 700, rankingHeight = 200;
+/// Under the kill banner, behind every line of the kill plate.
+constexpr Size killBacking{680, 220};
+constexpr float killBackingY = 105;
 constexpr float lineHeight = 40;
 
 class FightResult : public Popup {
@@ -68,6 +71,13 @@ Handle<Group> createKillPlate(const KillPlateOptions& options)
     const auto plate = options.parent->add<Group>();
     plate->setName("killPlate");
     newImage(plate, "assets/eventPanels/killBanner.png", 0, -60);
+    // The lines stand on a shade of their own, clear of the braziers behind.
+    gUI::createPlate({.parent = plate,
+                      .name = "backing",
+                      .kind = gUI::PlateKind::shade,
+                      .width = killBacking.width,
+                      .height = killBacking.height,
+                      .y = killBackingY});
     ui::newText(
         {.parent = plate,
          .name = "defeated",

@@ -111,8 +111,8 @@ private:
     void addLines()
     {
         const bool onPanel = options.plainBg;
-        const auto plate =
-            gUI::createPlate({.parent = lesson, .kind = onPanel ? gUI::PlateKind::panel : gUI::PlateKind::card});
+        const auto plate = gUI::createPlate(
+            {.parent = lesson, .name = "prompt", .kind = onPanel ? gUI::PlateKind::panel : gUI::PlateKind::card});
         plate->mayOverlap = true;
         layout::Objects lines;
         for (const std::string& line : options.plain)
@@ -130,7 +130,14 @@ private:
         const float height = plate->height();
         const float below = std::max(hole.bottom + gapBelow, hole.center().y + fingerReach);
         const bool fitsBelow = below + height <= stageSize.height;
-        plate->setPosition(stageCenter.x, (fitsBelow ? below : hole.top - gapAbove - height) + height / 2);
+        plate->setPosition(stageCenter.x, (fitsBelow ? below : aboveTop() - gapAbove - height) + height / 2);
+    }
+
+    /// The highest of the hole and of what the lines must leave in view above it.
+    float aboveTop() const
+    {
+        const auto cleared = options.clears.empty() ? nullptr : ui::layers().scenes->find(options.clears);
+        return cleared && cleared->isShown() ? std::min(hole.top, areaOf(cleared).top) : hole.top;
     }
 
     GuideSpotlight options;
@@ -149,6 +156,7 @@ GuideSpotlight GuideSpotlight::from(const Value& action)
             .finger = {fingerShift(1), fingerShift(2)},
             .plain = action["plain"].map([](const Value& line) { return line.text(); }),
             .plainBg = action["plainBg"].flagOr(),
+            .clears = action["clears"].textOr(),
             .sound = action["sound"].textOr(),
             .isFight = action["isFight"].flagOr()};
 }

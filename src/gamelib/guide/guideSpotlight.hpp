@@ -13,6 +13,8 @@ struct GuideSpotlight {
     std::vector<std::string> plain;
     /// The lines stand left-aligned on a panel.
     bool plainBg = false;
+    /// What the lines leave in view when they must stand above the control, such as the heading of its card.
+    std::string clears;
     std::string sound;
     bool isFight = false;
 

@@ -17,6 +17,10 @@ constexpr Rect listArea{20, 205, 730, 1100};
 constexpr float cardWidth = 700, cardHeight = 300, cardGap = 20;
 /// Beside the population, right of the texts.
 constexpr float actionY = -20;
+/// The ruler's three lines stand a little lower than a button would, below his name.
+constexpr float rulerNoteDrop = 14;
+/// The manifesto stands over the figure and stops short of the card's lines.
+constexpr float manifestoWidth = 212, manifestoGap = 12;
 constexpr float panelY = 1205, ownColumn = 400;
 constexpr int shownBonusLines = 3;
 constexpr float figureScale = 0.42f;
@@ -191,17 +195,17 @@ Handle<Group> CountryList::createCard(Handle<Group> parent, const CountryRow* ro
         entry.bubble = gUI::createPlate({.parent = card,
                                          .name = "manifesto",
                                          .kind = gUI::PlateKind::paper,
-                                         .width = 240,
+                                         .width = manifestoWidth,
                                          .height = 96,
-                                         .x = -cardWidth / 2 + 120,
+                                         .x = textX - manifestoGap - manifestoWidth / 2,
                                          .y = 90});
         ui::newText({.parent = entry.bubble,
                      .text = manifesto,
                      .size = 20,
                      .color = gColor::ink,
-                     .fitWidth = 220,
+                     .fitWidth = manifestoWidth - 20,
                      .fitHeight = 80,
-                     .width = 220});
+                     .width = manifestoWidth - 20});
         entry.bubble->setVisible(false);
     }
     bubbles.push_back(entry);
@@ -216,11 +220,12 @@ Handle<Group> CountryList::createCard(Handle<Group> parent, const CountryRow* ro
                           .y = actionY});
     } else if (view.data().isRulerRole()) {
         ui::newText({.parent = card,
+                     .name = "rulerNote",
                      .text = "Правитель не может присоединиться к другому государству",
                      .size = 18,
                      .width = 200,
                      .x = cardWidth / 2 - 120,
-                     .y = actionY});
+                     .y = actionY + rulerNoteDrop});
     } else {
         gUI::createCommonButton({.parent = card,
                                  .name = "change",
