@@ -1,5 +1,8 @@
 #include "gamelib/eventKit/rewardPanel.hpp"
 #include "app/playFixture.hpp"
+#include "engine/display/stage.hpp"
+#include "engine/display/treeWalk.hpp"
+#include "engine/text/text.hpp"
 #include "model/timelib.hpp"
 
 namespace {
@@ -7,6 +10,7 @@ namespace {
 using namespace eventKit;
 
 constexpr Seconds hour = 3600;
+constexpr const char* longName = "Нефритовый скакун";
 
 /// Two bands of two sections; the squad stands 3rd, inside the last band, unless a test moves it.
 class RewardPanelTest : public PlayFixture {
@@ -30,7 +34,7 @@ protected:
                                     {2, 3, {{AwardEntry::item(32, 2)}, {AwardEntry::item(32, 1)}}}},
                           .reqRanking =
                               [](Callback<const Ranking&> onDone) {
-                                  onDone({.lines = {{{"Тигры", "1000001", "5200"}}},
+                                  onDone({.lines = {{{"Тигры", "1000001", "5200"}}, {{longName, "100012", "3850"}}},
                                           .own = {{"Название", ""}, {"Номер командира", ""}, {"Рейтинг", "", true}}});
                               },
                           .reqClaim =
@@ -94,6 +98,22 @@ TEST_F(RewardPanelTest, TheRankingGivesWayToANoticeWhileSquadsForm)
     play("tap #rewardPanel/ranking\nsee #rankingPopup/own2 \"Нет\"\nshot panelRanking\nback");
     notice = std::string(squadsFormingNotice);
     play("tap #rewardPanel/ranking\nsee \"быстрее вступите в отряд\"");
+}
+
+// A long squad name keeps the size of the figures beside it rather than shrink to a speck.
+TEST_F(RewardPanelTest, ALongNameInTheRankingIsSetAtTheSizeOfItsLine)
+{
+    open(2 * hour);
+    play("tap #rewardPanel/ranking\nsee #rankingPopup/ranking/rank2");
+    const auto line = stage().root()->find("rankingPopup/ranking/rank2");
+    ASSERT_TRUE(line);
+    std::map<std::string, float> heights;
+    forEachShown(*line, [&](DisplayObject& object) {
+        if (const auto* text = dynamic_cast<const Text*>(&object))
+            heights[text->text()] = text->contentBounds().height();
+    });
+    ASSERT_TRUE(heights.contains(longName) && heights.contains("3850"));
+    EXPECT_NEAR(heights[longName], heights["3850"], 0.5f);
 }
 
 } // namespace

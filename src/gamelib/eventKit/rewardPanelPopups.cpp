@@ -51,9 +51,11 @@ public:
             {.parent = panel, .text = "Рейтинг", .width = width, .height = height, .onClose = [this] { dismiss(); }});
         const Rect area = box->area();
         constexpr float ownHeight = 90;
+        // The first column holds names, chosen by players and often long; the figures after it are short.
+        constexpr float nameShare = 1.6f;
         std::vector<gUI::RankColumn> heads;
         for (const std::string& column : columns)
-            heads.push_back({column});
+            heads.push_back({column, heads.empty() ? nameShare : 1});
         std::vector<gUI::RankLine> lines;
         if (!notice)
             for (const RankingLine& line : ranking.lines)
