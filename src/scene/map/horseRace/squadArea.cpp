@@ -18,7 +18,8 @@ constexpr float width = SquadArea::area.width();
 constexpr float height = SquadArea::area.height();
 constexpr float headerY = -height / 2 + 52;
 constexpr Rect listArea{-width / 2 + 18, -height / 2 + 90, width / 2 - 18, height / 2 - 150};
-constexpr float rowHeight = 116;
+constexpr float rowHeight = 128, plateHeight = rowHeight - 8;
+constexpr float columnGap = 16;
 constexpr float buttonsY = height / 2 - 86;
 constexpr float headScale = 0.6f;
 constexpr float memberLineSize = 20, leaderLineSize = 18;
@@ -104,7 +105,11 @@ void SquadArea::showSquad(const std::optional<std::string>& teamName)
 
 void SquadArea::addMember(Handle<Group> row, int index, bool isForming, const std::optional<std::string>& teamName)
 {
-    gUI::createPlate({.parent = row, .kind = gUI::PlateKind::card, .width = listArea.width() - 10, .height = 108});
+    gUI::createPlate({.parent = row,
+                      .name = "plate",
+                      .kind = gUI::PlateKind::card,
+                      .width = listArea.width() - 10,
+                      .height = plateHeight});
     if (index >= std::ssize(model.tTroopsTeam)) {
         ui::newText({.parent = row,
                      .text = "Пока нет участников отряда,\nскорее пригласите друзей!",
@@ -125,26 +130,36 @@ void SquadArea::addMember(Handle<Group> row, int index, bool isForming, const st
 
     // The leader's row has a fourth line, the squad's name, and sets its lines smaller to keep them on the plate.
     const float lineSize = index == 0 ? leaderLineSize : memberLineSize;
+    const float textLeft = left + 104;
+    const float right = listArea.width() / 2 - 24;
+    float textRight = right;
     const auto line = [&](std::string text) {
-        return ui::newText(
-            {.parent = row, .text = std::move(text), .size = lineSize, .color = color, .anchor = anchor::left});
+        return ui::newText({.parent = row,
+                            .text = std::move(text),
+                            .size = lineSize,
+                            .color = color,
+                            .fitWidth = textRight - textLeft,
+                            .anchor = anchor::left});
     };
+    // During the contest the day's runs and results stand on the right, and the lines on the left give way to them.
+    if (!isForming) {
+        const int runsLeft = model.intoHorseInfo.runsPerDay - member.runsToday;
+        const layout::Objects figures{
+            line("Число раз на сегодня" + numberText(runsLeft) + "/" + numberText(model.intoHorseInfo.runsPerDay)),
+            line("Личные результаты " + numberText(member.score) + " м")};
+        layout::column(figures, {.gap = 8, .x = right, .anchor = anchor::right});
+        for (const auto& figure : figures)
+            textRight = std::min(textRight, right - figure->contentBounds().width() - columnGap);
+    }
     layout::Objects lines;
     if (index == 0)
         lines.push_back(line("Название отряда: " + teamName.value_or(model.tTroops->name)));
     lines.push_back(line((index == 0 ? "Глава отряда: " : "Член отряда: ") + member.nickName));
     lines.push_back(line("Ранг: " + player::getOfficeName(member.officeLV)));
     lines.push_back(line("Начальная скорость: " + numberText(model.initialSpeedOf(member.officeLV))));
-    layout::column(lines, {.gap = 1, .x = left + 104, .anchor = anchor::left});
+    layout::column(lines, {.gap = 1, .x = textLeft, .anchor = anchor::left});
 
-    const float right = listArea.width() / 2 - 24;
-    if (!isForming) {
-        const int left = model.intoHorseInfo.runsPerDay - member.runsToday;
-        layout::column(
-            {line("Число раз на сегодня" + numberText(left) + "/" + numberText(model.intoHorseInfo.runsPerDay)),
-             line("Личные результаты " + numberText(member.score) + " м")},
-            {.gap = 8, .x = right, .anchor = anchor::right});
-    } else if (model.isCaptain() && index > 0) {
+    if (isForming && model.isCaptain() && index > 0) {
         gUI::createCommonButton(
             {.parent = row,
              .name = "remove",
