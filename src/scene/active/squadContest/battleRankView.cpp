@@ -28,7 +28,7 @@
 namespace squadContest {
 namespace {
 
-constexpr float slotHeight = 96, listTop = 250;
+constexpr float slotHeight = 104, listTop = 235, slotsTop = listTop + 20, linePitch = 20;
 constexpr Color ownColor = Color::rgb(0x454dee), otherColor = Color::rgb(0xd1d1d1), pointsColor = Color::rgb(0x00ff0c);
 constexpr Color ownRow = Color::rgb(0x00ff12);
 constexpr float rankTop = 900;
@@ -160,9 +160,10 @@ void BattleRankView::createMyTeamView(Handle<Group> page)
                  .anchor = anchor::right});
     const bool isForming = model().getStatus() == Phase::forming;
     for (int slot = 0; slot < model().config.limitNum; ++slot) {
-        const auto row = newGroup(page, stageCenter.x, listTop + 70 + static_cast<float>(slot) * slotHeight);
+        const auto row =
+            newGroup(page, stageCenter.x, slotsTop + slotHeight / 2 + static_cast<float>(slot) * slotHeight);
         row->setName(fmt::format("slot{}", slot + 1));
-        newImageRect(row, art("slot"), {700, slotHeight - 10}, 0, 0);
+        newImageRect(row, art("slot"), {700, slotHeight - 10}, 0, 0)->setName("plate");
         if (slot >= std::ssize(model().tTroopsTeam)) {
             ui::newText({.parent = row,
                          .text = "Все еще нет участников, скорее пригласите друзей для игры",
@@ -187,7 +188,7 @@ void BattleRankView::createMyTeamView(Handle<Group> page)
         }
         lines.push_back("Влияние: " + numlib::Y(member.influence));
         lines.push_back(points + ": " + std::to_string(member.score));
-        float y = -static_cast<float>(lines.size() - 1) * 10.5f;
+        float y = -static_cast<float>(lines.size() - 1) * linePitch / 2;
         for (const std::string& line : lines) {
             ui::newText({.parent = row,
                          .text = line,
@@ -197,7 +198,7 @@ void BattleRankView::createMyTeamView(Handle<Group> page)
                          .x = -220,
                          .y = y,
                          .anchor = anchor::left});
-            y += 21;
+            y += linePitch;
         }
         if (model().isLeader() && isForming && !isLeaderRow)
             gUI::createCommonButton(
@@ -215,7 +216,7 @@ void BattleRankView::createMyTeamView(Handle<Group> page)
                           }}));
                  }});
     }
-    const float notesY = listTop + 70 + static_cast<float>(model().config.limitNum) * slotHeight;
+    const float slotsBottom = slotsTop + static_cast<float>(model().config.limitNum) * slotHeight;
     if (isForming)
         ui::newText({.parent = page,
                      .text = model().isLeader()
@@ -223,9 +224,10 @@ void BattleRankView::createMyTeamView(Handle<Group> page)
                                  : "*После начала события нельзя присоединиться к отряду или покинуть отряд",
                      .size = 20,
                      .color = gColor::gray2,
+                     .fitWidth = stageSize.width - 60,
                      .x = stageCenter.x,
-                     .y = notesY - 20});
-    const float buttonsY = notesY + 40;
+                     .y = slotsBottom + 20});
+    const float buttonsY = slotsBottom + 75;
     if (!isForming) {
         if (userModel().isOpenBattleField)
             gUI::createCommonButton({.parent = page,
