@@ -1,4 +1,5 @@
 #include "drive/wordingCheck.hpp"
+#include "util/files.hpp"
 
 #include <gtest/gtest.h>
 
@@ -62,3 +63,14 @@ TEST(WordingCheck, NamesEachFaultOfOneText)
 }
 
 } // namespace
+
+TEST(WordingCheck, OfferedNamesReadAsRussian)
+{
+    const auto names = filelib::readJson("content/names.json");
+    ASSERT_TRUE(names);
+    for (const char* list : {"firstNames", "epithets", "firstInitials", "secondInitials"}) {
+        ASSERT_GT((*names)[list].size(), 0) << list;
+        for (const Value& name : (*names)[list].items())
+            EXPECT_EQ(drive::wordingFaults(name.text()), std::vector<std::string>{}) << list << ": " << name.text();
+    }
+}

@@ -17,14 +17,16 @@ namespace {
 constexpr std::array<std::string_view, 0> allowed{};
 
 /// Short units that a number may carry without a blank ("5тыс.", "8ч."); any other word after a number is joined to it.
-constexpr std::array<std::string_view, 9> unitsAfterNumber{"тыс", "млн", "млрд", "трлн", "ч", "мин", "сек", "д", "дн"};
+constexpr std::array<std::string_view, 13> unitsAfterNumber{"тыс", "млн", "млрд", "трлн", "ч",   "мин", "сек",
+                                                            "д",   "дн",  "м",    "шт",   "чел", "ур"};
 /// The sign of a multiple, written with either alphabet's letter ("x2", "2х").
 constexpr std::array<std::string_view, 2> timesSigns{"x", "х"};
 
-/// Ideographs, their radicals and the punctuation and full-width forms that go with them.
+/// Ideographs, their radicals and the punctuation and full-width forms that go with them. The wide blank that indents
+/// a paragraph reads as a blank.
 bool isChinese(char32_t c)
 {
-    return (c >= 0x2e80 && c <= 0x2fdf) || (c >= 0x3000 && c <= 0x303f) || (c >= 0x3400 && c <= 0x4dbf) ||
+    return (c >= 0x2e80 && c <= 0x2fdf) || (c > 0x3000 && c <= 0x303f) || (c >= 0x3400 && c <= 0x4dbf) ||
            (c >= 0x4e00 && c <= 0x9fff) || (c >= 0xf900 && c <= 0xfaff) || (c >= 0xff01 && c <= 0xff60) ||
            (c >= 0x20000 && c <= 0x3ffff);
 }
