@@ -2,6 +2,7 @@
 
 #include "rules/tables/rows/activeTimeRow.hpp"
 #include "rules/tables/tableSet.hpp"
+#include "util/russian.hpp"
 
 #include <algorithm>
 
@@ -18,7 +19,12 @@ int playoffRounds(int playoffSize)
 
 std::string stageText(int strongest)
 {
-    return "В этом туре будет отобран " + std::to_string(strongest) + "сильнейший союз, который пройдет в следующий";
+    const std::string_view alliances =
+        russian::agreeing(strongest, {"сильнейший союз", "сильнейших союза", "сильнейших союзов"});
+    const bool isOne = alliances == "сильнейший союз";
+    return std::string(isOne ? "В этом туре будет отобран " : "В этом туре будут отобраны ") +
+           std::to_string(strongest) + " " + std::string(alliances) +
+           (isOne ? ", который пройдет в следующий" : ", которые пройдут в следующий");
 }
 
 WarBase baseOf(const TableSet& tables)

@@ -165,7 +165,7 @@ private:
 
 /// How many playoff rounds a playoff of that size has.
 int playoffRounds(int playoffSize);
-/// "В этом туре будет отобран 16сильнейший союз, который пройдет в следующий".
+/// "В этом туре будут отобраны 16 сильнейших союзов, которые пройдут в следующий".
 std::string stageText(int strongest);
 
 } // namespace war

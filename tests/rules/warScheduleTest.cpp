@@ -81,7 +81,8 @@ TEST(WarSchedule, TheBannerFollowsTheSettlingOfTheRow)
     };
     for (const auto& [now, stage] : cases)
         EXPECT_EQ(schedule.stage(now), stage) << now;
-    EXPECT_EQ(stageText(16), "В этом туре будет отобран 16сильнейший союз, который пройдет в следующий");
+    EXPECT_EQ(stageText(16), "В этом туре будут отобраны 16 сильнейших союзов, которые пройдут в следующий");
+    EXPECT_EQ(stageText(2), "В этом туре будут отобраны 2 сильнейших союза, которые пройдут в следующий");
     // An empty timetable ends at once.
     EXPECT_EQ(Schedule(warRow, {}, base).stage(5000).status, 4);
 }

@@ -3,26 +3,31 @@
 #include "model/labels.hpp"
 #include "model/names.hpp"
 #include "ui/gColor.hpp"
+#include "util/russian.hpp"
 
 namespace duelFlow {
 
 namespace {
 
+/// Those beaten, as the object of the verb: "1 советника", "3 советников".
+constexpr russian::Noun beatenAdvisers{"советника", "советников", "советников"};
+
+std::string verbOf(const NoticeRow& notice)
+{
+    return notice.isRout ? "уничтожил у " : "победил у ";
+}
+
 /// As the elimination tribunal tells it: who was sent, whom he beat and how many.
 std::vector<TextRun> eliminationWording(const NoticeRow& notice, bool isBar, bool isChase)
 {
-    const std::string lead = " отправил советника " + getServantName(notice.servantID) + " ";
-    std::vector<TextRun> runs;
-    if (!notice.isRout)
-        runs.push_back({lead + (isChase ? "Преследование" : "побеждать") + " "});
-    else
-        runs.push_back({lead + (isChase ? "Преследование" : "") + ", который уничтожил "});
-    runs.push_back({notice.opponent + " ", gColor::green});
-    runs.push_back({std::to_string(notice.beaten) + " советников"});
+    std::vector<TextRun> runs{{" отправил советника " + getServantName(notice.servantID) +
+                               (isChase ? " в преследование" : "") + ", который " + verbOf(notice)},
+                              {notice.opponent, gColor::green},
+                              {" " + russian::counted(notice.beaten, beatenAdvisers)}};
     if (isChase)
-        runs.push_back({isBar ? " Двойное понижение баллов!" : ", двойное понижение баллов!"});
+        runs.push_back({", двойное понижение баллов!"});
     if (!isBar && notice.killStreak > 2)
-        runs.push_back({fmt::format("Серия убийств {}!", notice.killStreak), gColor::red});
+        runs.push_back({fmt::format(" Серия убийств: {}!", notice.killStreak), gColor::red});
     return runs;
 }
 
@@ -34,37 +39,22 @@ std::vector<TextRun> noticeWording(const NoticeRow& notice, NoticePlace place, W
     const bool isChase = notice.fightType == FightType::chase;
     if (wording == Wording::elimination)
         return eliminationWording(notice, isBar, isChase);
-    const bool isCross = wording == Wording::contest;
-    // In a contest the lead has a blank before the name, but for the bar's rout.
-    const bool isSpaced = isCross && !(isBar && notice.isRout);
-    std::vector<TextRun> runs{{std::string(isSpaced ? "Подчиненный советник " : "Подчиненный советник") +
-                               getServantName(notice.servantID) + " "}};
-    if (!notice.isRout)
-        runs.push_back({std::string(isChase ? "Преследование" : "Победа") + " "});
-    else
-        runs.push_back(
-            {std::string(isChase ? "Преследование" : "") + (isCross && !isBar ? " уничтожил " : " уничтожил у ")});
-    runs.push_back({notice.opponent + " ", gColor::green});
-    runs.push_back({std::to_string(notice.beaten) + (isBar ? "  советников " : " советников ")});
-    if (isChase) {
-        if (isBar)
-            runs.push_back({"Двойное понижение баллов!"});
-        else {
-            // The contest swaps the two tails of the list.
-            const bool hasBlank = notice.isRout != isCross;
-            runs.push_back({hasBlank ? ", двойное понижение баллов! " : ", двойное понижение баллов!"});
-        }
-    }
+    std::vector<TextRun> runs{{"Подчиненный советник " + getServantName(notice.servantID) +
+                               (isChase ? " в преследовании " : " ") + verbOf(notice)},
+                              {notice.opponent, gColor::green},
+                              {" " + russian::counted(notice.beaten, beatenAdvisers)}};
+    if (isChase)
+        runs.push_back({", двойное понижение баллов!"});
     if (!isBar && notice.killStreak > 2)
-        runs.push_back({fmt::format("Серия убийств {}!", notice.killStreak), gColor::red});
+        runs.push_back({fmt::format(" Серия убийств: {}!", notice.killStreak), gColor::red});
     return runs;
 }
 
 std::string noticeHeading(const NoticeRow& notice, bool isCross)
 {
     if (isCross)
-        return fmt::format("{}（{}, {}）", notice.nickName, gFunc::getPlatString(notice.areaType), notice.userID);
-    return fmt::format("{}(Номер: {})", notice.nickName, notice.userID);
+        return fmt::format("{} ({}, {})", notice.nickName, gFunc::getPlatString(notice.areaType), notice.userID);
+    return fmt::format("{} (Номер: {})", notice.nickName, notice.userID);
 }
 
 } // namespace duelFlow

@@ -10,6 +10,7 @@
 #include "net/logServerUtil.hpp"
 
 #include <algorithm>
+#include <fmt/format.h>
 
 namespace matchmaker {
 namespace {
@@ -22,7 +23,7 @@ bool isAffordable(const Dowry& dowry)
     if (dowry.useType == DowryKind::gold)
         gUI::gotoRecharge();
     else
-        gUI::toast(getFormatName(dowry.cost) + "Количества недостаточно!");
+        gUI::toast(fmt::format("Недостаточно: {}!", getFormatName(dowry.cost)));
     return false;
 }
 

@@ -330,7 +330,7 @@ private:
             showOutcome();
         const auto popup = add<battle::ResultPopup>();
         if (result.isKill)
-            popup->addLine({{"Поздравляем с успешной победой над"}, {row.bossName, gColor::deepYellow}});
+            popup->addLine({{"Поздравляем с победой! Повержен враг: "}, {row.bossName, gColor::deepYellow}});
         else
             popup->addLine({{fmt::format("Против {} нанесено {} очков урона", row.bossName, result.damage)}});
         popup->addLine({{fmt::format("Личный вклад +{}", result.contribution), gColor::green}});

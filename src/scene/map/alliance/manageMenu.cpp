@@ -15,6 +15,7 @@
 #include "scene/map/alliance/mainScreen.hpp"
 #include "scene/map/alliance/windows.hpp"
 #include "ui/maskLayer.hpp"
+#include "util/russian.hpp"
 
 #include <fmt/format.h>
 
@@ -364,7 +365,7 @@ private:
         layout::Objects lines;
         lines.push_back(
             ui::newText({.parent = row,
-                         .text = member.nickName + "（" + view.data().getPositionName(member.position) + ")",
+                         .text = russian::withNote(member.nickName, view.data().getPositionName(member.position)),
                          .size = 24,
                          .color = gColor::deepYellow,
                          .anchor = anchor::left}));

@@ -229,7 +229,8 @@ private:
         const bool isClaimedByAlliance = !info.claimer.empty();
         alliance.button->setVisible(!isClaimedByAlliance);
         alliance.stamp->setVisible(isClaimedByAlliance);
-        alliance.status->setText(isClaimedByAlliance ? "Получатель: " + info.claimer : "联盟奖励由盟主/副盟主领取");
+        alliance.status->setText(isClaimedByAlliance ? "Получатель: " + info.claimer
+                                                     : "Получает глава или зам. главы союза");
         personal.stamp->setVisible(false);
         personal.button->setVisible(true);
         personal.status->setText("");
@@ -252,8 +253,9 @@ private:
     {
         gMusic().playEffect("button");
         if (type == 1 && userModel().alliance.position > 2) {
-            gUI::toast(timelib::getCurTime() <= model.awards().claimFrom ? "Битва союзов еще не началась"
-                                                                         : "联盟奖励仅由盟主/副盟主领取");
+            gUI::toast(timelib::getCurTime() <= model.awards().claimFrom
+                           ? "Битва союзов еще не началась"
+                           : "Награду союза может получить только глава или заместитель главы союза");
             return;
         }
         if (type == 2 && personalAtOpening == -1) {

@@ -7,6 +7,7 @@
 #include "scene/map/cabinet/rankScreen.hpp"
 #include "scene/map/cabinet/seatHall.hpp"
 #include "scene/map/cabinet/taskCard.hpp"
+#include "util/russian.hpp"
 
 #include <fmt/format.h>
 
@@ -63,11 +64,13 @@ void CabinetView::create()
 void CabinetView::addIntro(Handle<Group> parent)
 {
     newImage(parent, "assets/image/cabinet/banner.jpg", 0, bannerTop)->setAnchor(anchor::topLeft);
+    const auto published = static_cast<std::int64_t>(model().tEventState.size());
     ui::newText({.parent = parent,
-                 .texts = {{"Император опубликовал"},
-                           {std::to_string(model().tEventState.size()), gColor::green},
-                           {"заданий, нужно отправить советников на помощь императору. Число мест ограничено, "
-                            "отправляйте скорее."}},
+                 .texts = {{"Император опубликовал "},
+                           {std::to_string(published), gColor::green},
+                           {fmt::format(" {}, нужно отправить советников на помощь императору. Число мест ограничено, "
+                                        "отправляйте скорее.",
+                                        russian::agreeing(published, {"задание", "задания", "заданий"}))}},
                  .size = 23,
                  .width = 380,
                  .x = 320,

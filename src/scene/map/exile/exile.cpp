@@ -69,7 +69,7 @@ const seats::ExileLook exileLook{
     .keptBefore = "Когда число советников >",
     .keptAfter = ", можно сослать",
     .sendText = "Сослать",
-    .tooFewText = "Число советников должно быть больше",
+    .tooFewText = "Число советников должно быть больше ",
     .sentBefore = "Советник ",
     .sentBetween = " был сослан за период ",
 };

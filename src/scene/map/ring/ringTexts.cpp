@@ -8,8 +8,10 @@ namespace {
 constexpr std::array<Variant, 2> variants{{
     {.music = "raid",
      .figureScale = 0.7f,
-     .kindWord = "Советник",
-     .totalWord = "Общие Характ-ки",
+     .detailsLead = "Состязаются два советника: ",
+     .detailsRule = ". Поддержите одну из сторон одноименными советниками: побеждает сторона, чьи общие характ-ки "
+                    "с поддержкой выше! Победитель получит щедрую награду!",
+     .detailsLimit = " (Для поддержки можно выбрать лишь одного советника)",
      .contestValueLabel = "Характ-ки советника",
      .sideTotalLabel = "Характ-ки команды: ",
      .finalValueLabel = "Общие характ-ки: ",
@@ -19,8 +21,10 @@ constexpr std::array<Variant, 2> variants{{
      .contestBackground = "bg3"},
     {.music = "college",
      .figureScale = 0.4f,
-     .kindWord = "Красавица ",
-     .totalWord = "Общая близость",
+     .detailsLead = "Состязаются две красавицы: ",
+     .detailsRule = ". Поддержите одну из сторон одноименными красавицами: побеждает сторона, чья общая близость "
+                    "с поддержкой выше! Победитель получит щедрую награду!",
+     .detailsLimit = " (Для поддержки можно выбрать лишь одну красавицу)",
      .contestValueLabel = "Близость красавицы",
      .sideTotalLabel = "Общая близость отряда: ",
      .finalValueLabel = "Близость красавицы: ",
