@@ -104,7 +104,7 @@ public:
                      .name = "opponent",
                      .text = enemy.isNone() ? "Ни один союз не осмелился принять бой, в этот раз битва союзов "
                                               "выиграна без боя!"
-                                            : fmt::format("Противник: [{}]{}({}ур.)",
+                                            : fmt::format("Противник: [{}] {} ({} ур.)",
                                                           gFunc::getPlatString(enemy.areaType), enemy.name, enemy.lv),
                      .size = 24,
                      .color = gColor::blue5,
