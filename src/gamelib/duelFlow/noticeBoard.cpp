@@ -7,6 +7,7 @@
 #include "gamelib/widgets/widgets.hpp"
 #include "model/userModel.hpp"
 #include "ui/delayToFunc.hpp"
+#include "util/russian.hpp"
 
 namespace duelFlow {
 namespace {
@@ -194,14 +195,11 @@ private:
         animations::breathingScale(speaker);
         ui::newMultiText({.parent = panel,
                           .name = "killStreak",
-                          .texts = cross ? std::vector<TextRun>{{streak.name, first},
-                                                                {" Серия убийств "},
-                                                                {streak.second, second},
-                                                                {fmt::format(" {}", streak.length)}}
-                                         : std::vector<TextRun>{{streak.name, first},
-                                                                {" Совершает "},
-                                                                {streak.second, second},
-                                                                {fmt::format(" {} убийств подряд", streak.length)}},
+                          .texts = {{streak.name, first},
+                                    {" побеждает "},
+                                    {streak.second, second},
+                                    {": " + russian::counted(streak.length, {"победа", "победы", "побед"}) +
+                                     " подряд!"}},
                           .size = 22,
                           .fitWidth = 620,
                           .x = 90,
