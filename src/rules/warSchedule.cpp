@@ -1,8 +1,8 @@
 #include "rules/warSchedule.hpp"
 
+#include "util/russian.hpp"
 #include "rules/tables/rows/activeTimeRow.hpp"
 #include "rules/tables/tableSet.hpp"
-#include "util/russian.hpp"
 
 #include <algorithm>
 
@@ -19,12 +19,9 @@ int playoffRounds(int playoffSize)
 
 std::string stageText(int strongest)
 {
-    const std::string_view alliances =
-        russian::agreeing(strongest, {"сильнейший союз", "сильнейших союза", "сильнейших союзов"});
-    const bool isOne = alliances == "сильнейший союз";
-    return std::string(isOne ? "В этом туре будет отобран " : "В этом туре будут отобраны ") +
-           std::to_string(strongest) + " " + std::string(alliances) +
-           (isOne ? ", который пройдет в следующий" : ", которые пройдут в следующий");
+    return "В этом туре отбираются " +
+           russian::counted(strongest, {"сильнейший союз", "сильнейших союза", "сильнейших союзов"}) +
+           ", которые пройдут в следующий тур";
 }
 
 WarBase baseOf(const TableSet& tables)
@@ -93,7 +90,7 @@ void Schedule::buildTips()
             continue;
         }
         const std::string title =
-            index == last ? "Финал" : std::to_string(warBase.playoffSize >> level) + "Турнир сильнейших";
+            index == last ? "Финал" : "Турнир " + std::to_string(warBase.playoffSize >> level) + " сильнейших";
         roundTips.push_back(
             {.warID = round.warID, .kind = 2, .level = level, .index = index, .title = title, .from = round.raceTime});
         ++level;

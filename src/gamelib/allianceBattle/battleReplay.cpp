@@ -111,7 +111,7 @@ private:
         ui::newText(
             {.parent = page,
              .name = "alliance",
-             .text = (isWinners ? "Победивший союз: " : "Проигравший союз: ") + serverLabel(entry.areaID) + entry.name,
+             .text = (isWinners ? "Победивший союз: " : "Проигравший союз: ") + serverLabel(entry.areaID) + " " + entry.name,
              .color = gColor::yellow,
              .fitWidth = room.width(),
              .y = 890});

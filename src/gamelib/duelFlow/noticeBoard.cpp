@@ -151,12 +151,13 @@ private:
         const int conditions = host.flow().counters.noticeConditions;
         if (isCross() && conditions == 0)
             return;
-        ui::newStrokeText({.parent = barText,
-                           .name = "condition",
-                           .text = "Условия попадания в список:\nпобедить не менее " +
-                                   russian::counted(conditions, {"советника", "советников", "советников"}),
-                           .size = 22,
-                           .fitWidth = 560});
+        ui::newStrokeText(
+            {.parent = barText,
+             .name = "condition",
+             .text = isCross() ? fmt::format("Условия попадания в список:\nпобедить ≥ {} советников ", conditions)
+                               : fmt::format("Условия попадания в список:\nпобедить≥ {} советников ", conditions),
+             .size = 22,
+             .fitWidth = 560});
     }
 
     void addLastOpponent(float y)
@@ -197,8 +198,8 @@ private:
                           .texts = {{streak.name, first},
                                     {" побеждает "},
                                     {streak.second, second},
-                                    {" и совершает " +
-                                     russian::counted(streak.length, {"убийство", "убийства", "убийств"}) + " подряд"}},
+                                    {": " + russian::counted(streak.length, {"победа", "победы", "побед"}) +
+                                     " подряд!"}},
                           .size = 22,
                           .fitWidth = 620,
                           .x = 90,

@@ -9,43 +9,35 @@ namespace duelFlow {
 
 namespace {
 
-/// Those beaten, as the object of the verb: "1 советника", "3 советников".
-constexpr russian::Noun beatenAdvisers{"советника", "советников", "советников"};
+/// The beaten servants, as the object of "побеждает".
+constexpr russian::Noun servantsBeaten{"советника", "советников", "советников"};
 
-std::string verbOf(const NoticeRow& notice)
+/// Who the servant beat and how: "побеждает 3 советников игрока <opponent>", with the chase's tail.
+void addDeed(std::vector<TextRun>& runs, const NoticeRow& notice, bool isChase)
 {
-    return notice.isRout ? "уничтожил у " : "победил у ";
-}
-
-/// As the elimination tribunal tells it: who was sent, whom he beat and how many.
-std::vector<TextRun> eliminationWording(const NoticeRow& notice, bool isBar, bool isChase)
-{
-    std::vector<TextRun> runs{{" отправил советника " + getServantName(notice.servantID) +
-                               (isChase ? " в преследование" : "") + ", который " + verbOf(notice)},
-                              {notice.opponent, gColor::green},
-                              {" " + russian::counted(notice.beaten, beatenAdvisers)}};
-    if (isChase)
-        runs.push_back({", двойное понижение баллов!"});
-    if (!isBar && notice.killStreak > 2)
-        runs.push_back({fmt::format(" Серия убийств: {}!", notice.killStreak), gColor::red});
-    return runs;
+    const std::string manner = isChase ? "в преследовании " : "";
+    if (notice.isRout) {
+        runs.push_back({manner + "уничтожает всех советников игрока "});
+        runs.push_back({notice.opponent, gColor::green});
+        runs.push_back({" (" + std::to_string(notice.beaten) + ")"});
+    } else {
+        runs.push_back({manner + "побеждает " + russian::counted(notice.beaten, servantsBeaten) + " игрока "});
+        runs.push_back({notice.opponent, gColor::green});
+    }
+    runs.push_back({isChase ? ", двойное понижение баллов!" : "."});
 }
 
 } // namespace
 
 std::vector<TextRun> noticeWording(const NoticeRow& notice, NoticePlace place, Wording wording)
 {
-    const bool isBar = place == NoticePlace::bar;
     const bool isChase = notice.fightType == FightType::chase;
-    if (wording == Wording::elimination)
-        return eliminationWording(notice, isBar, isChase);
-    std::vector<TextRun> runs{{"Подчиненный советник " + getServantName(notice.servantID) +
-                               (isChase ? " в преследовании " : " ") + verbOf(notice)},
-                              {notice.opponent, gColor::green},
-                              {" " + russian::counted(notice.beaten, beatenAdvisers)}};
-    if (isChase)
-        runs.push_back({", двойное понижение баллов!"});
-    if (!isBar && notice.killStreak > 2)
+    const std::string servant = getServantName(notice.servantID);
+    // The elimination tribunal tells it of the player, whose name heads the notice.
+    std::vector<TextRun> runs{{wording == Wording::elimination ? "Отправил советника " + servant + ", который "
+                                                                : "Советник " + servant + " "}};
+    addDeed(runs, notice, isChase);
+    if (place == NoticePlace::list && notice.killStreak > 2)
         runs.push_back({fmt::format(" Серия убийств: {}!", notice.killStreak), gColor::red});
     return runs;
 }
@@ -53,7 +45,8 @@ std::vector<TextRun> noticeWording(const NoticeRow& notice, NoticePlace place, W
 std::string noticeHeading(const NoticeRow& notice, bool isCross)
 {
     if (isCross)
-        return fmt::format("{} ({}, {})", notice.nickName, gFunc::getPlatString(notice.areaType), notice.userID);
+        return russian::withNote(notice.nickName,
+                                 fmt::format("{}, {}", gFunc::getPlatString(notice.areaType), notice.userID));
     return fmt::format("{} (Номер: {})", notice.nickName, notice.userID);
 }
 

@@ -10,6 +10,7 @@
 #include "rules/eventShop.hpp"
 #include "rules/tables/rows/eventShopRows.hpp"
 #include "rules/tables/tableSet.hpp"
+#include "util/russian.hpp"
 
 #include <map>
 
@@ -106,8 +107,8 @@ struct ShopOptions {
     bool namesExchanges = false;
     /// Before the points in the exchange tab.
     std::string pointsLabel = "Очки события: ";
-    /// After an exchange's price on its card.
-    std::string priceUnit = " Очки";
+    /// After an exchange's price on its card, agreeing with it.
+    russian::Noun priceUnit{"очко", "очка", "очков"};
     /// With them, the exchanges are a list of rows, each with its reward's name, price and exchanges left.
     std::optional<ExchangeRowTexts> exchangeRows;
     /// Otherwise every exchange of a row costs its base price.

@@ -122,7 +122,7 @@ private:
             spent->setVisible(left == 0);
             return;
         }
-        price->setText(std::to_string(cost) + options.model.options.priceUnit);
+        price->setText(russian::counted(cost, options.model.options.priceUnit));
         badgeText->setText(std::to_string(left));
         badge->setVisible(left > 0);
         icon->setGray(left == 0);

@@ -6,6 +6,7 @@
 #include "model/labels.hpp"
 #include "model/names.hpp"
 #include "util/numlib.hpp"
+#include "util/russian.hpp"
 
 #include <fmt/format.h>
 
@@ -102,8 +103,8 @@ Handle<Group> createKillPlate(const KillPlateOptions& options)
         if (!options.killAward.empty())
             ui::newText({.parent = plate,
                          .name = "killItem",
-                         .text = fmt::format("{}x{}", getFormatName(options.killAward.front()),
-                                             options.killAward.front().amount),
+                         .text = russian::times(getFormatName(options.killAward.front()),
+                                                options.killAward.front().amount),
                          .size = 22,
                          .color = gColor::yellow,
                          .y = 176});

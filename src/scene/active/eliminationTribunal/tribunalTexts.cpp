@@ -62,8 +62,8 @@ std::string phaseLine(const std::optional<PhaseInfo>& phase)
     if (phase->outType == 1)
         return fmt::format("На текущем этапе все игроки ниже {} места будут исключены", phase->outNum);
     if (!timelib::isPastHourOf(phase->outTime))
-        return fmt::format("Этап{}ед.будет исключен № {}Игроки", timelib::formatHour24(phase->outTime), phase->outNum);
-    return fmt::format("{}будет исключен № {}Игроки", timelib::formatDayHour(phase->outTime), phase->outNum);
+        return fmt::format("В {}ч. будут исключены игроки: {}", timelib::formatHour24(phase->outTime), phase->outNum);
+    return fmt::format("{} будут исключены игроки: {}", timelib::formatDayHour(phase->outTime), phase->outNum);
 }
 
 } // namespace elimination

@@ -52,7 +52,7 @@ CountryList::CountryList(CountryView& view)
          }});
     std::vector<gUI::TabEntry> entries = {{"own", "Мое государство "}, {"ranking", "Рейтинг государств "}};
     if (!isRuler)
-        entries.push_back({"found", " для основания государства? "});
+        entries.push_back({"found", "Основать государство"});
     content = newGroup(this);
     tabs = gUI::createTabBar(
         {.parent = this, .tabs = entries, .width = 710, .x = stageCenter.x, .y = tabsY, .onSelect = [this](int index) {
@@ -175,7 +175,7 @@ Handle<Group> CountryList::createCard(Handle<Group> parent, const CountryRow* ro
     ui::newText({.parent = card,
                  .texts = {{"Правитель: "},
                            {row->leaderName, gColor::golden},
-                           {"（" + gFunc::getPlatString(row->leaderServer) + "） "}},
+                           {" (" + gFunc::getPlatString(row->leaderServer) + ")"}},
                  .x = textX,
                  .y = -65,
                  .anchor = anchor::left});

@@ -46,8 +46,10 @@ const EdictTexts& textsOf(EdictKind kind)
 }
 
 constexpr std::string_view subjectBonusTexts[] = {"Жалованье подданных увеличено на # золотых слитков",
-                                                  "国民经营资产增加#%", "国民子嗣培养属性增加#%"};
-constexpr std::string_view servantBonusText = "战斗力增加#%";
+                                                  "Доход подданных от сбора увеличен на #%",
+                                                  "Характеристики наследников подданных растут на #% быстрее"};
+/// Follows the servant's name.
+constexpr std::string_view servantBonusText = ": боеспособность увеличена на #%";
 
 std::string withNumber(std::string_view text, double value)
 {

@@ -85,7 +85,7 @@ Court::Court(CountryView& view) : view(view)
                             .y = y,
                             .anchor = anchor::left});
     };
-    subjects = label("subjects", "Подданные : ", -190, -18);
+    subjects = label("subjects", "Подданные: ", -190, -18);
     wealth = label("wealth", "Богатство государства: ", 250, -18);
     issues = label("issues", "Число изданий указа: ", 60, 20);
 
@@ -219,7 +219,7 @@ void Court::showWealthGain(Amount gained)
     gUI::toast("Уже занимается решением проблемы");
     const auto rising = ui::newStrokeText({.parent = this,
                                            .name = "gain",
-                                           .text = "Богатство государства" + std::to_string(gained),
+                                           .text = "Богатство государства +" + std::to_string(gained),
                                            .size = 30,
                                            .color = gColor::golden,
                                            .x = stageCenter.x,

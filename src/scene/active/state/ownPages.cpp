@@ -156,11 +156,11 @@ void CountryList::createFoundCountryPage()
                                  for (const auto& input : inputs)
                                      input->endEditing();
                                  gUI::createItemFrame({.prop = stateRules::foundingItem,
-                                                       .text1 = " Желаете спользовать ",
+                                                       .text1 = "Желаете использовать ",
                                                        .text2 = " для основания государства? ",
                                                        .okListener = [this, inputs, seal] {
                                                            if (userModel().propNumber(stateRules::foundingItem) < 1) {
-                                                               gUI::toast("Отсутствует" + seal);
+                                                               gUI::toast("Отсутствует: " + seal);
                                                                return;
                                                            }
                                                            view.data().reqChangeSata(

@@ -1,5 +1,6 @@
 #include "scene/active/war/roundResult.hpp"
 
+#include "gamelib/allianceBattle/battleWording.hpp"
 #include "gamelib/widgets/buttons.hpp"
 #include "gamelib/widgets/widgets.hpp"
 #include "scene/active/war/warLooks.hpp"
@@ -49,7 +50,7 @@ void createRoundResult(Handle<Group> parent, const WarViewModel& model, RoundRes
     case Bye::ownEmpty: headline = {{"Мы не послали советников на битву союзов, этап проигран"}}; break;
     case Bye::none:
         headline =
-            isVictory ? std::vector<TextRun>{{"Поздравляем с победой в текущей битве"}, {sides[1].name, gColor::orange}}
+            isVictory ? std::vector<TextRun>{{std::string(allianceBattle::warWording.replay.victory)}, {sides[1].name, gColor::orange}}
                       : std::vector<TextRun>{{"Текущая битва проиграна, господин, продолжайте со все большей "
                                               "настойчивостью и энергией!"}};
         break;

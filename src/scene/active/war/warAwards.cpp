@@ -313,7 +313,6 @@ void WarAwardPopup::buildExchange()
                                                                             .exchanges = std::move(exchanges),
                                                                             .pointsShort = "Недостаточно очков события",
                                                                             .namesExchanges = true,
-                                                                            .priceUnit = "Очки",
                                                                             .fields = model.warFields()});
         exchangeModel->counts = counts;
         // Clear of the frame's corners.

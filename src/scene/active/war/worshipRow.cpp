@@ -9,6 +9,7 @@
 #include "scene/active/war/roundActions.hpp"
 #include "scene/active/war/roundClock.hpp"
 #include "scene/active/war/warLooks.hpp"
+#include "util/russian.hpp"
 #include "scene/active/war/worship.hpp"
 #include "ui/gMusic.hpp"
 #include "ui/text.hpp"
@@ -111,11 +112,11 @@ void WorshipRow::addRound(const AdmireRound& round, Seconds now)
     addLines(round.opponentID == noOpponent
                  ? std::vector<TextRun>{{"На этом этапе отсутствует соперник"}}
                  : std::vector<TextRun>{{"Вражеский союз: "},
-                                        {round.opponentName + "(" + gFunc::getPlatString(round.opponentArea) + ")",
+                                        {russian::withNote(round.opponentName, gFunc::getPlatString(round.opponentArea)),
                                          gColor::deepYellow}},
              round.points == 0
                  ? std::nullopt
-                 : std::optional(isSettled ? std::to_string(round.points) + "Очки" : std::string(openReward)));
+                 : std::optional(isSettled ? russian::counted(round.points, {"очко", "очка", "очков"}) : std::string(openReward)));
     if (now < resultAt)
         return;
     const Point button{width / 2 + buttonOffset.x, buttonOffset.y};
@@ -146,7 +147,7 @@ void WorshipRow::addBeyond()
         const auto& tips = model.schedule().tips();
         const RoundTip& previous = tips.at(static_cast<std::size_t>(place) - 2);
         note = tip.level == 0 ? "Список повышенных в должности после состязания"
-                              : previous.title.substr(0, previous.title.find(' ')) + "Список повышенных после";
+                              : promotedAfter(previous);
         const int phase = model.schedule().dispatchPhase(timelib::getCurTime());
         const int rank = model.myAdmireInfo.rank;
         if ((phase == 3 || phase == 2 || phase == -1) && (rank > model.schedule().base().playoffSize || rank == 0)) {
