@@ -613,13 +613,14 @@ void BattleRankView::openDetails(Callback<> onClosed)
                                               granted(awards);
                                           }));
             };
-            // Claims close at the end of the claiming days.
-            ActiveTimeDetail claimWindow = model().timeConfig;
+            // Claims open once the results are counted and close at the end of the claiming days.
+            const ActiveTimeDetail& claimWindow = model().timeConfig;
             page
                 ->add<multiUI::ClaimCorner>(multiUI::ClaimCornerOptions{
                     .schedule = claimWindow,
                     .state = model().rankState(isSquad),
                     .isObserver = model().isPlayer == Eligibility::observer,
+                    .opensAt = squadContest::claimOpensAt(claimWindow),
                     .request = request,
                     .onClaimed = [this, won] { showRankAwardPopup(this, won->second, won->first); }})
                 ->setPosition(180, 990);
