@@ -272,6 +272,9 @@ void BattleRankViewModel::reqTeamApplytwo(int areaType, std::int64_t leaderID, c
             teamLeaderArea = areaType;
             teamName = name;
             takeMembers(answer["list"]);
+        } else {
+            // Remembered on the answer, so that a card closed before its stamp lands still holds back a second one.
+            isRefreshOver(areaType, leaderID, true);
         }
         onDone(hasJoined);
     });
