@@ -97,6 +97,7 @@ BattleRankViewModel::BattleRankViewModel()
                                       {1, "Данный игрок уже состоит в отряде"},
                                       {2, "Игрок не вступил в союз и не может вступить в отряд"}},
                   .joinedCode = 0,
+                  .notANumber = "Отряд не существует",
                   .memberFrom = &memberFrom,
                   .applicationsKey = "list",
                   .applicantPrefix = "req",
