@@ -102,11 +102,11 @@ void SquadModel::reqCreateTeam(const std::string& name, bool isPublic, Callback<
 
 void SquadModel::reqGetTeam(int leaderID, Callback<const FoundSquad&> onDone)
 {
-    const auto show = [onDone](const CachedFind& found) {
+    const auto show = [onDone, this](const CachedFind& found) {
         if (found.squad)
             onDone(*found.squad);
         else
-            gUI::toast(noSquad);
+            refuseSearch(noSquad);
     };
     const auto cached = tTeamQueryCache.find(leaderID);
     if (cached != tTeamQueryCache.end() && scheduler().now() - cached->second.receivedAt < squadOptions.findCacheMillis)
@@ -289,19 +289,26 @@ bool SquadModel::isCreate(std::string_view name) const
     return length > 0 && length <= squadOptions.longestName;
 }
 
-std::optional<int> SquadModel::isCheck(std::string_view typed) const
+std::optional<int> SquadModel::isCheck(std::string_view typed)
 {
     std::int64_t number = 0;
     const auto [end, error] = std::from_chars(typed.data(), typed.data() + typed.size(), number);
     if (typed.empty() || error == std::errc::invalid_argument || end != typed.data() + typed.size()) {
-        gUI::toast("Введите более 0 зн.");
+        refuseSearch(squadOptions.notANumber);
         return {};
     }
     if (error != std::errc() || number <= 0 || number >= numlib::MaxInt) {
-        gUI::toast(noSquad);
+        refuseSearch(noSquad);
         return {};
     }
     return static_cast<int>(number);
+}
+
+void SquadModel::refuseSearch(std::string_view text)
+{
+    if (searchRefusal)
+        searchRefusal.remove();
+    searchRefusal = gUI::toast(text);
 }
 
 bool SquadModel::isCaptain() const
