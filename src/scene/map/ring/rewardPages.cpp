@@ -99,9 +99,9 @@ void createBandsPage(Handle<Group> page, const RingViewModel& model)
     for (const RingBand& band : model.perAward) {
         std::vector<std::string> extras;
         if (!band.award1.empty())
-            extras.push_back(model.name1 + " Победивший отряд получает " + listText(band.award1));
+            extras.push_back("Если победит отряд " + model.name1 + ", он получит: " + listText(band.award1));
         if (!band.award2.empty())
-            extras.push_back(model.name2 + " Победивший отряд получает " + listText(band.award2));
+            extras.push_back("Если победит отряд " + model.name2 + ", он получит: " + listText(band.award2));
         const auto heading = [&band](Handle<Group> card) { return createBandTitle(card, band.min, band.max); };
         top +=
             addAwardCard(list->content(), top, fmt::format("band{}", ++number), heading, band.award, extras) + cardGap;
