@@ -1,8 +1,8 @@
 #include "rules/warSchedule.hpp"
 
-#include "util/russian.hpp"
 #include "rules/tables/rows/activeTimeRow.hpp"
 #include "rules/tables/tableSet.hpp"
+#include "util/russian.hpp"
 
 #include <algorithm>
 

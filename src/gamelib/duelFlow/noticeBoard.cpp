@@ -193,18 +193,18 @@ private:
         }
         const auto speaker = newImage(panel, duelArt("speaker.png"), 50, y);
         animations::breathingScale(speaker);
-        ui::newMultiText({.parent = panel,
-                          .name = "killStreak",
-                          .texts = {{streak.name, first},
-                                    {" побеждает "},
-                                    {streak.second, second},
-                                    {": " + russian::counted(streak.length, {"победа", "победы", "побед"}) +
-                                     " подряд!"}},
-                          .size = 22,
-                          .fitWidth = 620,
-                          .x = 90,
-                          .y = y,
-                          .anchor = anchor::left});
+        ui::newMultiText(
+            {.parent = panel,
+             .name = "killStreak",
+             .texts = {{streak.name, first},
+                       {" побеждает "},
+                       {streak.second, second},
+                       {": " + russian::counted(streak.length, {"победа", "победы", "побед"}) + " подряд!"}},
+             .size = 22,
+             .fitWidth = 620,
+             .x = 90,
+             .y = y,
+             .anchor = anchor::left});
     }
 
     void addList(float top, float height)
