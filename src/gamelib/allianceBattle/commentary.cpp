@@ -8,8 +8,7 @@
 namespace allianceBattle {
 namespace {
 
-constexpr std::array<std::string_view, 4> positionNames{"Глава союза", "Заместитель главы союза", "Элита",
-                                                        "Участник"};
+constexpr std::array<std::string_view, 4> positionNames{"Глава союза", "Заместитель главы союза", "Элита", "Участник"};
 constexpr russian::Noun victoriesAfterFrom{"победы", "побед", "побед"};
 
 std::string positionName(int positionID)
@@ -38,8 +37,8 @@ std::string bagPart(const CommentaryContext& context, const FighterState& fighte
     if (fighter.plan.kind == 0 || bag.value == 0)
         return fmt::format("Боеспособность: {}", fighter.maxBlood);
     if (fighter.bagKind() == BagKind::poison)
-        return fmt::format("{}{}{}{}%! Остаток боеспособности: {}", texts.usesPoison, bagName(bag), texts.afterPoisonName,
-                           bag.value, opponent.curBlood);
+        return fmt::format("{}{}{}{}%! Остаток боеспособности: {}", texts.usesPoison, bagName(bag),
+                           texts.afterPoisonName, bag.value, opponent.curBlood);
     return fmt::format("{}{}{}{}%! Боеспособность: {}", texts.usesBag, bagName(bag), texts.afterBagName, bag.value,
                        fighter.maxBlood);
 }

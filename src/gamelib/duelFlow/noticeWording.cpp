@@ -35,7 +35,7 @@ std::vector<TextRun> noticeWording(const NoticeRow& notice, NoticePlace place, W
     const std::string servant = getServantName(notice.servantID);
     // The elimination tribunal tells it of the player, whose name heads the notice.
     std::vector<TextRun> runs{{wording == Wording::elimination ? "Отправил советника " + servant + ", который "
-                                                                : "Советник " + servant + " "}};
+                                                               : "Советник " + servant + " "}};
     addDeed(runs, notice, isChase);
     if (place == NoticePlace::list && notice.killStreak > 2)
         runs.push_back({fmt::format(" Серия убийств: {}!", notice.killStreak), gColor::red});

@@ -212,8 +212,9 @@ void SearchHub::refreshInfo()
         y += 38;
         ui::newText({.parent = info,
                      .name = "killer",
-                     .text = isCross ? russian::withNote(bossRow->killerName, gFunc::getPlatString(bossRow->killerServer))
-                                     : "(" + bossRow->killerName + ")",
+                     .text = isCross
+                                 ? russian::withNote(bossRow->killerName, gFunc::getPlatString(bossRow->killerServer))
+                                 : "(" + bossRow->killerName + ")",
                      .size = size,
                      .color = gColor::red,
                      .y = y});
@@ -390,7 +391,7 @@ void SearchHub::buildScores()
         const auto tab = [this](int board) {
             return eventPanels::BoardTab{
                 .caption = model.variant.boardTabs[static_cast<std::size_t>(board - 1)],
-                .scoreText = "Всего получено баллов ",
+                .scoreText = "Всего получено баллов",
                 .reqRanking = [this, board](auto onDone) { model.reqRankList(board, std::move(onDone)); }};
         };
         eventPanels::createRankBoard({.parent = scores,

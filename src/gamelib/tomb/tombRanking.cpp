@@ -81,7 +81,7 @@ eventKit::Ranking shownRanking(const TombModel& model, int board, const eventPan
             shown.own.push_back({"Рейтинг", ranking.ownPlace});
             shown.own.push_back({"Баллы", score});
         } else {
-            shown.own.push_back({"Рейтинг", "Не участвуете в "});
+            shown.own.push_back({"Рейтинг", "Не участвуете"});
         }
     }
     return shown;

@@ -57,7 +57,7 @@ const TombVariant localTomb{
                   .emptyHint = "Нажмите для\nвыбора советника",
                   .rankNaming = eventPanels::RankNaming::titled},
     .boardTabs = {"Личный рейтинг", "Рейтинг союза"},
-    .boardScoreTexts = {"Всего получено баллов ", "Всего получено баллов "},
+    .boardScoreTexts = {"Всего получено баллов", "Всего получено баллов"},
     .pictureSet = "local",
     .floorPrompt = "Выберите число уровней для пропуска: ",
     .sendsFightPower = true,

@@ -202,10 +202,9 @@ void OwnAllianceView::createFinalRankStrip()
                       .texts = {{"Поздравляем! Ваше место в личном рейтинге: "},
                                 {std::to_string(ranks.myRank), markColor(mine ? mine->mark : std::nullopt)}},
                       .size = 22}),
-         ui::newText(
-             {.parent = strip,
-              .texts = {{"Место союза в рейтинге: "}, {std::to_string(ranks.allianceRank), stateColor(state)}},
-              .size = 22}),
+         ui::newText({.parent = strip,
+                      .texts = {{"Место союза в рейтинге: "}, {std::to_string(ranks.allianceRank), stateColor(state)}},
+                      .size = 22}),
          ui::newText({.parent = strip,
                       .text = "Перейдите к деталям события для получения награды",
                       .size = 20,

@@ -320,8 +320,9 @@ void BattleRankView::createWatchView(Handle<Group> page, Eligibility kind)
     std::vector<TextRun> line;
     if (model().getStatus() == Phase::forming) {
         if (kind == Eligibility::observer)
-            line = {{" Необходимо достичь "},
+            line = {{"Необходимо достичь ранга «"},
                     {office, gColor::green},
+                    {"»"},
                     {", и тогда вы сможете создать отряд и участвовать в событии"}};
     } else if (kind == Eligibility::player) {
         line = {{"Вы не состоите в отряде, невозможно принять участие в событии"}};

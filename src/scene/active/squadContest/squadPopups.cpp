@@ -519,9 +519,9 @@ void BattleRankView::openDetails(Callback<> onClosed)
         tick();
         countdown->every(1000, tick);
         const std::string rule =
-            " Игрок " + player::getOfficeName(userModel().battlefieldOfficeLv) + " ранга" +
-            (model().config.isAli ? "Вступите в союз" : "") +
-            "и вы сможете присоединиться к отряду и принять участие в событии. " + points +
+            "Достигните ранга «" + player::getOfficeName(userModel().battlefieldOfficeLv) + "»" +
+            (model().config.isAli ? " и вступите в союз" : "") +
+            ", и вы сможете присоединиться к отряду и принять участие в событии. " + points +
             ", полученные в столице во время события, учитываются в качестве достижений отряда, на "
             "основании которых по завершению события составляется рейтинг.";
         const auto rules = ui::newText({.parent = window->content,

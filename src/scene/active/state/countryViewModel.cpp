@@ -401,7 +401,7 @@ std::optional<CountryViewModel::Obstacle> CountryViewModel::obstacleToChange(con
 {
     const Seconds now = timelib::getCurTime();
     if (userModel().officeLV < config.joinOffice)
-        return Obstacle{"По достижении ранга" + player::getOfficeName(config.joinOffice) + " можно поменять"};
+        return Obstacle{"По достижении ранга «" + player::getOfficeName(config.joinOffice) + "» можно поменять"};
     if (const auto wait = MyranSata.rejoinAfter.find(row.id); wait != MyranSata.rejoinAfter.end() && wait->second > now)
         return Obstacle{.wait = wait->second - now};
     if (MyranSata.changeAfter > now)

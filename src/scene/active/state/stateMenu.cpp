@@ -40,8 +40,8 @@ BonusTexts getTextActive(int kind)
     switch (static_cast<BonusKind>(kind)) {
     case BonusKind::salary: return {"Жалованье всех подданных увеличено на # золотых слитков", "Бонус золотых слитков"};
     case BonusKind::producing: return {"Доход всех подданных от сбора увеличен на #%", "Бонус сбора"};
-    case BonusKind::heirs: return {"Характеристики наследников всех подданных растут на #% быстрее",
-                                        "Бонус характ-к наследников"};
+    case BonusKind::heirs:
+        return {"Характеристики наследников всех подданных растут на #% быстрее", "Бонус характ-к наследников"};
     case BonusKind::population:
         return {"Максимальное население государства увеличено на # чел.", "Население государства"};
     case BonusKind::fight: return {"Боеспособность советников увеличена на #%", "Бонус боеспособности"};
