@@ -164,26 +164,28 @@ gUI::Records AllianceFightView::describeNotices()
 {
     gUI::Records list;
     for (const NoticeRow& row : model().notices()) {
-        const std::string outcome = row.winner.total < row.loser.total ? ", ответный удар" : ", побеждает";
-        list.push_back({.texts = {{.text = allianceBattle::serverLabel(row.winner.areaType) + row.winner.name + "\n",
-                                   .color = gColor::yellow},
-                                  {.text = "Общая боеспособность " + numlib::Y(row.winner.total) + outcome},
-                                  {.text = allianceBattle::serverLabel(row.loser.areaType) + row.loser.name,
-                                   .color = gColor::orange},
-                                  {.text = " Все советники"}},
-                        .time = row.time,
-                        .createButton = [this, row](Handle<Group> slot) {
-                            gUI::createCommonButton({.parent = slot,
-                                                     .name = "playback",
-                                                     .text = "Повтор битвы",
-                                                     .size = 20,
-                                                     .width = 150,
-                                                     .height = 56,
-                                                     .onRelease = [this, row] {
-                                                         model().reqFightPlayback(
-                                                             row, whileShown([this] { openReplay(true, 0); }));
-                                                     }});
-                        }});
+        // A weaker winner strikes back.
+        const std::string outcome = row.winner.total < row.loser.total ? ", ответный удар! Разбиты все советники союза "
+                                                                       : ", разбиты все советники союза ";
+        list.push_back(
+            {.texts = {{.text = allianceBattle::serverLabel(row.winner.areaType) + " " + row.winner.name + "\n",
+                        .color = gColor::yellow},
+                       {.text = "Общая боеспособность " + numlib::Y(row.winner.total) + outcome},
+                       {.text = allianceBattle::serverLabel(row.loser.areaType) + " " + row.loser.name,
+                        .color = gColor::orange}},
+             .time = row.time,
+             .createButton = [this, row](Handle<Group> slot) {
+                 gUI::createCommonButton({.parent = slot,
+                                          .name = "playback",
+                                          .text = "Повтор битвы",
+                                          .size = 20,
+                                          .width = 150,
+                                          .height = 56,
+                                          .onRelease = [this, row] {
+                                              model().reqFightPlayback(row,
+                                                                       whileShown([this] { openReplay(true, 0); }));
+                                          }});
+             }});
     }
     return list;
 }
