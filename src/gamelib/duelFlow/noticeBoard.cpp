@@ -151,13 +151,12 @@ private:
         const int conditions = host.flow().counters.noticeConditions;
         if (isCross() && conditions == 0)
             return;
-        ui::newStrokeText(
-            {.parent = barText,
-             .name = "condition",
-             .text = isCross() ? fmt::format("Условия попадания в список:\nпобедить ≥ {} советников ", conditions)
-                               : fmt::format("Условия попадания в список:\nпобедить≥ {} советников ", conditions),
-             .size = 22,
-             .fitWidth = 560});
+        ui::newStrokeText({.parent = barText,
+                           .name = "condition",
+                           .text = "Условия попадания в список:\nпобедить не менее " +
+                                   russian::counted(conditions, {"советника", "советников", "советников"}),
+                           .size = 22,
+                           .fitWidth = 560});
     }
 
     void addLastOpponent(float y)
