@@ -30,6 +30,8 @@ TEST(WordingCheck, FindsWhatDoesNotReadAsRussian)
         {"Опыт знаний0", "word runs into a number"},
         {"Мл. чиновник V ранга ранга", "\"ранга\" is written twice"},
         {"Ранга ранга", "written twice"},
+        {"1.[Полная казна]", "number of a list runs into its text"},
+        {"Правила:\n2.Награда за победу", "number of a list runs into its text"},
     };
     for (const auto& [text, fault] : cases) {
         const auto faults = drive::wordingFaults(text);
@@ -50,8 +52,9 @@ TEST(WordingCheck, LeavesPlainRussianAlone)
              "Корзина плодов 2х",          //
              "Ур.22, VIP3, №30, 1-й, 3/3", // signs and hyphens keep words apart
              "Лю Цин: осталось 3 попытки!",
-             "ха-ха, так-так",  // a word twice across a hyphen
-             "Сила. Сила духа", // across a full stop
+             "ха-ха, так-так",             // a word twice across a hyphen
+             "Сила. Сила духа",            // across a full stop
+             "1. Правила, ур.22, 1.5тыс.", // a list's number apart; a level and a fraction
              "",
          })
         EXPECT_TRUE(drive::wordingFaults(text).empty()) << text << ": " << drive::wordingFaults(text).at(0);

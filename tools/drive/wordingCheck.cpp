@@ -188,6 +188,14 @@ std::vector<std::string> wordingFaults(std::string_view text)
             break;
         }
 
+    // "1.Правила", "2.[Полная казна]": the number of a list's item stands apart from its text.
+    for (std::size_t at = 1; at + 1 < characters.size(); ++at)
+        if (characters[at] == U'.' && isDigit(characters[at - 1]) &&
+            (isCyrillic(characters[at + 1]) || characters[at + 1] == U'[')) {
+            faults.emplace_back("a number of a list runs into its text");
+            break;
+        }
+
     const std::vector<Word> words = wordsOf(characters);
     for (std::size_t index = 0; index < words.size(); ++index) {
         const Word& word = words[index];

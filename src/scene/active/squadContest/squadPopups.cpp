@@ -30,6 +30,7 @@
 #include "ui/press.hpp"
 #include "ui/text.hpp"
 #include "util/numlib.hpp"
+#include "util/russian.hpp"
 
 #include <fmt/format.h>
 
@@ -388,7 +389,7 @@ void BattleRankView::openApplications()
             figures::createHead(head, {applicant.figureID, applicant.officeLV, applicant.honorID});
             gFunc::setTap(head, [applicant] { gUI::playerInfo(applicant.userID, applicant.areaType); });
             line(row,
-                 {{"Никнейм: " + applicant.nickName + "(" + gFunc::getPlatString(applicant.areaType) + ") ",
+                 {{"Никнейм: " + russian::withNote(applicant.nickName, gFunc::getPlatString(applicant.areaType)),
                    gColor::deepYellow}},
                  -20, applicantTextX, 20, applicantButtonX - applicantButton.width / 2 - 12 - applicantTextX);
             line(row, {{"Влияние: " + numlib::Y(applicant.influence)}}, 20, applicantTextX, 20);

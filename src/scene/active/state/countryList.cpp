@@ -35,7 +35,7 @@ std::string numbered(const std::vector<std::string>& lines, std::size_t most)
         return "Нет";
     std::string text;
     for (std::size_t n = 0; n < std::min(most, lines.size()); ++n)
-        text += std::to_string(n + 1) + "." + lines[n] + "\n";
+        text += std::to_string(n + 1) + ". " + lines[n] + "\n";
     return text;
 }
 
@@ -280,7 +280,7 @@ void CountryList::checkMore(const CountryRow& row)
         const float line = layout::rowOf(n, 2);
         const float column = n % 2 == 0 ? 0.f : 1.f;
         ui::newText({.parent = list->content(),
-                     .text = std::to_string(n + 1) + "." + lines[static_cast<std::size_t>(n)],
+                     .text = std::to_string(n + 1) + ". " + lines[static_cast<std::size_t>(n)],
                      .size = 20,
                      .color = gColor::green,
                      .fitHeight = 52,

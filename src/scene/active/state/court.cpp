@@ -6,6 +6,7 @@
 #include "model/timelib.hpp"
 #include "ui/gMusic.hpp"
 #include "ui/press.hpp"
+#include "util/russian.hpp"
 
 namespace state {
 namespace {
@@ -51,10 +52,10 @@ std::string statusPath(EdictStatus status)
 
 std::vector<TextRun> replyText(const EdictReply& reply, Amount amount, bool isShort, const std::string& lead)
 {
-    const std::string who = lead + reply.name + "(" + gFunc::getPlatString(reply.server) + ")";
+    const std::string who = lead + russian::withNote(reply.name, gFunc::getPlatString(reply.server));
     if (reply.isRefused)
         return {{who + " не подчинился указу и отказался уплатить налоги", gColor::red}};
-    return {{who + std::string(payText(reply.kind)) + "+" + (isShort ? numlib::Y(amount) : std::to_string(amount))}};
+    return {{who + std::string(payText(reply.kind)) + " +" + (isShort ? numlib::Y(amount) : std::to_string(amount))}};
 }
 
 Court::Court(CountryView& view) : view(view)

@@ -21,7 +21,7 @@ std::string numberedLines(const std::vector<std::string>& lines)
         return "Нет";
     std::string text;
     for (std::size_t n = 0; n < lines.size(); ++n)
-        text += std::to_string(n + 1) + "." + lines[n] + "\n";
+        text += std::to_string(n + 1) + ". " + lines[n] + "\n";
     return text;
 }
 
@@ -57,7 +57,7 @@ void CountryList::createMyCountryPage()
     };
     if (info.myQufu != 0)
         line("ruler",
-             {{"Правитель: "}, {info.leaderName, gColor::golden}, {"(" + gFunc::getPlatString(info.myQufu) + ")"}},
+             {{"Правитель: "}, {info.leaderName, gColor::golden}, {" (" + gFunc::getPlatString(info.myQufu) + ")"}},
              -360);
     else
         line("ruler", {{"Государство по умолчанию", gColor::golden}}, -360);

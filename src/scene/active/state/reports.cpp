@@ -191,7 +191,7 @@ void createNewsStrip(Court& court, float y)
     for (std::size_t n = 0; n < std::min(newsShown, latest.size()); ++n) {
         const EdictReply& reply = latest[n];
         const std::vector<TextRun> runs =
-            replyText(reply, model.perWealth(reply.kind), false, std::to_string(n + 1) + ".Подданный ");
+            replyText(reply, model.perWealth(reply.kind), false, std::to_string(n + 1) + ". Подданный ");
         ui::newText({.parent = strip,
                      .name = "news" + std::to_string(n + 1),
                      .texts = runs,

@@ -12,6 +12,7 @@
 #include "model/names.hpp"
 #include "rules/tables/rows/countryConfigRow.hpp"
 #include "scene/active/state/court.hpp"
+#include "util/russian.hpp"
 
 namespace state {
 namespace {
@@ -415,9 +416,10 @@ gUI::Records describe(const std::vector<NoticeRow>& notices)
                                                  "изгоняется из государства"};
     gUI::Records records;
     for (const NoticeRow& notice : notices)
-        records.push_back({.texts = {{notice.name + "(" + gFunc::getPlatString(notice.server) + ")", gColor::orange},
-                                     {" " + std::string(kinds[static_cast<int>(notice.kind) - 1])}},
-                           .time = notice.time});
+        records.push_back(
+            {.texts = {{russian::withNote(notice.name, gFunc::getPlatString(notice.server)), gColor::orange},
+                       {" " + std::string(kinds[static_cast<int>(notice.kind) - 1])}},
+             .time = notice.time});
     return records;
 }
 
