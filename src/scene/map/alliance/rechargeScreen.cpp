@@ -319,7 +319,7 @@ private:
                             .createItemFunc = [rank](Handle<Group> row, int index) {
                                 const RechargeMemberRow& member = rank[static_cast<std::size_t>(index)];
                                 ui::newText({.parent = row,
-                                             .text = fmt::format("{}.{} {}", index + 1, member.nickName,
+                                             .text = fmt::format("{}. {} {}", index + 1, member.nickName,
                                                                  AllianceViewModel::getAlliancePost(member.position)),
                                              .size = 20,
                                              .x = -320,
