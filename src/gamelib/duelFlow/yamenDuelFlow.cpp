@@ -514,8 +514,11 @@ void YamenDuelFlow::reqOneKeyFight(Callback<> onComplete)
         counters.noReadVisitNum = info.at(2).int32Or(counters.noReadVisitNum);
         counters.nextFightTime = info.at(3).integerOr(counters.nextFightTime);
         counters.fightTimes = info.at(4).int32Or(counters.fightTimes);
-        OneKeyFightInfo summary{
-            .num = info.at(5).int32Or(0), .bookExp = result.bookExp, .score = result.score, .waterNum = result.stars};
+        OneKeyFightInfo summary{.servantID = servantID,
+                                .num = info.at(5).int32Or(0),
+                                .bookExp = result.bookExp,
+                                .score = result.score,
+                                .waterNum = result.stars};
         Amount warrants = 0;
         for (const AwardEntry& entry : awardsFrom(answer["lotteryReward"])) {
             if (entry.kind == AwardKind::servant && entry.sub == static_cast<int>(ServantSub::bookExp))

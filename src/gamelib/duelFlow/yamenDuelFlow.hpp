@@ -82,6 +82,8 @@ struct FightInfo {
 };
 
 struct OneKeyFightInfo {
+    /// The servant who fought the series; the answer's counters already name the next one waiting at the hall.
+    int servantID = 0;
     /// Rival servants beaten; 0 when the arrest failed.
     int num = 0;
     Amount bookExp = 0;

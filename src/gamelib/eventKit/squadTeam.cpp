@@ -101,11 +101,11 @@ void SquadModel::reqCreateTeam(const std::string& name, bool isPublic, Callback<
 
 void SquadModel::reqGetTeam(int leaderID, Callback<const FoundSquad&> onDone)
 {
-    const auto show = [onDone](const CachedFind& found) {
+    const auto show = [onDone, this](const CachedFind& found) {
         if (found.squad)
             onDone(*found.squad);
         else
-            gUI::toast(noSquad);
+            refuseSearch(noSquad);
     };
     const auto cached = tTeamQueryCache.find(leaderID);
     if (cached != tTeamQueryCache.end() && scheduler().now() - cached->second.receivedAt < squadOptions.findCacheMillis)
@@ -288,14 +288,21 @@ bool SquadModel::isCreate(std::string_view name) const
     return length > 0 && length <= squadOptions.longestName;
 }
 
-std::optional<int> SquadModel::isCheck(std::string_view typed) const
+std::optional<int> SquadModel::isCheck(std::string_view typed)
 {
     const TypedWhole leader = parseTyped(typed, typedIds);
     if (leader.fault == TypedWhole::Fault::notWhole)
-        gUI::toast("Введите более 0 зн.");
+        refuseSearch(squadOptions.notANumber);
     else if (!leader)
-        gUI::toast(noSquad);
+        refuseSearch(noSquad);
     return leader ? std::optional(static_cast<int>(leader.value)) : std::nullopt;
+}
+
+void SquadModel::refuseSearch(std::string_view text)
+{
+    if (searchRefusal)
+        searchRefusal.remove();
+    searchRefusal = gUI::toast(text);
 }
 
 bool SquadModel::isCaptain() const
