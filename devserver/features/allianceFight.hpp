@@ -40,8 +40,10 @@ struct FightJoin {
     Value plan = Value::list(0);
     /// The order in which the members joined.
     int order = 0;
+    /// The outfit that the war's replays dress the servant in; 0 the classic look.
+    int skinID = 0;
 
-    SAVED(userID, servantID, fightValue, plan, order)
+    SAVED(userID, servantID, fightValue, plan, order, skinID)
 };
 
 /// One alliance of a pair, as the records and the line-ups name it.

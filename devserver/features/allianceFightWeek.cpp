@@ -160,7 +160,8 @@ allianceBattle::AllianceEntry entryFrom(const Context& context, const Alliance& 
                                  .nickName = player ? player->nickName : std::string(),
                                  .servantID = join.servantID,
                                  .fightValue = join.fightValue,
-                                 .plan = allianceBattle::bagFrom(join.plan)});
+                                 .plan = allianceBattle::bagFrom(join.plan),
+                                 .skinID = join.skinID});
     }
     return entry;
 }

@@ -295,6 +295,15 @@ void requireFreeServant(const Request& request, const WarTournament& tournament,
             "Этот советник уже отправлен в другой раунд войны");
 }
 
+/// The outfit that the client names for the servant, as long as the servant holds it; the classic look otherwise.
+int skinAsked(const Request& request, int servantID)
+{
+    const int skinID = request.integer("servantSkinID", 0);
+    const Servant& servant = request.role().servants.at(servantID);
+    const auto held = servant.skins.find(skinID);
+    return held != servant.skins.end() && held->second.isInForce(request.now()) ? skinID : 0;
+}
+
 Value checkJoin(Request& request)
 {
     const Schedule schedule = scheduleFor(request);
@@ -322,12 +331,17 @@ Value checkServant(Request& request)
     }
     requireFreeServant(request, tournament, servantID);
     const Amount fightValue = allianceFight::fightValueOf(request, request.role(), servantID);
+    const int skinID = skinAsked(request, servantID);
     if (own) {
         own->servantID = servantID;
         own->fightValue = fightValue;
+        own->skinID = skinID;
     } else
-        tournament.joins[round.warID][alliance.allianceID].push_back(
-            {.userID = userID, .servantID = servantID, .fightValue = fightValue, .order = ++tournament.nextOrder});
+        tournament.joins[round.warID][alliance.allianceID].push_back({.userID = userID,
+                                                                      .servantID = servantID,
+                                                                      .fightValue = fightValue,
+                                                                      .order = ++tournament.nextOrder,
+                                                                      .skinID = skinID});
     return joinAnswer(request, tournament, round.warID);
 }
 
@@ -349,7 +363,11 @@ Value usePlan(Request& request)
         const int servantID = request.integer("servantID", 1);
         requireFreeServant(request, tournament, servantID);
         require(servantID != own.servantID, "Этот советник уже отправлен");
-        own.plan = Value::list(planID, 0, servantID, allianceFight::fightValueOf(request, request.role(), servantID));
+        own.plan = allianceBattle::bagValue(
+            {.kind = planID,
+             .ambushServantID = servantID,
+             .ambushFightValue = allianceFight::fightValueOf(request, request.role(), servantID),
+             .ambushSkinID = skinAsked(request, servantID)});
     } else
         own.plan = Value::list(planID);
     request.payItem(row.propID);

@@ -7,6 +7,7 @@ namespace {
 
 // The offices that open the town outings, the timed events, the cabinet and the battlefield.
 constexpr int outingsOffice = 3;
+/// The enemy hunt, the tomb excavation and the horse race.
 constexpr int eventsOffice = 5;
 constexpr int cabinetOffice = 8;
 constexpr int battlefieldOffice = 9;
@@ -40,7 +41,7 @@ Value lockOf(const Role& role)
 {
     const auto adults = std::ranges::count_if(role.childs, [](const auto& heir) { return heir.second.isAdult; });
     return Value::list(adults, outingsOffice, Value::listOf(role.announcedFeatures),
-                       Value::list(eventsOffice, eventsOffice, cabinetOffice), battlefieldOffice);
+                       Value::list(eventsOffice, eventsOffice, cabinetOffice, eventsOffice), battlefieldOffice);
 }
 
 Value itemRows(const Role& role)

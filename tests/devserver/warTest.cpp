@@ -101,3 +101,55 @@ TEST_F(War, TheQualifierRewardIsClaimedOnceAfterItsSettlingAndOnlyWithThePass)
 }
 
 } // namespace
+
+namespace {
+
+/// The member rows of the player's own side in a played-back line-up.
+Value ownRowIn(const Value& team, int userID)
+{
+    for (const Value& side : team.items())
+        for (const Value& member : side.at(5).items())
+            if (member.at(1).int32Or(0) == userID)
+                return member;
+    return {};
+}
+
+// The outfits that the client names for a dispatched servant and an ambush servant dress them in the replay, as long
+// as the servants hold them.
+TEST_F(War, TheReplayDressesTheDispatchedServantsInTheOutfitsSent)
+{
+    enterAs("veteran");
+    // Festive robes for servants 1 and 3.
+    server->control("grant", {"8", "11", "0", "1", "8", "21", "0", "1", "2", "271", "0", "1"});
+    for (const int skinIndex : {11, 21})
+        ASSERT_TRUE(isAccepted(send("050203", {{"skinIndex", skinIndex}})));
+    const Value dispatch{{"round", 1},         {"servantID", 1}, {"servantSkinID", 1}, {"servantLV", 1},
+                         {"forceAptitude", 0}, {"force", 0},     {"nickName", "x"}};
+    ASSERT_TRUE(isAccepted(send("010014_GC", dispatch)));
+    const Value ambush{{"round", 1},     {"planId", 1},        {"servantID", 3}, {"servantSkinID", 2},
+                       {"servantLV", 1}, {"forceAptitude", 0}, {"force", 0}};
+    const Value plan = send("010015_GC", ambush);
+    ASSERT_TRUE(isAccepted(plan)) << plan.dump();
+    EXPECT_EQ(plan["plan"].at(5).int32Or(-1), 2);
+
+    wallClock += toFirstCounted;
+    const Value round = send("010011_GC")["match"].at(3).at(1);
+    const Value mine = ownRowIn(send("010012_GC", {{"matchID", round.at(2)}})["send"], userID);
+    ASSERT_TRUE(mine.isPresent());
+    EXPECT_EQ(mine.at(4).int32Or(-1), 1);
+    EXPECT_EQ(mine.at(7).int32Or(-1), 1) << "the dispatched servant's outfit";
+    EXPECT_EQ(mine.at(6).at(5).int32Or(-1), 2) << "the ambush servant's outfit";
+}
+
+TEST_F(War, AnOutfitThatTheServantDoesNotHoldIsNotWornInTheWar)
+{
+    enterAs("veteran");
+    const Value dispatch{{"round", 1},         {"servantID", 1}, {"servantSkinID", 2}, {"servantLV", 1},
+                         {"forceAptitude", 0}, {"force", 0},     {"nickName", "x"}};
+    ASSERT_TRUE(isAccepted(send("010014_GC", dispatch)));
+    wallClock += toFirstCounted;
+    const Value round = send("010011_GC")["match"].at(3).at(1);
+    EXPECT_EQ(ownRowIn(send("010012_GC", {{"matchID", round.at(2)}})["send"], userID).at(7).int32Or(-1), 0);
+}
+
+} // namespace

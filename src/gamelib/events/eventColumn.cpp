@@ -11,6 +11,8 @@ namespace {
 constexpr Point firstSlot{678, 250};
 constexpr float slotPitch = 120;
 constexpr int slotsInRow = 6;
+/// An icon with its title, above and below its slot.
+constexpr float iconAbove = 52, iconBelow = 66;
 
 } // namespace
 
@@ -24,13 +26,29 @@ EventColumn::EventColumn() : icons(newGroup(this)), builders(fixedEntries(this))
 void EventColumn::refresh()
 {
     icons->removeChildren();
-    for (auto builder = builders.rbegin(); builder != builders.rend(); ++builder)
-        if (const auto icon = (*builder)()) {
-            const auto [row, place] = std::div(icons->numChildren() + 1, slotsInRow);
+    for (auto builder = builders.rbegin(); builder != builders.rend(); ++builder) {
+        const auto [row, place] = std::div(icons->numChildren() + 1, slotsInRow);
+        if (coversKeptClear(row))
+            break;
+        if (const auto icon = (*builder)())
             createIcon(icons, *icon,
                        firstSlot + Point{static_cast<float>(-place), static_cast<float>(row)} * slotPitch);
-        }
+    }
     refreshed.emit();
+}
+
+bool EventColumn::coversKeptClear(int row) const
+{
+    // The whole row, so that the icons still pack from the right.
+    const float slotY = firstSlot.y + static_cast<float>(row) * slotPitch;
+    const Rect band{0, slotY - iconAbove, stageSize.width, slotY + iconBelow};
+    return std::ranges::any_of(keptClear, [&](const Rect& area) { return band.overlaps(area); });
+}
+
+void EventColumn::keepClearOf(std::vector<Rect> areas)
+{
+    keptClear = std::move(areas);
+    refresh();
 }
 
 std::vector<Rect> EventColumn::iconAreas() const

@@ -16,13 +16,20 @@ public:
     void reportClosed();
     /// Where its icons lie on the stage.
     std::vector<Rect> iconAreas() const;
+    /// Areas of the stage that no icon may cover: the rows of icons end above the first that would, and the icons
+    /// that find no room are left out. Takes effect at once.
+    void keepClearOf(std::vector<Rect> areas);
 
     /// After every refresh.
     Signal<> refreshed;
 
 private:
+    /// Whether a row of icons would lie over an area kept clear.
+    bool coversKeptClear(int row) const;
+
     Handle<Group> icons;
     std::vector<EntryBuilder> builders;
+    std::vector<Rect> keptClear;
 };
 
 } // namespace events

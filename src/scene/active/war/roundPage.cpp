@@ -29,6 +29,8 @@ RoundPage::RoundPage(WarViewModel& model, Callback<> onClose)
     ui::newMaskLayer(this, 1);
     newImage(this, artPath("bg", ".jpg"), stageCenter.x, stageCenter.y);
     header = newGroup(this);
+    // A row draws itself and runs its ticker as it is built, so it must find the rounds already counted.
+    refreshHeader();
     list = newScrollView(this, {.area = {0, listTop, stageSize.width, listTop + listHeight}});
     list->setName("rounds");
     for (const RoundTip& tip : model.schedule().tips()) {
@@ -36,9 +38,6 @@ RoundPage::RoundPage(WarViewModel& model, Callback<> onClose)
         row->setPosition({0, rowHeight * static_cast<float>(rows.size())});
         rows.push_back(row);
     }
-    refreshHeader();
-    for (const auto& row : rows)
-        row->refresh();
     list->setContentSize(Size{stageSize.width, rowHeight * static_cast<float>(rows.size())});
     gUI::createRoundButton({.parent = this,
                             .name = "close",

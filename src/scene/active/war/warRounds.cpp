@@ -14,6 +14,19 @@ namespace {
 
 constexpr StoredKey watchedRounds{Shelf::data, "tIsFirstLookWarID"};
 
+/// What a dispatched servant brings to the war's replays: his outfit, level, force books and force; all 0 for a
+/// servant the player does not hold, as for a recall.
+void addServantLook(Value& data, int servantID)
+{
+    const auto found = userModel().servants.find(servantID);
+    const Servant* servant = found == userModel().servants.end() ? nullptr : &found->second;
+    const ServantStats stats = player::servantStats();
+    data.set("servantSkinID", servant ? servant->skinID : 0);
+    data.set("servantLV", servant ? servant->lv : 0);
+    data.set("forceAptitude", servant ? stats.getBookAttrs(*servant)[Attribute::force] : 0);
+    data.set("force", servant ? stats.getAttrs(*servant)[Attribute::force] : 0);
+}
+
 } // namespace
 
 FightRow FightRow::from(const Value& row)
@@ -168,7 +181,7 @@ void WarViewModel::reqCheckServant(int servantID, Callback<> onDone)
     data.set("round", editingWarID);
     data.set("servantID", servantID);
     data.set("nickName", userModel().nickName);
-    data.set("servantLV", userModel().servants.contains(servantID) ? userModel().servants.at(servantID).lv : 0);
+    addServantLook(data, servantID);
     call(std::move(data), [=, this](const Value& answer) {
         takeJoins(answer);
         if (servantID > 0)
@@ -187,6 +200,7 @@ void WarViewModel::reqUsePlan(int planID, int servantID, Callback<> onDone)
     data.set("round", editingWarID);
     data.set("planId", planID);
     data.set("servantID", servantID);
+    addServantLook(data, servantID);
     call(std::move(data), [=, this](const Value& answer) {
         const allianceBattle::Bag bag = allianceBattle::bagFrom(answer["plan"]);
         for (allianceBattle::JoinRow& joined : joins)

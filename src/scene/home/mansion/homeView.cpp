@@ -172,10 +172,22 @@ void HomeView::addHud()
         panorama->keepSignsClearOf(std::move(areas));
     };
     column->refreshed.connect(this, clearSigns);
+    // The tutorial points at the residents one after another, and none of them may be under an icon.
+    if (gGuide().guideID() != guideStep::notStarted && gGuide().guideID() != guideStep::finished)
+        column->keepClearOf(residentAreas());
     clearSigns();
     gUI::mainMission(this, {gates::isUnlockPanelOffered() ? 104.f : 12.f, questBarY});
     if (gates::isUnlockPanelOffered())
         addUnlockIcon();
+}
+
+std::vector<Rect> HomeView::residentAreas() const
+{
+    std::vector<Rect> areas;
+    for (const auto& [who, hotspot] : hotspots)
+        if (hotspot && hotspot->isShown())
+            areas.push_back(hotspot->contentBounds());
+    return areas;
 }
 
 void HomeView::addUnlockIcon()

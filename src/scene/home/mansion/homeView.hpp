@@ -20,6 +20,8 @@ private:
     void addResident(const ResidentSpot& spot);
     void addHud();
     void addUnlockIcon();
+    /// Where the residents in sight stand on the stage.
+    std::vector<Rect> residentAreas() const;
     void visit(const ResidentSpot& spot);
     /// The eunuchs and all bubbles.
     void refreshHome();

@@ -111,6 +111,9 @@ void SquadArea::addMember(Handle<Group> row, int index, bool isForming, const st
                       .width = listArea.width() - 10,
                       .height = plateHeight});
     if (index >= std::ssize(model.tTroopsTeam)) {
+        // The call for friends says that nobody has joined, so it stands only beside a captain alone.
+        if (model.tTroopsTeam.size() > 1)
+            return;
         ui::newText({.parent = row,
                      .text = "Пока нет участников отряда,\nскорее пригласите друзей!",
                      .color = gColor::muted,
