@@ -31,6 +31,9 @@ TEST(WordingCheck, FindsWhatDoesNotReadAsRussian)
         {"Мл. чиновник V ранга ранга", "\"ранга\" is written twice"},
         {"Ранга ранга", "written twice"},
         {"1.[Полная казна]", "number of a list runs into its text"},
+        {"Победа над змеем,Полученные баллы", "punctuation runs into the next word"},
+        {"повышается на 22%!Боеспособность: 600", "punctuation runs into the next word"},
+        {"7 дн.Фонд урожая", "punctuation runs into the next word"},
         {"Правила:\n2.Награда за победу", "number of a list runs into its text"},
     };
     for (const auto& [text, fault] : cases) {
@@ -54,6 +57,7 @@ TEST(WordingCheck, LeavesPlainRussianAlone)
              "Лю Цин: осталось 3 попытки!",
              "ха-ха, так-так",             // a word twice across a hyphen
              "Сила. Сила духа",            // across a full stop
+             "т.е. так, 12:00",            // an abbreviation; a time
              "1. Правила, ур.22, 1.5тыс.", // a list's number apart; a level and a fraction
              "",
          })

@@ -188,6 +188,16 @@ std::vector<std::string> wordingFaults(std::string_view text)
             break;
         }
 
+    // "битвы,Полученные", "22%!Боеспособность", "7 дн.Фонд": a sign of punctuation is followed by a blank. After a full
+    // stop only a capital tells a new sentence from an abbreviation such as "т.е.".
+    for (std::size_t at = 1; at + 1 < characters.size(); ++at)
+        if (const char32_t sign = characters[at], next = characters[at + 1];
+            (std::u32string_view(U",;!?").find(sign) != std::u32string::npos && isCyrillic(next)) ||
+            ((sign == U'.' || sign == U':') && isCyrillicUpper(next) && !isDigit(characters[at - 1]))) {
+            faults.emplace_back("a sign of punctuation runs into the next word");
+            break;
+        }
+
     // "1.Правила", "2.[Полная казна]": the number of a list's item stands apart from its text.
     for (std::size_t at = 1; at + 1 < characters.size(); ++at)
         if (characters[at] == U'.' && isDigit(characters[at - 1]) &&

@@ -190,9 +190,9 @@ void Court::addSteward(Point at)
     const auto greeting = gUI::createPlate(
         {.parent = place, .name = "greeting", .kind = gUI::PlateKind::paper, .width = 420, .height = 110, .y = -250});
     ui::newText({.parent = greeting,
-                 .texts = {{"Рады приветствовать правителя!"},
+                 .texts = {{"Рады приветствовать правителя! Министры государства "},
                            {view.data().info().name, gColor::green1},
-                           {" министры ожидают императорского указа. "}},
+                           {" ожидают императорского указа."}},
                  .size = 20,
                  .color = gColor::ink,
                  .width = 390});
