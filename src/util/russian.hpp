@@ -14,6 +14,9 @@ struct Noun {
     std::string_view many;
 };
 
+/// Days of a term: "15 дней".
+inline constexpr Noun days{"день", "дня", "дней"};
+
 /// The form that agrees with `count`: 1, 21 and 101 take `one`; 2 to 4, 22 to 24 `few`; 11 to 14 and the rest `many`.
 std::string_view agreeing(std::int64_t count, const Noun& noun);
 /// "3 советника"

@@ -18,8 +18,6 @@
 namespace specialFunds {
 namespace {
 
-constexpr russian::Noun days{"день", "дня", "дней"};
-
 constexpr Rect area = gUI::ScreenFrame::area;
 constexpr float headerY = area.top + 80;
 constexpr Rect listArea{area.left, area.top + 170, area.right, area.bottom};
@@ -79,7 +77,7 @@ void SpecialFundsView::addCard(Handle<Group> row, const SpecialFundRow& fund)
     constexpr float nameY = -rowHeight / 2 + 50;
     gUI::createPlate({.parent = card, .kind = gUI::PlateKind::pill, .width = 430, .height = 53, .y = nameY});
     ui::newStrokeText({.parent = card,
-                       .text = russian::withNote(fund.foundationName, russian::counted(fund.foundDay, days)),
+                       .text = russian::withNote(fund.foundationName, russian::counted(fund.foundDay, russian::days)),
                        .size = 26,
                        .color = Color::rgb(0xffd700),
                        .strokeColor = Color::rgb(0x781306),
@@ -101,7 +99,7 @@ void SpecialFundsView::addCard(Handle<Group> row, const SpecialFundRow& fund)
     layout::column(
         {ui::newText({.parent = card,
                       .text = fmt::format("Эффект: длится {}, каждый день вы получаете: {}",
-                                          russian::counted(fund.foundDay, days),
+                                          russian::counted(fund.foundDay, russian::days),
                                           russian::times(getFormatName(daily), daily.amount)),
                       .size = 21,
                       .align = Align::left,

@@ -381,7 +381,7 @@ private:
         fact("Ранг: ", player::getOfficeName(member.officeLV));
         fact("Вклад: ", fmt::format("{}/{}", member.contribution, member.contributionAll));
         fact("Время последнего входа: ",
-             timelib::allianceParseToCn(timelib::getCurTime() - member.lastEntry) + "Первые");
+             timelib::allianceParseToCn(timelib::getCurTime() - member.lastEntry) + " назад");
         layout::column(lines, {.gap = 4, .x = -width / 2 + 150, .anchor = anchor::left});
         gUI::createCommonButton({.parent = row,
                                  .name = "give",
