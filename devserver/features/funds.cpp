@@ -74,7 +74,7 @@ Value buyFund(Request& request)
     const int founID = request.integer("founID");
     const SpecialFundRow& fund = fundOf(request, founID);
     require(isOnOffer(request) && fund.isOpen, "Фонд сейчас не продаётся");
-    require(request.role().vipLV >= fund.VIPLimit, "VIPНе выполнены требования покупки");
+    require(request.role().vipLV >= fund.VIPLimit, "Не выполнены требования VIP для покупки");
     require(!runningFunds(request).contains(founID), "Фонд уже куплен");
     request.pay(Resource::gold, fund.nowValue);
     openFund(request, founID);

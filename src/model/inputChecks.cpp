@@ -22,7 +22,7 @@ std::optional<std::string_view> checkContent(std::string_view message)
     if (isBlank(message))
         return "Нужно заполнить!";
     if (message.find('\\') != std::string_view::npos)
-        return "Не должно содержать \\！";
+        return "Не должно содержать \\!";
     if (message.find('"') != std::string_view::npos)
         return "Не должно содержать \"!";
     return std::nullopt;

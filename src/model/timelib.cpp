@@ -243,7 +243,7 @@ std::string parseToDayHour(Seconds duration)
 {
     const Seconds left = std::max<Seconds>(duration, 0);
     const Seconds rest = left % hour;
-    return fmt::format("{} дн. {} час {} мин.", left / day, left % day / hour,
+    return fmt::format("{} дн. {} ч. {} мин.", left / day, left % day / hour,
                        rest > 0 && rest < minute ? 1 : rest / minute);
 }
 

@@ -88,7 +88,7 @@ Attributes Heir::contribution() const
 
 std::string_view getIdentityName(int identityID)
 {
-    constexpr std::array names{"Ученик",          "Студент",         "Кандидат",       "Ученый",
-                               "3ий Из Мудрецов", "2ой Из Мудрецов", "1ый Из Мудрецов"};
+    constexpr std::array names{
+        "Ученик", "Студент", "Кандидат", "Ученый", "Третий из мудрецов", "Второй из мудрецов", "Первый из мудрецов"};
     return identityID >= 1 && identityID <= std::ssize(names) ? names[identityID - 1] : "";
 }

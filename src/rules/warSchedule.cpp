@@ -19,8 +19,7 @@ int playoffRounds(int playoffSize)
 
 std::string stageText(int strongest)
 {
-    return "В этом туре отбираются " +
-           russian::counted(strongest, {"сильнейший союз", "сильнейших союза", "сильнейших союзов"}) +
+    return "В этом туре отбираются " + russian::counted(strongest, strongestAlliances) +
            ", которые пройдут в следующий тур";
 }
 

@@ -5,6 +5,7 @@
 
 #include "rules/tables/rows/activeTimeRow.hpp"
 #include "rules/tables/rows/warRows.hpp"
+#include "util/russian.hpp"
 
 #include <optional>
 #include <span>
@@ -165,6 +166,9 @@ private:
 
 /// How many playoff rounds a playoff of that size has.
 int playoffRounds(int playoffSize);
+/// "32 сильнейших союза"
+inline constexpr russian::Noun strongestAlliances{"сильнейший союз", "сильнейших союза", "сильнейших союзов"};
+
 /// "В этом туре отбираются 16 сильнейших союзов, которые пройдут в следующий тур".
 std::string stageText(int strongest);
 

@@ -83,7 +83,7 @@ private:
     {
         if (code == initSucceeded)
             return sdk().requestRouteData([] { sdk().completeInit(); });
-        netDialogs().showQuestion("SDKНеудачная инициализация, повторить подключение?", whileAlive([this] { init(); }),
+        netDialogs().showQuestion("Не удалось запустить SDK. Повторить подключение?", whileAlive([this] { init(); }),
                                   releaseAndExit);
     }
 

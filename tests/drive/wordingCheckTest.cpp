@@ -3,6 +3,8 @@
 
 #include <gtest/gtest.h>
 
+#include <filesystem>
+
 namespace {
 
 TEST(WordingCheck, FindsWhatDoesNotReadAsRussian)
@@ -56,6 +58,7 @@ TEST(WordingCheck, LeavesPlainRussianAlone)
              "Ур.22, VIP3, №30, 1-й, 3/3", // signs and hyphens keep words apart
              "Лю Цин: осталось 3 попытки!",
              "ха-ха, так-так",             // a word twice across a hyphen
+             "Цао Цао",                    // a name that repeats itself
              "Сила. Сила духа",            // across a full stop
              "т.е. так, 12:00",            // an abbreviation; a time
              "1. Правила, ур.22, 1.5тыс.", // a list's number apart; a level and a fraction
@@ -80,4 +83,38 @@ TEST(WordingCheck, OfferedNamesReadAsRussian)
         for (const Value& name : (*names)[list].items())
             EXPECT_EQ(drive::wordingFaults(name.text()), std::vector<std::string>{}) << list << ": " << name.text();
     }
+}
+
+namespace {
+
+void collectFaults(const Value& value, const std::string& where, std::vector<std::string>& faults)
+{
+    if (value.isText())
+        for (const std::string& fault : drive::wordingFaults(value.text()))
+            faults.push_back(where + ": \"" + value.text() + "\": " + fault);
+    for (const Value& item : value.items())
+        collectFaults(item, where, faults);
+    if (value.isRecord())
+        for (const auto& [name, field] : value.fields())
+            collectFaults(field, where, faults);
+}
+
+} // namespace
+
+// The tables that the client ships and those that the development server sends hold what the screens show: names of
+// items, places, titles and the lines of rules and quests.
+TEST(WordingCheck, TablesReadAsRussian)
+{
+    std::vector<std::string> faults;
+    int tables = 0;
+    for (const char* folder : {"content/tables", "devserver/tables"})
+        for (const auto& entry : std::filesystem::recursive_directory_iterator(folder))
+            if (entry.path().extension() == ".json") {
+                const auto table = filelib::readJson(entry.path());
+                ASSERT_TRUE(table) << entry.path();
+                collectFaults(*table, entry.path().string(), faults);
+                ++tables;
+            }
+    EXPECT_GT(tables, 100);
+    EXPECT_EQ(faults, std::vector<std::string>{});
 }

@@ -39,10 +39,16 @@ TEST(HeirRow, AMalformedOneChangesNothing)
 TEST(HeirDegree, IsTheFirstBandThatHoldsTheTotal)
 {
     const Tables tables = sampleTables();
-    for (const auto [total, identityID] : {std::pair{100, 1}, {101, 2}, {200, 2}, {201, 7}}) {
+    const struct {
+        std::int64_t total;
+        int identityID;
+        std::string_view name;
+    } cases[] = {{100, 1, "Ученик"}, {101, 2, "Студент"}, {200, 2, "Студент"}, {201, 7, "Первый из мудрецов"}};
+    for (const auto& [total, identityID, name] : cases) {
         Child heir{.identityID = 7, .attributes = {total, 0, 0, 0}};
         calIdentityID(*tables, heir);
         EXPECT_EQ(heir.identityID, identityID) << total;
+        EXPECT_EQ(getIdentityName(heir.identityID), name) << total;
     }
 }
 

@@ -106,7 +106,7 @@ void warBracket32Frame(benchmark::State& state)
     const auto page = scenes().currentView()->find("bracket").as<Group>();
     const auto last = page ? page->find("match16second").as<Group>() : Handle<Group>();
     const auto name = last ? last->find("name").as<Text>() : Handle<Text>();
-    if (!name || name->text() == "32Сильнейший союз")
+    if (!name || name->text().starts_with("Один из "))
         return state.SkipWithError("the bracket shows no sixteen matches of named alliances");
     int mostDrawCalls = 0;
     for ([[maybe_unused]] const auto pass : state) {

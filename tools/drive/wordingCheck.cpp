@@ -13,8 +13,8 @@
 namespace drive {
 namespace {
 
-/// Words that break the rules below on purpose.
-constexpr std::array<std::string_view, 0> allowed{};
+/// Words that break the rules below on purpose: the adviser "Цао Цао" bears his name twice.
+constexpr std::array<std::string_view, 1> allowed{"Цао"};
 
 /// Short units that a number may carry without a blank ("5тыс.", "8ч."); any other word after a number is joined to it.
 constexpr std::array<std::string_view, 13> unitsAfterNumber{"тыс", "млн", "млрд", "трлн", "ч",   "мин", "сек",

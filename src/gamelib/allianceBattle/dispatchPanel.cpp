@@ -222,12 +222,13 @@ private:
         case CheckType::bagged: label("Отправляется"); return;
         case CheckType::recallable: button("Отменить", [this] { recall(); }); return;
         case CheckType::notJoined:
-        case CheckType::other:
-            button(
-                model.myJoinServantID() > 0 ? "Изменить" : "Отправить",
-                [this, id = servant.servantID,
-                 text = std::string(model.myJoinServantID() > 0 ? "Изменить" : "Отправить")] { dispatch(id, text); });
+        case CheckType::other: {
+            const bool isChange = model.myJoinServantID() > 0;
+            button(isChange ? "Изменить" : "Отправить",
+                   [this, id = servant.servantID,
+                    done = std::string(isChange ? "Советник заменён" : "Советник отправлен")] { dispatch(id, done); });
             return;
+        }
         }
     }
 
@@ -248,7 +249,7 @@ private:
                                     }));
     }
 
-    void dispatch(int servantID, const std::string& text)
+    void dispatch(int servantID, const std::string& done)
     {
         if (panel.options.soundsOnPress)
             gMusic().playEffect("button");
@@ -256,10 +257,10 @@ private:
             gUI::toast("В настоящее время нельзя отправить");
             return;
         }
-        panel.model.reqCheckServant(servantID, whileShown([this, servantID, text] {
+        panel.model.reqCheckServant(servantID, whileShown([this, servantID, done] {
                                         if (!panel.options.soundsOnPress)
                                             gMusic().playEffect("button");
-                                        gUI::toast(text + "Успешно");
+                                        gUI::toast(done);
                                         Callback<int> then = listener;
                                         close([then, servantID] { then(servantID); });
                                     }));
@@ -508,7 +509,7 @@ void DispatchPanel::addEntry(Handle<Group> list, const JoinRow& row, float& y)
                  .y = top,
                  .anchor = anchor::left});
     ui::newText({.parent = card,
-                 .text = "Советников: " + getServantName(row.servantID),
+                 .text = "Советник: " + getServantName(row.servantID),
                  .x = left,
                  .y = top + 34,
                  .anchor = anchor::left});

@@ -13,6 +13,8 @@
 #include "util/numlib.hpp"
 #include "util/random.hpp"
 
+#include <fmt/format.h>
+
 #include <algorithm>
 
 namespace duelFlow {
@@ -315,7 +317,7 @@ void YamenDuelFlow::reqReady(const Dispatch& dispatch, Callback<> onComplete)
                           .text2 = std::string(questionFor(dispatch.fightType)),
                           .okListener = keepingAlive([=, this] {
                               if (userModel().propNumber(*item) <= 0)
-                                  gUI::toast(getPropName(*item) + "Недостаточно!");
+                                  gUI::toast(fmt::format("Недостаточно: {}!", getPropName(*item)));
                               else
                                   spendAndSend(dispatch, onComplete);
                           })});

@@ -329,10 +329,10 @@ void CountryList::showWaiting(Seconds left)
                                          .height = 90,
                                          .x = stageCenter.x,
                                          .y = stageCenter.y});
-    ui::newText(
-        {.parent = plate,
-         .texts = {{timelib::parseToDayHour(std::max<Seconds>(left, 0)), gColor::green}, {"Можно сменить государство"}},
-         .fitWidth = 520});
+    ui::newText({.parent = plate,
+                 .texts = {{"Сменить государство можно через "},
+                           {timelib::parseToDayHour(std::max<Seconds>(left, 0)), gColor::green}},
+                 .fitWidth = 520});
     plate->setAlpha(0);
     plate->tween({.alpha = 1, .time = plateFade});
     shield->after(plateFade + plateShown, [shield, plate] {

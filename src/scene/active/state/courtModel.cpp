@@ -8,6 +8,7 @@
 #include "rules/tables/rows/countryConfigRow.hpp"
 #include "scene/active/state/countryViewModel.hpp"
 #include "util/numlib.hpp"
+#include "util/russian.hpp"
 #include "util/utf8.hpp"
 
 namespace state {
@@ -44,15 +45,15 @@ std::string escaped(const std::string& text)
 bool checkPassword(const std::string& text, int most)
 {
     const auto complain = [](std::string_view what) {
-        gUI::toast("Пароль" + std::string(what));
+        gUI::toast("Пароль: " + std::string(what));
         return false;
     };
     if (text.empty())
-        return complain(" Необходимо заполнить!");
+        return complain("необходимо заполнить!");
     if (common::ulen(text) > most)
-        return complain(" Недопустимая длина!");
+        return complain("недопустимая длина!");
     if (!gFunc::isLettersAndDigits(text))
-        return complain(" Ошибка формата!");
+        return complain("ошибка формата!");
     return true;
 }
 
@@ -60,7 +61,8 @@ bool checkAddress(const std::string& text, int most)
 {
     if (common::ulen(text) <= most)
         return true;
-    gUI::toast("Обращение Содержит более " + std::to_string(most) + " символов!");
+    static constexpr russian::Noun characters{"символа", "символов", "символов"};
+    gUI::toast("Обращение содержит более " + russian::counted(most, characters) + "!");
     return false;
 }
 

@@ -154,7 +154,7 @@ private:
                                  closeAtOnce();
                                  createEdictProgress(hall, issued);
                                  showEdictNotice(Handle<Group>(&hall),
-                                                 std::string(subjectText(issued)) + "Издан императорский указ");
+                                                 "Издан императорский указ:\n" + std::string(subjectText(issued)));
                              }));
     }
 

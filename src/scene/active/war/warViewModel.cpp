@@ -7,6 +7,7 @@
 #include "model/timelib.hpp"
 #include "model/userModel.hpp"
 #include "rules/tables/rows/multiAreaRows.hpp"
+#include "util/russian.hpp"
 
 namespace war {
 namespace {
@@ -208,15 +209,20 @@ std::string WarViewModel::passName() const
     return propId == 0 ? "Пропуск" : getPropName(propId);
 }
 
+std::string WarViewModel::finalists() const
+{
+    return russian::counted(schedule().base().playoffSize, strongestAlliances);
+}
+
 std::vector<std::pair<std::string, std::string>> WarViewModel::getTxtRule() const
 {
     const std::string more = "\u3000\u3000\u3000\u3000\u3000 ";
-    const std::string pass = passName(), size = std::to_string(schedule().base().playoffSize);
+    const std::string pass = passName(), finals = finalists();
     return {
         {"Правила игры: ",
          "1. Игроки в составе союзов, используя [" + pass +
-             "], принимают участие в событии. Сначала во время отборочных битв выбираются " + size +
-             " сильнейших союзов для участия в финале. В результате поочередного отсева финалистов выявляется "
+             "], принимают участие в событии. Сначала во время отборочных битв выбираются " + finals +
+             " для участия в финале. В результате поочередного отсева финалистов выявляется "
              "победивший союз, после чего событие завершается, и игроки получают соответствующие награды за рейтинг "
              "союза."},
         {more, "2. При проведении мероприятия используется та же система битв, как и в битве союзов. Во время "
@@ -233,7 +239,7 @@ std::vector<std::pair<std::string, std::string>> WarViewModel::getTxtRule() cons
         {more, "3. В отборочных битвах используется балльная система. Участвующие союзы ранжируются в зависимости от "
                "количества побед. После завершения отбора игроки получают награды союза в зависимости от их места в "
                "рейтинге, а первые " +
-                   size + "сильнейших союзов участвуют в финале"},
+                   finals + " участвуют в финале"},
         {"Отбор: ", "1. Во время отбора каждая победа союза засчитывается в общий счет побед, и все участники союза "
                     "могут получить награду очков победы"},
         {more, "2. После окончания отбора день перед первым боем финала - день перемирия. Прошедшие в финал союзы "

@@ -34,9 +34,9 @@ constexpr AwardEntry activityPoints(Amount points)
     return {AwardKind::resource, 7, 0, points};
 }
 
-/// "Монеты+500,Налоговый указ+1": only resources and items are named.
+/// "Монеты +500, Налоговый указ +1": only resources and items are named.
 std::string getAwardToStr(const Awards& awards);
-/// "Плод мощиx2": the first entry alone.
+/// "Плод мощи x2": the first entry alone.
 std::string getAwardName(const Awards& awards);
 
 class MissionViewModel : public ViewModel {

@@ -114,7 +114,7 @@ void PrisonerView::addFooter()
 void PrisonerView::awaitMidnight()
 {
     gFunc::atGameTime(this, timelib::get24Sec(), [this] {
-        gUI::showTextOption({.text = "Тюрьма обновлена , выйдите и зайдите повторно",
+        gUI::showTextOption({.text = "Тюрьма обновлена, выйдите и зайдите повторно",
                              .showType = gUI::ShowType::okAlone,
                              .okListener = [] { gFunc::gotoScene(mapSceneName); }});
         awaitMidnight();

@@ -260,7 +260,7 @@ void BossFight::attack(int servantID)
     model.reqBossFight(servantID, whileShown([=, this](const BossBlow& blow) {
                            const RaidBossState& boss = model.bossData();
                            if (boss.health <= 0 && !blow.killBoss) {
-                               gUI::showTextOption({.text = fmt::format("{}{} ) ", texts::bossFell, boss.killer),
+                               gUI::showTextOption({.text = fmt::format("{} ({})", texts::bossFell, boss.killer),
                                                     .showType = gUI::ShowType::okAlone,
                                                     .okListener = whileShown([this] { build(0); })});
                                return;
