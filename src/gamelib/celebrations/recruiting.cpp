@@ -69,6 +69,7 @@ void addBooks(Handle<Group> parent, const Servant& servant)
                    .area = booksArea,
                    .rowNum = static_cast<int>(servant.books.size()),
                    .rowHeight = bookHeight,
+                   .passesTaps = true,
                    .createItemFunc = [books = servant.books, academy = stats.academy](Handle<Group> row, int index) {
                        fillBookRow(row, books.at(static_cast<std::size_t>(index)), academy);
                    }});
