@@ -13,7 +13,6 @@
 #include "rules/items.hpp"
 #include "rules/servantRules.hpp"
 #include "rules/strengtheningSign.hpp"
-#include "util/numlib.hpp"
 
 namespace server::enemyHunt {
 namespace {
@@ -255,10 +254,8 @@ Value exchange(Request& request, const HuntRules& rules)
     const DemonExchangeRow* row = rules.exchange(request.tables(), exchangeID);
     require(row != nullptr, "Нет такого обмена");
     int& times = today(request, rules).exchanged[exchangeID];
-    return exchangeFor(
-        request, hunterOf(request, rules).points, times, row->limitTimes,
-        numlib::sumNeedPoint({.needIntegral = row->integral, .hadExhange = times, .mutiple = row->mutiple}),
-        row->reward);
+    return exchangeFor(request, hunterOf(request, rules).points, times, row->limitTimes,
+                       eventShop::exchangePrice(row->integral, times), row->reward);
 }
 } // namespace
 

@@ -11,6 +11,11 @@ Seconds formingEnd(const ActiveTimeDetail& schedule, Seconds teamHours)
     return schedule.aStart + teamHours * secondsPerHour;
 }
 
+Seconds claimOpensAt(const ActiveTimeDetail& schedule)
+{
+    return schedule.aEnd + schedule.computeTime;
+}
+
 Phase phaseOf(const ActiveTimeDetail& schedule, Seconds teamHours, Seconds now)
 {
     if (now < schedule.aStart)
@@ -19,7 +24,7 @@ Phase phaseOf(const ActiveTimeDetail& schedule, Seconds teamHours, Seconds now)
         return Phase::forming;
     if (now < schedule.aEnd)
         return Phase::contest;
-    if (now < schedule.aEnd + schedule.computeTime)
+    if (now < claimOpensAt(schedule))
         return Phase::settling;
     if (now < schedule.iEnd)
         return Phase::claiming;

@@ -19,6 +19,8 @@ enum class Phase { notStarted = 0, forming = 1, contest = 2, claiming = 3, settl
 Phase phaseOf(const ActiveTimeDetail& schedule, Seconds teamHours, Seconds now);
 /// When the squads are formed.
 Seconds formingEnd(const ActiveTimeDetail& schedule, Seconds teamHours);
+/// When the rank rewards may first be claimed: once the results have been counted, `computeTime` after the end.
+Seconds claimOpensAt(const ActiveTimeDetail& schedule);
 
 /// The band of a place, from 1, and what it pays: the last band that holds the place wins. None for no place.
 std::optional<std::pair<int, Awards>> bandOf(const RankBands& bands, std::optional<int> place);

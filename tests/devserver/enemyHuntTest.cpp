@@ -91,13 +91,13 @@ TEST_F(EnemyHunt, OnlyAnEnemyThePlayerMetCanBeJoined)
 
 namespace {
 
-TEST_F(EnemyHunt, ExchangesRiseByTheirRowsShareAndEveryPurchaseCounts)
+TEST_F(EnemyHunt, ExchangePricesRoundUpAndEveryPurchaseCounts)
 {
     enterAs("veteran");
     hub();
     // Points come from kills: a rival leaves each met enemy one blow from death, and a servant kills it.
     Amount points = 0;
-    for (int servantID = 1; points < 205; ++servantID) {
+    for (int servantID = 1; points < 316; ++servantID) {
         const int index = searchEnemy().at(3).int32();
         ASSERT_GT(index, 0);
         const Amount full = send("091608", {{"npcIndex", index}})["npc"].at(4).integer();
@@ -105,7 +105,8 @@ TEST_F(EnemyHunt, ExchangesRiseByTheirRowsShareAndEveryPurchaseCounts)
         ASSERT_EQ(send("091609", {{"servantID", servantID}})["info"].at(4).int32(), 1);
         points = send("091601")["info"].at(1).integer();
     }
-    for (const Amount price : {100, 105}) {
+    // Each price is the base raised by 5% per exchange made, rounded up: the third is 111, not 110.
+    for (const Amount price : {100, 105, 111}) {
         const Value exchanged = send("091602", {{"exchangeID", 1}});
         ASSERT_TRUE(isAccepted(exchanged));
         points -= price;
@@ -116,7 +117,7 @@ TEST_F(EnemyHunt, ExchangesRiseByTheirRowsShareAndEveryPurchaseCounts)
     const Value shop = send("091601");
     EXPECT_EQ(shop["info"].at(3).int32(), 1);
     EXPECT_EQ(shop["buy"], *Value::parse("[[1, 1], [2, 1]]"));
-    EXPECT_EQ(shop["exchange"], *Value::parse("[[1, 2]]"));
+    EXPECT_EQ(shop["exchange"], *Value::parse("[[1, 3]]"));
 }
 
 } // namespace

@@ -34,10 +34,10 @@ public:
             line("score", {{std::string(flow.variant().texts.scoreName)}, {std::to_string(info.score), gColor::red}});
             line("advice", {{"Будьте старательнее!"}});
         } else {
-            line("beaten", {{"Ваш советник " + getServantName(flow.counters.myServantID) +
-                             std::string(flow.variant().texts.oneKeyBeat)},
-                            {std::to_string(info.num), gColor::red},
-                            {" советников "}});
+            line("beaten",
+                 {{"Ваш советник " + getServantName(info.servantID) + std::string(flow.variant().texts.oneKeyBeat)},
+                  {std::to_string(info.num), gColor::red},
+                  {" советников "}});
             line("score", {{std::string(flow.variant().texts.scoreName)}, gain(info.score)});
             line("skillExp", {{"Опыт навыка "}, gain(info.skillExp)});
             line("stars", {{"★ ", gColor::deepYellow}, gain(info.waterNum)});

@@ -82,6 +82,8 @@ struct FightInfo {
 };
 
 struct OneKeyFightInfo {
+    /// The servant who fought the series; the answer's counters already name the next one waiting at the hall.
+    int servantID = 0;
     /// Rival servants beaten; 0 when the arrest failed.
     int num = 0;
     Amount bookExp = 0;
@@ -134,8 +136,6 @@ public:
     int getCurNeedWinNum(int streak) const;
     /// The reward of the last series, never drawn, is offered at entry.
     bool isRewardUnclaimed() const;
-    /// A player number: a number above 0 and below 2^31.
-    static bool isCheck(std::string_view text);
 
     // Dispatching.
     /// Those sent today on a revenge, a challenge or a chase.

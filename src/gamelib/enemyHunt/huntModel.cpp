@@ -16,7 +16,6 @@
 #include "net/logServerUtil.hpp"
 #include "rules/items.hpp"
 #include "rules/strengtheningSign.hpp"
-#include "util/numlib.hpp"
 
 namespace enemyHunt {
 namespace {
@@ -282,7 +281,6 @@ void HuntModel::openShop(Callback<> onClosed)
 {
     const TableSet& tables = serverData().tables();
     Value fields = groupAddress();
-    const HuntVariant& twin = variant;
     eventKit::openEventShop({.tabs = {eventKit::ShopTab::shop, eventKit::ShopTab::exchange},
                              .commands = {.enter = std::string(variant.commands.shop),
                                           .buy = std::string(variant.commands.buy),
@@ -292,13 +290,6 @@ void HuntModel::openShop(Callback<> onClosed)
                              .canBuy = [this] { return getTimeStatus().state == eventPhase::Daily::inHours; },
                              .goldOnly = true,
                              .priceTaking = eventKit::PriceTaking::goldInAnswer,
-                             .exchangePriceOf =
-                                 [&twin](const eventShop::Exchange& exchange, int times) {
-                                     return numlib::sumNeedPoint(
-                                         {.needIntegral = exchange.integral,
-                                          .hadExhange = times,
-                                          .mutiple = twin.mutiple(serverData().tables(), exchange.exchangeID)});
-                                 },
                              .backLevel = shopLevel,
                              .onClosed = std::move(onClosed),
                              .fields = std::move(fields),

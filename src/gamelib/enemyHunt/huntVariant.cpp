@@ -39,13 +39,6 @@ const DemonKillAwardRow* killAwardOf(const TableSet& tables, int npcID)
     return tables.find<Row>(npcID);
 }
 
-template <class Row>
-double mutipleOf(const TableSet& tables, int exchangeID)
-{
-    const auto* row = tables.find<Row>(exchangeID);
-    return row ? row->mutiple : 0;
-}
-
 } // namespace
 
 const HuntVariant localHunt{
@@ -59,7 +52,6 @@ const HuntVariant localHunt{
     .killAward = killAwardOf<DemonKillAwardRow>,
     .offers = eventKit::rowsOf<DemonShopRow, eventShop::Offer>,
     .exchanges = eventKit::rowsOf<DemonExchangeRow, eventShop::Exchange>,
-    .mutiple = mutipleOf<DemonExchangeRow>,
     .spanOf = [](const OfficeRow& office) { return office.demonSpanMinutes; },
     .pictureSet = "local",
     .enemyQuestion = " уничтожить немедленно?",
@@ -95,7 +87,6 @@ const HuntVariant crossHunt{
     .killAward = killAwardOf<AreaDemonKillAwardRow>,
     .offers = eventKit::rowsOf<AreaDemonShopRow, eventShop::Offer>,
     .exchanges = eventKit::rowsOf<AreaDemonExchangeRow, eventShop::Exchange>,
-    .mutiple = mutipleOf<AreaDemonExchangeRow>,
     .spanOf = [](const OfficeRow& office) { return office.areaDemonSpanMinutes; },
     .pictureSet = "cross",
     .enemyQuestion = " Уничтожить?",

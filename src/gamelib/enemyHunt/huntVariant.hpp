@@ -43,7 +43,6 @@ struct HuntVariant {
     const DemonKillAwardRow* (*killAward)(const TableSet&, int npcID) = nullptr;
     std::vector<eventShop::Offer> (*offers)(const TableSet&) = nullptr;
     std::vector<eventShop::Exchange> (*exchanges)(const TableSet&) = nullptr;
-    double (*mutiple)(const TableSet&, int exchangeID) = nullptr;
     int (*spanOf)(const OfficeRow&) = nullptr;
     /// Below "assets/enemyHunt/": the pictures of the twin's enemies.
     std::string pictureSet;

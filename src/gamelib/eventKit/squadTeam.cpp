@@ -6,9 +6,8 @@
 #include "gamelib/dialogs/toast.hpp"
 #include "model/timelib.hpp"
 #include "model/userModel.hpp"
+#include "util/numberText.hpp"
 #include "util/utf8.hpp"
-
-#include <charconv>
 
 namespace eventKit {
 namespace {
@@ -102,11 +101,11 @@ void SquadModel::reqCreateTeam(const std::string& name, bool isPublic, Callback<
 
 void SquadModel::reqGetTeam(int leaderID, Callback<const FoundSquad&> onDone)
 {
-    const auto show = [onDone](const CachedFind& found) {
+    const auto show = [onDone, this](const CachedFind& found) {
         if (found.squad)
             onDone(*found.squad);
         else
-            gUI::toast(noSquad);
+            refuseSearch(noSquad);
     };
     const auto cached = tTeamQueryCache.find(leaderID);
     if (cached != tTeamQueryCache.end() && scheduler().now() - cached->second.receivedAt < squadOptions.findCacheMillis)
@@ -289,19 +288,21 @@ bool SquadModel::isCreate(std::string_view name) const
     return length > 0 && length <= squadOptions.longestName;
 }
 
-std::optional<int> SquadModel::isCheck(std::string_view typed) const
+std::optional<int> SquadModel::isCheck(std::string_view typed)
 {
-    std::int64_t number = 0;
-    const auto [end, error] = std::from_chars(typed.data(), typed.data() + typed.size(), number);
-    if (typed.empty() || error == std::errc::invalid_argument || end != typed.data() + typed.size()) {
-        gUI::toast("Введите более 0 зн.");
-        return {};
-    }
-    if (error != std::errc() || number <= 0 || number >= numlib::MaxInt) {
-        gUI::toast(noSquad);
-        return {};
-    }
-    return static_cast<int>(number);
+    const TypedWhole leader = parseTyped(typed, typedIds);
+    if (leader.fault == TypedWhole::Fault::notWhole)
+        refuseSearch(squadOptions.notANumber);
+    else if (!leader)
+        refuseSearch(noSquad);
+    return leader ? std::optional(static_cast<int>(leader.value)) : std::nullopt;
+}
+
+void SquadModel::refuseSearch(std::string_view text)
+{
+    if (searchRefusal)
+        searchRefusal.remove();
+    searchRefusal = gUI::toast(text);
 }
 
 bool SquadModel::isCaptain() const

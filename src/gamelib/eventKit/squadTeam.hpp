@@ -3,6 +3,7 @@
 // A model that carries squads derives from `SquadModel`; what an event changes is in its `SquadOptions`.
 #pragma once
 
+#include "engine/display/group.hpp"
 #include "engine/time/scheduler.hpp"
 #include "gamelib/navigation/viewModel.hpp"
 
@@ -83,6 +84,8 @@ struct SquadOptions {
     /// The longest name, in characters, and what a longer one is told.
     int longestName = 8;
     std::string tooLongName = "Название отряда не может превышать 8 символов!";
+    /// What a search for a captain's id is told when what was typed is no number at all.
+    std::string notANumber = "Введите более 0 зн.";
     /// How the event writes a member's row.
     std::function<SquadMemberRow(const Value&)> memberFrom = &SquadMemberRow::from;
     /// The key of the applications in their answer.
@@ -121,7 +124,7 @@ public:
     // Checks made before a request; each shows what is wrong.
     bool isCreate(std::string_view name) const;
     /// The captain's id that was typed, when it can be one.
-    std::optional<int> isCheck(std::string_view typed) const;
+    std::optional<int> isCheck(std::string_view typed);
 
     bool hasSquad() const { return tTroops.has_value(); }
     bool isCaptain() const;
@@ -155,6 +158,8 @@ private:
     Value applicantFields(std::int64_t userID, int areaType) const;
     /// A refused review shows its reason, and then the list changes as the event says.
     CallOptions reviewCallOptions(std::int64_t userID, Callback<> onDone);
+    /// A refused search tells why in place of the refusal still shown, so that searches in a row stack no toasts.
+    void refuseSearch(std::string_view text);
 
     SquadOptions squadOptions;
     struct CachedFind {
@@ -162,6 +167,7 @@ private:
         std::optional<FoundSquad> squad;
     };
     std::map<int, CachedFind> tTeamQueryCache;
+    Handle<Group> searchRefusal;
 };
 
 } // namespace eventKit

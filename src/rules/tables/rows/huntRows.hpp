@@ -49,16 +49,10 @@ struct DemonShopRow : eventShop::Offer {
     static DemonShopRow from(const TableRecord& row) { return {ImperialShopRow::from(row)}; }
 };
 
-/// An exchange of the hunt's points; each one raises the row's next price by `mutiple` of it.
+/// An exchange of the hunt's points, priced as the tomb's are.
 struct DemonExchangeRow : eventShop::Exchange {
     static constexpr std::string_view table = "demonExchange";
-
-    double mutiple = 0;
-
-    static DemonExchangeRow from(const TableRecord& row)
-    {
-        return {eventShop::Exchange::from(row), row["mutiple"].numberOr(0)};
-    }
+    static DemonExchangeRow from(const TableRecord& row) { return {eventShop::Exchange::from(row)}; }
 };
 
 /// The cross-server hunt's enemies and chests, with the fields of the one-server hunt's.

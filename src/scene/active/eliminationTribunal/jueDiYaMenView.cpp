@@ -185,8 +185,17 @@ void JueDiYaMenView::refreshBtnState()
                                                  .text = std::string(label),
                                                  .isAvailable = !model().isActivityGameOver,
                                                  .onRelease = [this] { dispatch(); }});
-    if (state == coolDown)
-        button->setGray(true);
+    if (state != coolDown)
+        return;
+    // Grey but still answering, with the rest's time in place of its label; rebuilt once the rest has passed.
+    button->setGray(true);
+    button->label->setVisible(false);
+    const Seconds restEnds = model().counters.nextFightTime;
+    const auto countdown =
+        ui::newStrokeText({.parent = dispatchGroup, .name = "dispatchCountdown", .color = gColor::green});
+    gFunc::displayCountdown({.txtObj = countdown, .endsAt = restEnds});
+    // The rest lasts while its end is not yet past, so the button changes one second after the count reaches zero.
+    gFunc::atGameTime(countdown, restEnds + 1, [this] { refreshBtnState(); });
 }
 
 void JueDiYaMenView::dispatch()

@@ -401,8 +401,11 @@ void BattleRankView::createMainRank(Handle<Group> page, bool isSquads)
                         : row.areaType == crossServer::loginArea() && row.userID == userModel().userID;
     };
     const auto place = isSquads ? model().teamRank : model().myRank;
+    // A player without a squad has no row of his own among the squads, so their fifth stays.
+    const bool hasOwnRow = !isSquads || model().isInSquad();
     for (std::size_t i = 0; i < std::min(five.size(), leadingRows); ++i) {
-        const bool isFifthMine = i == leadingRows - 1 && five.size() >= leadingRows && (!place || *place > 5);
+        const bool isFifthMine =
+            hasOwnRow && i == leadingRows - 1 && five.size() >= leadingRows && (!place || *place > 5);
         const std::string shownPlace =
             isFifthMine ? (place ? std::to_string(*place) : "10000+") : std::to_string(i + 1);
         const std::string name = isFifthMine ? (isSquads ? model().teamName : userModel().nickName) : five[i].name;

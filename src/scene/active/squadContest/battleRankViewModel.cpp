@@ -97,6 +97,7 @@ BattleRankViewModel::BattleRankViewModel()
                                       {1, "Данный игрок уже состоит в отряде"},
                                       {2, "Игрок не вступил в союз и не может вступить в отряд"}},
                   .joinedCode = 0,
+                  .notANumber = "Отряд не существует",
                   .memberFrom = &memberFrom,
                   .applicationsKey = "list",
                   .applicantPrefix = "req",
@@ -272,6 +273,9 @@ void BattleRankViewModel::reqTeamApplytwo(int areaType, std::int64_t leaderID, c
             teamLeaderArea = areaType;
             teamName = name;
             takeMembers(answer["list"]);
+        } else {
+            // Remembered on the answer, so that a card closed before its stamp lands still holds back a second one.
+            isRefreshOver(areaType, leaderID, true);
         }
         onDone(hasJoined);
     });

@@ -133,19 +133,17 @@ void BattleRankView::openSearch()
                 gUI::toast(formingOver);
                 return window->close();
             }
-            model().reqTeamApplytwo(
-                squad.leaderArea, squad.leaderID, squad.name, whileShown([this, window, squad, row](bool hasJoined) {
-                    if (hasJoined) {
-                        window->closeAtOnce();
-                        return refreshTeam();
-                    }
-                    if (const auto button = row->find("apply"))
-                        button->setVisible(false);
-                    const auto stamp = newImage(row, "assets/squadContest/applied.png", 240, 20);
-                    animations::seal(stamp, {.onComplete = [this, squad] {
-                                         model().isRefreshOver(squad.leaderArea, squad.leaderID, true);
-                                     }});
-                }));
+            model().reqTeamApplytwo(squad.leaderArea, squad.leaderID, squad.name,
+                                    whileShown([this, window, squad, row](bool hasJoined) {
+                                        if (hasJoined) {
+                                            window->closeAtOnce();
+                                            return refreshTeam();
+                                        }
+                                        if (const auto button = row->find("apply"))
+                                            button->setVisible(false);
+                                        const auto stamp = newImage(row, "assets/squadContest/applied.png", 240, 20);
+                                        animations::seal(stamp);
+                                    }));
         };
         if (model().getStatus() == Phase::forming) {
             // A squad found by its server and its leader's number; the group's first server is chosen at first.
@@ -338,9 +336,7 @@ void BattleRankView::openSquadCard(Handle<Group>)
                      if (const auto button = window->content->find("apply"))
                          button->setVisible(false);
                      const auto stamp = newImage(window->content, "assets/squadContest/applied.png", 0, 800);
-                     animations::seal(stamp, {.onComplete = [this, leader] {
-                                          model().isRefreshOver(leader.areaType, leader.userID, true);
-                                      }});
+                     animations::seal(stamp);
                  }));
          }});
 }
@@ -613,13 +609,14 @@ void BattleRankView::openDetails(Callback<> onClosed)
                                               granted(awards);
                                           }));
             };
-            // Claims close at the end of the claiming days.
-            ActiveTimeDetail claimWindow = model().timeConfig;
+            // Claims open once the results are counted and close at the end of the claiming days.
+            const ActiveTimeDetail& claimWindow = model().timeConfig;
             page
                 ->add<multiUI::ClaimCorner>(multiUI::ClaimCornerOptions{
                     .schedule = claimWindow,
                     .state = model().rankState(isSquad),
                     .isObserver = model().isPlayer == Eligibility::observer,
+                    .opensAt = squadContest::claimOpensAt(claimWindow),
                     .request = request,
                     .onClaimed = [this, won] { showRankAwardPopup(this, won->second, won->first); }})
                 ->setPosition(180, 990);

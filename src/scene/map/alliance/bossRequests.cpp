@@ -59,6 +59,9 @@ void AllianceViewModel::reqOpenRaid(int bossLV, int openType, Callback<> onCompl
              }
              allianceInfo.isOpenBoss = true;
              takeNotice(answer);
+             // The answer's figures already count the price: mapped after the local deduction, they have the last word.
+             if (answer["aBase"].isPresent())
+                 mappintAllianceBaseInfo(BaseInfo::from(answer["aBase"]));
              tryCall(onComplete);
          });
 }

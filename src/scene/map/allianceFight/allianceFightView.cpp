@@ -263,7 +263,7 @@ void AllianceFightView::createWarPage()
     page->setName("warDay");
     const auto countdown = addSchedulePlate();
     const bool wasRunning = timelib::getCurTime() < model().openFightTime();
-    const Seconds dayEnd = timelib::getCurTime() + timelib::get24Sec();
+    const Seconds dayEnd = timelib::get24Sec();
     gFunc::displayCountdown({.txtObj = countdown,
                              .endsAt = model().openFightTime(),
                              .prefix = "Отсчет начала битвы: ",
