@@ -28,7 +28,7 @@ const HuntRules rules{
     .spanOf = [](const OfficeRow& office) { return office.demonSpanMinutes; },
     .dayKey = [](const Context& context) { return context.role().areaType; },
     .players = [](const Context& context) { return context.players(context.role().areaType); },
-    .takesPart = [](const Context&) { return true; },
+    .takesPart = dailyEvents::hasEventsOffice,
     .sharerOf = allianceIdOf,
 };
 

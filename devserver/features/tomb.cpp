@@ -24,7 +24,7 @@ const TombRules rules{
     .spanOf = [](const OfficeRow& office) { return office.imperialSpanMinutes; },
     .gridKey = [](const Context& context) { return context.role().areaType; },
     .players = [](const Context& context) { return context.players(context.role().areaType); },
-    .takesPart = [](const Context&) { return true; },
+    .takesPart = dailyEvents::hasEventsOffice,
     .welfareOf = stateWelfareOf,
 };
 
