@@ -27,12 +27,6 @@ Celebration::Celebration(const Options& options, const Theme& theme)
     addSky(panel, theme);
     panel->setAlpha(0);
     panel->tween({.alpha = 1, .time = options.fadeTime});
-    // What a list lets through closes it as the mask does.
-    onTap([this](Point) {
-        dismiss();
-        return true;
-    });
-
     after(options.tapDelay, [this] {
         takesTap = true;
         addTapPrompt(this);
