@@ -118,6 +118,31 @@ constexpr LoginSwitch switches[] = {
     {"isOpenBattleRankShangYuan", false},
 };
 
+struct OfficeGate {
+    std::string_view name;
+    int officeLV;
+};
+
+constexpr OfficeGate officeGates[] = {
+    {"isOpenImperial", office::events},
+    {"isOpenHoraseRace", office::events},
+    {"isOpenServantRing", office::events},
+    {"isOpenWifeRing", office::events},
+    {"isOpenAreaRootDemon", office::events},
+    {"isOpenAreaImperial", office::events},
+    {"isOpenJueDiYaMen", office::alliance},
+    {"isOpenWar", office::alliance},
+    {"isOpenBattleRankShuYuan", office::battlefield},
+    {"isOpenBattleRankGuanYuan", office::battlefield},
+    {"isOpenBattleRankShangYuan", office::battlefield},
+};
+
+bool isReached(std::string_view name, int officeLV)
+{
+    const auto* gate = std::ranges::find(officeGates, name, &OfficeGate::name);
+    return gate == std::end(officeGates) || officeLV >= gate->officeLV;
+}
+
 } // namespace
 
 bool isLoginSwitch(std::string_view name)
@@ -125,12 +150,14 @@ bool isLoginSwitch(std::string_view name)
     return !name.empty() && std::ranges::count(switches, name, &LoginSwitch::name) > 0;
 }
 
-Value loginKeys(const std::set<std::string>& opened, const std::map<std::string, bool>& forced)
+Value loginKeys(const std::set<std::string>& opened, const std::map<std::string, bool>& forced, int officeLV)
 {
     return Value::listOf(switches, [&](const LoginSwitch& entry) {
         const std::string name(entry.name);
         const auto found = forced.find(name);
-        return int{found != forced.end() ? found->second : entry.isOpen || opened.contains(name)};
+        if (found != forced.end())
+            return int{found->second};
+        return int{(entry.isOpen || opened.contains(name)) && isReached(name, officeLV)};
     });
 }
 

@@ -1,5 +1,6 @@
 #include "devserver/features/dailyEvents.hpp"
 
+#include "devserver/core/loginSwitches.hpp"
 #include "devserver/core/refusal.hpp"
 #include "devserver/core/registry.hpp"
 
@@ -11,6 +12,11 @@ namespace {
 constexpr std::string_view unranked = "Без рейтинга";
 
 } // namespace
+
+bool hasEventsOffice(const Context& context)
+{
+    return context.role().officeLV >= office::events;
+}
 
 const ActiveTimeDetail& runningSchedule(const ActiveTimeDetail* schedule, const Refusals& refusals)
 {

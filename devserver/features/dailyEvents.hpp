@@ -26,6 +26,9 @@ struct Refusals {
     bool isPartFirst = false;
 };
 
+/// Whether the role's office has opened the timed events of one server: the hunt, the dig and the race.
+bool hasEventsOffice(const Context& context);
+
 /// The running schedule; refuses with `over` without one.
 const ActiveTimeDetail& runningSchedule(const ActiveTimeDetail* schedule, const Refusals& refusals);
 

@@ -12,6 +12,8 @@ using namespace enemyHunt;
 using enemyHunts::ClaimState;
 using enemyHunts::LocalRanking;
 
+constexpr int redDotFlag = 23;
+
 int allianceIdOf(const Context& context)
 {
     const Alliance* alliance = allianceOf(context, context.role().userID);
@@ -28,7 +30,7 @@ const HuntRules rules{
     .spanOf = [](const OfficeRow& office) { return office.demonSpanMinutes; },
     .dayKey = [](const Context& context) { return context.role().areaType; },
     .players = [](const Context& context) { return context.players(context.role().areaType); },
-    .takesPart = [](const Context&) { return true; },
+    .takesPart = dailyEvents::hasEventsOffice,
     .sharerOf = allianceIdOf,
 };
 
@@ -56,15 +58,28 @@ Value ranking(Request& request)
     return dailyEvents::localRanking(request, personalRanking(request, rules), kind == LocalRanking::alliance, "my");
 }
 
+ClaimState claimOf(const Context& context, LocalRanking kind, int place)
+{
+    if (hunterOf(context, rules).claimed.contains(static_cast<int>(kind)))
+        return ClaimState::claimed;
+    return place > 0 && !awardsOf(context, kind, place).empty() ? ClaimState::due : ClaimState::none;
+}
+
+/// The mansion's red dot: the hunt is settled, and a ranking pays the player what he has not claimed yet.
+bool hasRewardDue(Context& context)
+{
+    if (!isSettled(context, rules))
+        return false;
+    return std::ranges::any_of(std::array{LocalRanking::personal, LocalRanking::alliance}, [&](LocalRanking kind) {
+        return claimOf(context, kind, placeIn(context, kind)) == ClaimState::due;
+    });
+}
+
 /// [place, score, claim state] of one ranking.
 Value standing(const Context& context, LocalRanking kind)
 {
     const int place = placeIn(context, kind);
-    ClaimState state = ClaimState::none;
-    if (hunterOf(context, rules).claimed.contains(static_cast<int>(kind)))
-        state = ClaimState::claimed;
-    else if (place > 0 && !awardsOf(context, kind, place).empty())
-        state = ClaimState::due;
+    const ClaimState state = claimOf(context, kind, place);
     Amount score = hunterOf(context, rules).score;
     if (kind == LocalRanking::alliance) {
         const auto rows = allianceRanking(context);
@@ -103,6 +118,7 @@ void registerEnemyHunt(Registry& registry)
     registry.onRestoreServant(enemyHunts::huntSortie,
                               [](Request& request, int servantID) { restoreSortie(request, rules, servantID); });
     registerControls(registry, "hunt", rules);
+    registry.mansionFlag(redDotFlag, hasRewardDue);
 }
 
 } // namespace server

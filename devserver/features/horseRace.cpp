@@ -4,6 +4,7 @@
 #include "devserver/features/horseRace.hpp"
 
 #include "devserver/core/registry.hpp"
+#include "devserver/features/dailyEvents.hpp"
 #include "devserver/features/eventPoints.hpp"
 #include "rules/raceResult.hpp"
 #include "rules/tables/rows/rideRows.hpp"
@@ -207,6 +208,7 @@ bool isPrizeDue(Context& context)
 
 Value enter(Request& request)
 {
+    refuseUnless(dailyEvents::hasEventsOffice(request), "Вы не участвуете в событии");
     Squads& squads = squadsOf(request);
     Rider& rider = riderOf(request);
     const Squad* squad = squadOf(squads, request.role().userID);

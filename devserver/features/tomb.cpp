@@ -12,6 +12,7 @@ using namespace tomb;
 
 /// The sortie of the tomb's fights, which "100000" restores.
 constexpr int tombSortie = 7;
+constexpr int redDotFlag = 29;
 enum class RankType { personal = 1, alliance = 2 };
 using dailyEvents::placeOrText;
 
@@ -24,7 +25,7 @@ const TombRules rules{
     .spanOf = [](const OfficeRow& office) { return office.imperialSpanMinutes; },
     .gridKey = [](const Context& context) { return context.role().areaType; },
     .players = [](const Context& context) { return context.players(context.role().areaType); },
-    .takesPart = [](const Context&) { return true; },
+    .takesPart = dailyEvents::hasEventsOffice,
     .welfareOf = stateWelfareOf,
 };
 
@@ -59,15 +60,32 @@ Value awardList(Request& request)
                              Value::list(placeOrText(alliancePlace(request)), 0, flag(RankType::alliance)))}};
 }
 
+/// What the player's place in that ranking pays; nothing outside its bands.
+Awards awardsOf(const Context& context, RankType type)
+{
+    const bool byAlliance = type == RankType::alliance;
+    return dailyEvents::bandAwards<ImperialPerRankAwardRow, ImperialAllianceAwardRow>(
+        context, byAlliance, byAlliance ? alliancePlace(context) : personalPlace(context));
+}
+
+/// The mansion's red dot: the dig is settled, and a ranking pays the player what he has not claimed yet.
+bool hasRewardDue(Context& context)
+{
+    if (!isSettled(context))
+        return false;
+    const Digger& digger = diggerOf(context, rules);
+    return std::ranges::any_of(std::array{RankType::personal, RankType::alliance}, [&](RankType type) {
+        return !digger.claimed.contains(static_cast<int>(type)) && !awardsOf(context, type).empty();
+    });
+}
+
 Value claim(Request& request)
 {
     const auto type = request.choice("rankType", RankType::personal, RankType::alliance);
     require(isSettled(request), "Награды выдаются после подведения итогов");
     Digger& digger = diggerOf(request, rules);
     require(!digger.claimed.contains(static_cast<int>(type)), "Награда уже получена");
-    const bool byAlliance = type == RankType::alliance;
-    const Awards awards = dailyEvents::bandAwards<ImperialPerRankAwardRow, ImperialAllianceAwardRow>(
-        request, byAlliance, byAlliance ? alliancePlace(request) : personalPlace(request));
+    const Awards awards = awardsOf(request, type);
     require(!awards.empty(), "Ваше место не получает награды");
     digger.claimed.insert(static_cast<int>(type));
     return {{"reward", request.grant(awards)}};
@@ -94,6 +112,7 @@ void registerTomb(Registry& registry)
     registry.on("091712", awardList);
     registry.onRestoreServant(tombSortie, restoreSortie);
     registerRivalControl(registry, "tombRival", rules);
+    registry.mansionFlag(redDotFlag, hasRewardDue);
 }
 
 } // namespace server

@@ -394,7 +394,8 @@ Value oneKey(Request& request, Arena& arena)
             }
     }
     request.grant(lottery);
-    const int beaten = series.curHP > 0 ? series.dead : 0;
+    // Those he beat before he fell count as well.
+    const int beaten = series.dead;
     arena.hall.haveReceive = true;
     endSeries(request, arena);
     return {{"info", Value::list(waitingServant(request, arena.hall), unreadVisits(request, arena),

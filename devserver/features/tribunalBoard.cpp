@@ -17,6 +17,11 @@ constexpr int enemyFromVisits = 5;
 constexpr int shownVisits = 30;
 constexpr int simulatedPoints = 40, simulatedSpread = 200;
 constexpr int seededNotices = 4;
+/// The simulated rivals who came to a player's hall on the day before, and the servants each beat.
+constexpr int visitsOfTheDayBefore = 3;
+constexpr int beatenOnAVisit = 2;
+/// A hall remembers no more visits than this.
+constexpr int keptVisits = 100;
 
 std::optional<ActiveTimeDetail> roundOf(const Context& context, int type)
 {
@@ -100,6 +105,38 @@ void seedNotices(const Context& context, Board& board, int type)
         board.streaks[type][player->userID] = beaten + made;
         ++made;
     }
+}
+
+/// The simulated rivals do not leave a hall alone either: each new day finds the visits they paid it the day before.
+void visitOfTheDayBefore(Context& context)
+{
+    const Role& role = context.role();
+    if (role.isSimulated() || role.servants.empty())
+        return;
+    std::vector<const Role*> visitors;
+    for (const Role* player : rivalsOf(context, serverArena))
+        if (player->isSimulated())
+            visitors.push_back(player);
+    if (visitors.empty())
+        return;
+    auto& visits = context.world<Board>().visits[role.userID];
+    const Seconds dayBefore = (context.day() - 1) * secondsPerDay;
+    for (int made = 0; made < visitsOfTheDayBefore; ++made) {
+        const Role& visitor = *visitors[(role.userID + context.day() + made) % visitors.size()];
+        const int fightType = made % 2 == 0 ? 1 : 5;
+        const int beaten = std::min(beatenOnAVisit, static_cast<int>(role.servants.size()));
+        // Spread over the day before, the latest first as the list keeps them.
+        visits.insert(visits.begin(),
+                      Visit{.arena = serverArena,
+                            .visitor = visitor.userID,
+                            .servantID = std::next(visitor.servants.begin(), made % visitor.servants.size())->first,
+                            .beaten = beaten,
+                            .time = dayBefore + (made + 1) * secondsPerDay / (visitsOfTheDayBefore + 1),
+                            .scoreChange = -beaten * (fightType == 5 ? 4 : 2),
+                            .fightType = fightType});
+    }
+    if (std::ssize(visits) > keptVisits)
+        visits.resize(keptVisits);
 }
 
 } // namespace
@@ -311,6 +348,7 @@ namespace server {
 void registerTribunalBoard(Registry& registry)
 {
     using namespace tribunal;
+    registry.onNewDay(visitOfTheDayBefore);
     // A journey's rival and visitors: `tribunalRival USERID [ARENA]`, `tribunalVisit USERID TIMES [ARENA]`.
     registry.control("tribunalRival", [](Context& context, const Arguments& args) {
         const int arena = args.size() > 1 ? static_cast<int>(numberAt(args, 1)) : serverArena;

@@ -5,13 +5,6 @@
 namespace server {
 namespace {
 
-// The offices that open the town outings, the timed events, the cabinet and the battlefield.
-constexpr int outingsOffice = 3;
-/// The enemy hunt, the tomb excavation and the horse race.
-constexpr int eventsOffice = 5;
-constexpr int cabinetOffice = 8;
-constexpr int battlefieldOffice = 9;
-
 template <class Map, class Encode>
 Value rowsOf(const Map& map, Encode encode)
 {
@@ -40,8 +33,10 @@ Value welfareOf(const Role& role)
 Value lockOf(const Role& role)
 {
     const auto adults = std::ranges::count_if(role.childs, [](const auto& heir) { return heir.second.isAdult; });
-    return Value::list(adults, outingsOffice, Value::listOf(role.announcedFeatures),
-                       Value::list(eventsOffice, eventsOffice, cabinetOffice, eventsOffice), battlefieldOffice);
+    // The enemy hunt, the tomb excavation, the cabinet and the horse race.
+    return Value::list(adults, office::outings, Value::listOf(role.announcedFeatures),
+                       Value::list(office::events, office::events, office::cabinet, office::events),
+                       office::battlefield);
 }
 
 Value itemRows(const Role& role)
@@ -83,7 +78,7 @@ Value loginAnswer(const Core& core, Request& request)
             {"exileWives", Value::listOf(role.exileWifes)},
             {"child", rowsOf(role.childs, shortHeirRow)},
             {"notice", Value::list()},
-            {"keys", loginKeys(core.registry.openSwitches, forced)},
+            {"keys", loginKeys(core.registry.openSwitches, forced, role.officeLV)},
             {"codeSwitchInfo", Value::list(1)},
             {"allianceNotice", Value::list("", "", "")},
             {"lock", lockOf(role)},

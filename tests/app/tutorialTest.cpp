@@ -1,4 +1,6 @@
 #include "app/playFixture.hpp"
+#include "engine/display/image.hpp"
+#include "gamelib/figures/figureSheets.hpp"
 #include "gamelib/guide/gGuide.hpp"
 #include "gamelib/hud/hubMemo.hpp"
 #include "gamelib/navigation/backLevels.hpp"
@@ -7,6 +9,9 @@
 #include "ui/layers.hpp"
 
 #include <fmt/format.h>
+#include <fmt/ranges.h>
+
+#include <set>
 
 namespace {
 
@@ -180,6 +185,38 @@ TEST_F(TutorialTest, CollectionPromptsLeaveTheLitCardsHeading)
         const Rect heading = drive::findAll({true, std::string(card) + "/stock"}).front()->contentBounds();
         EXPECT_FALSE(prompt.overlaps(heading)) << card;
     }
+}
+
+/// The robes of the player shown anywhere but on the promotion panel, which sets this office's beside the next one's.
+void collectRobes(const DisplayObject& object, bool counts, std::vector<const Image*>& robes)
+{
+    if (!object.isShown())
+        return;
+    counts = object.name() == "promoted" || (counts && object.name() != "promotion");
+    const Frame anyRobe = gUI::figureFrame(FigureSheet::userOffice, 1);
+    if (const auto* image = dynamic_cast<const Image*>(&object);
+        counts && image && object.alpha() > 0.5f && image->frame().picture == anyRobe.picture)
+        robes.push_back(image);
+    if (const auto* group = dynamic_cast<const Group*>(&object))
+        for (const auto& child : group->children())
+            collectRobes(*child, counts, robes);
+}
+
+// The edicts, the dialogues, the celebration and the hubs all draw the player in the robe of the office he holds.
+TEST_F(TutorialTest, ThePlayerWearsTheRobeOfHisOfficeOnEveryScreen)
+{
+    std::set<std::string> mismatches;
+    playUntil([&] {
+        std::vector<const Image*> robes;
+        for (const auto& layer : {ui::layers().scenes, ui::layers().guide, ui::layers().popups})
+            collectRobes(*layer, true, robes);
+        const Frame worn = gUI::figureFrame(FigureSheet::userOffice, userModel().officeLV);
+        for (const Image* robe : robes)
+            if (robe->frame().source != worn.source)
+                mismatches.insert(fmt::format("step {} at level {}", gGuide().guideID(), gUI::curSceneIndex()));
+        return isFreeWithFirstReward();
+    });
+    EXPECT_TRUE(mismatches.empty()) << fmt::format("{}", fmt::join(mismatches, ", "));
 }
 
 } // namespace

@@ -146,21 +146,26 @@ TEST_F(EnemyHunt, TheRankingsCountTheKillsAndEachRewardIsClaimedOnceAfterTheSett
     EXPECT_NE(alliance["my"].at(3).textOr(), "");
     EXPECT_EQ(send("091604", {{"intoType", 1}})["my"].at(1).int32Or(0), 2) << "the hub's own line ranks too";
 
-    // Due, but not before the results are settled.
+    // Due, but not before the results are settled; the mansion's red dot shows exactly while a reward waits.
+    const auto mansionDot = [this] { return send("030100")["info"].at(23).int32Or(0); };
     EXPECT_EQ(send("091610")["info"].at(1).at(3).int32(), 2);
     EXPECT_FALSE(isAccepted(send("091612")));
     Value claimed;
     for (int days = 0; days < 6 && !isAccepted(claimed); ++days) {
         wallClock += day;
+        const int dot = mansionDot();
         claimed = send("091612");
+        EXPECT_EQ(dot, isAccepted(claimed) ? 1 : 0) << "day " << days + 1;
     }
     ASSERT_TRUE(isAccepted(claimed)) << claimed["msg"].textOr();
     EXPECT_FALSE(claimed["reward"].items().empty());
     EXPECT_FALSE(isAccepted(send("091612"))) << "once";
+    EXPECT_EQ(mansionDot(), 1) << "the alliance's reward still waits";
     ASSERT_TRUE(isAccepted(send("091613")));
     const Value states = send("091610")["info"];
     EXPECT_EQ(states.at(1).at(3).int32(), 3);
     EXPECT_EQ(states.at(2).at(3).int32(), 3);
+    EXPECT_EQ(mansionDot(), 0);
 }
 
 TEST_F(EnemyHunt, WhatAHunterLeavesIsSharedWithHisAllianceAndASimulatedMemberTakesItUp)

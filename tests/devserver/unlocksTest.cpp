@@ -87,4 +87,31 @@ TEST_F(UnlocksTest, BothSidesOpenEachFeatureAndQuickActionAtTheSameLevel)
     }
 }
 
+// A new player is offered no event that his office keeps him out of: the login leaves its switch off until the office
+// that it names for the events of one server, and the server refuses him their play until then.
+TEST_F(UnlocksTest, TheEventsOfOneServerOpenAtTheOfficeThatTheLoginNamesForThem)
+{
+    // Positions of `keys`, and of the offices in `lock`.
+    constexpr int tomb = 49, horseRace = 56, war = 77;
+    constexpr int huntOffice = 1, raceOffice = 4;
+    const auto refusalOf = [this](const std::string& cmd) { return send(cmd)["msg"].textOr(); };
+    Value login = enterAs("newcomer");
+    const int officeLV = login["lock"].at(4).at(huntOffice).int32();
+    ASSERT_GT(officeLV, login["base"].at(5).int32());
+    EXPECT_EQ(login["lock"].at(4).at(raceOffice), officeLV);
+    EXPECT_EQ(login["keys"].at(tomb), 0);
+    EXPECT_EQ(login["keys"].at(horseRace), 0);
+    EXPECT_EQ(refusalOf("091600"), "Вы временно не можете участвовать в событии");
+    EXPECT_EQ(refusalOf("091800"), "Вы не участвуете в событии");
+
+    server->control("set", {"officeLV", std::to_string(officeLV)});
+    login = logIn();
+    EXPECT_EQ(login["keys"].at(tomb), 1);
+    EXPECT_EQ(login["keys"].at(horseRace), 1);
+    // The contests of alliances wait for the office that opens alliances.
+    EXPECT_EQ(login["keys"].at(war), 0);
+    EXPECT_TRUE(isAccepted(send("091800")));
+    EXPECT_TRUE(isAccepted(send("091600")));
+}
+
 } // namespace

@@ -1,4 +1,5 @@
 #include "engine/platform/resources.hpp"
+#include "engine/render/imageFile.hpp"
 #include "gamelib/figures/effects.hpp"
 #include "gamelib/figures/familyFigure.hpp"
 #include "gamelib/figures/figureSheets.hpp"
@@ -100,6 +101,35 @@ TEST_F(FiguresTest, EverySheetHasItsFrames)
         EXPECT_EQ(name.starts_with("effect") ? sheet.run().size() : sheet.frames().size(), frames) << name;
         for (const auto& [frameName, frame] : sheet.frames())
             EXPECT_TRUE(frame.size == size && frame.source.width() > 1) << name << ' ' << frameName;
+    }
+}
+
+/// The pixels of a frame as dark as hair.
+std::int64_t darkPixels(const Bitmap& bitmap, const Frame& frame)
+{
+    constexpr int darkest = 70, opaque = 200;
+    std::int64_t count = 0;
+    for (int y = static_cast<int>(frame.source.top); y < static_cast<int>(frame.source.bottom); ++y)
+        for (int x = static_cast<int>(frame.source.left); x < static_cast<int>(frame.source.right); ++x) {
+            const std::uint8_t* pixel = &bitmap.pixels[(static_cast<std::size_t>(y) * bitmap.width + x) * 4];
+            count += pixel[3] > opaque && std::max({pixel[0], pixel[1], pixel[2]}) < darkest ? 1 : 0;
+        }
+    return count;
+}
+
+TEST_F(FiguresTest, ASoldierSeenFromBehindShowsNoFaceOfHair)
+{
+    // The player's army is seen from behind: the back of a head has hair above a bare nape, not a dark face.
+    for (const char* name : {"soldier1", "soldier2", "soldier3", "enemy1", "enemy4"}) {
+        const std::string path = fmt::format("assets/sheet/role/{}", name);
+        const Sheet& sheet = sheets().get(path);
+        const auto bitmap = imageFile::load(*resources().find(path + ".png"));
+        ASSERT_TRUE(bitmap) << name;
+        for (const char* action : {"fight", "walk", "victory"}) {
+            const auto back = darkPixels(*bitmap, sheet.frame(fmt::format("b_{}/1", action)));
+            const auto front = darkPixels(*bitmap, sheet.frame(fmt::format("f_{}/1", action)));
+            EXPECT_LT(back, front * 3 / 2 + 40) << name << ' ' << action << ": " << back << " against " << front;
+        }
     }
 }
 

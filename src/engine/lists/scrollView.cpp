@@ -74,7 +74,7 @@ ScrollView::ScrollView(ScrollOptions given) : options(std::move(given))
     // The sensor lies beneath the content, so that everything in the content is offered a touch first.
     sensor = newTouchArea(this, localBounds());
     sensor->onTouch([this](const Touch& touch) { return handleTouch(touch); });
-    sensor->onTap([](Point) { return true; });
+    sensor->onTap([passes = options.passesTaps](Point) { return !passes; });
     pane = newGroup(this, options.padding.left, options.padding.top);
 }
 

@@ -34,6 +34,8 @@ struct ScrollOptions {
     Callback<> onPulledPastStart;
     Callback<> onPulledPastEnd;
     float pullDistance = 150;
+    /// A tap that moves nothing goes on to what holds the list, as on a card that a tap closes.
+    bool passesTaps = false;
 };
 
 struct ScrollTarget {

@@ -27,7 +27,6 @@ Celebration::Celebration(const Options& options, const Theme& theme)
     addSky(panel, theme);
     panel->setAlpha(0);
     panel->tween({.alpha = 1, .time = options.fadeTime});
-
     after(options.tapDelay, [this] {
         takesTap = true;
         addTapPrompt(this);

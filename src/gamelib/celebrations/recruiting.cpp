@@ -69,6 +69,7 @@ void addBooks(Handle<Group> parent, const Servant& servant)
                    .area = booksArea,
                    .rowNum = static_cast<int>(servant.books.size()),
                    .rowHeight = bookHeight,
+                   .passesTaps = true,
                    .createItemFunc = [books = servant.books, academy = stats.academy](Handle<Group> row, int index) {
                        fillBookRow(row, books.at(static_cast<std::size_t>(index)), academy);
                    }});
@@ -100,6 +101,11 @@ Handle<Popup> showRecruitingEffect(const RecruitingOptions& options)
     if (options.showTitle)
         addBanner(panel, theme::red, "Новый советник", {stageCenter.x, 96});
     addBooks(panel, servant);
+    // What the books' list lets through closes the card as the mask does.
+    panel->onTap([card = Handle<Celebration>(popup)](Point) {
+        card->dismiss();
+        return true;
+    });
     figures::servant::createImageName(addNamePlate(panel, {stageCenter.x, booksPanel.top}), servant.servantID, "name2");
     return popup;
 }

@@ -26,12 +26,6 @@ int officeNeeded(const ScreenEntry& entry)
     return entry.officeGate > 0 && entry.officeGate <= offices.size() ? offices[entry.officeGate - 1] : 0;
 }
 
-/// Whether the player's office has reached the event's gate. A level that the login did not send holds nobody back.
-bool isPassed(const ScreenEntry& entry)
-{
-    return userModel().officeLV >= officeNeeded(entry);
-}
-
 void open(const ScreenEntry& entry, Handle<EventColumn> column)
 {
     if (entry.isRechecked && !eventRegistry().isOpen(entry.event, entry.openType))
@@ -58,7 +52,7 @@ void tap(const ScreenEntry& entry, Handle<EventColumn> column)
 EntryBuilder builderOf(ScreenEntry entry, Handle<EventColumn> column)
 {
     return [entry = std::move(entry), column]() -> std::optional<Icon> {
-        if (!isPassed(entry) || !eventRegistry().isOpen(entry.event, entry.openType))
+        if (!eventRegistry().isOpen(entry.event, entry.openType))
             return {};
         return Icon{.name = entry.name, .isRed = isRed(entry), .onTap = [=] { tap(entry, column); }};
     };

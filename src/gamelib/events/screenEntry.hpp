@@ -22,7 +22,8 @@ struct ScreenEntry {
 
     /// The tap asks again whether the event is open.
     bool isRechecked = false;
-    /// The position in `demonOpenOfficeLV`, from 1, of the office that it needs. Below it the icon is not shown.
+    /// The position in `demonOpenOfficeLV`, from 1, of the office that it needs. Below it the icon is shown, and a
+    /// tap names the office.
     std::size_t officeGate = 0;
     std::vector<std::string_view> tables;
     /// How long the hub takes no touches after the tap.

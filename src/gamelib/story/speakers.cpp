@@ -36,15 +36,12 @@ Figure wife(int wifeID, Side side)
         .side = side};
 }
 
-Figure self(int costume)
+Figure self()
 {
     return {.key = "self",
             .build =
-                [costume](Handle<Group> parent) {
-                    if (costume == 0)
-                        figures::createBody(parent);
-                    else
-                        figures::createFullBody(parent, figures::ownLook().figureID, costume);
+                [](Handle<Group> parent) {
+                    figures::createBody(parent);
                     parent->fixBounds(playerBounds);
                 },
             .side = Side::left};

@@ -15,7 +15,7 @@ RowView::RowView(RowViewOptions given) : options(std::move(given))
                                    .buildRow = [this](Handle<Group> slot, int index) { buildRow(slot, index, 0); },
                                    .padding = padding});
     else
-        view = newScrollView(this, {.area = options.area, .padding = padding});
+        view = newScrollView(this, {.area = options.area, .padding = padding, .passesTaps = options.passesTaps});
 }
 
 void RowView::reload(int rowNum)

@@ -24,6 +24,8 @@ struct RowViewOptions {
     /// Otherwise the rows may be built this many at a time, a batch every 10 ms; 0 is all at once.
     int delayRow = 0;
     float topPadding = 0, bottomPadding = 0;
+    /// A tap on the list goes on to what holds it. Not for a table view.
+    bool passesTaps = false;
     /// Fills an empty row, whose origin is its middle. Indices start at 0.
     Callback<Handle<Group>, int> createItemFunc;
     /// After the last batch of a list with `delayRow`.

@@ -43,6 +43,7 @@ constexpr std::string_view allianceFirst = "Для формирования от
 constexpr std::string_view formingOver = "Время формирования отряда закончилось";
 constexpr float memberListBottom = 740;
 constexpr float ruleLeft = -290, ruleWidth = 540, linkGap = 20;
+constexpr int personalTab = 0, squadTab = 1;
 constexpr Color ownRankRow = Color::rgb(0x7ebae8), otherRankRow = Color::rgb(0xdf320a);
 
 /// A window of the contest's, which Back leaves alone.
@@ -546,9 +547,17 @@ void BattleRankView::openDetails(Callback<> onClosed)
         if (link->boundsInParent().right > ruleLeft + ruleWidth)
             link->setPosition(ruleLeft, end.bottom + end.height() / 2);
         const auto page = newGroup(window->content, 0, 0);
-        const auto showTab = [this, page](int index) {
+        // A tab's red dot shows while its reward waits to be claimed: in the claim window, until it is claimed.
+        const auto tabBar = std::make_shared<Handle<gUI::TabBar>>();
+        const auto refreshRed = [this, tabBar] {
+            const bool isClaimTime = model().getStatus() == Phase::claiming;
+            for (const bool isSquad : {false, true})
+                (*tabBar)->setRedDot(isSquad ? squadTab : personalTab,
+                                     isClaimTime && model().rankState(isSquad) == crossServer::RankState::claimable);
+        };
+        const auto showTab = [this, page, refreshRed](int index) {
             page->removeChildren();
-            const bool isSquad = index == 1;
+            const bool isSquad = index == squadTab;
             RankBands bands;
             std::vector<Awards> second;
             std::array<std::string, 2> captions;
@@ -602,11 +611,13 @@ void BattleRankView::openDetails(Callback<> onClosed)
                                          openRanking(isSquad);
                                      }});
             const auto won = std::make_shared<std::pair<int, Awards>>();
-            const auto request = [this, isSquad, won](const gUI::Granted& granted) {
+            const auto request = [this, isSquad, won, refreshRed](const gUI::Granted& granted) {
                 if (!model().getMyRankTypeAndAward(isSquad))
                     return void(gUI::toast("Не выполнены условия получения награды"));
-                model().reqGetAtListAward(isSquad, whileShown([granted, won](int place, const Awards& awards) {
+                model().reqGetAtListAward(isSquad,
+                                          whileShown([granted, won, refreshRed](int place, const Awards& awards) {
                                               *won = {place, awards};
+                                              refreshRed();
                                               granted(awards);
                                           }));
             };
@@ -622,12 +633,15 @@ void BattleRankView::openDetails(Callback<> onClosed)
                     .onClaimed = [this, won] { showRankAwardPopup(this, won->second, won->first); }})
                 ->setPosition(180, 990);
         };
-        gUI::createTabBar({.parent = window->content,
-                           .tabs = {{"personal", "Личные награды"}, {"squad", "Награды отряда"}},
-                           .width = 500,
-                           .y = 310,
-                           .onSelect = showTab})
-            ->select(model().isPlayer == Eligibility::observer ? 0 : 1);
+        *tabBar = gUI::createTabBar({.parent = window->content,
+                                     .tabs = {{"personal", "Личные награды"}, {"squad", "Награды отряда"}},
+                                     .width = 500,
+                                     .y = 310,
+                                     .onSelect = showTab});
+        (*tabBar)->select(model().isPlayer == Eligibility::observer ? personalTab : squadTab);
+        refreshRed();
+        // The claim window opens and closes under an open popup.
+        window->every(1000, refreshRed);
     };
     if (model().getStatus() > Phase::forming)
         return model().reqAwardList(whileShown(build));

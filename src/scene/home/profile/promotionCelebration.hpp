@@ -14,15 +14,13 @@ public:
     void dismiss() override;
 
 private:
-    Handle<Group> addFigure(int robe);
+    void addFigure();
     void showStamp(int level);
     void takeOffice();
 
     int officeLV;
     int fanfare;
     bool isClosable = false;
-    Handle<Group> oldFigure;
-    Handle<Group> newFigure;
     Handle<Group> stamp;
 };
 
