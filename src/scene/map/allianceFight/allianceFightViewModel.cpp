@@ -104,8 +104,7 @@ void AllianceFightViewModel::reqEnter(Callback<> onEntered)
     if (!allianceModel)
         allianceModel = alliance::newAllianceModel();
     const auto load = [this, onEntered] {
-        tables = allianceBattle::battleTablesOf(serverData().tables(), allianceBattle::Variant::battle);
-        plans = allianceBattle::planRowsOf(serverData().tables(), allianceBattle::Variant::battle);
+        loadTables();
         if (const auto url = userModel().crossUrl.find(crossActivity); url != userModel().crossUrl.end())
             runtimeData().areaRankUrl = url->second;
         for (const SystemAreaConfigRow& row : serverData().table<SystemAreaConfigRow>())
@@ -137,11 +136,11 @@ void AllianceFightViewModel::mappingEnter(const Value& answer)
         weekDays[day - 1] = info.at(2).at(day).int32Or(0);
     joinNum = info.at(3).int32Or(0);
     allianceTotal = info.at(4).integerOr(0);
-    myServantID = info.at(5).int32Or(0);
+    core.myServantID = info.at(5).int32Or(0);
     myServantFightValue = info.at(6).integerOr(0);
     myAllianceFightRank = rankFrom(info.at(7));
     minJoin = info.at(8).int32Or(0);
-    allianceLV = info.at(9).isPresent() ? info.at(9).int32() : allianceModel->allianceInfo.lv;
+    core.allianceLV = info.at(9).isPresent() ? info.at(9).int32() : allianceModel->allianceInfo.lv;
     enemyDrawn.reset();
     enemy = {};
     if (answer["enemy"].isPresent() && answer["enemy"].at(1).isPresent()) {
@@ -215,42 +214,23 @@ std::vector<TextRun> AllianceFightViewModel::getOpenFightText() const
             {.text = ", наша сторона уже вступила в битву союзов, пожалуйста, дождитесь начала битвы союзов"}};
 }
 
-std::int64_t AllianceFightViewModel::myUserID() const
-{
-    return userModel().userID;
-}
-
-std::vector<allianceBattle::PickerServant> AllianceFightViewModel::pickerServants() const
-{
-    std::vector<allianceBattle::PickerServant> servants;
-    for (const auto& [servantID, servant] : userModel().servants)
-        if (!userModel().exileServants.contains(servantID))
-            servants.push_back({.servantID = servantID,
-                                .fightValue = player::getServantFightValue(servantID),
-                                .hasFought = servantList.contains(servantID)});
-    return servants;
-}
-
 std::string AllianceFightViewModel::servantName(int servantID)
 {
     return getServantName(servantID);
 }
 
-void AllianceFightViewModel::takeJoins(const Value& answer)
+void AllianceFightViewModel::takeJoinsAndFought(const Value& answer)
 {
-    joins = answer["send"].map(allianceBattle::JoinRow::from);
-    joinTotal = 0;
-    for (const allianceBattle::JoinRow& row : joins)
-        joinTotal += row.fightValue;
-    servantList.clear();
+    takeJoins(answer);
+    core.fought.clear();
     for (const Value& id : answer["servant"].items())
-        servantList.insert(id.int32());
+        core.fought.insert(id.int32());
 }
 
 void AllianceFightViewModel::reqCheckJoin(Callback<> onDone)
 {
     send({{"cmd", "181203"}}, [this, onDone](const Value& answer) {
-        takeJoins(answer);
+        takeJoinsAndFought(answer);
         tryCall(onDone);
     });
 }
@@ -263,19 +243,19 @@ void AllianceFightViewModel::reqCheckServant(int servantID, Callback<> onDone)
           {"userID", userModel().userID},
           {"areaID", areaID}},
          [this, servantID, onDone](const Value& answer) {
-             takeJoins(answer);
+             takeJoinsAndFought(answer);
              allianceModel->allianceInfo.isHintAllianceFight = servantID != 0;
-             myServantID = servantID;
+             core.myServantID = servantID;
              myServantFightValue = servantID != 0 ? player::getServantFightValue(servantID) : 0;
-             allianceTotal = joinTotal;
-             joinNum = static_cast<int>(joins.size());
+             allianceTotal = core.joinTotal;
+             joinNum = static_cast<int>(core.joins.size());
              tryCall(onDone);
          });
 }
 
 void AllianceFightViewModel::reqUsePlan(int planID, int servantID, Callback<> onDone)
 {
-    const allianceBattle::PlanRow* row = planID >= 1 && planID <= std::ssize(plans) ? &plans[planID - 1] : nullptr;
+    const allianceBattle::PlanRow* row = planRow(planID);
     if (!row)
         return;
     const int propID = row->propID;
@@ -286,24 +266,9 @@ void AllianceFightViewModel::reqUsePlan(int planID, int servantID, Callback<> on
           {"userID", userModel().userID},
           {"areaID", areaID}},
          [this, propID, onDone](const Value& answer) {
-             const allianceBattle::Bag bag = allianceBattle::bagFrom(answer["plan"]);
-             for (allianceBattle::JoinRow& row : joins)
-                 if (row.userID == userModel().userID)
-                     row.plan = bag;
-             userModel().reduce(AwardEntry::item(propID));
-             logServerUtil().doLog({.logType = LogType::itemUse,
-                                    .propID = propID,
-                                    .propName = getPropName(propID),
-                                    .propCurNum = userModel().propNumber(propID),
-                                    .propCostNum = 1,
-                                    .propCostWay = "Использовать мешочек"});
+             takePlan(answer, propID);
              tryCall(onDone);
          });
-}
-
-void AllianceFightViewModel::simulate()
-{
-    outcome = allianceBattle::calculateFightStream(tFightList, tables);
 }
 
 void AllianceFightViewModel::reqEnterFight(Callback<> onDone)
@@ -315,18 +280,17 @@ void AllianceFightViewModel::reqEnterFight(Callback<> onDone)
           {"allianceID", userModel().alliance.allianceID}},
          [this, onDone](const Value& answer) {
              fightState = answer["info"].at(2).int32Or(0);
-             tFightList = allianceBattle::lineUpFrom(answer["team"]);
+             core.fightList = allianceBattle::lineUpFrom(answer["team"]);
              const Value& memo = storageData().get(skipMemo);
              isSkip = fightState > 0 && memo.integerOr(0) == openFightTime();
              if (!isSkip) {
                  storageData().set(skipMemo, openFightTime());
                  storageData().saveStroage();
              }
-             if (!tFightList[0].members.empty() && tFightList[1].allianceID != allianceBattle::noOpponent &&
-                 !tFightList[1].members.empty())
+             if (bothIsNormalFight())
                  simulate();
              else
-                 outcome.isLeftWin = std::ssize(tFightList[0].members) >= minJoin;
+                 core.outcome.isLeftWin = myIsWin();
              tryCall(onDone);
          });
 }
@@ -354,7 +318,7 @@ void AllianceFightViewModel::reqFightPlayback(const NoticeRow& row, Callback<> o
           {"failAllianceID", row.loser.allianceID},
           {"failAreaType", row.loser.areaType}},
          [this, onDone](const Value& answer) {
-             tFightList = allianceBattle::lineUpFrom(answer["result"]);
+             core.fightList = allianceBattle::lineUpFrom(answer["result"]);
              // A record of a side without members has no duels; it shows the plate without a fight.
              simulate();
              tryCall(onDone);
