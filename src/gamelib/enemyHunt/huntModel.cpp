@@ -30,13 +30,29 @@ constexpr std::string_view unranked = "Без рейтинга";
 using enemyHunts::ClaimState;
 using enemyHunts::CrossRanking;
 
+eventPanels::GroupRules groupRulesOf(const HuntVariant& variant)
+{
+    const enemyHunts::Commands& commands = variant.commands;
+    return {.isCross = variant.isCross,
+            .activeType = variant.activeType,
+            .enter = commands.enter,
+            .claim = commands.personalClaim,
+            .phases = variant.phases,
+            .spanOf = variant.spanOf,
+            .restore = commands.restore,
+            .restoreSortie = enemyHunts::huntSortie,
+            .restoreWay = variant.isCross ? crossRestoreWay : restoreWay,
+            .shop = commands.shop,
+            .buy = commands.buy,
+            .exchange = commands.exchange,
+            .offers = variant.offers,
+            .exchanges = variant.exchanges,
+            .shopLevel = shopLevel};
+}
+
 } // namespace
 
-HuntModel::HuntModel(const HuntVariant& variant)
-    : GroupModel(variant.isCross, variant.activeType, {variant.commands.enter, variant.commands.personalClaim}),
-      variant(variant)
-{
-}
+HuntModel::HuntModel(const HuntVariant& variant) : GroupModel(groupRulesOf(variant)), variant(variant) {}
 
 void HuntModel::takeClaims(const crossServer::ClaimRecord& record)
 {
@@ -48,18 +64,16 @@ void HuntModel::mappingEnter(const Value& answer)
 {
     const Value& info = answer["info"];
     timeRefresh = info.at(1).int32Or(0);
-    qiangHuaTimes = strengtheningSign::held(info.at(3).int32Or(0));
-    qiangHuaPercent = AwardEntry::from(info.at(4)).sub;
-    refreshTime = answer["refresh"].map([](const Value& row) {
-        return eventPanels::PollRow{row.at(1).numberOr(0), row.at(2).numberOr(0), row.at(3).int32Or(0)};
-    });
+    counters.signs = strengtheningSign::held(info.at(3).int32Or(0));
+    counters.signPercent = AwardEntry::from(info.at(4)).sub;
+    takePollTable(answer);
 }
 
 void HuntModel::mapCounts(const Value& info)
 {
-    hubState.chances = info.at(1).int32Or(0);
-    hubState.chanceClock = info.at(2).integerOr(0);
-    hubState.boughtToday = info.at(3).int32Or(0);
+    counters.chances = info.at(1).int32Or(0);
+    counters.chanceClock = info.at(2).integerOr(0);
+    counters.boughtToday = info.at(3).int32Or(0);
     hubState.allianceCurNum = info.at(4).int32Or(0);
 }
 
@@ -131,22 +145,6 @@ void HuntModel::reqBuyChance(Callback<> onBought)
     });
 }
 
-int HuntModel::spanMinutes() const
-{
-    const auto* office = serverData().tables().find<OfficeRow>(userModel().officeLV);
-    return office ? variant.spanOf(*office) : 0;
-}
-
-std::optional<ActiveTimeDetail> HuntModel::schedule() const
-{
-    return eventKit::EventPhase(variant.phases).schedule();
-}
-
-eventPhase::Status<eventPhase::Daily> HuntModel::getTimeStatus() const
-{
-    return eventKit::EventPhase(variant.phases).getTimeStatus();
-}
-
 const DemonNpcRow* HuntModel::npc(int npcID) const
 {
     return variant.npc(serverData().tables(), npcID);
@@ -161,13 +159,6 @@ eventPanels::EnemyInfo HuntModel::enemyInfo(int npcID) const
     const bool isOpenFight = fight.enemy.npcID == npcID && fightMaxBlood > 0;
     return {
         .npcName = row->npcName, .maxBlood = isOpenFight ? fightMaxBlood : row->maxBlood, .struckScore = killPoints};
-}
-
-/// Across servers a row is the player's when its server is his as the cross server names it, which after a merger is
-/// not the one he logged into.
-eventPanels::PlayerKey HuntModel::self() const
-{
-    return {userModel().userID, variant.isCross ? crossServer::ownArea() : 0};
 }
 
 Amount HuntModel::fightValue(int servantID) const
@@ -240,20 +231,6 @@ void HuntModel::reqStartFight(const eventPanels::Encounter& at, int servantID, A
          {.errFunc = [onDone](const Value&) { onDone({.refused = true}); }});
 }
 
-void HuntModel::reqRestoreServant(int servantID, Callback<> onDone)
-{
-    Value fields{{"servantID", servantID}, {"propID", Item::restoreOrder}};
-    if (!variant.isCross)
-        fields.set("attackType", enemyHunts::huntSortie);
-    send(variant.commands.restore, std::move(fields), [=, this](const Value&) {
-        userModel().reduce(AwardEntry::item(Item::restoreOrder));
-        sortieList.restore(servantID);
-        logServerUtil().logItemUse(Item::restoreOrder, userModel().propNumber(Item::restoreOrder),
-                                   std::string(variant.isCross ? crossRestoreWay : restoreWay));
-        onDone();
-    });
-}
-
 void HuntModel::reqOpenCowry(const eventPanels::Encounter& at, int keyID,
                              Callback<const eventPanels::ChestOpening&> onDone)
 {
@@ -267,35 +244,14 @@ void HuntModel::reqOpenCowry(const eventPanels::Encounter& at, int keyID,
             userModel().award(reward);
         }
         const Value& info = answer["info"];
-        hubState.chances = info.at(1).int32Or(0);
-        hubState.chanceClock = info.at(2).integerOr(0);
+        counters.chances = info.at(1).int32Or(0);
+        counters.chanceClock = info.at(2).integerOr(0);
         hubState.allianceCurNum = info.at(4).int32Or(0);
         mapLists(answer);
         logServerUtil().logItemUse(keyID, userModel().propNumber(keyID),
                                    std::string(variant.isCross ? crossChestWay : chestWay));
         onDone({.isMine = isMine, .awards = isMine ? reward : Awards{}, .openerLabel = playerInfo});
     });
-}
-
-void HuntModel::openShop(Callback<> onClosed)
-{
-    const TableSet& tables = serverData().tables();
-    Value fields = groupAddress();
-    eventKit::openEventShop({.tabs = {eventKit::ShopTab::shop, eventKit::ShopTab::exchange},
-                             .commands = {.enter = std::string(variant.commands.shop),
-                                          .buy = std::string(variant.commands.buy),
-                                          .exchange = std::string(variant.commands.exchange)},
-                             .offers = variant.offers(tables),
-                             .exchanges = variant.exchanges(tables),
-                             .canBuy = [this] { return getTimeStatus().state == eventPhase::Daily::inHours; },
-                             .goldOnly = true,
-                             .priceTaking = eventKit::PriceTaking::goldInAnswer,
-                             .backLevel = shopLevel,
-                             .onClosed = std::move(onClosed),
-                             .fields = std::move(fields),
-                             .sign = eventKit::SignRow{.percent = qiangHuaPercent,
-                                                       .signs = [this] { return qiangHuaTimes; },
-                                                       .setSigns = [this](int signs) { qiangHuaTimes = signs; }}});
 }
 
 void HuntModel::reqAllianceEnemy(enemyHunts::ScanType scan, Callback<const std::vector<SharedEnemyRow>&> onDone)
@@ -408,12 +364,6 @@ eventKit::BoardClaim HuntModel::claimOf(int board) const
     if (!standing.claim || byPlace == eventKit::BoardClaim::claimed)
         return byPlace;
     return *standing.claim == eventKit::BoardClaim::claimable ? byPlace : *standing.claim;
-}
-
-bool HuntModel::getRed() const
-{
-    return eventPanels::isRewardWaiting(schedule(), variant.isCross, isParticipant, variant.phases,
-                                        [this](int board) { return claimOf(board); });
 }
 
 } // namespace enemyHunt

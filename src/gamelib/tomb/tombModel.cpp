@@ -24,6 +24,8 @@ namespace {
 
 /// The sortie that the shared restore frees in the tomb.
 constexpr int tombSortie = 7;
+/// The shop stands over the grid.
+constexpr int shopLevel = 11;
 constexpr std::string_view chestWay = "Сундук гробницы императора";
 constexpr std::string_view crossChestWay = "Открыть сундук с драгоценностями в гробнице императора";
 constexpr std::string_view restoreWay = "Восстановить советника";
@@ -34,9 +36,24 @@ int keyOf(int x, int y)
     return y * 1000 + x;
 }
 
-std::int64_t myUserID()
+eventPanels::GroupRules groupRulesOf(const TombVariant& variant)
 {
-    return userModel().userID;
+    const TombCommands& commands = variant.commands;
+    return {.isCross = variant.isCross,
+            .activeType = tombs::crossActiveType,
+            .enter = commands.enter,
+            .claim = commands.claim,
+            .phases = variant.phases,
+            .spanOf = variant.spanOf,
+            .restore = commands.restore,
+            .restoreSortie = tombSortie,
+            .restoreWay = restoreWay,
+            .shop = commands.shop,
+            .buy = commands.buy,
+            .exchange = commands.exchange,
+            .offers = variant.offers,
+            .exchanges = variant.exchanges,
+            .shopLevel = shopLevel};
 }
 
 /// A standing of the award list: [place or text, score, claim flag].
@@ -50,13 +67,11 @@ Standing standingFrom(const Value& row)
 } // namespace
 
 TombModel::TombModel(const TombVariant& variant)
-    : GroupModel(variant.isCross, tombs::crossActiveType, {variant.commands.enter, variant.commands.claim}),
-      variant(variant),
-      memo(variant.isCross ? sceneData<TombMemo>() : localMemo)
+    : GroupModel(groupRulesOf(variant)), variant(variant), memo(variant.isCross ? sceneData<TombMemo>() : localMemo)
 {
     const auto offers = variant.offers(serverData().tables());
     if (!offers.empty() && !offers.front().rewardFormat.empty())
-        qiangHuaPercent = offers.front().rewardFormat.front().sub;
+        counters.signPercent = offers.front().rewardFormat.front().sub;
     if (variant.isCross) {
         // What the memo keeps belongs to one run of the event.
         const Seconds round = schedule() ? schedule()->aStart : 0;
@@ -74,15 +89,12 @@ void TombModel::takeClaims(const crossServer::ClaimRecord& record)
 void TombModel::mappingEnter(const Value& answer)
 {
     const Value& info = answer["info"];
-    dig = {.chances = info.at(2).int32Or(0),
-           .chanceClock = info.at(3).integerOr(0),
-           .signs = strengtheningSign::held(info.at(4).int32Or(0)),
-           .floors = info.at(6).int32Or(0),
-           .boughtToday = info.at(7).int32Or(0),
-           .basePrice = info.at(8).integerOr(0)};
-    refreshTime = answer["refresh"].map([](const Value& row) {
-        return eventPanels::PollRow{row.at(1).numberOr(0), row.at(2).numberOr(0), row.at(3).int32Or(0)};
-    });
+    counters.chances = info.at(2).int32Or(0);
+    counters.chanceClock = info.at(3).integerOr(0);
+    counters.signs = strengtheningSign::held(info.at(4).int32Or(0));
+    counters.boughtToday = info.at(7).int32Or(0);
+    dig = {.floors = info.at(6).int32Or(0), .basePrice = info.at(8).integerOr(0)};
+    takePollTable(answer);
 }
 
 void TombModel::reqIntoImperial(Callback<> onDone, Callback<const Value&> onError)
@@ -117,13 +129,13 @@ void TombModel::reqShovelMining(int x, int y, Callback<bool> onDone)
         const bool isFresh = info.at(2).int32Or(0) != 0;
         if (variant.isCross) {
             cell.beater = {info.at(7).integerOr(0), info.at(8).int32Or(0)};
-            dig.chances = info.at(4).int32Or(0);
+            counters.chances = info.at(4).int32Or(0);
         } else {
             cell.beater = {info.at(7).integerOr(0), 0};
-            dig.chances = info.items().back().int32Or(0);
+            counters.chances = info.items().back().int32Or(0);
         }
-        dig.chanceClock = info.at(5).integerOr(0);
-        dig.boughtToday = info.at(6).int32Or(0);
+        counters.chanceClock = info.at(5).integerOr(0);
+        counters.boughtToday = info.at(6).int32Or(0);
         onDone(isFresh);
     });
 }
@@ -132,23 +144,12 @@ void TombModel::reqBuyChance(Callback<> onBought)
 {
     send(variant.commands.buyChance, Value::record(), [=, this](const Value& answer) {
         const Value& info = answer["info"];
-        dig.chances = info.at(1).int32Or(0);
-        dig.chanceClock = info.at(2).integerOr(0);
-        dig.boughtToday = info.at(3).int32Or(0);
+        counters.chances = info.at(1).int32Or(0);
+        counters.chanceClock = info.at(2).integerOr(0);
+        counters.boughtToday = info.at(3).int32Or(0);
         userModel().setTotal(AwardEntry::resource(Resource::gold, info.at(4).integer()));
         onBought();
     });
-}
-
-void TombModel::addReturnedChance()
-{
-    ++dig.chances;
-}
-
-int TombModel::spanMinutes() const
-{
-    const auto* office = serverData().tables().find<OfficeRow>(userModel().officeLV);
-    return office ? variant.spanOf(*office) : 0;
 }
 
 TombCell& TombModel::cellAt(int x, int y)
@@ -165,16 +166,6 @@ const TombCell* TombModel::isExistOpen(int x, int y) const
     return found == gridData.end() ? nullptr : &found->second;
 }
 
-std::optional<ActiveTimeDetail> TombModel::schedule() const
-{
-    return eventKit::EventPhase(variant.phases).schedule();
-}
-
-eventPhase::Status<eventPhase::Daily> TombModel::getTimeStatus() const
-{
-    return eventKit::EventPhase(variant.phases).getTimeStatus();
-}
-
 const TombNpc* TombModel::npc(int npcID) const
 {
     return variant.npc(serverData().tables(), npcID);
@@ -186,16 +177,6 @@ eventPanels::EnemyInfo TombModel::enemyInfo(int npcID) const
     if (!row)
         return {};
     return {.npcName = row->npcName, .maxBlood = row->maxBlood, .struckScore = row->struckScore};
-}
-
-eventPanels::PlayerKey TombModel::self() const
-{
-    return {myUserID(), variant.isCross ? crossServer::ownArea() : 0};
-}
-
-bool TombModel::isOwn(const eventPanels::PlayerKey& key) const
-{
-    return key == self();
 }
 
 Amount TombModel::fightValue(int servantID) const
@@ -268,20 +249,6 @@ void TombModel::reqStartFight(const eventPanels::Encounter& at, int servantID, A
          {.errFunc = [onDone](const Value&) { onDone({.refused = true}); }});
 }
 
-void TombModel::reqRestoreServant(int servantID, Callback<> onDone)
-{
-    Value fields{{"servantID", servantID}, {"propID", Item::restoreOrder}};
-    if (!variant.isCross)
-        fields.set("attackType", tombSortie);
-    send(variant.commands.restore, std::move(fields), [=, this](const Value&) {
-        userModel().reduce(AwardEntry::item(Item::restoreOrder));
-        sortieList.restore(servantID);
-        logServerUtil().logItemUse(Item::restoreOrder, userModel().propNumber(Item::restoreOrder),
-                                   std::string(restoreWay));
-        onDone();
-    });
-}
-
 void TombModel::reqOpenCowry(const eventPanels::Encounter& at, int keyID,
                              Callback<const eventPanels::ChestOpening&> onDone)
 {
@@ -322,31 +289,9 @@ bool TombModel::isOpenBox(const eventPanels::Encounter& at) const
 void TombModel::reqActivityShop(Callback<> onDone)
 {
     send(variant.commands.shop, Value::record(), [=, this](const Value& answer) {
-        dig.signs = strengtheningSign::held(answer["info"].at(3).int32Or(0));
+        counters.signs = strengtheningSign::held(answer["info"].at(3).int32Or(0));
         onDone();
     });
-}
-
-void TombModel::openShop(Callback<> onClosed)
-{
-    const TableSet& tables = serverData().tables();
-    Value fields = groupAddress();
-    eventKit::openEventShop({.tabs = {eventKit::ShopTab::shop, eventKit::ShopTab::exchange},
-                             .commands = {.enter = variant.commands.shop,
-                                          .buy = variant.commands.buy,
-                                          .exchange = variant.commands.exchange},
-                             .offers = variant.offers(tables),
-                             .exchanges = variant.exchanges(tables),
-                             .canBuy = [this] { return getTimeStatus().state == eventPhase::Daily::inHours; },
-                             .goldOnly = true,
-                             .priceTaking = eventKit::PriceTaking::goldInAnswer,
-                             .pointsShort = "Не хватает очков",
-                             .backLevel = 11,
-                             .onClosed = std::move(onClosed),
-                             .fields = std::move(fields),
-                             .sign = eventKit::SignRow{.percent = qiangHuaPercent,
-                                                       .signs = [this] { return dig.signs; },
-                                                       .setSigns = [this](int signs) { dig.signs = signs; }}});
 }
 
 void TombModel::reqRankList(int tab, Callback<const eventPanels::BoardRanking&> onDone)
@@ -413,12 +358,6 @@ eventKit::BoardClaim TombModel::claimOf(int board) const
 {
     const Standing& standing = board == 1 ? myRankInfo : myAllianceInfo;
     return eventKit::boardClaim(standing.isClaimed, standing.place, bandsOf(board));
-}
-
-bool TombModel::getRed() const
-{
-    return eventPanels::isRewardWaiting(schedule(), variant.isCross, isParticipant, variant.phases,
-                                        [this](int board) { return claimOf(board); });
 }
 
 } // namespace tomb
