@@ -85,13 +85,12 @@ void HuntModel::mapLists(const Value& answer)
                           .killerName = row.at(6).textOr(""),
                           .killerServer = row.at(7).int32Or(0)};
     });
-    const int awardsAt = variant.layout.noticeAwards;
-    const bool isCross = variant.isCross;
-    hubState.notices = answer["tNotice"].map([awardsAt, isCross](const Value& row) {
+    const HuntLayout layout = variant.layout;
+    hubState.notices = answer["tNotice"].map([layout](const Value& row) {
         return HuntNotice{.name = row.at(1).textOr(""),
                           .npcID = row.at(3).int32Or(0),
-                          .awards = awardsFrom(row.at(awardsAt)),
-                          .server = isCross ? row.at(5).int32Or(0) : 0};
+                          .awards = awardsFrom(row.at(layout.noticeAwards)),
+                          .server = eventPanels::serverAt(row, layout.noticeServer)};
     });
 }
 
@@ -106,7 +105,7 @@ void HuntModel::reqEnterFight(enemyHunts::IntoType intoType, Callback<> onDone)
         if (!variant.isCross)
             hubState.allianceID = info.at(8).int32Or(0);
         mapLists(answer);
-        const Value& my = answer[variant.isCross ? "myrank" : "my"];
+        const Value& my = answer[variant.layout.myLine];
         hubState.myPlace = eventKit::Place::from(my.at(1)).text;
         hubState.myScore = my.at(2).integerOr(0);
         hubState.myName = my.at(3).textOr("");
@@ -176,7 +175,7 @@ void HuntModel::mapFight(const eventPanels::Encounter& at, const Value& answer)
     fightMaxBlood = enemy.at(4).integerOr(0);
     fight.enemy = {.npcID = enemy.at(2).int32Or(at.npcID),
                    .health = enemy.at(3).integerOr(0),
-                   .killer = {0, variant.isCross ? enemy.at(6).int32Or(0) : 0},
+                   .killer = {0, eventPanels::serverAt(enemy, variant.layout.killerServer)},
                    .killerName = enemy.at(5).textOr("")};
     fight.ranking = eventPanels::damageRows(answer["damage"], variant.isCross);
     fight.enemy.participants = static_cast<int>(fight.ranking.size());
@@ -293,7 +292,7 @@ void HuntModel::reqRankList(int board, Callback<const eventPanels::BoardRanking&
     // Across servers the personal ranking is the second kind; on one server the first.
     const int kind =
         variant.isCross ? static_cast<int>(board == 1 ? CrossRanking::personal : CrossRanking::server) : board;
-    send(variant.commands.ranking, {{variant.isCross ? "rankID" : "rankType", kind}}, [=, this](const Value& answer) {
+    send(variant.commands.ranking, {{std::string(variant.layout.rankField), kind}}, [=, this](const Value& answer) {
         eventPanels::BoardRanking ranking;
         if (!variant.isCross) {
             ranking = eventPanels::localBoard(answer["rank"], answer["my"]);

@@ -28,6 +28,12 @@ struct HuntLayout {
     int chanceGold = 9;
     /// The awards of a notice, in its row.
     int noticeAwards = 5;
+    /// The server of the player named: a notice's and an enemy's killer; 0 where the answer has none.
+    int noticeServer = 0;
+    int killerServer = 0;
+    /// The hub's own line, and the field of a ranking's request that names its kind.
+    std::string_view myLine = "my";
+    std::string_view rankField = "rankType";
 };
 
 struct HuntVariant {

@@ -107,7 +107,7 @@ void TombModel::reqIntoImperial(Callback<> onDone, Callback<const Value&> onErro
                      .x = row.at(1).int32(),
                      .y = row.at(2).int32(),
                      .npcID = row.at(3).int32Or(0),
-                     .beater = {row.at(4).integerOr(0), variant.isCross ? row.items().back().int32Or(0) : 0},
+                     .beater = {row.at(4).integerOr(0), eventPanels::serverAt(row, variant.layout.plotServer)},
                      .beatName = row.at(5).textOr("")};
                  cells[keyOf(cell.x, cell.y)] = cell;
              }
@@ -127,13 +127,8 @@ void TombModel::reqShovelMining(int x, int y, Callback<bool> onDone)
         cell.npcID = info.at(1).int32Or(0);
         cell.beatName = info.at(3).textOr("");
         const bool isFresh = info.at(2).int32Or(0) != 0;
-        if (variant.isCross) {
-            cell.beater = {info.at(7).integerOr(0), info.at(8).int32Or(0)};
-            counters.chances = info.at(4).int32Or(0);
-        } else {
-            cell.beater = {info.at(7).integerOr(0), 0};
-            counters.chances = info.items().back().int32Or(0);
-        }
+        cell.beater = {info.at(7).integerOr(0), eventPanels::serverAt(info, variant.layout.digServer)};
+        counters.chances = eventPanels::fieldAt(info, variant.layout.digChances).int32Or(0);
         counters.chanceClock = info.at(5).integerOr(0);
         counters.boughtToday = info.at(6).int32Or(0);
         onDone(isFresh);
@@ -195,7 +190,7 @@ void TombModel::applyEnemy(const eventPanels::Encounter& at, const Value& enemy)
 {
     fight.enemy = {.npcID = enemy.at(1).int32Or(at.npcID),
                    .health = enemy.at(2).integerOr(0),
-                   .killer = {enemy.at(3).integerOr(0), variant.isCross ? enemy.at(6).int32Or(0) : 0},
+                   .killer = {enemy.at(3).integerOr(0), eventPanels::serverAt(enemy, variant.layout.killerServer)},
                    .killerName = enemy.at(4).textOr(""),
                    .participants = enemy.at(5).int32Or(0)};
     TombCell& cell = cellAt(at.x, at.y);
@@ -255,7 +250,8 @@ void TombModel::reqOpenCowry(const eventPanels::Encounter& at, int keyID,
     send(variant.commands.chest, {{"x", at.x}, {"y", at.y}, {"rankType", 1}}, [=, this](const Value& answer) {
         const Value& info = answer["info"];
         const AwardEntry content = AwardEntry::from(info.at(1));
-        const eventPanels::PlayerKey opener{info.at(2).integerOr(0), variant.isCross ? info.at(4).int32Or(0) : 0};
+        const eventPanels::PlayerKey opener{info.at(2).integerOr(0),
+                                            eventPanels::serverAt(info, variant.layout.openerServer)};
         const std::string name = info.at(3).textOr("");
         const std::string label = openerLabel(name, opener.server);
         memo.opened.insert({at.x, at.y});
@@ -296,8 +292,7 @@ void TombModel::reqActivityShop(Callback<> onDone)
 
 void TombModel::reqRankList(int tab, Callback<const eventPanels::BoardRanking&> onDone)
 {
-    const std::string kindField = variant.isCross ? "rankID" : "rankType";
-    Value fields{{kindField, tab}};
+    Value fields{{std::string(variant.layout.rankField), tab}};
     if (variant.isCross)
         fields.set("rankType", tombs::crossActiveType);
     send(variant.commands.ranking, std::move(fields), [=, this](const Value& answer) {

@@ -19,9 +19,24 @@ struct TombCommands {
     std::string restore;
 };
 
+/// Positions, from 1 or from the end when negative, of what the answers of the twins lay out differently; 0 where a
+/// twin's answer has none.
+struct TombLayout {
+    /// The server of the player named: a grid plot's beater, an enemy's killer, a chest's opener, a dig's beater.
+    int plotServer = 0;
+    int killerServer = 0;
+    int openerServer = 0;
+    int digServer = 0;
+    /// The chances left, in a dig's answer.
+    int digChances = -1;
+    /// The field of a ranking's request that names its kind.
+    std::string_view rankField = "rankType";
+};
+
 struct TombVariant {
     bool isCross = false;
     TombCommands commands;
+    TombLayout layout;
     eventPhase::PhaseOptions phases;
     std::string scene;
     std::string title;
