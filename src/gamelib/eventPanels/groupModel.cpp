@@ -128,21 +128,23 @@ void GroupModel::reqRestoreServant(int servantID, Callback<> onDone)
 void GroupModel::openShop(Callback<> onClosed)
 {
     const TableSet& tables = serverData().tables();
-    eventKit::openEventShop({.tabs = {eventKit::ShopTab::shop, eventKit::ShopTab::exchange},
-                             .commands = {.enter = std::string(rules.shop),
-                                          .buy = std::string(rules.buy),
-                                          .exchange = std::string(rules.exchange)},
-                             .offers = rules.offers(tables),
-                             .exchanges = rules.exchanges(tables),
-                             .canBuy = [this] { return getTimeStatus().state == eventPhase::Daily::inHours; },
-                             .goldOnly = true,
-                             .priceTaking = eventKit::PriceTaking::goldInAnswer,
-                             .backLevel = rules.shopLevel,
-                             .onClosed = std::move(onClosed),
-                             .fields = groupAddress(),
-                             .sign = eventKit::SignRow{.percent = counters.signPercent,
-                                                       .signs = [this] { return counters.signs; },
-                                                       .setSigns = [this](int signs) { counters.signs = signs; }}});
+    eventKit::openEventShop(
+        {.tabs = {eventKit::ShopTab::shop, eventKit::ShopTab::exchange},
+         .source =
+             eventKit::ServerShop{.commands = {.enter = std::string(rules.shop),
+                                               .buy = std::string(rules.buy),
+                                               .exchange = std::string(rules.exchange)},
+                                  .priceTaking = eventKit::PriceTaking::goldInAnswer,
+                                  .fields = groupAddress(),
+                                  .sign = eventKit::SignRow{.percent = counters.signPercent,
+                                                            .signs = [this] { return counters.signs; },
+                                                            .setSigns = [this](int signs) { counters.signs = signs; }}},
+         .offers = rules.offers(tables),
+         .exchanges = rules.exchanges(tables),
+         .canBuy = [this] { return getTimeStatus().state == eventPhase::Daily::inHours; },
+         .goldOnly = true,
+         .backLevel = rules.shopLevel,
+         .onClosed = std::move(onClosed)});
 }
 
 } // namespace eventPanels
