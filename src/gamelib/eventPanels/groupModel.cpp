@@ -63,10 +63,8 @@ Value GroupModel::groupAddress() const
 
 void GroupModel::addAddress(Value& fields) const
 {
-    if (rules.isCross) {
-        fields.set("areaID", areaID);
-        fields.set("areaType", crossServer::loginArea());
-    }
+    if (rules.isCross)
+        crossServer::addGroupFields(fields, areaID);
 }
 
 Value GroupModel::crossClaimFields(int board) const

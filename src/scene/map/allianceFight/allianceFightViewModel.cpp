@@ -4,6 +4,7 @@
 #include "data/serverData.hpp"
 #include "data/storageData.hpp"
 #include "gamelib/battle/welfare.hpp"
+#include "gamelib/crossServer/crossServerEntry.hpp"
 #include "gamelib/dialogs/tableReload.hpp"
 #include "gamelib/dialogs/toast.hpp"
 #include "model/labels.hpp"
@@ -98,6 +99,15 @@ void AllianceFightViewModel::send(Value data, Callback<const Value&> onAnswer)
     allianceModel->baseCall({.data = std::move(data), .ackFunc = keepingAlive(std::move(onAnswer))});
 }
 
+Value AllianceFightViewModel::request(std::string_view cmd, const Value& extra) const
+{
+    Value data = crossServer::groupRequest(cmd, areaID);
+    data.set("userID", userModel().userID);
+    for (const auto& [name, value] : extra.fields())
+        data.set(name, value);
+    return data;
+}
+
 void AllianceFightViewModel::reqEnter(Callback<> onEntered)
 {
     allianceModel = fightParams().allianceModel;
@@ -110,11 +120,7 @@ void AllianceFightViewModel::reqEnter(Callback<> onEntered)
         for (const SystemAreaConfigRow& row : serverData().table<SystemAreaConfigRow>())
             if (row.activeType == areaActivity)
                 areaID = row.areaID;
-        send({{"cmd", "040000_GC"},
-              {"areaType", runtimeData().areaType.value_or(0)},
-              {"userID", userModel().userID},
-              {"areaID", areaID},
-              {"allianceID", userModel().alliance.allianceID}},
+        send(request("040000_GC", {{"allianceID", userModel().alliance.allianceID}}),
              [this, onEntered](const Value& answer) {
                  mappingEnter(answer);
                  onEntered();
@@ -237,20 +243,15 @@ void AllianceFightViewModel::reqCheckJoin(Callback<> onDone)
 
 void AllianceFightViewModel::reqCheckServant(int servantID, Callback<> onDone)
 {
-    send({{"cmd", "040001_GC"},
-          {"servantID", servantID},
-          {"areaType", runtimeData().areaType.value_or(0)},
-          {"userID", userModel().userID},
-          {"areaID", areaID}},
-         [this, servantID, onDone](const Value& answer) {
-             takeJoinsAndFought(answer);
-             allianceModel->allianceInfo.isHintAllianceFight = servantID != 0;
-             core.myServantID = servantID;
-             myServantFightValue = servantID != 0 ? player::getServantFightValue(servantID) : 0;
-             allianceTotal = core.joinTotal;
-             joinNum = static_cast<int>(core.joins.size());
-             tryCall(onDone);
-         });
+    send(request("040001_GC", {{"servantID", servantID}}), [this, servantID, onDone](const Value& answer) {
+        takeJoinsAndFought(answer);
+        allianceModel->allianceInfo.isHintAllianceFight = servantID != 0;
+        core.myServantID = servantID;
+        myServantFightValue = servantID != 0 ? player::getServantFightValue(servantID) : 0;
+        allianceTotal = core.joinTotal;
+        joinNum = static_cast<int>(core.joins.size());
+        tryCall(onDone);
+    });
 }
 
 void AllianceFightViewModel::reqUsePlan(int planID, int servantID, Callback<> onDone)
@@ -259,12 +260,7 @@ void AllianceFightViewModel::reqUsePlan(int planID, int servantID, Callback<> on
     if (!row)
         return;
     const int propID = row->propID;
-    send({{"cmd", "040002_GC"},
-          {"planID", planID},
-          {"servantID", servantID},
-          {"areaType", runtimeData().areaType.value_or(0)},
-          {"userID", userModel().userID},
-          {"areaID", areaID}},
+    send(request("040002_GC", {{"planID", planID}, {"servantID", servantID}}),
          [this, propID, onDone](const Value& answer) {
              takePlan(answer, propID);
              tryCall(onDone);
@@ -273,50 +269,37 @@ void AllianceFightViewModel::reqUsePlan(int planID, int servantID, Callback<> on
 
 void AllianceFightViewModel::reqEnterFight(Callback<> onDone)
 {
-    send({{"cmd", "040003_GC"},
-          {"areaType", runtimeData().areaType.value_or(0)},
-          {"userID", userModel().userID},
-          {"areaID", areaID},
-          {"allianceID", userModel().alliance.allianceID}},
-         [this, onDone](const Value& answer) {
-             fightState = answer["info"].at(2).int32Or(0);
-             core.fightList = allianceBattle::lineUpFrom(answer["team"]);
-             const Value& memo = storageData().get(skipMemo);
-             isSkip = fightState > 0 && memo.integerOr(0) == openFightTime();
-             if (!isSkip) {
-                 storageData().set(skipMemo, openFightTime());
-                 storageData().saveStroage();
-             }
-             if (bothIsNormalFight())
-                 simulate();
-             else
-                 core.outcome.isLeftWin = myIsWin();
-             tryCall(onDone);
-         });
+    send(request("040003_GC", {{"allianceID", userModel().alliance.allianceID}}), [this, onDone](const Value& answer) {
+        fightState = answer["info"].at(2).int32Or(0);
+        core.fightList = allianceBattle::lineUpFrom(answer["team"]);
+        const Value& memo = storageData().get(skipMemo);
+        isSkip = fightState > 0 && memo.integerOr(0) == openFightTime();
+        if (!isSkip) {
+            storageData().set(skipMemo, openFightTime());
+            storageData().saveStroage();
+        }
+        if (bothIsNormalFight())
+            simulate();
+        else
+            core.outcome.isLeftWin = myIsWin();
+        tryCall(onDone);
+    });
 }
 
 void AllianceFightViewModel::reqGetNotice(Callback<> onDone)
 {
-    send({{"cmd", "040004_GC"},
-          {"areaType", runtimeData().areaType.value_or(0)},
-          {"userID", userModel().userID},
-          {"areaID", areaID}},
-         [this, onDone](const Value& answer) {
-             tNotice = answer["notice"].map(NoticeRow::from);
-             tryCall(onDone);
-         });
+    send(request("040004_GC"), [this, onDone](const Value& answer) {
+        tNotice = answer["notice"].map(NoticeRow::from);
+        tryCall(onDone);
+    });
 }
 
 void AllianceFightViewModel::reqFightPlayback(const NoticeRow& row, Callback<> onDone)
 {
-    send({{"cmd", "040005_GC"},
-          {"areaType", runtimeData().areaType.value_or(0)},
-          {"areaID", areaID},
-          {"userID", userModel().userID},
-          {"winAllianceID", row.winner.allianceID},
-          {"winAreaType", row.winner.areaType},
-          {"failAllianceID", row.loser.allianceID},
-          {"failAreaType", row.loser.areaType}},
+    send(request("040005_GC", {{"winAllianceID", row.winner.allianceID},
+                               {"winAreaType", row.winner.areaType},
+                               {"failAllianceID", row.loser.allianceID},
+                               {"failAreaType", row.loser.areaType}}),
          [this, onDone](const Value& answer) {
              core.fightList = allianceBattle::lineUpFrom(answer["result"]);
              // A record of a side without members has no duels; it shows the plate without a fight.

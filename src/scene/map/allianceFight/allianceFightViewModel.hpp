@@ -122,6 +122,8 @@ private:
     static constexpr Seconds claimWindow = 129600;
 
     void send(Value data, Callback<const Value&> onAnswer);
+    /// A command with the group's area, the login's server and the player, and the fields of `extra`.
+    Value request(std::string_view cmd, const Value& extra = Value::record()) const;
     void mappingEnter(const Value& answer);
     /// The join list, and the servants who have fought, of an answer.
     void takeJoinsAndFought(const Value& answer);
