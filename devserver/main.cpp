@@ -91,7 +91,7 @@ int main(int argc, char** argv)
     program.add_option("--settings", settingsFile, "The client's settings file")->required();
     program.add_option("--data-dir", dataFolder, "Where the world is saved; without it nothing is kept");
     program.add_option("--seed", options.seed, "The seed of the random generator");
-    program.add_option("--role", role, "A ready role for the next new player")
+    program.add_option("--role", role, "A ready role for each new player")
         ->check(CLI::IsMember({"newcomer", "veteran"}));
     program.add_option("--control", controls, "A development switch, such as \"route tiaoguo 1\"");
     CLI11_PARSE(program, argc, argv);
@@ -101,7 +101,7 @@ int main(int argc, char** argv)
         if (!dataFolder.empty())
             options.dataFolder = dataFolder;
         if (!role.empty())
-            controls.push_back("prepare " + role);
+            controls.push_back("prepare " + role + " every");
         return serve(port, std::move(options), controls);
     } catch (const std::exception& error) {
         fmt::print(stderr, "vermilion-devserver: {}\n", error.what());

@@ -119,7 +119,9 @@ void registerServerControls(Core& core)
     });
     control("prepare", [](Core& core, const Arguments& args) {
         require(wordAt(args, 0) == "newcomer" || args[0] == "veteran", "a ready role is a newcomer or a veteran");
+        require(args.size() < 2 || args[1] == "every", "a ready role is for the next account or for every new one");
         core.switches.preparedRole = args[0] == "veteran" ? Seed::veteran : Seed::newcomer;
+        core.switches.isPreparedForEvery = args.size() >= 2;
     });
     control("newTables", [](Core& core, const Arguments&) { renewTables(core); });
     // The rows of one table, as a JSON list: `rows fixedHaloConfig [[1,[15,30,45,60]]]`.

@@ -66,7 +66,8 @@ Value enterServer(Core& core, Request& request)
     Visitor visitor = visitorOf(core, request, false);
     if (visitor.userID == 0 && visitor.area.areaType == defaultArea && core.switches.preparedRole) {
         visitor.userID = createReadyRole(core, visitor.guid, *core.switches.preparedRole).userID;
-        core.switches.preparedRole.reset();
+        if (!core.switches.isPreparedForEvery)
+            core.switches.preparedRole.reset();
     }
     const Value noRatingPrompts = Value::list();
     const Value storyTaps = Value::list(6, 6);

@@ -146,12 +146,6 @@ std::optional<int> serverIdFrom(const Value& value)
     return id < 0 ? std::nullopt : std::optional(id);
 }
 
-bool isThere(const Path& file)
-{
-    std::error_code ignored;
-    return std::filesystem::exists(file, ignored);
-}
-
 } // namespace
 
 StorageData::StorageData() : folder(device().directories.documents)
@@ -169,8 +163,9 @@ StorageData::StorageData() : folder(device().directories.documents)
 void StorageData::loadData()
 {
     const std::string_view fileName = formats[dataFile].name;
-    const bool isMissing = !isThere(folder / fileName);
-    Value& data = shelfFiles[dataFile] = read(isMissing ? legacyDataFile : fileName);
+    const bool isMissing = !filelib::isPresent(folder / fileName);
+    // The older file is never written, so it stays where it is even when it cannot be read.
+    Value& data = shelfFiles[dataFile] = isMissing ? read(legacyDataFile, Spoilt::leave) : read(fileName);
     const bool wasRead = data.isRecord();
     data.editFields();
 
@@ -185,7 +180,7 @@ void StorageData::loadData()
     const bool isWritten = (isMissing || hadPasswords) && writeEnciphered(fileName, data);
     // Earlier versions moved the older file's content too, but left the file, with its passwords, behind.
     const bool isMoved = wasRead && (isWritten || !isMissing);
-    if (isMoved && read(legacyDataFile).isRecord()) {
+    if (isMoved && read(legacyDataFile, Spoilt::leave).isRecord()) {
         std::error_code ignored;
         std::filesystem::remove(folder / legacyDataFile, ignored);
     }
@@ -293,7 +288,7 @@ void StorageData::saveAreaConfig()
 
 std::optional<int> StorageData::getLastArea() const
 {
-    if (!isThere(folder / lastAreaFile))
+    if (!filelib::isPresent(folder / lastAreaFile))
         return serverIdFrom(get({Shelf::userData, "areaType"}));
     return serverIdFrom(read(lastAreaFile)["areaType"]);
 }
@@ -345,15 +340,18 @@ void StorageData::savePoint(const Value& points)
     writePlain(pointFile, points);
 }
 
-Value StorageData::read(std::string_view fileName) const
+Value StorageData::read(std::string_view fileName, Spoilt spoilt) const
 {
-    const auto bytes = filelib::read(folder / fileName);
-    if (!bytes)
+    const Path file = folder / fileName;
+    const auto bytes = filelib::read(file);
+    if (!bytes && !filelib::isPresent(file))
         return {};
-    if (auto plain = Value::parse(*bytes))
-        return std::move(*plain);
-    const auto text = wire::Encoding{.key = readingKey()}.decode(*bytes);
-    return text ? Value::parse(*text).value_or(Value()) : Value();
+    auto content = bytes ? Value::parse(*bytes) : std::nullopt;
+    if (const auto text = bytes && !content ? wire::Encoding{.key = readingKey()}.decode(*bytes) : std::nullopt)
+        content = Value::parse(*text);
+    if ((!content || !content->isRecord()) && spoilt == Spoilt::setAside)
+        filelib::setAside(file);
+    return content.value_or(Value());
 }
 
 bool StorageData::writePlain(std::string_view fileName, const Value& content) const

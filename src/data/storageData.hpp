@@ -39,7 +39,8 @@ struct StoredAccounts {
 
 class StorageData : public Service<StorageData> {
 public:
-    /// Loads the files; the bridge must be there for its cipher. A file that is missing or damaged gives its defaults.
+    /// Loads the files; the bridge must be there for its cipher. A file that is missing or damaged gives its defaults,
+    /// and a damaged one is kept aside.
     StorageData();
 
     /// Absent when nothing is stored. A file can hold anything, so read with the `Or` readers.
@@ -89,8 +90,10 @@ public:
 private:
     void loadData();
 
-    /// Reads either encoding; absent when the file is missing or does not decode.
-    Value read(std::string_view fileName) const;
+    enum class Spoilt { setAside, leave };
+    /// Reads either encoding; absent when the file is missing or does not decode. A file that holds no record, unless
+    /// it is left, is moved aside and named in the log, since the next save would write over it.
+    Value read(std::string_view fileName, Spoilt spoilt = Spoilt::setAside) const;
     bool writePlain(std::string_view fileName, const Value& content) const;
     bool writeEnciphered(std::string_view fileName, const Value& content) const;
     bool write(std::string_view fileName, std::string_view bytes) const;

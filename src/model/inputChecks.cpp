@@ -1,7 +1,5 @@
 #include "model/inputChecks.hpp"
 
-#include "util/numberText.hpp"
-#include "util/numlib.hpp"
 #include "util/utf8.hpp"
 
 #include <algorithm>
@@ -36,12 +34,6 @@ bool isHasSymbols(std::string_view text)
 }
 
 namespace gFunc {
-
-bool isCheck(std::string_view text)
-{
-    const auto number = parseNumber(text);
-    return number && *number > 0 && *number < static_cast<double>(numlib::MaxInt);
-}
 
 bool isLettersAndDigits(std::string_view text)
 {

@@ -11,8 +11,6 @@ bool isHasSymbols(std::string_view text);
 
 namespace gFunc {
 
-/// Whether the text is a number above 0 that fits 31 bits.
-bool isCheck(std::string_view text);
 /// Whether the text has only Latin letters and digits, as a state's password must; true when it is empty.
 bool isLettersAndDigits(std::string_view text);
 

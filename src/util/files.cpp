@@ -1,5 +1,7 @@
 #include "util/files.hpp"
 
+#include "util/diagnostics.hpp"
+
 #include <fcntl.h>
 #include <unistd.h>
 
@@ -56,6 +58,31 @@ bool writeAtomically(const Path& file, std::string_view bytes)
         return true;
     ::unlink(draft.c_str());
     return false;
+}
+
+std::optional<Path> setAside(const Path& file)
+{
+    constexpr int mostCopies = 1000;
+    if (!isPresent(file))
+        return std::nullopt;
+    for (int copy = 1; copy <= mostCopies; ++copy) {
+        Path aside = file;
+        aside += copy == 1 ? std::string(".unreadable") : ".unreadable-" + std::to_string(copy);
+        if (isPresent(aside))
+            continue;
+        if (::rename(file.c_str(), aside.c_str()) != 0)
+            break;
+        debugPrint("File error: " + file.string() + " could not be read and is kept as " + aside.string());
+        return aside;
+    }
+    debugPrint("File error: " + file.string() + " could not be read, nor moved aside");
+    return std::nullopt;
+}
+
+bool isPresent(const Path& path)
+{
+    std::error_code ignored;
+    return std::filesystem::exists(path, ignored);
 }
 
 bool isPlainFileName(std::string_view name)

@@ -20,6 +20,14 @@ std::optional<Value> readJson(const Path& file);
 /// Makes the folders and replaces the file in one step: a kill at any moment leaves the old content or the new.
 [[nodiscard]] bool writeAtomically(const Path& file, std::string_view bytes);
 
+/// Moves a file that could not be read out of the way, beside it: "name.unreadable", then "name.unreadable-2" and so
+/// on, so that no earlier copy is written over; the log names both. Gives the new path; nothing when the file is not
+/// there or could not be moved.
+std::optional<Path> setAside(const Path& file);
+
+/// Whether something is at the path; false also when it cannot be told.
+bool isPresent(const Path& path);
+
 /// One path component that cannot leave its folder.
 bool isPlainFileName(std::string_view name);
 /// Plain file names joined by "/".

@@ -7,15 +7,18 @@
 
 namespace {
 
-template <class Number>
-std::optional<Number> parseWhole(std::string_view text)
+std::string_view trimmed(std::string_view text)
 {
     constexpr std::string_view blanks = " \t\r\n";
     const auto first = text.find_first_not_of(blanks);
-    if (first == std::string_view::npos)
-        return std::nullopt;
-    text = text.substr(first, text.find_last_not_of(blanks) - first + 1);
+    return first == std::string_view::npos ? std::string_view()
+                                           : text.substr(first, text.find_last_not_of(blanks) - first + 1);
+}
 
+template <class Number>
+std::optional<Number> parseWhole(std::string_view text)
+{
+    text = trimmed(text);
     Number number{};
     const auto [end, error] = std::from_chars(text.data(), text.data() + text.size(), number);
     if (error != std::errc() || end != text.data() + text.size())
@@ -39,4 +42,18 @@ std::optional<double> parseNumber(std::string_view text)
 std::optional<std::int64_t> parseInteger(std::string_view text)
 {
     return parseWhole<std::int64_t>(text);
+}
+
+TypedWhole parseTyped(std::string_view text, WholeRange range)
+{
+    using Fault = TypedWhole::Fault;
+    text = trimmed(text);
+    const std::string_view digits = text.starts_with('-') ? text.substr(1) : text;
+    if (digits.empty() || digits.find_first_not_of("0123456789") != std::string_view::npos)
+        return {};
+    // Digits too many for 64 bits are a number all the same, only out of every range.
+    const auto number = parseWhole<std::int64_t>(text);
+    if (!number || *number < range.least || *number > range.most)
+        return {.fault = Fault::outOfRange};
+    return {.value = *number, .fault = Fault::none};
 }

@@ -61,6 +61,11 @@ TEST(RealProgramsTest, TheMonkeyPlaysAgainstARunningServerAndWritesAJourneyThatR
     // The role is the server's; each way out of a window ends in the check that it is one.
     EXPECT_TRUE(journey.starts_with("restart\n")) << journey;
     EXPECT_TRUE(journey.ends_with("\nfree\n")) << journey;
+
+    // The next run is another new account, and the server readies a veteran for it too.
+    Process again({Process::program("vermilion-drive"), "--server", address, "--monkey", "20", "--seed", "4", "--out",
+                   folder.path()});
+    EXPECT_TRUE(again.succeeds());
 }
 
 } // namespace

@@ -2,6 +2,7 @@
 #include "app/process.hpp"
 #include "data/clientData.hpp"
 #include "data/runtimeData.hpp"
+#include "drive/localHttp.hpp"
 #include "net/update/mainProxy.hpp"
 #include "util/archive.hpp"
 #include "util/cipher.hpp"
@@ -148,14 +149,48 @@ TEST_F(UpdateTest, WithoutAKeyNoPackIsApplied)
     EXPECT_FALSE(mainProxy::keepForNextStart(good));
 }
 
-TEST_F(UpdateTest, AFailedDownloadCanBeTriedAgain)
+TEST_F(UpdateTest, AFailedDownloadCanBeTriedAgainAndNeitherItNorTheAppliedPackIsLeftBehind)
 {
+    // What a kill in the middle of writing the pack leaves.
+    const Path draft = documents() / "fix" / "fix2331.zip.Xq3e9A";
+    ASSERT_TRUE(filelib::writeAtomically(draft, good.bytes.substr(0, good.bytes.size() / 2)));
     game.server().control("update", {"forced", packFile});
     std::filesystem::remove(packFile);
     play("start none\ntap #ok\nsee \"Ошибка сетевого подключения, повторить подключение?\"");
+    EXPECT_FALSE(exists(draft));
+
+    ASSERT_TRUE(filelib::writeAtomically(draft, "half"));
     place(good, workshop.path());
-    play("tap #ok\nsee \"Обновление завершено\"\nrestart only");
+    play("tap #ok\nsee \"Обновление завершено\"");
+    EXPECT_FALSE(exists(draft));
+    EXPECT_TRUE(exists(documents() / "fix" / good.name));
+    play("restart only");
     EXPECT_TRUE(hasNewTips());
+    EXPECT_TRUE(is_empty(documents() / "fix"));
+}
+
+TEST_F(UpdateTest, APackTooLargeToTakeIsSaidSoWithNoOfferToTryAgain)
+{
+    game.server().control("update", {"forced", packFile});
+    play("start none\nsee \"Версия игры устарела\"");
+    dynamic_cast<drive::LocalHttp&>(http()).maxBodySize = good.bytes.size() - 1;
+    play(R"(tap #ok
+            see "Пакет обновления больше 256 МБ, и загрузить его нельзя."
+            unseen "повторить"
+            unseen #cancel
+            shot tooLarge
+            tap #ok
+            unseen "Пакет обновления")");
+    EXPECT_FALSE(exists(documents() / "fix" / good.name));
+}
+
+TEST_F(UpdateTest, ABootConfigThatCannotBeReadIsKeptAside)
+{
+    play("start none");
+    ASSERT_TRUE(filelib::writeAtomically(documents() / "boot_config.dt", "{\"ver\": 23"));
+    play("restart only");
+    EXPECT_EQ(filelib::read(documents() / "boot_config.dt.unreadable"), "{\"ver\": 23");
+    EXPECT_TRUE(filelib::readJson(documents() / "boot_config.dt").has_value());
 }
 
 TEST_F(UpdateTest, AModuleThatDoesNotParseGivesWayToThePackage)

@@ -100,6 +100,38 @@ TEST_F(Storage, DamagedFilesGiveTheDefaults)
     EXPECT_THAT(std::exchange(failures, {}), ElementsAre(HasSubstr("areaData_error")));
 }
 
+TEST_F(Storage, AnUnreadableFileIsKeptAsideAndNamedInTheLogBeforeItsDefaultsAreSaved)
+{
+    std::string log;
+    const Lifetime listening;
+    diagnostics().printed.connect(listening, [&](std::string_view line, auto) { log += line; });
+    const std::string names[] = {"data.jpg",        "juediData.jpg", "number.jpg",    "readPointData.jpg",
+                                 "commonData.jpg",  "sound.jpg",     "dataChat.jpg",  "dataArea.jpg",
+                                 "dataOldArea.jpg", "point.jpg",     "areaData_3.jpg"};
+    for (const std::string& name : names)
+        put(name, "{\"cut");
+    launch().initAreaConfig(3);
+    storage->getSoundKey();
+    storage->getChatBan();
+    storage->getLastArea();
+    storage->getOldAreaTable();
+    storage->getPoint();
+    device.suspended.emit();
+    storage->saveSoundKey({});
+    storage->saveChatBan(Value::record());
+    storage->saveLastArea(1);
+    storage->saveOldAreaTable(Value::record());
+    storage->savePoint(Value::record());
+
+    for (const std::string& name : names) {
+        EXPECT_EQ(filelib::read(pathOf(name + ".unreadable")), "{\"cut") << name;
+        EXPECT_THAT(log, HasSubstr(pathOf(name + ".unreadable").string()));
+        EXPECT_TRUE(filelib::isPresent(pathOf(name))) << name;
+    }
+    EXPECT_EQ(launch().get(fightChoice), 1);
+    EXPECT_FALSE(filelib::isPresent(pathOf("data.jpg.unreadable-2")));
+}
+
 TEST_F(Storage, AnOlderFileIsMovedWithoutItsPasswordsAndCaches)
 {
     for (const bool hasCredentialStore : {false, true}) {

@@ -45,18 +45,20 @@ TEST_F(CurlHttpTest, PostsTheBodyUnchangedAndReportsProgress)
                 AllOf(testing::StartsWith("POST /game "), testing::HasSubstr("\r\ninfo: output;1;7\r\n")));
 }
 
-TEST_F(CurlHttpTest, TellsACutBodyABadStatusAndNoAnswerApart)
+TEST_F(CurlHttpTest, TellsACutBodyABadStatusAnAnswerTooLargeAndNoAnswerApart)
 {
     const struct {
         std::string answer;
         bool isError;
         bool isCut;
         int status;
+        bool isTooLarge = false;
     } cases[] = {
         {"HTTP/1.1 200 OK\r\nContent-Length: 10\r\n\r\nhalf", false, true, 200},
         {"HTTP/1.1 502 Bad Gateway\r\nContent-Length: 0\r\n\r\n", false, false, 502},
         {"HTTP/1.1 200 OK\r\nTransfer-Encoding: chunked\r\n\r\n4\r\nhalf\r\n", true, false, 200},
-        {"HTTP/1.1 200 OK\r\n\r\n" + std::string(maxBodySize + 1, 'x'), true, false, 200},
+        {"HTTP/1.1 200 OK\r\n\r\n" + std::string(maxBodySize + 1, 'x'), true, false, 200, true},
+        {"HTTP/1.1 200 OK\r\n\r\n" + std::string(maxBodySize, 'x'), false, false, 200},
         {"HTTP/1.1 302 Found\r\nLocation: file:///dev/null\r\n\r\n", true, false, 302},
         {"", true, false, 0},
     };
@@ -65,10 +67,11 @@ TEST_F(CurlHttpTest, TellsACutBodyABadStatusAndNoAnswerApart)
         RawServer peer;
         peer.answer(expected.answer);
         const auto response = fetch({.url = peer.url});
-        EXPECT_FALSE(response.isSuccess());
+        EXPECT_EQ(response.isSuccess(), expected.status == 200 && !expected.isError && !expected.isCut);
         EXPECT_EQ(response.isError, expected.isError);
         EXPECT_EQ(response.isCut(), expected.isCut);
         EXPECT_EQ(response.status, expected.status);
+        EXPECT_EQ(response.isTooLarge, expected.isTooLarge);
     }
 }
 

@@ -51,13 +51,4 @@ TEST_F(DuelFlowTest, TheStreakHintWeighsTheTargetBeforeTheOneTheRivalCannotReach
     EXPECT_FALSE(flow.isShowHint(1));
 }
 
-TEST(DuelFlow, APlayerNumberIsAboveZeroAndBelowTwoToThe31)
-{
-    const std::pair<const char*, bool> cases[] = {{"0", false},   {"-3", false},        {"abc", false},
-                                                  {"", false},    {"2147483647", true}, {"2147483648", false},
-                                                  {"12.5", true}, {"100007", true}};
-    for (const auto& [text, isValid] : cases)
-        EXPECT_EQ(duelFlow::YamenDuelFlow::isCheck(text), isValid) << text;
-}
-
 } // namespace

@@ -73,11 +73,6 @@ TEST(InputChecks, ChatMessagesNumbersAndPasswords)
                                                 {" привет ", ""}})
         EXPECT_EQ(checkContent(message).value_or(""), refusal);
 
-    for (const char* number : {"12", "2147483647"})
-        EXPECT_TRUE(gFunc::isCheck(number));
-    for (const char* other : {"0", "-3", "abc", "", "2147483648"})
-        EXPECT_FALSE(gFunc::isCheck(other)) << other;
-
     EXPECT_TRUE(gFunc::isLettersAndDigits("Pass09"));
     EXPECT_FALSE(gFunc::isLettersAndDigits("пароль"));
     EXPECT_TRUE(isHasSymbols("Ли:Вэй"));

@@ -49,13 +49,6 @@ TEST(Academy, ADisputeIsToldByWhatDecidedIt)
     }
 }
 
-TEST(Academy, APlayersNumberIsPositiveAndFits31Bits)
-{
-    for (const char* typed : {"", "0", "-5", "12a", "2147483648"})
-        EXPECT_FALSE(isCheck(typed)) << typed;
-    EXPECT_TRUE(isCheck("2147483647"));
-}
-
 TEST(Academy, TheMapGrowsByAStripForEveryTwoRoomsBeyondSix)
 {
     for (const auto& [rooms, pages] : {std::pair{0, 1}, {6, 1}, {7, 2}, {8, 2}, {9, 3}, {12, 4}})

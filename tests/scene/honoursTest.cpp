@@ -34,12 +34,4 @@ TEST(PalacePopularity, RanksTheMostPopularFirstAndFindsTheOwnPlace)
     EXPECT_EQ(empty.ownPopularity, 0);
 }
 
-TEST(BanquetSearch, TakesOnlyNumbersAboveZeroAndBelowTwoToThe31)
-{
-    for (const char* text : {"0", "-5", "abc", "", "2147483648", "1e12"})
-        EXPECT_FALSE(banquets::isCheck(text)) << text;
-    for (const char* text : {"1", "100037", "2147483647", "0.5"})
-        EXPECT_TRUE(banquets::isCheck(text)) << text;
-}
-
 } // namespace

@@ -3,6 +3,7 @@
 #include "support/netFixture.hpp"
 
 using testing::ElementsAre;
+using testing::HasSubstr;
 
 namespace {
 
@@ -159,6 +160,36 @@ TEST_F(SdkTest, NoAccountInheritsAnothersTokens)
     answer({{"info", Value::list("b")}});
     EXPECT_EQ(fields(), Value::list(0, "", 0, 0));
     EXPECT_THAT(logins, ElementsAre("a", "b"));
+}
+
+TEST_F(SdkTest, ASpoiltAccountFileIsKeptAsideAndNamedBeforeANewAccountBegins)
+{
+    start();
+    login();
+    const Path file = device.directories.documents / "channelAccount.dat";
+    const std::string whole = filelib::read(file).value();
+    const std::string firstAccount = sent().dump();
+    answer({{"info", Value::list("a")}});
+
+    const std::string spoilt[] = {"garbage", whole.substr(0, whole.size() / 2)};
+    for (const auto& [bytes, kept] :
+         {std::pair{spoilt[0], "channelAccount.dat.unreadable"}, {spoilt[1], "channelAccount.dat.unreadable-2"}}) {
+        ASSERT_TRUE(filelib::writeAtomically(file, bytes));
+        login();
+        ASSERT_TRUE(device.alert.has_value());
+        EXPECT_THAT(device.alert->message, HasSubstr((file.parent_path() / kept).string()));
+        EXPECT_FALSE(network.isBusy());
+        EXPECT_EQ(filelib::read(file.parent_path() / kept), bytes);
+        EXPECT_FALSE(filelib::isPresent(file));
+
+        ASSERT_TRUE(device.answerAlert("Продолжить"));
+        advance(350);
+        EXPECT_NE(sent().dump(), firstAccount);
+        answer({{"info", Value::list("b")}});
+        EXPECT_TRUE(filelib::read(file).has_value());
+    }
+    EXPECT_EQ(filelib::read(file.parent_path() / "channelAccount.dat.unreadable"), spoilt[0]);
+    EXPECT_THAT(logins, ElementsAre("a", "b", "b"));
 }
 
 TEST_F(SdkTest, ADeepLinkWaitsOutTheTutorial)

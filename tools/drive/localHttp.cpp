@@ -17,7 +17,13 @@ void LocalHttp::serve(Transfer& transfer)
     const HttpRequest& request = transfer.request;
     server::Response answer = server.handle(request.url, request.body.value_or(""), request.headers);
     const auto size = std::ssize(answer.body);
-    transfer.response = {answer.isDropped(), answer.status, std::move(answer.body), size};
+    if (answer.body.size() > maxBodySize)
+        transfer.response = {.isError = true, .isTooLarge = true, .status = answer.status};
+    else
+        transfer.response = {.isError = answer.isDropped(),
+                             .status = answer.status,
+                             .body = std::move(answer.body),
+                             .contentLength = size};
     transfer.due = scheduler().now() + std::exchange(holdUp, 0);
 }
 

@@ -21,6 +21,8 @@ public:
     double latency = 0;
     /// Set while the server works on a request, it holds that one answer up for so long.
     double holdUp = 0;
+    /// A longer answer is dropped, as the real client drops it.
+    std::size_t maxBodySize = maxAnswerBytes;
 
 private:
     static constexpr double noDeadline = std::numeric_limits<double>::infinity();

@@ -52,8 +52,10 @@ struct CurlHttp::Transfer {
     static std::size_t receive(char* bytes, std::size_t size, std::size_t count, void* self)
     {
         auto& transfer = *static_cast<Transfer*>(self);
-        if (transfer.response.body.size() + size * count > transfer.maxBodySize)
+        if (transfer.response.body.size() + size * count > transfer.maxBodySize) {
+            transfer.response.isTooLarge = true;
             return 0;
+        }
         transfer.response.body.append(bytes, size * count);
         return size * count;
     }
@@ -106,7 +108,10 @@ struct CurlHttp::Transfer {
         curl_easy_getinfo(easy, CURLINFO_RESPONSE_CODE, &status);
         response.status = static_cast<int>(status);
         response.contentLength = announcedLength();
-        response.isError = result != CURLE_OK && !(result == CURLE_PARTIAL_FILE && response.isCut());
+        response.isError =
+            response.isTooLarge || (result != CURLE_OK && !(result == CURLE_PARTIAL_FILE && response.isCut()));
+        if (response.isTooLarge)
+            response.body.clear();
         if (result != CURLE_OK)
             debugPrint(fmt::format("{}: {}", request.url, curl_easy_strerror(result)));
         isDone = true;

@@ -8,9 +8,9 @@
 
 class CurlHttp : public Http {
 public:
-    static constexpr std::size_t defaultMaxBodySize = std::size_t{256} << 20;
+    static constexpr std::size_t defaultMaxBodySize = maxAnswerBytes;
 
-    /// A longer answer is an error.
+    /// A longer answer is an error, and says that it was too large.
     explicit CurlHttp(std::size_t maxBodySize = defaultMaxBodySize);
     ~CurlHttp() override;
 

@@ -41,21 +41,40 @@ void DesktopBridge::sdkInit(int /*isReview*/, Callback<int> onSDKInitComplete)
     scheduler().after(this, 0, [onSDKInitComplete = std::move(onSDKInitComplete)] { onSDKInitComplete(1); });
 }
 
-Value DesktopBridge::loadAccount() const
+Value DesktopBridge::newAccount(bool isKept) const
 {
-    const Path file = device().directories.documents / accountFile;
-    if (auto stored = codecs().decodeRecord(filelib::read(file).value_or("")))
-        return std::move(*stored);
     Value account{{"user", {{"a", "desktop-" + cipher::randomHex(accountBytes)}}},
                   {"session", {{"a", cipher::randomHex(tokenBytes)}}}};
-    if (!filelib::writeAtomically(file, codecs().encode(account.dump())))
+    const Path file = device().directories.documents / accountFile;
+    if (isKept && !filelib::writeAtomically(file, codecs().encode(account.dump())))
         reportFailure(fmt::format("{} could not be written, so this account ends with the run", file.string()));
     return account;
 }
 
 void DesktopBridge::sdkLogin(Callback<std::string_view> onLogin)
 {
-    scheduler().after(this, 0, [this, onLogin = std::move(onLogin)] { onLogin(loadAccount().dump()); });
+    scheduler().after(this, 0, [this, onLogin = std::move(onLogin)] {
+        const Path file = device().directories.documents / accountFile;
+        if (const auto stored = codecs().decodeRecord(filelib::read(file).value_or("")); stored && stored->isRecord())
+            return onLogin(stored->dump());
+        if (!filelib::isPresent(file))
+            return onLogin(newAccount(true).dump());
+
+        const auto aside = filelib::setAside(file);
+        const std::string message =
+            aside ? fmt::format("Файл учетной записи поврежден, и прочитать его не удалось. Он сохранен как\n{}\n"
+                                "Игра продолжится с новой учетной записью.",
+                                aside->string())
+                  : fmt::format("Файл учетной записи поврежден, и прочитать его не удалось. Он остался на месте:\n{}\n"
+                                "Новая учетная запись будет действовать только до выхода из игры.",
+                                file.string());
+        device().showAlert(this, {.title = "Учетная запись повреждена",
+                                  .message = message,
+                                  .buttons = {"Продолжить"},
+                                  .onButton = [this, onLogin, isKept = aside.has_value()](int) {
+                                      onLogin(newAccount(isKept).dump());
+                                  }});
+    });
 }
 
 void DesktopBridge::logout()

@@ -1,5 +1,6 @@
 // The bridge of the desktop build, which stands in for a phone's channel. It keeps one account for the installation,
 // pays through a store that charges nothing and tells the channel address, and keeps crash reports in a folder.
+// An account file that cannot be read is moved aside, never written over, and the player is told where it lies.
 #pragma once
 
 #include "engine/platform/nativeBridge.hpp"
@@ -17,7 +18,8 @@ public:
     void cpSaveCrashInfo(std::string_view kind, std::string_view type, std::string_view report) override;
 
 private:
-    Value loadAccount() const;
+    /// A new account for the installation. Unless it is `isKept`, it ends with the run.
+    Value newAccount(bool isKept) const;
 
     Callback<> onLogout;
     /// The same fault in every frame makes one report.

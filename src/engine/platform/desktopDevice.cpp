@@ -30,6 +30,7 @@ std::string installationID(const Path& documents)
     const Path file = documents / "deviceID.txt";
     if (auto known = filelib::read(file); known && !known->empty())
         return *known;
+    filelib::setAside(file);
     std::random_device entropy;
     const std::string id = fmt::format("{:08x}{:08x}{:08x}{:08x}", entropy(), entropy(), entropy(), entropy());
     if (!filelib::writeAtomically(file, id))

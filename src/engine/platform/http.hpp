@@ -21,9 +21,14 @@ struct HttpRequest {
     Callback<std::int64_t, std::int64_t> onProgress;
 };
 
+/// The longest answer that a client takes; it drops the rest of a longer one.
+inline constexpr std::size_t maxAnswerBytes = std::size_t{256} << 20;
+
 struct HttpResponse {
     /// No answer came: no connection, a time-out, a certificate that does not verify. A cut body is not that.
     bool isError = false;
+    /// The answer was longer than the client takes, so it is an error that no retry mends.
+    bool isTooLarge = false;
     int status = 0;
     std::string body;
     std::optional<std::int64_t> contentLength;

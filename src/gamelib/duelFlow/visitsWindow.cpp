@@ -404,23 +404,23 @@ private:
     void search()
     {
         closeMemo();
-        const std::string text = field->text();
-        const auto number = parseNumber(text);
-        if (number && *number == static_cast<double>(userModel().userID)) {
+        const TypedWhole typed = parseTyped(field->text(), typedIds);
+        if (typed && typed.value == userModel().userID) {
             gUI::toast("Нельзя выбрать объектом преследования самого себя");
             return;
         }
-        if (const std::string refusal = host.refusesChase(number.value_or(0)); number && !refusal.empty()) {
+        const bool isNumber = typed.fault != TypedWhole::Fault::notWhole;
+        if (const std::string refusal = host.refusesChase(typed ? typed.value : 0); isNumber && !refusal.empty()) {
             gUI::toast(refusal);
             return;
         }
-        if (!YamenDuelFlow::isCheck(text)) {
+        if (!typed) {
             gUI::toast("Недействительный номер игрока");
             card->removeChildren();
             target = 0;
             return;
         }
-        const auto goal = static_cast<std::int64_t>(*number);
+        const std::int64_t goal = typed.value;
         if (goal == target)
             return;
         host.flow().reqEnemy(goal, whileShown([this, goal] {

@@ -14,7 +14,6 @@
 #include "util/random.hpp"
 
 #include <algorithm>
-#include <charconv>
 
 namespace duelFlow {
 namespace {
@@ -22,7 +21,6 @@ namespace {
 constexpr int challengeLetter = 45, arrestWarrant = 46, chaseWarrant = 115;
 constexpr int defaultOneKeyVIP = 6;
 constexpr int decoys = 5;
-constexpr std::int64_t maxUserID = 2147483648;
 
 std::vector<int> intsOf(const Value& list)
 {
@@ -115,14 +113,6 @@ bool YamenDuelFlow::isRewardUnclaimed() const
 {
     return !counters.haveReceive && counters.lastCombo > 0 &&
            counters.lastCombo == getCurNeedWinNum(counters.lastCombo);
-}
-
-bool YamenDuelFlow::isCheck(std::string_view text)
-{
-    double number = 0;
-    const auto [end, error] = std::from_chars(text.data(), text.data() + text.size(), number);
-    return error == std::errc() && end == text.data() + text.size() && number > 0 &&
-           number < static_cast<double>(maxUserID);
 }
 
 std::set<int> YamenDuelFlow::isBattle() const

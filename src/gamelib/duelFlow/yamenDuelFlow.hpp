@@ -136,8 +136,6 @@ public:
     int getCurNeedWinNum(int streak) const;
     /// The reward of the last series, never drawn, is offered at entry.
     bool isRewardUnclaimed() const;
-    /// A player number: a number above 0 and below 2^31.
-    static bool isCheck(std::string_view text);
 
     // Dispatching.
     /// Those sent today on a revenge, a challenge or a chase.

@@ -6,9 +6,8 @@
 #include "gamelib/dialogs/toast.hpp"
 #include "model/timelib.hpp"
 #include "model/userModel.hpp"
+#include "util/numberText.hpp"
 #include "util/utf8.hpp"
-
-#include <charconv>
 
 namespace eventKit {
 namespace {
@@ -291,17 +290,12 @@ bool SquadModel::isCreate(std::string_view name) const
 
 std::optional<int> SquadModel::isCheck(std::string_view typed)
 {
-    std::int64_t number = 0;
-    const auto [end, error] = std::from_chars(typed.data(), typed.data() + typed.size(), number);
-    if (typed.empty() || error == std::errc::invalid_argument || end != typed.data() + typed.size()) {
+    const TypedWhole leader = parseTyped(typed, typedIds);
+    if (leader.fault == TypedWhole::Fault::notWhole)
         refuseSearch(squadOptions.notANumber);
-        return {};
-    }
-    if (error != std::errc() || number <= 0 || number >= numlib::MaxInt) {
+    else if (!leader)
         refuseSearch(noSquad);
-        return {};
-    }
-    return static_cast<int>(number);
+    return leader ? std::optional(static_cast<int>(leader.value)) : std::nullopt;
 }
 
 void SquadModel::refuseSearch(std::string_view text)

@@ -3,6 +3,7 @@
 #include "data/runtimeData.hpp"
 #include "engine/display/shapes.hpp"
 #include "engine/platform/device.hpp"
+#include "engine/platform/http.hpp"
 #include "engine/platform/nativeBridge.hpp"
 #include "gamelib/dialogs/textDialog.hpp"
 #include "gamelib/update/updateProgress.hpp"
@@ -10,6 +11,8 @@
 #include "net/update/updateService.hpp"
 #include "ui/press.hpp"
 #include "ui/text.hpp"
+
+#include <fmt/format.h>
 
 namespace {
 
@@ -71,6 +74,12 @@ void overTip()
     showBootDialog({"Обновление завершено, запустите игру вновь после закрытия!"}, [] { device().requestExit(); });
 }
 
+std::string tooLargeText()
+{
+    constexpr std::size_t bytesPerMegabyte = std::size_t{1} << 20;
+    return fmt::format("Пакет обновления больше {} МБ, и загрузить его нельзя.", maxAnswerBytes / bytesPerMegabyte);
+}
+
 void download(const std::string& url, const Callback<>& onGivenUp)
 {
     const auto panel = openPopup<UpdateProgress>();
@@ -81,6 +90,8 @@ void download(const std::string& url, const Callback<>& onGivenUp)
             return;
         }
         panel->close();
+        if (outcome == Download::tooLarge)
+            return showBootDialog({tooLargeText()}, onGivenUp);
         showBootDialog(
             {outcome == Download::refused ? "Не удалось установить обновление, повторить загрузку?" : connectionLost},
             [=] { download(url, onGivenUp); }, onGivenUp);

@@ -35,6 +35,9 @@ struct BootConfig {
     static BootConfig load()
     {
         const Value stored = filelib::readJson(file()).value_or(Value());
+        // Its defaults are written at the end of the boot, so a copy that cannot be read goes aside first.
+        if (!stored.isRecord())
+            filelib::setAside(file());
         return {stored["fixPackName"].textOr(), stored["ver"].int32Or(0)};
     }
 
@@ -46,6 +49,21 @@ struct BootConfig {
 
     bool operator==(const BootConfig&) const = default;
 };
+
+/// Empties "fix/" of all but the waiting pack and its signature: the drafts that a cut download or write left, and
+/// packs already applied or refused.
+void removeLeftovers(const std::string& waiting)
+{
+    std::error_code ignored;
+    std::vector<Path> leftovers;
+    for (const auto& entry : std::filesystem::directory_iterator(packFolder(), ignored)) {
+        const Path name = entry.path().filename();
+        if (waiting.empty() || (name != waiting && name != waiting + std::string(UpdatePack::signatureEnding)))
+            leftovers.push_back(entry.path());
+    }
+    for (const Path& leftover : leftovers)
+        std::filesystem::remove_all(leftover, ignored);
+}
 
 void loadFixPack(const std::string& name, const OverlayFolder& overlay)
 {
@@ -90,6 +108,13 @@ void boot()
                                 std::max({stored.ver, ClientVersion::ofPackage().ver, ClientVersion::current().ver})};
     if (booted != stored && !booted.save())
         debugPrint("File error: cannot write " + BootConfig::file().string());
+    else
+        removeLeftovers(booted.fixPackName);
+}
+
+void removePartialPacks()
+{
+    removeLeftovers(BootConfig::load().fixPackName);
 }
 
 bool keepForNextStart(const UpdatePack& pack)

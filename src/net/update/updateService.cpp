@@ -42,6 +42,12 @@ void download(Owner owner, const std::string& url, Callback<std::int64_t, std::i
               Callback<Download> onDone)
 {
     const auto onPack = [=](const HttpResponse& response) {
+        if (!response.isSuccess())
+            mainProxy::removePartialPacks();
+        if (response.isTooLarge) {
+            debugPrint("The pack is too large to download: " + url);
+            return onDone(Download::tooLarge);
+        }
         if (!response.isSuccess()) {
             debugPrint("Network error - download failed: " + url);
             return onDone(Download::networkFailed);
@@ -51,12 +57,18 @@ void download(Owner owner, const std::string& url, Callback<std::int64_t, std::i
             owner,
             {.url = url + std::string(UpdatePack::signatureEnding), .deadlineSeconds = settings().requestDeadline},
             [=](const HttpResponse& signature) {
-                if (signature.isError || signature.isCut())
+                if (signature.isError || signature.isCut()) {
+                    mainProxy::removePartialPacks();
                     return onDone(Download::networkFailed);
+                }
                 pack->signature = signature.body;
-                onDone(mainProxy::keepForNextStart(*pack) ? Download::kept : Download::refused);
+                const bool isKept = mainProxy::keepForNextStart(*pack);
+                if (!isKept)
+                    mainProxy::removePartialPacks();
+                onDone(isKept ? Download::kept : Download::refused);
             });
     };
+    mainProxy::removePartialPacks();
     http().send(owner, {.url = url, .onProgress = std::move(onProgress)}, onPack);
 }
 

@@ -20,7 +20,8 @@ struct Verdict {
 /// `areaType` is the chosen server; at the launch there is none. Nothing is given when no valid answer came.
 void reqUpdateUrl(Owner owner, std::optional<int> areaType, Callback<const std::optional<Verdict>&> onAnswer);
 
-enum class Download { kept, networkFailed, refused };
+/// `tooLarge`: the pack is longer than the client takes (`maxAnswerBytes`), so trying again cannot help.
+enum class Download { kept, networkFailed, refused, tooLarge };
 
 /// Fetches a pack and its signature, and keeps it for the next start. Progress is in bytes, received and expected.
 void download(Owner owner, const std::string& url, Callback<std::int64_t, std::int64_t> onProgress,

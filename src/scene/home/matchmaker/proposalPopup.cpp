@@ -3,6 +3,7 @@
 #include "gamelib/widgets/widgets.hpp"
 #include "model/inputChecks.hpp"
 #include "model/userModel.hpp"
+#include "util/numberText.hpp"
 
 namespace matchmaker {
 namespace {
@@ -140,12 +141,12 @@ void ProposalPopup::propose(const Dowry& dowry)
     std::int64_t goalUserID = MarriageViewModel::everybody;
     if (number) {
         number->endEditing();
-        if (gFunc::isCheck(number->text()))
-            goalUserID = Value(number->text()).integerOr(0);
-        if (goalUserID <= 0) {
+        const TypedWhole typed = parseTyped(number->text(), typedIds);
+        if (!typed) {
             gUI::toast("Введите правильный номер игрока");
             return;
         }
+        goalUserID = typed.value;
     }
     model.reqMarry(childID, goalUserID, dowry, onProposed);
 }

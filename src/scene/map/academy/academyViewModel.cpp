@@ -13,12 +13,6 @@ namespace {
 
 } // namespace
 
-bool isCheck(const std::string& typed)
-{
-    const double number = Value(typed).numberOr(0);
-    return number > 0 && number < numlib::MaxInt;
-}
-
 void AcademyViewModel::reqEnter(Callback<> onEntered)
 {
     call({{"cmd", "210100"}}, [=, this](const Value& answer) {
@@ -126,9 +120,9 @@ void AcademyViewModel::reqReserch(Callback<> onComplete)
     });
 }
 
-void AcademyViewModel::reqInquire(const std::string& userID, Callback<const std::optional<InquireInfo>&> onComplete)
+void AcademyViewModel::reqInquire(std::int64_t userID, Callback<const std::optional<InquireInfo>&> onComplete)
 {
-    call({{"cmd", "210106"}, {"userID", userID}}, [=](const Value& answer) {
+    call({{"cmd", "210106"}, {"userID", std::to_string(userID)}}, [=](const Value& answer) {
         onComplete(answer["info"].size() > 0 ? std::optional(InquireInfo::from(answer["info"])) : std::nullopt);
     });
 }

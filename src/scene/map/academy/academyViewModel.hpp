@@ -13,9 +13,6 @@ struct RobOutcome {
     Seconds robCoolTime = 0;
 };
 
-/// Whether a typed text can be a player's number.
-bool isCheck(const std::string& typed);
-
 class AcademyViewModel : public ViewModel {
 public:
     void reqEnter(Callback<> onEntered) override;
@@ -25,7 +22,7 @@ public:
     void reqCreateRoom(Callback<> onComplete);
     void reqReserch(Callback<> onComplete);
     /// Gives nothing when that player studies nowhere.
-    void reqInquire(const std::string& userID, Callback<const std::optional<InquireInfo>&> onComplete);
+    void reqInquire(std::int64_t userID, Callback<const std::optional<InquireInfo>&> onComplete);
     /// Gives whether the seat has been protected.
     void reqProtect(int teamID, int deskIndex, Callback<bool> onComplete);
 

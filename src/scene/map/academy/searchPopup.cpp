@@ -5,6 +5,7 @@
 #include "model/player.hpp"
 #include "model/timelib.hpp"
 #include "model/userModel.hpp"
+#include "util/numberText.hpp"
 
 #include <fmt/format.h>
 
@@ -49,12 +50,13 @@ void SearchPopup::search()
     field->endEditing();
     result->removeChildren();
     picture->setVisible(true);
-    if (field->text() == std::to_string(userModel().userID))
+    const TypedWhole typed = parseTyped(field->text(), typedIds);
+    if (typed && typed.value == userModel().userID)
         gUI::toast("Нельзя искать самого себя!");
-    else if (!isCheck(field->text()))
+    else if (!typed)
         gUI::toast("Ошибочный номер игрока!");
     else
-        model.reqInquire(field->text(), whileShown([this](const std::optional<InquireInfo>& found) {
+        model.reqInquire(typed.value, whileShown([this](const std::optional<InquireInfo>& found) {
                              if (found)
                                  showResult(*found);
                              else

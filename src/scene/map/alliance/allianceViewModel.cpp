@@ -20,7 +20,6 @@ constexpr int openOffice = 5;
 constexpr int battleRankActivity = 502;
 constexpr int battleAreaType = 2;
 constexpr int rechargeEventGroup = 13;
-constexpr std::int64_t largestAllianceID = 2147483647;
 
 struct FieldRule {
     Field field;
@@ -134,18 +133,14 @@ bool AllianceViewModel::isCreate(const AllianceTexts& texts) const
            checkField(texts.declaration, Field::declaration);
 }
 
-bool AllianceViewModel::isCheck(std::string_view text) const
+std::optional<int> AllianceViewModel::isCheck(std::string_view text) const
 {
-    const auto number = parseInteger(text);
-    if (!number) {
+    const TypedWhole allianceID = parseTyped(text, typedIds);
+    if (allianceID.fault == TypedWhole::Fault::notWhole)
         gUI::toast("Введите более 0 зн.");
-        return false;
-    }
-    if (*number <= 0 || *number > largestAllianceID) {
+    else if (!allianceID)
         gUI::toast("Недействительный союз");
-        return false;
-    }
-    return true;
+    return allianceID ? std::optional(static_cast<int>(allianceID.value)) : std::nullopt;
 }
 
 bool AllianceViewModel::checkCanOpenBoss() const

@@ -79,7 +79,8 @@ public:
     bool checkField(std::string_view text, Field field) const;
     bool isChange(const AllianceTexts& texts) const;
     bool isCreate(const AllianceTexts& texts) const;
-    bool isCheck(std::string_view text) const;
+    /// The alliance's id that was typed, when it can be one; otherwise the toast says what is wrong.
+    std::optional<int> isCheck(std::string_view text) const;
     bool checkCanOpenBoss() const;
 
     /// Opens for a player above the sixth office.

@@ -178,10 +178,10 @@ private:
     void search()
     {
         field->endEditing();
-        if (!view.data().isCheck(field->text()))
+        const auto allianceID = view.data().isCheck(field->text());
+        if (!allianceID)
             return;
-        const int allianceID = static_cast<int>(parseInteger(field->text()).value_or(0));
-        view.data().reqCheck(allianceID, whileShown([this](const SearchResult& result) { show(result); }));
+        view.data().reqCheck(*allianceID, whileShown([this](const SearchResult& result) { show(result); }));
     }
 
     void show(const SearchResult& result)

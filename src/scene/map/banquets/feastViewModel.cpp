@@ -4,13 +4,11 @@
 #include "model/names.hpp"
 #include "model/userModel.hpp"
 #include "net/logServerUtil.hpp"
-#include "util/numberText.hpp"
 
 namespace banquets {
 namespace {
 
 constexpr std::string_view hostingWay = "Открыть банкет";
-constexpr double mostUserID = 2147483648.0;
 
 /// Rows of these tables are found by their position.
 template <class Row>
@@ -157,9 +155,9 @@ void FeastViewModel::reqVisitMessage(Callback<> onComplete)
     });
 }
 
-void FeastViewModel::reqInquire(const std::string& typed, Callback<> onComplete)
+void FeastViewModel::reqInquire(std::int64_t hostID, Callback<> onComplete)
 {
-    call({{"cmd", "190105"}, {"userID", typed}}, [=, this](const Value& answer) {
+    call({{"cmd", "190105"}, {"userID", std::to_string(hostID)}}, [=, this](const Value& answer) {
         const Value& info = answer["info"];
         if (info.size() == 0)
             inquireInfo.reset();
@@ -333,12 +331,6 @@ bool FeastViewModel::getIsFeastOver(int slot) const
 const FeastExchangeRow* FeastViewModel::goodsOf(const ExchangeRow& offer) const
 {
     return serverData().tables().find<FeastExchangeRow>(offer.exchangeID);
-}
-
-bool isCheck(std::string_view text)
-{
-    const auto number = parseNumber(text);
-    return number && *number > 0 && *number < mostUserID;
 }
 
 } // namespace banquets

@@ -116,7 +116,7 @@ public:
     void reqRefExchange(Callback<> onComplete);
     void reqExchange(const ExchangeRow& offer, Callback<const Awards&> onComplete);
     void reqVisitMessage(Callback<> onComplete);
-    void reqInquire(const std::string& typed, Callback<> onComplete);
+    void reqInquire(std::int64_t hostID, Callback<> onComplete);
     /// `slot` when entered from the street. Completes with whether the banquet still runs.
     void reqIntoFeast(std::int64_t hostID, Seconds openTime, std::optional<int> slot, Callback<bool> onComplete);
     void reqJoinFeast(int seat, int joinType, Callback<const Seated&> onComplete);
@@ -175,8 +175,5 @@ private:
     std::pair<int, Amount> myRankInfo;
     std::vector<ScoreLine> feastScoreRank;
 };
-
-/// Whether a typed player number can be one: a number above 0 and below 2^31.
-bool isCheck(std::string_view text);
 
 } // namespace banquets

@@ -48,17 +48,17 @@ void SearchPopup::search()
     field->endEditing();
     result->removeChildren();
     visitButton->setVisible(false);
-    const std::string typed = field->text();
-    if (typed == std::to_string(userModel().userID)) {
+    const TypedWhole typed = parseTyped(field->text(), typedIds);
+    if (typed && typed.value == userModel().userID) {
         gUI::toast("Нельзя найти собственный банкет!");
         return;
     }
-    if (!isCheck(typed)) {
+    if (!typed) {
         gUI::toast("Ошибочный номер игрока!");
         return;
     }
-    model.reqInquire(typed, whileShown([this, typed] {
-                         searched = typed;
+    model.reqInquire(typed.value, whileShown([this, hostID = typed.value] {
+                         searched = hostID;
                          showFound();
                      }));
 }
@@ -104,8 +104,7 @@ void SearchPopup::visit()
         gUI::toast("Данный банкет уже завершен!");
         return;
     }
-    const auto hostID = parseInteger(searched).value_or(0);
-    model.reqIntoFeast(hostID, found->openTime, {}, whileShown([this](bool isFound) {
+    model.reqIntoFeast(searched, found->openTime, {}, whileShown([this](bool isFound) {
                            if (!isFound) {
                                gUI::toast("Данный банкет уже завершен!");
                                return;

@@ -23,7 +23,7 @@ private:
     Handle<TextField> field;
     Handle<Group> result;
     Handle<ui::Button> visitButton;
-    std::string searched;
+    std::int64_t searched = 0;
     Seconds endsAt = 0;
     bool isFull = false;
 };
