@@ -7,13 +7,9 @@
 #include "gamelib/eventKit/eventShop.hpp"
 #include "gamelib/eventKit/rewardPanel.hpp"
 #include "gamelib/eventPanels/eventAnswers.hpp"
-#include "gamelib/eventPanels/rankBands.hpp"
 #include "model/labels.hpp"
-#include "model/player.hpp"
-#include "model/stateBonus.hpp"
 #include "model/timelib.hpp"
 #include "model/userModel.hpp"
-#include "net/logServerUtil.hpp"
 #include "rules/items.hpp"
 #include "rules/strengtheningSign.hpp"
 
@@ -22,10 +18,6 @@ namespace {
 
 /// The shop stands over the panel that opened it.
 constexpr int shopLevel = 13;
-constexpr std::string_view restoreWay = "Восстановить советника";
-constexpr std::string_view crossRestoreWay = "Вернуть советника";
-constexpr std::string_view chestWay = "Колдовство после открытия сундука с сокровищами";
-constexpr std::string_view crossChestWay = "Межсерверный сундук мистика";
 constexpr std::string_view unranked = "Без рейтинга";
 using enemyHunts::ClaimState;
 using enemyHunts::CrossRanking;
@@ -41,7 +33,9 @@ eventPanels::GroupRules groupRulesOf(const HuntVariant& variant)
             .spanOf = variant.spanOf,
             .restore = commands.restore,
             .restoreSortie = enemyHunts::huntSortie,
-            .restoreWay = variant.isCross ? crossRestoreWay : restoreWay,
+            .restoreWay = variant.restoreWay,
+            .chestWay = variant.chestWay,
+            .countsStateBonus = variant.countsStateBonus,
             .shop = commands.shop,
             .buy = commands.buy,
             .exchange = commands.exchange,
@@ -102,7 +96,7 @@ void HuntModel::reqEnterFight(enemyHunts::IntoType intoType, Callback<> onDone)
         hubState.allianceMaxNum = info.at(5).int32Or(0);
         hubState.lastNpcIndex = info.at(6).int32Or(0);
         hubState.lastNpcID = info.at(7).int32Or(0);
-        if (!variant.isCross)
+        if (variant.layout.namesAlliance)
             hubState.allianceID = info.at(8).int32Or(0);
         mapLists(answer);
         const Value& my = answer[variant.layout.myLine];
@@ -113,8 +107,7 @@ void HuntModel::reqEnterFight(enemyHunts::IntoType intoType, Callback<> onDone)
             return ScoreLine{
                 .name = row.at(1).textOr(""), .score = row.at(3).integerOr(0), .userID = row.at(4).integerOr(0)};
         });
-        if (!variant.isCross)
-            setServantAdd(answer["welfare"]);
+        takeStateBonus(answer);
         onDone();
     });
 }
@@ -160,14 +153,6 @@ eventPanels::EnemyInfo HuntModel::enemyInfo(int npcID) const
         .npcName = row->npcName, .maxBlood = isOpenFight ? fightMaxBlood : row->maxBlood, .struckScore = killPoints};
 }
 
-Amount HuntModel::fightValue(int servantID) const
-{
-    // Across servers no state bonus counts.
-    if (variant.isCross)
-        return player::servantStats().getFightValue(userModel().servants.at(servantID));
-    return player::getServantFightValue(servantID);
-}
-
 void HuntModel::mapFight(const eventPanels::Encounter& at, const Value& answer)
 {
     const Value& info = answer["info"];
@@ -177,7 +162,7 @@ void HuntModel::mapFight(const eventPanels::Encounter& at, const Value& answer)
                    .health = enemy.at(3).integerOr(0),
                    .killer = {0, eventPanels::serverAt(enemy, variant.layout.killerServer)},
                    .killerName = enemy.at(5).textOr("")};
-    fight.ranking = eventPanels::damageRows(answer["damage"], variant.isCross);
+    fight.ranking = damageRows(answer["damage"]);
     fight.enemy.participants = static_cast<int>(fight.ranking.size());
     // The kill's list holds the points first and the item shown third; the panels show the item and the points.
     killAwards = awardsFrom(info.at(5));
@@ -191,13 +176,9 @@ void HuntModel::mapFight(const eventPanels::Encounter& at, const Value& answer)
 void HuntModel::reqJoinFight(const eventPanels::Encounter& at, Callback<> onDone)
 {
     Value fields{{"npcIndex", at.index}};
-    const std::string fresh = timelib::formatDebugDateOther(timelib::getCurTime());
-    if (variant.isCross) {
+    if (variant.layout.joinNamesNpc)
         fields.set("npcID", at.npcID);
-        fields.set("freshTime", fresh);
-    } else {
-        fields.set("fresh", fresh);
-    }
+    fields.set(variant.layout.freshField, timelib::formatDebugDateOther(timelib::getCurTime()));
     send(variant.commands.join, std::move(fields), [=, this](const Value& answer) {
         mapFight(at, answer);
         // A join pays nothing: the kill was paid on the answer of its blow.
@@ -209,17 +190,10 @@ void HuntModel::reqJoinFight(const eventPanels::Encounter& at, Callback<> onDone
 void HuntModel::reqStartFight(const eventPanels::Encounter& at, int servantID, Amount fightPower,
                               Callback<const eventPanels::BlowResult&> onDone)
 {
-    Value fields{{"servantID", servantID}};
-    if (!variant.isCross)
-        fields.set("fightPower", fightPower);
-    send(variant.commands.blow, std::move(fields),
+    send(variant.commands.blow, blowFields({{"servantID", servantID}}, fightPower),
          [=, this](const Value& answer) {
-             const Value& welfare = answer["welfare"];
-             if (!variant.isCross && welfare.at(1).int32Or(0) == 1) {
-                 setServantAdd(welfare.at(2));
-                 onDone({.bonusChanged = true, .message = answer["msg"].textOr("")});
+             if (isBonusChanged(answer, onDone))
                  return;
-             }
              mapFight(at, answer);
              hubState.allianceCurNum = answer["info"].at(8).int32Or(hubState.allianceCurNum);
              // The kill's award is the killer's once, on the answer of the killing blow.
@@ -247,8 +221,7 @@ void HuntModel::reqOpenCowry(const eventPanels::Encounter& at, int keyID,
         counters.chanceClock = info.at(2).integerOr(0);
         hubState.allianceCurNum = info.at(4).int32Or(0);
         mapLists(answer);
-        logServerUtil().logItemUse(keyID, userModel().propNumber(keyID),
-                                   std::string(variant.isCross ? crossChestWay : chestWay));
+        logChestKey(keyID);
         onDone({.isMine = isMine, .awards = isMine ? reward : Awards{}, .openerLabel = playerInfo});
     });
 }
@@ -267,7 +240,7 @@ void HuntModel::reqAllianceEnemy(enemyHunts::ScanType scan, Callback<const std::
                                   .awards = awardsFrom(row.at(8)),
                                   .order = row.at(9).int32Or(0)};
         });
-        if (!variant.isCross)
+        if (variant.layout.namesAlliance)
             hubState.allianceID = answer["other"].at(1).int32Or(0);
         onDone(rows);
     });
@@ -350,8 +323,7 @@ void HuntModel::reqClaim(int board, Callback<const Awards&> onDone)
 
 std::vector<eventKit::RewardBand> HuntModel::bandsOf(int board) const
 {
-    return eventPanels::boardBands<DemonPerRankAwardRow, DemonAllianceAwardRow>(serverData().tables(), variant.isCross,
-                                                                                areaID, board);
+    return boardBandsOf<DemonPerRankAwardRow, DemonAllianceAwardRow>(board);
 }
 
 eventKit::BoardClaim HuntModel::claimOf(int board) const

@@ -105,7 +105,6 @@ public:
 
     // FightModel
     eventPanels::EnemyInfo enemyInfo(int npcID) const override;
-    Amount fightValue(int servantID) const override;
     int upDown() const override { return upDownOrder; }
     void setUpDown(int direction) override { upDownOrder = direction; }
     void reqJoinFight(const eventPanels::Encounter& at, Callback<> onDone) override;

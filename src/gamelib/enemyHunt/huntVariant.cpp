@@ -73,6 +73,9 @@ const HuntVariant localHunt{
     .boardTabs = {"Личный рейтинг", "Рейтинг союза"},
     .listButtons = {"Личная рейтинговая таблица", "Рейтинговая таблица союза"},
     .rankingColumns = {{"Никнейм игрока", "Баллы"}, {"Название союза", "Баллы"}},
+    .countsStateBonus = true,
+    .restoreWay = "Восстановить советника",
+    .chestWay = "Колдовство после открытия сундука с сокровищами",
 };
 
 const HuntVariant crossHunt{
@@ -84,7 +87,10 @@ const HuntVariant crossHunt{
                .noticeServer = 5,
                .killerServer = 6,
                .myLine = "myrank",
-               .rankField = "rankID"},
+               .rankField = "rankID",
+               .namesAlliance = false,
+               .joinNamesNpc = true,
+               .freshField = "freshTime"},
     .phases = enemyHunts::crossPhases,
     .scene = "active.areaRootDemonView",
     .title = "Охота на демонов: межсерверная",
@@ -121,6 +127,9 @@ const HuntVariant crossHunt{
     .boardTabs = {"Личный рейтинг", "Рейтинг сервера"},
     .listButtons = {"Личная рейтинговая таблица", "Рейтинговая таблица сервера"},
     .rankingColumns = {{"Никнейм игрока", "Сервер", "Баллы"}, {"Сервер", "Баллы"}},
+    .countsStateBonus = false,
+    .restoreWay = "Вернуть советника",
+    .chestWay = "Межсерверный сундук мистика",
 };
 
 std::string figurePicture(const HuntVariant& variant, int npcID)

@@ -4,6 +4,8 @@
 #include "gamelib/eventKit/eventPhase.hpp"
 #include "gamelib/eventKit/eventShop.hpp"
 #include "gamelib/eventPanels/eventAnswers.hpp"
+#include "model/player.hpp"
+#include "model/stateBonus.hpp"
 #include "model/userModel.hpp"
 #include "net/logServerUtil.hpp"
 #include "rules/items.hpp"
@@ -74,6 +76,46 @@ Value GroupModel::crossClaimFields(int board) const
             {"rewardType",
              static_cast<int>(board == 1 ? crossServer::AwardType::personal : crossServer::AwardType::server)},
             {"userID", userModel().userID}};
+}
+
+Amount GroupModel::fightValue(int servantID) const
+{
+    if (rules.countsStateBonus)
+        return player::getServantFightValue(servantID);
+    return player::servantStats().getFightValue(userModel().servants.at(servantID));
+}
+
+void GroupModel::takeStateBonus(const Value& answer)
+{
+    if (rules.countsStateBonus)
+        setServantAdd(answer["welfare"]);
+}
+
+Value GroupModel::blowFields(Value fields, Amount fightPower) const
+{
+    if (rules.countsStateBonus)
+        fields.set("fightPower", fightPower);
+    return fields;
+}
+
+bool GroupModel::isBonusChanged(const Value& answer, const Callback<const BlowResult&>& onDone)
+{
+    const Value& welfare = answer["welfare"];
+    if (!rules.countsStateBonus || welfare.at(1).int32Or(0) != 1)
+        return false;
+    setServantAdd(welfare.at(2));
+    onDone({.bonusChanged = true, .message = answer["msg"].textOr("")});
+    return true;
+}
+
+std::vector<DamageRow> GroupModel::damageRows(const Value& rows) const
+{
+    return eventPanels::damageRows(rows, rules.isCross);
+}
+
+void GroupModel::logChestKey(int keyID) const
+{
+    logServerUtil().logItemUse(keyID, userModel().propNumber(keyID), std::string(rules.chestWay));
 }
 
 void GroupModel::takePollTable(const Value& answer)

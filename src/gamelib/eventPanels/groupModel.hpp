@@ -3,9 +3,11 @@
 // signs, the open fight's state, the restore of a servant, the schedule and the shop.
 #pragma once
 
+#include "data/serverData.hpp"
 #include "gamelib/crossServer/crossServerEntry.hpp"
 #include "gamelib/eventKit/rewardPanel.hpp"
 #include "gamelib/eventPanels/panelModel.hpp"
+#include "gamelib/eventPanels/rankBands.hpp"
 #include "gamelib/navigation/viewModel.hpp"
 #include "rules/eventPhase.hpp"
 #include "rules/tables/rows/eventShopRows.hpp"
@@ -32,6 +34,11 @@ struct GroupRules {
     std::string_view restore;
     int restoreSortie = 0;
     std::string_view restoreWay;
+    /// The log's word for a key spent on a chest.
+    std::string_view chestWay;
+    /// On one server the state's bonus counts: in a servant's power, which the blow sends, and in the answers, which
+    /// bring it and may say that it changed under a blow.
+    bool countsStateBonus = false;
     // The shop.
     std::string_view shop, buy, exchange;
     std::vector<eventShop::Offer> (*offers)(const TableSet&) = nullptr;
@@ -73,6 +80,7 @@ public:
     /// Across servers a row is the player's when its server is his as the cross server names it, which after a
     /// merger is not the one he logged into.
     PlayerKey self() const final;
+    Amount fightValue(int servantID) const final;
     int signs() const final { return counters.signs; }
     int signPercent() const final { return counters.signPercent; }
     void reqRestoreServant(int servantID, Callback<> onDone) final;
@@ -97,6 +105,24 @@ protected:
     bool isOwn(const PlayerKey& key) const { return key == self(); }
     /// The poll table of an entry's "refresh".
     void takePollTable(const Value& answer);
+    /// The state's bonus of an answer's "welfare", where it counts.
+    void takeStateBonus(const Value& answer);
+    /// A blow's fields, with the power sent where the bonus counts.
+    Value blowFields(Value fields, Amount fightPower) const;
+    /// True, once `onDone` has been told, when a blow's answer says that the bonus changed under it and the blow was
+    /// not dealt.
+    bool isBonusChanged(const Value& answer, const Callback<const BlowResult&>& onDone);
+    /// A fight's damage ranking, whose rows name their servers across servers.
+    std::vector<DamageRow> damageRows(const Value& rows) const;
+    /// Logs the key spent on a chest.
+    void logChestKey(int keyID) const;
+    /// The reward bands of a board, 1 the personal one and 2 the other: across servers the group's, on one server
+    /// those of the twin's own tables.
+    template <class PersonalRow, class SecondRow>
+    std::vector<eventKit::RewardBand> boardBandsOf(int board) const
+    {
+        return boardBands<PersonalRow, SecondRow>(serverData().tables(), rules.isCross, areaID, board);
+    }
 
     virtual void mappingEnter(const Value& answer) = 0;
     /// What the group's record says of the two boards' claims.

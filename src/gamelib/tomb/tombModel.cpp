@@ -6,14 +6,10 @@
 #include "gamelib/eventKit/eventPhase.hpp"
 #include "gamelib/eventKit/eventShop.hpp"
 #include "gamelib/eventPanels/eventAnswers.hpp"
-#include "gamelib/eventPanels/rankBands.hpp"
 #include "model/labels.hpp"
 #include "model/names.hpp"
-#include "model/player.hpp"
-#include "model/stateBonus.hpp"
 #include "model/timelib.hpp"
 #include "model/userModel.hpp"
-#include "net/logServerUtil.hpp"
 #include "rules/eventShop.hpp"
 #include "rules/items.hpp"
 #include "rules/strengtheningSign.hpp"
@@ -26,8 +22,6 @@ namespace {
 constexpr int tombSortie = 7;
 /// The shop stands over the grid.
 constexpr int shopLevel = 11;
-constexpr std::string_view chestWay = "Сундук гробницы императора";
-constexpr std::string_view crossChestWay = "Открыть сундук с драгоценностями в гробнице императора";
 constexpr std::string_view restoreWay = "Восстановить советника";
 enum class CrossRanking { server = 1, personal = 2 };
 
@@ -48,6 +42,8 @@ eventPanels::GroupRules groupRulesOf(const TombVariant& variant)
             .restore = commands.restore,
             .restoreSortie = tombSortie,
             .restoreWay = restoreWay,
+            .chestWay = variant.chestWay,
+            .countsStateBonus = variant.countsStateBonus,
             .shop = commands.shop,
             .buy = commands.buy,
             .exchange = commands.exchange,
@@ -111,8 +107,7 @@ void TombModel::reqIntoImperial(Callback<> onDone, Callback<const Value&> onErro
                      .beatName = row.at(5).textOr("")};
                  cells[keyOf(cell.x, cell.y)] = cell;
              }
-             if (!variant.isCross)
-                 setServantAdd(answer["welfare"]);
+             takeStateBonus(answer);
              gridData = std::move(cells);
              onDone();
          },
@@ -174,13 +169,6 @@ eventPanels::EnemyInfo TombModel::enemyInfo(int npcID) const
     return {.npcName = row->npcName, .maxBlood = row->maxBlood, .struckScore = row->struckScore};
 }
 
-Amount TombModel::fightValue(int servantID) const
-{
-    if (variant.sendsFightPower)
-        return player::getServantFightValue(servantID);
-    return player::servantStats().getFightValue(userModel().servants.at(servantID));
-}
-
 void TombModel::setUpDown(int direction)
 {
     memo.upDown = direction;
@@ -202,7 +190,7 @@ void TombModel::applyEnemy(const eventPanels::Encounter& at, const Value& enemy)
 void TombModel::reqJoinFight(const eventPanels::Encounter& at, Callback<> onDone)
 {
     send(variant.commands.join, {{"x", at.x}, {"y", at.y}}, [=, this](const Value& answer) {
-        auto ranking = eventPanels::damageRows(answer["rank"], variant.isCross);
+        auto ranking = damageRows(answer["rank"]);
         auto sorties = battle::SortieList::from(answer["servant"]);
         applyEnemy(at, answer["info"]);
         fight.ranking = std::move(ranking);
@@ -215,20 +203,13 @@ void TombModel::reqJoinFight(const eventPanels::Encounter& at, Callback<> onDone
 void TombModel::reqStartFight(const eventPanels::Encounter& at, int servantID, Amount fightPower,
                               Callback<const eventPanels::BlowResult&> onDone)
 {
-    Value fields{{"x", at.x}, {"y", at.y}, {"servantID", servantID}};
-    if (variant.sendsFightPower)
-        fields.set("fightPower", fightPower);
-    send(variant.commands.blow, std::move(fields),
+    send(variant.commands.blow, blowFields({{"x", at.x}, {"y", at.y}, {"servantID", servantID}}, fightPower),
          [=, this](const Value& answer) {
-             const Value& welfare = answer["welfare"];
-             if (variant.sendsFightPower && welfare.at(1).int32Or(0) == 1) {
-                 setServantAdd(welfare.at(2));
-                 onDone({.bonusChanged = true, .message = answer["msg"].textOr("")});
+             if (isBonusChanged(answer, onDone))
                  return;
-             }
              const Value& info = answer["info"];
              const AwardEntry killAward = AwardEntry::from(info.at(2));
-             auto ranking = eventPanels::damageRows(answer["rank"], variant.isCross);
+             auto ranking = damageRows(answer["rank"]);
              fight.score = info.at(1).integerOr(0);
              fight.killAward = killAward.kind == AwardKind::none ? Awards{} : Awards{killAward};
              fight.ranking = std::move(ranking);
@@ -264,8 +245,7 @@ void TombModel::reqOpenCowry(const eventPanels::Encounter& at, int keyID,
         cell.npcID = at.npcID;
         cell.beater = opener;
         cell.beatName = name;
-        logServerUtil().logItemUse(keyID, userModel().propNumber(keyID),
-                                   std::string(variant.isCross ? crossChestWay : chestWay));
+        logChestKey(keyID);
         onDone({.isMine = isMine, .awards = {content}, .openerLabel = label});
     });
 }
@@ -345,8 +325,7 @@ void TombModel::reqClaim(int board, Callback<const Awards&> onDone)
 
 std::vector<eventKit::RewardBand> TombModel::bandsOf(int board) const
 {
-    return eventPanels::boardBands<ImperialPerRankAwardRow, ImperialAllianceAwardRow>(serverData().tables(),
-                                                                                      variant.isCross, areaID, board);
+    return boardBandsOf<ImperialPerRankAwardRow, ImperialAllianceAwardRow>(board);
 }
 
 eventKit::BoardClaim TombModel::claimOf(int board) const

@@ -71,7 +71,6 @@ public:
 
     // FightModel
     eventPanels::EnemyInfo enemyInfo(int npcID) const override;
-    Amount fightValue(int servantID) const override;
     int upDown() const override { return memo.upDown; }
     void setUpDown(int direction) override;
     void reqJoinFight(const eventPanels::Encounter& at, Callback<> onDone) override;

@@ -60,7 +60,8 @@ const TombVariant localTomb{
     .boardScoreTexts = {"Всего получено баллов ", "Всего получено баллов "},
     .pictureSet = "local",
     .floorPrompt = "Выберите число уровней для пропуска: ",
-    .sendsFightPower = true,
+    .countsStateBonus = true,
+    .chestWay = "Сундук гробницы императора",
 };
 
 const TombVariant crossTomb{
@@ -101,7 +102,8 @@ const TombVariant crossTomb{
     .boardScoreTexts = {"Всего получено баллов за событие", "Всего получено баллов"},
     .pictureSet = "cross",
     .floorPrompt = "Выберите этаж, на который вы хотите подняться: ",
-    .sendsFightPower = false,
+    .countsStateBonus = false,
+    .chestWay = "Открыть сундук с драгоценностями в гробнице императора",
 };
 
 std::string figureSkeleton(const TombVariant& variant, int npcID)

@@ -54,8 +54,11 @@ struct TombVariant {
     std::string pictureSet;
     /// The floor chooser's question.
     std::string floorPrompt;
-    /// The blow sends the power with the state's bonus, and its answer may report that bonus changed.
-    bool sendsFightPower = false;
+    /// The state's bonus counts: in a servant's power, which the blow sends, and in the answers, which bring it and
+    /// may say that it changed under a blow.
+    bool countsStateBonus = false;
+    /// The log's word for a key spent on a chest.
+    std::string chestWay;
 };
 
 extern const TombVariant localTomb;
