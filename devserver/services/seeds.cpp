@@ -191,7 +191,7 @@ Role& createReadyRole(Core& core, std::string guid, Seed seed)
     const auto players = Context(core, nullptr).players(defaultArea);
     std::string name = base;
     for (int number = 2; std::ranges::count(players, name, &Role::nickName) > 0; ++number)
-        name = base + std::to_string(number);
+        name = base + " " + std::to_string(number);
     return createRole(core, defaultArea, std::move(guid), name, seed == Seed::veteran ? 3 : 1, seed);
 }
 

@@ -33,13 +33,14 @@ Plat getPlat(int area)
 
 std::string getPlatString(int area)
 {
-    return getPlatQu(area) + (getPlat(area).group > 0 ? "Сервер" : " Сервер");
+    const auto [group, number] = getPlat(area);
+    return group > 0 ? fmt::format("Сервер {} зоны {}", number, group) : std::to_string(number) + " Сервер";
 }
 
 std::string getPlatQu(int area)
 {
     const auto [group, number] = getPlat(area);
-    return group > 0 ? fmt::format("{}Сервер{}", group, number) : std::to_string(number);
+    return group > 0 ? fmt::format("{} зоны {}", number, group) : std::to_string(number);
 }
 
 } // namespace gFunc

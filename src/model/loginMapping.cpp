@@ -205,14 +205,14 @@ void roleDataMapping(const Value& answer)
     for (const Value& entry : answer["crossUrl"].items())
         record.crossUrl[entry.at(1).int32()] = entry.at(2).textOr();
 
-    commit(std::move(record), welfareFrom(answer),
-           NoticeMemo{answer["notice"].map(noticeFrom), loginGuidePosition(answer) != 0},
-           allianceNoticeFrom(answer["allianceNotice"]), updateRewardFrom(answer["update"]),
-           sevenDayWindowFrom(answer["first7day"]), UnlockMemo{answer["lock"].at(3).map(&Value::int32)});
-
-    runtimeData().isInGame = true;
-    userModel().loginMapped.emit(answer);
-    userModel().changed.emit();
+    userModel().edit([&] {
+        commit(std::move(record), welfareFrom(answer),
+               NoticeMemo{answer["notice"].map(noticeFrom), loginGuidePosition(answer) != 0},
+               allianceNoticeFrom(answer["allianceNotice"]), updateRewardFrom(answer["update"]),
+               sevenDayWindowFrom(answer["first7day"]), UnlockMemo{answer["lock"].at(3).map(&Value::int32)});
+        runtimeData().isInGame = true;
+        userModel().loginMapped.emit(answer);
+    });
 }
 
 int loginGuidePosition(const Value& answer)

@@ -62,6 +62,15 @@ std::string recipientPrefix(const AwardEntry& entry)
     return entry.kind == AwardKind::wife ? getWifeName(entry.id) + " " : "";
 }
 
+/// The award's name without the blank that joins a value's label to its owner's name.
+std::string ownLabel(const AwardEntry& entry)
+{
+    std::string name = getFormatName(entry);
+    if (name.starts_with(' '))
+        name.erase(0, 1);
+    return name;
+}
+
 } // namespace
 
 std::string getServantName(int servantID)
@@ -133,7 +142,7 @@ std::string getAwardToStr(const Awards& awards, std::string_view separator)
 {
     std::string text;
     for (const AwardEntry& entry : awards)
-        text += fmt::format("{}{}{}{}", text.empty() ? "" : ", ", getFormatName(entry), separator, entry.amount);
+        text += fmt::format("{}{}{}{}", text.empty() ? "" : ", ", ownLabel(entry), separator, entry.amount);
     return text;
 }
 
@@ -141,7 +150,7 @@ std::string getAwardToFullStr(const Awards& awards, std::string_view separator)
 {
     std::string text;
     for (const AwardEntry& entry : awards)
-        text += (text.empty() ? "" : ",") + recipientPrefix(entry) + getAwardToStr({entry}, separator);
+        text += (text.empty() ? "" : ", ") + recipientPrefix(entry) + getAwardToStr({entry}, separator);
     return text;
 }
 

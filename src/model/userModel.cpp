@@ -22,40 +22,49 @@ void UserModel::setGuid(std::string account)
     storageData().bindAccount(guid);
 }
 
+void UserModel::closeEdit()
+{
+    if (--openEdits == 0)
+        changed.emit();
+}
+
 void UserModel::award(const Awards& awards)
 {
-    const Seconds now = timelib::getCurTime();
-    for (const AwardEntry& entry : awards) {
-        const std::size_t servantsBefore = servants.size();
-        applyAward(serverData().tables(), *this, entry, now);
-        if (servants.size() > servantsBefore) {
-            unLockServantList.push_back(entry.id);
-            needShowServantRed.push_back(entry.id);
+    edit([&] {
+        const Seconds now = timelib::getCurTime();
+        for (const AwardEntry& entry : awards) {
+            const std::size_t servantsBefore = servants.size();
+            applyAward(serverData().tables(), *this, entry, now);
+            if (servants.size() > servantsBefore) {
+                unLockServantList.push_back(entry.id);
+                needShowServantRed.push_back(entry.id);
+            }
         }
-    }
-    awarded.emit(awards);
-    changed.emit();
+        awarded.emit(awards);
+    });
 }
 
 void UserModel::setTotal(const AwardEntry& total)
 {
-    if (total.kind == AwardKind::item) {
-        // Unlike an award, a recount leaves the item's lifetime alone.
-        props[total.id].number = total.amount;
-    } else {
-        AwardEntry difference = total;
-        difference.amount -= getCurNumber(total);
-        applyAward(serverData().tables(), *this, difference, timelib::getCurTime());
-    }
-    changed.emit();
+    edit([&] {
+        if (total.kind == AwardKind::item) {
+            // Unlike an award, a recount leaves the item's lifetime alone.
+            props[total.id].number = total.amount;
+        } else {
+            AwardEntry difference = total;
+            difference.amount -= getCurNumber(total);
+            applyAward(serverData().tables(), *this, difference, timelib::getCurTime());
+        }
+    });
 }
 
 void UserModel::initUnlockWife(const std::vector<int>& wifeIDs)
 {
-    const TableSet& tables = serverData().tables();
-    std::erase_if(wives, [&](const auto& owned) { return std::ranges::count(wifeIDs, owned.first) == 0; });
-    for (const int wifeID : wifeIDs)
-        if (!wives.contains(wifeID) && tables.find<WifeRow>(wifeID))
-            wives.emplace(wifeID, newWife(tables, wifeID));
-    changed.emit();
+    edit([&] {
+        const TableSet& tables = serverData().tables();
+        std::erase_if(wives, [&](const auto& owned) { return std::ranges::count(wifeIDs, owned.first) == 0; });
+        for (const int wifeID : wifeIDs)
+            if (!wives.contains(wifeID) && tables.find<WifeRow>(wifeID))
+                wives.emplace(wifeID, newWife(tables, wifeID));
+    });
 }

@@ -6,15 +6,16 @@
 #include "util/service.hpp"
 #include "util/signal.hpp"
 
+#include <concepts>
 #include <typeindex>
 
 class UserModel : public Service<UserModel>, public PlayerRecord {
 public:
     /// The record and the memos are back at their defaults.
     Signal<> wasReset;
-    /// Holdings have changed. Awards emit it; so does whoever writes an answer's totals into the record.
+    /// The record has changed: once at the end of each edit, however many changes it made.
     Signal<> changed;
-    /// Just before `changed`, with the entries that were applied; costs have negative amounts.
+    /// As an award is applied, with its entries; costs have negative amounts. `changed` follows when the edit ends.
     Signal<const Awards&> awarded;
     /// The role is in the game. Features take their own fields from the answer here, and throw on none of them.
     Signal<const Value&> loginMapped;
@@ -39,19 +40,39 @@ public:
         return *static_cast<Memo*>(memo.get());
     }
 
+    /// Runs `change`, which edits the record, and then emits `changed` once. Edits and the operations below that
+    /// `change` makes join this one, so an answer that changes several things is one signal. What `change` did
+    /// before it threw stays in the record, so `changed` is emitted then too.
+    template <std::invocable Change>
+    void edit(Change&& change)
+    {
+        ++openEdits;
+        try {
+            std::forward<Change>(change)();
+        } catch (...) {
+            closeEdit();
+            throw;
+        }
+        closeEdit();
+    }
+
     /// Applies what the server has granted.
     void award(const Awards& awards);
     void award(const AwardEntry& entry) { award(Awards{entry}); }
     /// Applies what the server has taken; costs have positive amounts.
     void reduce(const Awards& costs) { award(scaled(costs, -1)); }
     void reduce(const AwardEntry& cost) { award(cost.times(-1)); }
-    /// Takes an answer's new total of a resource (soldiers to experience) or an item, and emits `changed`.
+    /// Takes an answer's new total of a resource (soldiers to experience) or an item.
     void setTotal(const AwardEntry& total);
 
     /// Makes exactly these wives the player's; those already owned keep their state.
     void initUnlockWife(const std::vector<int>& wifeIDs);
 
 private:
+    void closeEdit();
+
+    /// Edits under way, one within another; the outermost emits `changed` as it ends.
+    int openEdits = 0;
     std::unique_ptr<Lifetime> presentVisit = std::make_unique<Lifetime>();
     std::map<std::type_index, std::shared_ptr<void>> memos;
 };

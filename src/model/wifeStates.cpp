@@ -14,14 +14,15 @@ WifeStateRow WifeStateRow::from(const Value& row)
 
 void applyWifeStates(const std::vector<WifeStateRow>& states)
 {
-    for (const WifeStateRow& state : states) {
-        const auto owned = userModel().wives.find(state.wifeID);
-        if (owned == userModel().wives.end())
-            continue;
-        Wife& wife = owned->second;
-        wife.charm = state.charm;
-        wife.place = state.place;
-        wife.exp = state.exp;
-    }
-    userModel().changed.emit();
+    userModel().edit([&] {
+        for (const WifeStateRow& state : states) {
+            const auto owned = userModel().wives.find(state.wifeID);
+            if (owned == userModel().wives.end())
+                continue;
+            Wife& wife = owned->second;
+            wife.charm = state.charm;
+            wife.place = state.place;
+            wife.exp = state.exp;
+        }
+    });
 }

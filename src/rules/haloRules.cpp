@@ -93,16 +93,14 @@ std::string getHaloTableToStr(const HaloEffect& effect)
 {
     if (effect.kind != attributeBonusKind)
         return {};
-    std::string names;
+    std::string text;
     if (effect.attributes.size() == allAttributes.size())
-        names = "Полностью ";
+        text = "Все характ-ки";
     else
         for (const Attribute attribute : effect.attributes)
-            names = std::string(attributeName(attribute)) + (names.empty() ? "" : ",") + names;
-
-    std::string text = names + " Характ-ки";
+            text = std::string(attributeName(attribute)) + (text.empty() ? "" : ", ") + text;
     if (effect.mode == flatMode || effect.mode == percentMode)
-        text += " Бонус " + numberText(effect.amount) + (effect.mode == percentMode ? "%" : "");
+        text += ": бонус " + numberText(effect.amount) + (effect.mode == percentMode ? "%" : "");
     return text;
 }
 

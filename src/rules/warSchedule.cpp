@@ -2,6 +2,7 @@
 
 #include "rules/tables/rows/activeTimeRow.hpp"
 #include "rules/tables/tableSet.hpp"
+#include "util/russian.hpp"
 
 #include <algorithm>
 
@@ -18,7 +19,9 @@ int playoffRounds(int playoffSize)
 
 std::string stageText(int strongest)
 {
-    return "В этом туре будет отобран " + std::to_string(strongest) + "сильнейший союз, который пройдет в следующий";
+    return "В этом туре отбираются " +
+           russian::counted(strongest, {"сильнейший союз", "сильнейших союза", "сильнейших союзов"}) +
+           ", которые пройдут в следующий тур";
 }
 
 WarBase baseOf(const TableSet& tables)
@@ -87,7 +90,7 @@ void Schedule::buildTips()
             continue;
         }
         const std::string title =
-            index == last ? "Финал" : std::to_string(warBase.playoffSize >> level) + "Турнир сильнейших";
+            index == last ? "Финал" : "Турнир " + std::to_string(warBase.playoffSize >> level) + " сильнейших";
         roundTips.push_back(
             {.warID = round.warID, .kind = 2, .level = level, .index = index, .title = title, .from = round.raceTime});
         ++level;

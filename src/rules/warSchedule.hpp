@@ -48,7 +48,7 @@ struct RoundTip {
     int level = -1;
     /// Its place among the rounds, from 1; 0 for the truce.
     int index = 0;
-    /// What precedes the date: "Битва 3", "16Турнир сильнейших", "Финал"; empty for the truce.
+    /// What precedes the date: "Битва 3", "Турнир 16 сильнейших", "Финал"; empty for the truce.
     std::string title;
     /// The round's time; the truce runs from the last qualifier's to the first playoff round's lock.
     Seconds from = 0;
@@ -165,7 +165,7 @@ private:
 
 /// How many playoff rounds a playoff of that size has.
 int playoffRounds(int playoffSize);
-/// "В этом туре будет отобран 16сильнейший союз, который пройдет в следующий".
+/// "В этом туре отбираются 16 сильнейших союзов, которые пройдут в следующий тур".
 std::string stageText(int strongest);
 
 } // namespace war

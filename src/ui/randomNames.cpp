@@ -42,6 +42,9 @@ std::string getName1()
     std::string name = draw(names["epithets"]);
     name += draw(names["firstNames"]);
     for (auto count = gRandom().between(1, 2); count > 0; --count) {
+        // A second set of initials stands apart from the number that closes the first.
+        if (name.back() != ' ')
+            name += ' ';
         name += drawInitials(names);
         name += std::to_string(gRandom().between(0, 100));
     }

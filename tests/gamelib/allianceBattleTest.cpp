@@ -87,26 +87,35 @@ TEST(Commentary, EachMomentSpeaksOfItsFighterInTheContestsWording)
     const FighterState member{.iType = Side::right, .nickName = "Б", .allianceLV = 2, .positionID = 4, .maxBlood = 600};
     FighterState opponent{.iType = Side::left, .nickName = "А", .curBlood = 30};
     EXPECT_EQ(commentaryText(battle, member, opponent, Phase::enter),
-              "[П]Участники Б отправляет Ди Цин на битву, Боеспособность: 600");
+              "[П] Участник Б отправляет на битву Ди Цин. Боеспособность: 600");
 
     FighterState poisoner = member;
     poisoner.positionID = 1;
     poisoner.plan.kind = 4;
     EXPECT_EQ(commentaryText(battle, poisoner, opponent, Phase::enter),
-              "[П]Глава союза Б отправляет Ди Цин на битву, Глава союза повышается на 10%!использует Ядовитый , "
+              "[П] Глава союза Б отправляет на битву Ди Цин. Бонус должности: +10%! Использует Ядовитый мешочек, "
               "боеспособность оппонента -10%! Остаток боеспособности: 30");
 
     FighterState ambush = member;
     ambush.isAmbush = true;
     ambush.plan.kind = 1;
     EXPECT_EQ(commentaryText(battle, ambush, opponent, Phase::preFight),
-              "[П]Б\nиспользует Засадный  мешочек, отправляет Ди Циндля продолжения битвы, боеспособность: 600");
+              "[П] Б\nИспользует Засадный мешочек, отправляет Ди Цин для продолжения битвы, боеспособность: 600");
     EXPECT_TRUE(commentaryText(battle, member, opponent, Phase::preFight).empty());
     EXPECT_TRUE(commentaryText(battle, member, opponent, Phase::preOver).empty()) << "only the winner speaks";
+    FighterState winner = member;
+    winner.isWin = true;
+    winner.curBlood = 20;
+    winner.comboNum = 3;
+    EXPECT_EQ(commentaryText(battle, winner, opponent, Phase::preOver),
+              "Господин Б побеждает господина А! Остаток боеспособности: 20, серия побед: 3");
+    winner.maxComboNum = 3;
+    EXPECT_EQ(commentaryText(battle, winner, opponent, Phase::over),
+              "[П] Б совершает серию из 3 побед! Есть повод для гордости!");
 
     CommentaryContext war = battle;
     war.texts = &warWording.commentary;
-    EXPECT_EQ(commentaryText(war, member, opponent, Phase::over), "[П]Б с досадой выбывает!");
+    EXPECT_EQ(commentaryText(war, member, opponent, Phase::over), "[П] Б с досадой выбывает!");
     EXPECT_EQ(closingLines(war, false, 9)[1], "10. Союз [П] не знает преград и завоевывает победу в этом этапе битвы!");
 }
 

@@ -52,7 +52,7 @@ TEST_F(GatesTest, ThePrisonOpensOnceAChapterWithAPrisonerIsPassed)
                                                       [2, "Город", 1, 1, "", "", "", 1, "", 1, 0, 7]])")}}));
     userModel().map.mapID = 2;
     EXPECT_FALSE(gates::getIsOpen(Gate::prison));
-    EXPECT_EQ(gates::lockText(Gate::prison), "Условия разблокировки: пройти кампания2.Город");
+    EXPECT_EQ(gates::lockText(Gate::prison), "Условия разблокировки: пройти главу 2 кампании «Город»");
     userModel().map.mapID = 3;
     EXPECT_TRUE(gates::getIsOpen(Gate::prison));
 }

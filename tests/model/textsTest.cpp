@@ -25,8 +25,8 @@ TEST_F(Texts, AwardNames)
         EXPECT_EQ(getFormatName(AwardEntry::from(json(entry))), name) << entry;
 
     const Awards awards = awardsFrom(json("[[1, 2, 0, 500], [4, 1, 2, 3]]"));
-    EXPECT_EQ(gFunc::getAwardToStr(awards), "Монеты+500,  Обаяние+3");
-    EXPECT_EQ(gFunc::getAwardToFullStr(awards, " x"), "Монеты x500,Мэй  Обаяние x3");
+    EXPECT_EQ(gFunc::getAwardToStr(awards), "Монеты+500, Обаяние+3");
+    EXPECT_EQ(gFunc::getAwardToFullStr(awards, " x"), "Монеты x500, Мэй Обаяние x3");
 }
 
 TEST_F(Texts, StageNames)
@@ -38,14 +38,14 @@ TEST_F(Texts, StageNames)
 TEST_F(Texts, ServerNumbers)
 {
     const std::pair<int, const char*> cases[] = {
-        {5000, "5000"}, {5001, "1Сервер1"}, {7500, "1Сервер2500"}, {9844, "6Сервер1"}, {10001, "10001"}};
+        {5000, "5000"}, {5001, "1 зоны 1"}, {7500, "2500 зоны 1"}, {9844, "1 зоны 6"}, {10001, "10001"}};
     for (const auto& [area, label] : cases)
         EXPECT_EQ(gFunc::getPlatQu(area), label);
 
     runtime.routeData = RouteData{.other = {.basecount = 100}};
     EXPECT_EQ(gFunc::getPlatString(100), "100 Сервер");
     EXPECT_EQ(gFunc::getPlatString(112), "12 Сервер");
-    EXPECT_EQ(gFunc::getPlatString(5101), "1Сервер1Сервер");
+    EXPECT_EQ(gFunc::getPlatString(5101), "Сервер 1 зоны 1");
 }
 
 TEST_F(Texts, Speech)

@@ -5,6 +5,8 @@
 #include "rules/tables/rows/mapRow.hpp"
 #include "support/modelFixture.hpp"
 
+#include <stdexcept>
+
 namespace {
 
 using Player = ModelFixture;
@@ -48,6 +50,33 @@ TEST_F(Player, AListOfAwardsIsSignalledOnceAndANewServantQueuedOnce)
     EXPECT_THAT(user.unLockServantList, ElementsAre(2));
     EXPECT_THAT(user.needShowServantRed, ElementsAre(2));
     EXPECT_EQ(user.props[12], (Prop{.number = 1, .getTime = 0}));
+}
+
+TEST_F(Player, AnEditSignalsOnceWhenItEndsHoweverManyChangesItHolds)
+{
+    std::vector<Amount> goldSeen;
+    int awardsSeen = 0;
+    user.changed.connect(user, [&] { goldSeen.push_back(user.gold); });
+    user.awarded.connect(user, [&](const Awards&) { ++awardsSeen; });
+
+    user.edit([&] { user.nickName = "Ли"; });
+    user.edit([&] {
+        user.award(AwardEntry::resource(Resource::gold, 30));
+        user.edit([&] { user.reduce(AwardEntry::resource(Resource::gold, 10)); });
+        user.setTotal(AwardEntry::resource(Resource::gold, 25));
+        EXPECT_THAT(goldSeen, ElementsAre(0));
+    });
+    EXPECT_THAT(goldSeen, ElementsAre(0, 25));
+    EXPECT_EQ(awardsSeen, 2);
+
+    // What an edit changed before it failed is in the record, and the next edit still signals.
+    EXPECT_THROW(user.edit([&] {
+        user.gold = 40;
+        throw std::out_of_range("no such heir");
+    }),
+                 std::out_of_range);
+    user.edit([&] { user.gold = 41; });
+    EXPECT_THAT(goldSeen, ElementsAre(0, 25, 40, 41));
 }
 
 TEST_F(Player, TheServersListOfWivesKeepsTheStateOfThoseItNames)

@@ -147,7 +147,7 @@ TEST_F(ServantRules, BooksAndSkillsCostExperienceUpToTheirCaps)
     EXPECT_TRUE(canUpBookByExp(tables, servant, {1, 2}));
     EXPECT_FALSE(canUpBookByExp(tables, servant, {2, 2}));
     EXPECT_EQ(getBookUpNeedExp(tables, servant, {1, 3}), std::nullopt);
-    EXPECT_EQ(getBookEffectInfo(tables, {2, 3}, getAcademyBonus(tables, 2)), "ИнтеллектСпособности +25");
+    EXPECT_EQ(getBookEffectInfo(tables, {2, 3}, getAcademyBonus(tables, 2)), "Интеллект: способности +25");
 
     EXPECT_TRUE(canUpSkillByExp(tables, servant, ServantSkill::critRatio));
     EXPECT_EQ(getSkillUpNeedExp(tables, ServantSkill::critRatio, 2), 30);
@@ -160,9 +160,9 @@ TEST_F(ServantRules, BooksAndSkillsCostExperienceUpToTheirCaps)
 TEST(HaloRules, Descriptions)
 {
     const std::pair<const char*, const char*> cases[] = {
-        {"[1, [1], 2, 0, 5]", "Мощь Характ-ки Бонус 5%"},
-        {"[1, [1, 3], 1, 0, 17.5]", "Политика,Мощь Характ-ки Бонус 17.5"},
-        {"[1, [1, 2, 3, 4], 1, 0, 100]", "Полностью  Характ-ки Бонус 100"},
+        {"[1, [1], 2, 0, 5]", "Мощь: бонус 5%"},
+        {"[1, [1, 3], 1, 0, 17.5]", "Политика, Мощь: бонус 17.5"},
+        {"[1, [1, 2, 3, 4], 1, 0, 100]", "Все характ-ки: бонус 100"},
         {"[2, [1], 1, 0, 5]", ""},
     };
     for (const auto& [effect, text] : cases)

@@ -41,10 +41,14 @@ TEST(WarSchedule, TheTimetableSortsQualifiersThenKeepsAsManyPlayoffRoundsAsTheSi
 TEST(WarSchedule, TheRoundListHasATruceBetweenQualifiersAndPlayoff)
 {
     const std::vector<RoundTip> expected{
-        {1, 1, -1, 1, "Битва 1", 10000, 0},           {2, 1, -1, 2, "Битва 2", 20000, 0},
-        {3, 1, -1, 3, "Битва 3", 30000, 0},           {4, 1, -1, 4, "Битва 4", 40000, 0},
-        {0, 0, -1, 0, "", 40000, 60000 - 1800},       {5, 2, 0, 5, "8Турнир сильнейших", 60000, 0},
-        {6, 2, 1, 6, "4Турнир сильнейших", 70000, 0}, {7, 2, 2, 7, "Финал", 80000, 0},
+        {1, 1, -1, 1, "Битва 1", 10000, 0},
+        {2, 1, -1, 2, "Битва 2", 20000, 0},
+        {3, 1, -1, 3, "Битва 3", 30000, 0},
+        {4, 1, -1, 4, "Битва 4", 40000, 0},
+        {0, 0, -1, 0, "", 40000, 60000 - 1800},
+        {5, 2, 0, 5, "Турнир 8 сильнейших", 60000, 0},
+        {6, 2, 1, 6, "Турнир 4 сильнейших", 70000, 0},
+        {7, 2, 2, 7, "Финал", 80000, 0},
     };
     EXPECT_EQ(schedule.tips(), expected);
     // Without a playoff there is no truce.
@@ -81,7 +85,8 @@ TEST(WarSchedule, TheBannerFollowsTheSettlingOfTheRow)
     };
     for (const auto& [now, stage] : cases)
         EXPECT_EQ(schedule.stage(now), stage) << now;
-    EXPECT_EQ(stageText(16), "В этом туре будет отобран 16сильнейший союз, который пройдет в следующий");
+    EXPECT_EQ(stageText(16), "В этом туре отбираются 16 сильнейших союзов, которые пройдут в следующий тур");
+    EXPECT_EQ(stageText(2), "В этом туре отбираются 2 сильнейших союза, которые пройдут в следующий тур");
     // An empty timetable ends at once.
     EXPECT_EQ(Schedule(warRow, {}, base).stage(5000).status, 4);
 }

@@ -188,7 +188,9 @@ TEST_F(Toolkit, RandomNamesHaveTheirForms)
     for (int draw = 0; draw < 20; ++draw) {
         EXPECT_THAT(gFunc::getName(), testing::MatchesRegex("[^ .]+ [^ .]+\\. [^ .]+\\."));
         EXPECT_THAT(gFunc::getChildName(), testing::MatchesRegex("[^ .]+ "));
-        EXPECT_THAT(gFunc::getName1(), testing::MatchesRegex("[^ .]+ ([^ .0-9]+\\. [^ .]+\\.[0-9]{1,3}){1,2}"));
+        // An epithet of two words, a first name, and one or two sets of initials, each closed by its number.
+        EXPECT_THAT(gFunc::getName1(), testing::MatchesRegex("[^ .]+ [^ .]+ [^ .]+ [^ .0-9]+\\. [^ .]+\\.[0-9]{1,3}"
+                                                             "( [^ .0-9]+\\. [^ .]+\\.[0-9]{1,3})?"));
     }
 }
 

@@ -2,6 +2,7 @@
 #include "drive/failure.hpp"
 #include "drive/monkey.hpp"
 #include "drive/script.hpp"
+#include "drive/wordingCheck.hpp"
 #include "engine/render/imageFile.hpp"
 #include "gamelib/navigation/backLevels.hpp"
 #include "gamelib/navigation/scenes.hpp"
@@ -123,6 +124,8 @@ void shot(Script& script, Words& words)
     expect(imageFile::save(renderer().capture(*stage().root(), stageRect, Color::rgb(0x000000)), file),
            "cannot write {}", file.string());
     for (const std::string& fault : findLayoutFaults([&] { script.game.advance(frameMillis); }))
+        script.layoutFaults.push_back(fmt::format("shot {}: {}", name, fault));
+    for (const std::string& fault : findWordingFaults())
         script.layoutFaults.push_back(fmt::format("shot {}: {}", name, fault));
 }
 

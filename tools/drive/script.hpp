@@ -49,7 +49,7 @@ public:
     const Path shotFolder;
     /// How many of the server's commands `sent` has already accounted for, by code.
     std::map<std::string, std::size_t> commandsAccounted;
-    /// Faults of layout do not stop the journey, so that one run shows them all.
+    /// Faults of layout and wording do not stop the journey, so that one run shows them all.
     std::vector<std::string> layoutFaults;
 };
 

@@ -108,13 +108,13 @@ private:
                  ui::newText({.parent = row, .text = std::to_string(hurt.killNum), .color = color, .x = 90});
                  ui::newText({.parent = row, .text = numlib::Y(hurt.totalHurt), .color = color, .x = 240});
              }});
-        ui::newText(
-            {.parent = page,
-             .name = "alliance",
-             .text = (isWinners ? "Победивший союз: " : "Проигравший союз: ") + serverLabel(entry.areaID) + entry.name,
-             .color = gColor::yellow,
-             .fitWidth = room.width(),
-             .y = 890});
+        ui::newText({.parent = page,
+                     .name = "alliance",
+                     .text = (isWinners ? "Победивший союз: " : "Проигравший союз: ") + serverLabel(entry.areaID) +
+                             " " + entry.name,
+                     .color = gColor::yellow,
+                     .fitWidth = room.width(),
+                     .y = 890});
     }
 
     const BattleModel& model;

@@ -13,9 +13,9 @@
 namespace allianceBattle {
 
 struct ParticipantTexts {
-    std::string_view shortOfMembers = "参战人数不足";
-    std::string_view battleLost = "本轮盟战失败";
-    std::string_view disbanded = "该联盟已解散";
+    std::string_view shortOfMembers = "Недостаточно участников";
+    std::string_view battleLost = "Битва союзов проиграна";
+    std::string_view disbanded = "Союз распущен";
     std::string_view noOpponent = "В этой битве союзов отсутствует соперник";
     /// Whether the opponent's disbanding is told at all.
     bool showsDisbanded = true;
@@ -25,7 +25,8 @@ struct ReplayTexts {
     /// Panels' names of positions 1 to 4.
     std::array<std::string_view, 4> positions{"Глава союза", "Заместитель главы союза", "Элита", "Член"};
     std::string_view killsColumn = " побед";
-    std::string_view victory = "Поздравляем с победой в этой битве союзов ";
+    /// The beaten alliance's name follows.
+    std::string_view victory = "Поздравляем с победой в этой битве союзов! Побежден союз ";
     std::string_view defeatShort = "У нас недостаточное количество участников, эта битва союзов проиграна!";
     std::string_view defeat = "Эта битва союзов проиграна, просим вас продолжать борьбу!";
     std::string_view noOpponent = "Ни один союз не осмелился принять бой, в этот раз битва союзов выиграна без боя!";
@@ -39,23 +40,23 @@ struct ReplayTexts {
 struct CommentaryTexts {
     std::string_view winnerClose = "] не знает преград и завоевывает победу в этой битве союзов!";
     /// Before the bag's name, and after it, in an entry's bag part.
-    std::string_view usesPoison = "использует ";
-    std::string_view afterPoisonName = ", боеспособность оппонента ";
-    std::string_view usesBag = "использует ";
-    std::string_view afterBagName = ", боеспособность увеличена на ";
-    std::string_view ambushUses = "использует ";
-    std::string_view streakEnding = " побед";
+    std::string_view usesPoison = "Использует ";
+    std::string_view afterPoisonName = " мешочек, боеспособность оппонента ";
+    std::string_view usesBag = "Использует ";
+    std::string_view afterBagName = " мешочек, боеспособность увеличена на ";
+    std::string_view ambushUses = "Использует ";
     std::string_view knockedOut = " с досадой покидает зал!";
-    std::string_view streakDone = "побед! Есть повод для гордости!";
+    /// After "совершает серию из 5 побед".
+    std::string_view streakDone = "! Есть повод для гордости!";
 };
 
 struct BagPanelTexts {
     std::string_view header = "В каждой битве союзов можно использовать только один мешочек с ценностями";
-    std::string_view useButton = "использует ";
-    std::string_view footer1 = "1.После использования мешочка с ценностями, его действие нельзя отменить. Эффект от "
+    std::string_view useButton = "Использовать";
+    std::string_view footer1 = "1. После использования мешочка с ценностями, его действие нельзя отменить. Эффект от "
                                "мешочка действует только на время данной битвы союзов";
     std::string_view footer2 =
-        "2.Мешочек с ценностями можно использовать только в день подготовки, а в день битвы союзов - нельзя";
+        "2. Мешочек с ценностями можно использовать только в день подготовки, а в день битвы союзов - нельзя";
 };
 
 /// How a contest's dispatch panel differs.

@@ -1,14 +1,15 @@
 #include "gamelib/allianceBattle/commentary.hpp"
 
 #include "util/numlib.hpp"
+#include "util/russian.hpp"
 
 #include <fmt/format.h>
 
 namespace allianceBattle {
 namespace {
 
-constexpr std::array<std::string_view, 4> positionNames{"Глава союза", "副Глава союза", "Привилегированные",
-                                                        "Участники"};
+constexpr std::array<std::string_view, 4> positionNames{"Глава союза", "Заместитель главы союза", "Элита", "Участник"};
+constexpr russian::Noun victoriesAfterFrom{"победы", "побед", "побед"};
 
 std::string positionName(int positionID)
 {
@@ -17,7 +18,16 @@ std::string positionName(int positionID)
 
 std::string sideTag(const CommentaryContext& context, const FighterState& fighter)
 {
-    return "[" + context.names[indexOf(fighter.iType)] + "]";
+    return "[" + context.names[indexOf(fighter.iType)] + "] ";
+}
+
+/// Bags' names are adjectives that the table ends with a blank: "Засадный ".
+std::string_view bagName(const PlanEntry& bag)
+{
+    std::string_view name = bag.name;
+    while (name.ends_with(' '))
+        name.remove_suffix(1);
+    return name;
 }
 
 std::string bagPart(const CommentaryContext& context, const FighterState& fighter, const FighterState& opponent)
@@ -27,9 +37,9 @@ std::string bagPart(const CommentaryContext& context, const FighterState& fighte
     if (fighter.plan.kind == 0 || bag.value == 0)
         return fmt::format("Боеспособность: {}", fighter.maxBlood);
     if (fighter.bagKind() == BagKind::poison)
-        return fmt::format("{}{}{}{}%! Остаток боеспособности: {}", texts.usesPoison, bag.name, texts.afterPoisonName,
-                           bag.value, opponent.curBlood);
-    return fmt::format("{}{}{}{}%! Боеспособность: {}", texts.usesBag, bag.name, texts.afterBagName, bag.value,
+        return fmt::format("{}{}{}{}%! Остаток боеспособности: {}", texts.usesPoison, bagName(bag),
+                           texts.afterPoisonName, bag.value, opponent.curBlood);
+    return fmt::format("{}{}{}{}%! Боеспособность: {}", texts.usesBag, bagName(bag), texts.afterBagName, bag.value,
                        fighter.maxBlood);
 }
 
@@ -43,23 +53,23 @@ std::string commentaryText(const CommentaryContext& context, const FighterState&
     case Phase::enter: {
         const int bonus = context.tables->allianceAdd(fighter.allianceLV, fighter.positionID);
         std::string text = sideTag(context, fighter) + positionName(fighter.positionID) + " " + fighter.nickName +
-                           " отправляет " + context.servantName(fighter.servantID) + " на битву, ";
+                           " отправляет на битву " + context.servantName(fighter.servantID) + ". ";
         if (bonus != 0)
-            text += fmt::format("{} повышается на {}%!", positionName(fighter.positionID), bonus);
+            text += fmt::format("Бонус должности: +{}%! ", bonus);
         return text + bagPart(context, fighter, opponent);
     }
     case Phase::preFight:
         if (fighter.bagKind() != BagKind::ambush || !fighter.isAmbush)
             return {};
         return sideTag(context, fighter) + fighter.nickName + "\n" + std::string(texts.ambushUses) +
-               context.tables->plans.of(fighter.plan.kind).name + " мешочек, отправляет " +
+               std::string(bagName(context.tables->plans.of(fighter.plan.kind))) + " мешочек, отправляет " +
                context.servantName(fighter.servantID) +
-               fmt::format("для продолжения битвы, боеспособность: {}", fighter.maxBlood);
+               fmt::format(" для продолжения битвы, боеспособность: {}", fighter.maxBlood);
     case Phase::preOver:
         if (!fighter.isWin)
             return {};
-        return fmt::format("Господин {}成功击败Господин {}, остаток боеспособности: {}, совершена серия из {}{}",
-                           fighter.nickName, opponent.nickName, fighter.curBlood, fighter.comboNum, texts.streakEnding);
+        return fmt::format("Господин {} побеждает господина {}! Остаток боеспособности: {}, серия побед: {}",
+                           fighter.nickName, opponent.nickName, fighter.curBlood, fighter.comboNum);
     case Phase::over:
         if (fighter.curBlood <= 0)
             return sideTag(context, fighter) + fighter.nickName + std::string(texts.knockedOut);
@@ -67,8 +77,8 @@ std::string commentaryText(const CommentaryContext& context, const FighterState&
             return sideTag(context, fighter) + fighter.nickName + " гордо уходит, одержав победу!";
         if (fighter.comboNum >= fighter.maxComboNum)
             return fmt::format("{}{} совершает серию из {}{}", sideTag(context, fighter), fighter.nickName,
-                               fighter.maxComboNum, texts.streakDone);
-        return fmt::format("{}{}осталось боеспособности: {}", sideTag(context, fighter), fighter.nickName,
+                               russian::counted(fighter.maxComboNum, victoriesAfterFrom), texts.streakDone);
+        return fmt::format("{}{}: осталось боеспособности {}", sideTag(context, fighter), fighter.nickName,
                            fighter.curBlood);
     case Phase::allOver: return {};
     }
@@ -85,7 +95,7 @@ std::array<std::string, 2> openingLines(const CommentaryContext& context, std::a
 
 std::string numberedLine(int number, std::string_view text)
 {
-    return fmt::format("{}.{}", number, text);
+    return fmt::format("{}. {}", number, text);
 }
 
 std::vector<std::string> streamLines(const CommentaryContext& context, const std::vector<DuelRecord>& stream,

@@ -447,7 +447,7 @@ void DispatchPanel::build()
                            .color = gColor::golden});
         ui::newText({.parent = list->content(),
                      .name = fmt::format("bonus{}", position),
-                     .text = fmt::format("{}Бонус за должность в союзе ур.{}%", model.myAllianceLV(),
+                     .text = fmt::format("Бонус за должность в союзе ур. {}: {}%", model.myAllianceLV(),
                                          model.battleTables().allianceAdd(model.myAllianceLV(), position)),
                      .size = 20,
                      .color = gColor::blue5,

@@ -72,7 +72,7 @@ void addRise(Handle<Group> parent, std::string_view caption, const std::array<st
 Handle<Group> addTexts(Handle<Group> parent, const ServantSet& set, int level)
 {
     const auto texts = newGroup(parent, plateAt.x, plateAt.y);
-    addRise(texts, set.name, {fmt::format("Lv : {}", level - 1), fmt::format("Lv : {}", level)}, gColor::golden, -56);
+    addRise(texts, set.name, {fmt::format("Ур. {}", level - 1), fmt::format("Ур. {}", level)}, gColor::golden, -56);
     createHeading({.parent = texts, .width = 540});
     addRise(texts, set.bonusText, {fmt::format("{}%", (level - 1) * set.step), fmt::format("{}%", level * set.step)},
             gColor::green, 58);

@@ -5,6 +5,7 @@
 #include "gamelib/widgets/widgets.hpp"
 #include "model/labels.hpp"
 #include "model/userModel.hpp"
+#include "util/russian.hpp"
 
 #include <fmt/format.h>
 
@@ -54,8 +55,7 @@ private:
         setVisible(true);
         if (!isHerald())
             return line->setRuns({{message.nickName + ": ", senderColor}, {message.text}});
-        heading->setRuns(
-            {{fmt::format("{}（{}） ", message.nickName, gFunc::getPlatString(message.areaType)), senderColor}});
+        heading->setRuns({{russian::withNote(message.nickName, gFunc::getPlatString(message.areaType)), senderColor}});
         line->setText(message.text);
     }
 

@@ -5,13 +5,14 @@
 #include "model/userModel.hpp"
 #include "ui/checkBox.hpp"
 #include "util/numberText.hpp"
+#include "util/russian.hpp"
 
 namespace duelFlow {
 namespace {
 
 constexpr float rowHeight = 150, rowsTop = 120;
-constexpr std::string_view kindNames[] = {"Бонус атаки ", "Бонус навыка ", "Бонус здоровья "};
-constexpr std::string_view tierNames[] = {"Начальный ур.", "Средний ур.", "Высший ур."};
+constexpr std::string_view kindNames[] = {"Бонус атаки", "Бонус навыка", "Бонус здоровья"};
+constexpr std::string_view tierNames[] = {"начальный ур.", "средний ур.", "высший ур."};
 constexpr Millis barMove = 1000, pulse = 500;
 
 std::string_view kindName(int buffType)
@@ -117,18 +118,19 @@ private:
                                            .y = rowsTop + (static_cast<float>(tier) - 0.5f) * rowHeight});
         newImage(row, fmt::format("assets/image/props/yamen_skill/{}_{}.png", offer.buffType, tier), -250, 0);
         ui::newStrokeText({.parent = row,
-                           .text = std::string(tierNames[tier - 1]) + std::string(kindName(offer.buffType)),
+                           .text = russian::withNote(kindName(offer.buffType), tierNames[tier - 1]),
                            .size = 24,
                            .color = gColor::orange,
                            .x = -180,
                            .y = -40,
                            .anchor = anchor::left});
-        ui::newStrokeText({.parent = row,
-                           .text = fmt::format("Временный {}{}%", kindName(offer.buffType), numberText(offer.percent)),
-                           .size = 21,
-                           .x = -180,
-                           .y = 0,
-                           .anchor = anchor::left});
+        ui::newStrokeText(
+            {.parent = row,
+             .text = fmt::format("{} на время: +{}%", kindName(offer.buffType), numberText(offer.percent)),
+             .size = 21,
+             .x = -180,
+             .y = 0,
+             .anchor = anchor::left});
         const std::vector<BuffPrice> prices = flow.getTempAttribute(tier);
         if (!prices.empty() && (prices.front().isInStars() || prices.front().gold != 0)) {
             // A price in stars is checked in stars, and shown in them.

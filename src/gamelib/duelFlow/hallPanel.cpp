@@ -34,8 +34,7 @@ void HallPanel::refresh()
     switch (built) {
     case HallState::noServant: runs = {{std::string(flow.variant().texts.noServant)}}; break;
     case HallState::waiting:
-        runs = {
-            {"Ваши подданные "}, {getServantName(counters.myServantID), gColor::orange}, {" прибыли на аудиенцию!"}};
+        runs = {{"Ваш советник "}, {getServantName(counters.myServantID), gColor::orange}, {" прибыл на аудиенцию!"}};
         break;
     case HallState::accepted: break;
     case HallState::coolDown: runs = {{"Зал пуст, все отдыхают..."}}; break;

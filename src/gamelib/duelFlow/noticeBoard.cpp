@@ -7,6 +7,7 @@
 #include "gamelib/widgets/widgets.hpp"
 #include "model/userModel.hpp"
 #include "ui/delayToFunc.hpp"
+#include "util/russian.hpp"
 
 namespace duelFlow {
 namespace {
@@ -150,13 +151,12 @@ private:
         const int conditions = host.flow().counters.noticeConditions;
         if (isCross() && conditions == 0)
             return;
-        ui::newStrokeText(
-            {.parent = barText,
-             .name = "condition",
-             .text = isCross() ? fmt::format("Условия попадания в список:\nпобедить ≥ {} советников ", conditions)
-                               : fmt::format("Условия попадания в список:\nпобедить≥ {} советников ", conditions),
-             .size = 22,
-             .fitWidth = 560});
+        ui::newStrokeText({.parent = barText,
+                           .name = "condition",
+                           .text = "Условия попадания в список:\nпобедить не менее " +
+                                   russian::counted(conditions, {"советника", "советников", "советников"}),
+                           .size = 22,
+                           .fitWidth = 560});
     }
 
     void addLastOpponent(float y)
@@ -192,21 +192,18 @@ private:
         }
         const auto speaker = newImage(panel, duelArt("speaker.png"), 50, y);
         animations::breathingScale(speaker);
-        ui::newMultiText({.parent = panel,
-                          .name = "killStreak",
-                          .texts = cross ? std::vector<TextRun>{{streak.name, first},
-                                                                {" Серия убийств "},
-                                                                {streak.second, second},
-                                                                {fmt::format(" {}", streak.length)}}
-                                         : std::vector<TextRun>{{streak.name, first},
-                                                                {" Совершает "},
-                                                                {streak.second, second},
-                                                                {fmt::format(" {} убийств подряд", streak.length)}},
-                          .size = 22,
-                          .fitWidth = 620,
-                          .x = 90,
-                          .y = y,
-                          .anchor = anchor::left});
+        ui::newMultiText(
+            {.parent = panel,
+             .name = "killStreak",
+             .texts = {{streak.name, first},
+                       {" побеждает "},
+                       {streak.second, second},
+                       {": " + russian::counted(streak.length, {"победа", "победы", "побед"}) + " подряд!"}},
+             .size = 22,
+             .fitWidth = 620,
+             .x = 90,
+             .y = y,
+             .anchor = anchor::left});
     }
 
     void addList(float top, float height)

@@ -3,68 +3,51 @@
 #include "model/labels.hpp"
 #include "model/names.hpp"
 #include "ui/gColor.hpp"
+#include "util/russian.hpp"
 
 namespace duelFlow {
 
 namespace {
 
-/// As the elimination tribunal tells it: who was sent, whom he beat and how many.
-std::vector<TextRun> eliminationWording(const NoticeRow& notice, bool isBar, bool isChase)
+/// The beaten servants, as the object of "побеждает".
+constexpr russian::Noun servantsBeaten{"советника", "советников", "советников"};
+
+/// Who the servant beat and how: "побеждает 3 советников игрока <opponent>", with the chase's tail.
+void addDeed(std::vector<TextRun>& runs, const NoticeRow& notice, bool isChase)
 {
-    const std::string lead = " отправил советника " + getServantName(notice.servantID) + " ";
-    std::vector<TextRun> runs;
-    if (!notice.isRout)
-        runs.push_back({lead + (isChase ? "Преследование" : "побеждать") + " "});
-    else
-        runs.push_back({lead + (isChase ? "Преследование" : "") + ", который уничтожил "});
-    runs.push_back({notice.opponent + " ", gColor::green});
-    runs.push_back({std::to_string(notice.beaten) + " советников"});
-    if (isChase)
-        runs.push_back({isBar ? " Двойное понижение баллов!" : ", двойное понижение баллов!"});
-    if (!isBar && notice.killStreak > 2)
-        runs.push_back({fmt::format("Серия убийств {}!", notice.killStreak), gColor::red});
-    return runs;
+    const std::string manner = isChase ? "в преследовании " : "";
+    if (notice.isRout) {
+        runs.push_back({manner + "уничтожает всех советников игрока "});
+        runs.push_back({notice.opponent, gColor::green});
+        runs.push_back({" (" + std::to_string(notice.beaten) + ")"});
+    } else {
+        runs.push_back({manner + "побеждает " + russian::counted(notice.beaten, servantsBeaten) + " игрока "});
+        runs.push_back({notice.opponent, gColor::green});
+    }
+    runs.push_back({isChase ? ", двойное понижение баллов!" : "."});
 }
 
 } // namespace
 
 std::vector<TextRun> noticeWording(const NoticeRow& notice, NoticePlace place, Wording wording)
 {
-    const bool isBar = place == NoticePlace::bar;
     const bool isChase = notice.fightType == FightType::chase;
-    if (wording == Wording::elimination)
-        return eliminationWording(notice, isBar, isChase);
-    const bool isCross = wording == Wording::contest;
-    // In a contest the lead has a blank before the name, but for the bar's rout.
-    const bool isSpaced = isCross && !(isBar && notice.isRout);
-    std::vector<TextRun> runs{{std::string(isSpaced ? "Подчиненный советник " : "Подчиненный советник") +
-                               getServantName(notice.servantID) + " "}};
-    if (!notice.isRout)
-        runs.push_back({std::string(isChase ? "Преследование" : "Победа") + " "});
-    else
-        runs.push_back(
-            {std::string(isChase ? "Преследование" : "") + (isCross && !isBar ? " уничтожил " : " уничтожил у ")});
-    runs.push_back({notice.opponent + " ", gColor::green});
-    runs.push_back({std::to_string(notice.beaten) + (isBar ? "  советников " : " советников ")});
-    if (isChase) {
-        if (isBar)
-            runs.push_back({"Двойное понижение баллов!"});
-        else {
-            // The contest swaps the two tails of the list.
-            const bool hasBlank = notice.isRout != isCross;
-            runs.push_back({hasBlank ? ", двойное понижение баллов! " : ", двойное понижение баллов!"});
-        }
-    }
-    if (!isBar && notice.killStreak > 2)
-        runs.push_back({fmt::format("Серия убийств {}!", notice.killStreak), gColor::red});
+    const std::string servant = getServantName(notice.servantID);
+    // The elimination tribunal tells it of the player, whose name heads the notice.
+    std::vector<TextRun> runs{{wording == Wording::elimination ? "Отправил советника " + servant + ", который "
+                                                               : "Советник " + servant + " "}};
+    addDeed(runs, notice, isChase);
+    if (place == NoticePlace::list && notice.killStreak > 2)
+        runs.push_back({fmt::format(" Серия убийств: {}!", notice.killStreak), gColor::red});
     return runs;
 }
 
 std::string noticeHeading(const NoticeRow& notice, bool isCross)
 {
     if (isCross)
-        return fmt::format("{}（{}, {}）", notice.nickName, gFunc::getPlatString(notice.areaType), notice.userID);
-    return fmt::format("{}(Номер: {})", notice.nickName, notice.userID);
+        return russian::withNote(notice.nickName,
+                                 fmt::format("{}, {}", gFunc::getPlatString(notice.areaType), notice.userID));
+    return fmt::format("{} (Номер: {})", notice.nickName, notice.userID);
 }
 
 } // namespace duelFlow

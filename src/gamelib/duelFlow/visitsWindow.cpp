@@ -13,6 +13,7 @@
 #include "model/timelib.hpp"
 #include "model/userModel.hpp"
 #include "util/numberText.hpp"
+#include "util/russian.hpp"
 
 namespace duelFlow {
 namespace {
@@ -23,11 +24,11 @@ constexpr float visitRow = 180, streakRow = 220, enemyRow = 150, chaseRow = 200,
 constexpr int longStreak = 2;
 constexpr float noteRoom = 40;
 
-std::string kindLabel(const DuelVariant& variant, FightType type)
+std::string kindLabel(FightType type)
 {
     switch (type) {
-    case FightType::revenge: return variant.texts.wording == Wording::contest ? "Отомстить" : "Месть";
-    case FightType::challenge: return variant.texts.wording == Wording::contest ? "Бросить вызов" : "Вызвать ";
+    case FightType::revenge: return "Месть";
+    case FightType::challenge: return "Вызов";
     case FightType::chase: return "Преследование";
     default: return "Провокация";
     }
@@ -66,7 +67,7 @@ void rowFrame(Handle<Group> row, int place, float height, std::string heading, S
 
 std::string headingOf(bool isCross, int areaType, const std::string& name, std::int64_t userID)
 {
-    return isCross ? fmt::format("[{}]{}（{}）", gFunc::getPlatString(areaType), name, userID)
+    return isCross ? fmt::format("[{}] {} ({})", gFunc::getPlatString(areaType), name, userID)
                    : fmt::format("{} (Номер: {})", name, userID);
 }
 
@@ -164,45 +165,48 @@ private:
                                                  : headingOf(cross, visit.areaType, visit.name, visit.userID),
                  visit.time);
         const std::string name = getServantName(visit.servantID);
-        const std::string kind = kindLabel(host.flow().variant(), visit.fightType);
+        const std::string kind = kindLabel(visit.fightType);
         std::vector<TextRun> account;
+        // The count stands out in green; its noun agrees with it.
+        const auto beatenRuns = [&](std::string lead, const russian::Noun& noun) {
+            return std::vector<TextRun>{{std::move(lead)},
+                                        {std::to_string(visit.beaten), gColor::green},
+                                        {" " + std::string(russian::agreeing(visit.beaten, noun))}};
+        };
+        constexpr russian::Noun ours{"нашего советника", "наших советников", "наших советников"};
+        constexpr russian::Noun theirs{"советника", "советников", "советников"};
         if (wording == Wording::elimination) {
-            const std::string lead = " отправляет советника " + name + "  в " + kind;
+            const std::string lead = " отправляет советника " + russian::withNote(name, kind);
             const TextRun member{host.playerName(visit.memberID), gColor::green};
-            const TextRun beaten{" " + std::to_string(visit.beaten) + " советников"};
+            const TextRun beaten{" " + russian::counted(visit.beaten, theirs)};
             if (visit.isRout)
-                account = {{lead + " уничтожает "}, member, beaten};
+                account = {{lead + " и уничтожает у "}, member, beaten};
             else if (visit.servantID <= 0)
-                account = {{lead + ", советник получил выговор "}, member, {" и вернулся"}};
+                account = {{lead + ", но советник получил выговор от "}, member, {" и вернулся"}};
             else
-                account = {{lead + ", советник победил "}, member, beaten};
+                account = {{lead + " и побеждает у "}, member, beaten};
         } else if (cross) {
-            const std::string lead = " направляет своего советника " + name + "  к нам " + kind;
+            const std::string lead = " направляет к нам своего советника " + russian::withNote(name, kind);
             if (visit.isRout)
-                account = {{lead + " и одолевает наших советников: "},
-                           {std::to_string(visit.beaten), gColor::green},
-                           {" советников "}};
+                account = beatenRuns(lead + " и одолевает ", ours);
             else if (visit.servantID <= 0)
-                account = {{lead + ", мы побеждаем советника"}};
+                account = {{lead + ", и мы побеждаем советника"}};
             else
-                account = {{lead + " и побеждает наших советников: "},
-                           {std::to_string(visit.beaten), gColor::green},
-                           {" советников "}};
+                account = beatenRuns(lead + " и побеждает ", ours);
         } else {
-            const std::string lead = "Советник " + name + "  прибыл в " + kind;
+            const std::string lead = russian::withNote("Советник " + name + " прибыл к нам", kind);
             if (visit.isRout)
-                account = {
-                    {lead + " и разгромили нас"}, {std::to_string(visit.beaten), gColor::green}, {" советников "}};
+                account = beatenRuns(lead + " и разгромил ", ours);
             else if (visit.servantID <= 0)
                 account = {{lead + " и получил нагоняй"}};
             else
-                account = {{lead + " и одолел "}, {std::to_string(visit.beaten), gColor::green}, {" советников "}};
+                account = beatenRuns(lead + " и одолел ", theirs);
         }
         std::vector<Handle<DisplayObject>> lines{
             ui::newMultiText({.parent = row, .texts = account, .size = 20, .width = 596, .anchor = anchor::left})};
         if (visit.killStreak > longStreak)
             lines.push_back(ui::newStrokeText({.parent = row,
-                                               .text = fmt::format("Серия убийств {}", visit.killStreak),
+                                               .text = fmt::format("Серия убийств: {}", visit.killStreak),
                                                .size = 20,
                                                .color = gColor::red,
                                                .anchor = anchor::left}));

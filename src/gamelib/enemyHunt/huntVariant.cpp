@@ -3,6 +3,7 @@
 #include "gamelib/eventKit/eventShop.hpp"
 #include "model/labels.hpp"
 #include "rules/enemyHunts.hpp"
+#include "util/russian.hpp"
 
 #include <fmt/format.h>
 
@@ -54,9 +55,9 @@ const HuntVariant localHunt{
     .exchanges = eventKit::rowsOf<DemonExchangeRow, eventShop::Exchange>,
     .spanOf = [](const OfficeRow& office) { return office.demonSpanMinutes; },
     .pictureSet = "local",
-    .enemyQuestion = " уничтожить немедленно?",
+    .enemyQuestion = ". Уничтожить немедленно?",
     .chestTexts = {
-        .question = [](const std::string& name) { return "Вы нашли " + name + " открыть немедленно? "; },
+        .question = [](const std::string& name) { return "Вы нашли " + name + ". Открыть немедленно?"; },
         .takenBefore = "",
         .takenAfter = "",
         .rewardLine = [](const std::string& name) { return "Поздравляем, вы открыли  " + name + "  и получить"; },
@@ -100,9 +101,9 @@ const HuntVariant crossHunt{
     .exchanges = eventKit::rowsOf<AreaDemonExchangeRow, eventShop::Exchange>,
     .spanOf = [](const OfficeRow& office) { return office.areaDemonSpanMinutes; },
     .pictureSet = "cross",
-    .enemyQuestion = " Уничтожить?",
+    .enemyQuestion = ". Уничтожить?",
     .chestTexts = {
-        .question = [](const std::string& name) { return "Вы нашли " + name + " желаете открыть? "; },
+        .question = [](const std::string& name) { return "Вы нашли " + name + ". Желаете открыть?"; },
         .takenBefore = "",
         .takenAfter = "",
         .rewardLine = [](const std::string& name) { return "Поздравляем с открытием " + name + " и получает "; },
@@ -113,7 +114,7 @@ const HuntVariant crossHunt{
                   .rankNaming = eventPanels::RankNaming::withServerStruck,
                   .killerName =
                       [](const eventPanels::EnemyState& enemy) {
-                          return enemy.killerName + "(" + gFunc::getPlatString(enemy.killer.server) + ") ";
+                          return russian::withNote(enemy.killerName, gFunc::getPlatString(enemy.killer.server));
                       },
                   .strikesText = " нанес по [",
                   .killedByOther = "Данный босс уже побежден",

@@ -133,11 +133,9 @@ void HuntView::addDetails(Handle<Group> content)
     eventPanels::DetailLines lines(content, {75, headingY + detailsBelowHeading}, detailsWidth);
     if (isCross)
         eventPanels::addServersLine(
-            lines,
-            {.label = "Участвующие серверы: ", .servers = model().servers(), .separator = ", ", .suffix = "Сервер"});
+            lines, {.label = "Участвующие серверы: ", .servers = model().servers(), .separator = ", "});
     if (const auto schedule = model().schedule()) {
-        const std::string hours = isCross ? fmt::format("{} ч. - {} ч.", schedule->pStart, schedule->pEnd)
-                                          : fmt::format("{}ед.-{}ед.", schedule->pStart, schedule->pEnd);
+        const std::string hours = fmt::format("{} ч. - {} ч.", schedule->pStart, schedule->pEnd);
         eventPanels::addScheduleLines(lines, {.schedule = *schedule,
                                               .datesLabel = "Дата мероприятия: ",
                                               .daysSeparator = "-",

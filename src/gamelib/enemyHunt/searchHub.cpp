@@ -19,6 +19,7 @@
 #include "model/userModel.hpp"
 #include "ui/animations.hpp"
 #include "util/numlib.hpp"
+#include "util/russian.hpp"
 
 #include <fmt/format.h>
 
@@ -45,14 +46,12 @@ constexpr float sharedX = 620;
 constexpr float chatLift = 160;
 
 /// What follows the boss's name: its health left, truncated to two decimals and never shown as 0 while it lives.
-std::string bossSuffix(double percent, bool isCross)
+std::string bossSuffix(double percent)
 {
     if (percent > 0 && percent <= 0.01)
-        return isCross ? "(0.01%)" : "（0.01%）";
+        return " (0.01%)";
     const double shown = numlib::numPointTwo(percent);
-    if (shown == 0)
-        return "";
-    return isCross ? fmt::format(" ({:g}%)", shown) : fmt::format("（{:g}%） ", shown);
+    return shown == 0 ? "" : fmt::format(" ({:g}%)", shown);
 }
 
 int sumOf(const std::vector<HuntNpcRow>& rows, int from, int to)
@@ -64,8 +63,8 @@ int sumOf(const std::vector<HuntNpcRow>& rows, int from, int to)
     return sum;
 }
 
-/// "<name> Победа<enemy>,Полученные баллы+<points>,<items>", or "<name> Открыть <chest>, и получить<items>"; across
-/// servers the name carries its server and the words differ.
+/// "<name> побеждает <enemy>, получено баллов: +<points>, <items>", or "<name> открывает <chest> и получает: <items>";
+/// across servers the name carries its server.
 std::string noticeText(const HuntModel& model, const HuntNotice& notice)
 {
     const DemonNpcRow* npc = model.npc(notice.npcID);
@@ -73,17 +72,14 @@ std::string noticeText(const HuntModel& model, const HuntNotice& notice)
     std::string items;
     for (const AwardEntry& entry : notice.awards)
         if (entry.kind != AwardKind::resource)
-            items += fmt::format(" {}x{}", getPropName(entry.id), entry.amount);
+            items += (items.empty() ? "" : ", ") + russian::times(getPropName(entry.id), entry.amount);
     const Amount points = notice.awards.empty() ? 0 : notice.awards.front().amount;
-    if (model.variant.isCross) {
-        const std::string who = notice.name + "(" + gFunc::getPlatString(notice.server) + ") ";
-        if (enemyHunts::isChest(notice.npcID))
-            return who + " открывает " + name + ", и получает " + items;
-        return fmt::format("{} побеждает {},Получено баллов: +{},{}", who, name, points, items);
-    }
+    const std::string who =
+        model.variant.isCross ? russian::withNote(notice.name, gFunc::getPlatString(notice.server)) : notice.name;
     if (enemyHunts::isChest(notice.npcID))
-        return notice.name + " Открыть " + name + ", и получить" + items;
-    return fmt::format("{} Победа{},Полученные баллы+{},{}", notice.name, name, points, items);
+        return who + " открывает " + name + " и получает: " + items;
+    return fmt::format("{} побеждает {}, получено баллов: +{}{}{}", who, name, points, items.empty() ? "" : ", ",
+                       items);
 }
 
 } // namespace
@@ -208,7 +204,7 @@ void SearchHub::refreshInfo()
     float y = isBossDead ? -60 : -40;
     ui::newText({.parent = info,
                  .name = "boss",
-                 .text = (boss ? boss->npcName : "") + bossSuffix(percent, isCross),
+                 .text = (boss ? boss->npcName : "") + bossSuffix(percent),
                  .size = size,
                  .color = isBossDead ? gColor::red : gColor::green,
                  .y = y});
@@ -216,8 +212,9 @@ void SearchHub::refreshInfo()
         y += 38;
         ui::newText({.parent = info,
                      .name = "killer",
-                     .text = isCross ? bossRow->killerName + "(" + gFunc::getPlatString(bossRow->killerServer) + ") "
-                                     : "（" + bossRow->killerName + "） ",
+                     .text = isCross
+                                 ? russian::withNote(bossRow->killerName, gFunc::getPlatString(bossRow->killerServer))
+                                 : "(" + bossRow->killerName + ")",
                      .size = size,
                      .color = gColor::red,
                      .y = y});
@@ -394,7 +391,7 @@ void SearchHub::buildScores()
         const auto tab = [this](int board) {
             return eventPanels::BoardTab{
                 .caption = model.variant.boardTabs[static_cast<std::size_t>(board - 1)],
-                .scoreText = "Всего получено баллов ",
+                .scoreText = "Всего получено баллов",
                 .reqRanking = [this, board](auto onDone) { model.reqRankList(board, std::move(onDone)); }};
         };
         eventPanels::createRankBoard({.parent = scores,

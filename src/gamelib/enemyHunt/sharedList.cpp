@@ -168,7 +168,7 @@ void SharedList::buildRow(Handle<Group> line, const SharedEnemyRow& row, bool is
     if (!isStanding) {
         const std::string beater = row.isChest() ? "Начал: " : "Убийца: ";
         const std::string server =
-            variant.isCross && row.beaterServer != 0 ? "(" + gFunc::getPlatString(row.beaterServer) + ") " : "";
+            variant.isCross && row.beaterServer != 0 ? " (" + gFunc::getPlatString(row.beaterServer) + ")" : "";
         text({{beater}, {row.beaterName + server, gColor::red}}, "beater");
         if (const std::string reward = rewardText(row.awards); !reward.empty())
             text({{row.isChest() ? "Награда за открытие: " : "Награда за убийство: "}, {reward, gColor::yellow}},

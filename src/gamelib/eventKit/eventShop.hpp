@@ -11,6 +11,7 @@
 #include "rules/eventShop.hpp"
 #include "rules/tables/rows/eventShopRows.hpp"
 #include "rules/tables/tableSet.hpp"
+#include "util/russian.hpp"
 
 #include <map>
 #include <variant>
@@ -94,8 +95,8 @@ struct EventKeptShop {
 struct ExchangeCards {
     /// Each exchange names the item it gives, above its picture.
     bool namesItems = false;
-    /// After an exchange's price on its card.
-    std::string priceUnit = " Очки";
+    /// After an exchange's price on its card, agreeing with it.
+    russian::Noun priceUnit{"очко", "очка", "очков"};
 };
 
 /// The lines of an exchange laid out as a row of a list, in place of a card on a shelf.

@@ -123,7 +123,7 @@ private:
             spent->setVisible(left == 0);
             return;
         }
-        price->setText(std::to_string(cost) + priceUnit);
+        price->setText(russian::counted(cost, priceUnit));
         badgeText->setText(std::to_string(left));
         badge->setVisible(left > 0);
         icon->setGray(left == 0);
@@ -151,7 +151,7 @@ private:
     Handle<Text> badgeText;
     Handle<Text> price;
     /// After the price on a card.
-    std::string priceUnit;
+    russian::Noun priceUnit;
     Handle<gUI::ValueLine> priceLine, leftLine;
     Handle<Text> spent;
 };

@@ -113,7 +113,7 @@ ShopCard::ShopCard(ShopCardOptions givenOptions) : options(std::move(givenOption
     if (isSign)
         ui::newText({.parent = this,
                      .name = "signNote",
-                     .text = fmt::format("Повышает боеспособность советников в инстансе{}%( Действует один день)",
+                     .text = fmt::format("Повышает боеспособность советников в инстансе на {}% (действует один день)",
                                          options.model.sign()->percent),
                      .size = 20,
                      .color = gColor::grayYellow,

@@ -49,8 +49,7 @@ Handle<Text> addServersLine(DetailLines& lines, const ServersLineOptions& option
 {
     return lines.add(
         {.name = "servers",
-         .texts = {{std::string(options.label)},
-                   {serverLabels(options.servers, options.separator) + std::string(options.suffix), gColor::green}},
+         .texts = {{std::string(options.label)}, {serverLabels(options.servers, options.separator), gColor::green}},
          .size = lineSize,
          .width = serversWidth});
 }

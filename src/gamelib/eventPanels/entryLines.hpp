@@ -37,9 +37,8 @@ private:
 struct ServersLineOptions {
     std::string_view label;
     std::vector<int> servers;
-    /// Between two labels, and after the last one before the word for servers.
+    /// Between two labels.
     std::string_view separator;
-    std::string_view suffix;
 };
 
 /// The participating servers, in green after the label.

@@ -6,6 +6,7 @@
 #include "model/labels.hpp"
 #include "model/names.hpp"
 #include "util/numlib.hpp"
+#include "util/russian.hpp"
 
 #include <fmt/format.h>
 
@@ -100,13 +101,13 @@ Handle<Group> createKillPlate(const KillPlateOptions& options)
              .color = gColor::yellow,
              .y = 140});
         if (!options.killAward.empty())
-            ui::newText({.parent = plate,
-                         .name = "killItem",
-                         .text = fmt::format("{}x{}", getFormatName(options.killAward.front()),
-                                             options.killAward.front().amount),
-                         .size = 22,
-                         .color = gColor::yellow,
-                         .y = 176});
+            ui::newText(
+                {.parent = plate,
+                 .name = "killItem",
+                 .text = russian::times(getFormatName(options.killAward.front()), options.killAward.front().amount),
+                 .size = 22,
+                 .color = gColor::yellow,
+                 .y = 176});
     }
     plate->setPosition({0, -700});
     plate->tween({.y = -160, .time = 500, .easing = easing::outQuad});

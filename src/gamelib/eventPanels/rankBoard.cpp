@@ -112,7 +112,7 @@ void RankBoard::show(const BoardRanking& ranking)
                                                                  .y = lineHeight / 2,
                                                                  .anchor = anchor::left});
                              ui::newText({.parent = row,
-                                          .text = scoreText + std::to_string(line.score),
+                                          .text = scoreText + ": " + std::to_string(line.score),
                                           .size = 20,
                                           .color = color,
                                           // The score takes what a short name leaves of the line.
@@ -125,7 +125,7 @@ void RankBoard::show(const BoardRanking& ranking)
                  .name = "ownScore",
                  .texts = {{"Моё место: "},
                            {ranking.ownPlace, gColor::green},
-                           {"   " + tab.scoreText},
+                           {"   " + tab.scoreText + ": "},
                            {std::to_string(ranking.ownScore), gColor::green}},
                  .size = 20,
                  .fitWidth = width,

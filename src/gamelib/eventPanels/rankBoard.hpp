@@ -36,6 +36,7 @@ struct BoardRanking {
 struct BoardTab {
     std::string caption;
     /// Before the own score, as "Всего получено баллов".
+    /// Before a colon and the score: "Всего получено баллов".
     std::string scoreText;
     /// The event's request for this ranking; the completion runs only on success.
     Callback<Callback<const BoardRanking&>> reqRanking;

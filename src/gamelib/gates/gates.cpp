@@ -6,6 +6,7 @@
 #include "model/userModel.hpp"
 #include "rules/tables/rows/mapRow.hpp"
 #include "rules/unlocks.hpp"
+#include "util/russian.hpp"
 
 #include <fmt/format.h>
 
@@ -67,14 +68,15 @@ std::string requirement(Gate gate)
     const int needed = conditionOf(gate).cNum;
     switch (gate) {
     case Gate::tribunal:
-    case Gate::exile: return fmt::format("разблокировать {} советников", needed);
+    case Gate::exile: return "разблокировать " + russian::counted(needed, {"советника", "советников", "советников"});
     case Gate::prison:
     case Gate::expedition: {
         const MapRow* map = player::getCurMapConfig(needed);
-        return fmt::format("пройти кампания{}.{}", needed, map ? map->name : "");
+        return map ? fmt::format("пройти главу {} кампании «{}»", needed, map->name)
+                   : fmt::format("пройти главу {} кампании", needed);
     }
     case Gate::outings:
-    case Gate::cabinet: return "достигнут ранг " + player::getOfficeName(needed);
+    case Gate::cabinet: return "достичь ранга «" + player::getOfficeName(needed) + "»";
     case Gate::banquets: return "достичь ранга «Мл. чиновник VII ранга»";
     case Gate::alliance: return "достичь ранга «Ст. чиновник VII ранга»";
     case Gate::academy: return "достичь ранга «Мл. чиновник VI ранга»";

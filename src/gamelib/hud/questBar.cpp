@@ -61,7 +61,7 @@ private:
         if (quest.isComplete)
             gUI::newSkeletonRole({.parent = this, .skeletonName = "circle", .x = iconX});
         ui::newStrokeText({.parent = this,
-                           .text = fmt::format("{}.{}", quest.number, quest.name),
+                           .text = fmt::format("{}. {}", quest.number, quest.name),
                            .size = 20,
                            .color = quest.isComplete ? gColor::golden : gColor::pink1,
                            .isBold = true,

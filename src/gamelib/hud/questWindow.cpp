@@ -82,7 +82,7 @@ void QuestWindow::build()
     layout::column(
         {ui::newText({.parent = content,
                       .name = "name",
-                      .text = fmt::format("{}.[{}]", quest.number, quest.name),
+                      .text = fmt::format("{}. {}", quest.number, quest.name),
                       .size = 24,
                       .color = gColor::deepYellow,
                       .isBold = true,

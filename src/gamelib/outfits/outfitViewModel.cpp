@@ -92,9 +92,10 @@ Ownership OutfitViewModel::isPossessSkin(int skinID) const
 void OutfitViewModel::reqSkinDress(int skinID, Callback<> onComplete)
 {
     call({{"cmd", "050201"}, {"skinID", skinID}, {"skinType", skinType}, {"goalID", goalID}}, [=, this](const Value&) {
-        if (Wardrobe* owned = findWardrobe(userModel(), skinType, goalID))
-            owned->skinID = skinID;
-        userModel().changed.emit();
+        userModel().edit([&] {
+            if (Wardrobe* owned = findWardrobe(userModel(), skinType, goalID))
+                owned->skinID = skinID;
+        });
         onComplete();
     });
 }

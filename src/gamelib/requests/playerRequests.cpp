@@ -93,10 +93,11 @@ void reqChild(Callback<const Value&> onComplete)
         for (const Value& row : answer["child"].items())
             heirs[row.at(1).int32()].initData(row);
 
-        user.childSeat = seats;
-        user.childs = std::move(heirs);
-        user.isCallChild = true;
-        user.changed.emit();
+        user.edit([&] {
+            user.childSeat = seats;
+            user.childs = std::move(heirs);
+            user.isCallChild = true;
+        });
         tryCall(onComplete, answer);
     };
     gNet().call({.data = {{"cmd", "150100"}}, .ackFunc = onAnswer});

@@ -24,8 +24,7 @@ void ExileSeatViewModel::reqExile(int seatID, int occupantID, Callback<> onCompl
     request.set(terms.occupantField, occupantID);
     call(std::move(request), [=, this](const Value& answer) {
         mapSeats(answer[terms.seatsField]);
-        (userModel().*terms.exiled).insert(occupantID);
-        userModel().changed.emit();
+        userModel().edit([&] { (userModel().*terms.exiled).insert(occupantID); });
         onComplete();
     });
 }

@@ -48,7 +48,7 @@ void compose(Handle<Group> picture, ShareID occasion, const Layers& layers)
             ->setName("default");
 
     ui::newText({.parent = picture,
-                 .text = "Ваш друг приглашает вас вместе испытать к государственного чиновника древности! ",
+                 .text = "Ваш друг приглашает вас вместе испытать жизнь чиновника древности!",
                  .size = 24,
                  .width = 540,
                  .x = hasDownloads ? besideCodeX : stageCenter.x,

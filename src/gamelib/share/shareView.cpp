@@ -96,7 +96,7 @@ private:
 void addInvitation(Handle<Group> line, const ShareOptions& options)
 {
     ui::newStrokeText({.parent = line,
-                       .text = "Поделившись игрой, вы сможете получить щедрое вознаграждение в меню [пригласи друга]",
+                       .text = "Поделившись игрой, вы сможете получить щедрое вознаграждение в меню «Пригласить друга»",
                        .size = 19,
                        .lineGap = 0,
                        .width = 560,

@@ -14,6 +14,7 @@
 #include "rules/items.hpp"
 #include "rules/strengtheningSign.hpp"
 #include "rules/tombs.hpp"
+#include "util/russian.hpp"
 
 namespace tomb {
 namespace {
@@ -254,7 +255,7 @@ std::string TombModel::openerLabel(const std::string& name, int server) const
 {
     if (!variant.isCross || name.empty() || server == 0)
         return name;
-    return name + "(" + gFunc::getPlatString(server) + ")";
+    return russian::withNote(name, gFunc::getPlatString(server));
 }
 
 bool TombModel::isOpenBox(const eventPanels::Encounter& at) const

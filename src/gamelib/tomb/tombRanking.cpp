@@ -81,7 +81,7 @@ eventKit::Ranking shownRanking(const TombModel& model, int board, const eventPan
             shown.own.push_back({"Рейтинг", ranking.ownPlace});
             shown.own.push_back({"Баллы", score});
         } else {
-            shown.own.push_back({"Рейтинг", "Не участвуете в "});
+            shown.own.push_back({"Рейтинг", "Не участвуете"});
         }
     }
     return shown;
@@ -107,8 +107,8 @@ eventKit::RewardBoard rewardBoard(TombModel& model, int board)
     if (board == 1 && variant.isCross && !model.isPlayer()) {
         // Without the pass the personal reward is none of the player's; the server's still is.
         const std::string pass = model.passItem() ? getPropName(model.passItem()) : "Пропуск";
-        shown.absentPlace = "Не участвуете в ";
-        shown.absentNotice = "У вас отсутствует [" + pass + "】\n无法参加本次活动";
+        shown.absentPlace = "Не участвуете";
+        shown.absentNotice = "У вас отсутствует [" + pass + "]\nУчастие в событии невозможно";
     }
     return shown;
 }

@@ -2,6 +2,7 @@
 
 #include "model/labels.hpp"
 #include "rules/tombs.hpp"
+#include "util/russian.hpp"
 
 #include <fmt/format.h>
 
@@ -48,7 +49,7 @@ const TombVariant localTomb{
     .exchanges = rowsOf<ImperialExchangeRow, eventShop::Exchange>,
     .spanOf = [](const OfficeRow& office) { return office.imperialSpanMinutes; },
     .chestTexts = {
-        .question = [](const std::string& name) { return "Вы нашли " + name + "Открыть? "; },
+        .question = [](const std::string& name) { return "Вы нашли " + name + ". Открыть?"; },
         .takenBefore = " Вас опередил ",
         .takenAfter = "  и открыл тайник ",
         .rewardLine = [](const std::string& name) { return "Поздравляем с открытием " + name + " получено "; }},
@@ -57,7 +58,7 @@ const TombVariant localTomb{
                   .emptyHint = "Нажмите для\nвыбора советника",
                   .rankNaming = eventPanels::RankNaming::titled},
     .boardTabs = {"Личный рейтинг", "Рейтинг союза"},
-    .boardScoreTexts = {"Всего получено баллов ", "Всего получено баллов "},
+    .boardScoreTexts = {"Всего получено баллов", "Всего получено баллов"},
     .pictureSet = "local",
     .floorPrompt = "Выберите число уровней для пропуска: ",
     .countsStateBonus = true,
@@ -96,7 +97,7 @@ const TombVariant crossTomb{
     .chestTexts = {},
     .fightLook = {.killerName =
                       [](const eventPanels::EnemyState& enemy) {
-                          return enemy.killerName + "(" + gFunc::getPlatString(enemy.killer.server) + ")";
+                          return russian::withNote(enemy.killerName, gFunc::getPlatString(enemy.killer.server));
                       }},
     .boardTabs = {"Рейтинг сервера", "Личный рейтинг"},
     .boardScoreTexts = {"Всего получено баллов за событие", "Всего получено баллов"},

@@ -125,8 +125,8 @@ void TombView::addDetails(Handle<Group> content)
                  .y = y,
                  .anchor = anchor::left});
     eventPanels::DetailLines lines(content, {50, y + detailsBelowHeading}, detailsWidth);
-    eventPanels::addServersLine(
-        lines, {.label = "Участвующие сервера: ", .servers = model().servers(), .separator = ",", .suffix = " Сервер"});
+    eventPanels::addServersLine(lines,
+                                {.label = "Участвующие серверы: ", .servers = model().servers(), .separator = ", "});
     if (schedule)
         eventPanels::addScheduleLines(lines, {.schedule = *schedule,
                                               .datesLabel = "Время проведения события: ",

@@ -121,7 +121,7 @@ void RankPage::watch()
         buildNotice();
     if (countdown)
         countdown->setText(isEnded ? "До получения награды осталось: " + timelib::format(schedule.iEnd - now)
-                                   : "До начала осталось: " + timelib::format(schedule.aEnd - now));
+                                   : "До конца осталось: " + timelib::format(schedule.aEnd - now));
 }
 
 void RankPage::buildNotice()

@@ -34,8 +34,8 @@ std::string serversLine()
     if (row)
         for (const std::string& run :
              numlib::quSortConnact(row->areaList, [](int area) { return std::to_string(area); }))
-            line += (line.empty() ? "" : ",") + run;
-    return line + "Сервер";
+            line += (line.empty() ? "" : ", ") + run;
+    return line;
 }
 
 /// A grey caption and its value, wrapped at the page's width.
@@ -95,7 +95,7 @@ void DetailsPage::addHeader()
                  timelib::formatDate(schedule.aStart) + "~" + timelib::formatDate(schedule.aEnd), y));
     countdownLabel = addLine(lines, "phaseCountdown", "Начало отсчета: ", "", y);
     next(countdownLabel);
-    next(addLine(lines, "servers", "Участвующие сервера: ", serversLine(), y));
+    next(addLine(lines, "servers", "Участвующие серверы: ", serversLine(), y));
     const auto rules = addLine(lines, "rules", "Правила события: ", model.getActiveDetailsText().first, y);
     next(rules);
     addRoundsLink(y);
@@ -223,7 +223,7 @@ void DetailsPage::addClaim(RewardTab tab)
             gMusic().playEffect("up_bgm");
             refreshRedDots();
             gUI::showAwardsWon(
-                {.text = "Поздравляем, вы заняли " + std::to_string(rank) + " месте ", .awards = model.tReward});
+                {.text = "Поздравляем, вы заняли " + std::to_string(rank) + "-е место", .awards = model.tReward});
         }});
     corner->setPosition({claimX, 40});
 }

@@ -262,8 +262,8 @@ void JueDiYaMenView::addSeat(Handle<Group> page, const AllianceRow& alliance, in
                        .y = plateY - 10});
     const bool isDecided = model().isActivityGameOver && counts.surviving > 0;
     std::string status = counts.surviving == 0 ? "Уже исключен"
-                         : isDecided           ? " побеждает"
-                                               : fmt::format("（{}/{})", counts.surviving, counts.total);
+                         : isDecided           ? "Побеждает"
+                                               : fmt::format("({}/{})", counts.surviving, counts.total);
     ui::newText({.parent = page,
                  .name = fmt::format("status{}", alliance.allianceID),
                  .text = std::move(status),
@@ -437,7 +437,7 @@ void JueDiYaMenView::showMapNotices()
                      .x = stageCenter.x,
                      .y = stageCenter.y - 30});
         ui::newText({.parent = notice,
-                     .text = fmt::format(" останавливается на {} месте ", standings.rankData.myRank),
+                     .text = fmt::format("Ваше итоговое место: {}", standings.rankData.myRank),
                      .size = 30,
                      .color = eliminatedColor,
                      .x = stageCenter.x,

@@ -160,23 +160,20 @@ void OwnAllianceView::createStandingStrip()
               .color = gColor::golden,
               .fitWidth = width}),
          ui::newText({.parent = strip,
-                      .texts = {{isOut ? "Личный рейтинг в событии: " : "Текущий личный рейтинг"},
-                                {std::to_string(ranks.myRank), mark},
-                                {" месте "}},
+                      .texts = {{isOut ? "Место в личном рейтинге события: " : "Текущее место в личном рейтинге: "},
+                                {std::to_string(ranks.myRank), mark}},
                       .size = 22}),
          isAllianceOut
              ? ui::newText(
                    {.parent = strip, .text = "Союз уже исключен из состязания", .size = 22, .color = eliminatedColor})
              : ui::newText({.parent = strip,
-                            .texts = {{"Текущий союзный рейтинг: "},
-                                      {std::to_string(ranks.allianceRank), stateColor(state)},
-                                      {" месте "}},
+                            .texts = {{"Текущее место в рейтинге союзов: "},
+                                      {std::to_string(ranks.allianceRank), stateColor(state)}},
                             .size = 22}),
          isAllianceOut
              ? ui::newText({.parent = strip,
-                            .texts = {{"Союзный рейтинг в событии: "},
-                                      {std::to_string(ranks.allianceRank), eliminatedColor},
-                                      {" месте "}},
+                            .texts = {{"Место союза в рейтинге события: "},
+                                      {std::to_string(ranks.allianceRank), eliminatedColor}},
                             .size = 22})
              : ui::newText({.parent = strip,
                             .text = "Союз еще не исключен, продолжайте наблюдать за боевой обстановкой союзников.",
@@ -202,14 +199,12 @@ void OwnAllianceView::createFinalRankStrip()
     gUI::createHeading({.parent = strip, .text = "Итоги", .width = stripArea.width() - 60, .y = -100});
     layout::column(
         {ui::newText({.parent = strip,
-                      .texts = {{"Поздравляем с получением личного рейтинга"},
-                                {std::to_string(ranks.myRank), markColor(mine ? mine->mark : std::nullopt)},
-                                {"  месте "}},
+                      .texts = {{"Поздравляем! Ваше место в личном рейтинге: "},
+                                {std::to_string(ranks.myRank), markColor(mine ? mine->mark : std::nullopt)}},
                       .size = 22}),
-         ui::newText(
-             {.parent = strip,
-              .texts = {{"Рейтинг союза"}, {std::to_string(ranks.allianceRank), stateColor(state)}, {"  месте "}},
-              .size = 22}),
+         ui::newText({.parent = strip,
+                      .texts = {{"Место союза в рейтинге: "}, {std::to_string(ranks.allianceRank), stateColor(state)}},
+                      .size = 22}),
          ui::newText({.parent = strip,
                       .text = "Перейдите к деталям события для получения награды",
                       .size = 20,

@@ -13,6 +13,7 @@
 #include "scene/active/multiActive/useAnimation.hpp"
 #include "ui/animations.hpp"
 #include "ui/maskLayer.hpp"
+#include "util/russian.hpp"
 
 #include <fmt/args.h>
 #include <fmt/format.h>
@@ -289,10 +290,9 @@ void TargetView::refreshNotice()
     tmr.cancel();
     for (const Notice& notice : model.data.todoNotice) {
         const std::string reward = notice.rewards.empty() ? std::string()
-                                                          : fmt::format(" {}x{}", getFormatName(notice.rewards.front()),
-                                                                        notice.rewards.front().amount);
-        const std::string line =
-            notice.name + " " + filled(config().notice(1), " " + getPropName(notice.propID) + " ") + reward;
+                                                          : " " + russian::times(getFormatName(notice.rewards.front()),
+                                                                                 notice.rewards.front().amount);
+        const std::string line = notice.name + " " + filled(config().notice(1), getPropName(notice.propID)) + reward;
         const auto text = ui::newText({.parent = tickerStrip,
                                        .text = line,
                                        .size = 22,

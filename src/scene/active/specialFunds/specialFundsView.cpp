@@ -11,6 +11,7 @@
 #include "model/userModel.hpp"
 #include "ui/animations.hpp"
 #include "ui/layers.hpp"
+#include "util/russian.hpp"
 
 #include <fmt/format.h>
 
@@ -47,7 +48,7 @@ void SpecialFundsView::create()
     const auto dates = ui::newText({.parent = header, .size = 22, .color = gColor::deepYellow, .y = -36});
     const auto left = ui::newText({.parent = header, .name = "countdown", .size = 22, .y = 0});
     gold = ui::newText({.parent = header, .name = "gold", .size = 22, .y = 36});
-    gold->setRuns({{"Золотых слитков в наличии:"}, {std::to_string(userModel().gold), gColor::deepYellow}});
+    gold->setRuns({{"Золотых слитков в наличии: "}, {std::to_string(userModel().gold), gColor::deepYellow}});
     if (window) {
         dates->setText(timelib::formatDate(window->aStart) + "-" + timelib::formatDate(window->aEnd));
         gFunc::displayCountdown(
@@ -76,7 +77,7 @@ void SpecialFundsView::addCard(Handle<Group> row, const SpecialFundRow& fund)
     constexpr float nameY = -rowHeight / 2 + 50;
     gUI::createPlate({.parent = card, .kind = gUI::PlateKind::pill, .width = 430, .height = 53, .y = nameY});
     ui::newStrokeText({.parent = card,
-                       .text = fmt::format("{} дн.{}", fund.foundDay, fund.foundationName),
+                       .text = russian::withNote(fund.foundationName, russian::counted(fund.foundDay, russian::days)),
                        .size = 26,
                        .color = Color::rgb(0xffd700),
                        .strokeColor = Color::rgb(0x781306),
@@ -97,13 +98,14 @@ void SpecialFundsView::addCard(Handle<Group> row, const SpecialFundRow& fund)
                 {.gap = 8, .anchor = anchor::left});
     layout::column(
         {ui::newText({.parent = card,
-                      .text = fmt::format("Эффект: длится {} дней, каждый день получаете{}x{}", fund.foundDay,
-                                          getFormatName(daily), daily.amount),
+                      .text = fmt::format("Эффект: длится {}, каждый день вы получаете: {}",
+                                          russian::counted(fund.foundDay, russian::days),
+                                          russian::times(getFormatName(daily), daily.amount)),
                       .size = 21,
                       .align = Align::left,
                       .width = 420}),
          ui::newText(
-             {.parent = card, .text = "Скидка: " + fund.percentValue + "скидка", .size = 21, .color = gColor::green}),
+             {.parent = card, .text = "Скидка: " + fund.percentValue + "%", .size = 21, .color = gColor::green}),
          price},
         {.gap = 14, .x = left + 160, .y = 10, .anchor = anchor::left});
     const auto stamp = newImage(card, art("bought.png"), 250, 60);
@@ -125,20 +127,21 @@ void SpecialFundsView::addCard(Handle<Group> row, const SpecialFundRow& fund)
 void SpecialFundsView::buy(const SpecialFundRow& fund, Handle<DisplayObject> button, Handle<DisplayObject> stamp)
 {
     if (userModel().vipLV < fund.VIPLimit)
-        return void(gUI::toast("VIPНе выполнены требования покупки"));
+        return void(gUI::toast("Для покупки не хватает уровня VIP"));
     if (userModel().gold < fund.nowValue)
         return void(gUI::gotoRecharge());
     model().reqBuy(
         fund, whileShown([=, this] {
-            gold->setRuns({{"Золотых слитков в наличии:"}, {std::to_string(userModel().gold), gColor::deepYellow}});
+            gold->setRuns({{"Золотых слитков в наличии: "}, {std::to_string(userModel().gold), gColor::deepYellow}});
             button->setVisible(false);
             stamp->setVisible(true);
             animations::seal(stamp, {.onComplete = [this, shield = ui::touchShield("funds")] {
                                  after(dialogDelay, [shield] {
                                      shield.release();
-                                     gUI::showTextOption({.text = "购买成功，请大人任务/基金中领取",
+                                     gUI::showTextOption({.text = "Покупка совершена! Награды фонда ждут вас в "
+                                                                  "заданиях, во вкладке фондов",
                                                           .showType = gUI::ShowType::okAlone,
-                                                          .okText = "",
+                                                          .okText = "К заданиям",
                                                           .okListener = [] { gFunc::gotoScene("home.missionView"); }});
                                  });
                              }});

@@ -22,6 +22,7 @@
 #include "ui/press.hpp"
 #include "ui/text.hpp"
 #include "util/numlib.hpp"
+#include "util/russian.hpp"
 
 #include <fmt/format.h>
 
@@ -141,12 +142,12 @@ void BattleRankView::createMyTeamView(Handle<Group> page)
     if (model().getStatus() == Phase::notStarted)
         return;
     const auto [points, title, institute] = model().getText();
-    const std::string pointsLabel = "Добывается в столице" + points;
+    const std::string pointsLabel = points + " отряда (добыто в столице): ";
     Amount total = 0;
     for (const auto& member : model().tTroopsTeam)
         total += member.score;
     ui::newText({.parent = page,
-                 .texts = {{"Отряд" + pointsLabel + ": ", pointsColor}, {std::to_string(total), pointsColor}},
+                 .texts = {{pointsLabel, pointsColor}, {std::to_string(total), pointsColor}},
                  .size = 22,
                  .fitWidth = 420,
                  .x = 30,
@@ -182,9 +183,9 @@ void BattleRankView::createMyTeamView(Handle<Group> page)
         std::vector<std::string> lines;
         if (isLeaderRow) {
             lines = {"Название отряда: " + model().teamName,
-                     "Глава отряда: " + member.nickName + "(" + gFunc::getPlatString(member.areaType) + ") "};
+                     "Глава отряда: " + russian::withNote(member.nickName, gFunc::getPlatString(member.areaType))};
         } else {
-            lines = {"Участник: " + member.nickName + "(" + gFunc::getPlatString(member.areaType) + ") "};
+            lines = {"Участник: " + russian::withNote(member.nickName, gFunc::getPlatString(member.areaType))};
         }
         lines.push_back("Влияние: " + numlib::Y(member.influence));
         lines.push_back(points + ": " + std::to_string(member.score));
@@ -319,8 +320,9 @@ void BattleRankView::createWatchView(Handle<Group> page, Eligibility kind)
     std::vector<TextRun> line;
     if (model().getStatus() == Phase::forming) {
         if (kind == Eligibility::observer)
-            line = {{" Необходимо достичь "},
+            line = {{"Необходимо достичь ранга «"},
                     {office, gColor::green},
+                    {"»"},
                     {", и тогда вы сможете создать отряд и участвовать в событии"}};
     } else if (kind == Eligibility::player) {
         line = {{"Вы не состоите в отряде, невозможно принять участие в событии"}};
@@ -363,12 +365,12 @@ void BattleRankView::createMainRank(Handle<Group> page, bool isSquads)
             isForming ? model().formingEnd() : model().timeConfig.aEnd + model().timeConfig.computeTime;
         if (isForming) {
             ui::newText({.parent = panel,
-                         .text = "活动尚未开始，请大人在组队时间内尽快组队",
+                         .text = "Событие еще не началось: соберите отряд, пока идет набор",
                          .size = 22,
                          .x = stageCenter.x,
                          .y = 110});
             ui::newText({.parent = panel,
-                         .text = "（组队时间结束将无法再组队参与活动）",
+                         .text = "(после окончания набора вступить в отряд будет нельзя)",
                          .size = 22,
                          .x = stageCenter.x,
                          .y = 150});
@@ -421,7 +423,7 @@ void BattleRankView::createMainRank(Handle<Group> page, bool isSquads)
                      .y = y,
                      .anchor = anchor::left});
         ui::newText({.parent = panel,
-                     .text = "Всего получено в столице " + points + std::to_string(value),
+                     .text = "Всего получено в столице (" + points + "): " + std::to_string(value),
                      .size = 22,
                      .color = colour,
                      .fitWidth = 360,

@@ -30,6 +30,7 @@
 #include "ui/press.hpp"
 #include "ui/text.hpp"
 #include "util/numlib.hpp"
+#include "util/russian.hpp"
 
 #include <fmt/format.h>
 
@@ -394,7 +395,7 @@ void BattleRankView::openApplications()
             figures::createHead(head, {applicant.figureID, applicant.officeLV, applicant.honorID});
             gFunc::setTap(head, [applicant] { gUI::playerInfo(applicant.userID, applicant.areaType); });
             line(row,
-                 {{"Никнейм: " + applicant.nickName + "(" + gFunc::getPlatString(applicant.areaType) + ") ",
+                 {{"Никнейм: " + russian::withNote(applicant.nickName, gFunc::getPlatString(applicant.areaType)),
                    gColor::deepYellow}},
                  -20, applicantTextX, 20, applicantButtonX - applicantButton.width / 2 - 12 - applicantTextX);
             line(row, {{"Влияние: " + numlib::Y(applicant.influence)}}, 20, applicantTextX, 20);
@@ -525,9 +526,9 @@ void BattleRankView::openDetails(Callback<> onClosed)
         tick();
         countdown->every(1000, tick);
         const std::string rule =
-            " Игрок " + player::getOfficeName(userModel().battlefieldOfficeLv) + " ранга" +
-            (model().config.isAli ? "Вступите в союз" : "") +
-            "и вы сможете присоединиться к отряду и принять участие в событии. " + points +
+            "Достигните ранга «" + player::getOfficeName(userModel().battlefieldOfficeLv) + "»" +
+            (model().config.isAli ? " и вступите в союз" : "") +
+            ", и вы сможете присоединиться к отряду и принять участие в событии. " + points +
             ", полученные в столице во время события, учитываются в качестве достижений отряда, на "
             "основании которых по завершению события составляется рейтинг.";
         const auto rules = ui::newText({.parent = window->content,

@@ -35,7 +35,7 @@ std::string numbered(const std::vector<std::string>& lines, std::size_t most)
         return "Нет";
     std::string text;
     for (std::size_t n = 0; n < std::min(most, lines.size()); ++n)
-        text += std::to_string(n + 1) + "." + lines[n] + "\n";
+        text += std::to_string(n + 1) + ". " + lines[n] + "\n";
     return text;
 }
 
@@ -52,7 +52,7 @@ CountryList::CountryList(CountryView& view)
          }});
     std::vector<gUI::TabEntry> entries = {{"own", "Мое государство "}, {"ranking", "Рейтинг государств "}};
     if (!isRuler)
-        entries.push_back({"found", " для основания государства? "});
+        entries.push_back({"found", "Основать государство"});
     content = newGroup(this);
     tabs = gUI::createTabBar(
         {.parent = this, .tabs = entries, .width = 710, .x = stageCenter.x, .y = tabsY, .onSelect = [this](int index) {
@@ -175,7 +175,7 @@ Handle<Group> CountryList::createCard(Handle<Group> parent, const CountryRow* ro
     ui::newText({.parent = card,
                  .texts = {{"Правитель: "},
                            {row->leaderName, gColor::golden},
-                           {"（" + gFunc::getPlatString(row->leaderServer) + "） "}},
+                           {" (" + gFunc::getPlatString(row->leaderServer) + ")"}},
                  .x = textX,
                  .y = -65,
                  .anchor = anchor::left});
@@ -280,7 +280,7 @@ void CountryList::checkMore(const CountryRow& row)
         const float line = layout::rowOf(n, 2);
         const float column = n % 2 == 0 ? 0.f : 1.f;
         ui::newText({.parent = list->content(),
-                     .text = std::to_string(n + 1) + "." + lines[static_cast<std::size_t>(n)],
+                     .text = std::to_string(n + 1) + ". " + lines[static_cast<std::size_t>(n)],
                      .size = 20,
                      .color = gColor::green,
                      .fitHeight = 52,

@@ -46,8 +46,10 @@ const EdictTexts& textsOf(EdictKind kind)
 }
 
 constexpr std::string_view subjectBonusTexts[] = {"Жалованье подданных увеличено на # золотых слитков",
-                                                  "国民经营资产增加#%", "国民子嗣培养属性增加#%"};
-constexpr std::string_view servantBonusText = "战斗力增加#%";
+                                                  "Доход подданных от сбора увеличен на #%",
+                                                  "Характеристики наследников подданных растут на #% быстрее"};
+/// Follows the servant's name.
+constexpr std::string_view servantBonusText = ": боеспособность увеличена на #%";
 
 std::string withNumber(std::string_view text, double value)
 {
@@ -398,7 +400,7 @@ std::optional<CountryViewModel::Obstacle> CountryViewModel::obstacleToChange(con
 {
     const Seconds now = timelib::getCurTime();
     if (userModel().officeLV < config.joinOffice)
-        return Obstacle{"По достижении ранга" + player::getOfficeName(config.joinOffice) + " можно поменять"};
+        return Obstacle{"По достижении ранга «" + player::getOfficeName(config.joinOffice) + "» можно поменять"};
     if (const auto wait = MyranSata.rejoinAfter.find(row.id); wait != MyranSata.rejoinAfter.end() && wait->second > now)
         return Obstacle{.wait = wait->second - now};
     if (MyranSata.changeAfter > now)
@@ -412,16 +414,16 @@ std::vector<std::string> CountryViewModel::ruleExtract() const
 {
     const auto* seal = serverData().table<PropRow>().find(foundingItem);
     return {
-        "1.С помощью [" + (seal ? seal->name.str() : std::string()) + "] игрок может основать государство",
-        "2.Условия присоединения к государству: " + player::getOfficeName(config.joinOffice),
-        "3.Правитель может тратить богатство государства для повышения государственного бонуса, все подданные могут "
+        "1. С помощью [" + (seal ? seal->name.str() : std::string()) + "] игрок может основать государство",
+        "2. Условия присоединения к государству: " + player::getOfficeName(config.joinOffice),
+        "3. Правитель может тратить богатство государства для повышения государственного бонуса, все подданные могут "
         "пользоваться благами государственного бонуса",
-        "4.Правитель может издавать императорские указы, раз в " + hourChangeDay(config.regainHours) +
+        "4. Правитель может издавать императорские указы, раз в " + hourChangeDay(config.regainHours) +
             " можно издавать указ. Подданные должны выполнять задания в течение ее срока действия, игроки, которые не "
             "подчиняются указу или не выполняют его, могут получить наказание от правителя (Приостановка эффекта "
             "государственного бонуса или изгнание из страны)",
-        "5.Чем больше ресурсов подано при выполнении задания, тем больше богатства государства получит страна",
-        "6.После смены государства или изгнания из государства в течение " + hourChangeDay(config.changeWaitHours) +
+        "5. Чем больше ресурсов подано при выполнении задания, тем больше богатства государства получит страна",
+        "6. После смены государства или изгнания из государства в течение " + hourChangeDay(config.changeWaitHours) +
             " нельзя сменить государство, в течение " + hourChangeDay(config.rejoinHours) +
             " нельзя повторно вступить в предыдущее государство ",
     };

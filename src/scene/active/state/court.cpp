@@ -6,6 +6,7 @@
 #include "model/timelib.hpp"
 #include "ui/gMusic.hpp"
 #include "ui/press.hpp"
+#include "util/russian.hpp"
 
 namespace state {
 namespace {
@@ -51,10 +52,10 @@ std::string statusPath(EdictStatus status)
 
 std::vector<TextRun> replyText(const EdictReply& reply, Amount amount, bool isShort, const std::string& lead)
 {
-    const std::string who = lead + reply.name + "(" + gFunc::getPlatString(reply.server) + ")";
+    const std::string who = lead + russian::withNote(reply.name, gFunc::getPlatString(reply.server));
     if (reply.isRefused)
         return {{who + " не подчинился указу и отказался уплатить налоги", gColor::red}};
-    return {{who + std::string(payText(reply.kind)) + "+" + (isShort ? numlib::Y(amount) : std::to_string(amount))}};
+    return {{who + std::string(payText(reply.kind)) + " +" + (isShort ? numlib::Y(amount) : std::to_string(amount))}};
 }
 
 Court::Court(CountryView& view) : view(view)
@@ -85,7 +86,7 @@ Court::Court(CountryView& view) : view(view)
                             .y = y,
                             .anchor = anchor::left});
     };
-    subjects = label("subjects", "Подданные : ", -190, -18);
+    subjects = label("subjects", "Подданные: ", -190, -18);
     wealth = label("wealth", "Богатство государства: ", 250, -18);
     issues = label("issues", "Число изданий указа: ", 60, 20);
 
@@ -189,9 +190,9 @@ void Court::addSteward(Point at)
     const auto greeting = gUI::createPlate(
         {.parent = place, .name = "greeting", .kind = gUI::PlateKind::paper, .width = 420, .height = 110, .y = -250});
     ui::newText({.parent = greeting,
-                 .texts = {{"Рады приветствовать правителя!"},
+                 .texts = {{"Рады приветствовать правителя! Министры государства "},
                            {view.data().info().name, gColor::green1},
-                           {" министры ожидают императорского указа. "}},
+                           {" ожидают императорского указа."}},
                  .size = 20,
                  .color = gColor::ink,
                  .width = 390});
@@ -219,7 +220,7 @@ void Court::showWealthGain(Amount gained)
     gUI::toast("Уже занимается решением проблемы");
     const auto rising = ui::newStrokeText({.parent = this,
                                            .name = "gain",
-                                           .text = "Богатство государства" + std::to_string(gained),
+                                           .text = "Богатство государства +" + std::to_string(gained),
                                            .size = 30,
                                            .color = gColor::golden,
                                            .x = stageCenter.x,

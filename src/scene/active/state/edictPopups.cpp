@@ -55,9 +55,10 @@ public:
         find("mask").as<ui::MaskLayer>()->onRelease = [this] { text->endEditing(); };
         addAmount(room);
         const std::string hours = hourChangeDay(settings.edictKindHours);
-        const std::string notes[] = {"1.Чем больше полученных ресурсов, тем выше богатство государства",
-                                     "2.С помощью богатства государства можно повышать уровень государственного бонуса",
-                                     "3.Императорский указ каждого типа можно обнародовать раз в " + hours};
+        const std::string notes[] = {
+            "1. Чем больше полученных ресурсов, тем выше богатство государства",
+            "2. С помощью богатства государства можно повышать уровень государственного бонуса",
+            "3. Императорский указ каждого типа можно обнародовать раз в " + hours};
         for (float y = 440; const std::string& note : notes) {
             const auto line = ui::newText({.parent = content,
                                            .text = note,

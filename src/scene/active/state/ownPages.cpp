@@ -21,7 +21,7 @@ std::string numberedLines(const std::vector<std::string>& lines)
         return "Нет";
     std::string text;
     for (std::size_t n = 0; n < lines.size(); ++n)
-        text += std::to_string(n + 1) + "." + lines[n] + "\n";
+        text += std::to_string(n + 1) + ". " + lines[n] + "\n";
     return text;
 }
 
@@ -57,7 +57,7 @@ void CountryList::createMyCountryPage()
     };
     if (info.myQufu != 0)
         line("ruler",
-             {{"Правитель: "}, {info.leaderName, gColor::golden}, {"(" + gFunc::getPlatString(info.myQufu) + ")"}},
+             {{"Правитель: "}, {info.leaderName, gColor::golden}, {" (" + gFunc::getPlatString(info.myQufu) + ")"}},
              -360);
     else
         line("ruler", {{"Государство по умолчанию", gColor::golden}}, -360);
@@ -156,11 +156,11 @@ void CountryList::createFoundCountryPage()
                                  for (const auto& input : inputs)
                                      input->endEditing();
                                  gUI::createItemFrame({.prop = stateRules::foundingItem,
-                                                       .text1 = " Желаете спользовать ",
+                                                       .text1 = "Желаете использовать ",
                                                        .text2 = " для основания государства? ",
                                                        .okListener = [this, inputs, seal] {
                                                            if (userModel().propNumber(stateRules::foundingItem) < 1) {
-                                                               gUI::toast("Отсутствует" + seal);
+                                                               gUI::toast("Отсутствует: " + seal);
                                                                return;
                                                            }
                                                            view.data().reqChangeSata(

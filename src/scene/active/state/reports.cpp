@@ -25,15 +25,12 @@ public:
         const std::string gained = std::to_string(end.wealth);
         std::vector<TextRun> first;
         if (end.refused > 0)
-            first = {{"Ваше величество, в этот раз "},
+            first = {{"Ваше величество, в этот раз налоги уплатили подданные: "},
                      {std::to_string(end.paid)},
-                     {" подданных уплатили налоги"},
                      {", "},
                      {"полученное богатство государства +" + gained, gColor::green}};
         else
-            first = {{"禀圣上，本次政令颁布所有大人皆前来上贡\n"},
-                     {"Получить"},
-                     {" "},
+            first = {{"Ваше величество, по этому указу налоги уплатили все подданные\n"},
                      {"полученное богатство государства +" + gained, gColor::green}};
         float y = 20;
         y += ui::newText({.parent = content,
@@ -50,9 +47,9 @@ public:
             return;
         }
         y += ui::newText({.parent = content,
-                          .texts = {{"другие "},
-                                    {std::to_string(end.refused) + " подданных не подчинились указу", gColor::red},
-                                    {", они не  уплатили налоги, вам необходимо принять решение"}},
+                          .texts = {{"Не подчинились указу и не уплатили налоги подданные: "},
+                                    {std::to_string(end.refused), gColor::red},
+                                    {". Вам необходимо принять решение"}},
                           .size = 22,
                           .width = room.width(),
                           .x = room.left,
@@ -63,11 +60,11 @@ public:
         const stateRules::StateSettings& settings = model.settings();
         addDecision(Decision::forgive, "Простить: ", "игрок не будет наказан", y);
         addDecision(Decision::withhold, "Отнять жалованье: ",
-                    "игрок" + std::string(" ") + hourChangeDay(settings.withholdHours) +
-                        " не сможет получать государственный бонус",
+                    "игрок не сможет получать государственный бонус в течение " + hourChangeDay(settings.withholdHours),
                     y + 130);
         addDecision(Decision::exile, "Изгнать: ",
-                    "игрок被驱逐出国," + hourChangeDay(settings.rejoinHours) + " " + "лишением возможности возврата",
+                    "игрок будет изгнан из государства и не сможет вернуться в течение " +
+                        hourChangeDay(settings.rejoinHours),
                     y + 260);
     }
 
@@ -194,7 +191,7 @@ void createNewsStrip(Court& court, float y)
     for (std::size_t n = 0; n < std::min(newsShown, latest.size()); ++n) {
         const EdictReply& reply = latest[n];
         const std::vector<TextRun> runs =
-            replyText(reply, model.perWealth(reply.kind), false, std::to_string(n + 1) + ".Подданный ");
+            replyText(reply, model.perWealth(reply.kind), false, std::to_string(n + 1) + ". Подданный ");
         ui::newText({.parent = strip,
                      .name = "news" + std::to_string(n + 1),
                      .texts = runs,

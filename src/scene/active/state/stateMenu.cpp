@@ -12,6 +12,7 @@
 #include "model/names.hpp"
 #include "rules/tables/rows/countryConfigRow.hpp"
 #include "scene/active/state/court.hpp"
+#include "util/russian.hpp"
 
 namespace state {
 namespace {
@@ -35,14 +36,16 @@ BonusTexts getTextActive(int kind)
     const CountryConfigRow* row = serverData().table<CountryConfigRow>().find(kind);
     const int servant = row && !row->tWelfareConsume.empty() ? row->tWelfareConsume.front().servantID : 0;
     if (servant > 0)
-        return {getServantName(servant) + "战斗力增加#%", getServantName(servant) + " плюс"};
+        return {getServantName(servant) + ": боеспособность увеличена на #%",
+                "Бонус боеспособности: " + getServantName(servant)};
     switch (static_cast<BonusKind>(kind)) {
     case BonusKind::salary: return {"Жалованье всех подданных увеличено на # золотых слитков", "Бонус золотых слитков"};
-    case BonusKind::producing: return {"全体国民经营资产增加#%", "Бонус сбора"};
-    case BonusKind::heirs: return {"全体国民子嗣培养属性增加#%", "Бонус характ-к наследников"};
+    case BonusKind::producing: return {"Доход всех подданных от сбора увеличен на #%", "Бонус сбора"};
+    case BonusKind::heirs:
+        return {"Характеристики наследников всех подданных растут на #% быстрее", "Бонус характ-к наследников"};
     case BonusKind::population:
         return {"Максимальное население государства увеличено на # чел.", "Население государства"};
-    case BonusKind::fight: return {"战斗力增加#%", " плюс"};
+    case BonusKind::fight: return {"Боеспособность советников увеличена на #%", "Бонус боеспособности"};
     }
     return {};
 }
@@ -219,7 +222,7 @@ private:
         else
             line({{"Стоимость повышения уровня: "},
                   {std::to_string(next.cost), gColor::green},
-                  {"Богатство государства"}},
+                  {" ед. богатства государства"}},
                  35);
         if (isTop) {
             ui::newText({.parent = card,
@@ -413,9 +416,10 @@ gUI::Records describe(const std::vector<NoticeRow>& notices)
                                                  "изгоняется из государства"};
     gUI::Records records;
     for (const NoticeRow& notice : notices)
-        records.push_back({.texts = {{notice.name + "(" + gFunc::getPlatString(notice.server) + ")", gColor::orange},
-                                     {" " + std::string(kinds[static_cast<int>(notice.kind) - 1])}},
-                           .time = notice.time});
+        records.push_back(
+            {.texts = {{russian::withNote(notice.name, gFunc::getPlatString(notice.server)), gColor::orange},
+                       {" " + std::string(kinds[static_cast<int>(notice.kind) - 1])}},
+             .time = notice.time});
     return records;
 }
 

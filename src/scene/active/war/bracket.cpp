@@ -17,10 +17,10 @@ namespace war {
 namespace {
 
 constexpr BracketLevel allLevels[] = {
-    {"32 принимает участие в турнире 16 сильнейших", 16, "32Сильнейший союз", "16Сильнейший союз"},
-    {"16 принимает участие в турнире 8 сильнейших", 8, "16Сильнейший союз", "8Сильнейший союз"},
-    {"8 принимает участие в турнире 4 сильнейших ", 4, "8Сильнейший союз", "4Сильнейший союз"},
-    {"4Турнир сильнейших", 2, "4Сильнейший союз", "Почетное место свободно"},
+    {"Из 32 сильнейших в 16 сильнейших", 16, "Один из 32 сильнейших", "Один из 16 сильнейших"},
+    {"Из 16 сильнейших в 8 сильнейших", 8, "Один из 16 сильнейших", "Один из 8 сильнейших"},
+    {"Из 8 сильнейших в 4 сильнейших", 4, "Один из 8 сильнейших", "Один из 4 сильнейших"},
+    {"Турнир 4 сильнейших", 2, "Один из 4 сильнейших", "Почетное место свободно"},
 };
 constexpr int maxRounds = 5;
 constexpr float tabsY = 170, headerTitleY = 226, headerLineY = 262, pageTop = 290, pageBottom = 1310;
@@ -29,7 +29,7 @@ constexpr Color litColor = Color::rgb(0xffea00), lineColor = Color::rgb(0xb8a27a
 constexpr float thinLine = 1.5f, litLine = 3, finalLine = 2;
 constexpr Point seatAt{375, 430}, finalistsAt{375, 720}, junctionAt{375, 840};
 constexpr Point semifinals[] = {{150, 600}, {150, 1010}, {600, 600}, {600, 1010}};
-constexpr std::string_view finalistPlaceholder = "2Сильнейший союз";
+constexpr std::string_view finalistPlaceholder = "Финалист";
 
 void light(Handle<Polyline> line)
 {

@@ -9,6 +9,7 @@
 #include "scene/active/war/warLooks.hpp"
 #include "ui/text.hpp"
 #include "util/numlib.hpp"
+#include "util/russian.hpp"
 
 namespace war {
 namespace {
@@ -110,7 +111,7 @@ void RecordPopup::drawRows()
             continue;
         ui::newText({.parent = row,
                      .name = "own",
-                     .text = params.allianceName + "(" + gFunc::getPlatString(params.areaID) + ")",
+                     .text = russian::withNote(params.allianceName, gFunc::getPlatString(params.areaID)),
                      .size = 18,
                      .color = isOut ? gColor::gray2 : gColor::blue1,
                      .fitWidth = 300,
@@ -122,7 +123,7 @@ void RecordPopup::drawRows()
         if (entry)
             right = entry->opponentID == noOpponent
                         ? "В этом раунде отсутствует соперник, пройдите в следующий"
-                        : entry->opponentName + "(" + gFunc::getPlatString(entry->opponentArea) + ")";
+                        : russian::withNote(entry->opponentName, gFunc::getPlatString(entry->opponentArea));
         else if (isOut) {
             right = "Вы выбыли";
             rightColor = gColor::red;

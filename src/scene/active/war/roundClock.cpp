@@ -30,7 +30,12 @@ RoundClock roundClock(const Schedule& schedule, int index, Seconds now)
 std::string roundLabel(const RoundTip& tip)
 {
     return tip.kind == 0 ? timelib::formatMDHMTime(tip.from) + " - " + timelib::formatMDHMTime(tip.until)
-                         : tip.title + timelib::formatMDHMTime(tip.from);
+                         : tip.title + " " + timelib::formatMDHMTime(tip.from);
+}
+
+std::string promotedAfter(const RoundTip& previous)
+{
+    return previous.title + ": список повышенных";
 }
 
 std::optional<std::string> promotionNote(const Schedule& schedule, const RoundTip& tip, Seconds now)
@@ -41,7 +46,7 @@ std::optional<std::string> promotionNote(const Schedule& schedule, const RoundTi
         return "Список повышенных в должности после состязания";
     const auto& tips = schedule.tips();
     const auto previous = std::ranges::find(tips, tip) - 1;
-    return previous->title.substr(0, previous->title.find(' ')) + "Список повышенных после";
+    return promotedAfter(*previous);
 }
 
 std::pair<bool, bool> RoundWatch::crossed(Seconds now)

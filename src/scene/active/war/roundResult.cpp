@@ -1,5 +1,6 @@
 #include "scene/active/war/roundResult.hpp"
 
+#include "gamelib/allianceBattle/battleWording.hpp"
 #include "gamelib/widgets/widgets.hpp"
 #include "scene/active/war/pageClose.hpp"
 #include "scene/active/war/warLooks.hpp"
@@ -48,10 +49,10 @@ void createRoundResult(Handle<Group> parent, const WarViewModel& model, RoundRes
     case Bye::opponentEmpty: headline = {{"Оппонент не послал советников на битву союзов, этап выигран"}}; break;
     case Bye::ownEmpty: headline = {{"Мы не послали советников на битву союзов, этап проигран"}}; break;
     case Bye::none:
-        headline =
-            isVictory ? std::vector<TextRun>{{"Поздравляем с победой в текущей битве"}, {sides[1].name, gColor::orange}}
-                      : std::vector<TextRun>{{"Текущая битва проиграна, господин, продолжайте со все большей "
-                                              "настойчивостью и энергией!"}};
+        headline = isVictory ? std::vector<TextRun>{{std::string(allianceBattle::warWording.replay.victory)},
+                                                    {sides[1].name, gColor::orange}}
+                             : std::vector<TextRun>{{"Текущая битва проиграна, господин, продолжайте со все большей "
+                                                     "настойчивостью и энергией!"}};
         break;
     }
     ui::newMultiText({.parent = popup,

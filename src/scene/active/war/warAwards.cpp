@@ -312,7 +312,7 @@ void WarAwardPopup::buildExchange()
             .source = eventKit::ServerShop{.commands = {.exchange = "200204"}, .fields = model.warFields()},
             .exchanges = std::move(exchanges),
             .pointsShort = "Недостаточно очков события",
-            .exchangeLayout = eventKit::ExchangeCards{.namesItems = true, .priceUnit = "Очки"}});
+            .exchangeLayout = eventKit::ExchangeCards{.namesItems = true}});
         exchangeModel->counts = counts;
         // Clear of the frame's corners.
         constexpr Rect shelves{pageArea.left + 16, pageArea.top, pageArea.right - 16, pageArea.bottom};

@@ -174,7 +174,7 @@ void WarView::addActionButton(int status)
                 whileShown([this] { add<RoundPage>(model(), whileShown([this] { refreshEnter(); })); }));
         };
     } else if (admired > 0) {
-        label = "Поклон战况";
+        label = "Ход битв";
         action = [this] {
             model().reqAllianceLogbush(
                 whileShown([this] { add<WorshipPage>(model(), whileShown([this] { refreshEnter(); })); }));

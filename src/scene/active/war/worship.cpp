@@ -61,10 +61,9 @@ WorshipPopup::WorshipPopup(WarViewModel& model, Callback<> onWorshipped)
                         .delayRow = rowsPerBatch,
                         .createItemFunc = [this](Handle<Group> row, int index) { refreshAlliancelist(row, index); }});
     addFoot(content, room,
-            "1.В течение подготовительного дня не участвующие игроки могут выбрать один из участвующих союзов для "
-            "поклона. После начала соревнования"
-            "  将无法进行膜拜\n"
-            "2.膜拜玩家根据所膜拜联盟获得胜场数可领取大量积分奖励\n");
+            "1. В течение подготовительного дня не участвующие игроки могут выбрать один из участвующих союзов для "
+            "поклона. После начала соревнования выбрать союз будет нельзя\n"
+            "2. Поклонившийся игрок получает награду очками по числу побед выбранного союза\n");
 }
 
 void WorshipPopup::refreshAlliancelist(Handle<Group> row, int index)
@@ -77,7 +76,7 @@ void WorshipPopup::refreshAlliancelist(Handle<Group> row, int index)
     const float left = -width / 2 + 110;
     ui::newText({.parent = row,
                  .name = "name",
-                 .text = alliance.name + "  ( LV : " + std::to_string(alliance.lv) + " )",
+                 .text = alliance.name + " (ур. " + std::to_string(alliance.lv) + ")",
                  .size = 23,
                  .color = gColor::yellow1,
                  .fitWidth = 420,
@@ -117,10 +116,10 @@ void WorshipPopup::worship(const AdmireRow& alliance)
     gUI::newCreateItemFrame({.format = AwardEntry::resource(Resource::gold, userModel().gold),
                              .num = price,
                              .text1 = "Потратить",
-                             .text2 = " золотых слитков,",
-                             .text3 = "По отношению к",
+                             .text2 = " золотых слитков, ",
+                             .text3 = "чтобы поклониться союзу ",
                              .text4 = alliance.name,
-                             .text5 = "Осуществить поклон",
+                             .text5 = "?",
                              .okListener = whileShown([this, alliance, price] {
                                  if (price > userModel().gold) {
                                      gUI::gotoRecharge();
@@ -190,8 +189,8 @@ WorshipPage::WorshipPage(WarViewModel& model, Callback<> onClose)
     summary = newGroup(content);
     refreshSummary();
     addFoot(content, room,
-            "1.所膜拜联盟获胜，膜拜玩家即可在本页面领取积分奖励\n"
-            "2.Награда за победу определяется количеством выигранных союзом битв, чем больше побед, тем больше наград "
+            "1. Когда союз, которому вы поклонились, побеждает, награду очками можно получить на этой странице\n"
+            "2. Награда за победу определяется количеством выигранных союзом битв, чем больше побед, тем больше наград "
             "за очки.");
     if (model.myAdmireLogbush.empty()) {
         ui::newText({.parent = content,

@@ -12,6 +12,7 @@
 #include "scene/active/war/worship.hpp"
 #include "ui/gMusic.hpp"
 #include "ui/text.hpp"
+#include "util/russian.hpp"
 
 namespace war {
 namespace {
@@ -108,14 +109,15 @@ void WorshipRow::addRound(const AdmireRound& round, Seconds now)
 {
     const Seconds resultAt = model.schedule().raceTime(tip.index) + countingTime;
     const bool isSettled = resultAt < now;
-    addLines(round.opponentID == noOpponent
-                 ? std::vector<TextRun>{{"На этом этапе отсутствует соперник"}}
-                 : std::vector<TextRun>{{"Вражеский союз: "},
-                                        {round.opponentName + "(" + gFunc::getPlatString(round.opponentArea) + ")",
-                                         gColor::deepYellow}},
-             round.points == 0
-                 ? std::nullopt
-                 : std::optional(isSettled ? std::to_string(round.points) + "Очки" : std::string(openReward)));
+    addLines(
+        round.opponentID == noOpponent
+            ? std::vector<TextRun>{{"На этом этапе отсутствует соперник"}}
+            : std::vector<TextRun>{{"Вражеский союз: "},
+                                   {russian::withNote(round.opponentName, gFunc::getPlatString(round.opponentArea)),
+                                    gColor::deepYellow}},
+        round.points == 0 ? std::nullopt
+                          : std::optional(isSettled ? russian::counted(round.points, {"очко", "очка", "очков"})
+                                                    : std::string(openReward)));
     if (now < resultAt)
         return;
     const Point button{width / 2 + buttonOffset.x, buttonOffset.y};
@@ -145,8 +147,7 @@ void WorshipRow::addBeyond()
     if (!isOut) {
         const auto& tips = model.schedule().tips();
         const RoundTip& previous = tips.at(static_cast<std::size_t>(place) - 2);
-        note = tip.level == 0 ? "Список повышенных в должности после состязания"
-                              : previous.title.substr(0, previous.title.find(' ')) + "Список повышенных после";
+        note = tip.level == 0 ? "Список повышенных в должности после состязания" : promotedAfter(previous);
         const int phase = model.schedule().dispatchPhase(timelib::getCurTime());
         const int rank = model.myAdmireInfo.rank;
         if ((phase == 3 || phase == 2 || phase == -1) && (rank > model.schedule().base().playoffSize || rank == 0)) {

@@ -125,7 +125,7 @@ void groupWelfare(const PageContext& page)
     addNotice(page.area,
               "Вступайте в официальную группу: там рассказывают, как получить подарочный код, с которым к вам придёт "
               "редкий советник " +
-                  servant + ". 加入官方群，领取礼包码！",
+                  servant + ". Вступайте в группу и получайте код подарка!",
               830);
     const std::string number = page.model.info.qqGroup;
     gUI::createPlate({.parent = page.area,

@@ -30,7 +30,7 @@ LoadingScreen::LoadingScreen()
 
     // The word begins with a Latin C.
     ui::newStrokeText({.parent = this,
-                       .text = "Cовет: " + gRandom().pick(clientData().document("loadingTips").items()).text(),
+                       .text = "Совет: " + gRandom().pick(clientData().document("loadingTips").items()).text(),
                        .width = barWidth,
                        .x = stageCenter.x,
                        .y = barY + 40,

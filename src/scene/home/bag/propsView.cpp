@@ -72,7 +72,7 @@ void PropsView::showShelf(Shelf shelf)
                                                  .onFlashed = [this] { flicker = Shortage::none; }});
     if (shelf == Shelf::outfits)
         gUI::createPlate({.parent = page,
-                          .text = "*Использовать на странице сведений о красавицах，советниках",
+                          .text = "*Использовать на странице сведений о красавицах, советниках",
                           .kind = gUI::PlateKind::shade,
                           .size = 20,
                           .width = gridArea.width(),

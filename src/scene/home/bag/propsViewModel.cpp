@@ -44,8 +44,7 @@ bool isHiddenFromChannel(const RecipeRow& recipe)
 
 void setFigure(int figureID)
 {
-    takeFigure(userModel(), figureID);
-    userModel().changed.emit();
+    userModel().edit([&] { takeFigure(userModel(), figureID); });
 }
 
 } // namespace
@@ -74,8 +73,10 @@ void PropsViewModel::reqCompound(const RecipeRow& recipe, Amount mixTimes, Callb
                  const auto product = AwardEntry::from(answer["info"]);
                  if (recipe.isLimited())
                      sceneData<BagMemo>().mix[recipe.mixID] += mixTimes;
-                 userModel().award(product);
-                 userModel().reduce(scaled(recipe.materialFormat, mixTimes));
+                 userModel().edit([&] {
+                     userModel().award(product);
+                     userModel().reduce(scaled(recipe.materialFormat, mixTimes));
+                 });
                  onComplete(product);
              });
 }
@@ -103,8 +104,7 @@ void PropsViewModel::reqUse(const PropUse& use, Callback<const PropYield&> onCom
 void PropsViewModel::reqRename(const std::string& name, Callback<> onComplete)
 {
     reqUse({.propID = ownItem::rename, .attach = name}, [=](const PropYield&) {
-        userModel().nickName = name;
-        userModel().changed.emit();
+        userModel().edit([&] { userModel().nickName = name; });
         onComplete();
     });
 }

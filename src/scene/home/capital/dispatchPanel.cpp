@@ -259,7 +259,7 @@ void DispatchPanel::showBonuses()
                      .y = -50,
                      .anchor = anchor::left});
         ui::newText({.parent = row,
-                     .text = "Временное " + name + "повышение" + percentText(step) + "%",
+                     .text = "Временное повышение: " + name + " +" + percentText(step) + "%",
                      .size = 20,
                      .fitWidth = 300,
                      .x = -180,

@@ -10,6 +10,7 @@
 #include "ui/maskLayer.hpp"
 #include "ui/press.hpp"
 #include "ui/text.hpp"
+#include "util/russian.hpp"
 
 namespace capital {
 namespace {
@@ -23,7 +24,8 @@ std::string getAwardString(const BattlefieldViewModel& model, const std::array<A
 {
     std::string text;
     for (int institute = 1; institute <= 3; ++institute)
-        text += model.getAddTip(institute) + "x" + std::to_string(amounts[static_cast<std::size_t>(institute)]) + " ";
+        text += (text.empty() ? "" : ", ") +
+                russian::times(model.getAddTip(institute), amounts[static_cast<std::size_t>(institute)]);
     return text;
 }
 

@@ -97,7 +97,7 @@ void ProducingView::addOneKey(Handle<Group> parent)
                                  .onRelease = [this] { collectAll(); }});
     else
         ui::newText({.parent = parent,
-                     .text = "*Для Ст.Чин.V Ранга разрешен Автосбор",
+                     .text = "*Автосбор доступен с ранга Ст. чиновник V ранга",
                      .color = gColor::muted,
                      .x = stageCenter.x,
                      .y = oneKeyY});

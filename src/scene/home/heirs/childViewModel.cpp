@@ -106,11 +106,12 @@ void ChildViewModel::reqOneKey(Callback<const Training&> onComplete)
 void ChildViewModel::reqAdult(int childID, Callback<> onComplete)
 {
     call({{"cmd", "150103"}, {"childID", childID}, {"imageID", 1}}, [=](const Value&) {
-        Heir& heir = userModel().childs.at(childID);
-        heir.isAdult = true;
-        calIdentityID(serverData().tables(), heir);
-        userModel().isHadAdultChild = 1;
-        userModel().changed.emit();
+        userModel().edit([&] {
+            Heir& heir = userModel().childs.at(childID);
+            heir.isAdult = true;
+            calIdentityID(serverData().tables(), heir);
+            userModel().isHadAdultChild = 1;
+        });
         onComplete();
     });
 }

@@ -24,20 +24,21 @@ TrainingRow TrainingRow::from(int childID, const Value& row)
 Training applyTraining(const std::vector<TrainingRow>& rows, bool isMiracle)
 {
     Training training{.isMiracle = isMiracle};
-    for (const TrainingRow& row : rows) {
-        Heir& heir = userModel().childs.at(row.childID);
-        if (heir.isTrainable() && heir.trainTimes > 0) {
-            Progress& progress = training.progress[row.childID];
-            progress.levels = row.lv - heir.lv;
-            for (const Attribute attribute : allAttributes)
-                progress.gained[attribute] = row.attributes[attribute] - heir.attributes[attribute];
+    userModel().edit([&] {
+        for (const TrainingRow& row : rows) {
+            Heir& heir = userModel().childs.at(row.childID);
+            if (heir.isTrainable() && heir.trainTimes > 0) {
+                Progress& progress = training.progress[row.childID];
+                progress.levels = row.lv - heir.lv;
+                for (const Attribute attribute : allAttributes)
+                    progress.gained[attribute] = row.attributes[attribute] - heir.attributes[attribute];
+            }
+            heir.lv = row.lv;
+            heir.exp = row.exp;
+            heir.attributes = row.attributes;
+            row.apply();
         }
-        heir.lv = row.lv;
-        heir.exp = row.exp;
-        heir.attributes = row.attributes;
-        row.apply();
-    }
-    userModel().changed.emit();
+    });
     return training;
 }
 

@@ -71,9 +71,11 @@ void QinJiaViewModel::mappingEnter(const Value& answer)
     successMessage = answer["successMessage"].map(StudyResultRow::from);
     tChildState = HeirStates::from(answer["child"]);
 
-    for (const Heir& heir : answer["childInfo"].map(returnedHeir))
-        userModel().childs.at(heir.childID) = heir;
-    userModel().changed.emit();
+    const auto returned = answer["childInfo"].map(returnedHeir);
+    userModel().edit([&] {
+        for (const Heir& heir : returned)
+            userModel().childs.at(heir.childID) = heir;
+    });
 }
 
 void QinJiaViewModel::reqGotoVisit(UserID relativeID, int childID, Callback<> onDone)

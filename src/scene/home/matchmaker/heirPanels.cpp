@@ -28,10 +28,10 @@ Handle<gUI::Plate> addStrip(Handle<Group> top)
 std::vector<TextRun> waitingWords(const Heir& heir)
 {
     if (heir.status == MarriageState::proposedToAll)
-        return {{"Направить "}, {"на все серверы", addresseeColor}, {" В процессе поиска..."}};
-    return {{fmt::format("Ожидается ответ от Номер ID {} ", heir.requestUserID)},
+        return {{"Отправлено "}, {"на все серверы", addresseeColor}, {". Идёт поиск..."}};
+    return {{"Ожидается ответ игрока "},
             {heir.requestName, addresseeColor},
-            {" игрока на ваш запрос о браке..."}};
+            {fmt::format(" (ID {}) на ваш запрос о браке...", heir.requestUserID)}};
 }
 
 void addProposalNote(Handle<gUI::Plate> strip, const Heir& heir, const SingleOptions& options)

@@ -54,12 +54,13 @@ void MarriageView::announceProposal(int childID)
     const auto banner = newGroup(this, stageCenter.x, stageCenter.y - 100);
     banner->mayOverlap = true;
     newRoundedRect(banner, Rect::around({}, bannerSize), 12, gColor::lacquer)->setStroke(gColor::goldLine, 2);
-    ui::newText({.parent = banner,
-                 .texts = {{"Успешно отправлено "},
-                           {isToOne ? heir.requestName : "на все серверы", gColor::green},
-                           {isToOne ? " Предложение брака!" : " Предложить брак!"}},
-                 .size = 24,
-                 .fitWidth = bannerSize.width - 40});
+    ui::newText(
+        {.parent = banner,
+         .texts = {{isToOne ? "Предложение брака успешно отправлено игроку " : "Предложение брака успешно отправлено "},
+                   {isToOne ? heir.requestName : "на все серверы", gColor::green},
+                   {"!"}},
+         .size = 24,
+         .fitWidth = bannerSize.width - 40});
     banner->after(bannerTime, [banner] { banner.remove(); });
 }
 
@@ -73,7 +74,9 @@ void MarriageView::offerWithdrawal(int childID)
 
 void MarriageView::tellWithdrawal(int childID, WithdrawalResult result, const Awards& refund)
 {
-    const auto tellRefund = [=] { tell("Успешно растроргнут,отозвано " + gFunc::getAwardToStr(refund), [] {}); };
+    const auto tellRefund = [=] {
+        tell("Предложение отозвано, возвращено: " + gFunc::getAwardToStr(refund, " +"), [] {});
+    };
     if (result == WithdrawalResult::accepted)
         return tell("Родственники через брак уже приняли, невозможно расторгнуть!",
                     [=, this] { celebrate({childID}, Tab::unmarried); });

@@ -10,6 +10,7 @@
 #include "net/logServerUtil.hpp"
 
 #include <algorithm>
+#include <fmt/format.h>
 
 namespace matchmaker {
 namespace {
@@ -22,7 +23,7 @@ bool isAffordable(const Dowry& dowry)
     if (dowry.useType == DowryKind::gold)
         gUI::gotoRecharge();
     else
-        gUI::toast(getFormatName(dowry.cost) + "Количества недостаточно!");
+        gUI::toast(fmt::format("Недостаточно: {}!", getFormatName(dowry.cost)));
     return false;
 }
 
@@ -39,8 +40,7 @@ void refill(int childID, const Value& childRow)
 {
     if (childRow.at(1).int32() != childID)
         throw BadAnswer("the row of another heir");
-    userModel().childs.at(childID).initData(childRow);
-    userModel().changed.emit();
+    userModel().edit([&] { userModel().childs.at(childID).initData(childRow); });
 }
 
 void rewardWedding(int childID)
@@ -110,8 +110,10 @@ void MarriageViewModel::reqMarry(int childID, std::int64_t goalUserID, const Dow
           {"marryType", goalUserID == everybody ? ProposalKind::toAll : ProposalKind::toOne},
           {"goalUserID", goalUserID}},
          [=](const Value& answer) {
-             refill(childID, answer["child"]);
-             pay(dowry);
+             userModel().edit([&] {
+                 refill(childID, answer["child"]);
+                 pay(dowry);
+             });
              if (goalUserID != everybody)
                  recentTargets.savaStorageDataNumber({.id = goalUserID});
              onComplete();
@@ -123,10 +125,12 @@ void MarriageViewModel::reqStopMarry(int childID, Callback<WithdrawalResult, con
     call({{"cmd", "150205"}, {"childID", childID}, {"requestID", heirOf(childID).requestID}}, [=](const Value& answer) {
         const auto result = static_cast<WithdrawalResult>(answer["info"].at(1).int32());
         const Awards refund = awardsFrom(answer["info"].at(2));
-        refill(childID, answer["child"]);
-        userModel().award(refund);
-        if (result == WithdrawalResult::accepted)
-            rewardWedding(childID);
+        userModel().edit([&] {
+            refill(childID, answer["child"]);
+            userModel().award(refund);
+            if (result == WithdrawalResult::accepted)
+                rewardWedding(childID);
+        });
         onComplete(result, refund);
     });
 }
@@ -169,11 +173,13 @@ void MarriageViewModel::reqConsentMarry(const Consent& consent, const Dowry& dow
           {"index", consent.index}},
          [=, this](const Value& answer) {
              const auto result = static_cast<ConsentResult>(answer["info"].at(1).int32());
-             refill(consent.childID, answer["child"]);
-             if (result == ConsentResult::married) {
-                 pay(dowry);
-                 rewardWedding(consent.childID);
-             }
+             userModel().edit([&] {
+                 refill(consent.childID, answer["child"]);
+                 if (result == ConsentResult::married) {
+                     pay(dowry);
+                     rewardWedding(consent.childID);
+                 }
+             });
              if (consent.index == 0)
                  dropFromInbox(consent.requestID);
              else if (consent.index <= std::ssize(sideInfo))

@@ -63,7 +63,7 @@ void ProposalPopup::addCouple()
                  .color = family::colorOf(heir.sex),
                  .x = -coupleX,
                  .y = 384});
-    ui::newText({.parent = content, .text = "? ? ?", .size = 26, .color = gColor::muted, .x = coupleX, .y = 384});
+    ui::newText({.parent = content, .text = "???", .size = 26, .color = gColor::muted, .x = coupleX, .y = 384});
     family::addFacts({.parent = content,
                       .facts = {family::totalOf(heir), fatherFact(userModel().nickName)},
                       .size = 20,

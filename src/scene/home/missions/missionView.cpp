@@ -4,6 +4,7 @@
 #include "gamelib/widgets/widgets.hpp"
 #include "model/timelib.hpp"
 #include "scene/home/missions/goTo.hpp"
+#include "util/russian.hpp"
 
 #include <fmt/format.h>
 
@@ -146,12 +147,13 @@ void MissionView::addFund(Handle<Group> row, const SpecialFundRow& fund)
     const FundPurchase* purchase = model().getIsBuyFoun(fund.founID);
     const TextRun term = purchase ? TextRun{"Срок действия: " + timelib::formatDate(purchase->endsAt)}
                                   : TextRun{"Срок действия: не куплено"};
-    const auto card = addCard(row, {.name = fmt::format("fund{}", fund.founID),
-                                    .icon = fmt::format("fund{}", fund.type),
-                                    .title = fmt::format("{} дн.{}", fund.foundDay, fund.foundationName),
-                                    .status = {term},
-                                    .reward = getAwardName(fund.rewadFormat),
-                                    .isReady = purchase && !purchase->isClaimed});
+    const auto card =
+        addCard(row, {.name = fmt::format("fund{}", fund.founID),
+                      .icon = fmt::format("fund{}", fund.type),
+                      .title = russian::withNote(fund.foundationName, russian::counted(fund.foundDay, russian::days)),
+                      .status = {term},
+                      .reward = getAwardName(fund.rewadFormat),
+                      .isReady = purchase && !purchase->isClaimed});
     if (!purchase) {
         ui::newText({.parent = card,
                      .text = "Купить во время проведения Фонда богатств",

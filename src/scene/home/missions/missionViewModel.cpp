@@ -5,6 +5,7 @@
 #include "model/names.hpp"
 #include "model/userModel.hpp"
 #include "scene/home/missions/goTo.hpp"
+#include "util/russian.hpp"
 
 #include <fmt/format.h>
 
@@ -43,18 +44,15 @@ FundPurchase FundPurchase::from(const Value& row)
 std::string getAwardToStr(const Awards& awards)
 {
     std::string text;
-    for (const AwardEntry& entry : awards) {
+    for (const AwardEntry& entry : awards)
         if (entry.kind == AwardKind::resource || entry.kind == AwardKind::item)
-            text += gFunc::getAwardToStr({entry});
-        if (&entry != &awards.back())
-            text += ",";
-    }
+            text += (text.empty() ? "" : ", ") + gFunc::getAwardToStr({entry});
     return text;
 }
 
 std::string getAwardName(const Awards& awards)
 {
-    return awards.empty() ? "" : fmt::format("{}x{}", getPropName(awards.front().id), awards.front().amount);
+    return awards.empty() ? "" : russian::times(getPropName(awards.front().id), awards.front().amount);
 }
 
 void MissionViewModel::reqEnter(Callback<> onEntered)

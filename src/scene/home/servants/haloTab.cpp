@@ -14,6 +14,7 @@
 #include "scene/home/servants/fixedHaloTexts.hpp"
 #include "scene/home/servants/upgradeEffects.hpp"
 #include "util/numberText.hpp"
+#include "util/russian.hpp"
 
 #include <fmt/format.h>
 
@@ -69,7 +70,7 @@ std::string unlockText(const ServantHaloBaseRow& halo)
 {
     std::string names;
     for (const int earlier : halo.preFixHalo)
-        names += (names.empty() ? "" : ",") + tables().row<ServantHaloBaseRow>(earlier).name;
+        names += (names.empty() ? "" : ", ") + tables().row<ServantHaloBaseRow>(earlier).name;
     return names + "\nОткроется по достижению максимального уровня";
 }
 
@@ -84,7 +85,7 @@ TraitLine costLine(const HaloLevelRow* next)
     if (next) {
         const AwardEntry& cost = next->upgradeFormat;
         const Amount held = userModel().getCurNumber(cost);
-        line.value = fmt::format("{}({}/{})", getFormatName(cost), held, cost.amount);
+        line.value = russian::withNote(getFormatName(cost), fmt::format("{}/{}", held, cost.amount));
         line.color = held >= cost.amount ? gColor::green : gColor::warning;
     }
     return line;

@@ -16,6 +16,7 @@
 #include "scene/home/servants/cardPanel.hpp"
 #include "scene/home/servants/detailFrame.hpp"
 #include "scene/home/servants/upgradeEffects.hpp"
+#include "util/russian.hpp"
 
 #include <fmt/format.h>
 
@@ -105,7 +106,8 @@ void ServantCard::showNumbers(const Servant& shown)
     if (shown.lv >= getMaxLv(tables(), shown))
         return bar->setText("Для повышения необходимо: MAX");
     bar->setValue(paidShare(shown).value_or(0));
-    bar->setText(fmt::format("Для повышения необходимо {} монет", getLevelCost(tables(), shown, 1)));
+    bar->setText("Для повышения необходимо " +
+                 russian::counted(getLevelCost(tables(), shown, 1), {"монета", "монеты", "монет"}));
 }
 
 void ServantCard::topServantChange(int skinID, bool isShowNum, bool isShengJi)

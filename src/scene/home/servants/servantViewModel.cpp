@@ -116,9 +116,11 @@ void ServantViewModel::reqPromote(int servantID, Callback<> onComplete)
     const ServantHonorRow next = tables().row<ServantHonorRow>(servantOf(servantID).honorID + 1);
     call({{"cmd", "040104"}, {"servantID", servantID}}, [=](const Value& answer) {
         const Awards reward = awardsFrom(answer["reward"]);
-        editServant(servantID).honorID = next.honorID;
-        userModel().reduce(next.needFormat);
-        userModel().award(reward);
+        userModel().edit([&] {
+            editServant(servantID).honorID = next.honorID;
+            userModel().reduce(next.needFormat);
+            userModel().award(reward);
+        });
         onComplete();
     });
 }
@@ -139,15 +141,16 @@ void ServantViewModel::reqUpBook(int servantID, int bookID, BookMeans means, Cal
         Servant& servant = editServant(servantID);
         Book& book = *servant.findBook(bookID);
         const bool hasRisen = level > book.bookLV;
-        if (hasRisen || !isByChance)
-            book.bookLV = level;
-        if (propID) {
-            userModel().setTotal(AwardEntry::item(*propID, left));
+        userModel().edit([&] {
+            if (hasRisen || !isByChance)
+                book.bookLV = level;
+            if (propID)
+                userModel().setTotal(AwardEntry::item(*propID, left));
+            else
+                servant.bookExp = left;
+        });
+        if (propID)
             logServerUtil().logItemUse(*propID, 1, isByChance ? "Обновить книги" : "Обновить драгоценные писания");
-        } else {
-            servant.bookExp = left;
-            userModel().changed.emit();
-        }
         onComplete(hasRisen);
     });
 }
@@ -159,8 +162,7 @@ void ServantViewModel::reqUpSkill(int servantID, int skillID, Callback<bool> onC
         raised.skillExp = answer["info"].at(1).integer();
         raised.initSkills(answer["info"].at(2));
         const bool hasRisen = raised.skills[skillID] > editServant(servantID).skills[skillID];
-        editServant(servantID) = std::move(raised);
-        userModel().changed.emit();
+        userModel().edit([&] { editServant(servantID) = std::move(raised); });
         onComplete(hasRisen);
     });
 }

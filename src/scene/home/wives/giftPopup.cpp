@@ -52,7 +52,7 @@ void GiftPopup::addBatchChoice()
 {
     if (userModel().vipLV < model.vipLimit)
         ui::newText({.parent = content,
-                     .text = fmt::format("*VIP{}разблокирует 10 подарков за раз", model.vipLimit),
+                     .text = fmt::format("*VIP{} разблокирует 10 подарков за раз", model.vipLimit),
                      .color = gColor::muted,
                      .y = batchY});
     else

@@ -7,6 +7,7 @@
 #include "rules/tables/rows/wifeRow.hpp"
 #include "scene/home/wives/decor.hpp"
 #include "util/numberText.hpp"
+#include "util/russian.hpp"
 
 #include <fmt/ranges.h>
 
@@ -51,8 +52,13 @@ std::string getTSkillSort(std::vector<int> positions)
     std::ranges::sort(positions);
     int expected = 0;
     const bool areFirst = std::ranges::all_of(positions, [&](int position) { return position == ++expected; });
-    return (areFirst ? fmt::format("Первые{}", positions.size()) : fmt::format("Место{}", fmt::join(positions, ","))) +
-           "навыков достигло максимального уровня";
+    const bool isOne = positions.size() == 1;
+    if (areFirst)
+        return isOne ? "Первый навык достиг максимального уровня"
+                     : fmt::format("Первые {} достигли максимального уровня",
+                                   russian::counted(std::ssize(positions), {"навык", "навыка", "навыков"}));
+    return fmt::format("{} {} {} максимального уровня", isOne ? "Навык" : "Навыки", fmt::join(positions, ", "),
+                       isOne ? "достиг" : "достигли");
 }
 
 using Line = std::vector<TextRun>;

@@ -53,12 +53,13 @@ QuickDate quickDateFrom(const Value& row)
 
 void record(const Meeting& meeting)
 {
-    Wife& wife = editWife(meeting.wifeID);
-    wife.exp += meeting.exp;
-    wife.favor += meeting.favor.value_or(0);
-    for (const Heir& heir : meeting.newborn)
-        userModel().childs[heir.childID] = heir;
-    userModel().changed.emit();
+    userModel().edit([&] {
+        Wife& wife = editWife(meeting.wifeID);
+        wife.exp += meeting.exp;
+        wife.favor += meeting.favor.value_or(0);
+        for (const Heir& heir : meeting.newborn)
+            userModel().childs[heir.childID] = heir;
+    });
 }
 
 } // namespace
@@ -122,9 +123,11 @@ void WifeViewModel::reqEnter(Callback<> onEntered)
         lastEnergy = energyFrom(answer["energy"]);
         vipLimit = answer["info"].at(2).int32Or(0);
 
-        if (answer["unLock"].isList())
-            userModel().initUnlockWife(unLock);
-        applyWifeStates(states);
+        userModel().edit([&] {
+            if (answer["unLock"].isList())
+                userModel().initUnlockWife(unLock);
+            applyWifeStates(states);
+        });
         onEntered();
         gReq::reqSubmitPoint(enteredFunnelPoint);
     });
@@ -138,8 +141,10 @@ void WifeViewModel::reqSexualBeauty(int wifeID, Callback<const Meeting&> onCompl
              const Value& info = answer["info"];
              Meeting meeting = meetingFrom(wifeID, info.at(3), info.at(4), answer["child"]);
              meeting.favor = info.at(1).integer() - wifeOf(wifeID).favor;
-             userModel().setTotal(AwardEntry::resource(Resource::gold, info.at(2).integer()));
-             record(meeting);
+             userModel().edit([&] {
+                 userModel().setTotal(AwardEntry::resource(Resource::gold, info.at(2).integer()));
+                 record(meeting);
+             });
              logServerUtil().logGoldUse(useGold);
              onComplete(meeting);
              gReq::reqSubmitPoint(romanceFunnelPoint);
@@ -154,9 +159,11 @@ void WifeViewModel::reqGrantRewardBeauty(int wifeID, int propID, Callback<GiftGa
              Wife& wife = editWife(wifeID);
              const GiftGain gain{info.at(1).integer() - wife.favor, info.at(3).integer() - wife.charm};
              const Amount left = info.at(2).integer();
-             wife.favor += gain.favor;
-             wife.charm += gain.charm;
-             userModel().setTotal(AwardEntry::item(propID, left));
+             userModel().edit([&] {
+                 wife.favor += gain.favor;
+                 wife.charm += gain.charm;
+                 userModel().setTotal(AwardEntry::item(propID, left));
+             });
              logServerUtil().logItemUse(propID, 1, "Одаривать красавицу");
              onComplete(gain);
          });
@@ -182,8 +189,10 @@ void WifeViewModel::reqOnekeySubpoena(Callback<const std::vector<QuickDate>&> on
         std::map<int, Amount> gains;
         for (const QuickDate& date : dates)
             gains[date.wifeID] = date.exp;
-        for (const auto& [wifeID, exp] : gains)
-            record({.wifeID = wifeID, .exp = exp});
+        userModel().edit([&] {
+            for (const auto& [wifeID, exp] : gains)
+                record({.wifeID = wifeID, .exp = exp});
+        });
         onComplete(dates);
     });
 }
@@ -201,8 +210,7 @@ void WifeViewModel::reqUpSkill(int wifeID, int position, Amount needExp, Callbac
 {
     const int skillID = serverData().table<WifeRow>().at(wifeID).skill.at(position - 1).skillID;
     call({{"cmd", "060105"}, {"wifeID", wifeID}, {"skillID", skillID}}, [=](const Value&) {
-        raiseSkill(editWife(wifeID), position, needExp);
-        userModel().changed.emit();
+        userModel().edit([&] { raiseSkill(editWife(wifeID), position, needExp); });
         onComplete();
     });
 }
@@ -210,8 +218,7 @@ void WifeViewModel::reqUpSkill(int wifeID, int position, Amount needExp, Callbac
 void WifeViewModel::reqWifeConfer(int wifeID, int positionID, Callback<> onComplete)
 {
     call({{"cmd", "060107"}, {"wifeID", wifeID}, {"positionID", positionID}}, [=](const Value&) {
-        editWife(wifeID).place = positionID;
-        userModel().changed.emit();
+        userModel().edit([&] { editWife(wifeID).place = positionID; });
         onComplete();
     });
 }

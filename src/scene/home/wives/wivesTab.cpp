@@ -76,7 +76,7 @@ WivesTab::WivesTab(WifeViewModel& model, Handle<Group> hall, Callback<int> onOpe
     };
     dateButton = addButton("date", "Свидание", gUI::Btn::vermilion, [this] { date(); });
     dateAllButton = addButton("dateAll", "Быстрое свидание", gUI::Btn::gold, [this] { dateAll(); });
-    restoreButton = addButton("restore", "Встановить", gUI::Btn::jade, [this] { offerRestore(); });
+    restoreButton = addButton("restore", "Восстановить", gUI::Btn::jade, [this] { offerRestore(); });
     refreshEnergy();
     gFunc::everySecond(this, [this] { refreshEnergy(); });
 }

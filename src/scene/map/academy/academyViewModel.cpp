@@ -114,8 +114,7 @@ void AcademyViewModel::reqReserch(Callback<> onComplete)
     call({{"cmd", "210105"}}, [=, this](const Value& answer) {
         const int level = answer["info"].at(1).int32();
         academyExp = answer["info"].at(2).integer();
-        academyLevel = userModel().academyLv = level;
-        userModel().changed.emit();
+        userModel().edit([&] { academyLevel = userModel().academyLv = level; });
         onComplete();
     });
 }

@@ -70,7 +70,7 @@ void showCreationNotice(Handle<Group> parent)
     const float top = addHeading(panel, theme::jade, "Учебный отряд", stageCenter);
     layout::column({ui::newStrokeText(
                         {.parent = panel,
-                         .text = "   Вы успешно сформировали учебную группу,теперь можете приглашать друзей на учебу.",
+                         .text = "   Вы успешно сформировали учебную группу, теперь можете приглашать друзей на учебу.",
                          .size = 26,
                          .color = gColor::yellow,
                          .width = textWidth}),

@@ -16,11 +16,11 @@ constexpr int shortList = 6;
 std::string deedOf(const AcademyNoticeRow& notice)
 {
     switch (notice.kind) {
-    case NoticeKind::created: return " Потратить билет ханьлинь x1, чтобы начать обучение";
-    case NoticeKind::seated: return " Занял место";
-    case NoticeKind::pushedOut: return " Заставил " + notice.other + " уйти, насильно занял место";
-    case NoticeKind::repelled: return " Создал беспорядок, его обругал и выгнал" + notice.other + " ";
-    case NoticeKind::protectedSeat: return " надел защитный костюм и в течение  60 минут может безопасно учиться.";
+    case NoticeKind::created: return " потратил билет ханьлинь x1 и начал обучение";
+    case NoticeKind::seated: return " занял место";
+    case NoticeKind::pushedOut: return " заставил " + notice.other + " уйти и насильно занял место";
+    case NoticeKind::repelled: return " устроил беспорядок, и " + notice.other + " обругал и выгнал его";
+    case NoticeKind::protectedSeat: return " надел защитный костюм и в течение 60 минут может безопасно учиться.";
     }
     return "";
 }

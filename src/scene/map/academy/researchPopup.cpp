@@ -104,7 +104,7 @@ void ResearchPopup::buildRow(Handle<Group> row, const BookInfo& level)
     if (isNext) {
         const bool isAffordable = level.academyExp <= model.academyExp;
         lines.push_back(gUI::createValueLine({.parent = card,
-                                              .text = "Hеобходимый для повышения: ",
+                                              .text = "Необходимый для повышения: ",
                                               .value = std::to_string(level.academyExp),
                                               .size = 19,
                                               .valueColor = isAffordable ? gColor::green : gColor::warning,

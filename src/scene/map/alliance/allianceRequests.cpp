@@ -337,9 +337,10 @@ void AllianceViewModel::reqExchange(const AllianceExchangeRow& row, Callback<> o
     }
     send({{"cmd", "180400"}, {"exchangeID", row.exchangeID}}, [this, row, onComplete](const Value&) {
         ++exchange[row.exchangeID];
-        userModel().award(row.rewardFormat);
-        userModel().alliance.contribution -= row.contribution;
-        userModel().changed.emit();
+        userModel().edit([&] {
+            userModel().award(row.rewardFormat);
+            userModel().alliance.contribution -= row.contribution;
+        });
         tryCall(onComplete);
     });
 }

@@ -29,7 +29,7 @@ struct FieldRule {
 };
 
 constexpr FieldRule fieldRules[] = {{Field::qq, 0, 15, "Слишком длинно!"},
-                                    {Field::vx, 0, 15, "VXСлишком длинно!"},
+                                    {Field::vx, 0, 15, "VX: слишком длинно!"},
                                     {Field::declaration, 0, 150, "Манифест превышает 150 зн.!"},
                                     {Field::notice, 0, 150, "Сообщение превышает 150 зн.!"},
                                     {Field::name, 1, 8, "Ошибка в длине названия союза!"}};

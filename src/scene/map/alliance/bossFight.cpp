@@ -74,7 +74,7 @@ public:
         if (entry.state == BossState::defeated) {
             ui::newText({.parent = content,
                          .texts = {{entry.killer, gColor::red},
-                                   {fmt::format(" Победил босса {} ур.,", entry.bossLV), gColor::yellow},
+                                   {fmt::format(" победил босса {} ур., ", entry.bossLV), gColor::yellow},
                                    {fmt::format("Опыт союза +{}", boss.exp)}},
                          .fitWidth = area().width(),
                          .y = top});
@@ -330,7 +330,7 @@ private:
             showOutcome();
         const auto popup = add<battle::ResultPopup>();
         if (result.isKill)
-            popup->addLine({{"Поздравляем с успешной победой над"}, {row.bossName, gColor::deepYellow}});
+            popup->addLine({{"Поздравляем с победой! Повержен враг: "}, {row.bossName, gColor::deepYellow}});
         else
             popup->addLine({{fmt::format("Против {} нанесено {} очков урона", row.bossName, result.damage)}});
         popup->addLine({{fmt::format("Личный вклад +{}", result.contribution), gColor::green}});

@@ -95,11 +95,12 @@ void AllianceViewModel::reqFight(int bossLV, int servantID, Callback<const Fight
              tBossRecord = answer["firstNotice"].map(BossRecord::from);
              if (result.damage > 0)
                  servants.recordSortie(servantID);
-             if (result.isKill && result.award)
-                 userModel().award(*result.award);
-             userModel().alliance.contribution += result.contribution;
-             userModel().alliance.contributionAll += result.contribution;
-             userModel().changed.emit();
+             userModel().edit([&] {
+                 if (result.isKill && result.award)
+                     userModel().award(*result.award);
+                 userModel().alliance.contribution += result.contribution;
+                 userModel().alliance.contributionAll += result.contribution;
+             });
              takeNotice(answer);
              tryCall(onComplete,
                      FightOutcome{

@@ -29,11 +29,11 @@ constexpr Millis emptyDelay = 100;
 constexpr int eliteTab = 2;
 constexpr std::string_view eliteName = "Упырь-монах";
 constexpr std::string_view eliteRules[] = {
-    "1.精英副本由盟主或副盟主开启",
-    "2.开启条件:当前联盟已解锁的副本全部击杀后方可开启",
-    "3.精英副本与其他联盟副本共享门客出战次数",
-    "4.精英副本无血量上限,开启后当天23:30将自动关闭副本",
-    "5.Выгода в привилегированных инстансах будет меньше, чем в других инстансах союза",
+    "1. Открывает глава или заместитель главы союза",
+    "2. Открывается, когда пройдены все открытые инстансы союза",
+    "3. Выходы советников общие с другими инстансами союза",
+    "4. Здоровье босса не ограничено; инстанс закроется сам в 23:30 того же дня",
+    "5. Выгода здесь меньше, чем в других инстансах союза",
 };
 
 std::string percentText(Amount health, Amount maxBlood)
@@ -333,7 +333,7 @@ void BossWindow::drawElite()
     constexpr float rulesX = 40;
     layout::Objects rules;
     rules.push_back(ui::newText({.parent = panel,
-                                 .text = std::string(34, ' ') + " 副本规则",
+                                 .text = std::string(20, ' ') + " Правила инстанса",
                                  .size = 18,
                                  .color = gColor::gray,
                                  .anchor = anchor::left}));

@@ -38,8 +38,14 @@ struct MenuEntry {
 enum class Entry { manage = 1, build = 2, members = 3, shop = 4, bosses = 5, battle = 6, ranks = 7, landmarks = 10 };
 
 constexpr MenuEntry menuTable[] = {
-    {1, "manage", "Управление"}, {2, "build", "Строительство"}, {3, "members", "Участники"},    {4, "shop", "Обмен"},
-    {5, "bosses", "Инстансы"},   {6, "battle", "Битва союзов"}, {10, "landmarks", "Памятники"}, {7, "ranks", "Рейтинг"},
+    {1, "manage", "Управление"},
+    {2, "build", "Строительство"},
+    {3, "members", "Участники"},
+    {4, "shop", "Обмен"},
+    {5, "bosses", "Инстансы"},
+    {6, "battle", "Битва союзов"},
+    {10, "landmarks", "Достопримечательности"},
+    {7, "ranks", "Рейтинг"},
 };
 
 std::string unlockText(int lv)

@@ -16,6 +16,7 @@
 #include "scene/map/alliance/memberCard.hpp"
 #include "scene/map/alliance/windows.hpp"
 #include "ui/maskLayer.hpp"
+#include "util/russian.hpp"
 
 #include <fmt/format.h>
 
@@ -358,10 +359,10 @@ private:
         const float width = area().width();
         addMemberCard(row, member, width,
                       {.height = cardHeight + 6,
-                       .title = member.nickName + "（" + view.data().getPositionName(member.position) + ")",
+                       .title = russian::withNote(member.nickName, view.data().getPositionName(member.position)),
                        .factSize = 19,
                        .entryCaption = "Время последнего входа: ",
-                       .entrySuffix = "Первые"});
+                       .entrySuffix = " назад"});
         gUI::createCommonButton({.parent = row,
                                  .name = "give",
                                  .text = "Передать",

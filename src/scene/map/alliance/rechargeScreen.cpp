@@ -133,7 +133,7 @@ private:
         if (time.iStart < now && now <= time.aStart)
             countdown->setText("До начала осталось: " + timelib::format(time.aStart - now));
         else if (time.aStart < now && now < time.aEnd)
-            countdown->setText("До начала осталось: " + timelib::format(time.aEnd - now));
+            countdown->setText("До конца осталось: " + timelib::format(time.aEnd - now));
         else if (time.aEnd < now && now < time.iEnd)
             countdown->setText("До получения награды осталось: " + timelib::format(time.iEnd - now));
         else if (time.iEnd < now) {
@@ -319,7 +319,7 @@ private:
                             .createItemFunc = [rank](Handle<Group> row, int index) {
                                 const RechargeMemberRow& member = rank[static_cast<std::size_t>(index)];
                                 ui::newText({.parent = row,
-                                             .text = fmt::format("{}.{} {}", index + 1, member.nickName,
+                                             .text = fmt::format("{}. {} {}", index + 1, member.nickName,
                                                                  AllianceViewModel::getAlliancePost(member.position)),
                                              .size = 20,
                                              .x = -320,

@@ -11,6 +11,7 @@
 #include "rules/tables/rows/allianceBuildRow.hpp"
 #include "scene/map/alliance/mainScreen.hpp"
 #include "scene/map/alliance/windows.hpp"
+#include "util/russian.hpp"
 
 #include <fmt/format.h>
 
@@ -93,13 +94,13 @@ private:
         const auto caption = ui::newText({.parent = row, .text = "Расходы: ", .size = 20, .color = gColor::muted});
         const layout::Object ingot =
             isGold ? layout::Object{newImageRect(row, gUI::resIconPath(Resource::gold), {30, 30})} : layout::Object{};
-        const auto amount = ui::newText(
-            {.parent = row,
-             .text = isGold ? std::to_string(build.costFormat.amount)
-                            : fmt::format("{}x{}", getFormatName(build.costFormat), build.costFormat.amount),
-             .size = 20,
-             .color = gColor::green,
-             .fitWidth = costWidth - caption->localBounds().width() - 40});
+        const auto amount =
+            ui::newText({.parent = row,
+                         .text = isGold ? std::to_string(build.costFormat.amount)
+                                        : russian::times(getFormatName(build.costFormat), build.costFormat.amount),
+                         .size = 20,
+                         .color = gColor::green,
+                         .fitWidth = costWidth - caption->localBounds().width() - 40});
         layout::row({caption, ingot, amount}, {.gap = 4, .x = textX, .y = -16, .anchor = anchor::left});
         ui::newText({.parent = row,
                      .texts = {{"Эффект: ", gColor::muted}, {gFunc::getAwardToStr(build.rewardFormat)}},

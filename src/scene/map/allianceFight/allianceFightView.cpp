@@ -45,16 +45,16 @@ gUI::Rules rulesOf(const AllianceFightViewModel& model)
         {"Правила отправки: ",
          "Советники могут участвовать в битве союзов раз в месяц (в 0:00 первого числа каждого месяца данные "
          "обновляются). Число участий в битве союзов рассчитывает исходя из дней битвы союзов в месяце"},
-        {"День подготовки к войне: ", "1.Можно отправить, заменить или отозвать советников"},
-        {std::string(indent), "2.Использовать мешочек битв союзов (после использования нельзя отозвать)"},
+        {"День подготовки к войне: ", "1. Можно отправить, заменить или отозвать советников"},
+        {std::string(indent), "2. Использовать мешочек битв союзов (после использования нельзя отозвать)"},
         {std::string(indent),
-         "3.После использования мешочка с ценностями нельзя отозвать советника, его можно только заменить"},
-        {"День битвы союзов: ", "1.Ночью подтверждаются участвующие советники и используемые мешочки"},
+         "3. После использования мешочка с ценностями нельзя отозвать советника, его можно только заменить"},
+        {"День битвы союзов: ", "1. Ночью подтверждаются участвующие советники и используемые мешочки"},
         {std::string(indent), "2.12:05Битва союзов завершена"},
-        {std::string(indent), "3.После завершения битв можно получить награду за битву союзов"},
-        {"Правила битвы: ", "1.Советники отнимают боевые силы друг друга, кто останется - тот и побеждает"},
-        {std::string(indent), "2.Порядок сражений: Глава союза→Заместитель главы союза→Привилегированные→Участники"},
-        {std::string(indent), "3.одержал победу над всеми советниками противника и победил в битве союзов"},
+        {std::string(indent), "3. После завершения битв можно получить награду за битву союзов"},
+        {"Правила битвы: ", "1. Советники отнимают боевые силы друг друга, кто останется - тот и побеждает"},
+        {std::string(indent), "2. Порядок сражений: Глава союза→Заместитель главы союза→Привилегированные→Участники"},
+        {std::string(indent), "3. одержал победу над всеми советниками противника и победил в битве союзов"},
     };
 }
 
@@ -164,26 +164,28 @@ gUI::Records AllianceFightView::describeNotices()
 {
     gUI::Records list;
     for (const NoticeRow& row : model().notices()) {
-        const std::string outcome = row.winner.total < row.loser.total ? ", ответный удар" : ", побеждает";
-        list.push_back({.texts = {{.text = allianceBattle::serverLabel(row.winner.areaType) + row.winner.name + "\n",
-                                   .color = gColor::yellow},
-                                  {.text = "Общая боеспособность " + numlib::Y(row.winner.total) + outcome},
-                                  {.text = allianceBattle::serverLabel(row.loser.areaType) + row.loser.name,
-                                   .color = gColor::orange},
-                                  {.text = " Все советники"}},
-                        .time = row.time,
-                        .createButton = [this, row](Handle<Group> slot) {
-                            gUI::createCommonButton({.parent = slot,
-                                                     .name = "playback",
-                                                     .text = "Повтор битвы",
-                                                     .size = 20,
-                                                     .width = 150,
-                                                     .height = 56,
-                                                     .onRelease = [this, row] {
-                                                         model().reqFightPlayback(
-                                                             row, whileShown([this] { openReplay(true, 0); }));
-                                                     }});
-                        }});
+        // A weaker winner strikes back.
+        const std::string outcome = row.winner.total < row.loser.total ? ", ответный удар! Разбиты все советники союза "
+                                                                       : ", разбиты все советники союза ";
+        list.push_back(
+            {.texts = {{.text = allianceBattle::serverLabel(row.winner.areaType) + " " + row.winner.name + "\n",
+                        .color = gColor::yellow},
+                       {.text = "Общая боеспособность " + numlib::Y(row.winner.total) + outcome},
+                       {.text = allianceBattle::serverLabel(row.loser.areaType) + " " + row.loser.name,
+                        .color = gColor::orange}},
+             .time = row.time,
+             .createButton = [this, row](Handle<Group> slot) {
+                 gUI::createCommonButton({.parent = slot,
+                                          .name = "playback",
+                                          .text = "Повтор битвы",
+                                          .size = 20,
+                                          .width = 150,
+                                          .height = 56,
+                                          .onRelease = [this, row] {
+                                              model().reqFightPlayback(row,
+                                                                       whileShown([this] { openReplay(true, 0); }));
+                                          }});
+             }});
     }
     return list;
 }

@@ -42,11 +42,10 @@ std::optional<int> rankFrom(const Value& value)
     return std::nullopt;
 }
 
-/// "[n]", or "[g" "сервер" "n]" inside a group, as the preparation names the opponent's server.
+/// "[n]", or "[n зоны g]" inside a group, as the preparation names the opponent's server.
 std::string opponentTag(int areaType)
 {
-    const auto [group, number] = gFunc::getPlat(areaType);
-    return group > 0 ? fmt::format("[{}сервер{}]", group, number) : fmt::format("[{}]", number);
+    return "[" + gFunc::getPlatQu(areaType) + "]";
 }
 
 TextRun red(std::string text)

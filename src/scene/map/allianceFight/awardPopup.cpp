@@ -104,7 +104,7 @@ public:
                      .name = "opponent",
                      .text = enemy.isNone() ? "Ни один союз не осмелился принять бой, в этот раз битва союзов "
                                               "выиграна без боя!"
-                                            : fmt::format("Противник: [{}]{}({}ур.)",
+                                            : fmt::format("Противник: [{}] {} ({} ур.)",
                                                           gFunc::getPlatString(enemy.areaType), enemy.name, enemy.lv),
                      .size = 24,
                      .color = gColor::blue5,
@@ -117,13 +117,13 @@ public:
             y += buildSection(scroll->content(), type, y) + 40;
         const std::array<std::pair<std::string_view, Color>, 6> lines{{
             {"Награда союза: ", gColor::yellow},
-            {"1.Награда за победу: (уровень союза противника X100) Опыт союза + бонус рейтинга битвы союзов",
+            {"1. Награда за победу: (уровень союза противника X100) Опыт союза + бонус рейтинга битвы союзов",
              gColor::blue5},
-            {"2.Награда при поражении: 100 ед. опыта союза", gColor::blue5},
+            {"2. Награда при поражении: 100 ед. опыта союза", gColor::blue5},
             {"Индивидуальная награда: ", gColor::yellow},
-            {"1.Награда за победу: (уровень союза противника x100) Личный вклад + бонус рейтинга битвы союзов",
+            {"1. Награда за победу: (уровень союза противника x100) Личный вклад + бонус рейтинга битвы союзов",
              gColor::blue5},
-            {"2.Награда при поражении: 100 ед. личного вклада", gColor::blue5},
+            {"2. Награда при поражении: 100 ед. личного вклада", gColor::blue5},
         }};
         for (std::size_t i = 0; i < lines.size(); ++i) {
             const auto text = ui::newText({.parent = scroll->content(),
@@ -229,7 +229,8 @@ private:
         const bool isClaimedByAlliance = !info.claimer.empty();
         alliance.button->setVisible(!isClaimedByAlliance);
         alliance.stamp->setVisible(isClaimedByAlliance);
-        alliance.status->setText(isClaimedByAlliance ? "Получатель: " + info.claimer : "联盟奖励由盟主/副盟主领取");
+        alliance.status->setText(isClaimedByAlliance ? "Получатель: " + info.claimer
+                                                     : "Получает глава или зам. главы союза");
         personal.stamp->setVisible(false);
         personal.button->setVisible(true);
         personal.status->setText("");
@@ -252,8 +253,9 @@ private:
     {
         gMusic().playEffect("button");
         if (type == 1 && userModel().alliance.position > 2) {
-            gUI::toast(timelib::getCurTime() <= model.awards().claimFrom ? "Битва союзов еще не началась"
-                                                                         : "联盟奖励仅由盟主/副盟主领取");
+            gUI::toast(timelib::getCurTime() <= model.awards().claimFrom
+                           ? "Битва союзов еще не началась"
+                           : "Награду союза может получить только глава или заместитель главы союза");
             return;
         }
         if (type == 2 && personalAtOpening == -1) {

@@ -2,6 +2,7 @@
 
 #include "gamelib/awards/itemFrame.hpp"
 #include "gamelib/widgets/widgets.hpp"
+#include "model/names.hpp"
 #include "model/userModel.hpp"
 
 #include <fmt/format.h>
@@ -113,11 +114,12 @@ void DispatchPicker::confirm()
     if (choice.servantIDs.empty())
         gUI::toast("Советники еще не отправлены!");
     else
-        gUI::createItemFrame({.prop = task.needProID,
-                              .text1 = "Хотите потратить ",
-                              .text2 = " для отправки",
-                              .text3 = "(Символы военачальника можно получить при обмене в союзе)",
-                              .okListener = whileShown([this] { send(); })});
+        gUI::createItemFrame(
+            {.prop = task.needProID,
+             .text1 = "Хотите потратить ",
+             .text2 = " для отправки",
+             .text3 = fmt::format("(Предмет «{}» можно получить при обмене в союзе)", getPropName(task.needProID)),
+             .okListener = whileShown([this] { send(); })});
 }
 
 void DispatchPicker::send()

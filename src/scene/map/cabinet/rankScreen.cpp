@@ -84,7 +84,7 @@ void RankScreen::buildRow(Handle<Group> row, const RankRow& entry, int place) co
 
     layout::Objects lines{
         ui::newText({.parent = card,
-                     .texts = {{fmt::format("Место{} место", place), gUI::rankColor(place)}, {"   " + entry.name}},
+                     .texts = {{fmt::format("{} место", place), gUI::rankColor(place)}, {"   " + entry.name}},
                      .size = 24,
                      .fitWidth = textWidth}),
         gUI::createValueLine({.parent = card,

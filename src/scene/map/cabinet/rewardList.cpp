@@ -3,6 +3,7 @@
 #include "gamelib/ranking/rankList.hpp"
 #include "model/names.hpp"
 #include "ui/text.hpp"
+#include "util/russian.hpp"
 
 #include <fmt/format.h>
 
@@ -25,8 +26,8 @@ gUI::RankLine lineOf(const CabinetBand& band, int rank)
     std::vector<std::string> awards;
     for (const AwardEntry& entry : band.awardFormat)
         awards.push_back(gFunc::getAwardToStr({entry}, "×"));
-    return {.cells = {cell(fmt::format("{}", fmt::join(awards, "\n"))),
-                      cell(fmt::format("Опыт знаний х{}", band.bookExp))}};
+    return {
+        .cells = {cell(fmt::format("{}", fmt::join(awards, "\n"))), cell(russian::times("Опыт знаний", band.bookExp))}};
 }
 
 } // namespace

@@ -23,7 +23,7 @@ constexpr std::array phaseCaptions{
 std::string levelOf(const CabinetRow& task)
 {
     switch (task.needProID) {
-    case entrySeal: return "(Задании нач. уровня)";
+    case entrySeal: return "(Задание нач. уровня)";
     case middleSeal: return "(Задание сред. уровня)";
     case highSeal: return "(Задание выс. уровня)";
     default: return "";

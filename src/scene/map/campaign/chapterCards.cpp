@@ -58,7 +58,7 @@ public:
                      .width = 534,
                      .y = 340});
         animations::breathingAlpha(ui::newText({.parent = panel,
-                                                .text = "Нажмите на любой район, чтобы войти на кампания...",
+                                                .text = "Нажмите в любом месте, чтобы войти в кампанию...",
                                                 .color = gColor::muted,
                                                 .y = 560}));
         panel->setAlpha(0);

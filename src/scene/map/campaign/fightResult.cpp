@@ -19,7 +19,7 @@ std::vector<TextRun> prestigeLine()
 {
     const MapRow* cleared = player::getPreMapConfig();
     const auto gain = fmt::format("+{}", shownChapter().prestige - (cleared ? cleared->prestige : 0));
-    return {{"Известность"}, {gain, gColor::green}, {",Ежедневное получение известности"}, {gain, gColor::green}};
+    return {{"Известность"}, {gain, gColor::green}, {", ежедневное получение известности"}, {gain, gColor::green}};
 }
 
 } // namespace
@@ -68,9 +68,9 @@ void createGameResult(Handle<Group> parent, const std::string& plain, const Awar
 void showArmyAdvice()
 {
     gUI::createWarmHint(
-        {.tText = {"1.Улучшая советников и повышая их мощь, можно сократить число задействованных солдат",
-                   "2.Улучшая советников и повышая их харизму, можно увеличить число вербуемых солдат",
-                   "3.За управление собственностью можно получить солдат!"},
+        {.tText = {"1. Улучшая советников и повышая их мощь, можно сократить число задействованных солдат",
+                   "2. Улучшая советников и повышая их харизму, можно увеличить число вербуемых солдат",
+                   "3. За управление собственностью можно получить солдат!"},
          .txtBtn2 = "Предметы",
          .txtBtn2Url = "home.propsView",
          .btn2Params = bag::Params{.res = bag::Shortage::soldiers}});

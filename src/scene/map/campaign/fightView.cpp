@@ -38,7 +38,7 @@ void addChapterText(Handle<Group> parent, const MapRow& chapter)
                                          .height = textPanel.height(),
                                          .x = textPanel.center().x,
                                          .y = textPanel.center().y});
-    gUI::createHeading({.parent = panel, .text = fmt::format("{}.{}", chapter.mapID, chapter.title), .y = -48});
+    gUI::createHeading({.parent = panel, .text = fmt::format("{}. {}", chapter.mapID, chapter.title), .y = -48});
     ui::newText({.parent = panel,
                  .text = "\u3000\u3000" + chapter.bossSynopsis,
                  .align = Align::left,

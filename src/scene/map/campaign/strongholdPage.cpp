@@ -36,7 +36,7 @@ StrongholdPage::StrongholdPage(FightViewModel& model, MapStrongholdRow row, Call
     page = newGroup(panel, -stageCenter.x, -stageCenter.y);
     const auto frame =
         gUI::createScreenFrame({.parent = page,
-                                .text = fmt::format("{}.{}", stronghold.strongholdID, stronghold.addressName),
+                                .text = fmt::format("{}. {}", stronghold.strongholdID, stronghold.addressName),
                                 .path = fieldPicture(stronghold.battleImageID),
                                 .onClose = [this] { close(); }});
     wave = newGroup(frame->content);

@@ -74,7 +74,8 @@ bool MapViewModel::isUpdated()
 
 std::string MapViewModel::getUpdateText()
 {
-    return sceneData<UpdateRewardMemo>().isTaken ? "更新已完成,\n请大人领取奖励" : "大人,\n更新密函已经送来了";
+    return sceneData<UpdateRewardMemo>().isTaken ? "Обновление завершено,\nгосподин, получите награду"
+                                                 : "Господин,\nпришло тайное письмо об обновлении";
 }
 
 void MapViewModel::reqRed()

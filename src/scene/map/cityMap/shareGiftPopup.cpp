@@ -9,11 +9,14 @@
 namespace cityMap {
 
 ShareGiftPopup::ShareGiftPopup(MapViewModel& model)
-    : GiftPopup(model, {.name = "shareWindow",
-                        .title = "Расскажите друзьям",
-                        .path = "assets/image/city/shareGift.png",
-                        .speech = "大人可还钟意跟小女子在游戏中玩乐？\n每日分享游戏还能随机获得以下道具哦~",
-                        .rewards = sceneData<ShareOffer>().possibleRewards})
+    : GiftPopup(
+          model,
+          {.name = "shareWindow",
+           .title = "Расскажите друзьям",
+           .path = "assets/image/city/shareGift.png",
+           .speech =
+               "Господину нравится играть со мной?\nДелитесь игрой каждый день и получайте один из этих предметов~",
+           .rewards = sceneData<ShareOffer>().possibleRewards})
 {
     refresh();
 }

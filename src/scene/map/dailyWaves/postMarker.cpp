@@ -32,7 +32,7 @@ PostMarker::PostMarker(const TradeLevelRow& post, Point at, const Callback<>& on
 
     plate = newGroup(this);
     const auto label =
-        ui::newText({.parent = plate, .text = fmt::format("{}.{}", post.levelNum, post.levelName), .size = 20});
+        ui::newText({.parent = plate, .text = fmt::format("{}. {}", post.levelNum, post.levelName), .size = 20});
     const float width = std::max(leastPlate.width, label->width() + 20);
     ui::newSprite9Image({.parent = plate, .path = tradeArt("plate"), .width = width, .height = leastPlate.height})
         ->toBack();

@@ -148,7 +148,7 @@ void SquadArea::addMember(Handle<Group> row, int index, bool isForming, const st
     if (!isForming) {
         const int runsLeft = model.intoHorseInfo.runsPerDay - member.runsToday;
         const layout::Objects figures{
-            line("Число раз на сегодня" + numberText(runsLeft) + "/" + numberText(model.intoHorseInfo.runsPerDay)),
+            line("Число раз на сегодня: " + numberText(runsLeft) + "/" + numberText(model.intoHorseInfo.runsPerDay)),
             line("Личные результаты " + numberText(member.score) + " м")};
         layout::column(figures, {.gap = 8, .x = right, .anchor = anchor::right});
         for (const auto& figure : figures)

@@ -52,8 +52,7 @@ BuildRecord::BuildRecord(const FamousBulidViewModel& model)
                      .fitWidth = room.width() - 20,
                      .y = top + 40});
     const std::string attribute(landmarkRules::indexChangePrope(row.famousBuildPrope));
-    const std::array heads{std::string("Рейтинг"), std::string("Никнейм игрока"), attribute + "Характ-ки",
-                           std::string("Почёты")};
+    const std::array heads{std::string("Рейтинг"), std::string("Никнейм игрока"), attribute, std::string("Почёты")};
     const float headsY = room.top + 120;
     for (std::size_t index = 0; index < heads.size(); ++index)
         ui::newText({.parent = content,
@@ -88,7 +87,7 @@ BuildRecord::BuildRecord(const FamousBulidViewModel& model)
     const auto value = [&](auto number) { return own.rank == 0 ? std::string("Нет") : numlib::Y(number); };
     ui::newText({.parent = content,
                  .name = "own",
-                 .text = fmt::format("Никнейм: {}   Рейтинг: {}   {}Характ-ки: {}   Почёты: {}", userModel().nickName,
+                 .text = fmt::format("Никнейм: {}   Рейтинг: {}   {}: {}   Почёты: {}", userModel().nickName,
                                      own.rank == 0 ? std::string("Нет") : std::to_string(own.rank), attribute,
                                      value(own.hurt), value(own.zhji)),
                  .size = 20,

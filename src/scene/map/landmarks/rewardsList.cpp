@@ -101,7 +101,7 @@ void RewardsList::addRow(Handle<Group> row, const LandmarkState& state)
         button->setVisible(false);
         seal->setVisible(true);
     } else {
-        status->setText("盟主/副盟主方可领取");
+        status->setText("Получить может глава или заместитель главы союза");
         status->setColor(gColor::green);
     }
 }

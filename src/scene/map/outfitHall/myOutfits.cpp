@@ -230,13 +230,12 @@ void FragmentExchange::celebrate(const Exchange& offer)
     gUI::createIcon(popup->panel, offer.recipe.product, 0, -40);
     const bool isServant = offer.outfit.skinType == SkinType::servant;
     ui::newText({.parent = popup->panel,
-                 .texts = {{"Поздравляем с успешным использованием "},
-                           {fmt::format("{}шт.", offer.recipe.price().amount)},
-                           {"Фрагменты облика синтезированы\n"},
+                 .texts = {{"Поздравляем! Из фрагментов облика ("},
+                           {fmt::format("{} шт.", offer.recipe.price().amount)},
+                           {") синтезирован облик\n"},
                            {offer.outfit.skinName + " " + kind.nameOf(offer.outfit.goalID), gColor::green},
-                           {" Облик, облик помещен в рюкзак,\n"},
-                           {std::string("Перейдите на ") + (isServant ? "Советник" : "Красавица ") +
-                            " стр. для использования"}},
+                           {", он помещен в рюкзак.\n"},
+                           {std::string("Наденьте его на странице ") + (isServant ? "советника" : "красавицы")}},
                  .size = 24,
                  .width = 550,
                  .y = 110});

@@ -12,6 +12,7 @@
 #include "scene/map/palace/halls.hpp"
 #include "scene/map/palace/holderCard.hpp"
 #include "util/random.hpp"
+#include "util/russian.hpp"
 
 #include <fmt/format.h>
 
@@ -124,7 +125,7 @@ void HallScreen::refreshName()
     }
     ui::newStrokeText({.parent = nameLine,
                        .name = "holderName",
-                       .text = fmt::format("{}（{}） ", holder.nickName, gFunc::getPlatString(holder.areaType)),
+                       .text = russian::withNote(holder.nickName, gFunc::getPlatString(holder.areaType)),
                        .size = 28,
                        .color = gColor::yellow,
                        .fitWidth = 520});

@@ -8,6 +8,7 @@
 #include "model/names.hpp"
 #include "rules/tables/rows/bookRow.hpp"
 #include "rules/tables/rows/servantRow.hpp"
+#include "util/russian.hpp"
 
 #include <fmt/format.h>
 
@@ -91,7 +92,7 @@ void ServantDetailPopup::addHeader(const ServantDetailInfo& detail)
                                          .height = 52,
                                          .y = 30});
     ui::newText({.parent = strip,
-                 .text = fmt::format("{}（{}） ", detail.username, gFunc::getPlatString(detail.qv)),
+                 .text = russian::withNote(detail.username, gFunc::getPlatString(detail.qv)),
                  .size = 24,
                  .color = gColor::yellow,
                  .fitWidth = 400,

@@ -12,6 +12,7 @@
 #include "scene/map/ring/facing.hpp"
 #include "scene/map/ring/rewardSection.hpp"
 #include "scene/map/ring/ringArt.hpp"
+#include "util/russian.hpp"
 
 #include <fmt/format.h>
 
@@ -32,7 +33,7 @@ std::string listText(const Awards& awards)
 {
     std::vector<std::string> names;
     for (const AwardEntry& entry : awards)
-        names.push_back(entry.kind == AwardKind::outfit ? fmt::format("{}x{}", getSkinIndexName(entry.id), entry.amount)
+        names.push_back(entry.kind == AwardKind::outfit ? russian::times(getSkinIndexName(entry.id), entry.amount)
                                                         : fmt::format("{}×{}", getPropName(entry.id), entry.amount));
     return fmt::format("{}", fmt::join(names, ", "));
 }
@@ -98,9 +99,9 @@ void createBandsPage(Handle<Group> page, const RingViewModel& model)
     for (const RingBand& band : model.perAward) {
         std::vector<std::string> extras;
         if (!band.award1.empty())
-            extras.push_back(model.name1 + " Победивший отряд получает " + listText(band.award1));
+            extras.push_back("Если победит отряд " + model.name1 + ", он получит: " + listText(band.award1));
         if (!band.award2.empty())
-            extras.push_back(model.name2 + " Победивший отряд получает " + listText(band.award2));
+            extras.push_back("Если победит отряд " + model.name2 + ", он получит: " + listText(band.award2));
         const auto heading = [&band](Handle<Group> card) { return createBandTitle(card, band.min, band.max); };
         top +=
             addAwardCard(list->content(), top, fmt::format("band{}", ++number), heading, band.award, extras) + cardGap;
@@ -165,8 +166,8 @@ void createOutfitsPage(Handle<Group> page, const RingViewModel& model)
         if (!outfit->effect.empty()) {
             const AwardEntry& effect = outfit->effect.front();
             if (const auto* book = isServant ? tables.find<BookRow>(effect.sub) : nullptr)
-                use = fmt::format("Используйте для разблокировки {}-звездной {} книги《{}》", book->star,
-                                  getSpecialtyName(static_cast<int>(book->specialtyID)), book->name);
+                use = fmt::format("Используйте, чтобы открыть книгу «{}» ({} зв., {})", book->name, book->star,
+                                  getSpecialtyName(static_cast<int>(book->specialtyID)));
             else if (!isServant)
                 use = fmt::format("Используйте для добавления {} ед. близости", effect.amount);
         }

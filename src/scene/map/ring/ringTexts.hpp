@@ -16,9 +16,10 @@ struct RuleEntry {
 struct Variant {
     std::string_view music;
     float figureScale;
-    /// K and T of the details: the kind word and the total word.
-    std::string_view kindWord;
-    std::string_view totalWord;
+    /// The event's details: the lead before the two names, the rule after them and the limit in red.
+    std::string_view detailsLead;
+    std::string_view detailsRule;
+    std::string_view detailsLimit;
     /// The label of a supporter's value in the contest lists, and on the final standings.
     std::string_view contestValueLabel;
     std::string_view sideTotalLabel;

@@ -127,7 +127,6 @@ void RingView::addLines()
                  .x = stageCenter.x,
                  .y = timeLineY});
     const auto details = newScrollView(this, {.area = detailsArea});
-    const std::string kindWord(variant.kindWord);
     ui::newText({.parent = details->content(),
                  .text = "Детали события: ",
                  .size = 20,
@@ -135,13 +134,10 @@ void RingView::addLines()
                  .anchor = anchor::topLeft});
     ui::newText({.parent = details->content(),
                  .name = "details",
-                 .texts = {{"Две силы " + kindWord + "--", gColor::gray1},
-                           {model().name1 + ", " + model().name2, gColor::green},
-                           {" Начало состязания, выставьте одноименный " + kindWord + " отряд поддержки, чья " +
-                                kindWord + std::string(variant.totalWord) +
-                                " поддержка выше, тот победил! Победитель получит щедрую награду!",
-                            gColor::gray1},
-                           {" (Можно выбрать лишь 1 " + kindWord + " для поддержки)", gColor::red}},
+                 .texts = {{std::string(variant.detailsLead), gColor::gray1},
+                           {model().name1 + " и " + model().name2, gColor::green},
+                           {std::string(variant.detailsRule), gColor::gray1},
+                           {std::string(variant.detailsLimit), gColor::red}},
                  .size = 20,
                  .width = 530,
                  .x = detailsArea.width() - 530,

@@ -1,0 +1,83 @@
+#include "drive/wordingCheck.hpp"
+#include "util/files.hpp"
+
+#include <gtest/gtest.h>
+
+namespace {
+
+TEST(WordingCheck, FindsWhatDoesNotReadAsRussian)
+{
+    const struct {
+        std::string_view text;
+        std::string_view fault;
+    } cases[] = {
+        {"副本规则", "Chinese"},
+        {"Поклон战况", "Chinese"},
+        {"】\nНельзя участвовать", "Chinese"},
+        {"Вступите в группу！", "Chinese"},
+        {"ОтрядДобывается в столице", "small letter runs into a capital in \"ОтрядДобывается\""},
+        {"Лю Цин ОсталосьЛю", "small letter runs into a capital"},
+        {"БитваСписок повышенных", "small letter runs into a capital"},
+        {"использует Боевой ,", "blank stands before"},
+        {"Рейтинг :", "blank stands before"},
+        {"VXСлишком длинно!", "Latin letters run together in \"VXСлишком\""},
+        {"Корзина плодовx2", "Latin"},
+        {"личного рейтинга1 месте", "word runs into a number in \"рейтинга1\""},
+        {"Скидка: 50скидка", "number runs into a word in \"50скидка\""},
+        {"100Очки", "number runs into a word"},
+        {"8ед.-22ед.", "number runs into a word in \"8ед\""},
+        {"Парадная мантиях1", "word runs into a number in \"мантиях1\""},
+        {"Опыт знаний0", "word runs into a number"},
+        {"Мл. чиновник V ранга ранга", "\"ранга\" is written twice"},
+        {"Ранга ранга", "written twice"},
+        {"1.[Полная казна]", "number of a list runs into its text"},
+        {"Победа над змеем,Полученные баллы", "punctuation runs into the next word"},
+        {"повышается на 22%!Боеспособность: 600", "punctuation runs into the next word"},
+        {"7 дн.Фонд урожая", "punctuation runs into the next word"},
+        {"Правила:\n2.Награда за победу", "number of a list runs into its text"},
+    };
+    for (const auto& [text, fault] : cases) {
+        const auto faults = drive::wordingFaults(text);
+        ASSERT_FALSE(faults.empty()) << text;
+        EXPECT_NE(faults[0].find(fault), std::string::npos) << text << ": " << faults[0];
+    }
+}
+
+TEST(WordingCheck, LeavesPlainRussianAlone)
+{
+    for (const std::string_view text : {
+             "Мл. чиновник V ранга",       // a Roman numeral on its own
+             "Получено 5тыс. серебра",     // the short form of a large number
+             "Богатство: 3млрд.",          // likewise
+             "Открыто с 8ч. до 22ч.",      // hours
+             "Осталось 2д 10мин",          // a countdown
+             "Корзина плодов x2",          // a multiple, either alphabet
+             "Корзина плодов 2х",          //
+             "Ур.22, VIP3, №30, 1-й, 3/3", // signs and hyphens keep words apart
+             "Лю Цин: осталось 3 попытки!",
+             "ха-ха, так-так",             // a word twice across a hyphen
+             "Сила. Сила духа",            // across a full stop
+             "т.е. так, 12:00",            // an abbreviation; a time
+             "1. Правила, ур.22, 1.5тыс.", // a list's number apart; a level and a fraction
+             "",
+         })
+        EXPECT_TRUE(drive::wordingFaults(text).empty()) << text << ": " << drive::wordingFaults(text).at(0);
+}
+
+TEST(WordingCheck, NamesEachFaultOfOneText)
+{
+    EXPECT_EQ(drive::wordingFaults("战况: 100Очки и ОтрядДобывается").size(), 3u);
+}
+
+} // namespace
+
+TEST(WordingCheck, OfferedNamesReadAsRussian)
+{
+    const auto names = filelib::readJson("content/names.json");
+    ASSERT_TRUE(names);
+    for (const char* list : {"firstNames", "epithets", "firstInitials", "secondInitials"}) {
+        ASSERT_GT((*names)[list].size(), 0) << list;
+        for (const Value& name : (*names)[list].items())
+            EXPECT_EQ(drive::wordingFaults(name.text()), std::vector<std::string>{}) << list << ": " << name.text();
+    }
+}

@@ -1,0 +1,233 @@
+#include "drive/wordingCheck.hpp"
+
+#include "engine/display/stage.hpp"
+#include "engine/display/treeWalk.hpp"
+#include "engine/text/text.hpp"
+#include "util/utf8.hpp"
+
+#include <fmt/format.h>
+
+#include <algorithm>
+#include <array>
+
+namespace drive {
+namespace {
+
+/// Words that break the rules below on purpose.
+constexpr std::array<std::string_view, 0> allowed{};
+
+/// Short units that a number may carry without a blank ("5тыс.", "8ч."); any other word after a number is joined to it.
+constexpr std::array<std::string_view, 13> unitsAfterNumber{"тыс", "млн", "млрд", "трлн", "ч",   "мин", "сек",
+                                                            "д",   "дн",  "м",    "шт",   "чел", "ур"};
+/// The sign of a multiple, written with either alphabet's letter ("x2", "2х").
+constexpr std::array<std::string_view, 2> timesSigns{"x", "х"};
+
+/// Ideographs, their radicals and the punctuation and full-width forms that go with them. The wide blank that indents
+/// a paragraph reads as a blank.
+bool isChinese(char32_t c)
+{
+    return (c >= 0x2e80 && c <= 0x2fdf) || (c > 0x3000 && c <= 0x303f) || (c >= 0x3400 && c <= 0x4dbf) ||
+           (c >= 0x4e00 && c <= 0x9fff) || (c >= 0xf900 && c <= 0xfaff) || (c >= 0xff01 && c <= 0xff60) ||
+           (c >= 0x20000 && c <= 0x3ffff);
+}
+
+bool isCyrillicUpper(char32_t c)
+{
+    return c >= 0x400 && c <= 0x42f;
+}
+bool isCyrillicLower(char32_t c)
+{
+    return c >= 0x430 && c <= 0x45f;
+}
+bool isCyrillic(char32_t c)
+{
+    return isCyrillicUpper(c) || isCyrillicLower(c);
+}
+bool isLatin(char32_t c)
+{
+    return (c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z');
+}
+bool isDigit(char32_t c)
+{
+    return c >= '0' && c <= '9';
+}
+bool isUpper(char32_t c)
+{
+    return isCyrillicUpper(c) || (c >= 'A' && c <= 'Z');
+}
+bool isWordCharacter(char32_t c)
+{
+    return isCyrillic(c) || isLatin(c) || isDigit(c);
+}
+
+char32_t lower(char32_t c)
+{
+    if (c >= 0x410 && c <= 0x42f)
+        return c + 0x20;
+    if (c >= 0x400 && c <= 0x40f)
+        return c + 0x50;
+    return c >= 'A' && c <= 'Z' ? c + 0x20 : c;
+}
+
+/// A stretch of letters and digits, and what stands between it and the word before.
+struct Word {
+    std::u32string characters;
+    std::u32string before;
+
+    std::string text() const
+    {
+        std::string out;
+        for (const char32_t c : characters)
+            utf8::append(out, c);
+        return out;
+    }
+};
+
+std::vector<Word> wordsOf(const std::u32string& text)
+{
+    std::vector<Word> words;
+    std::u32string between;
+    for (std::size_t at = 0; at < text.size();) {
+        if (!isWordCharacter(text[at])) {
+            between += text[at++];
+            continue;
+        }
+        Word word{.before = std::exchange(between, {})};
+        while (at < text.size() && isWordCharacter(text[at]))
+            word.characters += text[at++];
+        words.push_back(std::move(word));
+    }
+    return words;
+}
+
+bool isOneOf(std::u32string_view letters, std::span<const std::string_view> list)
+{
+    std::string text;
+    for (const char32_t c : letters)
+        utf8::append(text, lower(c));
+    return std::ranges::find(list, text) != list.end();
+}
+
+/// The letters on the far side of a digit at `border`, looking the way `step` goes.
+std::u32string_view lettersFrom(std::u32string_view word, std::size_t border, bool forward)
+{
+    const auto isLetter = [](char32_t c) { return !isDigit(c); };
+    if (forward) {
+        const auto end = std::find_if_not(word.begin() + static_cast<long>(border), word.end(), isLetter);
+        return word.substr(border, static_cast<std::size_t>(end - word.begin()) - border);
+    }
+    std::size_t start = border + 1;
+    while (start > 0 && isLetter(word[start - 1]))
+        --start;
+    return word.substr(start, border + 1 - start);
+}
+
+/// Why a word reads as two run together, or nothing.
+std::string_view joinIn(std::u32string_view word)
+{
+    for (std::size_t at = 1; at < word.size(); ++at) {
+        const char32_t before = word[at - 1];
+        const char32_t after = word[at];
+        if (isCyrillicLower(before) && isUpper(after))
+            return "a small letter runs into a capital";
+        if ((isCyrillic(before) && isLatin(after)) || (isLatin(before) && isCyrillic(after)))
+            return "Cyrillic and Latin letters run together";
+        if (isCyrillic(before) && isDigit(after) && !isOneOf(lettersFrom(word, at - 1, false), timesSigns))
+            return "a word runs into a number";
+        if (isDigit(before) && isCyrillic(after)) {
+            const auto letters = lettersFrom(word, at, true);
+            if (!isOneOf(letters, unitsAfterNumber) && !isOneOf(letters, timesSigns))
+                return "a number runs into a word";
+        }
+    }
+    return {};
+}
+
+bool isRepeat(const Word& word, const Word* previous)
+{
+    if (!previous || word.characters.size() < 2 || word.characters.size() != previous->characters.size() ||
+        word.before.find_first_not_of(U' ') != std::u32string::npos)
+        return false;
+    return std::ranges::all_of(word.characters, [](char32_t c) { return isCyrillic(c) || isLatin(c); }) &&
+           std::ranges::equal(word.characters, previous->characters, {}, lower, lower);
+}
+
+std::u32string decoded(std::string_view text)
+{
+    std::u32string out;
+    for (std::size_t at = 0; at < text.size();)
+        out += utf8::decode(text, at);
+    return out;
+}
+
+/// The names of the control that shows it and of the panels around it, outermost first.
+std::string controlOf(const DisplayObject& object)
+{
+    std::vector<std::string> names;
+    for (const DisplayObject* at = &object; at; at = at->parent().get())
+        if (!at->name().empty())
+            names.push_back(at->name());
+    std::ranges::reverse(names);
+    return names.empty() ? "an unnamed text" : '#' + fmt::format("{}", fmt::join(names, "/"));
+}
+
+} // namespace
+
+std::vector<std::string> wordingFaults(std::string_view text)
+{
+    const std::u32string characters = decoded(text);
+    std::vector<std::string> faults;
+    if (std::ranges::any_of(characters, isChinese))
+        faults.emplace_back("it is in Chinese");
+
+    for (std::size_t at = characters.find(U' '); at != std::u32string::npos; at = characters.find(U' ', at + 1))
+        if (const auto next = characters.find_first_not_of(U' ', at);
+            next != std::u32string::npos &&
+            std::u32string_view(U",;:!?").find(characters[next]) != std::u32string::npos) {
+            faults.emplace_back("a blank stands before a sign of punctuation");
+            break;
+        }
+
+    // "битвы,Полученные", "22%!Боеспособность", "7 дн.Фонд": a sign of punctuation is followed by a blank. After a full
+    // stop only a capital tells a new sentence from an abbreviation such as "т.е.".
+    for (std::size_t at = 1; at + 1 < characters.size(); ++at)
+        if (const char32_t sign = characters[at], next = characters[at + 1];
+            (std::u32string_view(U",;!?").find(sign) != std::u32string::npos && isCyrillic(next)) ||
+            ((sign == U'.' || sign == U':') && isCyrillicUpper(next) && !isDigit(characters[at - 1]))) {
+            faults.emplace_back("a sign of punctuation runs into the next word");
+            break;
+        }
+
+    // "1.Правила", "2.[Полная казна]": the number of a list's item stands apart from its text.
+    for (std::size_t at = 1; at + 1 < characters.size(); ++at)
+        if (characters[at] == U'.' && isDigit(characters[at - 1]) &&
+            (isCyrillic(characters[at + 1]) || characters[at + 1] == U'[')) {
+            faults.emplace_back("a number of a list runs into its text");
+            break;
+        }
+
+    const std::vector<Word> words = wordsOf(characters);
+    for (std::size_t index = 0; index < words.size(); ++index) {
+        const Word& word = words[index];
+        if (std::ranges::find(allowed, word.text()) != allowed.end())
+            continue;
+        if (const auto join = joinIn(word.characters); !join.empty())
+            faults.push_back(fmt::format("{} in \"{}\"", join, word.text()));
+        if (isRepeat(word, index > 0 ? &words[index - 1] : nullptr))
+            faults.push_back(fmt::format("\"{}\" is written twice", word.text()));
+    }
+    return faults;
+}
+
+std::vector<std::string> findWordingFaults()
+{
+    std::vector<std::string> faults;
+    forEachShown(*stage().root(), [&](DisplayObject& object) {
+        if (const auto* text = dynamic_cast<const Text*>(&object))
+            for (const std::string& fault : wordingFaults(text->text()))
+                faults.push_back(fmt::format("\"{}\" in {}: {}", text->text(), controlOf(object), fault));
+    });
+    return faults;
+}
+
+} // namespace drive
