@@ -25,7 +25,7 @@ protected:
     {
         const TableSet& tables = serverData().tables();
         eventKit::openEventShop(
-            {.commands = {"091808", "091810", "091809"},
+            {.source = eventKit::ServerShop{.commands = {"091808", "091810", "091809"}},
              .offers = eventKit::rowsOf<RideShopRow, eventShop::Offer>(tables),
              .exchanges = eventKit::rowsOf<RideExchangeRow, eventShop::Exchange>(tables),
              .canBuy = [this] { return canBuy; },

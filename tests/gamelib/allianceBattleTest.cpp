@@ -10,31 +10,14 @@ constexpr std::int64_t me = 7;
 
 class FakeBattle final : public BattleModel {
 public:
-    const LineUp& fightList() const override { return lineUp; }
-    const FightOutcome& fightOutcome() const override { return outcome; }
-    const BattleTables& battleTables() const override { return tables; }
+    FakeBattle() : BattleModel(weeklyRules) {}
     int minJoinPerNum() const override { return 2; }
-    void noteFighter(const FighterState&) override {}
-    const std::vector<JoinRow>& joinRows() const override { return joins; }
-    int myJoinServantID() const override { return 0; }
-    Hp totalFightValue() const override { return 0; }
-    int myAllianceLV() const override { return 1; }
-    bool isAscending() const override { return ascending; }
-    void setAscending(bool up) override { ascending = up; }
-    const std::vector<PlanRow>& planRows() const override { return plans; }
-    std::vector<PickerServant> pickerServants() const override { return servants; }
     std::int64_t myUserID() const override { return me; }
     void reqCheckJoin(Callback<>) override {}
     void reqCheckServant(int, Callback<>) override {}
     void reqUsePlan(int, int, Callback<>) override {}
 
-    LineUp lineUp;
-    FightOutcome outcome;
-    BattleTables tables;
-    std::vector<JoinRow> joins;
-    std::vector<PlanRow> plans;
-    std::vector<PickerServant> servants;
-    bool ascending = false;
+    using BattleModel::core;
 };
 
 JoinRow row(std::int64_t userID, int positionID, std::optional<int> order = {})
@@ -56,21 +39,21 @@ TEST(BattleModel, TheJoinListKeepsUnkeyedRowsInPlaceAndPutsThePlayerFirstInHisPo
 {
     FakeBattle battle;
     // Keyed rows 3 (key 9) and 5 (key 1) swap places; the player, elite among elite, leads his group.
-    battle.joins = {row(1, 3), row(3, 3, 9), row(me, 3), row(5, 3, 1), row(6, 1), row(8, 5)};
+    battle.core.joins = {row(1, 3), row(3, 3, 9), row(me, 3), row(5, 3, 1), row(6, 1), row(8, 5)};
     const auto groups = battle.joinList();
     EXPECT_EQ(idsOf(groups[0]), (std::vector<std::int64_t>{6}));
     EXPECT_EQ(idsOf(groups[2]), (std::vector<std::int64_t>{me, 1, 5, 3}));
     EXPECT_TRUE(groups[1].empty() && groups[3].empty()) << "a position outside 1 to 4 is left out";
-    EXPECT_EQ(idsOf(battle.joins).front(), 1) << "the model's own list stays as it was";
+    EXPECT_EQ(idsOf(battle.core.joins).front(), 1) << "the model's own list stays as it was";
 }
 
 TEST(BattleModel, AServantsStateFollowsThePlayersDispatchAndBag)
 {
     FakeBattle battle;
     EXPECT_EQ(battle.getCheckType(4), CheckType::notJoined);
-    battle.joins = {{.userID = me, .positionID = 4, .servantID = 4}};
+    battle.core.joins = {{.userID = me, .positionID = 4, .servantID = 4}};
     EXPECT_EQ(battle.getCheckType(4), CheckType::recallable);
-    battle.joins[0].plan = {.kind = 1, .ambushServantID = 9, .ambushFightValue = 100};
+    battle.core.joins[0].plan = {.kind = 1, .ambushServantID = 9, .ambushFightValue = 100};
     for (const auto [servantID, state] :
          {std::pair{4, CheckType::bagged}, {9, CheckType::inAmbush}, {2, CheckType::other}})
         EXPECT_EQ(battle.getCheckType(servantID), state) << servantID;
@@ -78,17 +61,15 @@ TEST(BattleModel, AServantsStateFollowsThePlayersDispatchAndBag)
 
 TEST(BattleModel, ThePickerListsTheServantsWhoHaveNotFoughtFirstInEitherOrder)
 {
-    FakeBattle battle;
-    battle.servants = {{1, 300, true}, {2, 100, false}, {3, 500, false}, {4, 900, true}};
-    const auto order = [&] {
+    const std::vector<PickerServant> servants = {{1, 300, true}, {2, 100, false}, {3, 500, false}, {4, 900, true}};
+    const auto order = [&](bool ascending) {
         std::vector<int> ids;
-        for (const PickerServant& servant : battle.getServantOrder())
+        for (const PickerServant& servant : pickerOrder(servants, ascending))
             ids.push_back(servant.servantID);
         return ids;
     };
-    EXPECT_EQ(order(), (std::vector{3, 2, 4, 1}));
-    battle.setAscending(true);
-    EXPECT_EQ(order(), (std::vector{2, 3, 1, 4}));
+    EXPECT_EQ(order(false), (std::vector{3, 2, 4, 1}));
+    EXPECT_EQ(order(true), (std::vector{2, 3, 1, 4}));
 }
 
 TEST(Commentary, EachMomentSpeaksOfItsFighterInTheContestsWording)

@@ -2,6 +2,7 @@
 #include "gamelib/eventPanels/bossHpPolling.hpp"
 #include "gamelib/eventPanels/chances.hpp"
 #include "gamelib/eventPanels/chestPopup.hpp"
+#include "gamelib/eventPanels/eventAnswers.hpp"
 #include "gamelib/eventPanels/fightPanel.hpp"
 #include "gamelib/eventPanels/rankBoard.hpp"
 
@@ -26,6 +27,14 @@ TEST(RankingLineColor, OneServerColoursThePlacesAndAcrossServersOnlyTheServerMar
                                                  {{.userID = 9, .server = 5}, gColor::warning}};
     for (const auto& [player, color] : lines)
         EXPECT_EQ(lineColor(3, 1, {.player = player}), color) << player.server;
+}
+
+TEST(AnswerLayout, APositionCountsFromOneOrFromTheEndAndNoughtReadsAsNoServer)
+{
+    const Value row = Value::list(11, 22, 33);
+    for (const auto [position, server] : {std::pair{1, 11}, {3, 33}, {-1, 33}, {-3, 11}, {0, 0}, {4, 0}, {-4, 0}})
+        EXPECT_EQ(serverAt(row, position), server) << position;
+    EXPECT_EQ(serverAt(Value::list(), -1), 0) << "an empty row has no last field";
 }
 
 TEST(BossHpPolling, TheLastRowThatHoldsThePercentWinsAndNoneGivesFiveSeconds)

@@ -83,24 +83,19 @@ void largestBattle(benchmark::State& state)
 /// A battle shown by itself, as the replay reads it.
 class BenchBattle final : public BattleModel {
 public:
-    BenchBattle() : lineUp(largestLineUp()), outcome(calculateFightStream(lineUp, tables)) {}
+    BenchBattle() : BattleModel(weeklyRules)
+    {
+        core.tables = benchTables();
+        core.fightList = largestLineUp();
+        core.allianceLV = 11;
+        simulate();
+    }
 
-    const LineUp& fightList() const override { return lineUp; }
-    const FightOutcome& fightOutcome() const override { return outcome; }
-    const BattleTables& battleTables() const override { return tables; }
     int minJoinPerNum() const override { return 1; }
     void noteFighter(const FighterState& fighter) override
     {
         heard += fmt::format("{}{} ", fighter.iType == Side::left ? 'L' : 'R', statusName(fighter.status));
     }
-    const std::vector<JoinRow>& joinRows() const override { return joins; }
-    int myJoinServantID() const override { return 0; }
-    Hp totalFightValue() const override { return 0; }
-    int myAllianceLV() const override { return 11; }
-    bool isAscending() const override { return false; }
-    void setAscending(bool) override {}
-    const std::vector<PlanRow>& planRows() const override { return plans; }
-    std::vector<PickerServant> pickerServants() const override { return {}; }
     std::int64_t myUserID() const override { return 0; }
     void reqCheckJoin(Callback<>) override {}
     void reqCheckServant(int, Callback<>) override {}
@@ -110,12 +105,6 @@ public:
     std::string heard;
 
 private:
-    BattleTables tables = benchTables();
-    LineUp lineUp;
-    FightOutcome outcome;
-    std::vector<JoinRow> joins;
-    std::vector<PlanRow> plans;
-
     static std::string_view statusName(FighterStatus status)
     {
         constexpr std::array<std::string_view, 7> names{"preEnter", "enter", "preFight", "fight",

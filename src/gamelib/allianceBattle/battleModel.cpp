@@ -1,5 +1,13 @@
 #include "gamelib/allianceBattle/battleModel.hpp"
 
+#include "data/serverData.hpp"
+#include "model/labels.hpp"
+#include "model/names.hpp"
+#include "model/player.hpp"
+#include "model/userModel.hpp"
+#include "net/logServerUtil.hpp"
+#include "rules/allianceBattleTables.hpp"
+
 #include <algorithm>
 
 namespace allianceBattle {
@@ -84,16 +92,69 @@ std::array<std::vector<JoinRow>, 4> BattleModel::joinList() const
     return groups;
 }
 
-std::vector<PickerServant> BattleModel::getServantOrder() const
+std::vector<PickerServant> pickerOrder(std::vector<PickerServant> servants, bool ascending)
 {
-    std::vector<PickerServant> servants = pickerServants();
-    const bool ascending = isAscending();
     std::stable_sort(servants.begin(), servants.end(), [&](const PickerServant& a, const PickerServant& b) {
         if (a.hasFought != b.hasFought)
             return !a.hasFought;
         return ascending ? a.fightValue < b.fightValue : a.fightValue > b.fightValue;
     });
     return servants;
+}
+
+std::int64_t BattleModel::myUserID() const
+{
+    return userModel().userID;
+}
+
+std::vector<PickerServant> BattleModel::pickerServants() const
+{
+    std::vector<PickerServant> servants;
+    for (const auto& [servantID, servant] : userModel().servants)
+        if (!rules.isExileLeftOut || !userModel().exileServants.contains(servantID))
+            servants.push_back({.servantID = servantID,
+                                .fightValue = player::getServantFightValue(servantID),
+                                .hasFought = core.fought.contains(servantID)});
+    return servants;
+}
+
+void BattleModel::loadTables()
+{
+    core.tables = battleTablesOf(serverData().tables(), rules.variant);
+    core.plans = planRowsOf(serverData().tables(), rules.variant);
+}
+
+void BattleModel::simulate()
+{
+    core.outcome = calculateFightStream(core.fightList, core.tables, rules.variant);
+}
+
+void BattleModel::takeJoins(const Value& answer)
+{
+    core.joins = answer["send"].map(JoinRow::from);
+    core.joinTotal = 0;
+    for (const JoinRow& row : core.joins)
+        core.joinTotal += row.fightValue;
+}
+
+const PlanRow* BattleModel::planRow(int planID) const
+{
+    return planID >= 1 && planID <= std::ssize(core.plans) ? &core.plans[planID - 1] : nullptr;
+}
+
+void BattleModel::takePlan(const Value& answer, int propID)
+{
+    const Bag bag = bagFrom(answer["plan"]);
+    for (JoinRow& row : core.joins)
+        if (row.userID == userModel().userID)
+            row.plan = bag;
+    userModel().reduce(AwardEntry::item(propID));
+    logServerUtil().doLog({.logType = LogType::itemUse,
+                           .propID = propID,
+                           .propName = getPropName(propID),
+                           .propCurNum = userModel().propNumber(propID),
+                           .propCostNum = 1,
+                           .propCostWay = "Использовать мешочек"});
 }
 
 } // namespace allianceBattle

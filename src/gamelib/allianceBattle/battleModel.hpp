@@ -52,20 +52,57 @@ struct PickerServant {
     bool hasFought = false;
 };
 
+/// The servants who have not fought by fight value, ascending or descending, then those who have in the same order.
+std::vector<PickerServant> pickerOrder(std::vector<PickerServant> servants, bool ascending);
+
+/// What the weekly battle and the war's rounds differ in, for the part of them that the core keeps.
+struct ContestRules {
+    /// Whose tables the core loads and whose rules its battles are fought by.
+    Variant variant = Variant::battle;
+    /// The picker leaves out the servants in exile.
+    bool isExileLeftOut = false;
+};
+
+inline constexpr ContestRules weeklyRules{.variant = Variant::battle, .isExileLeftOut = true};
+inline constexpr ContestRules warRules{.variant = Variant::war, .isExileLeftOut = false};
+
+/// The dispatch of the player's alliance as the last answer left it, and the battle shown.
+struct DispatchState {
+    std::vector<JoinRow> joins;
+    /// The fight values of the dispatched servants, ambushes not counted.
+    Hp joinTotal = 0;
+    int myServantID = 0;
+    /// The player's servants that the picker marks as having fought.
+    std::set<int> fought;
+    /// The picker's order: false by fight value descending.
+    bool isUp = false;
+    int allianceLV = 0;
+    BattleTables tables;
+    /// The bag rows of the contest's table, in table order.
+    std::vector<PlanRow> plans;
+    LineUp fightList;
+    FightOutcome outcome;
+    /// Each fighter the replay has reported, in order.
+    std::vector<FighterState> heard;
+};
+
+/// The core that both contests share: it owns the dispatch and the battle shown, and leaves each contest its
+/// commands, its own fields and the differences of `ContestRules`.
 class BattleModel {
 public:
+    explicit BattleModel(const ContestRules& rules) : rules(rules) {}
     virtual ~BattleModel() = default;
 
     // The battle shown.
-    virtual const LineUp& fightList() const = 0;
-    virtual const FightOutcome& fightOutcome() const = 0;
-    virtual const BattleTables& battleTables() const = 0;
+    const LineUp& fightList() const { return core.fightList; }
+    const FightOutcome& fightOutcome() const { return core.outcome; }
+    const BattleTables& battleTables() const { return core.tables; }
     /// The fewest members with whom an alliance fights; the war's is 1.
     virtual int minJoinPerNum() const = 0;
     /// 2 when the opponent's alliance has been disbanded; the war keeps no such state.
     virtual int enemyAllicaneState() const { return 0; }
-    /// Each fighter the replay reports, in order, as the contest's notices keep them.
-    virtual void noteFighter(const FighterState& fighter) = 0;
+    /// Each fighter the replay reports, in order.
+    virtual void noteFighter(const FighterState& fighter) { core.heard.push_back(fighter); }
 
     /// Both sides have members and there is an opponent.
     bool bothIsNormalFight() const;
@@ -74,18 +111,16 @@ public:
     std::array<Hp, 2> getVsAllianceFightValue() const { return sideTotals(fightList()); }
 
     // The dispatch of the player's alliance.
-    virtual const std::vector<JoinRow>& joinRows() const = 0;
-    virtual int myJoinServantID() const = 0;
-    virtual Hp totalFightValue() const = 0;
-    virtual int myAllianceLV() const = 0;
-    /// The picker's order: false by fight value descending.
-    virtual bool isAscending() const = 0;
-    virtual void setAscending(bool ascending) = 0;
-    /// The bag rows of the contest's table, in table order.
-    virtual const std::vector<PlanRow>& planRows() const = 0;
+    const std::vector<JoinRow>& joinRows() const { return core.joins; }
+    int myJoinServantID() const { return core.myServantID; }
+    Hp totalFightValue() const { return core.joinTotal; }
+    int myAllianceLV() const { return core.allianceLV; }
+    bool isAscending() const { return core.isUp; }
+    void setAscending(bool ascending) { core.isUp = ascending; }
+    const std::vector<PlanRow>& planRows() const { return core.plans; }
     /// The player's servants who may be listed, each with whether he has already fought.
-    virtual std::vector<PickerServant> pickerServants() const = 0;
-    virtual std::int64_t myUserID() const = 0;
+    std::vector<PickerServant> pickerServants() const;
+    virtual std::int64_t myUserID() const;
 
     virtual void reqCheckJoin(Callback<> onDone) = 0;
     /// 0 recalls the player's servant.
@@ -99,7 +134,24 @@ public:
     /// The join list by position, 1 to 4, the player's own row first in its group.
     std::array<std::vector<JoinRow>, 4> joinList() const;
     /// The servants who have not fought by fight value, then those who have.
-    std::vector<PickerServant> getServantOrder() const;
+    std::vector<PickerServant> getServantOrder() const { return pickerOrder(pickerServants(), core.isUp); }
+
+protected:
+    /// The contest's bag and bonus tables, as the configuration holds them now.
+    void loadTables();
+    /// Fights the battle shown by the contest's rules.
+    void simulate();
+    /// The join list of an answer's "send", and its total.
+    void takeJoins(const Value& answer);
+    /// The bag row of a plan id, null outside the table.
+    const PlanRow* planRow(int planID) const;
+    /// Puts the bag of an answer's "plan" on the player's own row and spends the bag's item.
+    void takePlan(const Value& answer, int propID);
+
+    DispatchState core;
+
+private:
+    const ContestRules& rules;
 };
 
 } // namespace allianceBattle

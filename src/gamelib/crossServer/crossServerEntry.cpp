@@ -47,6 +47,33 @@ int loginArea()
     return runtimeData().areaType.value_or(0);
 }
 
+void addGroupFields(Value& fields, int areaID)
+{
+    fields.set("areaID", areaID);
+    fields.set("areaType", loginArea());
+}
+
+Value eventFields(int areaID, int activeType)
+{
+    Value fields{{"rankType", activeType}};
+    addGroupFields(fields, areaID);
+    return fields;
+}
+
+Value groupRequest(std::string_view cmd, int areaID)
+{
+    Value fields{{"cmd", cmd}};
+    addGroupFields(fields, areaID);
+    return fields;
+}
+
+Value eventRequest(std::string_view cmd, int areaID, int activeType)
+{
+    Value fields = eventFields(areaID, activeType);
+    fields.set("cmd", cmd);
+    return fields;
+}
+
 int ownArea()
 {
     return userModel().myArea.value_or(loginArea());

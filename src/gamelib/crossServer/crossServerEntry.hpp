@@ -31,4 +31,12 @@ int loginArea();
 /// The same as the cross-server side knows it, which differs after a merger.
 int ownArea();
 
+/// What a request to a group of servers carries: the group's area and the server the player logged into; a
+/// cross-server event's names its activity type as "rankType" too.
+void addGroupFields(Value& fields, int areaID);
+Value eventFields(int areaID, int activeType);
+/// The same, with the command.
+Value groupRequest(std::string_view cmd, int areaID);
+Value eventRequest(std::string_view cmd, int areaID, int activeType);
+
 } // namespace crossServer

@@ -49,10 +49,9 @@ struct DuelPopupLevel {
 };
 DuelPopupLevel popupLevel(const DuelHost& host, int contestLevel);
 
-// The flow's back levels in a contest; the hub's is 4.
+// The back level of a contest's hall, over the hub's 4; the flow's own are the variant's `DuelLevels`.
 namespace duelLevel {
-constexpr int hall = 5, details = 6, hearing = 11, preFight = 12, notices = 13, oneKey = 14, buffs = 15, chooser = 16,
-              visits = 17, chase = 18;
+constexpr int hall = 5;
 } // namespace duelLevel
 
 } // namespace duelFlow

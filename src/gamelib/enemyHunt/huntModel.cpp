@@ -7,13 +7,9 @@
 #include "gamelib/eventKit/eventShop.hpp"
 #include "gamelib/eventKit/rewardPanel.hpp"
 #include "gamelib/eventPanels/eventAnswers.hpp"
-#include "gamelib/eventPanels/rankBands.hpp"
 #include "model/labels.hpp"
-#include "model/player.hpp"
-#include "model/stateBonus.hpp"
 #include "model/timelib.hpp"
 #include "model/userModel.hpp"
-#include "net/logServerUtil.hpp"
 #include "rules/items.hpp"
 #include "rules/strengtheningSign.hpp"
 
@@ -22,21 +18,35 @@ namespace {
 
 /// The shop stands over the panel that opened it.
 constexpr int shopLevel = 13;
-constexpr std::string_view restoreWay = "Восстановить советника";
-constexpr std::string_view crossRestoreWay = "Вернуть советника";
-constexpr std::string_view chestWay = "Колдовство после открытия сундука с сокровищами";
-constexpr std::string_view crossChestWay = "Межсерверный сундук мистика";
 constexpr std::string_view unranked = "Без рейтинга";
 using enemyHunts::ClaimState;
 using enemyHunts::CrossRanking;
 
+eventPanels::GroupRules groupRulesOf(const HuntVariant& variant)
+{
+    const enemyHunts::Commands& commands = variant.commands;
+    return {.isCross = variant.isCross,
+            .activeType = variant.activeType,
+            .enter = commands.enter,
+            .claim = commands.personalClaim,
+            .phases = variant.phases,
+            .spanOf = variant.spanOf,
+            .restore = commands.restore,
+            .restoreSortie = enemyHunts::huntSortie,
+            .restoreWay = variant.restoreWay,
+            .chestWay = variant.chestWay,
+            .countsStateBonus = variant.countsStateBonus,
+            .shop = commands.shop,
+            .buy = commands.buy,
+            .exchange = commands.exchange,
+            .offers = variant.offers,
+            .exchanges = variant.exchanges,
+            .shopLevel = shopLevel};
+}
+
 } // namespace
 
-HuntModel::HuntModel(const HuntVariant& variant)
-    : GroupModel(variant.isCross, variant.activeType, {variant.commands.enter, variant.commands.personalClaim}),
-      variant(variant)
-{
-}
+HuntModel::HuntModel(const HuntVariant& variant) : GroupModel(groupRulesOf(variant)), variant(variant) {}
 
 void HuntModel::takeClaims(const crossServer::ClaimRecord& record)
 {
@@ -48,18 +58,16 @@ void HuntModel::mappingEnter(const Value& answer)
 {
     const Value& info = answer["info"];
     timeRefresh = info.at(1).int32Or(0);
-    qiangHuaTimes = strengtheningSign::held(info.at(3).int32Or(0));
-    qiangHuaPercent = AwardEntry::from(info.at(4)).sub;
-    refreshTime = answer["refresh"].map([](const Value& row) {
-        return eventPanels::PollRow{row.at(1).numberOr(0), row.at(2).numberOr(0), row.at(3).int32Or(0)};
-    });
+    counters.signs = strengtheningSign::held(info.at(3).int32Or(0));
+    counters.signPercent = AwardEntry::from(info.at(4)).sub;
+    takePollTable(answer);
 }
 
 void HuntModel::mapCounts(const Value& info)
 {
-    hubState.chances = info.at(1).int32Or(0);
-    hubState.chanceClock = info.at(2).integerOr(0);
-    hubState.boughtToday = info.at(3).int32Or(0);
+    counters.chances = info.at(1).int32Or(0);
+    counters.chanceClock = info.at(2).integerOr(0);
+    counters.boughtToday = info.at(3).int32Or(0);
     hubState.allianceCurNum = info.at(4).int32Or(0);
 }
 
@@ -71,13 +79,12 @@ void HuntModel::mapLists(const Value& answer)
                           .killerName = row.at(6).textOr(""),
                           .killerServer = row.at(7).int32Or(0)};
     });
-    const int awardsAt = variant.layout.noticeAwards;
-    const bool isCross = variant.isCross;
-    hubState.notices = answer["tNotice"].map([awardsAt, isCross](const Value& row) {
+    const HuntLayout layout = variant.layout;
+    hubState.notices = answer["tNotice"].map([layout](const Value& row) {
         return HuntNotice{.name = row.at(1).textOr(""),
                           .npcID = row.at(3).int32Or(0),
-                          .awards = awardsFrom(row.at(awardsAt)),
-                          .server = isCross ? row.at(5).int32Or(0) : 0};
+                          .awards = awardsFrom(row.at(layout.noticeAwards)),
+                          .server = eventPanels::serverAt(row, layout.noticeServer)};
     });
 }
 
@@ -89,10 +96,10 @@ void HuntModel::reqEnterFight(enemyHunts::IntoType intoType, Callback<> onDone)
         hubState.allianceMaxNum = info.at(5).int32Or(0);
         hubState.lastNpcIndex = info.at(6).int32Or(0);
         hubState.lastNpcID = info.at(7).int32Or(0);
-        if (!variant.isCross)
+        if (variant.layout.namesAlliance)
             hubState.allianceID = info.at(8).int32Or(0);
         mapLists(answer);
-        const Value& my = answer[variant.isCross ? "myrank" : "my"];
+        const Value& my = answer[variant.layout.myLine];
         hubState.myPlace = eventKit::Place::from(my.at(1)).text;
         hubState.myScore = my.at(2).integerOr(0);
         hubState.myName = my.at(3).textOr("");
@@ -100,8 +107,7 @@ void HuntModel::reqEnterFight(enemyHunts::IntoType intoType, Callback<> onDone)
             return ScoreLine{
                 .name = row.at(1).textOr(""), .score = row.at(3).integerOr(0), .userID = row.at(4).integerOr(0)};
         });
-        if (!variant.isCross)
-            setServantAdd(answer["welfare"]);
+        takeStateBonus(answer);
         onDone();
     });
 }
@@ -131,22 +137,6 @@ void HuntModel::reqBuyChance(Callback<> onBought)
     });
 }
 
-int HuntModel::spanMinutes() const
-{
-    const auto* office = serverData().tables().find<OfficeRow>(userModel().officeLV);
-    return office ? variant.spanOf(*office) : 0;
-}
-
-std::optional<ActiveTimeDetail> HuntModel::schedule() const
-{
-    return eventKit::EventPhase(variant.phases).schedule();
-}
-
-eventPhase::Status<eventPhase::Daily> HuntModel::getTimeStatus() const
-{
-    return eventKit::EventPhase(variant.phases).getTimeStatus();
-}
-
 const DemonNpcRow* HuntModel::npc(int npcID) const
 {
     return variant.npc(serverData().tables(), npcID);
@@ -163,21 +153,6 @@ eventPanels::EnemyInfo HuntModel::enemyInfo(int npcID) const
         .npcName = row->npcName, .maxBlood = isOpenFight ? fightMaxBlood : row->maxBlood, .struckScore = killPoints};
 }
 
-/// Across servers a row is the player's when its server is his as the cross server names it, which after a merger is
-/// not the one he logged into.
-eventPanels::PlayerKey HuntModel::self() const
-{
-    return {userModel().userID, variant.isCross ? crossServer::ownArea() : 0};
-}
-
-Amount HuntModel::fightValue(int servantID) const
-{
-    // Across servers no state bonus counts.
-    if (variant.isCross)
-        return player::servantStats().getFightValue(userModel().servants.at(servantID));
-    return player::getServantFightValue(servantID);
-}
-
 void HuntModel::mapFight(const eventPanels::Encounter& at, const Value& answer)
 {
     const Value& info = answer["info"];
@@ -185,9 +160,9 @@ void HuntModel::mapFight(const eventPanels::Encounter& at, const Value& answer)
     fightMaxBlood = enemy.at(4).integerOr(0);
     fight.enemy = {.npcID = enemy.at(2).int32Or(at.npcID),
                    .health = enemy.at(3).integerOr(0),
-                   .killer = {0, variant.isCross ? enemy.at(6).int32Or(0) : 0},
+                   .killer = {0, eventPanels::serverAt(enemy, variant.layout.killerServer)},
                    .killerName = enemy.at(5).textOr("")};
-    fight.ranking = eventPanels::damageRows(answer["damage"], variant.isCross);
+    fight.ranking = damageRows(answer["damage"]);
     fight.enemy.participants = static_cast<int>(fight.ranking.size());
     // The kill's list holds the points first and the item shown third; the panels show the item and the points.
     killAwards = awardsFrom(info.at(5));
@@ -201,13 +176,9 @@ void HuntModel::mapFight(const eventPanels::Encounter& at, const Value& answer)
 void HuntModel::reqJoinFight(const eventPanels::Encounter& at, Callback<> onDone)
 {
     Value fields{{"npcIndex", at.index}};
-    const std::string fresh = timelib::formatDebugDateOther(timelib::getCurTime());
-    if (variant.isCross) {
+    if (variant.layout.joinNamesNpc)
         fields.set("npcID", at.npcID);
-        fields.set("freshTime", fresh);
-    } else {
-        fields.set("fresh", fresh);
-    }
+    fields.set(variant.layout.freshField, timelib::formatDebugDateOther(timelib::getCurTime()));
     send(variant.commands.join, std::move(fields), [=, this](const Value& answer) {
         mapFight(at, answer);
         // A join pays nothing: the kill was paid on the answer of its blow.
@@ -219,17 +190,10 @@ void HuntModel::reqJoinFight(const eventPanels::Encounter& at, Callback<> onDone
 void HuntModel::reqStartFight(const eventPanels::Encounter& at, int servantID, Amount fightPower,
                               Callback<const eventPanels::BlowResult&> onDone)
 {
-    Value fields{{"servantID", servantID}};
-    if (!variant.isCross)
-        fields.set("fightPower", fightPower);
-    send(variant.commands.blow, std::move(fields),
+    send(variant.commands.blow, blowFields({{"servantID", servantID}}, fightPower),
          [=, this](const Value& answer) {
-             const Value& welfare = answer["welfare"];
-             if (!variant.isCross && welfare.at(1).int32Or(0) == 1) {
-                 setServantAdd(welfare.at(2));
-                 onDone({.bonusChanged = true, .message = answer["msg"].textOr("")});
+             if (isBonusChanged(answer, onDone))
                  return;
-             }
              mapFight(at, answer);
              hubState.allianceCurNum = answer["info"].at(8).int32Or(hubState.allianceCurNum);
              // The kill's award is the killer's once, on the answer of the killing blow.
@@ -238,20 +202,6 @@ void HuntModel::reqStartFight(const eventPanels::Encounter& at, int servantID, A
              onDone({});
          },
          {.errFunc = [onDone](const Value&) { onDone({.refused = true}); }});
-}
-
-void HuntModel::reqRestoreServant(int servantID, Callback<> onDone)
-{
-    Value fields{{"servantID", servantID}, {"propID", Item::restoreOrder}};
-    if (!variant.isCross)
-        fields.set("attackType", enemyHunts::huntSortie);
-    send(variant.commands.restore, std::move(fields), [=, this](const Value&) {
-        userModel().reduce(AwardEntry::item(Item::restoreOrder));
-        sortieList.restore(servantID);
-        logServerUtil().logItemUse(Item::restoreOrder, userModel().propNumber(Item::restoreOrder),
-                                   std::string(variant.isCross ? crossRestoreWay : restoreWay));
-        onDone();
-    });
 }
 
 void HuntModel::reqOpenCowry(const eventPanels::Encounter& at, int keyID,
@@ -267,35 +217,13 @@ void HuntModel::reqOpenCowry(const eventPanels::Encounter& at, int keyID,
             userModel().award(reward);
         }
         const Value& info = answer["info"];
-        hubState.chances = info.at(1).int32Or(0);
-        hubState.chanceClock = info.at(2).integerOr(0);
+        counters.chances = info.at(1).int32Or(0);
+        counters.chanceClock = info.at(2).integerOr(0);
         hubState.allianceCurNum = info.at(4).int32Or(0);
         mapLists(answer);
-        logServerUtil().logItemUse(keyID, userModel().propNumber(keyID),
-                                   std::string(variant.isCross ? crossChestWay : chestWay));
+        logChestKey(keyID);
         onDone({.isMine = isMine, .awards = isMine ? reward : Awards{}, .openerLabel = playerInfo});
     });
-}
-
-void HuntModel::openShop(Callback<> onClosed)
-{
-    const TableSet& tables = serverData().tables();
-    Value fields = groupAddress();
-    eventKit::openEventShop({.tabs = {eventKit::ShopTab::shop, eventKit::ShopTab::exchange},
-                             .commands = {.enter = std::string(variant.commands.shop),
-                                          .buy = std::string(variant.commands.buy),
-                                          .exchange = std::string(variant.commands.exchange)},
-                             .offers = variant.offers(tables),
-                             .exchanges = variant.exchanges(tables),
-                             .canBuy = [this] { return getTimeStatus().state == eventPhase::Daily::inHours; },
-                             .goldOnly = true,
-                             .priceTaking = eventKit::PriceTaking::goldInAnswer,
-                             .backLevel = shopLevel,
-                             .onClosed = std::move(onClosed),
-                             .fields = std::move(fields),
-                             .sign = eventKit::SignRow{.percent = qiangHuaPercent,
-                                                       .signs = [this] { return qiangHuaTimes; },
-                                                       .setSigns = [this](int signs) { qiangHuaTimes = signs; }}});
 }
 
 void HuntModel::reqAllianceEnemy(enemyHunts::ScanType scan, Callback<const std::vector<SharedEnemyRow>&> onDone)
@@ -312,7 +240,7 @@ void HuntModel::reqAllianceEnemy(enemyHunts::ScanType scan, Callback<const std::
                                   .awards = awardsFrom(row.at(8)),
                                   .order = row.at(9).int32Or(0)};
         });
-        if (!variant.isCross)
+        if (variant.layout.namesAlliance)
             hubState.allianceID = answer["other"].at(1).int32Or(0);
         onDone(rows);
     });
@@ -337,7 +265,7 @@ void HuntModel::reqRankList(int board, Callback<const eventPanels::BoardRanking&
     // Across servers the personal ranking is the second kind; on one server the first.
     const int kind =
         variant.isCross ? static_cast<int>(board == 1 ? CrossRanking::personal : CrossRanking::server) : board;
-    send(variant.commands.ranking, {{variant.isCross ? "rankID" : "rankType", kind}}, [=, this](const Value& answer) {
+    send(variant.commands.ranking, {{std::string(variant.layout.rankField), kind}}, [=, this](const Value& answer) {
         eventPanels::BoardRanking ranking;
         if (!variant.isCross) {
             ranking = eventPanels::localBoard(answer["rank"], answer["my"]);
@@ -395,8 +323,7 @@ void HuntModel::reqClaim(int board, Callback<const Awards&> onDone)
 
 std::vector<eventKit::RewardBand> HuntModel::bandsOf(int board) const
 {
-    return eventPanels::boardBands<DemonPerRankAwardRow, DemonAllianceAwardRow>(serverData().tables(), variant.isCross,
-                                                                                areaID, board);
+    return boardBandsOf<DemonPerRankAwardRow, DemonAllianceAwardRow>(board);
 }
 
 eventKit::BoardClaim HuntModel::claimOf(int board) const
@@ -408,12 +335,6 @@ eventKit::BoardClaim HuntModel::claimOf(int board) const
     if (!standing.claim || byPlace == eventKit::BoardClaim::claimed)
         return byPlace;
     return *standing.claim == eventKit::BoardClaim::claimable ? byPlace : *standing.claim;
-}
-
-bool HuntModel::getRed() const
-{
-    return eventPanels::isRewardWaiting(schedule(), variant.isCross, isParticipant, variant.phases,
-                                        [this](int board) { return claimOf(board); });
 }
 
 } // namespace enemyHunt

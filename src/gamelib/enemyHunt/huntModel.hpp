@@ -55,11 +55,8 @@ struct ScoreLine {
     std::int64_t userID = 0;
 };
 
-/// What the hub shows of the player's searches.
+/// What the hub shows of the player's searches, beside the chances that the group model keeps.
 struct HubState {
-    int chances = 0;
-    Seconds chanceClock = 0;
-    int boughtToday = 0;
     int allianceCurNum = 0;
     int allianceMaxNum = 0;
     /// What the last search met and the player left open; none when `lastNpcID` is 0.
@@ -81,10 +78,7 @@ struct SearchResult {
     int npcIndex = 0;
 };
 
-class HuntModel : public eventPanels::GroupModel,
-                  public eventPanels::FightModel,
-                  public eventPanels::ChestModel,
-                  public eventPanels::ChanceModel {
+class HuntModel : public eventPanels::GroupModel {
 public:
     explicit HuntModel(const HuntVariant& variant);
 
@@ -105,30 +99,17 @@ public:
     void reqEnterAwardList(Callback<const std::vector<eventKit::BoardRecord>&> onDone);
     void reqClaim(int board, Callback<const Awards&> onDone);
     std::vector<eventKit::RewardBand> bandsOf(int board) const;
-    /// A rank reward waits to be claimed: the event is over and settled, and a board can claim.
-    bool getRed() const;
 
-    eventPhase::Status<eventPhase::Daily> getTimeStatus() const;
-    std::optional<ActiveTimeDetail> schedule() const;
     const DemonNpcRow* npc(int npcID) const;
     const HubState& hub() const { return hubState; }
 
     // FightModel
-    const eventPanels::FightState& fightState() const override { return fight; }
-    battle::SortieList& sorties() override { return sortieList; }
     eventPanels::EnemyInfo enemyInfo(int npcID) const override;
-    const std::vector<eventPanels::PollRow>& pollTable() const override { return refreshTime; }
-    eventPanels::PlayerKey self() const override;
-    Amount fightValue(int servantID) const override;
     int upDown() const override { return upDownOrder; }
     void setUpDown(int direction) override { upDownOrder = direction; }
-    int signs() const override { return qiangHuaTimes; }
-    int signPercent() const override { return qiangHuaPercent; }
     void reqJoinFight(const eventPanels::Encounter& at, Callback<> onDone) override;
     void reqStartFight(const eventPanels::Encounter& at, int servantID, Amount fightPower,
                        Callback<const eventPanels::BlowResult&> onDone) override;
-    void reqRestoreServant(int servantID, Callback<> onDone) override;
-    void openShop(Callback<> onClosed) override;
 
     // ChestModel
     void reqOpenCowry(const eventPanels::Encounter& at, int keyID,
@@ -136,12 +117,7 @@ public:
     bool isOpenBox(const eventPanels::Encounter& at) const override { return opened.contains(at.index); }
 
     // ChanceModel
-    int chancesLeft() const override { return hubState.chances; }
-    void addReturnedChance() override { ++hubState.chances; }
-    int boughtToday() const override { return hubState.boughtToday; }
     Amount basePrice() const override { return enemyHunts::chanceBasePrice; }
-    Seconds chanceClock() const override { return hubState.chanceClock; }
-    int spanMinutes() const override;
     void reqBuyChance(Callback<> onBought) override;
 
     const HuntVariant& variant;
@@ -149,19 +125,13 @@ public:
 private:
     void mappingEnter(const Value& answer) override;
     void takeClaims(const crossServer::ClaimRecord& record) override;
-    bool isOwn(const eventPanels::PlayerKey& key) const { return key == self(); }
-    eventKit::BoardClaim claimOf(int board) const;
+    eventKit::BoardClaim claimOf(int board) const override;
     void mapCounts(const Value& info);
     void mapLists(const Value& answer);
     void mapFight(const eventPanels::Encounter& at, const Value& answer);
 
     HubState hubState;
-    std::vector<eventPanels::PollRow> refreshTime;
-    eventPanels::FightState fight;
-    battle::SortieList sortieList;
     int timeRefresh = 0;
-    int qiangHuaTimes = 0;
-    int qiangHuaPercent = 0;
     int upDownOrder = 0;
     Amount fightMaxBlood = 0;
     Awards killAwards;

@@ -74,13 +74,24 @@ const HuntVariant localHunt{
     .boardTabs = {"Личный рейтинг", "Рейтинг союза"},
     .listButtons = {"Личная рейтинговая таблица", "Рейтинговая таблица союза"},
     .rankingColumns = {{"Никнейм игрока", "Баллы"}, {"Название союза", "Баллы"}},
+    .countsStateBonus = true,
+    .restoreWay = "Восстановить советника",
+    .chestWay = "Колдовство после открытия сундука с сокровищами",
 };
 
 const HuntVariant crossHunt{
     .isCross = true,
     .activeType = enemyHunts::crossActiveType,
     .commands = enemyHunts::crossCommands,
-    .layout = {.chanceGold = 8, .noticeAwards = 4},
+    .layout = {.chanceGold = 8,
+               .noticeAwards = 4,
+               .noticeServer = 5,
+               .killerServer = 6,
+               .myLine = "myrank",
+               .rankField = "rankID",
+               .namesAlliance = false,
+               .joinNamesNpc = true,
+               .freshField = "freshTime"},
     .phases = enemyHunts::crossPhases,
     .scene = "active.areaRootDemonView",
     .title = "Охота на демонов: межсерверная",
@@ -117,6 +128,9 @@ const HuntVariant crossHunt{
     .boardTabs = {"Личный рейтинг", "Рейтинг сервера"},
     .listButtons = {"Личная рейтинговая таблица", "Рейтинговая таблица сервера"},
     .rankingColumns = {{"Никнейм игрока", "Сервер", "Баллы"}, {"Сервер", "Баллы"}},
+    .countsStateBonus = false,
+    .restoreWay = "Вернуть советника",
+    .chestWay = "Межсерверный сундук мистика",
 };
 
 std::string figurePicture(const HuntVariant& variant, int npcID)

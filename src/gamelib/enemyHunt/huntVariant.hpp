@@ -28,6 +28,17 @@ struct HuntLayout {
     int chanceGold = 9;
     /// The awards of a notice, in its row.
     int noticeAwards = 5;
+    /// The server of the player named: a notice's and an enemy's killer; 0 where the answer has none.
+    int noticeServer = 0;
+    int killerServer = 0;
+    /// The hub's own line, and the field of a ranking's request that names its kind.
+    std::string_view myLine = "my";
+    std::string_view rankField = "rankType";
+    /// The answers name the player's alliance: the entry's `info` at 8, the shared list's `other` at 1.
+    bool namesAlliance = true;
+    /// A join's request names the enemy, and stamps its time in this field.
+    bool joinNamesNpc = false;
+    std::string_view freshField = "fresh";
 };
 
 struct HuntVariant {
@@ -54,6 +65,12 @@ struct HuntVariant {
     std::vector<std::string> boardTabs;
     std::vector<std::string> listButtons;
     std::vector<std::vector<std::string>> rankingColumns;
+    /// The state's bonus counts: in a servant's power, which the blow sends, and in the answers, which bring it and
+    /// may say that it changed under a blow.
+    bool countsStateBonus = false;
+    /// The log's words for a servant restored and for a key spent on a chest.
+    std::string restoreWay;
+    std::string chestWay;
 };
 
 extern const HuntVariant localHunt;

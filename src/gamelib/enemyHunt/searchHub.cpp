@@ -241,7 +241,7 @@ void SearchHub::refreshBtn()
         buildObserverPlate();
         return;
     }
-    if (model.hub().chances > 0) {
+    if (model.chancesLeft() > 0) {
         const auto button = gUI::createCommonButton({.parent = searchArea,
                                                      .name = "searchButton",
                                                      .text = "Поиск",
@@ -252,7 +252,7 @@ void SearchHub::refreshBtn()
         ui::newText(
             {.parent = searchArea,
              .name = "chancesLeft",
-             .texts = {{"Осталось возможностей поиска: "}, {std::to_string(model.hub().chances), gColor::green}},
+             .texts = {{"Осталось возможностей поиска: "}, {std::to_string(model.chancesLeft()), gColor::green}},
              .size = 22,
              .y = 80});
         return;

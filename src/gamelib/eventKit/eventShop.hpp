@@ -1,9 +1,10 @@
 // The shop of a timed event: items bought with coins or gold within each row's limit, the event items already owned,
 // and event points exchanged for rewards at a price that rises with every exchange. One popup for every event; what
-// an event changes is in its `ShopOptions`.
+// an event changes is in its `ShopOptions`: whether the server or the event keeps the counts, how an exchange's price
+// goes and how the exchanges are laid out are each one choice of kinds that cannot be mixed.
 //
-//     eventKit::openEventShop({.commands = {"091808", "091810", "091809"}, .offers = ..., .exchanges = ...,
-//                              .canBuy = [] { return isWithinHours(); }});
+//     eventKit::openEventShop({.source = eventKit::ServerShop{.commands = {"091808", "091810", "091809"}},
+//                              .offers = ..., .exchanges = ..., .canBuy = [] { return isWithinHours(); }});
 #pragma once
 
 #include "engine/display/group.hpp"
@@ -13,6 +14,7 @@
 #include "util/russian.hpp"
 
 #include <map>
+#include <variant>
 
 namespace eventKit {
 
@@ -71,6 +73,32 @@ struct SignRow {
     Callback<int> setSigns;
 };
 
+/// The shop of the event's server: its entry brings the points and counts, and each purchase and exchange is one of
+/// its commands.
+struct ServerShop {
+    ShopCommands commands;
+    PriceTaking priceTaking = PriceTaking::byClient;
+    /// Sent with every request of the shop, such as the group of servers of a cross-server event.
+    Value fields = Value::record();
+    /// A row whose count the event keeps, which the answers renew.
+    std::optional<SignRow> sign;
+};
+
+/// A shop whose event keeps the points and counts itself and sends its own requests: no entry is sent.
+struct EventKeptShop {
+    ShopCounts counts;
+    ShopRequests requests;
+    std::optional<RechargeTiers> rechargeTiers;
+};
+
+/// The exchanges as cards on shelves.
+struct ExchangeCards {
+    /// Each exchange names the item it gives, above its picture.
+    bool namesItems = false;
+    /// After an exchange's price on its card, agreeing with it.
+    russian::Noun priceUnit{"очко", "очка", "очков"};
+};
+
 /// The lines of an exchange laid out as a row of a list, in place of a card on a shelf.
 struct ExchangeRowTexts {
     std::string price = "Требуемые очки: ";
@@ -79,17 +107,20 @@ struct ExchangeRowTexts {
     std::string spent = "Все доступные обмены потрачены";
 };
 
+/// The price of an exchange from the times it has been exchanged: the kit's rise, or the base price every time.
+Amount risingExchangePrice(const eventShop::Exchange& exchange, int timesExchanged);
+Amount flatExchangePrice(const eventShop::Exchange& exchange, int timesExchanged);
+
 struct ShopOptions {
     std::string title = "Магазин события";
     std::vector<ShopTab> tabs = {ShopTab::shop, ShopTab::storehouse, ShopTab::exchange};
-    ShopCommands commands;
+    std::variant<ServerShop, EventKeptShop> source;
     std::vector<eventShop::Offer> offers;
     std::vector<eventShop::Exchange> exchanges;
     /// Asked at every purchase; a refusal shows "Можно приобрести только во время события".
     std::function<bool()> canBuy = [] { return true; };
     /// Every row is bought here, for gold, whatever its kind and price say.
     bool goldOnly = false;
-    PriceTaking priceTaking = PriceTaking::byClient;
     /// The price of a row's next purchase, from the times it has been bought; the row's own by default. A row whose
     /// price grows with each purchase fills it.
     std::function<AwardEntry(const eventShop::Offer&, int bought)> priceOf;
@@ -103,25 +134,15 @@ struct ShopOptions {
     /// What a refused purchase says while `canBuy` is false.
     std::string closedText = "Можно приобрести только во время события";
     std::string exchangesOut = "Возможности обмена закончились!";
-    /// Each exchange names the item it gives, above its picture.
-    bool namesExchanges = false;
     /// Before the points in the exchange tab.
     std::string pointsLabel = "Очки события: ";
-    /// After an exchange's price on its card, agreeing with it.
-    russian::Noun priceUnit{"очко", "очка", "очков"};
-    /// With them, the exchanges are a list of rows, each with its reward's name, price and exchanges left.
-    std::optional<ExchangeRowTexts> exchangeRows;
-    /// Otherwise every exchange of a row costs its base price.
-    bool pricesRise = true;
-    /// The price of a row's next exchange, from the times it has been exchanged, for an event whose rows rise by
-    /// shares of their own; the kit's rise by default.
-    std::function<Amount(const eventShop::Exchange&, int timesExchanged)> exchangePriceOf;
+    /// Cards on shelves, or a list of rows, each with its reward's name, price and exchanges left.
+    std::variant<ExchangeCards, ExchangeRowTexts> exchangeLayout;
+    /// The price of a row's next exchange, from the times it has been exchanged; an event whose rows rise by shares
+    /// of their own gives its rule.
+    std::function<Amount(const eventShop::Exchange&, int timesExchanged)> exchangePriceOf = risingExchangePrice;
     /// The tab shown first, of `tabs`.
     std::size_t firstTab = 0;
-    /// With them, the entry is not sent: the counts are these.
-    std::optional<ShopCounts> counts;
-    ShopRequests requests;
-    std::optional<RechargeTiers> rechargeTiers;
     /// The items that the storehouse lists, in place of those that the rows bring.
     std::optional<std::vector<int>> storeItems;
     /// With it, each item in the storehouse has the button "Выбор"; true closes the shop at once, without `onClosed`.
@@ -130,9 +151,6 @@ struct ShopOptions {
     std::optional<int> backLevel;
     /// Once the shop has closed.
     Callback<> onClosed;
-    /// Sent with every request of the shop, such as the group of servers of a cross-server event.
-    Value fields = Value::record();
-    std::optional<SignRow> sign;
 };
 
 /// The lines of a speed item of the horse race: its speed in metres a second and its cool-down in seconds. The shop

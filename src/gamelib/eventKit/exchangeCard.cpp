@@ -25,19 +25,20 @@ public:
     {
         setName(fmt::format("exchange{}", options.exchange.exchangeID));
         setPosition(options.x, options.y);
-        if (const auto& texts = options.model.options.exchangeRows)
+        if (const auto* texts = std::get_if<ExchangeRowTexts>(&options.model.options.exchangeLayout))
             buildRow(*texts);
         else
-            buildCard();
+            buildCard(std::get<ExchangeCards>(options.model.options.exchangeLayout));
         refresh();
     }
 
 private:
-    void buildCard()
+    void buildCard(const ExchangeCards& cards)
     {
+        priceUnit = cards.priceUnit;
         icon = gUI::createIconWithNum(
             {.parent = this, .award = options.exchange.reward, .showsAmount = false, .size = iconSide, .y = iconY});
-        if (options.model.options.namesExchanges)
+        if (cards.namesItems)
             ui::newText({.parent = this,
                          .name = "name",
                          .text = getFormatName(options.exchange.reward),
@@ -122,7 +123,7 @@ private:
             spent->setVisible(left == 0);
             return;
         }
-        price->setText(russian::counted(cost, options.model.options.priceUnit));
+        price->setText(russian::counted(cost, priceUnit));
         badgeText->setText(std::to_string(left));
         badge->setVisible(left > 0);
         icon->setGray(left == 0);
@@ -149,6 +150,8 @@ private:
     Handle<Group> badge;
     Handle<Text> badgeText;
     Handle<Text> price;
+    /// After the price on a card.
+    russian::Noun priceUnit;
     Handle<gUI::ValueLine> priceLine, leftLine;
     Handle<Text> spent;
 };

@@ -114,7 +114,7 @@ ShopCard::ShopCard(ShopCardOptions givenOptions) : options(std::move(givenOption
         ui::newText({.parent = this,
                      .name = "signNote",
                      .text = fmt::format("Повышает боеспособность советников в инстансе на {}% (действует один день)",
-                                         options.model.options.sign->percent),
+                                         options.model.sign()->percent),
                      .size = 20,
                      .color = gColor::grayYellow,
                      .width = options.width / 2 - margin - textLeft,

@@ -93,7 +93,7 @@ void ShopPopup::buildShop(Handle<Group> parent)
     int number = 0;
     for (const eventShop::Offer& offer : model->options.offers) {
         if (offer.buyType == eventShop::BuyType::rechargeTier) {
-            if (model->options.rechargeTiers)
+            if (model->rechargeTiers())
                 y += addRechargeTier(list->content(), offer, y) + cardGap;
             continue;
         }
@@ -150,7 +150,7 @@ void ShopPopup::buildStorehouse(Handle<Group> parent)
 
 float ShopPopup::addRechargeTier(Handle<Group> list, const eventShop::Offer& offer, float top)
 {
-    const RechargeTiers& tiers = *model->options.rechargeTiers;
+    const RechargeTiers& tiers = *model->rechargeTiers();
     const float scale = box->area().width() / gUI::TierCard::width;
     const float height = gUI::TierCard::heightFor(offer.rewardFormat.size()) * scale;
     const Amount goal = offer.price.amount;
@@ -188,7 +188,7 @@ void createExchangeTab(const ExchangeTabOptions& options)
                                               .y = options.top + 30});
     const auto list = newScrollView(options.parent, {.area = {area.left, options.top + 70, area.right, area.bottom},
                                                      .padding = {.top = 8, .bottom = 16}});
-    const bool isRows = model->options.exchangeRows.has_value();
+    const bool isRows = std::holds_alternative<ExchangeRowTexts>(model->options.exchangeLayout);
     const auto& exchanges = model->options.exchanges;
     for (std::size_t index = 0; index < exchanges.size(); ++index) {
         const std::size_t shelf = index / exchangesPerShelf;

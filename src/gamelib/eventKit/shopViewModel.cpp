@@ -19,9 +19,31 @@ std::map<int, int> countsFrom(const Value& list)
 
 } // namespace
 
-Value ShopViewModel::request(std::string_view cmd, Value fields) const
+Amount risingExchangePrice(const eventShop::Exchange& exchange, int timesExchanged)
 {
-    for (const auto& [name, value] : options.fields.fields())
+    return eventShop::exchangePrice(exchange.integral, timesExchanged);
+}
+
+Amount flatExchangePrice(const eventShop::Exchange& exchange, int)
+{
+    return exchange.integral;
+}
+
+const SignRow* ShopViewModel::sign() const
+{
+    const auto* server = std::get_if<ServerShop>(&options.source);
+    return server && server->sign ? &*server->sign : nullptr;
+}
+
+const RechargeTiers* ShopViewModel::rechargeTiers() const
+{
+    const auto* own = std::get_if<EventKeptShop>(&options.source);
+    return own && own->rechargeTiers ? &*own->rechargeTiers : nullptr;
+}
+
+Value ShopViewModel::request(const ServerShop& server, std::string_view cmd, Value fields) const
+{
+    for (const auto& [name, value] : server.fields.fields())
         fields.set(name, value);
     fields.set("cmd", cmd);
     return fields;
@@ -29,13 +51,14 @@ Value ShopViewModel::request(std::string_view cmd, Value fields) const
 
 void ShopViewModel::reqActivityShop(Callback<> onEntered)
 {
-    if (options.counts) {
-        counts = *options.counts;
+    const auto* server = std::get_if<ServerShop>(&options.source);
+    if (!server) {
+        counts = std::get<EventKeptShop>(options.source).counts;
         onEntered();
         return;
     }
     call(
-        request(options.commands.enter),
+        request(*server, server->commands.enter),
         [=, this](const Value& answer) {
             const Value& info = answer["info"];
             ShopCounts fresh{.surplusIntegral = info.at(1).integer(),
@@ -44,8 +67,8 @@ void ShopViewModel::reqActivityShop(Callback<> onEntered)
             const Amount gold = info.at(2).integer();
             counts = std::move(fresh);
             userModel().setTotal(AwardEntry::resource(Resource::gold, gold));
-            if (options.sign)
-                options.sign->setSigns(strengtheningSign::held(info.at(3).int32Or(0)));
+            if (server->sign)
+                server->sign->setSigns(strengtheningSign::held(info.at(3).int32Or(0)));
             onEntered();
         },
         refusing);
@@ -53,23 +76,25 @@ void ShopViewModel::reqActivityShop(Callback<> onEntered)
 
 void ShopViewModel::reqShopBuy(const eventShop::Offer& offer, Callback<const Awards&> onDone)
 {
-    if (options.requests.buy) {
-        options.requests.buy(offer, [=, this](const Awards& bought) {
-            ++counts.bought[offer.buyID];
-            onDone(bought);
-        });
+    const auto* server = std::get_if<ServerShop>(&options.source);
+    if (!server) {
+        if (const auto& buy = std::get<EventKeptShop>(options.source).requests.buy)
+            buy(offer, [=, this](const Awards& bought) {
+                ++counts.bought[offer.buyID];
+                onDone(bought);
+            });
         return;
     }
     const AwardEntry price = priceOf(offer);
     call(
-        request(options.commands.buy, {{"buyID", offer.buyID}}),
+        request(*server, server->commands.buy, {{"buyID", offer.buyID}}),
         [=, this](const Value& answer) {
             const Value& info = answer["info"];
             // A sign adds to the event's count, and nothing to the holdings.
             const Awards bought = isSign(offer) ? Awards{} : awardsFrom(info.at(2));
             if (isSign(offer))
-                options.sign->setSigns(strengtheningSign::held(info.at(3).int32Or(0)));
-            const bool isGoldInAnswer = options.priceTaking == PriceTaking::goldInAnswer;
+                server->sign->setSigns(strengtheningSign::held(info.at(3).int32Or(0)));
+            const bool isGoldInAnswer = server->priceTaking == PriceTaking::goldInAnswer;
             const Amount goldLeft = isGoldInAnswer ? info.at(1).integer() : 0;
             userModel().award(bought);
             ++counts.bought[offer.buyID];
@@ -88,16 +113,18 @@ void ShopViewModel::reqShopBuy(const eventShop::Offer& offer, Callback<const Awa
 
 void ShopViewModel::reqShopOfExchange(const eventShop::Exchange& exchange, Callback<const Awards&> onDone)
 {
-    if (options.requests.exchange) {
-        options.requests.exchange(exchange, [=, this](Amount pointsLeft, const Awards& received) {
-            counts.surplusIntegral = pointsLeft;
-            ++counts.exchanged[exchange.exchangeID];
-            onDone(received);
-        });
+    const auto* server = std::get_if<ServerShop>(&options.source);
+    if (!server) {
+        if (const auto& request = std::get<EventKeptShop>(options.source).requests.exchange)
+            request(exchange, [=, this](Amount pointsLeft, const Awards& received) {
+                counts.surplusIntegral = pointsLeft;
+                ++counts.exchanged[exchange.exchangeID];
+                onDone(received);
+            });
         return;
     }
     call(
-        request(options.commands.exchange, {{"exchangeID", exchange.exchangeID}}),
+        request(*server, server->commands.exchange, {{"exchangeID", exchange.exchangeID}}),
         [=, this](const Value& answer) {
             const Value& info = answer["info"];
             const Amount pointsLeft = info.at(1).integer();
@@ -114,7 +141,7 @@ AwardEntry ShopViewModel::priceOf(const eventShop::Offer& offer) const
 {
     if (isSign(offer))
         return {offer.price.kind, offer.price.id, offer.price.sub,
-                strengtheningSign::nextPrice(offer.price.amount, options.sign->signs())};
+                strengtheningSign::nextPrice(offer.price.amount, sign()->signs())};
     return options.priceOf ? options.priceOf(offer, counts.getBuyPropNum(offer.buyID)) : offer.price;
 }
 
@@ -136,15 +163,12 @@ std::optional<std::string> ShopViewModel::obstacleToBuy(const eventShop::Offer& 
 
 int ShopViewModel::usedOf(const eventShop::Offer& offer) const
 {
-    return isSign(offer) ? options.sign->signs() : counts.getBuyPropNum(offer.buyID);
+    return isSign(offer) ? sign()->signs() : counts.getBuyPropNum(offer.buyID);
 }
 
 Amount ShopViewModel::exchangePriceOf(const eventShop::Exchange& exchange) const
 {
-    if (options.exchangePriceOf)
-        return options.exchangePriceOf(exchange, counts.getExchangeNum(exchange.exchangeID));
-    return options.pricesRise ? eventShop::exchangePrice(exchange.integral, counts.getExchangeNum(exchange.exchangeID))
-                              : exchange.integral;
+    return options.exchangePriceOf(exchange, counts.getExchangeNum(exchange.exchangeID));
 }
 
 int ShopViewModel::exchangesLeft(const eventShop::Exchange& exchange) const

@@ -22,7 +22,11 @@ public:
     AwardEntry priceOf(const eventShop::Offer& offer) const;
     /// How often the row counts as bought against its limit.
     int usedOf(const eventShop::Offer& offer) const;
-    bool isSign(const eventShop::Offer& offer) const { return options.sign && options.sign->buyID == offer.buyID; }
+    /// The row whose count the event keeps; none for a shop whose event keeps all counts.
+    const SignRow* sign() const;
+    bool isSign(const eventShop::Offer& offer) const { return sign() && sign()->buyID == offer.buyID; }
+    /// The event's recharge rows; none for a shop of the server's.
+    const RechargeTiers* rechargeTiers() const;
     /// Nothing when the row may be bought now, else the toast that says why not.
     std::optional<std::string> obstacleToBuy(const eventShop::Offer& offer) const;
     Amount exchangePriceOf(const eventShop::Exchange& exchange) const;
@@ -34,7 +38,7 @@ public:
 
 private:
     /// The event's fields, with the command.
-    Value request(std::string_view cmd, Value fields = Value::record()) const;
+    Value request(const ServerShop& server, std::string_view cmd, Value fields = Value::record()) const;
 };
 
 } // namespace eventKit

@@ -7,6 +7,16 @@
 
 namespace eventPanels {
 
+const Value& fieldAt(const Value& row, int position)
+{
+    return row.at(position < 0 ? row.size() + 1 + position : position);
+}
+
+int serverAt(const Value& row, int position)
+{
+    return fieldAt(row, position).int32Or(0);
+}
+
 std::vector<DamageRow> damageRows(const Value& rows, bool isCross)
 {
     return rows.map([isCross](const Value& row) {

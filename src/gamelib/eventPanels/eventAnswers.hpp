@@ -13,6 +13,12 @@
 
 namespace eventPanels {
 
+/// A field of an answer's row by its position from 1, or from the end when negative; absent at 0, where the layout
+/// of a twin's answers has none.
+const Value& fieldAt(const Value& row, int position);
+/// A field read as a server, 0 where the layout has none.
+int serverAt(const Value& row, int position);
+
 /// The lines of an enemy's damage ranking; across servers a line names the player's server too.
 std::vector<DamageRow> damageRows(const Value& rows, bool isCross);
 

@@ -6,14 +6,10 @@
 #include "gamelib/eventKit/eventPhase.hpp"
 #include "gamelib/eventKit/eventShop.hpp"
 #include "gamelib/eventPanels/eventAnswers.hpp"
-#include "gamelib/eventPanels/rankBands.hpp"
 #include "model/labels.hpp"
 #include "model/names.hpp"
-#include "model/player.hpp"
-#include "model/stateBonus.hpp"
 #include "model/timelib.hpp"
 #include "model/userModel.hpp"
-#include "net/logServerUtil.hpp"
 #include "rules/eventShop.hpp"
 #include "rules/items.hpp"
 #include "rules/strengtheningSign.hpp"
@@ -25,8 +21,8 @@ namespace {
 
 /// The sortie that the shared restore frees in the tomb.
 constexpr int tombSortie = 7;
-constexpr std::string_view chestWay = "Сундук гробницы императора";
-constexpr std::string_view crossChestWay = "Открыть сундук с драгоценностями в гробнице императора";
+/// The shop stands over the grid.
+constexpr int shopLevel = 11;
 constexpr std::string_view restoreWay = "Восстановить советника";
 enum class CrossRanking { server = 1, personal = 2 };
 
@@ -35,9 +31,26 @@ int keyOf(int x, int y)
     return y * 1000 + x;
 }
 
-std::int64_t myUserID()
+eventPanels::GroupRules groupRulesOf(const TombVariant& variant)
 {
-    return userModel().userID;
+    const TombCommands& commands = variant.commands;
+    return {.isCross = variant.isCross,
+            .activeType = tombs::crossActiveType,
+            .enter = commands.enter,
+            .claim = commands.claim,
+            .phases = variant.phases,
+            .spanOf = variant.spanOf,
+            .restore = commands.restore,
+            .restoreSortie = tombSortie,
+            .restoreWay = restoreWay,
+            .chestWay = variant.chestWay,
+            .countsStateBonus = variant.countsStateBonus,
+            .shop = commands.shop,
+            .buy = commands.buy,
+            .exchange = commands.exchange,
+            .offers = variant.offers,
+            .exchanges = variant.exchanges,
+            .shopLevel = shopLevel};
 }
 
 /// A standing of the award list: [place or text, score, claim flag].
@@ -51,13 +64,11 @@ Standing standingFrom(const Value& row)
 } // namespace
 
 TombModel::TombModel(const TombVariant& variant)
-    : GroupModel(variant.isCross, tombs::crossActiveType, {variant.commands.enter, variant.commands.claim}),
-      variant(variant),
-      memo(variant.isCross ? sceneData<TombMemo>() : localMemo)
+    : GroupModel(groupRulesOf(variant)), variant(variant), memo(variant.isCross ? sceneData<TombMemo>() : localMemo)
 {
     const auto offers = variant.offers(serverData().tables());
     if (!offers.empty() && !offers.front().rewardFormat.empty())
-        qiangHuaPercent = offers.front().rewardFormat.front().sub;
+        counters.signPercent = offers.front().rewardFormat.front().sub;
     if (variant.isCross) {
         // What the memo keeps belongs to one run of the event.
         const Seconds round = schedule() ? schedule()->aStart : 0;
@@ -75,15 +86,12 @@ void TombModel::takeClaims(const crossServer::ClaimRecord& record)
 void TombModel::mappingEnter(const Value& answer)
 {
     const Value& info = answer["info"];
-    dig = {.chances = info.at(2).int32Or(0),
-           .chanceClock = info.at(3).integerOr(0),
-           .signs = strengtheningSign::held(info.at(4).int32Or(0)),
-           .floors = info.at(6).int32Or(0),
-           .boughtToday = info.at(7).int32Or(0),
-           .basePrice = info.at(8).integerOr(0)};
-    refreshTime = answer["refresh"].map([](const Value& row) {
-        return eventPanels::PollRow{row.at(1).numberOr(0), row.at(2).numberOr(0), row.at(3).int32Or(0)};
-    });
+    counters.chances = info.at(2).int32Or(0);
+    counters.chanceClock = info.at(3).integerOr(0);
+    counters.signs = strengtheningSign::held(info.at(4).int32Or(0));
+    counters.boughtToday = info.at(7).int32Or(0);
+    dig = {.floors = info.at(6).int32Or(0), .basePrice = info.at(8).integerOr(0)};
+    takePollTable(answer);
 }
 
 void TombModel::reqIntoImperial(Callback<> onDone, Callback<const Value&> onError)
@@ -96,12 +104,11 @@ void TombModel::reqIntoImperial(Callback<> onDone, Callback<const Value&> onErro
                      .x = row.at(1).int32(),
                      .y = row.at(2).int32(),
                      .npcID = row.at(3).int32Or(0),
-                     .beater = {row.at(4).integerOr(0), variant.isCross ? row.items().back().int32Or(0) : 0},
+                     .beater = {row.at(4).integerOr(0), eventPanels::serverAt(row, variant.layout.plotServer)},
                      .beatName = row.at(5).textOr("")};
                  cells[keyOf(cell.x, cell.y)] = cell;
              }
-             if (!variant.isCross)
-                 setServantAdd(answer["welfare"]);
+             takeStateBonus(answer);
              gridData = std::move(cells);
              onDone();
          },
@@ -116,15 +123,10 @@ void TombModel::reqShovelMining(int x, int y, Callback<bool> onDone)
         cell.npcID = info.at(1).int32Or(0);
         cell.beatName = info.at(3).textOr("");
         const bool isFresh = info.at(2).int32Or(0) != 0;
-        if (variant.isCross) {
-            cell.beater = {info.at(7).integerOr(0), info.at(8).int32Or(0)};
-            dig.chances = info.at(4).int32Or(0);
-        } else {
-            cell.beater = {info.at(7).integerOr(0), 0};
-            dig.chances = info.items().back().int32Or(0);
-        }
-        dig.chanceClock = info.at(5).integerOr(0);
-        dig.boughtToday = info.at(6).int32Or(0);
+        cell.beater = {info.at(7).integerOr(0), eventPanels::serverAt(info, variant.layout.digServer)};
+        counters.chances = eventPanels::fieldAt(info, variant.layout.digChances).int32Or(0);
+        counters.chanceClock = info.at(5).integerOr(0);
+        counters.boughtToday = info.at(6).int32Or(0);
         onDone(isFresh);
     });
 }
@@ -133,23 +135,12 @@ void TombModel::reqBuyChance(Callback<> onBought)
 {
     send(variant.commands.buyChance, Value::record(), [=, this](const Value& answer) {
         const Value& info = answer["info"];
-        dig.chances = info.at(1).int32Or(0);
-        dig.chanceClock = info.at(2).integerOr(0);
-        dig.boughtToday = info.at(3).int32Or(0);
+        counters.chances = info.at(1).int32Or(0);
+        counters.chanceClock = info.at(2).integerOr(0);
+        counters.boughtToday = info.at(3).int32Or(0);
         userModel().setTotal(AwardEntry::resource(Resource::gold, info.at(4).integer()));
         onBought();
     });
-}
-
-void TombModel::addReturnedChance()
-{
-    ++dig.chances;
-}
-
-int TombModel::spanMinutes() const
-{
-    const auto* office = serverData().tables().find<OfficeRow>(userModel().officeLV);
-    return office ? variant.spanOf(*office) : 0;
 }
 
 TombCell& TombModel::cellAt(int x, int y)
@@ -166,16 +157,6 @@ const TombCell* TombModel::isExistOpen(int x, int y) const
     return found == gridData.end() ? nullptr : &found->second;
 }
 
-std::optional<ActiveTimeDetail> TombModel::schedule() const
-{
-    return eventKit::EventPhase(variant.phases).schedule();
-}
-
-eventPhase::Status<eventPhase::Daily> TombModel::getTimeStatus() const
-{
-    return eventKit::EventPhase(variant.phases).getTimeStatus();
-}
-
 const TombNpc* TombModel::npc(int npcID) const
 {
     return variant.npc(serverData().tables(), npcID);
@@ -189,23 +170,6 @@ eventPanels::EnemyInfo TombModel::enemyInfo(int npcID) const
     return {.npcName = row->npcName, .maxBlood = row->maxBlood, .struckScore = row->struckScore};
 }
 
-eventPanels::PlayerKey TombModel::self() const
-{
-    return {myUserID(), variant.isCross ? crossServer::ownArea() : 0};
-}
-
-bool TombModel::isOwn(const eventPanels::PlayerKey& key) const
-{
-    return key == self();
-}
-
-Amount TombModel::fightValue(int servantID) const
-{
-    if (variant.sendsFightPower)
-        return player::getServantFightValue(servantID);
-    return player::servantStats().getFightValue(userModel().servants.at(servantID));
-}
-
 void TombModel::setUpDown(int direction)
 {
     memo.upDown = direction;
@@ -215,7 +179,7 @@ void TombModel::applyEnemy(const eventPanels::Encounter& at, const Value& enemy)
 {
     fight.enemy = {.npcID = enemy.at(1).int32Or(at.npcID),
                    .health = enemy.at(2).integerOr(0),
-                   .killer = {enemy.at(3).integerOr(0), variant.isCross ? enemy.at(6).int32Or(0) : 0},
+                   .killer = {enemy.at(3).integerOr(0), eventPanels::serverAt(enemy, variant.layout.killerServer)},
                    .killerName = enemy.at(4).textOr(""),
                    .participants = enemy.at(5).int32Or(0)};
     TombCell& cell = cellAt(at.x, at.y);
@@ -227,7 +191,7 @@ void TombModel::applyEnemy(const eventPanels::Encounter& at, const Value& enemy)
 void TombModel::reqJoinFight(const eventPanels::Encounter& at, Callback<> onDone)
 {
     send(variant.commands.join, {{"x", at.x}, {"y", at.y}}, [=, this](const Value& answer) {
-        auto ranking = eventPanels::damageRows(answer["rank"], variant.isCross);
+        auto ranking = damageRows(answer["rank"]);
         auto sorties = battle::SortieList::from(answer["servant"]);
         applyEnemy(at, answer["info"]);
         fight.ranking = std::move(ranking);
@@ -240,20 +204,13 @@ void TombModel::reqJoinFight(const eventPanels::Encounter& at, Callback<> onDone
 void TombModel::reqStartFight(const eventPanels::Encounter& at, int servantID, Amount fightPower,
                               Callback<const eventPanels::BlowResult&> onDone)
 {
-    Value fields{{"x", at.x}, {"y", at.y}, {"servantID", servantID}};
-    if (variant.sendsFightPower)
-        fields.set("fightPower", fightPower);
-    send(variant.commands.blow, std::move(fields),
+    send(variant.commands.blow, blowFields({{"x", at.x}, {"y", at.y}, {"servantID", servantID}}, fightPower),
          [=, this](const Value& answer) {
-             const Value& welfare = answer["welfare"];
-             if (variant.sendsFightPower && welfare.at(1).int32Or(0) == 1) {
-                 setServantAdd(welfare.at(2));
-                 onDone({.bonusChanged = true, .message = answer["msg"].textOr("")});
+             if (isBonusChanged(answer, onDone))
                  return;
-             }
              const Value& info = answer["info"];
              const AwardEntry killAward = AwardEntry::from(info.at(2));
-             auto ranking = eventPanels::damageRows(answer["rank"], variant.isCross);
+             auto ranking = damageRows(answer["rank"]);
              fight.score = info.at(1).integerOr(0);
              fight.killAward = killAward.kind == AwardKind::none ? Awards{} : Awards{killAward};
              fight.ranking = std::move(ranking);
@@ -269,27 +226,14 @@ void TombModel::reqStartFight(const eventPanels::Encounter& at, int servantID, A
          {.errFunc = [onDone](const Value&) { onDone({.refused = true}); }});
 }
 
-void TombModel::reqRestoreServant(int servantID, Callback<> onDone)
-{
-    Value fields{{"servantID", servantID}, {"propID", Item::restoreOrder}};
-    if (!variant.isCross)
-        fields.set("attackType", tombSortie);
-    send(variant.commands.restore, std::move(fields), [=, this](const Value&) {
-        userModel().reduce(AwardEntry::item(Item::restoreOrder));
-        sortieList.restore(servantID);
-        logServerUtil().logItemUse(Item::restoreOrder, userModel().propNumber(Item::restoreOrder),
-                                   std::string(restoreWay));
-        onDone();
-    });
-}
-
 void TombModel::reqOpenCowry(const eventPanels::Encounter& at, int keyID,
                              Callback<const eventPanels::ChestOpening&> onDone)
 {
     send(variant.commands.chest, {{"x", at.x}, {"y", at.y}, {"rankType", 1}}, [=, this](const Value& answer) {
         const Value& info = answer["info"];
         const AwardEntry content = AwardEntry::from(info.at(1));
-        const eventPanels::PlayerKey opener{info.at(2).integerOr(0), variant.isCross ? info.at(4).int32Or(0) : 0};
+        const eventPanels::PlayerKey opener{info.at(2).integerOr(0),
+                                            eventPanels::serverAt(info, variant.layout.openerServer)};
         const std::string name = info.at(3).textOr("");
         const std::string label = openerLabel(name, opener.server);
         memo.opened.insert({at.x, at.y});
@@ -302,8 +246,7 @@ void TombModel::reqOpenCowry(const eventPanels::Encounter& at, int keyID,
         cell.npcID = at.npcID;
         cell.beater = opener;
         cell.beatName = name;
-        logServerUtil().logItemUse(keyID, userModel().propNumber(keyID),
-                                   std::string(variant.isCross ? crossChestWay : chestWay));
+        logChestKey(keyID);
         onDone({.isMine = isMine, .awards = {content}, .openerLabel = label});
     });
 }
@@ -323,37 +266,14 @@ bool TombModel::isOpenBox(const eventPanels::Encounter& at) const
 void TombModel::reqActivityShop(Callback<> onDone)
 {
     send(variant.commands.shop, Value::record(), [=, this](const Value& answer) {
-        dig.signs = strengtheningSign::held(answer["info"].at(3).int32Or(0));
+        counters.signs = strengtheningSign::held(answer["info"].at(3).int32Or(0));
         onDone();
     });
 }
 
-void TombModel::openShop(Callback<> onClosed)
-{
-    const TableSet& tables = serverData().tables();
-    Value fields = groupAddress();
-    eventKit::openEventShop({.tabs = {eventKit::ShopTab::shop, eventKit::ShopTab::exchange},
-                             .commands = {.enter = variant.commands.shop,
-                                          .buy = variant.commands.buy,
-                                          .exchange = variant.commands.exchange},
-                             .offers = variant.offers(tables),
-                             .exchanges = variant.exchanges(tables),
-                             .canBuy = [this] { return getTimeStatus().state == eventPhase::Daily::inHours; },
-                             .goldOnly = true,
-                             .priceTaking = eventKit::PriceTaking::goldInAnswer,
-                             .pointsShort = "Не хватает очков",
-                             .backLevel = 11,
-                             .onClosed = std::move(onClosed),
-                             .fields = std::move(fields),
-                             .sign = eventKit::SignRow{.percent = qiangHuaPercent,
-                                                       .signs = [this] { return dig.signs; },
-                                                       .setSigns = [this](int signs) { dig.signs = signs; }}});
-}
-
 void TombModel::reqRankList(int tab, Callback<const eventPanels::BoardRanking&> onDone)
 {
-    const std::string kindField = variant.isCross ? "rankID" : "rankType";
-    Value fields{{kindField, tab}};
+    Value fields{{std::string(variant.layout.rankField), tab}};
     if (variant.isCross)
         fields.set("rankType", tombs::crossActiveType);
     send(variant.commands.ranking, std::move(fields), [=, this](const Value& answer) {
@@ -406,20 +326,13 @@ void TombModel::reqClaim(int board, Callback<const Awards&> onDone)
 
 std::vector<eventKit::RewardBand> TombModel::bandsOf(int board) const
 {
-    return eventPanels::boardBands<ImperialPerRankAwardRow, ImperialAllianceAwardRow>(serverData().tables(),
-                                                                                      variant.isCross, areaID, board);
+    return boardBandsOf<ImperialPerRankAwardRow, ImperialAllianceAwardRow>(board);
 }
 
 eventKit::BoardClaim TombModel::claimOf(int board) const
 {
     const Standing& standing = board == 1 ? myRankInfo : myAllianceInfo;
     return eventKit::boardClaim(standing.isClaimed, standing.place, bandsOf(board));
-}
-
-bool TombModel::getRed() const
-{
-    return eventPanels::isRewardWaiting(schedule(), variant.isCross, isParticipant, variant.phases,
-                                        [this](int board) { return claimOf(board); });
 }
 
 } // namespace tomb

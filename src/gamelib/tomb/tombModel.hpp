@@ -24,13 +24,9 @@ struct TombCell {
     bool isBeaten() const { return beater.userID != 0; }
 };
 
-/// What the entry says of the player's digging.
+/// What the entry says of the grid and of a chance's price; the chances and signs are the group model's.
 struct DigState {
-    int chances = 0;
-    Seconds chanceClock = 0;
-    int signs = 0;
     int floors = 0;
-    int boughtToday = 0;
     Amount basePrice = 0;
 };
 
@@ -49,10 +45,7 @@ struct TombMemo {
     int lastFloor = 1;
 };
 
-class TombModel : public eventPanels::GroupModel,
-                  public eventPanels::FightModel,
-                  public eventPanels::ChestModel,
-                  public eventPanels::ChanceModel {
+class TombModel : public eventPanels::GroupModel {
 public:
     explicit TombModel(const TombVariant& variant);
 
@@ -69,11 +62,7 @@ public:
 
     /// The cell of a dug plot; none while it is not dug.
     const TombCell* isExistOpen(int x, int y) const;
-    eventPhase::Status<eventPhase::Daily> getTimeStatus() const;
-    std::optional<ActiveTimeDetail> schedule() const;
-    /// A rank reward waits to be claimed: the event is over and settled, and a standing can claim.
-    bool getRed() const;
-    eventKit::BoardClaim claimOf(int board) const;
+    eventKit::BoardClaim claimOf(int board) const override;
     std::vector<eventKit::RewardBand> bandsOf(int board) const;
     const TombNpc* npc(int npcID) const;
     int floorCount() const { return dig.floors; }
@@ -81,21 +70,12 @@ public:
     std::string openerLabel(const std::string& name, int server) const;
 
     // FightModel
-    const eventPanels::FightState& fightState() const override { return fight; }
-    battle::SortieList& sorties() override { return sortieList; }
     eventPanels::EnemyInfo enemyInfo(int npcID) const override;
-    const std::vector<eventPanels::PollRow>& pollTable() const override { return refreshTime; }
-    eventPanels::PlayerKey self() const override;
-    Amount fightValue(int servantID) const override;
     int upDown() const override { return memo.upDown; }
     void setUpDown(int direction) override;
-    int signs() const override { return dig.signs; }
-    int signPercent() const override { return qiangHuaPercent; }
     void reqJoinFight(const eventPanels::Encounter& at, Callback<> onDone) override;
     void reqStartFight(const eventPanels::Encounter& at, int servantID, Amount fightPower,
                        Callback<const eventPanels::BlowResult&> onDone) override;
-    void reqRestoreServant(int servantID, Callback<> onDone) override;
-    void openShop(Callback<> onClosed) override;
 
     // ChestModel
     void reqOpenCowry(const eventPanels::Encounter& at, int keyID,
@@ -103,12 +83,7 @@ public:
     bool isOpenBox(const eventPanels::Encounter& at) const override;
 
     // ChanceModel
-    int chancesLeft() const override { return dig.chances; }
-    void addReturnedChance() override;
-    int boughtToday() const override { return dig.boughtToday; }
     Amount basePrice() const override { return dig.basePrice; }
-    Seconds chanceClock() const override { return dig.chanceClock; }
-    int spanMinutes() const override;
     void reqBuyChance(Callback<> onBought) override;
 
     const TombVariant& variant;
@@ -122,14 +97,9 @@ private:
     void takeClaims(const crossServer::ClaimRecord& record) override;
     TombCell& cellAt(int x, int y);
     void applyEnemy(const eventPanels::Encounter& at, const Value& enemy);
-    bool isOwn(const eventPanels::PlayerKey& key) const;
 
     std::map<int, TombCell> gridData;
     DigState dig;
-    std::vector<eventPanels::PollRow> refreshTime;
-    eventPanels::FightState fight;
-    battle::SortieList sortieList;
-    int qiangHuaPercent = 0;
     Standing myRankInfo;
     Standing myAllianceInfo;
     TombMemo localMemo;

@@ -40,6 +40,7 @@ const TombVariant localTomb{
                  .buyChance = "091711",
                  .awardList = "091712",
                  .restore = "100000"},
+    .layout = {},
     .phases = tombs::localPhases,
     .scene = "map.imperialView",
     .title = "Гробница императора",
@@ -60,7 +61,8 @@ const TombVariant localTomb{
     .boardScoreTexts = {"Всего получено баллов", "Всего получено баллов"},
     .pictureSet = "local",
     .floorPrompt = "Выберите число уровней для пропуска: ",
-    .sendsFightPower = true,
+    .countsStateBonus = true,
+    .chestWay = "Сундук гробницы императора",
 };
 
 const TombVariant crossTomb{
@@ -79,6 +81,12 @@ const TombVariant crossTomb{
                  .buyChance = "080111_RC",
                  .awardList = "080112_RC",
                  .restore = "080113_RC"},
+    .layout = {.plotServer = -1,
+               .killerServer = 6,
+               .openerServer = 4,
+               .digServer = 8,
+               .digChances = 4,
+               .rankField = "rankID"},
     .phases = tombs::crossPhases,
     .scene = "active.areaImperialView",
     .title = "Гробница императора: межсерверная",
@@ -95,7 +103,8 @@ const TombVariant crossTomb{
     .boardScoreTexts = {"Всего получено баллов за событие", "Всего получено баллов"},
     .pictureSet = "cross",
     .floorPrompt = "Выберите этаж, на который вы хотите подняться: ",
-    .sendsFightPower = false,
+    .countsStateBonus = false,
+    .chestWay = "Открыть сундук с драгоценностями в гробнице императора",
 };
 
 std::string figureSkeleton(const TombVariant& variant, int npcID)

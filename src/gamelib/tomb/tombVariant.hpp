@@ -19,9 +19,24 @@ struct TombCommands {
     std::string restore;
 };
 
+/// Positions, from 1 or from the end when negative, of what the answers of the twins lay out differently; 0 where a
+/// twin's answer has none.
+struct TombLayout {
+    /// The server of the player named: a grid plot's beater, an enemy's killer, a chest's opener, a dig's beater.
+    int plotServer = 0;
+    int killerServer = 0;
+    int openerServer = 0;
+    int digServer = 0;
+    /// The chances left, in a dig's answer.
+    int digChances = -1;
+    /// The field of a ranking's request that names its kind.
+    std::string_view rankField = "rankType";
+};
+
 struct TombVariant {
     bool isCross = false;
     TombCommands commands;
+    TombLayout layout;
     eventPhase::PhaseOptions phases;
     std::string scene;
     std::string title;
@@ -39,8 +54,11 @@ struct TombVariant {
     std::string pictureSet;
     /// The floor chooser's question.
     std::string floorPrompt;
-    /// The blow sends the power with the state's bonus, and its answer may report that bonus changed.
-    bool sendsFightPower = false;
+    /// The state's bonus counts: in a servant's power, which the blow sends, and in the answers, which bring it and
+    /// may say that it changed under a blow.
+    bool countsStateBonus = false;
+    /// The log's word for a key spent on a chest.
+    std::string chestWay;
 };
 
 extern const TombVariant localTomb;

@@ -1,5 +1,6 @@
 #include "scene/active/crossRank/eventPanel.hpp"
 
+#include "gamelib/events/eventCard.hpp"
 #include "gamelib/events/redDates.hpp"
 #include "gamelib/navigation/countdown.hpp"
 #include "gamelib/widgets/widgets.hpp"
@@ -14,10 +15,7 @@ namespace {
 
 using crossServer::Phase;
 
-constexpr Rect bounds = Rect::around({}, {710, 395});
-constexpr float textLeft = bounds.left + 24, textWidth = 490;
-constexpr float titleY = bounds.top + 42, datesY = bounds.bottom - 70, statusY = bounds.bottom - 34;
-constexpr Point buttonAt{bounds.right - 100, bounds.bottom - 52};
+constexpr Point buttonAt = events::cardButtonAt;
 
 constexpr std::string_view notBegun = "событие еще не началось";
 
@@ -39,25 +37,8 @@ EventPanel::EventPanel(const ActiveTimeDetail& schedule, Callback<> onEnter) : s
 {
     const Contest contest = contestOf(schedule.smallType);
     setName(fmt::format("event{}", contest.activeType));
-    newImage(this, fmt::format("assets/image/scene/multiListRank/listBg/{}.png", contest.art));
-    ui::newStrokeText({.parent = this,
-                       .text = std::string(contest.title),
-                       .size = 32,
-                       .color = gColor::yellow2,
-                       .isBold = true,
-                       .x = textLeft,
-                       .y = titleY,
-                       .anchor = anchor::left});
-    gUI::createValueLine(
-        {.parent = this,
-         .text = "Время проведения события: ",
-         .value = timelib::formatDayHour(schedule.aStart) + "-" + timelib::formatDayHour(schedule.aEnd),
-         .size = 20,
-         .width = textWidth,
-         .x = textLeft,
-         .y = datesY});
-    status = ui::newText(
-        {.parent = this, .name = "status", .fitWidth = textWidth, .x = textLeft, .y = statusY, .anchor = anchor::left});
+    status = events::addCardHead(this, fmt::format("assets/image/scene/multiListRank/listBg/{}.png", contest.art),
+                                 contest.title, schedule);
 
     const std::string markKey = redDates::crossRankEventKey(schedule.smallType);
     button = gUI::createCommonButton(

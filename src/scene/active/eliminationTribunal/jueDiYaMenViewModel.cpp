@@ -51,7 +51,7 @@ bool JueDiYaMenViewModel::getIsOpen()
 
 Value JueDiYaMenViewModel::request(std::string_view cmd) const
 {
-    return {{"cmd", cmd}, {"areaID", areaID}, {"areaType", crossServer::loginArea()}};
+    return crossServer::groupRequest(cmd, areaID);
 }
 
 void JueDiYaMenViewModel::baseCall(Value data, Callback<const Value&> handler, CallOptions options)

@@ -157,6 +157,17 @@ void openItemPopup(MultiActiveView& view, MultiActiveViewModel& model, ItemPopup
     eventKit::openEventShop(
         {.title = "Предметы события",
          .tabs = {eventKit::ShopTab::shop, eventKit::ShopTab::storehouse},
+         .source = eventKit::EventKeptShop{.counts = countsOf(model),
+                                           .requests = requestsOf(model),
+                                           .rechargeTiers = eventKit::RechargeTiers{
+                                               .recharged = model.data.chargeMoney,
+                                               .isClaimed = [&model](int packID) { return model.isHadGet(packID); },
+                                               .request =
+                                                   [&model, activeID](const eventShop::Offer& offer,
+                                                                      Callback<const Awards&> onDone) {
+                                                       if (const auto pack = packOf(model, activeID, offer.buyID))
+                                                           model.reqGetRechargeAward(*pack, onDone);
+                                                   }}},
          .offers = std::move(offers),
          .canBuy = [&model, activeID] { return model.getTimeStatus(activeID).state != eventPhase::Daily::over; },
          .itemLabel = "Предмет события: ",
@@ -174,16 +185,6 @@ void openItemPopup(MultiActiveView& view, MultiActiveViewModel& model, ItemPopup
              },
          .closedText = std::string(eventKit::eventOverText),
          .firstTab = options.openIndex == 2 ? std::size_t{1} : std::size_t{0},
-         .counts = countsOf(model),
-         .requests = requestsOf(model),
-         .rechargeTiers = eventKit::RechargeTiers{.recharged = model.data.chargeMoney,
-                                                  .isClaimed = [&model](int packID) { return model.isHadGet(packID); },
-                                                  .request =
-                                                      [&model, activeID](const eventShop::Offer& offer,
-                                                                         Callback<const Awards&> onDone) {
-                                                          if (const auto pack = packOf(model, activeID, offer.buyID))
-                                                              model.reqGetRechargeAward(*pack, onDone);
-                                                      }},
          .storeItems = std::move(items),
          .onChoose =
              [&view, &model, activeID, screen, options](int propID) {
@@ -211,14 +212,14 @@ void openPointsExchange(MultiActiveViewModel& model)
     std::vector<eventShop::Exchange> exchanges;
     for (const PointsExchange& row : model.getActiveExchageConfig(model.data.activeID))
         exchanges.push_back(exchangeOf(row));
-    eventKit::openEventShop({.title = "Обмен очков",
-                             .tabs = {eventKit::ShopTab::exchange},
-                             .exchanges = std::move(exchanges),
-                             .exchangesOut = "Недостаточное количество возможностей, чтобы совершить обмен!",
-                             .pricesRise = false,
-                             .counts = countsOf(model),
-                             .requests = requestsOf(model),
-                             .backLevel = exchangeLevel});
+    eventKit::openEventShop(
+        {.title = "Обмен очков",
+         .tabs = {eventKit::ShopTab::exchange},
+         .source = eventKit::EventKeptShop{.counts = countsOf(model), .requests = requestsOf(model)},
+         .exchanges = std::move(exchanges),
+         .exchangesOut = "Недостаточное количество возможностей, чтобы совершить обмен!",
+         .exchangePriceOf = eventKit::flatExchangePrice,
+         .backLevel = exchangeLevel});
 }
 
 void openRankRewards(MultiActiveViewModel& model, Callback<> onClosed)

@@ -1,5 +1,6 @@
 #include "scene/active/rankEvents/rankEventsView.hpp"
 
+#include "gamelib/events/eventCard.hpp"
 #include "gamelib/events/redDates.hpp"
 #include "gamelib/navigation/countdown.hpp"
 #include "gamelib/navigation/scenes.hpp"
@@ -16,10 +17,7 @@ namespace {
 
 constexpr Rect listArea{0, 124, stageSize.width, stageSize.height};
 constexpr float rowHeight = 411;
-constexpr Rect bounds = Rect::around({}, {710, 395});
-constexpr float textLeft = bounds.left + 24, textWidth = 490;
-constexpr float titleY = bounds.top + 42, datesY = bounds.bottom - 70, statusY = bounds.bottom - 34;
-constexpr Point buttonAt{bounds.right - 100, bounds.bottom - 52};
+constexpr Point buttonAt = events::cardButtonAt;
 
 std::string bannerOf(int type)
 {
@@ -67,32 +65,10 @@ void RankEventsView::addRow(Handle<Group> parent, const ActiveTimeDetail& schedu
     const int type = schedule.smallType;
     const auto panel = newGroup(parent);
     panel->setName(fmt::format("event{}", type));
-    newImage(panel, bannerOf(type));
-    ui::newStrokeText({.parent = panel,
-                       .text = std::string(lookOf(type).subject),
-                       .size = 32,
-                       .color = gColor::yellow2,
-                       .isBold = true,
-                       .x = textLeft,
-                       .y = titleY,
-                       .anchor = anchor::left});
-    gUI::createValueLine(
-        {.parent = panel,
-         .text = "Время проведения события: ",
-         .value = timelib::formatDayHour(schedule.aStart) + "-" + timelib::formatDayHour(schedule.aEnd),
-         .size = 20,
-         .width = textWidth,
-         .x = textLeft,
-         .y = datesY});
     Row& row = rows[type] = Row{
         .schedule = schedule,
         .panel = panel,
-        .status = ui::newText({.parent = panel,
-                               .name = "status",
-                               .fitWidth = textWidth,
-                               .x = textLeft,
-                               .y = statusY,
-                               .anchor = anchor::left}),
+        .status = events::addCardHead(panel, bannerOf(type), lookOf(type).subject, schedule),
         .button = gUI::createCommonButton({.parent = panel,
                                            .name = "enter",
                                            .path = fmt::format("assets/image/button/btn{}.png", lookOf(type).button),

@@ -107,12 +107,9 @@ BattleRankViewModel::BattleRankViewModel()
 
 Value BattleRankViewModel::request(std::string_view cmd) const
 {
-    Value fields{{"cmd", cmd},
-                 {"areaID", areaID},
-                 {"areaType", crossServer::loginArea()},
-                 {"rankType", activeType},
-                 {"userID", userModel().userID},
-                 {"figureID", userModel().figureID}};
+    Value fields = crossServer::eventRequest(cmd, areaID, activeType);
+    fields.set("userID", userModel().userID);
+    fields.set("figureID", userModel().figureID);
     if (teamLeaderID > 0) {
         fields.set("teamUserID", teamLeaderID);
         fields.set("teamAreaType", teamLeaderArea);

@@ -58,6 +58,45 @@ Handle<WindowPopup> openWindow(BattleRankView& view, WindowOptions options)
 constexpr float applicantTextX = -180, applicantButtonX = 228, applicantButtonGap = 27;
 constexpr Size applicantButton{150, 48};
 
+constexpr std::string_view appliedStamp = "assets/squadContest/applied.png";
+constexpr Point appliedOnCard{0, 800};
+
+/// A squad's leader, who is asked to take the player in.
+struct LeaderAddress {
+    int areaType = 0;
+    std::int64_t userID = 0;
+};
+
+/// Where an application is made: the window that a squad joined closes, with the search under it, and the place
+/// whose button "apply" gives way to the stamp of an application sent.
+struct ApplyFrom {
+    Handle<WindowPopup> window;
+    Handle<Group> host;
+    Point stampAt;
+};
+
+void applyTo(BattleRankView& view, const ApplyFrom& from, LeaderAddress leader, const std::string& name)
+{
+    BattleRankViewModel& model = view.model();
+    if (model.isPlayer == Eligibility::needsAlliance)
+        return void(gUI::toast(allianceFirst));
+    if (model.getStatus() > Phase::forming) {
+        gUI::toast(formingOver);
+        return from.window->close();
+    }
+    model.reqTeamApplytwo(leader.areaType, leader.userID, name, view.whileShown([&view, from](bool hasJoined) {
+        if (hasJoined) {
+            from.window->closeAtOnce();
+            if (const auto search = view.find("search"))
+                search.remove();
+            return view.refreshTeam();
+        }
+        if (const auto button = from.host->find("apply"))
+            button->setVisible(false);
+        animations::seal(newImage(from.host, appliedStamp, from.stampAt.x, from.stampAt.y));
+    }));
+}
+
 void line(Handle<Group> parent, std::vector<TextRun> runs, float y, float x = -290, float size = 22,
           float fitWidth = 580)
 {
@@ -129,23 +168,8 @@ void BattleRankView::openSearch()
     model().inquire(whileShown([this] {
         const auto window = openWindow(*this, {.name = "search", .text = "Поиск отряда", .width = 690, .height = 1100});
         const auto apply = [this, window](const TeamListRow& squad, Handle<Group> row) {
-            if (model().isPlayer == Eligibility::needsAlliance)
-                return void(gUI::toast(allianceFirst));
-            if (model().getStatus() > Phase::forming) {
-                gUI::toast(formingOver);
-                return window->close();
-            }
-            model().reqTeamApplytwo(squad.leaderArea, squad.leaderID, squad.name,
-                                    whileShown([this, window, squad, row](bool hasJoined) {
-                                        if (hasJoined) {
-                                            window->closeAtOnce();
-                                            return refreshTeam();
-                                        }
-                                        if (const auto button = row->find("apply"))
-                                            button->setVisible(false);
-                                        const auto stamp = newImage(row, "assets/squadContest/applied.png", 240, 20);
-                                        animations::seal(stamp);
-                                    }));
+            applyTo(*this, {.window = window, .host = row, .stampAt = {240, 20}},
+                    {.areaType = squad.leaderArea, .userID = squad.leaderID}, squad.name);
         };
         if (model().getStatus() == Phase::forming) {
             // A squad found by its server and its leader's number; the group's first server is chosen at first.
@@ -244,7 +268,7 @@ void BattleRankView::openSearch()
                                 line(row, {{"Глава отряда: " + squad.leaderName}}, 25, -250, 20);
                                 line(row, {{"Общее влияние: " + numlib::Y(squad.influence)}}, 52, -250, 20);
                                 if (!model().isRefreshOver(squad.leaderArea, squad.leaderID)) {
-                                    newImage(row, "assets/squadContest/applied.png", 240, 20);
+                                    newImage(row, appliedStamp, 240, 20);
                                     return;
                                 }
                                 gUI::createCommonButton({.parent = row,
@@ -311,36 +335,18 @@ void BattleRankView::openSquadCard(Handle<Group>)
         return;
     const auto leader = *squad.leader;
     if (!model().isRefreshOver(leader.areaType, leader.userID)) {
-        newImage(window->content, "assets/squadContest/applied.png", 0, 800);
+        newImage(window->content, appliedStamp, appliedOnCard.x, appliedOnCard.y);
         return;
     }
-    gUI::createCommonButton(
-        {.parent = window->content,
-         .name = "apply",
-         .text = "Подать заявку на вступление в отряд",
-         .width = 420,
-         .y = 800,
-         .onRelease = [this, window, leader, name = squad.name] {
-             if (model().isPlayer == Eligibility::needsAlliance)
-                 return void(gUI::toast(allianceFirst));
-             if (model().getStatus() > Phase::forming) {
-                 gUI::toast(formingOver);
-                 return window->close();
-             }
-             model().reqTeamApplytwo(
-                 leader.areaType, leader.userID, name, whileShown([this, window, leader](bool hasJoined) {
-                     if (hasJoined) {
-                         window->closeAtOnce();
-                         if (const auto search = find("search"))
-                             search.remove();
-                         return refreshTeam();
-                     }
-                     if (const auto button = window->content->find("apply"))
-                         button->setVisible(false);
-                     const auto stamp = newImage(window->content, "assets/squadContest/applied.png", 0, 800);
-                     animations::seal(stamp);
-                 }));
-         }});
+    gUI::createCommonButton({.parent = window->content,
+                             .name = "apply",
+                             .text = "Подать заявку на вступление в отряд",
+                             .width = 420,
+                             .y = 800,
+                             .onRelease = [this, window, leader, name = squad.name] {
+                                 applyTo(*this, {.window = window, .host = window->content, .stampAt = appliedOnCard},
+                                         {.areaType = leader.areaType, .userID = leader.userID}, name);
+                             }});
 }
 
 void BattleRankView::openApplications()

@@ -62,11 +62,10 @@ std::string withNumber(std::string_view text, double value)
 
 Value crossRequest(std::string_view cmd)
 {
-    return {{"cmd", cmd},
-            {"areaID", crossServer::areaIDOf(serverData().tables(), areaActivity)},
-            {"areaType", crossServer::loginArea()},
-            {"userID", userModel().userID},
-            {"countryID", userModel().countryData.countryID}};
+    Value fields = crossServer::groupRequest(cmd, crossServer::areaIDOf(serverData().tables(), areaActivity));
+    fields.set("userID", userModel().userID);
+    fields.set("countryID", userModel().countryData.countryID);
+    return fields;
 }
 
 namespace {

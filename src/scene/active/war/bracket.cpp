@@ -3,11 +3,11 @@
 #include "engine/display/shapes.hpp"
 #include "engine/text/text.hpp"
 #include "gamelib/navigation/countdown.hpp"
-#include "gamelib/widgets/buttons.hpp"
 #include "gamelib/widgets/tabs.hpp"
 #include "gamelib/widgets/widgets.hpp"
 #include "model/labels.hpp"
 #include "model/timelib.hpp"
+#include "scene/active/war/pageClose.hpp"
 #include "scene/active/war/warLooks.hpp"
 #include "ui/layout.hpp"
 #include "ui/maskLayer.hpp"
@@ -62,15 +62,7 @@ Bracket::Bracket(WarViewModel& model, Callback<> onClose) : model(model)
                               .onSelect = [this](int tab) { select(tab); }});
     page = newGroup(this);
     page->setName("page");
-    gUI::createRoundButton({.parent = this,
-                            .name = "close",
-                            .x = stageSize.width - 50,
-                            .y = 64,
-                            .onRelease = [this, onClose = std::move(onClose)] {
-                                const auto closed = onClose;
-                                this->removeSelf();
-                                closed();
-                            }});
+    addCloseButton(this, std::move(onClose));
     const auto playoff = model.schedule().playoff();
     if (!playoff.empty())
         model.reqGameDetails(playoff.front().warID, whileShown([this] { tabs->select(0); }));

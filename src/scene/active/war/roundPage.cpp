@@ -2,9 +2,9 @@
 
 #include "engine/lists/scrollView.hpp"
 #include "gamelib/navigation/countdown.hpp"
-#include "gamelib/widgets/buttons.hpp"
 #include "gamelib/widgets/widgets.hpp"
 #include "model/timelib.hpp"
+#include "scene/active/war/pageClose.hpp"
 #include "scene/active/war/roundRow.hpp"
 #include "scene/active/war/warLooks.hpp"
 #include "ui/maskLayer.hpp"
@@ -39,15 +39,7 @@ RoundPage::RoundPage(WarViewModel& model, Callback<> onClose)
         rows.push_back(row);
     }
     list->setContentSize(Size{stageSize.width, rowHeight * static_cast<float>(rows.size())});
-    gUI::createRoundButton({.parent = this,
-                            .name = "close",
-                            .x = stageSize.width - 50,
-                            .y = 64,
-                            .onRelease = [this, onClose = std::move(onClose)] {
-                                const auto closed = onClose;
-                                this->removeSelf();
-                                closed();
-                            }});
+    addCloseButton(this, std::move(onClose));
     gFunc::everySecond(this, [this] { tick(); });
     firstScroll();
 }

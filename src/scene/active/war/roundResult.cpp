@@ -1,8 +1,8 @@
 #include "scene/active/war/roundResult.hpp"
 
 #include "gamelib/allianceBattle/battleWording.hpp"
-#include "gamelib/widgets/buttons.hpp"
 #include "gamelib/widgets/widgets.hpp"
+#include "scene/active/war/pageClose.hpp"
 #include "scene/active/war/warLooks.hpp"
 #include "ui/gMusic.hpp"
 #include "ui/maskLayer.hpp"
@@ -68,10 +68,7 @@ void createRoundResult(Handle<Group> parent, const WarViewModel& model, RoundRes
                       .size = 22,
                       .x = plateAt.x,
                       .y = plateAt.y + 50});
-    gUI::createRoundButton({.parent = popup, .name = "close", .x = stageSize.width - 50, .y = 64, .onRelease = [popup] {
-                                gMusic().rePlayBGM("raid");
-                                popup->removeSelf();
-                            }});
+    addCloseButton(popup, [] { gMusic().rePlayBGM("raid"); });
 }
 
 } // namespace war

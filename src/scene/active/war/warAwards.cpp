@@ -308,12 +308,11 @@ void WarAwardPopup::buildExchange()
                                      .reward = row.rewardFormat.front(),
                                      .integral = row.integral,
                                      .limitTimes = row.limitTimes});
-        exchangeModel =
-            std::make_shared<eventKit::ShopViewModel>(eventKit::ShopOptions{.commands = {.exchange = "200204"},
-                                                                            .exchanges = std::move(exchanges),
-                                                                            .pointsShort = "Недостаточно очков события",
-                                                                            .namesExchanges = true,
-                                                                            .fields = model.warFields()});
+        exchangeModel = std::make_shared<eventKit::ShopViewModel>(eventKit::ShopOptions{
+            .source = eventKit::ServerShop{.commands = {.exchange = "200204"}, .fields = model.warFields()},
+            .exchanges = std::move(exchanges),
+            .pointsShort = "Недостаточно очков события",
+            .exchangeLayout = eventKit::ExchangeCards{.namesItems = true}});
         exchangeModel->counts = counts;
         // Clear of the frame's corners.
         constexpr Rect shelves{pageArea.left + 16, pageArea.top, pageArea.right - 16, pageArea.bottom};

@@ -51,10 +51,9 @@ void WarViewModel::reqFightList(Callback<> onDone)
     call(std::move(data), [=, this](const Value& answer) {
         const Value& match = answer["match"];
         myAllianceRank = match.at(1).int32Or(0);
-        allianceLV = match.at(2).int32Or(0);
+        core.allianceLV = match.at(2).int32Or(0);
         myAllianceFightList = match.at(3).map(FightRow::from);
-        tables = allianceBattle::battleTablesOf(serverData().tables(), allianceBattle::Variant::war);
-        plans = allianceBattle::planRowsOf(serverData().tables(), allianceBattle::Variant::war);
+        loadTables();
         onDone();
     });
 }
@@ -96,13 +95,13 @@ void WarViewModel::reqFightPlayback(int matchID, Callback<int> onDone, int shown
         const int first = shownFirst != 0 ? shownFirst : myAllianceInfo ? myAllianceInfo->allianceID : 0;
         if (first != 0 && lineUp[1].allianceID == first)
             std::swap(lineUp[0], lineUp[1]);
-        tFightList = std::move(lineUp);
-        tNoticeStream.clear();
-        if (tFightList[0].members.empty() || tFightList[1].members.empty()) {
+        core.fightList = std::move(lineUp);
+        core.heard.clear();
+        if (!allianceBattle::bothHaveMembers(core.fightList)) {
             onDone(2);
             return;
         }
-        outcome = allianceBattle::calculateFightStream(tFightList, tables, allianceBattle::Variant::war);
+        simulate();
         onDone(1);
     });
 }
@@ -133,30 +132,11 @@ void WarViewModel::reqGetWarIntegral(int matchID, Callback<> onDone)
     });
 }
 
-std::int64_t WarViewModel::myUserID() const
+void WarViewModel::takeRoundJoins(const Value& answer)
 {
-    return userModel().userID;
-}
-
-std::vector<allianceBattle::PickerServant> WarViewModel::pickerServants() const
-{
-    std::vector<allianceBattle::PickerServant> servants;
-    for (const auto& [servantID, servant] : userModel().servants)
-        servants.push_back({.servantID = servantID,
-                            .fightValue = player::getServantFightValue(servantID),
-                            .hasFought = servantList.contains(servantID)});
-    return servants;
-}
-
-void WarViewModel::takeJoins(const Value& answer)
-{
-    // The total counts the dispatched servants alone, ambushes not, as the weekly battle's does.
-    joins = answer["send"].map(allianceBattle::JoinRow::from);
-    joinTotal = 0;
-    for (const allianceBattle::JoinRow& row : joins)
-        joinTotal += row.fightValue;
+    takeJoins(answer);
     const allianceBattle::JoinRow* mine = myJoinRow();
-    myServantID = mine ? mine->servantID : 0;
+    core.myServantID = mine ? mine->servantID : 0;
 }
 
 void WarViewModel::reqCheckJoin(Callback<> onDone)
@@ -164,13 +144,13 @@ void WarViewModel::reqCheckJoin(Callback<> onDone)
     Value data = request("010013_GC");
     data.set("round", editingWarID);
     call(std::move(data), [=, this](const Value& answer) {
-        takeJoins(answer);
+        takeRoundJoins(answer);
         // The servants of the player's own row in this round may still be changed.
-        servantList.clear();
+        core.fought.clear();
         for (const Value& id : answer["servant"].items())
             if (const int servantID = id.int32Or(0); getCheckType(servantID) == allianceBattle::CheckType::other ||
                                                      getCheckType(servantID) == allianceBattle::CheckType::notJoined)
-                servantList.insert(servantID);
+                core.fought.insert(servantID);
         onDone();
     });
 }
@@ -183,16 +163,16 @@ void WarViewModel::reqCheckServant(int servantID, Callback<> onDone)
     data.set("nickName", userModel().nickName);
     addServantLook(data, servantID);
     call(std::move(data), [=, this](const Value& answer) {
-        takeJoins(answer);
+        takeRoundJoins(answer);
         if (servantID > 0)
-            servantList.erase(servantID);
+            core.fought.erase(servantID);
         onDone();
     });
 }
 
 void WarViewModel::reqUsePlan(int planID, int servantID, Callback<> onDone)
 {
-    const allianceBattle::PlanRow* row = planID >= 1 && planID <= std::ssize(plans) ? &plans[planID - 1] : nullptr;
+    const allianceBattle::PlanRow* row = planRow(planID);
     if (!row)
         return;
     const int propID = row->propID;
@@ -202,17 +182,7 @@ void WarViewModel::reqUsePlan(int planID, int servantID, Callback<> onDone)
     data.set("servantID", servantID);
     addServantLook(data, servantID);
     call(std::move(data), [=, this](const Value& answer) {
-        const allianceBattle::Bag bag = allianceBattle::bagFrom(answer["plan"]);
-        for (allianceBattle::JoinRow& joined : joins)
-            if (joined.userID == userModel().userID)
-                joined.plan = bag;
-        userModel().reduce(AwardEntry::item(propID));
-        logServerUtil().doLog({.logType = LogType::itemUse,
-                               .propID = propID,
-                               .propName = getPropName(propID),
-                               .propCurNum = userModel().propNumber(propID),
-                               .propCostNum = 1,
-                               .propCostWay = "Использовать мешочек"});
+        takePlan(answer, propID);
         onDone();
     });
 }

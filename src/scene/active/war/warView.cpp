@@ -12,6 +12,7 @@
 #include "model/labels.hpp"
 #include "model/timelib.hpp"
 #include "scene/active/war/bracket.hpp"
+#include "scene/active/war/pageClose.hpp"
 #include "scene/active/war/recordPopup.hpp"
 #include "scene/active/war/roundPage.hpp"
 #include "scene/active/war/warAwards.hpp"
@@ -57,9 +58,7 @@ void WarView::createMainView()
     for (const auto& [heading, text] : model().getTxtRule())
         rules.push_back({heading, text});
     gUI::createRuleBtn({.parent = this, .rules = rules, .style = 19, .x = 60, .y = titleY});
-    gUI::createRoundButton({.parent = this, .name = "back", .x = stageSize.width - 50, .y = titleY, .onRelease = [] {
-                                gUI::homeORmap();
-                            }});
+    addCornerButton(this, "back", [] { gUI::homeORmap(); });
     gUI::createCommonButton({.parent = this,
                              .name = "bracketButton",
                              .text = "Сетка",

@@ -54,10 +54,9 @@ bool WarViewModel::getIsOpen()
 
 Value WarViewModel::warFields() const
 {
-    return {{"areaID", areaID},
-            {"areaType", crossServer::loginArea()},
-            {"rankType", activeType},
-            {"userID", userModel().userID}};
+    Value fields = crossServer::eventFields(areaID, activeType);
+    fields.set("userID", userModel().userID);
+    return fields;
 }
 
 Value WarViewModel::request(std::string_view cmd) const

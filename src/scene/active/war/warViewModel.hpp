@@ -254,27 +254,13 @@ public:
     bool playTou = false;
     std::string isName;
 
-    // The battle shown.
-    const allianceBattle::LineUp& fightList() const override { return tFightList; }
-    const allianceBattle::FightOutcome& fightOutcome() const override { return outcome; }
-    const allianceBattle::BattleTables& battleTables() const override { return tables; }
+    // The dispatch of the round edited, which the core holds.
+    WarViewModel() : BattleModel(allianceBattle::warRules) {}
     int minJoinPerNum() const override { return 1; }
-    void noteFighter(const allianceBattle::FighterState& fighter) override { tNoticeStream.push_back(fighter); }
-
-    // The dispatch of the round edited.
-    const std::vector<allianceBattle::JoinRow>& joinRows() const override { return joins; }
-    int myJoinServantID() const override { return myServantID; }
-    allianceBattle::Hp totalFightValue() const override { return joinTotal; }
-    int myAllianceLV() const override { return allianceLV; }
-    bool isAscending() const override { return isUp; }
-    void setAscending(bool ascending) override { isUp = ascending; }
-    const std::vector<allianceBattle::PlanRow>& planRows() const override { return plans; }
-    std::vector<allianceBattle::PickerServant> pickerServants() const override;
-    std::int64_t myUserID() const override;
     void reqCheckJoin(Callback<> onDone) override;
     void reqCheckServant(int servantID, Callback<> onDone) override;
     void reqUsePlan(int planID, int servantID, Callback<> onDone) override;
-    int myAllianceJoinNum() const { return static_cast<int>(joins.size()); }
+    int myAllianceJoinNum() const { return static_cast<int>(core.joins.size()); }
 
     int areaID = 0;
     int propId = 0;
@@ -296,25 +282,15 @@ private:
     /// Fetches the qualifier ranking when its checksum has changed, and stores both.
     void md5DataChange(const Value& answer, Callback<> onComplete);
 
-    void takeJoins(const Value& answer);
+    /// The join list of an answer, and the player's own servant in it.
+    void takeRoundJoins(const Value& answer);
 
     std::vector<WarAwardBand> perAward, aliAward;
     std::optional<Schedule> timetable;
     std::map<int, std::vector<Pairing>> tSaiShiXiangQ;
     std::vector<Pairing> tCurGameDetails, tNextGameDetails;
     std::optional<EntryRow> tCharmpionID;
-    allianceBattle::BattleTables tables;
-    std::vector<allianceBattle::PlanRow> plans;
-    int allianceLV = 0;
     int editingWarID = 0;
-    std::vector<allianceBattle::JoinRow> joins;
-    allianceBattle::Hp joinTotal = 0;
-    int myServantID = 0;
-    std::set<int> servantList;
-    bool isUp = false;
-    allianceBattle::LineUp tFightList;
-    allianceBattle::FightOutcome outcome;
-    std::vector<allianceBattle::FighterState> tNoticeStream;
     std::map<int, EntryRow> byID;
     /// Keyed by the pair, so that server 1's alliance 23 and server 12's alliance 3 stay apart.
     std::map<std::pair<int, int>, EntryRow> byAreaAndID;

@@ -24,6 +24,38 @@ constexpr int firstAnimatedLevel = 14;
 /// VIP 15 and 16 share the tier picture of the highest rank.
 constexpr int topTier = 15;
 
+/// A gift's golden claim button. Once the claim's stamp has landed the gift's light goes out, the page's stamp gives
+/// way to it and the celebration follows.
+struct GiftClaim {
+    Handle<Group> area;
+    Handle<gUI::AwardGrid> gift;
+    Handle<Image> stamp;
+    /// Asked at each tap; false has said why, and nothing is claimed.
+    std::function<bool()> mayClaim = [] { return true; };
+    Callback<gUI::Granted> request;
+    Callback<> celebrate;
+};
+
+void addClaimButton(GiftClaim claim)
+{
+    const auto button = gUI::createCommonButton({.parent = claim.area,
+                                                 .name = "claim",
+                                                 .text = "Получить награду",
+                                                 .btnType = gUI::Btn::gold,
+                                                 .width = 260,
+                                                 .x = actionAt.x,
+                                                 .y = actionAt.y});
+    button->onRelease = [button, claim] {
+        if (!claim.mayClaim())
+            return;
+        gUI::claim({.button = button, .request = claim.request, .onDone = [claim](const Awards&) {
+                        claim.gift->closeLight();
+                        claim.stamp->setVisible(false);
+                        celebrateLater(claim.area, claim.celebrate);
+                    }});
+    };
+}
+
 } // namespace
 
 void createFirstCharge(const PageContext& page)
@@ -50,15 +82,9 @@ void createFirstCharge(const PageContext& page)
         addRechargeButton(page.area);
         return;
     }
-    const auto button = gUI::createCommonButton({.parent = page.area,
-                                                 .name = "claim",
-                                                 .text = "Получить награду",
-                                                 .btnType = gUI::Btn::gold,
-                                                 .width = 260,
-                                                 .x = actionAt.x,
-                                                 .y = actionAt.y});
-    button->onRelease = [=, &model] {
-        gUI::claim({.button = button,
+    addClaimButton({.area = page.area,
+                    .gift = gift,
+                    .stamp = stamp,
                     .request =
                         [&model, area = page.area, listener = page.listener](const gUI::Granted& granted) {
                             model.reqFirstChargeInfo(area->whileShown([=] {
@@ -66,13 +92,7 @@ void createFirstCharge(const PageContext& page)
                                 granted(giftOf(0));
                             }));
                         },
-                    .onDone =
-                        [=](const Awards&) {
-                            gift->closeLight();
-                            stamp->setVisible(false);
-                            celebrateLater(page.area, [] { gUI::showUnLockServant(); });
-                        }});
-    };
+                    .celebrate = [] { gUI::showUnLockServant(); }});
 }
 
 void VIPWelfare(const PageContext& page)
@@ -161,38 +181,33 @@ void VIPWelfare(const PageContext& page)
         addRechargeButton(page.area);
         return;
     }
-    const auto button = gUI::createCommonButton({.parent = page.area,
-                                                 .name = "claim",
-                                                 .text = "Получить награду",
-                                                 .btnType = gUI::Btn::gold,
-                                                 .width = 260,
-                                                 .x = actionAt.x,
-                                                 .y = actionAt.y});
-    button->onRelease = [=, &model = page.model, area = page.area, listener = page.listener] {
-        if (unlock.hasWife() && userModel().officeLV < wifeGiftOffice)
-            return void(gUI::toast("Дается после получения Ст. чиновника IX ранга"));
-        gUI::claim({.button = button,
-                    .request =
-                        [=, &model](const gUI::Granted& granted) {
-                            model.reqVIP3(level, gift, area->whileShown([=] {
-                                listener();
-                                granted(gift);
-                            }));
-                        },
-                    .onDone =
-                        [=](const Awards&) {
-                            grid->closeLight();
-                            stamp->setVisible(false);
-                            celebrateLater(area, [unlock] {
-                                if (!unlock.hasWife())
-                                    return void(gUI::showUnLockServant());
-                                gUI::marryAnimations(unlock.wifeID(), [unlock] {
-                                    if (unlock.kind != vipGifts::Kind::wife)
-                                        gUI::showUnLockServant();
-                                });
-                            });
-                        }});
-    };
+    addClaimButton(
+        {.area = page.area,
+         .gift = grid,
+         .stamp = stamp,
+         .mayClaim =
+             [unlock] {
+                 if (!unlock.hasWife() || userModel().officeLV >= wifeGiftOffice)
+                     return true;
+                 gUI::toast("Дается после получения Ст. чиновника IX ранга");
+                 return false;
+             },
+         .request =
+             [=, &model = page.model, area = page.area, listener = page.listener](const gUI::Granted& granted) {
+                 model.reqVIP3(level, gift, area->whileShown([=] {
+                     listener();
+                     granted(gift);
+                 }));
+             },
+         .celebrate =
+             [unlock] {
+                 if (!unlock.hasWife())
+                     return void(gUI::showUnLockServant());
+                 gUI::marryAnimations(unlock.wifeID(), [unlock] {
+                     if (unlock.kind != vipGifts::Kind::wife)
+                         gUI::showUnLockServant();
+                 });
+             }});
 }
 
 } // namespace welfare

@@ -45,7 +45,9 @@ void oneButton(std::string text, Callback<> onRead)
 
 Value BattlefieldViewModel::request(std::string_view cmd) const
 {
-    return {{"cmd", cmd}, {"areaType", crossServer::loginArea()}, {"areaID", areaID}, {"userID", userModel().userID}};
+    Value fields = crossServer::groupRequest(cmd, areaID);
+    fields.set("userID", userModel().userID);
+    return fields;
 }
 
 bool BattlefieldViewModel::mappingEnterUrl()

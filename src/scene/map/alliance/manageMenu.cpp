@@ -13,6 +13,7 @@
 #include "model/userModel.hpp"
 #include "rules/allianceRules.hpp"
 #include "scene/map/alliance/mainScreen.hpp"
+#include "scene/map/alliance/memberCard.hpp"
 #include "scene/map/alliance/windows.hpp"
 #include "ui/maskLayer.hpp"
 #include "util/russian.hpp"
@@ -356,33 +357,12 @@ private:
         const MemberRow& member = candidate.member;
         row->setName(fmt::format("candidate{}", member.userID));
         const float width = area().width();
-        gUI::createPlate({.parent = row, .kind = gUI::PlateKind::card, .width = width, .height = cardHeight + 6});
-        const auto head = figures::createHead(
-            row, {.figureID = member.figureID, .officeLV = member.officeLV, .honorID = member.honorID});
-        head->setPosition(-width / 2 + 80, 0);
-        head->setScale(0.8f);
-        gFunc::setTap(head, [userID = member.userID] { gUI::playerInfo(userID); });
-        layout::Objects lines;
-        lines.push_back(
-            ui::newText({.parent = row,
-                         .text = russian::withNote(member.nickName, view.data().getPositionName(member.position)),
-                         .size = 24,
-                         .color = gColor::deepYellow,
-                         .anchor = anchor::left}));
-        const auto fact = [&](std::string caption, std::string value) {
-            lines.push_back(gUI::createValueLine({.parent = row,
-                                                  .text = std::move(caption),
-                                                  .value = std::move(value),
-                                                  .size = 19,
-                                                  .valueColor = gColor::green,
-                                                  .width = 330}));
-        };
-        fact("Влияние: ", numlib::Y(member.influence));
-        fact("Ранг: ", player::getOfficeName(member.officeLV));
-        fact("Вклад: ", fmt::format("{}/{}", member.contribution, member.contributionAll));
-        fact("Время последнего входа: ",
-             timelib::allianceParseToCn(timelib::getCurTime() - member.lastEntry) + " назад");
-        layout::column(lines, {.gap = 4, .x = -width / 2 + 150, .anchor = anchor::left});
+        addMemberCard(row, member, width,
+                      {.height = cardHeight + 6,
+                       .title = russian::withNote(member.nickName, view.data().getPositionName(member.position)),
+                       .factSize = 19,
+                       .entryCaption = "Время последнего входа: ",
+                       .entrySuffix = " назад"});
         gUI::createCommonButton({.parent = row,
                                  .name = "give",
                                  .text = "Передать",

@@ -10,6 +10,7 @@
 #include "model/userModel.hpp"
 #include "rules/allianceRules.hpp"
 #include "scene/map/alliance/mainScreen.hpp"
+#include "scene/map/alliance/memberCard.hpp"
 #include "scene/map/alliance/windows.hpp"
 
 #include <fmt/format.h>
@@ -69,40 +70,17 @@ private:
         const bool isOwn = member.userID == userModel().userID;
         row->setName(fmt::format("member{}", member.userID));
         const float width = area().width();
-        gUI::createPlate({.parent = row,
-                          .kind = isOwn ? gUI::PlateKind::chosen : gUI::PlateKind::card,
-                          .width = width,
-                          .height = rowHeight});
-        const auto head = figures::createHead(
-            row, {.figureID = member.figureID, .officeLV = member.officeLV, .honorID = member.honorID});
-        head->setPosition(-width / 2 + 80, 0);
-        head->setScale(0.8f);
-        gFunc::setTap(head, [userID = member.userID] { gUI::playerInfo(userID); });
-        layout::Objects lines;
-        lines.push_back(
-            ui::newText({.parent = row,
-                         .name = "name",
-                         .text = member.nickName + " (" + view.data().getPositionName(member.position) + ")",
-                         .size = 24,
-                         .color = isOwn ? gColor::deepYellow : gColor::blue,
-                         .fitWidth = 420,
-                         .anchor = anchor::left}));
-        if (index == 0 && !view.data().allianceInfo.vx.empty())
-            lines.push_back(ui::newText(
-                {.parent = row, .text = "ВК: " + view.data().allianceInfo.vx, .size = 20, .anchor = anchor::left}));
-        const auto fact = [&](std::string caption, std::string value) {
-            lines.push_back(gUI::createValueLine({.parent = row,
-                                                  .text = std::move(caption),
-                                                  .value = std::move(value),
-                                                  .size = 20,
-                                                  .valueColor = gColor::green,
-                                                  .width = 330}));
-        };
-        fact("Влияние: ", numlib::Y(member.influence));
-        fact("Ранг: ", player::getOfficeName(member.officeLV));
-        fact("Вклад: ", fmt::format("{}/{}", member.contribution, member.contributionAll));
-        fact("Время онлайн: ", timelib::allianceParseToCn(timelib::getCurTime() - member.lastEntry) + " назад");
-        layout::column(lines, {.gap = 4, .x = -width / 2 + 150, .anchor = anchor::left});
+        const std::string& vx = view.data().allianceInfo.vx;
+        addMemberCard(row, member, width,
+                      {.plate = isOwn ? gUI::PlateKind::chosen : gUI::PlateKind::card,
+                       .height = rowHeight,
+                       .title = member.nickName + " (" + view.data().getPositionName(member.position) + ")",
+                       .titleName = "name",
+                       .titleColor = isOwn ? gColor::deepYellow : gColor::blue,
+                       .titleFit = 420,
+                       .note = index == 0 && !vx.empty() ? "ВК: " + vx : "",
+                       .entryCaption = "Время онлайн: ",
+                       .entrySuffix = " назад"});
         if (member.buildID > 0)
             newImage(row, fmt::format("assets/image/alliance/buildMark{}.png", member.buildID), width / 2 - 60, -60);
         const int own = view.data().allianceInfo.position;

@@ -4,6 +4,7 @@
 #include "data/serverData.hpp"
 #include "data/storageData.hpp"
 #include "gamelib/battle/welfare.hpp"
+#include "gamelib/crossServer/crossServerEntry.hpp"
 #include "gamelib/dialogs/tableReload.hpp"
 #include "gamelib/dialogs/toast.hpp"
 #include "model/labels.hpp"
@@ -97,24 +98,28 @@ void AllianceFightViewModel::send(Value data, Callback<const Value&> onAnswer)
     allianceModel->baseCall({.data = std::move(data), .ackFunc = keepingAlive(std::move(onAnswer))});
 }
 
+Value AllianceFightViewModel::request(std::string_view cmd, const Value& extra) const
+{
+    Value data = crossServer::groupRequest(cmd, areaID);
+    data.set("userID", userModel().userID);
+    for (const auto& [name, value] : extra.fields())
+        data.set(name, value);
+    return data;
+}
+
 void AllianceFightViewModel::reqEnter(Callback<> onEntered)
 {
     allianceModel = fightParams().allianceModel;
     if (!allianceModel)
         allianceModel = alliance::newAllianceModel();
     const auto load = [this, onEntered] {
-        tables = allianceBattle::battleTablesOf(serverData().tables(), allianceBattle::Variant::battle);
-        plans = allianceBattle::planRowsOf(serverData().tables(), allianceBattle::Variant::battle);
+        loadTables();
         if (const auto url = userModel().crossUrl.find(crossActivity); url != userModel().crossUrl.end())
             runtimeData().areaRankUrl = url->second;
         for (const SystemAreaConfigRow& row : serverData().table<SystemAreaConfigRow>())
             if (row.activeType == areaActivity)
                 areaID = row.areaID;
-        send({{"cmd", "040000_GC"},
-              {"areaType", runtimeData().areaType.value_or(0)},
-              {"userID", userModel().userID},
-              {"areaID", areaID},
-              {"allianceID", userModel().alliance.allianceID}},
+        send(request("040000_GC", {{"allianceID", userModel().alliance.allianceID}}),
              [this, onEntered](const Value& answer) {
                  mappingEnter(answer);
                  onEntered();
@@ -136,11 +141,11 @@ void AllianceFightViewModel::mappingEnter(const Value& answer)
         weekDays[day - 1] = info.at(2).at(day).int32Or(0);
     joinNum = info.at(3).int32Or(0);
     allianceTotal = info.at(4).integerOr(0);
-    myServantID = info.at(5).int32Or(0);
+    core.myServantID = info.at(5).int32Or(0);
     myServantFightValue = info.at(6).integerOr(0);
     myAllianceFightRank = rankFrom(info.at(7));
     minJoin = info.at(8).int32Or(0);
-    allianceLV = info.at(9).isPresent() ? info.at(9).int32() : allianceModel->allianceInfo.lv;
+    core.allianceLV = info.at(9).isPresent() ? info.at(9).int32() : allianceModel->allianceInfo.lv;
     enemyDrawn.reset();
     enemy = {};
     if (answer["enemy"].isPresent() && answer["enemy"].at(1).isPresent()) {
@@ -214,146 +219,88 @@ std::vector<TextRun> AllianceFightViewModel::getOpenFightText() const
             {.text = ", наша сторона уже вступила в битву союзов, пожалуйста, дождитесь начала битвы союзов"}};
 }
 
-std::int64_t AllianceFightViewModel::myUserID() const
-{
-    return userModel().userID;
-}
-
-std::vector<allianceBattle::PickerServant> AllianceFightViewModel::pickerServants() const
-{
-    std::vector<allianceBattle::PickerServant> servants;
-    for (const auto& [servantID, servant] : userModel().servants)
-        if (!userModel().exileServants.contains(servantID))
-            servants.push_back({.servantID = servantID,
-                                .fightValue = player::getServantFightValue(servantID),
-                                .hasFought = servantList.contains(servantID)});
-    return servants;
-}
-
 std::string AllianceFightViewModel::servantName(int servantID)
 {
     return getServantName(servantID);
 }
 
-void AllianceFightViewModel::takeJoins(const Value& answer)
+void AllianceFightViewModel::takeJoinsAndFought(const Value& answer)
 {
-    joins = answer["send"].map(allianceBattle::JoinRow::from);
-    joinTotal = 0;
-    for (const allianceBattle::JoinRow& row : joins)
-        joinTotal += row.fightValue;
-    servantList.clear();
+    takeJoins(answer);
+    core.fought.clear();
     for (const Value& id : answer["servant"].items())
-        servantList.insert(id.int32());
+        core.fought.insert(id.int32());
 }
 
 void AllianceFightViewModel::reqCheckJoin(Callback<> onDone)
 {
     send({{"cmd", "181203"}}, [this, onDone](const Value& answer) {
-        takeJoins(answer);
+        takeJoinsAndFought(answer);
         tryCall(onDone);
     });
 }
 
 void AllianceFightViewModel::reqCheckServant(int servantID, Callback<> onDone)
 {
-    send({{"cmd", "040001_GC"},
-          {"servantID", servantID},
-          {"areaType", runtimeData().areaType.value_or(0)},
-          {"userID", userModel().userID},
-          {"areaID", areaID}},
-         [this, servantID, onDone](const Value& answer) {
-             takeJoins(answer);
-             allianceModel->allianceInfo.isHintAllianceFight = servantID != 0;
-             myServantID = servantID;
-             myServantFightValue = servantID != 0 ? player::getServantFightValue(servantID) : 0;
-             allianceTotal = joinTotal;
-             joinNum = static_cast<int>(joins.size());
-             tryCall(onDone);
-         });
+    send(request("040001_GC", {{"servantID", servantID}}), [this, servantID, onDone](const Value& answer) {
+        takeJoinsAndFought(answer);
+        allianceModel->allianceInfo.isHintAllianceFight = servantID != 0;
+        core.myServantID = servantID;
+        myServantFightValue = servantID != 0 ? player::getServantFightValue(servantID) : 0;
+        allianceTotal = core.joinTotal;
+        joinNum = static_cast<int>(core.joins.size());
+        tryCall(onDone);
+    });
 }
 
 void AllianceFightViewModel::reqUsePlan(int planID, int servantID, Callback<> onDone)
 {
-    const allianceBattle::PlanRow* row = planID >= 1 && planID <= std::ssize(plans) ? &plans[planID - 1] : nullptr;
+    const allianceBattle::PlanRow* row = planRow(planID);
     if (!row)
         return;
     const int propID = row->propID;
-    send({{"cmd", "040002_GC"},
-          {"planID", planID},
-          {"servantID", servantID},
-          {"areaType", runtimeData().areaType.value_or(0)},
-          {"userID", userModel().userID},
-          {"areaID", areaID}},
+    send(request("040002_GC", {{"planID", planID}, {"servantID", servantID}}),
          [this, propID, onDone](const Value& answer) {
-             const allianceBattle::Bag bag = allianceBattle::bagFrom(answer["plan"]);
-             for (allianceBattle::JoinRow& row : joins)
-                 if (row.userID == userModel().userID)
-                     row.plan = bag;
-             userModel().reduce(AwardEntry::item(propID));
-             logServerUtil().doLog({.logType = LogType::itemUse,
-                                    .propID = propID,
-                                    .propName = getPropName(propID),
-                                    .propCurNum = userModel().propNumber(propID),
-                                    .propCostNum = 1,
-                                    .propCostWay = "Использовать мешочек"});
+             takePlan(answer, propID);
              tryCall(onDone);
          });
-}
-
-void AllianceFightViewModel::simulate()
-{
-    outcome = allianceBattle::calculateFightStream(tFightList, tables);
 }
 
 void AllianceFightViewModel::reqEnterFight(Callback<> onDone)
 {
-    send({{"cmd", "040003_GC"},
-          {"areaType", runtimeData().areaType.value_or(0)},
-          {"userID", userModel().userID},
-          {"areaID", areaID},
-          {"allianceID", userModel().alliance.allianceID}},
-         [this, onDone](const Value& answer) {
-             fightState = answer["info"].at(2).int32Or(0);
-             tFightList = allianceBattle::lineUpFrom(answer["team"]);
-             const Value& memo = storageData().get(skipMemo);
-             isSkip = fightState > 0 && memo.integerOr(0) == openFightTime();
-             if (!isSkip) {
-                 storageData().set(skipMemo, openFightTime());
-                 storageData().saveStroage();
-             }
-             if (!tFightList[0].members.empty() && tFightList[1].allianceID != allianceBattle::noOpponent &&
-                 !tFightList[1].members.empty())
-                 simulate();
-             else
-                 outcome.isLeftWin = std::ssize(tFightList[0].members) >= minJoin;
-             tryCall(onDone);
-         });
+    send(request("040003_GC", {{"allianceID", userModel().alliance.allianceID}}), [this, onDone](const Value& answer) {
+        fightState = answer["info"].at(2).int32Or(0);
+        core.fightList = allianceBattle::lineUpFrom(answer["team"]);
+        const Value& memo = storageData().get(skipMemo);
+        isSkip = fightState > 0 && memo.integerOr(0) == openFightTime();
+        if (!isSkip) {
+            storageData().set(skipMemo, openFightTime());
+            storageData().saveStroage();
+        }
+        if (bothIsNormalFight())
+            simulate();
+        else
+            core.outcome.isLeftWin = myIsWin();
+        tryCall(onDone);
+    });
 }
 
 void AllianceFightViewModel::reqGetNotice(Callback<> onDone)
 {
-    send({{"cmd", "040004_GC"},
-          {"areaType", runtimeData().areaType.value_or(0)},
-          {"userID", userModel().userID},
-          {"areaID", areaID}},
-         [this, onDone](const Value& answer) {
-             tNotice = answer["notice"].map(NoticeRow::from);
-             tryCall(onDone);
-         });
+    send(request("040004_GC"), [this, onDone](const Value& answer) {
+        tNotice = answer["notice"].map(NoticeRow::from);
+        tryCall(onDone);
+    });
 }
 
 void AllianceFightViewModel::reqFightPlayback(const NoticeRow& row, Callback<> onDone)
 {
-    send({{"cmd", "040005_GC"},
-          {"areaType", runtimeData().areaType.value_or(0)},
-          {"areaID", areaID},
-          {"userID", userModel().userID},
-          {"winAllianceID", row.winner.allianceID},
-          {"winAreaType", row.winner.areaType},
-          {"failAllianceID", row.loser.allianceID},
-          {"failAreaType", row.loser.areaType}},
+    send(request("040005_GC", {{"winAllianceID", row.winner.allianceID},
+                               {"winAreaType", row.winner.areaType},
+                               {"failAllianceID", row.loser.allianceID},
+                               {"failAreaType", row.loser.areaType}}),
          [this, onDone](const Value& answer) {
-             tFightList = allianceBattle::lineUpFrom(answer["result"]);
+             core.fightList = allianceBattle::lineUpFrom(answer["result"]);
              // A record of a side without members has no duels; it shows the plate without a fight.
              simulate();
              tryCall(onDone);

@@ -71,24 +71,9 @@ public:
     void reqEnter(Callback<> onEntered) override;
     bool isPop() const override { return true; }
 
-    // The battle shown.
-    const allianceBattle::LineUp& fightList() const override { return tFightList; }
-    const allianceBattle::FightOutcome& fightOutcome() const override { return outcome; }
-    const allianceBattle::BattleTables& battleTables() const override { return tables; }
+    AllianceFightViewModel() : BattleModel(allianceBattle::weeklyRules) {}
     int minJoinPerNum() const override { return minJoin; }
     int enemyAllicaneState() const override { return enemy.state; }
-    void noteFighter(const allianceBattle::FighterState& fighter) override { tNoticeStream.push_back(fighter); }
-
-    // The dispatch.
-    const std::vector<allianceBattle::JoinRow>& joinRows() const override { return joins; }
-    int myJoinServantID() const override { return myServantID; }
-    Hp totalFightValue() const override { return joinTotal; }
-    int myAllianceLV() const override { return allianceLV; }
-    bool isAscending() const override { return isUp; }
-    void setAscending(bool ascending) override { isUp = ascending; }
-    const std::vector<allianceBattle::PlanRow>& planRows() const override { return plans; }
-    std::vector<allianceBattle::PickerServant> pickerServants() const override;
-    std::int64_t myUserID() const override;
     void reqCheckJoin(Callback<> onDone) override;
     void reqCheckServant(int servantID, Callback<> onDone) override;
     void reqUsePlan(int planID, int servantID, Callback<> onDone) override;
@@ -137,13 +122,13 @@ private:
     static constexpr Seconds claimWindow = 129600;
 
     void send(Value data, Callback<const Value&> onAnswer);
+    /// A command with the group's area, the login's server and the player, and the fields of `extra`.
+    Value request(std::string_view cmd, const Value& extra = Value::record()) const;
     void mappingEnter(const Value& answer);
-    void takeJoins(const Value& answer);
-    void simulate();
+    /// The join list, and the servants who have fought, of an answer.
+    void takeJoinsAndFought(const Value& answer);
 
     std::shared_ptr<alliance::AllianceModel> allianceModel;
-    allianceBattle::BattleTables tables;
-    std::vector<allianceBattle::PlanRow> plans;
     int areaID = 0;
 
     Seconds battleTime = 0;
@@ -151,11 +136,9 @@ private:
     std::array<int, 3> weekDays{};
     int joinNum = 0;
     Hp allianceTotal = 0;
-    int myServantID = 0;
     Hp myServantFightValue = 0;
     std::optional<int> myAllianceFightRank;
     int minJoin = 0;
-    int allianceLV = 0;
     std::optional<EnemyRecord> enemyDrawn;
     EnemyRecord enemy;
     EnemyRecord lastOpponent;
@@ -163,16 +146,8 @@ private:
     AwardGetInfo awardGetInfo;
     std::array<Awards, 2> aAwardList;
 
-    std::vector<allianceBattle::JoinRow> joins;
-    Hp joinTotal = 0;
-    std::set<int> servantList;
-    bool isUp = false;
-
-    allianceBattle::LineUp tFightList;
-    allianceBattle::FightOutcome outcome;
     int fightState = 0;
     bool isSkip = false;
-    std::vector<allianceBattle::FighterState> tNoticeStream;
 };
 
 } // namespace allianceFight

@@ -26,16 +26,16 @@ std::vector<std::string> itemNotes(int propID, eventKit::ShopTab tab)
 void openShop(const HorseRaceViewModel& model)
 {
     const TableSet& tables = serverData().tables();
-    eventKit::openEventShop({.commands = {.enter = "091808", .buy = "091810", .exchange = "091809"},
-                             .offers = eventKit::rowsOf<RideShopRow, eventShop::Offer>(tables),
-                             .exchanges = eventKit::rowsOf<RideExchangeRow, eventShop::Exchange>(tables),
-                             .canBuy =
-                                 [phase = model.phase] {
-                                     const auto daily = phase.getTimeStatus().state;
-                                     return daily == eventPhase::Daily::beforeHours ||
-                                            daily == eventPhase::Daily::inHours;
-                                 },
-                             .notesOf = itemNotes});
+    eventKit::openEventShop(
+        {.source = eventKit::ServerShop{.commands = {.enter = "091808", .buy = "091810", .exchange = "091809"}},
+         .offers = eventKit::rowsOf<RideShopRow, eventShop::Offer>(tables),
+         .exchanges = eventKit::rowsOf<RideExchangeRow, eventShop::Exchange>(tables),
+         .canBuy =
+             [phase = model.phase] {
+                 const auto daily = phase.getTimeStatus().state;
+                 return daily == eventPhase::Daily::beforeHours || daily == eventPhase::Daily::inHours;
+             },
+         .notesOf = itemNotes});
 }
 
 void openRewards(HorseRaceViewModel& model, HorseRaceView& view)

@@ -124,23 +124,26 @@ void createExchangeView(RaidViewModel& model)
     eventKit::openEventShop(
         {.title = "Обмен очков",
          .tabs = {eventKit::ShopTab::exchange},
+         .source = eventKit::EventKeptShop{.counts = {.surplusIntegral = model.myPoint,
+                                                      .exchanged = model.getHadExchangeDic()},
+                                           .requests = {.exchange =
+                                                            [&model, rowOf](const eventShop::Exchange& offer,
+                                                                            Callback<Amount, const Awards&> onDone) {
+                                                                if (const RaidExchangeRow* row = rowOf(offer))
+                                                                    model.reqExchange(
+                                                                        *row, [&model, onDone](const Awards& received) {
+                                                                            onDone(model.myPoint, received);
+                                                                        });
+                                                            }}},
          .exchanges = eventKit::rowsOf<RaidExchangeRow, eventShop::Exchange>(tables),
          .pointsShort = "Недостаточно очков, невозможно обменяться!",
          .pointsLabel = "Ваши текущие очки: ",
-         .exchangeRows = eventKit::ExchangeRowTexts{},
+         .exchangeLayout = eventKit::ExchangeRowTexts{},
          .exchangePriceOf =
              [rowOf](const eventShop::Exchange& offer, int times) {
                  const RaidExchangeRow* row = rowOf(offer);
                  return row ? row->priceAfter(times) : offer.integral;
              },
-         .counts = eventKit::ShopCounts{.surplusIntegral = model.myPoint, .exchanged = model.getHadExchangeDic()},
-         .requests = {.exchange =
-                          [&model, rowOf](const eventShop::Exchange& offer, Callback<Amount, const Awards&> onDone) {
-                              if (const RaidExchangeRow* row = rowOf(offer))
-                                  model.reqExchange(*row, [&model, onDone](const Awards& received) {
-                                      onDone(model.myPoint, received);
-                                  });
-                          }},
          .backLevel = exchangeLevel});
 }
 

@@ -108,7 +108,7 @@ void RingViewModel::mappingEnter(const Value& answer)
 
 Value RingViewModel::request(std::string_view cmd) const
 {
-    return {{"cmd", cmd}, {"areaID", areaID}, {"rankType", activeType}, {"areaType", crossServer::loginArea()}};
+    return crossServer::eventRequest(cmd, areaID, activeType);
 }
 
 void RingViewModel::reqMain(Callback<> onComplete)
