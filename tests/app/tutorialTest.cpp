@@ -187,36 +187,59 @@ TEST_F(TutorialTest, CollectionPromptsLeaveTheLitCardsHeading)
     }
 }
 
-/// The robes of the player shown anywhere but on the promotion panel, which sets this office's beside the next one's.
-void collectRobes(const DisplayObject& object, bool counts, std::vector<const Image*>& robes)
+/// A robe of the player on the stage, as seen.
+struct Robe {
+    Rect source;
+    float alpha = 1;
+    bool isCelebrated = false;
+};
+
+/// The promotion panel, which sets this office's robe beside the next one's, counts only for the celebration that
+/// it opens.
+void collectRobes(const DisplayObject& object, float alpha, bool counts, bool isCelebrated, std::vector<Robe>& robes)
 {
     if (!object.isShown())
         return;
-    counts = object.name() == "promoted" || (counts && object.name() != "promotion");
-    const Frame anyRobe = gUI::figureFrame(FigureSheet::userOffice, 1);
+    alpha *= object.alpha();
+    isCelebrated = isCelebrated || object.name() == "promoted";
+    counts = isCelebrated || (counts && object.name() != "promotion");
     if (const auto* image = dynamic_cast<const Image*>(&object);
-        counts && image && object.alpha() > 0.5f && image->frame().picture == anyRobe.picture)
-        robes.push_back(image);
+        counts && image && image->frame().picture == gUI::figureFrame(FigureSheet::userOffice, 1).picture)
+        robes.push_back({image->frame().source, alpha, isCelebrated});
     if (const auto* group = dynamic_cast<const Group*>(&object))
         for (const auto& child : group->children())
-            collectRobes(*child, counts, robes);
+            collectRobes(*child, alpha, counts, isCelebrated, robes);
 }
 
-// The edicts, the dialogues, the celebration and the hubs all draw the player in the robe of the office he holds.
-TEST_F(TutorialTest, ThePlayerWearsTheRobeOfHisOfficeOnEveryScreen)
+// The hubs, the edicts and the dialogues draw the player in the robe of the office he holds, and a story in its
+// costume; the celebration of a promotion shows the robe of the office he leaves until its edict has unrolled, and
+// then the new one.
+TEST_F(TutorialTest, ThePlayerWearsTheRobeOfHisOfficeOrOfHisStory)
 {
+    constexpr int travellerCostume = 1001, armourCostume = 1002;
+    const auto robeOf = [](int id) { return gUI::figureFrame(FigureSheet::userOffice, id).source; };
     std::set<std::string> mismatches;
+    bool isOldRobeCelebrated = false, isNewRobeCelebrated = false;
     playUntil([&] {
-        std::vector<const Image*> robes;
+        std::vector<Robe> robes;
         for (const auto& layer : {ui::layers().scenes, ui::layers().guide, ui::layers().popups})
-            collectRobes(*layer, true, robes);
-        const Frame worn = gUI::figureFrame(FigureSheet::userOffice, userModel().officeLV);
-        for (const Image* robe : robes)
-            if (robe->frame().source != worn.source)
+            collectRobes(*layer, 1, true, false, robes);
+        const int officeLV = userModel().officeLV;
+        for (const Robe& robe : robes) {
+            const bool isWorn = robe.source == robeOf(officeLV);
+            const bool isCostume = robe.source == robeOf(travellerCostume) || robe.source == robeOf(armourCostume);
+            const bool isLeft = robe.isCelebrated && robe.source == robeOf(officeLV - 1);
+            if (robe.alpha > 0.5f && !isWorn && !isCostume && !isLeft)
                 mismatches.insert(fmt::format("step {} at level {}", gGuide().guideID(), gUI::curSceneIndex()));
+            isOldRobeCelebrated = isOldRobeCelebrated || (isLeft && robe.alpha > 0.99f);
+            // It fades in, and the tutorial's next tap may close the celebration before it is whole.
+            isNewRobeCelebrated = isNewRobeCelebrated || (robe.isCelebrated && isWorn && robe.alpha > 0.2f);
+        }
         return isFreeWithFirstReward();
     });
     EXPECT_TRUE(mismatches.empty()) << fmt::format("{}", fmt::join(mismatches, ", "));
+    EXPECT_TRUE(isOldRobeCelebrated) << "the celebration did not begin in the robe of the office left";
+    EXPECT_TRUE(isNewRobeCelebrated) << "the celebration never put the new office's robe on";
 }
 
 } // namespace

@@ -22,8 +22,8 @@ struct PlayerLook {
     int honorID = 0;
 };
 
-/// The robe in which `createFullBody` shows a face to choose.
-constexpr int highestOfficeRobe = 18;
+/// Robes that `createFullBody` takes in place of an office level.
+constexpr int highestOfficeRobe = 18, travellerCostume = 1001, armourCostume = 1002;
 
 PlayerLook ownLook();
 

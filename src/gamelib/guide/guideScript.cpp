@@ -1,6 +1,7 @@
 #include "gamelib/guide/guideScript.hpp"
 
 #include "data/clientData.hpp"
+#include "gamelib/figures/playerFigure.hpp"
 #include "gamelib/guide/guideSpotlight.hpp"
 #include "gamelib/story/storyPlayer.hpp"
 #include "model/userModel.hpp"
@@ -88,7 +89,7 @@ story::Figure figureOf(const Speech& speech, bool isNewPlot)
     if (speech.wifeID > 0)
         return story::wife(speech.wifeID);
     if (speech.roleImg.empty())
-        return story::self();
+        return story::self(isNewPlot ? figures::travellerCostume : 0);
     if (!isNewPlot || speech.newRoleImg.empty())
         return story::picture(speech.roleImg);
     return story::picture(fmt::format("assets/image/map/npcbody_new/{}.png", speech.newRoleImg),

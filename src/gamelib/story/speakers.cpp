@@ -36,12 +36,15 @@ Figure wife(int wifeID, Side side)
         .side = side};
 }
 
-Figure self()
+Figure self(int costume)
 {
     return {.key = "self",
             .build =
-                [](Handle<Group> parent) {
-                    figures::createBody(parent);
+                [costume](Handle<Group> parent) {
+                    if (costume == 0)
+                        figures::createBody(parent);
+                    else
+                        figures::createFullBody(parent, figures::ownLook().figureID, costume);
                     parent->fixBounds(playerBounds);
                 },
             .side = Side::left};

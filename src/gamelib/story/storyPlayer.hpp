@@ -31,8 +31,8 @@ Figure picture(std::string path, Side side = Side::right);
 /// These two in the outfit that they wear.
 Figure servant(int servantID, Side side = Side::right);
 Figure wife(int wifeID, Side side = Side::right);
-/// The player, on the left, in the robe or outfit that he wears.
-Figure self();
+/// The player, on the left: as dressed, or in a costume such as `figures::travellerCostume`.
+Figure self(int costume = 0);
 
 struct Line {
     /// Empty for narration.

@@ -6,6 +6,7 @@
 #include "gamelib/share/shareView.hpp"
 #include "gamelib/widgets/unrollingScroll.hpp"
 #include "gamelib/widgets/widgets.hpp"
+#include "model/userModel.hpp"
 #include "scene/home/profile/rights.hpp"
 
 #include <fmt/format.h>
@@ -17,7 +18,7 @@ constexpr int celebrationLevel = backLevel::popup + 1;
 // From the middle of the stage.
 constexpr float titleY = -556, haloY = -250, figureY = -50, stampY = 126, edictY = 366, shareY = 610;
 constexpr Size edictSize{680, 360};
-constexpr Millis fadeTime = 400, pauseBeforeEdict = 500;
+constexpr Millis fadeTime = 400, pauseBeforeEdict = 500, changeTime = 1000;
 
 Handle<gUI::UnrollingScroll> addEdict(Handle<Group> parent, const OfficeRow& office)
 {
@@ -45,7 +46,9 @@ PromotionCelebration::PromotionCelebration(const OfficeRow& office)
     setName("promoted");
     newImageRect(panel, "assets/image/user/promoted.jpg", stageSize);
     animations::circle(newImageRect(panel, "assets/image/awards/rays.png", {1000, 1000}, 0, haloY), 25000);
-    addFigure();
+    oldFigure = addFigure(officeLV - 1);
+    newFigure = addFigure(officeLV);
+    newFigure->setAlpha(touchOnlyAlpha);
     showStamp(officeLV - 1);
     const auto edict = addEdict(panel, office);
 
@@ -55,12 +58,12 @@ PromotionCelebration::PromotionCelebration(const OfficeRow& office)
     after(fadeTime + pauseBeforeEdict, [this, edict] { edict->unroll([this] { takeOffice(); }); });
 }
 
-// The player already holds the new office, and wears its robe as every other screen draws him.
-void PromotionCelebration::addFigure()
+Handle<Group> PromotionCelebration::addFigure(int robe)
 {
-    const auto body = figures::createBody(panel);
+    const auto body = figures::createBody(panel, {.figureID = userModel().figureID, .officeLV = robe});
     body->setScale(1.2f);
     body->setY(figureY);
+    return body;
 }
 
 void PromotionCelebration::showStamp(int level)
@@ -74,6 +77,8 @@ void PromotionCelebration::takeOffice()
 {
     isClosable = true;
     gUI::sceneJump(this, celebrationLevel, [this] { dismiss(); });
+    newFigure->tween({.alpha = 1, .time = changeTime});
+    oldFigure->tween({.alpha = 0, .time = changeTime / 2, .delay = changeTime / 2});
     showStamp(officeLV);
     animations::seal(stamp);
     gUI::createShareView({.parent = panel, .shareID = ShareID::promotion, .y = shareY});

@@ -14,13 +14,15 @@ public:
     void dismiss() override;
 
 private:
-    void addFigure();
+    Handle<Group> addFigure(int robe);
     void showStamp(int level);
     void takeOffice();
 
     int officeLV;
     int fanfare;
     bool isClosable = false;
+    Handle<Group> oldFigure;
+    Handle<Group> newFigure;
     Handle<Group> stamp;
 };
 

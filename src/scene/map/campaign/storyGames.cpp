@@ -1,6 +1,7 @@
 #include "scene/map/campaign/storyGames.hpp"
 
 #include "gamelib/figures/effects.hpp"
+#include "gamelib/figures/playerFigure.hpp"
 #include "gamelib/figures/skeletonRole.hpp"
 #include "gamelib/widgets/widgets.hpp"
 #include "model/userModel.hpp"
@@ -96,7 +97,7 @@ void orderScene(Board board)
 {
     board->removeChildren();
     story::Line order = story::playerSays(gameLines("order").at(0));
-    order.figure = story::self();
+    order.figure = story::self(figures::travellerCostume);
     story::play({.parent = board, .backdrop = storyPicture(hallPicture), .reveal = story::Reveal::atOnce}, {order},
                 [=] { beatingScene(board); });
 }

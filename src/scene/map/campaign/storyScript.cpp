@@ -23,7 +23,7 @@ story::Line speaker(const Value& role, bool isStaged)
     case RoleType::player:
         if (!isStaged)
             return story::playerSays("");
-        return {.name = name, .figure = roleID > 0 ? story::self() : story::Figure{}};
+        return {.name = name, .figure = roleID > 0 ? story::self(roleID) : story::Figure{}};
     case RoleType::servant: return {.name = getServantName(roleID), .figure = story::servant(roleID, side)};
     case RoleType::wife: return {.name = name, .figure = story::wife(roleID, side)};
     case RoleType::character:
