@@ -56,6 +56,13 @@ public:
     }
 
 private:
+    /// The last name of the control's path.
+    std::string controlName() const
+    {
+        const auto slash = options.control.rfind('/');
+        return slash == std::string::npos ? options.control : options.control.substr(slash + 1);
+    }
+
     void findControl()
     {
         control = ui::layers().scenes->find(options.control);
@@ -83,8 +90,11 @@ private:
     void addRing()
     {
         const float side = std::max(hole.width(), hole.height()) * 1.7f;
-        newImageRect(lesson, "assets/image/guide/roundHole.png", hole.size(), hole.center().x, hole.center().y)
-            ->setAlpha(gUI::spotlightDim);
+        const auto round =
+            newImageRect(lesson, "assets/image/guide/roundHole.png", hole.size(), hole.center().x, hole.center().y);
+        round->setAlpha(gUI::spotlightDim);
+        // It dims the corners of the control, around the circle that it leaves clear.
+        round->liesOver = controlName();
         const auto ring = newGroup(lesson, hole.center().x, hole.center().y);
         ring->setName("spotlight");
         newImageRect(ring, "assets/image/guide/ring.png", {side, side});
@@ -99,13 +109,15 @@ private:
         const Point side{usual.x + fingerRoom.width > stageSize.width ? -1.f : 1.f,
                          usual.y + fingerRoom.height > stageSize.height ? -1.f : 1.f};
         const Point reach = usual - hole.center();
-        gUI::createEffectSprite({.parent = lesson,
-                                 .name = "finger",
-                                 .x = hole.center().x + side.x * reach.x,
-                                 .y = hole.center().y + side.y * reach.y,
-                                 .time = fingerTime,
-                                 .loop = forever})
-            ->setScale(side.x, side.y);
+        const auto finger = gUI::createEffectSprite({.parent = lesson,
+                                                     .name = "finger",
+                                                     .x = hole.center().x + side.x * reach.x,
+                                                     .y = hole.center().y + side.y * reach.y,
+                                                     .time = fingerTime,
+                                                     .loop = forever});
+        finger->setScale(side.x, side.y);
+        // It taps the control.
+        finger->liesOver = controlName();
     }
 
     void addLines()
