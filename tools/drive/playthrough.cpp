@@ -105,6 +105,7 @@ void Playthrough::launch()
         userModel().loginMapped.connect(client->host.device, [this](const Value&) {
             areHoldingsCompared = true;
             client->loggedInVisit = userModel().visit();
+            loginHoldings = holdingsOf(userModel());
         });
         gameScreens = scenes().names();
         registerGalleries(features);
@@ -252,6 +253,17 @@ void Playthrough::checkGuards()
         expect(isPopupShown && !guard->takesInput(), "the guard \"{}\" was left behind", guard->name());
 }
 
+bool Playthrough::isTold(const std::string& field) const
+{
+    return isTold(field, holdingsOf(userModel()));
+}
+
+bool Playthrough::isTold(const std::string& field, const Value& ours) const
+{
+    // A field that the login leaves out is told once a screen's answer has changed it.
+    return isInLoginHoldings(field) || ours[field] != loginHoldings[field];
+}
+
 void Playthrough::checkHoldings()
 {
     if (!localServer || !areHoldingsCompared || !client->loggedInVisit.isAlive() || !server().holdings())
@@ -262,6 +274,8 @@ void Playthrough::checkHoldings()
     for (const Value* side : {&ours, &theirs})
         for (const auto& field : side->fields()) {
             const std::string& name = field.first;
+            if (!isTold(name, ours))
+                continue;
             if (!isSameHolding(name, ours[name].integerOr(0), theirs[name].integerOr(0)) &&
                 std::ranges::none_of(excusedFields, [&](const auto& excused) { return name.starts_with(excused); }))
                 differences.insert(fmt::format("{}: {} here, {} on the server", name, ours[name].integerOr(0),
