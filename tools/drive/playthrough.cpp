@@ -213,6 +213,9 @@ void Playthrough::intercept(std::string cmd, server::Interception interception)
 
 void Playthrough::changeServer(const Callback<>& change)
 {
+    // What the change may make differ is compared while it still must agree.
+    if (isRunning() && isQuiet())
+        checkHoldings();
     const auto before = server().holdings();
     change();
     areHoldingsCompared = areHoldingsCompared && server().holdings() == before;

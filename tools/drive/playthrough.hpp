@@ -46,7 +46,8 @@ public:
     /// Decides the fate of the next command of that code. Unless it is refused or dropped, the holdings may then
     /// differ.
     void intercept(std::string cmd, server::Interception interception);
-    /// Lets `change` act on the server; if that alters the role's holdings, they are not compared until the next login.
+    /// Lets `change` act on the server, after comparing the holdings if all is quiet; if it alters the role's holdings,
+    /// they are not compared until the next login.
     void changeServer(const Callback<>& change);
     /// Fails on whatever was reported, on a guard left behind, and, in a hub or `atEnd`, on holdings that differ.
     void check(bool atEnd = false);
