@@ -1,11 +1,15 @@
 #include "gamelib/hud/questBar.hpp"
 
+#include "engine/display/image.hpp"
 #include "gamelib/figures/skeletonRole.hpp"
 #include "gamelib/guide/gGuide.hpp"
 #include "gamelib/hud/hubMemo.hpp"
 #include "gamelib/hud/questWindow.hpp"
-#include "gamelib/widgets/widgets.hpp"
+#include "gamelib/widgets/plates.hpp"
 #include "model/userModel.hpp"
+#include "ui/animations.hpp"
+#include "ui/press.hpp"
+#include "ui/text.hpp"
 
 #include <fmt/format.h>
 

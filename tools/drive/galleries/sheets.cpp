@@ -1,10 +1,15 @@
 // "test.sheets": one frame of every sprite sheet, and every particle file running.
 #include "gamelib/figures/sheets.hpp"
 
+#include "engine/display/image.hpp"
+#include "engine/display/shapes.hpp"
 #include "engine/effects/emitter.hpp"
 #include "engine/platform/resources.hpp"
 #include "gamelib/navigation/features.hpp"
-#include "gamelib/widgets/widgets.hpp"
+#include "gamelib/widgets/buttons.hpp"
+#include "gamelib/widgets/screenFrame.hpp"
+#include "ui/layout.hpp"
+#include "ui/text.hpp"
 
 #include <fmt/format.h>
 

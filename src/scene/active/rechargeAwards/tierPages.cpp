@@ -3,13 +3,15 @@
 #include "engine/lists/tableView.hpp"
 #include "gamelib/awards/tierCard.hpp"
 #include "gamelib/dialogs/textDialog.hpp"
+#include "gamelib/dialogs/toast.hpp"
 #include "gamelib/navigation/countdown.hpp"
 #include "gamelib/navigation/scenes.hpp"
-#include "gamelib/widgets/widgets.hpp"
+#include "gamelib/widgets/screenFrame.hpp"
 #include "model/timelib.hpp"
 #include "scene/active/rechargeAwards/rechargeAwardView.hpp"
 #include "ui/delayToFunc.hpp"
 #include "ui/layers.hpp"
+#include "ui/text.hpp"
 
 #include <fmt/format.h>
 

@@ -2,8 +2,11 @@
 
 #include "engine/display/stage.hpp"
 #include "gamelib/figures/figurePicker.hpp"
-#include "gamelib/widgets/widgets.hpp"
+#include "gamelib/widgets/buttons.hpp"
+#include "gamelib/widgets/screenFrame.hpp"
 #include "scene/default/entry/routeViewModel.hpp"
+#include "ui/inputField.hpp"
+#include "ui/text.hpp"
 
 namespace entry {
 namespace {

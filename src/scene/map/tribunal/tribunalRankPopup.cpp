@@ -2,11 +2,15 @@
 #include "scene/map/tribunal/yamenView.hpp"
 
 #include "data/serverData.hpp"
+#include "engine/display/image.hpp"
+#include "gamelib/dialogs/windowPopup.hpp"
 #include "gamelib/figures/playerFigure.hpp"
-#include "gamelib/widgets/widgets.hpp"
+#include "gamelib/widgets/plates.hpp"
+#include "gamelib/widgets/rowView.hpp"
 #include "model/player.hpp"
 #include "model/userModel.hpp"
 #include "rules/honors.hpp"
+#include "ui/text.hpp"
 
 namespace tribunal {
 namespace {
