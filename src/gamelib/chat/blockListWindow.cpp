@@ -1,8 +1,8 @@
 #include "gamelib/chat/blockListWindow.hpp"
 
-#include "gamelib/chat/blockList.hpp"
 #include "gamelib/dialogs/toast.hpp"
 #include "gamelib/dialogs/windowPopup.hpp"
+#include "gamelib/requests/blockList.hpp"
 #include "gamelib/widgets/buttons.hpp"
 #include "gamelib/widgets/labels.hpp"
 #include "gamelib/widgets/plates.hpp"

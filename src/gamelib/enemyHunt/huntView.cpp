@@ -2,6 +2,7 @@
 
 #include "engine/display/image.hpp"
 #include "gamelib/chat/chat.hpp"
+#include "gamelib/dialogs/screenFrame.hpp"
 #include "gamelib/dialogs/textDialog.hpp"
 #include "gamelib/enemyHunt/huntRewards.hpp"
 #include "gamelib/enemyHunt/huntRules.hpp"
@@ -10,7 +11,6 @@
 #include "gamelib/navigation/scenes.hpp"
 #include "gamelib/widgets/buttons.hpp"
 #include "gamelib/widgets/marks.hpp"
-#include "gamelib/widgets/screenFrame.hpp"
 #include "model/timelib.hpp"
 #include "ui/animations.hpp"
 #include "ui/gMusic.hpp"

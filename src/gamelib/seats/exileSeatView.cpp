@@ -2,9 +2,9 @@
 
 #include "data/clientData.hpp"
 #include "engine/display/image.hpp"
+#include "gamelib/dialogs/screenFrame.hpp"
 #include "gamelib/dialogs/toast.hpp"
 #include "gamelib/widgets/plates.hpp"
-#include "gamelib/widgets/screenFrame.hpp"
 #include "model/userModel.hpp"
 #include "ui/gMusic.hpp"
 #include "ui/text.hpp"

@@ -2,6 +2,7 @@
 #include "gamelib/celebrations/celebrations.hpp"
 
 #include "gamelib/dialogs/rechargePrompt.hpp"
+#include "gamelib/dialogs/screenFrame.hpp"
 #include "gamelib/dialogs/toast.hpp"
 #include "gamelib/figures/fightAnimation.hpp"
 #include "gamelib/figures/servantFigure.hpp"
@@ -9,7 +10,6 @@
 #include "gamelib/share/shareView.hpp"
 #include "gamelib/widgets/buttons.hpp"
 #include "gamelib/widgets/recordStrip.hpp"
-#include "gamelib/widgets/screenFrame.hpp"
 #include "model/userModel.hpp"
 #include "ui/layout.hpp"
 #include "ui/maskLayer.hpp"

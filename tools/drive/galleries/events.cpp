@@ -1,5 +1,6 @@
 // Stands in for the events' features. Its screen opens every event and returns to the mansion, whose column then has
 // all its icons; the universal event's leads to its own screen.
+#include "gamelib/dialogs/screenFrame.hpp"
 #include "gamelib/dialogs/tableReload.hpp"
 #include "gamelib/dialogs/toast.hpp"
 #include "gamelib/events/eventRegistry.hpp"
@@ -7,7 +8,6 @@
 #include "gamelib/hud/welfareEntry.hpp"
 #include "gamelib/navigation/features.hpp"
 #include "gamelib/widgets/buttons.hpp"
-#include "gamelib/widgets/screenFrame.hpp"
 #include "model/timelib.hpp"
 #include "ui/layout.hpp"
 

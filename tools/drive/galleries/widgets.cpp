@@ -1,6 +1,7 @@
 // "test.widgets": every shared widget, frame and dialog, on four pages.
 #include "engine/display/image.hpp"
 #include "gamelib/dialogs/rulesPopup.hpp"
+#include "gamelib/dialogs/screenFrame.hpp"
 #include "gamelib/dialogs/textDialog.hpp"
 #include "gamelib/dialogs/toast.hpp"
 #include "gamelib/dialogs/windowPopup.hpp"
@@ -12,7 +13,6 @@
 #include "gamelib/widgets/plates.hpp"
 #include "gamelib/widgets/progressBar.hpp"
 #include "gamelib/widgets/rowView.hpp"
-#include "gamelib/widgets/screenFrame.hpp"
 #include "gamelib/widgets/slider.hpp"
 #include "gamelib/widgets/switch.hpp"
 #include "gamelib/widgets/tabs.hpp"

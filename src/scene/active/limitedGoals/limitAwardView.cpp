@@ -2,6 +2,7 @@
 
 #include "engine/display/image.hpp"
 #include "engine/display/shapes.hpp"
+#include "gamelib/dialogs/screenFrame.hpp"
 #include "gamelib/dialogs/textDialog.hpp"
 #include "gamelib/navigation/countdown.hpp"
 #include "gamelib/navigation/scenes.hpp"
@@ -9,7 +10,6 @@
 #include "gamelib/widgets/labels.hpp"
 #include "gamelib/widgets/marks.hpp"
 #include "gamelib/widgets/rowView.hpp"
-#include "gamelib/widgets/screenFrame.hpp"
 #include "model/timelib.hpp"
 #include "scene/active/limitedGoals/goalsPopup.hpp"
 #include "ui/text.hpp"

@@ -1,5 +1,6 @@
 #include "scene/active/multiActive/multiActiveView.hpp"
 
+#include "gamelib/dialogs/screenFrame.hpp"
 #include "gamelib/events/eventRegistry.hpp"
 #include "gamelib/navigation/countdown.hpp"
 #include "gamelib/navigation/scenes.hpp"
@@ -7,7 +8,6 @@
 #include "gamelib/widgets/labels.hpp"
 #include "gamelib/widgets/marks.hpp"
 #include "gamelib/widgets/plates.hpp"
-#include "gamelib/widgets/screenFrame.hpp"
 #include "model/timelib.hpp"
 #include "scene/active/multiActive/eventPopups.hpp"
 #include "scene/active/multiActive/targetView.hpp"

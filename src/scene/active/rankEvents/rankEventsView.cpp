@@ -1,6 +1,7 @@
 #include "scene/active/rankEvents/rankEventsView.hpp"
 
 #include "engine/display/image.hpp"
+#include "gamelib/dialogs/screenFrame.hpp"
 #include "gamelib/events/eventCard.hpp"
 #include "gamelib/events/redDates.hpp"
 #include "gamelib/navigation/countdown.hpp"
@@ -8,7 +9,6 @@
 #include "gamelib/widgets/buttons.hpp"
 #include "gamelib/widgets/marks.hpp"
 #include "gamelib/widgets/rowView.hpp"
-#include "gamelib/widgets/screenFrame.hpp"
 #include "model/timelib.hpp"
 #include "scene/active/rankEvents/detailPage.hpp"
 #include "scene/active/rankEvents/looks.hpp"

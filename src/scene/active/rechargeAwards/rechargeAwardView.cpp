@@ -1,6 +1,6 @@
 #include "scene/active/rechargeAwards/rechargeAwardView.hpp"
 
-#include "gamelib/widgets/screenFrame.hpp"
+#include "gamelib/dialogs/screenFrame.hpp"
 #include "gamelib/widgets/tabs.hpp"
 
 namespace rechargeAwards {

@@ -2,6 +2,7 @@
 
 #include "engine/display/image.hpp"
 #include "engine/display/shapes.hpp"
+#include "gamelib/dialogs/screenFrame.hpp"
 #include "gamelib/dialogs/textDialog.hpp"
 #include "gamelib/dialogs/toast.hpp"
 #include "gamelib/dialogs/windowPopup.hpp"
@@ -9,7 +10,6 @@
 #include "gamelib/navigation/scenes.hpp"
 #include "gamelib/widgets/buttons.hpp"
 #include "gamelib/widgets/plates.hpp"
-#include "gamelib/widgets/screenFrame.hpp"
 #include "gamelib/widgets/tabs.hpp"
 #include "model/labels.hpp"
 #include "model/timelib.hpp"

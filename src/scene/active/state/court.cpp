@@ -2,10 +2,10 @@
 
 #include "engine/display/image.hpp"
 #include "engine/display/shapes.hpp"
+#include "gamelib/dialogs/screenFrame.hpp"
 #include "gamelib/dialogs/toast.hpp"
 #include "gamelib/navigation/countdown.hpp"
 #include "gamelib/widgets/plates.hpp"
-#include "gamelib/widgets/screenFrame.hpp"
 #include "model/labels.hpp"
 #include "model/timelib.hpp"
 #include "ui/animations.hpp"

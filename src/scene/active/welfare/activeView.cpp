@@ -2,11 +2,11 @@
 
 #include "data/serverData.hpp"
 #include "engine/display/image.hpp"
+#include "gamelib/dialogs/screenFrame.hpp"
 #include "gamelib/dialogs/toast.hpp"
 #include "gamelib/downloads/downloadProgress.hpp"
 #include "gamelib/hud/welfareEntry.hpp"
 #include "gamelib/widgets/marks.hpp"
-#include "gamelib/widgets/screenFrame.hpp"
 #include "model/userModel.hpp"
 #include "net/gFileCache.hpp"
 #include "rules/tables/rows/welfareRows.hpp"

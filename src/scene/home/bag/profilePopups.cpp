@@ -2,11 +2,11 @@
 
 #include "engine/display/stage.hpp"
 #include "gamelib/awards/awardIcons.hpp"
+#include "gamelib/dialogs/screenFrame.hpp"
 #include "gamelib/dialogs/toast.hpp"
 #include "gamelib/dialogs/windowPopup.hpp"
 #include "gamelib/figures/figurePicker.hpp"
 #include "gamelib/widgets/buttons.hpp"
-#include "gamelib/widgets/screenFrame.hpp"
 #include "model/userModel.hpp"
 #include "rules/ownItems.hpp"
 #include "scene/home/bag/levels.hpp"

@@ -1,6 +1,7 @@
 #include "scene/home/inLaws/qinJiaView.hpp"
 
 #include "gamelib/dialogs/rulesPopup.hpp"
+#include "gamelib/dialogs/screenFrame.hpp"
 #include "gamelib/dialogs/textDialog.hpp"
 #include "gamelib/dialogs/toast.hpp"
 #include "gamelib/family/heirWidgets.hpp"
@@ -8,7 +9,6 @@
 #include "gamelib/widgets/labels.hpp"
 #include "gamelib/widgets/marks.hpp"
 #include "gamelib/widgets/rowView.hpp"
-#include "gamelib/widgets/screenFrame.hpp"
 #include "scene/home/inLaws/heirPicker.hpp"
 #include "scene/home/inLaws/inLawPanel.hpp"
 #include "scene/home/inLaws/lettersPopup.hpp"

@@ -2,11 +2,11 @@
 
 #include "engine/display/shapes.hpp"
 #include "gamelib/dialogs/rulesPopup.hpp"
+#include "gamelib/dialogs/screenFrame.hpp"
 #include "gamelib/guide/gHint.hpp"
 #include "gamelib/guide/pictureGuide.hpp"
 #include "gamelib/widgets/buttons.hpp"
 #include "gamelib/widgets/rowView.hpp"
-#include "gamelib/widgets/screenFrame.hpp"
 #include "gamelib/widgets/tabs.hpp"
 #include "model/userModel.hpp"
 #include "scene/home/heirs/api.hpp"

@@ -2,6 +2,7 @@
 
 #include "engine/display/image.hpp"
 #include "engine/lists/scrollView.hpp"
+#include "gamelib/dialogs/screenFrame.hpp"
 #include "gamelib/dialogs/textDialog.hpp"
 #include "gamelib/figures/playerFigure.hpp"
 #include "gamelib/guide/gGuide.hpp"
@@ -9,7 +10,6 @@
 #include "gamelib/widgets/marks.hpp"
 #include "gamelib/widgets/plates.hpp"
 #include "gamelib/widgets/progressBar.hpp"
-#include "gamelib/widgets/screenFrame.hpp"
 #include "model/player.hpp"
 #include "model/userModel.hpp"
 #include "scene/home/profile/promotionCelebration.hpp"

@@ -1,7 +1,7 @@
 #include "scene/home/recharge/rechargeView.hpp"
 
 #include "engine/platform/nativeBridge.hpp"
-#include "gamelib/widgets/screenFrame.hpp"
+#include "gamelib/dialogs/screenFrame.hpp"
 #include "gamelib/widgets/tabs.hpp"
 #include "scene/home/recharge/privilegeList.hpp"
 #include "scene/home/recharge/receiptPopup.hpp"

@@ -2,10 +2,10 @@
 
 #include "gamelib/awards/resourcePlate.hpp"
 #include "gamelib/dialogs/rulesPopup.hpp"
+#include "gamelib/dialogs/screenFrame.hpp"
 #include "gamelib/outfits/skinCarousel.hpp"
 #include "gamelib/widgets/labels.hpp"
 #include "gamelib/widgets/plates.hpp"
-#include "gamelib/widgets/screenFrame.hpp"
 #include "gamelib/widgets/tabs.hpp"
 #include "model/userModel.hpp"
 #include "rules/haloRules.hpp"

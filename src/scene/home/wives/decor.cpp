@@ -2,8 +2,8 @@
 
 #include "engine/display/image.hpp"
 #include "gamelib/celebrations/celebration.hpp"
+#include "gamelib/dialogs/screenFrame.hpp"
 #include "gamelib/widgets/labels.hpp"
-#include "gamelib/widgets/screenFrame.hpp"
 #include "rules/wife.hpp"
 #include "ui/gMusic.hpp"
 #include "ui/layout.hpp"

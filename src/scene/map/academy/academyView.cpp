@@ -1,10 +1,10 @@
 #include "scene/map/academy/academyView.hpp"
 
 #include "engine/display/image.hpp"
+#include "gamelib/dialogs/screenFrame.hpp"
 #include "gamelib/navigation/countdown.hpp"
 #include "gamelib/widgets/buttons.hpp"
 #include "gamelib/widgets/plates.hpp"
-#include "gamelib/widgets/screenFrame.hpp"
 #include "model/timelib.hpp"
 #include "scene/map/academy/announcements.hpp"
 #include "scene/map/academy/createPopup.hpp"

@@ -2,10 +2,10 @@
 
 #include "data/serverData.hpp"
 #include "engine/display/image.hpp"
+#include "gamelib/dialogs/screenFrame.hpp"
 #include "gamelib/widgets/marks.hpp"
 #include "gamelib/widgets/plates.hpp"
 #include "gamelib/widgets/rowView.hpp"
-#include "gamelib/widgets/screenFrame.hpp"
 #include "scene/map/archive/stagePopup.hpp"
 #include "ui/circleProgress.hpp"
 #include "ui/layout.hpp"

@@ -2,10 +2,10 @@
 
 #include "engine/display/image.hpp"
 #include "gamelib/dialogs/rulesPopup.hpp"
+#include "gamelib/dialogs/screenFrame.hpp"
 #include "gamelib/dialogs/toast.hpp"
 #include "gamelib/navigation/countdown.hpp"
 #include "gamelib/widgets/rowView.hpp"
-#include "gamelib/widgets/screenFrame.hpp"
 #include "model/timelib.hpp"
 #include "model/userModel.hpp"
 #include "scene/map/cabinet/rankScreen.hpp"

@@ -1,9 +1,9 @@
 #include "scene/map/cabinet/hallPage.hpp"
 
 #include "engine/display/image.hpp"
+#include "gamelib/dialogs/screenFrame.hpp"
 #include "gamelib/widgets/labels.hpp"
 #include "gamelib/widgets/plates.hpp"
-#include "gamelib/widgets/screenFrame.hpp"
 #include "model/labels.hpp"
 #include "ui/text.hpp"
 

@@ -2,10 +2,10 @@
 
 #include "data/serverData.hpp"
 #include "gamelib/dialogs/rulesPopup.hpp"
+#include "gamelib/dialogs/screenFrame.hpp"
 #include "gamelib/guide/gGuide.hpp"
 #include "gamelib/guide/gHint.hpp"
 #include "gamelib/widgets/plates.hpp"
-#include "gamelib/widgets/screenFrame.hpp"
 #include "model/userModel.hpp"
 #include "rules/campaignRules.hpp"
 #include "scene/map/campaign/autoBattle.hpp"

@@ -1,8 +1,8 @@
 #include "scene/map/dailyWaves/tradeView.hpp"
 
+#include "gamelib/dialogs/screenFrame.hpp"
 #include "gamelib/dialogs/toast.hpp"
 #include "gamelib/widgets/labels.hpp"
-#include "gamelib/widgets/screenFrame.hpp"
 #include "model/player.hpp"
 #include "scene/map/dailyWaves/contest.hpp"
 #include "scene/map/dailyWaves/postPopup.hpp"

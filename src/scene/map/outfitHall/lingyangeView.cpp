@@ -1,9 +1,9 @@
 #include "scene/map/outfitHall/lingyangeView.hpp"
 
 #include "data/runtimeData.hpp"
+#include "gamelib/dialogs/screenFrame.hpp"
 #include "gamelib/requests/servantDetail.hpp"
 #include "gamelib/widgets/buttons.hpp"
-#include "gamelib/widgets/screenFrame.hpp"
 #include "gamelib/widgets/tabs.hpp"
 #include "model/labels.hpp"
 #include "model/userModel.hpp"

@@ -1,7 +1,7 @@
 #include "scene/map/rankings/rankView.hpp"
 
+#include "gamelib/dialogs/screenFrame.hpp"
 #include "gamelib/dialogs/toast.hpp"
-#include "gamelib/widgets/screenFrame.hpp"
 #include "model/userModel.hpp"
 #include "scene/map/rankings/crossRankPopup.hpp"
 #include "scene/map/rankings/localRankPopup.hpp"

@@ -2,12 +2,12 @@
 
 #include "engine/display/image.hpp"
 #include "gamelib/dialogs/rulesPopup.hpp"
+#include "gamelib/dialogs/screenFrame.hpp"
 #include "gamelib/duelFlow/duelScreens.hpp"
 #include "gamelib/duelFlow/hallPanel.hpp"
 #include "gamelib/guide/pictureGuide.hpp"
 #include "gamelib/navigation/scenes.hpp"
 #include "gamelib/widgets/buttons.hpp"
-#include "gamelib/widgets/screenFrame.hpp"
 #include "model/loginMemos.hpp"
 #include "model/userModel.hpp"
 #include "ui/gMusic.hpp"

@@ -1,4 +1,4 @@
-#include "gamelib/hud/questWindow.hpp"
+#include "gamelib/quests/questWindow.hpp"
 
 #include "data/clientData.hpp"
 #include "gamelib/awards/awards.hpp"
@@ -18,7 +18,7 @@
 
 #include <fmt/format.h>
 
-namespace hud {
+namespace quests {
 namespace {
 
 constexpr int windowLevel = 1010;
@@ -152,4 +152,4 @@ void QuestWindow::moveOn()
     build();
 }
 
-} // namespace hud
+} // namespace quests
