@@ -1,5 +1,8 @@
 #include "gamelib/guide/guideSpotlight.hpp"
 
+#include "gamelib/guide/tipPlacement.hpp"
+#include "gamelib/widgets/numImg.hpp"
+
 #include "engine/display/stage.hpp"
 #include "engine/display/treeWalk.hpp"
 #include "gamelib/figures/effects.hpp"
@@ -8,15 +11,17 @@
 #include "gamelib/navigation/backLevels.hpp"
 #include "gamelib/widgets/widgets.hpp"
 #include "ui/layers.hpp"
+#include "ui/maskLayer.hpp"
 
 namespace {
 
 constexpr Point fingerOffset{50, 50};
 constexpr Size fingerRoom{64, 66};
 constexpr Millis fingerTime = 500;
-constexpr float panelWidth = 673, widthOnPanel = 620, widthAlone = 680;
-/// Between the hole and the lines; below it there is the finger to clear.
-constexpr float gapAbove = 40, gapBelow = 50, fingerReach = 120;
+/// The lines' widths: on a panel, alone, and either where the screen leaves only a narrow room for them.
+constexpr float widthOnPanel = 620, widthAlone = 680, narrowWidth = 400;
+/// A panel is this much wider than its lines.
+constexpr float panelMargin = 53;
 /// A control may breathe, or shrink under the finger, without moving the hole.
 constexpr float slack = 8;
 
@@ -24,6 +29,27 @@ Rect areaOf(const Handle<DisplayObject>& control)
 {
     const auto hotspot = control.as<hud::Hotspot>();
     return (hotspot ? hotspot->areaOnStage() : control->contentBounds()).intersected(stageRect);
+}
+
+/// What the screens show of their texts, where lists and panes let them be seen. Those under the mask of a popup
+/// are not read while it is open.
+std::vector<Rect> screenTexts()
+{
+    std::vector<Rect> texts;
+    forEachShown(*ui::layers().scenes, [&](DisplayObject& object) {
+        if (dynamic_cast<const ui::MaskLayer*>(&object))
+            texts.clear();
+        Rect ink;
+        if (const auto* text = dynamic_cast<const Text*>(&object); text && !text->text().empty())
+            ink = text->stageMatrix().apply(text->inkBounds());
+        else if (const auto* number = dynamic_cast<const gUI::NumImg*>(&object); number && !number->text().empty())
+            ink = number->contentBounds();
+        else
+            return;
+        if (const Rect shown = object.clippedToContainers(ink).intersected(stageRect); !shown.isEmpty())
+            texts.push_back(shown);
+    });
+    return texts;
 }
 
 /// Only what the screen itself lays over it counts: all else stands above the tutorial and takes touches first.
@@ -34,6 +60,12 @@ bool isCovered(const DisplayObject& control, Point at)
             return !isInside(*listener, control) && isDrawnAbove(*listener, control);
     return true;
 }
+
+/// The lines of a step on their plate, in one of the widths that they may be set in.
+struct Prompt {
+    Handle<gUI::Plate> plate;
+    Size size;
+};
 
 class Spotlight : public Group {
 public:
@@ -53,6 +85,8 @@ public:
         if (!lesson || std::max(std::abs(shift.x), std::abs(shift.y)) > slack ||
             area.width() > hole.width() + 2 * slack)
             light(area);
+        else if (!prompts.empty() && prompts.front().plate)
+            placeLines();
     }
 
 private:
@@ -75,9 +109,9 @@ private:
             addRing();
         else
             gUI::createSpotlightFrame(lesson, hole);
+        const auto finger = addFinger();
         if (!options.plain.empty())
-            addLines();
-        addFinger();
+            addLines(finger->contentBounds());
     }
 
     void addRing()
@@ -93,22 +127,34 @@ private:
     }
 
     /// At an edge of the stage it points from the other side.
-    void addFinger()
+    Handle<DisplayObject> addFinger()
     {
         const Point usual = hole.center() + fingerOffset + options.finger;
         const Point side{usual.x + fingerRoom.width > stageSize.width ? -1.f : 1.f,
                          usual.y + fingerRoom.height > stageSize.height ? -1.f : 1.f};
         const Point reach = usual - hole.center();
-        gUI::createEffectSprite({.parent = lesson,
-                                 .name = "finger",
-                                 .x = hole.center().x + side.x * reach.x,
-                                 .y = hole.center().y + side.y * reach.y,
-                                 .time = fingerTime,
-                                 .loop = forever})
-            ->setScale(side.x, side.y);
+        const auto finger = gUI::createEffectSprite({.parent = lesson,
+                                                     .name = "finger",
+                                                     .x = hole.center().x + side.x * reach.x,
+                                                     .y = hole.center().y + side.y * reach.y,
+                                                     .time = fingerTime,
+                                                     .loop = forever});
+        finger->setScale(side.x, side.y);
+        return finger;
     }
 
-    void addLines()
+    void addLines(Rect finger)
+    {
+        prompts.clear();
+        for (const float width : {options.plainBg ? widthOnPanel : widthAlone, narrowWidth})
+            prompts.push_back(addPrompt(width));
+        fingerArea = finger;
+        placedAmong.reset();
+        placeLines();
+    }
+
+    /// The lines set within that width, on their plate.
+    Prompt addPrompt(float width)
     {
         const bool onPanel = options.plainBg;
         const auto plate = gUI::createPlate(
@@ -122,28 +168,42 @@ private:
                                                .color = gColor::white,
                                                .strokeColor = gColor::black,
                                                .align = onPanel ? Align::left : Align::center,
-                                               .fitWidth = onPanel ? 0 : widthAlone,
-                                               .width = onPanel ? widthOnPanel : 0}));
+                                               .fitWidth = onPanel || width < widthAlone ? 0 : width,
+                                               .width = onPanel || width < widthAlone ? width : 0}));
         const Rect block = layout::column(lines, {.gap = 10});
-        plate->setSize(onPanel ? Size{panelWidth, std::max(block.height() + 56, 100.f)} : block.inset(-22).size());
-
-        const float height = plate->height();
-        const float below = std::max(hole.bottom + gapBelow, hole.center().y + fingerReach);
-        const bool fitsBelow = below + height <= stageSize.height;
-        plate->setPosition(stageCenter.x, (fitsBelow ? below : aboveTop() - gapAbove - height) + height / 2);
+        const Size size =
+            onPanel ? Size{width + panelMargin, std::max(block.height() + 56, 100.f)} : block.inset(-22).size();
+        plate->setSize(size);
+        return {plate, size};
     }
 
-    /// The highest of the hole and of what the lines must leave in view above it.
-    float aboveTop() const
+    /// Again whenever the screen's texts have moved, as they do while it opens.
+    void placeLines()
     {
+        std::vector<Rect> texts = screenTexts();
+        if (placedAmong == texts)
+            return;
+        guide::TipRoom room{.hole = hole, .keepClear = {fingerArea}, .texts = texts};
         const auto cleared = options.clears.empty() ? nullptr : ui::layers().scenes->find(options.clears);
-        return cleared && cleared->isShown() ? std::min(hole.top, areaOf(cleared).top) : hole.top;
+        if (cleared && cleared->isShown())
+            room.keepClear.push_back(areaOf(cleared));
+        std::vector<Size> forms;
+        for (const Prompt& prompt : prompts)
+            forms.push_back(prompt.size);
+        const guide::TipPlace place = guide::placeTip(forms, room);
+        for (std::size_t form = 0; form < prompts.size(); ++form)
+            prompts[form].plate->setVisible(form == place.form);
+        prompts[place.form].plate->setPosition(place.area.center().x, place.area.center().y);
+        placedAmong = std::move(texts);
     }
 
     GuideSpotlight options;
     Handle<DisplayObject> control;
     Handle<Group> lesson;
     Rect hole;
+    std::vector<Prompt> prompts;
+    Rect fingerArea;
+    std::optional<std::vector<Rect>> placedAmong;
 };
 
 } // namespace
