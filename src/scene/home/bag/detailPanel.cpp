@@ -56,7 +56,8 @@ Handle<Text> addParagraph(Handle<Group> parent, const char* caption, const std::
 
 } // namespace
 
-DetailPanel::DetailPanel(ItemActions actions) : actions(std::move(actions))
+DetailPanel::DetailPanel(ItemActions actions, Callback<> onExpired)
+    : actions(std::move(actions)), onExpired(std::move(onExpired))
 {
     setName("chosen");
     gUI::createPlate({.parent = this, .kind = gUI::PlateKind::panel, .width = size.width, .height = size.height});
@@ -67,6 +68,7 @@ DetailPanel::DetailPanel(ItemActions actions) : actions(std::move(actions))
 void DetailPanel::show(const AwardEntry& entry)
 {
     content->removeChildren();
+    shown = entry;
     const bool isOutfit = entry.kind == AwardKind::outfit;
     const PropRow* prop = isOutfit ? nullptr : serverData().tables().find<PropRow>(entry.id);
 
@@ -94,13 +96,20 @@ Handle<DisplayObject> DetailPanel::addExpiry(const PropRow& prop)
         return {};
     const auto line = gUI::createValueLine(
         {.parent = content, .name = "expiry", .text = "Истечение срока действия: ", .width = textWidth});
-    const auto write = [line, prop] {
-        const Seconds left = isPast(prop);
+    const auto write = [line](Seconds left) {
         line->setValue(left < 0 ? "Истек срок действия" : timelib::format(left),
                        left < 0 ? gColor::warning : gColor::green);
     };
-    write();
-    gFunc::everySecond(line, write);
+    write(isPast(prop));
+    if (isPast(prop) >= 0)
+        // The buttons and the icon follow the expiry, so the whole panel is drawn again when it comes.
+        gFunc::everySecond(line, [this, write, prop] {
+            const Seconds left = isPast(prop);
+            if (left >= 0)
+                return write(left);
+            show(shown);
+            tryCall(onExpired);
+        });
     return line;
 }
 

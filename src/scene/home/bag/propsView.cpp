@@ -62,7 +62,7 @@ void PropsView::refreshContent(int tab)
 
 void PropsView::showShelf(Shelf shelf)
 {
-    detail = page->add<DetailPanel>(ItemActions(this, model()));
+    detail = page->add<DetailPanel>(ItemActions(this, model()), [this] { grid->refreshAndAddProps({}); });
     detail->setPosition(detailAt);
     grid = page->add<ItemGrid>(ItemGrid::Options{.shelf = shelf,
                                                  .entries = listOf(shelf),

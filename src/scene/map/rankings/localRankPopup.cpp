@@ -1,6 +1,5 @@
 #include "scene/map/rankings/localRankPopup.hpp"
 
-#include "data/serverData.hpp"
 #include "gamelib/figures/playerFigure.hpp"
 #include "gamelib/playerCard/playerCard.hpp"
 #include "gamelib/ranking/rankList.hpp"
@@ -22,7 +21,7 @@ LocalRank rankOf(int tab)
 
 gUI::RankCell rankCell(const LocalRankRow& row)
 {
-    if (getHonorID(serverData().tables(), row.honorID) == 0)
+    if (!isHonor(row.honorID))
         return player::getOfficeName(row.officeLV);
     return [honorID = row.honorID](Handle<Group> cell, Color) { figures::createHonorImg(cell, honorID); };
 }
