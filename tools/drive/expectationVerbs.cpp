@@ -161,6 +161,15 @@ void clear(Script& script, Words& words)
     expect(hidden.empty(), "{} lies over \"{}\"", target.describe(), fmt::join(hidden, "\", \""));
 }
 
+void within(Script& script, Words& words)
+{
+    const Target target = words.target();
+    expect(script.game.waitFor([&] { return script.game.sees(target); }), "{} is not there", target.describe());
+    const Rect area = findAll(target).front()->contentBounds();
+    expect(area.united(stageRect) == stageRect, "{} reaches {:.0f}, {:.0f} to {:.0f}, {:.0f}, beyond the stage",
+           target.describe(), area.left, area.top, area.right, area.bottom);
+}
+
 void atLarge(Script& script, Words&)
 {
     expect(isAtLarge(script.game), "a dead end: {} at back level {}", scenes().currentName(), gUI::curSceneIndex());
@@ -185,6 +194,7 @@ constexpr Verb verbs[] = {
     {"exited", "", exited},
     {"shot", "NAME [now]: once all is quiet, or at once", shot},
     {"clear", "TARGET: lies over no text drawn below it", clear},
+    {"within", "TARGET: wholly on the stage", within},
     {"free", "in the mansion or on the city map with nothing open, or out of the game", atLarge},
     {"dump", "", dump},
 };

@@ -22,6 +22,8 @@ constexpr Millis fingerTime = 500;
 constexpr float widthOnPanel = 620, widthAlone = 680, narrowWidth = 400;
 /// A panel is this much wider than its lines.
 constexpr float panelMargin = 53;
+/// A ring is so much wider than its control, where the stage leaves it room.
+constexpr float ringScale = 1.7f;
 /// A control may breathe, or shrink under the finger, without moving the hole.
 constexpr float slack = 8;
 
@@ -114,9 +116,13 @@ private:
             addLines(finger->contentBounds());
     }
 
+    /// As wide as it may be about a control near the stage's edge without leaving the stage.
     void addRing()
     {
-        const float side = std::max(hole.width(), hole.height()) * 1.7f;
+        const Point at = hole.center();
+        const float room = 2 * std::min({at.x, at.y, stageSize.width - at.x, stageSize.height - at.y});
+        const float least = std::max(hole.width(), hole.height());
+        const float side = std::max(least, std::min(least * ringScale, room));
         newImageRect(lesson, "assets/image/guide/roundHole.png", hole.size(), hole.center().x, hole.center().y)
             ->setAlpha(gUI::spotlightDim);
         const auto ring = newGroup(lesson, hole.center().x, hole.center().y);
