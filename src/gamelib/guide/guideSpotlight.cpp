@@ -1,7 +1,6 @@
 #include "gamelib/guide/guideSpotlight.hpp"
 
 #include "gamelib/guide/tipPlacement.hpp"
-#include "gamelib/widgets/numImg.hpp"
 
 #include "engine/display/stage.hpp"
 #include "engine/display/treeWalk.hpp"
@@ -11,7 +10,6 @@
 #include "gamelib/navigation/backLevels.hpp"
 #include "gamelib/widgets/widgets.hpp"
 #include "ui/layers.hpp"
-#include "ui/maskLayer.hpp"
 
 namespace {
 
@@ -31,27 +29,6 @@ Rect areaOf(const Handle<DisplayObject>& control)
 {
     const auto hotspot = control.as<hud::Hotspot>();
     return (hotspot ? hotspot->areaOnStage() : control->contentBounds()).intersected(stageRect);
-}
-
-/// What the screens show of their texts, where lists and panes let them be seen. Those under the mask of a popup
-/// are not read while it is open.
-std::vector<Rect> screenTexts()
-{
-    std::vector<Rect> texts;
-    forEachShown(*ui::layers().scenes, [&](DisplayObject& object) {
-        if (dynamic_cast<const ui::MaskLayer*>(&object))
-            texts.clear();
-        Rect ink;
-        if (const auto* text = dynamic_cast<const Text*>(&object); text && !text->text().empty())
-            ink = text->stageMatrix().apply(text->inkBounds());
-        else if (const auto* number = dynamic_cast<const gUI::NumImg*>(&object); number && !number->text().empty())
-            ink = number->contentBounds();
-        else
-            return;
-        if (const Rect shown = object.clippedToContainers(ink).intersected(stageRect); !shown.isEmpty())
-            texts.push_back(shown);
-    });
-    return texts;
 }
 
 /// Only what the screen itself lays over it counts: all else stands above the tutorial and takes touches first.
@@ -107,17 +84,14 @@ private:
         lesson->setName("lesson");
         gUI::holdBack(lesson);
         gUI::createCanTouchArea(lesson, hole)->setAlpha(gUI::spotlightDim);
-        if (options.isCircle)
-            addRing();
-        else
-            gUI::createSpotlightFrame(lesson, hole);
+        const auto frame = options.isCircle ? addRing() : gUI::createSpotlightFrame(lesson, hole);
         const auto finger = addFinger();
         if (!options.plain.empty())
-            addLines(finger->contentBounds());
+            addLines({frame->contentBounds(), finger->contentBounds()});
     }
 
     /// As wide as it may be about a control near the stage's edge without leaving the stage.
-    void addRing()
+    Handle<DisplayObject> addRing()
     {
         const Point at = hole.center();
         const float room = 2 * std::min({at.x, at.y, stageSize.width - at.x, stageSize.height - at.y});
@@ -130,6 +104,7 @@ private:
         newImageRect(ring, "assets/image/guide/ring.png", {side, side});
         animations::breathingAlpha(ring, {.showAlpha = 1, .hideAlpha = 0.6f});
         animations::breathingScale(ring, {.hideScale = 0.95f});
+        return ring;
     }
 
     /// At an edge of the stage it points from the other side.
@@ -149,12 +124,13 @@ private:
         return finger;
     }
 
-    void addLines(Rect finger)
+    /// Clear of `marks`, which show the player where to tap.
+    void addLines(std::vector<Rect> marks)
     {
         prompts.clear();
         for (const float width : {options.plainBg ? widthOnPanel : widthAlone, narrowWidth})
             prompts.push_back(addPrompt(width));
-        fingerArea = finger;
+        pointers = std::move(marks);
         placedAmong.reset();
         placeLines();
     }
@@ -186,10 +162,10 @@ private:
     /// Again whenever the screen's texts have moved, as they do while it opens.
     void placeLines()
     {
-        std::vector<Rect> texts = screenTexts();
+        std::vector<Rect> texts = guide::textsOnScreen();
         if (placedAmong == texts)
             return;
-        guide::TipRoom room{.hole = hole, .keepClear = {fingerArea}, .texts = texts};
+        guide::TipRoom room{.hole = hole, .keepClear = pointers, .texts = texts};
         const auto cleared = options.clears.empty() ? nullptr : ui::layers().scenes->find(options.clears);
         if (cleared && cleared->isShown())
             room.keepClear.push_back(areaOf(cleared));
@@ -208,7 +184,8 @@ private:
     Handle<Group> lesson;
     Rect hole;
     std::vector<Prompt> prompts;
-    Rect fingerArea;
+    /// The frame or ring, and the finger.
+    std::vector<Rect> pointers;
     std::optional<std::vector<Rect>> placedAmong;
 };
 

@@ -1,5 +1,11 @@
 #include "gamelib/guide/tipPlacement.hpp"
 
+#include "engine/display/treeWalk.hpp"
+#include "engine/text/text.hpp"
+#include "gamelib/widgets/numImg.hpp"
+#include "ui/layers.hpp"
+#include "ui/maskLayer.hpp"
+
 #include <algorithm>
 #include <cmath>
 #include <limits>
@@ -91,6 +97,27 @@ TipPlace placeTip(const std::vector<Size>& forms, const TipRoom& room)
     const float top =
         std::clamp(room.hole.bottom + tipGap, tipGap, std::max(tipGap, stageSize.height - tipGap - tip.height));
     return {0, Rect::at({stageCenter.x - tip.width / 2, top}, tip)};
+}
+
+std::vector<Rect> textsOnScreen(const DisplayObject* besides)
+{
+    std::vector<Rect> texts;
+    forEachShown(*ui::layers().scenes, [&](DisplayObject& object) {
+        if (dynamic_cast<const ui::MaskLayer*>(&object))
+            texts.clear();
+        if (besides && isInside(object, *besides))
+            return;
+        Rect ink;
+        if (const auto* text = dynamic_cast<const Text*>(&object); text && !text->text().empty())
+            ink = text->stageMatrix().apply(text->inkBounds());
+        else if (const auto* number = dynamic_cast<const gUI::NumImg*>(&object); number && !number->text().empty())
+            ink = number->contentBounds();
+        else
+            return;
+        if (const Rect shown = object.clippedToContainers(ink).intersected(stageRect); !shown.isEmpty())
+            texts.push_back(shown);
+    });
+    return texts;
 }
 
 } // namespace guide

@@ -1,6 +1,7 @@
 // Where the tutorial's lines stand beside the control that they point to.
 #pragma once
 
+#include "engine/display/displayObject.hpp"
 #include "engine/geometry.hpp"
 
 #include <vector>
@@ -31,5 +32,9 @@ struct TipPlace {
 /// earliest form that does as well, as near the hole as can be, below it rather than above. A tip that is narrower
 /// than the stage may also stand towards either side.
 TipPlace placeTip(const std::vector<Size>& forms, const TipRoom& room);
+
+/// What the screens show of their texts, on the stage and where lists and panes let them be seen, less those inside
+/// `besides`. Those under the mask of a popup are not read while it is open.
+std::vector<Rect> textsOnScreen(const DisplayObject* besides = nullptr);
 
 } // namespace guide
