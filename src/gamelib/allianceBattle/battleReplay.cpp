@@ -153,10 +153,10 @@ public:
             const bool isMember = i < entry.members.size();
             const auto line = ui::newText(
                 {.parent = table->content(),
-                 .text = isMember
-                             ? fmt::format("[{}]{}", texts.positions[std::clamp(entry.members[i].positionID, 1, 4) - 1],
-                                           entry.members[i].nickName)
-                             : std::string(),
+                 .text = isMember ? fmt::format("[{}] {}",
+                                                texts.positions[std::clamp(entry.members[i].positionID, 1, 4) - 1],
+                                                entry.members[i].nickName)
+                                  : std::string(),
                  .size = 20,
                  .fitWidth = panelWidth - 20,
                  .x = 10,

@@ -110,8 +110,9 @@ void addColumn(Handle<Group> content, const AllianceEntry& entry, Side side)
                                            .height = rowHeight - 6,
                                            .x = left + 177,
                                            .y = y + rowHeight / 2});
+        const std::string label = labelOf(member.positionID);
         ui::newText({.parent = row,
-                     .text = labelOf(member.positionID) + member.nickName,
+                     .text = label.empty() ? member.nickName : label + ' ' + member.nickName,
                      .size = 22,
                      .color = isLeft ? gColor::blue5 : gColor::lightWhite,
                      .fitWidth = 335,

@@ -80,8 +80,8 @@ private:
         const YamenDuelFlow& flow = host.flow();
         const EnemyInfo& rival = flow.fightInfo.enemyInfo;
         const std::string name = flow.variant().isCross()
-                                     ? "[" + gFunc::getPlatString(rival.areaType) + "]" + rival.name
-                                     : fmt::format("{}(Баллы: {})", rival.name, rival.yamenIntegral);
+                                     ? "[" + gFunc::getPlatString(rival.areaType) + "] " + rival.name
+                                     : fmt::format("{} (Баллы: {})", rival.name, rival.yamenIntegral);
         const auto plate = gUI::createPlate({.parent = this,
                                              .kind = gUI::PlateKind::shade,
                                              .width = 710,
@@ -194,7 +194,7 @@ private:
         ui::newStrokeText(
             {.parent = plate,
              .name = "servant",
-             .text = fmt::format("{}(Уровень: {})", getServantName(flow.counters.myServantID), servant.lv),
+             .text = fmt::format("{} (Уровень: {})", getServantName(flow.counters.myServantID), servant.lv),
              .size = 24,
              .color = gColor::golden,
              .fitWidth = 330,
@@ -203,7 +203,7 @@ private:
              .anchor = anchor::left});
         ui::newStrokeText({.parent = plate,
                            .name = "player",
-                           .text = fmt::format("{}(Баллы: {})", userModel().nickName, flow.counters.yamenIntegral),
+                           .text = fmt::format("{} (Баллы: {})", userModel().nickName, flow.counters.yamenIntegral),
                            .size = 22,
                            .color = gColor::orange,
                            .fitWidth = 330,

@@ -213,17 +213,17 @@ private:
         std::vector<TextRun> score;
         if (wording == Wording::elimination) {
             const bool isLoss = visit.scoreChange < 0;
-            score = {{"Данные битвы: баллы события-"},
+            score = {{isLoss ? "Данные битвы: баллы события -" : "Данные битвы: баллы события +"},
                      {std::to_string(isLoss ? -visit.scoreChange : visit.scoreChange),
                       isLoss ? gColor::red : gColor::green}};
             if (isLoss && visit.fightType == FightType::chase)
-                score.push_back({"(потерял в два раза больше баллов)"});
+                score.push_back({" (потерял в два раза больше баллов)"});
         } else if (visit.scoreChange >= 0)
             score = {{"Сведения битвы: баллы трибунала +"}, {std::to_string(visit.scoreChange), gColor::green}};
         else {
             score = {{"Сведения битвы: баллы трибунала -"}, {std::to_string(-visit.scoreChange), gColor::red}};
             if (visit.fightType == FightType::chase)
-                score.push_back({"(теряет в два раза больше баллов)"});
+                score.push_back({" (теряет в два раза больше баллов)"});
         }
         lines.push_back(
             ui::newMultiText({.parent = row, .texts = score, .size = 20, .width = 596, .anchor = anchor::left}));

@@ -117,12 +117,14 @@ Handle<Group> createKillPlate(const KillPlateOptions& options)
 std::string damageLine(const DamageRow& row, RankNaming naming, const std::string& npcName)
 {
     if (naming == RankNaming::withServer)
-        return fmt::format("{}({}) наносит по {} {} ед. урона", row.name, gFunc::getPlatString(row.player.server),
-                           npcName, numlib::Y(row.damage));
+        return fmt::format("{} наносит по [{}] {} ед. урона",
+                           russian::withNote(row.name, gFunc::getPlatString(row.player.server)), npcName,
+                           numlib::Y(row.damage));
     if (naming == RankNaming::withServerStruck)
-        return fmt::format("{} ({})нанес по {} {} ед. урона", row.name, gFunc::getPlatString(row.player.server),
-                           npcName, numlib::Y(row.damage));
-    return fmt::format("{} наносит по {} {} ед. урона", row.name, npcName, row.damage);
+        return fmt::format("{} нанес по [{}] {} ед. урона",
+                           russian::withNote(row.name, gFunc::getPlatString(row.player.server)), npcName,
+                           numlib::Y(row.damage));
+    return fmt::format("{} наносит по [{}] {} ед. урона", row.name, npcName, row.damage);
 }
 
 void createDamageRanking(const DamageRankingOptions& options)

@@ -177,7 +177,7 @@ void buildDailyPage(Handle<Group> page, RechargeAwardViewModel& model, Callback<
         addHeaderLine(page,
                       {{"Время проведения события: "},
                        {dates(*window), gColor::deepYellow},
-                       {"(Примечание: сумма пополнения обновляется каждое утро)", gColor::muted}},
+                       {" (Примечание: сумма пополнения обновляется каждое утро)", gColor::muted}},
                       headerTop + 20);
     addHeaderLine(page, {{"Сегодняшнее пополнение: "}, {fmt::format("{} слитков", model.rechargeRMB), gColor::green}},
                   headerTop + 72, "today");

@@ -214,7 +214,7 @@ private:
                          .y = lineY,
                          .anchor = anchor::left});
         };
-        line({{texts.title + " (Lv." + std::to_string(level) + ")", gColor::golden}}, -85);
+        line({{texts.title + " (Ур. " + std::to_string(level) + ")", gColor::golden}}, -85);
         line({{"Текущий эффект: "}, {withValue(texts.court, now.value), gColor::green}}, -45);
         line({{"Эффект при повышении: "}, {isTop ? "Нет" : withValue(texts.court, next.value), gColor::green}}, -5);
         if (isTop)

@@ -49,7 +49,7 @@ std::vector<BookPopup::Offer> BookPopup::offers() const
 {
     const auto ofItem = [](BookMeans means, std::string name, int propID, int chance) {
         const Amount held = userModel().propNumber(propID);
-        return Offer{means,  std::move(name), propID, fmt::format("{}({}/1)", getPropName(propID), held),
+        return Offer{means,  std::move(name), propID, fmt::format("{} ({}/1)", getPropName(propID), held),
                      chance, held > 0};
     };
     const Amount bookExp = frame.servant().bookExp;

@@ -138,7 +138,7 @@ void SkillPopup::addSkill(Handle<Group> row, int position)
     } else {
         newImage(emblem, gUI::mark::lock);
     }
-    const std::string progress = isOpen ? fmt::format(" (Lv: {})", level) : isMastered ? " (Max)" : "";
+    const std::string progress = isOpen ? fmt::format(" (Ур. {})", level) : isMastered ? " (Max)" : "";
     ui::newText({.parent = card,
                  .text = fmt::format("{}. {}{}", position, skill.name, progress),
                  .size = 24,

@@ -49,11 +49,11 @@ float shareOf(Amount health, Amount maxBlood)
 gUI::Record describe(const BossRecord& line)
 {
     return {.texts = {{line.nickName, gColor::orange},
-                      {" Советник "},
+                      {": советник "},
                       {getServantName(line.servantID), gColor::green},
-                      {"  нанес боссу "},
+                      {" нанес боссу "},
                       {std::to_string(line.damage), gColor::red},
-                      {"  урона"}},
+                      {" ед. урона"}},
             .time = line.time};
 }
 
@@ -360,8 +360,8 @@ private:
         const BossEntry& boss = entry();
         const std::string text = bossLV == eliteBossLV ? "Инстанс уже закрыт"
                                  : boss.state == BossState::escaped
-                                     ? "BOSS Уже сбежал, проверьте военную сводку инстанса"
-                                     : "BOSS Уже побежден, проверьте военную сводку инстанса";
+                                     ? "Босс уже сбежал, проверьте военную сводку инстанса"
+                                     : "Босс уже побежден, проверьте военную сводку инстанса";
         const auto plate = gUI::createPlate({.parent = scene,
                                              .name = "outcome",
                                              .kind = gUI::PlateKind::panel,

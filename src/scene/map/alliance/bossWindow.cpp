@@ -228,7 +228,7 @@ void BossWindow::addRow(Handle<Group> row, int index)
         gUI::fillGrey(picture);
         ui::newText({.parent = row,
                      .name = "outcome",
-                     .text = entry.state == BossState::defeated ? "BOSS Уже побежден" : "BOSS Уже сбежал",
+                     .text = entry.state == BossState::defeated ? "Босс уже побежден" : "Босс уже сбежал",
                      .size = 20,
                      .color = gColor::red,
                      .fitWidth = barWidth - 16,

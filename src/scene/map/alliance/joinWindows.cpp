@@ -194,7 +194,7 @@ private:
         info->removeChildren();
         const auto next = allianceRules::nextLevelExp(serverData().tables(), card.lv);
         const std::pair<std::string, std::string> lines[] = {
-            {"Название союза: ", fmt::format("{}(Уровень: {})", card.name, card.lv)},
+            {"Название союза: ", fmt::format("{} (Уровень: {})", card.name, card.lv)},
             {"Глава союза: ", card.ownerNickName},
             {"Опыт союза: ", next ? fmt::format("{}/{}", card.exp, *next) : fmt::format("{}/MAX", card.exp)},
             {"Богатство союза: ", std::to_string(card.wealth)},

@@ -171,7 +171,7 @@ private:
         if (mayMakeDeputy)
             add("deputy", fmt::format("Заместитель главы союза ({}/{})", deputies, deputyNum), 2,
                 deputies >= deputyNum);
-        add("privileged", fmt::format("Привилегированные({}/{})", elite, eliteNum), 3, elite >= eliteNum);
+        add("privileged", fmt::format("Привилегированные ({}/{})", elite, eliteNum), 3, elite >= eliteNum);
         add("plain", "Участники", 4, false);
         add("expel", "Выгнать из союза", 0, false);
         layout::column(buttons, {.gap = buttonGap, .y = boxMargin, .anchor = anchor::top});

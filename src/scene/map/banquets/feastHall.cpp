@@ -166,7 +166,7 @@ void FeastHall::refDown()
              if (guest.joinType == 1 || guest.joinType == 2)
                  deed = fmt::format("посещает банкет, дарит {} золотых слитков, баллы банкета +{}", amount, change);
              else if (guest.joinType == sabotageJoin)
-                 deed = fmt::format("принес(ла) мысшей, чтобы испортить банкет. Баллы банкета {}", change);
+                 deed = fmt::format("принес(ла) мышей, чтобы испортить банкет. Баллы банкета {}", change);
              else
                  deed =
                      fmt::format("посещает банкет, дарит {}, баллы банкета +{}",
