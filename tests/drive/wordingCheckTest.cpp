@@ -1,4 +1,5 @@
 #include "drive/wordingCheck.hpp"
+#include "gamelib/allianceBattle/battleWording.hpp"
 #include "util/files.hpp"
 
 #include <gtest/gtest.h>
@@ -124,4 +125,20 @@ TEST(WordingCheck, TablesReadAsRussian)
             }
     EXPECT_GT(tables, 100);
     EXPECT_EQ(faults, std::vector<std::string>{});
+}
+
+// The alliance battle's and the war's lines that only a lost, short or disbanded side shows.
+TEST(WordingCheck, BattleWordingsReadAsRussian)
+{
+    for (const allianceBattle::BattleWording* wording : {&allianceBattle::battleWording, &allianceBattle::warWording}) {
+        const auto& [participants, replay, commentary] = *wording;
+        for (const std::string_view text :
+             {participants.shortOfMembers, participants.battleLost, participants.disbanded, participants.noOpponent,
+              replay.victory, replay.defeatShort, replay.defeat, replay.noOpponent, replay.pointsLabel,
+              commentary.winnerClose, commentary.afterPoisonName, commentary.afterBagName, commentary.knockedOut,
+              commentary.streakDone})
+            EXPECT_EQ(drive::wordingFaults(text), std::vector<std::string>{}) << text;
+        for (const std::string_view position : replay.positions)
+            EXPECT_EQ(drive::wordingFaults(position), std::vector<std::string>{}) << position;
+    }
 }
