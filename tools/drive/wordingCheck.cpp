@@ -152,6 +152,17 @@ bool isRepeat(const Word& word, const Word* previous)
            std::ranges::equal(word.characters, previous->characters, {}, lower, lower);
 }
 
+/// Whether the bracket at `at` holds only small letters that end the word before it, as "принес(ла)" does.
+bool isEnding(const std::u32string& text, std::size_t at)
+{
+    const auto close = text.find(U')', at);
+    if (text[at] != U'(' || close == std::u32string::npos || close == at + 1 ||
+        !std::all_of(text.begin() + static_cast<long>(at) + 1, text.begin() + static_cast<long>(close),
+                     isCyrillicLower))
+        return false;
+    return isCyrillic(text[at - 1]);
+}
+
 std::u32string decoded(std::string_view text)
 {
     std::u32string out;
@@ -205,6 +216,19 @@ std::vector<std::string> wordingFaults(std::string_view text)
             faults.emplace_back("a number of a list runs into its text");
             break;
         }
+
+    // "-8(теряет", "(1 Сервер)нанес", "]Безграничная": a bracket keeps a blank from the words outside it. A word's
+    // ending in brackets, "принес(ла)", is part of the word.
+    for (std::size_t at = 1; at < characters.size(); ++at) {
+        const char32_t before = characters[at - 1];
+        const char32_t sign = characters[at];
+        const bool opensOnWord = (sign == U'(' || sign == U'[') && isWordCharacter(before) && !isEnding(characters, at);
+        const bool closesOnWord = (before == U')' || before == U']') && isWordCharacter(sign);
+        if (opensOnWord || closesOnWord) {
+            faults.emplace_back("a bracket runs into a word");
+            break;
+        }
+    }
 
     const std::vector<Word> words = wordsOf(characters);
     for (std::size_t index = 0; index < words.size(); ++index) {

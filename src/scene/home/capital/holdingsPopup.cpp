@@ -16,6 +16,7 @@
 #include "ui/gColor.hpp"
 #include "ui/press.hpp"
 #include "ui/text.hpp"
+#include "util/russian.hpp"
 
 namespace capital {
 namespace {
@@ -335,11 +336,11 @@ void HoldingsPopup::showDefences()
                               .y = y,
                               .anchor = anchor::left});
              };
-             at({{other.nickName + "(" + gFunc::getPlatString(other.areaType) + ", " + other.second + ")",
+             at({{russian::withNote(other.nickName, gFunc::getPlatString(other.areaType) + ", " + other.second),
                   gColor::orange}},
                 -70);
              ui::newText({.parent = item,
-                          .text = "[Грабеж " + kindName(record.kind) + "]" +
+                          .text = "[Грабеж " + kindName(record.kind) + "] " +
                                   getDescribe(model(), record.result, record.kind, record.level),
                           .size = 20,
                           .width = 540,
