@@ -2,10 +2,13 @@
 #include "gamelib/duelFlow/duelScreens.hpp"
 #include "gamelib/duelFlow/noticeWording.hpp"
 
+#include "engine/display/image.hpp"
 #include "gamelib/awards/awardIcons.hpp"
 #include "gamelib/dialogs/textDialog.hpp"
-#include "gamelib/widgets/widgets.hpp"
 #include "model/names.hpp"
+#include "ui/gMusic.hpp"
+#include "ui/layout.hpp"
+#include "ui/text.hpp"
 
 namespace duelFlow {
 namespace {

@@ -149,6 +149,21 @@ void CapitalLevel::createView(int first, Direction direction, Mode mode, int pic
     isRebuilding = false;
 }
 
+std::optional<float> CapitalLevel::decorRowNear(float y) const
+{
+    std::optional<float> nearest;
+    const float half = rowHeight * currentScale / 2;
+    for (const auto& [row, group] : rows) {
+        if (!grid().isDecorRow(row))
+            continue;
+        const float middle = map->content()->stageMatrix().apply(Point{0, group->y() + rowHeight / 2}).y;
+        const bool inView = middle - half >= mapTop && middle + half <= mapTop + viewportHeight();
+        if (inView && (!nearest || std::abs(middle - y) < std::abs(*nearest - y)))
+            nearest = middle;
+    }
+    return nearest;
+}
+
 void CapitalLevel::resizeContent()
 {
     map->setContentSize(Size{rowWidth * currentScale, (lastBuilt - firstRow + 1) * rowHeight * currentScale});

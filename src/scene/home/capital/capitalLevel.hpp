@@ -55,6 +55,8 @@ private:
     /// Makes `from` the window's first row, dropping the rows above it and keeping those below as they are built.
     void dropRowsAbove(int from);
     void cullRows();
+    /// The middle on the stage of the row without buildings that is in view nearest to `y`, if one is.
+    std::optional<float> decorRowNear(float y) const;
 
     // The layer over the map.
     void createLevelTop();

@@ -305,10 +305,18 @@ void CapitalLevel::rebuildNoticeStrip()
          }});
 }
 
+/// It rides on a row of the map that has no buildings, so that it hides no holder's name, and goes with it out of view.
 void CapitalLevel::startTicker()
 {
-    const auto banner = newGroup(this, stageCenter.x, 300);
+    const auto banner = newGroup(this, stageCenter.x, 0);
     banner->setName("ticker");
+    const auto ride = [this, banner] {
+        const auto y = decorRowNear(banner->y());
+        banner->setVisible(y.has_value());
+        if (y)
+            banner->setY(*y);
+    };
+    ride();
     const auto strip = newImageRect(banner, art::path("tickerBar"), {800, 56}, 0, 0);
     strip->setScale(0, 1);
     strip->tween({.xScale = 1, .alpha = 1, .time = 1200});
@@ -322,7 +330,8 @@ void CapitalLevel::startTicker()
         widths += shown->localBounds().width();
         x += shown->localBounds().width() + tickerGap;
     }
-    banner->every(tickerStep, [banner, clip, strip, line, widths] {
+    banner->every(tickerStep, [banner, clip, strip, line, widths, ride] {
+        ride();
         line->moveBy(-tickerSpeed, 0);
         if (line->position().x >= -widths - tickerWidth / 2)
             return;
