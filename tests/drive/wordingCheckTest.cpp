@@ -1,4 +1,5 @@
 #include "drive/wordingCheck.hpp"
+#include "gamelib/allianceBattle/battleWording.hpp"
 #include "util/files.hpp"
 
 #include <gtest/gtest.h>
@@ -37,6 +38,17 @@ TEST(WordingCheck, FindsWhatDoesNotReadAsRussian)
         {"повышается на 22%!Боеспособность: 600", "punctuation runs into the next word"},
         {"7 дн.Фонд урожая", "punctuation runs into the next word"},
         {"Правила:\n2.Награда за победу", "number of a list runs into its text"},
+        {"баллы трибунала -8(теряет в два раза больше баллов)", "bracket runs into a word"},
+        {"Лю Цзюнь (2 Сервер)нанес урон", "bracket runs into a word"},
+        {"Ли Вэй(1 Сервер)", "bracket runs into a word"},
+        {"[Грабеж]Безграничная сила!", "bracket runs into a word"},
+        {"Название союза:(Обязательно)", "punctuation runs into the next word"},
+        {"6.VIP6 открывает арест", "number of a list runs into its text"},
+        {"Денег-4500", "word runs into a sign and a number"},
+        {"Успешно отозвано: Золотые слитки+64", "word runs into a sign and a number"},
+        {"На этом этапе исключается 30  игрок", "two blanks stand between words"},
+        {"B соответствие с расположением баз", "Latin letter stands for a Cyrillic one in \"B\""},
+        {"Правила:\n3, во время состязания", "number of a list is followed by a comma"},
     };
     for (const auto& [text, fault] : cases) {
         const auto faults = drive::wordingFaults(text);
@@ -62,6 +74,10 @@ TEST(WordingCheck, LeavesPlainRussianAlone)
              "Сила. Сила духа",            // across a full stop
              "т.е. так, 12:00",            // an abbreviation; a time
              "1. Правила, ур.22, 1.5тыс.", // a list's number apart; a level and a fraction
+             "Ли Вэй принес(ла) подарок",  // a word's ending in brackets
+             "Ли Вэй (1 Сервер), [Грабеж] (ур. 5)",
+             "Топ-8 рейтинга, Золотые слитки +64, -4, 1-3",
+             "Никнейм: Сыма Цянь   Рейтинг: 1   Баллы: 3", // columns laid out with blanks
              "",
          })
         EXPECT_TRUE(drive::wordingFaults(text).empty()) << text << ": " << drive::wordingFaults(text).at(0);
@@ -89,7 +105,8 @@ namespace {
 
 void collectFaults(const Value& value, const std::string& where, std::vector<std::string>& faults)
 {
-    if (value.isText())
+    // A text that begins with "=" is a formula that the tables compute, never shown.
+    if (value.isText() && !value.text().starts_with('='))
         for (const std::string& fault : drive::wordingFaults(value.text()))
             faults.push_back(where + ": \"" + value.text() + "\": " + fault);
     for (const Value& item : value.items())
@@ -117,4 +134,20 @@ TEST(WordingCheck, TablesReadAsRussian)
             }
     EXPECT_GT(tables, 100);
     EXPECT_EQ(faults, std::vector<std::string>{});
+}
+
+// The alliance battle's and the war's lines that only a lost, short or disbanded side shows.
+TEST(WordingCheck, BattleWordingsReadAsRussian)
+{
+    for (const allianceBattle::BattleWording* wording : {&allianceBattle::battleWording, &allianceBattle::warWording}) {
+        const auto& [participants, replay, commentary] = *wording;
+        for (const std::string_view text :
+             {participants.shortOfMembers, participants.battleLost, participants.disbanded, participants.noOpponent,
+              replay.victory, replay.defeatShort, replay.defeat, replay.noOpponent, replay.pointsLabel,
+              commentary.winnerClose, commentary.afterPoisonName, commentary.afterBagName, commentary.knockedOut,
+              commentary.streakDone})
+            EXPECT_EQ(drive::wordingFaults(text), std::vector<std::string>{}) << text;
+        for (const std::string_view position : replay.positions)
+            EXPECT_EQ(drive::wordingFaults(position), std::vector<std::string>{}) << position;
+    }
 }

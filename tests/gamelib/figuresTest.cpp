@@ -15,8 +15,11 @@
 #include "rules/tables/rows/wifeRow.hpp"
 #include "rules/tables/servedTables.hpp"
 #include "support/modelFixture.hpp"
+#include "util/files.hpp"
 
+#include <filesystem>
 #include <fmt/format.h>
+#include <set>
 
 namespace {
 
@@ -102,6 +105,40 @@ TEST_F(FiguresTest, EverySheetHasItsFrames)
         for (const auto& [frameName, frame] : sheet.frames())
             EXPECT_TRUE(frame.size == size && frame.source.width() > 1) << name << ' ' << frameName;
     }
+}
+
+/// Every source file of the client, one after another.
+std::string clientSources()
+{
+    std::string all;
+    for (const auto& entry : std::filesystem::recursive_directory_iterator("src"))
+        if (entry.path().extension() == ".cpp" || entry.path().extension() == ".hpp")
+            all += filelib::read(entry.path()).value_or("");
+    return all;
+}
+
+TEST_F(FiguresTest, EveryEffectSheetIsPlayedUnlessItServesNoScreen)
+{
+    // Drawn with the rest, but no screen shows them. Some of their names are common words, so they cannot be
+    // shown to be unplayed by their absence.
+    const std::set<std::string> unplayed{
+        "best", "best1", "fight_light", "hudie2",  "light1", "light2",           "red_effect",
+        "vs",   "wife",  "xianhe1",     "zhenfen", "zhuwei", "battlefield/crane"};
+    const std::string sources = clientSources();
+    const auto isNamed = [&](const std::string& sheet) {
+        const std::string stem = sheet.substr(sheet.rfind('/') + 1);
+        return sources.find(fmt::format("\"{}\"", stem)) != std::string::npos ||
+               sources.find(fmt::format("\"{}\"", sheet)) != std::string::npos;
+    };
+    int sheetsSeen = 0;
+    for (const std::string folder : {"", "battlefield/"})
+        for (const std::string& file : resources().list("assets/sheet/effect/" + folder))
+            if (file.ends_with(".json")) {
+                const std::string sheet = folder + Path(file).stem().string();
+                EXPECT_TRUE(unplayed.contains(sheet) || isNamed(sheet)) << sheet << " is played nowhere";
+                ++sheetsSeen;
+            }
+    EXPECT_EQ(sheetsSeen, 81);
 }
 
 /// The pixels of a frame as dark as hair.
@@ -238,6 +275,25 @@ TEST_F(FiguresTest, ABodyWearsItsTitleOrElseItsOffice)
     EXPECT_TRUE(shows(layer({10888, 7, 0}, "head"), FigureSheet::userHead, 10888));
     EXPECT_TRUE(shows(layer({555, 7, 0}, "head"), FigureSheet::userHead, 1));
     EXPECT_FALSE(layer({1, 7, 634}, "head"));
+}
+
+TEST_F(FiguresTest, OnlyATitleHasATitlePicture)
+{
+    const auto pictureOf = [](Handle<Group> drawn) -> std::string {
+        if (!drawn)
+            return "";
+        const auto image = drawn->childHandles().front().as<Image>();
+        return image ? image->frame().picture->file().string() : "";
+    };
+    using testing::EndsWith;
+    // 62 is a title, 434 a robe, 30 an ordinary item that another player's record may still name.
+    EXPECT_THAT(pictureOf(figures::createHonorImg(root, 62)), EndsWith("user/title/62.png"));
+    EXPECT_THAT(pictureOf(figures::createOfficeOrTitel(root, 7, 62)), EndsWith("user/palace/title/62.png"));
+    for (const int worn : {0, 434, 30}) {
+        EXPECT_FALSE(figures::createHonorImg(root, worn)) << worn;
+        EXPECT_THAT(pictureOf(figures::createOfficeOrTitel(root, 7, worn)), EndsWith("bg/bg52.png")) << worn;
+        EXPECT_THAT(pictureOf(figures::createVipOrHonrImg(root, 3, worn)), EndsWith("vip/vip3.png")) << worn;
+    }
 }
 
 TEST_F(FiguresTest, PortraitsChooseTheirPictures)

@@ -1,4 +1,5 @@
 #include "scene/map/alliance/allianceViewModel.hpp"
+#include "scene/map/alliance/noticeText.hpp"
 #include "support/modelFixture.hpp"
 
 #include <gtest/gtest.h>
@@ -77,6 +78,38 @@ TEST_F(AllianceModelTest, AnEntryAnswerTakesItsPartsInOrderAndTheirDefaults)
     EXPECT_EQ(model->allianceInfo.notice, "");
     EXPECT_EQ(user.alliance.allianceName, "Лотос");
     EXPECT_TRUE(model->rights().isChangeInfo);
+}
+
+TEST_F(AllianceModelTest, TheRecordReadsAsSentences)
+{
+    const auto read = [](int type, std::string_view args) {
+        std::string text;
+        for (const TextRun& run : describe(NoticeRecord{.type = type, .args = *Value::parse(args)}).texts)
+            text += run.text;
+        return text;
+    };
+    const struct {
+        int type;
+        std::string_view args;
+        std::string_view text;
+    } cases[] = {
+        {0, R"(["Сыма Цянь"])", "Господин: Сыма Цянь создал союз"},
+        {4, R"(["Сыма Цянь", 0, "Хуан Цзюнь"])", "Глава союза: Сыма Цянь выгоняет Хуан Цзюнь из союза."},
+        {5, R"(["Ян Хао", 2, "Сыма Цянь", 1])",
+         "Господин: Ян Хао назначается на должность «Зам. Главы Союза». Назначил Глава союза Сыма Цянь"},
+        {11, R"(["Сыма Цянь", "0"])", "Глава союза: Сыма Цянь закрыл свободное вступление!"},
+        {11, R"(["Сыма Цянь", "1"])", "Глава союза: Сыма Цянь открыл свободное вступление!"},
+        {12, R"([3])", "Системное сообщение: Поздравляем, союз достиг 3 ур.!"},
+        {9, R"([1001])",
+         "Системное сообщение: Привилегированный инстанс уже закрыт, пожалуйста, ознакомьтесь с результатами"},
+        {14, R"(["Сыма Цянь", "Ян Хао"])",
+         "Господин: Сыма Цянь передал должность главы Ян Хао. Поздравляем нового главу с повышением!"},
+        {15, R"(["Сыма Цянь", "Ян Хао"])",
+         "Системное сообщение: В связи с тем, что Сыма Цянь не входил в игру более 15 дн., Ян Хао становится новым "
+         "главой союза"},
+    };
+    for (const auto& each : cases)
+        EXPECT_EQ(read(each.type, each.args), each.text);
 }
 
 } // namespace

@@ -2,6 +2,7 @@
 #include "gamelib/figures/sheets.hpp"
 #include "model/timelib.hpp"
 #include "rules/tables/servedTables.hpp"
+#include "scene/home/bag/detailPanel.hpp"
 #include "scene/home/bag/itemGrid.hpp"
 #include "scene/home/bag/summaries.hpp"
 #include "support/modelFixture.hpp"
@@ -71,6 +72,28 @@ TEST_F(Bag, AnItemLastsToTheEndOfTheDayInWhichItRunsOut)
     timelib::setCurTime(3 * timelib::day + 1);
     EXPECT_EQ(isPast(timed), -1);
     EXPECT_EQ(isPast({.propID = 62}), 1);
+}
+
+TEST_F(Bag, AWornTitleThatRunsOutOnScreenLosesItsButtons)
+{
+    // 62 lasts seven days, to the end of the eighth, and carries a declaration.
+    user.props[62] = {.number = 1, .getTime = 0};
+    user.honorID = 62;
+    timelib::setCurTime(8 * timelib::day - 3);
+    const auto model = std::make_shared<PropsViewModel>();
+    int expiries = 0;
+    const auto panel = ui::layers().scenes->add<DetailPanel>(ItemActions(root, *model), [&] { ++expiries; });
+    panel->show(AwardEntry::item(62));
+    ASSERT_TRUE(panel->find("use"));
+    EXPECT_TRUE(panel->find("declare"));
+
+    for (int second = 0; second < 5; ++second) {
+        timelib::setCurTime(timelib::getCurTime() + 1);
+        advance(1000);
+    }
+    EXPECT_FALSE(panel->find("use"));
+    EXPECT_FALSE(panel->find("declare"));
+    EXPECT_EQ(expiries, 1);
 }
 
 TEST_F(Bag, OnlyAnIsMultiUseAboveFiveCapsAUse)

@@ -3,10 +3,13 @@
 #include "drive/monkey.hpp"
 #include "drive/script.hpp"
 #include "drive/wordingCheck.hpp"
+#include "engine/display/treeWalk.hpp"
 #include "engine/render/imageFile.hpp"
+#include "engine/text/text.hpp"
 #include "gamelib/navigation/backLevels.hpp"
 #include "gamelib/navigation/scenes.hpp"
 #include "model/userModel.hpp"
+#include "ui/maskLayer.hpp"
 
 namespace drive {
 namespace {
@@ -75,9 +78,11 @@ void unsent(Script& script, Words& words)
     expect(!latest(script, code), "{} was sent", code);
 }
 
-void holds(Script&, Words& words)
+void holds(Script& script, Words& words)
 {
     const std::string field = words.text();
+    expect(isHoldingName(field), "the holdings carry no {}", field);
+    expect(script.game.isTold(field), "the client has not been told {} yet", field);
     const double held = holdingsOf(userModel())[field].numberOr(0);
     expect(held == words.number(), "{} is {}", field, held);
 }
@@ -129,6 +134,44 @@ void shot(Script& script, Words& words)
         script.layoutFaults.push_back(fmt::format("shot {}: {}", name, fault));
 }
 
+/// The texts that `cover` lies over, of those drawn below it and above the mask of any popup below it.
+std::vector<std::string> textsUnder(const DisplayObject& cover)
+{
+    const Rect area = cover.contentBounds();
+    std::vector<std::string> hidden;
+    bool isPast = false;
+    forEachShown(*stage().root(), [&](DisplayObject& object) {
+        isPast = isPast || &object == &cover;
+        if (isPast)
+            return;
+        if (dynamic_cast<const ui::MaskLayer*>(&object))
+            hidden.clear();
+        const auto* text = dynamic_cast<const Text*>(&object);
+        if (text && !text->text().empty() &&
+            object.clippedToContainers(object.stageMatrix().apply(text->inkBounds())).overlaps(area))
+            hidden.push_back(text->text());
+    });
+    return hidden;
+}
+
+void clear(Script& script, Words& words)
+{
+    const Target target = words.target();
+    expect(script.game.waitFor([&] { return script.game.sees(target); }), "{} is not there", target.describe());
+    const auto cover = findAll(target).front();
+    const std::vector<std::string> hidden = textsUnder(*cover);
+    expect(hidden.empty(), "{} lies over \"{}\"", target.describe(), fmt::join(hidden, "\", \""));
+}
+
+void within(Script& script, Words& words)
+{
+    const Target target = words.target();
+    expect(script.game.waitFor([&] { return script.game.sees(target); }), "{} is not there", target.describe());
+    const Rect area = findAll(target).front()->contentBounds();
+    expect(area.united(stageRect) == stageRect, "{} reaches {:.0f}, {:.0f} to {:.0f}, {:.0f}, beyond the stage",
+           target.describe(), area.left, area.top, area.right, area.bottom);
+}
+
 void atLarge(Script& script, Words&)
 {
     expect(isAtLarge(script.game), "a dead end: {} at back level {}", scenes().currentName(), gUI::curSceneIndex());
@@ -152,6 +195,8 @@ constexpr Verb verbs[] = {
     {"opened", "\"part of an address\"", opened},
     {"exited", "", exited},
     {"shot", "NAME [now]: once all is quiet, or at once", shot},
+    {"clear", "TARGET: lies over no text drawn below it", clear},
+    {"within", "TARGET: wholly on the stage", within},
     {"free", "in the mansion or on the city map with nothing open, or out of the game", atLarge},
     {"dump", "", dump},
 };

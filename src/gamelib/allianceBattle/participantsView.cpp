@@ -2,9 +2,11 @@
 // the number of members sent, and below one list of every member's position and nickname in fighting order.
 #include "gamelib/allianceBattle/battleScreens.hpp"
 
+#include "engine/display/image.hpp"
 #include "engine/lists/scrollView.hpp"
 #include "gamelib/figures/playerFigure.hpp"
-#include "gamelib/widgets/widgets.hpp"
+#include "gamelib/widgets/numImg.hpp"
+#include "gamelib/widgets/plates.hpp"
 #include "model/labels.hpp"
 #include "ui/text.hpp"
 
@@ -110,8 +112,9 @@ void addColumn(Handle<Group> content, const AllianceEntry& entry, Side side)
                                            .height = rowHeight - 6,
                                            .x = left + 177,
                                            .y = y + rowHeight / 2});
+        const std::string label = labelOf(member.positionID);
         ui::newText({.parent = row,
-                     .text = labelOf(member.positionID) + member.nickName,
+                     .text = label.empty() ? member.nickName : label + ' ' + member.nickName,
                      .size = 22,
                      .color = isLeft ? gColor::blue5 : gColor::lightWhite,
                      .fitWidth = 335,

@@ -126,17 +126,19 @@ private:
 Handle<Popup> createItemFrame(const ItemFrameOptions& options)
 {
     const bool needsBlank = !options.text2.empty() && options.text2.find_first_of(" ,.?") != 0;
-    return openPopup<ItemFrame>(options, FrameForm{.background = "assets/image/image9/image37.png",
-                                                   .okText = "Пополнить",
-                                                   .okArt = Btn::gold,
-                                                   .cancelArt = Btn::jade,
-                                                   .size = options.textSize,
-                                                   .afterName = " x",
-                                                   .afterPicture = " x",
-                                                   .before = options.text1.empty() ? "" : options.text1 + " ",
-                                                   .after = {{(needsBlank ? " " : "") + options.text2}},
-                                                   .fragment = options.fragment,
-                                                   .secondLine = options.text3});
+    return openPopup<ItemFrame>(
+        options,
+        FrameForm{.background = "assets/image/image9/image37.png",
+                  .okText = "Пополнить",
+                  .okArt = Btn::gold,
+                  .cancelArt = Btn::jade,
+                  .size = options.textSize,
+                  .afterName = " x",
+                  .afterPicture = " x",
+                  .before = options.text1.empty() || options.text1.ends_with(' ') ? options.text1 : options.text1 + " ",
+                  .after = {{(needsBlank ? " " : "") + options.text2}},
+                  .fragment = options.fragment,
+                  .secondLine = options.text3});
 }
 
 Handle<Popup> newCreateItemFrame(const ItemFrameOptions& options)

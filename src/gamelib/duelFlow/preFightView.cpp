@@ -3,13 +3,25 @@
 #include "gamelib/duelFlow/duelScreens.hpp"
 
 #include "data/serverData.hpp"
+#include "engine/display/image.hpp"
+#include "gamelib/dialogs/textDialog.hpp"
+#include "gamelib/dialogs/toast.hpp"
 #include "gamelib/figures/servantFigure.hpp"
-#include "gamelib/widgets/widgets.hpp"
+#include "gamelib/widgets/buttons.hpp"
+#include "gamelib/widgets/labels.hpp"
+#include "gamelib/widgets/numImg.hpp"
+#include "gamelib/widgets/plates.hpp"
+#include "gamelib/widgets/progressBar.hpp"
 #include "model/labels.hpp"
 #include "model/names.hpp"
 #include "model/timelib.hpp"
 #include "model/userModel.hpp"
 #include "rules/bookRules.hpp"
+#include "ui/animations.hpp"
+#include "ui/gMusic.hpp"
+#include "ui/maskLayer.hpp"
+#include "ui/press.hpp"
+#include "ui/text.hpp"
 #include "util/numberText.hpp"
 
 namespace duelFlow {
@@ -80,8 +92,8 @@ private:
         const YamenDuelFlow& flow = host.flow();
         const EnemyInfo& rival = flow.fightInfo.enemyInfo;
         const std::string name = flow.variant().isCross()
-                                     ? "[" + gFunc::getPlatString(rival.areaType) + "]" + rival.name
-                                     : fmt::format("{}(Баллы: {})", rival.name, rival.yamenIntegral);
+                                     ? "[" + gFunc::getPlatString(rival.areaType) + "] " + rival.name
+                                     : fmt::format("{} (Баллы: {})", rival.name, rival.yamenIntegral);
         const auto plate = gUI::createPlate({.parent = this,
                                              .kind = gUI::PlateKind::shade,
                                              .width = 710,
@@ -194,7 +206,7 @@ private:
         ui::newStrokeText(
             {.parent = plate,
              .name = "servant",
-             .text = fmt::format("{}(Уровень: {})", getServantName(flow.counters.myServantID), servant.lv),
+             .text = fmt::format("{} (Уровень: {})", getServantName(flow.counters.myServantID), servant.lv),
              .size = 24,
              .color = gColor::golden,
              .fitWidth = 330,
@@ -203,7 +215,7 @@ private:
              .anchor = anchor::left});
         ui::newStrokeText({.parent = plate,
                            .name = "player",
-                           .text = fmt::format("{}(Баллы: {})", userModel().nickName, flow.counters.yamenIntegral),
+                           .text = fmt::format("{} (Баллы: {})", userModel().nickName, flow.counters.yamenIntegral),
                            .size = 22,
                            .color = gColor::orange,
                            .fitWidth = 330,

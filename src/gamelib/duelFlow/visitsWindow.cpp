@@ -4,14 +4,26 @@
 #include "gamelib/duelFlow/duelScreens.hpp"
 #include "gamelib/duelFlow/servantRows.hpp"
 
+#include "gamelib/dialogs/toast.hpp"
+#include "gamelib/dialogs/windowPopup.hpp"
 #include "gamelib/figures/playerFigure.hpp"
 #include "gamelib/figures/servantFigure.hpp"
-#include "gamelib/widgets/widgets.hpp"
+#include "gamelib/widgets/buttons.hpp"
+#include "gamelib/widgets/labels.hpp"
+#include "gamelib/widgets/numImg.hpp"
+#include "gamelib/widgets/plates.hpp"
+#include "gamelib/widgets/rowView.hpp"
+#include "gamelib/widgets/tabs.hpp"
 #include "model/labels.hpp"
 #include "model/names.hpp"
 #include "model/player.hpp"
 #include "model/timelib.hpp"
 #include "model/userModel.hpp"
+#include "ui/animations.hpp"
+#include "ui/inputField.hpp"
+#include "ui/layout.hpp"
+#include "ui/press.hpp"
+#include "ui/text.hpp"
 #include "util/numberText.hpp"
 #include "util/russian.hpp"
 
@@ -213,17 +225,17 @@ private:
         std::vector<TextRun> score;
         if (wording == Wording::elimination) {
             const bool isLoss = visit.scoreChange < 0;
-            score = {{"Данные битвы: баллы события-"},
+            score = {{isLoss ? "Данные битвы: баллы события -" : "Данные битвы: баллы события +"},
                      {std::to_string(isLoss ? -visit.scoreChange : visit.scoreChange),
                       isLoss ? gColor::red : gColor::green}};
             if (isLoss && visit.fightType == FightType::chase)
-                score.push_back({"(потерял в два раза больше баллов)"});
+                score.push_back({" (потерял в два раза больше баллов)"});
         } else if (visit.scoreChange >= 0)
             score = {{"Сведения битвы: баллы трибунала +"}, {std::to_string(visit.scoreChange), gColor::green}};
         else {
             score = {{"Сведения битвы: баллы трибунала -"}, {std::to_string(-visit.scoreChange), gColor::red}};
             if (visit.fightType == FightType::chase)
-                score.push_back({"(теряет в два раза больше баллов)"});
+                score.push_back({" (теряет в два раза больше баллов)"});
         }
         lines.push_back(
             ui::newMultiText({.parent = row, .texts = score, .size = 20, .width = 596, .anchor = anchor::left}));

@@ -1,10 +1,14 @@
 #include "gamelib/eventPanels/fightParts.hpp"
 
+#include "engine/display/image.hpp"
 #include "engine/lists/tableView.hpp"
 #include "gamelib/awards/awardIcons.hpp"
-#include "gamelib/widgets/widgets.hpp"
+#include "gamelib/widgets/commonBox.hpp"
+#include "gamelib/widgets/plates.hpp"
 #include "model/labels.hpp"
 #include "model/names.hpp"
+#include "ui/gMusic.hpp"
+#include "ui/text.hpp"
 #include "util/numlib.hpp"
 #include "util/russian.hpp"
 
@@ -117,12 +121,14 @@ Handle<Group> createKillPlate(const KillPlateOptions& options)
 std::string damageLine(const DamageRow& row, RankNaming naming, const std::string& npcName)
 {
     if (naming == RankNaming::withServer)
-        return fmt::format("{}({}) наносит по {} {} ед. урона", row.name, gFunc::getPlatString(row.player.server),
-                           npcName, numlib::Y(row.damage));
+        return fmt::format("{} наносит по [{}] {} ед. урона",
+                           russian::withNote(row.name, gFunc::getPlatString(row.player.server)), npcName,
+                           numlib::Y(row.damage));
     if (naming == RankNaming::withServerStruck)
-        return fmt::format("{} ({})нанес по {} {} ед. урона", row.name, gFunc::getPlatString(row.player.server),
-                           npcName, numlib::Y(row.damage));
-    return fmt::format("{} наносит по {} {} ед. урона", row.name, npcName, row.damage);
+        return fmt::format("{} нанес по [{}] {} ед. урона",
+                           russian::withNote(row.name, gFunc::getPlatString(row.player.server)), npcName,
+                           numlib::Y(row.damage));
+    return fmt::format("{} наносит по [{}] {} ед. урона", row.name, npcName, row.damage);
 }
 
 void createDamageRanking(const DamageRankingOptions& options)

@@ -2,7 +2,7 @@
 
 #include "data/serverData.hpp"
 #include "engine/display/shapes.hpp"
-#include "gamelib/downloads/downloadedPictures.hpp"
+#include "gamelib/figures/downloadedPictures.hpp"
 #include "gamelib/figures/figureSheets.hpp"
 #include "gamelib/figures/skeletonRole.hpp"
 #include "model/userModel.hpp"
@@ -67,7 +67,8 @@ Handle<DisplayObject> addHead(Handle<Group> body, int figureID)
 
 Handle<Group> titlePicture(Handle<Group> parent, std::string_view folder, int honorID)
 {
-    if (getHonorID(serverData().tables(), honorID) <= 0)
+    // Only the titles have pictures: robes and every other worn id have none.
+    if (!isHonor(honorID))
         return {};
     const auto group = newGroup(parent);
     newImage(group, fmt::format("assets/image/user/{}/{}.png", folder, honorID));

@@ -1,13 +1,25 @@
 #include "gamelib/guide/featureNotice.hpp"
 
-#include "gamelib/widgets/widgets.hpp"
+#include "engine/display/image.hpp"
+#include "gamelib/widgets/plates.hpp"
+#include "ui/animations.hpp"
+#include "ui/gMusic.hpp"
+#include "ui/layout.hpp"
+#include "ui/text.hpp"
 
 #include <fmt/format.h>
 
 namespace gUI {
 namespace {
 
-Handle<Popup> showNotice(std::string_view title, std::string_view place)
+/// Where the player is sent to see it, as the sentence needs it after its preposition.
+struct Place {
+    std::string_view preposition;
+    std::string_view name;
+};
+constexpr Place mansion{"в", "Резиденцию"}, cityMap{"на", "Большую карту"}, alliance{"в", "Союз"};
+
+Handle<Popup> showNotice(std::string_view title, Place place)
 {
     const auto popup = openPopup<Popup>(PopupOptions{.popsOut = false, .closesOnBack = false, .closesOnTap = true});
     popup->setName("featureNotice");
@@ -27,7 +39,9 @@ Handle<Popup> showNotice(std::string_view title, std::string_view place)
     layout::row({lead, name}, {.gap = 2, .y = -14});
     animations::seal(name, {.time = 600});
     ui::newText({.parent = box,
-                 .texts = {{"Господин, отправляйтесь в "}, {std::string(place), gColor::yellow}, {" для просмотра "}},
+                 .texts = {{fmt::format("Господин, отправляйтесь {} ", place.preposition)},
+                           {std::string(place.name), gColor::yellow},
+                           {" для просмотра"}},
                  .size = 24,
                  .color = gColor::muted,
                  .fitWidth = 650,
@@ -40,12 +54,12 @@ Handle<Popup> showNotice(std::string_view title, std::string_view place)
 Handle<Popup> touchGongnengClear(Gate feature)
 {
     const gates::Facts& facts = gates::factsOf(feature);
-    return showNotice(facts.title, facts.isInMansion ? "Резиденция" : "Большая карта");
+    return showNotice(facts.title, facts.isInMansion ? mansion : cityMap);
 }
 
 Handle<Popup> touchAllianceBattleClear()
 {
-    return showNotice("Битва союзов", "Союз");
+    return showNotice("Битва союзов", alliance);
 }
 
 } // namespace gUI

@@ -1,14 +1,17 @@
 #include "gamelib/guide/featurePrompt.hpp"
 
+#include "gamelib/guide/tipPlacement.hpp"
 #include "gamelib/hud/panorama.hpp"
 #include "gamelib/hud/spotlight.hpp"
 #include "gamelib/navigation/backLevels.hpp"
-#include "gamelib/widgets/widgets.hpp"
+#include "gamelib/widgets/plates.hpp"
+#include "ui/layout.hpp"
+#include "ui/press.hpp"
+#include "ui/text.hpp"
 
 namespace {
 
 constexpr float textWidth = 650;
-constexpr float gapToHole = 40;
 /// The hubs' chat line and menu bar lie below this; the lines keep above them.
 constexpr float lowestBottom = stageSize.height - 230;
 
@@ -26,16 +29,20 @@ Handle<Group> showFeaturePrompt(Handle<Group> hub, Handle<hud::Hotspot> hotspot,
     gUI::createCanTouchArea(prompt, hole)->setAlpha(gUI::spotlightDim);
     const auto frame = gUI::createSpotlightFrame(prompt, hole);
 
-    const auto plate = gUI::createPlate({.parent = prompt, .kind = gUI::PlateKind::shade});
+    const auto plate = gUI::createPlate({.parent = prompt, .name = "lines", .kind = gUI::PlateKind::shade});
     const auto line = [&](const std::string& words, Color color) {
         return ui::newStrokeText(
             {.parent = plate, .text = words, .size = 26, .color = color, .align = Align::left, .width = textWidth});
     };
     const Rect lines = layout::column({line(title, gColor::yellow), line(text, gColor::white)}, {.gap = 5});
-    plate->setSize(lines.inset(-20).size());
-    const float reach = gapToHole + plate->height() / 2;
-    const bool fitsBelow = hole.bottom + gapToHole + plate->height() <= lowestBottom;
-    plate->setPosition(stageCenter.x, fitsBelow ? hole.bottom + reach : hole.top - reach);
+    const Size size = lines.inset(-20).size();
+    plate->setSize(size);
+    const Rect menus{0, lowestBottom, stageSize.width, stageSize.height};
+    const Rect place = guide::placeTip({size}, {.hole = hole,
+                                                .keepClear = {menus, frame->contentBounds()},
+                                                .texts = guide::textsOnScreen(prompt.get())})
+                           .area;
+    plate->setPosition(place.center().x, place.center().y);
 
     for (const Handle<DisplayObject>& part : {frame, Handle<DisplayObject>(plate)})
         gFunc::touchRelease(part, [prompt] { prompt.remove(); });

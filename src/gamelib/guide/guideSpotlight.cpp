@@ -1,22 +1,32 @@
 #include "gamelib/guide/guideSpotlight.hpp"
 
+#include "gamelib/guide/tipPlacement.hpp"
+
+#include "engine/display/image.hpp"
 #include "engine/display/stage.hpp"
 #include "engine/display/treeWalk.hpp"
 #include "gamelib/figures/effects.hpp"
 #include "gamelib/hud/panorama.hpp"
 #include "gamelib/hud/spotlight.hpp"
 #include "gamelib/navigation/backLevels.hpp"
-#include "gamelib/widgets/widgets.hpp"
+#include "gamelib/widgets/plates.hpp"
+#include "ui/animations.hpp"
+#include "ui/gMusic.hpp"
 #include "ui/layers.hpp"
+#include "ui/layout.hpp"
+#include "ui/text.hpp"
 
 namespace {
 
 constexpr Point fingerOffset{50, 50};
 constexpr Size fingerRoom{64, 66};
 constexpr Millis fingerTime = 500;
-constexpr float panelWidth = 673, widthOnPanel = 620, widthAlone = 680;
-/// Between the hole and the lines; below it there is the finger to clear.
-constexpr float gapAbove = 40, gapBelow = 50, fingerReach = 120;
+/// The lines' widths: on a panel, alone, and either where the screen leaves only a narrow room for them.
+constexpr float widthOnPanel = 620, widthAlone = 680, narrowWidth = 400;
+/// A panel is this much wider than its lines.
+constexpr float panelMargin = 53;
+/// A ring is so much wider than its control, where the stage leaves it room.
+constexpr float ringScale = 1.7f;
 /// A control may breathe, or shrink under the finger, without moving the hole.
 constexpr float slack = 8;
 
@@ -34,6 +44,12 @@ bool isCovered(const DisplayObject& control, Point at)
             return !isInside(*listener, control) && isDrawnAbove(*listener, control);
     return true;
 }
+
+/// The lines of a step on their plate, in one of the widths that they may be set in.
+struct Prompt {
+    Handle<gUI::Plate> plate;
+    Size size;
+};
 
 class Spotlight : public Group {
 public:
@@ -53,6 +69,8 @@ public:
         if (!lesson || std::max(std::abs(shift.x), std::abs(shift.y)) > slack ||
             area.width() > hole.width() + 2 * slack)
             light(area);
+        else if (!prompts.empty() && prompts.front().plate)
+            placeLines();
     }
 
 private:
@@ -78,18 +96,19 @@ private:
         lesson->setName("lesson");
         gUI::holdBack(lesson);
         gUI::createCanTouchArea(lesson, hole)->setAlpha(gUI::spotlightDim);
-        if (options.isCircle)
-            addRing();
-        else
-            gUI::createSpotlightFrame(lesson, hole);
+        const auto frame = options.isCircle ? addRing() : gUI::createSpotlightFrame(lesson, hole);
+        const auto finger = addFinger();
         if (!options.plain.empty())
-            addLines();
-        addFinger();
+            addLines({frame->contentBounds(), finger->contentBounds()});
     }
 
-    void addRing()
+    /// As wide as it may be about a control near the stage's edge without leaving the stage.
+    Handle<DisplayObject> addRing()
     {
-        const float side = std::max(hole.width(), hole.height()) * 1.7f;
+        const Point at = hole.center();
+        const float room = 2 * std::min({at.x, at.y, stageSize.width - at.x, stageSize.height - at.y});
+        const float least = std::max(hole.width(), hole.height());
+        const float side = std::max(least, std::min(least * ringScale, room));
         const auto round =
             newImageRect(lesson, "assets/image/guide/roundHole.png", hole.size(), hole.center().x, hole.center().y);
         round->setAlpha(gUI::spotlightDim);
@@ -100,10 +119,11 @@ private:
         newImageRect(ring, "assets/image/guide/ring.png", {side, side});
         animations::breathingAlpha(ring, {.showAlpha = 1, .hideAlpha = 0.6f});
         animations::breathingScale(ring, {.hideScale = 0.95f});
+        return ring;
     }
 
     /// At an edge of the stage it points from the other side.
-    void addFinger()
+    Handle<DisplayObject> addFinger()
     {
         const Point usual = hole.center() + fingerOffset + options.finger;
         const Point side{usual.x + fingerRoom.width > stageSize.width ? -1.f : 1.f,
@@ -118,9 +138,22 @@ private:
         finger->setScale(side.x, side.y);
         // It taps the control.
         finger->liesOver = controlName();
+        return finger;
     }
 
-    void addLines()
+    /// Clear of `marks`, which show the player where to tap.
+    void addLines(std::vector<Rect> marks)
+    {
+        prompts.clear();
+        for (const float width : {options.plainBg ? widthOnPanel : widthAlone, narrowWidth})
+            prompts.push_back(addPrompt(width));
+        pointers = std::move(marks);
+        placedAmong.reset();
+        placeLines();
+    }
+
+    /// The lines set within that width, on their plate.
+    Prompt addPrompt(float width)
     {
         const bool onPanel = options.plainBg;
         const auto plate = gUI::createPlate(
@@ -134,28 +167,43 @@ private:
                                                .color = gColor::white,
                                                .strokeColor = gColor::black,
                                                .align = onPanel ? Align::left : Align::center,
-                                               .fitWidth = onPanel ? 0 : widthAlone,
-                                               .width = onPanel ? widthOnPanel : 0}));
+                                               .fitWidth = onPanel || width < widthAlone ? 0 : width,
+                                               .width = onPanel || width < widthAlone ? width : 0}));
         const Rect block = layout::column(lines, {.gap = 10});
-        plate->setSize(onPanel ? Size{panelWidth, std::max(block.height() + 56, 100.f)} : block.inset(-22).size());
-
-        const float height = plate->height();
-        const float below = std::max(hole.bottom + gapBelow, hole.center().y + fingerReach);
-        const bool fitsBelow = below + height <= stageSize.height;
-        plate->setPosition(stageCenter.x, (fitsBelow ? below : aboveTop() - gapAbove - height) + height / 2);
+        const Size size =
+            onPanel ? Size{width + panelMargin, std::max(block.height() + 56, 100.f)} : block.inset(-22).size();
+        plate->setSize(size);
+        return {plate, size};
     }
 
-    /// The highest of the hole and of what the lines must leave in view above it.
-    float aboveTop() const
+    /// Again whenever the screen's texts have moved, as they do while it opens.
+    void placeLines()
     {
+        std::vector<Rect> texts = guide::textsOnScreen();
+        if (placedAmong == texts)
+            return;
+        guide::TipRoom room{.hole = hole, .keepClear = pointers, .texts = texts};
         const auto cleared = options.clears.empty() ? nullptr : ui::layers().scenes->find(options.clears);
-        return cleared && cleared->isShown() ? std::min(hole.top, areaOf(cleared).top) : hole.top;
+        if (cleared && cleared->isShown())
+            room.keepClear.push_back(areaOf(cleared));
+        std::vector<Size> forms;
+        for (const Prompt& prompt : prompts)
+            forms.push_back(prompt.size);
+        const guide::TipPlace place = guide::placeTip(forms, room);
+        for (std::size_t form = 0; form < prompts.size(); ++form)
+            prompts[form].plate->setVisible(form == place.form);
+        prompts[place.form].plate->setPosition(place.area.center().x, place.area.center().y);
+        placedAmong = std::move(texts);
     }
 
     GuideSpotlight options;
     Handle<DisplayObject> control;
     Handle<Group> lesson;
     Rect hole;
+    std::vector<Prompt> prompts;
+    /// The frame or ring, and the finger.
+    std::vector<Rect> pointers;
+    std::optional<std::vector<Rect>> placedAmong;
 };
 
 } // namespace

@@ -1,18 +1,25 @@
 #include "gamelib/outfits/skinCarousel.hpp"
 
 #include "data/serverData.hpp"
+#include "engine/display/image.hpp"
 #include "gamelib/awards/itemFrame.hpp"
+#include "gamelib/dialogs/toast.hpp"
 #include "gamelib/figures/effects.hpp"
 #include "gamelib/navigation/countdown.hpp"
 #include "gamelib/navigation/view.hpp"
 #include "gamelib/outfits/outfitBand.hpp"
 #include "gamelib/outfits/outfitPopups.hpp"
-#include "gamelib/widgets/widgets.hpp"
+#include "gamelib/widgets/buttons.hpp"
+#include "gamelib/widgets/labels.hpp"
+#include "gamelib/widgets/plates.hpp"
 #include "model/names.hpp"
 #include "model/timelib.hpp"
 #include "model/userModel.hpp"
 #include "rules/outfitRules.hpp"
 #include "rules/tables/rows/skinIndexRow.hpp"
+#include "ui/gMusic.hpp"
+#include "ui/layout.hpp"
+#include "ui/text.hpp"
 
 #include <fmt/format.h>
 
@@ -93,19 +100,25 @@ void SkinCarousel::addExpiry(Seconds expiry)
          .prefix = "Истечение срока действия: ",
          .format = [](Seconds left) { return left > timelib::day ? timelib::parseToDay(left) : timelib::format(left); },
          .isCallback = true,
-         .onComplete = [line] { line->setText("У облика истек срок действия"); }});
+         .onComplete =
+             [this, line] {
+                 line->setText("У облика истек срок действия");
+                 addButtons(model->isPossessSkin(model->centre().skinID));
+             }});
 }
 
 void SkinCarousel::addButtons(const Ownership& owned)
 {
     const int skinID = model->centre().skinID;
     const bool isWorn = skinID == model->wardrobe().skinID;
+    buttons.remove();
+    buttons = newGroup(form);
     layout::Objects row;
     if (isWorn)
         row.push_back(
-            ui::newText({.parent = form, .text = "Уже надето", .size = 24, .color = gColor::green, .width = 220}));
+            ui::newText({.parent = buttons, .text = "Уже надето", .size = 24, .color = gColor::green, .width = 220}));
     else if (skinID == 0 || owned.curProp)
-        row.push_back(gUI::createCommonButton({.parent = form,
+        row.push_back(gUI::createCommonButton({.parent = buttons,
                                                .name = "wear",
                                                .text = "Надеть",
                                                .btnType = gUI::Btn::jade,
@@ -113,7 +126,7 @@ void SkinCarousel::addButtons(const Ownership& owned)
                                                .onRelease = [this] { dress(); }}));
     if (skinID != 0 && (!owned.curProp || owned.tPermanentProps)) {
         row.push_back(
-            gUI::createCommonButton({.parent = form,
+            gUI::createCommonButton({.parent = buttons,
                                      .name = "use",
                                      .text = std::string(isOwnedForGood(owned) ? kind.upgradeText : "Использовать"),
                                      .onRelease = [this] { act(); }}));

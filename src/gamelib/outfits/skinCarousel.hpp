@@ -50,6 +50,8 @@ private:
     const std::shared_ptr<OutfitViewModel> model;
     Handle<OutfitBand> band;
     Handle<Group> form;
+    /// Drawn again when a timed outfit runs out under the player's eyes.
+    Handle<Group> buttons;
     Handle<Popup> itemsPopup;
 };
 

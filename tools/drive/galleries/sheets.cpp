@@ -1,12 +1,26 @@
-// "test.sheets": one frame of every sprite sheet, and every particle file running.
+// "test.sheets": one frame of every sprite sheet, and every particle file running. A tap on an effect plays it
+// slowly and says whether its frames came in the order of their numbers.
 #include "gamelib/figures/sheets.hpp"
 
+#include "gamelib/figures/effects.hpp"
+
+#include "engine/display/image.hpp"
+#include "engine/display/shapes.hpp"
 #include "engine/effects/emitter.hpp"
 #include "engine/platform/resources.hpp"
+#include "gamelib/dialogs/screenFrame.hpp"
 #include "gamelib/navigation/features.hpp"
-#include "gamelib/widgets/widgets.hpp"
+#include "gamelib/widgets/buttons.hpp"
+#include "ui/layout.hpp"
+#include "ui/maskLayer.hpp"
+#include "ui/press.hpp"
+#include "ui/text.hpp"
+#include "util/russian.hpp"
 
 #include <fmt/format.h>
+#include <fmt/ranges.h>
+
+#include <map>
 
 namespace {
 
@@ -18,6 +32,11 @@ constexpr Size windowSize{160, 140};
 constexpr float particleScale = 0.5f;
 /// Small figures are enlarged so that their details can be judged.
 constexpr float zoomMost = 2;
+/// Slow enough that every frame of a played effect is seen.
+constexpr Millis framePace = 100;
+constexpr Millis lookInterval = 10;
+constexpr std::string_view effectFolder = "assets/sheet/effect/";
+constexpr russian::Noun frameNoun{"кадр", "кадра", "кадров"};
 
 /// The paths of the descriptors or parameter files in these folders.
 std::vector<Path> describedIn(std::initializer_list<std::string_view> folders)
@@ -47,6 +66,69 @@ void showSheet(Handle<Group> window, Path file)
     const Size size = frame.source.size();
     window->add<Image>(Frame{frame.picture, frame.source, size})
         ->setScale(std::min({zoomMost, windowSize.width / size.width, windowSize.height / size.height}));
+}
+
+/// The frames that an effect should play, by the numbers of their names: "0" and "00" never play.
+std::vector<Frame> numberedFrames(const Sheet& sheet)
+{
+    std::map<int, Frame> byNumber;
+    for (const auto& [name, frame] : sheet.frames())
+        if (const int number = std::stoi(name); number > 0)
+            byNumber.emplace(number, frame);
+    std::vector<Frame> frames;
+    for (const auto& [number, frame] : byNumber) {
+        if (number != static_cast<int>(frames.size()) + 1)
+            break;
+        frames.push_back(frame);
+    }
+    return frames;
+}
+
+bool isSame(const Frame& one, const Frame& other)
+{
+    return one.picture == other.picture && one.source == other.source;
+}
+
+/// Plays the effect once, slowly, and writes what it showed into the text named "verdict".
+void playEffect(Handle<Group> parent, const std::string& name)
+{
+    const auto stage = newGroup(parent);
+    stage->setName("player");
+    ui::newMaskLayer(stage, 0.85f)->onRelease = [stage] { stage.remove(); };
+    const std::vector<Frame> expected = numberedFrames(sheets().get(std::string(effectFolder) + name));
+    const auto verdict = ui::newText({.parent = stage,
+                                      .name = "verdict",
+                                      .text = name,
+                                      .size = 28,
+                                      .x = stageCenter.x,
+                                      .y = stageSize.height - 120});
+    const auto shown = std::make_shared<std::vector<int>>();
+    const auto faults = std::make_shared<std::vector<std::string>>();
+    const auto sprite = gUI::createEffectSprite(
+        {.parent = stage,
+         .name = name,
+         .x = stageCenter.x,
+         .y = stageCenter.y,
+         .time = framePace * static_cast<Millis>(expected.size()),
+         .noRemove = true,
+         .onComplete = [=] {
+             std::string text =
+                 fmt::format("{}: {}", name, russian::counted(static_cast<std::int64_t>(shown->size()), frameNoun));
+             if (shown->size() != expected.size())
+                 faults->push_back(fmt::format("из {}", expected.size()));
+             verdict->setText(faults->empty() ? text + " по порядку"
+                                              : text + ", " + fmt::format("{}", fmt::join(*faults, ", ")));
+         }});
+    stage->every(lookInterval, [=] {
+        if (!sprite || sprite->frameNumber() == (shown->empty() ? 0 : shown->back()))
+            return;
+        const int number = sprite->frameNumber();
+        if (number != static_cast<int>(shown->size()) + 1)
+            faults->push_back(fmt::format("кадр {} после {}", number, shown->size()));
+        else if (number > static_cast<int>(expected.size()) || !isSame(sprite->frame(), expected[number - 1]))
+            faults->push_back(fmt::format("кадр {} не тот", number));
+        shown->push_back(number);
+    });
 }
 
 void showParticles(Handle<Group> window, Path file)
@@ -103,7 +185,11 @@ class SheetsView : public ViewOf<> {
         cells->removeChildren();
         for (const Path& file : page.files) {
             const auto cell = newGroup(cells);
+            cell->setName(file.stem().string());
             newRect(cell, Rect::around({}, cellSize), gColor::blue4);
+            if (file.parent_path() == effectFolder.substr(0, effectFolder.size() - 1))
+                gFunc::setTap(cell, [this, name = file.stem().string()] { playEffect(this, name); },
+                              {.pressedScale = 1});
             const auto window = newContainer(cell, windowSize);
             window->setY(-12);
             page.show(window, file);

@@ -1,8 +1,9 @@
 #include "scene/active/state/countryView.hpp"
 
+#include "engine/display/image.hpp"
 #include "gamelib/celebrations/celebration.hpp"
+#include "gamelib/dialogs/rulesPopup.hpp"
 #include "gamelib/dialogs/textDialog.hpp"
-#include "gamelib/widgets/widgets.hpp"
 #include "scene/active/state/countryList.hpp"
 #include "scene/active/state/court.hpp"
 #include "ui/gMusic.hpp"
@@ -69,9 +70,9 @@ void showStateLostNotice(int kind, const std::string& ruler, const std::string& 
 {
     std::string text;
     if (kind == 3)
-        text = "Вы были изгнаны из государства правителем " + (ruler.empty() ? "name" : ruler) + "  ";
+        text = "Вы были изгнаны из государства правителем " + (ruler.empty() ? "name" : ruler);
     else if (kind == 4)
-        text = "Государство пребывания " + (state.empty() ? "name" : state) + "  расформировано правителем";
+        text = "Государство пребывания " + (state.empty() ? "name" : state) + " расформировано правителем";
     else
         return;
     gUI::showTextOption(

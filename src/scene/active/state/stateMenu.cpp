@@ -1,17 +1,30 @@
 // The state's administration, which the steward opens: its information and name, its bonuses, its subjects, the
 // ranking of states and dissolving; and the record of subjects at the foot of the court.
 #include "data/serverData.hpp"
+#include "engine/display/image.hpp"
+#include "engine/display/shapes.hpp"
 #include "gamelib/awards/awardIcons.hpp"
 #include "gamelib/dialogs/namingDialog.hpp"
+#include "gamelib/dialogs/textDialog.hpp"
+#include "gamelib/dialogs/toast.hpp"
 #include "gamelib/dialogs/windowPopup.hpp"
 #include "gamelib/figures/servantFigure.hpp"
 #include "gamelib/playerCard/playerCard.hpp"
+#include "gamelib/widgets/buttons.hpp"
+#include "gamelib/widgets/labels.hpp"
+#include "gamelib/widgets/plates.hpp"
 #include "gamelib/widgets/recordStrip.hpp"
-#include "gamelib/widgets/widgets.hpp"
+#include "gamelib/widgets/rowView.hpp"
 #include "model/labels.hpp"
 #include "model/names.hpp"
 #include "rules/tables/rows/countryConfigRow.hpp"
 #include "scene/active/state/court.hpp"
+#include "ui/inputField.hpp"
+#include "ui/layout.hpp"
+#include "ui/maskLayer.hpp"
+#include "ui/press.hpp"
+#include "ui/text.hpp"
+#include "util/numlib.hpp"
 #include "util/russian.hpp"
 
 namespace state {
@@ -214,7 +227,7 @@ private:
                          .y = lineY,
                          .anchor = anchor::left});
         };
-        line({{texts.title + " (Lv." + std::to_string(level) + ")", gColor::golden}}, -85);
+        line({{texts.title + " (Ур. " + std::to_string(level) + ")", gColor::golden}}, -85);
         line({{"Текущий эффект: "}, {withValue(texts.court, now.value), gColor::green}}, -45);
         line({{"Эффект при повышении: "}, {isTop ? "Нет" : withValue(texts.court, next.value), gColor::green}}, -5);
         if (isTop)

@@ -1,9 +1,9 @@
 #include "scene/active/war/worshipRow.hpp"
 
+#include "engine/display/image.hpp"
 #include "engine/text/text.hpp"
 #include "gamelib/dialogs/toast.hpp"
 #include "gamelib/widgets/buttons.hpp"
-#include "gamelib/widgets/widgets.hpp"
 #include "model/labels.hpp"
 #include "model/timelib.hpp"
 #include "scene/active/war/roundActions.hpp"
@@ -195,7 +195,7 @@ void WorshipRow::claim(const AdmireRound& round)
     }
     model.reqGetIntegral(round.matchID, whileShown([this] {
                              risePoints(this, &page,
-                                        {.text = "Очки события+" + std::to_string(model.addIntegral),
+                                        {.text = "Очки события +" + std::to_string(model.addIntegral),
                                          .color = gColor::lightWhite,
                                          .at = {width / 2 + buttonOffset.x, buttonOffset.y},
                                          .maskAlpha = claimMaskAlpha},

@@ -3,13 +3,17 @@
 #include "data/serverData.hpp"
 #include "gamelib/awards/awardIcons.hpp"
 #include "gamelib/navigation/countdown.hpp"
-#include "gamelib/widgets/widgets.hpp"
+#include "gamelib/widgets/buttons.hpp"
+#include "gamelib/widgets/labels.hpp"
+#include "gamelib/widgets/plates.hpp"
 #include "model/names.hpp"
 #include "model/timelib.hpp"
 #include "model/userModel.hpp"
 #include "rules/honors.hpp"
 #include "rules/ownItems.hpp"
 #include "scene/home/bag/items.hpp"
+#include "ui/layout.hpp"
+#include "ui/text.hpp"
 
 #include <fmt/format.h>
 
@@ -56,7 +60,8 @@ Handle<Text> addParagraph(Handle<Group> parent, const char* caption, const std::
 
 } // namespace
 
-DetailPanel::DetailPanel(ItemActions actions) : actions(std::move(actions))
+DetailPanel::DetailPanel(ItemActions actions, Callback<> onExpired)
+    : actions(std::move(actions)), onExpired(std::move(onExpired))
 {
     setName("chosen");
     gUI::createPlate({.parent = this, .kind = gUI::PlateKind::panel, .width = size.width, .height = size.height});
@@ -67,6 +72,7 @@ DetailPanel::DetailPanel(ItemActions actions) : actions(std::move(actions))
 void DetailPanel::show(const AwardEntry& entry)
 {
     content->removeChildren();
+    shown = entry;
     const bool isOutfit = entry.kind == AwardKind::outfit;
     const PropRow* prop = isOutfit ? nullptr : serverData().tables().find<PropRow>(entry.id);
 
@@ -94,13 +100,20 @@ Handle<DisplayObject> DetailPanel::addExpiry(const PropRow& prop)
         return {};
     const auto line = gUI::createValueLine(
         {.parent = content, .name = "expiry", .text = "Истечение срока действия: ", .width = textWidth});
-    const auto write = [line, prop] {
-        const Seconds left = isPast(prop);
+    const auto write = [line](Seconds left) {
         line->setValue(left < 0 ? "Истек срок действия" : timelib::format(left),
                        left < 0 ? gColor::warning : gColor::green);
     };
-    write();
-    gFunc::everySecond(line, write);
+    write(isPast(prop));
+    if (isPast(prop) >= 0)
+        // The buttons and the icon follow the expiry, so the whole panel is drawn again when it comes.
+        gFunc::everySecond(line, [this, write, prop] {
+            const Seconds left = isPast(prop);
+            if (left >= 0)
+                return write(left);
+            show(shown);
+            tryCall(onExpired);
+        });
     return line;
 }
 

@@ -10,8 +10,9 @@ class DetailPanel : public Group {
 public:
     static constexpr Size size{710, 380};
 
-    /// It begins without an item.
-    explicit DetailPanel(ItemActions actions);
+    /// It begins without an item. When the item shown runs out, the panel redraws it as expired and then calls
+    /// `onExpired`.
+    DetailPanel(ItemActions actions, Callback<> onExpired);
 
     /// An item or an outfit item, as the player holds it now.
     void show(const AwardEntry& entry);
@@ -22,7 +23,9 @@ private:
     Handle<DisplayObject> addMainButton(const PropRow& prop);
 
     ItemActions actions;
+    Callback<> onExpired;
     Handle<Group> content;
+    AwardEntry shown;
 };
 
 } // namespace bag

@@ -1,7 +1,9 @@
 #include "scene/home/bag/propsView.hpp"
 
 #include "gamelib/celebrations/celebrations.hpp"
-#include "gamelib/widgets/widgets.hpp"
+#include "gamelib/dialogs/screenFrame.hpp"
+#include "gamelib/widgets/plates.hpp"
+#include "gamelib/widgets/tabs.hpp"
 #include "model/userModel.hpp"
 #include "scene/home/bag/synthesisPage.hpp"
 
@@ -62,7 +64,7 @@ void PropsView::refreshContent(int tab)
 
 void PropsView::showShelf(Shelf shelf)
 {
-    detail = page->add<DetailPanel>(ItemActions(this, model()));
+    detail = page->add<DetailPanel>(ItemActions(this, model()), [this] { grid->refreshAndAddProps({}); });
     detail->setPosition(detailAt);
     grid = page->add<ItemGrid>(ItemGrid::Options{.shelf = shelf,
                                                  .entries = listOf(shelf),

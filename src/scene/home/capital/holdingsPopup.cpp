@@ -16,6 +16,7 @@
 #include "ui/gColor.hpp"
 #include "ui/press.hpp"
 #include "ui/text.hpp"
+#include "util/russian.hpp"
 
 namespace capital {
 namespace {
@@ -64,8 +65,8 @@ std::string getBattleInfo(const BattlefieldViewModel& model, Kind kind, int leve
 {
     const std::string name = model.getName(kind, level);
     if (kind == Kind::residence)
-        return name + "-1";
-    return name + "-1  " + model.getAddTip(static_cast<int>(kind)) + "-" + std::to_string(lost);
+        return name + " -1";
+    return name + " -1, " + model.getAddTip(static_cast<int>(kind)) + " -" + std::to_string(lost);
 }
 
 HoldingsPopup::HoldingsPopup(BattlefieldView& view, Callback<> onClosed)
@@ -344,11 +345,11 @@ void HoldingsPopup::showDefences()
                               .y = y,
                               .anchor = anchor::left});
              };
-             at({{other.nickName + "(" + gFunc::getPlatString(other.areaType) + ", " + other.second + ")",
+             at({{russian::withNote(other.nickName, gFunc::getPlatString(other.areaType) + ", " + other.second),
                   gColor::orange}},
                 -70);
              ui::newText({.parent = item,
-                          .text = "[Грабеж " + kindName(record.kind) + "]" +
+                          .text = "[Грабеж " + kindName(record.kind) + "] " +
                                   getDescribe(model(), record.result, record.kind, record.level),
                           .size = 20,
                           .width = 540,

@@ -3,6 +3,7 @@
 #include "gamelib/figures/playerFigure.hpp"
 #include "model/labels.hpp"
 #include "ui/gColor.hpp"
+#include "util/russian.hpp"
 
 namespace capital {
 namespace {
@@ -30,9 +31,9 @@ gUI::Records noticeRecords(const BattlefieldViewModel& model, const std::vector<
         const std::string boast =
             notice.kind == Kind::residence ? "Безграничная сила! Ограблено" : "Ловкие советники! Ограблено";
         records.push_back(
-            {.texts = {{notice.attacker + "(" + gFunc::getPlatString(notice.attackerArea) + ") ", gColor::orange},
-                       {"[Грабеж " + kindName(notice.kind) + "]" + boast + " ", gColor::lightWhite},
-                       {notice.victim + "(" + gFunc::getPlatString(notice.victimArea) + ") ", gColor::green},
+            {.texts = {{russian::withNote(notice.attacker, gFunc::getPlatString(notice.attackerArea)) + " ", gColor::orange},
+                       {"[Грабеж " + kindName(notice.kind) + "] " + boast + " ", gColor::lightWhite},
+                       {russian::withNote(notice.victim, gFunc::getPlatString(notice.victimArea)) + " ", gColor::green},
                        {model.getName(notice.kind, notice.level), gColor::red},
                        {".", gColor::lightWhite}},
              .time = notice.time,

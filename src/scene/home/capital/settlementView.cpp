@@ -73,14 +73,15 @@ SettlementView::SettlementView(BattlefieldView& view)
                      {.parent = item, .texts = std::move(runs), .size = 20, .x = x, .y = y, .anchor = anchor::left});
              };
              at({{model.getName(static_cast<Kind>(row.institute), row.level), gColor::orange},
-                 row.isPlundered ? TextRun{"(Ограблено)", gColor::red} : TextRun{"(Сбор завершен)", gColor::green}},
+                 row.isPlundered ? TextRun{" (Ограблено)", gColor::red} : TextRun{" (Сбор завершен)", gColor::green}},
                 -270, -60);
              at({{timelib::formatTime(row.at), gColor::orange}}, 170, -60);
              at({{"По итогам получено: " + resource + " x " + std::to_string(gained)}}, -270, -20);
              if (!row.isPlundered)
                  return;
              at({{"Потеряно: " + resource + " x " + std::to_string(row.lost)}}, -270, 20);
-             at({{"Грабитель: " + row.plunderer + "(" + gFunc::getPlatString(row.plundererArea) + ")"}}, -270, 60);
+             at({{"Грабитель: " + russian::withNote(row.plunderer, gFunc::getPlatString(row.plundererArea))}}, -270,
+                60);
          }});
     gFunc::touchRelease(mask, [this] {
         gMusic().playEffect("button");

@@ -14,6 +14,7 @@
 #include "ui/maskLayer.hpp"
 #include "ui/press.hpp"
 #include "ui/text.hpp"
+#include "util/russian.hpp"
 
 namespace capital {
 namespace {
@@ -119,9 +120,9 @@ void TeamFightView::startPair()
                                     .x = stageCenter.x,
                                     .y = barY});
         const std::string owner =
-            isOwn               ? userModel().nickName + "(" + gFunc::getPlatString(crossServer::loginArea()) + ")"
+            isOwn ? russian::withNote(userModel().nickName, gFunc::getPlatString(crossServer::loginArea()))
             : enemyName.empty() ? ""
-                                : enemyName + "(" + gFunc::getPlatString(enemyArea) + ")";
+                                : russian::withNote(enemyName, gFunc::getPlatString(enemyArea));
         const float cardX = isOwn ? 560 : 190, cardY = isOwn ? 960 : 360;
         newImageRect(stageGroup, art::path("card"), {300, 130}, cardX, cardY);
         ui::newText({.parent = stageGroup,
@@ -132,7 +133,7 @@ void TeamFightView::startPair()
                      .x = cardX,
                      .y = cardY - 40});
         ui::newText({.parent = stageGroup,
-                     .text = fmt::format("{}(Уровень: {})", getServantName(fighter.servantID), fighter.lv),
+                     .text = fmt::format("{} (Уровень: {})", getServantName(fighter.servantID), fighter.lv),
                      .size = 20,
                      .fitWidth = 280,
                      .x = cardX,
@@ -245,7 +246,7 @@ void TeamFightView::showResult()
             {{"Вы доблестно захватываете "}, {model().getName(building.kind, building.level), gColor::green}});
         lines.push_back(
             {{"Захвачены трофеи "},
-             {fmt::format("{}+{}", trophyNames.at(static_cast<std::size_t>(building.kind)), model().totolAward),
+             {fmt::format("{} +{}", trophyNames.at(static_cast<std::size_t>(building.kind)), model().totolAward),
               gColor::green}});
     } else {
         lines.push_back({{"Наши советники отстают, продолжайте усилия"}});

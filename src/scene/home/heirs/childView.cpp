@@ -1,12 +1,19 @@
 #include "scene/home/heirs/childView.hpp"
 
-#include "gamelib/awards/awards.hpp"
+#include "gamelib/awards/awardIcons.hpp"
+#include "gamelib/awards/itemFrame.hpp"
 #include "gamelib/celebrations/miracle.hpp"
 #include "gamelib/dialogs/rechargePrompt.hpp"
+#include "gamelib/dialogs/rulesPopup.hpp"
+#include "gamelib/dialogs/screenFrame.hpp"
+#include "gamelib/dialogs/toast.hpp"
 #include "gamelib/guide/gHint.hpp"
 #include "gamelib/navigation/countdown.hpp"
 #include "gamelib/share/ratingPrompt.hpp"
-#include "gamelib/widgets/widgets.hpp"
+#include "gamelib/widgets/buttons.hpp"
+#include "gamelib/widgets/labels.hpp"
+#include "gamelib/widgets/plates.hpp"
+#include "gamelib/widgets/rowView.hpp"
 #include "model/player.hpp"
 #include "model/speech.hpp"
 #include "model/userModel.hpp"
@@ -16,6 +23,8 @@
 #include "scene/home/heirs/examPopup.hpp"
 #include "scene/home/heirs/seatRow.hpp"
 #include "scene/home/heirs/trainingEffects.hpp"
+#include "ui/gMusic.hpp"
+#include "ui/text.hpp"
 
 #include <fmt/format.h>
 
@@ -38,7 +47,7 @@ gUI::Rules rules()
          "неуклюжий, обычный, смышлёный, способный, одаренный. Все эти положения имеют лимиты уровня - 10 ур., 20 ур., "
          "30 ур., 40 ур., 50 ур. соответственно (одаренность наследника определяется уровень близости матери)"},
         {"Статус наследника после совершеннолетия: ",
-         "По результатам сдачи императорских экзаменов наследник присуждается один из статусов: ученик,  студент,  "
+         "По результатам сдачи императорских экзаменов наследник присуждается один из статусов: ученик, студент, "
          "кандидат, ученый, третий из мудрецов, второй из мудрецов, первый из мудрецов. (Харак-ки во время "
          "императорских экзаменов наследника определяют результат экзамена. Наследники с одинаковым статусом могут "
          "жениться.)"}};

@@ -1,7 +1,14 @@
 #include "scene/home/inLaws/qinJiaView.hpp"
 
+#include "gamelib/dialogs/rulesPopup.hpp"
+#include "gamelib/dialogs/screenFrame.hpp"
+#include "gamelib/dialogs/textDialog.hpp"
+#include "gamelib/dialogs/toast.hpp"
 #include "gamelib/family/heirWidgets.hpp"
-#include "gamelib/widgets/widgets.hpp"
+#include "gamelib/widgets/buttons.hpp"
+#include "gamelib/widgets/labels.hpp"
+#include "gamelib/widgets/marks.hpp"
+#include "gamelib/widgets/rowView.hpp"
 #include "scene/home/inLaws/heirPicker.hpp"
 #include "scene/home/inLaws/inLawPanel.hpp"
 #include "scene/home/inLaws/lettersPopup.hpp"
@@ -21,10 +28,10 @@ constexpr int ruleStyle = 14;
 
 gUI::Rules rules(int marriages)
 {
-    return {{"", fmt::format("1. Родственником через брак считается игрок,  с которым вы породнились {} и более раз",
+    return {{"", fmt::format("1. Родственником через брак считается игрок, с которым вы породнились {} и более раз",
                              marriages)},
             {"", "2. Союзы наследников, письма и учебные поездки укрепляют дружбу между двумя сторонами"},
-            {"", "3. Для отправки письма требуется почтовый голубь x1. Для ответа на письмо  предметов не требуется. "
+            {"", "3. Для отправки письма требуется почтовый голубь x1. Для ответа на письмо предметов не требуется. "
                  "На каждое письмо можно дать только один ответ"},
             {"", "4. Для учебной поездки требуется повозка x1. На учебу может отправиться только наследник, не сдавший "
                  "императорские экзамены. После завершения учебной поездки, Характ-ки наследника повышаются (в "

@@ -1,9 +1,18 @@
 #include "scene/home/missions/missionView.hpp"
 
+#include "engine/display/image.hpp"
 #include "gamelib/awards/awardIcons.hpp"
-#include "gamelib/widgets/widgets.hpp"
+#include "gamelib/dialogs/screenFrame.hpp"
+#include "gamelib/dialogs/toast.hpp"
+#include "gamelib/widgets/buttons.hpp"
+#include "gamelib/widgets/marks.hpp"
+#include "gamelib/widgets/plates.hpp"
+#include "gamelib/widgets/rowView.hpp"
+#include "gamelib/widgets/tabs.hpp"
 #include "model/timelib.hpp"
 #include "scene/home/missions/goTo.hpp"
+#include "ui/layout.hpp"
+#include "ui/text.hpp"
 #include "util/russian.hpp"
 
 #include <fmt/format.h>
@@ -112,7 +121,7 @@ void MissionView::refreshMissionGet()
 void MissionView::addTask(Handle<Group> row, const MissionRow& task)
 {
     const ClaimState state = model().stateOf(task);
-    const std::string points = task.acitvePoint == 0 ? "" : fmt::format("Очки активности+{}, ", task.acitvePoint);
+    const std::string points = task.acitvePoint == 0 ? "" : fmt::format("Очки активности +{}, ", task.acitvePoint);
     const auto card = addCard(row, {.name = fmt::format("task{}", task.missionID),
                                     .icon = fmt::format("task{}", task.missionID),
                                     .title = task.name,

@@ -1,8 +1,12 @@
 #include "scene/home/servants/bookPopup.hpp"
 
+#include "engine/display/image.hpp"
 #include "gamelib/awards/awardIcons.hpp"
+#include "gamelib/dialogs/toast.hpp"
+#include "gamelib/dialogs/windowPopup.hpp"
 #include "gamelib/figures/bookIcon.hpp"
-#include "gamelib/widgets/widgets.hpp"
+#include "gamelib/widgets/buttons.hpp"
+#include "gamelib/widgets/plates.hpp"
 #include "model/names.hpp"
 #include "model/userModel.hpp"
 #include "rules/outfitRules.hpp"
@@ -11,6 +15,8 @@
 #include "rules/trainingRules.hpp"
 #include "scene/home/servants/detailFrame.hpp"
 #include "scene/home/servants/upgradeEffects.hpp"
+#include "ui/layout.hpp"
+#include "ui/text.hpp"
 
 #include <fmt/format.h>
 
@@ -49,7 +55,7 @@ std::vector<BookPopup::Offer> BookPopup::offers() const
 {
     const auto ofItem = [](BookMeans means, std::string name, int propID, int chance) {
         const Amount held = userModel().propNumber(propID);
-        return Offer{means,  std::move(name), propID, fmt::format("{}({}/1)", getPropName(propID), held),
+        return Offer{means,  std::move(name), propID, fmt::format("{} ({}/1)", getPropName(propID), held),
                      chance, held > 0};
     };
     const Amount bookExp = frame.servant().bookExp;

@@ -1,10 +1,16 @@
 #include "scene/home/wives/quickDatesPopup.hpp"
 
+#include "engine/display/image.hpp"
+#include "engine/display/shapes.hpp"
 #include "engine/lists/scrollView.hpp"
 #include "gamelib/celebrations/celebration.hpp"
 #include "gamelib/celebrations/miracle.hpp"
 #include "gamelib/figures/familyFigure.hpp"
-#include "gamelib/widgets/widgets.hpp"
+#include "gamelib/widgets/plates.hpp"
+#include "ui/gMusic.hpp"
+#include "ui/layout.hpp"
+#include "ui/press.hpp"
+#include "ui/text.hpp"
 
 #include <fmt/format.h>
 
@@ -30,7 +36,7 @@ Handle<Group> createCard(Handle<Group> parent, const QuickDate& date)
     const auto window = newContainer(card, {174, 174}, 0, portraitY);
     figures::wife::createFullHead(window, wifeOf(date.wifeID))->setScale(0.6f);
     layout::column({ui::newMultiText({.parent = card,
-                                      .texts = {{"Опыт красавицы"}, {fmt::format("+{}", date.exp), gColor::green}},
+                                      .texts = {{"Опыт красавицы "}, {fmt::format("+{}", date.exp), gColor::green}},
                                       .fitWidth = cardSize.width - 30}),
                     date.miracles == 0 ? nullptr
                                        : ui::newText({.parent = card,

@@ -1,11 +1,22 @@
 #include "scene/home/wives/skillPopup.hpp"
 
 #include "data/serverData.hpp"
+#include "engine/display/image.hpp"
+#include "gamelib/dialogs/toast.hpp"
+#include "gamelib/dialogs/windowPopup.hpp"
 #include "gamelib/figures/servantFigure.hpp"
-#include "gamelib/widgets/widgets.hpp"
+#include "gamelib/widgets/buttons.hpp"
+#include "gamelib/widgets/labels.hpp"
+#include "gamelib/widgets/marks.hpp"
+#include "gamelib/widgets/plates.hpp"
+#include "gamelib/widgets/progressBar.hpp"
+#include "gamelib/widgets/rowView.hpp"
 #include "model/names.hpp"
 #include "rules/tables/rows/wifeRow.hpp"
 #include "scene/home/wives/decor.hpp"
+#include "ui/gMusic.hpp"
+#include "ui/layout.hpp"
+#include "ui/text.hpp"
 #include "util/numberText.hpp"
 #include "util/russian.hpp"
 
@@ -138,7 +149,7 @@ void SkillPopup::addSkill(Handle<Group> row, int position)
     } else {
         newImage(emblem, gUI::mark::lock);
     }
-    const std::string progress = isOpen ? fmt::format(" (Lv: {})", level) : isMastered ? " (Max)" : "";
+    const std::string progress = isOpen ? fmt::format(" (Ур. {})", level) : isMastered ? " (Max)" : "";
     ui::newText({.parent = card,
                  .text = fmt::format("{}. {}{}", position, skill.name, progress),
                  .size = 24,

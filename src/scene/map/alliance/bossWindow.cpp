@@ -1,18 +1,28 @@
 #include "scene/map/alliance/bossWindow.hpp"
 
 #include "data/serverData.hpp"
+#include "engine/display/image.hpp"
 #include "gamelib/awards/awardIcons.hpp"
 #include "gamelib/dialogs/textDialog.hpp"
+#include "gamelib/dialogs/toast.hpp"
+#include "gamelib/dialogs/windowPopup.hpp"
 #include "gamelib/figures/effects.hpp"
 #include "gamelib/figures/skeletonRole.hpp"
 #include "gamelib/navigation/countdown.hpp"
-#include "gamelib/widgets/widgets.hpp"
+#include "gamelib/widgets/buttons.hpp"
+#include "gamelib/widgets/marks.hpp"
+#include "gamelib/widgets/plates.hpp"
+#include "gamelib/widgets/progressBar.hpp"
+#include "gamelib/widgets/rowView.hpp"
+#include "gamelib/widgets/tabs.hpp"
 #include "model/timelib.hpp"
 #include "model/userModel.hpp"
 #include "rules/allianceRules.hpp"
 #include "scene/map/alliance/mainScreen.hpp"
 #include "scene/map/alliance/windows.hpp"
+#include "ui/animations.hpp"
 #include "ui/layout.hpp"
+#include "ui/text.hpp"
 #include "util/utf8.hpp"
 
 #include <fmt/format.h>
@@ -228,7 +238,7 @@ void BossWindow::addRow(Handle<Group> row, int index)
         gUI::fillGrey(picture);
         ui::newText({.parent = row,
                      .name = "outcome",
-                     .text = entry.state == BossState::defeated ? "BOSS Уже побежден" : "BOSS Уже сбежал",
+                     .text = entry.state == BossState::defeated ? "Босс уже побежден" : "Босс уже сбежал",
                      .size = 20,
                      .color = gColor::red,
                      .fitWidth = barWidth - 16,

@@ -1,13 +1,21 @@
 // The form that founds an alliance, and the window that finds one by its number and applies to it.
 #include "data/runtimeData.hpp"
 #include "data/serverData.hpp"
+#include "engine/display/image.hpp"
 #include "gamelib/awards/awardIcons.hpp"
+#include "gamelib/dialogs/toast.hpp"
 #include "gamelib/dialogs/windowPopup.hpp"
-#include "gamelib/widgets/widgets.hpp"
+#include "gamelib/widgets/buttons.hpp"
+#include "gamelib/widgets/labels.hpp"
+#include "gamelib/widgets/plates.hpp"
+#include "gamelib/widgets/switch.hpp"
 #include "rules/allianceRules.hpp"
 #include "scene/map/alliance/allianceView.hpp"
 #include "scene/map/alliance/noAllianceScreen.hpp"
+#include "ui/inputField.hpp"
+#include "ui/layout.hpp"
 #include "ui/maskLayer.hpp"
+#include "ui/text.hpp"
 #include "util/numberText.hpp"
 #include "util/numlib.hpp"
 
@@ -53,7 +61,7 @@ public:
             parts.push_back(field);
             return field;
         };
-        add("Название союза:(Обязательно)", "Введите название, макс. 8 зн. (Обязательно)", false);
+        add("Название союза (обязательно): ", "Введите название, макс. 8 зн. (Обязательно)", false);
         add("Контакт главы союза: ", "Пожалуйста, введите номер ВК главы союза", false);
         add(groupLabel(),
             usesLine() ? "Пожалуйста, введите 15-значный line главы союза"
@@ -194,7 +202,7 @@ private:
         info->removeChildren();
         const auto next = allianceRules::nextLevelExp(serverData().tables(), card.lv);
         const std::pair<std::string, std::string> lines[] = {
-            {"Название союза: ", fmt::format("{}(Уровень: {})", card.name, card.lv)},
+            {"Название союза: ", fmt::format("{} (Уровень: {})", card.name, card.lv)},
             {"Глава союза: ", card.ownerNickName},
             {"Опыт союза: ", next ? fmt::format("{}/{}", card.exp, *next) : fmt::format("{}/MAX", card.exp)},
             {"Богатство союза: ", std::to_string(card.wealth)},

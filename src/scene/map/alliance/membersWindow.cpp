@@ -1,10 +1,15 @@
 // The members of the alliance, leaving it, and the changes of position and expulsions that the officers make.
 #include "data/serverData.hpp"
+#include "engine/display/image.hpp"
 #include "gamelib/dialogs/textDialog.hpp"
+#include "gamelib/dialogs/toast.hpp"
 #include "gamelib/dialogs/windowPopup.hpp"
 #include "gamelib/figures/playerFigure.hpp"
 #include "gamelib/playerCard/playerCard.hpp"
-#include "gamelib/widgets/widgets.hpp"
+#include "gamelib/widgets/buttons.hpp"
+#include "gamelib/widgets/commonBox.hpp"
+#include "gamelib/widgets/plates.hpp"
+#include "gamelib/widgets/rowView.hpp"
 #include "model/player.hpp"
 #include "model/timelib.hpp"
 #include "model/userModel.hpp"
@@ -12,6 +17,8 @@
 #include "scene/map/alliance/mainScreen.hpp"
 #include "scene/map/alliance/memberCard.hpp"
 #include "scene/map/alliance/windows.hpp"
+#include "ui/layout.hpp"
+#include "ui/text.hpp"
 
 #include <fmt/format.h>
 
@@ -20,7 +27,7 @@ namespace {
 
 constexpr float rowHeight = 200;
 constexpr std::string_view footnote =
-    "*Если не перейти во вкладку союза, то это не считается за вход в союз, Если глава союза не заходит в игру "
+    "*Если не перейти во вкладку союза, то это не считается за вход в союз. Если глава союза не заходит в игру "
     "более 15 дн., союз автоматически переходит к активному члену союза с самой высокой должностью и самым высоким "
     "вкладом";
 
@@ -171,7 +178,7 @@ private:
         if (mayMakeDeputy)
             add("deputy", fmt::format("Заместитель главы союза ({}/{})", deputies, deputyNum), 2,
                 deputies >= deputyNum);
-        add("privileged", fmt::format("Привилегированные({}/{})", elite, eliteNum), 3, elite >= eliteNum);
+        add("privileged", fmt::format("Привилегированные ({}/{})", elite, eliteNum), 3, elite >= eliteNum);
         add("plain", "Участники", 4, false);
         add("expel", "Выгнать из союза", 0, false);
         layout::column(buttons, {.gap = buttonGap, .y = boxMargin, .anchor = anchor::top});

@@ -9,6 +9,8 @@
 #include "rules/tables/rows/alliancePositionRow.hpp"
 #include "ui/gColor.hpp"
 
+#include <fmt/format.h>
+
 namespace alliance {
 namespace {
 
@@ -44,62 +46,62 @@ std::string text(const Value& args, int position)
     return arg.isNumber() ? std::to_string(arg.integer()) : arg.textOr();
 }
 
-std::string bossLevel(int bossLV)
+std::string instanceName(int bossLV)
 {
-    return bossLV == allianceRules::eliteBossLV ? "Привилегированный" : std::to_string(bossLV);
+    return bossLV == allianceRules::eliteBossLV ? "привилегированный инстанс" : fmt::format("инстанс {} ур.", bossLV);
 }
 
 std::vector<TextRun> message(const NoticeRecord& record)
 {
     const Value& a = record.args;
     switch (static_cast<Kind>(record.type)) {
-    case Kind::founded: return {{"Создал союз"}};
+    case Kind::founded: return {{"создал союз"}};
     case Kind::built: {
         const auto* row = serverData().table<AllianceBuildRow>().find(a.at(2).int32Or(0));
         if (!row)
             return {{"завершил строительство"}};
         return {{"завершил "}, {row->buildName, highlight}, {", " + gFunc::getAwardToStr(row->rewardFormat)}};
     }
-    case Kind::joined: return {{"Вступил в союз"}};
-    case Kind::left: return {{" выходит из союза"}};
-    case Kind::expelled: return {{" выгоняет "}, {text(a, 3), highlight}, {"  из союза."}};
+    case Kind::joined: return {{"вступил в союз"}};
+    case Kind::left: return {{"выходит из союза"}};
+    case Kind::expelled: return {{"выгоняет "}, {text(a, 3), highlight}, {" из союза."}};
     case Kind::appointed:
-        return {{" по воле " + positionName(a.at(4).int32Or(0))},
-                {text(a, 3), highlight},
-                {"  назначается на должность " + positionName(a.at(2).int32Or(0))}};
-    case Kind::noticeChanged: return {{" меняет сообщение союза, внимательно ознакомьтесь с ним!"}};
+        return {{"назначается на должность «" + positionName(a.at(2).int32Or(0)) + "». Назначил " +
+                 positionName(a.at(4).int32Or(0)) + " "},
+                {text(a, 3), highlight}};
+    case Kind::noticeChanged: return {{"меняет сообщение союза, внимательно ознакомьтесь с ним!"}};
     case Kind::bossWoken: {
         const int bossLV = a.at(3).int32Or(0);
         const auto* row = serverData().table<AllianceBossRow>().find(bossLV);
         const bool isWealth = a.at(2).int32Or(0) == 1;
         const Amount cost = row ? (isWealth ? row->wealth : row->gold) : 0;
         const std::string unit = isWealth ? " богатств союза" : " золотых слитков";
-        return {{" тратит " + std::to_string(cost) + unit + "  и активирует инстанс " + bossLevel(bossLV) +
-                     " ур., спешите одолеть босса!",
+        return {{"тратит " + std::to_string(cost) + unit + " и активирует " + instanceName(bossLV) +
+                     ", спешите одолеть босса!",
                  highlight}};
     }
     case Kind::bossDefeated: {
         const Value& award = a.at(3);
         const std::string prize =
             award.isList() && !award.items().empty() ? gFunc::getAwardToStr({AwardEntry::from(award)}) : "";
-        return {{"Победил босса " + text(a, 2) + " ур., награда " + prize, highlight}};
+        return {{"победил босса " + text(a, 2) + " ур., награда: " + prize, highlight}};
     }
     case Kind::bossEscaped:
         if (a.at(1).int32Or(0) == allianceRules::eliteBossLV)
-            return {{"Привилегированный ур. уже закрылось, пожалуйста, ознакомьтесь с результатами"}};
-        return {{text(a, 1) + "ур. босс после ожесточенной схватки с бравыми господами сбежал с поля боя!"}};
-    case Kind::renamed: return {{"Изменил название союза на " + text(a, 3)}};
+            return {{"Привилегированный инстанс уже закрыт, пожалуйста, ознакомьтесь с результатами"}};
+        return {{"Босс " + text(a, 1) + " ур. после ожесточенной схватки с бравыми господами сбежал с поля боя!"}};
+    case Kind::renamed: return {{"изменил название союза на " + text(a, 3)}};
     case Kind::freeEntry:
-        return {{a.at(2).isText() && a.at(2).text() == "0" ? "Закрыл" : "Открыть"}, {"свободное вступление!"}};
-    case Kind::levelUp: return {{"Поздравляем, уровень союза достиг " + text(a, 1) + "  ур. союза"}};
+        return {{a.at(2).isText() && a.at(2).text() == "0" ? "закрыл" : "открыл"}, {" свободное вступление!"}};
+    case Kind::levelUp: return {{"Поздравляем, союз достиг " + text(a, 1) + " ур.!"}};
     case Kind::handedOver:
-        return {{"Передал должность главы "}, {text(a, 2), highlight}, {" Поздравляем нового главу с повышением "}};
+        return {{"передал должность главы "}, {text(a, 2), highlight}, {". Поздравляем нового главу с повышением!"}};
     case Kind::absentHead:
         return {{"В связи с тем, что "},
                 {text(a, 1), highlight},
-                {"  не входил игру более 15 дн., "},
+                {" не входил в игру более 15 дн., "},
                 {text(a, 2), highlight},
-                {"  становится новым главой союза"}};
+                {" становится новым главой союза"}};
     }
     return {};
 }
@@ -113,7 +115,7 @@ std::vector<TextRun> title(const NoticeRecord& record)
     case Kind::freeEntry: return {{"Глава союза: ", gColor::orange}, {text(record.args, 1), gColor::orange}};
     case Kind::bossEscaped:
     case Kind::levelUp:
-    case Kind::absentHead: return {{"Системное сообщение", gColor::red}};
+    case Kind::absentHead: return {{"Системное сообщение:", gColor::red}};
     default: return {{"Господин: ", gColor::orange}, {text(record.args, 1), gColor::orange}};
     }
 }

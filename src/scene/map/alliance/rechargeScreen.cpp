@@ -1,18 +1,29 @@
 // The alliance recharge event: its dates and countdown, a block for each reward class with its progress, receivers and
 // claim, the alliance's totals and the members who have recharged.
 #include "data/serverData.hpp"
+#include "engine/display/image.hpp"
 #include "gamelib/awards/awardGrid.hpp"
 #include "gamelib/celebrations/celebration.hpp"
 #include "gamelib/dialogs/rechargePrompt.hpp"
 #include "gamelib/dialogs/textDialog.hpp"
+#include "gamelib/dialogs/toast.hpp"
 #include "gamelib/dialogs/windowPopup.hpp"
 #include "gamelib/navigation/countdown.hpp"
 #include "gamelib/navigation/scenes.hpp"
-#include "gamelib/widgets/widgets.hpp"
+#include "gamelib/widgets/buttons.hpp"
+#include "gamelib/widgets/marks.hpp"
+#include "gamelib/widgets/numImg.hpp"
+#include "gamelib/widgets/plates.hpp"
+#include "gamelib/widgets/progressBar.hpp"
+#include "gamelib/widgets/rowView.hpp"
 #include "model/timelib.hpp"
 #include "rules/tables/rows/activeTimeRow.hpp"
 #include "rules/tables/rows/allianceRechargeRow.hpp"
 #include "scene/map/alliance/windows.hpp"
+#include "ui/animations.hpp"
+#include "ui/gMusic.hpp"
+#include "ui/press.hpp"
+#include "ui/text.hpp"
 
 #include <fmt/format.h>
 
@@ -24,6 +35,9 @@ constexpr float blockHeight = 420;
 constexpr float blockGap = 10;
 constexpr int rewardColumns = 5;
 constexpr float memberLineHeight = 34;
+/// The panel of the totals and of the members who have recharged, below the classes.
+constexpr Rect membersArea{20, 1020, 730, 1322};
+constexpr float membersMargin = 20;
 
 ActiveTimeDetail schedule()
 {
@@ -169,7 +183,7 @@ private:
         const Amount value = byMembers ? state.members : state.total;
         gUI::createPlate({.parent = row, .kind = gUI::PlateKind::panel, .width = 700, .height = blockHeight});
         ui::newText({.parent = row,
-                     .texts = {{byMembers ? "Количество участников союза пополнивших: "
+                     .texts = {{byMembers ? "Количество участников союза, пополнивших счет: "
                                           : "Сумма пополнения счета союза достигла: "},
                                {std::to_string(recharge.rechargeMoney), gColor::deepYellow}},
                      .size = 22,
@@ -292,38 +306,54 @@ private:
         popup->onClosed = [channel] { gMusic().stopChannel(channel); };
     }
 
+    /// On a panel of their own below the classes.
     void addTotals()
     {
         const RechargeState& state = view.data().intoAllianceRechargeInfo;
-        ui::newText({.parent = layer,
+        const auto panel = gUI::createPlate({.parent = layer,
+                                             .name = "members",
+                                             .kind = gUI::PlateKind::panel,
+                                             .width = membersArea.width(),
+                                             .height = membersArea.height(),
+                                             .x = membersArea.center().x,
+                                             .y = membersArea.center().y});
+        const Rect inner = panel->inner(membersMargin);
+        ui::newText({.parent = panel,
                      .name = "total",
                      .text = fmt::format("Всего пополнено счета союза: {}", state.total),
                      .size = 22,
-                     .x = 40,
-                     .y = 1040,
+                     .x = inner.left,
+                     .y = inner.top + 14,
                      .anchor = anchor::left});
-        ui::newText({.parent = layer,
+        ui::newText({.parent = panel,
                      .name = "rechargers",
-                     .text = fmt::format("Количество участников союза пополнивших: {}  человек", state.members),
+                     .text = fmt::format("Количество участников союза, пополнивших счет: {} чел.", state.members),
                      .size = 22,
-                     .x = 40,
-                     .y = 1076,
+                     .x = inner.left,
+                     .y = inner.top + 50,
                      .anchor = anchor::left});
         const auto rank = state.rank;
         const int lines = std::min(static_cast<int>(rank.size()), state.members);
-        gUI::createRowView({.parent = layer,
+        gUI::createRowView({.parent = panel,
                             .name = "rank",
-                            .area = {40, 1100, 710, 1300},
+                            .text = "Пока никто из участников не пополнил счет",
+                            .area = {inner.left, inner.top + 74, inner.right, inner.bottom},
                             .rowNum = lines,
                             .rowHeight = memberLineHeight,
-                            .createItemFunc = [rank](Handle<Group> row, int index) {
+                            .createItemFunc = [rank, inner](Handle<Group> row, int index) {
                                 const RechargeMemberRow& member = rank[static_cast<std::size_t>(index)];
+                                const float half = inner.width() / 2 - membersMargin;
                                 ui::newText({.parent = row,
-                                             .text = fmt::format("{}. {} {}", index + 1, member.nickName,
-                                                                 AllianceViewModel::getAlliancePost(member.position)),
+                                             .text = fmt::format("{}. {}", index + 1, member.nickName),
                                              .size = 20,
-                                             .x = -320,
+                                             .x = -half,
                                              .anchor = anchor::left});
+                                ui::newText({.parent = row,
+                                             .text = AllianceViewModel::getAlliancePost(member.position),
+                                             .size = 20,
+                                             .color = gColor::muted,
+                                             .x = half,
+                                             .anchor = anchor::right});
                             }});
     }
 

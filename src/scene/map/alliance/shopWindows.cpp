@@ -1,16 +1,27 @@
 // The daily construction and the contribution shop.
 #include "data/serverData.hpp"
+#include "engine/display/image.hpp"
+#include "engine/display/shapes.hpp"
 #include "gamelib/awards/awardIcons.hpp"
 #include "gamelib/awards/flyUp.hpp"
 #include "gamelib/awards/itemFrame.hpp"
+#include "gamelib/dialogs/toast.hpp"
 #include "gamelib/dialogs/windowPopup.hpp"
-#include "gamelib/widgets/widgets.hpp"
+#include "gamelib/widgets/buttons.hpp"
+#include "gamelib/widgets/labels.hpp"
+#include "gamelib/widgets/marks.hpp"
+#include "gamelib/widgets/plates.hpp"
+#include "gamelib/widgets/rowView.hpp"
 #include "model/names.hpp"
 #include "model/timelib.hpp"
 #include "model/userModel.hpp"
 #include "rules/tables/rows/allianceBuildRow.hpp"
 #include "scene/map/alliance/mainScreen.hpp"
 #include "scene/map/alliance/windows.hpp"
+#include "ui/animations.hpp"
+#include "ui/gMusic.hpp"
+#include "ui/layout.hpp"
+#include "ui/text.hpp"
 #include "util/russian.hpp"
 
 #include <fmt/format.h>
@@ -169,7 +180,7 @@ private:
                                      for (int k = 1; const AwardEntry& gain : built.rewardFormat) {
                                          const auto line = ui::newText(
                                              {.parent = shown,
-                                              .text = getFormatName(gain) + "+" + std::to_string(gain.amount),
+                                              .text = getFormatName(gain) + " +" + std::to_string(gain.amount),
                                               .color = gColor::green,
                                               .x = buttonX(area().width()),
                                               .y = buttonY});

@@ -169,27 +169,29 @@ std::vector<TextRun> AllianceFightViewModel::getPrepareText() const
 {
     const int rank = myAllianceFightRank.value_or(unranked);
     const std::string joined = "Наша сторона уже вступила в битву союзов, пожалуйста, дождитесь начала битвы союзов.";
-    const std::string few = "чел, просим всех поскорее прислать своих советников.";
+    const std::string few = " чел., просим всех поскорее прислать своих советников.";
     if (rank <= shownRanks) {
         if (!enemyDrawn)
-            return {{.text = "Происходит подбор....."}};
+            return {{.text = "Происходит подбор..."}};
         if (joinNum < minJoin)
-            return {{.text = " Противник на эту битву"},
-                    red(opponentTag(enemy.areaType) + enemy.name),
-                    {.text = ", с нашей стороны не хватает отправленных людей"},
+            return {{.text = "Противник в этой битве: "},
+                    red(opponentTag(enemy.areaType) + ' ' + enemy.name),
+                    {.text = ". С нашей стороны не хватает отправленных людей, нужно "},
                     red(std::to_string(minJoin)),
                     {.text = few}};
         if (enemy.isNone())
             return {{.text = joined}};
-        return {{.text = " Противник на эту битву"},
-                red(opponentTag(enemy.areaType) + enemy.name),
-                {.text = ", наша сторона уже вступила в битву союзов, пожалуйста, дождитесь начала битвы союзов."}};
+        return {{.text = "Противник в этой битве: "},
+                red(opponentTag(enemy.areaType) + ' ' + enemy.name),
+                {.text = ". Наша сторона уже вступила в битву союзов, пожалуйста, дождитесь начала битвы союзов."}};
     }
     if (rank == unranked)
         return {{.text = "Впервые вступив в битву союзов, нельзя участвовать в битве, в следующей битве можно будет "
                          "участвовать в обычном порядке!"}};
     if (joinNum < minJoin)
-        return {{.text = "С нашей стороны не хватает отправленных людей"}, red(std::to_string(minJoin)), {.text = few}};
+        return {{.text = "С нашей стороны не хватает отправленных людей, нужно "},
+                red(std::to_string(minJoin)),
+                {.text = few}};
     return {{.text = joined}};
 }
 
@@ -204,19 +206,20 @@ std::vector<TextRun> AllianceFightViewModel::getOpenFightText() const
         return {{.text = "С обеих сторон сейчас не хватает людей: " + minText +
                          ", невозможно принять участие в битве союзов"}};
     if (joinNum < minJoin && rank > 0 && rank <= shownRanks)
-        return {{.text = "С нашей стороны не хватает отправленных людей" + minText + ", битва союзов проиграна"}};
+        return {{.text = "С нашей стороны не хватает отправленных людей, нужно " + minText +
+                         " чел., битва союзов проиграна"}};
     if (joinNum < minJoin)
-        return {{.text = "С нашей стороны не хватает отправленных людей" + minText +
-                         ", невозможно принять участие в битве союзов"}};
+        return {{.text = "С нашей стороны не хватает отправленных людей, нужно " + minText +
+                         " чел., невозможно принять участие в битве союзов"}};
     if (timelib::getCurTime() > openFightTime())
-        return {{.text = " Нажмите, чтобы проверить результаты битвы союзов....."}};
+        return {{.text = "Нажмите, чтобы проверить результаты битвы союзов..."}};
     if (!enemyDrawn)
-        return {{.text = "Происходит подбор....."}};
+        return {{.text = "Происходит подбор..."}};
     if (enemy.isNone())
         return {{.text = "Ни один союз не осмелился принять бой, в этот раз битва союзов выиграна без боя!"}};
-    return {{.text = " Противник на эту битву"},
-            red(opponentTag(enemy.areaType) + enemy.name),
-            {.text = ", наша сторона уже вступила в битву союзов, пожалуйста, дождитесь начала битвы союзов"}};
+    return {{.text = "Противник в этой битве: "},
+            red(opponentTag(enemy.areaType) + ' ' + enemy.name),
+            {.text = ". Наша сторона уже вступила в битву союзов, пожалуйста, дождитесь начала битвы союзов"}};
 }
 
 std::string AllianceFightViewModel::servantName(int servantID)
@@ -346,12 +349,9 @@ void AllianceFightViewModel::reqGetAward(int receiveType, Callback<const Awards&
     send({{"cmd", "181202"}, {"receiveType", receiveType}}, [this, onDone](const Value& answer) {
         awardGetInfo = AwardGetInfo::from(answer["status"]);
         const Awards granted = awardsFrom(answer["reward"]);
-        // The alliance's experience and wealth are the alliance's; its base record brings them.
-        Awards own;
-        for (const AwardEntry& entry : granted)
-            if (!entry.is(Resource::allianceExp) && !entry.is(Resource::allianceWealth))
-                own.push_back(entry);
-        userModel().award(own);
+        // The alliance's experience and wealth join the standing that the alliance's screens show; the next base
+        // record of the alliance has the last word.
+        userModel().award(granted);
         tryCall(onDone, granted);
     });
 }

@@ -1,8 +1,15 @@
 #include "scene/map/banquets/feastHall.hpp"
 
+#include "engine/display/image.hpp"
+#include "engine/display/shapes.hpp"
+#include "gamelib/dialogs/textDialog.hpp"
+#include "gamelib/figures/effects.hpp"
 #include "gamelib/figures/playerFigure.hpp"
 #include "gamelib/navigation/countdown.hpp"
-#include "gamelib/widgets/widgets.hpp"
+#include "gamelib/widgets/buttons.hpp"
+#include "gamelib/widgets/labels.hpp"
+#include "gamelib/widgets/plates.hpp"
+#include "gamelib/widgets/rowView.hpp"
 #include "model/names.hpp"
 #include "model/timelib.hpp"
 #include "model/userModel.hpp"
@@ -10,6 +17,10 @@
 #include "scene/map/banquets/feastView.hpp"
 #include "scene/map/banquets/hostResults.hpp"
 #include "scene/map/banquets/joinPopup.hpp"
+#include "ui/animations.hpp"
+#include "ui/gMusic.hpp"
+#include "ui/press.hpp"
+#include "ui/text.hpp"
 
 #include <fmt/format.h>
 
@@ -19,7 +30,7 @@ namespace {
 constexpr float headHeight = 430, rowStep = 260, seatX = 190, dancerStart = 475, dancerStep = 520;
 constexpr Rect listArea{-345, 0, 345, 170};
 constexpr float listY = 1150;
-constexpr Millis pulseTime = 500, introFade = 800, introHold = 2000, shakeStep = 50;
+constexpr Millis pulseTime = 500, danceCycle = 2000, introFade = 800, introHold = 2000, shakeStep = 50;
 constexpr int shakeCount = 11;
 constexpr int dancerEvery = 4;
 
@@ -48,8 +59,8 @@ FeastHall::FeastHall(FeastViewModel& model, FeastView& view)
     for (int seat = dancerEvery; kind && seat <= kind->seatNum; seat += dancerEvery) {
         const int dancerIndex = seat / dancerEvery - 1;
         const auto dancer = newGroup(pane, 375, dancerStart + dancerStep * static_cast<float>(dancerIndex));
-        figures::createBody(dancer, {.figureID = 1002 + seat % 5, .officeLV = 4})->setScale(0.2f);
-        dancer->tween({.rotation = 6, .time = 1000, .iterations = forever, .isYoyo = true});
+        gUI::createEffectSprite(
+            {.parent = dancer, .name = "dance", .time = danceCycle, .loop = forever, .isBounce = true});
     }
     const auto top = gUI::createPlate({.parent = panel,
                                        .kind = gUI::PlateKind::panel,
@@ -165,7 +176,7 @@ void FeastHall::refDown()
              if (guest.joinType == 1 || guest.joinType == 2)
                  deed = fmt::format("посещает банкет, дарит {} золотых слитков, баллы банкета +{}", amount, change);
              else if (guest.joinType == sabotageJoin)
-                 deed = fmt::format("принес(ла) мысшей, чтобы испортить банкет. Баллы банкета {}", change);
+                 deed = fmt::format("принес(ла) мышей, чтобы испортить банкет. Баллы банкета {}", change);
              else
                  deed =
                      fmt::format("посещает банкет, дарит {}, баллы банкета +{}",

@@ -1,16 +1,26 @@
 #include "scene/map/banquets/feastView.hpp"
 
+#include "engine/display/image.hpp"
 #include "engine/lists/scrollView.hpp"
 #include "gamelib/awards/itemFrame.hpp"
+#include "gamelib/dialogs/screenFrame.hpp"
+#include "gamelib/dialogs/toast.hpp"
+#include "gamelib/figures/effects.hpp"
 #include "gamelib/figures/playerFigure.hpp"
 #include "gamelib/requests/itemRequests.hpp"
-#include "gamelib/widgets/widgets.hpp"
+#include "gamelib/widgets/buttons.hpp"
+#include "gamelib/widgets/labels.hpp"
+#include "gamelib/widgets/plates.hpp"
 #include "scene/map/banquets/feastHall.hpp"
 #include "scene/map/banquets/hostPopup.hpp"
 #include "scene/map/banquets/messagesPopup.hpp"
 #include "scene/map/banquets/rankingPopup.hpp"
 #include "scene/map/banquets/searchPopup.hpp"
 #include "scene/map/banquets/shopPopup.hpp"
+#include "ui/animations.hpp"
+#include "ui/gMusic.hpp"
+#include "ui/press.hpp"
+#include "ui/text.hpp"
 #include "util/random.hpp"
 
 #include <fmt/format.h>
@@ -24,7 +34,7 @@ constexpr Rect streetArea{0, 640, 750, 1190};
 constexpr float houseStep = 200, barY = 1262;
 constexpr Point doorAt{375, 430};
 constexpr int walkerCount = 5;
-constexpr Millis walkTime = 40000, slideTime = 300, slidePause = 200;
+constexpr Millis walkTime = 40000, walkCycle = 1500, slideTime = 300, slidePause = 200;
 /// The greeters at the door, left to right: their figures and what they say.
 constexpr std::array<std::pair<int, std::string_view>, 4> greeters{
     {{2, "Добро пожаловать"}, {1, ""}, {1, "Приветствуем, господин"}, {2, ""}}};
@@ -188,7 +198,7 @@ void FeastView::startGuests()
     for (int i = 0; i < walkerCount; ++i, y += static_cast<float>(gRandom().between(150, 300))) {
         const auto walker =
             newGroup(walkers, doorAt.x + static_cast<float>(gRandom().between(-70, 70)), std::min(y, 1180.f));
-        figures::createBody(walker, {.figureID = i % 2 == 0 ? 2 + i : 1001 + i, .officeLV = 2 + i})->setScale(0.12f);
+        gUI::createEffectSprite({.parent = walker, .name = "walkFeast", .time = walkCycle, .loop = forever});
         walker->setScale(0.9f + static_cast<float>(gRandom().between(1, 40)) / 100, 1);
         walkToDoor(walker);
     }

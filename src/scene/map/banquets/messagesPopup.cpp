@@ -1,11 +1,18 @@
 #include "scene/map/banquets/messagesPopup.hpp"
 
-#include "gamelib/widgets/widgets.hpp"
+#include "gamelib/dialogs/toast.hpp"
+#include "gamelib/dialogs/windowPopup.hpp"
+#include "gamelib/widgets/buttons.hpp"
+#include "gamelib/widgets/labels.hpp"
+#include "gamelib/widgets/plates.hpp"
+#include "gamelib/widgets/rowView.hpp"
+#include "gamelib/widgets/tabs.hpp"
 #include "model/names.hpp"
 #include "model/timelib.hpp"
 #include "scene/map/banquets/backKey.hpp"
 #include "scene/map/banquets/feastView.hpp"
 #include "scene/map/banquets/scoreText.hpp"
+#include "ui/text.hpp"
 
 #include <fmt/format.h>
 
@@ -109,7 +116,7 @@ void MessagesPopup::addSaboteur(Handle<Group> row, const SaboteurRow& saboteur, 
     numberPlate(row, number, -width / 2 + 44);
     const float left = -width / 2 + 90, textWidth = width - 120;
     ui::newStrokeText({.parent = row,
-                       .text = fmt::format("{}(Номер: {})", saboteur.nickName, saboteur.userID),
+                       .text = fmt::format("{} (Номер: {})", saboteur.nickName, saboteur.userID),
                        .size = 22,
                        .color = gColor::yellow,
                        .fitWidth = textWidth - 140,

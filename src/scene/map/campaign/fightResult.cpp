@@ -2,9 +2,10 @@
 
 #include "gamelib/battle/resultPopup.hpp"
 #include "gamelib/dialogs/warmHint.hpp"
-#include "gamelib/widgets/widgets.hpp"
 #include "model/player.hpp"
 #include "scene/home/bag/api.hpp"
+#include "ui/gColor.hpp"
+#include "ui/gMusic.hpp"
 
 #include <fmt/format.h>
 
@@ -19,7 +20,7 @@ std::vector<TextRun> prestigeLine()
 {
     const MapRow* cleared = player::getPreMapConfig();
     const auto gain = fmt::format("+{}", shownChapter().prestige - (cleared ? cleared->prestige : 0));
-    return {{"Известность"}, {gain, gColor::green}, {", ежедневное получение известности"}, {gain, gColor::green}};
+    return {{"Известность "}, {gain, gColor::green}, {", ежедневное получение известности "}, {gain, gColor::green}};
 }
 
 } // namespace

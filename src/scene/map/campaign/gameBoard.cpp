@@ -1,6 +1,13 @@
 #include "scene/map/campaign/gameBoard.hpp"
 
-#include "gamelib/widgets/widgets.hpp"
+#include "engine/display/image.hpp"
+#include "gamelib/figures/effects.hpp"
+#include "gamelib/widgets/buttons.hpp"
+#include "gamelib/widgets/labels.hpp"
+#include "gamelib/widgets/plates.hpp"
+#include "ui/animations.hpp"
+#include "ui/press.hpp"
+#include "ui/text.hpp"
 
 namespace campaign {
 namespace {
@@ -56,6 +63,12 @@ Handle<DisplayObject> GameBoard::addGlow(Point at)
     const auto glow = newImage(this, "assets/image/battle/glow.png", at.x, at.y);
     animations::breathingScale(glow, {.showScale = 2.2f, .hideScale = 1.7f});
     return glow;
+}
+
+Handle<DisplayObject> GameBoard::addGlow(Point at, std::string sheet, Millis pass)
+{
+    return gUI::createEffectSprite(
+        {.parent = this, .name = std::move(sheet), .x = at.x, .y = at.y, .time = pass, .loop = forever});
 }
 
 Handle<Image> GameBoard::addObject(std::string name, const std::string& path, Point at, float scale, Callback<> onTap)

@@ -16,6 +16,8 @@ public:
     /// Named "decline". It makes choice 2.
     Handle<Group> addDeclineButton(std::string text);
     Handle<DisplayObject> addGlow(Point at);
+    /// The glow of an effect sheet around what may be tapped, pulsing until the board goes.
+    Handle<DisplayObject> addGlow(Point at, std::string sheet, Millis pass);
     /// A picture that answers a tap.
     Handle<Image> addObject(std::string name, const std::string& path, Point at, float scale, Callback<> onTap);
     Handle<gUI::Bubble> addBubble(Point at, gUI::Tail tail);

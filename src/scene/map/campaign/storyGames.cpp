@@ -1,13 +1,22 @@
 #include "scene/map/campaign/storyGames.hpp"
 
+#include "engine/display/image.hpp"
+#include "engine/display/shapes.hpp"
 #include "gamelib/figures/effects.hpp"
 #include "gamelib/figures/playerFigure.hpp"
 #include "gamelib/figures/skeletonRole.hpp"
-#include "gamelib/widgets/widgets.hpp"
+#include "gamelib/widgets/labels.hpp"
+#include "gamelib/widgets/marks.hpp"
+#include "gamelib/widgets/plates.hpp"
 #include "model/userModel.hpp"
 #include "scene/map/campaign/campaignArt.hpp"
 #include "scene/map/campaign/gameBoard.hpp"
 #include "scene/map/campaign/storyScript.hpp"
+#include "ui/animations.hpp"
+#include "ui/maskLayer.hpp"
+#include "ui/press.hpp"
+#include "ui/text.hpp"
+#include "util/numlib.hpp"
 
 namespace campaign {
 namespace {
@@ -17,6 +26,8 @@ using Board = Handle<GameBoard>;
 // Story characters.
 constexpr int suspectID = 2, bullyID = 16, farmerID = 20;
 constexpr int hallPicture = 11, yardPicture = 10;
+/// One pulse of the glows around the treat and the tablet, and around the two men of the quarrel.
+constexpr Millis choiceGlowPass = 3000, figureGlowPass = 2500;
 
 /// Counts the taps on an area, up to `needed`.
 void countTaps(Board board, std::string name, Rect area, int needed, Callback<int /*count*/, bool /*isLast*/> onTap)
@@ -107,14 +118,14 @@ void treatGame(Board board)
     newImage(board, characterFigure(suspectID), 450, 600)->setScale(0.9f);
     board->addSpeech({350, 380}, gUI::Tail::right, gameLines("plea"));
 
-    const auto addChoice = [&](const char* name, float x, const char* label, Callback<> onTap) {
-        board->addGlow({x, 1060});
+    const auto addChoice = [&](const char* name, const char* glow, float x, const char* label, Callback<> onTap) {
+        board->addGlow({x, 1060}, glow, choiceGlowPass);
         board->addObject(name, artPath(name), {x, 1060}, 1, std::move(onTap));
         const auto plate = gUI::createPlate({.parent = board, .width = 340, .height = 96, .x = x, .y = 1240});
         ui::newText({.parent = plate, .text = label, .width = 300});
     };
-    addChoice("treat", 195, "Нажмите на угощения, чтобы принять Лю Сань", [=] { board->choose(1); });
-    addChoice("board", 555, "Нажмите на доску, чтобы ударить 30 раз", [=] { orderScene(board); });
+    addChoice("treat", "lightFood", 195, "Нажмите на угощения, чтобы принять Лю Сань", [=] { board->choose(1); });
+    addChoice("board", "lightToken", 555, "Нажмите на доску, чтобы ударить 30 раз", [=] { orderScene(board); });
 }
 
 void receiptGame(Board board)
@@ -175,8 +186,8 @@ void bullGame(Board board)
     cast->insert(board->addObject("bully", characterFigure(bullyID), bullyAt, figureScale, [=] { give(2); }));
     cast->insert(board->addObject("farmer", characterFigure(farmerID), farmerAt, figureScale, [=] { give(1); }));
     newImage(cast, artPath("bull"), bullAt.x, bullAt.y)->setName("bull");
-    for (const Point at : {bullyAt, farmerAt})
-        glows->insert(board->addGlow(at));
+    glows->insert(board->addGlow(bullyAt, "lightBully", figureGlowPass));
+    glows->insert(board->addGlow(farmerAt, "lightFarmer", figureGlowPass));
     addQuarrel(talk, board->addBubble(bullyAt - Point{40, 250}, gUI::Tail::bottomLeft),
                board->addBubble(farmerAt - Point{-40, 250}, gUI::Tail::bottomRight));
 }

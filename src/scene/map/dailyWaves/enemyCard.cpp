@@ -1,7 +1,11 @@
 #include "scene/map/dailyWaves/enemyCard.hpp"
 
+#include "engine/display/image.hpp"
 #include "gamelib/awards/awardGrid.hpp"
-#include "gamelib/widgets/widgets.hpp"
+#include "gamelib/widgets/buttons.hpp"
+#include "gamelib/widgets/plates.hpp"
+#include "ui/text.hpp"
+#include "util/numlib.hpp"
 
 #include <fmt/format.h>
 
@@ -47,7 +51,7 @@ EnemyCard::EnemyCard(const Enemy& enemy, const Run& run, Callback<> onFight)
                      .anchor = anchor::left});
     };
     addLine(enemy.name, 30, gColor::golden, -98, textWidth - 165);
-    addLine(fmt::format("Награда: баллы+{}, почёты+{}", run.score, run.userExp), 22, gColor::green, -36, textWidth);
+    addLine(fmt::format("Награда: баллы +{}, почёты +{}", run.score, run.userExp), 22, gColor::green, -36, textWidth);
     addLine("Вероятность получить следующие предметы: ", 20, gColor::muted, 12, textWidth);
 
     Awards shown = enemy.awardFormat;

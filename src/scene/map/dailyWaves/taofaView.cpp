@@ -1,12 +1,24 @@
 #include "scene/map/dailyWaves/taofaView.hpp"
 
+#include "engine/display/image.hpp"
 #include "gamelib/awards/resourcePlate.hpp"
-#include "gamelib/widgets/widgets.hpp"
+#include "gamelib/dialogs/screenFrame.hpp"
+#include "gamelib/dialogs/toast.hpp"
+#include "gamelib/widgets/labels.hpp"
+#include "gamelib/widgets/numImg.hpp"
+#include "gamelib/widgets/plates.hpp"
+#include "gamelib/widgets/progressBar.hpp"
+#include "gamelib/widgets/rowView.hpp"
 #include "model/player.hpp"
 #include "model/userModel.hpp"
 #include "rules/tables/rows/officeRow.hpp"
 #include "scene/map/dailyWaves/battleScene.hpp"
 #include "scene/map/dailyWaves/enemyCard.hpp"
+#include "ui/animations.hpp"
+#include "ui/gMusic.hpp"
+#include "ui/layout.hpp"
+#include "ui/text.hpp"
+#include "util/numlib.hpp"
 
 #include <fmt/format.h>
 
@@ -29,7 +41,7 @@ Report reportOf(Banner banner, std::string headline, const Outcome& outcome)
 {
     Report report{.banner = banner,
                   .lines = {std::move(headline)},
-                  .gains = {fmt::format("Баллы сражений+{}", outcome.score), fmt::format("Почёты+{}", outcome.exp)}};
+                  .gains = {fmt::format("Баллы сражений +{}", outcome.score), fmt::format("Почёты +{}", outcome.exp)}};
     for (const AwardEntry& award : outcome.awardWin)
         (award.kind == AwardKind::item ? report.pictured : report.written).push_back(award);
     std::ranges::reverse(report.written);

@@ -1,7 +1,9 @@
 #include "scene/map/horseRace/raceItemBar.hpp"
 
 #include "gamelib/awards/awardIcons.hpp"
-#include "gamelib/widgets/widgets.hpp"
+#include "gamelib/widgets/plates.hpp"
+#include "ui/press.hpp"
+#include "ui/text.hpp"
 #include "util/numberText.hpp"
 
 namespace horseRace {
@@ -14,7 +16,7 @@ constexpr float pressedScale = 0.88f;
 
 std::string speed(double metres)
 {
-    return numberText(metres) + "m/s";
+    return numberText(metres) + " м/с";
 }
 
 } // namespace

@@ -1,11 +1,18 @@
 #include "scene/map/horseRace/raceLayer.hpp"
 
+#include "engine/display/image.hpp"
+#include "engine/display/shapes.hpp"
+#include "gamelib/dialogs/textDialog.hpp"
 #include "gamelib/figures/skeletonRole.hpp"
 #include "gamelib/guide/pictureGuide.hpp"
-#include "gamelib/widgets/widgets.hpp"
+#include "gamelib/widgets/numImg.hpp"
 #include "scene/map/horseRace/horseRaceView.hpp"
 #include "scene/map/horseRace/raceItemBar.hpp"
 #include "scene/map/horseRace/raceOutcome.hpp"
+#include "ui/animations.hpp"
+#include "ui/gMusic.hpp"
+#include "ui/maskLayer.hpp"
+#include "ui/text.hpp"
 #include "util/numberText.hpp"
 #include "util/random.hpp"
 
@@ -157,7 +164,7 @@ void RaceLayer::react(const race::StepEvents& events)
     if (events.isHit) {
         gMusic().playEffect("peng");
         const auto lost = ui::newStrokeText({.parent = this,
-                                             .text = "Результаты-" + numberText(run->options().penalty),
+                                             .text = "Результаты -" + numberText(run->options().penalty),
                                              .size = 40,
                                              .color = gColor::red,
                                              .x = stageCenter.x,

@@ -2,17 +2,26 @@
 
 #include "data/runtimeData.hpp"
 #include "data/serverData.hpp"
+#include "engine/display/image.hpp"
+#include "engine/display/shapes.hpp"
 #include "gamelib/dialogs/windowPopup.hpp"
 #include "gamelib/figures/bookIcon.hpp"
+#include "gamelib/figures/effects.hpp"
 #include "gamelib/outfits/outfitKind.hpp"
 #include "gamelib/ranking/rankList.hpp"
-#include "gamelib/widgets/widgets.hpp"
+#include "gamelib/widgets/buttons.hpp"
+#include "gamelib/widgets/labels.hpp"
+#include "gamelib/widgets/plates.hpp"
 #include "model/labels.hpp"
 #include "model/names.hpp"
 #include "model/player.hpp"
 #include "model/userModel.hpp"
 #include "rules/outfitRules.hpp"
 #include "rules/tables/rows/bookRow.hpp"
+#include "ui/animations.hpp"
+#include "ui/press.hpp"
+#include "ui/text.hpp"
+#include "util/numlib.hpp"
 
 #include <fmt/format.h>
 
@@ -21,6 +30,19 @@ namespace {
 
 constexpr int detailLevel = 6, rankLevel = 7;
 constexpr float giftY = 420, holderY = 160;
+
+/// A bell over a wife's outfit: where it hangs, how large, how tilted and how fast it rings.
+struct Bell {
+    Point at;
+    float scale;
+    float rotation;
+    Millis pass;
+};
+constexpr std::array<Bell, 5> bells{{{{-300, -540}, 1.2f, -10, 2000},
+                                     {{-185, -455}, 0.8f, 8, 2500},
+                                     {{-75, -565}, 0.7f, -4, 1500},
+                                     {{185, -465}, 0.9f, -8, 1500},
+                                     {{270, -385}, 0.75f, 12, 1500}}};
 
 class OutfitRanking : public WindowPopup {
 public:
@@ -106,12 +128,14 @@ OutfitDetail::OutfitDetail(LingyangeViewModel& model, const DetailOptions& optio
     newImageRect(panel, isServant ? "assets/image/scene/lingyange/bg2.jpg" : "assets/image/scene/lingyange/bg3.jpg",
                  stageSize);
     gUI::createRoundButton({.parent = panel, .x = 320, .y = -600, .onRelease = [this] { dismiss(); }});
-    // A turning light behind the wearer stands in for the animated decorations.
+    // A turning light behind the wearer stands in for the skeletal decorations.
     const auto light = newImageRect(panel, "assets/image/celebration/rays.png", {760, 760}, 0, -260);
     light->setTint(isServant ? Color::rgb(0xffc85a) : Color::rgb(0xff8ab8));
     light->setAdditive(true);
     light->setAlpha(0.5f);
     animations::circle(light, 15000);
+    if (!isServant)
+        addBells();
     const auto& kind = outfits::kindOf(outfit.skinType);
     const auto body = kind.createFullBody(panel, outfit.goalID, outfit.skinID);
     body->setScale(0.75f);
@@ -126,6 +150,16 @@ OutfitDetail::OutfitDetail(LingyangeViewModel& model, const DetailOptions& optio
                       .y = 90});
     addHolder(model, options);
     addGift(options);
+}
+
+void OutfitDetail::addBells()
+{
+    for (const Bell& bell : bells) {
+        const auto sprite = gUI::createEffectSprite(
+            {.parent = panel, .name = "lingdang", .x = bell.at.x, .y = bell.at.y, .time = bell.pass, .loop = forever});
+        sprite->setScale(bell.scale);
+        sprite->setRotation(bell.rotation);
+    }
 }
 
 void OutfitDetail::addHolder(LingyangeViewModel& model, const DetailOptions& options)

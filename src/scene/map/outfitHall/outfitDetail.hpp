@@ -21,6 +21,7 @@ public:
     OutfitDetail(LingyangeViewModel& model, const DetailOptions& options);
 
 private:
+    void addBells();
     void addHolder(LingyangeViewModel& model, const DetailOptions& options);
     void addGift(const DetailOptions& options);
 };

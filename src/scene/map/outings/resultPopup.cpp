@@ -1,11 +1,17 @@
 #include "scene/map/outings/resultPopup.hpp"
 
 #include "data/clientData.hpp"
+#include "engine/display/image.hpp"
+#include "engine/display/shapes.hpp"
 #include "gamelib/awards/flyUp.hpp"
 #include "gamelib/figures/familyFigure.hpp"
-#include "gamelib/widgets/widgets.hpp"
+#include "gamelib/widgets/plates.hpp"
 #include "model/names.hpp"
 #include "scene/map/outings/places.hpp"
+#include "ui/animations.hpp"
+#include "ui/gMusic.hpp"
+#include "ui/layout.hpp"
+#include "ui/text.hpp"
 
 namespace outings {
 namespace {
@@ -34,12 +40,12 @@ std::vector<TextRun> outcomeOf(const Outing& outing)
 {
     if (outing.kind != EventKind::wife) {
         const AwardEntry& goods = outing.awards.front();
-        return {{fmt::format("{}{:+}", goodsLabel(goods), goods.amount),
+        return {{fmt::format("{} {:+}", goodsLabel(goods), goods.amount),
                  outing.kind == EventKind::loss ? gColor::warning : gColor::lightWhite}};
     }
     const TextRun name{getWifeName(outing.wifeID) + " ", gColor::golden};
     switch (outing.meeting) {
-    case Meeting::favoured: return {{"Близость+1", gColor::green}};
+    case Meeting::favoured: return {{"Близость +1", gColor::green}};
     case Meeting::marries: return {name, {"Желает выйти замуж", gColor::green}};
     case Meeting::impressed: break;
     }

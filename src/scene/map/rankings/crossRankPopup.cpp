@@ -4,13 +4,19 @@
 #include "data/serverData.hpp"
 #include "gamelib/playerCard/playerCard.hpp"
 #include "gamelib/requests/servantDetail.hpp"
-#include "gamelib/widgets/widgets.hpp"
+#include "gamelib/widgets/buttons.hpp"
+#include "gamelib/widgets/labels.hpp"
+#include "gamelib/widgets/plates.hpp"
+#include "gamelib/widgets/rowView.hpp"
+#include "gamelib/widgets/tabs.hpp"
 #include "model/labels.hpp"
 #include "model/names.hpp"
 #include "model/player.hpp"
 #include "model/userModel.hpp"
 #include "rules/tables/rows/allianceRow.hpp"
 #include "scene/map/rankings/servantDetailPopup.hpp"
+#include "ui/text.hpp"
+#include "util/numlib.hpp"
 
 #include <fmt/format.h>
 
@@ -152,7 +158,7 @@ void CrossRankPopup::addAllianceCard(Handle<Group> row, const CrossAllianceRow& 
     const float left = listArea.left + 120, middle = 90;
     const auto* level = serverData().table<AllianceRow>().find(alliance.lv);
     ui::newStrokeText({.parent = card,
-                       .text = fmt::format("{}(Ур.: {})", alliance.name, alliance.lv),
+                       .text = fmt::format("{} (Ур.: {})", alliance.name, alliance.lv),
                        .size = 26,
                        .color = gUI::rankColor(place),
                        .fitWidth = 540,

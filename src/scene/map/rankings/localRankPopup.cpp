@@ -1,14 +1,15 @@
 #include "scene/map/rankings/localRankPopup.hpp"
 
-#include "data/serverData.hpp"
 #include "gamelib/figures/playerFigure.hpp"
 #include "gamelib/playerCard/playerCard.hpp"
 #include "gamelib/ranking/rankList.hpp"
-#include "gamelib/widgets/widgets.hpp"
+#include "gamelib/widgets/labels.hpp"
+#include "gamelib/widgets/plates.hpp"
 #include "model/labels.hpp"
 #include "model/player.hpp"
 #include "model/userModel.hpp"
 #include "rules/honors.hpp"
+#include "util/numlib.hpp"
 
 namespace rankings {
 namespace {
@@ -22,7 +23,7 @@ LocalRank rankOf(int tab)
 
 gUI::RankCell rankCell(const LocalRankRow& row)
 {
-    if (getHonorID(serverData().tables(), row.honorID) == 0)
+    if (!isHonor(row.honorID))
         return player::getOfficeName(row.officeLV);
     return [honorID = row.honorID](Handle<Group> cell, Color) { figures::createHonorImg(cell, honorID); };
 }

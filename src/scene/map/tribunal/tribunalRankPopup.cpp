@@ -1,12 +1,14 @@
 // The tribunal's ranking of the server's players by points, with the player's own place.
 #include "scene/map/tribunal/yamenView.hpp"
 
-#include "data/serverData.hpp"
+#include "engine/display/image.hpp"
+#include "gamelib/dialogs/windowPopup.hpp"
 #include "gamelib/figures/playerFigure.hpp"
-#include "gamelib/widgets/widgets.hpp"
+#include "gamelib/widgets/plates.hpp"
+#include "gamelib/widgets/rowView.hpp"
 #include "model/player.hpp"
 #include "model/userModel.hpp"
-#include "rules/honors.hpp"
+#include "ui/text.hpp"
 
 namespace tribunal {
 namespace {
@@ -78,9 +80,7 @@ private:
                            .color = color.value_or(gColor::lightWhite),
                            .fitWidth = 180,
                            .x = nameX});
-        const bool isTitle = getHonorID(serverData().tables(), rank.honorID) != 0;
-        const auto title = isTitle ? figures::createHonorImg(row, rank.honorID) : Handle<Group>();
-        if (title) {
+        if (const auto title = figures::createHonorImg(row, rank.honorID)) {
             title->setPosition(rankX, 0);
             title->setScale(0.9f);
         } else {

@@ -1,0 +1,123 @@
+#include "gamelib/guide/tipPlacement.hpp"
+
+#include "engine/display/treeWalk.hpp"
+#include "engine/text/text.hpp"
+#include "gamelib/widgets/numImg.hpp"
+#include "ui/layers.hpp"
+#include "ui/maskLayer.hpp"
+
+#include <algorithm>
+#include <cmath>
+#include <limits>
+#include <optional>
+
+namespace guide {
+namespace {
+
+/// A place above the hole must be this much nearer than one below it to be chosen.
+constexpr float preferBelow = 1;
+
+struct Score {
+    float covered = 0;
+    std::size_t form = 0;
+    float distance = 0;
+
+    auto operator<=>(const Score&) const = default;
+};
+
+/// A text that is partly covered reads no better than one wholly covered, and a short one no better than a long one.
+float coveredText(Rect tip, const std::vector<Rect>& texts)
+{
+    return static_cast<float>(std::ranges::count_if(texts, [&](Rect text) { return tip.overlaps(text); }));
+}
+
+bool isFree(Rect tip, const TipRoom& room, Rect allowed)
+{
+    if (tip.united(allowed) != allowed || tip.overlaps(room.hole.inset(-tipGap)))
+        return false;
+    for (const Rect& clear : room.keepClear)
+        if (tip.overlaps(clear.inset(-tipGap)))
+            return false;
+    return true;
+}
+
+/// The edges at which a tip may stand: its usual places and those that just clear something.
+std::vector<float> starts(float length, float usual, float stageEnd, const TipRoom& room, bool byTexts,
+                          float Rect::* near, float Rect::* far)
+{
+    std::vector<float> found{usual, std::min(tipGap, (stageEnd - length) / 2), stageEnd - tipGap - length};
+    const auto clearOf = [&](Rect rect) {
+        found.push_back(rect.*far + tipGap);
+        found.push_back(rect.*near - tipGap - length);
+    };
+    clearOf(room.hole);
+    for (const Rect& rect : room.keepClear)
+        clearOf(rect);
+    if (byTexts)
+        for (const Rect& rect : room.texts)
+            clearOf(rect);
+    return found;
+}
+
+} // namespace
+
+TipPlace placeTip(const std::vector<Size>& forms, const TipRoom& room)
+{
+    std::optional<TipPlace> best;
+    Score bestScore{std::numeric_limits<float>::max()};
+    for (std::size_t form = 0; form < forms.size(); ++form) {
+        const Size tip = forms[form];
+        const float side = std::clamp((stageSize.width - tip.width) / 2, 0.f, tipGap);
+        const Rect allowed{side, tipGap, stageSize.width - side, stageSize.height - tipGap};
+        const float centred = stageCenter.x - tip.width / 2;
+        const float below = room.hole.bottom + tipGap;
+        const float above = room.hole.top - tipGap - tip.height;
+        const auto distance = [&](Rect place) {
+            const float vertical = std::min(std::abs(place.top - below), std::abs(place.top - above) + preferBelow);
+            return vertical + std::abs(place.left - centred);
+        };
+        const auto lefts = starts(tip.width, centred, stageSize.width, room, false, &Rect::left, &Rect::right);
+        const auto tops = starts(tip.height, below, stageSize.height, room, true, &Rect::top, &Rect::bottom);
+        for (const float top : tops)
+            for (const float left : lefts) {
+                const Rect place = Rect::at({left, top}, tip);
+                if (!isFree(place, room, allowed))
+                    continue;
+                const Score score{coveredText(place, room.texts), form, distance(place)};
+                if (score < bestScore) {
+                    best = TipPlace{form, place};
+                    bestScore = score;
+                }
+            }
+    }
+    if (best || forms.empty())
+        return best.value_or(TipPlace{});
+    // Nowhere is free of the hole: then at least below it, on the stage.
+    const Size tip = forms.front();
+    const float top =
+        std::clamp(room.hole.bottom + tipGap, tipGap, std::max(tipGap, stageSize.height - tipGap - tip.height));
+    return {0, Rect::at({stageCenter.x - tip.width / 2, top}, tip)};
+}
+
+std::vector<Rect> textsOnScreen(const DisplayObject* besides)
+{
+    std::vector<Rect> texts;
+    forEachShown(*ui::layers().scenes, [&](DisplayObject& object) {
+        if (dynamic_cast<const ui::MaskLayer*>(&object))
+            texts.clear();
+        if (besides && isInside(object, *besides))
+            return;
+        Rect ink;
+        if (const auto* text = dynamic_cast<const Text*>(&object); text && !text->text().empty())
+            ink = text->stageMatrix().apply(text->inkBounds());
+        else if (const auto* number = dynamic_cast<const gUI::NumImg*>(&object); number && !number->text().empty())
+            ink = number->contentBounds();
+        else
+            return;
+        if (const Rect shown = object.clippedToContainers(ink).intersected(stageRect); !shown.isEmpty())
+            texts.push_back(shown);
+    });
+    return texts;
+}
+
+} // namespace guide

@@ -1,0 +1,40 @@
+// Where the tutorial's lines stand beside the control that they point to.
+#pragma once
+
+#include "engine/display/displayObject.hpp"
+#include "engine/geometry.hpp"
+
+#include <vector>
+
+namespace guide {
+
+/// What a tip must make room for, all on the stage.
+struct TipRoom {
+    /// The lit control.
+    Rect hole;
+    /// What it may never lie over besides, such as the finger and what the step names as the subject of its lines.
+    std::vector<Rect> keepClear;
+    /// The screen's texts, which it should leave readable.
+    std::vector<Rect> texts;
+};
+
+/// Between a tip and what it keeps clear, and between a tip and the stage's edge.
+constexpr float tipGap = 12;
+
+struct TipPlace {
+    /// Of the forms offered.
+    std::size_t form = 0;
+    Rect area;
+};
+
+/// Where a tip reads best, in one of the sizes that its lines may be set in, the usual one first: wholly on the stage,
+/// clear of the hole and of all else it must keep clear, over as few of the screen's texts as can be; then in the
+/// earliest form that does as well, as near the hole as can be, below it rather than above. A tip that is narrower
+/// than the stage may also stand towards either side.
+TipPlace placeTip(const std::vector<Size>& forms, const TipRoom& room);
+
+/// What the screens show of their texts, on the stage and where lists and panes let them be seen, less those inside
+/// `besides`. Those under the mask of a popup are not read while it is open.
+std::vector<Rect> textsOnScreen(const DisplayObject* besides = nullptr);
+
+} // namespace guide

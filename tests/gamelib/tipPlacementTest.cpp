@@ -1,0 +1,134 @@
+#include "gamelib/guide/tipPlacement.hpp"
+
+#include <gtest/gtest.h>
+
+using guide::placeTip;
+using guide::TipRoom;
+
+namespace {
+
+struct Step {
+    const char* name;
+    std::vector<Size> forms;
+    TipRoom room;
+};
+
+bool overlapsAny(Rect place, const std::vector<Rect>& rects)
+{
+    return std::ranges::any_of(rects, [&](Rect rect) { return place.overlaps(rect); });
+}
+
+/// The tutorial's steps as the game lays them out: the lit control, the finger, and the screen's texts.
+const Step steps[] = {
+    {"household, the coins",
+     {{674, 126}, {453, 182}},
+     {.hole = {478, 402, 722, 522},
+      .keepClear = {{427, 462, 553, 594}},
+      .texts = {{286, 31, 464, 73},
+                {133, 136, 168, 164},
+                {376, 136, 412, 164},
+                {614, 136, 661, 164},
+                {48, 214, 352, 246},
+                {48, 288, 206, 318},
+                {48, 334, 155, 364},
+                {547, 446, 653, 474},
+                {48, 554, 550, 586},
+                {48, 628, 197, 658},
+                {48, 674, 155, 704},
+                {547, 786, 653, 814},
+                {48, 894, 281, 926},
+                {48, 968, 185, 998},
+                {48, 1014, 237, 1044},
+                {48, 1063, 191, 1091},
+                {547, 1126, 653, 1154},
+                {121, 1250, 629, 1278}}}},
+    {"adviser, the level",
+     {{674, 158}, {453, 222}},
+     {.hole = {420, 540, 724, 660},
+      .keepClear = {{619, 600, 745, 732}},
+      .texts = {{293, 31, 457, 73},     {621, 120, 657, 148},   {492, 189, 652, 227},   {432, 238, 589, 286},
+                {626, 248, 694, 272},   {491, 312, 653, 344},   {482, 360, 579, 388},   {482, 398, 627, 426},
+                {482, 436, 618, 464},   {482, 474, 607, 502},   {523, 528, 670, 550},   {485, 582, 659, 614},
+                {139, 612, 273, 644},   {152, 666, 598, 694},   {58, 726, 202, 754},    {312, 726, 400, 754},
+                {547, 726, 617, 754},   {249, 781, 501, 811},   {149, 839, 386, 869},   {149, 878, 360, 904},
+                {149, 947, 357, 977},   {149, 986, 406, 1012},  {149, 1055, 385, 1085}, {149, 1094, 406, 1120},
+                {149, 1163, 398, 1193}, {149, 1202, 398, 1228}, {149, 1271, 417, 1301}}}},
+    {"campaign, the first stronghold",
+     {{488, 74}, {444, 108}},
+     {.hole = {63, 957, 267, 1152},
+      .keepClear = {{212, 1055, 338, 1187}},
+      .texts = {{255, 31, 495, 73},
+                {389, 137, 485, 165},
+                {239, 196, 275, 218},
+                {470, 193, 494, 221},
+                {633, 193, 679, 221},
+                {121, 1094, 209, 1118},
+                {255, 1174, 495, 1206},
+                {55, 1220, 695, 1279}}}},
+    {"promotion, the raise",
+     {{674, 158}, {453, 222}},
+     {.hole = {213, 1202, 537, 1322},
+      .keepClear = {{422, 1130, 548, 1262}},
+      .texts = {{272, 31, 478, 73},
+                {84, 624, 302, 648},
+                {448, 624, 666, 648},
+                {156, 703, 230, 733},
+                {520, 703, 594, 733},
+                {44, 744, 342, 990},
+                {408, 744, 706, 1045},
+                {49, 1143, 203, 1173},
+                {388, 1144, 525, 1172},
+                {310, 1244, 440, 1276}}}},
+};
+
+TEST(TipPlacement, EveryStepOfTheTutorialLeavesItsControlFingerAndTextsInViewOnTheStage)
+{
+    for (const Step& step : steps) {
+        const auto [form, place] = placeTip(step.forms, step.room);
+        ASSERT_LT(form, step.forms.size()) << step.name;
+        EXPECT_EQ(place.size(), step.forms[form]) << step.name;
+        EXPECT_EQ(place.united(stageRect), stageRect) << step.name;
+        EXPECT_FALSE(place.overlaps(step.room.hole)) << step.name;
+        EXPECT_FALSE(overlapsAny(place, step.room.keepClear)) << step.name;
+        EXPECT_FALSE(overlapsAny(place, step.room.texts)) << step.name;
+    }
+}
+
+TEST(TipPlacement, TheHouseholdsSoldiersStepCoversOneTextAtTheMostAndNoneOfThePanelThatItTalksAbout)
+{
+    const Rect soldiers{20, 876, 730, 1196};
+    const TipRoom room{
+        .hole = {478, 1082, 722, 1202}, .keepClear = {{427, 1142, 553, 1274}, soldiers}, .texts = steps[0].room.texts};
+    const Rect place = placeTip({{674, 166}, {453, 250}}, room).area;
+    EXPECT_FALSE(place.overlaps(soldiers.inset(-guide::tipGap)));
+    EXPECT_EQ(std::ranges::count_if(room.texts, [&](Rect text) { return place.overlaps(text); }), 1);
+}
+
+TEST(TipPlacement, StandsRightBelowTheHoleInItsUsualFormWhenThatIsFreeAndAboveWhenOnlyThatIs)
+{
+    const std::vector<Size> forms{{600, 100}, {400, 160}};
+    const TipRoom open{.hole = {300, 400, 450, 460}};
+    EXPECT_EQ(placeTip(forms, open).form, 0u);
+    EXPECT_EQ(placeTip(forms, open).area, Rect::at({75, 460 + guide::tipGap}, {600, 100}));
+
+    const TipRoom textBelow{.hole = {300, 400, 450, 460}, .texts = {{0, 470, 750, 1334}}};
+    EXPECT_EQ(placeTip(forms, textBelow).area, Rect::at({75, 400 - guide::tipGap - 100}, {600, 100}));
+}
+
+TEST(TipPlacement, WhereEveryPlaceCoversTextItCoversTheFewestAndStillNeverTheHole)
+{
+    // A row of text every 60 units, but for one row that is left out.
+    TipRoom room{.hole = {300, 610, 450, 650}};
+    for (float top = 0; top < stageSize.height; top += 60)
+        if (top != 900)
+            room.texts.push_back({20, top + 10, 730, top + 40});
+    const auto [form, place] = placeTip({{700, 120}}, room);
+    EXPECT_FALSE(place.overlaps(room.hole));
+    EXPECT_EQ(std::ranges::count_if(room.texts, [&](Rect text) { return place.overlaps(text); }), 1);
+
+    // With no room at all beside the hole, it still stays on the stage.
+    const Rect full = placeTip({{700, 120}}, {.hole = stageRect}).area;
+    EXPECT_EQ(full.united(stageRect), stageRect);
+}
+
+} // namespace
