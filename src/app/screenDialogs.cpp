@@ -1,8 +1,12 @@
 #include "app/screenDialogs.hpp"
 
+#include "engine/display/shapes.hpp"
+#include "gamelib/dialogs/textDialog.hpp"
+#include "gamelib/dialogs/toast.hpp"
 #include "gamelib/navigation/scenes.hpp"
-#include "gamelib/widgets/widgets.hpp"
+#include "gamelib/widgets/marks.hpp"
 #include "scene/default/entry/api.hpp"
+#include "ui/maskLayer.hpp"
 #include "util/utf8.hpp"
 
 namespace {

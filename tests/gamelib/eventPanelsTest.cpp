@@ -1,4 +1,4 @@
-#include "gamelib/eventPanels/awardFlyOut.hpp"
+#include "gamelib/awards/awardFlyOut.hpp"
 #include "gamelib/eventPanels/bossHpPolling.hpp"
 #include "gamelib/eventPanels/chances.hpp"
 #include "gamelib/eventPanels/chestPopup.hpp"

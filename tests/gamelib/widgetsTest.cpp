@@ -1,6 +1,15 @@
-#include "gamelib/widgets/widgets.hpp"
+#include "engine/display/image.hpp"
+#include "engine/display/stage.hpp"
 #include "gamelib/dialogs/clipboard.hpp"
+#include "gamelib/dialogs/textDialog.hpp"
+#include "gamelib/dialogs/toast.hpp"
 #include "gamelib/ranking/rankList.hpp"
+#include "gamelib/widgets/buttons.hpp"
+#include "gamelib/widgets/numImg.hpp"
+#include "gamelib/widgets/rowView.hpp"
+#include "gamelib/widgets/slider.hpp"
+#include "gamelib/widgets/switch.hpp"
+#include "gamelib/widgets/tabs.hpp"
 
 #include "gamelib/story/storyPlayer.hpp"
 

@@ -1,5 +1,5 @@
 #include "gamelib/downloads/downloadProgress.hpp"
-#include "gamelib/downloads/downloadedPictures.hpp"
+#include "gamelib/figures/downloadedPictures.hpp"
 #include "rules/tables/rows/propRow.hpp"
 #include "rules/tables/tableCatalog.hpp"
 #include "support/netFixture.hpp"

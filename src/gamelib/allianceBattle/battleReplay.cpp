@@ -3,13 +3,17 @@
 // runs the stream through at once and shows the plate.
 #include "gamelib/allianceBattle/battleReplay.hpp"
 
+#include "engine/display/image.hpp"
 #include "engine/effects/emitter.hpp"
 #include "engine/lists/scrollView.hpp"
 #include "gamelib/allianceBattle/commentary.hpp"
 #include "gamelib/dialogs/windowPopup.hpp"
 #include "gamelib/figures/effects.hpp"
 #include "gamelib/navigation/popup.hpp"
-#include "gamelib/widgets/widgets.hpp"
+#include "gamelib/widgets/numImg.hpp"
+#include "gamelib/widgets/plates.hpp"
+#include "gamelib/widgets/rowView.hpp"
+#include "gamelib/widgets/tabs.hpp"
 #include "model/names.hpp"
 #include "ui/animations.hpp"
 #include "ui/gMusic.hpp"

@@ -1,8 +1,11 @@
 #include "gamelib/allianceBattle/fighterFigure.hpp"
 
+#include "engine/display/image.hpp"
 #include "gamelib/figures/effects.hpp"
 #include "gamelib/figures/servantFigure.hpp"
-#include "gamelib/widgets/widgets.hpp"
+#include "gamelib/widgets/numImg.hpp"
+#include "gamelib/widgets/plates.hpp"
+#include "gamelib/widgets/progressBar.hpp"
 #include "ui/animations.hpp"
 #include "ui/gMusic.hpp"
 #include "ui/sprite9Image.hpp"

@@ -2,9 +2,11 @@
 // the number of members sent, and below one list of every member's position and nickname in fighting order.
 #include "gamelib/allianceBattle/battleScreens.hpp"
 
+#include "engine/display/image.hpp"
 #include "engine/lists/scrollView.hpp"
 #include "gamelib/figures/playerFigure.hpp"
-#include "gamelib/widgets/widgets.hpp"
+#include "gamelib/widgets/numImg.hpp"
+#include "gamelib/widgets/plates.hpp"
 #include "model/labels.hpp"
 #include "ui/text.hpp"
 

@@ -3,7 +3,7 @@
 #include "data/serverData.hpp"
 #include "engine/display/stage.hpp"
 #include "gamelib/awards/awardDetail.hpp"
-#include "gamelib/downloads/downloadedPictures.hpp"
+#include "gamelib/figures/downloadedPictures.hpp"
 #include "gamelib/figures/effects.hpp"
 #include "gamelib/figures/familyFigure.hpp"
 #include "gamelib/figures/outfitPicture.hpp"

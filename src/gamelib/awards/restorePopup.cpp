@@ -1,8 +1,12 @@
 #include "gamelib/awards/restorePopup.hpp"
 
 #include "gamelib/awards/awardIcons.hpp"
-#include "gamelib/widgets/widgets.hpp"
+#include "gamelib/dialogs/windowPopup.hpp"
+#include "gamelib/widgets/buttons.hpp"
+#include "gamelib/widgets/slider.hpp"
 #include "model/names.hpp"
+#include "ui/layout.hpp"
+#include "ui/text.hpp"
 
 namespace gUI {
 

@@ -1,7 +1,10 @@
 #include "gamelib/awards/tierCard.hpp"
 
 #include "gamelib/dialogs/rechargePrompt.hpp"
-#include "gamelib/widgets/widgets.hpp"
+#include "gamelib/widgets/buttons.hpp"
+#include "gamelib/widgets/plates.hpp"
+#include "gamelib/widgets/progressBar.hpp"
+#include "ui/text.hpp"
 
 #include <fmt/format.h>
 

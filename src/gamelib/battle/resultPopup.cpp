@@ -1,7 +1,11 @@
 #include "gamelib/battle/resultPopup.hpp"
 
+#include "engine/display/image.hpp"
 #include "engine/effects/emitter.hpp"
-#include "gamelib/widgets/widgets.hpp"
+#include "gamelib/widgets/plates.hpp"
+#include "ui/animations.hpp"
+#include "ui/layout.hpp"
+#include "ui/text.hpp"
 
 #include <fmt/format.h>
 

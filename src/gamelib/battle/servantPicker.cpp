@@ -1,11 +1,15 @@
 #include "gamelib/battle/servantPicker.hpp"
 
 #include "gamelib/awards/itemFrame.hpp"
+#include "gamelib/dialogs/toast.hpp"
 #include "gamelib/servantList/servantListWindow.hpp"
-#include "gamelib/widgets/widgets.hpp"
+#include "gamelib/widgets/buttons.hpp"
 #include "model/player.hpp"
 #include "model/userModel.hpp"
 #include "rules/items.hpp"
+#include "ui/gMusic.hpp"
+#include "ui/text.hpp"
+#include "util/numlib.hpp"
 
 namespace battle {
 namespace {

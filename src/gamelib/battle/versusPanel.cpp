@@ -1,8 +1,13 @@
 #include "gamelib/battle/versusPanel.hpp"
 
+#include "engine/display/image.hpp"
 #include "gamelib/figures/playerFigure.hpp"
-#include "gamelib/widgets/widgets.hpp"
+#include "gamelib/widgets/plates.hpp"
+#include "gamelib/widgets/progressBar.hpp"
+#include "ui/animations.hpp"
 #include "ui/building.hpp"
+#include "ui/text.hpp"
+#include "util/numlib.hpp"
 
 #include <cmath>
 #include <fmt/format.h>

@@ -1,8 +1,11 @@
 #include "gamelib/celebrations/celebration.hpp"
 
+#include "engine/display/image.hpp"
 #include "engine/effects/emitter.hpp"
 #include "gamelib/figures/effects.hpp"
-#include "gamelib/widgets/widgets.hpp"
+#include "gamelib/widgets/plates.hpp"
+#include "ui/animations.hpp"
+#include "ui/text.hpp"
 
 #include <fmt/format.h>
 

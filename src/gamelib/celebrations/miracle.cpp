@@ -1,7 +1,11 @@
 #include "gamelib/celebrations/miracle.hpp"
 
 #include "data/serverData.hpp"
-#include "gamelib/widgets/widgets.hpp"
+#include "engine/display/image.hpp"
+#include "gamelib/widgets/plates.hpp"
+#include "ui/animations.hpp"
+#include "ui/gMusic.hpp"
+#include "ui/layout.hpp"
 
 #include <fmt/format.h>
 

@@ -1,14 +1,21 @@
 #include "gamelib/celebrations/celebrations.hpp"
 
 #include "data/serverData.hpp"
+#include "engine/display/image.hpp"
 #include "gamelib/celebrations/celebration.hpp"
 #include "gamelib/figures/bookIcon.hpp"
 #include "gamelib/figures/servantFigure.hpp"
 #include "gamelib/guide/gHint.hpp"
-#include "gamelib/widgets/widgets.hpp"
+#include "gamelib/widgets/marks.hpp"
+#include "gamelib/widgets/numImg.hpp"
+#include "gamelib/widgets/plates.hpp"
+#include "gamelib/widgets/rowView.hpp"
 #include "model/player.hpp"
 #include "model/userModel.hpp"
 #include "rules/tables/rows/bookRow.hpp"
+#include "ui/gMusic.hpp"
+#include "ui/layout.hpp"
+#include "ui/text.hpp"
 
 #include <fmt/format.h>
 

@@ -1,11 +1,16 @@
 #include "gamelib/celebrations/celebrations.hpp"
 
 #include "data/serverData.hpp"
+#include "engine/display/image.hpp"
 #include "gamelib/celebrations/celebration.hpp"
 #include "gamelib/figures/playerFigure.hpp"
-#include "gamelib/widgets/widgets.hpp"
+#include "gamelib/widgets/marks.hpp"
+#include "gamelib/widgets/plates.hpp"
 #include "rules/tables/rows/miracleRow.hpp"
 #include "rules/tables/rows/vipRow.hpp"
+#include "ui/gMusic.hpp"
+#include "ui/layout.hpp"
+#include "ui/text.hpp"
 #include "util/numberText.hpp"
 
 #include <fmt/format.h>

@@ -1,13 +1,17 @@
 #include "gamelib/celebrations/celebrations.hpp"
 
 #include "data/serverData.hpp"
+#include "engine/display/image.hpp"
 #include "gamelib/celebrations/celebration.hpp"
 #include "gamelib/figures/familyFigure.hpp"
 #include "gamelib/guide/gHint.hpp"
 #include "gamelib/share/shareView.hpp"
-#include "gamelib/widgets/widgets.hpp"
+#include "gamelib/widgets/labels.hpp"
+#include "gamelib/widgets/plates.hpp"
 #include "model/userModel.hpp"
 #include "rules/tables/rows/wifeRow.hpp"
+#include "ui/animations.hpp"
+#include "ui/text.hpp"
 
 namespace gUI {
 namespace {

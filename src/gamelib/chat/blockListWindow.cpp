@@ -1,7 +1,14 @@
 #include "gamelib/chat/blockListWindow.hpp"
 
-#include "gamelib/chat/blockList.hpp"
-#include "gamelib/widgets/widgets.hpp"
+#include "gamelib/dialogs/toast.hpp"
+#include "gamelib/dialogs/windowPopup.hpp"
+#include "gamelib/requests/blockList.hpp"
+#include "gamelib/widgets/buttons.hpp"
+#include "gamelib/widgets/labels.hpp"
+#include "gamelib/widgets/plates.hpp"
+#include "gamelib/widgets/rowView.hpp"
+#include "ui/layout.hpp"
+#include "ui/text.hpp"
 #include "util/utf8.hpp"
 
 #include <fmt/format.h>

@@ -1,7 +1,7 @@
 #include "gamelib/chat/channel.hpp"
 
 #include "data/runtimeData.hpp"
-#include "gamelib/chat/blockList.hpp"
+#include "gamelib/requests/blockList.hpp"
 #include "gamelib/requests/itemRequests.hpp"
 #include "model/player.hpp"
 #include "model/userModel.hpp"

@@ -1,10 +1,14 @@
-#include "gamelib/chat/blockList.hpp"
+#include "engine/display/image.hpp"
 #include "gamelib/chat/channelIcon.hpp"
 #include "gamelib/chat/chatWindow.hpp"
+#include "gamelib/dialogs/textDialog.hpp"
 #include "gamelib/navigation/scenes.hpp"
-#include "gamelib/widgets/widgets.hpp"
+#include "gamelib/requests/blockList.hpp"
 #include "model/labels.hpp"
 #include "model/userModel.hpp"
+#include "ui/animations.hpp"
+#include "ui/press.hpp"
+#include "ui/text.hpp"
 #include "util/russian.hpp"
 
 #include <fmt/format.h>

@@ -1,7 +1,9 @@
 #include "gamelib/chat/chatPage.hpp"
 
-#include "gamelib/widgets/widgets.hpp"
+#include "gamelib/dialogs/toast.hpp"
+#include "gamelib/widgets/plates.hpp"
 #include "model/userModel.hpp"
+#include "ui/layers.hpp"
 
 namespace chat {
 namespace {

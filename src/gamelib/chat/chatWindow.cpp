@@ -3,7 +3,9 @@
 #include "gamelib/chat/blockListWindow.hpp"
 #include "gamelib/chat/chatPage.hpp"
 #include "gamelib/chat/warningTicker.hpp"
-#include "gamelib/widgets/widgets.hpp"
+#include "gamelib/dialogs/windowPopup.hpp"
+#include "gamelib/widgets/commonBox.hpp"
+#include "gamelib/widgets/tabs.hpp"
 #include "model/userModel.hpp"
 
 namespace chat {

@@ -1,10 +1,15 @@
 #include "gamelib/chat/composer.hpp"
 
 #include "gamelib/chat/channelIcon.hpp"
-#include "gamelib/widgets/widgets.hpp"
+#include "gamelib/dialogs/toast.hpp"
+#include "gamelib/widgets/buttons.hpp"
+#include "gamelib/widgets/labels.hpp"
 #include "model/inputChecks.hpp"
 #include "model/userModel.hpp"
 #include "rules/items.hpp"
+#include "ui/animations.hpp"
+#include "ui/inputField.hpp"
+#include "ui/text.hpp"
 #include "util/utf8.hpp"
 
 #include <fmt/format.h>

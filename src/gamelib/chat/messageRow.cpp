@@ -1,14 +1,19 @@
 #include "gamelib/chat/messageRow.hpp"
 
 #include "data/clientData.hpp"
+#include "engine/display/shapes.hpp"
 #include "gamelib/chat/chatHonorRow.hpp"
 #include "gamelib/figures/playerFigure.hpp"
 #include "gamelib/playerCard/playerCard.hpp"
-#include "gamelib/widgets/widgets.hpp"
+#include "gamelib/widgets/numImg.hpp"
 #include "model/labels.hpp"
 #include "model/timelib.hpp"
 #include "rules/honors.hpp"
 #include "rules/tables/rows/alliancePositionRow.hpp"
+#include "ui/layout.hpp"
+#include "ui/press.hpp"
+#include "ui/sprite9Image.hpp"
+#include "ui/text.hpp"
 
 #include <fmt/format.h>
 

@@ -1,6 +1,8 @@
 #include "gamelib/chat/warningTicker.hpp"
 
-#include "gamelib/widgets/widgets.hpp"
+#include "engine/display/shapes.hpp"
+#include "ui/layout.hpp"
+#include "ui/text.hpp"
 
 namespace chat {
 namespace {

@@ -1,15 +1,24 @@
 #include "gamelib/crossServer/activeDetails.hpp"
 
 #include "data/serverData.hpp"
+#include "engine/display/shapes.hpp"
 #include "gamelib/awards/awardPopups.hpp"
 #include "gamelib/crossServer/bandList.hpp"
 #include "gamelib/crossServer/claimCorner.hpp"
 #include "gamelib/crossServer/contestTexts.hpp"
 #include "gamelib/crossServer/rankViews.hpp"
+#include "gamelib/dialogs/rulesPopup.hpp"
+#include "gamelib/dialogs/windowPopup.hpp"
 #include "gamelib/navigation/countdown.hpp"
-#include "gamelib/widgets/widgets.hpp"
+#include "gamelib/widgets/buttons.hpp"
+#include "gamelib/widgets/commonBox.hpp"
+#include "gamelib/widgets/labels.hpp"
+#include "gamelib/widgets/tabs.hpp"
 #include "model/names.hpp"
 #include "model/timelib.hpp"
+#include "ui/layout.hpp"
+#include "ui/press.hpp"
+#include "ui/text.hpp"
 
 #include <fmt/format.h>
 

@@ -1,8 +1,12 @@
 #include "gamelib/crossServer/bandList.hpp"
 
+#include "engine/display/image.hpp"
 #include "gamelib/awards/awardGrid.hpp"
 #include "gamelib/ranking/rankList.hpp"
-#include "gamelib/widgets/widgets.hpp"
+#include "gamelib/widgets/numImg.hpp"
+#include "gamelib/widgets/plates.hpp"
+#include "ui/layout.hpp"
+#include "ui/text.hpp"
 
 #include <fmt/format.h>
 

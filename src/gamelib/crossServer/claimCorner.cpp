@@ -1,8 +1,11 @@
 #include "gamelib/crossServer/claimCorner.hpp"
 
+#include "engine/display/image.hpp"
 #include "gamelib/navigation/countdown.hpp"
-#include "gamelib/widgets/widgets.hpp"
+#include "gamelib/widgets/buttons.hpp"
+#include "gamelib/widgets/marks.hpp"
 #include "model/timelib.hpp"
+#include "ui/text.hpp"
 
 namespace multiUI {
 

@@ -1,7 +1,10 @@
 #include "gamelib/crossServer/resultBanner.hpp"
 
-#include "gamelib/widgets/widgets.hpp"
+#include "engine/display/image.hpp"
+#include "gamelib/widgets/numImg.hpp"
 #include "model/labels.hpp"
+#include "ui/animations.hpp"
+#include "ui/gMusic.hpp"
 
 #include <fmt/format.h>
 

@@ -1,10 +1,15 @@
 #include "gamelib/dialogs/namingDialog.hpp"
 
+#include "engine/display/image.hpp"
 #include "gamelib/dialogs/rechargePrompt.hpp"
-#include "gamelib/widgets/widgets.hpp"
+#include "gamelib/dialogs/windowPopup.hpp"
+#include "gamelib/widgets/buttons.hpp"
 #include "model/userModel.hpp"
 #include "rules/heirRules.hpp"
+#include "ui/inputField.hpp"
+#include "ui/layout.hpp"
 #include "ui/randomNames.hpp"
+#include "ui/text.hpp"
 #include "util/utf8.hpp"
 
 #include <fmt/format.h>

@@ -1,10 +1,14 @@
 #include "gamelib/dialogs/tableReload.hpp"
 
 #include "data/serverData.hpp"
-#include "gamelib/widgets/widgets.hpp"
+#include "gamelib/navigation/popup.hpp"
+#include "gamelib/widgets/buttons.hpp"
+#include "gamelib/widgets/plates.hpp"
+#include "gamelib/widgets/progressBar.hpp"
 #include "model/userModel.hpp"
 #include "net/gNet.hpp"
 #include "net/tableUpdate.hpp"
+#include "ui/text.hpp"
 
 namespace gUI {
 namespace {

@@ -1,7 +1,12 @@
 #include "gamelib/dialogs/warmHint.hpp"
 
+#include "engine/display/shapes.hpp"
 #include "gamelib/navigation/scenes.hpp"
-#include "gamelib/widgets/widgets.hpp"
+#include "gamelib/widgets/buttons.hpp"
+#include "gamelib/widgets/plates.hpp"
+#include "ui/layout.hpp"
+#include "ui/press.hpp"
+#include "ui/text.hpp"
 
 namespace gUI {
 namespace {

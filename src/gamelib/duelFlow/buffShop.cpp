@@ -1,9 +1,19 @@
 // The shop of temporary buffs: three offers for the coming duel, at most one of them bought.
 #include "gamelib/duelFlow/duelScreens.hpp"
 
-#include "gamelib/widgets/widgets.hpp"
+#include "engine/display/image.hpp"
+#include "gamelib/dialogs/textDialog.hpp"
+#include "gamelib/dialogs/windowPopup.hpp"
+#include "gamelib/widgets/buttons.hpp"
+#include "gamelib/widgets/labels.hpp"
+#include "gamelib/widgets/plates.hpp"
+#include "gamelib/widgets/progressBar.hpp"
 #include "model/userModel.hpp"
+#include "ui/animations.hpp"
 #include "ui/checkBox.hpp"
+#include "ui/gMusic.hpp"
+#include "ui/layout.hpp"
+#include "ui/text.hpp"
 #include "util/numberText.hpp"
 #include "util/russian.hpp"
 

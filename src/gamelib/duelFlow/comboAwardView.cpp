@@ -2,10 +2,15 @@
 // others what might have been.
 #include "gamelib/duelFlow/duelScreens.hpp"
 
+#include "engine/display/image.hpp"
 #include "gamelib/awards/awardIcons.hpp"
-#include "gamelib/widgets/widgets.hpp"
+#include "gamelib/navigation/popup.hpp"
+#include "gamelib/widgets/plates.hpp"
 #include "model/names.hpp"
+#include "ui/animations.hpp"
+#include "ui/button.hpp"
 #include "ui/layout.hpp"
+#include "ui/text.hpp"
 
 namespace duelFlow {
 namespace {

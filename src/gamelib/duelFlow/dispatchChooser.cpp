@@ -2,11 +2,13 @@
 #include "gamelib/duelFlow/duelScreens.hpp"
 #include "gamelib/duelFlow/servantRows.hpp"
 
+#include "gamelib/dialogs/windowPopup.hpp"
 #include "gamelib/figures/servantFigure.hpp"
-#include "gamelib/widgets/widgets.hpp"
+#include "gamelib/widgets/rowView.hpp"
 #include "model/names.hpp"
 #include "model/player.hpp"
 #include "model/userModel.hpp"
+#include "ui/text.hpp"
 
 namespace duelFlow {
 namespace {

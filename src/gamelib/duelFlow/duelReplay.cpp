@@ -2,12 +2,22 @@
 // blows' animations. It changes nothing; the answer was applied before it began.
 #include "gamelib/duelFlow/duelScreens.hpp"
 
+#include "engine/display/image.hpp"
 #include "gamelib/figures/effects.hpp"
 #include "gamelib/figures/servantFigure.hpp"
-#include "gamelib/widgets/widgets.hpp"
+#include "gamelib/navigation/backLevels.hpp"
+#include "gamelib/widgets/buttons.hpp"
+#include "gamelib/widgets/labels.hpp"
+#include "gamelib/widgets/numImg.hpp"
+#include "gamelib/widgets/plates.hpp"
+#include "gamelib/widgets/progressBar.hpp"
 #include "model/names.hpp"
 #include "model/speech.hpp"
 #include "model/timelib.hpp"
+#include "ui/animations.hpp"
+#include "ui/gMusic.hpp"
+#include "ui/maskLayer.hpp"
+#include "ui/text.hpp"
 
 namespace duelFlow {
 namespace {

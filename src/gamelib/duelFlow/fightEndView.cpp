@@ -1,8 +1,13 @@
 // What closes a duel: its gains or its loss, and the streak's progress towards the card draw.
 #include "gamelib/duelFlow/duelScreens.hpp"
 
+#include "engine/display/image.hpp"
 #include "engine/effects/emitter.hpp"
-#include "gamelib/widgets/widgets.hpp"
+#include "gamelib/navigation/popup.hpp"
+#include "gamelib/widgets/numImg.hpp"
+#include "ui/gMusic.hpp"
+#include "ui/layout.hpp"
+#include "ui/text.hpp"
 
 namespace duelFlow {
 namespace {

@@ -1,8 +1,10 @@
 #include "gamelib/duelFlow/hallPanel.hpp"
 
-#include "gamelib/widgets/widgets.hpp"
+#include "gamelib/widgets/labels.hpp"
 #include "model/names.hpp"
 #include "model/timelib.hpp"
+#include "ui/animations.hpp"
+#include "ui/press.hpp"
 
 namespace duelFlow {
 namespace {

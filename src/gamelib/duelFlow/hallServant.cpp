@@ -3,8 +3,9 @@
 #include "gamelib/duelFlow/duelScreens.hpp"
 
 #include "gamelib/figures/servantFigure.hpp"
-#include "gamelib/widgets/widgets.hpp"
 #include "model/timelib.hpp"
+#include "ui/gMusic.hpp"
+#include "ui/press.hpp"
 
 namespace duelFlow {
 namespace {

@@ -2,8 +2,11 @@
 #include "gamelib/duelFlow/duelScreens.hpp"
 
 #include "gamelib/figures/servantFigure.hpp"
-#include "gamelib/widgets/widgets.hpp"
+#include "gamelib/navigation/popup.hpp"
+#include "gamelib/widgets/buttons.hpp"
+#include "gamelib/widgets/plates.hpp"
 #include "model/labels.hpp"
+#include "ui/text.hpp"
 
 namespace duelFlow {
 namespace {

@@ -3,10 +3,20 @@
 #include "gamelib/duelFlow/duelScreens.hpp"
 #include "gamelib/duelFlow/noticeWording.hpp"
 
+#include "engine/display/image.hpp"
+#include "gamelib/dialogs/toast.hpp"
 #include "gamelib/figures/playerFigure.hpp"
-#include "gamelib/widgets/widgets.hpp"
+#include "gamelib/navigation/backLevels.hpp"
+#include "gamelib/widgets/buttons.hpp"
+#include "gamelib/widgets/plates.hpp"
+#include "gamelib/widgets/rowView.hpp"
 #include "model/userModel.hpp"
+#include "ui/animations.hpp"
 #include "ui/delayToFunc.hpp"
+#include "ui/layers.hpp"
+#include "ui/layout.hpp"
+#include "ui/maskLayer.hpp"
+#include "ui/text.hpp"
 #include "util/russian.hpp"
 
 namespace duelFlow {

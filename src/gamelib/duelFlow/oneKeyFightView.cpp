@@ -1,10 +1,13 @@
 // The one-key arrest: the server fights the rest of the series at once, and one summary shows what it brought.
 #include "gamelib/duelFlow/duelScreens.hpp"
 
+#include "engine/display/image.hpp"
 #include "gamelib/awards/awardIcons.hpp"
 #include "gamelib/dialogs/textDialog.hpp"
-#include "gamelib/widgets/widgets.hpp"
 #include "model/names.hpp"
+#include "ui/gMusic.hpp"
+#include "ui/layout.hpp"
+#include "ui/text.hpp"
 
 namespace duelFlow {
 namespace {

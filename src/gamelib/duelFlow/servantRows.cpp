@@ -1,10 +1,13 @@
 #include "gamelib/duelFlow/servantRows.hpp"
 
 #include "gamelib/figures/servantFigure.hpp"
-#include "gamelib/widgets/widgets.hpp"
+#include "gamelib/widgets/buttons.hpp"
+#include "gamelib/widgets/labels.hpp"
+#include "gamelib/widgets/plates.hpp"
 #include "model/names.hpp"
 #include "model/player.hpp"
 #include "model/userModel.hpp"
+#include "ui/text.hpp"
 
 namespace duelFlow {
 namespace {

@@ -1,7 +1,10 @@
 #include "gamelib/enemyHunt/foundEnemy.hpp"
 
+#include "engine/display/image.hpp"
 #include "gamelib/dialogs/textDialog.hpp"
-#include "gamelib/widgets/widgets.hpp"
+#include "gamelib/widgets/buttons.hpp"
+#include "ui/gMusic.hpp"
+#include "ui/text.hpp"
 
 namespace enemyHunt {
 namespace {

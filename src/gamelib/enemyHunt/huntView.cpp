@@ -1,15 +1,20 @@
 #include "gamelib/enemyHunt/huntView.hpp"
 
+#include "engine/display/image.hpp"
 #include "gamelib/chat/chat.hpp"
+#include "gamelib/dialogs/screenFrame.hpp"
 #include "gamelib/dialogs/textDialog.hpp"
 #include "gamelib/enemyHunt/huntRewards.hpp"
 #include "gamelib/enemyHunt/huntRules.hpp"
 #include "gamelib/enemyHunt/searchHub.hpp"
 #include "gamelib/eventPanels/entryLines.hpp"
 #include "gamelib/navigation/scenes.hpp"
-#include "gamelib/widgets/widgets.hpp"
+#include "gamelib/widgets/buttons.hpp"
+#include "gamelib/widgets/marks.hpp"
 #include "model/timelib.hpp"
 #include "ui/animations.hpp"
+#include "ui/gMusic.hpp"
+#include "ui/text.hpp"
 
 #include <fmt/format.h>
 

@@ -1,15 +1,18 @@
 #include "gamelib/enemyHunt/sharedList.hpp"
 
+#include "engine/display/image.hpp"
 #include "engine/lists/tableView.hpp"
 #include "gamelib/dialogs/textDialog.hpp"
 #include "gamelib/enemyHunt/foundEnemy.hpp"
 #include "gamelib/enemyHunt/searchHub.hpp"
+#include "gamelib/widgets/buttons.hpp"
 #include "gamelib/widgets/commonBox.hpp"
 #include "gamelib/widgets/tabs.hpp"
-#include "gamelib/widgets/widgets.hpp"
 #include "model/labels.hpp"
 #include "model/names.hpp"
 #include "model/timelib.hpp"
+#include "ui/gMusic.hpp"
+#include "ui/text.hpp"
 #include "util/numlib.hpp"
 
 #include <fmt/format.h>

@@ -1,7 +1,12 @@
+#include "engine/display/image.hpp"
 #include "gamelib/awards/flyUp.hpp"
+#include "gamelib/dialogs/toast.hpp"
 #include "gamelib/eventKit/shopCards.hpp"
-#include "gamelib/widgets/widgets.hpp"
+#include "gamelib/widgets/buttons.hpp"
+#include "gamelib/widgets/labels.hpp"
+#include "gamelib/widgets/plates.hpp"
 #include "model/names.hpp"
+#include "ui/text.hpp"
 
 #include <fmt/format.h>
 

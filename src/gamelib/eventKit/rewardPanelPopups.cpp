@@ -1,9 +1,12 @@
 #include "gamelib/eventKit/rewardPanelPopups.hpp"
 
 #include "gamelib/awards/awardGrid.hpp"
+#include "gamelib/navigation/popup.hpp"
 #include "gamelib/ranking/rankList.hpp"
-#include "gamelib/widgets/widgets.hpp"
+#include "gamelib/widgets/commonBox.hpp"
+#include "gamelib/widgets/labels.hpp"
 #include "ui/layout.hpp"
+#include "ui/text.hpp"
 
 #include <fmt/format.h>
 

@@ -1,12 +1,19 @@
 #include "gamelib/eventKit/shopCards.hpp"
 
+#include "engine/display/image.hpp"
+#include "engine/display/shapes.hpp"
+#include "gamelib/awards/awardFlyOut.hpp"
 #include "gamelib/dialogs/rechargePrompt.hpp"
-#include "gamelib/eventPanels/awardFlyOut.hpp"
+#include "gamelib/dialogs/toast.hpp"
 #include "gamelib/navigation/scenes.hpp"
-#include "gamelib/widgets/widgets.hpp"
+#include "gamelib/widgets/buttons.hpp"
+#include "gamelib/widgets/numImg.hpp"
+#include "gamelib/widgets/plates.hpp"
 #include "model/names.hpp"
 #include "model/userModel.hpp"
+#include "ui/gMusic.hpp"
 #include "ui/layout.hpp"
+#include "ui/text.hpp"
 
 #include <fmt/format.h>
 
@@ -227,9 +234,8 @@ void ShopCard::buy()
                                  const auto& rewards = options.offer.rewardFormat;
                                  for (std::size_t index = 0; index < rewards.size(); ++index) {
                                      gMusic().playEffect("get1");
-                                     eventPanels::flyAward(
-                                         {rewards[index].kind, rewards[index].id, rewards[index].sub, 1},
-                                         cells[std::min(index, cells.size() - 1)]->localToStage());
+                                     gUI::flyAward({rewards[index].kind, rewards[index].id, rewards[index].sub, 1},
+                                                   cells[std::min(index, cells.size() - 1)]->localToStage());
                                  }
                              }));
 }

@@ -1,9 +1,13 @@
 #include "gamelib/eventKit/shopPopup.hpp"
 
+#include "engine/display/image.hpp"
+#include "engine/lists/scrollView.hpp"
 #include "gamelib/awards/awardIcons.hpp"
 #include "gamelib/awards/tierCard.hpp"
 #include "gamelib/eventKit/shopCards.hpp"
-#include "gamelib/widgets/widgets.hpp"
+#include "gamelib/widgets/commonBox.hpp"
+#include "gamelib/widgets/labels.hpp"
+#include "gamelib/widgets/tabs.hpp"
 #include "model/userModel.hpp"
 
 #include <fmt/format.h>

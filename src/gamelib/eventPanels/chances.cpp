@@ -1,11 +1,13 @@
 #include "gamelib/eventPanels/chances.hpp"
 
 #include "gamelib/awards/itemFrame.hpp"
+#include "gamelib/dialogs/toast.hpp"
 #include "gamelib/navigation/countdown.hpp"
-#include "gamelib/widgets/widgets.hpp"
+#include "gamelib/widgets/buttons.hpp"
 #include "model/timelib.hpp"
 #include "model/userModel.hpp"
 #include "rules/exploreChance.hpp"
+#include "ui/text.hpp"
 
 namespace eventPanels {
 

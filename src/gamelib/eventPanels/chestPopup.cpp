@@ -1,10 +1,17 @@
 #include "gamelib/eventPanels/chestPopup.hpp"
 
+#include "engine/display/image.hpp"
 #include "gamelib/awards/awardIcons.hpp"
-#include "gamelib/widgets/widgets.hpp"
+#include "gamelib/dialogs/toast.hpp"
+#include "gamelib/widgets/buttons.hpp"
+#include "gamelib/widgets/commonBox.hpp"
 #include "model/names.hpp"
 #include "model/userModel.hpp"
+#include "ui/animations.hpp"
+#include "ui/gMusic.hpp"
 #include "ui/layers.hpp"
+#include "ui/maskLayer.hpp"
+#include "ui/text.hpp"
 
 #include <fmt/format.h>
 

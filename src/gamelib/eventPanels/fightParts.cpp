@@ -1,10 +1,14 @@
 #include "gamelib/eventPanels/fightParts.hpp"
 
+#include "engine/display/image.hpp"
 #include "engine/lists/tableView.hpp"
 #include "gamelib/awards/awardIcons.hpp"
-#include "gamelib/widgets/widgets.hpp"
+#include "gamelib/widgets/commonBox.hpp"
+#include "gamelib/widgets/plates.hpp"
 #include "model/labels.hpp"
 #include "model/names.hpp"
+#include "ui/gMusic.hpp"
+#include "ui/text.hpp"
 #include "util/numlib.hpp"
 #include "util/russian.hpp"
 

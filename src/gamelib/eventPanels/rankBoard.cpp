@@ -1,8 +1,10 @@
 #include "gamelib/eventPanels/rankBoard.hpp"
 
+#include "engine/display/image.hpp"
 #include "engine/lists/tableView.hpp"
-#include "gamelib/widgets/widgets.hpp"
+#include "gamelib/widgets/buttons.hpp"
 #include "ui/gColor.hpp"
+#include "ui/text.hpp"
 
 #include <fmt/format.h>
 

@@ -1,7 +1,9 @@
 #include "gamelib/events/eventCard.hpp"
 
-#include "gamelib/widgets/widgets.hpp"
+#include "engine/display/image.hpp"
+#include "gamelib/widgets/labels.hpp"
 #include "model/timelib.hpp"
+#include "ui/text.hpp"
 
 namespace events {
 namespace {

@@ -1,7 +1,11 @@
 #include "gamelib/figures/figurePicker.hpp"
 
+#include "engine/display/shapes.hpp"
 #include "gamelib/figures/playerFigure.hpp"
-#include "gamelib/widgets/widgets.hpp"
+#include "gamelib/widgets/plates.hpp"
+#include "gamelib/widgets/tabs.hpp"
+#include "ui/layout.hpp"
+#include "ui/press.hpp"
 #include "util/random.hpp"
 
 #include <fmt/format.h>

@@ -1,7 +1,7 @@
 // The picture of a servant or a wife in a given look, with the fallbacks that all their portraits share.
 #pragma once
 
-#include "gamelib/downloads/downloadedPictures.hpp"
+#include "gamelib/figures/downloadedPictures.hpp"
 
 namespace figures {
 

@@ -2,7 +2,7 @@
 
 #include "data/serverData.hpp"
 #include "engine/display/shapes.hpp"
-#include "gamelib/downloads/downloadedPictures.hpp"
+#include "gamelib/figures/downloadedPictures.hpp"
 #include "gamelib/figures/figureSheets.hpp"
 #include "gamelib/figures/skeletonRole.hpp"
 #include "model/userModel.hpp"

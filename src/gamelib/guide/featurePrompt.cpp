@@ -4,7 +4,10 @@
 #include "gamelib/hud/panorama.hpp"
 #include "gamelib/hud/spotlight.hpp"
 #include "gamelib/navigation/backLevels.hpp"
-#include "gamelib/widgets/widgets.hpp"
+#include "gamelib/widgets/plates.hpp"
+#include "ui/layout.hpp"
+#include "ui/press.hpp"
+#include "ui/text.hpp"
 
 namespace {
 

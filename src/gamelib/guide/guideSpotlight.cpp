@@ -2,14 +2,19 @@
 
 #include "gamelib/guide/tipPlacement.hpp"
 
+#include "engine/display/image.hpp"
 #include "engine/display/stage.hpp"
 #include "engine/display/treeWalk.hpp"
 #include "gamelib/figures/effects.hpp"
 #include "gamelib/hud/panorama.hpp"
 #include "gamelib/hud/spotlight.hpp"
 #include "gamelib/navigation/backLevels.hpp"
-#include "gamelib/widgets/widgets.hpp"
+#include "gamelib/widgets/plates.hpp"
+#include "ui/animations.hpp"
+#include "ui/gMusic.hpp"
 #include "ui/layers.hpp"
+#include "ui/layout.hpp"
+#include "ui/text.hpp"
 
 namespace {
 

@@ -1,9 +1,13 @@
+#include "engine/display/image.hpp"
 #include "gamelib/hud/hubMemo.hpp"
 #include "gamelib/hud/hud.hpp"
 #include "gamelib/hud/welfareEntry.hpp"
 #include "gamelib/navigation/scenes.hpp"
-#include "gamelib/widgets/widgets.hpp"
+#include "gamelib/widgets/marks.hpp"
 #include "model/userModel.hpp"
+#include "ui/animations.hpp"
+#include "ui/press.hpp"
+#include "ui/text.hpp"
 
 #include <fmt/format.h>
 

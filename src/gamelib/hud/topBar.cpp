@@ -1,3 +1,4 @@
+#include "engine/display/image.hpp"
 #include "gamelib/awards/awardIcons.hpp"
 #include "gamelib/dialogs/rechargePrompt.hpp"
 #include "gamelib/figures/effects.hpp"
@@ -5,10 +6,15 @@
 #include "gamelib/hud/hud.hpp"
 #include "gamelib/navigation/countdown.hpp"
 #include "gamelib/navigation/scenes.hpp"
-#include "gamelib/widgets/widgets.hpp"
+#include "gamelib/widgets/labels.hpp"
+#include "gamelib/widgets/numImg.hpp"
 #include "model/player.hpp"
 #include "model/timelib.hpp"
 #include "model/userModel.hpp"
+#include "ui/button.hpp"
+#include "ui/press.hpp"
+#include "ui/text.hpp"
+#include "util/numlib.hpp"
 
 namespace gUI {
 namespace {

@@ -1,8 +1,12 @@
 #include "gamelib/outfits/outfitBand.hpp"
 
+#include "engine/display/image.hpp"
+#include "engine/display/shapes.hpp"
 #include "gamelib/outfits/outfitKind.hpp"
 #include "gamelib/outfits/outfitViewModel.hpp"
-#include "gamelib/widgets/widgets.hpp"
+#include "gamelib/widgets/marks.hpp"
+#include "gamelib/widgets/plates.hpp"
+#include "ui/layers.hpp"
 
 namespace outfits {
 namespace {

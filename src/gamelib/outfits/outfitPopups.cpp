@@ -2,11 +2,16 @@
 
 #include "data/serverData.hpp"
 #include "gamelib/awards/awardIcons.hpp"
+#include "gamelib/dialogs/windowPopup.hpp"
 #include "gamelib/figures/bookIcon.hpp"
-#include "gamelib/widgets/widgets.hpp"
+#include "gamelib/widgets/buttons.hpp"
+#include "gamelib/widgets/plates.hpp"
+#include "gamelib/widgets/rowView.hpp"
 #include "model/names.hpp"
 #include "rules/outfitRules.hpp"
 #include "rules/tables/rows/bookRow.hpp"
+#include "ui/layout.hpp"
+#include "ui/text.hpp"
 
 #include <fmt/format.h>
 

@@ -1,18 +1,25 @@
 #include "gamelib/outfits/skinCarousel.hpp"
 
 #include "data/serverData.hpp"
+#include "engine/display/image.hpp"
 #include "gamelib/awards/itemFrame.hpp"
+#include "gamelib/dialogs/toast.hpp"
 #include "gamelib/figures/effects.hpp"
 #include "gamelib/navigation/countdown.hpp"
 #include "gamelib/navigation/view.hpp"
 #include "gamelib/outfits/outfitBand.hpp"
 #include "gamelib/outfits/outfitPopups.hpp"
-#include "gamelib/widgets/widgets.hpp"
+#include "gamelib/widgets/buttons.hpp"
+#include "gamelib/widgets/labels.hpp"
+#include "gamelib/widgets/plates.hpp"
 #include "model/names.hpp"
 #include "model/timelib.hpp"
 #include "model/userModel.hpp"
 #include "rules/outfitRules.hpp"
 #include "rules/tables/rows/skinIndexRow.hpp"
+#include "ui/gMusic.hpp"
+#include "ui/layout.hpp"
+#include "ui/text.hpp"
 
 #include <fmt/format.h>
 

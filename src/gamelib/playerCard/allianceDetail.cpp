@@ -3,10 +3,15 @@
 #include "data/clientData.hpp"
 #include "data/runtimeData.hpp"
 #include "data/serverData.hpp"
-#include "gamelib/widgets/widgets.hpp"
+#include "gamelib/dialogs/windowPopup.hpp"
+#include "gamelib/widgets/plates.hpp"
+#include "gamelib/widgets/rowView.hpp"
 #include "model/userModel.hpp"
 #include "rules/tables/rows/alliancePositionRow.hpp"
 #include "rules/tables/rows/allianceRow.hpp"
+#include "ui/layout.hpp"
+#include "ui/text.hpp"
+#include "util/numlib.hpp"
 
 #include <fmt/format.h>
 

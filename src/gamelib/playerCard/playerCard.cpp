@@ -1,14 +1,24 @@
 #include "gamelib/playerCard/playerCard.hpp"
 
 #include "data/runtimeData.hpp"
-#include "gamelib/chat/blockList.hpp"
+#include "engine/display/image.hpp"
+#include "engine/lists/scrollView.hpp"
+#include "gamelib/dialogs/screenFrame.hpp"
+#include "gamelib/dialogs/toast.hpp"
+#include "gamelib/dialogs/windowPopup.hpp"
 #include "gamelib/figures/playerFigure.hpp"
 #include "gamelib/figures/skeletonRole.hpp"
+#include "gamelib/requests/blockList.hpp"
 #include "gamelib/requests/playerRequests.hpp"
-#include "gamelib/widgets/widgets.hpp"
+#include "gamelib/widgets/buttons.hpp"
+#include "gamelib/widgets/commonBox.hpp"
+#include "gamelib/widgets/labels.hpp"
+#include "gamelib/widgets/plates.hpp"
 #include "model/labels.hpp"
 #include "model/userModel.hpp"
 #include "rules/honors.hpp"
+#include "ui/layout.hpp"
+#include "ui/text.hpp"
 
 #include <fmt/format.h>
 

@@ -1,8 +1,13 @@
 #include "gamelib/seats/exileSeatView.hpp"
 
 #include "data/clientData.hpp"
-#include "gamelib/widgets/widgets.hpp"
+#include "engine/display/image.hpp"
+#include "gamelib/dialogs/screenFrame.hpp"
+#include "gamelib/dialogs/toast.hpp"
+#include "gamelib/widgets/plates.hpp"
 #include "model/userModel.hpp"
+#include "ui/gMusic.hpp"
+#include "ui/text.hpp"
 
 #include <fmt/format.h>
 

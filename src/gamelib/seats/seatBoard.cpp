@@ -1,11 +1,16 @@
 #include "gamelib/seats/seatBoard.hpp"
 
+#include "engine/display/image.hpp"
 #include "gamelib/awards/itemFrame.hpp"
 #include "gamelib/awards/resourcePlate.hpp"
 #include "gamelib/dialogs/rechargePrompt.hpp"
+#include "gamelib/dialogs/toast.hpp"
 #include "gamelib/figures/skeletonRole.hpp"
-#include "gamelib/widgets/widgets.hpp"
+#include "gamelib/widgets/buttons.hpp"
+#include "gamelib/widgets/labels.hpp"
+#include "gamelib/widgets/plates.hpp"
 #include "model/userModel.hpp"
+#include "ui/animations.hpp"
 
 #include <fmt/format.h>
 

@@ -1,7 +1,10 @@
 #include "gamelib/seats/seatTile.hpp"
 
+#include "engine/display/image.hpp"
 #include "gamelib/navigation/countdown.hpp"
-#include "gamelib/widgets/widgets.hpp"
+#include "gamelib/widgets/plates.hpp"
+#include "ui/animations.hpp"
+#include "ui/text.hpp"
 
 #include <fmt/format.h>
 

@@ -1,13 +1,17 @@
 #include "gamelib/sevenDays/sevenDays.hpp"
 
+#include "engine/lists/scrollView.hpp"
 #include "gamelib/awards/awards.hpp"
 #include "gamelib/celebrations/celebration.hpp"
 #include "gamelib/celebrations/celebrations.hpp"
 #include "gamelib/navigation/countdown.hpp"
 #include "gamelib/sevenDays/dayViews.hpp"
-#include "gamelib/widgets/widgets.hpp"
+#include "gamelib/widgets/buttons.hpp"
+#include "gamelib/widgets/plates.hpp"
 #include "model/timelib.hpp"
 #include "ui/layers.hpp"
+#include "ui/press.hpp"
+#include "ui/text.hpp"
 
 #include <fmt/format.h>
 

@@ -1,13 +1,17 @@
 #include "gamelib/share/sharePicture.hpp"
 
 #include "data/runtimeData.hpp"
+#include "engine/display/image.hpp"
 #include "engine/platform/device.hpp"
 #include "engine/platform/nativeBridge.hpp"
 #include "engine/render/renderer.hpp"
+#include "gamelib/dialogs/toast.hpp"
+#include "gamelib/navigation/popup.hpp"
 #include "gamelib/requests/progressRequests.hpp"
-#include "gamelib/widgets/widgets.hpp"
+#include "gamelib/widgets/buttons.hpp"
 #include "model/labels.hpp"
 #include "model/userModel.hpp"
+#include "ui/text.hpp"
 
 #include <fmt/format.h>
 

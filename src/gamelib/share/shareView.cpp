@@ -2,11 +2,15 @@
 
 #include "data/runtimeData.hpp"
 #include "data/serverData.hpp"
+#include "engine/display/shapes.hpp"
+#include "gamelib/navigation/popup.hpp"
 #include "gamelib/share/sharePicture.hpp"
-#include "gamelib/widgets/widgets.hpp"
+#include "gamelib/widgets/marks.hpp"
 #include "model/userModel.hpp"
 #include "net/gFileCache.hpp"
 #include "rules/tables/rows/shareBasicRow.hpp"
+#include "ui/press.hpp"
+#include "ui/text.hpp"
 #include "util/numberText.hpp"
 
 namespace gUI {

@@ -1,8 +1,13 @@
 #include "gamelib/tomb/digGrid.hpp"
 
+#include "engine/display/image.hpp"
+#include "engine/display/shapes.hpp"
 #include "engine/lists/tableView.hpp"
 #include "gamelib/chat/chat.hpp"
 #include "gamelib/crossServer/crossServerEntry.hpp"
+#include "gamelib/dialogs/rulesPopup.hpp"
+#include "gamelib/dialogs/textDialog.hpp"
+#include "gamelib/dialogs/toast.hpp"
 #include "gamelib/eventPanels/chestPopup.hpp"
 #include "gamelib/eventPanels/fightPanel.hpp"
 #include "gamelib/figures/effects.hpp"
@@ -10,10 +15,12 @@
 #include "gamelib/navigation/countdown.hpp"
 #include "gamelib/tomb/floorPicker.hpp"
 #include "gamelib/tomb/tombRules.hpp"
-#include "gamelib/widgets/widgets.hpp"
+#include "gamelib/widgets/buttons.hpp"
 #include "model/timelib.hpp"
 #include "rules/tombs.hpp"
+#include "ui/gMusic.hpp"
 #include "ui/press.hpp"
+#include "ui/text.hpp"
 
 #include <fmt/format.h>
 

@@ -1,7 +1,11 @@
 #include "gamelib/tomb/floorPicker.hpp"
 
+#include "gamelib/dialogs/windowPopup.hpp"
 #include "gamelib/tomb/digGrid.hpp"
-#include "gamelib/widgets/widgets.hpp"
+#include "gamelib/widgets/buttons.hpp"
+#include "gamelib/widgets/slider.hpp"
+#include "ui/layout.hpp"
+#include "ui/text.hpp"
 
 namespace tomb {
 

@@ -1,17 +1,24 @@
 #include "gamelib/tomb/tombView.hpp"
 
 #include "data/storageData.hpp"
+#include "engine/display/image.hpp"
 #include "engine/render/renderer.hpp"
 #include "gamelib/chat/chat.hpp"
+#include "gamelib/dialogs/screenFrame.hpp"
+#include "gamelib/dialogs/textDialog.hpp"
 #include "gamelib/eventKit/rewardPanel.hpp"
 #include "gamelib/eventPanels/entryLines.hpp"
 #include "gamelib/navigation/scenes.hpp"
 #include "gamelib/tomb/digGrid.hpp"
 #include "gamelib/tomb/tombRanking.hpp"
 #include "gamelib/tomb/tombRules.hpp"
-#include "gamelib/widgets/widgets.hpp"
+#include "gamelib/widgets/buttons.hpp"
+#include "gamelib/widgets/marks.hpp"
 #include "model/timelib.hpp"
 #include "rules/tombs.hpp"
+#include "ui/animations.hpp"
+#include "ui/gMusic.hpp"
+#include "ui/text.hpp"
 
 #include <fmt/format.h>
 

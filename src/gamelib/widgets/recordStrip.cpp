@@ -1,9 +1,15 @@
 #include "gamelib/widgets/recordStrip.hpp"
 
+#include "engine/display/image.hpp"
 #include "engine/lists/tableView.hpp"
 #include "gamelib/navigation/backLevels.hpp"
-#include "gamelib/widgets/widgets.hpp"
+#include "gamelib/widgets/buttons.hpp"
+#include "gamelib/widgets/plates.hpp"
+#include "ui/animations.hpp"
 #include "ui/layers.hpp"
+#include "ui/maskLayer.hpp"
+#include "ui/press.hpp"
+#include "ui/text.hpp"
 
 namespace gUI {
 namespace {

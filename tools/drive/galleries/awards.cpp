@@ -1,11 +1,17 @@
 // Every kind of award, its popups, the claim, a ranking and a story, to be looked at and tried.
 #include "gamelib/awards/awards.hpp"
 
+#include "gamelib/dialogs/screenFrame.hpp"
+#include "gamelib/dialogs/toast.hpp"
+#include "gamelib/dialogs/windowPopup.hpp"
 #include "gamelib/navigation/features.hpp"
 #include "gamelib/ranking/rankList.hpp"
 #include "gamelib/story/storyPlayer.hpp"
-#include "gamelib/widgets/widgets.hpp"
+#include "gamelib/widgets/buttons.hpp"
+#include "gamelib/widgets/plates.hpp"
 #include "rules/items.hpp"
+#include "ui/layout.hpp"
+#include "util/numlib.hpp"
 
 #include <fmt/format.h>
 

@@ -2,13 +2,17 @@
 #include "gamelib/celebrations/celebrations.hpp"
 
 #include "gamelib/dialogs/rechargePrompt.hpp"
+#include "gamelib/dialogs/screenFrame.hpp"
+#include "gamelib/dialogs/toast.hpp"
 #include "gamelib/figures/fightAnimation.hpp"
 #include "gamelib/figures/servantFigure.hpp"
 #include "gamelib/navigation/features.hpp"
 #include "gamelib/share/shareView.hpp"
+#include "gamelib/widgets/buttons.hpp"
 #include "gamelib/widgets/recordStrip.hpp"
-#include "gamelib/widgets/widgets.hpp"
 #include "model/userModel.hpp"
+#include "ui/layout.hpp"
+#include "ui/maskLayer.hpp"
 
 #include <fmt/format.h>
 

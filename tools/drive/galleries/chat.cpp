@@ -1,9 +1,9 @@
 // "test.chat": the bars that the mansion does not have: the cross-server one, the alliance's and an event's.
 #include "gamelib/chat/chat.hpp"
 
+#include "gamelib/dialogs/screenFrame.hpp"
 #include "gamelib/hud/hud.hpp"
 #include "gamelib/navigation/features.hpp"
-#include "gamelib/widgets/screenFrame.hpp"
 
 namespace {
 

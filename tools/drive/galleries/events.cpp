@@ -1,12 +1,15 @@
 // Stands in for the events' features. Its screen opens every event and returns to the mansion, whose column then has
 // all its icons; the universal event's leads to its own screen.
+#include "gamelib/dialogs/screenFrame.hpp"
 #include "gamelib/dialogs/tableReload.hpp"
+#include "gamelib/dialogs/toast.hpp"
 #include "gamelib/events/eventRegistry.hpp"
 #include "gamelib/gates/gates.hpp"
 #include "gamelib/hud/welfareEntry.hpp"
 #include "gamelib/navigation/features.hpp"
-#include "gamelib/widgets/widgets.hpp"
+#include "gamelib/widgets/buttons.hpp"
 #include "model/timelib.hpp"
+#include "ui/layout.hpp"
 
 namespace {
 

@@ -1,10 +1,13 @@
 // "test.naming": the naming dialog in each of its modes, and the alliance detail, without the screens that open them.
 #include "gamelib/dialogs/namingDialog.hpp"
+#include "gamelib/dialogs/screenFrame.hpp"
+#include "gamelib/dialogs/toast.hpp"
 #include "gamelib/navigation/features.hpp"
 #include "gamelib/playerCard/allianceDetail.hpp"
 #include "gamelib/playerCard/playerCard.hpp"
-#include "gamelib/widgets/widgets.hpp"
+#include "gamelib/widgets/buttons.hpp"
 #include "model/userModel.hpp"
+#include "ui/layout.hpp"
 
 namespace {
 

@@ -4,10 +4,17 @@
 
 #include "gamelib/figures/effects.hpp"
 
+#include "engine/display/image.hpp"
+#include "engine/display/shapes.hpp"
 #include "engine/effects/emitter.hpp"
 #include "engine/platform/resources.hpp"
+#include "gamelib/dialogs/screenFrame.hpp"
 #include "gamelib/navigation/features.hpp"
-#include "gamelib/widgets/widgets.hpp"
+#include "gamelib/widgets/buttons.hpp"
+#include "ui/layout.hpp"
+#include "ui/maskLayer.hpp"
+#include "ui/press.hpp"
+#include "ui/text.hpp"
 #include "util/russian.hpp"
 
 #include <fmt/format.h>

@@ -1,9 +1,11 @@
 #include "scene/active/crossRank/eventPanel.hpp"
 
+#include "gamelib/dialogs/toast.hpp"
 #include "gamelib/events/eventCard.hpp"
 #include "gamelib/events/redDates.hpp"
 #include "gamelib/navigation/countdown.hpp"
-#include "gamelib/widgets/widgets.hpp"
+#include "gamelib/widgets/buttons.hpp"
+#include "gamelib/widgets/marks.hpp"
 #include "model/timelib.hpp"
 #include "rules/crossServer.hpp"
 #include "scene/active/crossRank/contest.hpp"

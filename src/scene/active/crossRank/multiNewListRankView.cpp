@@ -1,10 +1,10 @@
 #include "scene/active/crossRank/multiNewListRankView.hpp"
 
 #include "gamelib/chat/chat.hpp"
+#include "gamelib/dialogs/screenFrame.hpp"
 #include "gamelib/events/schedules.hpp"
 #include "gamelib/navigation/scenes.hpp"
 #include "gamelib/widgets/rowView.hpp"
-#include "gamelib/widgets/screenFrame.hpp"
 #include "scene/active/crossRank/api.hpp"
 #include "scene/active/crossRank/contest.hpp"
 #include "scene/active/crossRank/eventPanel.hpp"

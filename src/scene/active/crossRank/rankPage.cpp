@@ -5,13 +5,19 @@
 #include "gamelib/crossServer/contestTexts.hpp"
 #include "gamelib/crossServer/rankViews.hpp"
 #include "gamelib/crossServer/resultBanner.hpp"
+#include "gamelib/dialogs/screenFrame.hpp"
+#include "gamelib/dialogs/textDialog.hpp"
 #include "gamelib/navigation/countdown.hpp"
 #include "gamelib/navigation/scenes.hpp"
-#include "gamelib/widgets/widgets.hpp"
+#include "gamelib/widgets/buttons.hpp"
+#include "gamelib/widgets/plates.hpp"
 #include "model/labels.hpp"
 #include "model/timelib.hpp"
 #include "model/userModel.hpp"
 #include "scene/active/crossRank/contest.hpp"
+#include "ui/layout.hpp"
+#include "ui/text.hpp"
+#include "util/numlib.hpp"
 
 #include <fmt/format.h>
 

@@ -1,5 +1,6 @@
 #include "scene/active/eliminationTribunal/jueDiYaMenView.hpp"
 
+#include "engine/display/image.hpp"
 #include "engine/lists/scrollView.hpp"
 #include "gamelib/chat/chat.hpp"
 #include "gamelib/dialogs/rulesPopup.hpp"
@@ -8,7 +9,7 @@
 #include "gamelib/navigation/countdown.hpp"
 #include "gamelib/navigation/scenes.hpp"
 #include "gamelib/widgets/buttons.hpp"
-#include "gamelib/widgets/widgets.hpp"
+#include "gamelib/widgets/plates.hpp"
 #include "model/labels.hpp"
 #include "model/timelib.hpp"
 #include "model/userModel.hpp"
@@ -19,8 +20,11 @@
 #include "scene/active/eliminationTribunal/tribunalTexts.hpp"
 #include "scene/active/eliminationTribunal/weedCountdown.hpp"
 #include "ui/animations.hpp"
+#include "ui/gMusic.hpp"
 #include "ui/layout.hpp"
 #include "ui/maskLayer.hpp"
+#include "ui/press.hpp"
+#include "ui/text.hpp"
 
 #include <fmt/format.h>
 

@@ -2,9 +2,14 @@
 
 #include "gamelib/awards/awardGrid.hpp"
 #include "gamelib/awards/claim.hpp"
+#include "gamelib/dialogs/windowPopup.hpp"
 #include "gamelib/ranking/rankList.hpp"
-#include "gamelib/widgets/widgets.hpp"
+#include "gamelib/widgets/buttons.hpp"
+#include "gamelib/widgets/labels.hpp"
+#include "gamelib/widgets/plates.hpp"
+#include "gamelib/widgets/rowView.hpp"
 #include "model/userModel.hpp"
+#include "ui/text.hpp"
 #include "util/numlib.hpp"
 
 #include <fmt/format.h>

@@ -1,11 +1,18 @@
 #include "scene/active/limitedGoals/limitAwardView.hpp"
 
+#include "engine/display/image.hpp"
+#include "engine/display/shapes.hpp"
+#include "gamelib/dialogs/screenFrame.hpp"
 #include "gamelib/dialogs/textDialog.hpp"
 #include "gamelib/navigation/countdown.hpp"
 #include "gamelib/navigation/scenes.hpp"
-#include "gamelib/widgets/widgets.hpp"
+#include "gamelib/widgets/buttons.hpp"
+#include "gamelib/widgets/labels.hpp"
+#include "gamelib/widgets/marks.hpp"
+#include "gamelib/widgets/rowView.hpp"
 #include "model/timelib.hpp"
 #include "scene/active/limitedGoals/goalsPopup.hpp"
+#include "ui/text.hpp"
 
 #include <fmt/format.h>
 

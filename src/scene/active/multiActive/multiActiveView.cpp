@@ -1,14 +1,19 @@
 #include "scene/active/multiActive/multiActiveView.hpp"
 
+#include "gamelib/dialogs/screenFrame.hpp"
 #include "gamelib/events/eventRegistry.hpp"
 #include "gamelib/navigation/countdown.hpp"
 #include "gamelib/navigation/scenes.hpp"
-#include "gamelib/widgets/widgets.hpp"
+#include "gamelib/widgets/buttons.hpp"
+#include "gamelib/widgets/labels.hpp"
+#include "gamelib/widgets/marks.hpp"
+#include "gamelib/widgets/plates.hpp"
 #include "model/timelib.hpp"
 #include "scene/active/multiActive/eventPopups.hpp"
 #include "scene/active/multiActive/targetView.hpp"
 #include "ui/animations.hpp"
 #include "ui/gMusic.hpp"
+#include "ui/text.hpp"
 
 #include <fmt/format.h>
 

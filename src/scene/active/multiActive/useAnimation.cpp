@@ -6,9 +6,11 @@
 #include "gamelib/awards/awardGrid.hpp"
 #include "gamelib/navigation/backLevels.hpp"
 #include "gamelib/navigation/popup.hpp"
-#include "gamelib/widgets/widgets.hpp"
+#include "gamelib/widgets/numImg.hpp"
+#include "gamelib/widgets/plates.hpp"
 #include "ui/animations.hpp"
 #include "ui/gMusic.hpp"
+#include "ui/text.hpp"
 #include "util/random.hpp"
 
 #include <fmt/format.h>

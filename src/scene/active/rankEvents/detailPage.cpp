@@ -4,14 +4,16 @@
 #include "gamelib/awards/awardPopups.hpp"
 #include "gamelib/crossServer/bandList.hpp"
 #include "gamelib/crossServer/claimCorner.hpp"
+#include "gamelib/dialogs/screenFrame.hpp"
 #include "gamelib/dialogs/textDialog.hpp"
 #include "gamelib/navigation/countdown.hpp"
-#include "gamelib/widgets/screenFrame.hpp"
-#include "gamelib/widgets/widgets.hpp"
+#include "gamelib/widgets/buttons.hpp"
+#include "gamelib/widgets/plates.hpp"
 #include "model/timelib.hpp"
 #include "scene/active/rankEvents/looks.hpp"
 #include "scene/active/rankEvents/rankingPopups.hpp"
 #include "scene/active/rankEvents/twins.hpp"
+#include "ui/text.hpp"
 
 #include <fmt/format.h>
 

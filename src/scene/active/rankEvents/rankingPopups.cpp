@@ -3,9 +3,12 @@
 #include "gamelib/dialogs/windowPopup.hpp"
 #include "gamelib/playerCard/playerCard.hpp"
 #include "gamelib/ranking/rankList.hpp"
-#include "gamelib/widgets/widgets.hpp"
+#include "gamelib/widgets/labels.hpp"
+#include "gamelib/widgets/plates.hpp"
 #include "scene/active/rankEvents/looks.hpp"
 #include "scene/active/rankEvents/twins.hpp"
+#include "ui/layout.hpp"
+#include "ui/text.hpp"
 
 namespace rankEvents {
 namespace {

@@ -1,6 +1,7 @@
 #include "scene/active/rechargeAwards/rechargeAwardView.hpp"
 
-#include "gamelib/widgets/widgets.hpp"
+#include "gamelib/dialogs/screenFrame.hpp"
+#include "gamelib/widgets/tabs.hpp"
 
 namespace rechargeAwards {
 namespace {

@@ -2,14 +2,16 @@
 #include "data/serverData.hpp"
 #include "engine/lists/tableView.hpp"
 #include "gamelib/awards/tierCard.hpp"
+#include "gamelib/dialogs/screenFrame.hpp"
 #include "gamelib/dialogs/textDialog.hpp"
+#include "gamelib/dialogs/toast.hpp"
 #include "gamelib/navigation/countdown.hpp"
 #include "gamelib/navigation/scenes.hpp"
-#include "gamelib/widgets/widgets.hpp"
 #include "model/timelib.hpp"
 #include "scene/active/rechargeAwards/rechargeAwardView.hpp"
 #include "ui/delayToFunc.hpp"
 #include "ui/layers.hpp"
+#include "ui/text.hpp"
 
 #include <fmt/format.h>
 

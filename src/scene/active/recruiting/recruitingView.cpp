@@ -1,13 +1,17 @@
 #include "scene/active/recruiting/recruitingView.hpp"
 
 #include "data/serverData.hpp"
+#include "engine/display/image.hpp"
+#include "engine/lists/scrollView.hpp"
 #include "gamelib/awards/awardIcons.hpp"
 #include "gamelib/awards/itemFrame.hpp"
 #include "gamelib/celebrations/celebrations.hpp"
+#include "gamelib/dialogs/screenFrame.hpp"
+#include "gamelib/dialogs/toast.hpp"
 #include "gamelib/events/eventRegistry.hpp"
 #include "gamelib/figures/servantFigure.hpp"
 #include "gamelib/navigation/countdown.hpp"
-#include "gamelib/widgets/widgets.hpp"
+#include "gamelib/widgets/buttons.hpp"
 #include "model/names.hpp"
 #include "model/timelib.hpp"
 #include "model/userModel.hpp"
@@ -17,6 +21,8 @@
 #include "rules/tables/rows/servantRow.hpp"
 #include "ui/animations.hpp"
 #include "ui/layers.hpp"
+#include "ui/layout.hpp"
+#include "ui/text.hpp"
 
 #include <fmt/format.h>
 

@@ -1,8 +1,9 @@
 #include "scene/active/squadContest/rankAward.hpp"
 
+#include "engine/display/image.hpp"
 #include "gamelib/awards/awardGrid.hpp"
 #include "gamelib/celebrations/celebration.hpp"
-#include "gamelib/widgets/widgets.hpp"
+#include "gamelib/widgets/plates.hpp"
 #include "ui/animations.hpp"
 #include "ui/gMusic.hpp"
 

@@ -1,13 +1,23 @@
 #include "scene/active/state/countryList.hpp"
 
+#include "engine/display/image.hpp"
+#include "engine/display/shapes.hpp"
+#include "gamelib/dialogs/screenFrame.hpp"
+#include "gamelib/dialogs/textDialog.hpp"
+#include "gamelib/dialogs/toast.hpp"
 #include "gamelib/dialogs/windowPopup.hpp"
 #include "gamelib/figures/playerFigure.hpp"
 #include "gamelib/navigation/scenes.hpp"
-#include "gamelib/widgets/widgets.hpp"
+#include "gamelib/widgets/buttons.hpp"
+#include "gamelib/widgets/plates.hpp"
+#include "gamelib/widgets/tabs.hpp"
 #include "model/labels.hpp"
 #include "model/timelib.hpp"
 #include "model/userModel.hpp"
+#include "ui/layout.hpp"
+#include "ui/maskLayer.hpp"
 #include "ui/press.hpp"
+#include "ui/text.hpp"
 
 namespace state {
 namespace {

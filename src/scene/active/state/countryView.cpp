@@ -1,8 +1,9 @@
 #include "scene/active/state/countryView.hpp"
 
+#include "engine/display/image.hpp"
 #include "gamelib/celebrations/celebration.hpp"
+#include "gamelib/dialogs/rulesPopup.hpp"
 #include "gamelib/dialogs/textDialog.hpp"
-#include "gamelib/widgets/widgets.hpp"
 #include "scene/active/state/countryList.hpp"
 #include "scene/active/state/court.hpp"
 #include "ui/gMusic.hpp"

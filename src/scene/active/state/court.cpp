@@ -1,11 +1,18 @@
 #include "scene/active/state/court.hpp"
 
+#include "engine/display/image.hpp"
+#include "engine/display/shapes.hpp"
+#include "gamelib/dialogs/screenFrame.hpp"
+#include "gamelib/dialogs/toast.hpp"
 #include "gamelib/navigation/countdown.hpp"
-#include "gamelib/widgets/widgets.hpp"
+#include "gamelib/widgets/plates.hpp"
 #include "model/labels.hpp"
 #include "model/timelib.hpp"
+#include "ui/animations.hpp"
 #include "ui/gMusic.hpp"
 #include "ui/press.hpp"
+#include "ui/text.hpp"
+#include "util/numlib.hpp"
 #include "util/russian.hpp"
 
 namespace state {

@@ -3,7 +3,7 @@
 #pragma once
 
 #include "engine/text/text.hpp"
-#include "gamelib/widgets/screenFrame.hpp"
+#include "gamelib/dialogs/screenFrame.hpp"
 #include "scene/active/state/countryView.hpp"
 
 namespace state {

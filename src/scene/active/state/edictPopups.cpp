@@ -1,10 +1,16 @@
 // Issuing an edict, and following one while it runs.
+#include "engine/display/shapes.hpp"
 #include "gamelib/awards/awardIcons.hpp"
 #include "gamelib/dialogs/windowPopup.hpp"
 #include "gamelib/navigation/countdown.hpp"
-#include "gamelib/widgets/widgets.hpp"
+#include "gamelib/widgets/buttons.hpp"
+#include "gamelib/widgets/slider.hpp"
 #include "model/timelib.hpp"
 #include "scene/active/state/court.hpp"
+#include "ui/inputField.hpp"
+#include "ui/maskLayer.hpp"
+#include "ui/text.hpp"
+#include "util/numlib.hpp"
 
 #include <cmath>
 

@@ -1,11 +1,18 @@
 // The player's own state in the list, and the founding of a state.
 #include "gamelib/awards/itemFrame.hpp"
+#include "gamelib/dialogs/toast.hpp"
 #include "gamelib/figures/playerFigure.hpp"
-#include "gamelib/widgets/widgets.hpp"
+#include "gamelib/widgets/buttons.hpp"
+#include "gamelib/widgets/plates.hpp"
 #include "model/labels.hpp"
 #include "model/names.hpp"
 #include "model/userModel.hpp"
 #include "scene/active/state/countryList.hpp"
+#include "ui/animations.hpp"
+#include "ui/inputField.hpp"
+#include "ui/maskLayer.hpp"
+#include "ui/text.hpp"
+#include "util/numlib.hpp"
 
 namespace state {
 namespace {

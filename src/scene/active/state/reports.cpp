@@ -1,8 +1,10 @@
 // What the subjects' answers come to: the end of an edict with the ruler's decision, the answers given while the
 // ruler was away, and the latest three at the top of the court.
 #include "gamelib/dialogs/windowPopup.hpp"
-#include "gamelib/widgets/widgets.hpp"
+#include "gamelib/widgets/buttons.hpp"
+#include "gamelib/widgets/plates.hpp"
 #include "scene/active/state/court.hpp"
+#include "ui/text.hpp"
 
 namespace state {
 namespace {

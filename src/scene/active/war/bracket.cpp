@@ -1,10 +1,10 @@
 #include "scene/active/war/bracket.hpp"
 
+#include "engine/display/image.hpp"
 #include "engine/display/shapes.hpp"
 #include "engine/text/text.hpp"
 #include "gamelib/navigation/countdown.hpp"
 #include "gamelib/widgets/tabs.hpp"
-#include "gamelib/widgets/widgets.hpp"
 #include "model/labels.hpp"
 #include "model/timelib.hpp"
 #include "scene/active/war/pageClose.hpp"

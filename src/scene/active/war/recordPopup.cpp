@@ -1,8 +1,9 @@
 #include "scene/active/war/recordPopup.hpp"
 
+#include "engine/display/image.hpp"
 #include "engine/lists/scrollView.hpp"
+#include "gamelib/dialogs/windowPopup.hpp"
 #include "gamelib/navigation/countdown.hpp"
-#include "gamelib/widgets/widgets.hpp"
 #include "model/labels.hpp"
 #include "model/timelib.hpp"
 #include "scene/active/war/roundClock.hpp"

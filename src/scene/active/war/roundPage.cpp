@@ -1,8 +1,8 @@
 #include "scene/active/war/roundPage.hpp"
 
+#include "engine/display/image.hpp"
 #include "engine/lists/scrollView.hpp"
 #include "gamelib/navigation/countdown.hpp"
-#include "gamelib/widgets/widgets.hpp"
 #include "model/timelib.hpp"
 #include "scene/active/war/pageClose.hpp"
 #include "scene/active/war/roundRow.hpp"

@@ -1,7 +1,7 @@
 #include "scene/active/war/roundResult.hpp"
 
+#include "engine/display/image.hpp"
 #include "gamelib/allianceBattle/battleWording.hpp"
-#include "gamelib/widgets/widgets.hpp"
 #include "scene/active/war/pageClose.hpp"
 #include "scene/active/war/warLooks.hpp"
 #include "ui/gMusic.hpp"

@@ -1,12 +1,12 @@
 #include "scene/active/war/roundRow.hpp"
 
+#include "engine/display/image.hpp"
 #include "engine/display/shapes.hpp"
 #include "engine/text/text.hpp"
 #include "gamelib/allianceBattle/battleScreens.hpp"
 #include "gamelib/dialogs/toast.hpp"
 #include "gamelib/figures/skeletonRole.hpp"
 #include "gamelib/widgets/buttons.hpp"
-#include "gamelib/widgets/widgets.hpp"
 #include "model/labels.hpp"
 #include "model/names.hpp"
 #include "model/timelib.hpp"

@@ -1,6 +1,7 @@
 #include "scene/active/war/warAwards.hpp"
 
 #include "data/serverData.hpp"
+#include "engine/display/image.hpp"
 #include "engine/lists/scrollView.hpp"
 #include "gamelib/awards/awardGrid.hpp"
 #include "gamelib/awards/claim.hpp"
@@ -11,7 +12,6 @@
 #include "gamelib/widgets/commonBox.hpp"
 #include "gamelib/widgets/marks.hpp"
 #include "gamelib/widgets/tabs.hpp"
-#include "gamelib/widgets/widgets.hpp"
 #include "model/labels.hpp"
 #include "model/timelib.hpp"
 #include "scene/active/war/recordPopup.hpp"

@@ -1,5 +1,6 @@
 #include "scene/active/war/warView.hpp"
 
+#include "engine/display/image.hpp"
 #include "engine/text/text.hpp"
 #include "gamelib/chat/chat.hpp"
 #include "gamelib/dialogs/rulesPopup.hpp"
@@ -8,7 +9,6 @@
 #include "gamelib/ranking/rankList.hpp"
 #include "gamelib/widgets/buttons.hpp"
 #include "gamelib/widgets/marks.hpp"
-#include "gamelib/widgets/widgets.hpp"
 #include "model/labels.hpp"
 #include "model/timelib.hpp"
 #include "scene/active/war/bracket.hpp"

@@ -1,9 +1,9 @@
 #include "scene/active/war/worshipRow.hpp"
 
+#include "engine/display/image.hpp"
 #include "engine/text/text.hpp"
 #include "gamelib/dialogs/toast.hpp"
 #include "gamelib/widgets/buttons.hpp"
-#include "gamelib/widgets/widgets.hpp"
 #include "model/labels.hpp"
 #include "model/timelib.hpp"
 #include "scene/active/war/roundActions.hpp"

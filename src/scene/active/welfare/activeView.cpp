@@ -1,14 +1,18 @@
 #include "scene/active/welfare/activeView.hpp"
 
 #include "data/serverData.hpp"
+#include "engine/display/image.hpp"
+#include "gamelib/dialogs/screenFrame.hpp"
+#include "gamelib/dialogs/toast.hpp"
 #include "gamelib/downloads/downloadProgress.hpp"
 #include "gamelib/hud/welfareEntry.hpp"
-#include "gamelib/widgets/widgets.hpp"
+#include "gamelib/widgets/marks.hpp"
 #include "model/userModel.hpp"
 #include "net/gFileCache.hpp"
 #include "rules/tables/rows/welfareRows.hpp"
 #include "scene/active/welfare/pages.hpp"
 #include "ui/animations.hpp"
+#include "ui/button.hpp"
 
 #include <fmt/format.h>
 

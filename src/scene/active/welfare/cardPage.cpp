@@ -1,13 +1,19 @@
 // The month and year cards, bought from the store.
 #include "data/serverData.hpp"
+#include "engine/display/image.hpp"
 #include "gamelib/awards/flyUp.hpp"
 #include "gamelib/celebrations/celebrations.hpp"
-#include "gamelib/widgets/widgets.hpp"
+#include "gamelib/dialogs/toast.hpp"
+#include "gamelib/widgets/buttons.hpp"
+#include "gamelib/widgets/numImg.hpp"
 #include "model/timelib.hpp"
 #include "model/userModel.hpp"
 #include "rules/tables/rows/missionRows.hpp"
 #include "scene/active/welfare/pageParts.hpp"
 #include "sdks/payment.hpp"
+#include "ui/animations.hpp"
+#include "ui/layout.hpp"
+#include "ui/text.hpp"
 
 #include <fmt/format.h>
 

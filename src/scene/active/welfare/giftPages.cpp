@@ -1,17 +1,20 @@
 // The gifts of the first recharge and of each VIP level, with the servants and wives who come with them.
 #include "data/serverData.hpp"
+#include "engine/display/image.hpp"
 #include "gamelib/awards/claim.hpp"
 #include "gamelib/celebrations/celebrations.hpp"
+#include "gamelib/dialogs/toast.hpp"
 #include "gamelib/figures/familyFigure.hpp"
 #include "gamelib/figures/servantFigure.hpp"
 #include "gamelib/figures/skeletonRole.hpp"
-#include "gamelib/widgets/widgets.hpp"
+#include "gamelib/widgets/buttons.hpp"
 #include "model/names.hpp"
 #include "model/userModel.hpp"
 #include "rules/tables/rows/vipRow.hpp"
 #include "rules/vipGifts.hpp"
 #include "scene/active/welfare/pageParts.hpp"
 #include "sdks/payment.hpp"
+#include "ui/text.hpp"
 
 #include <fmt/format.h>
 

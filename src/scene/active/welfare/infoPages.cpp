@@ -2,11 +2,15 @@
 // come in packs.
 #include "data/runtimeData.hpp"
 #include "data/serverData.hpp"
+#include "engine/display/image.hpp"
 #include "engine/platform/device.hpp"
 #include "gamelib/dialogs/clipboard.hpp"
+#include "gamelib/dialogs/toast.hpp"
 #include "gamelib/figures/familyFigure.hpp"
 #include "gamelib/figures/servantFigure.hpp"
-#include "gamelib/widgets/widgets.hpp"
+#include "gamelib/widgets/buttons.hpp"
+#include "gamelib/widgets/plates.hpp"
+#include "gamelib/widgets/rowView.hpp"
 #include "model/names.hpp"
 #include "model/userModel.hpp"
 #include "net/gFileCache.hpp"
@@ -15,6 +19,8 @@
 #include "rules/tables/rows/welfareRows.hpp"
 #include "scene/active/welfare/pages.hpp"
 #include "sdks/payment.hpp"
+#include "ui/layout.hpp"
+#include "ui/text.hpp"
 
 #include <fmt/format.h>
 

@@ -1,8 +1,10 @@
 #include "scene/active/welfare/pageParts.hpp"
 
 #include "data/serverData.hpp"
+#include "engine/display/image.hpp"
 #include "gamelib/dialogs/rechargePrompt.hpp"
-#include "gamelib/widgets/widgets.hpp"
+#include "gamelib/widgets/buttons.hpp"
+#include "gamelib/widgets/marks.hpp"
 #include "rules/tables/rows/welfareRows.hpp"
 
 namespace welfare {

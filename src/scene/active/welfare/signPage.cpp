@@ -1,8 +1,15 @@
 // The daily sign-in: eleven days in a row, today's to be signed.
+#include "engine/display/image.hpp"
+#include "engine/lists/scrollView.hpp"
 #include "gamelib/awards/flyUp.hpp"
-#include "gamelib/widgets/widgets.hpp"
+#include "gamelib/widgets/numImg.hpp"
+#include "gamelib/widgets/plates.hpp"
 #include "rules/signIn.hpp"
 #include "scene/active/welfare/pageParts.hpp"
+#include "ui/animations.hpp"
+#include "ui/layers.hpp"
+#include "ui/layout.hpp"
+#include "ui/text.hpp"
 
 #include <fmt/format.h>
 

@@ -1,8 +1,17 @@
 #include "scene/default/entry/accountPanel.hpp"
 
 #include "data/storageData.hpp"
-#include "gamelib/widgets/widgets.hpp"
+#include "engine/display/shapes.hpp"
+#include "gamelib/dialogs/toast.hpp"
+#include "gamelib/dialogs/windowPopup.hpp"
+#include "gamelib/widgets/buttons.hpp"
+#include "gamelib/widgets/rowView.hpp"
+#include "gamelib/widgets/tabs.hpp"
 #include "scene/default/entry/agreementPopup.hpp"
+#include "ui/inputField.hpp"
+#include "ui/layout.hpp"
+#include "ui/press.hpp"
+#include "ui/text.hpp"
 
 namespace entry {
 namespace {

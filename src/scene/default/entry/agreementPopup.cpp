@@ -1,7 +1,14 @@
 #include "scene/default/entry/agreementPopup.hpp"
 
 #include "data/clientData.hpp"
-#include "gamelib/widgets/widgets.hpp"
+#include "engine/lists/scrollView.hpp"
+#include "gamelib/dialogs/toast.hpp"
+#include "gamelib/dialogs/windowPopup.hpp"
+#include "gamelib/widgets/buttons.hpp"
+#include "gamelib/widgets/plates.hpp"
+#include "ui/checkBox.hpp"
+#include "ui/layout.hpp"
+#include "ui/text.hpp"
 
 namespace entry {
 namespace {

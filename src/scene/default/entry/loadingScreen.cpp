@@ -1,9 +1,14 @@
 #include "scene/default/entry/loadingScreen.hpp"
 
 #include "data/clientData.hpp"
-#include "gamelib/widgets/widgets.hpp"
+#include "engine/display/image.hpp"
+#include "gamelib/dialogs/toast.hpp"
+#include "gamelib/navigation/backLevels.hpp"
+#include "gamelib/widgets/progressBar.hpp"
 #include "net/gNet.hpp"
 #include "scene/default/entry/titlePage.hpp"
+#include "ui/maskLayer.hpp"
+#include "ui/text.hpp"
 #include "util/random.hpp"
 
 namespace entry {

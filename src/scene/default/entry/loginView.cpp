@@ -2,9 +2,9 @@
 
 #include "data/runtimeData.hpp"
 #include "data/storageData.hpp"
+#include "engine/display/image.hpp"
 #include "engine/platform/device.hpp"
 #include "gamelib/navigation/scenes.hpp"
-#include "gamelib/widgets/widgets.hpp"
 #include "model/userModel.hpp"
 #include "net/logServerUtil.hpp"
 #include "net/netDialogs.hpp"

@@ -1,9 +1,12 @@
 #include "scene/default/entry/roleCreation.hpp"
 
 #include "engine/display/stage.hpp"
+#include "gamelib/dialogs/screenFrame.hpp"
 #include "gamelib/figures/figurePicker.hpp"
-#include "gamelib/widgets/widgets.hpp"
+#include "gamelib/widgets/buttons.hpp"
 #include "scene/default/entry/routeViewModel.hpp"
+#include "ui/inputField.hpp"
+#include "ui/text.hpp"
 
 namespace entry {
 namespace {

@@ -2,7 +2,10 @@
 
 #include "engine/lists/scrollView.hpp"
 #include "engine/media/webView.hpp"
-#include "gamelib/widgets/widgets.hpp"
+#include "gamelib/dialogs/windowPopup.hpp"
+#include "gamelib/widgets/buttons.hpp"
+#include "ui/layout.hpp"
+#include "ui/text.hpp"
 
 namespace entry {
 namespace {

@@ -1,10 +1,14 @@
 #include "scene/default/entry/routeView.hpp"
 
 #include "data/runtimeData.hpp"
+#include "engine/display/image.hpp"
+#include "gamelib/dialogs/toast.hpp"
 #include "gamelib/navigation/scenes.hpp"
 #include "gamelib/requests/progressRequests.hpp"
 #include "gamelib/update/updateGate.hpp"
-#include "gamelib/widgets/widgets.hpp"
+#include "gamelib/widgets/buttons.hpp"
+#include "gamelib/widgets/marks.hpp"
+#include "gamelib/widgets/plates.hpp"
 #include "model/userModel.hpp"
 #include "net/netDialogs.hpp"
 #include "net/tableUpdate.hpp"
@@ -18,7 +22,12 @@
 #include "scene/default/entry/serverListPopup.hpp"
 #include "scene/default/entry/titlePage.hpp"
 #include "sdks/sdk.hpp"
+#include "ui/gMusic.hpp"
+#include "ui/layout.hpp"
+#include "ui/maskLayer.hpp"
+#include "ui/press.hpp"
 #include "ui/randomNames.hpp"
+#include "ui/text.hpp"
 #include "util/random.hpp"
 
 namespace entry {

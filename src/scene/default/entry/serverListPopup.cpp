@@ -1,9 +1,19 @@
 #include "scene/default/entry/serverListPopup.hpp"
 
 #include "data/runtimeData.hpp"
+#include "engine/display/image.hpp"
+#include "engine/display/shapes.hpp"
 #include "engine/lists/scrollView.hpp"
-#include "gamelib/widgets/widgets.hpp"
+#include "gamelib/dialogs/toast.hpp"
+#include "gamelib/dialogs/windowPopup.hpp"
+#include "gamelib/widgets/buttons.hpp"
+#include "gamelib/widgets/plates.hpp"
+#include "gamelib/widgets/rowView.hpp"
+#include "gamelib/widgets/tabs.hpp"
 #include "scene/default/entry/serverList.hpp"
+#include "ui/layout.hpp"
+#include "ui/press.hpp"
+#include "ui/text.hpp"
 
 #include <fmt/format.h>
 

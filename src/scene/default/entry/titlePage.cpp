@@ -1,7 +1,10 @@
 #include "scene/default/entry/titlePage.hpp"
 
 #include "data/runtimeData.hpp"
-#include "gamelib/widgets/widgets.hpp"
+#include "engine/display/image.hpp"
+#include "ui/gMusic.hpp"
+#include "ui/layers.hpp"
+#include "ui/text.hpp"
 
 namespace entry {
 

@@ -4,10 +4,14 @@
 #include "gamelib/figures/effects.hpp"
 #include "gamelib/figures/playerFigure.hpp"
 #include "gamelib/navigation/scenes.hpp"
-#include "gamelib/widgets/widgets.hpp"
+#include "gamelib/widgets/numImg.hpp"
+#include "gamelib/widgets/plates.hpp"
+#include "gamelib/widgets/progressBar.hpp"
 #include "model/player.hpp"
 #include "model/userModel.hpp"
 #include "rules/tables/rows/officeRow.hpp"
+#include "ui/press.hpp"
+#include "util/numlib.hpp"
 
 #include <fmt/format.h>
 

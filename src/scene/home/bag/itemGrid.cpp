@@ -1,9 +1,10 @@
 #include "scene/home/bag/itemGrid.hpp"
 
 #include "data/serverData.hpp"
+#include "engine/display/image.hpp"
 #include "gamelib/awards/awardIcons.hpp"
 #include "gamelib/figures/effects.hpp"
-#include "gamelib/widgets/widgets.hpp"
+#include "gamelib/widgets/rowView.hpp"
 #include "rules/ownItems.hpp"
 
 #include <fmt/format.h>

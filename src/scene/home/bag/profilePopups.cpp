@@ -2,15 +2,20 @@
 
 #include "engine/display/stage.hpp"
 #include "gamelib/awards/awardIcons.hpp"
+#include "gamelib/dialogs/screenFrame.hpp"
+#include "gamelib/dialogs/toast.hpp"
+#include "gamelib/dialogs/windowPopup.hpp"
 #include "gamelib/figures/figurePicker.hpp"
-#include "gamelib/widgets/widgets.hpp"
+#include "gamelib/widgets/buttons.hpp"
 #include "model/userModel.hpp"
 #include "rules/ownItems.hpp"
 #include "scene/home/bag/levels.hpp"
 #include "scene/home/bag/wearingPopup.hpp"
 #include "ui/gMusic.hpp"
 #include "ui/inputField.hpp"
+#include "ui/layout.hpp"
 #include "ui/maskLayer.hpp"
+#include "ui/text.hpp"
 
 namespace bag {
 namespace {

@@ -1,7 +1,9 @@
 #include "scene/home/bag/propsView.hpp"
 
 #include "gamelib/celebrations/celebrations.hpp"
-#include "gamelib/widgets/widgets.hpp"
+#include "gamelib/dialogs/screenFrame.hpp"
+#include "gamelib/widgets/plates.hpp"
+#include "gamelib/widgets/tabs.hpp"
 #include "model/userModel.hpp"
 #include "scene/home/bag/synthesisPage.hpp"
 

@@ -2,11 +2,15 @@
 
 #include "gamelib/awards/awardIcons.hpp"
 #include "gamelib/awards/flyUp.hpp"
-#include "gamelib/widgets/widgets.hpp"
+#include "gamelib/dialogs/windowPopup.hpp"
+#include "gamelib/widgets/plates.hpp"
+#include "gamelib/widgets/rowView.hpp"
 #include "model/userModel.hpp"
 #include "scene/home/bag/itemActions.hpp"
 #include "scene/home/bag/levels.hpp"
 #include "scene/home/bag/recipientRow.hpp"
+#include "ui/animations.hpp"
+#include "ui/text.hpp"
 
 #include <fmt/format.h>
 

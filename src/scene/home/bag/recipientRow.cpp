@@ -1,11 +1,17 @@
 #include "scene/home/bag/recipientRow.hpp"
 
+#include "engine/display/image.hpp"
 #include "gamelib/figures/familyFigure.hpp"
 #include "gamelib/figures/servantFigure.hpp"
-#include "gamelib/widgets/widgets.hpp"
+#include "gamelib/widgets/buttons.hpp"
+#include "gamelib/widgets/labels.hpp"
+#include "gamelib/widgets/plates.hpp"
 #include "model/names.hpp"
 #include "model/player.hpp"
 #include "model/userModel.hpp"
+#include "ui/animations.hpp"
+#include "ui/layout.hpp"
+#include "ui/text.hpp"
 
 #include <fmt/format.h>
 

@@ -1,14 +1,21 @@
 #include "scene/home/bag/summaries.hpp"
 
+#include "engine/display/image.hpp"
+#include "engine/display/shapes.hpp"
 #include "engine/lists/tableView.hpp"
 #include "gamelib/awards/awardGrid.hpp"
 #include "gamelib/celebrations/celebration.hpp"
 #include "gamelib/figures/familyFigure.hpp"
 #include "gamelib/figures/servantFigure.hpp"
-#include "gamelib/widgets/widgets.hpp"
+#include "gamelib/widgets/commonBox.hpp"
+#include "gamelib/widgets/numImg.hpp"
+#include "gamelib/widgets/plates.hpp"
 #include "model/names.hpp"
 #include "scene/home/bag/levels.hpp"
 #include "ui/gMusic.hpp"
+#include "ui/layout.hpp"
+#include "ui/press.hpp"
+#include "ui/text.hpp"
 
 #include <fmt/format.h>
 

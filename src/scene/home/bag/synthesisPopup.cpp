@@ -1,14 +1,21 @@
 #include "scene/home/bag/synthesisPopup.hpp"
 
+#include "engine/lists/scrollView.hpp"
 #include "gamelib/awards/awardIcons.hpp"
 #include "gamelib/awards/flyUp.hpp"
+#include "gamelib/dialogs/windowPopup.hpp"
 #include "gamelib/navigation/countdown.hpp"
-#include "gamelib/widgets/widgets.hpp"
+#include "gamelib/widgets/buttons.hpp"
+#include "gamelib/widgets/labels.hpp"
+#include "gamelib/widgets/plates.hpp"
+#include "gamelib/widgets/slider.hpp"
 #include "model/names.hpp"
 #include "model/timelib.hpp"
 #include "model/userModel.hpp"
 #include "scene/home/bag/items.hpp"
 #include "scene/home/bag/levels.hpp"
+#include "ui/layout.hpp"
+#include "ui/text.hpp"
 #include "util/numlib.hpp"
 
 #include <fmt/format.h>

@@ -1,15 +1,20 @@
 #include "scene/home/bag/wearingPopup.hpp"
 
+#include "engine/display/image.hpp"
 #include "gamelib/celebrations/celebration.hpp"
 #include "gamelib/navigation/countdown.hpp"
+#include "gamelib/widgets/labels.hpp"
+#include "gamelib/widgets/plates.hpp"
 #include "gamelib/widgets/unrollingScroll.hpp"
-#include "gamelib/widgets/widgets.hpp"
 #include "model/names.hpp"
 #include "model/timelib.hpp"
 #include "scene/home/bag/items.hpp"
 #include "scene/home/bag/levels.hpp"
+#include "ui/animations.hpp"
 #include "ui/gMusic.hpp"
+#include "ui/layout.hpp"
 #include "ui/maskLayer.hpp"
+#include "ui/text.hpp"
 
 #include <fmt/format.h>
 

@@ -3,14 +3,19 @@
 #include "gamelib/awards/itemFrame.hpp"
 #include "gamelib/awards/restorePopup.hpp"
 #include "gamelib/celebrations/miracle.hpp"
+#include "gamelib/dialogs/screenFrame.hpp"
+#include "gamelib/dialogs/toast.hpp"
 #include "gamelib/guide/gGuide.hpp"
 #include "gamelib/navigation/countdown.hpp"
 #include "gamelib/navigation/scenes.hpp"
-#include "gamelib/widgets/widgets.hpp"
+#include "gamelib/widgets/buttons.hpp"
 #include "model/player.hpp"
 #include "model/userModel.hpp"
 #include "rules/items.hpp"
 #include "scene/home/collection/collectEffect.hpp"
+#include "ui/gMusic.hpp"
+#include "ui/layout.hpp"
+#include "ui/text.hpp"
 
 namespace collection {
 namespace {

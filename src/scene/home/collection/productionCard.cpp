@@ -1,9 +1,12 @@
 #include "scene/home/collection/productionCard.hpp"
 
+#include "engine/display/image.hpp"
 #include "gamelib/awards/awardIcons.hpp"
-#include "gamelib/widgets/widgets.hpp"
+#include "gamelib/widgets/buttons.hpp"
+#include "gamelib/widgets/labels.hpp"
 #include "model/player.hpp"
 #include "model/timelib.hpp"
+#include "ui/layout.hpp"
 
 #include <fmt/format.h>
 

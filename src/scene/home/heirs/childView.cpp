@@ -3,10 +3,16 @@
 #include "gamelib/awards/awards.hpp"
 #include "gamelib/celebrations/miracle.hpp"
 #include "gamelib/dialogs/rechargePrompt.hpp"
+#include "gamelib/dialogs/rulesPopup.hpp"
+#include "gamelib/dialogs/screenFrame.hpp"
+#include "gamelib/dialogs/toast.hpp"
 #include "gamelib/guide/gHint.hpp"
 #include "gamelib/navigation/countdown.hpp"
 #include "gamelib/share/ratingPrompt.hpp"
-#include "gamelib/widgets/widgets.hpp"
+#include "gamelib/widgets/buttons.hpp"
+#include "gamelib/widgets/labels.hpp"
+#include "gamelib/widgets/plates.hpp"
+#include "gamelib/widgets/rowView.hpp"
 #include "model/player.hpp"
 #include "model/speech.hpp"
 #include "model/userModel.hpp"
@@ -16,6 +22,8 @@
 #include "scene/home/heirs/examPopup.hpp"
 #include "scene/home/heirs/seatRow.hpp"
 #include "scene/home/heirs/trainingEffects.hpp"
+#include "ui/gMusic.hpp"
+#include "ui/text.hpp"
 
 #include <fmt/format.h>
 

@@ -1,8 +1,10 @@
 #include "scene/home/heirs/examPopup.hpp"
 
 #include "gamelib/family/heirWidgets.hpp"
-#include "gamelib/widgets/widgets.hpp"
+#include "gamelib/widgets/plates.hpp"
 #include "model/names.hpp"
+#include "ui/gMusic.hpp"
+#include "ui/text.hpp"
 
 namespace heirs {
 namespace {

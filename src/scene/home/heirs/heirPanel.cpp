@@ -1,16 +1,21 @@
 #include "scene/home/heirs/heirPanel.hpp"
 
 #include "data/serverData.hpp"
+#include "engine/display/image.hpp"
 #include "gamelib/family/heirWidgets.hpp"
 #include "gamelib/hud/hubMemo.hpp"
 #include "gamelib/navigation/countdown.hpp"
-#include "gamelib/widgets/widgets.hpp"
+#include "gamelib/widgets/buttons.hpp"
+#include "gamelib/widgets/plates.hpp"
+#include "gamelib/widgets/progressBar.hpp"
 #include "model/player.hpp"
 #include "model/speech.hpp"
 #include "model/timelib.hpp"
 #include "model/userModel.hpp"
 #include "rules/heirRules.hpp"
 #include "rules/tables/rows/vipRow.hpp"
+#include "ui/layout.hpp"
+#include "ui/text.hpp"
 
 #include <fmt/format.h>
 

@@ -1,9 +1,12 @@
 #include "scene/home/heirs/seatRow.hpp"
 
+#include "engine/display/shapes.hpp"
 #include "gamelib/family/heirWidgets.hpp"
-#include "gamelib/widgets/widgets.hpp"
+#include "gamelib/widgets/buttons.hpp"
 #include "model/player.hpp"
 #include "rules/tables/rows/vipRow.hpp"
+#include "ui/layout.hpp"
+#include "ui/text.hpp"
 
 #include <fmt/format.h>
 

@@ -1,9 +1,12 @@
 #include "scene/home/heirs/trainingEffects.hpp"
 
+#include "engine/display/image.hpp"
 #include "gamelib/celebrations/celebration.hpp"
 #include "gamelib/family/heirWidgets.hpp"
 #include "gamelib/figures/effects.hpp"
-#include "gamelib/widgets/widgets.hpp"
+#include "ui/gMusic.hpp"
+#include "ui/layout.hpp"
+#include "ui/text.hpp"
 
 #include <fmt/format.h>
 

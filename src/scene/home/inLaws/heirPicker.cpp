@@ -1,9 +1,12 @@
 #include "scene/home/inLaws/heirPicker.hpp"
 
+#include "engine/display/image.hpp"
 #include "gamelib/family/heirWidgets.hpp"
-#include "gamelib/widgets/widgets.hpp"
+#include "gamelib/widgets/rowView.hpp"
 #include "model/userModel.hpp"
 #include "scene/home/inLaws/studyScenes.hpp"
+#include "ui/layout.hpp"
+#include "ui/text.hpp"
 
 #include <fmt/format.h>
 

@@ -1,10 +1,18 @@
 #include "scene/home/inLaws/inLawPanel.hpp"
 
+#include "engine/display/image.hpp"
 #include "gamelib/family/heirWidgets.hpp"
 #include "gamelib/navigation/countdown.hpp"
-#include "gamelib/widgets/widgets.hpp"
+#include "gamelib/widgets/buttons.hpp"
+#include "gamelib/widgets/labels.hpp"
+#include "gamelib/widgets/marks.hpp"
+#include "gamelib/widgets/plates.hpp"
 #include "model/timelib.hpp"
 #include "scene/home/inLaws/inLawPopup.hpp"
+#include "ui/animations.hpp"
+#include "ui/checkBox.hpp"
+#include "ui/text.hpp"
+#include "util/numlib.hpp"
 #include "util/random.hpp"
 
 #include <fmt/format.h>

@@ -1,7 +1,11 @@
 #include "scene/home/inLaws/letterSheets.hpp"
 
-#include "gamelib/widgets/widgets.hpp"
+#include "engine/display/image.hpp"
+#include "gamelib/dialogs/toast.hpp"
+#include "gamelib/widgets/buttons.hpp"
 #include "model/timelib.hpp"
+#include "ui/inputField.hpp"
+#include "ui/text.hpp"
 #include "util/utf8.hpp"
 
 namespace inLaws {

@@ -1,9 +1,13 @@
 #include "scene/home/inLaws/lettersPopup.hpp"
 
+#include "engine/display/image.hpp"
 #include "gamelib/family/heirWidgets.hpp"
-#include "gamelib/widgets/widgets.hpp"
+#include "gamelib/widgets/buttons.hpp"
+#include "gamelib/widgets/labels.hpp"
+#include "gamelib/widgets/rowView.hpp"
 #include "model/timelib.hpp"
 #include "scene/home/inLaws/letterSheets.hpp"
+#include "ui/text.hpp"
 
 #include <fmt/format.h>
 

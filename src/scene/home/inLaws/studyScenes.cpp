@@ -1,9 +1,15 @@
 #include "scene/home/inLaws/studyScenes.hpp"
 
+#include "engine/display/image.hpp"
 #include "gamelib/figures/familyFigure.hpp"
-#include "gamelib/widgets/widgets.hpp"
+#include "gamelib/widgets/numImg.hpp"
+#include "gamelib/widgets/plates.hpp"
 #include "model/names.hpp"
 #include "scene/home/inLaws/inLawPopup.hpp"
+#include "ui/animations.hpp"
+#include "ui/gMusic.hpp"
+#include "ui/layout.hpp"
+#include "ui/text.hpp"
 
 #include <fmt/format.h>
 

@@ -1,11 +1,19 @@
 #include "scene/home/inLaws/visitRequests.hpp"
 
+#include "engine/display/image.hpp"
+#include "gamelib/dialogs/textDialog.hpp"
+#include "gamelib/dialogs/toast.hpp"
 #include "gamelib/family/heirWidgets.hpp"
 #include "gamelib/figures/familyFigure.hpp"
-#include "gamelib/widgets/widgets.hpp"
+#include "gamelib/widgets/buttons.hpp"
+#include "gamelib/widgets/labels.hpp"
+#include "gamelib/widgets/marks.hpp"
+#include "gamelib/widgets/plates.hpp"
+#include "gamelib/widgets/rowView.hpp"
 #include "model/names.hpp"
 #include "model/userModel.hpp"
 #include "scene/home/inLaws/studyScenes.hpp"
+#include "ui/press.hpp"
 
 #include <fmt/format.h>
 

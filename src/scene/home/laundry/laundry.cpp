@@ -2,11 +2,15 @@
 #include "gamelib/figures/familyFigure.hpp"
 #include "gamelib/navigation/features.hpp"
 #include "gamelib/seats/exileSeatView.hpp"
-#include "gamelib/widgets/widgets.hpp"
+#include "gamelib/widgets/labels.hpp"
+#include "gamelib/widgets/plates.hpp"
 #include "model/names.hpp"
 #include "model/userModel.hpp"
 #include "model/wifeStates.hpp"
 #include "scene/home/laundry/tubTile.hpp"
+#include "ui/gMusic.hpp"
+#include "ui/layout.hpp"
+#include "ui/text.hpp"
 #include "util/random.hpp"
 
 namespace laundry {

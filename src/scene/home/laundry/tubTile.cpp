@@ -1,8 +1,9 @@
 #include "scene/home/laundry/tubTile.hpp"
 
+#include "engine/display/image.hpp"
 #include "gamelib/figures/familyFigure.hpp"
 #include "gamelib/seats/seatBoard.hpp"
-#include "gamelib/widgets/widgets.hpp"
+#include "ui/press.hpp"
 #include "util/random.hpp"
 
 namespace laundry {

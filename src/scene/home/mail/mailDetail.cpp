@@ -1,11 +1,19 @@
 #include "scene/home/mail/mailDetail.hpp"
 
 #include "data/runtimeData.hpp"
+#include "engine/display/shapes.hpp"
+#include "engine/lists/scrollView.hpp"
 #include "engine/platform/device.hpp"
 #include "gamelib/awards/awards.hpp"
 #include "gamelib/celebrations/celebrations.hpp"
-#include "gamelib/widgets/widgets.hpp"
+#include "gamelib/dialogs/windowPopup.hpp"
+#include "gamelib/widgets/labels.hpp"
+#include "gamelib/widgets/plates.hpp"
 #include "model/timelib.hpp"
+#include "ui/layout.hpp"
+#include "ui/press.hpp"
+#include "ui/text.hpp"
+#include "util/numlib.hpp"
 
 namespace mail {
 namespace {

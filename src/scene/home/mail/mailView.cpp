@@ -1,9 +1,16 @@
 #include "scene/home/mail/mailView.hpp"
 
 #include "data/clientData.hpp"
-#include "gamelib/widgets/widgets.hpp"
+#include "engine/display/image.hpp"
+#include "gamelib/dialogs/windowPopup.hpp"
+#include "gamelib/widgets/labels.hpp"
+#include "gamelib/widgets/plates.hpp"
+#include "gamelib/widgets/rowView.hpp"
 #include "model/timelib.hpp"
 #include "scene/home/mail/mailDetail.hpp"
+#include "ui/layout.hpp"
+#include "ui/press.hpp"
+#include "ui/text.hpp"
 
 #include <fmt/format.h>
 

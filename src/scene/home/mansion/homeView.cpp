@@ -1,9 +1,12 @@
 #include "scene/home/mansion/homeView.hpp"
 
 #include "data/runtimeData.hpp"
+#include "engine/display/image.hpp"
 #include "gamelib/celebrations/celebrations.hpp"
 #include "gamelib/chat/chat.hpp"
 #include "gamelib/dialogs/tableReload.hpp"
+#include "gamelib/dialogs/textDialog.hpp"
+#include "gamelib/dialogs/toast.hpp"
 #include "gamelib/events/eventColumn.hpp"
 #include "gamelib/figures/outfitPicture.hpp"
 #include "gamelib/figures/skeletonRole.hpp"
@@ -12,10 +15,10 @@
 #include "gamelib/hud/countryEntry.hpp"
 #include "gamelib/hud/hubMemo.hpp"
 #include "gamelib/hud/hud.hpp"
-#include "gamelib/hud/questBar.hpp"
 #include "gamelib/navigation/scenes.hpp"
+#include "gamelib/quests/questBar.hpp"
 #include "gamelib/requests/progressRequests.hpp"
-#include "gamelib/widgets/widgets.hpp"
+#include "gamelib/widgets/marks.hpp"
 #include "model/player.hpp"
 #include "model/timelib.hpp"
 #include "model/userModel.hpp"
@@ -25,6 +28,8 @@
 #include "scene/home/mansion/unlockPanel.hpp"
 #include "scene/home/mansion/wifeStories.hpp"
 #include "sdks/sdk.hpp"
+#include "ui/gMusic.hpp"
+#include "ui/press.hpp"
 
 #include <fmt/format.h>
 

@@ -1,10 +1,16 @@
 #include "scene/home/mansion/noticePopup.hpp"
 
 #include "data/runtimeData.hpp"
+#include "engine/display/shapes.hpp"
 #include "engine/platform/device.hpp"
-#include "gamelib/widgets/widgets.hpp"
+#include "gamelib/dialogs/windowPopup.hpp"
+#include "gamelib/widgets/plates.hpp"
 #include "model/loginMemos.hpp"
 #include "model/userModel.hpp"
+#include "ui/layout.hpp"
+#include "ui/press.hpp"
+#include "ui/text.hpp"
+#include "util/numlib.hpp"
 
 #include <fmt/format.h>
 

@@ -1,9 +1,15 @@
 #include "scene/home/mansion/unlockPanel.hpp"
 
+#include "engine/display/image.hpp"
+#include "engine/lists/scrollView.hpp"
+#include "gamelib/dialogs/windowPopup.hpp"
 #include "gamelib/guide/gHint.hpp"
 #include "gamelib/requests/progressRequests.hpp"
-#include "gamelib/widgets/widgets.hpp"
+#include "gamelib/widgets/marks.hpp"
+#include "gamelib/widgets/plates.hpp"
 #include "scene/home/mansion/unlockRules.hpp"
+#include "ui/layout.hpp"
+#include "ui/text.hpp"
 
 #include <fmt/format.h>
 

@@ -1,10 +1,14 @@
 #include "scene/home/matchmaker/boardPopup.hpp"
 
+#include "engine/display/image.hpp"
 #include "gamelib/awards/awards.hpp"
 #include "gamelib/navigation/countdown.hpp"
-#include "gamelib/widgets/widgets.hpp"
+#include "gamelib/widgets/buttons.hpp"
+#include "gamelib/widgets/plates.hpp"
+#include "gamelib/widgets/rowView.hpp"
 #include "model/timelib.hpp"
 #include "model/userModel.hpp"
+#include "ui/text.hpp"
 
 #include <fmt/format.h>
 

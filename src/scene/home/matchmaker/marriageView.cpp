@@ -1,12 +1,19 @@
 #include "scene/home/matchmaker/marriageView.hpp"
 
+#include "engine/display/shapes.hpp"
+#include "gamelib/dialogs/rulesPopup.hpp"
+#include "gamelib/dialogs/screenFrame.hpp"
 #include "gamelib/guide/gHint.hpp"
 #include "gamelib/guide/pictureGuide.hpp"
-#include "gamelib/widgets/widgets.hpp"
+#include "gamelib/widgets/buttons.hpp"
+#include "gamelib/widgets/rowView.hpp"
+#include "gamelib/widgets/tabs.hpp"
 #include "model/userModel.hpp"
 #include "scene/home/heirs/api.hpp"
 #include "scene/home/matchmaker/heirPanels.hpp"
 #include "scene/home/matchmaker/smallPopups.hpp"
+#include "ui/animations.hpp"
+#include "ui/text.hpp"
 
 #include <fmt/format.h>
 

@@ -1,7 +1,9 @@
 // The way from one of the matchmaker's popups to the next: proposing, withdrawing, consenting and the wedding.
+#include "engine/display/shapes.hpp"
+#include "gamelib/dialogs/textDialog.hpp"
+#include "gamelib/dialogs/toast.hpp"
 #include "gamelib/guide/gHint.hpp"
 #include "gamelib/share/ratingPrompt.hpp"
-#include "gamelib/widgets/widgets.hpp"
 #include "model/names.hpp"
 #include "scene/home/matchmaker/boardPopup.hpp"
 #include "scene/home/matchmaker/inboxPopup.hpp"
@@ -9,6 +11,8 @@
 #include "scene/home/matchmaker/proposalPopup.hpp"
 #include "scene/home/matchmaker/smallPopups.hpp"
 #include "scene/home/matchmaker/wedding.hpp"
+#include "ui/gMusic.hpp"
+#include "ui/text.hpp"
 
 namespace matchmaker {
 namespace {

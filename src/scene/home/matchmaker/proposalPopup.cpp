@@ -1,8 +1,17 @@
 #include "scene/home/matchmaker/proposalPopup.hpp"
 
-#include "gamelib/widgets/widgets.hpp"
+#include "engine/display/image.hpp"
+#include "engine/display/shapes.hpp"
+#include "gamelib/dialogs/toast.hpp"
+#include "gamelib/widgets/buttons.hpp"
+#include "gamelib/widgets/plates.hpp"
+#include "gamelib/widgets/rowView.hpp"
 #include "model/inputChecks.hpp"
 #include "model/userModel.hpp"
+#include "ui/checkBox.hpp"
+#include "ui/inputField.hpp"
+#include "ui/press.hpp"
+#include "ui/text.hpp"
 #include "util/numberText.hpp"
 
 namespace matchmaker {

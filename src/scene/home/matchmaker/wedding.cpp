@@ -1,9 +1,14 @@
 #include "scene/home/matchmaker/wedding.hpp"
 
+#include "engine/display/image.hpp"
 #include "gamelib/awards/flyUp.hpp"
-#include "gamelib/widgets/widgets.hpp"
+#include "gamelib/widgets/numImg.hpp"
+#include "gamelib/widgets/plates.hpp"
 #include "model/userModel.hpp"
 #include "scene/home/matchmaker/marriagePopup.hpp"
+#include "ui/animations.hpp"
+#include "ui/gMusic.hpp"
+#include "ui/text.hpp"
 
 #include <fmt/format.h>
 

@@ -1,9 +1,18 @@
 #include "scene/home/missions/missionView.hpp"
 
+#include "engine/display/image.hpp"
 #include "gamelib/awards/awardIcons.hpp"
-#include "gamelib/widgets/widgets.hpp"
+#include "gamelib/dialogs/screenFrame.hpp"
+#include "gamelib/dialogs/toast.hpp"
+#include "gamelib/widgets/buttons.hpp"
+#include "gamelib/widgets/marks.hpp"
+#include "gamelib/widgets/plates.hpp"
+#include "gamelib/widgets/rowView.hpp"
+#include "gamelib/widgets/tabs.hpp"
 #include "model/timelib.hpp"
 #include "scene/home/missions/goTo.hpp"
+#include "ui/layout.hpp"
+#include "ui/text.hpp"
 #include "util/russian.hpp"
 
 #include <fmt/format.h>

@@ -1,13 +1,17 @@
 #include "scene/home/profile/promotionCelebration.hpp"
 
+#include "engine/display/image.hpp"
 #include "gamelib/figures/playerFigure.hpp"
 #include "gamelib/guide/gGuide.hpp"
 #include "gamelib/share/ratingPrompt.hpp"
 #include "gamelib/share/shareView.hpp"
 #include "gamelib/widgets/unrollingScroll.hpp"
-#include "gamelib/widgets/widgets.hpp"
 #include "model/userModel.hpp"
 #include "scene/home/profile/rights.hpp"
+#include "ui/animations.hpp"
+#include "ui/gMusic.hpp"
+#include "ui/layout.hpp"
+#include "ui/text.hpp"
 
 #include <fmt/format.h>
 

@@ -1,12 +1,21 @@
 #include "scene/home/profile/promotionPanel.hpp"
 
+#include "engine/display/image.hpp"
+#include "engine/lists/scrollView.hpp"
+#include "gamelib/dialogs/screenFrame.hpp"
+#include "gamelib/dialogs/textDialog.hpp"
 #include "gamelib/figures/playerFigure.hpp"
 #include "gamelib/guide/gGuide.hpp"
-#include "gamelib/widgets/widgets.hpp"
+#include "gamelib/widgets/buttons.hpp"
+#include "gamelib/widgets/marks.hpp"
+#include "gamelib/widgets/plates.hpp"
+#include "gamelib/widgets/progressBar.hpp"
 #include "model/player.hpp"
 #include "model/userModel.hpp"
 #include "scene/home/profile/promotionCelebration.hpp"
 #include "scene/home/profile/rights.hpp"
+#include "ui/layout.hpp"
+#include "ui/text.hpp"
 
 namespace profile {
 namespace {

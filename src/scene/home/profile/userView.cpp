@@ -1,15 +1,21 @@
 #include "scene/home/profile/userView.hpp"
 
+#include "engine/display/image.hpp"
+#include "engine/display/shapes.hpp"
 #include "gamelib/awards/awardIcons.hpp"
+#include "gamelib/dialogs/screenFrame.hpp"
 #include "gamelib/figures/effects.hpp"
 #include "gamelib/figures/playerFigure.hpp"
 #include "gamelib/figures/skeletonRole.hpp"
 #include "gamelib/guide/gGuide.hpp"
-#include "gamelib/widgets/widgets.hpp"
+#include "gamelib/widgets/buttons.hpp"
+#include "gamelib/widgets/plates.hpp"
 #include "model/player.hpp"
 #include "model/userModel.hpp"
 #include "scene/home/profile/hiddenCredit.hpp"
 #include "scene/home/profile/promotionPanel.hpp"
+#include "ui/layout.hpp"
+#include "ui/text.hpp"
 
 #include <fmt/format.h>
 

@@ -1,11 +1,15 @@
 #include "scene/home/recharge/privilegeList.hpp"
 
 #include "data/serverData.hpp"
+#include "engine/display/image.hpp"
 #include "gamelib/figures/playerFigure.hpp"
-#include "gamelib/widgets/widgets.hpp"
+#include "gamelib/widgets/plates.hpp"
+#include "gamelib/widgets/rowView.hpp"
 #include "model/userModel.hpp"
 #include "rules/tables/rows/miracleRow.hpp"
 #include "rules/tables/rows/vipRow.hpp"
+#include "ui/layout.hpp"
+#include "ui/text.hpp"
 #include "util/numberText.hpp"
 
 #include <fmt/format.h>

@@ -1,8 +1,11 @@
 #include "scene/home/recharge/productCard.hpp"
 
-#include "gamelib/widgets/widgets.hpp"
+#include "engine/display/image.hpp"
+#include "gamelib/widgets/numImg.hpp"
 #include "scene/home/recharge/rechargeViewModel.hpp"
 #include "sdks/payment.hpp"
+#include "ui/layout.hpp"
+#include "ui/text.hpp"
 
 #include <fmt/format.h>
 

@@ -1,8 +1,12 @@
 #include "scene/home/recharge/receiptPopup.hpp"
 
+#include "engine/display/image.hpp"
 #include "gamelib/awards/awardIcons.hpp"
 #include "gamelib/celebrations/celebrations.hpp"
-#include "gamelib/widgets/widgets.hpp"
+#include "gamelib/dialogs/windowPopup.hpp"
+#include "gamelib/widgets/buttons.hpp"
+#include "ui/layout.hpp"
+#include "ui/text.hpp"
 
 namespace recharge {
 

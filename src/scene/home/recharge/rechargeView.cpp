@@ -1,11 +1,15 @@
 #include "scene/home/recharge/rechargeView.hpp"
 
 #include "engine/platform/nativeBridge.hpp"
-#include "gamelib/widgets/widgets.hpp"
+#include "gamelib/dialogs/screenFrame.hpp"
+#include "gamelib/widgets/tabs.hpp"
 #include "scene/home/recharge/privilegeList.hpp"
 #include "scene/home/recharge/receiptPopup.hpp"
 #include "sdks/payment.hpp"
 #include "sdks/sdk.hpp"
+#include "ui/layout.hpp"
+#include "ui/press.hpp"
+#include "ui/text.hpp"
 
 namespace recharge {
 namespace {

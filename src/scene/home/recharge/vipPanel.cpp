@@ -1,10 +1,14 @@
 #include "scene/home/recharge/vipPanel.hpp"
 
 #include "data/serverData.hpp"
+#include "engine/display/image.hpp"
 #include "gamelib/figures/playerFigure.hpp"
-#include "gamelib/widgets/widgets.hpp"
+#include "gamelib/widgets/progressBar.hpp"
 #include "model/userModel.hpp"
 #include "rules/tables/rows/vipRow.hpp"
+#include "ui/layers.hpp"
+#include "ui/layout.hpp"
+#include "ui/text.hpp"
 
 #include <fmt/format.h>
 

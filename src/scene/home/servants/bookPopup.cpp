@@ -1,8 +1,12 @@
 #include "scene/home/servants/bookPopup.hpp"
 
+#include "engine/display/image.hpp"
 #include "gamelib/awards/awardIcons.hpp"
+#include "gamelib/dialogs/toast.hpp"
+#include "gamelib/dialogs/windowPopup.hpp"
 #include "gamelib/figures/bookIcon.hpp"
-#include "gamelib/widgets/widgets.hpp"
+#include "gamelib/widgets/buttons.hpp"
+#include "gamelib/widgets/plates.hpp"
 #include "model/names.hpp"
 #include "model/userModel.hpp"
 #include "rules/outfitRules.hpp"
@@ -11,6 +15,8 @@
 #include "rules/trainingRules.hpp"
 #include "scene/home/servants/detailFrame.hpp"
 #include "scene/home/servants/upgradeEffects.hpp"
+#include "ui/layout.hpp"
+#include "ui/text.hpp"
 
 #include <fmt/format.h>
 

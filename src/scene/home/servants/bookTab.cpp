@@ -1,7 +1,11 @@
 #include "scene/home/servants/bookTab.hpp"
 
+#include "engine/display/image.hpp"
 #include "gamelib/figures/bookIcon.hpp"
-#include "gamelib/widgets/widgets.hpp"
+#include "gamelib/widgets/labels.hpp"
+#include "gamelib/widgets/marks.hpp"
+#include "gamelib/widgets/plates.hpp"
+#include "gamelib/widgets/rowView.hpp"
 #include "model/names.hpp"
 #include "model/player.hpp"
 #include "model/userModel.hpp"
@@ -10,6 +14,9 @@
 #include "rules/tables/tableSet.hpp"
 #include "scene/home/servants/bookPopup.hpp"
 #include "scene/home/servants/detailFrame.hpp"
+#include "ui/animations.hpp"
+#include "ui/press.hpp"
+#include "ui/text.hpp"
 
 #include <fmt/format.h>
 

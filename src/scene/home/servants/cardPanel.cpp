@@ -1,7 +1,10 @@
 #include "scene/home/servants/cardPanel.hpp"
 
 #include "gamelib/figures/bookIcon.hpp"
-#include "gamelib/widgets/widgets.hpp"
+#include "gamelib/widgets/buttons.hpp"
+#include "gamelib/widgets/labels.hpp"
+#include "gamelib/widgets/marks.hpp"
+#include "gamelib/widgets/plates.hpp"
 #include "model/names.hpp"
 #include "model/player.hpp"
 #include "model/userModel.hpp"
@@ -11,6 +14,8 @@
 #include "scene/home/servants/detailFrame.hpp"
 #include "scene/home/servants/detailsPopup.hpp"
 #include "scene/home/servants/promotionPopup.hpp"
+#include "ui/checkBox.hpp"
+#include "ui/text.hpp"
 
 namespace servants {
 namespace {

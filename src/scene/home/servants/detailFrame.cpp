@@ -1,14 +1,19 @@
 #include "scene/home/servants/detailFrame.hpp"
 
 #include "gamelib/awards/resourcePlate.hpp"
+#include "gamelib/dialogs/rulesPopup.hpp"
+#include "gamelib/dialogs/screenFrame.hpp"
 #include "gamelib/outfits/skinCarousel.hpp"
-#include "gamelib/widgets/widgets.hpp"
+#include "gamelib/widgets/labels.hpp"
+#include "gamelib/widgets/plates.hpp"
+#include "gamelib/widgets/tabs.hpp"
 #include "model/userModel.hpp"
 #include "rules/haloRules.hpp"
 #include "scene/home/servants/bookTab.hpp"
 #include "scene/home/servants/haloTab.hpp"
 #include "scene/home/servants/servantCard.hpp"
 #include "scene/home/servants/skillTab.hpp"
+#include "ui/gMusic.hpp"
 
 namespace servants {
 namespace {

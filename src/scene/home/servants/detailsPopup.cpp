@@ -1,11 +1,16 @@
 #include "scene/home/servants/detailsPopup.hpp"
 
 #include "data/runtimeData.hpp"
+#include "engine/lists/scrollView.hpp"
+#include "gamelib/dialogs/windowPopup.hpp"
 #include "gamelib/figures/bookIcon.hpp"
-#include "gamelib/widgets/widgets.hpp"
+#include "gamelib/widgets/labels.hpp"
+#include "gamelib/widgets/plates.hpp"
 #include "model/names.hpp"
 #include "model/player.hpp"
 #include "model/userModel.hpp"
+#include "ui/layout.hpp"
+#include "ui/text.hpp"
 
 #include <fmt/format.h>
 

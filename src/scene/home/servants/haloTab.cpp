@@ -1,7 +1,9 @@
 #include "scene/home/servants/haloTab.hpp"
 
+#include "engine/display/shapes.hpp"
 #include "gamelib/celebrations/celebrations.hpp"
-#include "gamelib/widgets/widgets.hpp"
+#include "gamelib/dialogs/toast.hpp"
+#include "gamelib/widgets/labels.hpp"
 #include "model/names.hpp"
 #include "model/userModel.hpp"
 #include "rules/haloRules.hpp"
@@ -13,6 +15,7 @@
 #include "scene/home/servants/detailFrame.hpp"
 #include "scene/home/servants/fixedHaloTexts.hpp"
 #include "scene/home/servants/upgradeEffects.hpp"
+#include "ui/gMusic.hpp"
 #include "util/numberText.hpp"
 #include "util/russian.hpp"
 

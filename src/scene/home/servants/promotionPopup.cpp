@@ -1,8 +1,13 @@
 #include "scene/home/servants/promotionPopup.hpp"
 
+#include "engine/display/image.hpp"
 #include "gamelib/awards/awardIcons.hpp"
+#include "gamelib/dialogs/toast.hpp"
+#include "gamelib/dialogs/windowPopup.hpp"
 #include "gamelib/figures/servantFigure.hpp"
-#include "gamelib/widgets/widgets.hpp"
+#include "gamelib/widgets/buttons.hpp"
+#include "gamelib/widgets/marks.hpp"
+#include "gamelib/widgets/plates.hpp"
 #include "model/userModel.hpp"
 #include "rules/tables/rows/servantHonorRow.hpp"
 #include "rules/tables/tableSet.hpp"
@@ -10,6 +15,8 @@
 #include "scene/home/servants/detailFrame.hpp"
 #include "scene/home/servants/promotionResult.hpp"
 #include "scene/home/servants/servantCard.hpp"
+#include "ui/layout.hpp"
+#include "ui/text.hpp"
 
 #include <fmt/format.h>
 

@@ -1,13 +1,18 @@
 #include "scene/home/servants/promotionResult.hpp"
 
+#include "engine/display/image.hpp"
 #include "engine/effects/emitter.hpp"
 #include "gamelib/figures/servantFigure.hpp"
-#include "gamelib/widgets/widgets.hpp"
+#include "gamelib/widgets/labels.hpp"
+#include "gamelib/widgets/plates.hpp"
 #include "model/names.hpp"
 #include "rules/tables/rows/servantHonorRow.hpp"
 #include "rules/tables/tableSet.hpp"
 #include "scene/home/servants/servantCard.hpp"
 #include "scene/home/servants/servantViewModel.hpp"
+#include "ui/animations.hpp"
+#include "ui/gMusic.hpp"
+#include "ui/layout.hpp"
 
 #include <fmt/format.h>
 

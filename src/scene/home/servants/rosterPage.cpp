@@ -1,10 +1,20 @@
 #include "scene/home/servants/rosterPage.hpp"
 
+#include "engine/display/image.hpp"
+#include "gamelib/dialogs/rulesPopup.hpp"
+#include "gamelib/dialogs/screenFrame.hpp"
 #include "gamelib/figures/servantFigure.hpp"
 #include "gamelib/guide/gGuide.hpp"
-#include "gamelib/widgets/widgets.hpp"
+#include "gamelib/widgets/buttons.hpp"
+#include "gamelib/widgets/labels.hpp"
+#include "gamelib/widgets/marks.hpp"
+#include "gamelib/widgets/plates.hpp"
 #include "model/userModel.hpp"
 #include "scene/home/servants/servantViewModel.hpp"
+#include "ui/gMusic.hpp"
+#include "ui/layout.hpp"
+#include "ui/maskLayer.hpp"
+#include "ui/press.hpp"
 
 #include <fmt/format.h>
 

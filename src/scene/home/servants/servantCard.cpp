@@ -1,13 +1,16 @@
 #include "scene/home/servants/servantCard.hpp"
 
+#include "engine/display/image.hpp"
 #include "engine/effects/emitter.hpp"
 #include "gamelib/celebrations/miracle.hpp"
+#include "gamelib/dialogs/textDialog.hpp"
+#include "gamelib/dialogs/toast.hpp"
 #include "gamelib/dialogs/warmHint.hpp"
 #include "gamelib/figures/effects.hpp"
 #include "gamelib/figures/servantFigure.hpp"
 #include "gamelib/figures/skeletonRole.hpp"
 #include "gamelib/guide/gGuide.hpp"
-#include "gamelib/widgets/widgets.hpp"
+#include "gamelib/widgets/progressBar.hpp"
 #include "model/userModel.hpp"
 #include "rules/tables/rows/servantLVRow.hpp"
 #include "rules/tables/rows/servantRow.hpp"
@@ -16,6 +19,7 @@
 #include "scene/home/servants/cardPanel.hpp"
 #include "scene/home/servants/detailFrame.hpp"
 #include "scene/home/servants/upgradeEffects.hpp"
+#include "ui/gMusic.hpp"
 #include "util/russian.hpp"
 
 #include <fmt/format.h>

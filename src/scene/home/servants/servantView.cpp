@@ -1,15 +1,17 @@
 #include "scene/home/servants/servantView.hpp"
 
 #include "engine/render/renderer.hpp"
+#include "gamelib/dialogs/rulesPopup.hpp"
+#include "gamelib/dialogs/textDialog.hpp"
 #include "gamelib/guide/gGuide.hpp"
 #include "gamelib/guide/pictureGuide.hpp"
 #include "gamelib/navigation/scenes.hpp"
-#include "gamelib/widgets/widgets.hpp"
 #include "model/userModel.hpp"
 #include "rules/haloRules.hpp"
 #include "scene/home/servants/api.hpp"
 #include "scene/home/servants/detailFrame.hpp"
 #include "scene/home/servants/rosterPage.hpp"
+#include "ui/gMusic.hpp"
 #include "util/diagnostics.hpp"
 
 #include <fmt/format.h>

@@ -1,8 +1,13 @@
 #include "scene/home/servants/traitList.hpp"
 
+#include "engine/display/image.hpp"
 #include "engine/effects/emitter.hpp"
-#include "gamelib/widgets/widgets.hpp"
+#include "gamelib/widgets/buttons.hpp"
+#include "gamelib/widgets/marks.hpp"
+#include "gamelib/widgets/plates.hpp"
 #include "scene/home/servants/detailFrame.hpp"
+#include "ui/layout.hpp"
+#include "ui/text.hpp"
 
 #include <fmt/format.h>
 

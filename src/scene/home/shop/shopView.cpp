@@ -1,12 +1,18 @@
 #include "scene/home/shop/shopView.hpp"
 
+#include "engine/display/image.hpp"
 #include "engine/lists/tableView.hpp"
 #include "gamelib/awards/resourcePlate.hpp"
 #include "gamelib/dialogs/rechargePrompt.hpp"
+#include "gamelib/dialogs/screenFrame.hpp"
 #include "gamelib/navigation/countdown.hpp"
-#include "gamelib/widgets/widgets.hpp"
+#include "gamelib/widgets/labels.hpp"
+#include "gamelib/widgets/plates.hpp"
+#include "gamelib/widgets/rowView.hpp"
+#include "gamelib/widgets/tabs.hpp"
 #include "model/timelib.hpp"
 #include "scene/home/shop/offerCards.hpp"
+#include "ui/layout.hpp"
 
 namespace shop {
 namespace {

@@ -1,14 +1,18 @@
 #include "scene/home/wives/birthPrompt.hpp"
 
+#include "engine/display/image.hpp"
 #include "gamelib/celebrations/celebration.hpp"
 #include "gamelib/figures/familyFigure.hpp"
 #include "gamelib/guide/gHint.hpp"
 #include "gamelib/navigation/scenes.hpp"
 #include "gamelib/share/shareView.hpp"
-#include "gamelib/widgets/widgets.hpp"
+#include "gamelib/widgets/buttons.hpp"
 #include "model/speech.hpp"
 #include "scene/home/heirs/api.hpp"
 #include "scene/home/wives/decor.hpp"
+#include "ui/gMusic.hpp"
+#include "ui/layout.hpp"
+#include "ui/text.hpp"
 
 #include <fmt/format.h>
 

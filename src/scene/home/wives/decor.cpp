@@ -1,8 +1,14 @@
 #include "scene/home/wives/decor.hpp"
 
+#include "engine/display/image.hpp"
 #include "gamelib/celebrations/celebration.hpp"
-#include "gamelib/widgets/widgets.hpp"
+#include "gamelib/dialogs/screenFrame.hpp"
+#include "gamelib/widgets/labels.hpp"
 #include "rules/wife.hpp"
+#include "ui/gMusic.hpp"
+#include "ui/layout.hpp"
+#include "ui/maskLayer.hpp"
+#include "util/numlib.hpp"
 
 #include <fmt/format.h>
 

@@ -1,8 +1,8 @@
 // What the hall's screens share: their art, their rules, their back levels and the popup that fills the stage.
 #pragma once
 
+#include "gamelib/dialogs/screenFrame.hpp"
 #include "gamelib/navigation/popup.hpp"
-#include "gamelib/widgets/screenFrame.hpp"
 
 struct Wife;
 

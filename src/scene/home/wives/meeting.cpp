@@ -1,15 +1,21 @@
 #include "scene/home/wives/meeting.hpp"
 
 #include "data/serverData.hpp"
+#include "engine/display/image.hpp"
+#include "engine/display/shapes.hpp"
 #include "gamelib/celebrations/celebration.hpp"
 #include "gamelib/celebrations/miracle.hpp"
 #include "gamelib/figures/familyFigure.hpp"
-#include "gamelib/widgets/widgets.hpp"
+#include "gamelib/widgets/labels.hpp"
+#include "gamelib/widgets/numImg.hpp"
 #include "model/speech.hpp"
 #include "model/userModel.hpp"
 #include "scene/home/wives/birthPrompt.hpp"
 #include "scene/home/wives/decor.hpp"
 #include "scene/home/wives/wifeCards.hpp"
+#include "ui/animations.hpp"
+#include "ui/gMusic.hpp"
+#include "ui/layout.hpp"
 
 #include <fmt/format.h>
 

@@ -1,10 +1,16 @@
 #include "scene/home/wives/quickDatesPopup.hpp"
 
+#include "engine/display/image.hpp"
+#include "engine/display/shapes.hpp"
 #include "engine/lists/scrollView.hpp"
 #include "gamelib/celebrations/celebration.hpp"
 #include "gamelib/celebrations/miracle.hpp"
 #include "gamelib/figures/familyFigure.hpp"
-#include "gamelib/widgets/widgets.hpp"
+#include "gamelib/widgets/plates.hpp"
+#include "ui/gMusic.hpp"
+#include "ui/layout.hpp"
+#include "ui/press.hpp"
+#include "ui/text.hpp"
 
 #include <fmt/format.h>
 

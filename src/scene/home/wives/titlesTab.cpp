@@ -1,10 +1,17 @@
 #include "scene/home/wives/titlesTab.hpp"
 
+#include "engine/display/image.hpp"
+#include "engine/display/shapes.hpp"
 #include "gamelib/figures/familyFigure.hpp"
-#include "gamelib/widgets/widgets.hpp"
+#include "gamelib/widgets/labels.hpp"
+#include "gamelib/widgets/plates.hpp"
 #include "model/userModel.hpp"
 #include "scene/home/wives/titlePopups.hpp"
 #include "scene/home/wives/titles.hpp"
+#include "ui/animations.hpp"
+#include "ui/layout.hpp"
+#include "ui/press.hpp"
+#include "ui/text.hpp"
 
 #include <fmt/format.h>
 

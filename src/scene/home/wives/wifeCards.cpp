@@ -1,11 +1,15 @@
 #include "scene/home/wives/wifeCards.hpp"
 
 #include "data/serverData.hpp"
+#include "engine/display/image.hpp"
 #include "gamelib/figures/familyFigure.hpp"
-#include "gamelib/widgets/widgets.hpp"
+#include "gamelib/widgets/marks.hpp"
+#include "gamelib/widgets/plates.hpp"
 #include "rules/tables/rows/wifeRow.hpp"
 #include "scene/home/wives/decor.hpp"
 #include "scene/home/wives/wifeViewModel.hpp"
+#include "ui/layout.hpp"
+#include "ui/text.hpp"
 
 #include <fmt/format.h>
 

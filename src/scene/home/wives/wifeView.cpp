@@ -2,13 +2,15 @@
 
 #include "gamelib/guide/gGuide.hpp"
 #include "gamelib/guide/pictureGuide.hpp"
-#include "gamelib/widgets/widgets.hpp"
+#include "gamelib/widgets/rowView.hpp"
+#include "gamelib/widgets/tabs.hpp"
 #include "model/userModel.hpp"
 #include "scene/home/wives/titles.hpp"
 #include "scene/home/wives/titlesTab.hpp"
 #include "scene/home/wives/wifeCards.hpp"
 #include "scene/home/wives/wifePage.hpp"
 #include "scene/home/wives/wivesTab.hpp"
+#include "ui/gMusic.hpp"
 
 namespace wives {
 namespace {

@@ -1,8 +1,11 @@
 #include "scene/home/wives/wivesTab.hpp"
 
 #include "gamelib/awards/itemFrame.hpp"
+#include "gamelib/dialogs/toast.hpp"
 #include "gamelib/navigation/countdown.hpp"
-#include "gamelib/widgets/widgets.hpp"
+#include "gamelib/widgets/buttons.hpp"
+#include "gamelib/widgets/labels.hpp"
+#include "gamelib/widgets/rowView.hpp"
 #include "model/player.hpp"
 #include "model/timelib.hpp"
 #include "model/userModel.hpp"
@@ -11,6 +14,9 @@
 #include "scene/home/wives/meeting.hpp"
 #include "scene/home/wives/quickDatesPopup.hpp"
 #include "scene/home/wives/wifeCards.hpp"
+#include "ui/checkBox.hpp"
+#include "ui/press.hpp"
+#include "ui/text.hpp"
 
 #include <fmt/format.h>
 

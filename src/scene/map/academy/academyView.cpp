@@ -1,7 +1,10 @@
 #include "scene/map/academy/academyView.hpp"
 
+#include "engine/display/image.hpp"
+#include "gamelib/dialogs/screenFrame.hpp"
 #include "gamelib/navigation/countdown.hpp"
-#include "gamelib/widgets/widgets.hpp"
+#include "gamelib/widgets/buttons.hpp"
+#include "gamelib/widgets/plates.hpp"
 #include "model/timelib.hpp"
 #include "scene/map/academy/announcements.hpp"
 #include "scene/map/academy/createPopup.hpp"
@@ -10,6 +13,11 @@
 #include "scene/map/academy/roomScreen.hpp"
 #include "scene/map/academy/searchPopup.hpp"
 #include "scene/map/academy/texts.hpp"
+#include "ui/animations.hpp"
+#include "ui/gMusic.hpp"
+#include "ui/layout.hpp"
+#include "ui/press.hpp"
+#include "ui/text.hpp"
 
 namespace academy {
 namespace {

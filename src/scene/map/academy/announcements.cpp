@@ -1,9 +1,15 @@
 #include "scene/map/academy/announcements.hpp"
 
+#include "engine/display/image.hpp"
 #include "gamelib/celebrations/celebration.hpp"
-#include "gamelib/widgets/widgets.hpp"
+#include "gamelib/dialogs/textDialog.hpp"
+#include "gamelib/widgets/buttons.hpp"
 #include "model/timelib.hpp"
 #include "model/userModel.hpp"
+#include "ui/animations.hpp"
+#include "ui/gMusic.hpp"
+#include "ui/layout.hpp"
+#include "ui/text.hpp"
 
 #include <fmt/format.h>
 

@@ -1,12 +1,20 @@
 #include "scene/map/academy/createPopup.hpp"
 
-#include "gamelib/widgets/widgets.hpp"
+#include "engine/display/image.hpp"
+#include "gamelib/dialogs/toast.hpp"
+#include "gamelib/dialogs/windowPopup.hpp"
+#include "gamelib/widgets/buttons.hpp"
+#include "gamelib/widgets/labels.hpp"
+#include "gamelib/widgets/plates.hpp"
 #include "model/names.hpp"
 #include "model/player.hpp"
 #include "model/userModel.hpp"
 #include "scene/map/academy/dispute.hpp"
 #include "scene/map/academy/texts.hpp"
+#include "ui/layout.hpp"
+#include "ui/text.hpp"
 #include "util/numberText.hpp"
+#include "util/numlib.hpp"
 
 #include <fmt/format.h>
 

@@ -1,8 +1,13 @@
 #include "scene/map/academy/disputeScreen.hpp"
 
+#include "engine/display/image.hpp"
 #include "gamelib/celebrations/celebration.hpp"
-#include "gamelib/widgets/widgets.hpp"
+#include "gamelib/widgets/plates.hpp"
 #include "model/player.hpp"
+#include "ui/animations.hpp"
+#include "ui/gMusic.hpp"
+#include "ui/layout.hpp"
+#include "ui/text.hpp"
 
 namespace academy {
 namespace {

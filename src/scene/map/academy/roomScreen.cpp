@@ -1,17 +1,23 @@
 #include "scene/map/academy/roomScreen.hpp"
 
 #include "gamelib/awards/itemFrame.hpp"
+#include "gamelib/dialogs/screenFrame.hpp"
+#include "gamelib/dialogs/textDialog.hpp"
+#include "gamelib/dialogs/toast.hpp"
 #include "gamelib/navigation/countdown.hpp"
 #include "gamelib/navigation/scenes.hpp"
 #include "gamelib/requests/playerRequests.hpp"
-#include "gamelib/widgets/widgets.hpp"
+#include "gamelib/widgets/labels.hpp"
+#include "gamelib/widgets/plates.hpp"
 #include "model/player.hpp"
 #include "model/timelib.hpp"
 #include "model/userModel.hpp"
 #include "scene/map/academy/disputeScreen.hpp"
 #include "scene/map/academy/noticeList.hpp"
 #include "scene/map/academy/texts.hpp"
+#include "ui/gMusic.hpp"
 #include "ui/layers.hpp"
+#include "ui/layout.hpp"
 
 namespace academy {
 namespace {

@@ -1,10 +1,17 @@
 #include "scene/map/academy/searchPopup.hpp"
 
+#include "engine/display/image.hpp"
+#include "gamelib/dialogs/toast.hpp"
+#include "gamelib/dialogs/windowPopup.hpp"
 #include "gamelib/navigation/countdown.hpp"
-#include "gamelib/widgets/widgets.hpp"
+#include "gamelib/widgets/buttons.hpp"
+#include "gamelib/widgets/labels.hpp"
+#include "gamelib/widgets/plates.hpp"
 #include "model/player.hpp"
 #include "model/timelib.hpp"
 #include "model/userModel.hpp"
+#include "ui/inputField.hpp"
+#include "ui/layout.hpp"
 #include "util/numberText.hpp"
 
 #include <fmt/format.h>

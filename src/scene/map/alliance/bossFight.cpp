@@ -1,23 +1,32 @@
 // The fight against one instance's boss: a member sends one servant at a time; after the boss has gone, the outcome,
 // the fight log and the damage ranking.
 #include "data/serverData.hpp"
+#include "engine/display/image.hpp"
 #include "gamelib/battle/resultPopup.hpp"
 #include "gamelib/battle/servantPicker.hpp"
 #include "gamelib/battle/welfare.hpp"
+#include "gamelib/dialogs/toast.hpp"
 #include "gamelib/dialogs/windowPopup.hpp"
 #include "gamelib/figures/effects.hpp"
 #include "gamelib/figures/fightAnimation.hpp"
 #include "gamelib/figures/servantFigure.hpp"
 #include "gamelib/figures/skeletonRole.hpp"
 #include "gamelib/navigation/countdown.hpp"
+#include "gamelib/widgets/buttons.hpp"
+#include "gamelib/widgets/plates.hpp"
+#include "gamelib/widgets/progressBar.hpp"
 #include "gamelib/widgets/recordStrip.hpp"
-#include "gamelib/widgets/widgets.hpp"
+#include "gamelib/widgets/rowView.hpp"
 #include "model/names.hpp"
 #include "model/player.hpp"
 #include "model/timelib.hpp"
 #include "model/userModel.hpp"
 #include "rules/allianceRules.hpp"
 #include "scene/map/alliance/bossWindow.hpp"
+#include "ui/gMusic.hpp"
+#include "ui/press.hpp"
+#include "ui/text.hpp"
+#include "util/numlib.hpp"
 
 #include <cmath>
 #include <fmt/format.h>

@@ -2,9 +2,13 @@
 
 #include "gamelib/figures/playerFigure.hpp"
 #include "gamelib/playerCard/playerCard.hpp"
-#include "gamelib/widgets/widgets.hpp"
+#include "gamelib/widgets/labels.hpp"
+#include "gamelib/widgets/plates.hpp"
 #include "model/player.hpp"
 #include "model/timelib.hpp"
+#include "ui/layout.hpp"
+#include "ui/press.hpp"
+#include "ui/text.hpp"
 #include "util/numlib.hpp"
 
 #include <fmt/format.h>

@@ -1,10 +1,15 @@
 // The members of the alliance, leaving it, and the changes of position and expulsions that the officers make.
 #include "data/serverData.hpp"
+#include "engine/display/image.hpp"
 #include "gamelib/dialogs/textDialog.hpp"
+#include "gamelib/dialogs/toast.hpp"
 #include "gamelib/dialogs/windowPopup.hpp"
 #include "gamelib/figures/playerFigure.hpp"
 #include "gamelib/playerCard/playerCard.hpp"
-#include "gamelib/widgets/widgets.hpp"
+#include "gamelib/widgets/buttons.hpp"
+#include "gamelib/widgets/commonBox.hpp"
+#include "gamelib/widgets/plates.hpp"
+#include "gamelib/widgets/rowView.hpp"
 #include "model/player.hpp"
 #include "model/timelib.hpp"
 #include "model/userModel.hpp"
@@ -12,6 +17,8 @@
 #include "scene/map/alliance/mainScreen.hpp"
 #include "scene/map/alliance/memberCard.hpp"
 #include "scene/map/alliance/windows.hpp"
+#include "ui/layout.hpp"
+#include "ui/text.hpp"
 
 #include <fmt/format.h>
 

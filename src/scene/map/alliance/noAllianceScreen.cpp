@@ -1,14 +1,19 @@
 #include "scene/map/alliance/noAllianceScreen.hpp"
 
 #include "data/runtimeData.hpp"
+#include "engine/display/image.hpp"
 #include "gamelib/dialogs/textDialog.hpp"
 #include "gamelib/navigation/countdown.hpp"
 #include "gamelib/navigation/scenes.hpp"
-#include "gamelib/widgets/widgets.hpp"
+#include "gamelib/widgets/buttons.hpp"
+#include "gamelib/widgets/plates.hpp"
 #include "model/loginMemos.hpp"
 #include "model/timelib.hpp"
 #include "model/userModel.hpp"
 #include "scene/map/alliance/allianceView.hpp"
+#include "ui/animations.hpp"
+#include "ui/press.hpp"
+#include "ui/text.hpp"
 
 namespace alliance {
 namespace {

@@ -2,6 +2,7 @@
 // participant's own; the opponent they were won against, and the rules.
 #include "scene/map/allianceFight/allianceFightView.hpp"
 
+#include "engine/display/image.hpp"
 #include "engine/effects/emitter.hpp"
 #include "engine/lists/scrollView.hpp"
 #include "gamelib/allianceBattle/battleScreens.hpp"
@@ -9,7 +10,10 @@
 #include "gamelib/dialogs/toast.hpp"
 #include "gamelib/figures/effects.hpp"
 #include "gamelib/navigation/popup.hpp"
-#include "gamelib/widgets/widgets.hpp"
+#include "gamelib/widgets/buttons.hpp"
+#include "gamelib/widgets/commonBox.hpp"
+#include "gamelib/widgets/numImg.hpp"
+#include "gamelib/widgets/plates.hpp"
 #include "model/labels.hpp"
 #include "model/timelib.hpp"
 #include "model/userModel.hpp"

@@ -1,9 +1,15 @@
 #include "scene/map/archive/archiveView.hpp"
 
 #include "data/serverData.hpp"
-#include "gamelib/widgets/widgets.hpp"
+#include "engine/display/image.hpp"
+#include "gamelib/dialogs/screenFrame.hpp"
+#include "gamelib/widgets/marks.hpp"
+#include "gamelib/widgets/plates.hpp"
+#include "gamelib/widgets/rowView.hpp"
 #include "scene/map/archive/stagePopup.hpp"
 #include "ui/circleProgress.hpp"
+#include "ui/layout.hpp"
+#include "ui/text.hpp"
 
 #include <fmt/format.h>
 

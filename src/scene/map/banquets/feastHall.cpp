@@ -1,9 +1,15 @@
 #include "scene/map/banquets/feastHall.hpp"
 
+#include "engine/display/image.hpp"
+#include "engine/display/shapes.hpp"
+#include "gamelib/dialogs/textDialog.hpp"
 #include "gamelib/figures/effects.hpp"
 #include "gamelib/figures/playerFigure.hpp"
 #include "gamelib/navigation/countdown.hpp"
-#include "gamelib/widgets/widgets.hpp"
+#include "gamelib/widgets/buttons.hpp"
+#include "gamelib/widgets/labels.hpp"
+#include "gamelib/widgets/plates.hpp"
+#include "gamelib/widgets/rowView.hpp"
 #include "model/names.hpp"
 #include "model/timelib.hpp"
 #include "model/userModel.hpp"
@@ -11,6 +17,10 @@
 #include "scene/map/banquets/feastView.hpp"
 #include "scene/map/banquets/hostResults.hpp"
 #include "scene/map/banquets/joinPopup.hpp"
+#include "ui/animations.hpp"
+#include "ui/gMusic.hpp"
+#include "ui/press.hpp"
+#include "ui/text.hpp"
 
 #include <fmt/format.h>
 

@@ -1,10 +1,14 @@
 #include "scene/map/banquets/hostResults.hpp"
 
+#include "engine/display/image.hpp"
 #include "gamelib/ranking/rankList.hpp"
-#include "gamelib/widgets/widgets.hpp"
+#include "gamelib/widgets/buttons.hpp"
+#include "gamelib/widgets/commonBox.hpp"
 #include "scene/map/banquets/backKey.hpp"
 #include "scene/map/banquets/feastHall.hpp"
 #include "scene/map/banquets/scoreText.hpp"
+#include "ui/animations.hpp"
+#include "ui/text.hpp"
 
 #include <fmt/format.h>
 

@@ -1,15 +1,23 @@
 #include "scene/map/banquets/joinPopup.hpp"
 
 #include "data/serverData.hpp"
+#include "engine/display/image.hpp"
 #include "gamelib/awards/awardIcons.hpp"
 #include "gamelib/awards/awardLines.hpp"
 #include "gamelib/dialogs/rechargePrompt.hpp"
+#include "gamelib/dialogs/textDialog.hpp"
+#include "gamelib/dialogs/toast.hpp"
+#include "gamelib/dialogs/windowPopup.hpp"
 #include "gamelib/figures/playerFigure.hpp"
-#include "gamelib/widgets/widgets.hpp"
+#include "gamelib/widgets/buttons.hpp"
+#include "gamelib/widgets/plates.hpp"
 #include "model/names.hpp"
 #include "model/userModel.hpp"
 #include "scene/map/banquets/backKey.hpp"
 #include "scene/map/banquets/feastHall.hpp"
+#include "ui/animations.hpp"
+#include "ui/gMusic.hpp"
+#include "ui/text.hpp"
 
 #include <fmt/format.h>
 

@@ -1,11 +1,18 @@
 #include "scene/map/banquets/messagesPopup.hpp"
 
-#include "gamelib/widgets/widgets.hpp"
+#include "gamelib/dialogs/toast.hpp"
+#include "gamelib/dialogs/windowPopup.hpp"
+#include "gamelib/widgets/buttons.hpp"
+#include "gamelib/widgets/labels.hpp"
+#include "gamelib/widgets/plates.hpp"
+#include "gamelib/widgets/rowView.hpp"
+#include "gamelib/widgets/tabs.hpp"
 #include "model/names.hpp"
 #include "model/timelib.hpp"
 #include "scene/map/banquets/backKey.hpp"
 #include "scene/map/banquets/feastView.hpp"
 #include "scene/map/banquets/scoreText.hpp"
+#include "ui/text.hpp"
 
 #include <fmt/format.h>
 

@@ -1,11 +1,15 @@
 #include "scene/map/banquets/searchPopup.hpp"
 
+#include "gamelib/dialogs/toast.hpp"
+#include "gamelib/dialogs/windowPopup.hpp"
 #include "gamelib/navigation/countdown.hpp"
-#include "gamelib/widgets/widgets.hpp"
+#include "gamelib/widgets/buttons.hpp"
+#include "gamelib/widgets/labels.hpp"
 #include "model/timelib.hpp"
 #include "model/userModel.hpp"
 #include "scene/map/banquets/backKey.hpp"
 #include "scene/map/banquets/feastView.hpp"
+#include "ui/inputField.hpp"
 #include "util/numberText.hpp"
 
 #include <fmt/format.h>

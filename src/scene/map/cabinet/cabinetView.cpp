@@ -1,12 +1,18 @@
 #include "scene/map/cabinet/cabinetView.hpp"
 
+#include "engine/display/image.hpp"
+#include "gamelib/dialogs/rulesPopup.hpp"
+#include "gamelib/dialogs/screenFrame.hpp"
+#include "gamelib/dialogs/toast.hpp"
 #include "gamelib/navigation/countdown.hpp"
-#include "gamelib/widgets/widgets.hpp"
+#include "gamelib/widgets/rowView.hpp"
 #include "model/timelib.hpp"
 #include "model/userModel.hpp"
 #include "scene/map/cabinet/rankScreen.hpp"
 #include "scene/map/cabinet/seatHall.hpp"
 #include "scene/map/cabinet/taskCard.hpp"
+#include "ui/gMusic.hpp"
+#include "ui/text.hpp"
 #include "util/russian.hpp"
 
 #include <fmt/format.h>

@@ -1,9 +1,16 @@
 #include "scene/map/cabinet/dispatchPicker.hpp"
 
+#include "engine/display/image.hpp"
 #include "gamelib/awards/itemFrame.hpp"
-#include "gamelib/widgets/widgets.hpp"
+#include "gamelib/dialogs/toast.hpp"
+#include "gamelib/widgets/buttons.hpp"
+#include "gamelib/widgets/labels.hpp"
+#include "gamelib/widgets/marks.hpp"
+#include "gamelib/widgets/plates.hpp"
 #include "model/names.hpp"
 #include "model/userModel.hpp"
+#include "ui/layout.hpp"
+#include "ui/text.hpp"
 
 #include <fmt/format.h>
 

@@ -1,7 +1,11 @@
 #include "scene/map/cabinet/hallPage.hpp"
 
-#include "gamelib/widgets/widgets.hpp"
+#include "engine/display/image.hpp"
+#include "gamelib/dialogs/screenFrame.hpp"
+#include "gamelib/widgets/labels.hpp"
+#include "gamelib/widgets/plates.hpp"
 #include "model/labels.hpp"
+#include "ui/text.hpp"
 
 namespace cabinet {
 namespace {

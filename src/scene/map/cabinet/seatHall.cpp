@@ -1,9 +1,16 @@
 #include "scene/map/cabinet/seatHall.hpp"
 
-#include "gamelib/widgets/widgets.hpp"
+#include "engine/display/image.hpp"
+#include "gamelib/widgets/buttons.hpp"
+#include "gamelib/widgets/marks.hpp"
+#include "gamelib/widgets/plates.hpp"
 #include "model/userModel.hpp"
 #include "scene/map/cabinet/dispatchPicker.hpp"
 #include "scene/map/cabinet/rewardList.hpp"
+#include "ui/animations.hpp"
+#include "ui/maskLayer.hpp"
+#include "ui/press.hpp"
+#include "ui/text.hpp"
 #include "util/utf8.hpp"
 
 #include <fmt/format.h>

@@ -1,12 +1,18 @@
 #include "scene/map/campaign/autoBattle.hpp"
 
+#include "gamelib/dialogs/textDialog.hpp"
+#include "gamelib/dialogs/toast.hpp"
 #include "gamelib/figures/effects.hpp"
 #include "gamelib/navigation/countdown.hpp"
-#include "gamelib/widgets/widgets.hpp"
+#include "gamelib/widgets/buttons.hpp"
+#include "gamelib/widgets/plates.hpp"
 #include "model/timelib.hpp"
 #include "model/userModel.hpp"
 #include "scene/map/campaign/campaignArt.hpp"
 #include "scene/map/campaign/fightResult.hpp"
+#include "ui/maskLayer.hpp"
+#include "ui/text.hpp"
+#include "util/numlib.hpp"
 
 namespace campaign {
 namespace {

@@ -1,12 +1,17 @@
 #include "scene/map/campaign/chapterCards.hpp"
 
+#include "engine/display/image.hpp"
 #include "gamelib/battle/resultPopup.hpp"
 #include "gamelib/dialogs/warmHint.hpp"
 #include "gamelib/navigation/scenes.hpp"
-#include "gamelib/widgets/widgets.hpp"
+#include "gamelib/widgets/plates.hpp"
 #include "model/player.hpp"
 #include "scene/map/campaign/campaignArt.hpp"
 #include "scene/map/campaign/fightViewModel.hpp"
+#include "ui/animations.hpp"
+#include "ui/gMusic.hpp"
+#include "ui/maskLayer.hpp"
+#include "ui/text.hpp"
 
 namespace campaign {
 namespace {

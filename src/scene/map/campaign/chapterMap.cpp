@@ -2,10 +2,14 @@
 
 #include "data/clientData.hpp"
 #include "data/serverData.hpp"
-#include "gamelib/widgets/widgets.hpp"
+#include "engine/display/image.hpp"
+#include "gamelib/widgets/plates.hpp"
 #include "rules/campaignRules.hpp"
 #include "scene/map/campaign/campaignArt.hpp"
 #include "scene/map/campaign/fightViewModel.hpp"
+#include "ui/animations.hpp"
+#include "ui/layers.hpp"
+#include "ui/press.hpp"
 
 namespace campaign {
 namespace {

@@ -2,9 +2,10 @@
 
 #include "gamelib/battle/resultPopup.hpp"
 #include "gamelib/dialogs/warmHint.hpp"
-#include "gamelib/widgets/widgets.hpp"
 #include "model/player.hpp"
 #include "scene/home/bag/api.hpp"
+#include "ui/gColor.hpp"
+#include "ui/gMusic.hpp"
 
 #include <fmt/format.h>
 

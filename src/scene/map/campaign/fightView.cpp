@@ -1,9 +1,11 @@
 #include "scene/map/campaign/fightView.hpp"
 
 #include "data/serverData.hpp"
+#include "gamelib/dialogs/rulesPopup.hpp"
+#include "gamelib/dialogs/screenFrame.hpp"
 #include "gamelib/guide/gGuide.hpp"
 #include "gamelib/guide/gHint.hpp"
-#include "gamelib/widgets/widgets.hpp"
+#include "gamelib/widgets/plates.hpp"
 #include "model/userModel.hpp"
 #include "rules/campaignRules.hpp"
 #include "scene/map/campaign/autoBattle.hpp"
@@ -14,6 +16,8 @@
 #include "scene/map/campaign/chapterMap.hpp"
 #include "scene/map/campaign/standingBar.hpp"
 #include "scene/map/campaign/strongholdPage.hpp"
+#include "ui/gMusic.hpp"
+#include "ui/text.hpp"
 
 namespace campaign {
 namespace {

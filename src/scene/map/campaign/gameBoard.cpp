@@ -1,7 +1,13 @@
 #include "scene/map/campaign/gameBoard.hpp"
 
+#include "engine/display/image.hpp"
 #include "gamelib/figures/effects.hpp"
-#include "gamelib/widgets/widgets.hpp"
+#include "gamelib/widgets/buttons.hpp"
+#include "gamelib/widgets/labels.hpp"
+#include "gamelib/widgets/plates.hpp"
+#include "ui/animations.hpp"
+#include "ui/press.hpp"
+#include "ui/text.hpp"
 
 namespace campaign {
 namespace {

@@ -1,13 +1,22 @@
 #include "scene/map/campaign/storyGames.hpp"
 
+#include "engine/display/image.hpp"
+#include "engine/display/shapes.hpp"
 #include "gamelib/figures/effects.hpp"
 #include "gamelib/figures/playerFigure.hpp"
 #include "gamelib/figures/skeletonRole.hpp"
-#include "gamelib/widgets/widgets.hpp"
+#include "gamelib/widgets/labels.hpp"
+#include "gamelib/widgets/marks.hpp"
+#include "gamelib/widgets/plates.hpp"
 #include "model/userModel.hpp"
 #include "scene/map/campaign/campaignArt.hpp"
 #include "scene/map/campaign/gameBoard.hpp"
 #include "scene/map/campaign/storyScript.hpp"
+#include "ui/animations.hpp"
+#include "ui/maskLayer.hpp"
+#include "ui/press.hpp"
+#include "ui/text.hpp"
+#include "util/numlib.hpp"
 
 namespace campaign {
 namespace {

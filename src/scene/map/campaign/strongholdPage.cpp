@@ -2,8 +2,13 @@
 
 #include "data/clientData.hpp"
 #include "data/serverData.hpp"
+#include "engine/display/image.hpp"
+#include "gamelib/dialogs/screenFrame.hpp"
+#include "gamelib/dialogs/toast.hpp"
 #include "gamelib/guide/gGuide.hpp"
-#include "gamelib/widgets/widgets.hpp"
+#include "gamelib/widgets/buttons.hpp"
+#include "gamelib/widgets/labels.hpp"
+#include "gamelib/widgets/plates.hpp"
 #include "model/player.hpp"
 #include "model/userModel.hpp"
 #include "rules/campaignRules.hpp"
@@ -11,6 +16,10 @@
 #include "scene/map/campaign/campaignArt.hpp"
 #include "scene/map/campaign/chapterCards.hpp"
 #include "scene/map/campaign/fightResult.hpp"
+#include "ui/animations.hpp"
+#include "ui/layout.hpp"
+#include "ui/maskLayer.hpp"
+#include "ui/text.hpp"
 #include "util/random.hpp"
 
 namespace campaign {

@@ -1,9 +1,14 @@
 #include "scene/map/cityMap/communityPopup.hpp"
 
 #include "data/runtimeData.hpp"
+#include "engine/display/image.hpp"
 #include "engine/platform/device.hpp"
 #include "engine/platform/resources.hpp"
-#include "gamelib/widgets/widgets.hpp"
+#include "gamelib/dialogs/windowPopup.hpp"
+#include "gamelib/widgets/buttons.hpp"
+#include "gamelib/widgets/commonBox.hpp"
+#include "gamelib/widgets/plates.hpp"
+#include "gamelib/widgets/rowView.hpp"
 
 namespace cityMap {
 namespace {

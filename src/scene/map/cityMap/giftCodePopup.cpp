@@ -2,7 +2,10 @@
 
 #include "gamelib/awards/flyUp.hpp"
 #include "gamelib/celebrations/celebrations.hpp"
-#include "gamelib/widgets/widgets.hpp"
+#include "gamelib/dialogs/toast.hpp"
+#include "gamelib/dialogs/windowPopup.hpp"
+#include "gamelib/widgets/buttons.hpp"
+#include "ui/inputField.hpp"
 
 namespace cityMap {
 namespace {

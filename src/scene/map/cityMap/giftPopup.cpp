@@ -1,7 +1,12 @@
 #include "scene/map/cityMap/giftPopup.hpp"
 
+#include "engine/display/image.hpp"
 #include "gamelib/awards/awardPopups.hpp"
-#include "gamelib/widgets/widgets.hpp"
+#include "gamelib/dialogs/windowPopup.hpp"
+#include "gamelib/widgets/labels.hpp"
+#include "gamelib/widgets/plates.hpp"
+#include "ui/layout.hpp"
+#include "ui/text.hpp"
 
 namespace cityMap {
 namespace {

@@ -1,6 +1,7 @@
 #include "scene/map/cityMap/mapView.hpp"
 
 #include "data/runtimeData.hpp"
+#include "engine/display/image.hpp"
 #include "engine/platform/device.hpp"
 #include "gamelib/celebrations/celebrations.hpp"
 #include "gamelib/chat/chat.hpp"
@@ -8,7 +9,7 @@
 #include "gamelib/guide/gHint.hpp"
 #include "gamelib/hud/hud.hpp"
 #include "gamelib/navigation/scenes.hpp"
-#include "gamelib/widgets/widgets.hpp"
+#include "gamelib/widgets/marks.hpp"
 #include "model/loginMemos.hpp"
 #include "model/userModel.hpp"
 #include "net/gDebug.hpp"
@@ -17,6 +18,8 @@
 #include "scene/map/cityMap/settingsPopup.hpp"
 #include "scene/map/cityMap/shareGiftPopup.hpp"
 #include "scene/map/cityMap/updateGiftPopup.hpp"
+#include "ui/gMusic.hpp"
+#include "ui/press.hpp"
 
 namespace cityMap {
 namespace {

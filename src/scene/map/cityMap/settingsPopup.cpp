@@ -3,13 +3,19 @@
 #include "data/runtimeData.hpp"
 #include "data/storageData.hpp"
 #include "engine/platform/nativeBridge.hpp"
+#include "gamelib/dialogs/windowPopup.hpp"
 #include "gamelib/navigation/scenes.hpp"
-#include "gamelib/widgets/widgets.hpp"
+#include "gamelib/widgets/buttons.hpp"
+#include "gamelib/widgets/labels.hpp"
+#include "gamelib/widgets/plates.hpp"
+#include "gamelib/widgets/switch.hpp"
 #include "model/timelib.hpp"
 #include "model/userModel.hpp"
 #include "net/logServerUtil.hpp"
 #include "scene/map/cityMap/communityPopup.hpp"
 #include "scene/map/cityMap/giftCodePopup.hpp"
+#include "ui/layout.hpp"
+#include "ui/text.hpp"
 
 namespace cityMap {
 namespace {

@@ -1,14 +1,20 @@
 #include "scene/map/college/collegeView.hpp"
 
 #include "data/serverData.hpp"
+#include "engine/display/image.hpp"
 #include "gamelib/celebrations/miracle.hpp"
+#include "gamelib/dialogs/rulesPopup.hpp"
+#include "gamelib/dialogs/screenFrame.hpp"
+#include "gamelib/dialogs/toast.hpp"
 #include "gamelib/navigation/countdown.hpp"
-#include "gamelib/widgets/widgets.hpp"
+#include "gamelib/widgets/buttons.hpp"
 #include "model/player.hpp"
 #include "model/userModel.hpp"
 #include "rules/unlocks.hpp"
 #include "scene/map/college/deskTile.hpp"
 #include "scene/map/college/studentPicker.hpp"
+#include "ui/gMusic.hpp"
+#include "ui/text.hpp"
 
 #include <fmt/format.h>
 

@@ -1,10 +1,13 @@
 #include "scene/map/college/deskTile.hpp"
 
+#include "engine/display/image.hpp"
+#include "engine/display/shapes.hpp"
 #include "gamelib/awards/flyUp.hpp"
 #include "gamelib/figures/effects.hpp"
 #include "gamelib/figures/servantFigure.hpp"
 #include "gamelib/seats/seatBoard.hpp"
-#include "gamelib/widgets/widgets.hpp"
+#include "gamelib/widgets/plates.hpp"
+#include "ui/press.hpp"
 
 namespace college {
 namespace {

@@ -1,8 +1,12 @@
 #include "scene/map/college/studentPicker.hpp"
 
-#include "gamelib/widgets/widgets.hpp"
+#include "gamelib/dialogs/toast.hpp"
+#include "gamelib/widgets/buttons.hpp"
+#include "gamelib/widgets/labels.hpp"
 #include "model/names.hpp"
 #include "model/userModel.hpp"
+#include "ui/checkBox.hpp"
+#include "ui/press.hpp"
 
 #include <fmt/format.h>
 

@@ -1,8 +1,12 @@
 #include "scene/map/dailyWaves/battleScene.hpp"
 
+#include "engine/display/image.hpp"
+#include "engine/display/shapes.hpp"
 #include "gamelib/battle/soldierBattle.hpp"
-#include "gamelib/widgets/widgets.hpp"
+#include "gamelib/widgets/plates.hpp"
 #include "model/userModel.hpp"
+#include "ui/gColor.hpp"
+#include "ui/layout.hpp"
 
 #include <fmt/format.h>
 

@@ -1,11 +1,16 @@
 #include "scene/map/dailyWaves/contest.hpp"
 
+#include "engine/display/image.hpp"
 #include "gamelib/figures/playerFigure.hpp"
-#include "gamelib/widgets/widgets.hpp"
+#include "gamelib/widgets/labels.hpp"
+#include "gamelib/widgets/plates.hpp"
 #include "model/player.hpp"
 #include "model/userModel.hpp"
 #include "scene/map/dailyWaves/postMarker.hpp"
 #include "scene/map/dailyWaves/scales.hpp"
+#include "ui/animations.hpp"
+#include "ui/text.hpp"
+#include "util/numlib.hpp"
 
 namespace dailyWaves {
 namespace {

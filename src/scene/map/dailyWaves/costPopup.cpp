@@ -1,7 +1,12 @@
 #include "scene/map/dailyWaves/costPopup.hpp"
 
 #include "gamelib/awards/resourcePlate.hpp"
-#include "gamelib/widgets/widgets.hpp"
+#include "gamelib/dialogs/windowPopup.hpp"
+#include "gamelib/widgets/buttons.hpp"
+#include "gamelib/widgets/plates.hpp"
+#include "gamelib/widgets/slider.hpp"
+#include "ui/text.hpp"
+#include "util/numlib.hpp"
 
 namespace dailyWaves {
 namespace {

@@ -1,7 +1,11 @@
 #include "scene/map/dailyWaves/enemyCard.hpp"
 
+#include "engine/display/image.hpp"
 #include "gamelib/awards/awardGrid.hpp"
-#include "gamelib/widgets/widgets.hpp"
+#include "gamelib/widgets/buttons.hpp"
+#include "gamelib/widgets/plates.hpp"
+#include "ui/text.hpp"
+#include "util/numlib.hpp"
 
 #include <fmt/format.h>
 

@@ -1,7 +1,9 @@
 #include "scene/map/dailyWaves/grindView.hpp"
 
+#include "gamelib/dialogs/textDialog.hpp"
+#include "gamelib/dialogs/toast.hpp"
 #include "gamelib/navigation/scenes.hpp"
-#include "gamelib/widgets/widgets.hpp"
+#include "gamelib/widgets/buttons.hpp"
 #include "scene/map/dailyWaves/costPopup.hpp"
 #include "scene/map/dailyWaves/rankPopup.hpp"
 

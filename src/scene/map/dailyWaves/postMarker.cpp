@@ -1,7 +1,11 @@
 #include "scene/map/dailyWaves/postMarker.hpp"
 
-#include "gamelib/widgets/widgets.hpp"
+#include "engine/display/image.hpp"
 #include "scene/map/dailyWaves/grind.hpp"
+#include "ui/animations.hpp"
+#include "ui/press.hpp"
+#include "ui/sprite9Image.hpp"
+#include "ui/text.hpp"
 
 #include <fmt/format.h>
 

@@ -1,9 +1,16 @@
 #include "scene/map/dailyWaves/postPopup.hpp"
 
+#include "engine/display/image.hpp"
 #include "gamelib/awards/awardGrid.hpp"
-#include "gamelib/widgets/widgets.hpp"
+#include "gamelib/dialogs/windowPopup.hpp"
+#include "gamelib/widgets/buttons.hpp"
+#include "gamelib/widgets/labels.hpp"
+#include "gamelib/widgets/plates.hpp"
 #include "scene/map/dailyWaves/grind.hpp"
 #include "scene/map/dailyWaves/postMarker.hpp"
+#include "ui/layout.hpp"
+#include "ui/text.hpp"
+#include "util/numlib.hpp"
 
 #include <fmt/format.h>
 

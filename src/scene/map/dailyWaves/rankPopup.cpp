@@ -1,7 +1,9 @@
 #include "scene/map/dailyWaves/rankPopup.hpp"
 
+#include "gamelib/dialogs/windowPopup.hpp"
 #include "gamelib/ranking/rankList.hpp"
-#include "gamelib/widgets/widgets.hpp"
+#include "gamelib/widgets/labels.hpp"
+#include "gamelib/widgets/plates.hpp"
 #include "model/userModel.hpp"
 
 namespace dailyWaves {

@@ -1,7 +1,11 @@
 #include "scene/map/dailyWaves/report.hpp"
 
-#include "gamelib/widgets/widgets.hpp"
+#include "engine/lists/scrollView.hpp"
+#include "gamelib/widgets/plates.hpp"
 #include "model/names.hpp"
+#include "ui/gMusic.hpp"
+#include "ui/layout.hpp"
+#include "ui/text.hpp"
 
 namespace dailyWaves {
 namespace {

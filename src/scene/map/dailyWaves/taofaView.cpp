@@ -1,12 +1,24 @@
 #include "scene/map/dailyWaves/taofaView.hpp"
 
+#include "engine/display/image.hpp"
 #include "gamelib/awards/resourcePlate.hpp"
-#include "gamelib/widgets/widgets.hpp"
+#include "gamelib/dialogs/screenFrame.hpp"
+#include "gamelib/dialogs/toast.hpp"
+#include "gamelib/widgets/labels.hpp"
+#include "gamelib/widgets/numImg.hpp"
+#include "gamelib/widgets/plates.hpp"
+#include "gamelib/widgets/progressBar.hpp"
+#include "gamelib/widgets/rowView.hpp"
 #include "model/player.hpp"
 #include "model/userModel.hpp"
 #include "rules/tables/rows/officeRow.hpp"
 #include "scene/map/dailyWaves/battleScene.hpp"
 #include "scene/map/dailyWaves/enemyCard.hpp"
+#include "ui/animations.hpp"
+#include "ui/gMusic.hpp"
+#include "ui/layout.hpp"
+#include "ui/text.hpp"
+#include "util/numlib.hpp"
 
 #include <fmt/format.h>
 

@@ -1,9 +1,13 @@
 #include "scene/map/dailyWaves/tradeView.hpp"
 
-#include "gamelib/widgets/widgets.hpp"
+#include "gamelib/dialogs/screenFrame.hpp"
+#include "gamelib/dialogs/toast.hpp"
+#include "gamelib/widgets/labels.hpp"
 #include "model/player.hpp"
 #include "scene/map/dailyWaves/contest.hpp"
 #include "scene/map/dailyWaves/postPopup.hpp"
+#include "ui/gMusic.hpp"
+#include "util/numlib.hpp"
 
 #include <fmt/format.h>
 

@@ -1,10 +1,13 @@
 #include "scene/map/exile/cageTile.hpp"
 
+#include "engine/display/image.hpp"
 #include "gamelib/figures/servantFigure.hpp"
 #include "gamelib/seats/seatBoard.hpp"
-#include "gamelib/widgets/widgets.hpp"
 #include "model/names.hpp"
+#include "ui/gMusic.hpp"
 #include "ui/layers.hpp"
+#include "ui/press.hpp"
+#include "ui/text.hpp"
 
 namespace exile {
 namespace {

@@ -3,11 +3,12 @@
 #include "gamelib/figures/servantFigure.hpp"
 #include "gamelib/navigation/features.hpp"
 #include "gamelib/seats/exileSeatView.hpp"
-#include "gamelib/widgets/widgets.hpp"
 #include "model/names.hpp"
 #include "model/player.hpp"
 #include "model/userModel.hpp"
 #include "scene/map/exile/cageTile.hpp"
+#include "ui/layout.hpp"
+#include "ui/text.hpp"
 
 #include <fmt/format.h>
 

@@ -1,12 +1,19 @@
 #include "scene/map/horseRace/horseRaceView.hpp"
 
+#include "gamelib/dialogs/screenFrame.hpp"
 #include "gamelib/navigation/countdown.hpp"
 #include "gamelib/navigation/scenes.hpp"
-#include "gamelib/widgets/widgets.hpp"
+#include "gamelib/widgets/buttons.hpp"
+#include "gamelib/widgets/labels.hpp"
+#include "gamelib/widgets/marks.hpp"
+#include "gamelib/widgets/plates.hpp"
 #include "model/timelib.hpp"
 #include "scene/map/horseRace/eventPanels.hpp"
 #include "scene/map/horseRace/raceLayer.hpp"
 #include "scene/map/horseRace/squadArea.hpp"
+#include "ui/gMusic.hpp"
+#include "ui/layout.hpp"
+#include "ui/text.hpp"
 #include "util/numberText.hpp"
 
 namespace horseRace {

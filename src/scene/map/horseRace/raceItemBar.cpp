@@ -1,7 +1,9 @@
 #include "scene/map/horseRace/raceItemBar.hpp"
 
 #include "gamelib/awards/awardIcons.hpp"
-#include "gamelib/widgets/widgets.hpp"
+#include "gamelib/widgets/plates.hpp"
+#include "ui/press.hpp"
+#include "ui/text.hpp"
 #include "util/numberText.hpp"
 
 namespace horseRace {

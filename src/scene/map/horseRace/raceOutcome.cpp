@@ -1,6 +1,12 @@
 #include "scene/map/horseRace/raceOutcome.hpp"
 
-#include "gamelib/widgets/widgets.hpp"
+#include "engine/display/image.hpp"
+#include "gamelib/widgets/buttons.hpp"
+#include "gamelib/widgets/plates.hpp"
+#include "ui/gMusic.hpp"
+#include "ui/layout.hpp"
+#include "ui/maskLayer.hpp"
+#include "ui/text.hpp"
 #include "util/numberText.hpp"
 
 namespace horseRace {

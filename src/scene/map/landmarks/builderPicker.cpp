@@ -1,15 +1,22 @@
 // The build screen's picker: a card for each servant, the free first in the chosen order, and the restore of one
 // who has built once today.
 #include "data/storageData.hpp"
+#include "engine/display/image.hpp"
+#include "engine/display/shapes.hpp"
 #include "gamelib/awards/itemFrame.hpp"
+#include "gamelib/dialogs/toast.hpp"
 #include "gamelib/figures/servantFigure.hpp"
 #include "gamelib/requests/itemRequests.hpp"
-#include "gamelib/widgets/widgets.hpp"
+#include "gamelib/widgets/buttons.hpp"
+#include "gamelib/widgets/plates.hpp"
 #include "model/player.hpp"
 #include "model/userModel.hpp"
 #include "rules/items.hpp"
 #include "rules/landmarkRules.hpp"
 #include "scene/map/landmarks/buildScreen.hpp"
+#include "ui/press.hpp"
+#include "ui/text.hpp"
+#include "util/numlib.hpp"
 
 #include <fmt/format.h>
 

@@ -1,13 +1,20 @@
 #include "scene/map/landmarks/famousBulidView.hpp"
 
+#include "engine/display/image.hpp"
+#include "gamelib/dialogs/rulesPopup.hpp"
 #include "gamelib/figures/skeletonRole.hpp"
-#include "gamelib/widgets/widgets.hpp"
+#include "gamelib/widgets/buttons.hpp"
+#include "gamelib/widgets/marks.hpp"
+#include "gamelib/widgets/plates.hpp"
 #include "scene/map/alliance/api.hpp"
 #include "scene/map/landmarks/buildScreen.hpp"
 #include "scene/map/landmarks/landmarkPage.hpp"
 #include "scene/map/landmarks/places.hpp"
 #include "scene/map/landmarks/rewardsList.hpp"
 #include "scene/map/landmarks/rulesText.hpp"
+#include "ui/gMusic.hpp"
+#include "ui/maskLayer.hpp"
+#include "ui/text.hpp"
 
 #include <fmt/format.h>
 

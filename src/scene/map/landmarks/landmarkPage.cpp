@@ -1,10 +1,14 @@
 #include "scene/map/landmarks/landmarkPage.hpp"
 
 #include "data/clientData.hpp"
-#include "gamelib/widgets/widgets.hpp"
+#include "engine/display/image.hpp"
+#include "gamelib/dialogs/windowPopup.hpp"
+#include "gamelib/widgets/buttons.hpp"
+#include "gamelib/widgets/progressBar.hpp"
 #include "model/names.hpp"
 #include "rules/landmarkRules.hpp"
 #include "scene/map/landmarks/landmarkTexts.hpp"
+#include "ui/text.hpp"
 
 #include <fmt/format.h>
 

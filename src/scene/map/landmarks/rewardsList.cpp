@@ -1,11 +1,18 @@
 #include "scene/map/landmarks/rewardsList.hpp"
 
+#include "engine/display/image.hpp"
 #include "engine/lists/scrollView.hpp"
 #include "gamelib/awards/awardGrid.hpp"
 #include "gamelib/awards/awardPopups.hpp"
-#include "gamelib/widgets/widgets.hpp"
+#include "gamelib/dialogs/toast.hpp"
+#include "gamelib/dialogs/windowPopup.hpp"
+#include "gamelib/widgets/buttons.hpp"
+#include "gamelib/widgets/plates.hpp"
+#include "gamelib/widgets/rowView.hpp"
 #include "model/userModel.hpp"
 #include "rules/landmarkRules.hpp"
+#include "ui/animations.hpp"
+#include "ui/text.hpp"
 
 #include <fmt/format.h>
 

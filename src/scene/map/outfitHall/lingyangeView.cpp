@@ -1,13 +1,18 @@
 #include "scene/map/outfitHall/lingyangeView.hpp"
 
 #include "data/runtimeData.hpp"
+#include "gamelib/dialogs/screenFrame.hpp"
 #include "gamelib/requests/servantDetail.hpp"
-#include "gamelib/widgets/widgets.hpp"
+#include "gamelib/widgets/buttons.hpp"
+#include "gamelib/widgets/tabs.hpp"
 #include "model/labels.hpp"
 #include "model/userModel.hpp"
 #include "scene/map/outfitHall/myOutfits.hpp"
 #include "scene/map/outfitHall/outfitCards.hpp"
 #include "scene/map/outfitHall/outfitDetail.hpp"
+#include "ui/gMusic.hpp"
+#include "ui/press.hpp"
+#include "ui/text.hpp"
 
 namespace outfitHall {
 namespace {

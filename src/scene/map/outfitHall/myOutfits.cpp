@@ -1,15 +1,22 @@
 #include "scene/map/outfitHall/myOutfits.hpp"
 
+#include "engine/display/image.hpp"
 #include "gamelib/awards/awardIcons.hpp"
 #include "gamelib/awards/itemFrame.hpp"
+#include "gamelib/dialogs/toast.hpp"
+#include "gamelib/dialogs/windowPopup.hpp"
 #include "gamelib/navigation/countdown.hpp"
 #include "gamelib/navigation/scenes.hpp"
 #include "gamelib/outfits/outfitKind.hpp"
-#include "gamelib/widgets/widgets.hpp"
+#include "gamelib/widgets/buttons.hpp"
+#include "gamelib/widgets/labels.hpp"
+#include "gamelib/widgets/tabs.hpp"
 #include "model/timelib.hpp"
 #include "model/userModel.hpp"
 #include "scene/map/outfitHall/lingyangeView.hpp"
 #include "scene/map/outfitHall/outfitCards.hpp"
+#include "ui/press.hpp"
+#include "ui/text.hpp"
 
 #include <fmt/format.h>
 

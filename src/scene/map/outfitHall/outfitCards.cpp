@@ -1,7 +1,9 @@
 #include "scene/map/outfitHall/outfitCards.hpp"
 
+#include "engine/display/image.hpp"
 #include "gamelib/outfits/outfitKind.hpp"
-#include "gamelib/widgets/widgets.hpp"
+#include "gamelib/widgets/rowView.hpp"
+#include "ui/text.hpp"
 
 #include <fmt/format.h>
 

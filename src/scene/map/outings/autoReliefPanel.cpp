@@ -1,6 +1,12 @@
 #include "scene/map/outings/autoReliefPanel.hpp"
 
-#include "gamelib/widgets/widgets.hpp"
+#include "gamelib/widgets/buttons.hpp"
+#include "gamelib/widgets/labels.hpp"
+#include "gamelib/widgets/plates.hpp"
+#include "gamelib/widgets/slider.hpp"
+#include "ui/checkBox.hpp"
+#include "ui/layout.hpp"
+#include "ui/text.hpp"
 
 #include <cmath>
 

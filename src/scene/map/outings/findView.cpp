@@ -1,13 +1,19 @@
 #include "scene/map/outings/findView.hpp"
 
+#include "engine/display/shapes.hpp"
 #include "gamelib/awards/itemFrame.hpp"
 #include "gamelib/celebrations/celebrations.hpp"
+#include "gamelib/dialogs/rulesPopup.hpp"
+#include "gamelib/dialogs/screenFrame.hpp"
+#include "gamelib/dialogs/toast.hpp"
 #include "gamelib/guide/gHint.hpp"
 #include "gamelib/guide/pictureGuide.hpp"
 #include "gamelib/hud/hud.hpp"
 #include "gamelib/navigation/countdown.hpp"
 #include "gamelib/share/ratingPrompt.hpp"
-#include "gamelib/widgets/widgets.hpp"
+#include "gamelib/widgets/buttons.hpp"
+#include "gamelib/widgets/labels.hpp"
+#include "gamelib/widgets/plates.hpp"
 #include "model/player.hpp"
 #include "model/timelib.hpp"
 #include "model/userModel.hpp"
@@ -17,6 +23,12 @@
 #include "scene/map/outings/quickOuting.hpp"
 #include "scene/map/outings/reliefPopup.hpp"
 #include "scene/map/outings/resultPopup.hpp"
+#include "ui/animations.hpp"
+#include "ui/checkBox.hpp"
+#include "ui/gMusic.hpp"
+#include "ui/maskLayer.hpp"
+#include "ui/press.hpp"
+#include "ui/text.hpp"
 
 #include <fmt/format.h>
 

@@ -1,9 +1,15 @@
 #include "scene/map/outings/placePopup.hpp"
 
 #include "data/serverData.hpp"
+#include "engine/display/image.hpp"
+#include "gamelib/dialogs/toast.hpp"
+#include "gamelib/dialogs/windowPopup.hpp"
 #include "gamelib/figures/familyFigure.hpp"
-#include "gamelib/widgets/widgets.hpp"
+#include "gamelib/widgets/plates.hpp"
+#include "gamelib/widgets/rowView.hpp"
 #include "rules/tables/rows/wifeRow.hpp"
+#include "ui/layout.hpp"
+#include "ui/text.hpp"
 
 namespace outings {
 namespace {

@@ -1,9 +1,10 @@
 #include "scene/map/outings/quickOuting.hpp"
 
 #include "gamelib/celebrations/celebrations.hpp"
-#include "gamelib/widgets/widgets.hpp"
 #include "model/names.hpp"
 #include "scene/map/outings/resultPopup.hpp"
+#include "ui/gMusic.hpp"
+#include "ui/text.hpp"
 
 #include <fmt/format.h>
 

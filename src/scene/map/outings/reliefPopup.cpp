@@ -1,15 +1,24 @@
 #include "scene/map/outings/reliefPopup.hpp"
 
+#include "engine/display/image.hpp"
 #include "gamelib/awards/awardIcons.hpp"
 #include "gamelib/awards/itemFrame.hpp"
 #include "gamelib/awards/resourcePlate.hpp"
 #include "gamelib/dialogs/rechargePrompt.hpp"
+#include "gamelib/dialogs/toast.hpp"
+#include "gamelib/dialogs/windowPopup.hpp"
 #include "gamelib/navigation/countdown.hpp"
-#include "gamelib/widgets/widgets.hpp"
+#include "gamelib/widgets/buttons.hpp"
+#include "gamelib/widgets/labels.hpp"
+#include "gamelib/widgets/plates.hpp"
 #include "model/player.hpp"
 #include "rules/tables/rows/vipRow.hpp"
 #include "scene/map/outings/autoReliefPanel.hpp"
 #include "scene/map/outings/places.hpp"
+#include "ui/animations.hpp"
+#include "ui/gMusic.hpp"
+#include "ui/layout.hpp"
+#include "ui/text.hpp"
 
 namespace outings {
 

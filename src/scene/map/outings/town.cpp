@@ -1,7 +1,10 @@
 #include "scene/map/outings/town.hpp"
 
 #include "data/clientData.hpp"
-#include "gamelib/widgets/widgets.hpp"
+#include "engine/display/image.hpp"
+#include "gamelib/widgets/plates.hpp"
+#include "ui/animations.hpp"
+#include "ui/press.hpp"
 #include "util/random.hpp"
 
 namespace outings {

@@ -1,9 +1,13 @@
 #include "scene/map/palace/barrage.hpp"
 
 #include "gamelib/awards/itemFrame.hpp"
+#include "gamelib/dialogs/toast.hpp"
 #include "gamelib/dialogs/windowPopup.hpp"
-#include "gamelib/widgets/widgets.hpp"
+#include "gamelib/widgets/buttons.hpp"
 #include "model/userModel.hpp"
+#include "ui/checkBox.hpp"
+#include "ui/inputField.hpp"
+#include "ui/text.hpp"
 #include "util/random.hpp"
 
 namespace palace {

@@ -1,11 +1,17 @@
 #include "scene/map/palace/palaceView.hpp"
 
+#include "engine/display/image.hpp"
 #include "engine/display/shapes.hpp"
 #include "engine/lists/scrollView.hpp"
-#include "gamelib/widgets/widgets.hpp"
+#include "gamelib/dialogs/rulesPopup.hpp"
+#include "gamelib/dialogs/screenFrame.hpp"
+#include "gamelib/widgets/buttons.hpp"
 #include "model/userModel.hpp"
 #include "scene/map/palace/hallScreen.hpp"
 #include "scene/map/palace/popularityPopup.hpp"
+#include "ui/animations.hpp"
+#include "ui/gMusic.hpp"
+#include "ui/press.hpp"
 
 #include <fmt/format.h>
 

@@ -1,8 +1,10 @@
 #include "scene/map/palace/popularityPopup.hpp"
 
+#include "gamelib/dialogs/windowPopup.hpp"
 #include "gamelib/playerCard/playerCard.hpp"
 #include "gamelib/ranking/rankList.hpp"
-#include "gamelib/widgets/widgets.hpp"
+#include "gamelib/widgets/labels.hpp"
+#include "gamelib/widgets/plates.hpp"
 #include "model/labels.hpp"
 #include "model/userModel.hpp"
 

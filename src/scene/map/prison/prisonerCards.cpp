@@ -1,7 +1,11 @@
 #include "scene/map/prison/prisonerCards.hpp"
 
-#include "gamelib/widgets/widgets.hpp"
+#include "engine/display/image.hpp"
+#include "gamelib/dialogs/windowPopup.hpp"
+#include "gamelib/widgets/numImg.hpp"
 #include "model/names.hpp"
+#include "ui/layout.hpp"
+#include "ui/text.hpp"
 #include "util/utf8.hpp"
 
 #include <fmt/ranges.h>

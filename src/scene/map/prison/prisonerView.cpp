@@ -2,10 +2,14 @@
 
 #include "gamelib/awards/awardIcons.hpp"
 #include "gamelib/awards/flyUp.hpp"
+#include "gamelib/dialogs/screenFrame.hpp"
+#include "gamelib/dialogs/textDialog.hpp"
+#include "gamelib/dialogs/toast.hpp"
 #include "gamelib/dialogs/warmHint.hpp"
 #include "gamelib/navigation/countdown.hpp"
 #include "gamelib/navigation/scenes.hpp"
-#include "gamelib/widgets/widgets.hpp"
+#include "gamelib/widgets/labels.hpp"
+#include "gamelib/widgets/plates.hpp"
 #include "model/player.hpp"
 #include "model/timelib.hpp"
 #include "model/userModel.hpp"
@@ -13,6 +17,10 @@
 #include "rules/unlocks.hpp"
 #include "scene/map/prison/prisonerCards.hpp"
 #include "scene/map/prison/timeline.hpp"
+#include "ui/checkBox.hpp"
+#include "ui/gMusic.hpp"
+#include "ui/layout.hpp"
+#include "ui/text.hpp"
 #include "util/random.hpp"
 
 #include <fmt/format.h>

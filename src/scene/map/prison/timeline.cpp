@@ -1,6 +1,12 @@
 #include "scene/map/prison/timeline.hpp"
 
-#include "gamelib/widgets/widgets.hpp"
+#include "engine/display/image.hpp"
+#include "engine/display/shapes.hpp"
+#include "engine/lists/scrollView.hpp"
+#include "ui/animations.hpp"
+#include "ui/layout.hpp"
+#include "ui/press.hpp"
+#include "ui/text.hpp"
 
 namespace prison {
 namespace {

@@ -1,20 +1,22 @@
 #include "scene/map/raid/armyFight.hpp"
 
+#include "engine/display/image.hpp"
 #include "gamelib/battle/resultPopup.hpp"
 #include "gamelib/battle/servantPicker.hpp"
 #include "gamelib/dialogs/textDialog.hpp"
 #include "gamelib/figures/effects.hpp"
 #include "gamelib/figures/fightAnimation.hpp"
 #include "gamelib/navigation/countdown.hpp"
+#include "gamelib/widgets/plates.hpp"
 #include "gamelib/widgets/progressBar.hpp"
 #include "gamelib/widgets/rowView.hpp"
-#include "gamelib/widgets/widgets.hpp"
 #include "model/names.hpp"
 #include "model/player.hpp"
 #include "model/timelib.hpp"
 #include "scene/map/raid/fightParts.hpp"
 #include "scene/map/raid/pointsPanels.hpp"
 #include "scene/map/raid/raidTexts.hpp"
+#include "ui/text.hpp"
 #include "util/numlib.hpp"
 
 #include <fmt/format.h>

@@ -1,11 +1,12 @@
 #include "scene/map/raid/damageRank.hpp"
 
 #include "gamelib/battle/resultPopup.hpp"
+#include "gamelib/dialogs/windowPopup.hpp"
 #include "gamelib/ranking/rankList.hpp"
-#include "gamelib/widgets/widgets.hpp"
 #include "model/userModel.hpp"
 #include "scene/map/raid/fightParts.hpp"
 #include "scene/map/raid/raidTexts.hpp"
+#include "ui/text.hpp"
 
 #include <fmt/format.h>
 

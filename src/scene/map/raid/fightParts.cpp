@@ -1,10 +1,13 @@
 #include "scene/map/raid/fightParts.hpp"
 
+#include "engine/display/image.hpp"
+#include "engine/display/shapes.hpp"
 #include "gamelib/battle/resultPopup.hpp"
 #include "gamelib/figures/effects.hpp"
 #include "gamelib/figures/playerFigure.hpp"
 #include "gamelib/figures/servantFigure.hpp"
-#include "gamelib/widgets/widgets.hpp"
+#include "gamelib/widgets/buttons.hpp"
+#include "gamelib/widgets/plates.hpp"
 #include "ui/press.hpp"
 
 #include <fmt/format.h>

@@ -4,9 +4,11 @@
 #include "gamelib/dialogs/windowPopup.hpp"
 #include "gamelib/eventKit/eventShop.hpp"
 #include "gamelib/ranking/rankList.hpp"
-#include "gamelib/widgets/widgets.hpp"
+#include "gamelib/widgets/labels.hpp"
+#include "gamelib/widgets/tabs.hpp"
 #include "model/userModel.hpp"
 #include "ui/animations.hpp"
+#include "ui/text.hpp"
 #include "util/random.hpp"
 
 #include <fmt/format.h>

@@ -1,10 +1,12 @@
 #include "scene/map/raid/raidView.hpp"
 
+#include "engine/display/image.hpp"
 #include "gamelib/dialogs/textDialog.hpp"
+#include "gamelib/dialogs/toast.hpp"
 #include "gamelib/figures/effects.hpp"
 #include "gamelib/navigation/countdown.hpp"
 #include "gamelib/navigation/scenes.hpp"
-#include "gamelib/widgets/widgets.hpp"
+#include "gamelib/widgets/buttons.hpp"
 #include "model/timelib.hpp"
 #include "scene/map/raid/armyFight.hpp"
 #include "scene/map/raid/bossFight.hpp"
@@ -13,6 +15,7 @@
 #include "scene/map/raid/raidTexts.hpp"
 #include "ui/animations.hpp"
 #include "ui/gMusic.hpp"
+#include "ui/text.hpp"
 
 #include <fmt/format.h>
 

@@ -1,6 +1,9 @@
 #include "scene/map/rankings/doorPanel.hpp"
 
-#include "gamelib/widgets/widgets.hpp"
+#include "engine/display/image.hpp"
+#include "gamelib/widgets/buttons.hpp"
+#include "ui/animations.hpp"
+#include "ui/layers.hpp"
 
 #include <fmt/format.h>
 

@@ -3,11 +3,13 @@
 #include "gamelib/figures/playerFigure.hpp"
 #include "gamelib/playerCard/playerCard.hpp"
 #include "gamelib/ranking/rankList.hpp"
-#include "gamelib/widgets/widgets.hpp"
+#include "gamelib/widgets/labels.hpp"
+#include "gamelib/widgets/plates.hpp"
 #include "model/labels.hpp"
 #include "model/player.hpp"
 #include "model/userModel.hpp"
 #include "rules/honors.hpp"
+#include "util/numlib.hpp"
 
 namespace rankings {
 namespace {

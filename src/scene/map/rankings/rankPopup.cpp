@@ -1,7 +1,11 @@
 #include "scene/map/rankings/rankPopup.hpp"
 
-#include "gamelib/widgets/widgets.hpp"
+#include "engine/display/image.hpp"
+#include "gamelib/widgets/buttons.hpp"
+#include "gamelib/widgets/tabs.hpp"
 #include "scene/map/rankings/worshipCelebration.hpp"
+#include "ui/animations.hpp"
+#include "ui/text.hpp"
 
 namespace rankings {
 namespace {

@@ -1,6 +1,7 @@
 #include "scene/map/rankings/rankView.hpp"
 
-#include "gamelib/widgets/widgets.hpp"
+#include "gamelib/dialogs/screenFrame.hpp"
+#include "gamelib/dialogs/toast.hpp"
 #include "model/userModel.hpp"
 #include "scene/map/rankings/crossRankPopup.hpp"
 #include "scene/map/rankings/localRankPopup.hpp"

@@ -1,13 +1,20 @@
 #include "scene/map/rankings/servantDetailPopup.hpp"
 
 #include "data/serverData.hpp"
+#include "engine/display/image.hpp"
+#include "gamelib/dialogs/windowPopup.hpp"
 #include "gamelib/figures/bookIcon.hpp"
 #include "gamelib/figures/servantFigure.hpp"
-#include "gamelib/widgets/widgets.hpp"
+#include "gamelib/widgets/labels.hpp"
+#include "gamelib/widgets/plates.hpp"
+#include "gamelib/widgets/rowView.hpp"
 #include "model/labels.hpp"
 #include "model/names.hpp"
 #include "rules/tables/rows/bookRow.hpp"
 #include "rules/tables/rows/servantRow.hpp"
+#include "ui/animations.hpp"
+#include "ui/text.hpp"
+#include "util/numlib.hpp"
 #include "util/russian.hpp"
 
 #include <fmt/format.h>

@@ -1,6 +1,7 @@
 #include "scene/map/rankings/worshipCelebration.hpp"
 
 #include "data/serverData.hpp"
+#include "engine/display/shapes.hpp"
 #include "gamelib/awards/awardLines.hpp"
 #include "gamelib/awards/flyUp.hpp"
 #include "gamelib/celebrations/celebration.hpp"
@@ -8,8 +9,10 @@
 #include "gamelib/figures/playerFigure.hpp"
 #include "gamelib/figures/servantFigure.hpp"
 #include "gamelib/navigation/popup.hpp"
-#include "gamelib/widgets/widgets.hpp"
+#include "gamelib/widgets/plates.hpp"
 #include "rules/tables/rows/rankRow.hpp"
+#include "ui/gMusic.hpp"
+#include "ui/text.hpp"
 #include "util/random.hpp"
 #include "util/utf8.hpp"
 

@@ -1,9 +1,14 @@
 #include "scene/map/ring/contestScreen.hpp"
 
+#include "engine/display/image.hpp"
 #include "gamelib/chat/chat.hpp"
 #include "gamelib/crossServer/crossServerEntry.hpp"
+#include "gamelib/dialogs/toast.hpp"
 #include "gamelib/figures/effects.hpp"
-#include "gamelib/widgets/widgets.hpp"
+#include "gamelib/widgets/buttons.hpp"
+#include "gamelib/widgets/labels.hpp"
+#include "gamelib/widgets/plates.hpp"
+#include "gamelib/widgets/rowView.hpp"
 #include "model/labels.hpp"
 #include "model/timelib.hpp"
 #include "model/userModel.hpp"
@@ -12,6 +17,9 @@
 #include "scene/map/ring/ringArt.hpp"
 #include "scene/map/ring/ringTexts.hpp"
 #include "scene/map/ring/ringView.hpp"
+#include "ui/animations.hpp"
+#include "ui/gMusic.hpp"
+#include "ui/text.hpp"
 
 #include <fmt/format.h>
 

@@ -1,15 +1,21 @@
 #include "scene/map/ring/dispatchPopup.hpp"
 
 #include "data/serverData.hpp"
+#include "engine/display/image.hpp"
+#include "gamelib/dialogs/toast.hpp"
 #include "gamelib/figures/familyFigure.hpp"
 #include "gamelib/figures/servantFigure.hpp"
-#include "gamelib/widgets/widgets.hpp"
+#include "gamelib/widgets/buttons.hpp"
+#include "gamelib/widgets/commonBox.hpp"
+#include "gamelib/widgets/plates.hpp"
 #include "model/names.hpp"
 #include "model/player.hpp"
 #include "rules/tables/rows/servantHonorRow.hpp"
 #include "rules/tables/rows/wifePositionRow.hpp"
 #include "scene/map/ring/ringArt.hpp"
 #include "scene/map/ring/ringView.hpp"
+#include "ui/gMusic.hpp"
+#include "ui/text.hpp"
 
 #include <fmt/format.h>
 

@@ -1,15 +1,22 @@
 #include "scene/map/ring/finalStandings.hpp"
 
+#include "engine/display/image.hpp"
 #include "gamelib/figures/effects.hpp"
 #include "gamelib/figures/servantFigure.hpp"
 #include "gamelib/figures/skeletonRole.hpp"
-#include "gamelib/widgets/widgets.hpp"
+#include "gamelib/widgets/buttons.hpp"
+#include "gamelib/widgets/numImg.hpp"
+#include "gamelib/widgets/plates.hpp"
+#include "gamelib/widgets/rowView.hpp"
 #include "model/labels.hpp"
 #include "model/timelib.hpp"
 #include "scene/map/ring/facing.hpp"
 #include "scene/map/ring/ringArt.hpp"
 #include "scene/map/ring/ringTexts.hpp"
 #include "scene/map/ring/ringView.hpp"
+#include "ui/press.hpp"
+#include "ui/text.hpp"
+#include "util/numlib.hpp"
 
 #include <fmt/format.h>
 

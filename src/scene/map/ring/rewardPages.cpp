@@ -1,9 +1,11 @@
 #include "scene/map/ring/rewardPages.hpp"
 
 #include "data/serverData.hpp"
+#include "engine/display/image.hpp"
 #include "gamelib/awards/awardGrid.hpp"
 #include "gamelib/ranking/rankList.hpp"
-#include "gamelib/widgets/widgets.hpp"
+#include "gamelib/widgets/numImg.hpp"
+#include "gamelib/widgets/plates.hpp"
 #include "model/names.hpp"
 #include "model/userModel.hpp"
 #include "rules/tables/rows/bookRow.hpp"
@@ -12,6 +14,8 @@
 #include "scene/map/ring/facing.hpp"
 #include "scene/map/ring/rewardSection.hpp"
 #include "scene/map/ring/ringArt.hpp"
+#include "ui/layout.hpp"
+#include "ui/text.hpp"
 #include "util/russian.hpp"
 
 #include <fmt/format.h>

@@ -1,12 +1,18 @@
 #include "scene/map/ring/rewardSection.hpp"
 
+#include "engine/display/image.hpp"
 #include "gamelib/awards/claim.hpp"
+#include "gamelib/dialogs/textDialog.hpp"
 #include "gamelib/navigation/scenes.hpp"
-#include "gamelib/widgets/widgets.hpp"
+#include "gamelib/widgets/buttons.hpp"
+#include "gamelib/widgets/marks.hpp"
+#include "gamelib/widgets/tabs.hpp"
 #include "model/timelib.hpp"
 #include "scene/map/ring/rewardPages.hpp"
 #include "scene/map/ring/rewardPopups.hpp"
 #include "scene/map/ring/ringView.hpp"
+#include "ui/gMusic.hpp"
+#include "ui/text.hpp"
 
 #include <fmt/format.h>
 

@@ -1,9 +1,14 @@
 #include "scene/map/ring/ringView.hpp"
 
 #include "data/serverData.hpp"
+#include "engine/display/image.hpp"
+#include "engine/lists/scrollView.hpp"
 #include "gamelib/chat/chat.hpp"
+#include "gamelib/dialogs/rulesPopup.hpp"
+#include "gamelib/dialogs/toast.hpp"
 #include "gamelib/navigation/scenes.hpp"
-#include "gamelib/widgets/widgets.hpp"
+#include "gamelib/widgets/buttons.hpp"
+#include "gamelib/widgets/plates.hpp"
 #include "model/labels.hpp"
 #include "model/timelib.hpp"
 #include "rules/tables/rows/multiAreaRows.hpp"
@@ -13,6 +18,10 @@
 #include "scene/map/ring/rewardSection.hpp"
 #include "scene/map/ring/ringArt.hpp"
 #include "scene/map/ring/ringTexts.hpp"
+#include "ui/animations.hpp"
+#include "ui/gMusic.hpp"
+#include "ui/press.hpp"
+#include "ui/text.hpp"
 
 #include <fmt/format.h>
 

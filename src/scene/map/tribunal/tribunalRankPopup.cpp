@@ -1,10 +1,14 @@
 // The tribunal's ranking of the server's players by points, with the player's own place.
 #include "scene/map/tribunal/yamenView.hpp"
 
+#include "engine/display/image.hpp"
+#include "gamelib/dialogs/windowPopup.hpp"
 #include "gamelib/figures/playerFigure.hpp"
-#include "gamelib/widgets/widgets.hpp"
+#include "gamelib/widgets/plates.hpp"
+#include "gamelib/widgets/rowView.hpp"
 #include "model/player.hpp"
 #include "model/userModel.hpp"
+#include "ui/text.hpp"
 
 namespace tribunal {
 namespace {

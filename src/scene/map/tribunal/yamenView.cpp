@@ -1,12 +1,17 @@
 #include "scene/map/tribunal/yamenView.hpp"
 
+#include "engine/display/image.hpp"
+#include "gamelib/dialogs/rulesPopup.hpp"
+#include "gamelib/dialogs/screenFrame.hpp"
 #include "gamelib/duelFlow/duelScreens.hpp"
 #include "gamelib/duelFlow/hallPanel.hpp"
 #include "gamelib/guide/pictureGuide.hpp"
 #include "gamelib/navigation/scenes.hpp"
-#include "gamelib/widgets/widgets.hpp"
+#include "gamelib/widgets/buttons.hpp"
 #include "model/loginMemos.hpp"
 #include "model/userModel.hpp"
+#include "ui/gMusic.hpp"
+#include "ui/maskLayer.hpp"
 
 namespace tribunal {
 namespace {

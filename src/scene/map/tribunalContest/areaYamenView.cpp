@@ -4,14 +4,20 @@
 #include "gamelib/crossServer/activeDetails.hpp"
 #include "gamelib/crossServer/rankViews.hpp"
 #include "gamelib/crossServer/resultBanner.hpp"
+#include "gamelib/dialogs/screenFrame.hpp"
+#include "gamelib/dialogs/textDialog.hpp"
 #include "gamelib/duelFlow/duelScreens.hpp"
 #include "gamelib/duelFlow/hallPanel.hpp"
 #include "gamelib/navigation/scenes.hpp"
-#include "gamelib/widgets/widgets.hpp"
+#include "gamelib/widgets/buttons.hpp"
+#include "gamelib/widgets/plates.hpp"
 #include "model/timelib.hpp"
 #include "rules/crossServer.hpp"
 #include "rules/servantDuelCommands.hpp"
 #include "scene/active/crossRank/api.hpp"
+#include "ui/gMusic.hpp"
+#include "ui/maskLayer.hpp"
+#include "ui/text.hpp"
 
 namespace tribunalContest {
 namespace {

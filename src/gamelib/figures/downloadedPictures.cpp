@@ -1,4 +1,4 @@
-#include "gamelib/downloads/downloadedPictures.hpp"
+#include "gamelib/figures/downloadedPictures.hpp"
 
 #include "data/serverData.hpp"
 #include "gamelib/figures/figureSheets.hpp"

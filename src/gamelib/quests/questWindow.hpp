@@ -5,7 +5,7 @@
 
 struct MainQuest;
 
-namespace hud {
+namespace quests {
 
 /// The one that the tutorial walks the player through.
 constexpr int tutorialQuest = 1;
@@ -26,4 +26,4 @@ private:
     Handle<ui::Button> button;
 };
 
-} // namespace hud
+} // namespace quests

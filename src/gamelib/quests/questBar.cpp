@@ -1,15 +1,19 @@
-#include "gamelib/hud/questBar.hpp"
+#include "gamelib/quests/questBar.hpp"
 
+#include "engine/display/image.hpp"
 #include "gamelib/figures/skeletonRole.hpp"
 #include "gamelib/guide/gGuide.hpp"
 #include "gamelib/hud/hubMemo.hpp"
-#include "gamelib/hud/questWindow.hpp"
-#include "gamelib/widgets/widgets.hpp"
+#include "gamelib/quests/questWindow.hpp"
+#include "gamelib/widgets/plates.hpp"
 #include "model/userModel.hpp"
+#include "ui/animations.hpp"
+#include "ui/press.hpp"
+#include "ui/text.hpp"
 
 #include <fmt/format.h>
 
-namespace hud {
+namespace quests {
 namespace {
 
 constexpr Rect bounds = Rect::around({}, {400, 84});
@@ -90,11 +94,11 @@ private:
 };
 
 } // namespace
-} // namespace hud
+} // namespace quests
 
 Handle<Group> gUI::mainMission(Handle<Group> hub, Point at)
 {
-    const auto bar = hub->add<hud::QuestBar>();
-    bar->setPosition(at.x - hud::bounds.left, at.y);
+    const auto bar = hub->add<quests::QuestBar>();
+    bar->setPosition(at.x - quests::bounds.left, at.y);
     return bar;
 }

@@ -1,4 +1,4 @@
-#include "gamelib/widgets/screenFrame.hpp"
+#include "gamelib/dialogs/screenFrame.hpp"
 
 #include "gamelib/navigation/view.hpp"
 #include "gamelib/widgets/buttons.hpp"

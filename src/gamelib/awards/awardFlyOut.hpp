@@ -4,7 +4,7 @@
 #include "engine/display/group.hpp"
 #include "rules/award.hpp"
 
-namespace eventPanels {
+namespace gUI {
 
 constexpr float flyRise = 80;
 constexpr int flyRiseMs = 100;
@@ -17,4 +17,4 @@ constexpr int flySpread = 100;
 /// Starts at `from`, in stage coordinates, above everything of the screen; several may fly at once.
 Handle<Group> flyAward(const AwardEntry& award, Point from);
 
-} // namespace eventPanels
+} // namespace gUI

@@ -1,18 +1,24 @@
-#include "gamelib/hud/questWindow.hpp"
+#include "gamelib/quests/questWindow.hpp"
 
 #include "data/clientData.hpp"
 #include "gamelib/awards/awards.hpp"
 #include "gamelib/celebrations/celebrations.hpp"
+#include "gamelib/dialogs/windowPopup.hpp"
 #include "gamelib/guide/gGuide.hpp"
 #include "gamelib/hud/hubMemo.hpp"
 #include "gamelib/navigation/scenes.hpp"
-#include "gamelib/widgets/widgets.hpp"
+#include "gamelib/widgets/buttons.hpp"
+#include "gamelib/widgets/labels.hpp"
+#include "gamelib/widgets/plates.hpp"
 #include "model/player.hpp"
 #include "model/userModel.hpp"
+#include "ui/gMusic.hpp"
+#include "ui/layout.hpp"
+#include "ui/text.hpp"
 
 #include <fmt/format.h>
 
-namespace hud {
+namespace quests {
 namespace {
 
 constexpr int windowLevel = 1010;
@@ -146,4 +152,4 @@ void QuestWindow::moveOn()
     build();
 }
 
-} // namespace hud
+} // namespace quests

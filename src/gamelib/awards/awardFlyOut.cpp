@@ -1,10 +1,10 @@
-#include "gamelib/eventPanels/awardFlyOut.hpp"
+#include "gamelib/awards/awardFlyOut.hpp"
 
 #include "gamelib/awards/awardIcons.hpp"
 #include "ui/layers.hpp"
 #include "util/random.hpp"
 
-namespace eventPanels {
+namespace gUI {
 
 Handle<Group> flyAward(const AwardEntry& award, Point from)
 {
@@ -22,4 +22,4 @@ Handle<Group> flyAward(const AwardEntry& award, Point from)
     return piece;
 }
 
-} // namespace eventPanels
+} // namespace gUI

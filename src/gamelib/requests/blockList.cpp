@@ -1,4 +1,4 @@
-#include "gamelib/chat/blockList.hpp"
+#include "gamelib/requests/blockList.hpp"
 
 #include "data/runtimeData.hpp"
 #include "data/storageData.hpp"
