@@ -26,8 +26,8 @@ std::string getFormatName(const AwardEntry& entry);
 namespace gFunc {
 
 /// "Монеты+500, Продовольствие+300"
-std::string getAwardToStr(const Awards& awards, std::string_view separator = "+");
+std::string getAwardToStr(const Awards& awards, std::string_view separator = " +");
 /// Also names the servant or the wife that each award goes to.
-std::string getAwardToFullStr(const Awards& awards, std::string_view separator = "+");
+std::string getAwardToFullStr(const Awards& awards, std::string_view separator = " +");
 
 } // namespace gFunc

@@ -42,6 +42,13 @@ TEST(WordingCheck, FindsWhatDoesNotReadAsRussian)
         {"Лю Цзюнь (2 Сервер)нанес урон", "bracket runs into a word"},
         {"Ли Вэй(1 Сервер)", "bracket runs into a word"},
         {"[Грабеж]Безграничная сила!", "bracket runs into a word"},
+        {"Название союза:(Обязательно)", "punctuation runs into the next word"},
+        {"6.VIP6 открывает арест", "number of a list runs into its text"},
+        {"Денег-4500", "word runs into a sign and a number"},
+        {"Успешно отозвано: Золотые слитки+64", "word runs into a sign and a number"},
+        {"На этом этапе исключается 30  игрок", "two blanks stand between words"},
+        {"B соответствие с расположением баз", "Latin letter stands for a Cyrillic one in \"B\""},
+        {"Правила:\n3, во время состязания", "number of a list is followed by a comma"},
     };
     for (const auto& [text, fault] : cases) {
         const auto faults = drive::wordingFaults(text);
@@ -69,6 +76,8 @@ TEST(WordingCheck, LeavesPlainRussianAlone)
              "1. Правила, ур.22, 1.5тыс.", // a list's number apart; a level and a fraction
              "Ли Вэй принес(ла) подарок",  // a word's ending in brackets
              "Ли Вэй (1 Сервер), [Грабеж] (ур. 5)",
+             "Топ-8 рейтинга, Золотые слитки +64, -4, 1-3",
+             "Никнейм: Сыма Цянь   Рейтинг: 1   Баллы: 3", // columns laid out with blanks
              "",
          })
         EXPECT_TRUE(drive::wordingFaults(text).empty()) << text << ": " << drive::wordingFaults(text).at(0);

@@ -25,7 +25,7 @@ TEST_F(Texts, AwardNames)
         EXPECT_EQ(getFormatName(AwardEntry::from(json(entry))), name) << entry;
 
     const Awards awards = awardsFrom(json("[[1, 2, 0, 500], [4, 1, 2, 3]]"));
-    EXPECT_EQ(gFunc::getAwardToStr(awards), "Монеты+500, Обаяние+3");
+    EXPECT_EQ(gFunc::getAwardToStr(awards), "Монеты +500, Обаяние +3");
     EXPECT_EQ(gFunc::getAwardToFullStr(awards, " x"), "Монеты x500, Мэй Обаяние x3");
 }
 

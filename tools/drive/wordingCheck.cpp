@@ -15,6 +15,8 @@ namespace {
 
 /// Words that break the rules below on purpose: the adviser "Цао Цао" bears his name twice.
 constexpr std::array<std::string_view, 1> allowed{"Цао"};
+/// Words that a number joins with a hyphen: "Топ-8".
+constexpr std::array<std::string_view, 1> hyphenedBeforeNumber{"топ"};
 
 /// Short units that a number may carry without a blank ("5тыс.", "8ч."); any other word after a number is joined to it.
 constexpr std::array<std::string_view, 13> unitsAfterNumber{"тыс", "млн", "млрд", "трлн", "ч",   "мин", "сек",
@@ -143,6 +145,18 @@ std::string_view joinIn(std::u32string_view word)
     return {};
 }
 
+/// A Latin letter that looks like a Cyrillic one, standing alone among Cyrillic words: "B соответствие".
+bool isLookAlike(const std::vector<Word>& words, std::size_t index)
+{
+    const std::u32string& letters = words[index].characters;
+    if (letters.size() != 1 || std::u32string_view(U"ABCEHKMOPTaceopy").find(letters[0]) == std::u32string::npos)
+        return false;
+    const auto isCyrillicWord = [&](std::size_t at) {
+        return at < words.size() && isCyrillic(words[at].characters[0]);
+    };
+    return (index > 0 && isCyrillicWord(index - 1)) || isCyrillicWord(index + 1);
+}
+
 bool isRepeat(const Word& word, const Word* previous)
 {
     if (!previous || word.characters.size() < 2 || word.characters.size() != previous->characters.size() ||
@@ -161,6 +175,15 @@ bool isEnding(const std::u32string& text, std::size_t at)
                      isCyrillicLower))
         return false;
     return isCyrillic(text[at - 1]);
+}
+
+/// The letters that end just before `at`.
+std::u32string_view lastWord(std::u32string_view text, std::size_t at)
+{
+    std::size_t start = at;
+    while (start > 0 && isWordCharacter(text[start - 1]))
+        --start;
+    return text.substr(start, at - start);
 }
 
 std::u32string decoded(std::string_view text)
@@ -204,15 +227,31 @@ std::vector<std::string> wordingFaults(std::string_view text)
     for (std::size_t at = 1; at + 1 < characters.size(); ++at)
         if (const char32_t sign = characters[at], next = characters[at + 1];
             (std::u32string_view(U",;!?").find(sign) != std::u32string::npos && isCyrillic(next)) ||
+            (std::u32string_view(U",;:!?").find(sign) != std::u32string::npos && (next == U'(' || next == U'[')) ||
             ((sign == U'.' || sign == U':') && isCyrillicUpper(next) && !isDigit(characters[at - 1]))) {
             faults.emplace_back("a sign of punctuation runs into the next word");
             break;
         }
 
+    // "1, чем выше ранг": the number of a list's item is followed by a full stop.
+    for (std::size_t line = 0; line != std::u32string::npos;) {
+        std::size_t end = line;
+        while (end < characters.size() && isDigit(characters[end]))
+            ++end;
+        if (end > line && end + 2 < characters.size() && characters[end] == U',' && characters[end + 1] == U' ' &&
+            isCyrillicLower(characters[end + 2])) {
+            faults.emplace_back("a number of a list is followed by a comma");
+            break;
+        }
+        line = characters.find(U'\n', line);
+        if (line != std::u32string::npos)
+            ++line;
+    }
+
     // "1.Правила", "2.[Полная казна]": the number of a list's item stands apart from its text.
     for (std::size_t at = 1; at + 1 < characters.size(); ++at)
         if (characters[at] == U'.' && isDigit(characters[at - 1]) &&
-            (isCyrillic(characters[at + 1]) || characters[at + 1] == U'[')) {
+            (isCyrillic(characters[at + 1]) || isUpper(characters[at + 1]) || characters[at + 1] == U'[')) {
             faults.emplace_back("a number of a list runs into its text");
             break;
         }
@@ -230,6 +269,26 @@ std::vector<std::string> wordingFaults(std::string_view text)
         }
     }
 
+    // "Денег-4500", "Золотые слитки+64": a sign of a change stands apart from the word before it.
+    for (std::size_t at = 1; at + 1 < characters.size(); ++at)
+        if ((characters[at] == U'+' || characters[at] == U'-') && isCyrillic(characters[at - 1]) &&
+            isDigit(characters[at + 1]) && !isOneOf(lastWord(characters, at), hyphenedBeforeNumber)) {
+            faults.emplace_back("a word runs into a sign and a number");
+            break;
+        }
+
+    // "исключается 30  игрок": within a sentence, words stand one blank apart. Columns laid out with blanks begin with
+    // a capital or a number.
+    for (std::size_t at = 1; at + 2 < characters.size(); ++at)
+        if (characters[at] == U' ' && characters[at + 1] == U' ' && characters[at - 1] != U' ' &&
+            characters[at - 1] != U'\n') {
+            const auto next = characters.find_first_not_of(U' ', at);
+            if (next != std::u32string::npos && isCyrillicLower(characters[next])) {
+                faults.emplace_back("two blanks stand between words");
+                break;
+            }
+        }
+
     const std::vector<Word> words = wordsOf(characters);
     for (std::size_t index = 0; index < words.size(); ++index) {
         const Word& word = words[index];
@@ -237,6 +296,8 @@ std::vector<std::string> wordingFaults(std::string_view text)
             continue;
         if (const auto join = joinIn(word.characters); !join.empty())
             faults.push_back(fmt::format("{} in \"{}\"", join, word.text()));
+        if (isLookAlike(words, index))
+            faults.push_back(fmt::format("a Latin letter stands for a Cyrillic one in \"{}\"", word.text()));
         if (isRepeat(word, index > 0 ? &words[index - 1] : nullptr))
             faults.push_back(fmt::format("\"{}\" is written twice", word.text()));
     }

@@ -137,7 +137,7 @@ private:
     void showRibbon()
     {
         const AwardEntry& award = host.flow().tAward;
-        ribbon->setText(fmt::format("Получить {}+{}", getFormatName(award), award.amount));
+        ribbon->setText(fmt::format("Получить {} +{}", getFormatName(award), award.amount));
         ribbon->setVisible(true);
     }
 

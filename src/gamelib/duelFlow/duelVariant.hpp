@@ -29,8 +29,6 @@ struct DuelTexts {
     /// Refuses the one-key arrest while the server keeps it closed.
     std::string_view oneKeyClosed =
         "Борьба за рейтинг подходит к концу,\nфункция одного нажатия не может быть использована";
-    /// After "Ваш советник" and his name, before the count of those he beat in a one-key arrest.
-    std::string_view oneKeyBeat = " победил ";
     /// Heads the confirmation of an item's spending.
     std::string_view spend = "Потратить?";
     /// Names the feature in the analytics of items spent.

@@ -9,9 +9,6 @@ namespace duelFlow {
 
 namespace {
 
-/// The beaten servants, as the object of "побеждает".
-constexpr russian::Noun servantsBeaten{"советника", "советников", "советников"};
-
 /// Who the servant beat and how: "побеждает 3 советников игрока <opponent>", with the chase's tail.
 void addDeed(std::vector<TextRun>& runs, const NoticeRow& notice, bool isChase)
 {

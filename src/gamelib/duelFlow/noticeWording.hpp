@@ -4,10 +4,14 @@
 #include "engine/text/text.hpp"
 #include "gamelib/duelFlow/duelRows.hpp"
 #include "gamelib/duelFlow/duelVariant.hpp"
+#include "util/russian.hpp"
 
 namespace duelFlow {
 
 enum class NoticePlace { bar, list };
+
+/// The beaten servants, as the object of "побеждает" or "победил".
+inline constexpr russian::Noun servantsBeaten{"советника", "советников", "советников"};
 
 std::vector<TextRun> noticeWording(const NoticeRow& notice, NoticePlace place, Wording wording);
 /// The name and the number, or in a contest the server and the number.

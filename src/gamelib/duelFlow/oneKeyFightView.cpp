@@ -1,5 +1,6 @@
 // The one-key arrest: the server fights the rest of the series at once, and one summary shows what it brought.
 #include "gamelib/duelFlow/duelScreens.hpp"
+#include "gamelib/duelFlow/noticeWording.hpp"
 
 #include "engine/display/image.hpp"
 #include "gamelib/awards/awardIcons.hpp"
@@ -37,10 +38,9 @@ public:
             line("score", {{std::string(flow.variant().texts.scoreName)}, {std::to_string(info.score), gColor::red}});
             line("advice", {{"Будьте старательнее!"}});
         } else {
-            line("beaten",
-                 {{"Ваш советник " + getServantName(info.servantID) + std::string(flow.variant().texts.oneKeyBeat)},
-                  {std::to_string(info.num), gColor::red},
-                  {" советников "}});
+            line("beaten", {{"Ваш советник " + getServantName(info.servantID) + " победил "},
+                            {std::to_string(info.num), gColor::red},
+                            {' ' + std::string(russian::agreeing(info.num, servantsBeaten))}});
             line("score", {{std::string(flow.variant().texts.scoreName)}, gain(info.score)});
             line("skillExp", {{"Опыт навыка "}, gain(info.skillExp)});
             line("stars", {{"★ ", gColor::deepYellow}, gain(info.waterNum)});

@@ -20,7 +20,7 @@ std::string openingOf(Spending spending)
 
 TextRun stepOf(const SkinBaseRow& outfit)
 {
-    return {fmt::format("+{}", giftOf(outfit).step), gColor::green};
+    return {fmt::format(" +{}", giftOf(outfit).step), gColor::green};
 }
 
 std::string promiseBook(const SkinBaseRow& outfit, Spending spending)
@@ -38,7 +38,7 @@ std::vector<TextRun> announceBook(const SkinBaseRow& outfit, Spending spending)
     const std::string opening = openingOf(spending) + getServantName(outfit.goalID) + " " + outfit.skinName;
     const std::string book = getBookName(giftOf(outfit).bookID);
     if (spending == Spending::obtain)
-        return {{opening + ", открыто«" + book + "»"}};
+        return {{opening + ", открыта книга «" + book + "»"}};
     return {{opening + ", «" + book + "» уровень"}, stepOf(outfit)};
 }
 

@@ -50,8 +50,8 @@ const TombVariant localTomb{
     .spanOf = [](const OfficeRow& office) { return office.imperialSpanMinutes; },
     .chestTexts = {
         .question = [](const std::string& name) { return "Вы нашли " + name + ". Открыть?"; },
-        .takenBefore = " Вас опередил ",
-        .takenAfter = "  и открыл тайник ",
+        .takenBefore = "Вас опередил ",
+        .takenAfter = " и открыл тайник",
         .rewardLine = [](const std::string& name) { return "Поздравляем с открытием " + name + " получено "; }},
     .fightLook = {.healthLabel = "Здоровье: ",
                   .chooseText = "В сражение",

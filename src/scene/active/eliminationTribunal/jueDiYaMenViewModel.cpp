@@ -10,6 +10,7 @@
 #include "model/timelib.hpp"
 #include "model/userModel.hpp"
 #include "rules/tables/rows/multiAreaRows.hpp"
+#include "util/russian.hpp"
 
 #include <fmt/format.h>
 
@@ -18,6 +19,8 @@ namespace {
 
 constexpr std::string_view homeScene = "home.homeView";
 constexpr std::string_view defaultPassName = "Пропуск состязания трибунала";
+/// Those who leave the event at the end of a phase.
+constexpr russian::Noun players{"игрок", "игрока", "игроков"};
 constexpr std::array<std::string_view, 5> memoFields = {
     "tIsFirstLookTaoTai", "jueDiYaMenPerSonMD5", "jueDiYaMenPerAllianceMD5", "tjueDiPerSonRank", "tjueDiAllianceRank"};
 
@@ -245,8 +248,9 @@ std::string JueDiYaMenViewModel::todayBattle() const
     if (phase->outType == 1)
         return fmt::format("На этом этапе будут исключены игроки с рейтингом ниже {} ", count);
     if (!timelib::isPastHourOf(phase->outTime))
-        return fmt::format("На этом этапе в {} ч. исключается {}  игрок", timelib::formatHour24(phase->outTime), count);
-    return fmt::format("{} исключается {}  игрок", timelib::formatDayHour(phase->outTime), count);
+        return fmt::format("На этом этапе в {} ч. исключается {}", timelib::formatHour24(phase->outTime),
+                           russian::counted(count, players));
+    return fmt::format("{} исключается {}", timelib::formatDayHour(phase->outTime), russian::counted(count, players));
 }
 
 std::optional<int> JueDiYaMenViewModel::isHavePzActivity() const

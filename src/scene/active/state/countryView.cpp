@@ -70,9 +70,9 @@ void showStateLostNotice(int kind, const std::string& ruler, const std::string& 
 {
     std::string text;
     if (kind == 3)
-        text = "Вы были изгнаны из государства правителем " + (ruler.empty() ? "name" : ruler) + "  ";
+        text = "Вы были изгнаны из государства правителем " + (ruler.empty() ? "name" : ruler);
     else if (kind == 4)
-        text = "Государство пребывания " + (state.empty() ? "name" : state) + "  расформировано правителем";
+        text = "Государство пребывания " + (state.empty() ? "name" : state) + " расформировано правителем";
     else
         return;
     gUI::showTextOption(

@@ -246,7 +246,7 @@ void TeamFightView::showResult()
             {{"Вы доблестно захватываете "}, {model().getName(building.kind, building.level), gColor::green}});
         lines.push_back(
             {{"Захвачены трофеи "},
-             {fmt::format("{}+{}", trophyNames.at(static_cast<std::size_t>(building.kind)), model().totolAward),
+             {fmt::format("{} +{}", trophyNames.at(static_cast<std::size_t>(building.kind)), model().totolAward),
               gColor::green}});
     } else {
         lines.push_back({{"Наши советники отстают, продолжайте усилия"}});

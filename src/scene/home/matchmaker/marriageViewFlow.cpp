@@ -78,9 +78,7 @@ void MarriageView::offerWithdrawal(int childID)
 
 void MarriageView::tellWithdrawal(int childID, WithdrawalResult result, const Awards& refund)
 {
-    const auto tellRefund = [=] {
-        tell("Предложение отозвано, возвращено: " + gFunc::getAwardToStr(refund, " +"), [] {});
-    };
+    const auto tellRefund = [=] { tell("Предложение отозвано, возвращено: " + gFunc::getAwardToStr(refund), [] {}); };
     if (result == WithdrawalResult::accepted)
         return tell("Родственники через брак уже приняли, невозможно расторгнуть!",
                     [=, this] { celebrate({childID}, Tab::unmarried); });

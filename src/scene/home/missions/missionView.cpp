@@ -121,7 +121,7 @@ void MissionView::refreshMissionGet()
 void MissionView::addTask(Handle<Group> row, const MissionRow& task)
 {
     const ClaimState state = model().stateOf(task);
-    const std::string points = task.acitvePoint == 0 ? "" : fmt::format("Очки активности+{}, ", task.acitvePoint);
+    const std::string points = task.acitvePoint == 0 ? "" : fmt::format("Очки активности +{}, ", task.acitvePoint);
     const auto card = addCard(row, {.name = fmt::format("task{}", task.missionID),
                                     .icon = fmt::format("task{}", task.missionID),
                                     .title = task.name,

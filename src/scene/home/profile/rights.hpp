@@ -6,7 +6,7 @@
 
 namespace profile {
 
-/// The comparison lists the salary last; the edict words the same rights with capitals, and lists it second.
+/// The comparison lists the salary last; the edict lists it second.
 enum class Wording { comparison, edict };
 
 /// One text of several lines, with each value in `valueColor`.

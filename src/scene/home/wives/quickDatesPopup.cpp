@@ -36,7 +36,7 @@ Handle<Group> createCard(Handle<Group> parent, const QuickDate& date)
     const auto window = newContainer(card, {174, 174}, 0, portraitY);
     figures::wife::createFullHead(window, wifeOf(date.wifeID))->setScale(0.6f);
     layout::column({ui::newMultiText({.parent = card,
-                                      .texts = {{"Опыт красавицы"}, {fmt::format("+{}", date.exp), gColor::green}},
+                                      .texts = {{"Опыт красавицы "}, {fmt::format("+{}", date.exp), gColor::green}},
                                       .fitWidth = cardSize.width - 30}),
                     date.miracles == 0 ? nullptr
                                        : ui::newText({.parent = card,

@@ -59,7 +59,7 @@ private:
     void collect(Amount award)
     {
         const auto gain = ui::newStrokeText(
-            {.parent = panel, .text = fmt::format("Опыт Ханьлинь+{}", award), .size = 34, .color = gColor::green});
+            {.parent = panel, .text = fmt::format("Опыт Ханьлинь +{}", award), .size = 34, .color = gColor::green});
         animations::upToDisappera(gain, {.onComplete = [this, shield = ui::touchShield("academy settlement")] {
                                       shield.release();
                                       close();

@@ -183,7 +183,7 @@ private:
         const Amount value = byMembers ? state.members : state.total;
         gUI::createPlate({.parent = row, .kind = gUI::PlateKind::panel, .width = 700, .height = blockHeight});
         ui::newText({.parent = row,
-                     .texts = {{byMembers ? "Количество участников союза пополнивших: "
+                     .texts = {{byMembers ? "Количество участников союза, пополнивших счет: "
                                           : "Сумма пополнения счета союза достигла: "},
                                {std::to_string(recharge.rechargeMoney), gColor::deepYellow}},
                      .size = 22,
@@ -327,7 +327,7 @@ private:
                      .anchor = anchor::left});
         ui::newText({.parent = panel,
                      .name = "rechargers",
-                     .text = fmt::format("Количество участников союза пополнивших: {}  человек", state.members),
+                     .text = fmt::format("Количество участников союза, пополнивших счет: {} чел.", state.members),
                      .size = 22,
                      .x = inner.left,
                      .y = inner.top + 50,

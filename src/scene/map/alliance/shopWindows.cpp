@@ -180,7 +180,7 @@ private:
                                      for (int k = 1; const AwardEntry& gain : built.rewardFormat) {
                                          const auto line = ui::newText(
                                              {.parent = shown,
-                                              .text = getFormatName(gain) + "+" + std::to_string(gain.amount),
+                                              .text = getFormatName(gain) + " +" + std::to_string(gain.amount),
                                               .color = gColor::green,
                                               .x = buttonX(area().width()),
                                               .y = buttonY});

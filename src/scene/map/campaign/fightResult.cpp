@@ -20,7 +20,7 @@ std::vector<TextRun> prestigeLine()
 {
     const MapRow* cleared = player::getPreMapConfig();
     const auto gain = fmt::format("+{}", shownChapter().prestige - (cleared ? cleared->prestige : 0));
-    return {{"Известность"}, {gain, gColor::green}, {", ежедневное получение известности"}, {gain, gColor::green}};
+    return {{"Известность "}, {gain, gColor::green}, {", ежедневное получение известности "}, {gain, gColor::green}};
 }
 
 } // namespace

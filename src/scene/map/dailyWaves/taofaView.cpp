@@ -41,7 +41,7 @@ Report reportOf(Banner banner, std::string headline, const Outcome& outcome)
 {
     Report report{.banner = banner,
                   .lines = {std::move(headline)},
-                  .gains = {fmt::format("Баллы сражений+{}", outcome.score), fmt::format("Почёты+{}", outcome.exp)}};
+                  .gains = {fmt::format("Баллы сражений +{}", outcome.score), fmt::format("Почёты +{}", outcome.exp)}};
     for (const AwardEntry& award : outcome.awardWin)
         (award.kind == AwardKind::item ? report.pictured : report.written).push_back(award);
     std::ranges::reverse(report.written);

@@ -21,7 +21,7 @@ Report reportOf(Banner banner, std::vector<std::string> lines, const Outcome& ou
 {
     return {.banner = banner,
             .lines = std::move(lines),
-            .gains = {fmt::format("Баллы торговых связей+{}", outcome.score)},
+            .gains = {fmt::format("Баллы торговых связей +{}", outcome.score)},
             .pictured = outcome.awardWin};
 }
 
@@ -36,12 +36,12 @@ void TradeView::create()
          .text = "Торговые связи",
          .path = "",
          .rules = {{"Торговые связи: ",
-                    fmt::format("Одержите {} торговых побед за день и разблокируйте мгновенные торговые связи \n\nB "
+                    fmt::format("Одержите {} торговых побед за день и разблокируйте мгновенные торговые связи \n\nВ "
                                 "соответствие с расположением баз торги будут проходить по порядку, предоставляя "
                                 "щедрую награду; места обновляются ежедневно;",
                                 model().run().oneKeyNeedWave)},
                    {"Условия победы: ",
-                    "Интеллект и монеты являются определяющими факторами успеха, чем выше показатель интеллекта,  тем "
+                    "Интеллект и монеты являются определяющими факторами успеха, чем выше показатель интеллекта, тем "
                     "меньше монет будет потрачено при установлении торговых связей"}},
          .ruleStyle = ruleStyle});
     map = frame->content->add<RouteMap>([this](const TradeLevelRow& post) {
@@ -81,7 +81,7 @@ void TradeView::playContest(const TradeLevelRow& post, Amount myLastMoney, const
     const bool isWin = outcome.isWin();
     const Report report =
         reportOf(isWin ? Banner::victory : Banner::defeat,
-                 {fmt::format("Господин потратил {}  монет", numlib::Y(outcome.spent)),
+                 {fmt::format("Господин потратил {} монет", numlib::Y(outcome.spent)),
                   fmt::format("Успешное установление торговых связей {}. {}", post.levelNum, post.levelName)},
                  outcome);
     dealing.remove();

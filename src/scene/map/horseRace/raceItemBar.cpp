@@ -16,7 +16,7 @@ constexpr float pressedScale = 0.88f;
 
 std::string speed(double metres)
 {
-    return numberText(metres) + "m/s";
+    return numberText(metres) + " м/с";
 }
 
 } // namespace

@@ -164,7 +164,7 @@ void RaceLayer::react(const race::StepEvents& events)
     if (events.isHit) {
         gMusic().playEffect("peng");
         const auto lost = ui::newStrokeText({.parent = this,
-                                             .text = "Результаты-" + numberText(run->options().penalty),
+                                             .text = "Результаты -" + numberText(run->options().penalty),
                                              .size = 40,
                                              .color = gColor::red,
                                              .x = stageCenter.x,

@@ -38,11 +38,11 @@ TextRun lineOf(const Outing& outing)
     }
     const std::string name = getWifeName(outing.wifeID);
     switch (outing.meeting) {
-    case Meeting::marries: return {name + " Выходит за вас замуж!", gColor::green};
-    case Meeting::favoured: return {name + " Близость+1", gColor::green};
+    case Meeting::marries: return {name + " выходит за вас замуж!", gColor::green};
+    case Meeting::favoured: return {name + ": близость +1", gColor::green};
     case Meeting::impressed: break;
     }
-    return {name + " Производит на вас впечатление!", gColor::white};
+    return {name + " производит на вас впечатление!", gColor::white};
 }
 
 } // namespace

@@ -124,7 +124,7 @@ Handle<Group> ReliefPopup::addRelief(const Relief& relief)
                  .anchor = anchor::left});
     gUI::createValueLine({.parent = card,
                           .text = "Эффект: ",
-                          .value = fmt::format("Фортуна+{}", luckOfRelief(resource)),
+                          .value = fmt::format("Фортуна +{}", luckOfRelief(resource)),
                           .size = 21,
                           .valueColor = gColor::green,
                           .x = cardTextLeft});
@@ -200,7 +200,7 @@ void ReliefPopup::showGain(int gain)
                           luckValue->tween({.scale = 1, .time = swellTime});
                       }});
     const auto label = ui::newStrokeText({.parent = content,
-                                          .text = fmt::format("Фортуна+{}", gain),
+                                          .text = fmt::format("Фортуна +{}", gain),
                                           .size = 40,
                                           .strokeColor = gColor::black,
                                           .x = flowersAt.x,

@@ -40,12 +40,12 @@ std::vector<TextRun> outcomeOf(const Outing& outing)
 {
     if (outing.kind != EventKind::wife) {
         const AwardEntry& goods = outing.awards.front();
-        return {{fmt::format("{}{:+}", goodsLabel(goods), goods.amount),
+        return {{fmt::format("{} {:+}", goodsLabel(goods), goods.amount),
                  outing.kind == EventKind::loss ? gColor::warning : gColor::lightWhite}};
     }
     const TextRun name{getWifeName(outing.wifeID) + " ", gColor::golden};
     switch (outing.meeting) {
-    case Meeting::favoured: return {{"Близость+1", gColor::green}};
+    case Meeting::favoured: return {{"Близость +1", gColor::green}};
     case Meeting::marries: return {name, {"Желает выйти замуж", gColor::green}};
     case Meeting::impressed: break;
     }

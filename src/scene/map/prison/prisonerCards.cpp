@@ -49,7 +49,7 @@ public:
         ui::newMultiText({.parent = panel,
                           .texts = {{"Докладываю Вашему превосходительству, преступник "},
                                     {prisoner.name + " ", gColor::deepYellow},
-                                    {"Взят под стражу! Ожидаем Вашего указа "}},
+                                    {"взят под стражу! Ожидаем Вашего указа."}},
                           .size = 24,
                           .fitHeight = 150,
                           .width = 520,
