@@ -256,13 +256,14 @@ std::vector<std::string> wordingFaults(std::string_view text)
             break;
         }
 
-    // "-8(теряет", "(1 Сервер)нанес", "]Безграничная": a bracket keeps a blank from the words outside it. A word's
-    // ending in brackets, "принес(ла)", is part of the word.
+    // "-8(теряет", "(1 Сервер)нанес", "]Безграничная", "Вэй Чжэн«Кулачный бой»": a bracket or a quote keeps a blank
+    // from the words outside it. A word's ending in brackets, "принес(ла)", is part of the word.
     for (std::size_t at = 1; at < characters.size(); ++at) {
         const char32_t before = characters[at - 1];
         const char32_t sign = characters[at];
-        const bool opensOnWord = (sign == U'(' || sign == U'[') && isWordCharacter(before) && !isEnding(characters, at);
-        const bool closesOnWord = (before == U')' || before == U']') && isWordCharacter(sign);
+        const bool opensOnWord =
+            (sign == U'(' || sign == U'[' || sign == U'«') && isWordCharacter(before) && !isEnding(characters, at);
+        const bool closesOnWord = (before == U')' || before == U']' || before == U'»') && isWordCharacter(sign);
         if (opensOnWord || closesOnWord) {
             faults.emplace_back("a bracket runs into a word");
             break;
@@ -271,8 +272,9 @@ std::vector<std::string> wordingFaults(std::string_view text)
 
     // "Денег-4500", "Золотые слитки+64": a sign of a change stands apart from the word before it.
     for (std::size_t at = 1; at + 1 < characters.size(); ++at)
-        if ((characters[at] == U'+' || characters[at] == U'-') && isCyrillic(characters[at - 1]) &&
-            isDigit(characters[at + 1]) && !isOneOf(lastWord(characters, at), hyphenedBeforeNumber)) {
+        if ((characters[at] == U'+' || characters[at] == U'-') &&
+            (isCyrillic(characters[at - 1]) || characters[at - 1] == U'»') && isDigit(characters[at + 1]) &&
+            !isOneOf(lastWord(characters, at), hyphenedBeforeNumber)) {
             faults.emplace_back("a word runs into a sign and a number");
             break;
         }

@@ -548,8 +548,8 @@ void DispatchPanel::addEntry(Handle<Group> list, const JoinRow& row, float& y)
 void DispatchPanel::openPicker()
 {
     if (isLocked(options)) {
-        gUI::toast(std::string("В настоящее время нельзя ") + (model.myJoinServantID() > 0 ? "Изменить" : "Отправить") +
-                   "советника");
+        gUI::toast(std::string("В настоящее время нельзя ") + (model.myJoinServantID() > 0 ? "изменить" : "отправить") +
+                   " советника");
         return;
     }
     openPopup<ServantPicker>(*this, ServantPicker::Mode::dispatch, whileShown([this](int) { refreshArray(); }));
