@@ -386,7 +386,7 @@ private:
             return;
         }
         if (panel.model.myJoinServantID() == 0) {
-            gUI::toast("Пожалуйста сначала отправьте советника");
+            gUI::toast("Пожалуйста, сначала отправьте советника");
             return;
         }
         const Handle<BagPanel> self(this);
@@ -567,7 +567,7 @@ void DispatchPanel::openBags()
         return;
     }
     if (!own) {
-        gUI::toast("Пожалуйста сначала отправьте советника");
+        gUI::toast("Пожалуйста, сначала отправьте советника");
         return;
     }
     openPopup<BagPanel>(*this);
