@@ -1,6 +1,7 @@
 #include "devserver/core/context.hpp"
 
 #include "devserver/core/core.hpp"
+#include "devserver/core/loginSwitches.hpp"
 #include "rules/awarding.hpp"
 #include "rules/servantRules.hpp"
 #include "rules/tables/rows/propRow.hpp"
@@ -82,6 +83,11 @@ Random& Context::random() const
 const TableSet& Context::tables() const
 {
     return *core.tables;
+}
+
+bool Context::isSwitchOn(std::string_view loginSwitch) const
+{
+    return server::isSwitchOn(loginSwitch, core.registry.openSwitches, core.switches.loginSwitches, role().officeLV);
 }
 
 StateBag& Context::worldStates() const

@@ -44,6 +44,8 @@ public:
 
     Random& random() const;
     const TableSet& tables() const;
+    /// Whether the login answer gives the role that switch on, by its name in core/loginSwitches.cpp.
+    bool isSwitchOn(std::string_view loginSwitch) const;
     template <class Row>
     Table<Row> table() const
     {

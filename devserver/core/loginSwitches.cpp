@@ -1,5 +1,8 @@
 #include "devserver/core/loginSwitches.hpp"
 
+#include <fmt/format.h>
+#include <stdexcept>
+
 namespace server {
 namespace {
 
@@ -143,6 +146,16 @@ bool isReached(std::string_view name, int officeLV)
     return gate == std::end(officeGates) || officeLV >= gate->officeLV;
 }
 
+bool isOn(const LoginSwitch& entry, const std::set<std::string>& opened, const std::map<std::string, bool>& forced,
+          int officeLV)
+{
+    const std::string name(entry.name);
+    const auto found = forced.find(name);
+    if (found != forced.end())
+        return found->second;
+    return (entry.isOpen || opened.contains(name)) && isReached(name, officeLV);
+}
+
 } // namespace
 
 bool isLoginSwitch(std::string_view name)
@@ -152,13 +165,17 @@ bool isLoginSwitch(std::string_view name)
 
 Value loginKeys(const std::set<std::string>& opened, const std::map<std::string, bool>& forced, int officeLV)
 {
-    return Value::listOf(switches, [&](const LoginSwitch& entry) {
-        const std::string name(entry.name);
-        const auto found = forced.find(name);
-        if (found != forced.end())
-            return int{found->second};
-        return int{(entry.isOpen || opened.contains(name)) && isReached(name, officeLV)};
-    });
+    return Value::listOf(switches,
+                         [&](const LoginSwitch& entry) { return int{isOn(entry, opened, forced, officeLV)}; });
+}
+
+bool isSwitchOn(std::string_view name, const std::set<std::string>& opened, const std::map<std::string, bool>& forced,
+                int officeLV)
+{
+    const auto* entry = std::ranges::find(switches, name, &LoginSwitch::name);
+    if (name.empty() || entry == std::end(switches))
+        throw std::invalid_argument(fmt::format("there is no login switch {}", name));
+    return isOn(*entry, opened, forced, officeLV);
 }
 
 } // namespace server

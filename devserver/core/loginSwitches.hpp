@@ -24,5 +24,8 @@ bool isLoginSwitch(std::string_view name);
 /// The switches that are on by default, with those that features have `opened`; `forced` overrides both. A player
 /// below the office of an event that he cannot yet take part in gets its switch off, and so no icon of it.
 Value loginKeys(const std::set<std::string>& opened, const std::map<std::string, bool>& forced, int officeLV);
+/// One of those switches, as `loginKeys` gives it. Throws for a name that is none.
+bool isSwitchOn(std::string_view name, const std::set<std::string>& opened, const std::map<std::string, bool>& forced,
+                int officeLV);
 
 } // namespace server

@@ -1,5 +1,5 @@
 // The academy: creating and finding rooms, taking and protecting seats, and research. Disputes go by office and
-// honours.
+// honours, and under the old rule by the academy's title before both.
 #include "devserver/core/registry.hpp"
 #include "devserver/features/studyRooms.hpp"
 #include "rules/tables/rows/academyLvRow.hpp"
@@ -118,6 +118,17 @@ Value sitDown(Request& request)
     return roomAnswer(request, room, Value::list(0, state));
 }
 
+Rule ruleOf(const Context& context)
+{
+    return context.isSwitchOn("isOpenNewAcademy") ? Rule::offices : Rule::titles;
+}
+
+Rank rankOf(const Context& context, const Role& player)
+{
+    return {
+        .officeLV = player.officeLV, .titleLevel = getTitleLevel(context.tables(), player.honorID), .exp = player.exp};
+}
+
 RobState obstacleTo(const Request& request, const Room& room, const Student& holder)
 {
     if (holder.userID == 0)
@@ -128,8 +139,10 @@ RobState obstacleTo(const Request& request, const Room& room, const Student& hol
         return RobState::protectedByCreator;
     if (request.now() < holder.protectedUntil)
         return RobState::protectionRuns;
-    if (request.findPlayer(holder.userID)->officeLV > request.role().officeLV)
-        return RobState::higherOffice;
+    if (const RobState rank = rankObstacle(rankOf(request, request.role()),
+                                           rankOf(request, *request.findPlayer(holder.userID)), ruleOf(request));
+        rank != RobState::none)
+        return rank;
     return request.now() < request.state<Scholar>().lostTo[holder.userID] ? RobState::lostLately : RobState::none;
 }
 
@@ -138,7 +151,7 @@ RobResult dispute(const Context& context, Room& room, int desk)
     const Role& player = context.role();
     const Role* holder = context.findPlayer(room.seats[desk].userID);
     if (holder) {
-        const auto order = std::pair(player.officeLV, player.exp) <=> std::pair(holder->officeLV, holder->exp);
+        const int order = compareRanks(rankOf(context, player), rankOf(context, *holder), ruleOf(context));
         if (order < 0 || (order == 0 && context.random().chance(0.5))) {
             context.state<Scholar>().lostTo[holder->userID] = context.now() + rematchTime;
             room.notices.push_back({NoticeKind::repelled, player.nickName, holder->nickName, context.now()});

@@ -70,15 +70,21 @@ void closeRooms(Context& context, const Arguments&)
     context.world<Academy>().holidayUntil = context.now() + secondsPerDay;
 }
 
-/// The only room, with a student of each office given, who has more honours than the player.
-void stageRoom(Context& context, const Arguments& offices)
+/// The only room, with a student of each office given, who has more honours than the player. "12/633" is one of
+/// office 12 who wears title 633, where "12" keeps what the student wears.
+void stageRoom(Context& context, const Arguments& students)
 {
-    require(offices.size() <= academy::deskCount);
+    require(students.size() <= academy::deskCount);
     closeRooms(context, {});
     Room& room = openRoom(context, required(idleRival(context, creatorOffice)), context.now());
-    for (std::size_t index = 0; index < offices.size(); ++index) {
+    for (std::size_t index = 0; index < students.size(); ++index) {
+        const std::string& spec = students[index];
+        const std::size_t slash = std::min(spec.find('/'), spec.size());
+        const Arguments parts{spec.substr(0, slash), slash < spec.size() ? spec.substr(slash + 1) : ""};
         Role& student = context.as(required(idleRival(context, 1)).userID).role();
-        student.officeLV = static_cast<int>(numberAt(offices, index));
+        student.officeLV = static_cast<int>(numberAt(parts, 0));
+        if (!parts[1].empty())
+            student.honorID = static_cast<int>(numberAt(parts, 1));
         student.exp = context.role().exp + 1;
         takeDesk(room, static_cast<int>(index) + 1, student, context.now());
     }

@@ -2,8 +2,88 @@
 
 #include <algorithm>
 #include <fmt/format.h>
+#include <stdexcept>
 
 namespace {
+
+/// A name that the holdings carry, with "#" for each id.
+struct HoldingShape {
+    std::string_view shape;
+    /// Else the client learns it on entering a screen that shows it.
+    bool isInLogin = true;
+};
+
+constexpr HoldingShape holdingShapes[] = {
+    {"soldier"},
+    {"money"},
+    {"food"},
+    {"gold"},
+    {"exp"},
+    {"officeLV"},
+    {"vipLV"},
+    {"props.#"},
+    {"skinProps.#"},
+    {"alliance.contribution", false},
+    {"alliance.contributionAll", false},
+    {"alliance.exp", false},
+    {"alliance.wealth", false},
+    {"servants.#.lv"},
+    {"servants.#.exp", false},
+    {"servants.#.bookExp"},
+    {"servants.#.skillExp"},
+    {"servants.#.books.#"},
+    {"servants.#.skills.#"},
+    {"servants.#.halos.#"},
+    {"servants.#.honorID"},
+    {"servants.#.skinID"},
+    {"servants.#.skins.#.level"},
+    {"servants.#.skins.#.expiry"},
+    {"wives.#.favor"},
+    {"wives.#.charm"},
+    {"wives.#.exp", false},
+    {"wives.#.place"},
+    {"wives.#.skills.#"},
+    {"wives.#.skinID"},
+    {"wives.#.skins.#.level"},
+    {"wives.#.skins.#.expiry"},
+    {"childs.#.lv", false},
+    {"childs.#.trainTimes", false},
+    {"childs.#.force"},
+    {"childs.#.brains"},
+    {"childs.#.political"},
+    {"childs.#.charm"},
+};
+
+/// The name with each part that is all digits put as "#".
+std::string shapeOf(std::string_view name)
+{
+    std::string shape;
+    for (std::size_t start = 0; start <= name.size();) {
+        const std::size_t end = std::min(name.find('.', start), name.size());
+        const std::string_view part = name.substr(start, end - start);
+        if (!shape.empty())
+            shape += '.';
+        const bool isID = !part.empty() && std::ranges::all_of(part, [](char c) { return c >= '0' && c <= '9'; });
+        shape += isID ? std::string_view("#") : part;
+        start = end + 1;
+    }
+    return shape;
+}
+
+void putWardrobe(const auto& put, std::string_view owner, const Wardrobe& wardrobe)
+{
+    put(fmt::format("{}.skinID", owner), wardrobe.skinID);
+    for (const auto& [skinID, skin] : wardrobe.skins) {
+        put(fmt::format("{}.skins.{}.level", owner, skinID), skin.level);
+        put(fmt::format("{}.skins.{}.expiry", owner, skinID), skin.expiry);
+    }
+}
+
+const HoldingShape* findShape(std::string_view name)
+{
+    const auto* found = std::ranges::find(holdingShapes, shapeOf(name), &HoldingShape::shape);
+    return found == std::end(holdingShapes) ? nullptr : found;
+}
 
 template <class Owned>
 std::vector<int> idsExcept(const std::map<int, Owned>& owned, const std::set<int>& exiled)
@@ -91,10 +171,23 @@ Attributes Holdings::getChildAttr() const
     return sum;
 }
 
+bool isHoldingName(std::string_view name)
+{
+    return findShape(name) != nullptr;
+}
+
+bool isInLoginHoldings(std::string_view name)
+{
+    const HoldingShape* shape = findShape(name);
+    return shape && shape->isInLogin;
+}
+
 Value holdingsOf(const Holdings& holdings)
 {
     Value record = Value::record();
     const auto put = [&record](std::string_view name, Amount number) {
+        if (!isHoldingName(name))
+            throw std::logic_error(fmt::format("the holdings do not name {}", name));
         if (number != 0)
             record.set(name, number);
     };
@@ -110,8 +203,14 @@ Value holdingsOf(const Holdings& holdings)
         put(fmt::format("props.{}", id), prop.number);
     for (const auto& [id, count] : holdings.skinProps)
         put(fmt::format("skinProps.{}", id), count);
+    put("alliance.contribution", holdings.alliance.contribution);
+    put("alliance.contributionAll", holdings.alliance.contributionAll);
+    put("alliance.exp", holdings.alliance.exp);
+    put("alliance.wealth", holdings.alliance.wealth);
     for (const auto& [id, servant] : holdings.servants) {
-        put(fmt::format("servants.{}.lv", id), servant.lv);
+        const std::string owner = fmt::format("servants.{}", id);
+        put(owner + ".lv", servant.lv);
+        put(owner + ".exp", servant.exp);
         put(fmt::format("servants.{}.bookExp", id), servant.bookExp);
         put(fmt::format("servants.{}.skillExp", id), servant.skillExp);
         for (const Book& book : servant.books)
@@ -120,18 +219,22 @@ Value holdingsOf(const Holdings& holdings)
             put(fmt::format("servants.{}.skills.{}", id, skillID), level);
         for (const Halo& halo : servant.halos)
             put(fmt::format("servants.{}.halos.{}", id, halo.haloID), halo.haloLV);
-        put(fmt::format("servants.{}.honorID", id), servant.honorID);
-        put(fmt::format("servants.{}.skinID", id), servant.skinID);
-        for (const auto& [skinID, skin] : servant.skins) {
-            put(fmt::format("servants.{}.skins.{}.level", id, skinID), skin.level);
-            put(fmt::format("servants.{}.skins.{}.expiry", id, skinID), skin.expiry);
-        }
+        put(owner + ".honorID", servant.honorID);
+        putWardrobe(put, owner, servant);
     }
     for (const auto& [id, wife] : holdings.wives) {
-        put(fmt::format("wives.{}.favor", id), wife.favor);
-        put(fmt::format("wives.{}.charm", id), wife.charm);
+        const std::string owner = fmt::format("wives.{}", id);
+        put(owner + ".favor", wife.favor);
+        put(owner + ".charm", wife.charm);
+        put(owner + ".exp", wife.exp);
+        put(owner + ".place", wife.place);
+        for (int position = 1; position <= std::ssize(wife.skillLevels); ++position)
+            put(fmt::format("{}.skills.{}", owner, position), wife.skillLV(position));
+        putWardrobe(put, owner, wife);
     }
     for (const auto& [id, heir] : holdings.childs) {
+        put(fmt::format("childs.{}.lv", id), heir.lv);
+        put(fmt::format("childs.{}.trainTimes", id), heir.trainTimes);
         const auto& [force, brains, political, charm] = heir.attributes.values;
         put(fmt::format("childs.{}.force", id), force);
         put(fmt::format("childs.{}.brains", id), brains);

@@ -90,3 +90,8 @@ struct Holdings {
 /// Every number on which client and server must agree, by name: "gold", "props.72", "servants.1.books.3". A name that
 /// is missing stands for 0.
 Value holdingsOf(const Holdings& holdings);
+/// Whether `holdingsOf` may give that name: "servants.9.books.3" is one whether or not that servant is held, and
+/// "servants.9" or "wives.1.nonsense" is none.
+bool isHoldingName(std::string_view name);
+/// Whether the login answer tells the client that name; the others it learns on entering a screen that shows them.
+bool isInLoginHoldings(std::string_view name);

@@ -1,4 +1,7 @@
-#include "gamelib/awards/awards.hpp"
+#include "gamelib/awards/awardLines.hpp"
+#include "gamelib/awards/claim.hpp"
+#include "gamelib/awards/flyUp.hpp"
+#include "gamelib/navigation/backLevels.hpp"
 
 #include "gamelib/figures/sheets.hpp"
 #include "support/modelFixture.hpp"

@@ -8,6 +8,7 @@
 #include "net/tableUpdate.hpp"
 #include "rules/tables/servedTables.hpp"
 #include "sdks/payment.hpp"
+#include "support/holdingsTold.hpp"
 #include "support/netFixture.hpp"
 
 using testing::ElementsAre;
@@ -158,7 +159,7 @@ TEST_F(ServedRequestsTest, TheCardAndTheHeirsAgreeWithTheServer)
     settle();
     EXPECT_EQ(card.nickName, user.nickName);
     EXPECT_EQ(card.attributes, player::getAttrs());
-    EXPECT_EQ(holdingsOf(user), holdingsOf(server.holdings().value()));
+    EXPECT_EQ(holdingsTold(user, {"childs."}), holdingsTold(server.holdings().value(), {"childs."}));
     gReq::reqChild({});
     EXPECT_FALSE(network.isBusy());
 }

@@ -94,6 +94,16 @@ TEST(TipPlacement, EveryStepOfTheTutorialLeavesItsControlFingerAndTextsInViewOnT
     }
 }
 
+TEST(TipPlacement, TheHouseholdsSoldiersStepCoversOneTextAtTheMostAndNoneOfThePanelThatItTalksAbout)
+{
+    const Rect soldiers{20, 876, 730, 1196};
+    const TipRoom room{
+        .hole = {478, 1082, 722, 1202}, .keepClear = {{427, 1142, 553, 1274}, soldiers}, .texts = steps[0].room.texts};
+    const Rect place = placeTip({{674, 166}, {453, 250}}, room).area;
+    EXPECT_FALSE(place.overlaps(soldiers.inset(-guide::tipGap)));
+    EXPECT_EQ(std::ranges::count_if(room.texts, [&](Rect text) { return place.overlaps(text); }), 1);
+}
+
 TEST(TipPlacement, StandsRightBelowTheHoleInItsUsualFormWhenThatIsFreeAndAboveWhenOnlyThatIs)
 {
     const std::vector<Size> forms{{600, 100}, {400, 160}};

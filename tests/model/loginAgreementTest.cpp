@@ -1,6 +1,7 @@
 #include "model/loginMapping.hpp"
 #include "model/player.hpp"
 #include "model/timelib.hpp"
+#include "support/holdingsTold.hpp"
 #include "support/modelFixture.hpp"
 #include "support/serverFixture.hpp"
 
@@ -25,7 +26,7 @@ TEST_F(LoginAgreement, TheClientReadsTheVeteranAsTheServerHoldsHim)
     roleDataMapping(answer);
 
     const Holdings served = holdings();
-    EXPECT_EQ(holdingsOf(user).dump(), holdingsOf(served).dump());
+    EXPECT_EQ(holdingsTold(user).dump(), holdingsTold(served).dump());
     EXPECT_EQ(player::getAttrs().values, ServantStats(tables.tables(), served).getPlayerAttrs().values);
     EXPECT_GT(player::getInfluence(), 0);
 }

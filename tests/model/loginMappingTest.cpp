@@ -44,16 +44,18 @@ TEST_F(LoginMapping, FillsTheRecordByPosition)
                                      user.honorID, user.roleCreateTime, user.huaAnFigureID, user.academyLv,
                                      user.isVip13ShowBgID}),
                 ElementsAre(101, 3, 6, 7, 13, 15, 62, 19, 20, 2, 26));
-    EXPECT_EQ(holdingsOf(user), json(R"({
+    EXPECT_EQ(holdingsOf(user).dump(), json(R"({
         "vipLV": 4, "officeLV": 2, "soldier": 8, "money": 9000000000, "food": 10, "gold": 11, "exp": 12,
         "props.12": 5, "props.13": 1, "skinProps.1011": 2,
         "servants.1.lv": 9, "servants.1.books.1": 3, "servants.1.books.2": 4, "servants.1.skills.1": 2, "servants.2.lv": 1,
         "servants.1.bookExp": 60, "servants.1.skillExp": 70, "servants.1.halos.7": 1, "servants.1.honorID": 2,
         "servants.1.skins.101.expiry": 999, "servants.2.honorID": 1, "servants.2.skinID": 102,
         "servants.2.skins.102.level": 1,
-        "wives.1.favor": 600, "wives.1.charm": 44, "wives.2.favor": 5, "wives.2.charm": 1,
+        "wives.1.favor": 600, "wives.1.charm": 44, "wives.1.place": 3, "wives.1.skills.1": 2, "wives.1.skills.2": 1,
+        "wives.1.skills.3": 1, "wives.2.favor": 5, "wives.2.charm": 1, "wives.2.place": 1, "wives.2.skills.1": 1,
         "childs.1.force": 1, "childs.1.brains": 2, "childs.1.political": 3, "childs.1.charm": 4,
-        "childs.2.force": 1, "childs.2.brains": 1, "childs.2.political": 1, "childs.2.charm": 1})"));
+        "childs.2.force": 1, "childs.2.brains": 1, "childs.2.political": 1, "childs.2.charm": 1})")
+                                           .dump());
 
     const Servant& servant = user.servants.at(1);
     EXPECT_THAT((std::vector<Amount>{servant.honorID, servant.bookExp, servant.skillExp, servant.props.at(5)}),

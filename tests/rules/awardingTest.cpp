@@ -71,10 +71,11 @@ TEST_F(Awarding, TheFlatRecordDoesNotTellNoneLeftFromNeverHeld)
 {
     start.props[13].number = 0;
     start.childs[1].attributes = {0, 8, 0, 0};
-    EXPECT_EQ(holdingsOf(start), json(R"({"money": 300, "vipLV": 1, "props.12": 5, "childs.1.brains": 8,
+    EXPECT_EQ(holdingsOf(start).dump(), json(R"({"money": 300, "vipLV": 1, "props.12": 5, "childs.1.brains": 8,
         "servants.1.lv": 4, "servants.1.books.1": 1, "servants.1.books.2": 1,
         "servants.1.skills.1": 1, "servants.1.skills.2": 1, "servants.1.honorID": 1, "wives.1.favor": 10,
-        "wives.1.charm": 4})"));
+        "wives.1.charm": 4, "wives.1.place": 1, "wives.1.skills.1": 1, "wives.1.skills.2": 1, "wives.1.skills.3": 1})")
+                                            .dump());
 }
 
 } // namespace

@@ -78,9 +78,11 @@ void unsent(Script& script, Words& words)
     expect(!latest(script, code), "{} was sent", code);
 }
 
-void holds(Script&, Words& words)
+void holds(Script& script, Words& words)
 {
     const std::string field = words.text();
+    expect(isHoldingName(field), "the holdings carry no {}", field);
+    expect(script.game.isTold(field), "the client has not been told {} yet", field);
     const double held = holdingsOf(userModel())[field].numberOr(0);
     expect(held == words.number(), "{} is {}", field, held);
 }

@@ -105,6 +105,7 @@ void Playthrough::launch()
         userModel().loginMapped.connect(client->host.device, [this](const Value&) {
             areHoldingsCompared = true;
             client->loggedInVisit = userModel().visit();
+            loginHoldings = holdingsOf(userModel());
         });
         gameScreens = scenes().names();
         registerGalleries(features);
@@ -212,6 +213,9 @@ void Playthrough::intercept(std::string cmd, server::Interception interception)
 
 void Playthrough::changeServer(const Callback<>& change)
 {
+    // What the change may make differ is compared while it still must agree.
+    if (isRunning() && isQuiet())
+        checkHoldings();
     const auto before = server().holdings();
     change();
     areHoldingsCompared = areHoldingsCompared && server().holdings() == before;
@@ -252,6 +256,17 @@ void Playthrough::checkGuards()
         expect(isPopupShown && !guard->takesInput(), "the guard \"{}\" was left behind", guard->name());
 }
 
+bool Playthrough::isTold(const std::string& field) const
+{
+    return isTold(field, holdingsOf(userModel()));
+}
+
+bool Playthrough::isTold(const std::string& field, const Value& ours) const
+{
+    // A field that the login leaves out is told once a screen's answer has changed it.
+    return isInLoginHoldings(field) || ours[field] != loginHoldings[field];
+}
+
 void Playthrough::checkHoldings()
 {
     if (!localServer || !areHoldingsCompared || !client->loggedInVisit.isAlive() || !server().holdings())
@@ -262,6 +277,8 @@ void Playthrough::checkHoldings()
     for (const Value* side : {&ours, &theirs})
         for (const auto& field : side->fields()) {
             const std::string& name = field.first;
+            if (!isTold(name, ours))
+                continue;
             if (!isSameHolding(name, ours[name].integerOr(0), theirs[name].integerOr(0)) &&
                 std::ranges::none_of(excusedFields, [&](const auto& excused) { return name.starts_with(excused); }))
                 differences.insert(fmt::format("{}: {} here, {} on the server", name, ours[name].integerOr(0),

@@ -46,10 +46,13 @@ public:
     /// Decides the fate of the next command of that code. Unless it is refused or dropped, the holdings may then
     /// differ.
     void intercept(std::string cmd, server::Interception interception);
-    /// Lets `change` act on the server; if that alters the role's holdings, they are not compared until the next login.
+    /// Lets `change` act on the server, after comparing the holdings if all is quiet; if it alters the role's holdings,
+    /// they are not compared until the next login.
     void changeServer(const Callback<>& change);
     /// Fails on whatever was reported, on a guard left behind, and, in a hub or `atEnd`, on holdings that differ.
     void check(bool atEnd = false);
+    /// Whether the client has been told that field of its holdings: by the login, or since by a screen that shows it.
+    bool isTold(const std::string& field) const;
 
     /// The settings file of the next launch.
     Value settingsJson;
@@ -73,12 +76,15 @@ private:
     void runFrame();
     void checkGuards();
     void checkHoldings();
+    bool isTold(const std::string& field, const Value& ours) const;
 
     std::string serverUrl;
     std::unique_ptr<server::Server> localServer;
     std::multimap<std::string, server::Interception> interceptions;
     std::unique_ptr<Client> client;
     std::set<std::string> toasts;
+    /// The client's holdings as the last login left them.
+    Value loginHoldings;
 };
 
 } // namespace drive

@@ -1,7 +1,10 @@
 #include "gamelib/quests/questWindow.hpp"
 
 #include "data/clientData.hpp"
-#include "gamelib/awards/awards.hpp"
+#include "gamelib/awards/awardGrid.hpp"
+#include "gamelib/awards/awardIcons.hpp"
+#include "gamelib/awards/claim.hpp"
+#include "gamelib/awards/flyUp.hpp"
 #include "gamelib/celebrations/celebrations.hpp"
 #include "gamelib/dialogs/windowPopup.hpp"
 #include "gamelib/guide/gGuide.hpp"

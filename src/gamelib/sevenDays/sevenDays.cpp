@@ -1,7 +1,9 @@
 #include "gamelib/sevenDays/sevenDays.hpp"
 
 #include "engine/lists/scrollView.hpp"
-#include "gamelib/awards/awards.hpp"
+#include "gamelib/awards/awardGrid.hpp"
+#include "gamelib/awards/claim.hpp"
+#include "gamelib/awards/flyUp.hpp"
 #include "gamelib/celebrations/celebration.hpp"
 #include "gamelib/celebrations/celebrations.hpp"
 #include "gamelib/navigation/countdown.hpp"

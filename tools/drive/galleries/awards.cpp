@@ -1,5 +1,11 @@
 // Every kind of award, its popups, the claim, a ranking and a story, to be looked at and tried.
-#include "gamelib/awards/awards.hpp"
+#include "gamelib/awards/awardGrid.hpp"
+#include "gamelib/awards/awardIcons.hpp"
+#include "gamelib/awards/awardLines.hpp"
+#include "gamelib/awards/awardPopups.hpp"
+#include "gamelib/awards/claim.hpp"
+#include "gamelib/awards/flyUp.hpp"
+#include "gamelib/awards/itemFrame.hpp"
 
 #include "gamelib/dialogs/screenFrame.hpp"
 #include "gamelib/dialogs/toast.hpp"

@@ -31,12 +31,14 @@ constexpr std::array<std::string_view, 4> resource = {"Опыт знаний", "
 struct ContestAnnouncement {
     int activeType;
     std::string_view name;
+    /// As in "the resources of".
+    std::string_view nameOf;
     bool PlayerRecord::* isOpen;
 };
 constexpr ContestAnnouncement contests[] = {
-    {405, "Институт культуры", &PlayerRecord::isOpenBattleRankShuYuan},
-    {406, "Институт политики", &PlayerRecord::isOpenBattleRankGuanYuan},
-    {407, "Институт торговли", &PlayerRecord::isOpenBattleRankShangYuan},
+    {405, "Институт культуры", "Института культуры", &PlayerRecord::isOpenBattleRankShuYuan},
+    {406, "Институт политики", "Института политики", &PlayerRecord::isOpenBattleRankGuanYuan},
+    {407, "Институт торговли", "Института торговли", &PlayerRecord::isOpenBattleRankShangYuan},
 };
 
 /// How long a contest's forming stage lasts, in hours, from the schedule of the cross-server group.
@@ -226,15 +228,14 @@ std::vector<std::string> BattlefieldViewModel::getActivityText() const
         if (contest == std::end(contests) || !(userModel().*(contest->isOpen)))
             continue;
         const Seconds formingEnd = window.start + formingHours(window.activeType) * secondsPerHour;
-        const std::string name(contest->name);
         if (window.start <= now && now < formingEnd)
-            texts.push_back("Столица " + name +
-                            " Событие «Прорыв рейтинга» уже открыто, скорее создайте отряд в окне [Межсерверные "
-                            "события]");
+            texts.push_back(fmt::format("Столица, {}: событие «Прорыв рейтинга» уже открыто, скорее создайте отряд в "
+                                        "окне [Межсерверные события]",
+                                        contest->name));
         else if (formingEnd <= now && now < window.end)
-            texts.push_back("Столица " + name +
-                            " Событие «Прорыв рейтинга» уже началось, скорее отправляйте советников собирать " + name +
-                            " ресурсы!");
+            texts.push_back(fmt::format("Столица, {}: событие «Прорыв рейтинга» уже началось, скорее отправляйте "
+                                        "советников собирать ресурсы {}!",
+                                        contest->name, contest->nameOf));
     }
     return texts;
 }

@@ -21,7 +21,11 @@ constexpr float bottomMargin = 200;
 constexpr float numbersWidth = 50;
 /// The map lies below the top bar; on the overview the notice strip's bar lies below it.
 constexpr float mapTop = 250;
-constexpr float overviewHeight = 1258 - mapTop, instituteHeight = 1334 - mapTop;
+/// The entrances, the holdings and the zoom stand below the map, on a footing, and the notice strip's bar under them.
+constexpr float overviewHeight = 1080 - mapTop, instituteHeight = 1222 - mapTop;
+/// How often what rides on a row follows it, and what it leaves free above and below itself there.
+constexpr Millis rideStep = 20;
+constexpr float rideMargin = 6;
 /// A block built downward that starts the window starts at most so many rows before the map's last.
 constexpr int endClamp[] = {20, 12, 13, 11};
 /// A jump target this close to the last row is shown at the bottom of the map.
@@ -149,19 +153,38 @@ void CapitalLevel::createView(int first, Direction direction, Mode mode, int pic
     isRebuilding = false;
 }
 
-std::optional<float> CapitalLevel::decorRowNear(float y) const
+float CapitalLevel::mapBottom() const
 {
-    std::optional<float> nearest;
+    return mapTop + viewportHeight();
+}
+
+std::optional<Rect> CapitalLevel::decorRowNear(float y) const
+{
+    std::optional<Rect> nearest;
     const float half = rowHeight * currentScale / 2;
     for (const auto& [row, group] : rows) {
         if (!grid().isDecorRow(row))
             continue;
         const float middle = map->content()->stageMatrix().apply(Point{0, group->y() + rowHeight / 2}).y;
-        const bool inView = middle - half >= mapTop && middle + half <= mapTop + viewportHeight();
-        if (inView && (!nearest || std::abs(middle - y) < std::abs(*nearest - y)))
-            nearest = middle;
+        const bool inView = middle - half >= mapTop && middle + half <= mapBottom();
+        if (inView && (!nearest || std::abs(middle - y) < std::abs(nearest->center().y - y)))
+            nearest = Rect{0, middle - half, stageSize.width, middle + half};
     }
     return nearest;
+}
+
+void CapitalLevel::rideDecorRows(Handle<DisplayObject> rider, float height)
+{
+    const auto ride = [this, rider, height] {
+        const auto row = decorRowNear(rider->y());
+        rider->setVisible(row.has_value());
+        if (!row)
+            return;
+        rider->setY(row->center().y);
+        rider->setScale(std::min(1.f, (row->height() - 2 * rideMargin) / height));
+    };
+    ride();
+    rider->every(rideStep, ride);
 }
 
 void CapitalLevel::resizeContent()

@@ -55,8 +55,12 @@ private:
     /// Makes `from` the window's first row, dropping the rows above it and keeping those below as they are built.
     void dropRowsAbove(int from);
     void cullRows();
-    /// The middle on the stage of the row without buildings that is in view nearest to `y`, if one is.
-    std::optional<float> decorRowNear(float y) const;
+    /// On the stage, the row without buildings that is wholly in view nearest to `y`, if one is.
+    std::optional<Rect> decorRowNear(float y) const;
+    /// Keeps `rider`, which is `height` high, on such a row, where it hides no holder's name, and no higher than it.
+    void rideDecorRows(Handle<DisplayObject> rider, float height);
+    /// Where the map's viewport ends: what stands at its foot stands below it.
+    float mapBottom() const;
 
     // The layer over the map.
     void createLevelTop();

@@ -41,7 +41,8 @@ constexpr int pickerSlideSteps = 5;
 constexpr Millis pickerStepTime = 20, pickerFade = 500;
 constexpr Millis tickerStep = 20;
 constexpr float tickerSpeed = 5;
-constexpr float tickerWidth = 650, tickerStart = 560, tickerGap = 100;
+constexpr float tickerWidth = 650, tickerHeight = 56, tickerStart = 560, tickerGap = 100;
+constexpr float cloudHeight = 120;
 
 struct Entrance {
     Kind kind;
@@ -59,6 +60,10 @@ void CapitalLevel::createLevelTop()
     const auto layer = newGroup(this, 0, 0);
     layer->setName("top");
     newImageRect(layer, art::path("topPanel"), {stageSize.width, 252}, stageCenter.x, 126);
+    // The footing of what stands below the map: the top's panel, upside down.
+    const float foot = stageSize.height - mapBottom();
+    newImageRect(layer, art::path("topPanel"), {stageSize.width, foot}, stageCenter.x, stageSize.height - foot / 2)
+        ->setScale(1, -1);
     newImage(layer, art::path(fmt::format("title{}", static_cast<int>(kind))), stageCenter.x, 52);
     gUI::Rules rules;
     for (const ::RuleLine& line : model().getRuleText(kind))
@@ -108,12 +113,15 @@ void CapitalLevel::createLevelTop()
 
 void CapitalLevel::addClouds()
 {
-    // Two layers drift across the upper map and start again at the left, one in 80 s and the other in 160 s.
+    // Two layers drift across the upper map and start again at the left, one in 80 s and the other in 160 s, along
+    // the rows without buildings.
     const std::pair<float, Millis> layers[] = {{330, 80'000}, {450, 160'000}};
     for (int n = 1; const auto& [y, crossing] : layers) {
-        const auto cloud = newImage(this, art::path(fmt::format("cloud{}", n++)), -210, y);
+        const auto cloud = newImage(this, art::path(fmt::format("cloud{}", n)), -210, y);
+        cloud->setName(fmt::format("cloud{}", n++));
         cloud->setAlpha(0.8f);
         cloud->tween({.x = stageSize.width + 210, .time = crossing, .iterations = forever});
+        rideDecorRows(cloud, cloudHeight);
     }
 }
 
@@ -305,22 +313,15 @@ void CapitalLevel::rebuildNoticeStrip()
          }});
 }
 
-/// It rides on a row of the map that has no buildings, so that it hides no holder's name, and goes with it out of view.
 void CapitalLevel::startTicker()
 {
     const auto banner = newGroup(this, stageCenter.x, 0);
     banner->setName("ticker");
-    const auto ride = [this, banner] {
-        const auto y = decorRowNear(banner->y());
-        banner->setVisible(y.has_value());
-        if (y)
-            banner->setY(*y);
-    };
-    ride();
-    const auto strip = newImageRect(banner, art::path("tickerBar"), {800, 56}, 0, 0);
+    rideDecorRows(banner, tickerHeight);
+    const auto strip = newImageRect(banner, art::path("tickerBar"), {800, tickerHeight}, 0, 0);
     strip->setScale(0, 1);
     strip->tween({.xScale = 1, .alpha = 1, .time = 1200});
-    const auto clip = newContainer(banner, {tickerWidth, 56}, 0, 0);
+    const auto clip = newContainer(banner, {tickerWidth, tickerHeight}, 0, 0);
     clip->setAlpha(0);
     clip->tween({.alpha = 1, .time = 1500});
     const auto line = newGroup(clip, tickerStart - tickerWidth / 2, 0);
@@ -330,8 +331,7 @@ void CapitalLevel::startTicker()
         widths += shown->localBounds().width();
         x += shown->localBounds().width() + tickerGap;
     }
-    banner->every(tickerStep, [banner, clip, strip, line, widths, ride] {
-        ride();
+    banner->every(tickerStep, [banner, clip, strip, line, widths] {
         line->moveBy(-tickerSpeed, 0);
         if (line->position().x >= -widths - tickerWidth / 2)
             return;

@@ -1,6 +1,7 @@
 #include "scene/home/heirs/childView.hpp"
 
-#include "gamelib/awards/awards.hpp"
+#include "gamelib/awards/awardIcons.hpp"
+#include "gamelib/awards/itemFrame.hpp"
 #include "gamelib/celebrations/miracle.hpp"
 #include "gamelib/dialogs/rechargePrompt.hpp"
 #include "gamelib/dialogs/rulesPopup.hpp"

@@ -1,7 +1,8 @@
 #include "scene/home/matchmaker/boardPopup.hpp"
 
 #include "engine/display/image.hpp"
-#include "gamelib/awards/awards.hpp"
+#include "gamelib/awards/awardIcons.hpp"
+#include "gamelib/awards/itemFrame.hpp"
 #include "gamelib/navigation/countdown.hpp"
 #include "gamelib/widgets/buttons.hpp"
 #include "gamelib/widgets/plates.hpp"

@@ -1,6 +1,6 @@
 #include "scene/home/matchmaker/marriagePopup.hpp"
 
-#include "gamelib/awards/awards.hpp"
+#include "gamelib/awards/awardIcons.hpp"
 #include "gamelib/awards/resourcePlate.hpp"
 #include "gamelib/dialogs/windowPopup.hpp"
 #include "gamelib/widgets/buttons.hpp"

@@ -2,7 +2,9 @@
 
 #include "data/serverData.hpp"
 #include "engine/display/image.hpp"
-#include "gamelib/awards/awards.hpp"
+#include "gamelib/awards/awardIcons.hpp"
+#include "gamelib/awards/awardPopups.hpp"
+#include "gamelib/awards/flyUp.hpp"
 #include "gamelib/widgets/plates.hpp"
 #include "gamelib/widgets/progressBar.hpp"
 #include "ui/animations.hpp"

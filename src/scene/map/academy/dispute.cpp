@@ -4,7 +4,6 @@
 #include "data/serverData.hpp"
 #include "model/player.hpp"
 #include "model/userModel.hpp"
-#include "rules/tables/rows/academyRows.hpp"
 #include "rules/tables/rows/honorNameRow.hpp"
 
 #include <fmt/format.h>
@@ -51,12 +50,11 @@ Rule currentRule()
 
 HonorInfo getHonorInfo(int honorID)
 {
-    const auto ranks = serverData().table<AcademyConfigRow>();
-    const AcademyConfigRow* rank = ranks.find(honorID);
-    if (honorID <= 0 || !rank)
+    const int level = getTitleLevel(serverData().tables(), honorID);
+    if (level == 0)
         return {};
     const auto names = clientData().table<HonorNameRow>();
-    return {names.contains(honorID) ? names.at(honorID).name : "", rank->level};
+    return {names.contains(honorID) ? names.at(honorID).name : "", level};
 }
 
 Disputant Disputant::of(const AcademySeatRow& seat)
@@ -66,9 +64,10 @@ Disputant Disputant::of(const AcademySeatRow& seat)
 
 bool mayChallenge(const Disputant& player, const Disputant& holder, Rule rule)
 {
-    if (rule == Rule::titles && player.title.level != holder.title.level)
-        return player.title.level > holder.title.level;
-    return player.officeLV >= holder.officeLV;
+    const auto rankOf = [](const Disputant& one) {
+        return Rank{.officeLV = one.officeLV, .titleLevel = one.title.level};
+    };
+    return rankObstacle(rankOf(player), rankOf(holder), rule) == RobState::none;
 }
 
 DisputeType getVictorydefeat(RobResult result, const Disputant& player, const Disputant& holder, Rule rule)

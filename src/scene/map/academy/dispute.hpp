@@ -1,12 +1,11 @@
 // The officials' dispute over a seat: who may start one, and what is said in it. The server decides who wins.
 #pragma once
 
+#include "rules/academyRules.hpp"
 #include "scene/map/academy/rows.hpp"
 
 namespace academy {
 
-/// The old rule compares titles before offices; the new one ignores them, and lets them add experience instead.
-enum class Rule { titles, offices };
 Rule currentRule();
 
 /// All empty for a title that the academy does not rank.

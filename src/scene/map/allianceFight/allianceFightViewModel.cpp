@@ -349,12 +349,9 @@ void AllianceFightViewModel::reqGetAward(int receiveType, Callback<const Awards&
     send({{"cmd", "181202"}, {"receiveType", receiveType}}, [this, onDone](const Value& answer) {
         awardGetInfo = AwardGetInfo::from(answer["status"]);
         const Awards granted = awardsFrom(answer["reward"]);
-        // The alliance's experience and wealth are the alliance's; its base record brings them.
-        Awards own;
-        for (const AwardEntry& entry : granted)
-            if (!entry.is(Resource::allianceExp) && !entry.is(Resource::allianceWealth))
-                own.push_back(entry);
-        userModel().award(own);
+        // The alliance's experience and wealth join the standing that the alliance's screens show; the next base
+        // record of the alliance has the last word.
+        userModel().award(granted);
         tryCall(onDone, granted);
     });
 }
