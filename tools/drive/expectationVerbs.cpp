@@ -128,7 +128,7 @@ void shot(Script& script, Words& words)
     const Path file = script.shotFolder / (name + ".png");
     expect(imageFile::save(renderer().capture(*stage().root(), stageRect, Color::rgb(0x000000)), file),
            "cannot write {}", file.string());
-    for (const std::string& fault : findLayoutFaults([&] { script.game.advance(frameMillis); }))
+    for (const std::string& fault : script.layout.faults([&] { script.game.advance(frameMillis); }))
         script.layoutFaults.push_back(fmt::format("shot {}: {}", name, fault));
     for (const std::string& fault : findWordingFaults())
         script.layoutFaults.push_back(fmt::format("shot {}: {}", name, fault));

@@ -6,16 +6,12 @@
 #include "engine/lists/scrollView.hpp"
 #include "engine/text/text.hpp"
 #include "gamelib/widgets/numImg.hpp"
-#include "ui/layers.hpp"
 #include "ui/maskLayer.hpp"
 
 #include <fmt/format.h>
 
 namespace drive {
 namespace {
-
-/// Outlines and accents may touch by this much.
-constexpr float inkTolerance = 1.5f;
 
 bool hasPath(const DisplayObject& object, std::string_view path)
 {
@@ -53,41 +49,6 @@ void dumpInto(std::string& out, DisplayObject& object, int depth)
     if (const Group* group = object.asGroup())
         for (const auto& child : group->children())
             dumpInto(out, *child, depth + (label.empty() ? 0 : 1));
-}
-
-struct Ink {
-    Handle<Text> text;
-    Rect bounds;
-};
-
-/// Clipped by lists and panes, but not by the edge of the stage itself.
-Rect inkOnStage(const Text& text)
-{
-    const Rect ink = text.stageMatrix().apply(text.inkBounds());
-    for (auto above = text.parent(); above != ui::layers().scenes->parent(); above = above->parent())
-        if (above->clipsChildren())
-            return text.clippedToContainers(ink);
-    return ink;
-}
-
-bool isExempt(Handle<DisplayObject> object)
-{
-    for (; object; object = object->parent())
-        if (object->mayOverlap || object.get() == ui::layers().toasts.get())
-            return true;
-    return false;
-}
-
-std::vector<Ink> inkOfTopmostLayer()
-{
-    std::vector<Ink> inks;
-    forEachShown(*ui::layers().scenes->parent(), [&](DisplayObject& object) {
-        if (dynamic_cast<const ui::MaskLayer*>(&object))
-            inks.clear();
-        else if (auto* text = dynamic_cast<Text*>(&object); text && !isExempt(text))
-            inks.push_back({text, inkOnStage(*text)});
-    });
-    return inks;
 }
 
 } // namespace
@@ -161,26 +122,6 @@ std::string dumpTree()
     std::string out;
     dumpInto(out, *stage().root(), 0);
     return out;
-}
-
-std::vector<std::string> findLayoutFaults(const Callback<>& step)
-{
-    std::vector<Ink> inks = inkOfTopmostLayer();
-    step();
-    std::erase_if(
-        inks, [](const Ink& ink) { return !ink.text || ink.bounds.isEmpty() || inkOnStage(*ink.text) != ink.bounds; });
-
-    std::vector<std::string> faults;
-    for (auto ink = inks.begin(); ink != inks.end(); ++ink) {
-        const Rect core = ink->bounds.inset(inkTolerance);
-        if (core.united(stageRect) != stageRect)
-            faults.push_back(fmt::format("\"{}\" leaves the stage", ink->text->text()));
-        for (auto other = inks.begin(); other != ink; ++other)
-            if (core.overlaps(other->bounds.inset(inkTolerance)))
-                faults.push_back(fmt::format("\"{}\" overlaps \"{}\" at {:.0f}, {:.0f}", ink->text->text(),
-                                             other->text->text(), core.left, core.top));
-    }
-    return faults;
 }
 
 } // namespace drive

@@ -28,8 +28,4 @@ std::vector<std::string> textsIn(Handle<DisplayObject> root);
 /// The visible tree, a line for each object that has a name, a text or a picture.
 std::string dumpTree();
 
-/// Runs `step`, which should move the clock a little, and then describes each still text of the topmost modal layer
-/// that overlaps another or leaves the stage.
-std::vector<std::string> findLayoutFaults(const Callback<>& step);
-
 } // namespace drive

@@ -1,6 +1,7 @@
 // A journey: lines of a verb and its words, played one after another.
 #pragma once
 
+#include "drive/layoutCheck.hpp"
 #include "drive/playthrough.hpp"
 
 #include <iosfwd>
@@ -51,6 +52,7 @@ public:
     std::map<std::string, std::size_t> commandsAccounted;
     /// Faults of layout and wording do not stop the journey, so that one run shows them all.
     std::vector<std::string> layoutFaults;
+    LayoutCheck layout;
 };
 
 struct Verb {

@@ -138,6 +138,10 @@ public:
 
     /// Texts in this subtree are meant to lie over other texts or beyond the stage, so layout checks pass them by.
     bool mayOverlap = false;
+    /// The name of a control that this one is meant to lie over in part, such as a badge over its icon.
+    std::string liesOver;
+    /// Texts in this subtree say what they must say in full, and may not be cut short or set very small.
+    bool readsWhole = false;
     /// For controls: false lets touches pass to what lies beneath.
     bool isEnabled = true;
     /// The standard tap has been installed.

@@ -55,6 +55,16 @@ int Text::lineCount() const
     return layout().lineCount;
 }
 
+float Text::fittedSize() const
+{
+    return layout().fontSize;
+}
+
+bool Text::isCutShort() const
+{
+    return layout().isCut;
+}
+
 Rect Text::inkBounds() const
 {
     const float size = layout().fontSize;

@@ -59,6 +59,10 @@ public:
     void setStrokeColor(Color color);
 
     int lineCount() const;
+    /// The size at which it is set, less than the style's where it was fitted into its room.
+    float fittedSize() const;
+    /// Whether lines beyond `maxLines` were cut.
+    bool isCutShort() const;
     /// What the glyphs really cover, in the text's own coordinates.
     Rect inkBounds() const;
     /// The upright line before the character of that index, or after the last, in the text's own coordinates.

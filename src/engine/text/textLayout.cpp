@@ -55,9 +55,12 @@ public:
     {
         breakLines();
         fit();
-        if (lineCount() < std::ssize(lines))
+        const bool isCut = lineCount() < std::ssize(lines);
+        if (isCut)
             cutShort();
-        return place();
+        TextLayout layout = place();
+        layout.isCut = isCut;
+        return layout;
     }
 
 private:

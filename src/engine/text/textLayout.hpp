@@ -20,6 +20,8 @@ struct TextLayout {
     float fontSize = 0;
     float lineHeight = 0;
     int lineCount = 0;
+    /// What went beyond the last line was cut and ends in "...".
+    bool isCut = false;
     std::vector<PlacedGlyph> glyphs;
     /// The top of the caret before each character, and after the last.
     std::vector<Point> carets;

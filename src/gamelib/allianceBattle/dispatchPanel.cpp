@@ -28,6 +28,8 @@ namespace {
 constexpr std::array<std::string_view, 4> positionHeaders{"Глава союза", "Заместитель главы союза", "Элита", "Члены"};
 constexpr float entryHeight = 96, ambushLine = 34, headerHeight = 90;
 constexpr float listTop = 90;
+/// A bag's row: its name, its count, and what it does in up to three lines.
+constexpr float bagRowHeight = 170;
 
 gUI::BoxSkin skinOf(const DispatchOptions& options)
 {
@@ -303,7 +305,7 @@ public:
         gUI::createRowView({.parent = content,
                             .area = {room.left, 70, room.right, room.bottom - 190},
                             .rowNum = static_cast<int>(shown.size()),
-                            .rowHeight = 150,
+                            .rowHeight = bagRowHeight,
                             .createItemFunc = [this, shown](Handle<Group> row, int index) {
                                 addRow(row, shown[static_cast<std::size_t>(index)]);
                             }});
@@ -331,7 +333,7 @@ private:
         row->setName(fmt::format("bag{}", plan.planID));
         const float width = area().width();
         const Amount count = userModel().propNumber(plan.propID);
-        gUI::createPlate({.parent = row, .kind = gUI::PlateKind::card, .width = width, .height = 140});
+        gUI::createPlate({.parent = row, .kind = gUI::PlateKind::card, .width = width, .height = bagRowHeight - 10});
         gUI::createIconWithNumNotTap({.parent = row,
                                       .award = AwardEntry::item(plan.propID),
                                       .showsAmount = false,
@@ -344,23 +346,25 @@ private:
                      .size = 24,
                      .color = gColor::yellow,
                      .x = textX,
-                     .y = -42,
+                     .y = -52,
                      .anchor = anchor::left});
         ui::newText({.parent = row,
                      .name = "count",
                      .text = fmt::format("Количество: {}", count),
                      .x = textX,
-                     .y = -10,
+                     .y = -20,
                      .anchor = anchor::left});
-        ui::newText({.parent = row,
-                     .text = getPropEffect(plan.propID),
-                     .size = 18,
-                     .color = gColor::blue5,
-                     .maxLines = 2,
-                     .width = width - 320,
-                     .x = textX,
-                     .y = 34,
-                     .anchor = anchor::left});
+        const auto effect = ui::newText({.parent = row,
+                                         .name = "effect",
+                                         .text = getPropEffect(plan.propID),
+                                         .size = 18,
+                                         .color = gColor::blue5,
+                                         .width = width - 320,
+                                         .x = textX,
+                                         .y = 2,
+                                         .anchor = anchor::topLeft});
+        // What a bag does decides whether to use it, so it reads whole, over as many lines as it takes.
+        effect->readsWhole = true;
         gUI::createCommonButton({.parent = row,
                                  .name = "use",
                                  .text = std::string(panel.options.bag.useButton),

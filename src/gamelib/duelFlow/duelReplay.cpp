@@ -33,6 +33,16 @@ constexpr Point enemyCritBubble{190, -160}, myCritBubble{-150, -390};
 constexpr Color critInk = Color::rgb(0x4a2410), critOutline = Color::rgb(0xfff1d6);
 constexpr int damageDigits = 19;
 constexpr std::string_view spaces = "\u3000\u3000";
+/// What a bubble keeps clear of the stage's edges.
+constexpr float stageMargin = 20;
+
+/// Moves a bubble in from the edge of the stage that it would cross, tail and all.
+void keepOnStage(Handle<gUI::Bubble> bubble)
+{
+    const Rect shown = bubble->contentBounds();
+    const float room = stageSize.width - stageMargin;
+    bubble->moveBy(shown.left < stageMargin ? stageMargin - shown.left : std::min(0.f, room - shown.right), 0);
+}
 
 struct FighterDisplay {
     Handle<Group> root;
@@ -179,6 +189,7 @@ private:
                                                   .x = attacker.isTop ? bubbleReach : -bubbleReach,
                                                   .y = -200});
             plain->setText(cry);
+            keepOnStage(plain);
             bubble = plain;
         }
         animations::popIn(bubble, {.noMask = true});
@@ -263,6 +274,7 @@ private:
                                              .x = defender.isTop ? hurtReach : -hurtReach,
                                              .y = -140});
         line->setText(std::string(spaces) + host.flow().getHurtText());
+        keepOnStage(line);
         animations::popIn(line, {.noMask = true});
         after(hold, [this, &attacker, line] {
             line.remove();

@@ -74,6 +74,13 @@ public:
     }
 
 private:
+    /// The last name of the control's path.
+    std::string controlName() const
+    {
+        const auto slash = options.control.rfind('/');
+        return slash == std::string::npos ? options.control : options.control.substr(slash + 1);
+    }
+
     void findControl()
     {
         control = ui::layers().scenes->find(options.control);
@@ -102,10 +109,15 @@ private:
         const float room = 2 * std::min({at.x, at.y, stageSize.width - at.x, stageSize.height - at.y});
         const float least = std::max(hole.width(), hole.height());
         const float side = std::max(least, std::min(least * ringScale, room));
-        newImageRect(lesson, "assets/image/guide/roundHole.png", hole.size(), hole.center().x, hole.center().y)
-            ->setAlpha(gUI::spotlightDim);
+        const auto round =
+            newImageRect(lesson, "assets/image/guide/roundHole.png", hole.size(), hole.center().x, hole.center().y);
+        round->setAlpha(gUI::spotlightDim);
+        // It dims the corners of the control, around the circle that it leaves clear.
+        round->liesOver = controlName();
         const auto ring = newGroup(lesson, hole.center().x, hole.center().y);
         ring->setName("spotlight");
+        // It rings the control, over its edges.
+        ring->liesOver = controlName();
         newImageRect(ring, "assets/image/guide/ring.png", {side, side});
         animations::breathingAlpha(ring, {.showAlpha = 1, .hideAlpha = 0.6f});
         animations::breathingScale(ring, {.hideScale = 0.95f});
@@ -126,6 +138,8 @@ private:
                                                      .time = fingerTime,
                                                      .loop = forever});
         finger->setScale(side.x, side.y);
+        // It taps the control.
+        finger->liesOver = controlName();
         return finger;
     }
 

@@ -7,6 +7,12 @@
 #include "ui/sprite9Image.hpp"
 
 namespace gUI {
+namespace {
+
+/// How far the spotlight's frame reaches beyond its hole on each side.
+constexpr float frameReachAcross = 22, frameReachDown = 27;
+
+} // namespace
 
 Handle<Group> createCanTouchArea(Handle<Group> parent, Rect hole)
 {
@@ -21,13 +27,17 @@ Handle<Group> createCanTouchArea(Handle<Group> parent, Rect hole)
 
 Handle<DisplayObject> createSpotlightFrame(Handle<Group> parent, Rect hole)
 {
+    // At an edge of the stage the frame keeps to the stage, a little tighter on that side.
+    const Rect around = Rect{hole.left - frameReachAcross, hole.top - frameReachDown, hole.right + frameReachAcross,
+                             hole.bottom + frameReachDown}
+                            .intersected(stageRect);
     const auto frame = ui::newSprite9Image({.parent = parent,
                                             .name = "spotlight",
                                             .path = "assets/image/hud/spotlight.png",
-                                            .width = hole.width() + 44,
-                                            .height = hole.height() + 54,
-                                            .x = hole.center().x,
-                                            .y = hole.center().y});
+                                            .width = around.width(),
+                                            .height = around.height(),
+                                            .x = around.center().x,
+                                            .y = around.center().y});
     animations::breathingAlpha(frame, {.showAlpha = 1, .hideAlpha = 0.5f});
     return frame;
 }

@@ -16,6 +16,8 @@ namespace war {
 namespace {
 
 constexpr float rowHeight = 120, headHeight = 150;
+/// A round's two alliances, with its win or loss stamped between them.
+constexpr float nameWidth = 230, nameMargin = 20, stampY = 74;
 constexpr Color goodColor = Color::rgb(0x2dbf00);
 
 } // namespace
@@ -115,8 +117,8 @@ void RecordPopup::drawRows()
                      .text = russian::withNote(params.allianceName, gFunc::getPlatString(params.areaID)),
                      .size = 18,
                      .color = isOut ? gColor::gray2 : gColor::blue1,
-                     .fitWidth = 300,
-                     .x = 20,
+                     .fitWidth = nameWidth,
+                     .x = nameMargin,
                      .y = 70,
                      .anchor = anchor::left});
         std::string right;
@@ -137,12 +139,13 @@ void RecordPopup::drawRows()
                      .text = right,
                      .size = 17,
                      .color = rightColor,
-                     .width = 300,
-                     .x = width - 170,
+                     .width = nameWidth,
+                     .x = width - nameMargin - nameWidth / 2,
                      .y = 70});
         const RoundClock clock = roundClock(schedule, tip.index, now);
         if (entry && clock.time == RoundTime::settled && entry->result != 0)
-            newImage(row, artPath(entry->result == 1 ? "other/win" : "other/lose"), width / 2, 74)->setName("stamp");
+            newImage(row, artPath(entry->result == 1 ? "other/win" : "other/lose"), width / 2, stampY)
+                ->setName("stamp");
         auto countdown = ui::newText({.parent = row,
                                       .name = "countdown",
                                       .size = 16,

@@ -21,6 +21,8 @@ namespace welfare {
 namespace {
 
 constexpr int goldDigits = 11;
+/// The bought card's end, and before that the offer's button in its place, above the notes at the foot of the page.
+constexpr float endY = 900;
 
 struct Card {
     int tabID;
@@ -98,7 +100,7 @@ void createMonthCard(const PageContext& page)
                       .width = 640})},
         {.gap = 12, .x = stageCenter.x, .y = 1110, .anchor = anchor::bottom});
 
-    const auto endLine = ui::newText({.parent = page.area, .name = "end", .size = 24, .x = stageCenter.x, .y = 900});
+    const auto endLine = ui::newText({.parent = page.area, .name = "end", .size = 24, .x = stageCenter.x, .y = endY});
     const auto showEnd = [=, &model] {
         endLine->setRuns({{"Действует до: "}, {timelib::formatDate(model.info.*card.end), gColor::warning}});
     };
@@ -115,7 +117,7 @@ void createMonthCard(const PageContext& page)
                                               .btnType = gUI::Btn::gold,
                                               .width = 260,
                                               .x = actionAt.x,
-                                              .y = actionAt.y});
+                                              .y = endY});
     buy->onRelease = [=, &model, area = page.area] {
         if (runtimeData().other().isCloseRecharge)
             return void(gUI::toast("Пробная версия не поддерживает оплату"));

@@ -68,6 +68,9 @@ public:
         stamp->setName("stamp");
         const auto cover = newImage(this, art("dayCover.png"));
         cover->setAlpha(day > model.curDay ? 0.6f : 0);
+        // A day to come is dimmed, and its rewards still read through.
+        cover->setName("cover");
+        cover->liesOver = name();
 
         if (isPast || (isToday && model.isSign)) {
             rewards->setVisible(false);

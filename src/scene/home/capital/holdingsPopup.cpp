@@ -24,6 +24,8 @@ namespace {
 constexpr float boxWidth = 700, boxHeight = 1000;
 constexpr float cardHeight = 300, cardGap = 10;
 constexpr int garrisonSlots = 5;
+/// The card's action, and the word that stands in its place once the collection has been summed up.
+constexpr Point actionAt{240, 95};
 constexpr int jumpDistance = 75, lastLevelMargin = 98;
 constexpr int cardsAPage = 10;
 constexpr float nextPageDistance = 1500;
@@ -199,12 +201,19 @@ void HoldingsPopup::addCard(Handle<Group> list, int place, float y)
                                                  .name = "action",
                                                  .text = "Итоги",
                                                  .width = 130,
-                                                 .x = 240,
-                                                 .y = 95,
+                                                 .x = actionAt.x,
+                                                 .y = actionAt.y,
                                                  .onRelease = [this, place] { collect(place); }});
     if (row.state == HoldingState::finished) {
+        // The plunderer's line keeps the bottom of the card.
         button->setVisible(false);
-        line("finished", {{"Завершено", gColor::red}}, 128);
+        ui::newText({.parent = card,
+                     .name = "finished",
+                     .text = "Завершено",
+                     .size = 20,
+                     .color = gColor::red,
+                     .x = actionAt.x,
+                     .y = actionAt.y});
     }
     if (!isCollecting)
         return;

@@ -25,12 +25,15 @@ Handle<Group> addFoodCost(Handle<Group> parent, Amount cost)
     constexpr float iconSize = 34;
     const auto line = newGroup(parent);
     const auto text = gUI::createValueLine({.parent = line,
+                                            .name = "foodCost",
                                             .text = "Расход:        ",
                                             .value = std::to_string(cost),
                                             .color = gColor::warning,
                                             .valueColor = gColor::warning});
     const float gapStart = measureText("Расход:", text->style()).width;
-    gUI::createAwardIcon(line, AwardEntry::resource(Resource::food, 0), iconSize)->setX(gapStart + iconSize / 2 + 4);
+    const auto icon = gUI::createAwardIcon(line, AwardEntry::resource(Resource::food, 0), iconSize);
+    icon->setX(gapStart + iconSize / 2 + 4);
+    icon->liesOver = "foodCost";
     return line;
 }
 

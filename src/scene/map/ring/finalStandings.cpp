@@ -29,6 +29,13 @@ constexpr float rowHeight = 250;
 constexpr int placeDigits = 63;
 constexpr std::array<std::string_view, 3> medalFigures{"ring/first", "ring/second", "ring/third"};
 constexpr Millis effectTime = 2000;
+/// The chosen side's tab stands out a little larger.
+constexpr float chosenScale = 1.08f;
+/// A tab's lines, beside its badge, stay on its shade plate even at the chosen tab's scale.
+constexpr float tabX = 90, shadeX = 270, shadeWidth = 212, textX = 76, textMargin = 4;
+/// A side's total, the longest of its lines, is set a little smaller than the others.
+constexpr float totalSize = 18;
+constexpr float textWidth = (shadeX + shadeWidth / 2 - textMargin - (tabX + textX * chosenScale)) / chosenScale;
 
 const SideResult& resultOf(const RingViewModel& model, int team)
 {
@@ -59,27 +66,26 @@ void FinalStandings::addTab(int team)
 {
     const SideResult& result = resultOf(model, team);
     const bool isLeft = team == 1;
-    const float x = isLeft ? 90 : stageSize.width - 90;
+    const float x = isLeft ? tabX : stageSize.width - tabX;
     gUI::createPlate({.parent = panel,
                       .kind = gUI::PlateKind::shade,
-                      .width = 212,
+                      .width = shadeWidth,
                       .height = 120,
-                      .x = (isLeft ? 270 : stageSize.width - 270) - stageCenter.x,
+                      .x = (isLeft ? shadeX : stageSize.width - shadeX) - stageCenter.x,
                       .y = tabY - stageCenter.y});
     const auto tab = newGroup(panel, x - stageCenter.x, tabY - stageCenter.y);
     tab->setName(fmt::format("side{}", team));
     newImage(tab, artPath(fmt::format("tab{}_{}", model.winTeam, team)));
     gFunc::setTap(tab, [this, team] { select(team); });
     tabs[static_cast<std::size_t>(team - 1)] = tab;
-    const float textX = isLeft ? 84 : -84;
-    constexpr float textWidth = 192;
+    const float lineX = isLeft ? textX : -textX;
     const Point anchor = isLeft ? anchor::left : anchor::right;
     ui::newStrokeText({.parent = tab,
                        .text = model.nameOf(team),
                        .size = 26,
                        .color = gColor::deepYellow,
                        .fitWidth = textWidth,
-                       .x = textX,
+                       .x = lineX,
                        .y = -36,
                        .anchor = anchor});
     ui::newText({.parent = tab,
@@ -87,16 +93,16 @@ void FinalStandings::addTab(int team)
                  .texts = {{"Сторонники: "}, {std::to_string(result.count), gColor::green}},
                  .size = 20,
                  .fitWidth = textWidth,
-                 .x = textX,
+                 .x = lineX,
                  .y = 0,
                  .anchor = anchor});
     ui::newText({.parent = tab,
                  .name = "total",
                  .texts = {{std::string(variantOf(model.kind()).sideTotalLabel)},
                            {numlib::Y(result.total), gColor::deepYellow}},
-                 .size = 20,
+                 .size = totalSize,
                  .fitWidth = textWidth,
-                 .x = textX,
+                 .x = lineX,
                  .y = 32,
                  .anchor = anchor});
 }
@@ -107,7 +113,7 @@ void FinalStandings::select(int team)
     background->setPath(artPath(isWinner ? "winBg" : "loseBg", ".jpg"));
     for (const int each : {1, 2}) {
         const auto& tab = tabs[static_cast<std::size_t>(each - 1)];
-        tab->setScale(each == team ? 1.08f : 1);
+        tab->setScale(each == team ? chosenScale : 1);
         tab->isEnabled = each != team;
     }
     if (const auto old = page->find("list"))
@@ -152,7 +158,7 @@ void FinalStandings::fillRow(Handle<Group> row, int team, int index)
     if (model.isAdvisers() && supporter.honorID >= 2)
         figures::servant::createHonorBadge(row, supporter.honorID)->setPosition(-300, -70);
     createNamePlate(row, model.nameOf(team), -230, rowHeight / 2 - 36);
-    const float textX = -100;
+    constexpr float rowTextX = -100;
     const std::array lines{supporter.nickName, "(" + gFunc::getPlatString(supporter.areaType) + ")",
                            std::string(variantOf(model.kind()).finalValueLabel), std::to_string(supporter.value)};
     for (std::size_t line = 0; line < lines.size(); ++line)
@@ -162,7 +168,7 @@ void FinalStandings::fillRow(Handle<Group> row, int team, int index)
                      .color = line == 3 ? gColor::deepYellow : gColor::lightWhite,
                      .isBold = line == 0,
                      .fitWidth = 300,
-                     .x = textX,
+                     .x = rowTextX,
                      .y = -66 + static_cast<float>(line) * 40,
                      .anchor = anchor::left});
     const float markX = listArea.width() / 2 - 90;

@@ -1,0 +1,454 @@
+#include "drive/layoutCheck.hpp"
+
+#include "engine/display/image.hpp"
+#include "engine/display/shapes.hpp"
+#include "engine/display/sprite.hpp"
+#include "engine/display/treeWalk.hpp"
+#include "engine/lists/scrollView.hpp"
+#include "engine/render/imageFile.hpp"
+#include "engine/render/painter.hpp"
+#include "engine/text/text.hpp"
+#include "ui/layers.hpp"
+#include "ui/maskLayer.hpp"
+#include "ui/sprite9Image.hpp"
+
+#include <fmt/format.h>
+
+#include <cmath>
+
+namespace drive {
+namespace {
+
+/// Outlines and accents may touch by this much.
+constexpr float inkTolerance = 1.5f;
+/// Less opaque than this, a picture lets what lies beneath be read.
+constexpr float coveringOpacity = 0.5f;
+/// Where a picture meets a text, it is looked at across this grid of points.
+constexpr int samplesAcross = 8, samplesDown = 4;
+/// A picture that hides this share of a glyph's square hides a letter.
+constexpr float hiddenGlyphShare = 0.25f;
+/// Set smaller than this share of its own size, a text is no longer read at a glance.
+constexpr float smallestReadableShare = 0.7f;
+/// What moves by less than this in a frame, as a figure that breathes, is read as standing still.
+constexpr float driftInFrame = 1;
+/// A picture that hides this share of the stage hides all that was drawn before it.
+constexpr float wholeStageShare = 0.9f;
+
+/// What a picture draws, in its own coordinates, as a painter hears it.
+struct Draw {
+    const Picture* picture = nullptr;
+    Rect source, target;
+    Matrix placement;
+    Color color;
+    std::array<Point, 4> corners{};
+};
+
+class RecordingPainter final : public Painter {
+public:
+    void drawPicture(const Picture& picture, const Rect& source, const Rect& target, Color color) override
+    {
+        draws.push_back({.picture = &picture, .source = source, .target = target, .color = color});
+    }
+    void drawPicture(const Picture& picture, const Rect& source, const Rect& target, const Matrix& placement,
+                     Color color) override
+    {
+        draws.push_back(
+            {.picture = &picture, .source = source, .target = target, .placement = placement, .color = color});
+    }
+    void fillQuad(const std::array<Point, 4>& corners, const std::array<Color, 4>& colors) override
+    {
+        draws.push_back({.color = colors[0], .corners = corners});
+    }
+    Matrix toPixels() const override { return {}; }
+    float windowScale() const override { return 1; }
+
+    std::vector<Draw> draws;
+};
+
+enum class Kind { text, plate, picture };
+
+/// A text or a picture as it stands in one shot.
+struct Piece {
+    Handle<DisplayObject> object;
+    Kind kind;
+    /// Counts the modal layers and the pictures that hide the whole stage below it.
+    int layer = 0;
+    /// Its ink for a text; on the stage, less what its containers clip.
+    Rect bounds;
+    float alpha = 1;
+    /// What a text may lie on: a plate, or a still picture.
+    bool isBoard = false;
+    /// Under a spotlight's dimming, which stands over it as a popup's mask does.
+    bool isDimmed = false;
+    std::vector<Draw> draws;
+    /// What it shows and where it belongs, to know it again once its screen has built it anew.
+    std::string key;
+};
+
+float alphaOnStage(const DisplayObject& object)
+{
+    float alpha = object.alpha();
+    for (auto above = object.parent(); above; above = above->parent())
+        alpha *= above->alpha();
+    return alpha;
+}
+
+bool isExempt(const DisplayObject& object)
+{
+    for (const DisplayObject* above = &object; above; above = above->parent().get())
+        if (above->mayOverlap || above == ui::layers().toasts.get())
+            return true;
+    return false;
+}
+
+bool readsWhole(const DisplayObject& object)
+{
+    for (const DisplayObject* above = &object; above; above = above->parent().get())
+        if (above->readsWhole)
+            return true;
+    return false;
+}
+
+/// A text's ink, or a picture's extent, as lists and panes clip it; but not as a pane the size of the stage does, since
+/// what that cuts leaves the stage. What a list scrolls out of view is no fault.
+Rect boundsOf(const DisplayObject& object)
+{
+    const auto* text = dynamic_cast<const Text*>(&object);
+    Rect shown = text ? text->stageMatrix().apply(text->inkBounds()) : object.contentBounds();
+    for (auto above = object.parent(); above; above = above->parent())
+        if (const Rect window = above->contentBounds();
+            above->clipsChildren() &&
+            (window.united(stageRect) != window || dynamic_cast<const ScrollView*>(above.get())))
+            shown = shown.intersected(window);
+    return shown;
+}
+
+/// Its name and those of the controls around it, such as "monthCard/buy", or what it shows.
+std::string describe(const DisplayObject& object)
+{
+    std::vector<std::string_view> names;
+    for (const DisplayObject* above = &object; above && names.size() < 3; above = above->parent().get())
+        if (!above->name().empty())
+            names.insert(names.begin(), above->name());
+    std::string said = names.empty() ? "" : fmt::format("#{}", fmt::join(names, "/"));
+    if (const auto* text = dynamic_cast<const Text*>(&object)) {
+        // A fault takes one line.
+        std::string words = text->text();
+        for (std::size_t at = words.find('\n'); at != std::string::npos; at = words.find('\n', at + 2))
+            words.replace(at, 1, "\\n");
+        return fmt::format("\"{}\"{}", words, said.empty() ? "" : " (" + said + ")");
+    }
+    const std::shared_ptr<const Picture> picture = object.paintedPicture();
+    const std::string file = picture ? picture->file().filename().string() : object.asGroup() ? "" : "a shape";
+    if (said.empty() || file.empty())
+        return said.empty() ? file : said;
+    return fmt::format("{} ({})", said, file);
+}
+
+std::string spanOf(Rect rect)
+{
+    return fmt::format("{:.0f}, {:.0f} to {:.0f}, {:.0f}", rect.left, rect.top, rect.right, rect.bottom);
+}
+
+/// Whether `cover`, or a control that holds it, says that it lies over `text` or a control that holds that.
+bool isDeclaredOver(const DisplayObject& cover, const DisplayObject& text)
+{
+    for (const DisplayObject* above = &cover; above; above = above->parent().get())
+        if (!above->liesOver.empty())
+            for (const DisplayObject* under = &text; under; under = under->parent().get())
+                if (under->name() == above->liesOver)
+                    return true;
+    return false;
+}
+
+bool isInQuad(const std::array<Point, 4>& quad, Point at)
+{
+    bool hasLeft = false, hasRight = false;
+    for (std::size_t corner = 0; corner < quad.size(); ++corner) {
+        const Point from = quad[corner], to = quad[(corner + 1) % quad.size()];
+        const float side = (to.x - from.x) * (at.y - from.y) - (to.y - from.y) * (at.x - from.x);
+        hasLeft = hasLeft || side > 0;
+        hasRight = hasRight || side < 0;
+    }
+    return !(hasLeft && hasRight);
+}
+
+/// The points across a rectangle at which a text is read.
+std::vector<Point> samplesOf(Rect rect)
+{
+    std::vector<Point> points;
+    for (int down = 0; down < samplesDown; ++down)
+        for (int across = 0; across < samplesAcross; ++across)
+            points.push_back({rect.left + rect.width() * (across + 0.5f) / samplesAcross,
+                              rect.top + rect.height() * (down + 0.5f) / samplesDown});
+    return points;
+}
+
+/// Whether a list could carry the text out from under a control that stands over the list.
+bool canScrollClear(const DisplayObject& text, Rect ink, const Piece& cover)
+{
+    const auto* list = text.ancestor<ScrollView>();
+    for (; list && isInside(*cover.object, *list); list = list->ancestor<ScrollView>()) {
+    }
+    if (!list)
+        return false;
+    // Toward the end the content moves up or left, as far as the end position; toward the start, back to 0. Along an
+    // axis that does not scroll, both are no distance at all.
+    const Point at = list->contentPosition(), end = list->endPosition();
+    const Rect over = cover.bounds;
+    return ink.bottom - over.top <= at.y - end.y || over.bottom - ink.top <= -at.y ||
+           ink.right - over.left <= at.x - end.x || over.right - ink.left <= -at.x;
+}
+
+class Sheet {
+public:
+    explicit Sheet(LayoutCheck& pixels) : pixels(pixels) {}
+
+    void read();
+    /// Drops what moved since `before`.
+    void keepStill(const Sheet& before);
+    std::vector<std::string> faults();
+
+private:
+    float opacityAt(const Piece& piece, Point onStage);
+    void checkText(const Piece& text, std::size_t index, std::vector<std::string>& out);
+    void checkPlate(const Piece& plate, std::vector<std::string>& out);
+    bool hidesStage(const Piece& piece);
+
+    LayoutCheck& pixels;
+    std::vector<Piece> pieces;
+};
+
+bool Sheet::hidesStage(const Piece& piece)
+{
+    const Rect hidden = piece.bounds.intersected(stageRect);
+    if (hidden.width() * hidden.height() < wholeStageShare * stageRect.width() * stageRect.height())
+        return false;
+    // A shape over the whole stage dims it, as a popup's mask does, and what it dims is read no longer.
+    if (std::ranges::none_of(piece.draws, &Draw::picture))
+        return piece.alpha >= coveringOpacity;
+    if (piece.alpha < 1)
+        return false;
+    for (const float across : {0.1f, 0.5f, 0.9f})
+        for (const float down : {0.1f, 0.5f, 0.9f})
+            if (opacityAt(piece, {hidden.left + hidden.width() * across, hidden.top + hidden.height() * down}) < 1)
+                return false;
+    return true;
+}
+
+/// Shapes that dim the whole stage around a hole, as a spotlight does; what it dims is read no longer.
+std::optional<std::vector<Rect>> dimmingOf(const DisplayObject& object)
+{
+    const Group* group = object.asGroup();
+    if (!group || group->children().empty() || alphaOnStage(object) < coveringOpacity)
+        return std::nullopt;
+    std::vector<Rect> parts;
+    float area = 0;
+    for (const auto& child : group->children()) {
+        if (!dynamic_cast<const Shape*>(child.get()))
+            return std::nullopt;
+        const Rect part = child->contentBounds().intersected(stageRect);
+        parts.push_back(part);
+        area += part.isEmpty() ? 0 : part.width() * part.height();
+    }
+    const Rect whole = object.contentBounds();
+    if (whole.united(stageRect) != whole || area < wholeStageShare * 0.5f * stageRect.width() * stageRect.height())
+        return std::nullopt;
+    return parts;
+}
+
+void Sheet::read()
+{
+    int layer = 0;
+    const DisplayObject* dimming = nullptr;
+    forEachShown(*ui::layers().scenes->parent(), [&](DisplayObject& object) {
+        if (dynamic_cast<const ui::MaskLayer*>(&object)) {
+            ++layer;
+            return;
+        }
+        if (dimming && isInside(object, *dimming))
+            return;
+        if (const auto parts = dimmingOf(object)) {
+            dimming = &object;
+            for (Piece& piece : pieces)
+                if (std::ranges::any_of(*parts, [&](Rect part) { return part.contains(piece.bounds.center()); }))
+                    piece.isDimmed = true;
+            return;
+        }
+        Piece piece{.object = &object, .kind = Kind::picture, .layer = layer, .bounds = boundsOf(object)};
+        if (piece.bounds.isEmpty() || isExempt(object))
+            return;
+        piece.alpha = alphaOnStage(object);
+        if (dynamic_cast<const Text*>(&object)) {
+            piece.kind = Kind::text;
+        } else {
+            RecordingPainter painter;
+            object.paint(painter);
+            if (painter.draws.empty())
+                return;
+            piece.draws = std::move(painter.draws);
+            // A bar's fill, shown through a window of its frame, is part of the frame and no plate of its own.
+            const Group* holder = object.parent().get();
+            const bool isShownWhole = !(holder->clipsChildren() && !dynamic_cast<const ScrollView*>(holder));
+            if (dynamic_cast<const ui::Sprite9Image*>(&object) && isShownWhole)
+                piece.kind = Kind::plate;
+            // A picture of a frame holds its texts as a plate does; a figure or an effect is no plate.
+            piece.isBoard = isShownWhole && (piece.kind == Kind::plate || (dynamic_cast<const Image*>(&object) &&
+                                                                           !dynamic_cast<const Sprite*>(&object)));
+        }
+        if (piece.kind != Kind::text && hidesStage(piece))
+            piece.layer = ++layer;
+        piece.key = describe(object);
+        pieces.push_back(std::move(piece));
+    });
+}
+
+void Sheet::keepStill(const Sheet& before)
+{
+    // A screen may build its rows anew as its clock ticks, so what stood still is matched by what it shows.
+    std::multimap<std::string, Rect> earlier;
+    for (const Piece& piece : before.pieces)
+        earlier.emplace(piece.key, piece.bounds);
+    const auto stood = [](Rect one, Rect other) {
+        return std::max({std::abs(one.left - other.left), std::abs(one.top - other.top),
+                         std::abs(one.right - other.right), std::abs(one.bottom - other.bottom)}) <= driftInFrame;
+    };
+    std::erase_if(pieces, [&](const Piece& piece) {
+        const auto [from, to] = earlier.equal_range(piece.key);
+        return std::none_of(from, to, [&](const auto& entry) { return stood(entry.second, piece.bounds); });
+    });
+}
+
+float Sheet::opacityAt(const Piece& piece, Point onStage)
+{
+    const Point local = piece.object->stageToLocal(onStage);
+    float opacity = 0;
+    for (const Draw& draw : piece.draws) {
+        if (!draw.picture) {
+            if (isInQuad(draw.corners, local))
+                opacity = std::max(opacity, draw.color.a);
+            continue;
+        }
+        const Point at = draw.placement.inverted().apply(local);
+        if (!draw.target.contains(at) || draw.target.isEmpty())
+            continue;
+        const Point pixel{draw.source.left + (at.x - draw.target.left) / draw.target.width() * draw.source.width(),
+                          draw.source.top + (at.y - draw.target.top) / draw.target.height() * draw.source.height()};
+        opacity = std::max(opacity, draw.color.a * pixels.opacityOf(*draw.picture, pixel));
+    }
+    return opacity * piece.alpha;
+}
+
+void Sheet::checkText(const Piece& text, std::size_t index, std::vector<std::string>& out)
+{
+    const auto& shown = static_cast<const Text&>(*text.object);
+    const Rect core = text.bounds.inset(inkTolerance);
+    const std::string name = describe(shown);
+    if (core.united(stageRect) != stageRect)
+        out.push_back(fmt::format("{} leaves the stage", name));
+
+    const Piece* plate = nullptr;
+    for (std::size_t other = 0; other < pieces.size(); ++other) {
+        const Piece& piece = pieces[other];
+        if (piece.layer != text.layer || piece.isDimmed != text.isDimmed)
+            continue;
+        if (other < index && piece.kind == Kind::text && core.overlaps(piece.bounds.inset(inkTolerance)))
+            out.push_back(
+                fmt::format("{} overlaps {} at {:.0f}, {:.0f}", name, describe(*piece.object), core.left, core.top));
+        if (other < index && piece.isBoard && piece.bounds.contains(core.center()) &&
+            opacityAt(piece, core.center()) >= coveringOpacity) {
+            // A bar's fill lies on its frame, both of one control: the text is on whichever of them holds it.
+            const bool isHeld = plate && core.united(plate->bounds) == plate->bounds;
+            if (!isHeld || piece.object->parent() != plate->object->parent())
+                plate = &piece;
+        }
+        if (other > index && piece.kind != Kind::text && piece.bounds.overlaps(core) &&
+            !isDeclaredOver(*piece.object, shown) && !canScrollClear(shown, core, piece)) {
+            const Rect met = piece.bounds.intersected(core);
+            const auto samples = samplesOf(met);
+            const auto hidden =
+                std::ranges::count_if(samples, [&](Point at) { return opacityAt(piece, at) >= coveringOpacity; });
+            const float glyph =
+                std::min(core.height(), shown.fittedSize() * std::hypot(shown.stageMatrix().c, shown.stageMatrix().d));
+            if (static_cast<float>(hidden) / samples.size() * met.width() * met.height() >=
+                hiddenGlyphShare * glyph * glyph)
+                out.push_back(fmt::format("{} is covered by {} at {:.0f}, {:.0f}", name, describe(*piece.object),
+                                          std::max(core.left, piece.bounds.left),
+                                          std::max(core.top, piece.bounds.top)));
+        }
+    }
+    if (plate && plate->bounds.united(stageRect) != plate->bounds && core.united(plate->bounds) != plate->bounds)
+        out.push_back(fmt::format("{} leaves its plate {}: {} against {}", name, describe(*plate->object),
+                                  spanOf(text.bounds), spanOf(plate->bounds)));
+
+    const Rect ink = shown.stageMatrix().apply(shown.inkBounds()).inset(inkTolerance);
+    for (auto above = shown.parent(); above; above = above->parent())
+        if (const Rect window = above->contentBounds();
+            above->clipsChildren() && !dynamic_cast<const ScrollView*>(above.get()) &&
+            window.united(stageRect) != window && ink.united(window) != window) {
+            out.push_back(fmt::format("{} is cut by the edge of {} at {:.0f}, {:.0f}", name, describe(*above),
+                                      core.left, core.top));
+            break;
+        }
+
+    const float share = shown.fittedSize() / shown.style().size * std::min(shown.xScale(), shown.yScale());
+    if (share < smallestReadableShare)
+        out.push_back(fmt::format("{} is set at {:.0f}% of its size", name, share * 100));
+    if (shown.isCutShort() && readsWhole(shown))
+        out.push_back(fmt::format("{} is cut short, but must read whole", name));
+}
+
+void Sheet::checkPlate(const Piece& plate, std::vector<std::string>& out)
+{
+    if (plate.alpha < coveringOpacity)
+        return;
+    const Rect core = plate.bounds.inset(inkTolerance);
+    const bool leavesAcross = core.width() < stageRect.width() && (core.left < 0 || core.right > stageRect.right);
+    const bool leavesDown = core.height() < stageRect.height() && (core.top < 0 || core.bottom > stageRect.bottom);
+    if (leavesAcross || leavesDown)
+        out.push_back(fmt::format("{} leaves the stage, spanning {}", describe(*plate.object), spanOf(plate.bounds)));
+}
+
+std::vector<std::string> Sheet::faults()
+{
+    std::vector<std::string> out;
+    for (std::size_t index = 0; index < pieces.size(); ++index) {
+        if (pieces[index].kind == Kind::text)
+            checkText(pieces[index], index, out);
+        else if (pieces[index].kind == Kind::plate)
+            checkPlate(pieces[index], out);
+    }
+    return out;
+}
+
+} // namespace
+
+float LayoutCheck::opacityOf(const Picture& picture, Point pixel)
+{
+    const Bitmap* bitmap = &picture.bitmap();
+    if (bitmap->pixels.empty()) {
+        auto [place, isNew] = decoded.try_emplace(picture.file());
+        if (isNew)
+            place->second = imageFile::load(picture.file()).value_or(Bitmap{});
+        bitmap = &place->second;
+    }
+    if (bitmap->width <= 0 || bitmap->height <= 0)
+        return 1;
+    // The picture's size may be that of the stage, and its file drawn at a finer scale.
+    const int x = std::clamp(static_cast<int>(pixel.x * bitmap->width / picture.size().width), 0, bitmap->width - 1);
+    const int y = std::clamp(static_cast<int>(pixel.y * bitmap->height / picture.size().height), 0, bitmap->height - 1);
+    return bitmap->pixels[(static_cast<std::size_t>(y) * bitmap->width + x) * 4 + 3] / 255.f;
+}
+
+std::vector<std::string> LayoutCheck::faults(const Callback<>& step)
+{
+    Sheet before(*this);
+    before.read();
+    step();
+    Sheet sheet(*this);
+    sheet.read();
+    sheet.keepStill(before);
+    return sheet.faults();
+}
+
+} // namespace drive
