@@ -241,6 +241,26 @@ std::optional<Holdings> Server::holdings() const
     return static_cast<const Holdings&>(found->second);
 }
 
+std::optional<Amount> Server::figure(std::string_view name) const
+{
+    const auto reader = core->registry.figures.find(name);
+    if (reader == core->registry.figures.end())
+        throw std::invalid_argument(fmt::format("the server keeps no figure \"{}\"", name));
+    if (!core->world.roles().contains(core->lastUserID))
+        return std::nullopt;
+    core->now = core->readClock();
+    Amount figure = 0;
+    // A reader may begin a new round of its event, which the next request begins again.
+    try {
+        figure = reader->second(Context(*core, core->world.edit(core->lastUserID)));
+    } catch (...) {
+        core->world.rollback();
+        throw;
+    }
+    core->world.rollback();
+    return figure;
+}
+
 void Server::control(std::string_view name, const std::vector<std::string>& args)
 {
     const auto found = core->registry.controls.find(name);

@@ -52,4 +52,9 @@ void Registry::control(std::string_view name, ControlHook hook)
     addOnce(controls, name, std::move(hook), "control");
 }
 
+void Registry::figure(std::string_view name, FigureReader reader)
+{
+    addOnce(figures, name, std::move(reader), "figure");
+}
+
 } // namespace server

@@ -41,6 +41,7 @@ public:
     using ItemHook = std::function<void(Request&, ItemUse&)>;
     using RestoreHook = std::function<void(Request&, int servantID)>;
     using ControlHook = std::function<void(Context&, const Arguments&)>;
+    using FigureReader = std::function<Amount(const Context&)>;
 
     /// A command that needs a session. The handler returns the answer's own fields, or nothing.
     template <class Function>
@@ -94,6 +95,9 @@ public:
 
     /// A development switch, for journeys and tests.
     void control(std::string_view name, ControlHook hook);
+    /// A figure of the role's own that the feature keeps and its screens show, such as its event points, for
+    /// journeys to compare with what a screen shows.
+    void figure(std::string_view name, FigureReader reader);
 
     // What follows is read by the core.
     struct Entry {
@@ -115,6 +119,7 @@ public:
     std::map<int, ItemHook> itemHooks;
     std::map<int, RestoreHook> restoreHooks;
     std::map<std::string, ControlHook, std::less<>> controls;
+    std::map<std::string, FigureReader, std::less<>> figures;
 
 private:
     void add(std::string_view cmd, Entry entry);

@@ -459,6 +459,7 @@ Value ranking(Request& request)
 void registerBanquets(Registry& registry)
 {
     registry.on("190100", enter);
+    registry.figure("banquetPoints", [](const Context& context) { return context.state<Banquets>().points; });
     registry.on("190101", shopAnswer);
     registry.on("190102", renewShop);
     registry.on("190103", exchange);

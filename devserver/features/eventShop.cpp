@@ -121,6 +121,8 @@ void registerEventShop(Registry& registry)
     registry.onSeed(Seed::veteran, [](Context& context) {
         earnEventPoints(context, eventPhase::horseRacePhases.group, racePointsOfVeteran);
     });
+    registry.figure("horseRacePoints",
+                    [](const Context& context) { return eventPoints(context, eventPhase::horseRacePhases.group); });
 }
 
 } // namespace server

@@ -155,6 +155,7 @@ void registerWar(Registry& registry)
         answer.slot("crossUrl").push(Value::list(activeType, request.baseUrl() + "/crossWar"));
     });
     registry.onSeed(Seed::veteran, seedVeteran);
+    registry.figure("warPoints", [](const Context& context) { return playerOf(context).points; });
 }
 
 } // namespace server

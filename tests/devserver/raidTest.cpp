@@ -59,7 +59,9 @@ TEST_F(Raid, PointsAreExchangedAtPricesThatRiseWithinTheirLimits)
         ASSERT_TRUE(isAccepted(exchanged));
         left -= price;
         EXPECT_EQ(exchanged["info"].at(1).integer(), left);
+        EXPECT_EQ(server->figure("raidPoints"), left);
     }
+    EXPECT_THROW((void)server->figure("raidPoint"), std::invalid_argument);
     EXPECT_FALSE(isAccepted(send("140002", {{"sort", 1}})));
     EXPECT_FALSE(isAccepted(send("140002", {{"sort", 99}})));
     const Value entered = send("140000");
@@ -86,6 +88,7 @@ TEST_F(Raid, ThePointsTableCountsEveryStrikerAndTheKillersComeLatestFirst)
     ASSERT_GT(place, 0);
     EXPECT_EQ(ranked["info"].at(2).integer(), gained);
     EXPECT_EQ(rows[static_cast<std::size_t>(place) - 1].at(3).integer(), gained);
+    EXPECT_EQ(server->figure("raidDayPoints"), gained);
     EXPECT_TRUE(ranked["kill"].items().empty());
 }
 

@@ -73,6 +73,8 @@ server::Server& Playthrough::server()
     localServer->interceptor = [this](const server::Command& command) {
         server::Interception fate = fateOf(command.cmd);
         areHoldingsCompared = areHoldingsCompared && !fate.editAnswer && !fate.isAnswerDropped;
+        // The screen that shows a figure which the server changed asks for it again.
+        changedFigures.clear();
         return fate;
     };
     return *localServer;
@@ -218,8 +220,12 @@ void Playthrough::changeServer(const Callback<>& change)
     if (isRunning() && isQuiet())
         checkHoldings();
     const auto before = server().holdings();
+    const auto figuresBefore = serverFigures(server());
     change();
     areHoldingsCompared = areHoldingsCompared && server().holdings() == before;
+    for (const auto& [name, figure] : serverFigures(server()))
+        if (figure != figuresBefore.at(name))
+            changedFigures.insert(name);
 }
 
 void Playthrough::check(bool atEnd)
@@ -241,7 +247,9 @@ void Playthrough::check(bool atEnd)
     if (!isQuiet())
         return;
     checkGuards();
-    const std::vector<std::string> stale = findStaleFigures();
+    const bool areEventsCompared = localServer && areHoldingsCompared && client->loggedInVisit.isAlive();
+    const std::vector<std::string> stale =
+        findStaleFigures(areEventsCompared ? localServer.get() : nullptr, changedFigures);
     expect(stale.empty(), "a figure is stale:\n  {}", fmt::join(stale, "\n  "));
     if (atEnd || scenes().currentName() == homeSceneName || scenes().currentName() == mapSceneName)
         checkHoldings();

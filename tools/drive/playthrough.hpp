@@ -47,7 +47,7 @@ public:
     /// differ.
     void intercept(std::string cmd, server::Interception interception);
     /// Lets `change` act on the server, after comparing the holdings if all is quiet; if it alters the role's holdings,
-    /// they are not compared until the next login.
+    /// they are not compared until the next login, and a figure of an event that it alters until the next request.
     void changeServer(const Callback<>& change);
     /// Fails on whatever was reported, on a guard left behind, on a figure of the player's own that a hub draws
     /// otherwise than the record holds, and, in a hub or `atEnd`, on holdings that differ.
@@ -84,6 +84,9 @@ private:
     std::multimap<std::string, server::Interception> interceptions;
     std::unique_ptr<Client> client;
     std::set<std::string> toasts;
+    /// The figures of the events that the server changed of itself since the client last asked it anything: what a
+    /// screen shows of them was told before.
+    std::set<std::string> changedFigures;
     /// The client's holdings as the last login left them.
     Value loginHoldings;
 };

@@ -1,13 +1,32 @@
-// The figures of the player's own that a hub draws, against the record that they are drawn from.
+// The figures of the player's own that a hub draws, against the record that they are drawn from and against what the
+// server keeps of the events.
 #pragma once
+
+#include "devserver/server.hpp"
 
 #include <string>
 #include <vector>
 
 namespace drive {
 
+/// A figure that an event's screen shows, such as its points, and the name by which the server gives it.
+struct EventFigure {
+    /// The scene over which the control is drawn.
+    std::string screen;
+    /// By its names from a named root; the last number that it reads is the figure.
+    std::string control;
+    std::string serverFigure;
+};
+
+/// Every figure of the events that the driver compares with the server.
+const std::vector<EventFigure>& eventFigures();
+
 /// Each shown figure that reads otherwise than the record holds, naming the control: a figure that the screen alone has
-/// lowered or raised again after the answer, or one that it left undrawn.
-std::vector<std::string> findStaleFigures();
+/// lowered or raised again after the answer, or one that it left undrawn. With the `server` that the client talks to,
+/// the figures of the events on screen are held to what it keeps, but for those named in `excused`.
+std::vector<std::string> findStaleFigures(const server::Server* server, const std::set<std::string>& excused = {});
+
+/// What the server keeps of every figure in `eventFigures`, by its name.
+std::map<std::string, Amount> serverFigures(const server::Server& server);
 
 } // namespace drive
