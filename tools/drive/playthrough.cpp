@@ -3,6 +3,7 @@
 #include "drive/failure.hpp"
 #include "drive/faults.hpp"
 #include "drive/localHttp.hpp"
+#include "drive/shownFigures.hpp"
 #include "engine/platform/curlHttp.hpp"
 #include "gamelib/navigation/popup.hpp"
 #include "gamelib/navigation/scenes.hpp"
@@ -240,6 +241,8 @@ void Playthrough::check(bool atEnd)
     if (!isQuiet())
         return;
     checkGuards();
+    const std::vector<std::string> stale = findStaleFigures();
+    expect(stale.empty(), "a figure is stale:\n  {}", fmt::join(stale, "\n  "));
     if (atEnd || scenes().currentName() == homeSceneName || scenes().currentName() == mapSceneName)
         checkHoldings();
 }

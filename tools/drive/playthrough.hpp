@@ -49,7 +49,8 @@ public:
     /// Lets `change` act on the server, after comparing the holdings if all is quiet; if it alters the role's holdings,
     /// they are not compared until the next login.
     void changeServer(const Callback<>& change);
-    /// Fails on whatever was reported, on a guard left behind, and, in a hub or `atEnd`, on holdings that differ.
+    /// Fails on whatever was reported, on a guard left behind, on a figure of the player's own that a hub draws
+    /// otherwise than the record holds, and, in a hub or `atEnd`, on holdings that differ.
     void check(bool atEnd = false);
     /// Whether the client has been told that field of its holdings: by the login, or since by a screen that shows it.
     bool isTold(const std::string& field) const;

@@ -83,8 +83,10 @@ void AllianceModel::mappingAllianceInfo(const SelfInfo& info)
     record.isGetAllianceRecharge = info.isGetAllianceRecharge;
     record.isAllianceNewActivity = info.isAllianceNewActivity;
     joinAllianceTime = info.joinAllianceTime;
-    userModel().alliance.contribution = info.contribution;
-    userModel().alliance.contributionAll = info.contributionAll;
+    userModel().edit([&] {
+        userModel().alliance.contribution = info.contribution;
+        userModel().alliance.contributionAll = info.contributionAll;
+    });
 }
 
 void AllianceModel::mappintAllianceBaseInfo(const BaseInfo& base)
@@ -102,11 +104,13 @@ void AllianceModel::mappintAllianceBaseInfo(const BaseInfo& base)
     record.qq = base.qq;
     record.isOpenBoss = base.isOpenBoss;
     record.enterNum = base.enterNum;
-    AllianceStanding& standing = userModel().alliance;
-    standing.exp = base.exp;
-    standing.wealth = base.wealth;
-    standing.allianceID = record.allianceID;
-    standing.allianceName = record.name;
+    userModel().edit([&] {
+        AllianceStanding& standing = userModel().alliance;
+        standing.exp = base.exp;
+        standing.wealth = base.wealth;
+        standing.allianceID = record.allianceID;
+        standing.allianceName = record.name;
+    });
 }
 
 bool AllianceModel::takeMyMsg(const Value& myMsg)

@@ -86,6 +86,8 @@ MainScreen::MainScreen(AllianceView& view) : view(view)
                                 }});
     gUI::chatSystem(this, chat::Kind::alliance, {stageCenter.x, stageSize.height - gUI::RecordStrip::barHeight - 40});
     refresh();
+    // A boss felled or an award claimed behind a window changes the standing: the figures follow at once.
+    userModel().changed.connect(this, [this] { refreshFigures(); });
 }
 
 void MainScreen::addHeader()
@@ -223,18 +225,12 @@ void MainScreen::refreshHeader()
     const AllianceInfo& info = view.data().allianceInfo;
     const auto table = serverData().table<AllianceRow>();
     name->setText(info.name);
-    wealth->setText(fmt::format("Богатство: {}", userModel().alliance.wealth));
     const auto* row = table.find(info.lv);
     members->setText(fmt::format("Участников: {}/{}", info.curMemberNum, row ? row->maxNum : 0));
     level->removeChildren();
     newImage(level, "assets/image/alliance/levelCircle.png");
     gUI::createNumImg({.parent = level, .text = std::to_string(info.lv), .imgType = gUI::digits::gold});
-    if (const auto next = allianceRules::nextLevelExp(serverData().tables(), info.lv)) {
-        expBar->setRatio(userModel().alliance.exp, *next);
-    } else {
-        expBar->setValue(100);
-        expBar->setText("MAX");
-    }
+    refreshFigures();
 
     StorageData& storage = storageData();
     if (storage.get(seenAllianceID).integerOr(0) == info.allianceID &&
@@ -245,12 +241,24 @@ void MainScreen::refreshHeader()
     storage.save(Shelf::userData);
 }
 
+void MainScreen::refreshFigures()
+{
+    const AllianceStanding& standing = userModel().alliance;
+    wealth->setText(fmt::format("Богатство: {}", standing.wealth));
+    if (const auto next = allianceRules::nextLevelExp(serverData().tables(), view.data().allianceInfo.lv)) {
+        expBar->setRatio(standing.exp, *next);
+    } else {
+        expBar->setValue(100);
+        expBar->setText("MAX");
+    }
+    contribution->setText(fmt::format("Личный вклад: {}/{}", standing.contribution, standing.contributionAll));
+}
+
 void MainScreen::refreshNotice()
 {
     const AllianceInfo& info = view.data().allianceInfo;
     position->setText("Моя должность: " + view.data().getPositionName());
-    contribution->setText(
-        fmt::format("Личный вклад: {}/{}", userModel().alliance.contribution, userModel().alliance.contributionAll));
+    refreshFigures();
     notice->setText(info.notice);
 }
 

@@ -32,6 +32,8 @@ private:
     void addMenu();
     void addRecharge();
     void refreshHeader();
+    /// The wealth, the experience and the member's contribution, from the record.
+    void refreshFigures();
     void refreshBubble();
     void toggleMenu();
     void openBattle();
