@@ -42,6 +42,8 @@ TEST(WordingCheck, FindsWhatDoesNotReadAsRussian)
         {"Лю Цзюнь (2 Сервер)нанес урон", "bracket runs into a word"},
         {"Ли Вэй(1 Сервер)", "bracket runs into a word"},
         {"[Грабеж]Безграничная сила!", "bracket runs into a word"},
+        {"Вэй Чжэн«Кулачный бой» +1", "bracket runs into a word"},
+        {"Вэй Чжэн «Кулачный бой»+1", "word runs into a sign and a number"},
         {"Название союза:(Обязательно)", "punctuation runs into the next word"},
         {"6.VIP6 открывает арест", "number of a list runs into its text"},
         {"Денег-4500", "word runs into a sign and a number"},
