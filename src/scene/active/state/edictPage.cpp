@@ -111,6 +111,7 @@ void CountryView::refreshAffairFun()
         ui::newText({.parent = row,
                      .texts = {{"Необходимо внести " + std::string(resourceName(edict.kind)) + ": ", gColor::gray1},
                                {numlib::YW(edict.amount), gColor::green}},
+                     .size = 20,
                      .fitWidth = 315,
                      .x = textLeft,
                      .y = 5,

@@ -388,7 +388,7 @@ void confirmDissolve(Court& court)
 class StateMenu : public WindowPopup {
 public:
     explicit StateMenu(Court& court)
-        : WindowPopup({.name = "stateMenu", .text = "Управление государством", .width = 520, .height = 560})
+        : WindowPopup({.name = "stateMenu", .text = "Управление государством", .width = 640, .height = 560})
     {
         CountryView& view = court.view;
         const std::pair<std::string_view, Callback<>> buttons[] = {
