@@ -360,6 +360,29 @@ void amendHub(Request& request, Value& answer)
             row = Value::list(activeType, Value::list(int{claims.alliance}, int{claims.personal}), passItem);
 }
 
+/// Sends the player out at a set place, and with a second place his alliance too, its other members just after him.
+void leaveAt(Context& context, int personPlace, std::optional<int> alliancePlace)
+{
+    const auto schedule = scheduleOf(context);
+    if (!schedule)
+        return;
+    EliminationRound& round = roundOf(context, *schedule);
+    const Role& role = context.role();
+    const auto leave = [&](const Role& member, int place) {
+        if (!isGone(round.persons, member.userID))
+            round.persons.push_back({member.userID, place, scoreOf(context, round, member, context.now())});
+    };
+    leave(role, personPlace);
+    const Alliance* alliance = allianceOf(context, role.userID);
+    if (!alliance || !alliancePlace || isGone(round.alliances, alliance->allianceID))
+        return;
+    int place = personPlace;
+    for (const AllianceMember& member : alliance->members)
+        if (const Role* other = context.findPlayer(member.userID); other && other->userID != role.userID)
+            leave(*other, ++place);
+    round.alliances.push_back({alliance->allianceID, *alliancePlace, scoreOf(context, round, role, context.now())});
+}
+
 void seedVeteran(Context& context)
 {
     context.grant(AwardEntry::item(passItem));
@@ -404,6 +427,11 @@ void registerEliminationTribunal(Registry& registry)
         tribunal::Hall& hall = context.state<tribunal::Halls>().byArena[activeType];
         hall.comboDue = static_cast<int>(numberAt(args, 0));
         hall.haveReceive = false;
+    });
+    // A journey's player placed far down when the event ends: `eliminationPlace PLACE [ALLIANCE_PLACE]`.
+    registry.control("eliminationPlace", [](Context& context, const Arguments& args) {
+        leaveAt(context, static_cast<int>(numberAt(args, 0)),
+                args.size() > 1 ? std::optional(static_cast<int>(numberAt(args, 1))) : std::nullopt);
     });
     // A journey's player who starts each round behind: `eliminationLead POINTS`.
     registry.control("eliminationLead", [](Context& context, const Arguments& args) {
