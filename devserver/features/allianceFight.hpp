@@ -85,7 +85,7 @@ struct FightAftermath {
 };
 
 /// What the role's alliance gets as its next opponent, for the journeys.
-enum class OpponentMode { normal = 0, none = 1, few = 2 };
+enum class OpponentMode { normal = 0, none = 1, few = 2, empty = 3 };
 
 struct AllianceFightWorld {
     bool isSeeded = false;

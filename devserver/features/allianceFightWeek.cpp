@@ -233,6 +233,8 @@ void pair(const Context& context, AllianceFightWorld& world, Seconds battleTime)
                     auto& joins = world.joins[other->allianceID];
                     if (std::ssize(joins) >= minJoinPerNum)
                         joins.resize(minJoinPerNum - 1);
+                } else if (modeOf(own->allianceID) == OpponentMode::empty) {
+                    world.joins[other->allianceID].clear();
                 }
             break;
         }
@@ -372,14 +374,16 @@ Amount allianceFightPoints(const Context& context, const Alliance& alliance)
 
 namespace {
 
-/// `allianceFightOpponent normal|none|few`: what the role's alliance meets at the next pairing.
+/// `allianceFightOpponent normal|none|few|empty`: what the role's alliance meets at the next pairing; `empty` is an
+/// opponent whose members sent no one.
 void chooseOpponent(Context& context, const Arguments& args)
 {
-    require(!args.empty(), "normal, none or few");
+    require(!args.empty(), "normal, none, few or empty");
     const Alliance& alliance = required(allianceOf(context, context.role().userID), "the role is in no alliance");
-    const OpponentMode mode = args[0] == "none"  ? OpponentMode::none
-                              : args[0] == "few" ? OpponentMode::few
-                                                 : OpponentMode::normal;
+    const OpponentMode mode = args[0] == "none"    ? OpponentMode::none
+                              : args[0] == "few"   ? OpponentMode::few
+                              : args[0] == "empty" ? OpponentMode::empty
+                                                   : OpponentMode::normal;
     AllianceFightWorld& world = allianceFightWorld(context);
     world.modes[alliance.allianceID] = mode;
     world.pairedFor = 0;

@@ -234,9 +234,9 @@ std::string formatMinuteCeil(Seconds duration)
 
 std::string parseToDay(Seconds duration)
 {
-    // A begun hour counts whole, so the last hour of a day rounds up into the next day, never to "24 час".
+    // A begun hour counts whole, so the last hour of a day rounds up into the next day, never to "24 ч.".
     const Seconds hours = ceilDivide(std::max<Seconds>(duration, 0), hour);
-    return fmt::format("{} дн. {} час", hours / (day / hour), hours % (day / hour));
+    return fmt::format("{} дн. {} ч.", hours / (day / hour), hours % (day / hour));
 }
 
 std::string parseToDayHour(Seconds duration)

@@ -43,7 +43,7 @@ std::string format(Seconds duration);            ///< 01:02:05
 std::string formatTwo(Seconds duration);         ///< 62:05
 std::string formatMinute(Seconds duration);      ///< 62 мин.
 std::string formatMinuteCeil(Seconds duration);  ///< 63 мин.
-std::string parseToDay(Seconds duration);        ///< 0 дн. 2 час
+std::string parseToDay(Seconds duration);        ///< 0 дн. 2 ч.
 std::string parseToDayHour(Seconds duration);    ///< 0 дн. 1 ч. 2 мин.
 std::string parseToCn(Seconds duration);         ///< The largest unit only, from seconds to weeks.
 std::string allianceParseToCn(Seconds duration); ///< The largest unit only, from minutes to months.

@@ -5,6 +5,7 @@
 #include <gtest/gtest.h>
 
 #include <filesystem>
+#include <regex>
 
 namespace {
 
@@ -42,6 +43,8 @@ TEST(WordingCheck, FindsWhatDoesNotReadAsRussian)
         {"Лю Цзюнь (2 Сервер)нанес урон", "bracket runs into a word"},
         {"Ли Вэй(1 Сервер)", "bracket runs into a word"},
         {"[Грабеж]Безграничная сила!", "bracket runs into a word"},
+        {"Вэй Чжэн«Кулачный бой» +1", "bracket runs into a word"},
+        {"Вэй Чжэн «Кулачный бой»+1", "word runs into a sign and a number"},
         {"Название союза:(Обязательно)", "punctuation runs into the next word"},
         {"6.VIP6 открывает арест", "number of a list runs into its text"},
         {"Денег-4500", "word runs into a sign and a number"},
@@ -133,6 +136,27 @@ TEST(WordingCheck, TablesReadAsRussian)
                 ++tables;
             }
     EXPECT_GT(tables, 100);
+    EXPECT_EQ(faults, std::vector<std::string>{});
+}
+
+// The stand-in art paints words too: the signs over halls and gates, the captions of pieces. A quoted text in its
+// sources is what a picture will show.
+TEST(WordingCheck, ArtPaintsNoChinese)
+{
+    const std::regex quoted("'([^']*)'");
+    std::vector<std::string> faults;
+    int sources = 0;
+    for (const auto& entry : std::filesystem::recursive_directory_iterator("art"))
+        if (entry.path().extension() == ".svg") {
+            const std::string source = filelib::read(entry.path()).value_or("");
+            for (auto match = std::sregex_iterator(source.begin(), source.end(), quoted);
+                 match != std::sregex_iterator(); ++match)
+                for (const std::string& fault : drive::wordingFaults((*match)[1].str()))
+                    if (fault.find("Chinese") != std::string::npos)
+                        faults.push_back(entry.path().string() + ": " + (*match)[0].str());
+            ++sources;
+        }
+    EXPECT_GT(sources, 50);
     EXPECT_EQ(faults, std::vector<std::string>{});
 }
 

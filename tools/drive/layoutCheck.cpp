@@ -2,6 +2,7 @@
 
 #include "engine/display/image.hpp"
 #include "engine/display/shapes.hpp"
+#include "engine/display/sprite.hpp"
 #include "engine/display/treeWalk.hpp"
 #include "engine/lists/scrollView.hpp"
 #include "engine/render/imageFile.hpp"
@@ -75,6 +76,8 @@ struct Piece {
     /// Its ink for a text; on the stage, less what its containers clip.
     Rect bounds;
     float alpha = 1;
+    /// What a text may lie on: a plate, or a still picture.
+    bool isBoard = false;
     /// Under a spotlight's dimming, which stands over it as a popup's mask does.
     bool isDimmed = false;
     std::vector<Draw> draws;
@@ -286,9 +289,12 @@ void Sheet::read()
             piece.draws = std::move(painter.draws);
             // A bar's fill, shown through a window of its frame, is part of the frame and no plate of its own.
             const Group* holder = object.parent().get();
-            if (dynamic_cast<const ui::Sprite9Image*>(&object) &&
-                !(holder->clipsChildren() && !dynamic_cast<const ScrollView*>(holder)))
+            const bool isShownWhole = !(holder->clipsChildren() && !dynamic_cast<const ScrollView*>(holder));
+            if (dynamic_cast<const ui::Sprite9Image*>(&object) && isShownWhole)
                 piece.kind = Kind::plate;
+            // A picture of a frame holds its texts as a plate does; a figure or an effect is no plate.
+            piece.isBoard = isShownWhole && (piece.kind == Kind::plate || (dynamic_cast<const Image*>(&object) &&
+                                                                           !dynamic_cast<const Sprite*>(&object)));
         }
         if (piece.kind != Kind::text && hidesStage(piece))
             piece.layer = ++layer;
@@ -349,7 +355,7 @@ void Sheet::checkText(const Piece& text, std::size_t index, std::vector<std::str
         if (other < index && piece.kind == Kind::text && core.overlaps(piece.bounds.inset(inkTolerance)))
             out.push_back(
                 fmt::format("{} overlaps {} at {:.0f}, {:.0f}", name, describe(*piece.object), core.left, core.top));
-        if (other < index && piece.kind == Kind::plate && piece.bounds.contains(core.center()) &&
+        if (other < index && piece.isBoard && piece.bounds.contains(core.center()) &&
             opacityAt(piece, core.center()) >= coveringOpacity) {
             // A bar's fill lies on its frame, both of one control: the text is on whichever of them holds it.
             const bool isHeld = plate && core.united(plate->bounds) == plate->bounds;

@@ -205,89 +205,128 @@ std::string controlOf(const DisplayObject& object)
     return names.empty() ? "an unnamed text" : '#' + fmt::format("{}", fmt::join(names, "/"));
 }
 
+bool isInChinese(const std::u32string& characters)
+{
+    return std::ranges::any_of(characters, isChinese);
+}
+
+bool hasBlankBeforePunctuation(const std::u32string& characters)
+{
+    for (std::size_t at = characters.find(U' '); at != std::u32string::npos; at = characters.find(U' ', at + 1))
+        if (const auto next = characters.find_first_not_of(U' ', at);
+            next != std::u32string::npos &&
+            std::u32string_view(U",;:!?").find(characters[next]) != std::u32string::npos)
+            return true;
+    return false;
+}
+
+/// "битвы,Полученные", "22%!Боеспособность", "7 дн.Фонд", "союза:(Обязательно)": a sign of punctuation is followed by a
+/// blank. After a full stop only a capital tells a new sentence from an abbreviation such as "т.е.".
+bool hasPunctuationRunOn(const std::u32string& characters)
+{
+    for (std::size_t at = 1; at + 1 < characters.size(); ++at)
+        if (const char32_t sign = characters[at], next = characters[at + 1];
+            (std::u32string_view(U",;!?").find(sign) != std::u32string::npos && isCyrillic(next)) ||
+            (std::u32string_view(U",;:!?").find(sign) != std::u32string::npos && (next == U'(' || next == U'[')) ||
+            ((sign == U'.' || sign == U':') && isCyrillicUpper(next) && !isDigit(characters[at - 1])))
+            return true;
+    return false;
+}
+
+/// "1, чем выше ранг": the number of a list's item is followed by a full stop.
+bool hasListNumberWithComma(const std::u32string& characters)
+{
+    for (std::size_t line = 0; line != std::u32string::npos;) {
+        std::size_t end = line;
+        while (end < characters.size() && isDigit(characters[end]))
+            ++end;
+        if (end > line && end + 2 < characters.size() && characters[end] == U',' && characters[end + 1] == U' ' &&
+            isCyrillicLower(characters[end + 2]))
+            return true;
+        line = characters.find(U'\n', line);
+        if (line != std::u32string::npos)
+            ++line;
+    }
+    return false;
+}
+
+/// "1.Правила", "2.[Полная казна]", "6.VIP6": the number of a list's item stands apart from its text.
+bool hasListNumberRunOn(const std::u32string& characters)
+{
+    for (std::size_t at = 1; at + 1 < characters.size(); ++at)
+        if (characters[at] == U'.' && isDigit(characters[at - 1]) &&
+            (isCyrillic(characters[at + 1]) || isUpper(characters[at + 1]) || characters[at + 1] == U'['))
+            return true;
+    return false;
+}
+
+/// "-8(теряет", "(1 Сервер)нанес", "]Безграничная", "Вэй Чжэн«Кулачный бой»": a bracket or a quote keeps a blank from
+/// the words outside it. A word's ending in brackets, "принес(ла)", is part of the word.
+bool hasBracketRunOn(const std::u32string& characters)
+{
+    for (std::size_t at = 1; at < characters.size(); ++at) {
+        const char32_t before = characters[at - 1];
+        const char32_t sign = characters[at];
+        const bool opensOnWord =
+            (sign == U'(' || sign == U'[' || sign == U'«') && isWordCharacter(before) && !isEnding(characters, at);
+        const bool closesOnWord = (before == U')' || before == U']' || before == U'»') && isWordCharacter(sign);
+        if (opensOnWord || closesOnWord)
+            return true;
+    }
+    return false;
+}
+
+/// "Денег-4500", "Золотые слитки+64": a sign of a change stands apart from the word before it.
+bool hasSignRunOn(const std::u32string& characters)
+{
+    for (std::size_t at = 1; at + 1 < characters.size(); ++at)
+        if ((characters[at] == U'+' || characters[at] == U'-') &&
+            (isCyrillic(characters[at - 1]) || characters[at - 1] == U'»') && isDigit(characters[at + 1]) &&
+            !isOneOf(lastWord(characters, at), hyphenedBeforeNumber))
+            return true;
+    return false;
+}
+
+/// "исключается 30  игрок": within a sentence, words stand one blank apart. Columns laid out with blanks begin with a
+/// capital or a number.
+bool hasDoubleBlankInSentence(const std::u32string& characters)
+{
+    for (std::size_t at = 1; at + 2 < characters.size(); ++at)
+        if (characters[at] == U' ' && characters[at + 1] == U' ' && characters[at - 1] != U' ' &&
+            characters[at - 1] != U'\n') {
+            const auto next = characters.find_first_not_of(U' ', at);
+            if (next != std::u32string::npos && isCyrillicLower(characters[next]))
+                return true;
+        }
+    return false;
+}
+
+/// A fault that the text as a whole shows, once however often it occurs.
+struct TextRule {
+    bool (*isBroken)(const std::u32string& characters);
+    std::string_view fault;
+};
+
+constexpr TextRule textRules[] = {
+    {isInChinese, "it is in Chinese"},
+    {hasBlankBeforePunctuation, "a blank stands before a sign of punctuation"},
+    {hasPunctuationRunOn, "a sign of punctuation runs into the next word"},
+    {hasListNumberWithComma, "a number of a list is followed by a comma"},
+    {hasListNumberRunOn, "a number of a list runs into its text"},
+    {hasBracketRunOn, "a bracket runs into a word"},
+    {hasSignRunOn, "a word runs into a sign and a number"},
+    {hasDoubleBlankInSentence, "two blanks stand between words"},
+};
+
 } // namespace
 
 std::vector<std::string> wordingFaults(std::string_view text)
 {
     const std::u32string characters = decoded(text);
     std::vector<std::string> faults;
-    if (std::ranges::any_of(characters, isChinese))
-        faults.emplace_back("it is in Chinese");
-
-    for (std::size_t at = characters.find(U' '); at != std::u32string::npos; at = characters.find(U' ', at + 1))
-        if (const auto next = characters.find_first_not_of(U' ', at);
-            next != std::u32string::npos &&
-            std::u32string_view(U",;:!?").find(characters[next]) != std::u32string::npos) {
-            faults.emplace_back("a blank stands before a sign of punctuation");
-            break;
-        }
-
-    // "битвы,Полученные", "22%!Боеспособность", "7 дн.Фонд": a sign of punctuation is followed by a blank. After a full
-    // stop only a capital tells a new sentence from an abbreviation such as "т.е.".
-    for (std::size_t at = 1; at + 1 < characters.size(); ++at)
-        if (const char32_t sign = characters[at], next = characters[at + 1];
-            (std::u32string_view(U",;!?").find(sign) != std::u32string::npos && isCyrillic(next)) ||
-            (std::u32string_view(U",;:!?").find(sign) != std::u32string::npos && (next == U'(' || next == U'[')) ||
-            ((sign == U'.' || sign == U':') && isCyrillicUpper(next) && !isDigit(characters[at - 1]))) {
-            faults.emplace_back("a sign of punctuation runs into the next word");
-            break;
-        }
-
-    // "1, чем выше ранг": the number of a list's item is followed by a full stop.
-    for (std::size_t line = 0; line != std::u32string::npos;) {
-        std::size_t end = line;
-        while (end < characters.size() && isDigit(characters[end]))
-            ++end;
-        if (end > line && end + 2 < characters.size() && characters[end] == U',' && characters[end + 1] == U' ' &&
-            isCyrillicLower(characters[end + 2])) {
-            faults.emplace_back("a number of a list is followed by a comma");
-            break;
-        }
-        line = characters.find(U'\n', line);
-        if (line != std::u32string::npos)
-            ++line;
-    }
-
-    // "1.Правила", "2.[Полная казна]": the number of a list's item stands apart from its text.
-    for (std::size_t at = 1; at + 1 < characters.size(); ++at)
-        if (characters[at] == U'.' && isDigit(characters[at - 1]) &&
-            (isCyrillic(characters[at + 1]) || isUpper(characters[at + 1]) || characters[at + 1] == U'[')) {
-            faults.emplace_back("a number of a list runs into its text");
-            break;
-        }
-
-    // "-8(теряет", "(1 Сервер)нанес", "]Безграничная": a bracket keeps a blank from the words outside it. A word's
-    // ending in brackets, "принес(ла)", is part of the word.
-    for (std::size_t at = 1; at < characters.size(); ++at) {
-        const char32_t before = characters[at - 1];
-        const char32_t sign = characters[at];
-        const bool opensOnWord = (sign == U'(' || sign == U'[') && isWordCharacter(before) && !isEnding(characters, at);
-        const bool closesOnWord = (before == U')' || before == U']') && isWordCharacter(sign);
-        if (opensOnWord || closesOnWord) {
-            faults.emplace_back("a bracket runs into a word");
-            break;
-        }
-    }
-
-    // "Денег-4500", "Золотые слитки+64": a sign of a change stands apart from the word before it.
-    for (std::size_t at = 1; at + 1 < characters.size(); ++at)
-        if ((characters[at] == U'+' || characters[at] == U'-') && isCyrillic(characters[at - 1]) &&
-            isDigit(characters[at + 1]) && !isOneOf(lastWord(characters, at), hyphenedBeforeNumber)) {
-            faults.emplace_back("a word runs into a sign and a number");
-            break;
-        }
-
-    // "исключается 30  игрок": within a sentence, words stand one blank apart. Columns laid out with blanks begin with
-    // a capital or a number.
-    for (std::size_t at = 1; at + 2 < characters.size(); ++at)
-        if (characters[at] == U' ' && characters[at + 1] == U' ' && characters[at - 1] != U' ' &&
-            characters[at - 1] != U'\n') {
-            const auto next = characters.find_first_not_of(U' ', at);
-            if (next != std::u32string::npos && isCyrillicLower(characters[next])) {
-                faults.emplace_back("two blanks stand between words");
-                break;
-            }
-        }
+    for (const TextRule& rule : textRules)
+        if (rule.isBroken(characters))
+            faults.emplace_back(rule.fault);
 
     const std::vector<Word> words = wordsOf(characters);
     for (std::size_t index = 0; index < words.size(); ++index) {

@@ -390,7 +390,7 @@ private:
             return;
         }
         if (panel.model.myJoinServantID() == 0) {
-            gUI::toast("Пожалуйста сначала отправьте советника");
+            gUI::toast("Пожалуйста, сначала отправьте советника");
             return;
         }
         const Handle<BagPanel> self(this);
@@ -552,8 +552,8 @@ void DispatchPanel::addEntry(Handle<Group> list, const JoinRow& row, float& y)
 void DispatchPanel::openPicker()
 {
     if (isLocked(options)) {
-        gUI::toast(std::string("В настоящее время нельзя ") + (model.myJoinServantID() > 0 ? "Изменить" : "Отправить") +
-                   "советника");
+        gUI::toast(std::string("В настоящее время нельзя ") + (model.myJoinServantID() > 0 ? "изменить" : "отправить") +
+                   " советника");
         return;
     }
     openPopup<ServantPicker>(*this, ServantPicker::Mode::dispatch, whileShown([this](int) { refreshArray(); }));
@@ -571,7 +571,7 @@ void DispatchPanel::openBags()
         return;
     }
     if (!own) {
-        gUI::toast("Пожалуйста сначала отправьте советника");
+        gUI::toast("Пожалуйста, сначала отправьте советника");
         return;
     }
     openPopup<BagPanel>(*this);

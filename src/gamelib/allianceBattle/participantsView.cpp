@@ -16,7 +16,9 @@ namespace allianceBattle {
 namespace {
 
 constexpr float halfOffset = 195;
-constexpr float headerY = 330, nameY = 560, countY = 600, lostY = 690;
+constexpr float headerY = 330, nameY = 560, countY = 600;
+/// A half with no one sent says so in two lines, which keep inside the frame's gilded border.
+constexpr float lostY = 635, lostGap = 40;
 constexpr float listTop = 760;
 /// How far above the header's line a representative's hat may reach.
 constexpr float figureReach = 260;
@@ -42,7 +44,7 @@ void addLostLines(Handle<Group> half, std::string_view first, std::string_view s
                  .x = x,
                  .y = lostY});
     ui::newText(
-        {.parent = half, .text = std::string(second), .size = 24, .color = gColor::red, .x = x, .y = lostY + 40});
+        {.parent = half, .text = std::string(second), .size = 24, .color = gColor::red, .x = x, .y = lostY + lostGap});
 }
 
 void addHalf(Handle<Group> view, const AllianceEntry& entry, Side side, const BattleModel& model,

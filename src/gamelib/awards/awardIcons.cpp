@@ -118,15 +118,25 @@ bool addPicture(Handle<Group> tile, const AwardEntry& award)
     }
 }
 
-/// What rises, above by how much. A tile has no room for more: the detail popup has the whole label.
+/// A tile that names its servant, and has room for two lines of the name.
+bool isNamed(const AwardEntry& award)
+{
+    return award.is(ServantSub::unlock);
+}
+
+/// What rises, above by how much. A tile has no room for more: the detail popup has the whole label. No owner's name
+/// stands before it here, so the label's opening blank is dropped.
 std::string servantLabel(const AwardEntry& award)
 {
     if (const auto* fruit = ServantPropRow::byFormatNum(serverData().table<ServantPropRow>(), award.sub))
         return fmt::format("{}\n+{}", getSpecialtyName(static_cast<int>(fruit->specialtyID)),
                            numlib::YW(fruit->value * award.amount));
-    if (award.is(ServantSub::unlock))
-        return getFormatName(award);
-    return fmt::format("{}{}{}", getFormatName(award), award.is(ServantSub::lv) ? " " : "\n", numlib::YW(award.amount));
+    std::string label = getFormatName(award);
+    if (label.starts_with(' '))
+        label.erase(0, 1);
+    if (isNamed(award))
+        return label;
+    return fmt::format("{}{}{}", label, award.is(ServantSub::lv) ? " " : "\n", numlib::YW(award.amount));
 }
 
 } // namespace
@@ -151,8 +161,12 @@ AwardCell::AwardCell(const AwardCellOptions& options) : icon(createIcon(this, op
     if (entry.kind == AwardKind::none)
         return;
     if (options.showsAmount) {
-        // A small cell gets larger letters, which its own scale takes back.
-        const float size = 19 * std::clamp(iconSize / options.size, 1.f, 1.5f);
+        // A small cell gets larger letters, which its own scale takes back; but not a label of what rises, whose
+        // words fill the tile's width at any size.
+        constexpr float letters = 19;
+        const bool isStatLabel = entry.kind == AwardKind::servant && !isNamed(entry) &&
+                                 !ServantPropRow::byFormatNum(serverData().table<ServantPropRow>(), entry.sub);
+        const float size = isStatLabel ? letters : letters * std::clamp(iconSize / options.size, 1.f, 1.5f);
         txtNum = ui::newStrokeText({.parent = this,
                                     .name = "amount",
                                     .size = size,
@@ -162,9 +176,10 @@ AwardCell::AwardCell(const AwardCellOptions& options) : icon(createIcon(this, op
                                     .lineGap = -4,
                                     .fitWidth = iconSize - 12,
                                     .fitHeight = 2 * size,
-                                    .x = tileRect.right - 7,
+                                    .width = isNamed(entry) ? iconSize - 12 : 0,
+                                    .x = isNamed(entry) ? 0 : tileRect.right - 7,
                                     .y = tileRect.bottom - 4,
-                                    .anchor = anchor::bottomRight});
+                                    .anchor = isNamed(entry) ? anchor::bottom : anchor::bottomRight});
         setAmount(entry.amount);
         if (entry.kind == AwardKind::servant)
             newImageRect(icon, "assets/image/servant/nameBg/nameBg.png", {iconSize - 8, txtNum->height() + 10}, 0,

@@ -14,7 +14,8 @@ namespace {
 constexpr int columns = 5;
 constexpr float cellSize = 86, cellGap = 12;
 constexpr float headerHeight = 62, footerHeight = 64;
-constexpr float left = -TierCard::width / 2 + 24;
+constexpr float margin = 24;
+constexpr float left = -TierCard::width / 2 + margin;
 constexpr float actionX = TierCard::width / 2 - 105;
 constexpr float gridWidth = columns * cellSize + (columns - 1) * cellGap;
 
@@ -38,7 +39,7 @@ TierCard::TierCard(TierCardOptions options)
                        .size = 24,
                        .color = gColor::golden,
                        .isBold = true,
-                       .fitWidth = width - 230,
+                       .fitWidth = width - 2 * margin,
                        .x = left,
                        .y = top + 32,
                        .anchor = anchor::left});

@@ -5,6 +5,7 @@
 #include "gamelib/figures/effects.hpp"
 #include "gamelib/widgets/plates.hpp"
 #include "ui/animations.hpp"
+#include "ui/sprite9Image.hpp"
 #include "ui/text.hpp"
 
 #include <fmt/format.h>
@@ -93,7 +94,8 @@ void addClouds(Handle<Group> parent, const Theme& theme, float y)
 Handle<Group> addBanner(Handle<Group> parent, const Theme& theme, std::string text, Point at)
 {
     const auto banner = newGroup(parent, at.x, at.y);
-    newImage(banner, pathOf(theme, "banner"));
+    // The title's plate, which may straddle the edge of the panel beneath it.
+    ui::newSprite9Image({.parent = banner, .path = pathOf(theme, "banner")});
     addParticles(banner, theme.sparks, {});
     ui::newStrokeText({.parent = banner,
                        .name = "title",

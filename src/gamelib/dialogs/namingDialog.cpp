@@ -87,7 +87,7 @@ private:
                      newImageRect(line, "assets/image/res/4.png", {goldIconSide, goldIconSide}),
                      ui::newText({.parent = line,
                                   .texts = {{fmt::format("x{}", options.cost), gColor::green},
-                                            {" чтобы сменить "},
+                                            {", чтобы сменить "},
                                             {std::string(subjectOf(options.birth))}}})},
                     {.gap = 4});
         line->shrinkToFit(area().inset(16).size());

@@ -77,16 +77,15 @@ private:
                            .x = -330,
                            .y = -40,
                            .anchor = anchor::left});
-        const auto wording = ui::newMultiText({.parent = barText,
-                                               .texts = noticeWording(latest, NoticePlace::bar, noticeWords()),
-                                               .size = 20,
-                                               .maxLines = 1,
-                                               .width = 440,
-                                               .x = -330,
-                                               .y = 10,
-                                               .anchor = anchor::left});
-        if (common::uWidth(wording->text(), 440, 20).size() > 1)
-            ui::newStrokeText({.parent = barText, .text = "....", .color = gColor::green, .x = 120, .y = 10});
+        // One line, cut short with its own ellipsis.
+        ui::newMultiText({.parent = barText,
+                          .texts = noticeWording(latest, NoticePlace::bar, noticeWords()),
+                          .size = 20,
+                          .maxLines = 1,
+                          .width = 440,
+                          .x = -330,
+                          .y = 10,
+                          .anchor = anchor::left});
     }
 
     void flip()

@@ -153,9 +153,8 @@ struct ShopOptions {
     Callback<> onClosed;
 };
 
-/// The lines of a speed item of the horse race: its speed in metres a second and its cool-down in seconds. The shop
-/// writes the units close up, the storehouse after a blank.
-std::vector<std::string> speedItemNotes(double speed, double coolDown, ShopTab tab);
+/// The lines of a speed item of the horse race: its speed in metres a second and its cool-down in seconds.
+std::vector<std::string> speedItemNotes(double speed, double coolDown);
 
 /// An event's shop table as the kit's rows, in table order: `rowsOf<RideShopRow, eventShop::Offer>(tables)`.
 template <class Row, class Base>

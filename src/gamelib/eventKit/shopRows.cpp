@@ -20,11 +20,10 @@ int ShopCounts::getExchangeNum(int exchangeID) const
     return found == exchanged.end() ? 0 : found->second;
 }
 
-std::vector<std::string> speedItemNotes(double speed, double coolDown, ShopTab tab)
+std::vector<std::string> speedItemNotes(double speed, double coolDown)
 {
-    const bool isSpaced = tab == ShopTab::storehouse;
-    return {fmt::format("Скорость увеличена: {}{}", numberText(speed), isSpaced ? " м/сек" : "м/сек"),
-            fmt::format("Время перезарядки: {}{}", numberText(coolDown), isSpaced ? " сек." : "сек.")};
+    return {fmt::format("Скорость увеличена: {} м/сек", numberText(speed)),
+            fmt::format("Время перезарядки: {} сек.", numberText(coolDown))};
 }
 
 std::vector<eventShop::Offer> removeIDTable(const std::vector<eventShop::Offer>& offers)

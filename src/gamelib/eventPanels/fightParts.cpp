@@ -35,10 +35,11 @@ public:
         const auto content = box->content;
         newImage(content, options.isOwnKill ? "assets/eventPanels/victory.png" : "assets/eventPanels/hit.png", 0, 90);
         const std::vector<TextRun> line =
-            options.isOwnKill ? std::vector<TextRun>{{"Поздравляем с победой над " + options.npcName, gColor::yellow}}
-                              : std::vector<TextRun>{{options.strikesText + options.npcName + "] "},
-                                                     {std::to_string(options.damage), gColor::orange},
-                                                     {" ед. урона"}};
+            options.isOwnKill
+                ? std::vector<TextRun>{{"Поздравляем с победой над [" + options.npcName + "]", gColor::yellow}}
+                : std::vector<TextRun>{{options.strikesText + options.npcName + "] "},
+                                       {std::to_string(options.damage), gColor::orange},
+                                       {" ед. урона"}};
         ui::newText({.parent = content, .name = "line", .texts = line, .size = 24, .width = 500, .y = 210});
         const bool isWide = options.isOwnKill && !options.killAward.empty();
         const float scoreY = 270;

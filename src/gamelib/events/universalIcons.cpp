@@ -64,7 +64,7 @@ void UniversalIcons::fetch(const UniversalEvent& event)
     if (!isQueued)
         return;
     *listener = bar->follow(*listener);
-    gUI::toast(event.name + " Подготовка к скачиванию!");
+    gUI::toast(event.name + ": подготовка к скачиванию!");
     column->refresh();
 }
 
@@ -74,7 +74,7 @@ void UniversalIcons::hear(const UniversalEvent& event, DownloadEvent::Phase phas
     switch (phase) {
     case began: gUI::toast(event.name + " Начинаем скачивание!"); break;
     case progress: break;
-    case ended: gUI::toast(event.name + " Скачивание завершено!"); break;
+    case ended: gUI::toast(event.name + ": скачивание завершено!"); break;
     case complete: gUI::toast(event.name + " Загрузка завершена!"); [[fallthrough]];
     case failed: pending.erase(event.pack.id); column->refresh();
     }

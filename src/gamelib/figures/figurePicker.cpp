@@ -19,6 +19,8 @@ constexpr std::array firstFigureIDs{1, 1001};
 constexpr Rect previewArea{0, 104, 750, 790};
 constexpr float previewScale = 1.6f;
 constexpr float previewY = 235;
+/// The picker's panel runs past the sides, and ends at the foot of the stage.
+constexpr float panelTop = previewArea.bottom - 10;
 constexpr float slideDistance = 616;
 constexpr Millis slideTime = 100;
 constexpr float tabsY = 752;
@@ -40,9 +42,9 @@ FigurePicker::FigurePicker()
     createPlate({.parent = this,
                  .kind = PlateKind::panel,
                  .width = stageSize.width + 80,
-                 .height = stageSize.height - previewArea.bottom + 50,
+                 .height = stageSize.height - panelTop,
                  .x = stageCenter.x,
-                 .y = previewArea.bottom - 10,
+                 .y = panelTop,
                  .anchor = anchor::top});
     grid = newGroup(this);
     createTabBar({.parent = this,

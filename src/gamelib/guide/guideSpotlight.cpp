@@ -116,7 +116,7 @@ private:
         round->liesOver = controlName();
         const auto ring = newGroup(lesson, hole.center().x, hole.center().y);
         ring->setName("spotlight");
-        // It rings the control, which may stand close to the stage's edge where the ring is no wider than it.
+        // It rings the control, over its edges.
         ring->liesOver = controlName();
         newImageRect(ring, "assets/image/guide/ring.png", {side, side});
         animations::breathingAlpha(ring, {.showAlpha = 1, .hideAlpha = 0.6f});

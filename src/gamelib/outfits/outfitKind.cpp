@@ -29,7 +29,7 @@ std::string promiseBook(const SkinBaseRow& outfit, Spending spending)
     if (spending == Spending::upgrade)
         return fmt::format("(Результат повышения: уровень специальных книг +{})", gift.step);
     const auto& book = serverData().tables().row<BookRow>(gift.bookID);
-    return fmt::format("(Эффект от использования: откроется {}-звездная {} книга x1)", book.star,
+    return fmt::format("(Эффект от использования: откроется книга x1: {} зв., {})", book.star,
                        getSpecialtyName(static_cast<int>(book.specialtyID)));
 }
 

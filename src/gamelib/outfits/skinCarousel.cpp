@@ -165,7 +165,7 @@ void SkinCarousel::offerItem(const AwardEntry& item)
 {
     gUI::createItemFrame({.format = item,
                           .text1 = "Потратить",
-                          .text2 = "Получить этот облик",
+                          .text2 = ", чтобы получить этот облик?",
                           .text3 = isPermanentItem(item.id) ? kind.promise(model->centre(), Spending::obtain) : "",
                           .okListener = whileShown([=, this] { employ(item.id); })});
 }
@@ -176,7 +176,7 @@ void SkinCarousel::offerPermanentItem(const Ownership& owned)
     const bool isUpgrade = isOwnedForGood(owned);
     gUI::createItemFrame({.format = item,
                           .text1 = "Потратить",
-                          .text2 = isUpgrade ? "Обновить облик" : "Получить вечный облик",
+                          .text2 = isUpgrade ? ", чтобы обновить облик?" : ", чтобы получить вечный облик?",
                           .text3 = kind.promise(model->centre(), isUpgrade ? Spending::upgrade : Spending::obtain),
                           .okListener = whileShown([=, this] {
                               if (item.amount <= 0)

@@ -58,14 +58,18 @@ Handle<Group> createIconButton(const IconButtonOptions& options)
     const auto button = ui::place<Group>(options);
     const auto icon = newImage(button, options.path);
     icon->shrinkToFit({options.width, options.width});
-    if (!options.text.empty())
-        ui::newStrokeText({.parent = button,
-                           .text = options.text,
-                           .size = 20,
-                           .isBold = true,
-                           .offset = 2,
-                           .fitWidth = options.width + 24,
-                           .y = icon->boundsInParent().bottom + 8});
+    if (!options.text.empty()) {
+        const auto caption = ui::newStrokeText({.parent = button,
+                                                .text = options.text,
+                                                .size = 20,
+                                                .isBold = true,
+                                                .offset = 2,
+                                                .fitWidth = options.width + 24,
+                                                .y = icon->boundsInParent().bottom + 8});
+        // A caption of two lines keeps its first where a single one stands and hangs the rest below it.
+        if (const int lines = caption->lineCount(); lines > 1)
+            caption->setY(caption->y() + caption->localBounds().height() * (lines - 1) / (2.f * lines));
+    }
     gFunc::setTap(button, options.onRelease, {.pressedScale = 0.9f});
     return button;
 }

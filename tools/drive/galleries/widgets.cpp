@@ -58,7 +58,7 @@ void showControls(Handle<Group> page)
     for (const Btn art : {Btn::vermilion, Btn::jade, Btn::gold, Btn::lacquer})
         buttons.push_back(createCommonButton({.parent = page, .text = "Подтвердить", .btnType = art}));
     buttons.push_back(createCommonButton({.parent = page, .text = "Недоступно", .isAvailable = false}));
-    buttons.push_back(createCommonButton({.parent = page, .text = "Получить награду", .width = 170, .height = 56}));
+    buttons.push_back(createCommonButton({.parent = page, .text = "Получить награду", .width = 200, .height = 56}));
     setRedDot(buttons.front().as<Group>(), true);
     layout::grid(buttons, {.columns = 3, .y = 10});
 

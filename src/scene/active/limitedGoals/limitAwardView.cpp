@@ -41,7 +41,7 @@ std::string countdownAt(const ActiveTimeDetail& schedule, Seconds now)
 void LimitAwardView::create()
 {
     content = gUI::createScreenFrame({.parent = this,
-                                      .text = "Ограниченные по времени цели",
+                                      .text = "Временные цели",
                                       .path = "assets/image/scene/limitAward/bg.jpg",
                                       .onClose = gUI::homeORmap})
                   ->content;

@@ -24,6 +24,8 @@ constexpr Point itemsAt{110, 230};
 constexpr Point enterAt{stageCenter.x, 640};
 constexpr float countdownY = 790;
 constexpr float nameY = 880, plainY = 920, plainWidth = 650;
+/// Behind the name, the description and the dates, clear of the countdown above and the buttons below.
+constexpr Rect shadeArea{25, 838, 725, 1196};
 constexpr float datesY = 1110, hoursY = 1150;
 constexpr float buttonsY = 1240;
 
@@ -71,10 +73,10 @@ void MultiActiveView::createMainView(int id)
 
     gUI::createPlate({.parent = content,
                       .kind = gUI::PlateKind::shade,
-                      .width = 700,
-                      .height = 330,
-                      .x = stageCenter.x,
-                      .y = plainY + 125});
+                      .width = shadeArea.width(),
+                      .height = shadeArea.height(),
+                      .x = shadeArea.center().x,
+                      .y = shadeArea.center().y});
     ui::newStrokeText({.parent = content,
                        .name = "name",
                        .text = schedule.name,

@@ -77,7 +77,7 @@ gUI::Rules rulesOf(int type)
     if (isAllianceType(type))
         return rulesOf(101);
     gUI::Rules rules =
-        linesOf({fmt::format("1. Во время события составляется рейтинг на основе вашего {}, по завершению события в "
+        linesOf({fmt::format("1. Во время события составляется рейтинг на основе вашего {}, по завершении события в "
                              "соответствии с рейтингом выдаются награды;",
                              lookOf(type).subject)});
     if (type == campaignType)

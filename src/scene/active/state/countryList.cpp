@@ -240,8 +240,8 @@ Handle<Group> CountryList::createCard(Handle<Group> parent, const CountryRow* ro
         gUI::createCommonButton({.parent = card,
                                  .name = "change",
                                  .text = "Поменять государство",
-                                 .width = 210,
-                                 .x = cardWidth / 2 - 120,
+                                 .width = 230,
+                                 .x = cardWidth / 2 - 130,
                                  .y = actionY,
                                  .onRelease = [this, chosen = *row] { changeTo(chosen); }});
     }

@@ -25,6 +25,9 @@ constexpr float newsY = 290;
 constexpr Point ministerPlaces[] = {{140, 540}, {610, 540}, {140, 960}, {610, 960}};
 constexpr Point stewardPlace{375, 1010};
 constexpr float bubbleLift = 150, bubbleSide = 110;
+// The steward's greeting hangs over the throne, clear of the ministers' plates and bubbles.
+constexpr Size greetingSize{310, 130};
+constexpr float greetingY = 585;
 constexpr Millis greetingShown = 5000, greetingFade = 500;
 constexpr Millis shadePulse = 500;
 constexpr Millis gainFade = 100, gainRise = 1000, pulseTime = 500, countTime = 500;
@@ -194,15 +197,19 @@ void Court::addSteward(Point at)
                       .width = 290,
                       .height = 48,
                       .y = 200});
-    const auto greeting = gUI::createPlate(
-        {.parent = place, .name = "greeting", .kind = gUI::PlateKind::paper, .width = 420, .height = 110, .y = -250});
+    const auto greeting = gUI::createPlate({.parent = place,
+                                            .name = "greeting",
+                                            .kind = gUI::PlateKind::paper,
+                                            .width = greetingSize.width,
+                                            .height = greetingSize.height,
+                                            .y = greetingY - at.y});
     ui::newText({.parent = greeting,
                  .texts = {{"Рады приветствовать правителя! Министры государства "},
                            {view.data().info().name, gColor::green1},
                            {" ожидают императорского указа."}},
                  .size = 20,
                  .color = gColor::ink,
-                 .width = 390});
+                 .width = greetingSize.width - 30});
     greeting->after(greetingShown, [greeting] {
         greeting->tween({.alpha = 0, .time = greetingFade, .onComplete = [greeting] { greeting->removeSelf(); }});
     });

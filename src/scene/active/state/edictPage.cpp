@@ -111,6 +111,7 @@ void CountryView::refreshAffairFun()
         ui::newText({.parent = row,
                      .texts = {{"Необходимо внести " + std::string(resourceName(edict.kind)) + ": ", gColor::gray1},
                                {numlib::YW(edict.amount), gColor::green}},
+                     .size = 20,
                      .fitWidth = 315,
                      .x = textLeft,
                      .y = 5,
@@ -155,7 +156,7 @@ void CountryView::createEdictAnswer(const AffairRow& edict)
                  .width = 560,
                  .y = -130});
     ui::newText({.parent = scroll,
-                 .texts = {{"Условия исполнения указа: "}, {" Необходимо уплатить налоги "}, {amount, gColor::green1}},
+                 .texts = {{"Условия исполнения указа: "}, {"необходимо уплатить налоги: "}, {amount, gColor::green1}},
                  .size = 22,
                  .color = gColor::ink,
                  .width = 580,
@@ -171,7 +172,7 @@ void CountryView::createEdictAnswer(const AffairRow& edict)
     const auto panel = gUI::createPlate(
         {.parent = popup->panel, .kind = gUI::PlateKind::panel, .width = 640, .height = 360, .y = 300});
     ui::newText({.parent = panel,
-                 .texts = {{"Господин желает уплатить налоги "}, {amount, gColor::green}, {" и исполнить указ?"}},
+                 .texts = {{"Господин желает уплатить налоги ("}, {amount, gColor::green}, {") и исполнить указ?"}},
                  .size = 24,
                  .width = 580,
                  .y = -120});

@@ -356,7 +356,7 @@ void confirmDissolve(Court& court)
                  WindowOptions{.name = "password", .text = "Расформировать государство", .dim = 0.05f, .height = 420});
              const Rect room = popup->area();
              ui::newText({.parent = popup->content,
-                          .text = "Пожалуйста повторно подтвердите расформирование государства",
+                          .text = "Пожалуйста, повторно подтвердите расформирование государства",
                           .width = room.width(),
                           .y = 40});
              const auto field = ui::newInputField({.parent = popup->content,
@@ -388,7 +388,7 @@ void confirmDissolve(Court& court)
 class StateMenu : public WindowPopup {
 public:
     explicit StateMenu(Court& court)
-        : WindowPopup({.name = "stateMenu", .text = "Управление государством", .width = 520, .height = 560})
+        : WindowPopup({.name = "stateMenu", .text = "Управление государством", .width = 640, .height = 560})
     {
         CountryView& view = court.view;
         const std::pair<std::string_view, Callback<>> buttons[] = {

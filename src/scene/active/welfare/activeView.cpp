@@ -141,7 +141,7 @@ void ActiveView::fetchPack(const WelfareTab& tab)
         switch (news.phase) {
         case began: gUI::toast(" Начинаем скачивание!"); break;
         case progress: break;
-        case ended: gUI::toast(" Скачивание завершено!"); break;
+        case ended: gUI::toast("Скачивание завершено!"); break;
         case complete:
             gUI::toast(" Загрузка завершена!");
             downloads->removeChildren();
@@ -166,7 +166,7 @@ void ActiveView::fetchPack(const WelfareTab& tab)
     });
     if (!isQueued)
         return;
-    gUI::toast(" Подготовка к скачиванию!");
+    gUI::toast("Подготовка к скачиванию!");
     const auto progress = gUI::createDownloadProgress(downloads, stageCenter.x, barArea.top - 14);
     progress->setName("download");
     *shown = progress->follow(*shown);

@@ -79,7 +79,7 @@ void DetailPanel::show(const AwardEntry& entry)
     std::vector<TextRun> header{
         {fmt::format("«{}»", isOutfit ? getSkinIndexName(entry.id) : getPropName(entry.id)), gColor::golden}};
     if (!prop || showsCount(*prop))
-        header.push_back({fmt::format("  (Количество: {})", gUI::heldNumber(entry))});
+        header.push_back({fmt::format(" (Количество: {})", gUI::heldNumber(entry))});
     ui::newText(
         {.parent = content, .name = "name", .texts = header, .size = 26, .fitWidth = headerWidth, .y = headerY});
     gUI::createHeading({.parent = content, .width = inner.width(), .y = ruleY});

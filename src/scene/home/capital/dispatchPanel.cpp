@@ -259,7 +259,8 @@ void DispatchPanel::showBonuses()
                      .y = -50,
                      .anchor = anchor::left});
         ui::newText({.parent = row,
-                     .text = "Временное повышение: " + name + " +" + percentText(step) + "%",
+                     // The row's name stands right above it.
+                     .text = "Временное повышение: +" + percentText(step) + "% за уровень",
                      .size = 20,
                      .fitWidth = 300,
                      .x = -180,

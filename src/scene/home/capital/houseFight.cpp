@@ -133,12 +133,14 @@ void HouseFight::clash()
 {
     const float middle = (theirY + ourY) / 2;
     gMusic().playEffect("crash");
+    // The burst flashes over both sides, their names too, for as long as it lasts.
     gUI::createEffectSprite(
-        {.parent = this, .name = "manCollision", .x = stageCenter.x, .y = middle, .time = collisionTime});
+        {.parent = this, .name = "manCollision", .x = stageCenter.x, .y = middle, .time = collisionTime})
+        ->liesOver = name();
     after(collisionTime, [this] {
         gMusic().playEffect("jixu");
         for (const auto& half : {theirs, ours}) {
-            gUI::createEffectSprite({.parent = half, .name = "force", .time = forceTime});
+            gUI::createEffectSprite({.parent = half, .name = "force", .time = forceTime})->liesOver = name();
             half->find("backdrop")->tween({.alpha = 0, .time = fadeTime});
         }
         after(fadeTime, [this] { lunge(); });
@@ -158,7 +160,8 @@ void HouseFight::lunge()
                                  .name = "vsCollision",
                                  .x = stageCenter.x,
                                  .y = (theirY + ourY) / 2,
-                                 .time = collisionTime});
+                                 .time = collisionTime})
+            ->liesOver = name();
     });
     after(drawBackTime + lungeTime, [this] {
         const bool isWon = view.model().isWin == Verdict::won;

@@ -322,6 +322,8 @@ void CapitalLevel::startTicker()
     strip->setScale(0, 1);
     strip->tween({.xScale = 1, .alpha = 1, .time = 1200});
     const auto clip = newContainer(banner, {tickerWidth, tickerHeight}, 0, 0);
+    // The line runs through the window, which cuts it where it comes in and where it goes out.
+    clip->mayOverlap = true;
     clip->setAlpha(0);
     clip->tween({.alpha = 1, .time = 1500});
     const auto line = newGroup(clip, tickerStart - tickerWidth / 2, 0);

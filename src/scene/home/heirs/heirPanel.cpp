@@ -64,7 +64,7 @@ void addStateBonus(Handle<Group> parent)
 
 HeirPanel::HeirPanel(const Heir* heir, const HeirActions& actions)
 {
-    setName("heir");
+    setName(std::string(heirPanelName));
     gUI::createPlate({.parent = this,
                       .text = heir ? "" : "Красавица может быть беременна после случайного свидания.",
                       .kind = gUI::PlateKind::well,

@@ -10,6 +10,9 @@ struct HeirActions {
     Callback<> onName, onTrain, onRestore, onExam;
 };
 
+/// The panel's name, which what celebrates the heir names to say that it lies over the heir.
+constexpr std::string_view heirPanelName = "heir";
+
 /// In stage coordinates. It shows the heir as it was when the panel was built; null is a free seat.
 class HeirPanel : public Group {
 public:

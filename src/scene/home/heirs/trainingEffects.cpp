@@ -4,6 +4,7 @@
 #include "gamelib/celebrations/celebration.hpp"
 #include "gamelib/family/heirWidgets.hpp"
 #include "gamelib/figures/effects.hpp"
+#include "scene/home/heirs/heirPanel.hpp"
 #include "ui/gMusic.hpp"
 #include "ui/layout.hpp"
 #include "ui/text.hpp"
@@ -42,8 +43,10 @@ void playLevelUp(Handle<Group> parent, const Attributes& gained)
 {
     gMusic().playEffect("get");
     gMusic().playEffect("up_success");
-    gUI::createEffectSprite({.parent = parent, .name = "lvUp", .x = levelUpAt.x, .y = levelUpAt.y, .time = 800})
-        ->setScale(2);
+    const auto light =
+        gUI::createEffectSprite({.parent = parent, .name = "lvUp", .x = levelUpAt.x, .y = levelUpAt.y, .time = 800});
+    light->setScale(2);
+    light->liesOver = std::string(heirPanelName);
     const auto banner = addRising(parent, levelUpAt, 120, labelTime);
     celebration::addParticles(banner, "4", {});
     newImage(banner, "assets/image/heirs/levelUp.png");

@@ -28,7 +28,7 @@ HeirPicker::HeirPicker(QinJiaViewModel& model, UserID userID)
                  74);
     const std::vector<int> heirs = model.getChildStateList();
     gUI::createRowView({.parent = content,
-                        .text = "Пока нет наследников, невозможно Учиться",
+                        .text = "Пока нет наследников, невозможно учиться",
                         .area = band(listTop, area().bottom),
                         .rowNum = static_cast<int>(heirs.size()),
                         .rowHeight = heirCardHeight,
@@ -62,7 +62,7 @@ void HeirPicker::fillRow(Handle<Group> row, int childID)
         return;
     }
     addCardButton(card, {.name = "send", .text = "Учиться", .onRelease = [=, this] {
-                             offerToSpend(studyCart, ", чтобы Учиться?", "Недостаточно предметов, нельзя Учиться!",
+                             offerToSpend(studyCart, ", чтобы учиться?", "Недостаточно предметов, нельзя учиться!",
                                           whileShown([=, this] { send(childID); }));
                          }});
 }

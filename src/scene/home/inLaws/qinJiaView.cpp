@@ -153,7 +153,7 @@ void QinJiaView::offerBlock()
          .okListener = [=, this] {
              if (model().curBanTimes < model().maxBanTimes)
                  return model().reqBanChat(selected, onDone);
-             gUI::toast(fmt::format("Количество блокировок сегодня уже достигло {}, пожалуйста возвращайтесь завтра",
+             gUI::toast(fmt::format("Количество блокировок сегодня уже достигло {}, пожалуйста, возвращайтесь завтра",
                                     model().maxBanTimes));
          }});
 }

@@ -84,7 +84,7 @@ void VisitRequests::fillRow(Handle<Group> row, int index)
 void VisitRequests::refuse(UserID userID)
 {
     if (shown.empty()) {
-        gUI::toast("Нет запросов, на которые можно отказать");
+        gUI::toast("Нет запросов, которые можно отклонить");
         return;
     }
     model.reqRefuseVisit(userID, whileShown([=, this] {

@@ -32,6 +32,8 @@ constexpr float summaryX = -104;
 constexpr float summaryWidth = 410;
 constexpr Point effectPlace{0, 220};
 constexpr Millis failurePause = 200;
+/// The book's picture and lines, which the light of a success shines over.
+constexpr std::string_view summaryName = "summary";
 
 } // namespace
 
@@ -85,6 +87,7 @@ void BookPopup::addSummary()
 {
     const auto& info = tables().row<BookRow>(bookID);
     const auto well = gUI::createPlate({.parent = body,
+                                        .name = std::string(summaryName),
                                         .kind = gUI::PlateKind::well,
                                         .width = rowWidth,
                                         .height = summaryHeight,
@@ -189,7 +192,7 @@ void BookPopup::showResult(bool isSuccess)
         after(failurePause, [shield] { shield.release(); });
         return;
     }
-    after(playBookSuccess(content, effectPlace, tables().row<BookRow>(bookID)), [=, this] {
+    after(playBookSuccess(content, effectPlace, tables().row<BookRow>(bookID), summaryName), [=, this] {
         shield.release();
         refresh();
         for (const auto& value : values)

@@ -37,11 +37,12 @@ void playLevelSign(Handle<Group> parent, Point place, float rise)
                  }});
 }
 
-Millis playBookSuccess(Handle<Group> parent, Point place, const BookRow& book)
+Millis playBookSuccess(Handle<Group> parent, Point place, const BookRow& book, std::string_view lit)
 {
-    gUI::createEffectSprite(
-        {.parent = parent, .name = "light_down", .x = place.x, .y = place.y, .time = 900, .loop = 2})
-        ->setScale(3);
+    const auto light = gUI::createEffectSprite(
+        {.parent = parent, .name = "light_down", .x = place.x, .y = place.y, .time = 900, .loop = 2});
+    light->setScale(3);
+    light->liesOver = std::string(lit);
     gUI::createEffectSprite({.parent = parent, .name = "up", .x = place.x, .y = place.y, .time = 1500})
         ->tween({.y = place.y - 100, .time = 1500});
     for (int star = 0; star < book.star; ++star)

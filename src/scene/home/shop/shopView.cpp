@@ -71,7 +71,7 @@ void ShopView::addPackages()
     const std::vector<FavourableRow> packages = packagesOnSale();
     if (packages.empty()) {
         gUI::createEmptyNotice({.parent = page,
-                                .text = "Акция на набора с привилегиями пока нет, пожалуйста дождитесь начала",
+                                .text = "Акции на наборы с привилегиями пока нет, пожалуйста, дождитесь начала",
                                 .x = listArea.center().x,
                                 .y = listArea.center().y});
         return;

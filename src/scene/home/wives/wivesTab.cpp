@@ -162,7 +162,7 @@ void WivesTab::offerRestore()
     else
         gUI::createItemFrame({.prop = courtship::energyPill,
                               .text1 = "Потратить",
-                              .text2 = "чтобы восстановить энергию",
+                              .text2 = ", чтобы восстановить энергию?",
                               .okListener = restore});
 }
 

@@ -104,12 +104,13 @@ void ResearchPopup::buildRow(Handle<Group> row, const BookInfo& level)
         return;
     }
 
-    layout::Objects lines{ui::newText({.parent = card,
-                                       .text = "Результат повышения: уровень всех советников«" + level.name + "»+1",
-                                       .size = 20,
-                                       .color = isDone ? gColor::deepYellow : gColor::lightWhite,
-                                       .width = textWidth,
-                                       .anchor = anchor::left})};
+    layout::Objects lines{
+        ui::newText({.parent = card,
+                     .text = "Результат повышения: книга «" + level.name + "» у всех советников +1 ур.",
+                     .size = 20,
+                     .color = isDone ? gColor::deepYellow : gColor::lightWhite,
+                     .width = textWidth,
+                     .anchor = anchor::left})};
     const auto mark = newImage(card, doneMark, controlX);
     mark->setName("done");
     mark->setVisible(isDone);
@@ -161,7 +162,7 @@ void ResearchPopup::announce(const BookInfo& level, Point at)
     for (const auto& [servantID, servant] : userModel().servants) {
         if (!servant.findBook(level.bookID))
             continue;
-        after(lineInterval * shown++, [=, this, text = getServantName(servantID) + "«" + level.name + "»+1"] {
+        after(lineInterval * shown++, [=, this, text = getServantName(servantID) + ": «" + level.name + "» +1"] {
             const auto line =
                 ui::newStrokeText({.parent = this, .text = text, .color = gColor::green, .x = at.x, .y = at.y});
             animations::upToDisappera(line, {.onComplete = [line] { line.remove(); }});

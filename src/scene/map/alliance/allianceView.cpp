@@ -69,7 +69,7 @@ void AllianceView::allianceJoinPopup()
         gUI::createPlate({.parent = popup->panel, .kind = gUI::PlateKind::panel, .width = 640, .height = 170, .y = 70});
     newImage(popup->panel, "assets/image/alliance/joinBanner.png", 0, -80);
     ui::newText({.parent = plate,
-                 .texts = {{"Поздравляем вас с вступлением в союз "}, {model().allianceInfo.name, gColor::green}},
+                 .texts = {{"Поздравляем вас со вступлением в союз "}, {model().allianceInfo.name, gColor::green}},
                  .size = 26,
                  .width = 560,
                  .y = 20});

@@ -32,6 +32,8 @@ namespace {
 
 constexpr float headerY = 236;
 constexpr Rect noticeArea{40, 900, 710, 1150};
+// The player's position and contribution share the notice panel's first line, from its left and right.
+constexpr float statsY = -90, statsHalfWidth = 300, statsGap = 24;
 constexpr Point stewardAt{375, 780};
 constexpr Point bubbleAt{470, 560};
 constexpr float menuTop = 560;
@@ -56,7 +58,7 @@ constexpr MenuEntry menuTable[] = {
     {4, "shop", "Обмен"},
     {5, "bosses", "Инстансы"},
     {6, "battle", "Битва союзов"},
-    {10, "landmarks", "Достопримечательности"},
+    {10, "landmarks", "Достоприме-\nчательности"},
     {7, "ranks", "Рейтинг"},
 };
 
@@ -154,9 +156,10 @@ void MainScreen::addNoticePanel()
                                     .height = noticeArea.height(),
                                     .x = noticeArea.center().x,
                                     .y = noticeArea.center().y});
-    position = ui::newText({.parent = noticePanel, .name = "position", .x = -300, .y = -90, .anchor = anchor::left});
-    contribution =
-        ui::newText({.parent = noticePanel, .name = "contribution", .x = 20, .y = -90, .anchor = anchor::left});
+    position = ui::newText(
+        {.parent = noticePanel, .name = "position", .x = -statsHalfWidth, .y = statsY, .anchor = anchor::left});
+    contribution = ui::newText(
+        {.parent = noticePanel, .name = "contribution", .x = statsHalfWidth, .y = statsY, .anchor = anchor::right});
     gUI::createHeading({.parent = noticePanel, .text = "Сообщение союза", .size = 22, .width = 560, .y = -48});
     notice = ui::newText({.parent = noticePanel,
                           .name = "notice",
@@ -252,6 +255,10 @@ void MainScreen::refreshFigures()
         expBar->setText("MAX");
     }
     contribution->setText(fmt::format("Личный вклад: {}/{}", standing.contribution, standing.contributionAll));
+    // The position takes what the contribution leaves of the line.
+    TextStyle style = position->style();
+    style.fitWidth = 2 * statsHalfWidth - contribution->width() - statsGap;
+    position->setStyle(style);
 }
 
 void MainScreen::refreshNotice()

@@ -416,7 +416,7 @@ void disband(AllianceView& view)
                        "Это действие невозможно отменить,\nа с участников будет удержано 50% ед. личного вклада",
                        gColor::red, 24)},
          .okListener = [&view] {
-             gUI::showTextOption({.text = "Пожалуйста повторно подтвердите роспуск союза", .okListener = [&view] {
+             gUI::showTextOption({.text = "Пожалуйста, повторно подтвердите роспуск союза", .okListener = [&view] {
                                       view.data().reqClose(
                                           view.content->whileShown([&view] { view.noAllianceView(); }));
                                   }});

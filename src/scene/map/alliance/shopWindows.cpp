@@ -279,8 +279,10 @@ private:
                  .onRelease = [this, offer, cell, badge, icon] { exchange(offer, cell, badge, icon); }});
             return;
         }
-        // The next level's offers lie under a dark cover that takes every tap.
+        // The next level's offers lie under a dark cover that takes every tap; their name and price show dimmed.
         const auto cover = newRect(cell, Rect::around({}, {cellWidth, shopCellHeight - 20}), Color{0, 0, 0, 0.8f});
+        cover->setName("cover");
+        cover->liesOver = cell->name();
         cover->onTap([](Point) { return true; });
         newImage(cell, std::string(gUI::mark::lock), 0, -60);
         ui::newText({.parent = cell,

@@ -77,11 +77,14 @@ void RouteMap::setWindow(float offset)
     float page = std::max(std::floor(offset / pageHeight), 0.f);
     for (const auto& tile : tiles)
         tile->setY(-pageHeight * page++);
-    hideNamesUnderBars();
+    showWhatTheWindowHolds();
 }
 
-void RouteMap::hideNamesUnderBars()
+void RouteMap::showWhatTheWindowHolds()
 {
+    // The page's other screen lies beyond the window until the boat sails there.
+    for (const auto& marker : posts->children())
+        marker->setVisible(marker->contentBounds().overlaps(stageRect));
     for (const auto& marker : ahead)
         if (marker)
             marker->showName(strip->y() + marker->nameY() > barsBottom);
@@ -115,7 +118,7 @@ void RouteMap::refreshHouse()
         } else
             current = marker;
     }
-    hideNamesUnderBars();
+    showWhatTheWindowHolds();
 }
 
 void RouteMap::setHeading(Heading heading)

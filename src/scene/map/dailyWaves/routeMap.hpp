@@ -25,7 +25,8 @@ private:
     void setWindow(float offset);
     void scrollRouteMap();
     void refreshHouse();
-    void hideNamesUnderBars();
+    /// Shows the posts that stand in the window, and the names of those ahead that stand clear of the bars.
+    void showWhatTheWindowHolds();
     void setHeading(Heading heading);
     void sail(int fromPost);
     void moveBoat(Course course, std::size_t index, Guard shield);

@@ -13,11 +13,11 @@ namespace {
 constexpr std::size_t rowsPerBand = 2;
 
 /// What a speed item does in a run, under its name.
-std::vector<std::string> itemNotes(int propID, eventKit::ShopTab tab)
+std::vector<std::string> itemNotes(int propID, eventKit::ShopTab)
 {
     for (const RidePropRow& row : serverData().table<RidePropRow>())
         if (row.propID == propID)
-            return eventKit::speedItemNotes(row.speed, row.cd, tab);
+            return eventKit::speedItemNotes(row.speed, row.cd);
     return {};
 }
 

@@ -87,7 +87,7 @@ void HorseRaceView::createBottomPanel(Handle<Group> parent)
     };
     layout::column(
         {gUI::createHeading({.parent = panel, .text = "Забег", .width = textWidth}),
-         line("Во время регистрации игроки могут свободно формировать отряды, по истечению времени регистрации все "
+         line("Во время регистрации игроки могут свободно формировать отряды, по истечении времени регистрации все "
               "участники отряда по умолчанию участвуют в состязании.",
               gColor::muted),
          line("Дата формирования отряда: " + timelib::formatDayHour(schedule.aStart) + " - " +

@@ -252,7 +252,7 @@ void ApplicationsPopup::dismiss()
 
 void showJoinedNotice(HorseRaceView& view)
 {
-    view.add<Notice>("joinedNotice", "joined", "Поздравляем с вступлением в отряд", false);
+    view.add<Notice>("joinedNotice", "joined", "Поздравляем со вступлением в отряд", false);
 }
 
 void showCreatedNotice(HorseRaceView& view)

@@ -27,6 +27,8 @@ constexpr float awardSize = 100, awardGap = 20;
 constexpr float lineWidth = awardsPerLine * (awardSize + awardGap);
 constexpr Millis awardDelay = 1000;
 constexpr float noteHeight = 70;
+// Left of the claim button; a longer status takes a second line.
+constexpr float statusWidth = 340;
 
 } // namespace
 
@@ -83,7 +85,7 @@ void RewardsList::addRow(Handle<Group> row, const LandmarkState& state)
                           .y = (awardSize + awardGap) / 2,
                           .anchor = anchor::left});
     const auto status =
-        ui::newText({.parent = row, .name = "status", .size = 22, .fitWidth = 340, .x = -115, .y = 120});
+        ui::newText({.parent = row, .name = "status", .size = 22, .width = statusWidth, .x = -115, .y = 120});
     const auto button = gUI::createCommonButton({.parent = row,
                                                  .name = "claim",
                                                  .text = "Получить награду",

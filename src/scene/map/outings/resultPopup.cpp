@@ -46,7 +46,7 @@ std::vector<TextRun> outcomeOf(const Outing& outing)
     const TextRun name{getWifeName(outing.wifeID) + " ", gColor::golden};
     switch (outing.meeting) {
     case Meeting::favoured: return {{"Близость +1", gColor::green}};
-    case Meeting::marries: return {name, {"Желает выйти замуж", gColor::green}};
+    case Meeting::marries: return {name, {"желает выйти замуж", gColor::green}};
     case Meeting::impressed: break;
     }
     return {name, {std::string(outing.greeting)}};
