@@ -241,7 +241,7 @@ std::optional<Holdings> Server::holdings() const
     return static_cast<const Holdings&>(found->second);
 }
 
-std::optional<Amount> Server::figure(std::string_view name) const
+std::optional<Amount> Server::figure(std::string_view name, const std::vector<std::string>& args) const
 {
     const auto reader = core->registry.figures.find(name);
     if (reader == core->registry.figures.end())
@@ -252,7 +252,7 @@ std::optional<Amount> Server::figure(std::string_view name) const
     Amount figure = 0;
     // A reader may begin a new round of its event, which the next request begins again.
     try {
-        figure = reader->second(Context(*core, core->world.edit(core->lastUserID)));
+        figure = reader->second(Context(*core, core->world.edit(core->lastUserID)), args);
     } catch (...) {
         core->world.rollback();
         throw;

@@ -95,9 +95,9 @@ public:
 
     /// Of the role that sent the last request; nothing before the first. `holdingsOf` names what must agree.
     std::optional<Holdings> holdings() const;
-    /// A figure that a feature keeps for that role, by the name that it gives; nothing before the first request. An
-    /// unknown name throws. Reading changes nothing.
-    std::optional<Amount> figure(std::string_view name) const;
+    /// A figure that a feature keeps for that role, by the name that it gives, such as the points of the event that
+    /// `args` name; nothing before the first request. An unknown name throws. Reading changes nothing.
+    std::optional<Amount> figure(std::string_view name, const std::vector<std::string>& args = {}) const;
 
     /// Throws a development switch, for the role that sent the last request. An unknown name or a bad argument throws.
     void control(std::string_view name, const std::vector<std::string>& args = {});

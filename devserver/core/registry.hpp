@@ -41,7 +41,7 @@ public:
     using ItemHook = std::function<void(Request&, ItemUse&)>;
     using RestoreHook = std::function<void(Request&, int servantID)>;
     using ControlHook = std::function<void(Context&, const Arguments&)>;
-    using FigureReader = std::function<Amount(const Context&)>;
+    using FigureReader = std::function<Amount(const Context&, const Arguments&)>;
 
     /// A command that needs a session. The handler returns the answer's own fields, or nothing.
     template <class Function>
@@ -96,7 +96,7 @@ public:
     /// A development switch, for journeys and tests.
     void control(std::string_view name, ControlHook hook);
     /// A figure of the role's own that the feature keeps and its screens show, such as its event points, for
-    /// journeys to compare with what a screen shows.
+    /// journeys to compare with what a screen shows; the arguments name which, where the feature keeps several.
     void figure(std::string_view name, FigureReader reader);
 
     // What follows is read by the core.

@@ -459,7 +459,8 @@ Value ranking(Request& request)
 void registerBanquets(Registry& registry)
 {
     registry.on("190100", enter);
-    registry.figure("banquetPoints", [](const Context& context) { return context.state<Banquets>().points; });
+    registry.figure("banquetPoints",
+                    [](const Context& context, const Arguments&) { return context.state<Banquets>().points; });
     registry.on("190101", shopAnswer);
     registry.on("190102", renewShop);
     registry.on("190103", exchange);

@@ -277,7 +277,7 @@ void registerCommands(Registry& registry, const HuntRules& rules, const enemyHun
 void registerControls(Registry& registry, std::string_view prefix, const HuntRules& rules)
 {
     registry.figure(std::string(prefix) + "Points",
-                    [rules](const Context& context) { return hunterOf(context, rules).points; });
+                    [rules](const Context& context, const Arguments&) { return hunterOf(context, rules).points; });
     // `…Meet INDEX`: the player meets that enemy or chest of the day, as if a search had found it.
     registry.control(std::string(prefix) + "Meet", [rules](Context& context, const Arguments& args) {
         const int index = static_cast<int>(numberAt(args, 0));

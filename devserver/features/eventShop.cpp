@@ -121,8 +121,9 @@ void registerEventShop(Registry& registry)
     registry.onSeed(Seed::veteran, [](Context& context) {
         earnEventPoints(context, eventPhase::horseRacePhases.group, racePointsOfVeteran);
     });
-    registry.figure("horseRacePoints",
-                    [](const Context& context) { return eventPoints(context, eventPhase::horseRacePhases.group); });
+    registry.figure("horseRacePoints", [](const Context& context, const Arguments&) {
+        return eventPoints(context, eventPhase::horseRacePhases.group);
+    });
 }
 
 } // namespace server

@@ -108,7 +108,7 @@ bool isSettled(const ActiveTimeDetail& schedule, Seconds now)
     return eventPhase::settledAt(schedule) < now;
 }
 
-Part& partOf(Context& context, const ActiveTimeDetail& schedule)
+Part& partOf(const Context& context, const ActiveTimeDetail& schedule)
 {
     Part& part = context.state<Parts>().byEvent[schedule.smallType];
     if (part.round != schedule.aStart)
@@ -466,6 +466,10 @@ void registerMultiActive(Registry& registry)
     registry.on("091306", [](Request& request) { return claim(request, RankKind::alliance); });
     registry.on("091308_New", buyPack);
     registry.on("091309", exchange);
+    registry.figure("multiActivePoints", [](const Context& context, const Arguments& args) {
+        const ActiveTimeDetail* schedule = findSchedule(context, static_cast<int>(numberAt(args, 0)));
+        return schedule ? partOf(context, *schedule).points : 0;
+    });
     registry.amend("030100", flagClaimable);
     registry.onPurchase(countRecharge);
 }

@@ -483,8 +483,9 @@ void registerRaid(Registry& registry)
     registry.onRestoreServant(
         bossSortie, [](Request& request, int servantID) { request.today<RaidDayOfRole>().boss.restore(servantID); });
     registry.onSeed(Seed::veteran, [](Context& context) { context.state<RaidStanding>().points = veteranPoints; });
-    registry.figure("raidPoints", [](const Context& context) { return context.state<RaidStanding>().points; });
-    registry.figure("raidDayPoints", [](const Context& context) {
+    registry.figure("raidPoints",
+                    [](const Context& context, const Arguments&) { return context.state<RaidStanding>().points; });
+    registry.figure("raidDayPoints", [](const Context& context, const Arguments&) {
         const auto ownIn = [&](const std::map<int, Amount>& points) {
             const auto found = points.find(context.role().userID);
             return found == points.end() ? 0 : found->second;

@@ -112,7 +112,8 @@ void registerTomb(Registry& registry)
     registry.on("091712", awardList);
     registry.onRestoreServant(tombSortie, restoreSortie);
     registerRivalControl(registry, "tombRival", rules);
-    registry.figure("tombPoints", [](const Context& context) { return tomb::diggerOf(context, rules).points; });
+    registry.figure("tombPoints",
+                    [](const Context& context, const Arguments&) { return tomb::diggerOf(context, rules).points; });
     registry.mansionFlag(redDotFlag, hasRewardDue);
 }
 

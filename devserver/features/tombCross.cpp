@@ -85,7 +85,8 @@ void registerTombCross(Registry& registry)
                                  scheduleOf(request, rules) != nullptr);
     });
     registerRivalControl(registry, "crossTombRival", rules);
-    registry.figure("crossTombPoints", [](const Context& context) { return diggerOf(context, rules).points; });
+    registry.figure("crossTombPoints",
+                    [](const Context& context, const Arguments&) { return diggerOf(context, rules).points; });
     registry.onLogin([](Request& request, Value& answer) {
         answer.slot("crossUrl").push(Value::list(tombs::crossActiveType, request.baseUrl() + "/crossTomb"));
     });

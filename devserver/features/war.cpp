@@ -155,7 +155,7 @@ void registerWar(Registry& registry)
         answer.slot("crossUrl").push(Value::list(activeType, request.baseUrl() + "/crossWar"));
     });
     registry.onSeed(Seed::veteran, seedVeteran);
-    registry.figure("warPoints", [](const Context& context) { return playerOf(context).points; });
+    registry.figure("warPoints", [](const Context& context, const Arguments&) { return playerOf(context).points; });
 }
 
 } // namespace server

@@ -224,7 +224,7 @@ void Playthrough::changeServer(const Callback<>& change)
     change();
     areHoldingsCompared = areHoldingsCompared && server().holdings() == before;
     for (const auto& [name, figure] : serverFigures(server()))
-        if (figure != figuresBefore.at(name))
+        if (const auto before = figuresBefore.find(name); before == figuresBefore.end() || before->second != figure)
             changedFigures.insert(name);
 }
 
@@ -244,12 +244,15 @@ void Playthrough::check(bool atEnd)
     }
     expect(!atEnd || interceptions.empty(), "{} was never sent",
            interceptions.empty() ? "" : interceptions.begin()->first);
+    // An event's figure is drawn from the answer that brought it, even while a countdown ticks on.
+    if (localServer && areHoldingsCompared && client->loggedInVisit.isAlive() && gNet().isIdle() && !http().isBusy()) {
+        const std::vector<std::string> stale = findStaleEventFigures(*localServer, changedFigures);
+        expect(stale.empty(), "an event's figure is stale:\n  {}", fmt::join(stale, "\n  "));
+    }
     if (!isQuiet())
         return;
     checkGuards();
-    const bool areEventsCompared = localServer && areHoldingsCompared && client->loggedInVisit.isAlive();
-    const std::vector<std::string> stale =
-        findStaleFigures(areEventsCompared ? localServer.get() : nullptr, changedFigures);
+    const std::vector<std::string> stale = findStaleFigures();
     expect(stale.empty(), "a figure is stale:\n  {}", fmt::join(stale, "\n  "));
     if (atEnd || scenes().currentName() == homeSceneName || scenes().currentName() == mapSceneName)
         checkHoldings();

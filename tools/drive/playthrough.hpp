@@ -50,7 +50,8 @@ public:
     /// they are not compared until the next login, and a figure of an event that it alters until the next request.
     void changeServer(const Callback<>& change);
     /// Fails on whatever was reported, on a guard left behind, on a figure of the player's own that a hub draws
-    /// otherwise than the record holds, and, in a hub or `atEnd`, on holdings that differ.
+    /// otherwise than the record holds, on an event's figure that a screen shows otherwise than the server keeps, and,
+    /// in a hub or `atEnd`, on holdings that differ.
     void check(bool atEnd = false);
     /// Whether the client has been told that field of its holdings: by the login, or since by a screen that shows it.
     bool isTold(const std::string& field) const;

@@ -8,6 +8,8 @@
 
 #include <fmt/format.h>
 
+#include <ranges>
+
 namespace drive {
 namespace {
 
@@ -44,24 +46,41 @@ std::optional<Amount> lastNumberIn(std::string_view text)
     return std::stoll(std::string(digits));
 }
 
-void findStaleEventFigures(const server::Server& server, const std::set<std::string>& excused,
-                           std::vector<std::string>& faults)
+/// The arguments by which the server gives the figure that the screen shows; nothing when no request has named it.
+std::optional<std::vector<std::string>> argumentsOf(const EventFigure& figure, const server::Server& server)
 {
+    if (figure.askedBy.empty())
+        return std::vector<std::string>{};
+    const auto& commands = server.commandsSeen();
+    const auto asked = std::ranges::find_if(commands | std::views::reverse, [&](const server::Command& command) {
+        return command.data.isRecord() && command.data[figure.askedBy].isNumber();
+    });
+    if (asked == commands.rend())
+        return std::nullopt;
+    return std::vector<std::string>{std::to_string(asked->data[figure.askedBy].integer())};
+}
+
+} // namespace
+
+std::vector<std::string> findStaleEventFigures(const server::Server& server, const std::set<std::string>& excused)
+{
+    std::vector<std::string> faults;
     const std::string_view screen = scenes().currentName();
     for (const EventFigure& figure : eventFigures()) {
         if (figure.screen != screen || excused.contains(figure.serverFigure))
             continue;
         for (const Handle<DisplayObject>& object : findAll({.isName = true, .words = figure.control})) {
             const std::string shown = shownText(object);
-            const std::optional<Amount> kept = server.figure(figure.serverFigure);
+            const auto arguments = argumentsOf(figure, server);
+            const std::optional<Amount> kept =
+                arguments ? server.figure(figure.serverFigure, *arguments) : std::optional<Amount>{};
             if (kept && lastNumberIn(shown) != kept)
                 faults.push_back(fmt::format("#{} over {} reads \"{}\" where the server keeps {} {}", figure.control,
                                              figure.screen, shown, figure.serverFigure, *kept));
         }
     }
+    return faults;
 }
-
-} // namespace
 
 const std::vector<EventFigure>& eventFigures()
 {
@@ -75,6 +94,7 @@ const std::vector<EventFigure>& eventFigures()
         {"map.raidView", "scoreRank/own", "raidDayPoints"},
         {"active.warView", "warAwards/points", "warPoints"},
         {"map.feastView", "feastShop/points", "banquetPoints"},
+        {"active.multiActiveView", "eventShop/points", "multiActivePoints", "activityID"},
     };
     return figures;
 }
@@ -83,11 +103,12 @@ std::map<std::string, Amount> serverFigures(const server::Server& server)
 {
     std::map<std::string, Amount> kept;
     for (const EventFigure& figure : eventFigures())
-        kept[figure.serverFigure] = server.figure(figure.serverFigure).value_or(0);
+        if (const auto arguments = argumentsOf(figure, server))
+            kept[figure.serverFigure] = server.figure(figure.serverFigure, *arguments).value_or(0);
     return kept;
 }
 
-std::vector<std::string> findStaleFigures(const server::Server* server, const std::set<std::string>& excused)
+std::vector<std::string> findStaleFigures()
 {
     std::vector<std::string> faults;
     for (const ShownFigure& figure : shownFigures())
@@ -97,8 +118,6 @@ std::vector<std::string> findStaleFigures(const server::Server* server, const st
                 faults.push_back(fmt::format("#{} reads \"{}\" where the record holds \"{}\"", figure.control, shown,
                                              figure.reading));
         }
-    if (server)
-        findStaleEventFigures(*server, excused, faults);
     return faults;
 }
 

@@ -16,15 +16,20 @@ struct EventFigure {
     /// By its names from a named root; the last number that it reads is the figure.
     std::string control;
     std::string serverFigure;
+    /// Where the server keeps one of several, as one for each event that runs: the field of the screen's latest
+    /// request that names which.
+    std::string askedBy;
 };
 
 /// Every figure of the events that the driver compares with the server.
 const std::vector<EventFigure>& eventFigures();
 
 /// Each shown figure that reads otherwise than the record holds, naming the control: a figure that the screen alone has
-/// lowered or raised again after the answer, or one that it left undrawn. With the `server` that the client talks to,
-/// the figures of the events on screen are held to what it keeps, but for those named in `excused`.
-std::vector<std::string> findStaleFigures(const server::Server* server, const std::set<std::string>& excused = {});
+/// lowered or raised again after the answer, or one that it left undrawn.
+std::vector<std::string> findStaleFigures();
+/// The same for the figures of the events on screen, against what the `server` keeps, but for those named in
+/// `excused`.
+std::vector<std::string> findStaleEventFigures(const server::Server& server, const std::set<std::string>& excused);
 
 /// What the server keeps of every figure in `eventFigures`, by its name.
 std::map<std::string, Amount> serverFigures(const server::Server& server);
