@@ -214,6 +214,9 @@ private:
     void checkText(const Piece& text, std::size_t index, std::vector<std::string>& out);
     void checkPlate(const Piece& plate, std::vector<std::string>& out);
     bool hidesStage(const Piece& piece);
+    /// Whether pictures drawn after the piece `from` and before `to` hide all of `met`, as a panel hides the rows of a
+    /// list that scrolled under it from a text written on the panel.
+    bool isHiddenBetween(Rect met, std::size_t from, std::size_t to);
 
     LayoutCheck& pixels;
     std::vector<Piece> pieces;
@@ -234,6 +237,17 @@ bool Sheet::hidesStage(const Piece& piece)
             if (opacityAt(piece, {hidden.left + hidden.width() * across, hidden.top + hidden.height() * down}) < 1)
                 return false;
     return true;
+}
+
+bool Sheet::isHiddenBetween(Rect met, std::size_t from, std::size_t to)
+{
+    return std::ranges::all_of(samplesOf(met), [&](Point at) {
+        for (std::size_t between = from + 1; between < to; ++between)
+            if (const Piece& piece = pieces[between];
+                piece.kind != Kind::text && piece.bounds.contains(at) && opacityAt(piece, at) >= coveringOpacity)
+                return true;
+        return false;
+    });
 }
 
 /// Shapes that dim the whole stage around a hole, as a spotlight does; what it dims is read no longer.
@@ -352,7 +366,8 @@ void Sheet::checkText(const Piece& text, std::size_t index, std::vector<std::str
         const Piece& piece = pieces[other];
         if (piece.layer != text.layer || piece.isDimmed != text.isDimmed)
             continue;
-        if (other < index && piece.kind == Kind::text && core.overlaps(piece.bounds.inset(inkTolerance)))
+        if (other < index && piece.kind == Kind::text && core.overlaps(piece.bounds.inset(inkTolerance)) &&
+            !isHiddenBetween(piece.bounds.inset(inkTolerance).intersected(core), other, index))
             out.push_back(
                 fmt::format("{} overlaps {} at {:.0f}, {:.0f}", name, describe(*piece.object), core.left, core.top));
         if (other < index && piece.isBoard && piece.bounds.contains(core.center()) &&

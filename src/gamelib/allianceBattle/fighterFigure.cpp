@@ -26,12 +26,12 @@ constexpr float pictureScale = 0.55f;
 constexpr float pictureWidth = 520 * pictureScale, pictureHeight = 760 * pictureScale;
 constexpr float figureY = 490 + pictureHeight / 2;
 constexpr float barY = pictureHeight / 2 + 12, nameY = barY - 40, comboY = -pictureHeight / 2 + 10;
-constexpr float barWidth = 270, barHeight = 20;
+constexpr float barWidth = 270, barHeight = 24;
 constexpr Point clashPoint{375, 600}, hitPoint{375, 550};
 /// The taunt's bubble, over both fighters: the taunt wraps in its upper part, the bag's name stands below.
 constexpr float bubbleY = 400, bubbleWidth = 300, bubbleHeight = 150, tauntWidth = 275;
 constexpr float tauntY = -22, bagNameY = 44, pointerX = 60;
-constexpr float attachGap = 10, signSize = 30, stageMargin = 6;
+constexpr float attachGap = 6, signSize = 30, stageMargin = 6;
 constexpr Millis walkIn = 500, countUp = 700, trailTime = 500, growTime = 300, flashTime = 200;
 constexpr Millis clashGrow = 500, clashPause = 200, dash = 300, flyOff = 750, settle = 500, jolt = 50;
 constexpr Millis bubbleOn = 1000, bubbleFade = 200, bubbleAfter = 500, effectHold = 700;
@@ -269,8 +269,8 @@ void FigureStage::showHp(Figure& figure, double value)
 
 void FigureStage::placeAttach(Figure& figure)
 {
-    // Right of the number; where that would leave the stage, as on the right side, left of it.
-    const float half = figure.txtProgressValue->width() / 2;
+    // Right of the bar; where that would leave the stage, as on the right side, left of it.
+    constexpr float half = barWidth / 2;
     const float width = figure.gAttach->localBounds().width();
     const bool fits = figure.gRole->x() + half + attachGap + width <= stageSize.width - stageMargin;
     figure.gAttach->setX(fits ? half + attachGap : -half - attachGap - width);

@@ -30,14 +30,15 @@ public:
 
     explicit ScreenFrame(const ScreenFrameOptions& options);
 
-    void setTitle(std::string text) { title->setText(std::move(text)); }
+    /// A long title with a colon takes two lines, what follows the colon in the smaller.
+    void setTitle(std::string text);
 
     Handle<Image> backdrop;
     /// In stage coordinates, between the backdrop and the title bar.
     Handle<Group> content;
 
 private:
-    Handle<Text> title;
+    Handle<Text> title, subtitle;
 };
 Handle<ScreenFrame> createScreenFrame(const ScreenFrameOptions& options);
 

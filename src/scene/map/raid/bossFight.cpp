@@ -32,6 +32,8 @@ constexpr int resultLevel = 10;
 constexpr double leastPercent = 0.01;
 constexpr Millis effectCycle = 800;
 constexpr float healthY = 150;
+/// The damage table's heading stands this far below the top of its list, inside the board's frame.
+constexpr float headingDrop = 10;
 constexpr float healthWidth = 620;
 constexpr float namePlateY = 230;
 constexpr Point bossAt{375, 500};
@@ -160,7 +162,7 @@ void BossFight::refreshBottom()
                        .text = std::string(texts::damageHeading),
                        .size = 22,
                        .x = bottomList.left + 10,
-                       .y = bottomList.top,
+                       .y = bottomList.top + headingDrop,
                        .anchor = anchor::left});
     const int own = userModel().userID;
     const float width = bottomList.width();
