@@ -21,7 +21,8 @@ protected:
         server->control("studyRoom", students);
         teamID = send("210100")["teamList"].at(1).at(1).int32();
         holders.clear();
-        for (const Value& seat : send("210101", {{"teamID", teamID}})["teamInfo"].items())
+        const Value room = send("210101", {{"teamID", teamID}});
+        for (const Value& seat : room["teamInfo"].items())
             if (seat.size() > 0)
                 holders[seat.at(1).int32()] = seat.at(2).integer();
     }
