@@ -5,6 +5,7 @@
 #include "gamelib/navigation/scenes.hpp"
 #include "gamelib/tomb/tombVariant.hpp"
 #include "model/userModel.hpp"
+#include "util/numlib.hpp"
 
 #include <fmt/format.h>
 
@@ -58,12 +59,18 @@ std::optional<Asking> askingOf(const EventFigure& figure, const server::Server& 
     if (figure.askedBy.empty())
         return Asking{};
     const auto& commands = server.commandsSeen();
-    const auto asked = std::ranges::find_if(commands | std::views::reverse, [&](const server::Command& command) {
-        return command.data.isRecord() && command.data[figure.askedBy].isNumber();
-    });
+    const auto named = [&](const server::Command& command) -> std::optional<Amount> {
+        if (const auto by = figure.namedBy.find(command.cmd); by != figure.namedBy.end())
+            return by->second;
+        if (command.data.isRecord() && command.data[figure.askedBy].isNumber())
+            return command.data[figure.askedBy].integer();
+        return std::nullopt;
+    };
+    const auto asked = std::ranges::find_if(commands | std::views::reverse,
+                                            [&](const server::Command& command) { return named(command).has_value(); });
     if (asked == commands.rend())
         return std::nullopt;
-    return Asking{.args = {std::to_string(asked->data[figure.askedBy].integer())},
+    return Asking{.args = {std::to_string(*named(*asked))},
                   .at = figure.isReadWhenAsked ? std::optional(asked->at) : std::nullopt};
 }
 
@@ -106,6 +113,8 @@ std::vector<std::string> findStaleEventFigures(const server::Server& server, con
 
 const std::vector<EventFigure>& eventFigures()
 {
+    // The two duels of servers are entered by requests of their own.
+    const std::map<std::string, int> duels{{"020100_RC", 1}, {"030100_RC", 2}};
     static const std::vector<EventFigure> figures = {
         {enemyHunt::localHunt.scene, "eventShop/points", "huntPoints"},
         {enemyHunt::crossHunt.scene, "eventShop/points", "crossHuntPoints"},
@@ -119,7 +128,9 @@ const std::vector<EventFigure>& eventFigures()
         {"active.multiActiveView", "eventShop/points", "multiActivePoints", "activityID"},
         {"active.atlistRankView", "ranking/own", "rankEventScore", "rankType"},
         // The members of other alliances gain by the hour.
-        {"active.allianceRankView", "ranking/own", "rankEventScore", "rankType", nullptr, true},
+        {"active.allianceRankView", "ranking/own", "rankEventScore", "rankType", {}, nullptr, true},
+        {"active.multiNewListRankView", "leaders/own", "crossRankScore", "rankType", duels, numlib::Y},
+        {"active.multiNewListRankView", "playerRanking/own", "crossRankScore", "rankType", duels, numlib::Y},
     };
     return figures;
 }

@@ -19,6 +19,8 @@ struct EventFigure {
     /// Where the server keeps one of several, as one for each event that runs: the field of the screen's latest
     /// request that names which.
     std::string askedBy;
+    /// The requests that name one by themselves, without that field, and which each names.
+    std::map<std::string, int> namedBy;
     /// How the screen writes the figure, when it writes it short ("2.5 млн."); by default the last number that the
     /// control reads is the figure.
     std::string (*written)(Amount) = nullptr;
