@@ -59,19 +59,22 @@ std::optional<Asking> askingOf(const EventFigure& figure, const server::Server& 
     if (figure.askedBy.empty())
         return Asking{};
     const auto& commands = server.commandsSeen();
-    const auto named = [&](const server::Command& command) -> std::optional<Amount> {
+    const auto named = [&](const server::Command& command) -> std::optional<std::vector<std::string>> {
         if (const auto by = figure.namedBy.find(command.cmd); by != figure.namedBy.end())
-            return by->second;
-        if (command.data.isRecord() && command.data[figure.askedBy].isNumber())
-            return command.data[figure.askedBy].integer();
-        return std::nullopt;
+            return std::vector{std::to_string(by->second)};
+        std::vector<std::string> args;
+        for (const std::string& field : figure.askedBy) {
+            if (!command.data.isRecord() || !command.data[field].isNumber())
+                return std::nullopt;
+            args.push_back(std::to_string(command.data[field].integer()));
+        }
+        return args;
     };
     const auto asked = std::ranges::find_if(commands | std::views::reverse,
                                             [&](const server::Command& command) { return named(command).has_value(); });
     if (asked == commands.rend())
         return std::nullopt;
-    return Asking{.args = {std::to_string(*named(*asked))},
-                  .at = figure.isReadWhenAsked ? std::optional(asked->at) : std::nullopt};
+    return Asking{.args = *named(*asked), .at = figure.isReadWhenAsked ? std::optional(asked->at) : std::nullopt};
 }
 
 std::optional<Amount> keptFigure(const EventFigure& figure, const server::Server& server)
@@ -125,12 +128,20 @@ const std::vector<EventFigure>& eventFigures()
         {"map.raidView", "scoreRank/own", "raidDayPoints"},
         {"active.warView", "warAwards/points", "warPoints"},
         {"map.feastView", "feastShop/points", "banquetPoints"},
-        {"active.multiActiveView", "eventShop/points", "multiActivePoints", "activityID"},
-        {"active.atlistRankView", "ranking/own", "rankEventScore", "rankType"},
+        {"active.multiActiveView", "eventShop/points", "multiActivePoints", {"activityID"}},
+        {"active.atlistRankView", "ranking/own", "rankEventScore", {"rankType"}},
         // The members of other alliances gain by the hour.
-        {"active.allianceRankView", "ranking/own", "rankEventScore", "rankType", {}, nullptr, true},
-        {"active.multiNewListRankView", "leaders/own", "crossRankScore", "rankType", duels, numlib::Y},
-        {"active.multiNewListRankView", "playerRanking/own", "crossRankScore", "rankType", duels, numlib::Y},
+        {"active.allianceRankView", "ranking/own", "rankEventScore", {"rankType"}, {}, nullptr, true},
+        {"active.multiNewListRankView", "leaders/own", "crossRankScore", {"rankType"}, duels, numlib::Y},
+        {"active.multiNewListRankView", "playerRanking/own", "crossRankScore", {"rankType"}, duels, numlib::Y},
+        // The simulated players' throws come by the hour.
+        {"active.multiActiveView",
+         "rankingPopup/own3",
+         "multiActiveScore",
+         {"activityID", "rankType"},
+         {},
+         nullptr,
+         true},
     };
     return figures;
 }
