@@ -142,6 +142,14 @@ const std::vector<EventFigure>& eventFigures()
          {},
          nullptr,
          true},
+        // A squad's simulated members gain by the hour.
+        {"active.battleRankView",
+         "ranking/ownScore",
+         "squadContestPoints",
+         {"rankType", "isTeamRank"},
+         {},
+         numlib::Y,
+         true},
     };
     return figures;
 }
