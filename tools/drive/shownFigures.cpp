@@ -150,6 +150,7 @@ const std::vector<EventFigure>& eventFigures()
          {},
          numlib::Y,
          true},
+        {"map.horseRaceView", "rankingPopup/own4", "horseRaceSquadMetres"},
     };
     return figures;
 }
