@@ -159,7 +159,7 @@ private:
         gUI::createItemFrame({.prop = buildRow.costFormat.id,
                               .num = buildRow.costFormat.amount,
                               .text1 = "Потратить",
-                              .text2 = "Создать",
+                              .text2 = ", чтобы начать строительство?",
                               .okListener = whileShown([this, buildID, propID = buildRow.costFormat.id] {
                                   if (userModel().propNumber(propID) <= 0) {
                                       gUI::toast("Недостаточно предметов!");
