@@ -1,4 +1,5 @@
 // The verbs by which a journey says what it expects. Those about the screen wait a while for it to come true.
+#include "drive/emptyCheck.hpp"
 #include "drive/failure.hpp"
 #include "drive/monkey.hpp"
 #include "drive/script.hpp"
@@ -131,6 +132,8 @@ void shot(Script& script, Words& words)
     for (const std::string& fault : script.layout.faults([&] { script.game.advance(frameMillis); }))
         script.layoutFaults.push_back(fmt::format("shot {}: {}", name, fault));
     for (const std::string& fault : findWordingFaults())
+        script.layoutFaults.push_back(fmt::format("shot {}: {}", name, fault));
+    for (const std::string& fault : findEmptyLists())
         script.layoutFaults.push_back(fmt::format("shot {}: {}", name, fault));
 }
 

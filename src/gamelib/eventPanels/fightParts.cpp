@@ -4,6 +4,7 @@
 #include "engine/lists/tableView.hpp"
 #include "gamelib/awards/awardIcons.hpp"
 #include "gamelib/widgets/commonBox.hpp"
+#include "gamelib/widgets/labels.hpp"
 #include "gamelib/widgets/plates.hpp"
 #include "model/labels.hpp"
 #include "model/names.hpp"
@@ -140,9 +141,12 @@ void createDamageRanking(const DamageRankingOptions& options)
     const auto rows = std::make_shared<std::vector<DamageRow>>(options.rows);
     const auto own = std::ranges::find(*rows, options.self, &DamageRow::player);
     const int ownIndex = own == rows->end() ? -1 : static_cast<int>(own - rows->begin());
+    const Rect area{-rankingWidth / 2, 24, rankingWidth / 2, rankingHeight - lineHeight};
+    if (rows->empty())
+        gUI::createEmptyNotice({.parent = parent, .text = "Пока никто не нанёс урона", .y = area.center().y});
     const auto list = newTableView(
         parent,
-        {.area = {-rankingWidth / 2, 24, rankingWidth / 2, rankingHeight - lineHeight},
+        {.area = area,
          .rowCount = static_cast<int>(rows->size()),
          .rowHeight = lineHeight,
          .buildRow = [rows, options](Handle<Group> line, int index) {
