@@ -105,6 +105,9 @@ std::vector<std::string> findStaleEventFigures(const server::Server& server, con
         if (figure.screen != screen || excused.contains(figure.serverFigure))
             continue;
         for (const Handle<DisplayObject>& object : findAll({.isName = true, .words = figure.control})) {
+            // What a panel covers, the screen may bring up to date as it comes out again.
+            if (!uncoveredPoint(*object))
+                continue;
             const std::string shown = shownText(object);
             if (const std::optional<Amount> kept = keptFigure(figure, server); kept && !reads(shown, figure, *kept))
                 faults.push_back(fmt::format("#{} over {} reads \"{}\" where the server keeps {} {}", figure.control,
@@ -121,6 +124,7 @@ const std::vector<EventFigure>& eventFigures()
     static const std::vector<EventFigure> figures = {
         {enemyHunt::localHunt.scene, "eventShop/points", "huntPoints"},
         {enemyHunt::crossHunt.scene, "eventShop/points", "crossHuntPoints"},
+        {enemyHunt::localHunt.scene, "scores/own", "huntScore"},
         {tomb::localTomb.scene, "eventShop/points", "tombPoints"},
         {tomb::crossTomb.scene, "eventShop/points", "crossTombPoints"},
         {"map.horseRaceView", "eventShop/points", "horseRacePoints"},

@@ -116,9 +116,12 @@ SearchHub::SearchHub(HuntModel& model) : Popup({.level = hubLevel, .dim = 0.7f, 
     notices = page->add<Group>();
     notices->setName("notices");
     notices->setPosition({0, noticesY});
+    scores = panel->add<Group>();
+    scores->setName("scores");
+    scores->setPosition({-stageCenter.x, -stageCenter.y});
     refreshInfo();
     refreshBtn();
-    buildScores();
+    refreshScores();
     // An observer shares nothing.
     if (model.isPlayer()) {
         sharedButton = gUI::createCommonButton({.parent = page,
@@ -180,6 +183,7 @@ void SearchHub::openShared()
                                                    refreshRed();
                                                    refreshNotice();
                                                    refreshInfo();
+                                                   refreshScores();
                                                }));
                            }));
 }
@@ -330,6 +334,7 @@ void SearchHub::search()
                                                      refreshRed();
                                                      refreshNotice();
                                                      refreshInfo();
+                                                     refreshScores();
                                                  }));
                              })});
         return;
@@ -356,6 +361,7 @@ void SearchHub::openFound(const SearchResult& found)
     const auto onRefresh = whileShown([this] {
         refreshNotice();
         refreshInfo();
+        refreshScores();
         refreshBtn();
         refreshRed();
     });
@@ -385,11 +391,11 @@ void SearchHub::openChest(const SearchResult& found, Callback<> onComplete)
          .onComplete = std::move(onComplete)});
 }
 
-void SearchHub::buildScores()
+void SearchHub::refreshScores()
 {
-    const auto scores = panel->add<Group>();
-    scores->setName("scores");
-    scores->setPosition({-stageCenter.x, -stageCenter.y});
+    if (model.variant.isCross && scores->numChildren() > 0)
+        return;
+    scores->removeChildren();
     if (model.variant.isCross) {
         // Across servers the hub ranks the servers and the players of the group, a tab each, server first.
         constexpr float lifted = 50;

@@ -22,6 +22,8 @@ public:
     explicit SearchHub(HuntModel& model);
 
     void refreshInfo();
+    /// The hub's own line and the leaders on one server; across servers the board asks for its rankings itself.
+    void refreshScores();
     void refreshBtn();
     void refreshNotice();
     /// The shared list's dot, while something is shared.
@@ -36,13 +38,13 @@ private:
     void explore();
     void openFound(const SearchResult& found);
     void openShared();
-    void buildScores();
     void buildObserverPlate();
 
     HuntModel& model;
     Handle<Group> info;
     Handle<Group> searchArea;
     Handle<Group> notices;
+    Handle<Group> scores;
     /// How far the notice ticker has run, kept across refreshes.
     float noticeAt = stageSize.width;
     Handle<Group> sharedButton;
