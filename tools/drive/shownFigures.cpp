@@ -125,6 +125,10 @@ const std::vector<EventFigure>& eventFigures()
         {enemyHunt::localHunt.scene, "eventShop/points", "huntPoints"},
         {enemyHunt::crossHunt.scene, "eventShop/points", "crossHuntPoints"},
         {enemyHunt::localHunt.scene, "scores/own", "huntScore"},
+        // The rankings of one server, where the simulated players gain by the hour.
+        {enemyHunt::localHunt.scene, "rankingPopup/own3", "huntRankScore", {"rankType"}, {}, nullptr, true},
+        {tomb::localTomb.scene, "rankingPopup/own3", "tombRankScore", {"rankType"}, {}, nullptr, true},
+        {tomb::localTomb.scene, "rankBoard/ownScore", "tombRankScore", {"rankType"}, {}, nullptr, true},
         {tomb::localTomb.scene, "eventShop/points", "tombPoints"},
         {tomb::crossTomb.scene, "eventShop/points", "crossTombPoints"},
         {"map.horseRaceView", "eventShop/points", "horseRacePoints"},
