@@ -5,6 +5,7 @@
 #include "gamelib/navigation/scenes.hpp"
 #include "gamelib/tomb/tombVariant.hpp"
 #include "model/userModel.hpp"
+#include "util/numlib.hpp"
 
 #include <fmt/format.h>
 
@@ -58,13 +59,22 @@ std::optional<Asking> askingOf(const EventFigure& figure, const server::Server& 
     if (figure.askedBy.empty())
         return Asking{};
     const auto& commands = server.commandsSeen();
-    const auto asked = std::ranges::find_if(commands | std::views::reverse, [&](const server::Command& command) {
-        return command.data.isRecord() && command.data[figure.askedBy].isNumber();
-    });
+    const auto named = [&](const server::Command& command) -> std::optional<std::vector<std::string>> {
+        if (const auto by = figure.namedBy.find(command.cmd); by != figure.namedBy.end())
+            return std::vector{std::to_string(by->second)};
+        std::vector<std::string> args;
+        for (const std::string& field : figure.askedBy) {
+            if (!command.data.isRecord() || !command.data[field].isNumber())
+                return std::nullopt;
+            args.push_back(std::to_string(command.data[field].integer()));
+        }
+        return args;
+    };
+    const auto asked = std::ranges::find_if(commands | std::views::reverse,
+                                            [&](const server::Command& command) { return named(command).has_value(); });
     if (asked == commands.rend())
         return std::nullopt;
-    return Asking{.args = {std::to_string(asked->data[figure.askedBy].integer())},
-                  .at = figure.isReadWhenAsked ? std::optional(asked->at) : std::nullopt};
+    return Asking{.args = *named(*asked), .at = figure.isReadWhenAsked ? std::optional(asked->at) : std::nullopt};
 }
 
 std::optional<Amount> keptFigure(const EventFigure& figure, const server::Server& server)
@@ -106,6 +116,8 @@ std::vector<std::string> findStaleEventFigures(const server::Server& server, con
 
 const std::vector<EventFigure>& eventFigures()
 {
+    // The two duels of servers are entered by requests of their own.
+    const std::map<std::string, int> duels{{"020100_RC", 1}, {"030100_RC", 2}};
     static const std::vector<EventFigure> figures = {
         {enemyHunt::localHunt.scene, "eventShop/points", "huntPoints"},
         {enemyHunt::crossHunt.scene, "eventShop/points", "crossHuntPoints"},
@@ -116,10 +128,29 @@ const std::vector<EventFigure>& eventFigures()
         {"map.raidView", "scoreRank/own", "raidDayPoints"},
         {"active.warView", "warAwards/points", "warPoints"},
         {"map.feastView", "feastShop/points", "banquetPoints"},
-        {"active.multiActiveView", "eventShop/points", "multiActivePoints", "activityID"},
-        {"active.atlistRankView", "ranking/own", "rankEventScore", "rankType"},
+        {"active.multiActiveView", "eventShop/points", "multiActivePoints", {"activityID"}},
+        {"active.atlistRankView", "ranking/own", "rankEventScore", {"rankType"}},
         // The members of other alliances gain by the hour.
-        {"active.allianceRankView", "ranking/own", "rankEventScore", "rankType", nullptr, true},
+        {"active.allianceRankView", "ranking/own", "rankEventScore", {"rankType"}, {}, nullptr, true},
+        {"active.multiNewListRankView", "leaders/own", "crossRankScore", {"rankType"}, duels, numlib::Y},
+        {"active.multiNewListRankView", "playerRanking/own", "crossRankScore", {"rankType"}, duels, numlib::Y},
+        // The simulated players' throws come by the hour.
+        {"active.multiActiveView",
+         "rankingPopup/own3",
+         "multiActiveScore",
+         {"activityID", "rankType"},
+         {},
+         nullptr,
+         true},
+        // A squad's simulated members gain by the hour.
+        {"active.battleRankView",
+         "ranking/ownScore",
+         "squadContestPoints",
+         {"rankType", "isTeamRank"},
+         {},
+         numlib::Y,
+         true},
+        {"map.horseRaceView", "rankingPopup/own4", "horseRaceSquadMetres"},
     };
     return figures;
 }
