@@ -355,7 +355,7 @@ public:
                      .y = area().bottom - 100});
         ui::newText(
             {.parent = content,
-             .text = fmt::format("Получатель прав: заместитель главы союза,\nзаходивший в игру течение последних {} д.",
+             .text = fmt::format("Получатель прав: заместитель главы союза,\nзаходивший в игру в течение последних {} д.",
                                  data.transferDays),
              .size = 20,
              .color = gColor::muted,
