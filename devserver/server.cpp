@@ -169,7 +169,7 @@ Response Server::handle(std::string_view address, std::string_view body, const H
         return {.status = 400, .body = refusalOf(badRequest).dump()};
     if (cmd.empty())
         cmd = request->data["cmd"].textOr();
-    const Command command{std::move(cmd), std::move(request->data)};
+    const Command command{std::move(cmd), std::move(request->data), core->readClock()};
     core->commandsSeen.push_back(withoutSecrets(command));
 
     const Interception interception = interceptor ? interceptor(command) : Interception{};
@@ -241,23 +241,28 @@ std::optional<Holdings> Server::holdings() const
     return static_cast<const Holdings&>(found->second);
 }
 
-std::optional<Amount> Server::figure(std::string_view name, const std::vector<std::string>& args) const
+std::optional<Amount> Server::figure(std::string_view name, const std::vector<std::string>& args,
+                                     std::optional<Seconds> at) const
 {
     const auto reader = core->registry.figures.find(name);
     if (reader == core->registry.figures.end())
         throw std::invalid_argument(fmt::format("the server keeps no figure \"{}\"", name));
     if (!core->world.roles().contains(core->lastUserID))
         return std::nullopt;
-    core->now = core->readClock();
-    Amount figure = 0;
+    core->now = at.value_or(core->readClock());
     // A reader may begin a new round of its event, which the next request begins again.
+    const auto undo = [this] {
+        core->world.rollback();
+        core->now = core->readClock();
+    };
+    Amount figure = 0;
     try {
         figure = reader->second(Context(*core, core->world.edit(core->lastUserID)), args);
     } catch (...) {
-        core->world.rollback();
+        undo();
         throw;
     }
-    core->world.rollback();
+    undo();
     return figure;
 }
 

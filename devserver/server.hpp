@@ -46,6 +46,8 @@ struct Response {
 struct Command {
     std::string cmd;
     Value data;
+    /// The game time at which it arrived.
+    Seconds at = 0;
 };
 
 /// What an interceptor decides about a command. By default it runs untouched.
@@ -96,8 +98,11 @@ public:
     /// Of the role that sent the last request; nothing before the first. `holdingsOf` names what must agree.
     std::optional<Holdings> holdings() const;
     /// A figure that a feature keeps for that role, by the name that it gives, such as the points of the event that
-    /// `args` name; nothing before the first request. An unknown name throws. Reading changes nothing.
-    std::optional<Amount> figure(std::string_view name, const std::vector<std::string>& args = {}) const;
+    /// `args` name; nothing before the first request. An unknown name throws. Reading changes nothing. It is read at
+    /// the game time `at`, by default now, so that a figure that grows by the clock reads as it did when it was
+    /// answered.
+    std::optional<Amount> figure(std::string_view name, const std::vector<std::string>& args = {},
+                                 std::optional<Seconds> at = {}) const;
 
     /// Throws a development switch, for the role that sent the last request. An unknown name or a bad argument throws.
     void control(std::string_view name, const std::vector<std::string>& args = {});

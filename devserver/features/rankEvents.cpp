@@ -152,12 +152,31 @@ std::vector<Scored<const Alliance*>> alliancesOf(const Context& context, const A
     return alliancesByMembers(context, [&](const Role& role) { return growthOf(context, role, schedule); });
 }
 
-int ownPlace(const Context& context, const ActiveTimeDetail& schedule)
+/// A place from 1, 0 for none, and the score that it holds.
+struct Standing {
+    int place = 0;
+    Amount score = 0;
+};
+
+template <class Who>
+Standing standingIn(const std::vector<Scored<Who>>& ranked, Who who)
+{
+    const int place = placeOf(ranked, who);
+    return {place, place > 0 ? ranked[place - 1].score : 0};
+}
+
+/// The player's, or his alliance's in an alliance event.
+Standing ownStanding(const Context& context, const ActiveTimeDetail& schedule)
 {
     if (!isAllianceType(schedule.smallType))
-        return placeOf(playersOf(context, schedule), static_cast<const Role*>(&context.role()));
+        return standingIn(playersOf(context, schedule), static_cast<const Role*>(&context.role()));
     const Alliance* own = allianceOf(context, context.role().userID);
-    return own ? placeOf(alliancesOf(context, schedule), own) : 0;
+    return own ? standingIn(alliancesOf(context, schedule), own) : Standing{};
+}
+
+int ownPlace(const Context& context, const ActiveTimeDetail& schedule)
+{
+    return ownStanding(context, schedule).place;
 }
 
 int stateOf(const Context& context, const ActiveTimeDetail& schedule)
@@ -171,11 +190,15 @@ int stateOf(const Context& context, const ActiveTimeDetail& schedule)
     return context.now() < schedule.aEnd ? alliance::running : alliance::settled;
 }
 
-const ActiveTimeDetail& scheduleOf(const Context& context, int type)
+const ActiveTimeDetail* findSchedule(const Context& context, int type)
 {
     const auto* group = context.tables().find<ActiveTimeRow>(scheduleGroup);
-    const ActiveTimeDetail* schedule = group ? group->find(type) : nullptr;
-    return required(schedule, "Событие еще не началось!");
+    return group ? group->find(type) : nullptr;
+}
+
+const ActiveTimeDetail& scheduleOf(const Context& context, int type)
+{
+    return required(findSchedule(context, type), "Событие еще не началось!");
 }
 
 Value enter(Request& request)
@@ -205,12 +228,12 @@ Value personalRanking(Request& request)
     followRounds(request);
     const ActiveTimeDetail& schedule = scheduleOf(request, request.integer("rankType"));
     const auto ranked = playersOf(request, schedule);
-    const int place = placeOf(ranked, static_cast<const Role*>(&request.role()));
+    const Standing own = standingIn(ranked, static_cast<const Role*>(&request.role()));
     return {{"rank", Value::listOf(ranked,
                                    [](const auto& it) {
                                        return Value::list(it.who->nickName, it.who->vipLV, it.score, it.who->userID);
                                    })},
-            {"info", Value::list(place, place > 0 ? ranked[place - 1].score : 0)}};
+            {"info", Value::list(own.place, own.score)}};
 }
 
 Value allianceRanking(Request& request)
@@ -219,12 +242,12 @@ Value allianceRanking(Request& request)
     const ActiveTimeDetail& schedule = scheduleOf(request, request.integer("rankType"));
     const auto ranked = alliancesOf(request, schedule);
     const Alliance* own = allianceOf(request, request.role().userID);
-    const int place = own ? placeOf(ranked, own) : 0;
+    const Standing standing = own ? standingIn(ranked, own) : Standing{};
     return {{"rank", Value::listOf(ranked,
                                    [](const auto& it) {
                                        return Value::list(it.who->name, it.who->lv, it.score, it.who->allianceID);
                                    })},
-            {"info", Value::list(place, place > 0 ? ranked[place - 1].score : 0, own ? own->name : "")},
+            {"info", Value::list(standing.place, standing.score, own ? own->name : "")},
             {"members", membersOf(request, own, schedule)}};
 }
 
@@ -294,6 +317,11 @@ void registerRankEvents(Registry& registry)
     registry.mansionFlag(personalFlag, [](Context& context) { return isFamilyDue(context, Family::personal); });
     registry.mansionFlag(allianceFlag, [](Context& context) { return isFamilyDue(context, Family::alliance); });
     registry.onNewDay(followRounds);
+    // By the event's type, as its ranking gives it.
+    registry.figure("rankEventScore", [](const Context& context, const Arguments& args) {
+        const ActiveTimeDetail* schedule = findSchedule(context, static_cast<int>(numberAt(args, 0)));
+        return schedule ? ownStanding(context, *schedule).score : 0;
+    });
 }
 
 } // namespace server

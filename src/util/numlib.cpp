@@ -69,6 +69,7 @@ Amount sumNeedPoint(const ExchangePrice& price)
 std::vector<std::string> quSortConnact(std::vector<int> servers, const std::function<std::string(int)>& label)
 {
     std::ranges::sort(servers);
+    servers.erase(std::ranges::unique(servers).begin(), servers.end());
     std::vector<std::string> labels;
     for (std::size_t first = 0; first < servers.size();) {
         std::size_t last = first;

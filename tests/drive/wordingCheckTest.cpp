@@ -52,6 +52,8 @@ TEST(WordingCheck, FindsWhatDoesNotReadAsRussian)
         {"На этом этапе исключается 30  игрок", "two blanks stand between words"},
         {"B соответствие с расположением баз", "Latin letter stands for a Cyrillic one in \"B\""},
         {"Правила:\n3, во время состязания", "number of a list is followed by a comma"},
+        {"Потратить Сладости наследника x1 Быстрое развитие здоровья", "phrase runs on after a count"},
+        {"Использовать Приказ x2 Вернуть советника", "phrase runs on after a count"},
     };
     for (const auto& [text, fault] : cases) {
         const auto faults = drive::wordingFaults(text);
@@ -63,14 +65,15 @@ TEST(WordingCheck, FindsWhatDoesNotReadAsRussian)
 TEST(WordingCheck, LeavesPlainRussianAlone)
 {
     for (const std::string_view text : {
-             "Мл. чиновник V ранга",       // a Roman numeral on its own
-             "Получено 5тыс. серебра",     // the short form of a large number
-             "Богатство: 3млрд.",          // likewise
-             "Открыто с 8ч. до 22ч.",      // hours
-             "Осталось 2д 10мин",          // a countdown
-             "Корзина плодов x2",          // a multiple, either alphabet
-             "Корзина плодов 2х",          //
-             "Ур.22, VIP3, №30, 1-й, 3/3", // signs and hyphens keep words apart
+             "Мл. чиновник V ранга",                          // a Roman numeral on its own
+             "Получено 5тыс. серебра",                        // the short form of a large number
+             "Богатство: 3млрд.",                             // likewise
+             "Открыто с 8ч. до 22ч.",                         // hours
+             "Осталось 2д 10мин",                             // a countdown
+             "Корзина плодов x2",                             // a multiple, either alphabet
+             "Корзина плодов 2х",                             //
+             "Потратить Приказ x1, чтобы вернуть советника?", // a sentence that goes on after a count
+             "Ур.22, VIP3, №30, 1-й, 3/3",                    // signs and hyphens keep words apart
              "Лю Цин: осталось 3 попытки!",
              "ха-ха, так-так",             // a word twice across a hyphen
              "Цао Цао",                    // a name that repeats itself

@@ -72,7 +72,8 @@ server::Server& Playthrough::server()
         server::Options{.settings = Settings::from(settingsJson), .clock = [this] { return machine.wallClock(); }});
     localServer->interceptor = [this](const server::Command& command) {
         server::Interception fate = fateOf(command.cmd);
-        areHoldingsCompared = areHoldingsCompared && !fate.editAnswer && !fate.isAnswerDropped;
+        areAnswersTrue = areAnswersTrue && !fate.editAnswer && !fate.isAnswerDropped;
+        areHoldingsCompared = areHoldingsCompared && areAnswersTrue;
         // The screen that shows a figure which the server changed asks for it again.
         changedFigures.clear();
         return fate;
@@ -106,7 +107,7 @@ void Playthrough::launch()
                                       latency);
     client->app.launch([this](Features& features) {
         userModel().loginMapped.connect(client->host.device, [this](const Value&) {
-            areHoldingsCompared = true;
+            areHoldingsCompared = areAnswersTrue = true;
             client->loggedInVisit = userModel().visit();
             loginHoldings = holdingsOf(userModel());
         });
@@ -245,7 +246,7 @@ void Playthrough::check(bool atEnd)
     expect(!atEnd || interceptions.empty(), "{} was never sent",
            interceptions.empty() ? "" : interceptions.begin()->first);
     // An event's figure is drawn from the answer that brought it, even while a countdown ticks on.
-    if (localServer && areHoldingsCompared && client->loggedInVisit.isAlive() && gNet().isIdle() && !http().isBusy()) {
+    if (localServer && areAnswersTrue && client->loggedInVisit.isAlive() && gNet().isIdle() && !http().isBusy()) {
         const std::vector<std::string> stale = findStaleEventFigures(*localServer, changedFigures);
         expect(stale.empty(), "an event's figure is stale:\n  {}", fmt::join(stale, "\n  "));
     }

@@ -64,6 +64,9 @@ public:
     /// Fields of the holdings that may differ; a name covers those that begin with it.
     std::vector<std::string> excusedFields;
     bool areHoldingsCompared = true;
+    /// No answer since the login was edited or lost, so what a screen shows of the events is drawn from the server's.
+    /// A development switch that changes the holdings leaves it.
+    bool areAnswersTrue = true;
     /// Of every answer of the server in this process, in milliseconds.
     double latency = 0;
     /// With these dice the line is unreliable, once `logIn` is through.

@@ -5,7 +5,6 @@
 #include "util/numberText.hpp"
 
 #include <charconv>
-#include <fstream>
 #include <istream>
 #include <set>
 
@@ -22,21 +21,6 @@ char hexByte(std::string_view line, std::size_t& at)
     expect(digits.size() == 2 && error == std::errc() && end == digits.data() + 2, "\\x takes two hexadecimal digits");
     at += 2;
     return static_cast<char>(value);
-}
-
-/// Faults of layout that are known and wait for their screen to be mended, a line each, as "journey: shot NAME:
-/// fault", in the journeys' folder. They are told but do not fail a journey.
-constexpr std::string_view pendingFile = "layout.pending";
-
-std::multiset<std::string> pendingFaultsOf(const Path& journey)
-{
-    std::multiset<std::string> pending;
-    std::ifstream lines(journey.parent_path() / pendingFile);
-    const std::string prefix = journey.stem().string() + ": ";
-    for (std::string line; std::getline(lines, line);)
-        if (line.starts_with(prefix))
-            pending.insert(line.substr(prefix.size()));
-    return pending;
 }
 
 } // namespace
@@ -140,22 +124,10 @@ bool Script::play(std::istream& lines, std::string_view fileName)
         problem = error.what();
     }
 
-    std::multiset<std::string> pending =
-        fileName == "-" ? std::multiset<std::string>() : pendingFaultsOf(Path(fileName));
-    bool isLaidOut = true;
-    for (const std::string& fault : layoutFaults) {
-        const auto known = pending.find(fault);
-        const bool isPending = known != pending.end();
-        if (isPending)
-            pending.erase(known);
-        fmt::print(stderr, "{}: {}{}\n", fileName, isPending ? "pending: " : "", fault);
-        isLaidOut = isLaidOut && isPending;
-    }
-    // A fault that is no longer found was mended, or has changed; either way its line must go.
-    for (const std::string& fault : pending)
-        fmt::print(stderr, "{}: no longer found, so take it off the {} list: {}\n", fileName, pendingFile, fault);
+    for (const std::string& fault : layoutFaults)
+        fmt::print(stderr, "{}: {}\n", fileName, fault);
     if (problem.empty())
-        return isLaidOut && pending.empty();
+        return layoutFaults.empty();
     reportProblem(place, problem);
     return false;
 }

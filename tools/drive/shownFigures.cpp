@@ -46,18 +46,43 @@ std::optional<Amount> lastNumberIn(std::string_view text)
     return std::stoll(std::string(digits));
 }
 
-/// The arguments by which the server gives the figure that the screen shows; nothing when no request has named it.
-std::optional<std::vector<std::string>> argumentsOf(const EventFigure& figure, const server::Server& server)
+/// How the server is asked for the figure that the screen shows.
+struct Asking {
+    std::vector<std::string> args;
+    std::optional<Seconds> at;
+};
+
+/// Nothing when no request has named the figure yet.
+std::optional<Asking> askingOf(const EventFigure& figure, const server::Server& server)
 {
     if (figure.askedBy.empty())
-        return std::vector<std::string>{};
+        return Asking{};
     const auto& commands = server.commandsSeen();
     const auto asked = std::ranges::find_if(commands | std::views::reverse, [&](const server::Command& command) {
         return command.data.isRecord() && command.data[figure.askedBy].isNumber();
     });
     if (asked == commands.rend())
         return std::nullopt;
-    return std::vector<std::string>{std::to_string(asked->data[figure.askedBy].integer())};
+    return Asking{.args = {std::to_string(asked->data[figure.askedBy].integer())},
+                  .at = figure.isReadWhenAsked ? std::optional(asked->at) : std::nullopt};
+}
+
+std::optional<Amount> keptFigure(const EventFigure& figure, const server::Server& server)
+{
+    const auto asking = askingOf(figure, server);
+    return asking ? server.figure(figure.serverFigure, asking->args, asking->at) : std::nullopt;
+}
+
+/// Whether `shown` ends in the figure as the screen writes it, or else reads it as its last number.
+bool reads(const std::string& shown, const EventFigure& figure, Amount kept)
+{
+    if (!figure.written)
+        return lastNumberIn(shown) == kept;
+    const std::string written = figure.written(kept);
+    if (!shown.ends_with(written))
+        return false;
+    const std::size_t before = shown.size() - written.size();
+    return before == 0 || std::string_view("0123456789.-").find(shown[before - 1]) == std::string_view::npos;
 }
 
 } // namespace
@@ -71,10 +96,7 @@ std::vector<std::string> findStaleEventFigures(const server::Server& server, con
             continue;
         for (const Handle<DisplayObject>& object : findAll({.isName = true, .words = figure.control})) {
             const std::string shown = shownText(object);
-            const auto arguments = argumentsOf(figure, server);
-            const std::optional<Amount> kept =
-                arguments ? server.figure(figure.serverFigure, *arguments) : std::optional<Amount>{};
-            if (kept && lastNumberIn(shown) != kept)
+            if (const std::optional<Amount> kept = keptFigure(figure, server); kept && !reads(shown, figure, *kept))
                 faults.push_back(fmt::format("#{} over {} reads \"{}\" where the server keeps {} {}", figure.control,
                                              figure.screen, shown, figure.serverFigure, *kept));
         }
@@ -95,6 +117,9 @@ const std::vector<EventFigure>& eventFigures()
         {"active.warView", "warAwards/points", "warPoints"},
         {"map.feastView", "feastShop/points", "banquetPoints"},
         {"active.multiActiveView", "eventShop/points", "multiActivePoints", "activityID"},
+        {"active.atlistRankView", "ranking/own", "rankEventScore", "rankType"},
+        // The members of other alliances gain by the hour.
+        {"active.allianceRankView", "ranking/own", "rankEventScore", "rankType", nullptr, true},
     };
     return figures;
 }
@@ -103,8 +128,8 @@ std::map<std::string, Amount> serverFigures(const server::Server& server)
 {
     std::map<std::string, Amount> kept;
     for (const EventFigure& figure : eventFigures())
-        if (const auto arguments = argumentsOf(figure, server))
-            kept[figure.serverFigure] = server.figure(figure.serverFigure, *arguments).value_or(0);
+        if (const auto figureKept = keptFigure(figure, server))
+            kept[figure.serverFigure] = *figureKept;
     return kept;
 }
 

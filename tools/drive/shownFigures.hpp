@@ -19,6 +19,11 @@ struct EventFigure {
     /// Where the server keeps one of several, as one for each event that runs: the field of the screen's latest
     /// request that names which.
     std::string askedBy;
+    /// How the screen writes the figure, when it writes it short ("2.5 млн."); by default the last number that the
+    /// control reads is the figure.
+    std::string (*written)(Amount) = nullptr;
+    /// A figure that grows by the clock is read as it stood when the request that names it was answered.
+    bool isReadWhenAsked = false;
 };
 
 /// Every figure of the events that the driver compares with the server.

@@ -301,6 +301,23 @@ bool hasDoubleBlankInSentence(const std::u32string& characters)
     return false;
 }
 
+/// "Сладости наследника x1 Быстрое развитие": after an item's count a sentence goes on in small letters or after a
+/// sign; a capital there begins a second phrase run into the first.
+bool hasPhraseRunOnAfterCount(const std::u32string& characters)
+{
+    for (std::size_t at = 0; at + 3 < characters.size(); ++at) {
+        if (!isOneOf(characters.substr(at, 1), timesSigns) || !isDigit(characters[at + 1]) ||
+            (at > 0 && isWordCharacter(characters[at - 1])))
+            continue;
+        std::size_t next = at + 1;
+        while (next < characters.size() && isDigit(characters[next]))
+            ++next;
+        if (next + 1 < characters.size() && characters[next] == U' ' && isCyrillicUpper(characters[next + 1]))
+            return true;
+    }
+    return false;
+}
+
 /// A fault that the text as a whole shows, once however often it occurs.
 struct TextRule {
     bool (*isBroken)(const std::u32string& characters);
@@ -316,6 +333,7 @@ constexpr TextRule textRules[] = {
     {hasBracketRunOn, "a bracket runs into a word"},
     {hasSignRunOn, "a word runs into a sign and a number"},
     {hasDoubleBlankInSentence, "two blanks stand between words"},
+    {hasPhraseRunOnAfterCount, "a phrase runs on after a count"},
 };
 
 } // namespace

@@ -24,7 +24,7 @@ struct ParticipantTexts {
 struct ReplayTexts {
     /// Panels' names of positions 1 to 4.
     std::array<std::string_view, 4> positions{"Глава союза", "Заместитель главы союза", "Элита", "Член"};
-    std::string_view killsColumn = " побед";
+    std::string_view killsColumn = "Побед";
     /// The beaten alliance's name follows.
     std::string_view victory = "Поздравляем с победой в этой битве союзов! Побежден союз ";
     std::string_view defeatShort = "У нас недостаточное количество участников, эта битва союзов проиграна!";

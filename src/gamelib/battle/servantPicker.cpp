@@ -108,7 +108,7 @@ void ServantPicker::offerRestore(int servantID)
     });
     gUI::createItemFrame({.prop = Item::restoreOrder,
                           .text1 = options.restoreText1,
-                          .text2 = "Вернуть советника",
+                          .text2 = ", чтобы вернуть советника?",
                           .okListener = whileShown([=, this] {
                               if (userModel().propNumber(Item::restoreOrder) <= 0)
                                   gUI::toast("Недостаточно предметов!");

@@ -15,6 +15,8 @@ namespace {
 
 constexpr Millis discTurnTime = 90000;
 constexpr float promptY = 1304;
+/// The room on the banner's ribbon between its scrolls: a long title goes to two lines, set smaller, to fit it.
+constexpr Size bannerText{420, 84};
 
 std::string pathOf(const Theme& theme, std::string_view file)
 {
@@ -104,7 +106,9 @@ Handle<Group> addBanner(Handle<Group> parent, const Theme& theme, std::string te
                        .color = gColor::golden,
                        .isBold = true,
                        .offset = 2.5f,
-                       .fitWidth = 420,
+                       .fitWidth = bannerText.width,
+                       .fitHeight = bannerText.height,
+                       .width = bannerText.width,
                        .y = -4});
     return banner;
 }

@@ -52,7 +52,7 @@ FoundEnemy::FoundEnemy(HuntModel& model, SearchResult found, Callback<> onRefres
     newImageRect(panel, "assets/enemyHunt/questionFrame.png", {600, 150}, 0, 210);
     ui::newText({.parent = panel,
                  .name = "question",
-                 .texts = {{"Вы нашли "}, {name, gColor::orange}, {model.variant.enemyQuestion}},
+                 .texts = {{"Вы нашли врага: "}, {name, gColor::orange}, {model.variant.enemyQuestion}},
                  .size = 26,
                  .width = 540,
                  .y = 210});

@@ -444,6 +444,8 @@ void SearchHub::refreshNotice()
     newImageRect(notices, "assets/enemyHunt/noticeStrip.png", noticePlate, stageCenter.x, 0)->setName("plate");
     // The texts scroll in stage coordinates, seen only through the plate's inner window.
     const auto window = newContainer(notices, {noticePlate.width - 2 * noticeInset, noticePlate.height}, stageCenter.x);
+    // The lines run through the window, which cuts them where they come in and where they go out.
+    window->mayOverlap = true;
     // A refresh rebuilds the texts but leaves the ticker where it had run to.
     const auto strip = newGroup(newGroup(window, -stageCenter.x));
     float x = 0;

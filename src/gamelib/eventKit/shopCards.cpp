@@ -251,7 +251,7 @@ void ShopCard::showPrice(Amount amount)
     // A row that costs nothing says so, without the coin.
     const bool isFree = amount == 0;
     priceIcon->setVisible(!isFree);
-    price->setText(isFree ? "бесплатно" : std::to_string(amount));
+    price->setText(isFree ? "Бесплатно" : std::to_string(amount));
     price->setColor(isFree ? gColor::green : gColor::deepYellow);
     price->setX(isFree ? priceIcon->x() - 20 : priceIcon->x() + 28);
 }

@@ -160,11 +160,11 @@ void addSpeech(Handle<Group> parent, std::vector<TextRun> words, Point tip, floa
 Handle<Group> addWayTo(Handle<Group> parent, std::string place, std::string purpose, std::string_view sceneName)
 {
     const auto line = newGroup(parent);
-    layout::row({ui::newStrokeText({.parent = line, .text = "Вперед ", .size = 24}),
+    layout::row({ui::newStrokeText({.parent = line, .text = "Перейти: ", .size = 24}),
                  addLink(line, {.name = "link", .text = std::move(place), .size = 24, .color = gColor::green},
                          [scene = std::string(sceneName)] { gFunc::gotoScene(scene); }),
                  ui::newStrokeText({.parent = line, .text = std::move(purpose), .size = 24})},
-                {.gap = 4});
+                {.gap = 0});
     return line;
 }
 

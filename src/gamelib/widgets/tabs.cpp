@@ -45,26 +45,34 @@ constexpr float widestTab = 220;
 /// What a tab's caption needs besides its own width, as a button keeps its label off the edges.
 constexpr float captionMargin = 36;
 
-/// Each tab as wide as its share of the bar, up to `widestTab`; where a caption would have to shrink to fit, its
-/// tab takes what the bar has left over, shared among such tabs by how much more each needs.
+/// Each tab as wide as its share of the bar, up to `widestTab`. Where a caption would have to shrink to fit, its tab
+/// takes what the bar has left over and then what the tabs with shorter captions can give without shrinking theirs,
+/// shared among such tabs by how much more each needs.
 std::vector<float> tabWidths(const std::vector<TabEntry>& entries, float barWidth)
 {
     const float count = static_cast<float>(entries.size());
     const float even = std::min((barWidth + tabGap) / count, widestTab + tabGap) - tabGap;
     std::vector<float> widths(entries.size(), even);
-    std::vector<float> wants(entries.size(), 0);
-    float wanted = 0;
+    std::vector<float> wants(entries.size(), 0), slacks(entries.size(), 0);
+    float wanted = 0, slack = 0;
     for (std::size_t i = 0; i < entries.size(); ++i) {
         const float caption = measureText(entries[i].text, {.size = TabOptions{}.size, .isBold = true}).width;
-        wants[i] = std::max(0.f, caption + captionMargin - even);
+        const float needs = caption + captionMargin;
+        wants[i] = std::max(0.f, needs - even);
+        slacks[i] = std::max(0.f, even - needs);
         wanted += wants[i];
+        slack += slacks[i];
     }
-    const float spare = barWidth - count * (even + tabGap) + tabGap;
-    if (wanted <= 0 || spare <= 0)
+    const float spare = std::max(0.f, barWidth - count * (even + tabGap) + tabGap);
+    if (wanted <= 0 || spare + slack <= 0)
         return widths;
-    const float share = std::min(1.f, spare / wanted);
-    for (std::size_t i = 0; i < entries.size(); ++i)
-        widths[i] += wants[i] * share;
+    const float given = std::min(wanted, spare + slack);
+    const float fromSlack = std::max(0.f, given - spare);
+    for (std::size_t i = 0; i < entries.size(); ++i) {
+        widths[i] += wants[i] * given / wanted;
+        if (slack > 0)
+            widths[i] -= slacks[i] * fromSlack / slack;
+    }
     return widths;
 }
 

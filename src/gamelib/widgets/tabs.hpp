@@ -45,7 +45,8 @@ struct TabBarOptions {
     std::vector<TabEntry> tabs;
     /// Counted from 0. Building the bar does not call `onSelect`; `select` does.
     int selected = 0;
-    /// The tabs share it, up to 220 each, from its left end; a tab whose caption needs more takes the room left over.
+    /// The tabs share it, up to 220 each, from its left end; a tab whose caption needs more takes the room left over
+    /// and what shorter captions can spare.
     float width = 710, height = 60;
     float x = 0, y = 0;
     Point anchor = anchor::center;

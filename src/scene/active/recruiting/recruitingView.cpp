@@ -175,8 +175,8 @@ void RecruitingView::addCard(Handle<Group> card, const ActiveTimeDetail& offer)
                              .onRelease = [this, servantID, cost] {
                                  gUI::createItemFrame({.prop = familyOf(model().openType).token,
                                                        .num = cost.amount,
-                                                       .text1 = "Использовать?",
-                                                       .text2 = "Вербовка советника",
+                                                       .text1 = "Использовать",
+                                                       .text2 = ", чтобы завербовать советника?",
                                                        .okListener = [this, servantID] { recruit(servantID); }});
                              }});
     ui::newStrokeText({.parent = card,

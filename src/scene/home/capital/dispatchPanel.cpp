@@ -341,7 +341,7 @@ void DispatchPanel::restore(int servantID)
 {
     gUI::holdBack(gUI::createItemFrame({.prop = Item::restoreOrder,
                                         .text1 = "Потратить",
-                                        .text2 = "Вернуть советника",
+                                        .text2 = ", чтобы вернуть советника?",
                                         .okListener = [this, servantID] {
                                             if (userModel().propNumber(Item::restoreOrder) < 1)
                                                 return void(gUI::toast("Недостаточно предметов!"));

@@ -220,7 +220,7 @@ void ChildView::offerRestoreAll()
     gUI::createItemFrame({.prop = vitalitySweets,
                           .num = model().getRestoreNeedValue(),
                           .text1 = "Потратить",
-                          .text2 = "Быстрое развитие здоровья",
+                          .text2 = ", чтобы быстро восстановить здоровье наследников?",
                           .okListener = [this] { model().reqOneRestore(announcing(restored)); }});
 }
 

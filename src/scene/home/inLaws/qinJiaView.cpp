@@ -65,7 +65,8 @@ void QinJiaView::createEmptyView(Handle<Group> page)
                                                 model().marriagesForInLaws),
                             .x = stageCenter.x,
                             .y = 940});
-    family::addWayTo(page, "Храм брачных уз", " Породниться", matchmaker::sceneName)->setPosition(stageCenter.x, 1140);
+    family::addWayTo(page, "Храм брачных уз", ", чтобы породниться", matchmaker::sceneName)
+        ->setPosition(stageCenter.x, 1140);
 }
 
 void QinJiaView::createMainView(Handle<Group> page)

@@ -68,8 +68,7 @@ Departure::Departure(const std::string& hostName, Callback<> onArrived)
     const auto cart = newGroup(panel, cartFrom.x, cartFrom.y);
     animations::upDownAction(newImage(cart, picture("cart.png")), 260);
     cart->tween({.x = cartToX, .time = journeyTime + departureFadeTime});
-    addCaption(panel, {{"Вперед "}, {hostName, gColor::green}, {" В процессе учебы в резиденции..."}}, Align::center,
-               160);
+    addCaption(panel, {{"Едем к "}, {hostName, gColor::green}, {" на учебу в резиденцию..."}}, Align::center, 160);
 
     panel->setAlpha(0);
     panel->tween({.alpha = 1, .time = departureFadeTime});

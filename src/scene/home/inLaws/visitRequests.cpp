@@ -65,7 +65,7 @@ void VisitRequests::fillRow(Handle<Group> row, int index)
                       .x = heirCardTextX,
                       .y = -58});
     family::addFacts({.parent = card,
-                      .facts = {{"наследников: ", request.heir.nickName, family::colorOf(request.heir.sex)},
+                      .facts = {{"Наследник: ", request.heir.nickName, family::colorOf(request.heir.sex)},
                                 {"Характ-ки: ", std::to_string(request.heirTotal), gColor::golden}},
                       .step = 46,
                       .width = 290,

@@ -93,7 +93,7 @@ void BoardPopup::refresh()
     gUI::createItemFrame({.format = gUI::asHeld(AwardEntry::resource(Resource::gold, 0)),
                           .num = boardRefreshGold,
                           .text1 = "Потратить ",
-                          .text2 = " Обновить",
+                          .text2 = ", чтобы обновить список?",
                           .okListener = send});
 }
 

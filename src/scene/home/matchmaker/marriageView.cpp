@@ -84,7 +84,7 @@ void MarriageView::showTab(Tab tab)
                                .isTableView = true,
                                .createItemFunc = [this](Handle<Group> row, int index) { fillRow(row, index); }});
     if (listed.empty() && !isMarried)
-        family::addWayTo(page, "Мои наследники", " Развитие", heirs::sceneName)
+        family::addWayTo(page, "Мои наследники", ", чтобы развивать наследников", heirs::sceneName)
             ->setPosition(stageCenter.x, listArea.bottom - 56);
     if (!listed.empty() || !isMarried)
         addFootButton();

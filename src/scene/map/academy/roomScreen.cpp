@@ -224,7 +224,7 @@ void RoomScreen::showOutcome(int desk, const AcademySeatRow& holder, const RobOu
 void RoomScreen::offerProtection(int desk)
 {
     gUI::createItemFrame(
-        {.prop = protectiveSuit, .text1 = "Потрать ", .text2 = " для защиты?", .okListener = whileShown([=, this] {
+        {.prop = protectiveSuit, .text1 = "Потратить ", .text2 = " для защиты?", .okListener = whileShown([=, this] {
                                                                                    protect(desk);
                                                                                })});
 }

@@ -103,6 +103,8 @@ void NoAllianceScreen::addNoticeBanner()
         gUI::createPlate({.parent = banner, .kind = gUI::PlateKind::shade, .width = 560, .height = 50, .x = 20});
     plate->setScale(0, 1);
     const auto window = newContainer(plate, {bannerWindow, 50});
+    // The line runs through the window, which cuts it where it comes in and where it goes out.
+    window->mayOverlap = true;
     const auto line = ui::newText({.parent = window,
                                    .name = "message",
                                    .text = notice.message,

@@ -46,6 +46,8 @@ float buttonLeft(float rowWidth)
 constexpr Millis gainInterval = 500;
 constexpr float shopCellHeight = 300;
 constexpr float cellPitch = 196;
+/// Hours after a count: "24 часа".
+constexpr russian::Noun hoursNoun{"час", "часа", "часов"};
 constexpr float cellWidth = 184;
 
 void refreshMain(AllianceView& view, bool isNoticeOnly = false)
@@ -146,8 +148,8 @@ private:
         AllianceViewModel& data = view.data();
         const double hours = static_cast<double>(timelib::getCurTime() - data.joinAllianceTime) / 3600;
         if (hours < data.settings.buildProtectHours) {
-            gUI::toast(fmt::format("Только спустя {} часов после вступления в союз можно\nзаниматься строительством",
-                                   data.settings.buildProtectHours));
+            gUI::toast(fmt::format("Только спустя {} после вступления в союз можно\nзаниматься строительством",
+                                   russian::counted(data.settings.buildProtectHours, hoursNoun)));
             return;
         }
         if (buildID <= goldBuilds) {
@@ -159,7 +161,7 @@ private:
         gUI::createItemFrame({.prop = buildRow.costFormat.id,
                               .num = buildRow.costFormat.amount,
                               .text1 = "Потратить",
-                              .text2 = "Создать",
+                              .text2 = ", чтобы начать строительство?",
                               .okListener = whileShown([this, buildID, propID = buildRow.costFormat.id] {
                                   if (userModel().propNumber(propID) <= 0) {
                                       gUI::toast("Недостаточно предметов!");

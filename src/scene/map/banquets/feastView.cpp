@@ -275,7 +275,7 @@ void FeastView::buyVisit()
     }
     gUI::createItemFrame({.prop = extraVisit,
                           .text1 = "Использовать ",
-                          .text2 = "Добавить доп. раз",
+                          .text2 = ", чтобы добавить посещение?",
                           .okListener = whileShown([this] {
                               gReq::reqUseProp({.propID = extraVisit}, whileShown([this](const PropYield&) {
                                                    gUI::toast("Восстановление прошло успешно!");

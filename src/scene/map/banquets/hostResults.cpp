@@ -77,7 +77,7 @@ ResultPopup::ResultPopup(FeastViewModel& model, FeastHall& hall)
         ->setScale(0.7f);
     const Amount score = model.getFeastCalInfo();
     ui::newText({.parent = box->content,
-                 .text = fmt::format("Всего {} игроков посетило банкет", model.guests().size()),
+                 .text = fmt::format("Всего гостей на банкете: {}", model.guests().size()),
                  .size = 24,
                  .y = 220});
     for (int i = 0; i < 2; ++i)

@@ -84,7 +84,7 @@ void MessagesPopup::addPastFeast(Handle<Group> row, const PastFeast& feast, int 
     const float left = -width / 2 + 90, textWidth = width - 120;
     ui::newText(
         {.parent = row,
-         .text = fmt::format("организовывает {}, всего {} чел. посетило банкет, среди них {} чел. учинили беспорядок.",
+         .text = fmt::format("Вы организовали {}, всего {} чел. посетило банкет, среди них {} чел. учинили беспорядок.",
                              model.getFeastTypeName(feast.kind), feast.guests, feast.saboteurs),
          .size = 20,
          .width = textWidth,

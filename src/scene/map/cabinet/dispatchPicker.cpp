@@ -124,7 +124,7 @@ void DispatchPicker::confirm()
         gUI::createItemFrame(
             {.prop = task.needProID,
              .text1 = "Хотите потратить ",
-             .text2 = " для отправки",
+             .text2 = " для отправки?",
              .text3 = fmt::format("(Предмет «{}» можно получить при обмене в союзе)", getPropName(task.needProID)),
              .okListener = whileShown([this] { send(); })});
 }

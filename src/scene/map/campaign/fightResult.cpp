@@ -42,7 +42,7 @@ void createFightResult(Handle<Group> parent, FightKind kind, const Outcome& outc
             popup->addLine(prestigeLine(), 22);
         popup->frame(isAllGo ? "cleared" : "victory", true, isAllGo ? clearedParticles : battle::victoryParticles);
     } else if (kind == FightKind::boss) {
-        popup->addLine({{"против "},
+        popup->addLine({{"Против "},
                         {shownChapter().bossName, gColor::yellow},
                         {" нанесено "},
                         {std::to_string(outcome.damage), gColor::warning},

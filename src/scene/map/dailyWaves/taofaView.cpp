@@ -206,7 +206,7 @@ void TaofaView::playBattle(const Clash& clash, const Outcome& outcome)
 void TaofaView::playOneKey(const Outcome& outcome)
 {
     showResult(reportOf(Banner::quickBattle,
-                        fmt::format("{} волн побеждено за раз, получены следующие награды", outcome.stagesWon),
+                        fmt::format("Побеждено волн за раз: {}, получены следующие награды", outcome.stagesWon),
                         outcome),
                [this] { refreshWithAnimation(); });
 }

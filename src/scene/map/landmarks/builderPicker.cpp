@@ -165,7 +165,7 @@ void BuildScreen::offerRestore(int servantID)
     });
     gUI::createItemFrame({.prop = Item::restoreOrder,
                           .text1 = "Потратить",
-                          .text2 = "Вернуть советника",
+                          .text2 = ", чтобы вернуть советника?",
                           .okListener = whileShown([servantID, onRestored] {
                               if (userModel().propNumber(Item::restoreOrder) <= 0)
                                   gUI::toast("Недостаточно предметов!");

@@ -210,7 +210,7 @@ void FragmentExchange::exchange(const Exchange& offer)
                           .num = price.amount,
                           .text1 = "Использовать ",
                           .fragment = "",
-                          .text2 = "Обмен",
+                          .text2 = " для обмена на",
                           .text3 = offer.outfit.skinName + " " + kind.nameOf(offer.outfit.goalID) + " x1",
                           .text3Size = 22,
                           .okListener = whileShown([this, offer] {
