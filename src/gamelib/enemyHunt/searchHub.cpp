@@ -16,6 +16,7 @@
 #include "gamelib/navigation/scenes.hpp"
 #include "gamelib/widgets/buttons.hpp"
 #include "gamelib/widgets/marks.hpp"
+#include "gamelib/widgets/rowView.hpp"
 #include "model/labels.hpp"
 #include "model/names.hpp"
 #include "model/timelib.hpp"
@@ -37,8 +38,7 @@ constexpr Point bossAt{stageCenter.x, 500};
 constexpr Size bossSize{320, 462};
 constexpr float searchY = 760;
 constexpr float scoresTop = 930;
-constexpr float scoreRowHeight = 40;
-constexpr std::size_t scoreRowsShown = 4;
+constexpr float scoreRowHeight = 40, scoreListHeight = 155;
 constexpr float noticesY = 1270;
 constexpr Size noticePlate{680, 40};
 constexpr float noticeInset = 10;
@@ -411,18 +411,26 @@ void SearchHub::refreshScores()
         return;
     }
     newImageRect(scores, "assets/enemyHunt/scorePlate.png", {680, 230}, stageCenter.x, scoresTop + 100);
-    const HubState& hub = model.hub();
+    const auto rank = std::make_shared<std::vector<ScoreLine>>(model.hub().rank);
     const auto own = userModel().userID;
-    for (std::size_t i = 0; i < std::min(hub.rank.size(), scoreRowsShown); ++i) {
-        const ScoreLine& line = hub.rank[i];
-        ui::newText({.parent = scores,
-                     .text = fmt::format("{}. {}   Накопленный балл {}", i + 1, line.name, line.score),
-                     .size = 22,
-                     .color = line.userID == own ? gColor::green : gColor::white,
-                     .x = 60,
-                     .y = scoresTop + 20 + scoreRowHeight * static_cast<float>(i),
-                     .anchor = anchor::left});
-    }
+    gUI::createRowView({.parent = scores,
+                        .name = "ranking",
+                        .text = "Пока никто не получил баллов",
+                        .area = {40, scoresTop, stageSize.width - 40, scoresTop + scoreListHeight},
+                        .rowNum = static_cast<int>(rank->size()),
+                        .rowHeight = scoreRowHeight,
+                        .isTableView = true,
+                        .createItemFunc = [rank, own](Handle<Group> row, int index) {
+                            const ScoreLine& line = (*rank)[static_cast<std::size_t>(index)];
+                            ui::newText(
+                                {.parent = row,
+                                 .text = fmt::format("{}. {}   Накопленный балл {}", index + 1, line.name, line.score),
+                                 .size = 22,
+                                 .color = line.userID == own ? gColor::green : gColor::white,
+                                 .x = 20 - (stageSize.width - 80) / 2,
+                                 .anchor = anchor::left});
+                        }});
+    const HubState& hub = model.hub();
     ui::newText({.parent = scores,
                  .name = "own",
                  .text = fmt::format("{}. {}   Накопленный балл {}", hub.myPlace, hub.myName, hub.myScore),

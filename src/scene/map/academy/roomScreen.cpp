@@ -225,8 +225,8 @@ void RoomScreen::offerProtection(int desk)
 {
     gUI::createItemFrame(
         {.prop = protectiveSuit, .text1 = "Потратить ", .text2 = " для защиты?", .okListener = whileShown([=, this] {
-                                                                                   protect(desk);
-                                                                               })});
+                                                                                     protect(desk);
+                                                                                 })});
 }
 
 void RoomScreen::protect(int desk)

@@ -345,6 +345,8 @@ public:
                               .x = area().left,
                               .y = 30});
         gUI::createRowView({.parent = content,
+                            .name = "candidates",
+                            .text = "Сейчас нет подходящих получателей прав",
                             .area = {area().left, 70, area().right, area().bottom - 130},
                             .rowNum = static_cast<int>(data.transferList.size()),
                             .rowHeight = cardHeight + 20,
@@ -353,13 +355,13 @@ public:
                      .text = fmt::format("Расходы на передачу прав: {} богатств союза", data.transferCost),
                      .size = 20,
                      .y = area().bottom - 100});
-        ui::newText(
-            {.parent = content,
-             .text = fmt::format("Получатель прав: заместитель главы союза,\nзаходивший в игру течение последних {} д.",
-                                 data.transferDays),
-             .size = 20,
-             .color = gColor::muted,
-             .y = area().bottom - 45});
+        ui::newText({.parent = content,
+                     .text = fmt::format(
+                         "Получатель прав: заместитель главы союза,\nзаходивший в игру в течение последних {} д.",
+                         data.transferDays),
+                     .size = 20,
+                     .color = gColor::muted,
+                     .y = area().bottom - 45});
     }
 
 private:
