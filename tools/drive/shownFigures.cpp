@@ -127,8 +127,13 @@ const std::vector<EventFigure>& eventFigures()
         {enemyHunt::localHunt.scene, "scores/own", "huntScore"},
         // The rankings of one server, where the simulated players gain by the hour.
         {enemyHunt::localHunt.scene, "rankingPopup/own3", "huntRankScore", {"rankType"}, {}, nullptr, true},
-        {tomb::localTomb.scene, "rankingPopup/own3", "tombRankScore", {"rankType"}, {}, nullptr, true},
+        {tomb::localTomb.scene, "rankingPopup/ownScore", "tombRankScore", {"rankType"}, {}, nullptr, true},
         {tomb::localTomb.scene, "rankBoard/ownScore", "tombRankScore", {"rankType"}, {}, nullptr, true},
+        // Across servers, the player's own and his server's, as the request's "rankID" names.
+        {enemyHunt::crossHunt.scene, "rankingPopup/own3", "crossHuntRankScore", {"rankID"}, {}, nullptr, true},
+        {enemyHunt::crossHunt.scene, "rankBoard/ownScore", "crossHuntRankScore", {"rankID"}, {}, nullptr, true},
+        {tomb::crossTomb.scene, "rankingPopup/ownScore", "crossTombRankScore", {"rankID"}, {}, nullptr, true},
+        {tomb::crossTomb.scene, "rankBoard/ownScore", "crossTombRankScore", {"rankID"}, {}, nullptr, true},
         {tomb::localTomb.scene, "eventShop/points", "tombPoints"},
         {tomb::crossTomb.scene, "eventShop/points", "crossTombPoints"},
         {"map.horseRaceView", "eventShop/points", "horseRacePoints"},

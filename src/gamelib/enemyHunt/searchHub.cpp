@@ -393,8 +393,8 @@ void SearchHub::openChest(const SearchResult& found, Callback<> onComplete)
 
 void SearchHub::refreshScores()
 {
-    if (model.variant.isCross && scores->numChildren() > 0)
-        return;
+    if (board)
+        return board->refresh();
     scores->removeChildren();
     if (model.variant.isCross) {
         // Across servers the hub ranks the servers and the players of the group, a tab each, server first.
@@ -405,9 +405,10 @@ void SearchHub::refreshScores()
                 .scoreText = "Всего получено баллов",
                 .reqRanking = [this, board](auto onDone) { model.reqRankList(board, std::move(onDone)); }};
         };
-        eventPanels::createRankBoard({.parent = scores,
-                                      .area = {35, scoresTop - lifted, stageSize.width - 35, scoresTop + 230 - lifted},
-                                      .tabs = {tab(2), tab(1)}});
+        board = eventPanels::createRankBoard(
+            {.parent = scores,
+             .area = {35, scoresTop - lifted, stageSize.width - 35, scoresTop + 230 - lifted},
+             .tabs = {tab(2), tab(1)}});
         return;
     }
     newImageRect(scores, "assets/enemyHunt/scorePlate.png", {680, 230}, stageCenter.x, scoresTop + 100);

@@ -4,6 +4,7 @@
 
 #include "gamelib/enemyHunt/huntModel.hpp"
 #include "gamelib/eventPanels/chances.hpp"
+#include "gamelib/eventPanels/rankBoard.hpp"
 #include "gamelib/navigation/popup.hpp"
 
 namespace enemyHunt {
@@ -22,7 +23,7 @@ public:
     explicit SearchHub(HuntModel& model);
 
     void refreshInfo();
-    /// The hub's own line and the leaders on one server; across servers the board asks for its rankings itself.
+    /// The hub's own line and the leaders on one server; across servers the board asks for its ranking again.
     void refreshScores();
     void refreshBtn();
     void refreshNotice();
@@ -45,6 +46,7 @@ private:
     Handle<Group> searchArea;
     Handle<Group> notices;
     Handle<Group> scores;
+    Handle<eventPanels::RankBoard> board;
     /// How far the notice ticker has run, kept across refreshes.
     float noticeAt = stageSize.width;
     Handle<Group> sharedButton;
