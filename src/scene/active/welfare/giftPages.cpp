@@ -192,7 +192,7 @@ void VIPWelfare(const PageContext& page)
              [unlock] {
                  if (!unlock.hasWife() || userModel().officeLV >= wifeGiftOffice)
                      return true;
-                 gUI::toast("Дается после получения Ст. чиновника IX ранга");
+                 gUI::toast("Выдается по достижении ранга Ст. чиновник IX ранга");
                  return false;
              },
          .request =

@@ -152,7 +152,7 @@ void ServantCard::buyLevels()
         gUI::showTextOption({.text = "Достигнут максимальный уровень!", .showType = gUI::ShowType::okAlone});
     } else if (coins <= 0 || (frame.model.isTen && coins < getLevelCost(tables(), frame.servant(), levelsAtOnce))) {
         gUI::toast("Недостаточно монет, повышение невозможно");
-        gUI::createWarmHint({.tText = {"Ведя торговлю можно получить много монет!"}});
+        gUI::createWarmHint({.tText = {"Ведя торговлю, можно получить много монет!"}});
     } else {
         frame.model.reqUpServantLV(frame.servantID, whileShown([this](LevelUp levelUp) { celebrate(levelUp); }));
         return;

@@ -350,7 +350,7 @@ public:
                             .rowHeight = cardHeight + 20,
                             .createItemFunc = [this](Handle<Group> row, int index) { addCard(row, index); }});
         ui::newText({.parent = content,
-                     .text = fmt::format("Расходы на передачу прав: {} богатств союза", data.transferCost),
+                     .text = fmt::format("Расходы на передачу прав: {} ед. богатства союза", data.transferCost),
                      .size = 20,
                      .y = area().bottom - 100});
         ui::newText(

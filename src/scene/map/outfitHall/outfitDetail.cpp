@@ -69,7 +69,7 @@ public:
         }
         gUI::createRankList(list);
         ui::newText({.parent = content,
-                     .text = "*Информация рейтинговой таблицы не отражает наиболее последнюю статистику",
+                     .text = "*Данные рейтинга могут отставать от последней статистики",
                      .size = 18,
                      .color = gColor::muted,
                      .fitWidth = area().width(),
