@@ -108,9 +108,9 @@ void ServantCard::showNumbers(const Servant& shown)
 {
     panel->show(shown);
     if (shown.lv >= getMaxLv(tables(), shown))
-        return bar->setText("Для повышения необходимо: MAX");
+        return bar->setText("Достигнут максимальный уровень");
     bar->setValue(paidShare(shown).value_or(0));
-    bar->setText("Для повышения необходимо " +
+    bar->setText("Стоимость повышения: " +
                  russian::counted(getLevelCost(tables(), shown, 1), {"монета", "монеты", "монет"}));
 }
 

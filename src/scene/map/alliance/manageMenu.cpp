@@ -52,7 +52,7 @@ void refreshMain(AllianceView& view)
 class InfoPopup : public WindowPopup {
 public:
     explicit InfoPopup(AllianceView& view)
-        : WindowPopup({.name = "info", .text = "Информация союза", .height = 1060}), view(view)
+        : WindowPopup({.name = "info", .text = "Сведения о союзе", .height = 1060}), view(view)
     {
         lines = newGroup(content);
         const bool usesLine = runtimeData().gameID == lineGameID;
@@ -446,7 +446,7 @@ public:
             buttons.push_back(button);
             return button;
         };
-        addButton("information", "Информация союза", gUI::Btn::lacquer, [this] { add<InfoPopup>(this->view); });
+        addButton("information", "Сведения о союзе", gUI::Btn::lacquer, [this] { add<InfoPopup>(this->view); });
         applications =
             addButton("applications", "Заявки на вступление в союз", gUI::Btn::lacquer, [this] { openApplications(); });
         if (isHead && userModel().isOpenAllianceAssign)
