@@ -201,7 +201,7 @@ private:
     {
         const Seconds now = timelib::getCurTime();
         if (now < schedule.aEnd)
-            return "Победы и поражения еще не выявлены";
+            return "Победитель еще не определен";
         if (now > schedule.iEnd)
             return "";
         if (!isDuel(options.activeType))

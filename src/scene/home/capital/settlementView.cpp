@@ -76,10 +76,10 @@ SettlementView::SettlementView(BattlefieldView& view)
                  row.isPlundered ? TextRun{" (Ограблено)", gColor::red} : TextRun{" (Сбор завершен)", gColor::green}},
                 -270, -60);
              at({{timelib::formatTime(row.at), gColor::orange}}, 170, -60);
-             at({{"По итогам получено: " + resource + " x " + std::to_string(gained)}}, -270, -20);
+             at({{"По итогам получено: " + russian::times(resource, gained)}}, -270, -20);
              if (!row.isPlundered)
                  return;
-             at({{"Потеряно: " + resource + " x " + std::to_string(row.lost)}}, -270, 20);
+             at({{"Потеряно: " + russian::times(resource, row.lost)}}, -270, 20);
              at({{"Грабитель: " + russian::withNote(row.plunderer, gFunc::getPlatString(row.plundererArea))}}, -270,
                 60);
          }});

@@ -88,8 +88,7 @@ void VisitRequests::refuse(UserID userID)
         return;
     }
     model.reqRefuseVisit(userID, whileShown([=, this] {
-                             gUI::toast(userID == QinJiaViewModel::everybody ? "Отказ в один клик завершен"
-                                                                             : "Отказано");
+                             gUI::toast(userID == QinJiaViewModel::everybody ? "Все запросы отклонены" : "Отказано");
                              refresh();
                          }));
 }

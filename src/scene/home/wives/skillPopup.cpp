@@ -92,7 +92,7 @@ std::vector<Line> linesOf(const WifeSkillRow& skill, int level, const courtship:
                 Line{{"Условие для открытия: " + getTSkillSort(skill.unLockTable)}}};
     case SkillState::open:
         return {effectLine("Текущий эффект: ", level), effectLine("Эффект при повышении: ", level + 1),
-                Line{{fmt::format("Необходимый для повышения: {} Опыт красавицы", standing.cost), gColor::green}}};
+                Line{{fmt::format("Нужно для повышения: {} ед. опыта красавицы", standing.cost), gColor::green}}};
     case SkillState::mastered: break;
     }
     return {effectLine("Текущий эффект: ", level)};

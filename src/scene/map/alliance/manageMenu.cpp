@@ -300,7 +300,7 @@ private:
                                  std::erase_if(applicants,
                                                [userID](const ApplicantRow& row) { return row.userID == userID; });
                                  rebuild();
-                                 gUI::toast(decision == Decision::accept ? "Получение успешно!" : "Успешно отказано!");
+                                 gUI::toast(decision == Decision::accept ? "Получено!" : "Успешно отказано!");
                                  if (decision == Decision::accept)
                                      refreshMain(view);
                              }});
@@ -353,13 +353,13 @@ public:
                      .text = fmt::format("Расходы на передачу прав: {} ед. богатства союза", data.transferCost),
                      .size = 20,
                      .y = area().bottom - 100});
-        ui::newText(
-            {.parent = content,
-             .text = fmt::format("Получатель прав: заместитель главы союза,\nзаходивший в игру течение последних {} д.",
-                                 data.transferDays),
-             .size = 20,
-             .color = gColor::muted,
-             .y = area().bottom - 45});
+        ui::newText({.parent = content,
+                     .text = fmt::format(
+                         "Получатель прав: заместитель главы союза,\nзаходивший в игру в течение последних {} д.",
+                         data.transferDays),
+                     .size = 20,
+                     .color = gColor::muted,
+                     .y = area().bottom - 45});
     }
 
 private:
@@ -387,7 +387,7 @@ private:
 
     void confirm(const MemberRow& member)
     {
-        gUI::showTextOption({.text = "Подтвердить передачу места главы союза " + member.nickName,
+        gUI::showTextOption({.text = "Передать место главы союза игроку " + member.nickName + "?",
                              .okListener = [this, userID = member.userID] {
                                  view.data().reqAllianceTransfer(userID,
                                                                  whileShown([this](bool isDone, std::string text) {

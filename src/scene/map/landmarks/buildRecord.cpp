@@ -52,7 +52,7 @@ BuildRecord::BuildRecord(const FamousBulidViewModel& model)
     if (!row.finallyAward.empty())
         ui::newText({.parent = content,
                      .name = "finalAward",
-                     .texts = {{"Получить "}, {finalAwardText(row.finallyAward), gColor::green}},
+                     .texts = {{"Награда: "}, {finalAwardText(row.finallyAward), gColor::green}},
                      .size = 22,
                      .fitWidth = room.width() - 20,
                      .y = top + 40});

@@ -248,7 +248,7 @@ void OutfitDetail::addGift(const DetailOptions& options)
                  .y = 15,
                  .anchor = anchor::left});
     gUI::createValueLine({.parent = plate,
-                          .text = getSpecialtyName(static_cast<int>(book->specialtyID)) + " Способности: ",
+                          .text = "Способности (" + getSpecialtyName(static_cast<int>(book->specialtyID)) + "): ",
                           .value = std::to_string(Amount{book->star} * level),
                           .width = 280,
                           .x = 40,

@@ -17,9 +17,10 @@ constexpr int enteredFunnelPoint = 23;
 /// Far beyond any real count. The estimate of a quick outing loops over these.
 constexpr int highestCount = 10'000;
 
-constexpr std::array<std::string_view, 5> greetings{"Вежливо кивает вам", "Улыбается вам, обернувшись",
-                                                    "Производит на вас впечатление",
-                                                    "С радостью заводит с вами разговор", "Влюбленно смотрит на вас"};
+/// Each follows the lady's name.
+constexpr std::array<std::string_view, 5> greetings{"вежливо кивает вам", "улыбается вам, обернувшись",
+                                                    "производит на вас впечатление",
+                                                    "с радостью заводит с вами разговор", "влюбленно смотрит на вас"};
 
 int countFrom(const Value& count)
 {

@@ -35,7 +35,7 @@ namespace {
 constexpr Relief reliefs[] = {
     {Resource::money, "byCoins", "Повысить удачу монетами", "Потрачено Монет: "},
     {Resource::food, "byFood", "Повысить продовольствием", "Потрачено Продовольствия: "},
-    {Resource::gold, "byGold", "Повысить удацу слитками", "Потрачено слитков: "},
+    {Resource::gold, "byGold", "Повысить удачу слитками", "Потрачено слитков: "},
 };
 
 constexpr float platesHeight = 56;
