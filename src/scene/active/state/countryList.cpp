@@ -362,10 +362,10 @@ void CountryList::showJoined(const CountryRow& row)
                       .width = 520,
                       .y = -70});
     ui::newText({.parent = popup->panel,
-                 .texts = {{"Правитель добавлен"},
-                           {" " + row.leaderName + " ", gColor::green},
-                           {"Государство"},
-                           {" " + row.name, gColor::green}},
+                 .texts = {{"Правитель "},
+                           {row.leaderName, gColor::green},
+                           {" принял вас в государство "},
+                           {row.name, gColor::green}},
                  .size = 26,
                  .fitWidth = 700,
                  .y = 20});

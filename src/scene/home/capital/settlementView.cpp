@@ -47,7 +47,7 @@ SettlementView::SettlementView(BattlefieldView& view)
                      .y = y,
                      .anchor = anchor::left});
     };
-    line({{"Точки с завершенным сбором: "}, {std::to_string(rows.size()), gColor::green}, {"шт."}}, 40, 220);
+    line({{"Точек с завершенным сбором: "}, {std::to_string(rows.size()), gColor::green}}, 40, 220);
     line({{"Захвачено точек: "}, {std::to_string(totals.plundered), gColor::red}}, 430, 220);
     line({{"Всего ресурсов: "}}, 40, 270);
     line({{"Всего получено ресурсов: "}, {getAwardString(model, totals.gains), gColor::green}}, 40, 310);

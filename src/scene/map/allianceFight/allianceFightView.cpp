@@ -155,7 +155,7 @@ void AllianceFightView::refreshMySend()
     totalLine->setText("Общая боеспособность участника битвы союзов: " +
                        numlib::Y(model().myAllianceTotalFightValue()));
     if (model().myJoinServantID() > 0) {
-        servantLine->setText("Советников: " + AllianceFightViewModel::servantName(model().myJoinServantID()));
+        servantLine->setText("Советник: " + AllianceFightViewModel::servantName(model().myJoinServantID()));
         servantPower->setText("Боеспособность: " + numlib::Y(model().myJoinServantFightValue()));
     } else {
         servantLine->setText("Советники: нет");

@@ -142,7 +142,7 @@ OutfitDetail::OutfitDetail(LingyangeViewModel& model, const DetailOptions& optio
     body->setPosition({0, -220});
     gUI::createPlate({.parent = panel,
                       .name = "outfitName",
-                      .text = outfit.skinName + "  " + kind.nameOf(outfit.goalID),
+                      .text = outfit.skinName + " (" + kind.nameOf(outfit.goalID) + ")",
                       .kind = gUI::PlateKind::ribbon,
                       .size = 26,
                       .width = 460,

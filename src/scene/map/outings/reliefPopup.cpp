@@ -33,8 +33,8 @@ struct Relief {
 namespace {
 
 constexpr Relief reliefs[] = {
-    {Resource::money, "byCoins", "Повысить удачу монетами", "Потрачено Монет: "},
-    {Resource::food, "byFood", "Повысить продовольствием", "Потрачено Продовольствия: "},
+    {Resource::money, "byCoins", "Повысить удачу монетами", "Потрачено монет: "},
+    {Resource::food, "byFood", "Повысить продовольствием", "Потрачено продовольствия: "},
     {Resource::gold, "byGold", "Повысить удачу слитками", "Потрачено слитков: "},
 };
 

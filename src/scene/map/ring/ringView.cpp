@@ -44,7 +44,7 @@ std::string serversText(int activeType)
     if (const auto* row = serverData().tables().find<MultiAreaConfigRow>(activeType))
         for (const int areaType : row->areaList)
             labels.push_back(gFunc::getPlatString(areaType));
-    return fmt::format("Участвующие сервера: {}", fmt::join(labels, ", "));
+    return fmt::format("Участвующие серверы: {}", fmt::join(labels, ", "));
 }
 
 } // namespace
