@@ -421,8 +421,7 @@ Value exchange(Request& request)
     const auto found = std::ranges::find(row.exchange, exchangeID, &PointsExchange::exchangeID);
     require(found != row.exchange.end(), "Обмен не найден");
     Part& part = partOf(request, schedule);
-    require(part.exchanged[exchangeID] < found->limitTimes,
-            "Недостаточное количество возможностей, чтобы совершить обмен!");
+    require(part.exchanged[exchangeID] < found->limitTimes, "Возможности обмена закончились!");
     require(part.points >= found->integral, "Не хватает очков");
     part.points -= found->integral;
     ++part.exchanged[exchangeID];

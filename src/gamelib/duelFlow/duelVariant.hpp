@@ -30,7 +30,7 @@ struct DuelTexts {
     std::string_view oneKeyClosed =
         "Борьба за рейтинг подходит к концу,\nфункция одного нажатия не может быть использована";
     /// Heads the confirmation of an item's spending.
-    std::string_view spend = "Потратить?";
+    std::string_view spend = "Потратить";
     /// Names the feature in the analytics of items spent.
     std::string_view propCostWay = "Трибунал";
     std::string_view pricePrefix = "Расход: ";

@@ -199,7 +199,7 @@ void DetailsPage::refreshButtom(RewardTab tab)
     } else if (ranks.myRank > 0)
         lines("Вы уже участвуете в соревновании", "У Вас нет [" + pass + "], невозможно начать битву");
     else
-        lines("У вас отсутствует [" + pass + "]", "Невозможно принять участие в этом состязании");
+        lines("У вас отсутствует [" + pass + "],", "принять участие в этом состязании невозможно");
     refreshRedDots();
     tick();
 }

@@ -405,7 +405,7 @@ std::optional<CountryViewModel::Obstacle> CountryViewModel::obstacleToChange(con
     if (MyranSata.changeAfter > now)
         return Obstacle{.wait = MyranSata.changeAfter - now};
     if (row.population >= capOf(row))
-        return Obstacle{"Максимальная численность государства, нельзя поменять"};
+        return Obstacle{"В государстве нет свободных мест, сменить нельзя"};
     return std::nullopt;
 }
 

@@ -78,7 +78,7 @@ void MarriageView::showTab(Tab tab)
     top->setName("heir");
     list = gUI::createRowView({.parent = page,
                                .text = isMarried ? "У господина еще нет наследников, вступивших в брак"
-                                                 : "У господина пока нет наследников не в браке",
+                                                 : "У господина пока нет неженатых наследников",
                                .area = listArea,
                                .rowHeight = isMarried ? coupleRowHeight : singleRowHeight,
                                .isTableView = true,

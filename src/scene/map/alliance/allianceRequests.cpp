@@ -75,7 +75,7 @@ void AllianceViewModel::reqAllianceApply(Callback<> onJoined)
         return;
     }
     if (getExitCanEnterTime() > now) {
-        gUI::toast("После выхода из союза " + timelib::parseToCn(settings.coolTime) + " Нельзя вступить в союз");
+        gUI::toast("После выхода из союза " + timelib::parseToCn(settings.coolTime) + " нельзя вступить в союз");
         return;
     }
     send({{"cmd", "180101"}}, [this, onJoined](const Value& answer) {

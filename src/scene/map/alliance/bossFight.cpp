@@ -83,7 +83,7 @@ public:
         if (entry.state == BossState::defeated) {
             ui::newText({.parent = content,
                          .texts = {{entry.killer, gColor::red},
-                                   {fmt::format(" победил босса {} ур., ", entry.bossLV), gColor::yellow},
+                                   {fmt::format(" победил босса {} ур., награда: ", entry.bossLV), gColor::yellow},
                                    {fmt::format("Опыт союза +{}", boss.exp)}},
                          .fitWidth = area().width(),
                          .y = top});

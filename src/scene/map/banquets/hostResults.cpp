@@ -58,7 +58,7 @@ ArrivalSummary::ArrivalSummary(FeastViewModel& model, FeastHall& hall)
     gUI::createRankList({.parent = box->content,
                          .area = {-300, 110, 300, windowSize.height - 60},
                          .placeTitle = "",
-                         .columns = {{"Никнейм посетившего", 3}, {"Баллы банкета", 2}},
+                         .columns = {{"Гость", 3}, {"Баллы банкета", 2}},
                          .lines = std::move(lines),
                          .hasMedals = false,
                          .rowHeight = 56});

@@ -107,7 +107,7 @@ void DispatchPicker::toggle(int servantID)
 {
     if (std::erase(choice.servantIDs, servantID) == 0) {
         if (choice.servantIDs.size() == CabinetRow::mostServants) {
-            gUI::toast("Отправка достигла лимита!");
+            gUI::toast("Достигнут лимит отправки!");
             return;
         }
         choice.servantIDs.push_back(servantID);

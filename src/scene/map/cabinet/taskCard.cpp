@@ -60,7 +60,7 @@ TaskCard::TaskCard(const EventState& state, const TimeInfo& times, Phase phase, 
 void TaskCard::addPicture(const EventState& state)
 {
     newImage(this, fmt::format("assets/image/cabinet/task{}.png", state.task.eventType), pictureX);
-    ui::newText({.parent = this, .text = "Отправивших людей", .size = 17, .x = pictureX, .y = 60});
+    ui::newText({.parent = this, .text = "Отправлено людей", .size = 17, .x = pictureX, .y = 60});
     ui::newText({.parent = this,
                  .name = "people",
                  .text = fmt::format("{}/{}", state.people, state.task.maxNum),

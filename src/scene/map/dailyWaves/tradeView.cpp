@@ -79,11 +79,10 @@ void TradeView::tradeWith(const TradeLevelRow& post)
 void TradeView::playContest(const TradeLevelRow& post, Amount myLastMoney, const Outcome& outcome)
 {
     const bool isWin = outcome.isWin();
-    const Report report =
-        reportOf(isWin ? Banner::victory : Banner::defeat,
-                 {fmt::format("Господин потратил {} монет", numlib::Y(outcome.spent)),
-                  fmt::format("Успешное установление торговых связей {}. {}", post.levelNum, post.levelName)},
-                 outcome);
+    const Report report = reportOf(isWin ? Banner::victory : Banner::defeat,
+                                   {fmt::format("Господин потратил {} монет", numlib::Y(outcome.spent)),
+                                    fmt::format("Торговые связи установлены: {}. {}", post.levelNum, post.levelName)},
+                                   outcome);
     dealing.remove();
     dealing = open<Contest>(post, myLastMoney, outcome, [=, this] {
         showResult(report, [=, this] {
@@ -97,16 +96,15 @@ void TradeView::playContest(const TradeLevelRow& post, Amount myLastMoney, const
 
 void TradeView::playOneKey(const Outcome& outcome)
 {
-    showResult(
-        reportOf(Banner::instantTrade,
-                 {fmt::format("Успешное установление торговых связей с {} государствами,\nполучены следующие награды",
-                              outcome.stagesWon),
-                  fmt::format("Господин потратил {} монет", numlib::Y(outcome.spent))},
-                 outcome),
-        [this] {
-            map->jumpTo(model().run().stage);
-            refresh();
-        });
+    showResult(reportOf(Banner::instantTrade,
+                        {fmt::format("Торговые связи установлены, государств: {}.\nПолучены следующие награды:",
+                                     outcome.stagesWon),
+                         fmt::format("Господин потратил {} монет", numlib::Y(outcome.spent))},
+                        outcome),
+               [this] {
+                   map->jumpTo(model().run().stage);
+                   refresh();
+               });
 }
 
 } // namespace dailyWaves

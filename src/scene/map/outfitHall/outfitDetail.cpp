@@ -142,7 +142,7 @@ OutfitDetail::OutfitDetail(LingyangeViewModel& model, const DetailOptions& optio
     body->setPosition({0, -220});
     gUI::createPlate({.parent = panel,
                       .name = "outfitName",
-                      .text = outfit.skinName + "  " + kind.nameOf(outfit.goalID),
+                      .text = outfit.skinName + " (" + kind.nameOf(outfit.goalID) + ")",
                       .kind = gUI::PlateKind::ribbon,
                       .size = 26,
                       .width = 460,
@@ -248,7 +248,7 @@ void OutfitDetail::addGift(const DetailOptions& options)
                  .y = 15,
                  .anchor = anchor::left});
     gUI::createValueLine({.parent = plate,
-                          .text = getSpecialtyName(static_cast<int>(book->specialtyID)) + " Способности: ",
+                          .text = "Способности (" + getSpecialtyName(static_cast<int>(book->specialtyID)) + "): ",
                           .value = std::to_string(Amount{book->star} * level),
                           .width = 280,
                           .x = 40,

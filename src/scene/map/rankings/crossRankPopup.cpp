@@ -87,12 +87,11 @@ void addOwnLines(Handle<gUI::Plate> plate, const std::vector<std::pair<std::stri
 } // namespace
 
 CrossRankPopup::CrossRankPopup(RankViewModel& model)
-    : RankPopup(model,
-                {.name = "crossRanks",
-                 .title = "Межсерверный рейтинг",
-                 .level = level,
-                 .hint = {"Поклоняйтесь игрокам из рейтинга лучших игроков", "1 раз в день для получения почётов"},
-                 .tabs = tabsShown()}),
+    : RankPopup(model, {.name = "crossRanks",
+                        .title = "Межсерверный рейтинг",
+                        .level = level,
+                        .hint = {"Кланяйтесь лучшим игрокам рейтинга", "1 раз в день, чтобы получать почёты"},
+                        .tabs = tabsShown()}),
       filter(getChannelServant())
 {
     start();

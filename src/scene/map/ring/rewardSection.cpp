@@ -145,7 +145,7 @@ void RewardSection::refreshButtom()
 void RewardSection::refreshTeamInfo()
 {
     if (teamLine && model.myTeam != 0)
-        teamLine->setText("Подчиненный отряд: " + model.nameOf(model.myTeam));
+        teamLine->setText("Ваш отряд: " + model.nameOf(model.myTeam));
 }
 
 void RewardSection::refreshClaimState()
