@@ -214,8 +214,7 @@ Value protect(Request& request)
     Room& room = required(askedRoom(request), "Обучение в этой комнате уже закончено");
     Student& student = room.seats[request.integer("seatID", 1, deskCount)];
     require(student.userID == request.role().userID, "Это место уже отнято другим игроком");
-    require(!room.hasPatron && student.protectedUntil < room.endsAt,
-            "Время защиты еще действует, не требуется применять");
+    require(!room.hasPatron && student.protectedUntil < room.endsAt, "Защита еще действует, применять не нужно");
     request.payItem(protectiveSuit);
     student.protectedUntil = std::max(student.protectedUntil, request.now()) + restTime;
     room.notices.push_back({NoticeKind::protectedSeat, request.role().nickName, "", request.now()});

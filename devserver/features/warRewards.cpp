@@ -124,7 +124,7 @@ Value admire(Request& request)
     require(!ownParticipant(request), "Ваш союз участвует в войне союзов");
     require(request.now() <= schedule.raceTime(1), "После начала соревнования поклон невозможен");
     WarPlayer& player = playerOf(request);
-    require(player.worshipped == 0, "Вы уже осуществили поклон!");
+    require(player.worshipped == 0, "Вы уже поклонились!");
     const Alliance& alliance =
         required(allianceFor(request, request.integer("worshipAllianceID", 1)), "Такого союза нет");
     require(takesPart(request, alliance) && alliance.areaType == request.integer("worshipAreaType"),
@@ -136,7 +136,7 @@ Value admire(Request& request)
 
 const Alliance& worshippedAlliance(const Request& request)
 {
-    return required(allianceFor(request, playerOf(request).worshipped), "Вы еще не осуществили поклон");
+    return required(allianceFor(request, playerOf(request).worshipped), "Вы еще не поклонились");
 }
 
 /// The worshipped alliance's summary and its rounds: [war, match, claimed, opponent's name, server, result,

@@ -58,8 +58,8 @@ std::string orElse(std::string text, std::string fallback)
 std::string recipientPrefix(const AwardEntry& entry)
 {
     if (entry.kind == AwardKind::servant)
-        return getServantName(entry.id) + " ";
-    return entry.kind == AwardKind::wife ? getWifeName(entry.id) + " " : "";
+        return getServantName(entry.id) + ": ";
+    return entry.kind == AwardKind::wife ? getWifeName(entry.id) + ": " : "";
 }
 
 /// The award's name without the blank that joins a value's label to its owner's name.

@@ -80,7 +80,7 @@ CheckedInput checkInput(std::string_view text, const InputRules& rules)
         return {.complaint = fmt::format("Длина не может превышать {} символов!", *rules.len)};
     std::string clean = cleaned(text);
     if (rules.isRequired && clean.empty())
-        return {.complaint = "Введенные вами символы пусты"};
+        return {.complaint = "Вы ничего не ввели"};
     if (rules.isName && !guolvYHR(clean))
         return {.complaint = "Пожалуйста, введите русский, английский или цифры"};
     return {.text = std::move(clean)};

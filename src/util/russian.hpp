@@ -16,6 +16,8 @@ struct Noun {
 
 /// Days of a term: "15 дней".
 inline constexpr Noun days{"день", "дня", "дней"};
+/// How often: "3 раза в день".
+inline constexpr Noun repeats{"раз", "раза", "раз"};
 
 /// The form that agrees with `count`: 1, 21 and 101 take `one`; 2 to 4, 22 to 24 `few`; 11 to 14 and the rest `many`.
 std::string_view agreeing(std::int64_t count, const Noun& noun);

@@ -97,7 +97,7 @@ TEST_F(RewardPanelTest, TheRankingGivesWayToANoticeWhileSquadsForm)
     open(2 * hour);
     play("tap #rewardPanel/ranking\nsee #rankingPopup/own2 \"Нет\"\nshot panelRanking\nback");
     notice = std::string(squadsFormingNotice);
-    play("tap #rewardPanel/ranking\nsee \"быстрее вступите в отряд\"");
+    play("tap #rewardPanel/ranking\nsee \"скорее вступите в отряд\"");
 }
 
 // A long squad name keeps the size of the figures beside it rather than shrink to a speck.

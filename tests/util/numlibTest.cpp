@@ -52,7 +52,7 @@ TEST(Numlib, ChecksTypedTexts)
     } cases[] = {{" \tа   б \n", {}, "а б", ""},
                  {"абв", {.len = 3}, "абв", ""},
                  {"аб  ", {.len = 3}, "", "Длина не может превышать 3 символов!"},
-                 {"  ", {.isRequired = true}, "", "Введенные вами символы пусты"},
+                 {"  ", {.isRequired = true}, "", "Вы ничего не ввели"},
                  {"Ёж 『Li-7』", {.isName = true}, "Ёж 『Li-7』", ""},
                  {"a:b", {.isName = true}, "", notAName},
                  {"a,b", {.isName = true}, "", notAName},

@@ -115,7 +115,7 @@ Handle<Text> newBagName(Handle<Group> parent, std::string name)
 {
     return ui::newText({.parent = parent,
                         .name = "bagName",
-                        .text = std::move(name) + "Мешочек",
+                        .text = std::move(name) + "мешочек",
                         .size = 22,
                         .color = gColor::red,
                         .fitWidth = bubbleWidth - 20,

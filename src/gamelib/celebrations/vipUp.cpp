@@ -42,11 +42,10 @@ std::vector<Privilege> privilegesOf(int vipLV)
         {"Вероятность рождения ребенка у красавицы: ", fmt::format("+{}%", numberText(vip->childProperty))},
         {"Лимит сил для прогулок: ", std::to_string(vip->physical)},
         {"Лимит энергии для случайного приглашения: ", std::to_string(vip->energy)},
-        {"Лимит развития для развития наследников: ", std::to_string(vip->vitality)},
-        {"Бесплатное количество испытаний фортуны при прогулках: ", std::to_string(vip->freeLuck)}};
+        {"Лимит сил для развития наследников: ", std::to_string(vip->vitality)},
+        {"Бесплатных испытаний фортуны на прогулках: ", std::to_string(vip->freeLuck)}};
     for (const MiracleRow& miracle : serverData().table<MiracleRow>())
-        privileges.push_back(
-            {fmt::format("Чудо [{}] Ежедневное количество: ", miracle.name), std::to_string(vip->miracle)});
+        privileges.push_back({fmt::format("Чудо [{}], раз в день: ", miracle.name), std::to_string(vip->miracle)});
     return privileges;
 }
 

@@ -85,7 +85,7 @@ Composer::Composer(Channel channel, float width) : channel(channel)
 void Composer::refreshHint()
 {
     if (const auto office = channel.missingOffice())
-        hint->setText(fmt::format("*По достижению ранга {} можно отправлять сообщения", *office));
+        hint->setText(fmt::format("*По достижении ранга {} можно отправлять сообщения", *office));
     else
         hint->setText(horns ? "* На межсерверное общение расходуется межсерверный рупор х1" : "");
 }

@@ -70,7 +70,7 @@ inline const std::vector<std::string> squadRankingColumns{"Название", "�
 inline const std::vector<std::string> personalRankingColumns{"Никнейм", "Мои результаты"};
 /// What stands in place of a squad ranking while squads still form.
 inline constexpr std::string_view squadsFormingNotice =
-    "Во время формирования отряда рейтинг не доступен, пожалуйста, быстрее вступите в отряд";
+    "Во время формирования отряда рейтинг недоступен, пожалуйста, скорее вступите в отряд";
 
 /// The pictures over a squad band's two sections: the captain's row, then the other members'.
 inline const std::vector<std::string> squadSectionImages{"assets/eventKit/captain.png", "assets/eventKit/member.png"};

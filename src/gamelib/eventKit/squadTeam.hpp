@@ -85,7 +85,7 @@ struct SquadOptions {
     int longestName = 8;
     std::string tooLongName = "Название отряда не может превышать 8 символов!";
     /// What a search for a captain's id is told when what was typed is no number at all.
-    std::string notANumber = "Введите более 0 зн.";
+    std::string notANumber = "Номер должен состоять из цифр";
     /// How the event writes a member's row.
     std::function<SquadMemberRow(const Value&)> memberFrom = &SquadMemberRow::from;
     /// The key of the applications in their answer.

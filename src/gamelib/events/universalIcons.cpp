@@ -72,10 +72,10 @@ void UniversalIcons::hear(const UniversalEvent& event, DownloadEvent::Phase phas
 {
     using enum DownloadEvent::Phase;
     switch (phase) {
-    case began: gUI::toast(event.name + " Начинаем скачивание!"); break;
+    case began: gUI::toast(event.name + ": начинаем скачивание!"); break;
     case progress: break;
     case ended: gUI::toast(event.name + ": скачивание завершено!"); break;
-    case complete: gUI::toast(event.name + " Загрузка завершена!"); [[fallthrough]];
+    case complete: gUI::toast(event.name + ": загрузка завершена!"); [[fallthrough]];
     case failed: pending.erase(event.pack.id); column->refresh();
     }
 }

@@ -13,9 +13,11 @@
 namespace outfits {
 namespace {
 
-std::string openingOf(Spending spending)
+/// "Использован облик «Свадебный наряд» (Сяо Юй)"
+std::string openingOf(Spending spending, const SkinBaseRow& outfit, const std::string& owner)
 {
-    return spending == Spending::obtain ? "Использован облик " : "Обновлен облик ";
+    return fmt::format("{} облик «{}» ({})", spending == Spending::obtain ? "Использован" : "Обновлен",
+                       outfit.skinName.str(), owner);
 }
 
 TextRun stepOf(const SkinBaseRow& outfit)
@@ -35,7 +37,7 @@ std::string promiseBook(const SkinBaseRow& outfit, Spending spending)
 
 std::vector<TextRun> announceBook(const SkinBaseRow& outfit, Spending spending)
 {
-    const std::string opening = openingOf(spending) + getServantName(outfit.goalID) + " " + outfit.skinName;
+    const std::string opening = openingOf(spending, outfit, getServantName(outfit.goalID));
     const std::string book = getBookName(giftOf(outfit).bookID);
     if (spending == Spending::obtain)
         return {{opening + ", открыта книга «" + book + "»"}};
@@ -49,7 +51,7 @@ std::string promiseFavor(const SkinBaseRow& outfit, Spending)
 
 std::vector<TextRun> announceFavor(const SkinBaseRow& outfit, Spending spending)
 {
-    return {{openingOf(spending) + getWifeName(outfit.goalID) + " " + outfit.skinName + ", близость"}, stepOf(outfit)};
+    return {{openingOf(spending, outfit, getWifeName(outfit.goalID)) + ", близость"}, stepOf(outfit)};
 }
 
 Handle<Image> createServant(Handle<Group> parent, int servantID, int skinID)

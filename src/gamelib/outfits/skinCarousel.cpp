@@ -97,7 +97,7 @@ void SkinCarousel::addExpiry(Seconds expiry)
     gFunc::displayCountdown(
         {.txtObj = line,
          .endsAt = expiry,
-         .prefix = "Истечение срока действия: ",
+         .prefix = "Истекает через: ",
          .format = [](Seconds left) { return left > timelib::day ? timelib::parseToDay(left) : timelib::format(left); },
          .isCallback = true,
          .onComplete =

@@ -22,7 +22,7 @@ RoundsPopup::RoundsPopup(const JueDiYaMenViewModel& model)
                          .name = "round",
                          .area = area(),
                          .placeTitle = "Раунд исключения",
-                         .columns = {{"Время исключения", 3}, {"Исключение личного рейтинга", 3}},
+                         .columns = {{"Время исключения", 3}, {"Исключаемые места", 3}},
                          .lines = std::move(lines),
                          .rowHeight = 60});
 }

@@ -211,7 +211,7 @@ void BattleRankView::createMyTeamView(Handle<Group> page)
                  .onRelease = [this, member] {
                      gUI::holdBack(gUI::showCusOption(
                          {.texts = {gUI::Paragraph(
-                              {{"Исключить участника "}, {member.nickName, gColor::green}, {"из отряда?"}})},
+                              {{"Исключить участника "}, {member.nickName, gColor::green}, {" из отряда?"}})},
                           .okListener = [this, member] {
                               model().reqKickOutTroops(member, whileShown([this] { refreshTeam(); }));
                           }}));

@@ -223,7 +223,7 @@ Handle<Group> CountryList::createCard(Handle<Group> parent, const CountryRow* ro
     if (isOwn) {
         gUI::createPlate({.parent = card,
                           .name = "here",
-                          .text = "Вы уже в данном государстве",
+                          .text = "Вы в этом государстве",
                           .kind = gUI::PlateKind::pill,
                           .size = 17,
                           .x = cardWidth / 2 - 145,

@@ -113,7 +113,7 @@ public:
             {.parent = content, .name = "save", .text = "Сохранить", .y = room.bottom - 50, .onRelease = [this] {
                  address->endEditing();
                  model.reqChangeInfo(address->text(), whileShown([this] {
-                                         gUI::toast("Изменение успешно!");
+                                         gUI::toast("Изменено!");
                                          close();
                                      }));
              }});

@@ -148,7 +148,7 @@ void openWorshipNotice(Handle<Group> parent)
             newImage(panel, artPath("worshipNotice"));
             ui::newStrokeText({.parent = panel,
                                .name = "title",
-                               .text = "Вы уже осуществили поклон!",
+                               .text = "Вы уже поклонились!",
                                .size = 28,
                                .color = gColor::yellow1,
                                .y = -60});

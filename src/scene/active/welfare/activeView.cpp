@@ -139,11 +139,11 @@ void ActiveView::fetchPack(const WelfareTab& tab)
     const auto shown = std::make_shared<DownloadListener>(whileShown([=, this](const DownloadEvent& news) {
         using enum DownloadEvent::Phase;
         switch (news.phase) {
-        case began: gUI::toast(" Начинаем скачивание!"); break;
+        case began: gUI::toast("Начинаем скачивание!"); break;
         case progress: break;
         case ended: gUI::toast("Скачивание завершено!"); break;
         case complete:
-            gUI::toast(" Загрузка завершена!");
+            gUI::toast("Загрузка завершена!");
             downloads->removeChildren();
             buildTabs();
             if (current >= 0 && tabs[current].key == welfareID)

@@ -93,7 +93,7 @@ void createMonthCard(const PageContext& page)
         {ui::newText(
              {.parent = page.area, .text = std::string(card.note), .size = 20, .color = gColor::muted, .width = 640}),
          ui::newText({.parent = page.area,
-                      .text = "*При возникновении проблем пройдите повторную аутентификация и обновите "
+                      .text = "*При возникновении проблем пройдите повторную аутентификацию и обновите "
                               "страницу пополнения либо свяжитесь со службой поддержки",
                       .size = 20,
                       .color = gColor::muted,

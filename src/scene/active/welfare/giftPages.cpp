@@ -15,6 +15,7 @@
 #include "scene/active/welfare/pageParts.hpp"
 #include "sdks/payment.hpp"
 #include "ui/text.hpp"
+#include "util/russian.hpp"
 
 #include <fmt/format.h>
 
@@ -22,6 +23,7 @@ namespace welfare {
 namespace {
 
 constexpr int wifeGiftOffice = 2;
+constexpr russian::Noun ingots{"слиток", "слитка", "слитков"};
 /// From this level the gift's servant and wife move.
 constexpr int firstAnimatedLevel = 14;
 /// VIP 15 and 16 share the tier picture of the highest rank.
@@ -171,14 +173,15 @@ void VIPWelfare(const PageContext& page)
     if (level <= 2 || record.vipLV >= level - 1) {
         const auto* row = serverData().table<VipRow>().find(level);
         const Amount left = std::max<Amount>((row ? row->minRMB : 0) - record.RMB, 0);
-        ui::newStrokeText({.parent = page.area,
-                           .name = "left",
-                           .texts = {{fmt::format("До VIP{} осталось пополнить: ", level)},
-                                     {fmt::format("{}{} слитков", payment::isChineseEdition() ? "CNY" : "", left),
-                                      gColor::deepYellow}},
-                           .size = 24,
-                           .x = stageCenter.x,
-                           .y = 1090});
+        ui::newStrokeText(
+            {.parent = page.area,
+             .name = "left",
+             .texts = {{fmt::format("До VIP{} осталось пополнить: ", level)},
+                       {fmt::format("{}{}", payment::isChineseEdition() ? "CNY" : "", russian::counted(left, ingots)),
+                        gColor::deepYellow}},
+             .size = 24,
+             .x = stageCenter.x,
+             .y = 1090});
     }
     if (record.vipLV < level) {
         addRechargeButton(page.area);
@@ -192,7 +195,7 @@ void VIPWelfare(const PageContext& page)
              [unlock] {
                  if (!unlock.hasWife() || userModel().officeLV >= wifeGiftOffice)
                      return true;
-                 gUI::toast("Дается после получения Ст. чиновника IX ранга");
+                 gUI::toast("Выдается по достижении ранга Ст. чиновник IX ранга");
                  return false;
              },
          .request =

@@ -79,9 +79,8 @@ void createMiracle(const PageContext& page)
              gUI::createPlate({.parent = row, .kind = gUI::PlateKind::card, .width = 700, .height = rowHeight - 14});
              newImage(row, art(fmt::format("miracle{}.png", miracle.miracleID)), -250, 0)->shrinkToFit({170, 170});
              layout::column(
-                 {ui::newText({.parent = row,
-                               .texts = {{"Возможность возникновения в день: "}, {times + " раз", gColor::deepYellow}},
-                               .size = 22}),
+                 {ui::newText(
+                      {.parent = row, .texts = {{"Чудес за день: до "}, {times, gColor::deepYellow}}, .size = 22}),
                   ui::newText(
                       {.parent = row,
                        .texts = {{"Эффект чуда: "}, {replaceAll(miracle.explain, "times", times), gColor::deepYellow}},

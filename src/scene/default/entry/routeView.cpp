@@ -184,7 +184,7 @@ void RouteView::followRoleState(RoleState state)
         showLoading();
         model().reqRoleLogin(finishingLoad(openGame));
     } else if (state == RoleState::serverIsFull) {
-        gUI::toast("В этом регионе макс. кол-во человек, создайте персонажа в другом регионе");
+        gUI::toast("В этом регионе нет свободных мест, создайте персонажа в другом регионе");
         forgetTableVersion();
     } else if (runtimeData().other().tiaoguo) {
         const auto figureID = static_cast<int>(gRandom().between(1, lastSkipModeFigure));

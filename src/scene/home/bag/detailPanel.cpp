@@ -98,11 +98,10 @@ Handle<DisplayObject> DetailPanel::addExpiry(const PropRow& prop)
 {
     if (!prop.isExpired || prop.propID == ownItem::vipBackground || userModel().propNumber(prop.propID) <= 0)
         return {};
-    const auto line = gUI::createValueLine(
-        {.parent = content, .name = "expiry", .text = "Истечение срока действия: ", .width = textWidth});
+    const auto line =
+        gUI::createValueLine({.parent = content, .name = "expiry", .text = "Срок действия: ", .width = textWidth});
     const auto write = [line](Seconds left) {
-        line->setValue(left < 0 ? "Истек срок действия" : timelib::format(left),
-                       left < 0 ? gColor::warning : gColor::green);
+        line->setValue(left < 0 ? "истек" : timelib::format(left), left < 0 ? gColor::warning : gColor::green);
     };
     write(isPast(prop));
     if (isPast(prop) >= 0)

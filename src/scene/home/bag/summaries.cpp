@@ -16,6 +16,7 @@
 #include "ui/layout.hpp"
 #include "ui/press.hpp"
 #include "ui/text.hpp"
+#include "util/russian.hpp"
 
 #include <fmt/format.h>
 
@@ -56,7 +57,7 @@ Handle<Text> addTotal(Handle<Group> parent, const Outcome& outcome)
 {
     return ui::newStrokeText(
         {.parent = parent,
-         .texts = {{fmt::format("Всего использовано {} ", outcome.num)}, {outcome.propName, gColor::yellow}},
+         .texts = {{"Всего использовано: "}, {russian::times(outcome.propName, outcome.num), gColor::yellow}},
          .size = 24,
          .fitWidth = 600});
 }

@@ -102,7 +102,7 @@ void DispatchPanel::refreshHeader()
         ui::newText(
             {.parent = header, .texts = std::move(runs), .size = 22, .x = -310, .y = y, .anchor = anchor::left});
     };
-    line({{"Доступные советники для отправки: "},
+    line({{"Советники, доступные для отправки: "},
           {fmt::format("{}/{}", freeCount, userModel().getNotExileServants().size()), gColor::green}},
          0);
     line({{"Общие способности: "},

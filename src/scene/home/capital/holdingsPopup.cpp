@@ -56,9 +56,10 @@ std::string getDescribe(const BattlefieldViewModel& model, int result, Kind kind
 {
     const std::string name = model.getName(kind, level);
     if (kind == Kind::residence)
-        return "Грабежу " + name + (result == 2 ? ", мы победили." : ", господин оказался слабее - мы проиграли.");
-    return "Грабежу " + name +
-           (result == 2 ? ", наши советники великолепны - победа." : ", наши советники не справились - мы проиграли.");
+        return "Цель грабежа: " + name +
+               (result == 2 ? ". Мы победили." : ". Господин оказался слабее — мы проиграли.");
+    return "Цель грабежа: " + name +
+           (result == 2 ? ". Наши советники великолепны — победа!" : ". Наши советники не справились — мы проиграли.");
 }
 
 std::string getBattleInfo(const BattlefieldViewModel& model, Kind kind, int level, Amount lost)

@@ -148,7 +148,7 @@ void HouseDetail::addResidence(Handle<Group> box, float top)
             {.parent = area, .name = "plunder", .text = "Грабеж", .onRelease = [this] { plunderResidence(); }});
     }
     ui::newText({.parent = area,
-                 .text = "В процессе грабежа происходит сравнение званий, рангов, и почётов",
+                 .text = "В процессе грабежа происходит сравнение званий, рангов и почётов",
                  .size = 20,
                  .color = gColor::muted,
                  .y = 60});

@@ -181,11 +181,11 @@ void HouseFight::showResult()
     std::vector<std::vector<TextRun>> lines;
     if (isWon) {
         lines = {{{"Ограблено", gColor::green}},
-                 {{"Захват " + view.model().getName(Kind::residence, view.model().myHouseLevel)}}};
+                 {{"Захвачено: " + view.model().getName(Kind::residence, view.model().myHouseLevel)}}};
     } else {
         // Whatever the verdict says besides a win is shown as the defeat, so that the layer always has a way out.
         lines = {{{"Не удалось ограбить", gColor::red}},
-                 {{"Из одинаковых званий выигрывает с наибольшим рангом или почётами"}}};
+                 {{"При равных званиях побеждает тот, у кого выше ранг или больше почётов"}}};
     }
     showVerdict(this, isWon, std::move(lines), [this] {
         const auto done = onComplete;

@@ -48,7 +48,7 @@ SettlementView::SettlementView(BattlefieldView& view)
                      .anchor = anchor::left});
     };
     line({{"Точки с завершенным сбором: "}, {std::to_string(rows.size()), gColor::green}, {"шт."}}, 40, 220);
-    line({{"Захваченная точка: "}, {std::to_string(totals.plundered), gColor::red}, {"шт."}}, 430, 220);
+    line({{"Захвачено точек: "}, {std::to_string(totals.plundered), gColor::red}}, 430, 220);
     line({{"Всего ресурсов: "}}, 40, 270);
     line({{"Всего получено ресурсов: "}, {getAwardString(model, totals.gains), gColor::green}}, 40, 310);
     line({{"Ограблено ресурсов: "}, {getAwardString(model, totals.losses), gColor::red}}, 40, 350);

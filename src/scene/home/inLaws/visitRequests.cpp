@@ -98,9 +98,10 @@ WifePicker::WifePicker(QinJiaViewModel& model, VisitRequestRow request)
     : InLawPopup(model, {.name = "wives", .text = "Выбор красавицы", .width = 680, .height = 1080}),
       request(std::move(request))
 {
-    const float listTop = addRules({"1. Каждая красавица может принять у себя ученика только раз в день",
-                                    "2. Принимающая красавица проведет развитие наследника родственников через брак"},
-                                   10);
+    const float listTop =
+        addRules({"1. Каждая красавица может принять у себя ученика только раз в день",
+                  "2. Принимающая красавица займется развитием наследника ваших родственников через брак"},
+                 10);
     const std::vector<int> wives = model.getWifeState();
     gUI::createRowView({.parent = content,
                         .text = "Пока нет красавиц, готовых принять учеников",

@@ -57,7 +57,7 @@ std::string showContent(UnlockKind kind)
     case UnlockKind::servants: return fmt::format("Текущее число советников: {}", reached);
     case UnlockKind::adultHeirs: return fmt::format("Совершеннолетние наследники: {}", reached);
     case UnlockKind::heirs: return fmt::format("Текущее число наследников: {}", reached);
-    case UnlockKind::marriedHeir: return fmt::format("Текущее число раз породнились: {}", reached);
+    case UnlockKind::marriedHeir: return fmt::format("Сколько раз породнились: {}", reached);
     case UnlockKind::wives: return fmt::format("Текущее число красавиц: {}", reached);
     }
     return {};

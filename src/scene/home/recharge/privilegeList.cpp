@@ -34,10 +34,10 @@ std::vector<Privilege> privilegesOf(const VipRow& vip)
         {"Вероятность рождения ребенка у красавицы +", numberText(vip.childProperty), "%"},
         {"Лимит сил для прогулок: ", to_string(vip.physical), ""},
         {"Лимит энергии для свидания: ", to_string(vip.energy), ""},
-        {"Бесплатное количество поворотов судьбы на прогулках: ", to_string(vip.freeLuck), ""},
+        {"Бесплатных поворотов судьбы на прогулках: ", to_string(vip.freeLuck), ""},
         {"Лимит сил для развития наследников: ", to_string(vip.vitality), ""}};
     for (const MiracleRow& miracle : serverData().table<MiracleRow>())
-        lines.push_back({fmt::format("Чудо [{}] Ежедневный лимит: ", miracle.name), to_string(vip.miracle), ""});
+        lines.push_back({fmt::format("Чудо [{}], раз в день: ", miracle.name), to_string(vip.miracle), ""});
     return lines;
 }
 

@@ -39,7 +39,7 @@ void RechargeView::create()
                        .onSelect = [this](int tab) { showTab(tab); }});
     page = newGroup(frame->content);
     ui::newText({.parent = frame->content,
-                 .text = "*При возникновении проблем пройдите повторную аутентификация и обновите страницу пополнения "
+                 .text = "*При возникновении проблем пройдите повторную аутентификацию и обновите страницу пополнения "
                          "либо свяжитесь со службой поддержки",
                  .size = 18,
                  .color = gColor::muted,

@@ -114,8 +114,8 @@ void BookPopup::addSummary()
                                          .color = gColor::blue,
                                          .fitWidth = summaryWidth}));
     };
-    addBonus("Бонус от облика: Ур.+", fromOutfit);
-    addBonus("Бонус императорской академии: Ур.+", getHanlinBookLV(academy, bookID));
+    addBonus("Бонус от облика: ур. +", fromOutfit);
+    addBonus("Бонус императорской академии: ур. +", getHanlinBookLV(academy, bookID));
 
     const auto addEffect = [&](const std::string& text, int level, Color color) {
         const auto line = newGroup(well);

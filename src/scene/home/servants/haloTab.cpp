@@ -74,7 +74,7 @@ std::string unlockText(const ServantHaloBaseRow& halo)
     std::string names;
     for (const int earlier : halo.preFixHalo)
         names += (names.empty() ? "" : ", ") + tables().row<ServantHaloBaseRow>(earlier).name;
-    return names + "\nОткроется по достижению максимального уровня";
+    return names + "\nОткроется по достижении максимального уровня";
 }
 
 std::string effectOf(const HaloLevelRow* level)

@@ -108,9 +108,9 @@ void ServantCard::showNumbers(const Servant& shown)
 {
     panel->show(shown);
     if (shown.lv >= getMaxLv(tables(), shown))
-        return bar->setText("Для повышения необходимо: MAX");
+        return bar->setText("Достигнут максимальный уровень");
     bar->setValue(paidShare(shown).value_or(0));
-    bar->setText("Для повышения необходимо " +
+    bar->setText("Стоимость повышения: " +
                  russian::counted(getLevelCost(tables(), shown, 1), {"монета", "монеты", "монет"}));
 }
 
@@ -152,7 +152,7 @@ void ServantCard::buyLevels()
         gUI::showTextOption({.text = "Достигнут максимальный уровень!", .showType = gUI::ShowType::okAlone});
     } else if (coins <= 0 || (frame.model.isTen && coins < getLevelCost(tables(), frame.servant(), levelsAtOnce))) {
         gUI::toast("Недостаточно монет, повышение невозможно");
-        gUI::createWarmHint({.tText = {"Ведя торговлю можно получить много монет!"}});
+        gUI::createWarmHint({.tText = {"Ведя торговлю, можно получить много монет!"}});
     } else {
         frame.model.reqUpServantLV(frame.servantID, whileShown([this](LevelUp levelUp) { celebrate(levelUp); }));
         return;

@@ -93,7 +93,7 @@ void ShopView::addCountdown(Seconds endsAt)
     layout::align(line, counter, anchor::bottomRight, 16);
     const auto show = [=] {
         const Seconds left = endsAt - timelib::getCurTime();
-        line->setText(left < 0 ? "Завершено" : "До времени окончания: " + timelib::format(left));
+        line->setText(left < 0 ? "Завершено" : "До окончания: " + timelib::format(left));
     };
     show();
     gFunc::everySecond(line, show);

@@ -149,7 +149,7 @@ void SkillPopup::addSkill(Handle<Group> row, int position)
     } else {
         newImage(emblem, gUI::mark::lock);
     }
-    const std::string progress = isOpen ? fmt::format(" (Ур. {})", level) : isMastered ? " (Max)" : "";
+    const std::string progress = isOpen ? fmt::format(" (Ур. {})", level) : isMastered ? " (Макс.)" : "";
     ui::newText({.parent = card,
                  .text = fmt::format("{}. {}{}", position, skill.name, progress),
                  .size = 24,

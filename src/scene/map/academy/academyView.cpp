@@ -42,8 +42,7 @@ void AcademyView::createMainView()
     if (model().isInRoom)
         return openRoom(model().myRoomID);
     const auto content =
-        gUI::createScreenFrame(
-            {.parent = this, .text = "Ханьлинь", .path = "", .rules = rulesOf(Page::main), .ruleStyle = 16})
+        gUI::createScreenFrame({.parent = this, .text = "Ханьлинь", .path = "", .rules = rulesOf(), .ruleStyle = 16})
             ->content;
     grounds = content->add<RoomMap>(mapArea, model().roomList, [this](int teamID) { enterRoom(teamID); })->content();
     refreshBtn();

@@ -62,7 +62,7 @@ RoomScreen::RoomScreen(AcademyViewModel& model, int teamID, Callback<> onStudyOv
     content = gUI::createScreenFrame({.parent = this,
                                       .text = "Ханьлинь",
                                       .path = "assets/image/academy/room.jpg",
-                                      .rules = rulesOf(Page::room),
+                                      .rules = rulesOf(),
                                       .ruleStyle = currentRule() == Rule::offices ? 15 : 13,
                                       .onClose = [this] { leave(); }})
                   ->content;
@@ -199,9 +199,8 @@ void RoomScreen::rob(int desk, const AcademySeatRow& holder)
 void RoomScreen::showOutcome(int desk, const AcademySeatRow& holder, const RobOutcome& outcome)
 {
     if (outcome.sitState == RobState::lostLately) {
-        gUI::showTextOption({.text = "Вытеснение не удалось, в течение " +
-                                     timelib::formatMinuteCeil(outcome.robCoolTime - timelib::getCurTime()) +
-                                     "невозможно вытеснять того же игрока",
+        gUI::showTextOption({.text = "Вытеснить не удалось: этого игрока можно будет вытеснить снова через " +
+                                     timelib::formatMinuteCeil(outcome.robCoolTime - timelib::getCurTime()),
                              .showType = gUI::ShowType::okAlone});
         return;
     }
@@ -234,7 +233,7 @@ void RoomScreen::protect(int desk)
     if (userModel().propNumber(protectiveSuit) < 1)
         gUI::toast("Недостаточно предметов, невозможно защитить!");
     else if (userModel().isMultiUseHuangC && !model.getCanUse())
-        gUI::toast("Время защиты еще действует, не требуется применять");
+        gUI::toast("Защита еще действует, применять не нужно");
     else
         model.reqProtect(teamID, desk, whileShown([this](bool isProtected) {
                              gUI::toast(isProtected ? "Защищено" : "Вы уже на этом месте");

@@ -8,8 +8,7 @@ namespace academy {
 constexpr std::string_view studyOverText = "Обучение в этой комнате уже закончено";
 constexpr std::string_view creatorRankText = "Чем выше ранг создателя, тем больше полученный опыт";
 
-enum class Page { main, room };
-gUI::Rules rulesOf(Page page);
+gUI::Rules rulesOf();
 
 /// The rate of a room whose creator holds that office.
 std::string minuteAwardText(int officeLV);

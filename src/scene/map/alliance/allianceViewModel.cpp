@@ -137,7 +137,7 @@ std::optional<int> AllianceViewModel::isCheck(std::string_view text) const
 {
     const TypedWhole allianceID = parseTyped(text, typedIds);
     if (allianceID.fault == TypedWhole::Fault::notWhole)
-        gUI::toast("Введите более 0 зн.");
+        gUI::toast("Номер должен состоять из цифр");
     else if (!allianceID)
         gUI::toast("Недействительный союз");
     return allianceID ? std::optional(static_cast<int>(allianceID.value)) : std::nullopt;

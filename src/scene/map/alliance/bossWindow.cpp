@@ -362,12 +362,12 @@ void BossWindow::drawElite()
         show();
         gFunc::everySecond(countdown, show);
     } else {
-        ui::newText(
-            {.parent = panel,
-             .name = "cost",
-             .texts = {{"Затраты на активацию: "}, {fmt::format("{} богатств союза", boss->wealth), gColor::green}},
-             .size = 22,
-             .y = 140});
+        ui::newText({.parent = panel,
+                     .name = "cost",
+                     .texts = {{"Затраты на активацию: "},
+                               {fmt::format("{} ед. богатства союза", boss->wealth), gColor::green}},
+                     .size = 22,
+                     .y = 140});
     }
     if (entry.state == BossState::asleep)
         gUI::createCommonButton(
@@ -391,9 +391,9 @@ void BossWindow::wakeElite()
     const AllianceBossRow* boss = view.data().getEliteBoss();
     // The price named and compared is the elite row's own.
     gUI::showTextOption(
-        {.texts = {gUI::Paragraph({{"Потратить богатств союза "},
+        {.texts = {gUI::Paragraph({{"Потратить "},
                                    {std::to_string(boss->wealth), gColor::green},
-                                   {" Активировать привилегированный инстанс"}}),
+                                   {" ед. богатства союза, чтобы активировать привилегированный инстанс?"}}),
                    gUI::Paragraph(fmt::format("Текущее богатство: {}", userModel().alliance.wealth), gColor::muted)},
          .okListener = [this] {
              AllianceViewModel& data = view.data();

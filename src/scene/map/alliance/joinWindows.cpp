@@ -160,7 +160,7 @@ public:
                                  .y = 90,
                                  .onRelease = [this] { search(); }});
         ui::newText({.parent = content,
-                     .text = "Информация союза: ",
+                     .text = "О союзе: ",
                      .color = gColor::muted,
                      .x = area().left,
                      .y = 160,

@@ -52,7 +52,7 @@ void refreshMain(AllianceView& view)
 class InfoPopup : public WindowPopup {
 public:
     explicit InfoPopup(AllianceView& view)
-        : WindowPopup({.name = "info", .text = "Информация союза", .height = 1060}), view(view)
+        : WindowPopup({.name = "info", .text = "Сведения о союзе", .height = 1060}), view(view)
     {
         lines = newGroup(content);
         const bool usesLine = runtimeData().gameID == lineGameID;
@@ -352,7 +352,7 @@ public:
                             .rowHeight = cardHeight + 20,
                             .createItemFunc = [this](Handle<Group> row, int index) { addCard(row, index); }});
         ui::newText({.parent = content,
-                     .text = fmt::format("Расходы на передачу прав: {} богатств союза", data.transferCost),
+                     .text = fmt::format("Расходы на передачу прав: {} ед. богатства союза", data.transferCost),
                      .size = 20,
                      .y = area().bottom - 100});
         ui::newText({.parent = content,
@@ -448,7 +448,7 @@ public:
             buttons.push_back(button);
             return button;
         };
-        addButton("information", "Информация союза", gUI::Btn::lacquer, [this] { add<InfoPopup>(this->view); });
+        addButton("information", "Сведения о союзе", gUI::Btn::lacquer, [this] { add<InfoPopup>(this->view); });
         applications =
             addButton("applications", "Заявки на вступление в союз", gUI::Btn::lacquer, [this] { openApplications(); });
         if (isHead && userModel().isOpenAllianceAssign)

@@ -197,7 +197,7 @@ private:
         const Amount need =
             data.settings.needContribution.contains(target) ? data.settings.needContribution.at(target) : 0;
         if (need > member.contributionAll) {
-            gUI::toast(fmt::format("Для изменения недостаточно личного вклада {}", need));
+            gUI::toast(fmt::format("Недостаточно личного вклада: нужно {}", need));
             return;
         }
         data.reqPosition(member.userID, target, whileShown([this, target] {

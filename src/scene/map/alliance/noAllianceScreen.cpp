@@ -81,7 +81,7 @@ void NoAllianceScreen::followExitWait()
         exitTimer.cancel();
         return;
     }
-    bubbleText->setText("Вы только что вышли из союза, если хотите вступить в союз, нужно подождать");
+    bubbleText->setText("Вы только что вышли из союза: чтобы вступить в союз, нужно подождать");
     exitWait->setVisible(true);
     exitWait->setText(timelib::format(left));
 }

@@ -75,7 +75,7 @@ std::vector<TextRun> message(const NoticeRecord& record)
         const auto* row = serverData().table<AllianceBossRow>().find(bossLV);
         const bool isWealth = a.at(2).int32Or(0) == 1;
         const Amount cost = row ? (isWealth ? row->wealth : row->gold) : 0;
-        const std::string unit = isWealth ? " богатств союза" : " золотых слитков";
+        const std::string unit = isWealth ? " ед. богатства союза" : " золотых слитков";
         return {{"тратит " + std::to_string(cost) + unit + " и активирует " + instanceName(bossLV) +
                      ", спешите одолеть босса!",
                  highlight}};

@@ -214,7 +214,7 @@ Handle<Text> AllianceFightView::addSchedulePlate()
     const auto plate = gUI::createPlate(
         {.parent = page, .kind = gUI::PlateKind::panel, .width = 690, .height = 140, .x = stageCenter.x, .y = plateY});
     ui::newText({.parent = plate,
-                 .text = "Время военных действий: (каждую неделю в " + weekDays(model()) + ")",
+                 .text = "Дни войны каждую неделю: " + weekDays(model()),
                  .size = 22,
                  .color = gColor::yellow,
                  .width = 640,

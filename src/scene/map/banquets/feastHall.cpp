@@ -71,7 +71,7 @@ FeastHall::FeastHall(FeastViewModel& model, FeastView& view)
     header = newGroup(top);
     const auto bottom = gUI::createPlate(
         {.parent = panel, .kind = gUI::PlateKind::panel, .width = 730, .height = 250, .y = listY - stageCenter.y});
-    ui::newStrokeText({.parent = bottom, .text = "Информация банкета", .size = 26, .color = gColor::yellow, .y = -100});
+    ui::newStrokeText({.parent = bottom, .text = "Сведения о банкете", .size = 26, .color = gColor::yellow, .y = -100});
     guestList = newGroup(bottom, 0, -80);
     gUI::createRoundButton({.parent = panel,
                             .name = "leaveHall",

@@ -99,9 +99,9 @@ void MessagesPopup::addPastFeast(Handle<Group> row, const PastFeast& feast, int 
                           .x = left,
                           .y = 10});
     ui::newText({.parent = row,
-                 .texts = {{"Информация банкета: баллы банкета "},
+                 .texts = {{"Итоги банкета: баллы банкета "},
                            {signedScore(feast.score), scoreColor(feast.score)},
-                           {" \nОчки банкета "},
+                           {"\nОчки банкета "},
                            {signedScore(feast.score), scoreColor(feast.score)}},
                  .size = 20,
                  .x = left,
@@ -140,7 +140,7 @@ void MessagesPopup::addSaboteur(Handle<Group> row, const SaboteurRow& saboteur, 
                  .anchor = anchor::topLeft});
     if (saboteur.kind <= 0) {
         gUI::createValueLine({.parent = row,
-                              .text = "Информация текущего банкета: ",
+                              .text = "Сведения о банкете: ",
                               .value = "Нет",
                               .size = 20,
                               .width = textWidth,
@@ -149,7 +149,7 @@ void MessagesPopup::addSaboteur(Handle<Group> row, const SaboteurRow& saboteur, 
         return;
     }
     ui::newText({.parent = row,
-                 .text = "Информация текущего банкета: ",
+                 .text = "Сведения о банкете: ",
                  .size = 20,
                  .color = gColor::muted,
                  .x = left,

@@ -49,7 +49,7 @@ void AutoBattle::offer()
 {
     const int fights = model.getCurfightNum();
     if (fights <= 0) {
-        gUI::toast("В текущем уровне не осталось пунктов");
+        gUI::toast("На этом уровне не осталось пунктов");
         return;
     }
     const Amount soldiers = model.getCurSoldierNum();

@@ -214,7 +214,7 @@ std::string FightViewModel::lockLine() const
     if (!isQuickBattleOpen())
         return fmt::format("*Пройдите уровень {}, чтобы разблокировать быстрый бой", quickLockChapter);
     if (autoFight && !isAutoFightOpen())
-        return fmt::format("*Пройдите уровень {}, чтобы разблокировать авто бой", autoFight->lockChapter);
+        return fmt::format("*Пройдите уровень {}, чтобы разблокировать автобой", autoFight->lockChapter);
     return "";
 }
 

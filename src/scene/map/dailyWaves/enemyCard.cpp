@@ -66,7 +66,7 @@ EnemyCard::EnemyCard(const Enemy& enemy, const Run& run, Callback<> onFight)
                           .y = 84});
     gUI::createCommonButton({.parent = this,
                              .name = "fight",
-                             .text = "В Бой",
+                             .text = "В бой",
                              .width = 151,
                              .height = 64,
                              .x = textLeft + textWidth,

@@ -41,7 +41,7 @@ inline constexpr Grind expedition{
     .oneKey = {.title = "Быстрое сражение",
                .prompt = "Выберите подходящее число волн: ",
                .costCaption = "Задействовано солдат: ",
-               .action = "В Бой",
+               .action = "В бой",
                .noneAffordable = "Недостаточно солдат для начала сражения!",
                .tooDear = "Недостаточно солдат!"},
 };

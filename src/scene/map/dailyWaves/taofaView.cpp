@@ -19,6 +19,7 @@
 #include "ui/layout.hpp"
 #include "ui/text.hpp"
 #include "util/numlib.hpp"
+#include "util/russian.hpp"
 
 #include <fmt/format.h>
 
@@ -36,6 +37,8 @@ constexpr float footY = 1278;
 constexpr Millis slideTime = 400;
 constexpr Millis slideInterval = 150;
 constexpr Millis waveChangeTime = 900;
+/// "после 1 победы", "после 10 побед"
+constexpr russian::Noun victoriesAfter{"победы", "побед", "побед"};
 
 Report reportOf(Banner banner, std::string headline, const Outcome& outcome)
 {
@@ -62,7 +65,7 @@ void TaofaView::create()
                           "образом появляются 3 врага, выберите 1 и победите его для перехода к следующей волне (число "
                           "волн сбрасывается до 1 каждое утро)"},
               {"Здоровье врага: ",
-               "Урон от каждой битвы не накапливаются, после поражения противник полностью восстанавливает здоровье"}},
+               "Урон от каждой битвы не накапливается, после поражения противник полностью восстанавливает здоровье"}},
          .ruleStyle = ruleStyle});
     top = newGroup(frame->content);
     mid = newGroup(frame->content);
@@ -70,15 +73,14 @@ void TaofaView::create()
 
     oneKeyButton = addOneKeyButton(frame->content, {155, footY});
     oneKeyButton->setVisible(isOneKeyOpen());
-    oneKeyHint =
-        ui::newStrokeText({.parent = frame->content,
-                           .text = fmt::format("*После одержания {} побед станет доступно \"Быстрое сражение\"",
-                                               model().run().oneKeyNeedWave),
-                           .color = gColor::yellow,
-                           .fitWidth = EnemyCard::size.width,
-                           .x = gUI::ScreenFrame::area.right,
-                           .y = footY,
-                           .anchor = anchor::right});
+    oneKeyHint = ui::newStrokeText({.parent = frame->content,
+                                    .text = fmt::format("*После {} станет доступно «Быстрое сражение»",
+                                                        russian::counted(model().run().oneKeyNeedWave, victoriesAfter)),
+                                    .color = gColor::yellow,
+                                    .fitWidth = EnemyCard::size.width,
+                                    .x = gUI::ScreenFrame::area.right,
+                                    .y = footY,
+                                    .anchor = anchor::right});
     oneKeyHint->setVisible(!isOneKeyOpen());
     refresh();
 }
@@ -121,7 +123,7 @@ void TaofaView::refreshMid()
                                              .x = stageCenter.x,
                                              .y = stageCenter.y});
         ui::newText({.parent = plate,
-                     .text = "Поздравляем с успешным завершением сражения\nпродолжайте сражаться завтра",
+                     .text = "Поздравляем с успешным завершением сражений!\nПродолжайте сражаться завтра",
                      .size = 26,
                      .color = gColor::orange,
                      .lineGap = 14,
@@ -191,7 +193,7 @@ void TaofaView::playBattle(const Clash& clash, const Outcome& outcome)
 {
     const bool isWin = outcome.isWin();
     const Report report = reportOf(isWin ? Banner::victory : Banner::defeat,
-                                   fmt::format("Группа № {} побеждена {}", clash.wave, clash.enemy.name), outcome);
+                                   fmt::format("Группа № {} побеждена: {}", clash.wave, clash.enemy.name), outcome);
     replay = open<BattleScene>(clash, outcome, [=, this] {
         showResult(report, [=, this] {
             replay.remove();

@@ -41,7 +41,7 @@ PracticeOffer::PracticeOffer()
                 {.gap = 40});
     layout::column({newImage(panel, "assets/image/scene/horseRace/other/practice.png"),
                     ui::newText({.parent = panel,
-                                 .text = "Вы можете пройти тренировку один раз, пройти тренировку?",
+                                 .text = "Тренировку можно пройти только один раз. Пройти ее сейчас?",
                                  .size = 24,
                                  .align = Align::center,
                                  .width = panelWidth - 80}),

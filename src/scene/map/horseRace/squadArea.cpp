@@ -182,7 +182,7 @@ void SquadArea::addMember(Handle<Group> row, int index, bool isForming, const st
              .x = right - 75,
              .onRelease = [this, member] {
                  gUI::showTextOption(
-                     {.text = "Вы хотите выгнать " + member.nickName + " из отряда", .okListener = [this, member] {
+                     {.text = "Вы хотите выгнать " + member.nickName + " из отряда?", .okListener = [this, member] {
                           model.reqKickOutTroops(member, view.whileShown([this] { view.existTroopsFunction(); }));
                       }});
              }});

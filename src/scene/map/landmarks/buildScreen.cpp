@@ -401,7 +401,7 @@ void BuildScreen::finalBuildPopup(bool isOwn)
     const auto layer = add<Popup>(PopupOptions{.closesOnTap = true});
     layer->setName("finishedByOther");
     layer->onClosed = then;
-    gUI::toast("К сожалению, создание союза уже завершено");
+    gUI::toast("К сожалению, строительство уже завершено");
 }
 
 } // namespace landmarks

@@ -11,6 +11,7 @@
 #include "gamelib/widgets/buttons.hpp"
 #include "gamelib/widgets/labels.hpp"
 #include "gamelib/widgets/tabs.hpp"
+#include "model/names.hpp"
 #include "model/timelib.hpp"
 #include "model/userModel.hpp"
 #include "scene/map/outfitHall/lingyangeView.hpp"
@@ -208,10 +209,10 @@ void FragmentExchange::exchange(const Exchange& offer)
     const auto& kind = outfits::kindOf(offer.outfit.skinType);
     gUI::createItemFrame({.format = AwardEntry::item(fragment, userModel().getCurNumber(price)),
                           .num = price.amount,
-                          .text1 = "Использовать ",
-                          .fragment = "",
+                          .text1 = "Использовать",
+                          .fragment = getPropName(fragment),
                           .text2 = " для обмена на",
-                          .text3 = offer.outfit.skinName + " " + kind.nameOf(offer.outfit.goalID) + " x1",
+                          .text3 = fmt::format("{} ({}) x1", offer.outfit.skinName, kind.nameOf(offer.outfit.goalID)),
                           .text3Size = 22,
                           .okListener = whileShown([this, offer] {
                               const AwardEntry& cost = offer.recipe.price();

@@ -57,7 +57,7 @@ public:
         const std::string head = isServant ? "Общие Характ-ки" : "Близость";
         constexpr float footer = 150;
         gUI::RankListOptions list{
-            .parent = content, .area = area(), .columns = {{"Информация игрока", 3}, {head, 2}}, .rowHeight = 72};
+            .parent = content, .area = area(), .columns = {{"Игрок", 3}, {head, 2}}, .rowHeight = 72};
         list.area.bottom -= footer + 12;
         int ownPlace = 0;
         for (const SkinRankRow& row : model.ranking()) {
@@ -69,7 +69,7 @@ public:
         }
         gUI::createRankList(list);
         ui::newText({.parent = content,
-                     .text = "*Информация рейтинговой таблицы не отражает наиболее последнюю статистику",
+                     .text = "*Данные рейтинга могут отставать от последней статистики",
                      .size = 18,
                      .color = gColor::muted,
                      .fitWidth = area().width(),

@@ -215,7 +215,7 @@ void FindView::offerRestore()
         restore();
     else
         gUI::createItemFrame(
-            {.prop = staminaItem, .text1 = "Использовать", .text2 = ", чтобы восстановить силы!", .okListener = [this] {
+            {.prop = staminaItem, .text1 = "Использовать", .text2 = ", чтобы восстановить силы?", .okListener = [this] {
                  restore();
              }});
 }

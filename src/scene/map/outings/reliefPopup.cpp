@@ -19,6 +19,7 @@
 #include "ui/gMusic.hpp"
 #include "ui/layout.hpp"
 #include "ui/text.hpp"
+#include "util/russian.hpp"
 
 namespace outings {
 
@@ -67,10 +68,10 @@ ReliefPopup::ReliefPopup(FindViewModel& model, Callback<> listener)
     for (const Relief& relief : reliefs)
         parts.push_back(addRelief(relief));
     const VipRow& vip = player::getVipConfig();
-    parts.push_back(ui::newText(
-        {.parent = content,
-         .text = fmt::format("VIP{} может бесплатно повысить удачу {} раза в день", vip.vipLV, vip.freeLuck),
-         .color = gColor::golden}));
+    parts.push_back(ui::newText({.parent = content,
+                                 .text = fmt::format("VIP{} может бесплатно повысить удачу {} в день", vip.vipLV,
+                                                     russian::counted(vip.freeLuck, russian::repeats)),
+                                 .color = gColor::golden}));
     layout::column(parts, {.gap = 14, .y = settingsTop, .anchor = anchor::top});
     fitToContent();
     gUI::createPlate({.parent = panel,

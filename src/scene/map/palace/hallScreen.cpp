@@ -185,7 +185,7 @@ void HallScreen::addBowPanel()
     }
     gUI::createValueLine({.parent = plate,
                           .name = "salary",
-                          .text = "Жалование: ",
+                          .text = "Жалованье: ",
                           .value = fmt::format("{} золотых слитков", model.salary()),
                           .color = gColor::yellow,
                           .valueColor = gColor::yellow,

@@ -94,7 +94,7 @@ void PrisonerView::addPrestigePanel()
                                      .anchor = anchor::center});
     };
     prestige = addLine("prestige", "Текущий уровень известности: ", -20);
-    addLine("daily", "Ежедневный результат: ", 20)->setValue(fmt::format("{} Известность", dailyPrestige()));
+    addLine("daily", "Известность в день: ", 20)->setValue(fmt::format("+{}", dailyPrestige()));
 }
 
 void PrisonerView::addFooter()

@@ -107,7 +107,7 @@ void ArmyFight::refreshWave()
                      enemyAt.y);
     gUI::createPlate({.parent = waveGroup,
                       .name = "wave",
-                      .text = fmt::format("Волна {} {}", wave, model.waveName(wave)),
+                      .text = fmt::format("Волна {}: {}", wave, model.waveName(wave)),
                       .kind = gUI::PlateKind::ribbon,
                       .size = 26,
                       .x = stageCenter.x,

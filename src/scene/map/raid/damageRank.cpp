@@ -64,9 +64,9 @@ void showRankReward(Handle<Group> parent, int place, const Awards& reward, int l
     const PointSplit split = getIntergralNunInReward(reward);
     const auto popup = parent->add<battle::ResultPopup>(level);
     popup->setName("rankReward");
-    popup->addLine({{"Поздравляем с успешным прохождением события "}});
+    popup->addLine({{"Поздравляем: вы прошли событие "}});
     popup->addLine(
-        {{"[Карательный поход на Хорзана] и занятием "}, {std::to_string(place), gColor::deepYellow}, {" места"}});
+        {{"[Карательный поход на Хорзана] и заняли "}, {std::to_string(place), gColor::deepYellow}, {" место!"}});
     if (split.points > 0)
         addPointLines(*popup, split.points);
     if (!split.rest.empty())

@@ -27,7 +27,7 @@ constexpr int level = 5;
 constexpr float allianceCardHeight = 150;
 constexpr float dropDownWidth = 260, dropDownRow = 56;
 constexpr int dropDownRows = 9;
-constexpr std::string_view filterHead = "Информация советника ▾";
+constexpr std::string_view filterHead = "Советник ▾";
 constexpr std::string_view allServants = "Всего";
 
 CrossRank rankOf(int tab)
@@ -200,7 +200,7 @@ void CrossRankPopup::showServants()
 {
     servantList = gUI::createRankList({.parent = content,
                                        .area = listArea,
-                                       .columns = {{"Информация игрока", 1}, {"", 1}},
+                                       .columns = {{"Игрок", 1}, {"", 1}},
                                        .lines = servantLines(),
                                        .rowHeight = 72});
     ownServant = addOwnPlate(content, "own", ownArea);

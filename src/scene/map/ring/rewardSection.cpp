@@ -165,10 +165,10 @@ void RewardSection::refreshClaimState()
             resultLine->setText("Итог сражения отряда: событие не завершено");
         else
             resultLine->setText(std::string("Итог сражения отряда: ") +
-                                (model.winTeam == 0              ? "Событие еще не завершилось"
-                                 : model.myTeam == 0             ? " не участвуете в "
-                                 : model.myTeam == model.winTeam ? "Победивший отряд"
-                                                                 : "Побежденный отряд"));
+                                (model.winTeam == 0              ? "событие еще не завершилось"
+                                 : model.myTeam == 0             ? "вы не участвовали"
+                                 : model.myTeam == model.winTeam ? "ваш отряд победил"
+                                                                 : "ваш отряд проиграл"));
     }
     if (!resultsSettled)
         return;
