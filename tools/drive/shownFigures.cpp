@@ -5,6 +5,7 @@
 #include "gamelib/navigation/scenes.hpp"
 #include "gamelib/tomb/tombVariant.hpp"
 #include "model/userModel.hpp"
+#include "scene/map/alliance/api.hpp"
 #include "util/numlib.hpp"
 
 #include <fmt/format.h>
@@ -56,12 +57,14 @@ struct Asking {
 /// Nothing when no request has named the figure yet.
 std::optional<Asking> askingOf(const EventFigure& figure, const server::Server& server)
 {
-    if (figure.askedBy.empty())
+    if (figure.askedBy.empty() && figure.namedBy.empty())
         return Asking{};
     const auto& commands = server.commandsSeen();
     const auto named = [&](const server::Command& command) -> std::optional<std::vector<std::string>> {
         if (const auto by = figure.namedBy.find(command.cmd); by != figure.namedBy.end())
             return std::vector{std::to_string(by->second)};
+        if (figure.askedBy.empty())
+            return std::nullopt;
         std::vector<std::string> args;
         for (const std::string& field : figure.askedBy) {
             if (!command.data.isRecord() || !command.data[field].isNumber())
@@ -121,6 +124,13 @@ const std::vector<EventFigure>& eventFigures()
 {
     // The two duels of servers are entered by requests of their own.
     const std::map<std::string, int> duels{{"020100_RC", 1}, {"030100_RC", 2}};
+    const auto tribunalStanding = [](std::string control, std::string serverFigure) {
+        return EventFigure{.screen = "active.jueDiYaMenView",
+                           .control = std::move(control),
+                           .serverFigure = std::move(serverFigure),
+                           .namedBy = {{"090100_RC", 0}, {"090109_RC", 0}},
+                           .isReadWhenAsked = true};
+    };
     static const std::vector<EventFigure> figures = {
         {enemyHunt::localHunt.scene, "eventShop/points", "huntPoints"},
         {enemyHunt::crossHunt.scene, "eventShop/points", "crossHuntPoints"},
@@ -164,6 +174,20 @@ const std::vector<EventFigure>& eventFigures()
          numlib::Y,
          true},
         {"map.horseRaceView", "rankingPopup/own4", "horseRaceSquadMetres"},
+        // The weekly battle's ranking, from the alliance's screen or from the battle that overlays it.
+        {std::string(alliance::sceneName), "ranks/ownPoints", "allianceBattlePoints"},
+        // The tribunal's standings come with its entry and its ranking; the simulated members gain by the hour.
+        tribunalStanding("personRanking/own/score", "eliminationScore"),
+        tribunalStanding("members/own/score", "eliminationScore"),
+        tribunalStanding("standing/score", "eliminationScore"),
+        tribunalStanding("allianceRanking/own/score", "eliminationAllianceScore"),
+        {"active.warView", "warRanking/own4", "warWins"},
+        {"active.warView", "warFinalRanking/own4", "warFinalWins"},
+        // It may fall below nothing.
+        {.screen = "map.feastView",
+         .control = "feastRanking/ranking/own/score",
+         .serverFigure = "banquetScore",
+         .written = [](Amount score) { return std::to_string(score); }},
     };
     return figures;
 }
