@@ -131,7 +131,7 @@ void DispatchPopup::send()
 {
     const Candidate candidate = candidateOf(options.model, options.dispatchID);
     if (candidate.rank < options.model.ringConfig.officeLimit) {
-        gUI::toast(options.model.isAdvisers() ? "Несоответствующий титул советника"
+        gUI::toast(options.model.isAdvisers() ? "Титул советника не подходит"
                                               : "Несоответствующее положение красавицы");
         return;
     }
