@@ -86,7 +86,7 @@ void TaskCard::addTerms(const EventState& state, const TimeInfo& times, Phase ph
                                      .valueColor = color,
                                      .width = textWidth});
     };
-    layout::Objects lines{heading, write("Требуемые Характ-ки: ", attributeOf(task))};
+    layout::Objects lines{heading, write("Требуемые характ-ки: ", attributeOf(task))};
     if (task.officeLv != 0)
         lines.push_back(write("Требуемый ранг: ", player::getOfficeName(task.officeLv)));
     lines.push_back(state.isDispatched ? write("Отправка: ", "отправлен", gColor::green)

@@ -39,7 +39,7 @@ Candidate candidateOf(const RingViewModel& model, int id)
         const Servant& servant = *model.getServant(id);
         const auto* honor = serverData().tables().find<ServantHonorRow>(limit);
         return {.name = getServantName(id),
-                .valueLine = fmt::format("Общие Характ-ки: {}", player::servantStats().getTotalAttr(servant)),
+                .valueLine = fmt::format("Общие характ-ки: {}", player::servantStats().getTotalAttr(servant)),
                 .rank = servant.honorID,
                 .condition = fmt::format("(Условия поддержки: Ранг советника≥{})", honor ? honor->name : "")};
     }
