@@ -373,7 +373,7 @@ Value claim(Request& request, RankKind kind)
     const int place = kind == RankKind::personal ? places.personal : places.alliancePlace;
     const ClaimState state = stateOf(request, schedule, kind, place);
     require(state != ClaimState::claimed, "Награда уже получена");
-    require(state == ClaimState::claimable, "Еще не выполнены требования получения награды");
+    require(state == ClaimState::claimable, "Условия получения награды еще не выполнены");
     Awards reward;
     if (kind == RankKind::personal) {
         const auto& bands = request.tables().row<OnceAwardRow>(schedule.smallType).rankDetail;

@@ -197,7 +197,7 @@ void DetailsPage::refreshButtom(RewardTab tab)
                      .y = -50});
         addClaim(tab);
     } else if (ranks.myRank > 0)
-        lines("Вы уже участвуете в соревновании", "У Вас нет [" + pass + "], невозможно начать битву");
+        lines("Вы уже участвуете в соревновании", "У вас нет [" + pass + "], невозможно начать битву");
     else
         lines("У вас отсутствует [" + pass + "],", "принять участие в этом состязании невозможно");
     refreshRedDots();

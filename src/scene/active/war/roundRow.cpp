@@ -123,7 +123,7 @@ void RoundRow::refresh()
         else if (row->result != 0)
             addButton("Повтор битвы", [this, matchRow = *row] { watch(matchRow); });
         else if (!isOut) {
-            countdownValue->setText("Подведение статистики");
+            countdownValue->setText("Подведение итогов");
             countdownValue->setVisible(true);
         }
     } else {
@@ -132,7 +132,7 @@ void RoundRow::refresh()
         countdownValue->setVisible(!isOut);
     }
     if (row->opponentID == noOpponent && !isBeforePrevious)
-        middleLine("В этом раунде отсутствует соперник, пройдите в следующий", labelColor);
+        middleLine("В этом раунде нет соперника, союз проходит в следующий", labelColor);
     if (isOut) {
         countdownLabel->setVisible(false);
         countdownValue->setVisible(false);

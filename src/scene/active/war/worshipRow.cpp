@@ -174,7 +174,7 @@ void WorshipRow::tick()
     countdownLabel->setVisible(!clock.label().empty());
     countdownValue->setVisible(!clock.label().empty() || isWaiting);
     countdownLabel->setText(std::string(clock.label()));
-    countdownValue->setText(isWaiting ? "Подведение статистики" : timelib::format(clock.left));
+    countdownValue->setText(isWaiting ? "Подведение итогов" : timelib::format(clock.left));
 }
 
 void WorshipRow::replay(const AdmireRound& round)

@@ -107,7 +107,7 @@ void DispatchPanel::refreshHeader()
          0);
     line({{"Общие способности: "},
           {std::to_string(books), gColor::green},
-          {"   Общие Характ-ки: "},
+          {"   Общие характ-ки: "},
           {std::to_string(total), gColor::green}},
          36);
     const double step = model().percentAdd * 100;

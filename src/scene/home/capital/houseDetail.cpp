@@ -289,7 +289,7 @@ void HouseDetail::plunderPoint()
     const ResConfigRow* row = model().pointRowOf(building.kind, building.level);
     if (row && row->costEnergy > model().myCurEnergy) {
         const int held = static_cast<int>(userModel().propNumber(Item::warDrum));
-        return offerItem(Item::warDrum, held, ", чтобы повысить энтузиазм", "Недостаточный энтузиазм");
+        return offerItem(Item::warDrum, held, ", чтобы повысить энтузиазм", "Недостаточно энтузиазма");
     }
     view.add<DispatchPanel>(view, building, [this] {
         if (model().isSuccess == Verdict::won)

@@ -95,7 +95,7 @@ void SearchPopup::showResult(const InquireInfo& found)
         write("Создатель: ", room.nickName);
         write("Ранг: ", player::getOfficeName(room.officeLV));
     } else {
-        write("Данный игрок сейчас в другом учебном отряде", "");
+        write("Этот игрок сейчас в другой учебной группе", "");
     }
     write("Текущее количество людей: ", fmt::format("{}/{}", room.people, deskCount + 1));
     if (found.isCreator)

@@ -89,7 +89,7 @@ public:
                          .y = top});
             top += 40;
         } else if (entry.bossLV != eliteBossLV) {
-            ui::newText({.parent = content, .text = "Никто не убил", .color = gColor::muted, .y = top});
+            ui::newText({.parent = content, .text = "Никто не победил босса", .color = gColor::muted, .y = top});
             top += 40;
         }
         const float columns[] = {-230, -60, 110, 240};

@@ -308,7 +308,7 @@ void AllianceFightView::enterBattle()
         return;
     }
     if (model().myAllianceJoinNum() < model().minJoinPerNum()) {
-        gUI::toast("Недостаточное количество человек, участие в битве союзов провалилось!");
+        gUI::toast("Недостаточно участников, союз не смог принять участие в битве союзов!");
         return;
     }
     if (!model().opponent()) {

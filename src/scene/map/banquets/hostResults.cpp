@@ -114,7 +114,7 @@ void ResultPopup::confirm(Amount score)
     for (int i = 0; i < 2; ++i) {
         last = ui::newText(
             {.parent = panel,
-             .texts = {{i == 0 ? "Баллы банкета" : "Очки банкета"}, {signedScore(score), scoreColor(score)}},
+             .texts = {{i == 0 ? "Баллы банкета " : "Очки банкета "}, {signedScore(score), scoreColor(score)}},
              .size = 30,
              .y = static_cast<float>(i) * 50});
         last->mayOverlap = true;

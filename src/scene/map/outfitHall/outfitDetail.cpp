@@ -54,7 +54,7 @@ public:
                        .height = 980})
     {
         const bool isServant = outfit.skinType == SkinType::servant;
-        const std::string head = isServant ? "Общие Характ-ки" : "Близость";
+        const std::string head = isServant ? "Общие характ-ки" : "Близость";
         constexpr float footer = 150;
         gUI::RankListOptions list{
             .parent = content, .area = area(), .columns = {{"Игрок", 3}, {head, 2}}, .rowHeight = 72};
@@ -194,7 +194,7 @@ void OutfitDetail::addHolder(LingyangeViewModel& model, const DetailOptions& opt
     std::vector<std::pair<std::string, std::string>> lines;
     if (options.outfit.skinType == SkinType::servant && options.servant) {
         const Attributes& attrs = options.servant->attributes;
-        lines = {{"Общие Характ-ки: ", numlib::Y(attrs.total())},
+        lines = {{"Общие характ-ки: ", numlib::Y(attrs.total())},
                  {"Мощь: ", numlib::Y(attrs[Attribute::force])},
                  {"Интеллект: ", numlib::Y(attrs[Attribute::brains])},
                  {"Политика: ", numlib::Y(attrs[Attribute::political])},

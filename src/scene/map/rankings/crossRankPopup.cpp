@@ -126,7 +126,7 @@ void CrossRankPopup::showInfluence()
                             {"Рейтинг: ", std::to_string(*place)},
                             {"Влияние: ", numlib::Y(player::getInfluence())}});
     else
-        addCondition(plate, "Влияние должно попадать в рейтинг 100 наивысших показателей здоровья на сервере");
+        addCondition(plate, "Влияние должно входить в 100 наивысших показателей влияния на сервере");
 }
 
 void CrossRankPopup::showAlliances()
@@ -269,7 +269,7 @@ void CrossRankPopup::refreshServantRank(int entry)
                                         {"Сервер: ", gFunc::getPlatString(ownServer())},
                                         {"Рейтинг: ", std::to_string(own->place)},
                                         {"Характ-ки советника: ", std::to_string(own->total)}});
-    addCondition(ownServant, entry == 0 ? "Максимальные Характ-ки советников должны попадать в рейтинг 100 наивысших "
+    addCondition(ownServant, entry == 0 ? "Максимальные характ-ки советников должны попадать в рейтинг 100 наивысших "
                                           "максимальных характ-к советников на сервере"
                                         : "Характ-ки советников должны попадать в рейтинг 100 наивысших характ-к "
                                           "советников на сервере");

@@ -125,7 +125,7 @@ void RewardSection::refreshButtom()
     } else {
         teamLine = ui::newText({.parent = strip,
                                 .name = "team",
-                                .text = "Подчиненны отряд: не участвует в ",
+                                .text = "Ваш отряд: вы не участвуете",
                                 .size = 20,
                                 .x = section::page.left + 10,
                                 .y = section::stripY - 16,
