@@ -265,13 +265,17 @@ Value winMany(Request& request)
     return answer;
 }
 
+/// A player's score in the grind's ranking.
+Amount scoreIn(const Grind& grind, const Role& player)
+{
+    const auto& scores = player.states.get<Career>().score;
+    return scores.contains(grind.currency) ? scores.at(grind.currency) : 0;
+}
+
 template <const Grind& grind>
 Value rank(Request& request)
 {
-    const auto scoreOf = [](const Role* player) {
-        const auto& scores = player->states.get<Career>().score;
-        return scores.contains(grind.currency) ? scores.at(grind.currency) : 0;
-    };
+    const auto scoreOf = [](const Role* player) { return scoreIn(grind, *player); };
     auto players = request.players(request.role().areaType);
     std::ranges::sort(players, {}, [&](const Role* player) { return std::pair(-scoreOf(player), player->userID); });
     const auto place = std::ranges::find(players, request.role().userID, &Role::userID) - players.begin() + 1;
@@ -322,6 +326,10 @@ void registerDailyWaves(Registry& registry)
     });
     registry.control("expedition", setStagesWon<expedition>);
     registry.control("trade", setStagesWon<trade>);
+    registry.figure("expeditionScore",
+                    [](const Context& context, const Arguments&) { return scoreIn(expedition, context.role()); });
+    registry.figure("tradeScore",
+                    [](const Context& context, const Arguments&) { return scoreIn(trade, context.role()); });
 }
 
 } // namespace server

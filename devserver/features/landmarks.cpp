@@ -276,6 +276,17 @@ void registerLandmarks(Registry& registry)
     registry.control("landmarkRival", setRival);
     registry.control("landmarkClaim", claimByOther);
     registry.control("landmarkLeft", setLeft);
+    // The player's honours from the landmark that the argument names, as its record gives them; none before his first
+    // build there.
+    registry.figure("landmarkHonours", [](const Context& context, const Arguments& args) -> std::optional<Amount> {
+        const Alliance* alliance = allianceOf(context, context.role().userID);
+        const auto* row = context.tables().find<FamousBuildRow>(static_cast<int>(numberAt(args, 0)));
+        if (!alliance || !row)
+            return std::nullopt;
+        const Landmark& landmark = landmarkOf(followed(context, *alliance), *row);
+        const auto own = landmark.builders.find(context.role().userID);
+        return own == landmark.builders.end() ? std::nullopt : std::optional(own->second.exp);
+    });
 }
 
 } // namespace server

@@ -95,10 +95,15 @@ Amount progressOf(const Context& context, const Role& role, const ActiveTimeDeta
     return round ? round->closing.value_or(total(role, type)) - round->base : 0;
 }
 
-const ActiveTimeDetail& scheduleOf(const Context& context, int type)
+const ActiveTimeDetail* findSchedule(const Context& context, int type)
 {
     const auto* group = context.tables().find<ActiveTimeRow>(scheduleGroup);
-    const ActiveTimeDetail* schedule = group ? group->find(type) : nullptr;
+    return group ? group->find(type) : nullptr;
+}
+
+const ActiveTimeDetail& scheduleOf(const Context& context, int type)
+{
+    const ActiveTimeDetail* schedule = findSchedule(context, type);
     require(schedule && isListed(*schedule, context.now()), "Событие еще не началось!");
     return *schedule;
 }
@@ -177,6 +182,11 @@ void registerLimitedGoals(Registry& registry)
     registry.on("090501", ranking);
     registry.on("090502", claim);
     registry.mansionFlag(redDotFlag, hasGoalToClaim);
+    // The player's progress in the goals that the argument names, as the hub and the ranking give it.
+    registry.figure("limitedGoalProgress", [](const Context& context, const Arguments& args) -> std::optional<Amount> {
+        const ActiveTimeDetail* schedule = findSchedule(context, static_cast<int>(numberAt(args, 0)));
+        return schedule ? std::optional(progressOf(context, context.role(), *schedule)) : std::nullopt;
+    });
     registry.onNewDay(followRounds);
 }
 

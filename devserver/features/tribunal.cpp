@@ -448,6 +448,10 @@ void registerTribunal(Registry& registry)
     tribunal::registerTribunalCommands(registry, tribunal::serverArena, servantDuel::tribunalCommands);
     tribunal::registerTribunalCommands(registry, servantDuel::duelContestType, servantDuel::duelContestCommands);
     tribunal::registerTribunalCommands(registry, servantDuel::tournamentType, servantDuel::tournamentCommands);
+    // The player's points in the arena that the argument names, as its ranking and its duels give them.
+    registry.figure("tribunalScore", [](const Context& context, const Arguments& args) {
+        return tribunal::pointsOf(context, context.role(), static_cast<int>(numberAt(args, 0)));
+    });
 }
 
 } // namespace server

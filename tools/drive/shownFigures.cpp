@@ -1,10 +1,12 @@
 #include "drive/shownFigures.hpp"
 
+#include "devserver/features/tribunal.hpp"
 #include "drive/screenReader.hpp"
 #include "gamelib/enemyHunt/huntVariant.hpp"
 #include "gamelib/navigation/scenes.hpp"
 #include "gamelib/tomb/tombVariant.hpp"
 #include "model/userModel.hpp"
+#include "rules/servantDuelCommands.hpp"
 #include "scene/map/alliance/api.hpp"
 #include "util/numlib.hpp"
 
@@ -37,15 +39,19 @@ std::string shownText(const Handle<DisplayObject>& object)
     return fmt::format("{}", fmt::join(textsIn(object), ""));
 }
 
-/// The last run of digits in `text`; nothing when it has none.
+/// The last run of digits in `text`, below nothing where a minus stands before it after a blank; nothing when it has
+/// no digit.
 std::optional<Amount> lastNumberIn(std::string_view text)
 {
     const auto end = text.find_last_of("0123456789");
     if (end == std::string_view::npos)
         return std::nullopt;
-    const auto begin = text.find_last_not_of("0123456789", end);
-    const std::string_view digits = text.substr(begin == std::string_view::npos ? 0 : begin + 1, end - begin);
-    return std::stoll(std::string(digits));
+    const auto before = text.find_last_not_of("0123456789", end);
+    const std::size_t begin = before == std::string_view::npos ? 0 : before + 1;
+    const Amount number = std::stoll(std::string(text.substr(begin, end + 1 - begin)));
+    const bool isNegative =
+        before != std::string_view::npos && text[before] == '-' && (before == 0 || text[before - 1] == ' ');
+    return isNegative ? -number : number;
 }
 
 /// How the server is asked for the figure that the screen shows.
@@ -131,6 +137,13 @@ const std::vector<EventFigure>& eventFigures()
                            .namedBy = {{"090100_RC", 0}, {"090109_RC", 0}},
                            .isReadWhenAsked = true};
     };
+    // The tribunal's arenas, each by all of its commands.
+    std::map<std::string, int> arenas;
+    for (const auto& [commands, arena] : {std::pair{servantDuel::tribunalCommands, server::tribunal::serverArena},
+                                          {servantDuel::duelContestCommands, servantDuel::duelContestType},
+                                          {servantDuel::tournamentCommands, servantDuel::tournamentType}})
+        for (const std::string_view cmd : commands)
+            arenas.emplace(cmd, arena);
     static const std::vector<EventFigure> figures = {
         {enemyHunt::localHunt.scene, "eventShop/points", "huntPoints"},
         {enemyHunt::crossHunt.scene, "eventShop/points", "crossHuntPoints"},
@@ -181,13 +194,24 @@ const std::vector<EventFigure>& eventFigures()
         tribunalStanding("members/own/score", "eliminationScore"),
         tribunalStanding("standing/score", "eliminationScore"),
         tribunalStanding("allianceRanking/own/score", "eliminationAllianceScore"),
+        tribunalStanding("preFight/player", "eliminationScore"),
+        // The tribunal's, and the contests' between servers that play as it does.
+        {.screen = "map.yamenView",
+         .control = "tribunalRanking/own",
+         .serverFigure = "tribunalScore",
+         .namedBy = arenas},
+        {.screen = "map.yamenView", .control = "preFight/player", .serverFigure = "tribunalScore", .namedBy = arenas},
+        {.screen = "map.areaYamenView",
+         .control = "preFight/player",
+         .serverFigure = "tribunalScore",
+         .namedBy = arenas},
         {"active.warView", "warRanking/own4", "warWins"},
         {"active.warView", "warFinalRanking/own4", "warFinalWins"},
-        // It may fall below nothing.
-        {.screen = "map.feastView",
-         .control = "feastRanking/ranking/own/score",
-         .serverFigure = "banquetScore",
-         .written = [](Amount score) { return std::to_string(score); }},
+        {"map.feastView", "feastRanking/ranking/own/score", "banquetScore"},
+        {"map.taofaView", "ranks/own", "expeditionScore"},
+        {"map.tradeView", "ranks/own", "tradeScore"},
+        {"active.limitAwardView", "limitRanking/own", "limitedGoalProgress", {"limitType"}, {}, numlib::Y},
+        {std::string(alliance::sceneName), "buildRecord/own", "landmarkHonours", {"placeID"}, {}, numlib::Y},
     };
     return figures;
 }
