@@ -255,7 +255,7 @@ std::optional<Amount> Server::figure(std::string_view name, const std::vector<st
         core->world.rollback();
         core->now = core->readClock();
     };
-    Amount figure = 0;
+    std::optional<Amount> figure;
     try {
         figure = reader->second(Context(*core, core->world.edit(core->lastUserID)), args);
     } catch (...) {

@@ -98,9 +98,9 @@ public:
     /// Of the role that sent the last request; nothing before the first. `holdingsOf` names what must agree.
     std::optional<Holdings> holdings() const;
     /// A figure that a feature keeps for that role, by the name that it gives, such as the points of the event that
-    /// `args` name; nothing before the first request. An unknown name throws. Reading changes nothing. It is read at
-    /// the game time `at`, by default now, so that a figure that grows by the clock reads as it did when it was
-    /// answered.
+    /// `args` name; nothing before the first request, or where the role keeps none. An unknown name throws. Reading
+    /// changes nothing. It is read at the game time `at`, by default now, so that a figure that grows by the clock
+    /// reads as it did when it was answered.
     std::optional<Amount> figure(std::string_view name, const std::vector<std::string>& args = {},
                                  std::optional<Seconds> at = {}) const;
 

@@ -41,7 +41,8 @@ public:
     using ItemHook = std::function<void(Request&, ItemUse&)>;
     using RestoreHook = std::function<void(Request&, int servantID)>;
     using ControlHook = std::function<void(Context&, const Arguments&)>;
-    using FigureReader = std::function<Amount(const Context&, const Arguments&)>;
+    /// Nothing where the role keeps none, as a player outside every squad keeps no squad's score.
+    using FigureReader = std::function<std::optional<Amount>(const Context&, const Arguments&)>;
 
     /// A command that needs a session. The handler returns the answer's own fields, or nothing.
     template <class Function>

@@ -227,6 +227,13 @@ void registerAllianceEntry(Registry& registry)
     onAlliance(registry, "180800", ranking);
     onAlliance(registry, "180801", detail);
     registry.on("040006_GC", battleRanking);
+    // The own alliance's points in the battle's ranking; none while it is not in it.
+    registry.figure("allianceBattlePoints", [](const Context& context, const Arguments&) -> std::optional<Amount> {
+        const Alliance* own = allianceOf(context, context.role().userID);
+        if (!own || !allianceFight::takesPart(own->areaType))
+            return std::nullopt;
+        return allianceFightPoints(context, *own);
+    });
     registry.onLogin(addLoginFields);
 }
 

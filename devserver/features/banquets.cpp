@@ -461,6 +461,9 @@ void registerBanquets(Registry& registry)
     registry.on("190100", enter);
     registry.figure("banquetPoints",
                     [](const Context& context, const Arguments&) { return context.state<Banquets>().points; });
+    // The own score in the ranking: all that the player's banquets scored, or lost.
+    registry.figure("banquetScore",
+                    [](const Context& context, const Arguments&) { return context.state<Banquets>().totalScore; });
     registry.on("190101", shopAnswer);
     registry.on("190102", renewShop);
     registry.on("190103", exchange);

@@ -62,6 +62,13 @@ struct Standings {
                                          : placeIn(players, &role, &Scorer::role);
     }
 
+    /// The role's own score; 0 when it is not ranked.
+    Amount personalScore(const Role& role) const
+    {
+        const int place = placeOf(role, AwardType::personal);
+        return place > 0 ? players[place - 1].score : 0;
+    }
+
     static int placeIn(const auto& rows, auto key, auto field)
     {
         const auto found = std::ranges::find(rows, key, field);
@@ -230,7 +237,7 @@ Value describe(const Context& context, int activeType)
                                    return Value::list(it.role->areaType, it.role->nickName, it.role->vipLV, it.score,
                                                       it.role->userID);
                                })},
-        {"info", place > 0 ? Value::list(place, standings.players[place - 1].score) : Value::list("", 0)}};
+        {"info", place > 0 ? Value::list(place, standings.personalScore(context.role())) : Value::list("", 0)}};
 }
 
 Value listMembers(Request& request)
@@ -308,6 +315,13 @@ void registerCrossRank(Registry& registry)
     registry.onLogin([](Request& request, Value&) { followRounds(request); });
     registry.onNewDay(followRounds);
     registry.onSeed(Seed::veteran, seedVeteran);
+    // By the contest's type.
+    registry.figure("crossRankScore", [](const Context& context, const Arguments& args) {
+        const auto schedule = getRankActiveConfig(context.tables(), static_cast<int>(numberAt(args, 0)));
+        return schedule && isScoredHere(schedule->smallType)
+                   ? standingsOf(context, *schedule).personalScore(context.role())
+                   : 0;
+    });
 }
 
 } // namespace server

@@ -68,6 +68,28 @@ int personalPlace(const Context& context, const Contest& contest)
     return dailyEvents::placeOf(context, contest.personal(context));
 }
 
+std::optional<Amount> ownScore(const Context& context, const Contest& contest, Kind kind)
+{
+    if (kind == Kind::server) {
+        const auto rows = serverRanking(context, contest);
+        const int place = serverPlace(context, contest);
+        return place > 0 ? rows[place - 1].score : 0;
+    }
+    if (!contest.takesPart(context))
+        return std::nullopt;
+    const auto rows = contest.personal(context);
+    const int place = personalPlace(context, contest);
+    return place > 0 ? rows[place - 1].second : 0;
+}
+
+void registerScoreFigure(Registry& registry, std::string_view name, const Contest& contest)
+{
+    registry.figure(name, [contest](const Context& context, const Arguments& args) {
+        return ownScore(context, contest,
+                        numberAt(args, 0) == static_cast<Amount>(Kind::server) ? Kind::server : Kind::personal);
+    });
+}
+
 Value serverRows(const std::vector<ServerScore>& rows)
 {
     return Value::listOf(rows,
@@ -83,7 +105,8 @@ Value personalAnswer(const Context& context, const Contest& contest)
                                        return Value::list(row.first->areaType, row.first->nickName, 0, row.second,
                                                           row.first->userID);
                                    })},
-            {"myRank", Value::list(dailyEvents::placeOrText(place), place > 0 ? rows[place - 1].second : 0)}};
+            {"myRank",
+             Value::list(dailyEvents::placeOrText(place), ownScore(context, contest, Kind::personal).value_or(0))}};
 }
 
 Value claim(Request& request, const Contest& contest, bool isSettled, std::set<int>& claimed)

@@ -36,6 +36,12 @@ int serverPlace(const Context& context, const Contest& contest);
 /// The role's own place, from 1; 0 unranked or not taking part.
 int personalPlace(const Context& context, const Contest& contest);
 
+/// The role's own score in one of the two rankings, or its server's; nothing in the personal one for a role that does
+/// not take part.
+std::optional<Amount> ownScore(const Context& context, const Contest& contest, Kind kind);
+/// The figure `name` that gives `ownScore` by the ranking that its argument names.
+void registerScoreFigure(Registry& registry, std::string_view name, const Contest& contest);
+
 /// [server, score, tie] rows; the tie is the server's number, so of equal scores the lower server stands first.
 Value serverRows(const std::vector<ServerScore>& rows);
 /// The personal ranking's answer: [server, name, 0, score, user id] rows, and the role's place with its score.

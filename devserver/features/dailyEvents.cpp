@@ -74,25 +74,34 @@ Value placeOrText(int place)
     return place > 0 ? Value(place) : Value(unranked);
 }
 
-Value localRanking(const Context& context, const Ranked& players, bool byAlliance, std::string_view ownKey)
+Amount ownScore(const Context& context, const Ranked& players, bool byAlliance)
 {
-    Value answer = Value::record();
     if (!byAlliance) {
         const int place = placeOf(context, players);
-        answer.set("rank", Value::listOf(players, [](const auto& row) {
-                       return Value::list(row.first->nickName, 0, row.second);
-                   }));
-        answer.set(ownKey,
-                   Value::list(placeOrText(place), place > 0 ? players[place - 1].second : 0, context.role().nickName));
-        return answer;
+        return place > 0 ? players[place - 1].second : 0;
     }
     const auto rows = alliancesByScore(context, players);
     const int place = alliancePlace(context, rows);
+    return place > 0 ? rows[place - 1].score : 0;
+}
+
+Value localRanking(const Context& context, const Ranked& players, bool byAlliance, std::string_view ownKey)
+{
+    Value answer = Value::record();
+    const Amount score = ownScore(context, players, byAlliance);
+    if (!byAlliance) {
+        answer.set("rank", Value::listOf(players, [](const auto& row) {
+                       return Value::list(row.first->nickName, 0, row.second);
+                   }));
+        answer.set(ownKey, Value::list(placeOrText(placeOf(context, players)), score, context.role().nickName));
+        return answer;
+    }
+    const auto rows = alliancesByScore(context, players);
     const Alliance* own = allianceOf(context, context.role().userID);
     answer.set("rank", Value::listOf(rows, [](const AllianceTotal& row) {
                    return Value::list(row.alliance->name, 0, row.score);
                }));
-    answer.set(ownKey, Value::list(placeOrText(place), place > 0 ? rows[place - 1].score : 0, own ? own->name : ""));
+    answer.set(ownKey, Value::list(placeOrText(alliancePlace(context, rows)), score, own ? own->name : ""));
     return answer;
 }
 

@@ -51,6 +51,8 @@ int alliancePlace(const Context& context, const std::vector<AllianceTotal>& alli
 /// A place, or "Без рейтинга" for none.
 Value placeOrText(int place);
 
+/// The role's score in a one-server ranking, or its alliance's; 0 unranked.
+Amount ownScore(const Context& context, const Ranked& players, bool byAlliance);
 /// A one-server ranking's answer: [name, 0, score] rows of the players or of their alliances, and under `ownKey` the
 /// role's [place, score, name] or its alliance's.
 Value localRanking(const Context& context, const Ranked& players, bool byAlliance, std::string_view ownKey);

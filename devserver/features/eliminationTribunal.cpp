@@ -383,6 +383,26 @@ void leaveAt(Context& context, int personPlace, std::optional<int> alliancePlace
     round.alliances.push_back({alliance->allianceID, *alliancePlace, scoreOf(context, round, role, context.now())});
 }
 
+/// The player's score in the personal standings, or his alliance's in theirs, as the standings give it at this moment;
+/// none where he or it has left them, or never entered.
+std::optional<Amount> ownStanding(const Context& context, bool isAlliance)
+{
+    const auto schedule = scheduleOf(context);
+    if (!schedule)
+        return std::nullopt;
+    const std::vector<Member> members = survivorsAt(context, roundOf(context, *schedule), context.now());
+    const int userID = context.role().userID;
+    if (!isAlliance) {
+        const auto found = std::ranges::find(members, userID, [](const Member& it) { return it.role->userID; });
+        return found == members.end() ? std::nullopt : std::optional(found->score);
+    }
+    const Alliance* own = allianceOf(context, userID);
+    for (const auto& [alliance, score] : alliancesOf(members))
+        if (own && alliance->allianceID == own->allianceID)
+            return score;
+    return std::nullopt;
+}
+
 void seedVeteran(Context& context)
 {
     context.grant(AwardEntry::item(passItem));
@@ -422,6 +442,10 @@ void registerEliminationTribunal(Registry& registry)
         answer.slot("crossUrl").push(Value::list(activeType, request.baseUrl() + "/crossJuedi"));
     });
     registry.onSeed(Seed::veteran, seedVeteran);
+    registry.figure("eliminationScore",
+                    [](const Context& context, const Arguments&) { return ownStanding(context, false); });
+    registry.figure("eliminationAllianceScore",
+                    [](const Context& context, const Arguments&) { return ownStanding(context, true); });
     // A journey's series that completed a streak and left its cards undrawn: `eliminationStreak WINS`.
     registry.control("eliminationStreak", [](Context& context, const Arguments& args) {
         tribunal::Hall& hall = context.state<tribunal::Halls>().byArena[activeType];

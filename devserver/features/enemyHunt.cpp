@@ -118,6 +118,11 @@ void registerEnemyHunt(Registry& registry)
     registry.onRestoreServant(enemyHunts::huntSortie,
                               [](Request& request, int servantID) { restoreSortie(request, rules, servantID); });
     registerControls(registry, "hunt", rules);
+    // By the ranking, as its request names it.
+    registry.figure("huntRankScore", [](const Context& context, const Arguments& args) {
+        return dailyEvents::ownScore(context, personalRanking(context, rules),
+                                     numberAt(args, 0) == static_cast<Amount>(LocalRanking::alliance));
+    });
     registry.mansionFlag(redDotFlag, hasRewardDue);
 }
 

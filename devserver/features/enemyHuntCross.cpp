@@ -46,10 +46,9 @@ Value ranking(Request& request)
 {
     const auto kind = request.choice("rankID", CrossRanking::server, CrossRanking::personal);
     if (kind == CrossRanking::server) {
-        const auto rows = serverRanking(request, contest);
-        const int place = serverPlace(request, contest);
-        return {{"rank", serverRows(rows)},
-                {"myRank", Value::list(placeOrText(place), place > 0 ? rows[place - 1].score : 0)}};
+        return {{"rank", serverRows(serverRanking(request, contest))},
+                {"myRank",
+                 Value::list(placeOrText(serverPlace(request, contest)), *ownScore(request, contest, Kind::server))}};
     }
     return personalAnswer(request, contest);
 }
@@ -88,6 +87,7 @@ void registerEnemyHuntCross(Registry& registry)
             crossStandings::amendHub(answer, enemyHunts::crossActiveType, hunterOf(request, rules).claimed, true);
     });
     registerControls(registry, "crossHunt", rules);
+    crossStandings::registerScoreFigure(registry, "crossHuntRankScore", contest);
     registry.onLogin([](Request& request, Value& answer) {
         answer.slot("crossUrl").push(Value::list(enemyHunts::crossActiveType, request.baseUrl() + "/crossEnemyHunt"));
     });

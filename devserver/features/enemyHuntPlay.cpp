@@ -278,6 +278,8 @@ void registerControls(Registry& registry, std::string_view prefix, const HuntRul
 {
     registry.figure(std::string(prefix) + "Points",
                     [rules](const Context& context, const Arguments&) { return hunterOf(context, rules).points; });
+    registry.figure(std::string(prefix) + "Score",
+                    [rules](const Context& context, const Arguments&) { return hunterOf(context, rules).score; });
     // `…Meet INDEX`: the player meets that enemy or chest of the day, as if a search had found it.
     registry.control(std::string(prefix) + "Meet", [rules](Context& context, const Arguments& args) {
         const int index = static_cast<int>(numberAt(args, 0));

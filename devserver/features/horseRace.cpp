@@ -561,6 +561,11 @@ void registerHorseRace(Registry& registry)
     registry.on("091815", claim);
     registry.on("091816", awardList);
     registry.on("091817", rankList);
+    registry.figure("horseRaceSquadMetres", [](const Context& context, const Arguments&) -> std::optional<Amount> {
+        Context reading = context;
+        const Squad* squad = squadOf(squadsOf(reading), context.role().userID);
+        return squad ? std::optional(squad->total()) : std::nullopt;
+    });
     registry.on("091818", switchRandom);
     registry.on("091819", start);
     registry.amend("030100", sendSlots);

@@ -469,6 +469,15 @@ void registerMultiActive(Registry& registry)
         const ActiveTimeDetail* schedule = findSchedule(context, static_cast<int>(numberAt(args, 0)));
         return schedule ? partOf(context, *schedule).points : 0;
     });
+    // By the event and the kind of ranking, as the ranking's request names them.
+    registry.figure("multiActiveScore", [](const Context& context, const Arguments& args) {
+        const ActiveTimeDetail* schedule = findSchedule(context, static_cast<int>(numberAt(args, 0)));
+        if (!schedule)
+            return Amount{0};
+        const Places places = placesOf(context, *schedule);
+        return numberAt(args, 1) == static_cast<Amount>(RankKind::personal) ? places.personalScore
+                                                                            : places.allianceScore;
+    });
     registry.amend("030100", flagClaimable);
     registry.onPurchase(countRecharge);
 }

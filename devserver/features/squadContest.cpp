@@ -418,21 +418,30 @@ void dissolve(Request& request)
     std::erase_if(contest.squads, [&](const Squad& one) { return &one == &squad; });
 }
 
+/// The player's points, or his squad's.
+Amount ownPoints(const Context& context, int type, bool isSquad)
+{
+    if (!isSquad)
+        return pointsOf(context, type, context.role());
+    const Squad* squad = squadOf(contestOf(context, type), context.role().userID);
+    return squad ? squadPoints(context, type, *squad) : 0;
+}
+
 Value rankList(Request& request)
 {
     const int type = typeOf(request);
     Contest& contest = contestOf(request, type);
     const int userID = request.role().userID;
-    if (request["isTeamRank"].integerOr(0) == 1) {
+    const bool isSquad = request["isTeamRank"].integerOr(0) == 1;
+    if (isSquad) {
         const auto ranked = squadRanking(request, type, contest);
-        const Squad* squad = squadOf(contest, userID);
         return {{"rank", squadRows(ranked, ranked.size())},
-                {"info",
-                 Value::list(placeText(squadPlace(ranked, squad)), squad ? squadPoints(request, type, *squad) : 0)}};
+                {"info", Value::list(placeText(squadPlace(ranked, squadOf(contest, userID))),
+                                     ownPoints(request, type, isSquad))}};
     }
     const auto ranked = personalRanking(request, type, contest);
     return {{"rank", personalRows(request, ranked, ranked.size())},
-            {"info", Value::list(placeText(personalPlace(ranked, userID)), pointsOf(request, type, request.role()))}};
+            {"info", Value::list(placeText(personalPlace(ranked, userID)), ownPoints(request, type, isSquad))}};
 }
 
 Value awardList(Request& request)
@@ -513,6 +522,13 @@ void registerSquadContest(Registry& registry)
     registry.on("060013_GC", awardList);
     registry.on("060014_GC", claim);
     registry.on("060015_GC", rankList);
+    // By the contest and the ranking, as the ranking's request names them.
+    registry.figure("squadContestPoints", [](const Context& context, const Arguments& args) {
+        const int type = static_cast<int>(numberAt(args, 0));
+        return type >= squadContest::firstType && type <= squadContest::lastType
+                   ? ownPoints(context, type, numberAt(args, 1) == 1)
+                   : 0;
+    });
 }
 
 } // namespace server

@@ -114,6 +114,11 @@ void registerTomb(Registry& registry)
     registerRivalControl(registry, "tombRival", rules);
     registry.figure("tombPoints",
                     [](const Context& context, const Arguments&) { return tomb::diggerOf(context, rules).points; });
+    // By the ranking, as its request names it.
+    registry.figure("tombRankScore", [](const Context& context, const Arguments& args) {
+        return dailyEvents::ownScore(context, personalRanking(context, rules),
+                                     numberAt(args, 0) == static_cast<Amount>(RankType::alliance));
+    });
     registry.mansionFlag(redDotFlag, hasRewardDue);
 }
 

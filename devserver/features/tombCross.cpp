@@ -87,6 +87,7 @@ void registerTombCross(Registry& registry)
     registerRivalControl(registry, "crossTombRival", rules);
     registry.figure("crossTombPoints",
                     [](const Context& context, const Arguments&) { return diggerOf(context, rules).points; });
+    crossStandings::registerScoreFigure(registry, "crossTombRankScore", contest);
     registry.onLogin([](Request& request, Value& answer) {
         answer.slot("crossUrl").push(Value::list(tombs::crossActiveType, request.baseUrl() + "/crossTomb"));
     });

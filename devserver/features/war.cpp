@@ -75,6 +75,16 @@ void seedVeteran(Context& context)
     context.grant(AwardEntry::item(passItem));
 }
 
+/// The own alliance's wins in `standings`, none where it takes no part, and nothing won where it is not among them.
+std::optional<Amount> ownWins(const Context& context, const std::vector<Standing>& standings)
+{
+    const Alliance* own = allianceOf(context, context.role().userID);
+    if (!own || !takesPart(context, *own))
+        return std::nullopt;
+    const int place = placeOf(standings, own->allianceID);
+    return place == 0 ? 0 : standings[place - 1].wins;
+}
+
 } // namespace
 
 WarPlayer& playerOf(const Context& context)
@@ -156,6 +166,12 @@ void registerWar(Registry& registry)
     });
     registry.onSeed(Seed::veteran, seedVeteran);
     registry.figure("warPoints", [](const Context& context, const Arguments&) { return playerOf(context).points; });
+    registry.figure("warWins", [](const Context& context, const Arguments&) {
+        return ownWins(context, standingsOf(context, tournamentOf(context)));
+    });
+    registry.figure("warFinalWins", [](const Context& context, const Arguments&) {
+        return ownWins(context, finalStandingsOf(context, tournamentOf(context)));
+    });
 }
 
 } // namespace server

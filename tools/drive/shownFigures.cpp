@@ -5,6 +5,8 @@
 #include "gamelib/navigation/scenes.hpp"
 #include "gamelib/tomb/tombVariant.hpp"
 #include "model/userModel.hpp"
+#include "scene/map/alliance/api.hpp"
+#include "util/numlib.hpp"
 
 #include <fmt/format.h>
 
@@ -55,16 +57,27 @@ struct Asking {
 /// Nothing when no request has named the figure yet.
 std::optional<Asking> askingOf(const EventFigure& figure, const server::Server& server)
 {
-    if (figure.askedBy.empty())
+    if (figure.askedBy.empty() && figure.namedBy.empty())
         return Asking{};
     const auto& commands = server.commandsSeen();
-    const auto asked = std::ranges::find_if(commands | std::views::reverse, [&](const server::Command& command) {
-        return command.data.isRecord() && command.data[figure.askedBy].isNumber();
-    });
+    const auto named = [&](const server::Command& command) -> std::optional<std::vector<std::string>> {
+        if (const auto by = figure.namedBy.find(command.cmd); by != figure.namedBy.end())
+            return std::vector{std::to_string(by->second)};
+        if (figure.askedBy.empty())
+            return std::nullopt;
+        std::vector<std::string> args;
+        for (const std::string& field : figure.askedBy) {
+            if (!command.data.isRecord() || !command.data[field].isNumber())
+                return std::nullopt;
+            args.push_back(std::to_string(command.data[field].integer()));
+        }
+        return args;
+    };
+    const auto asked = std::ranges::find_if(commands | std::views::reverse,
+                                            [&](const server::Command& command) { return named(command).has_value(); });
     if (asked == commands.rend())
         return std::nullopt;
-    return Asking{.args = {std::to_string(asked->data[figure.askedBy].integer())},
-                  .at = figure.isReadWhenAsked ? std::optional(asked->at) : std::nullopt};
+    return Asking{.args = *named(*asked), .at = figure.isReadWhenAsked ? std::optional(asked->at) : std::nullopt};
 }
 
 std::optional<Amount> keptFigure(const EventFigure& figure, const server::Server& server)
@@ -95,6 +108,9 @@ std::vector<std::string> findStaleEventFigures(const server::Server& server, con
         if (figure.screen != screen || excused.contains(figure.serverFigure))
             continue;
         for (const Handle<DisplayObject>& object : findAll({.isName = true, .words = figure.control})) {
+            // What a panel covers, the screen may bring up to date as it comes out again.
+            if (!uncoveredPoint(*object))
+                continue;
             const std::string shown = shownText(object);
             if (const std::optional<Amount> kept = keptFigure(figure, server); kept && !reads(shown, figure, *kept))
                 faults.push_back(fmt::format("#{} over {} reads \"{}\" where the server keeps {} {}", figure.control,
@@ -106,9 +122,28 @@ std::vector<std::string> findStaleEventFigures(const server::Server& server, con
 
 const std::vector<EventFigure>& eventFigures()
 {
+    // The two duels of servers are entered by requests of their own.
+    const std::map<std::string, int> duels{{"020100_RC", 1}, {"030100_RC", 2}};
+    const auto tribunalStanding = [](std::string control, std::string serverFigure) {
+        return EventFigure{.screen = "active.jueDiYaMenView",
+                           .control = std::move(control),
+                           .serverFigure = std::move(serverFigure),
+                           .namedBy = {{"090100_RC", 0}, {"090109_RC", 0}},
+                           .isReadWhenAsked = true};
+    };
     static const std::vector<EventFigure> figures = {
         {enemyHunt::localHunt.scene, "eventShop/points", "huntPoints"},
         {enemyHunt::crossHunt.scene, "eventShop/points", "crossHuntPoints"},
+        {enemyHunt::localHunt.scene, "scores/own", "huntScore"},
+        // The rankings of one server, where the simulated players gain by the hour.
+        {enemyHunt::localHunt.scene, "rankingPopup/own3", "huntRankScore", {"rankType"}, {}, nullptr, true},
+        {tomb::localTomb.scene, "rankingPopup/ownScore", "tombRankScore", {"rankType"}, {}, nullptr, true},
+        {tomb::localTomb.scene, "rankBoard/ownScore", "tombRankScore", {"rankType"}, {}, nullptr, true},
+        // Across servers, the player's own and his server's, as the request's "rankID" names.
+        {enemyHunt::crossHunt.scene, "rankingPopup/own3", "crossHuntRankScore", {"rankID"}, {}, nullptr, true},
+        {enemyHunt::crossHunt.scene, "rankBoard/ownScore", "crossHuntRankScore", {"rankID"}, {}, nullptr, true},
+        {tomb::crossTomb.scene, "rankingPopup/ownScore", "crossTombRankScore", {"rankID"}, {}, nullptr, true},
+        {tomb::crossTomb.scene, "rankBoard/ownScore", "crossTombRankScore", {"rankID"}, {}, nullptr, true},
         {tomb::localTomb.scene, "eventShop/points", "tombPoints"},
         {tomb::crossTomb.scene, "eventShop/points", "crossTombPoints"},
         {"map.horseRaceView", "eventShop/points", "horseRacePoints"},
@@ -116,10 +151,43 @@ const std::vector<EventFigure>& eventFigures()
         {"map.raidView", "scoreRank/own", "raidDayPoints"},
         {"active.warView", "warAwards/points", "warPoints"},
         {"map.feastView", "feastShop/points", "banquetPoints"},
-        {"active.multiActiveView", "eventShop/points", "multiActivePoints", "activityID"},
-        {"active.atlistRankView", "ranking/own", "rankEventScore", "rankType"},
+        {"active.multiActiveView", "eventShop/points", "multiActivePoints", {"activityID"}},
+        {"active.atlistRankView", "ranking/own", "rankEventScore", {"rankType"}},
         // The members of other alliances gain by the hour.
-        {"active.allianceRankView", "ranking/own", "rankEventScore", "rankType", nullptr, true},
+        {"active.allianceRankView", "ranking/own", "rankEventScore", {"rankType"}, {}, nullptr, true},
+        {"active.multiNewListRankView", "leaders/own", "crossRankScore", {"rankType"}, duels, numlib::Y},
+        {"active.multiNewListRankView", "playerRanking/own", "crossRankScore", {"rankType"}, duels, numlib::Y},
+        // The simulated players' throws come by the hour.
+        {"active.multiActiveView",
+         "rankingPopup/own3",
+         "multiActiveScore",
+         {"activityID", "rankType"},
+         {},
+         nullptr,
+         true},
+        // A squad's simulated members gain by the hour.
+        {"active.battleRankView",
+         "ranking/ownScore",
+         "squadContestPoints",
+         {"rankType", "isTeamRank"},
+         {},
+         numlib::Y,
+         true},
+        {"map.horseRaceView", "rankingPopup/own4", "horseRaceSquadMetres"},
+        // The weekly battle's ranking, from the alliance's screen or from the battle that overlays it.
+        {std::string(alliance::sceneName), "ranks/ownPoints", "allianceBattlePoints"},
+        // The tribunal's standings come with its entry and its ranking; the simulated members gain by the hour.
+        tribunalStanding("personRanking/own/score", "eliminationScore"),
+        tribunalStanding("members/own/score", "eliminationScore"),
+        tribunalStanding("standing/score", "eliminationScore"),
+        tribunalStanding("allianceRanking/own/score", "eliminationAllianceScore"),
+        {"active.warView", "warRanking/own4", "warWins"},
+        {"active.warView", "warFinalRanking/own4", "warFinalWins"},
+        // It may fall below nothing.
+        {.screen = "map.feastView",
+         .control = "feastRanking/ranking/own/score",
+         .serverFigure = "banquetScore",
+         .written = [](Amount score) { return std::to_string(score); }},
     };
     return figures;
 }

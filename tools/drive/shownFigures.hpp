@@ -16,9 +16,12 @@ struct EventFigure {
     /// By its names from a named root; the last number that it reads is the figure.
     std::string control;
     std::string serverFigure;
-    /// Where the server keeps one of several, as one for each event that runs: the field of the screen's latest
-    /// request that names which.
-    std::string askedBy;
+    /// Where the server keeps one of several, as one for each event that runs: the fields of the screen's latest
+    /// request that name which, in the order in which the server's figure takes them.
+    std::vector<std::string> askedBy;
+    /// The requests that name one by themselves, without a field, and which each names. With no fields, the figure is
+    /// one and these are the requests that answer it.
+    std::map<std::string, int> namedBy;
     /// How the screen writes the figure, when it writes it short ("2.5 млн."); by default the last number that the
     /// control reads is the figure.
     std::string (*written)(Amount) = nullptr;

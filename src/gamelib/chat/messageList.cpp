@@ -2,6 +2,7 @@
 
 #include "engine/display/image.hpp"
 #include "gamelib/chat/messageRow.hpp"
+#include "gamelib/widgets/labels.hpp"
 #include "gamelib/widgets/marks.hpp"
 
 namespace chat {
@@ -38,6 +39,7 @@ void ChatMessageList::show(Messages all)
     shown = std::move(all);
     table->reload(static_cast<int>(shown.size()));
     table->scrollToEnd();
+    showNoticeIfEmpty();
 }
 
 void ChatMessageList::append(const Messages& newer, Follow follow)
@@ -49,6 +51,7 @@ void ChatMessageList::append(const Messages& newer, Follow follow)
         last->setName("");
     shown.insert(shown.end(), newer.begin(), newer.end());
     table->appendRows(static_cast<int>(newer.size()));
+    showNoticeIfEmpty();
     if (follows)
         table->scrollToEnd(followTime);
 }
@@ -59,6 +62,20 @@ void ChatMessageList::prepend(const Messages& older)
     shown.insert(shown.begin(), older.begin(), older.end());
     table->prependRows(static_cast<int>(older.size()));
     table->setContentPosition(table->contentPosition() + Point{0, peep});
+    showNoticeIfEmpty();
+}
+
+void ChatMessageList::showNoticeIfEmpty()
+{
+    notice.remove();
+    if (!shown.empty())
+        return;
+    const Rect area = table->boundsInParent();
+    notice = gUI::createEmptyNotice({.parent = this,
+                                     .text = "Пока нет сообщений",
+                                     .height = area.height(),
+                                     .x = area.center().x,
+                                     .y = area.center().y});
 }
 
 void ChatMessageList::followPull(float pulled)

@@ -24,10 +24,13 @@ public:
 private:
     const Message& at(int index) const { return shown.at(static_cast<std::size_t>(index)); }
     void followPull(float pulled);
+    /// A channel without a message says so.
+    void showNoticeIfEmpty();
 
     Messages shown;
     Handle<TableView> table;
     Handle<DisplayObject> spinner;
+    Handle<Group> notice;
 };
 
 } // namespace chat

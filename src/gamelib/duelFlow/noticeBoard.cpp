@@ -221,6 +221,7 @@ private:
         const auto list =
             gUI::createRowView({.parent = panel,
                                 .name = "notices",
+                                .text = "Пока нет сообщений о битвах",
                                 .area = Rect::at({stageCenter.x - listWidth / 2 - 20, top}, {listWidth + 40, height}),
                                 .rowNum = static_cast<int>(rows.size()),
                                 .rowHeight = rowHeight,

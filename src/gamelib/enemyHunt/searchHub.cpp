@@ -16,6 +16,7 @@
 #include "gamelib/navigation/scenes.hpp"
 #include "gamelib/widgets/buttons.hpp"
 #include "gamelib/widgets/marks.hpp"
+#include "gamelib/widgets/rowView.hpp"
 #include "model/labels.hpp"
 #include "model/names.hpp"
 #include "model/timelib.hpp"
@@ -37,8 +38,7 @@ constexpr Point bossAt{stageCenter.x, 500};
 constexpr Size bossSize{320, 462};
 constexpr float searchY = 760;
 constexpr float scoresTop = 930;
-constexpr float scoreRowHeight = 40;
-constexpr std::size_t scoreRowsShown = 4;
+constexpr float scoreRowHeight = 40, scoreListHeight = 155;
 constexpr float noticesY = 1270;
 constexpr Size noticePlate{680, 40};
 constexpr float noticeInset = 10;
@@ -115,9 +115,12 @@ SearchHub::SearchHub(HuntModel& model) : Popup({.level = hubLevel, .dim = 0.7f, 
     notices = page->add<Group>();
     notices->setName("notices");
     notices->setPosition({0, noticesY});
+    scores = panel->add<Group>();
+    scores->setName("scores");
+    scores->setPosition({-stageCenter.x, -stageCenter.y});
     refreshInfo();
     refreshBtn();
-    buildScores();
+    refreshScores();
     // An observer shares nothing.
     if (model.isPlayer()) {
         sharedButton = gUI::createCommonButton({.parent = page,
@@ -179,6 +182,7 @@ void SearchHub::openShared()
                                                    refreshRed();
                                                    refreshNotice();
                                                    refreshInfo();
+                                                   refreshScores();
                                                }));
                            }));
 }
@@ -329,6 +333,7 @@ void SearchHub::search()
                                                      refreshRed();
                                                      refreshNotice();
                                                      refreshInfo();
+                                                     refreshScores();
                                                  }));
                              })});
         return;
@@ -355,6 +360,7 @@ void SearchHub::openFound(const SearchResult& found)
     const auto onRefresh = whileShown([this] {
         refreshNotice();
         refreshInfo();
+        refreshScores();
         refreshBtn();
         refreshRed();
     });
@@ -384,11 +390,11 @@ void SearchHub::openChest(const SearchResult& found, Callback<> onComplete)
          .onComplete = std::move(onComplete)});
 }
 
-void SearchHub::buildScores()
+void SearchHub::refreshScores()
 {
-    const auto scores = panel->add<Group>();
-    scores->setName("scores");
-    scores->setPosition({-stageCenter.x, -stageCenter.y});
+    if (board)
+        return board->refresh();
+    scores->removeChildren();
     if (model.variant.isCross) {
         // Across servers the hub ranks the servers and the players of the group, a tab each, server first.
         constexpr float lifted = 50;
@@ -398,24 +404,33 @@ void SearchHub::buildScores()
                 .scoreText = "Всего получено баллов",
                 .reqRanking = [this, board](auto onDone) { model.reqRankList(board, std::move(onDone)); }};
         };
-        eventPanels::createRankBoard({.parent = scores,
-                                      .area = {35, scoresTop - lifted, stageSize.width - 35, scoresTop + 230 - lifted},
-                                      .tabs = {tab(2), tab(1)}});
+        board = eventPanels::createRankBoard(
+            {.parent = scores,
+             .area = {35, scoresTop - lifted, stageSize.width - 35, scoresTop + 230 - lifted},
+             .tabs = {tab(2), tab(1)}});
         return;
     }
     newImageRect(scores, "assets/enemyHunt/scorePlate.png", {680, 230}, stageCenter.x, scoresTop + 100);
-    const HubState& hub = model.hub();
+    const auto rank = std::make_shared<std::vector<ScoreLine>>(model.hub().rank);
     const auto own = userModel().userID;
-    for (std::size_t i = 0; i < std::min(hub.rank.size(), scoreRowsShown); ++i) {
-        const ScoreLine& line = hub.rank[i];
-        ui::newText({.parent = scores,
-                     .text = fmt::format("{}. {}   Накопленный балл {}", i + 1, line.name, line.score),
-                     .size = 22,
-                     .color = line.userID == own ? gColor::green : gColor::white,
-                     .x = 60,
-                     .y = scoresTop + 20 + scoreRowHeight * static_cast<float>(i),
-                     .anchor = anchor::left});
-    }
+    gUI::createRowView({.parent = scores,
+                        .name = "ranking",
+                        .text = "Пока никто не получил баллов",
+                        .area = {40, scoresTop, stageSize.width - 40, scoresTop + scoreListHeight},
+                        .rowNum = static_cast<int>(rank->size()),
+                        .rowHeight = scoreRowHeight,
+                        .isTableView = true,
+                        .createItemFunc = [rank, own](Handle<Group> row, int index) {
+                            const ScoreLine& line = (*rank)[static_cast<std::size_t>(index)];
+                            ui::newText(
+                                {.parent = row,
+                                 .text = fmt::format("{}. {}   Накопленный балл {}", index + 1, line.name, line.score),
+                                 .size = 22,
+                                 .color = line.userID == own ? gColor::green : gColor::white,
+                                 .x = 20 - (stageSize.width - 80) / 2,
+                                 .anchor = anchor::left});
+                        }});
+    const HubState& hub = model.hub();
     ui::newText({.parent = scores,
                  .name = "own",
                  .text = fmt::format("{}. {}   Накопленный балл {}", hub.myPlace, hub.myName, hub.myScore),

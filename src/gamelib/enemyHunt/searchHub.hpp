@@ -4,6 +4,7 @@
 
 #include "gamelib/enemyHunt/huntModel.hpp"
 #include "gamelib/eventPanels/chances.hpp"
+#include "gamelib/eventPanels/rankBoard.hpp"
 #include "gamelib/navigation/popup.hpp"
 
 namespace enemyHunt {
@@ -22,6 +23,8 @@ public:
     explicit SearchHub(HuntModel& model);
 
     void refreshInfo();
+    /// The hub's own line and the leaders on one server; across servers the board asks for its ranking again.
+    void refreshScores();
     void refreshBtn();
     void refreshNotice();
     /// The shared list's dot, while something is shared.
@@ -36,13 +39,14 @@ private:
     void explore();
     void openFound(const SearchResult& found);
     void openShared();
-    void buildScores();
     void buildObserverPlate();
 
     HuntModel& model;
     Handle<Group> info;
     Handle<Group> searchArea;
     Handle<Group> notices;
+    Handle<Group> scores;
+    Handle<eventPanels::RankBoard> board;
     /// How far the notice ticker has run, kept across refreshes.
     float noticeAt = stageSize.width;
     Handle<Group> sharedButton;

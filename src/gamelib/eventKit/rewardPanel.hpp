@@ -54,6 +54,8 @@ struct OwnLine {
     /// "Нет" when empty.
     std::string value;
     bool isGreen = false;
+    /// By default "own" and its place from 1.
+    std::string name;
 };
 struct Ranking {
     /// In place order.

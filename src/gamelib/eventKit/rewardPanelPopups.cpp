@@ -85,7 +85,7 @@ void addOwnLines(Handle<Group> parent, Rect area, float top, const std::vector<O
 {
     for (std::size_t index = 0; index < own.size(); ++index)
         gUI::createValueLine({.parent = parent,
-                              .name = fmt::format("own{}", index + 1),
+                              .name = own[index].name.empty() ? fmt::format("own{}", index + 1) : own[index].name,
                               .text = own[index].heading + ": ",
                               .value = own[index].value.empty() ? "Нет" : own[index].value,
                               .valueColor = own[index].isGreen ? gColor::green : gColor::lightWhite,

@@ -3,6 +3,7 @@
 #include "engine/display/image.hpp"
 #include "engine/lists/tableView.hpp"
 #include "gamelib/widgets/buttons.hpp"
+#include "gamelib/widgets/labels.hpp"
 #include "ui/gColor.hpp"
 #include "ui/text.hpp"
 
@@ -18,6 +19,7 @@ constexpr float footHeight = 40;
 constexpr float nameShare = 0.55f, scoreGap = 24;
 constexpr std::string_view background = "assets/eventPanels/boardBg.png";
 constexpr gUI::Btn tabButton = gUI::Btn::lacquer;
+constexpr std::string_view noneYet = "Пока никто не получил баллов";
 
 } // namespace
 
@@ -96,7 +98,15 @@ void RankBoard::show(const BoardRanking& ranking)
     }
     const auto shared = std::make_shared<std::vector<BoardLine>>(ranking.lines);
     const float width = area.width() - 40;
-    newTableView(lines, {.area = {20, tabHeight, 20 + width, area.height() - footHeight},
+    const Rect listArea{20, tabHeight, 20 + width, area.height() - footHeight};
+    if (ranking.lines.empty())
+        gUI::createEmptyNotice({.parent = lines,
+                                .text = std::string(noneYet),
+                                .width = width,
+                                .height = listArea.height(),
+                                .x = listArea.center().x,
+                                .y = listArea.center().y});
+    newTableView(lines, {.area = listArea,
                          .rowCount = static_cast<int>(shared->size()),
                          .rowHeight = lineHeight,
                          .buildRow = [shared, width, scoreText = tab.scoreText](Handle<Group> row, int index) {

@@ -49,7 +49,8 @@ struct RankBoardOptions {
     /// The tab shown first, from 1; kept by the event and told of every change.
     int selected = 1;
     Callback<int> onSelect;
-    /// Shown, without the own line, in place of an empty ranking; none: the own line alone.
+    /// Shown, without the own line, in place of an empty ranking; none: the own line, under a notice that no one has
+    /// points yet.
     std::string emptyText;
 };
 

@@ -149,13 +149,17 @@ void RankList::fillLine(Handle<Group> row, const RankLine& line, int place) cons
 
     for (std::size_t slot = 1; slot < slots.size() && slot <= line.cells.size(); ++slot) {
         const RankCell& cell = line.cells[slot - 1];
-        if (!cell.build) {
-            placeCell(addText(cell.text, slot), slot);
-            continue;
+        Handle<DisplayObject> placed;
+        if (cell.build) {
+            const auto built = newGroup(row);
+            cell.build(built, color);
+            placed = built;
+        } else {
+            placed = addText(cell.text, slot);
         }
-        const auto built = newGroup(row);
-        cell.build(built, color);
-        placeCell(built, slot);
+        if (const std::string& name = options.columns[slot - 1].name; !name.empty())
+            placed->setName(name);
+        placeCell(placed, slot);
     }
     if (line.onTap)
         gFunc::setTap(row, line.onTap, {.pressedScale = 0.98f});

@@ -19,6 +19,8 @@ struct RankColumn {
     float share = 1;
     /// `anchor::left`, `center` or `right`.
     Point anchor = anchor::center;
+    /// Of the cell that each line has in it, when one is read by name, such as the own score.
+    std::string name;
 };
 
 /// A text, or whatever a function builds, such as a name with a title. Either is made to fit its column.

@@ -69,17 +69,16 @@ eventKit::Ranking shownRanking(const TombModel& model, int board, const eventPan
         shown.lines.push_back(std::move(row));
     }
     const std::string ownServer = gFunc::getPlatString(crossServer::ownArea());
-    const std::string score = std::to_string(ranking.ownScore);
+    const eventKit::OwnLine score{.heading = "Баллы", .value = std::to_string(ranking.ownScore), .name = "ownScore"};
     if (!variant.isCross) {
-        shown.own = {
-            {columnsOf(variant, board).front(), ranking.ownName}, {"Рейтинг", ranking.ownPlace}, {"Баллы", score}};
+        shown.own = {{columnsOf(variant, board).front(), ranking.ownName}, {"Рейтинг", ranking.ownPlace}, score};
     } else if (isServers) {
-        shown.own = {{"Сервер", ownServer}, {"Рейтинг", ranking.ownPlace}, {"Баллы", score}};
+        shown.own = {{"Сервер", ownServer}, {"Рейтинг", ranking.ownPlace}, score};
     } else {
         shown.own = {{"Никнейм", userModel().nickName}, {"Сервер", ownServer}};
         if (model.isPlayer()) {
             shown.own.push_back({"Рейтинг", ranking.ownPlace});
-            shown.own.push_back({"Баллы", score});
+            shown.own.push_back(score);
         } else {
             shown.own.push_back({"Рейтинг", "Не участвуете"});
         }

@@ -57,12 +57,13 @@ Handle<AmountPlate> createAmountPlate(const AmountPlateOptions& options)
 
 Handle<Group> createEmptyNotice(const NoticeOptions& options)
 {
+    constexpr float pictureHeight = 120, gap = 10, lineSize = 24;
     const auto notice = ui::place<Group>(options);
-    layout::column(
-        {newImage(notice, "assets/image/widget/empty.png"),
-         ui::newStrokeText(
-             {.parent = notice, .text = options.text, .size = 24, .color = gColor::muted, .width = options.width})},
-        {.gap = 10});
+    const auto line = ui::newStrokeText(
+        {.parent = notice, .text = options.text, .size = lineSize, .color = gColor::muted, .width = options.width});
+    const bool hasRoom = options.height <= 0 || options.height >= pictureHeight + gap + line->height();
+    if (hasRoom)
+        layout::column({newImage(notice, "assets/image/widget/empty.png"), line}, {.gap = gap});
     return notice;
 }
 

@@ -63,9 +63,11 @@ struct NoticeOptions {
     std::string name = "empty";
     std::string text;
     float width = 520;
+    /// The room it stands in, when known: too low for the picture, the line stands alone.
+    float height = 0;
     float x = 0, y = 0;
 };
-/// What stands in the middle of a list that has no rows.
+/// What stands in the middle of a list that has no rows: a picture of an empty scroll over a muted line.
 Handle<Group> createEmptyNotice(const NoticeOptions& options);
 
 /// Where a bubble's tail is.

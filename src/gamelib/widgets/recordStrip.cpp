@@ -117,7 +117,10 @@ void RecordStrip::refreshAllMsg(Records log)
 
 void RecordStrip::showNewest()
 {
-    refreshTopMsg(records.empty() ? Record{} : records.front());
+    if (records.empty())
+        refreshTopMsg({.texts = {{options.emptyText, gColor::muted}}});
+    else
+        refreshTopMsg(records.front());
     button->setVisible(isShow || !records.empty());
     button->setRotation(isShow ? 180 : 0);
     line->setVisible(!isShow);

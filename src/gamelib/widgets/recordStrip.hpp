@@ -28,6 +28,8 @@ struct RecordStripOptions {
     Records initData;
     /// Above 0, every row is this high; otherwise each is as high as its text. Rows exist only while in view.
     float height = 0;
+    /// On the bar while the log is empty.
+    std::string emptyText = "Записей пока нет";
     /// Loads the whole log. The list opens when the callback is called, which is safe after the strip has gone.
     Callback<Callback<Records>> checkMoreFunc;
 };

@@ -27,6 +27,7 @@ void RowView::reload(int rowNum)
         notice = createEmptyNotice({.parent = this,
                                     .text = options.text,
                                     .width = options.area.width() - 80,
+                                    .height = options.area.height(),
                                     .x = options.area.center().x,
                                     .y = options.area.center().y});
     if (const auto table = view.as<TableView>())

@@ -420,6 +420,7 @@ void JueDiYaMenView::showMapNotices()
                      .x = stageCenter.x - 150,
                      .y = stageCenter.y - 40});
         ui::newText({.parent = notice,
+                     .name = "score",
                      .texts = {{"Текущий балл: ", gColor::golden}, {std::to_string(standings.rankData.iScore)}},
                      .size = 24,
                      .x = stageCenter.x + 150,

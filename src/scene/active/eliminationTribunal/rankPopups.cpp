@@ -54,10 +54,11 @@ PersonRankPopup::PersonRankPopup(JueDiYaMenViewModel& model, Callback<> onClose)
 {
     onClosed = std::move(onClose);
     addStrip(content, model, whileShown([this] { refreshPersonRank(); }));
-    list = gUI::createRankList({.parent = content,
-                                .area = listArea(area(), stripHeight),
-                                .columns = {{"Никнейм игрока", 3}, {"Союз", 3}, {"Балл", 2}},
-                                .unranked = std::string(notRanked)});
+    list = gUI::createRankList(
+        {.parent = content,
+         .area = listArea(area(), stripHeight),
+         .columns = {{"Никнейм игрока", 3}, {"Союз", 3}, {.title = "Балл", .share = 2, .name = "score"}},
+         .unranked = std::string(notRanked)});
     refreshPersonRank();
 }
 
@@ -100,7 +101,9 @@ AllianceRankPopup::AllianceRankPopup(JueDiYaMenViewModel& model, Callback<> onCl
     addStrip(content, model, whileShown([this] { refreshAllianceRank(); }));
     list = gUI::createRankList({.parent = content,
                                 .area = listArea(area(), stripHeight),
-                                .columns = {{"Название союза", 3}, {"Сервер", 2}, {"Наивысший балл участника", 3}},
+                                .columns = {{"Название союза", 3},
+                                            {"Сервер", 2},
+                                            {.title = "Наивысший балл участника", .share = 3, .name = "score"}},
                                 .unranked = std::string(notRanked)});
     refreshAllianceRank();
 }

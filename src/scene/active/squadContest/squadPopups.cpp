@@ -97,16 +97,16 @@ void applyTo(BattleRankView& view, const ApplyFrom& from, LeaderAddress leader, 
     }));
 }
 
-void line(Handle<Group> parent, std::vector<TextRun> runs, float y, float x = -290, float size = 22,
-          float fitWidth = 580)
+Handle<Text> line(Handle<Group> parent, std::vector<TextRun> runs, float y, float x = -290, float size = 22,
+                  float fitWidth = 580)
 {
-    ui::newText({.parent = parent,
-                 .texts = std::move(runs),
-                 .size = size,
-                 .fitWidth = fitWidth,
-                 .x = x,
-                 .y = y,
-                 .anchor = anchor::left});
+    return ui::newText({.parent = parent,
+                        .texts = std::move(runs),
+                        .size = size,
+                        .fitWidth = fitWidth,
+                        .x = x,
+                        .y = y,
+                        .anchor = anchor::left});
 }
 
 } // namespace
@@ -486,7 +486,7 @@ void BattleRankView::openRanking(bool isTeamRank)
                  20);
         }
         line(window->content, {{"Рейтинг: "}, {shownPlace, gColor::green}}, 944, -290);
-        line(window->content, {{points + ": "}, {numlib::Y(score), gColor::green}}, 944, 20);
+        line(window->content, {{points + ": "}, {numlib::Y(score), gColor::green}}, 944, 20)->setName("ownScore");
     };
     if (model().getStatus() > Phase::forming)
         return model().reqRankList(isTeamRank, whileShown(build));

@@ -331,7 +331,7 @@ void WarAwardPopup::openRanking(int kind)
 
 WarRankingPopup::WarRankingPopup(WarViewModel& model, Handle<Group> layer, int kind) : Popup({.dim = 0.5f})
 {
-    setName("warRanking");
+    setName(kind == 1 ? "warRanking" : "warFinalRanking");
     constexpr float width = 690, height = 1060, ownHeight = 150;
     const auto box = gUI::createCommonBox({.parent = panel,
                                            .text = kind == 1 ? "Отборочный рейтинг" : "Рейтинг финала",

@@ -46,7 +46,8 @@ private:
     bool isQualifierWaiting = false, isFinalWaiting = false;
 };
 
-/// A ranking of the war (1 qualifiers, 2 final), with the own alliance below it; a row opens its battle record.
+/// A ranking of the war (1 qualifiers, "warRanking"; 2 final, "warFinalRanking"), with the own alliance below it; a row
+/// opens its battle record.
 class WarRankingPopup : public Popup {
 public:
     WarRankingPopup(WarViewModel& model, Handle<Group> layer, int kind);

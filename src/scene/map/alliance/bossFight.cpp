@@ -151,6 +151,7 @@ public:
         record =
             gUI::createRecord({.parent = scene,
                                .initData = describe(view.data().tBossRecord),
+                               .emptyText = "Пока никто не нанёс урона",
                                .checkMoreFunc = [this](Callback<gUI::Records> done) {
                                    this->view.data().reqTranNotice(this->bossLV, whileShown([this, done] {
                                                                        done(describe(this->view.data().tBossRecord));

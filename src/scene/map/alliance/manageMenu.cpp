@@ -345,6 +345,8 @@ public:
                               .x = area().left,
                               .y = 30});
         gUI::createRowView({.parent = content,
+                            .name = "candidates",
+                            .text = "Сейчас нет подходящих получателей прав",
                             .area = {area().left, 70, area().right, area().bottom - 130},
                             .rowNum = static_cast<int>(data.transferList.size()),
                             .rowHeight = cardHeight + 20,

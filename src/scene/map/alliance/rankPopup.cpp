@@ -236,15 +236,20 @@ void RankPopup::showBattle()
                  }});
         }
         const std::string none = "Пока нет места в рейтинге";
-        const std::pair<std::string, std::string> own[] = {
-            {"Мой союз: ", place ? view.data().allianceInfo.name : none},
-            {"Сервер: ", place ? serverLabel(runtimeData().areaType.value_or(0)) : none},
-            {"Текущий рейтинг: ", place ? std::to_string(*place) : none},
-            {"Баллы битвы союзов: ", place ? std::to_string(points) : none}};
+        const gUI::ValueLineOptions own[] = {
+            {.name = "ownAlliance", .text = "Мой союз: ", .value = place ? view.data().allianceInfo.name : none},
+            {.name = "ownServer",
+             .text = "Сервер: ",
+             .value = place ? serverLabel(runtimeData().areaType.value_or(0)) : none},
+            {.name = "ownPlace", .text = "Текущий рейтинг: ", .value = place ? std::to_string(*place) : none},
+            {.name = "ownPoints", .text = "Баллы битвы союзов: ", .value = place ? std::to_string(points) : none}};
         layout::Objects lines;
-        for (const auto& [caption, value] : own)
-            lines.push_back(gUI::createValueLine(
-                {.parent = page, .text = caption, .value = value, .size = 20, .valueColor = gColor::green}));
+        for (gUI::ValueLineOptions line : own) {
+            line.parent = page;
+            line.size = 20;
+            line.valueColor = gColor::green;
+            lines.push_back(gUI::createValueLine(line));
+        }
         layout::column(lines, {.gap = 8, .x = area().left, .y = bottom + 20, .anchor = anchor::topLeft});
     }));
 }

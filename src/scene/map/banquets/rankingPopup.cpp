@@ -16,7 +16,10 @@ RankingPopup::RankingPopup(const FeastViewModel& model)
 {
     leaveOnBack(this);
     gUI::RankListOptions list{
-        .parent = content, .area = area(), .columns = {{"Никнейм игрока", 3}, {"Баллы банкета", 2}}, .rowHeight = 72};
+        .parent = content,
+        .area = area(),
+        .columns = {{"Никнейм игрока", 3}, {.title = "Баллы банкета", .share = 2, .name = "score"}},
+        .rowHeight = 72};
     list.area.top += 10;
     for (const ScoreLine& line : model.scores())
         list.lines.push_back({.cells = {line.nickName, std::to_string(line.score)}});

@@ -17,7 +17,7 @@ constexpr int enteredFunnelPoint = 23;
 /// Far beyond any real count. The estimate of a quick outing loops over these.
 constexpr int highestCount = 10'000;
 
-/// Each follows the lady's name.
+/// What she does, written after her name.
 constexpr std::array<std::string_view, 5> greetings{"вежливо кивает вам", "улыбается вам, обернувшись",
                                                     "производит на вас впечатление",
                                                     "с радостью заводит с вами разговор", "влюбленно смотрит на вас"};

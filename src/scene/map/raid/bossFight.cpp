@@ -193,6 +193,7 @@ void BossFight::refreshBottom()
     const auto list =
         gUI::createRowView({.parent = bottom,
                             .name = "damage",
+                            .text = std::string(texts::noDamageYet),
                             .area = listArea,
                             .rowNum = static_cast<int>(rows.size()),
                             .rowHeight = damageRowHeight,

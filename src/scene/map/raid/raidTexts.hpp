@@ -16,6 +16,10 @@ constexpr std::string_view bossExpected = "Ожидаемое время кар�
 constexpr std::string_view bossArrived = "Хорзан прибыл на поле боя";
 constexpr std::string_view bossFled = "Хорзан обращается в бегство";
 constexpr std::string_view killer = "Убийца: ";
+// What the empty field says while no fight is offered.
+constexpr std::string_view armyOnTheWay = "Войско ещё не подошло к полю боя";
+constexpr std::string_view bossOnTheWay = "Хорзан ещё не подошёл к полю боя";
+constexpr std::string_view fightsOver = "Сражения этого дня окончены";
 constexpr std::string_view armyInvades = "Вторжение монгольского корпуса!";
 constexpr std::string_view bossInvades = "Вторжение Хорзана!";
 using raidDay::armyOver;
@@ -23,6 +27,7 @@ using raidDay::bossOver;
 constexpr std::string_view bossName = "Хорзан";
 constexpr std::string_view bossFell = "Босс уже повержен!";
 constexpr std::string_view damageHeading = "Рейтинг урона: ";
+constexpr std::string_view noDamageYet = "Пока никто не нанёс урона";
 constexpr std::string_view participants = "Количество участников: ";
 
 } // namespace raid::texts

@@ -7,6 +7,7 @@
 #include "gamelib/navigation/countdown.hpp"
 #include "gamelib/navigation/scenes.hpp"
 #include "gamelib/widgets/buttons.hpp"
+#include "gamelib/widgets/labels.hpp"
 #include "model/timelib.hpp"
 #include "scene/map/raid/armyFight.hpp"
 #include "scene/map/raid/bossFight.hpp"
@@ -29,6 +30,7 @@ constexpr Point windowsPanel{215, 1150};
 constexpr float bannerY = 120;
 constexpr float entryGroundY = 900;
 constexpr float entryButtonY = 1040;
+constexpr float fieldNoticeY = 860;
 constexpr Millis entryFade = 200;
 constexpr float soldierGap = 150;
 constexpr int rewardLevel = 5;
@@ -64,6 +66,7 @@ void RaidView::createMainView()
     mainGroup = add<Group>();
     mainGroup->setName("main");
     isEntryShown = false;
+    fieldText = {};
     lastArmy.reset();
     lastBoss.reset();
     day = RaidViewModel::getStartOverTimeTable();
@@ -232,12 +235,29 @@ void RaidView::refreshMainView()
         createFightEntry(Phase::boss, opened(lastBoss, boss));
     else if (!isEntryShown && army == raidDay::Phase::running)
         createFightEntry(Phase::army, opened(lastArmy, army));
+    showFieldNotice(army, boss);
     if (ended(lastBoss, boss))
         endWindow(texts::bossOver);
     else if (ended(lastArmy, army))
         endWindow(texts::armyOver);
     lastArmy = army;
     lastBoss = boss;
+}
+
+void RaidView::showFieldNotice(raidDay::Phase army, raidDay::Phase boss)
+{
+    using enum raidDay::Phase;
+    const std::string_view text = isEntryShown     ? ""
+                                  : army == before ? texts::armyOnTheWay
+                                  : boss == before ? texts::bossOnTheWay
+                                                   : texts::fightsOver;
+    if (text == fieldText)
+        return;
+    fieldText = text;
+    fieldNotice.remove();
+    if (!text.empty())
+        fieldNotice = gUI::createEmptyNotice(
+            {.parent = mainGroup, .name = "field", .text = std::string(text), .x = stageCenter.x, .y = fieldNoticeY});
 }
 
 void RaidView::createFightEntry(Phase kind, bool isFresh)

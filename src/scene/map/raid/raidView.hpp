@@ -22,6 +22,8 @@ private:
     raidDay::Phase showBossPhase(Seconds now);
     void placeBanner();
     void createFightEntry(Phase kind, bool isFresh);
+    /// While no fight is offered, the field says why.
+    void showFieldNotice(raidDay::Phase army, raidDay::Phase boss);
     void enterArmy();
     void enterBoss();
     void removeMainView();
@@ -40,6 +42,8 @@ private:
     raidDay::RaidDayTable day;
     std::optional<raidDay::Phase> lastArmy, lastBoss;
     bool isEntryShown = false;
+    Handle<Group> fieldNotice;
+    std::string_view fieldText;
     Timer timer;
 };
 

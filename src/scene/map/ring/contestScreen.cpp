@@ -150,7 +150,7 @@ void ContestScreen::addSide(int team)
                       .x = listLeft(team) + listWidth / 2,
                       .y = headY});
     ui::newText({.parent = stage,
-                 .texts = {{model.nameOf(team) + ": ", gColor::deepYellow}, {"рейтинг отряда", gColor::golden}},
+                 .texts = {{"Рейтинг отряда: ", gColor::golden}, {model.nameOf(team), gColor::deepYellow}},
                  .size = 22,
                  .x = listLeft(team) + listWidth / 2,
                  .y = headY});

@@ -44,6 +44,7 @@ public:
         gUI::createRowView(
             {.parent = content,
              .name = "ranks",
+             .text = "Нет соответствующей информации",
              .area = Rect::at({area().left, 60}, {area().width(), area().height() - 160}),
              .rowNum = static_cast<int>(rows.size()),
              .rowHeight = rowHeight,
