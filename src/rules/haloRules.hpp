@@ -40,7 +40,7 @@ struct HaloMismatch {
 /// The first place where the server's fixed halos differ from the client's; nothing when they agree.
 std::optional<HaloMismatch> checkHaloData(const TableSet& tables);
 
-/// "Мощь Характ-ки Бонус 5%"; empty for an effect that is no attribute bonus.
+/// "Мощь: бонус 5%"; empty for an effect that is no attribute bonus.
 std::string getHaloTableToStr(const HaloEffect& effect);
 /// What one level of a halo adds to an attribute with this base value.
 double getHaloBonus(const HaloEffect& effect, Attribute attribute, double baseValue);

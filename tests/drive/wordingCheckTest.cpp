@@ -60,6 +60,10 @@ TEST(WordingCheck, FindsWhatDoesNotReadAsRussian)
         {"Возможность возникновения в день: 4 раз", "does not agree"},
         {"Только спустя 21 часов после вступления", "does not agree"},
         {"Советник сослан на 5 дня", "does not agree"},
+        {"По окончанию события игроки могут получить награды", "\"по окончанию\" takes the prepositional case"},
+        {"*По достижению ранга Ст. чиновник IX ранга можно отправлять сообщения", "prepositional case"},
+        {"Героиня\nОткроется по достижению максимального уровня", "prepositional case"},
+        {"По завершению задания канцелярии, вы получите щедрые награды", "prepositional case"},
     };
     for (const auto& [text, fault] : cases) {
         const auto faults = drive::wordingFaults(text);
@@ -92,6 +96,7 @@ TEST(WordingCheck, LeavesPlainRussianAlone)
              "Никнейм: Сыма Цянь   Рейтинг: 1   Баллы: 3",    // columns laid out with blanks
              "Победил 3 советников, 1 советника и 21 игрока", // an animate object
              "В течение 2 дней, не более 3 часов, после 1 победы",
+             "По окончании события, по достижении ранга, к завершению стройки",
              "Осталось 1.5 дня, 21 день, 5 побед, 2 попытки, 11 раз, 12 монет",
              "",
          })

@@ -222,6 +222,16 @@ bool isDisagreeing(const std::vector<Word>& words, std::size_t index)
     return false;
 }
 
+/// "по окончании", "по достижении": "по" meaning "after" takes the prepositional case of these nouns, never the dative.
+constexpr std::array<std::string_view, 6> afterPo{"окончанию", "завершению", "достижению",
+                                                  "истечению", "прибытию",   "возвращению"};
+
+bool isWrongCaseAfterPo(const std::vector<Word>& words, std::size_t index)
+{
+    return index > 0 && lowered(words[index - 1].characters) == "по" && words[index].before == U" " &&
+           isOneOf(words[index].characters, afterPo);
+}
+
 bool isRepeat(const Word& word, const Word* previous)
 {
     if (!previous || word.characters.size() < 2 || word.characters.size() != previous->characters.size() ||
@@ -424,6 +434,8 @@ std::vector<std::string> wordingFaults(std::string_view text)
             faults.push_back(fmt::format("\"{}\" is written twice", word.text()));
         if (isDisagreeing(words, index))
             faults.push_back(fmt::format("\"{} {}\" does not agree", word.text(), words[index + 1].text()));
+        if (isWrongCaseAfterPo(words, index))
+            faults.push_back(fmt::format("\"по {}\" takes the prepositional case", word.text()));
     }
     return faults;
 }

@@ -50,7 +50,7 @@ const DuelVariant eliminationTribunal{
     .texts = {.wording = Wording::elimination,
               .scoreName = "Баллы события ",
               .defendTab = "Информация о защите",
-              .defendNote = "*Посещение с визитом является общим для всех участников союза",
+              .defendNote = "*Визиты общие для всех участников союза",
               .chaseScore = "Баллы рейтинга: ",
               .servantCount = " Количество советников: ",
               .oneKeyClosed = "Событие скоро закончится, мгновенный арест недоступен",

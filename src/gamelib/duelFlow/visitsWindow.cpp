@@ -188,17 +188,17 @@ private:
         constexpr russian::Noun ours{"нашего советника", "наших советников", "наших советников"};
         constexpr russian::Noun theirs{"советника", "советников", "советников"};
         if (wording == Wording::elimination) {
-            const std::string lead = " отправляет советника " + russian::withNote(name, kind);
+            const std::string lead = "Отправляет советника " + russian::withNote(name, kind);
             const TextRun member{host.playerName(visit.memberID), gColor::green};
-            const TextRun beaten{" " + russian::counted(visit.beaten, theirs)};
+            const std::string beaten = russian::counted(visit.beaten, theirs) + " игрока ";
             if (visit.isRout)
-                account = {{lead + " и уничтожает у "}, member, beaten};
+                account = {{lead + " и уничтожает " + beaten}, member};
             else if (visit.servantID <= 0)
                 account = {{lead + ", но советник получил выговор от "}, member, {" и вернулся"}};
             else
-                account = {{lead + " и побеждает у "}, member, beaten};
+                account = {{lead + " и побеждает " + beaten}, member};
         } else if (cross) {
-            const std::string lead = " направляет к нам своего советника " + russian::withNote(name, kind);
+            const std::string lead = "Направляет к нам своего советника " + russian::withNote(name, kind);
             if (visit.isRout)
                 account = beatenRuns(lead + " и одолевает ", ours);
             else if (visit.servantID <= 0)

@@ -106,7 +106,7 @@ const HuntVariant crossHunt{
         .question = [](const std::string& name) { return "Вы нашли " + name + ". Желаете открыть?"; },
         .takenBefore = "",
         .takenAfter = "",
-        .rewardLine = [](const std::string& name) { return "Поздравляем с открытием " + name + ", получено:"; },
+        .rewardLine = [](const std::string& name) { return "Поздравляем! Открыто: " + name + ". Получено:"; },
         .noKey = "Не хватает предметов для открытия сундука"},
     .fightLook = {.healthLabel = "HP: ",
                   .chooseText = "В бой",

@@ -16,7 +16,7 @@ struct ChestTexts {
     std::string takenBefore = " ";
     std::string takenAfter = " уже открыл до вас тайник ";
     std::function<std::string(const std::string& name)> rewardLine = [](const std::string& name) {
-        return "Поздравляем с открытием " + name + ", получено:";
+        return "Поздравляем! Открыто: " + name + ". Получено:";
     };
     std::string ownTaken = "Награда уже получена";
     std::string noKey = "Не хватает предметов для открытия тайника";

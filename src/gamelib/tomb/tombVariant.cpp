@@ -52,7 +52,7 @@ const TombVariant localTomb{
         .question = [](const std::string& name) { return "Вы нашли " + name + ". Открыть?"; },
         .takenBefore = "Вас опередил ",
         .takenAfter = " и открыл тайник",
-        .rewardLine = [](const std::string& name) { return "Поздравляем с открытием " + name + ", получено:"; }},
+        .rewardLine = [](const std::string& name) { return "Поздравляем! Открыто: " + name + ". Получено:"; }},
     .fightLook = {.healthLabel = "Здоровье: ",
                   .chooseText = "В сражение",
                   .emptyHint = "Нажмите для\nвыбора советника",

@@ -1,6 +1,9 @@
 #include "scene/map/academy/noticeList.hpp"
 
+#include "model/names.hpp"
+#include "rules/academyRules.hpp"
 #include "ui/text.hpp"
+#include "util/russian.hpp"
 
 #include <fmt/format.h>
 
@@ -16,11 +19,11 @@ constexpr int shortList = 6;
 std::string deedOf(const AcademyNoticeRow& notice)
 {
     switch (notice.kind) {
-    case NoticeKind::created: return " потратил билет ханьлинь x1 и начал обучение";
+    case NoticeKind::created: return " потратил " + russian::times(getPropName(academyTicket), 1) + " и начал обучение";
     case NoticeKind::seated: return " занял место";
     case NoticeKind::pushedOut: return " заставил " + notice.other + " уйти и насильно занял место";
     case NoticeKind::repelled: return " устроил беспорядок, и " + notice.other + " обругал и выгнал его";
-    case NoticeKind::protectedSeat: return " надел защитный костюм и в течение 60 минут может безопасно учиться.";
+    case NoticeKind::protectedSeat: return " надел защитный костюм и 60 минут может безопасно учиться.";
     }
     return "";
 }
