@@ -3,11 +3,13 @@
 
 #include "rules/tables/rows/allianceBuildRow.hpp"
 #include "rules/tables/rows/allianceExchangeRow.hpp"
+#include "util/russian.hpp"
 
 namespace server {
 namespace {
 
 constexpr int daysPerWeek = 7;
+constexpr russian::Noun hours{"час", "часа", "часов"};
 
 Value build(Request& request)
 {
@@ -17,8 +19,8 @@ Value build(Request& request)
     const AllianceBuildRow& row = required(request.tables().find<AllianceBuildRow>(buildID), "Нет такой постройки");
     require(member.buildDay != request.day(), "Сегодня вы уже строили");
     require(request.now() - member.joinTime >= buildProtectHours * secondsPerHour,
-            fmt::format("Только спустя {} часов после вступления в союз можно заниматься строительством",
-                        buildProtectHours));
+            fmt::format("Только спустя {} после вступления в союз можно заниматься строительством",
+                        russian::counted(buildProtectHours, hours)));
     request.pay(row.costFormat);
     buildFor(request, alliance, member, buildID);
     request.count(Deed::buildAlliance);

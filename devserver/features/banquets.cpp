@@ -476,7 +476,7 @@ void registerBanquets(Registry& registry)
     registry.on("190110", goToOwn);
     registry.onItemUse(extraVisit, [](Request& request, ItemUse&) {
         auto& visits = request.today<VisitsToday>();
-        require(visits.used > 0, "Количество уже максимально, нельзя добавить!");
+        require(visits.used > 0, "Достигнут максимум, добавить нельзя!");
         --visits.used;
     });
     registry.open({"isOpenFeast"});

@@ -89,7 +89,7 @@ Value trainOne(Request& request)
 {
     Heir& heir = namedHeir(request);
     require(heir.isTrainable(), "Этого наследника нельзя развивать");
-    require(heir.trainTimes > 0, "Недостаточное количество развитий!");
+    require(heir.trainTimes > 0, "Попытки развития закончились!");
     const bool isMiracle = train(request, heir);
     Value row = trainingRow(heir);
     row.push(int{isMiracle});

@@ -373,7 +373,7 @@ Value claim(Request& request, RankKind kind)
     const int place = kind == RankKind::personal ? places.personal : places.alliancePlace;
     const ClaimState state = stateOf(request, schedule, kind, place);
     require(state != ClaimState::claimed, "Награда уже получена");
-    require(state == ClaimState::claimable, "Еще не выполнены требования получения награды");
+    require(state == ClaimState::claimable, "Условия получения награды еще не выполнены");
     Awards reward;
     if (kind == RankKind::personal) {
         const auto& bands = request.tables().row<OnceAwardRow>(schedule.smallType).rankDetail;
@@ -421,8 +421,7 @@ Value exchange(Request& request)
     const auto found = std::ranges::find(row.exchange, exchangeID, &PointsExchange::exchangeID);
     require(found != row.exchange.end(), "Обмен не найден");
     Part& part = partOf(request, schedule);
-    require(part.exchanged[exchangeID] < found->limitTimes,
-            "Недостаточное количество возможностей, чтобы совершить обмен!");
+    require(part.exchanged[exchangeID] < found->limitTimes, "Возможности обмена закончились!");
     require(part.points >= found->integral, "Не хватает очков");
     part.points -= found->integral;
     ++part.exchanged[exchangeID];

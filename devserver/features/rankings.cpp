@@ -178,7 +178,7 @@ Value worshipLocal(Request& request)
     const auto rank = request.choice("rankType", LocalRank::influence, LocalRank::intimacy);
     const auto players = localList(request, rank);
     const Role* target = request.findPlayer(request.integer("userID"));
-    require(target && target != &request.role() && placeOf(players, *target) > 0, "Невозможно поклоняться");
+    require(target && target != &request.role() && placeOf(players, *target) > 0, "Поклониться нельзя");
     const RankRow& level = worship(request, static_cast<int>(rank));
     request.grant(Resource::gold, level.gold);
     const int multiple = rollMiracle(request, MiracleTrigger::worship);
@@ -224,7 +224,7 @@ Value worshipCross(Request& request)
 {
     const auto rank = request.choice("rankType", CrossRank::influence, CrossRank::servants);
     const Role* target = request.findPlayer(request.integer("id"));
-    require(target && target->areaType == request.integer("aType"), "Объект поклонения отсутствует!");
+    require(target && target->areaType == request.integer("aType"), "Некому поклониться!");
     const RankRow& level = worship(request, static_cast<int>(rank));
     request.grant(Resource::exp, level.exp);
     return {{"worship",

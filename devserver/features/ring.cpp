@@ -273,12 +273,12 @@ void dispatch(Request& request)
     const Role& role = request.role();
     if (arena.activeType == advisers) {
         const auto servant = role.servants.find(characterID);
-        refuseUnless(servant != role.servants.end(), "Еще не разблокированный советник");
+        refuseUnless(servant != role.servants.end(), "Этот советник еще не открыт");
         refuseUnless(!role.exileServants.contains(characterID), "Советник уже сослан");
-        refuseUnless(servant->second.honorID >= config.officeLimit, "Несоответствующий титул советника");
+        refuseUnless(servant->second.honorID >= config.officeLimit, "Титул советника не подходит");
     } else {
         const auto wife = role.wives.find(characterID);
-        refuseUnless(wife != role.wives.end(), "Еще не разблокированная красавица");
+        refuseUnless(wife != role.wives.end(), "Эта красавица еще не открыта");
         refuseUnless(!role.exileWifes.contains(characterID), "Красавица уже отправлена в прачечную");
         refuseUnless(wife->second.place >= config.officeLimit, "Несоответствующее положение красавицы");
     }

@@ -105,7 +105,7 @@ Value raiseSkill(Request& request)
 {
     Servant& servant = servantOf(request);
     const int skillID = request.integer("skillType");
-    require(canUpSkillByExp(request.tables(), servant, skillID), "Недостаточный Опыт навыков!");
+    require(canUpSkillByExp(request.tables(), servant, skillID), "Недостаточно опыта навыков!");
     servant.skillExp -= getSkillUpNeedExp(request.tables(), skillID, servant.skills[skillID]++).value();
     request.count(Deed::raiseSkill);
     const Value skills = Value::listOf(servant.skills, [](const auto& it) { return Value::list(it.first, it.second); });

@@ -22,9 +22,9 @@ std::optional<std::string_view> checkContent(std::string_view message)
     if (isBlank(message))
         return "Нужно заполнить!";
     if (message.find('\\') != std::string_view::npos)
-        return "Не должно содержать \\!";
+        return "Нельзя использовать знак «\\»!";
     if (message.find('"') != std::string_view::npos)
-        return "Не должно содержать \"!";
+        return "Нельзя использовать знак «\"»!";
     return std::nullopt;
 }
 

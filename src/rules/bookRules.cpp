@@ -84,7 +84,7 @@ Attributes getBookAbilities(const TableSet& tables, const std::vector<Book>& boo
 std::string getBookEffectInfo(const TableSet& tables, const Book& book, const AcademyBonus& academy)
 {
     const auto& row = tables.row<BookRow>(book.bookID);
-    return fmt::format("{}: способности +{}", tables.row<SpecialtyRow>(static_cast<int>(row.specialtyID)).name,
+    return fmt::format("способности ({}) +{}", tables.row<SpecialtyRow>(static_cast<int>(row.specialtyID)).name,
                        valueOf(row, book, academy));
 }
 

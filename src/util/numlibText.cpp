@@ -82,7 +82,7 @@ CheckedInput checkInput(std::string_view text, const InputRules& rules)
     if (rules.isRequired && clean.empty())
         return {.complaint = "Вы ничего не ввели"};
     if (rules.isName && !guolvYHR(clean))
-        return {.complaint = "Пожалуйста, введите русский, английский или цифры"};
+        return {.complaint = "Пожалуйста, используйте только русские или латинские буквы и цифры"};
     return {.text = std::move(clean)};
 }
 

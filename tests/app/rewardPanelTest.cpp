@@ -75,7 +75,7 @@ TEST_F(RewardPanelTest, ASquadOutsideTheBandsCannotClaimAndClosingSaysNothingWai
 {
     place.reset();
     open(2 * hour);
-    play("see #rewardPanel/place \"10000+\"\nsee \"Еще не выполнены требования\"\ntap #rewardPanel/claim\nback");
+    play("see #rewardPanel/place \"10000+\"\nsee \"Условия получения награды\"\ntap #rewardPanel/claim\nback");
     EXPECT_EQ(claims, 0);
     EXPECT_EQ(waiting, false);
 }

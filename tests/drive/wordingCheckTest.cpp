@@ -54,6 +54,12 @@ TEST(WordingCheck, FindsWhatDoesNotReadAsRussian)
         {"Правила:\n3, во время состязания", "number of a list is followed by a comma"},
         {"Потратить Сладости наследника x1 Быстрое развитие здоровья", "phrase runs on after a count"},
         {"Использовать Приказ x2 Вернуть советника", "phrase runs on after a count"},
+        {"Ваш советник Ли Бо победил 1 советников", "\"1 советников\" does not agree"},
+        {"Красавица Чао Юнь проживёт здесь 3 дней.", "\"3 дней\" does not agree"},
+        {"Господин потратил 22322 монет", "does not agree"},
+        {"Возможность возникновения в день: 4 раз", "does not agree"},
+        {"Только спустя 21 часов после вступления", "does not agree"},
+        {"Советник сослан на 5 дня", "does not agree"},
     };
     for (const auto& [text, fault] : cases) {
         const auto faults = drive::wordingFaults(text);
@@ -83,7 +89,10 @@ TEST(WordingCheck, LeavesPlainRussianAlone)
              "Ли Вэй принес(ла) подарок",  // a word's ending in brackets
              "Ли Вэй (1 Сервер), [Грабеж] (ур. 5)",
              "Топ-8 рейтинга, Золотые слитки +64, -4, 1-3",
-             "Никнейм: Сыма Цянь   Рейтинг: 1   Баллы: 3", // columns laid out with blanks
+             "Никнейм: Сыма Цянь   Рейтинг: 1   Баллы: 3",    // columns laid out with blanks
+             "Победил 3 советников, 1 советника и 21 игрока", // an animate object
+             "В течение 2 дней, не более 3 часов, после 1 победы",
+             "Осталось 1.5 дня, 21 день, 5 побед, 2 попытки, 11 раз, 12 монет",
              "",
          })
         EXPECT_TRUE(drive::wordingFaults(text).empty()) << text << ": " << drive::wordingFaults(text).at(0);

@@ -68,8 +68,8 @@ TEST_F(Texts, Speech)
 TEST(InputChecks, ChatMessagesNumbersAndPasswords)
 {
     for (const auto& [message, refusal] : Cases{{" \u3000 ", "Нужно заполнить!"},
-                                                {"\"а\\б", "Не должно содержать \\!"},
-                                                {"а\"б", "Не должно содержать \"!"},
+                                                {"\"а\\б", "Нельзя использовать знак «\\»!"},
+                                                {"а\"б", "Нельзя использовать знак «\"»!"},
                                                 {" привет ", ""}})
         EXPECT_EQ(checkContent(message).value_or(""), refusal);
 

@@ -147,7 +147,7 @@ TEST_F(ServantRules, BooksAndSkillsCostExperienceUpToTheirCaps)
     EXPECT_TRUE(canUpBookByExp(tables, servant, {1, 2}));
     EXPECT_FALSE(canUpBookByExp(tables, servant, {2, 2}));
     EXPECT_EQ(getBookUpNeedExp(tables, servant, {1, 3}), std::nullopt);
-    EXPECT_EQ(getBookEffectInfo(tables, {2, 3}, getAcademyBonus(tables, 2)), "Интеллект: способности +25");
+    EXPECT_EQ(getBookEffectInfo(tables, {2, 3}, getAcademyBonus(tables, 2)), "способности (Интеллект) +25");
 
     EXPECT_TRUE(canUpSkillByExp(tables, servant, ServantSkill::critRatio));
     EXPECT_EQ(getSkillUpNeedExp(tables, ServantSkill::critRatio, 2), 30);

@@ -44,7 +44,7 @@ TEST(Numlib, DecimalsDaysPricesAndRanges)
 
 TEST(Numlib, ChecksTypedTexts)
 {
-    const char* const notAName = "Пожалуйста, введите русский, английский или цифры";
+    const char* const notAName = "Пожалуйста, используйте только русские или латинские буквы и цифры";
     const struct {
         const char* typed;
         InputRules rules;

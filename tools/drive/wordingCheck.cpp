@@ -102,12 +102,17 @@ std::vector<Word> wordsOf(const std::u32string& text)
     return words;
 }
 
-bool isOneOf(std::u32string_view letters, std::span<const std::string_view> list)
+std::string lowered(std::u32string_view letters)
 {
     std::string text;
     for (const char32_t c : letters)
         utf8::append(text, lower(c));
-    return std::ranges::find(list, text) != list.end();
+    return text;
+}
+
+bool isOneOf(std::u32string_view letters, std::span<const std::string_view> list)
+{
+    return std::ranges::find(list, lowered(letters)) != list.end();
 }
 
 /// The letters on the far side of a digit at `border`, looking the way `step` goes.
@@ -155,6 +160,66 @@ bool isLookAlike(const std::vector<Word>& words, std::size_t index)
         return at < words.size() && isCyrillic(words[at].characters[0]);
     };
     return (index > 0 && isCyrillicWord(index - 1)) || isCyrillicWord(index + 1);
+}
+
+/// A noun that the game counts, in the three forms that a number takes before it. An animate one counted as the object
+/// of a verb takes the plural of many after 2 to 4 as well: "победил 3 советников".
+struct CountedNoun {
+    std::string_view one, few, many;
+    bool isAnimate = false;
+};
+
+constexpr CountedNoun countedNouns[] = {
+    {"советник", "советника", "советников", true},
+    {"игрок", "игрока", "игроков", true},
+    {"наследник", "наследника", "наследников", true},
+    {"красавица", "красавицы", "красавиц", true},
+    {"день", "дня", "дней"},
+    {"час", "часа", "часов"},
+    {"минута", "минуты", "минут"},
+    {"слиток", "слитка", "слитков"},
+    {"монета", "монеты", "монет"},
+    {"победа", "победы", "побед"},
+    {"балл", "балла", "баллов"},
+    {"очко", "очка", "очков"},
+    {"волна", "волны", "волн"},
+    {"попытка", "попытки", "попыток"},
+    {"раз", "раза", "раз"},
+    {"убийство", "убийства", "убийств"},
+};
+
+/// Words after which a number and its noun stand in the genitive: "более 3 дней", "в течение 2 дней".
+constexpr std::array<std::string_view, 14> genitiveBefore{"более", "менее", "больше", "меньше", "до",
+                                                          "из",    "от",    "около",  "после",  "свыше",
+                                                          "кроме", "для",   "без",    "течение"};
+
+/// "1 советников", "5 дня", "проживёт 3 дней": the noun after a number takes the form that the number asks for. A
+/// number that ends a fraction ("1.5 дня") or a date is no count.
+bool isDisagreeing(const std::vector<Word>& words, std::size_t index)
+{
+    const Word& number = words[index];
+    if (index + 1 >= words.size() || words[index + 1].before != U" " ||
+        !std::ranges::all_of(number.characters, isDigit) || number.characters.size() > 12 ||
+        (!number.before.empty() && std::u32string_view(U".,/:").find(number.before.back()) != std::u32string::npos))
+        return false;
+    std::uint64_t count = 0;
+    for (const char32_t digit : number.characters)
+        count = count * 10 + (digit - U'0');
+    const auto lastTwo = count % 100, last = count % 10;
+    const bool isOne = last == 1 && lastTwo != 11;
+    const bool isFew = last >= 2 && last <= 4 && (lastTwo < 12 || lastTwo > 14);
+    const std::string noun = lowered(words[index + 1].characters);
+    const bool isGenitive = index > 0 && isOneOf(words[index - 1].characters, genitiveBefore);
+    for (const CountedNoun& forms : countedNouns) {
+        if (noun != forms.one && noun != forms.few && noun != forms.many)
+            continue;
+        if (isOne)
+            return noun == forms.many && forms.many != forms.one;
+        if (isFew)
+            return noun == forms.many && forms.many != forms.few && !forms.isAnimate && !isGenitive;
+        return noun != forms.many;
+    }
+    return false;
 }
 
 bool isRepeat(const Word& word, const Word* previous)
@@ -357,6 +422,8 @@ std::vector<std::string> wordingFaults(std::string_view text)
             faults.push_back(fmt::format("a Latin letter stands for a Cyrillic one in \"{}\"", word.text()));
         if (isRepeat(word, index > 0 ? &words[index - 1] : nullptr))
             faults.push_back(fmt::format("\"{}\" is written twice", word.text()));
+        if (isDisagreeing(words, index))
+            faults.push_back(fmt::format("\"{} {}\" does not agree", word.text(), words[index + 1].text()));
     }
     return faults;
 }

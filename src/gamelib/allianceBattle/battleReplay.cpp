@@ -203,7 +203,7 @@ private:
     }
     static std::vector<TextRun> counterRuns(int left, int total)
     {
-        return {{.text = "Количество участвующих в битве союзов: "},
+        return {{.text = "Участников битвы союзов: "},
                 {.text = fmt::format("{}/{}", left, total), .color = gColor::orange}};
     }
     void setCounter(int left) { counter->setRuns(counterRuns(left, total)); }

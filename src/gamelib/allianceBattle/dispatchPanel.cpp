@@ -381,12 +381,12 @@ private:
             return;
         }
         if (count <= 0) {
-            gUI::toast("Недостаточное количество предметов!");
+            gUI::toast("Недостаточно предметов!");
             return;
         }
         const JoinRow* own = panel.model.myJoinRow();
         if (own && own->plan.kind > 0) {
-            gUI::toast("После использования мешочек с ценностями нельзя поменять!");
+            gUI::toast("Использованный мешочек с ценностями нельзя поменять!");
             return;
         }
         if (panel.model.myJoinServantID() == 0) {
@@ -420,7 +420,7 @@ void DispatchPanel::build()
     const Rect room = area();
     ui::newText({.parent = content,
                  .name = "joinCount",
-                 .text = fmt::format("Количество участвующих в битве союзов: {}", model.joinRows().size()),
+                 .text = fmt::format("Участников битвы союзов: {}", model.joinRows().size()),
                  .size = 22,
                  .color = gColor::yellow,
                  .x = room.left,
@@ -567,7 +567,7 @@ void DispatchPanel::openBags()
     }
     const JoinRow* own = model.myJoinRow();
     if (own && own->plan.kind > 0) {
-        gUI::toast("После использования мешочек с ценностями нельзя поменять!");
+        gUI::toast("Использованный мешочек с ценностями нельзя поменять!");
         return;
     }
     if (!own) {

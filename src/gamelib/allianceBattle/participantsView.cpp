@@ -94,7 +94,7 @@ void addHalf(Handle<Group> view, const AllianceEntry& entry, Side side, const Ba
     }
     ui::newText({.parent = half,
                  .name = "count",
-                 .texts = {{.text = "Количество участвующих в битве союзов: ", .color = labelColor},
+                 .texts = {{.text = "Участников битвы союзов: ", .color = labelColor},
                            {.text = std::to_string(entry.members.size()), .color = gColor::orange}},
                  .size = 22,
                  .width = countWidth,

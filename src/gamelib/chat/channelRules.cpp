@@ -38,7 +38,7 @@ const ChannelRules& rulesOf(Kind kind)
           .newestCmd = "0203_CT",
           .spansServers = true,
           .placeholder = "Нажмите здесь для ввода информации",
-          .tooLongText = "Количество букв превышает допустимое значение"}}};
+          .tooLongText = "Сообщение слишком длинное"}}};
     return rules.at(static_cast<std::size_t>(kind) - 1);
 }
 

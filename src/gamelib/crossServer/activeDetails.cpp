@@ -180,7 +180,7 @@ private:
             addStanding("Мое место в рейтинге: " + (ownPlace > 0 ? std::to_string(ownPlace) : "Вы еще не участвуете"),
                         gColor::deepYellow, standingY);
         else
-            addStanding(fmt::format("У вас отсутствует [{}]\nНевозможно принять участие в данном событии", passName),
+            addStanding(fmt::format("У вас отсутствует [{}],\nпринять участие в событии невозможно", passName),
                         gColor::warning, standingY, area().width());
         const auto showRanking = whileShown([this](const PlayerRanking& ranking) {
             createRankView(this, options.activeType, options.model.areaType(), ranking);
@@ -201,7 +201,7 @@ private:
     {
         const Seconds now = timelib::getCurTime();
         if (now < schedule.aEnd)
-            return "Победы и поражения еще не выявлены";
+            return "Победитель еще не определен";
         if (now > schedule.iEnd)
             return "";
         if (!isDuel(options.activeType))

@@ -136,7 +136,7 @@ Handle<Popup> allAreaRank(const ServerRankOptions& options)
 {
     const int ownPlace = placeOf(options.scoreList, loginArea());
     if (ownPlace == 0) {
-        gUI::toast("Мой сервер отсутствует");
+        gUI::toast("Вашего сервера нет в рейтинге");
         return {};
     }
     const auto showMembers = options.parent->whileShown(

@@ -182,7 +182,7 @@ private:
         const BuffOffer offer = flow.fightInfo.myInfo.buff[tier - 1];
         if (offer.buffType == static_cast<int>(servantDuel::BuffKind::health) &&
             flow.healthPercent() + offer.percent > 100) {
-            gUI::showTextOption({.text = "Максимальный объем здоровья, продолжить покупку?",
+            gUI::showTextOption({.text = "Здоровье уже полное, всё равно купить?",
                                  .okListener = whileShown([this, tier] { send(tier); })});
             return;
         }

@@ -27,10 +27,9 @@ struct DuelTexts {
     std::string_view chaseScore = "Баллы трибунала: ";
     std::string_view servantCount = "Число советников: ";
     /// Refuses the one-key arrest while the server keeps it closed.
-    std::string_view oneKeyClosed =
-        "Борьба за рейтинг подходит к концу,\nфункция одного нажатия не может быть использована";
+    std::string_view oneKeyClosed = "Борьба за рейтинг подходит к концу,\nмгновенный арест недоступен";
     /// Heads the confirmation of an item's spending.
-    std::string_view spend = "Потратить?";
+    std::string_view spend = "Потратить";
     /// Names the feature in the analytics of items spent.
     std::string_view propCostWay = "Трибунал";
     std::string_view pricePrefix = "Расход: ";

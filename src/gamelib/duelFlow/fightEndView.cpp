@@ -42,7 +42,7 @@ public:
             line("bookExp", {{"Опыт знаний "}, {fmt::format("+{}", result.bookExp), gColor::green}});
             line("stars", {{"★ ", gColor::deepYellow}, {fmt::format("+{}", result.stars), gColor::green}});
             if (static_cast<int>(flow.counters.fightType) == chaseType)
-                line("chase", {{"Бонус преследования: Двойное понижение баллов противника", gColor::red}});
+                line("chase", {{"Бонус преследования: противник теряет вдвое больше баллов", gColor::red}});
         } else {
             line("score",
                  {{std::string(host.flow().variant().texts.scoreName)}, {std::to_string(result.score), gColor::red}});

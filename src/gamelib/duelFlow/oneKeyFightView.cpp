@@ -46,7 +46,7 @@ public:
             line("stars", {{"★ ", gColor::deepYellow}, gain(info.waterNum)});
             line("bookExp", {{"Опыт знаний "}, gain(info.bookExp)});
             if (static_cast<int>(flow.counters.fightType) == chaseType)
-                line("chase", {{"Бонус преследования: Двойное понижение баллов противника", gColor::red}});
+                line("chase", {{"Бонус преследования: противник теряет вдвое больше баллов", gColor::red}});
         }
         layout::column(lines, {.gap = 14, .y = -90, .anchor = anchor::top});
         if (isWon && !info.reward.empty() && info.reward.front().amount > 0) {

@@ -50,10 +50,10 @@ HallCounters countersFrom(const Value& info)
 std::string_view questionFor(FightType type)
 {
     switch (type) {
-    case FightType::revenge: return "Отомстить?";
-    case FightType::challenge: return "Вызвать?";
-    case FightType::chase: return "Преследовать?";
-    default: return "";
+    case FightType::revenge: return ", чтобы отомстить?";
+    case FightType::challenge: return ", чтобы бросить вызов?";
+    case FightType::chase: return ", чтобы начать преследование?";
+    default: return "?";
     }
 }
 
@@ -87,7 +87,7 @@ std::string YamenDuelFlow::getHaveAccept() const
     case FightType::revenge: return "Месть советника";
     case FightType::challenge: return "Вызов советника";
     case FightType::chase: return "Преследование советника";
-    default: return "";
+    default: return "?";
     }
 }
 
@@ -317,7 +317,7 @@ void YamenDuelFlow::reqReady(const Dispatch& dispatch, Callback<> onComplete)
                           .text2 = std::string(questionFor(dispatch.fightType)),
                           .okListener = keepingAlive([=, this] {
                               if (userModel().propNumber(*item) <= 0)
-                                  gUI::toast(fmt::format("Недостаточно: {}!", getPropName(*item)));
+                                  gUI::toast(fmt::format("Недостаточно предметов: {}!", getPropName(*item)));
                               else
                                   spendAndSend(dispatch, onComplete);
                           })});

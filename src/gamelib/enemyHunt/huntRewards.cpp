@@ -55,7 +55,7 @@ eventKit::RewardBoard rankBoard(HuntModel& model, int board)
         // Without the pass the personal reward is none of the player's; the server's still is.
         const std::string pass = model.passItem() ? getPropName(model.passItem()) : "Пропуск";
         shown.absentPlace = "Без рейтинга";
-        shown.absentNotice = "У вас отсутствует [" + pass + "]\nНевозможно принять участие в данном событии";
+        shown.absentNotice = "У вас отсутствует [" + pass + "],\nпринять участие в событии невозможно";
     }
     return shown;
 }

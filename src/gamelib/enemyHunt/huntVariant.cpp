@@ -121,7 +121,7 @@ const HuntVariant crossHunt{
                   .restoreText1 = "Потратить",
                   .hidesEmptyKillAward = true,
                   .taunts = [](int npcID) { return npcID == enemyHunts::bossID ? bossTaunts : crossEnemyTaunts; }},
-    .sharedTexts = {.finder = "Обнаруживающий: ",
+    .sharedTexts = {.finder = "Обнаружил: ",
                     .capFull = "Число общих для сервера неприятелей достигло предела",
                     .capQuestion = "Отправиться на уничтожение неприятелей?",
                     .icons = "areaIcon"},

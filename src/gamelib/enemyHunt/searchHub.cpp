@@ -68,7 +68,7 @@ int sumOf(const std::vector<HuntNpcRow>& rows, int from, int to)
     return sum;
 }
 
-/// "<name> побеждает <enemy>, получено баллов: +<points>, <items>", or "<name> открывает <chest> и получает: <items>";
+/// "<name> побеждает [<enemy>]: баллы +<points>, <items>", or "<name> открывает <chest> и получает: <items>";
 /// across servers the name carries its server.
 std::string noticeText(const HuntModel& model, const HuntNotice& notice)
 {
@@ -83,8 +83,7 @@ std::string noticeText(const HuntModel& model, const HuntNotice& notice)
         model.variant.isCross ? russian::withNote(notice.name, gFunc::getPlatString(notice.server)) : notice.name;
     if (enemyHunts::isChest(notice.npcID))
         return who + " открывает " + name + " и получает: " + items;
-    return fmt::format("{} побеждает {}, получено баллов: +{}{}{}", who, name, points, items.empty() ? "" : ", ",
-                       items);
+    return fmt::format("{} побеждает [{}]: баллы +{}{}{}", who, name, points, items.empty() ? "" : ", ", items);
 }
 
 } // namespace

@@ -169,7 +169,7 @@ void SharedList::buildRow(Handle<Group> line, const SharedEnemyRow& row, bool is
         text({{share, gColor::green}}, "share");
     text({{variant.sharedTexts.finder}, {row.finderName, gColor::green}}, "finder");
     if (!isStanding) {
-        const std::string beater = row.isChest() ? "Начал: " : "Убийца: ";
+        const std::string beater = row.isChest() ? "Открыл: " : "Убийца: ";
         const std::string server =
             variant.isCross && row.beaterServer != 0 ? " (" + gFunc::getPlatString(row.beaterServer) + ")" : "";
         text({{beater}, {row.beaterName + server, gColor::red}}, "beater");

@@ -255,7 +255,7 @@ private:
             countdown->setVisible(true);
             setClaimable(true);
         } else if (settledAt < t) {
-            phaseLine->setText("Еще не выполнены требования\nполучения награды");
+            phaseLine->setText("Условия получения награды\nеще не выполнены");
             phaseLine->setColor(gColor::gray1);
             phaseLine->setAnchor(anchor::center);
             countdown->setVisible(false);

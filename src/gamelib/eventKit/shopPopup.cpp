@@ -149,7 +149,7 @@ void ShopPopup::buildStorehouse(Handle<Group> parent)
     }
     if (y == 0)
         gUI::createEmptyNotice(
-            {.parent = parent, .text = "Нет предметов доступных для использования", .y = (pageTop + area.bottom) / 2});
+            {.parent = parent, .text = "Нет предметов, доступных для использования", .y = (pageTop + area.bottom) / 2});
 }
 
 float ShopPopup::addRechargeTier(Handle<Group> list, const eventShop::Offer& offer, float top)

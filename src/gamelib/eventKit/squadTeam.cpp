@@ -247,7 +247,7 @@ void SquadModel::reqY(const SquadMemberRow& applicant, Callback<> onDone)
                     tTroopsTeam.push_back(applicant);
             } else if (answer["team"].at(1).isPresent()) {
                 takeTeam(answer["team"]);
-                gUI::toast("Получение успешно!");
+                gUI::toast("Получено!");
             }
             onDone();
         },

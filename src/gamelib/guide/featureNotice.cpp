@@ -29,7 +29,7 @@ Handle<Popup> showNotice(std::string_view title, Place place)
     const auto box = createPlate({.parent = popup->panel, .kind = PlateKind::panel, .width = 700, .height = 260});
     animations::seal(newImage(box, "assets/image/hud/featureOpened.png", 0, -150));
 
-    const auto lead = ui::newText({.parent = box, .text = "Открыть функцию ", .size = 28});
+    const auto lead = ui::newText({.parent = box, .text = "Открыта функция ", .size = 28});
     const auto name = ui::newText({.parent = box,
                                    .text = fmt::format("[{}]", title),
                                    .size = 30,

@@ -83,7 +83,7 @@ Handle<Group> ResultPopup::addBook(int bookID)
                     figures::createStars(group, book.star),
                     ui::newText({.parent = group, .text = "«" + book.name + "»", .size = 26, .color = gColor::yellow}),
                     ui::newText({.parent = group,
-                                 .text = fmt::format("{} Способности: {}",
+                                 .text = fmt::format("Способности ({}): {}",
                                                      getSpecialtyName(static_cast<int>(book.specialtyID)), book.star),
                                  .color = gColor::orange})},
                    {.gap = 10});

@@ -22,8 +22,9 @@ OutfitViewModel::OutfitViewModel(SkinType skinType, int goalID)
     : skinType(skinType), goalID(goalID), looks(outfitsOf(skinType, goalID))
 {
     const std::string name = kindOf(skinType).nameOf(goalID);
-    looks.insert(looks.begin(),
-                 {.skinType = skinType, .goalID = goalID, .skinName = name, .text = name + " Классический образ"});
+    looks.insert(
+        looks.begin(),
+        {.skinType = skinType, .goalID = goalID, .skinName = name, .text = "Классический образ (" + name + ")"});
 }
 
 const SkinBaseRow* OutfitViewModel::lookAt(int offset) const

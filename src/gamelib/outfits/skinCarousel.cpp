@@ -226,7 +226,7 @@ void LookCaption::show(int skinID, bool isShowNum, bool isShengJi)
     const std::string name = kindOf(skinType).nameOf(goalID);
     gUI::createPlate({.parent = this,
                       .name = "name",
-                      .text = skinID == 0 ? name : getSkinIDName(skinID) + " " + name,
+                      .text = skinID == 0 ? name : getSkinIDName(skinID) + " (" + name + ")",
                       .kind = gUI::PlateKind::ribbon,
                       .size = 26,
                       .width = width,

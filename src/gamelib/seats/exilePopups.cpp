@@ -10,6 +10,7 @@
 #include "ui/gMusic.hpp"
 #include "ui/layout.hpp"
 #include "ui/text.hpp"
+#include "util/russian.hpp"
 
 #include <fmt/format.h>
 
@@ -97,8 +98,8 @@ ExileAnnouncement::ExileAnnouncement(const ExileLook& look, int occupantID, int 
                  .texts = {{std::string(look.sentBefore)},
                            {look.subject.nameOf(occupantID), gColor::deepYellow},
                            {std::string(look.sentBetween)},
-                           {std::to_string(days), gColor::deepYellow},
-                           {" дней."}},
+                           {russian::counted(days, russian::days), gColor::deepYellow},
+                           {"."}},
                  .size = 26,
                  .fitWidth = 650,
                  .y = picture->height() / 2 - 62});

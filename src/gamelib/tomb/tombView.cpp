@@ -143,7 +143,7 @@ void TombView::addDetails(Handle<Group> content)
                                               .color = gColor::green});
     eventPanels::addPassLine(lines, {.passItem = model().passItem(),
                                      .isPlayer = model().isPlayer(),
-                                     .lacking = "] Невозможно принять участие в событии",
+                                     .lacking = "], невозможно принять участие в событии",
                                      .width = passWidth});
 }
 

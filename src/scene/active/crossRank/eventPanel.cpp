@@ -19,7 +19,7 @@ using crossServer::Phase;
 
 constexpr Point buttonAt = events::cardButtonAt;
 
-constexpr std::string_view notBegun = "событие еще не началось";
+constexpr std::string_view notBegun = "Событие еще не началось";
 
 std::string statusAt(Seconds now, const ActiveTimeDetail& schedule)
 {
@@ -30,7 +30,7 @@ std::string statusAt(Seconds now, const ActiveTimeDetail& schedule)
     case Phase::results: return "До завершения получения награды: " + timelib::format(schedule.iEnd - now);
     case Phase::over: break;
     }
-    return " событие уже закончилось";
+    return "Событие уже закончилось";
 }
 
 } // namespace

@@ -166,7 +166,7 @@ void RankPage::reportEnd()
 {
     watcher.cancel();
     const auto goHome = [] { gFunc::gotoScene(homeSceneName); };
-    gUI::showTextOption({.text = fmt::format("Межсерверное {} событие уже закончилось", textsOf(type()).pageScore),
+    gUI::showTextOption({.text = fmt::format("Межсерверное событие «{}» уже закончилось", textsOf(type()).pageScore),
                          .showType = gUI::ShowType::okAlone,
                          .okListener = goHome,
                          .cancelListener = goHome});

@@ -382,7 +382,7 @@ std::string JueDiYaMenView::refusesChase(std::int64_t userID) const
     if (mine && mine->isEliminated())
         return "Вы уже выбыли из состязания";
     if (userID != 0 && model().getIsTaoTai(static_cast<int>(userID)) == 0)
-        return "Искомый человек выбыл";
+        return "Этот игрок уже выбыл";
     return "";
 }
 

@@ -41,7 +41,7 @@ std::string countdownLabel(const std::optional<PhaseInfo>& phase)
 {
     switch (phase ? phase->phase : Phase::over) {
     case Phase::notStarted: return "Начало отсчета: ";
-    case Phase::beforeElimination: return "Отсчет исключения: ";
+    case Phase::beforeElimination: return "До исключения: ";
     case Phase::settling: return "До подведения итогов осталось: ";
     case Phase::finalStage: return "Времени до решающего этапа сражения: ";
     case Phase::over: return "До получения награды осталось: ";
@@ -54,7 +54,7 @@ std::string phaseLine(const std::optional<PhaseInfo>& phase)
     if (!phase)
         return "";
     switch (phase->phase) {
-    case Phase::notStarted: return "событие еще не началось";
+    case Phase::notStarted: return "Событие еще не началось";
     case Phase::finalStage: return "Решающий этап сражения: ";
     case Phase::over: return "После окончания события заберите свою награду";
     case Phase::beforeElimination:

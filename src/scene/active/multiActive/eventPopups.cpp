@@ -217,7 +217,7 @@ void openPointsExchange(MultiActiveViewModel& model)
          .tabs = {eventKit::ShopTab::exchange},
          .source = eventKit::EventKeptShop{.counts = countsOf(model), .requests = requestsOf(model)},
          .exchanges = std::move(exchanges),
-         .exchangesOut = "Недостаточное количество возможностей, чтобы совершить обмен!",
+         .exchangesOut = "Возможности обмена закончились!",
          .exchangePriceOf = eventKit::flatExchangePrice,
          .backLevel = exchangeLevel});
 }

@@ -12,6 +12,7 @@
 #include "ui/delayToFunc.hpp"
 #include "ui/layers.hpp"
 #include "ui/text.hpp"
+#include "util/russian.hpp"
 
 #include <fmt/format.h>
 
@@ -181,7 +182,9 @@ void buildDailyPage(Handle<Group> page, RechargeAwardViewModel& model, Callback<
                        {dates(*window), gColor::deepYellow},
                        {" (Примечание: сумма пополнения обновляется каждое утро)", gColor::muted}},
                       headerTop + 20);
-    addHeaderLine(page, {{"Сегодняшнее пополнение: "}, {fmt::format("{} слитков", model.rechargeRMB), gColor::green}},
+    addHeaderLine(page,
+                  {{"Сегодняшнее пополнение: "},
+                   {russian::counted(model.rechargeRMB, {"слиток", "слитка", "слитков"}), gColor::green}},
                   headerTop + 72, "today");
 
     Seconds end = timelib::get24Sec();
@@ -230,7 +233,7 @@ void buildDailyPage(Handle<Group> page, RechargeAwardViewModel& model, Callback<
     gFunc::everySecond(list->view, [=, isOver = false]() mutable {
         if (end - timelib::getCurTime() <= 0 && !std::exchange(isOver, true)) {
             gUI::showTextOption(
-                {.text = "Отсчет обновлен", .showType = gUI::ShowType::okAlone, .okListener = gUI::homeORmap});
+                {.text = "Время события истекло", .showType = gUI::ShowType::okAlone, .okListener = gUI::homeORmap});
             return;
         }
         for (const auto& entry : list->cards)

@@ -25,7 +25,7 @@ constexpr StoredKey battleRankStat{Shelf::data, "battleRankStat"};
 constexpr Seconds reapplyDelay = 15;
 constexpr int instituteOffset = 404;
 constexpr std::array<std::array<std::string_view, 3>, 3> texts = {{
-    {"Опыт знаний", "Соревнование института культуры", "Институт Культуры"},
+    {"Опыт знаний", "Соревнование института культуры", "Институт культуры"},
     {"Почёты", "Соревнование института политики", "Институт политики"},
     {"Богатство союза", "Соревнование института торговли", "Институт торговли"},
 }};

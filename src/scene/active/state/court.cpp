@@ -220,7 +220,7 @@ void Court::tapMinister(EdictKind kind)
     CountryViewModel& model = view.data();
     if (model.getEventStatus(kind) == EdictStatus::idle) {
         if (model.counter().left <= 0) {
-            gUI::toast("Недостаточное количество возможностей, чтобы издать указ");
+            gUI::toast("Возможности издать указ закончились");
             return;
         }
         return createEdictIssue(*this, kind);

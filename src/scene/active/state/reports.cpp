@@ -138,9 +138,8 @@ public:
 private:
     void refreshHead()
     {
-        head->setRuns({{"Пока правитель был не в сети, всего "},
-                       {std::to_string(model.pages().total), gColor::green},
-                       {"чел. из подданных исполнили указ "}});
+        head->setRuns({{"Пока правитель был не в сети, указ исполнили подданные: "},
+                       {std::to_string(model.pages().total) + " чел.", gColor::green}});
     }
 
     float buildRow(Handle<Group> row, int index)

@@ -125,7 +125,7 @@ void RecordPopup::drawRows()
         Color rightColor = gColor::deepYellow;
         if (entry)
             right = entry->opponentID == noOpponent
-                        ? "В этом раунде отсутствует соперник, пройдите в следующий"
+                        ? "В этом раунде нет соперника, союз проходит в следующий"
                         : russian::withNote(entry->opponentName, gFunc::getPlatString(entry->opponentArea));
         else if (isOut) {
             right = "Вы выбыли";
@@ -154,7 +154,7 @@ void RecordPopup::drawRows()
                                       .y = 30,
                                       .anchor = anchor::right});
         if (entry && clock.time == RoundTime::settled && entry->result == 0)
-            countdown->setText("Подведение статистики");
+            countdown->setText("Подведение итогов");
         else if (!clock.label().empty())
             countdown->setText(std::string(clock.label()) + timelib::format(clock.left));
     }

@@ -123,7 +123,7 @@ void RoundRow::refresh()
         else if (row->result != 0)
             addButton("Повтор битвы", [this, matchRow = *row] { watch(matchRow); });
         else if (!isOut) {
-            countdownValue->setText("Подведение статистики");
+            countdownValue->setText("Подведение итогов");
             countdownValue->setVisible(true);
         }
     } else {
@@ -132,7 +132,7 @@ void RoundRow::refresh()
         countdownValue->setVisible(!isOut);
     }
     if (row->opponentID == noOpponent && !isBeforePrevious)
-        middleLine("В этом раунде отсутствует соперник, пройдите в следующий", labelColor);
+        middleLine("В этом раунде нет соперника, союз проходит в следующий", labelColor);
     if (isOut) {
         countdownLabel->setVisible(false);
         countdownValue->setVisible(false);
@@ -169,9 +169,9 @@ void RoundRow::addOwnSide(const FightRow& row, Color label, Color value, bool is
         return;
     const std::string adviser = row.servantID > 0 ? getServantName(row.servantID) : "Нет";
     const std::pair<std::string, std::string> lines[] = {
-        {"Количество участвующих в битве союзов: ", std::to_string(row.ownCount)},
-        {"Общая боевая сила участника битвы союзов: ", numlib::Y(row.ownTotal)},
-        {"Мои участвующие в битве союзов советники: ", adviser}};
+        {"Участников битвы союзов: ", std::to_string(row.ownCount)},
+        {"Общая боеспособность участников битвы союзов: ", numlib::Y(row.ownTotal)},
+        {"Мои советники в битве союзов: ", adviser}};
     for (std::size_t index = 0; index < std::size(lines); ++index)
         ui::newMultiText({.parent = content,
                           .name = "own" + std::to_string(index + 1),
@@ -210,8 +210,8 @@ void RoundRow::addOpponent(const FightRow& row, Color label, Color value, bool s
     if (!showsStatistics)
         return;
     const std::pair<std::string, std::string> lines[] = {
-        {"Количество участвующих в битве союзов: ", std::to_string(row.opponentCount)},
-        {"Общая боевая сила участника битвы союзов: ", numlib::Y(row.opponentTotal)}};
+        {"Участников битвы союзов: ", std::to_string(row.opponentCount)},
+        {"Общая боеспособность участников битвы союзов: ", numlib::Y(row.opponentTotal)}};
     for (std::size_t index = 0; index < std::size(lines); ++index)
         ui::newMultiText({.parent = content,
                           .name = "opponent" + std::to_string(index + 1),

@@ -74,7 +74,7 @@ void WarViewModel::selectChangeData(int warID)
 std::string WarViewModel::getDetailName(int allianceID, std::optional<int> areaType, std::string_view placeholder) const
 {
     if (allianceID == noOpponent)
-        return "Отсутствие соперника";
+        return "Нет соперника";
     const EntryRow* row = areaType ? entryOf(*areaType, allianceID) : entryOf(allianceID);
     return row ? row->name : std::string(placeholder);
 }

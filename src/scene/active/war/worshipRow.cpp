@@ -25,7 +25,7 @@ constexpr float claimMaskAlpha = 0.1f;
 constexpr Color goodColor = Color::rgb(0x2dbf00);
 constexpr std::string_view notPassed = "Союз, которому вы поклонились, не прошел отбор";
 constexpr std::string_view pendingOpponent = "Ожидание подтверждения";
-constexpr std::string_view openReward = "Определяется количеством выигранных союзом битв";
+constexpr std::string_view openReward = "по числу побед союза";
 
 } // namespace
 
@@ -174,7 +174,7 @@ void WorshipRow::tick()
     countdownLabel->setVisible(!clock.label().empty());
     countdownValue->setVisible(!clock.label().empty() || isWaiting);
     countdownLabel->setText(std::string(clock.label()));
-    countdownValue->setText(isWaiting ? "Подведение статистики" : timelib::format(clock.left));
+    countdownValue->setText(isWaiting ? "Подведение итогов" : timelib::format(clock.left));
 }
 
 void WorshipRow::replay(const AdmireRound& round)

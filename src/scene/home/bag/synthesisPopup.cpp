@@ -43,7 +43,7 @@ SynthesisPopup::SynthesisPopup(PropsViewModel& model, RecipeRow given)
         limit = gUI::createValueLine(
             {.parent = content, .name = "limit", .text = "Ограничение по синтезу: ", .anchor = anchor::center});
     if (userModel().isOpenOneComplex)
-        picker = gUI::createCountPicker({.parent = content, .text = "Количество синтеза: ", .separator = "/"});
+        picker = gUI::createCountPicker({.parent = content, .text = "Число синтезов: ", .separator = "/"});
     button = gUI::createCommonButton(
         {.parent = content, .name = "make", .text = "Синтезировать", .width = 260, .onRelease = [this] {
              synthesise();

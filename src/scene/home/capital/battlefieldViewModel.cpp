@@ -193,7 +193,7 @@ void BattlefieldViewModel::refuse(const Value& sent, const Value& answer, Callba
             refused();
         });
     case 3:
-        return oneButton("Недостаточный энтузиазм", [=, this] {
+        return oneButton("Недостаточно энтузиазма", [=, this] {
             settlementAwards.clear();
             call(request("050001_GC"), [=, this](const Value& entry) {
                 mappingEnter(entry);

@@ -107,7 +107,7 @@ void DispatchPanel::refreshHeader()
          0);
     line({{"Общие способности: "},
           {std::to_string(books), gColor::green},
-          {"   Общие Характ-ки: "},
+          {"   Общие характ-ки: "},
           {std::to_string(total), gColor::green}},
          36);
     const double step = model().percentAdd * 100;
@@ -319,7 +319,7 @@ void DispatchPanel::showBonuses()
 void DispatchPanel::choose(int servantID)
 {
     if (std::ssize(chosen) >= teamLimit)
-        return void(gUI::toast("Отправка достигла лимита!"));
+        return void(gUI::toast("Достигнут лимит отправки!"));
     chosen.push_back(servantID);
     --freeCount;
     refreshHeader();
@@ -369,7 +369,7 @@ void DispatchPanel::confirm()
             {.text = "Не куплен временный бонус битвы, продолжить грабеж?", .okListener = [this] { dispatch(); }})));
     gUI::holdBack(gUI::createItemFrame({.format = AwardEntry::resource(Resource::gold, bonusCost),
                                         .num = bonusCost,
-                                        .text1 = "Подтвердить отправку советников, бонус битвы потратится",
+                                        .text1 = "Отправить советников и потратить на бонус битвы",
                                         .text2 = "?",
                                         .okListener = [this] { dispatch(); }}));
 }

@@ -177,9 +177,9 @@ void HoldingsPopup::addCard(Handle<Group> list, int place, float y)
     const auto expected =
         line("expected",
              {{row.state == HoldingState::finished ? "Всего получено: " : "Ожидается сбор ресурсов: "},
-              {resource + " x " + std::to_string(row.produced), gColor::green}},
+              {russian::times(resource, row.produced), gColor::green}},
              -20);
-    line("lost", {{"Потери при грабеже: " + resource + " x " + std::to_string(row.lost), gColor::red}}, 10,
+    line("lost", {{"Потери при грабеже: " + russian::times(resource, row.lost), gColor::red}}, 10,
          !row.plunderer.empty());
     line("guardsLabel", {{"Охранение лагеря: "}}, 45);
     for (int slot = 0; slot < garrisonSlots; ++slot) {
@@ -245,8 +245,7 @@ void HoldingsPopup::addCard(Handle<Group> list, int place, float y)
         if (point && at <= row.end && at > row.capture &&
             (at - row.capture) % std::max<Seconds>(point->resPerSec, 1) == 0) {
             ++*produced;
-            expected->setRuns(
-                {{"Ожидается сбор ресурсов: "}, {resource + " x " + std::to_string(*produced), gColor::green}});
+            expected->setRuns({{"Ожидается сбор ресурсов: "}, {russian::times(resource, *produced), gColor::green}});
         }
     };
     update();

@@ -171,13 +171,12 @@ void HouseDetail::addPoint(Handle<Group> box, float top)
     const Amount waiting = awaitingUnits(*row, start, last, end, now);
     const Seconds left = end == 0 ? row->collectionSec : end - now;
     const std::vector<std::vector<TextRun>> lines = {
-        {{model().getName(building.kind, building.level) + " Эффект: "},
-         {"« кажд. ", gColor::red},
-         {std::to_string(row->resPerSec) + " с. ", gColor::green},
-         {"получена 1 ед. " + name + " »", gColor::red}},
-        {{"Ожидается сбор ресурсов: "}, {name + " x " + std::to_string(waiting), gColor::green}},
-        {{"Осталось ресурсов на точке: "},
-         {fmt::format("{} / {} {}", surplusUnits(*row, end, now), allUnits(*row), name), gColor::green}},
+        {{model().getName(building.kind, building.level) + ". Эффект: "},
+         {name + " +1 каждые ", gColor::red},
+         {std::to_string(row->resPerSec) + " с.", gColor::green}},
+        {{"Ожидается сбор ресурсов: "}, {russian::times(name, waiting), gColor::green}},
+        {{"Осталось на точке (" + name + "): "},
+         {fmt::format("{} / {}", surplusUnits(*row, end, now), allUnits(*row)), gColor::green}},
     };
     float y = top;
     for (const auto& runs : lines) {
@@ -290,7 +289,7 @@ void HouseDetail::plunderPoint()
     const ResConfigRow* row = model().pointRowOf(building.kind, building.level);
     if (row && row->costEnergy > model().myCurEnergy) {
         const int held = static_cast<int>(userModel().propNumber(Item::warDrum));
-        return offerItem(Item::warDrum, held, ", чтобы повысить энтузиазм", "Недостаточный энтузиазм");
+        return offerItem(Item::warDrum, held, ", чтобы повысить энтузиазм", "Недостаточно энтузиазма");
     }
     view.add<DispatchPanel>(view, building, [this] {
         if (model().isSuccess == Verdict::won)

@@ -47,7 +47,7 @@ SettlementView::SettlementView(BattlefieldView& view)
                      .y = y,
                      .anchor = anchor::left});
     };
-    line({{"Точки с завершенным сбором: "}, {std::to_string(rows.size()), gColor::green}, {"шт."}}, 40, 220);
+    line({{"Точек с завершенным сбором: "}, {std::to_string(rows.size()), gColor::green}}, 40, 220);
     line({{"Захвачено точек: "}, {std::to_string(totals.plundered), gColor::red}}, 430, 220);
     line({{"Всего ресурсов: "}}, 40, 270);
     line({{"Всего получено ресурсов: "}, {getAwardString(model, totals.gains), gColor::green}}, 40, 310);
@@ -76,10 +76,10 @@ SettlementView::SettlementView(BattlefieldView& view)
                  row.isPlundered ? TextRun{" (Ограблено)", gColor::red} : TextRun{" (Сбор завершен)", gColor::green}},
                 -270, -60);
              at({{timelib::formatTime(row.at), gColor::orange}}, 170, -60);
-             at({{"По итогам получено: " + resource + " x " + std::to_string(gained)}}, -270, -20);
+             at({{"По итогам получено: " + russian::times(resource, gained)}}, -270, -20);
              if (!row.isPlundered)
                  return;
-             at({{"Потеряно: " + resource + " x " + std::to_string(row.lost)}}, -270, 20);
+             at({{"Потеряно: " + russian::times(resource, row.lost)}}, -270, 20);
              at({{"Грабитель: " + russian::withNote(row.plunderer, gFunc::getPlatString(row.plundererArea))}}, -270,
                 60);
          }});

@@ -48,7 +48,7 @@ void HeirPicker::fillRow(Handle<Group> row, int childID)
                        .anchor = anchor::left});
     family::addFacts({.parent = card,
                       .facts = {{"Текущий уровень: ", fmt::format("{}/{}", heir.lv, heir.getMaxLV())},
-                                {"Текущие Характ-ки: ", std::to_string(heir.getTotalAttr()), gColor::golden}},
+                                {"Текущие характ-ки: ", std::to_string(heir.getTotalAttr()), gColor::golden}},
                       .width = 290,
                       .x = heirCardTextX,
                       .y = 4});

@@ -45,16 +45,17 @@ std::vector<TextRun> reportOf(Student student, const StudyResultRow& result)
     const TextRun other{result.otherName, gColor::green}, increase{std::to_string(result.increase), gColor::green};
     const Amount total = result.totalBefore + result.increase;
     if (student == Student::guest)
-        return {{fmt::format("\u3000\u3000Благодаря вашей {} заботе, ", wife)},
+        return {{fmt::format("\u3000\u3000Благодаря заботе вашей красавицы {} у наследника {} игрока ", wife,
+                             result.heirName)},
                 other,
-                {fmt::format(" У наследника {} Характ-ки повысились на ", result.heirName)},
+                {" характ-ки повысились на "},
                 increase,
-                {fmt::format(", и достигли {}.", total)}};
-    return {{"\u3000\u3000Благодаря "},
+                {fmt::format(" и достигли {}.", total)}};
+    return {{fmt::format("\u3000\u3000Благодаря заботе красавицы {} из дома ", wife)},
             other,
-            {fmt::format(" {} заботе, у вашего наследника {} Характ-ки повысились на ", wife, result.heirName)},
+            {fmt::format(" у вашего наследника {} характ-ки повысились на ", result.heirName)},
             increase,
-            {fmt::format(", и достигли {}.", total)}};
+            {fmt::format(" и достигли {}.", total)}};
 }
 
 } // namespace

@@ -88,8 +88,7 @@ void VisitRequests::refuse(UserID userID)
         return;
     }
     model.reqRefuseVisit(userID, whileShown([=, this] {
-                             gUI::toast(userID == QinJiaViewModel::everybody ? "Отказ в один клик завершен"
-                                                                             : "Отказано");
+                             gUI::toast(userID == QinJiaViewModel::everybody ? "Все запросы отклонены" : "Отказано");
                              refresh();
                          }));
 }
@@ -154,12 +153,8 @@ void WifePicker::showOutcome(const Hosting& hosting)
     case HostingOutcome::hosted:
         parent()->add<StudyResult>(Student::guest, hosting.result)->onClosed = whileShown([this] { closeAtOnce(); });
         return;
-    case HostingOutcome::withdrawn:
-        gUI::toast("Ты поздно пришел, родственники через брак уже отозвали свое предложение");
-        break;
-    case HostingOutcome::expired:
-        gUI::toast("Ты поздно пришел, запрос об учебе от родственников через брак уже истек");
-        break;
+    case HostingOutcome::withdrawn: gUI::toast("Вы опоздали: родственники уже отозвали свое предложение"); break;
+    case HostingOutcome::expired: gUI::toast("Вы опоздали: срок запроса родственников об учебе уже истек"); break;
     }
     closeAtOnce();
 }

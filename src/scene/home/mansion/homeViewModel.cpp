@@ -95,7 +95,7 @@ std::string HomeViewModel::getIsNeedShowChat(Resident who) const
     case Resident::laundress: break;
     case Resident::heir: return when(HubFlag::heirs, "Отец!");
     case Resident::matchmaker: return when(HubFlag::matchmaker, "Господин, у меня для вас есть новость!");
-    case Resident::eunuchs: return "Приказ " + userModel().countryData.countryUserName + " императора!";
+    case Resident::eunuchs: return "Приказ императора " + userModel().countryData.countryUserName + "!";
     case Resident::messenger:
         return isShowRed() ? "Господин, в столицу пришло тайное донесение, которое нужно рассмотреть" : "";
     }

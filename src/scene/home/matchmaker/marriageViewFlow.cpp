@@ -80,7 +80,7 @@ void MarriageView::tellWithdrawal(int childID, WithdrawalResult result, const Aw
 {
     const auto tellRefund = [=] { tell("Предложение отозвано, возвращено: " + gFunc::getAwardToStr(refund), [] {}); };
     if (result == WithdrawalResult::accepted)
-        return tell("Родственники через брак уже приняли, невозможно расторгнуть!",
+        return tell("Предложение уже принято, расторгнуть его нельзя!",
                     [=, this] { celebrate({childID}, Tab::unmarried); });
     redraw();
     switch (result) {

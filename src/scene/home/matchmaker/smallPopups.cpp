@@ -52,7 +52,7 @@ RecordsPopup::RecordsPopup(const std::vector<MarryRecordRow>& records, int marri
                          .lines = std::move(lines)});
     ui::newText(
         {.parent = content,
-         .text = fmt::format("Породнившись число раз ≥{}, можно стать родственниками через брак", marriagesForInLaws),
+         .text = fmt::format("Породнившись {} и более раз, можно стать родственниками через брак", marriagesForInLaws),
          .size = 20,
          .color = gColor::muted,
          .fitWidth = room.width() - 40,

@@ -164,8 +164,7 @@ void BookPopup::addOffer(const Offer& offer, float y)
 std::string_view BookPopup::obstacleTo(const Offer& offer) const
 {
     if (!offer.isAffordable && offer.means != BookMeans::specialtyItem)
-        return offer.means == BookMeans::experience ? "Недостаточно опыта знаний!"
-                                                    : "Недостаточное количество предметов!";
+        return offer.means == BookMeans::experience ? "Недостаточно опыта знаний!" : "Недостаточно предметов!";
     if (isBookAtCap(tables(), frame.servant(), book()))
         return getNextHonor(tables(), frame.servant())
                    ? "Достигнут максимальный уровень, получение титула повышает лимит!"

@@ -72,7 +72,7 @@ void BookTab::fillRow(Handle<Group> row, const Book& book)
                  .y = -18,
                  .anchor = anchor::left});
     gUI::createValueLine({.parent = plate,
-                          .text = "Способность " + getSpecialtyName(static_cast<int>(info.specialtyID)) + ": ",
+                          .text = "Способности (" + getSpecialtyName(static_cast<int>(info.specialtyID)) + "): ",
                           .value = std::to_string(getBookAttr(tables(), book, academy)),
                           .size = 21,
                           .valueColor = gColor::orange,

@@ -83,7 +83,7 @@ DetailsPopup::DetailsPopup(const Servant& servant)
 {
     const ServantStats stats = player::servantStats();
     layout::Objects parts{gUI::createHeading({.parent = content,
-                                              .text = fmt::format("Общие Характ-ки: {}", stats.getTotalAttr(servant)),
+                                              .text = fmt::format("Общие характ-ки: {}", stats.getTotalAttr(servant)),
                                               .width = blockWidth})};
     for (const Attribute attribute : allAttributes)
         parts.push_back(createBlock(content, attribute, stats.getAttrParts(servant, attribute)));

@@ -6,7 +6,7 @@ namespace servants {
 namespace {
 
 constexpr std::string_view all = "Повышение всех характ-к";
-constexpr std::string_view force = "Повышение Характ-ки мощи";
+constexpr std::string_view force = "Повышение характ-к мощи";
 constexpr std::string_view forceAndBrains = "Повышение характ-к мощи и интеллекта";
 
 constexpr FixedHaloTexts texts[] = {

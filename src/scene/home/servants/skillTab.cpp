@@ -59,7 +59,7 @@ Trait SkillTab::describe(int skillID, int level)
 void SkillTab::raise(int skillID)
 {
     if (!canUpSkillByExp(tables(), frame.servant(), skillID)) {
-        gUI::toast("Недостаточный Опыт навыков!");
+        gUI::toast("Недостаточно опыта навыков!");
         return;
     }
     frame.model.reqUpSkill(frame.servantID, skillID, whileShown([this](bool hasRisen) {

@@ -31,7 +31,7 @@ void addHead(Handle<Group> row, const Trait& trait)
         particleDesigner::newEmitter(row, trait.particles, iconPlace.x, iconPlace.y);
     ui::newText({.parent = row,
                  .name = "title",
-                 .text = fmt::format("{} Ур. {}", trait.title, trait.level),
+                 .text = fmt::format("{} (Ур. {})", trait.title, trait.level),
                  .size = 26,
                  .color = gColor::yellow,
                  .isBold = true,

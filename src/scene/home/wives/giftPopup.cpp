@@ -131,7 +131,7 @@ void GiftPopup::give(int propID, float y)
     if (model.isTen && held < courtship::giftBatch)
         gUI::toast("Количество предметов меньше 10!");
     else if (held <= 0)
-        gUI::toast("Недостаточное количество предметов!");
+        gUI::toast("Недостаточно предметов!");
     else
         model.reqGrantRewardBeauty(wifeID, propID, whileShown([=, this](GiftGain gain) {
                                        gMusic().playEffect("get1");

@@ -36,24 +36,24 @@ constexpr float linesTop = -26;
 constexpr float levelBarY = 84;
 
 /// By a skill's attribute set, from 1.
-constexpr std::string_view attributeLabels[] = {"Характ-ка мощи",
-                                                "Характ-ка интеллекта",
-                                                "Характ-ка политики",
-                                                "Характ-ка харизмы",
-                                                "Все Характ-ки",
-                                                "Характ-ки мощи и интеллекта",
-                                                "Характ-ки мощи и политики",
-                                                "Характ-ки мощи и харизмы",
-                                                "Характ-ки интеллекта и политики",
-                                                "Характ-ки интеллекта и харизмы",
-                                                "Характ-ки политики и харизмы"};
+constexpr std::string_view attributeLabels[] = {"характ-ка мощи",
+                                                "характ-ка интеллекта",
+                                                "характ-ка политики",
+                                                "характ-ка харизмы",
+                                                "все характ-ки",
+                                                "характ-ки мощи и интеллекта",
+                                                "характ-ки мощи и политики",
+                                                "характ-ки мощи и харизмы",
+                                                "характ-ки интеллекта и политики",
+                                                "характ-ки интеллекта и харизмы",
+                                                "характ-ки политики и харизмы"};
 
 /// Empty for an effect that is no bonus to a servant.
 std::string effectText(const WifeSkillEffect& effect, int level)
 {
     if (effect.kind != 1 || effect.attributeSet < 1 || effect.attributeSet > std::ssize(attributeLabels))
         return "";
-    return fmt::format("{} {} Бонус {}{}", getServantName(effect.servantID), attributeLabels[effect.attributeSet - 1],
+    return fmt::format("{}: {} +{}{}", getServantName(effect.servantID), attributeLabels[effect.attributeSet - 1],
                        numberText(effect.perLevel * level), effect.isPercent ? "%" : "");
 }
 
@@ -92,7 +92,7 @@ std::vector<Line> linesOf(const WifeSkillRow& skill, int level, const courtship:
                 Line{{"Условие для открытия: " + getTSkillSort(skill.unLockTable)}}};
     case SkillState::open:
         return {effectLine("Текущий эффект: ", level), effectLine("Эффект при повышении: ", level + 1),
-                Line{{fmt::format("Необходимый для повышения: {} Опыт красавицы", standing.cost), gColor::green}}};
+                Line{{fmt::format("Нужно для повышения: {} ед. опыта красавицы", standing.cost), gColor::green}}};
     case SkillState::mastered: break;
     }
     return {effectLine("Текущий эффект: ", level)};

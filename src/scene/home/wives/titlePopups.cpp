@@ -76,7 +76,7 @@ TitleDetail::TitleDetail(int wifeID, Callback<> onConfer)
     addRequirement(content, "charm", "Обаяние: ", wife.charm, next.needCharm, 666);
     gUI::createValueLine({.parent = content,
                           .text = "Эффект от статуса: ",
-                          .value = "Доход развития + " + percentText(titleRow(wife.place).addition),
+                          .value = "Доход развития +" + percentText(titleRow(wife.place).addition),
                           .valueColor = gColor::green,
                           .y = 724,
                           .anchor = anchor::center});
@@ -168,7 +168,7 @@ TitleResult::TitleResult(int wifeID, int oldTitle) : StagePopup("titleResult", l
 
     const Color wordColor = isHigher ? gColor::lightWhite : gColor::warning;
     ui::newText(
-        {.parent = plate, .text = "Эффект от статуса: Влияет на Характ-ки наследников ", .color = wordColor, .y = -6});
+        {.parent = plate, .text = "Эффект от статуса: влияет на характ-ки наследников", .color = wordColor, .y = -6});
     ui::newText({.parent = plate, .text = "во время развития", .color = wordColor, .y = 26});
     const auto addNumber = [&](std::string text) {
         return ui::newText({.parent = plate,

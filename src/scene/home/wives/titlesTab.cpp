@@ -44,7 +44,7 @@ float addTerms(Handle<Group> block, const WifePositionRow& title, float y)
         return gUI::createValueLine({.parent = block, .text = std::move(caption), .value = std::move(value)});
     };
     return layout::column(
-               {addLine("Условия: ", fmt::format("{} Близость, {} Обаяние", title.needIntimacy, title.needCharm)),
+               {addLine("Условия: ", fmt::format("близость {}, обаяние {}", title.needIntimacy, title.needCharm)),
                 addLine("Эффект: ", std::string(growthBonus) + percentText(title.addition))},
                {.gap = 6, .y = y, .anchor = anchor::top})
         .bottom;

@@ -96,9 +96,9 @@ void showSettlement(Handle<Group> parent, const AccountInfo& account)
         return;
     const std::vector<TextRun> story{
         {account.enemyName, gColor::warning},
-        {" занял ваше место. " + studiedText(account) + ", и получили опыт Ханьлинь +"},
+        {" занял ваше место. " + studiedText(account) + " и получили опыт Ханьлинь +"},
         {std::to_string(account.award), gColor::green},
-        {"\nНо вы проиграли в споре чиновников и нельзя начать новую учёбу в течение 60 мин.", gColor::green}};
+        {".\nВы проиграли в споре чиновников: новую учёбу можно начать через 60 мин.", gColor::green}};
     gUI::showCusOption({.parent = parent, .name = "settlement", .texts = {story}, .showType = gUI::ShowType::okAlone});
 }
 

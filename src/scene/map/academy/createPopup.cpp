@@ -25,7 +25,7 @@ CreatePopup::CreatePopup(AcademyViewModel& model, Callback<> onCreated)
 {
     std::string hint(creatorRankText);
     if (currentRule() == Rule::offices)
-        hint += ". У создателя х" + numberText(model.expConfig) + " бонус опыта";
+        hint += ". У создателя бонус опыта x" + numberText(model.expConfig);
 
     const Amount tickets = userModel().propNumber(academyTicket);
     const auto terms =
@@ -38,7 +38,7 @@ CreatePopup::CreatePopup(AcademyViewModel& model, Callback<> onCreated)
                                      .width = terms->inner().width()});
     };
     layout::column({write("Мой ранг: ", player::getOfficeName()),
-                    write("Результат учебы: ", minuteAwardText(userModel().officeLV) + " "),
+                    write("Результат учебы: ", minuteAwardText(userModel().officeLV)),
                     write("Расходы: ", fmt::format("{} ({}/1)", getPropName(academyTicket), numlib::Y(tickets)),
                           tickets > 0 ? gColor::green : gColor::warning)},
                    {.gap = 14, .x = terms->inner().left, .anchor = anchor::left});

@@ -21,7 +21,7 @@ std::array<std::string, 4> speechesOf(DisputeType type, const Disputant& challen
     case DisputeType::wonByHonours:
         return {
             boast + office + ", как ты смеешь не падать ниц передо мной?»",
-            ": «Гм!" + office + "Крупный чиновник? А я что ненастоящий?»",
+            ": «Гм!" + office + "Крупный чиновник? А я что, ненастоящий?»",
             fmt::format(": «Мои почёты: {}, а тебе есть чем ответить? Быстро пошел прочь!»", userModel().exp),
             ": «Какой вздор! Незачем бравировать своим положением! Не плюй в колодец, пригодится воды напиться...»"};
     case DisputeType::wonByOffice:
@@ -33,7 +33,7 @@ std::array<std::string, 4> speechesOf(DisputeType type, const Disputant& challen
                 ": «Назад! Смотри, как из-за вас тут стало ужасно!»", ": «Я больше не посмею так делать…»"};
     case DisputeType::wonAmongTitled:
         return {titledBoast, ": «Всего лишь ничтожный " + title + ", чем тут кичиться?»",
-                ": «Какой вздор, пошел прочь~»", ": «Посмотрим как долго ты сможешь галдеть!»"};
+                ": «Какой вздор, пошел прочь~»", ": «Посмотрим, как долго ты сможешь галдеть!»"};
     default:
         return {": «Ты-ты-ты, как смеешь не уступать мне дорогу, знаешь кто я?»",
                 ": «Негодяй, как смеешь оскорблять меня! Раскрой глаза!»",
@@ -91,7 +91,7 @@ std::string explanationOf(DisputeType type)
     case DisputeType::wonByOffice: return "При разных рангах выигрывает тот, у кого выше ранг";
     case DisputeType::wonByTitle: return "При разных званиях выигрывает тот, у кого выше звание";
     case DisputeType::wonAmongTitled:
-    case DisputeType::lostAmongTitled: return "Из одинаковых званий выигрывает с наибольшим рангом или почётами";
+    case DisputeType::lostAmongTitled: return "При равных званиях побеждает тот, у кого выше ранг или больше почётов";
     default: return " При одинаковом ранге выигрывает тот, у кого больше почётов";
     }
 }

@@ -117,7 +117,7 @@ void ResearchPopup::buildRow(Handle<Group> row, const BookInfo& level)
     if (isNext) {
         const bool isAffordable = level.academyExp <= model.academyExp;
         lines.push_back(gUI::createValueLine({.parent = card,
-                                              .text = "Необходимый для повышения: ",
+                                              .text = "Нужно для повышения: ",
                                               .value = std::to_string(level.academyExp),
                                               .size = 19,
                                               .valueColor = isAffordable ? gColor::green : gColor::warning,

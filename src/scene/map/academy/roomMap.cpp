@@ -112,7 +112,7 @@ void RoomMap::addEmptyHint()
 {
     newImage(content(), "assets/image/academy/usher.png", 210, 860);
     const auto bubble = gUI::createBubble({.parent = content(),
-                                           .text = "Сейчас нет учебных отрядов, вы, можете сами его создать",
+                                           .text = "Сейчас нет учебных групп, вы можете создать свою",
                                            .tail = gUI::Tail::left,
                                            .size = 26,
                                            .x = 320,

@@ -74,8 +74,8 @@ RoomScreen::RoomScreen(AcademyViewModel& model, int teamID, Callback<> onStudyOv
     if (userModel().alliance.allianceID > 0 && !userModel().isCallMember)
         gReq::reqMember(whileShown([this] { refresh(); }));
     if (model.getIsShowTip())
-        gUI::showTextOption({.text = "Создатель " + model.room.creator.nickName + " защитил вас, ",
-                             .texts = {"на протяжении учебы вас нельзя вытеснить"},
+        gUI::showTextOption({.text = "Создатель " + model.room.creator.nickName + " защитил вас:",
+                             .texts = {"на время учебы вас нельзя вытеснить"},
                              .showType = gUI::ShowType::okAlone});
 }
 

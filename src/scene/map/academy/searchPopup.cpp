@@ -95,11 +95,11 @@ void SearchPopup::showResult(const InquireInfo& found)
         write("Создатель: ", room.nickName);
         write("Ранг: ", player::getOfficeName(room.officeLV));
     } else {
-        write("Данный игрок сейчас в другом учебном отряде", "");
+        write("Этот игрок сейчас в другой учебной группе", "");
     }
     write("Текущее количество людей: ", fmt::format("{}/{}", room.people, deskCount + 1));
     if (found.isCreator)
-        write("Эффективность отряда: ", fmt::format("{} Опыта Ханьлинь за минуту", found.minuteAward));
+        write("Эффективность отряда: ", fmt::format("{} ед. опыта Ханьлинь в минуту", found.minuteAward));
     const auto time = write("Оставшееся время: ", "");
     const auto showTime = [time, endsAt = room.endsAt] {
         time->setValue(timelib::format(std::max<Seconds>(endsAt - timelib::getCurTime(), 0)));

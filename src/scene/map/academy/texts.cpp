@@ -26,7 +26,7 @@ gUI::Rules rulesOf()
 
 std::string minuteAwardText(int officeLV)
 {
-    return fmt::format("Опыта Ханьлинь за минуту: {}", getMinuteAward(serverData().tables(), officeLV));
+    return fmt::format("{} ед. опыта Ханьлинь в минуту", getMinuteAward(serverData().tables(), officeLV));
 }
 
 } // namespace academy

@@ -28,10 +28,11 @@ std::pair<std::string, bool> noticeOf(int type, const Value& args)
     case MyMsg::alreadyIn: return {"Вы уже вступили в союз!", false};
     case MyMsg::expelled: return {"По воле " + args.at(1).textOr() + " вы выгнаны из союза!", false};
     case MyMsg::moved:
-        return {"Вы были назначены на должность " + positionName(args.at(1)) + " Повторно зайдите в союз!", false};
-    case MyMsg::disbanded: return {args.at(2).textOr() + " По воле " + args.at(1).textOr() + " был распущен!", false};
+        return {"Вы назначены на должность «" + positionName(args.at(1)) + "». Зайдите в союз повторно!", false};
+    case MyMsg::disbanded:
+        return {"Союз " + args.at(2).textOr() + " распущен по воле " + args.at(1).textOr() + "!", false};
     case MyMsg::admitted: return {"", true};
-    case MyMsg::appointed: return {"Вы были назначены на должность " + positionName(args.at(1)), true};
+    case MyMsg::appointed: return {"Вы назначены на должность «" + positionName(args.at(1)) + "»", true};
     }
     return {"", true};
 }

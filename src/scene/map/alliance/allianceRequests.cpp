@@ -75,7 +75,7 @@ void AllianceViewModel::reqAllianceApply(Callback<> onJoined)
         return;
     }
     if (getExitCanEnterTime() > now) {
-        gUI::toast("После выхода из союза " + timelib::parseToCn(settings.coolTime) + " Нельзя вступить в союз");
+        gUI::toast("После выхода из союза " + timelib::parseToCn(settings.coolTime) + " нельзя вступить в союз");
         return;
     }
     send({{"cmd", "180101"}}, [this, onJoined](const Value& answer) {
@@ -113,7 +113,7 @@ void AllianceViewModel::reqCheck(int allianceID, Callback<const SearchResult&> o
 void AllianceViewModel::reqApply(int allianceID, Callback<bool> onComplete)
 {
     if (getExitCanEnterTime() > timelib::getCurTime()) {
-        gUI::toast("Нельзя вступить в любой союз в течение " + timelib::parseToCn(settings.coolTime) +
+        gUI::toast("Вступить в союз нельзя в течение " + timelib::parseToCn(settings.coolTime) +
                    " после выхода из союза");
         return;
     }

@@ -83,13 +83,13 @@ public:
         if (entry.state == BossState::defeated) {
             ui::newText({.parent = content,
                          .texts = {{entry.killer, gColor::red},
-                                   {fmt::format(" победил босса {} ур., ", entry.bossLV), gColor::yellow},
+                                   {fmt::format(" победил босса {} ур., награда: ", entry.bossLV), gColor::yellow},
                                    {fmt::format("Опыт союза +{}", boss.exp)}},
                          .fitWidth = area().width(),
                          .y = top});
             top += 40;
         } else if (entry.bossLV != eliteBossLV) {
-            ui::newText({.parent = content, .text = "Никто не убил", .color = gColor::muted, .y = top});
+            ui::newText({.parent = content, .text = "Никто не победил босса", .color = gColor::muted, .y = top});
             top += 40;
         }
         const float columns[] = {-230, -60, 110, 240};

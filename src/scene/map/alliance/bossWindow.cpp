@@ -303,12 +303,12 @@ void BossWindow::wake(int bossLV)
     option(170, Resource::allianceWealth, "Активировать за богатство союза",
            fmt::format("Требуемое богатство: {}", boss->wealth),
            fmt::format("Текущее богатство: {}", userModel().alliance.wealth), 1, &AlliancePositionRow::isOpenBossWealth,
-           "Только глава союза и заместитель главы союза могут активироват");
+           "Только глава союза и заместитель главы союза могут активировать");
     if (!userModel().isGoldClose)
         option(380, Resource::gold, "Активировать за золотые слитки",
                fmt::format("Требуемое кол. слитков: {}", boss->gold),
                fmt::format("Текущее кол. слитков: {}", userModel().gold), 2, &AlliancePositionRow::isOpenBossGold,
-               "Только глава союза, заместитель главы союза и привилегированные\nмогут активироват");
+               "Только глава союза, заместитель главы союза и привилегированные\nмогут активировать");
     popup->fitToContent();
 }
 

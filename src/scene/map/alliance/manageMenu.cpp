@@ -300,7 +300,7 @@ private:
                                  std::erase_if(applicants,
                                                [userID](const ApplicantRow& row) { return row.userID == userID; });
                                  rebuild();
-                                 gUI::toast(decision == Decision::accept ? "Получение успешно!" : "Успешно отказано!");
+                                 gUI::toast(decision == Decision::accept ? "Получено!" : "Успешно отказано!");
                                  if (decision == Decision::accept)
                                      refreshMain(view);
                              }});
@@ -389,7 +389,7 @@ private:
 
     void confirm(const MemberRow& member)
     {
-        gUI::showTextOption({.text = "Подтвердить передачу места главы союза " + member.nickName,
+        gUI::showTextOption({.text = "Передать место главы союза игроку " + member.nickName + "?",
                              .okListener = [this, userID = member.userID] {
                                  view.data().reqAllianceTransfer(userID,
                                                                  whileShown([this](bool isDone, std::string text) {

@@ -155,7 +155,7 @@ void AllianceFightView::refreshMySend()
     totalLine->setText("Общая боеспособность участника битвы союзов: " +
                        numlib::Y(model().myAllianceTotalFightValue()));
     if (model().myJoinServantID() > 0) {
-        servantLine->setText("Советников: " + AllianceFightViewModel::servantName(model().myJoinServantID()));
+        servantLine->setText("Советник: " + AllianceFightViewModel::servantName(model().myJoinServantID()));
         servantPower->setText("Боеспособность: " + numlib::Y(model().myJoinServantFightValue()));
     } else {
         servantLine->setText("Советники: нет");
@@ -273,7 +273,7 @@ void AllianceFightView::createWarPage()
     const Seconds dayEnd = timelib::get24Sec();
     gFunc::displayCountdown({.txtObj = countdown,
                              .endsAt = model().openFightTime(),
-                             .prefix = "Отсчет начала битвы: ",
+                             .prefix = "До начала битвы: ",
                              .isCallback = true,
                              .onComplete = whileShown([this, countdown, wasRunning, dayEnd] {
                                  countdown->setText("Битва союзов уже завершена");
@@ -308,7 +308,7 @@ void AllianceFightView::enterBattle()
         return;
     }
     if (model().myAllianceJoinNum() < model().minJoinPerNum()) {
-        gUI::toast("Недостаточное количество человек, участие в битве союзов провалилось!");
+        gUI::toast("Недостаточно участников, союз не смог принять участие в битве союзов!");
         return;
     }
     if (!model().opponent()) {
@@ -336,7 +336,7 @@ void AllianceFightView::openWaitingPage()
         {.parent = waiting, .name = "countdown", .size = 26, .color = gColor::yellow, .x = stageCenter.x, .y = 150});
     gFunc::displayCountdown({.txtObj = line,
                              .endsAt = model().openFightTime(),
-                             .prefix = "Отсчет начала битвы: ",
+                             .prefix = "До начала битвы: ",
                              .isCallback = true,
                              .onComplete = [line] { line->setText("Идет битва союзов..."); }});
     allianceBattle::createParticipantsView(waiting, model(), allianceBattle::battleWording.participants);

@@ -301,7 +301,7 @@ void FeastHall::playIntro()
     const auto plate =
         gUI::createPlate({.parent = intro->panel, .kind = gUI::PlateKind::shade, .width = 620, .height = 120});
     ui::newText({.parent = plate,
-                 .texts = {{"Посетить "}, {model.hall().nickName, gColor::green}, {" банкет..."}},
+                 .texts = {{"Едем на банкет к "}, {model.hall().nickName, gColor::green}, {"..."}},
                  .size = 30});
     plate->setAlpha(0);
     plate->tween({.alpha = 1, .time = introFade});

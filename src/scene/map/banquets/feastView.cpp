@@ -270,7 +270,7 @@ void FeastView::addHouse(const FeastSlotRow& row, Point at)
 void FeastView::buyVisit()
 {
     if (model().visitsUsedToday() <= 0) {
-        gUI::toast("Количество уже максимально, нельзя добавить!");
+        gUI::toast("Достигнут максимум, добавить нельзя!");
         return;
     }
     gUI::createItemFrame({.prop = extraVisit,

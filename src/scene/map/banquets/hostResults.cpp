@@ -58,7 +58,7 @@ ArrivalSummary::ArrivalSummary(FeastViewModel& model, FeastHall& hall)
     gUI::createRankList({.parent = box->content,
                          .area = {-300, 110, 300, windowSize.height - 60},
                          .placeTitle = "",
-                         .columns = {{"Никнейм посетившего", 3}, {"Баллы банкета", 2}},
+                         .columns = {{"Гость", 3}, {"Баллы банкета", 2}},
                          .lines = std::move(lines),
                          .hasMedals = false,
                          .rowHeight = 56});
@@ -114,7 +114,7 @@ void ResultPopup::confirm(Amount score)
     for (int i = 0; i < 2; ++i) {
         last = ui::newText(
             {.parent = panel,
-             .texts = {{i == 0 ? "Баллы банкета" : "Очки банкета"}, {signedScore(score), scoreColor(score)}},
+             .texts = {{i == 0 ? "Баллы банкета " : "Очки банкета "}, {signedScore(score), scoreColor(score)}},
              .size = 30,
              .y = static_cast<float>(i) * 50});
         last->mayOverlap = true;

@@ -190,7 +190,7 @@ void JoinPopup::seated(int joinType, const Seated& result)
     }
     if (joinType == sabotageJoin) {
         shown.shake(seat, [&shown] {
-            gUI::toast("Учинение беспорядка удалось!");
+            gUI::toast("Беспорядок учинён!");
             shown.refresh();
         });
     } else {

@@ -131,8 +131,8 @@ void MessagesPopup::addSaboteur(Handle<Group> row, const SaboteurRow& saboteur, 
                  .y = -65,
                  .anchor = anchor::right});
     ui::newText({.parent = row,
-                 .text = "Неожиданно учиняет беспорядок, подложив " + getFormatName(saboteur.brought) +
-                         " на моем банкете, распугивает всех гостей!",
+                 .text = "Учинил(а) беспорядок: принес(ла) на мой банкет " + getFormatName(saboteur.brought) +
+                         " и распугал(а) всех гостей!",
                  .size = 20,
                  .width = textWidth,
                  .x = left,

@@ -67,8 +67,8 @@ void DispatchPicker::drawChoice()
                                      .valueColor = gColor::green});
     };
     const Amount sum = getCalculateCurServantAttr(choice.servantIDs, task);
-    layout::column({write("attribute", "Требуемые Характ-ки: ", attributeOf(task)),
-                    write("sum", "Текущие Характ-ки: ", std::to_string(sum))},
+    layout::column({write("attribute", "Требуемые характ-ки: ", attributeOf(task)),
+                    write("sum", "Текущие характ-ки: ", std::to_string(sum))},
                    {.gap = 4, .y = -headHeight / 2, .anchor = anchor::top});
 
     const float pitch = area().width() / CabinetRow::mostServants;
@@ -107,7 +107,7 @@ void DispatchPicker::toggle(int servantID)
 {
     if (std::erase(choice.servantIDs, servantID) == 0) {
         if (choice.servantIDs.size() == CabinetRow::mostServants) {
-            gUI::toast("Отправка достигла лимита!");
+            gUI::toast("Достигнут лимит отправки!");
             return;
         }
         choice.servantIDs.push_back(servantID);

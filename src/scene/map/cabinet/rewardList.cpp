@@ -38,7 +38,7 @@ RewardList::RewardList(const CabinetRow& task)
     gUI::holdBack(this);
     const auto intro =
         ui::newText({.parent = content,
-                     .text = "По завершению задания канцелярии, вы получите щедрые награды в соответствии с рейтингом",
+                     .text = "По завершении задания канцелярии вы получите щедрые награды в соответствии с рейтингом",
                      .color = gColor::yellow,
                      .width = area().width(),
                      .anchor = anchor::top});

@@ -63,13 +63,13 @@ RankRow RankRow::from(const Value& row)
 
 std::string attributeOf(const CabinetRow& task)
 {
-    return std::string(task.eventType == 0 ? "Общие Характ-ки" : attributeName(static_cast<Attribute>(task.eventType)));
+    return std::string(task.eventType == 0 ? "Общие характ-ки" : attributeName(static_cast<Attribute>(task.eventType)));
 }
 
 std::string sumCaptionOf(const CabinetRow& task)
 {
-    constexpr std::array captions{"Общие Характ-ки: ", "Общие Характ-ки мощи: ", "Общие Характ-ки интеллекта: ",
-                                  "Общие Характ-ки политики: ", "Общие Характ-ки харизмы: "};
+    constexpr std::array captions{"Общие характ-ки: ", "Общие характ-ки мощи: ", "Общие характ-ки интеллекта: ",
+                                  "Общие характ-ки политики: ", "Общие характ-ки харизмы: "};
     return captions.at(task.eventType);
 }
 

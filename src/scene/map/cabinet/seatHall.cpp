@@ -46,7 +46,7 @@ SeatHall::SeatHall(CabinetViewModel& model, const CabinetRow& task) : HallPage("
         newImage(hall->content(), "assets/image/cabinet/floor.jpg", 0, topOf(row))->setAnchor(anchor::topLeft);
     addDais(hall->content(), task.eventText);
     gUI::createPlate({.parent = hall->content(),
-                      .text = "Требуемые Характ-ки: " + attributeOf(task),
+                      .text = "Требуемые характ-ки: " + attributeOf(task),
                       .kind = gUI::PlateKind::ribbon,
                       .x = stageCenter.x,
                       .y = daisHeight - 28});

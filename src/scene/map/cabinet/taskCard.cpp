@@ -60,7 +60,7 @@ TaskCard::TaskCard(const EventState& state, const TimeInfo& times, Phase phase, 
 void TaskCard::addPicture(const EventState& state)
 {
     newImage(this, fmt::format("assets/image/cabinet/task{}.png", state.task.eventType), pictureX);
-    ui::newText({.parent = this, .text = "Отправивших людей", .size = 17, .x = pictureX, .y = 60});
+    ui::newText({.parent = this, .text = "Отправлено людей", .size = 17, .x = pictureX, .y = 60});
     ui::newText({.parent = this,
                  .name = "people",
                  .text = fmt::format("{}/{}", state.people, state.task.maxNum),
@@ -86,11 +86,11 @@ void TaskCard::addTerms(const EventState& state, const TimeInfo& times, Phase ph
                                      .valueColor = color,
                                      .width = textWidth});
     };
-    layout::Objects lines{heading, write("Требуемые Характ-ки: ", attributeOf(task))};
+    layout::Objects lines{heading, write("Требуемые характ-ки: ", attributeOf(task))};
     if (task.officeLv != 0)
         lines.push_back(write("Требуемый ранг: ", player::getOfficeName(task.officeLv)));
-    lines.push_back(state.isDispatched ? write("Хотите ли отправить: ", "Уже отправлен", gColor::green)
-                                       : write("Хотите ли отправить: ", "Не отправлять", gColor::warning));
+    lines.push_back(state.isDispatched ? write("Отправка: ", "отправлен", gColor::green)
+                                       : write("Отправка: ", "не отправлен", gColor::warning));
     layout::column(lines, {.gap = 7, .x = textX, .y = inner(16).top, .anchor = anchor::topLeft});
 
     const auto time = ui::newText({.parent = this,

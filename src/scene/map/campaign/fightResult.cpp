@@ -42,11 +42,11 @@ void createFightResult(Handle<Group> parent, FightKind kind, const Outcome& outc
             popup->addLine(prestigeLine(), 22);
         popup->frame(isAllGo ? "cleared" : "victory", true, isAllGo ? clearedParticles : battle::victoryParticles);
     } else if (kind == FightKind::boss) {
-        popup->addLine({{"Против "},
+        popup->addLine({{"Против ["},
                         {shownChapter().bossName, gColor::yellow},
-                        {" нанесено "},
+                        {"] нанесено "},
                         {std::to_string(outcome.damage), gColor::warning},
-                        {" урона"}});
+                        {" ед. урона"}});
         popup->frame("bossStands", false);
     } else {
         popup->addLine({{"Битва проиграна"}}, 30);

@@ -16,7 +16,7 @@
 #include "ui/maskLayer.hpp"
 #include "ui/press.hpp"
 #include "ui/text.hpp"
-#include "util/numlib.hpp"
+#include "util/russian.hpp"
 
 namespace campaign {
 namespace {
@@ -71,7 +71,7 @@ void graveGame(Board board)
 
 void arrestGame(Board board)
 {
-    board->instruct("Нажмите на Лю Сань, чтобы арестовать");
+    board->instruct("Нажмите на Лю Саня, чтобы арестовать его");
     board->addGlow({430, 800});
     board->addObject("suspect", characterFigure(suspectID), {430, 780}, 1, [=] { board->choose(1); });
     board->addSpeech({320, 540}, gUI::Tail::right, gameLines("arrest"));
@@ -84,8 +84,7 @@ void beatingScene(Board board)
     const int strokes = userModel().fightGameTime[1];
     board->removeChildren();
     newImage(board, storyPicture(yardPicture), stageCenter.x, stageCenter.y);
-    board->instruct(
-        fmt::format("Нажмите несколько раз, чтобы ударить преступника {} раз", numlib::numToch100(strokes)));
+    board->instruct("Нажмите несколько раз, чтобы ударить преступника " + russian::counted(strokes, russian::repeats));
     const auto prisoner = gUI::newSkeletonRole({.parent = board, .skeletonName = "prisoner", .x = at.x, .y = at.y});
     const auto planks = newGroup(board, stageCenter.x, stageCenter.y);
     const auto bubble = board->addBubble({at.x, at.y - 270}, gUI::Tail::bottom);
@@ -124,7 +123,8 @@ void treatGame(Board board)
         const auto plate = gUI::createPlate({.parent = board, .width = 340, .height = 96, .x = x, .y = 1240});
         ui::newText({.parent = plate, .text = label, .width = 300});
     };
-    addChoice("treat", "lightFood", 195, "Нажмите на угощения, чтобы принять Лю Сань", [=] { board->choose(1); });
+    addChoice("treat", "lightFood", 195, "Нажмите на угощения, чтобы принять угощение Лю Саня",
+              [=] { board->choose(1); });
     addChoice("board", "lightToken", 555, "Нажмите на доску, чтобы ударить 30 раз", [=] { orderScene(board); });
 }
 

@@ -32,7 +32,7 @@ void tell(CodeStat result)
     switch (result) {
     case CodeStat::accepted: gUI::toast("Код кошелька принят"); break;
     case CodeStat::unknown: gUI::toast("Код кошелька не существует"); break;
-    case CodeStat::noGift: gUI::toast("Набор, получаемый через промокод, не существует"); break;
+    case CodeStat::noGift: gUI::toast("Такого промокода не существует"); break;
     case CodeStat::used: gUI::toast("Код кошелька уже использован"); break;
     }
 }

@@ -8,6 +8,7 @@
 #include "scene/map/dailyWaves/postPopup.hpp"
 #include "ui/gMusic.hpp"
 #include "util/numlib.hpp"
+#include "util/russian.hpp"
 
 #include <fmt/format.h>
 
@@ -16,6 +17,15 @@ namespace {
 
 constexpr int ruleStyle = 9;
 constexpr float platesY = 150;
+constexpr russian::Noun coins{"монета", "монеты", "монет"};
+
+/// "Господин потратил 22322 монеты"; a sum shortened to "1.5 млн." takes the plural of many.
+std::string spentLine(Amount spent)
+{
+    const std::string sum = numlib::Y(spent);
+    return fmt::format("Господин потратил {} {}", sum,
+                       sum == std::to_string(spent) ? russian::agreeing(spent, coins) : coins.many);
+}
 
 Report reportOf(Banner banner, std::vector<std::string> lines, const Outcome& outcome)
 {
@@ -79,11 +89,10 @@ void TradeView::tradeWith(const TradeLevelRow& post)
 void TradeView::playContest(const TradeLevelRow& post, Amount myLastMoney, const Outcome& outcome)
 {
     const bool isWin = outcome.isWin();
-    const Report report =
-        reportOf(isWin ? Banner::victory : Banner::defeat,
-                 {fmt::format("Господин потратил {} монет", numlib::Y(outcome.spent)),
-                  fmt::format("Успешное установление торговых связей {}. {}", post.levelNum, post.levelName)},
-                 outcome);
+    const Report report = reportOf(
+        isWin ? Banner::victory : Banner::defeat,
+        {spentLine(outcome.spent), fmt::format("Торговые связи установлены: {}. {}", post.levelNum, post.levelName)},
+        outcome);
     dealing.remove();
     dealing = open<Contest>(post, myLastMoney, outcome, [=, this] {
         showResult(report, [=, this] {
@@ -97,16 +106,15 @@ void TradeView::playContest(const TradeLevelRow& post, Amount myLastMoney, const
 
 void TradeView::playOneKey(const Outcome& outcome)
 {
-    showResult(
-        reportOf(Banner::instantTrade,
-                 {fmt::format("Успешное установление торговых связей с {} государствами,\nполучены следующие награды",
-                              outcome.stagesWon),
-                  fmt::format("Господин потратил {} монет", numlib::Y(outcome.spent))},
-                 outcome),
-        [this] {
-            map->jumpTo(model().run().stage);
-            refresh();
-        });
+    showResult(reportOf(Banner::instantTrade,
+                        {fmt::format("Торговые связи установлены, государств: {}.\nПолучены следующие награды:",
+                                     outcome.stagesWon),
+                         spentLine(outcome.spent)},
+                        outcome),
+               [this] {
+                   map->jumpTo(model().run().stage);
+                   refresh();
+               });
 }
 
 } // namespace dailyWaves

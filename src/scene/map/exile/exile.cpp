@@ -72,7 +72,7 @@ const seats::ExileLook exileLook{
     .sendText = "Сослать",
     .tooFewText = "Число советников должно быть больше ",
     .sentBefore = "Советник ",
-    .sentBetween = " был сослан за период ",
+    .sentBetween = " сослан на ",
 };
 
 class ExileViewModel : public seats::ExileSeatViewModel {

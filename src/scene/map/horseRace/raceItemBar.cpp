@@ -45,15 +45,14 @@ RaceItemBar::RaceItemBar(const race::RaceRun& run, Callback<int> onUse) : run(ru
         gFunc::setTap(holder, [onUse, position] { onUse(position); }, {.sound = "", .pressedScale = pressedScale});
         slots.push_back(slot);
     }
-    refresh(false);
+    refresh();
 }
 
-void RaceItemBar::refresh(bool hasChanged)
+void RaceItemBar::refresh()
 {
-    // Once an item has begun or ended, two of the lines lose their colons.
-    present->setText((hasChanged ? "Текущая скорость " : "Текущая скорость: ") + speed(run.presentSpeed()));
+    present->setText("Текущая скорость: " + speed(run.presentSpeed()));
     initial->setText("Начальная скорость: " + speed(run.initialSpeed()));
-    bonus->setText((hasChanged ? "Бонусы предметов " : "Бонусы предметов: ") + speed(run.proEmploySpeed()));
+    bonus->setText("Бонусы предметов: " + speed(run.proEmploySpeed()));
     for (int position = 0; position < std::ssize(slots); ++position) {
         const Slot& slot = slots[position];
         const int count = run.itemCount(position);

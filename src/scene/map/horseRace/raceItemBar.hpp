@@ -11,8 +11,7 @@ class RaceItemBar : public Group {
 public:
     RaceItemBar(const race::RaceRun& run, Callback<int> onUse);
 
-    /// `hasChanged`: an item's effect began or ended, and the speeds are written without their colons.
-    void refresh(bool hasChanged);
+    void refresh();
 
 private:
     struct Slot {

@@ -178,7 +178,7 @@ void RaceLayer::react(const race::StepEvents& events)
         gUI::createNumImg({.parent = seconds, .text = numberText(run->horseNowTime()), .imgType = 59});
     }
     if (events.isTick || !events.effectsEnded.empty() || !events.cooldownsEnded.empty())
-        items->refresh(!events.effectsEnded.empty());
+        items->refresh();
     if (events.isEnd)
         finish();
 }
@@ -206,7 +206,7 @@ void RaceLayer::useItem(int position)
     if (!run || startedAt <= 0 || !run->useItem(position))
         return;
     gMusic().playEffect("button");
-    items->refresh(true);
+    items->refresh();
 }
 
 void RaceLayer::finish()

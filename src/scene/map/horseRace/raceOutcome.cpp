@@ -33,7 +33,7 @@ PracticeOffer::PracticeOffer()
     const auto buttons = newGroup(panel);
     layout::row({gUI::createCommonButton({.parent = buttons,
                                           .name = "practise",
-                                          .text = "Тренировкуа",
+                                          .text = "Тренировка",
                                           .btnType = gUI::Btn::jade,
                                           .onRelease = choose(true)}),
                  gUI::createCommonButton(

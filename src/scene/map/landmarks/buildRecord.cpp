@@ -42,17 +42,17 @@ BuildRecord::BuildRecord(const FamousBulidViewModel& model)
     float top = room.top + 30;
     if (row.finallyAward.empty())
         top += 25;
-    ui::newText({.parent = content,
-                 .name = "header",
-                 .text = fmt::format("Успешно построено {}, {} завершил последнее строительство", row.famousBuildName,
-                                     model.kill),
-                 .size = 22,
-                 .fitWidth = room.width() - 20,
-                 .y = top});
+    ui::newText(
+        {.parent = content,
+         .name = "header",
+         .text = fmt::format("Построено: {}. Последнее строительство завершил {}", row.famousBuildName, model.kill),
+         .size = 22,
+         .fitWidth = room.width() - 20,
+         .y = top});
     if (!row.finallyAward.empty())
         ui::newText({.parent = content,
                      .name = "finalAward",
-                     .texts = {{"Получить "}, {finalAwardText(row.finallyAward), gColor::green}},
+                     .texts = {{"Награда: "}, {finalAwardText(row.finallyAward), gColor::green}},
                      .size = 22,
                      .fitWidth = room.width() - 20,
                      .y = top + 40});

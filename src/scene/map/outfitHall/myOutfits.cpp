@@ -158,8 +158,7 @@ void FragmentExchange::tick()
                        }),
                        whileShown([this] { isAsking = false; }));
     }
-    countdown->setRuns(
-        {{"Отсчет обновления облика: ", gColor::muted}, {timelib::format(refreshAt - now), gColor::green}});
+    countdown->setRuns({{"До обновления обликов: ", gColor::muted}, {timelib::format(refreshAt - now), gColor::green}});
 }
 
 void FragmentExchange::showType(SkinType type, float scrolledTo)
@@ -237,16 +236,17 @@ void FragmentExchange::celebrate(const Exchange& offer)
     newImage(popup->panel, "assets/image/scene/lingyange/other/succeed.png", 0, -160);
     gUI::createIcon(popup->panel, offer.recipe.product, 0, -40);
     const bool isServant = offer.outfit.skinType == SkinType::servant;
-    ui::newText({.parent = popup->panel,
-                 .texts = {{"Поздравляем! Из фрагментов облика ("},
-                           {fmt::format("{} шт.", offer.recipe.price().amount)},
-                           {") синтезирован облик\n"},
-                           {offer.outfit.skinName + " " + kind.nameOf(offer.outfit.goalID), gColor::green},
-                           {", он помещен в рюкзак.\n"},
-                           {std::string("Наденьте его на странице ") + (isServant ? "советника" : "красавицы")}},
-                 .size = 24,
-                 .width = 550,
-                 .y = 110});
+    ui::newText(
+        {.parent = popup->panel,
+         .texts = {{"Поздравляем! Из фрагментов облика ("},
+                   {fmt::format("{} шт.", offer.recipe.price().amount)},
+                   {") синтезирован облик\n"},
+                   {fmt::format("«{}» ({})", offer.outfit.skinName, kind.nameOf(offer.outfit.goalID)), gColor::green},
+                   {", он помещен в сумку.\n"},
+                   {std::string("Наденьте его на странице ") + (isServant ? "советника" : "красавицы")}},
+         .size = 24,
+         .width = 550,
+         .y = 110});
 }
 
 } // namespace outfitHall

@@ -54,7 +54,7 @@ public:
                        .height = 980})
     {
         const bool isServant = outfit.skinType == SkinType::servant;
-        const std::string head = isServant ? "Общие Характ-ки" : "Близость";
+        const std::string head = isServant ? "Общие характ-ки" : "Близость";
         constexpr float footer = 150;
         gUI::RankListOptions list{
             .parent = content, .area = area(), .columns = {{"Игрок", 3}, {head, 2}}, .rowHeight = 72};
@@ -142,7 +142,7 @@ OutfitDetail::OutfitDetail(LingyangeViewModel& model, const DetailOptions& optio
     body->setPosition({0, -220});
     gUI::createPlate({.parent = panel,
                       .name = "outfitName",
-                      .text = outfit.skinName + "  " + kind.nameOf(outfit.goalID),
+                      .text = outfit.skinName + " (" + kind.nameOf(outfit.goalID) + ")",
                       .kind = gUI::PlateKind::ribbon,
                       .size = 26,
                       .width = 460,
@@ -194,7 +194,7 @@ void OutfitDetail::addHolder(LingyangeViewModel& model, const DetailOptions& opt
     std::vector<std::pair<std::string, std::string>> lines;
     if (options.outfit.skinType == SkinType::servant && options.servant) {
         const Attributes& attrs = options.servant->attributes;
-        lines = {{"Общие Характ-ки: ", numlib::Y(attrs.total())},
+        lines = {{"Общие характ-ки: ", numlib::Y(attrs.total())},
                  {"Мощь: ", numlib::Y(attrs[Attribute::force])},
                  {"Интеллект: ", numlib::Y(attrs[Attribute::brains])},
                  {"Политика: ", numlib::Y(attrs[Attribute::political])},
@@ -248,7 +248,7 @@ void OutfitDetail::addGift(const DetailOptions& options)
                  .y = 15,
                  .anchor = anchor::left});
     gUI::createValueLine({.parent = plate,
-                          .text = getSpecialtyName(static_cast<int>(book->specialtyID)) + " Способности: ",
+                          .text = "Способности (" + getSpecialtyName(static_cast<int>(book->specialtyID)) + "): ",
                           .value = std::to_string(Amount{book->star} * level),
                           .width = 280,
                           .x = 40,

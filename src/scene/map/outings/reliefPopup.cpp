@@ -33,9 +33,9 @@ struct Relief {
 namespace {
 
 constexpr Relief reliefs[] = {
-    {Resource::money, "byCoins", "Повысить удачу монетами", "Потрачено Монет: "},
-    {Resource::food, "byFood", "Повысить продовольствием", "Потрачено Продовольствия: "},
-    {Resource::gold, "byGold", "Повысить удацу слитками", "Потрачено слитков: "},
+    {Resource::money, "byCoins", "Повысить удачу монетами", "Потрачено монет: "},
+    {Resource::food, "byFood", "Повысить продовольствием", "Потрачено продовольствия: "},
+    {Resource::gold, "byGold", "Повысить удачу слитками", "Потрачено слитков: "},
 };
 
 constexpr float platesHeight = 56;

@@ -165,7 +165,7 @@ void HallScreen::addBowPanel()
     const auto plate = gUI::createPlate(
         {.parent = panel, .name = "bowPanel", .kind = gUI::PlateKind::panel, .width = 710, .height = 250, .y = bowY});
     ui::newStrokeText({.parent = plate,
-                       .text = "Поклонитесь, чтобы получить ранговое жалование",
+                       .text = "Поклонитесь, чтобы получить жалованье ранга",
                        .size = 24,
                        .color = gColor::lightWhite,
                        .y = -85});

@@ -12,7 +12,7 @@ namespace palace {
 namespace {
 
 constexpr int level = 6;
-constexpr std::string_view unranked = " Без рейтинга";
+constexpr std::string_view unranked = "без рейтинга";
 
 } // namespace
 

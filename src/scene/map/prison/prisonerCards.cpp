@@ -94,7 +94,7 @@ void showPrisonerCard(Handle<Group> parent, const PrisonerEntry& prisoner)
         return addText({{label + "\n", gColor::muted}, {std::move(value), color}}, 23);
     };
     layout::column({addText({{getSplitName(prisoner.name), gColor::golden}}, 30),
-                    addFact("Расходы перевоспитания: ", fmt::format("{} Известность", prisoner.needPrestige)),
+                    addFact("Расходы на перевоспитание: ", fmt::format("{} ед. известности", prisoner.needPrestige)),
                     prisoner.isExtra()
                         ? nullptr
                         : addFact("Максимальное значение", fmt::format("перевоспитания: {}", prisoner.maxTimes)),

@@ -175,7 +175,7 @@ void ArmyFight::refreshBottom()
              addHonor(row, kill.honorID, {left + name->width() + 80, killLineY});
              const std::string award = kill.award.empty() ? "" : getFormatName(kill.award.front());
              ui::newText({.parent = row,
-                          .texts = {{fmt::format("Побеждена {} волна монгольского войска, получено: ", kill.wave)},
+                          .texts = {{fmt::format("Разбита волна монгольского войска № {}, получено: ", kill.wave)},
                                     {award, gColor::green}},
                           .size = 18,
                           .fitWidth = width - 20,
@@ -242,11 +242,13 @@ void ArmyFight::playBlow(Amount damage, const RaidAttackResult& result)
 void ArmyFight::createResultView(int wave, Amount damage, const RaidAttackResult& result)
 {
     const auto popup = add<battle::ResultPopup>(resultLevel);
-    const std::string target = fmt::format("{} {}", wave, model.waveName(wave));
+    const std::string target = fmt::format("[{}]", model.waveName(wave));
     if (result.isDestroyed)
-        popup->addLine({{"Победите ["}, {target, gColor::deepYellow}, {"]"}});
+        popup->addLine({{fmt::format("Волна {} разбита: ", wave)}, {target, gColor::deepYellow}});
     else
-        popup->addLine({{"По ["}, {target, gColor::deepYellow}, {fmt::format("] нанесено {} ед. урона", damage)}});
+        popup->addLine({{fmt::format("Волна {} ", wave)},
+                        {target, gColor::deepYellow},
+                        {fmt::format(": нанесено {} ед. урона", damage)}});
     addPointLines(*popup, result.points);
     if (!result.awards.empty())
         popup->addAwards({.awards = result.awards});

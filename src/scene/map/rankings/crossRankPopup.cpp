@@ -87,12 +87,11 @@ void addOwnLines(Handle<gUI::Plate> plate, const std::vector<std::pair<std::stri
 } // namespace
 
 CrossRankPopup::CrossRankPopup(RankViewModel& model)
-    : RankPopup(model,
-                {.name = "crossRanks",
-                 .title = "Межсерверный рейтинг",
-                 .level = level,
-                 .hint = {"Поклоняйтесь игрокам из рейтинга лучших игроков", "1 раз в день для получения почётов"},
-                 .tabs = tabsShown()}),
+    : RankPopup(model, {.name = "crossRanks",
+                        .title = "Межсерверный рейтинг",
+                        .level = level,
+                        .hint = {"Кланяйтесь лучшим игрокам рейтинга", "1 раз в день, чтобы получать почёты"},
+                        .tabs = tabsShown()}),
       filter(getChannelServant())
 {
     start();
@@ -127,7 +126,7 @@ void CrossRankPopup::showInfluence()
                             {"Рейтинг: ", std::to_string(*place)},
                             {"Влияние: ", numlib::Y(player::getInfluence())}});
     else
-        addCondition(plate, "Влияние должно попадать в рейтинг 100 наивысших показателей здоровья на сервере");
+        addCondition(plate, "Влияние должно входить в 100 наивысших показателей влияния на сервере");
 }
 
 void CrossRankPopup::showAlliances()
@@ -270,7 +269,7 @@ void CrossRankPopup::refreshServantRank(int entry)
                                         {"Сервер: ", gFunc::getPlatString(ownServer())},
                                         {"Рейтинг: ", std::to_string(own->place)},
                                         {"Характ-ки советника: ", std::to_string(own->total)}});
-    addCondition(ownServant, entry == 0 ? "Максимальные Характ-ки советников должны попадать в рейтинг 100 наивысших "
+    addCondition(ownServant, entry == 0 ? "Максимальные характ-ки советников должны попадать в рейтинг 100 наивысших "
                                           "максимальных характ-к советников на сервере"
                                         : "Характ-ки советников должны попадать в рейтинг 100 наивысших характ-к "
                                           "советников на сервере");

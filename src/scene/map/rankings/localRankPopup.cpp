@@ -57,12 +57,11 @@ std::vector<gUI::RankColumn> columnsOf(LocalRank rank)
 } // namespace
 
 LocalRankPopup::LocalRankPopup(RankViewModel& model)
-    : RankPopup(model,
-                {.name = "localRanks",
-                 .title = "Рейтинг сервера",
-                 .level = level,
-                 .hint = {"Совершая поклоны лучшим игрокам из рейтинга 1", "раз в день, вы получите золотые слитки"},
-                 .tabs = {{"influence", "Влияние"}, {"campaign", "Уровень"}, {"intimacy", "Близость"}}})
+    : RankPopup(model, {.name = "localRanks",
+                        .title = "Рейтинг сервера",
+                        .level = level,
+                        .hint = {"Кланяйтесь лучшим игрокам рейтинга 1 раз в день,", "чтобы получать золотые слитки"},
+                        .tabs = {{"influence", "Влияние"}, {"campaign", "Уровень"}, {"intimacy", "Близость"}}})
 {
     start();
 }

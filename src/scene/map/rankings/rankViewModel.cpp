@@ -11,8 +11,8 @@
 namespace rankings {
 namespace {
 
-constexpr std::string_view noLocalTarget = "Невозможно поклоняться";
-constexpr std::string_view noCrossTarget = "Объект поклонения отсутствует!";
+constexpr std::string_view noLocalTarget = "Поклониться нельзя";
+constexpr std::string_view noCrossTarget = "Некому поклониться!";
 
 template <class Row>
 const Row* drawn(const std::vector<Row>& rows)

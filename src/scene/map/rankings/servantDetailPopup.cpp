@@ -68,7 +68,7 @@ void addBookLine(Handle<Group> row, Rect room, const BookLine& line)
     const auto stars = figures::createStars(row, line.star, 22);
     stars->setPosition({left + 190, 22});
     gUI::createValueLine({.parent = row,
-                          .text = getSpecialtyName(static_cast<int>(line.specialty)) + " Способности: ",
+                          .text = "Способности (" + getSpecialtyName(static_cast<int>(line.specialty)) + "): ",
                           .value = std::to_string(line.ability),
                           .width = 260,
                           .x = room.right - 280});

@@ -29,7 +29,7 @@ constexpr float namePlateY = 520;
 /// What a servant says; a player says the words of his worship level.
 constexpr std::array<std::string_view, 3> servantPhrases{
     "Желаю служить верой и правдой во имя господина!", "Не останавливаться ни перед чем!",
-    "Сделаю все возможное, чтобы отблагодарить господина за вашего милость!"};
+    "Сделаю все возможное, чтобы отблагодарить господина за вашу милость!"};
 constexpr std::string_view ideographicSpaces = "\u3000\u3000";
 
 std::string speechOf(const WorshipResult& result)

@@ -268,7 +268,7 @@ void ContestScreen::tick()
         return;
     }
     if (status.phase == Phase::settling) {
-        phaseText->setText("Статистика: " + timelib::format(status.left));
+        phaseText->setText("Подведение итогов: " + timelib::format(status.left));
         for (const auto& button : supportButtons)
             button->setVisible(false);
         return;

@@ -39,7 +39,7 @@ Candidate candidateOf(const RingViewModel& model, int id)
         const Servant& servant = *model.getServant(id);
         const auto* honor = serverData().tables().find<ServantHonorRow>(limit);
         return {.name = getServantName(id),
-                .valueLine = fmt::format("Общие Характ-ки: {}", player::servantStats().getTotalAttr(servant)),
+                .valueLine = fmt::format("Общие характ-ки: {}", player::servantStats().getTotalAttr(servant)),
                 .rank = servant.honorID,
                 .condition = fmt::format("(Условия поддержки: Ранг советника≥{})", honor ? honor->name : "")};
     }
@@ -131,7 +131,7 @@ void DispatchPopup::send()
 {
     const Candidate candidate = candidateOf(options.model, options.dispatchID);
     if (candidate.rank < options.model.ringConfig.officeLimit) {
-        gUI::toast(options.model.isAdvisers() ? "Несоответствующий титул советника"
+        gUI::toast(options.model.isAdvisers() ? "Титул советника не подходит"
                                               : "Несоответствующее положение красавицы");
         return;
     }

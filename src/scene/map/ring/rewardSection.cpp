@@ -125,7 +125,7 @@ void RewardSection::refreshButtom()
     } else {
         teamLine = ui::newText({.parent = strip,
                                 .name = "team",
-                                .text = "Подчиненны отряд: не участвует в ",
+                                .text = "Ваш отряд: вы не участвуете",
                                 .size = 20,
                                 .x = section::page.left + 10,
                                 .y = section::stripY - 16,
@@ -145,7 +145,7 @@ void RewardSection::refreshButtom()
 void RewardSection::refreshTeamInfo()
 {
     if (teamLine && model.myTeam != 0)
-        teamLine->setText("Подчиненный отряд: " + model.nameOf(model.myTeam));
+        teamLine->setText("Ваш отряд: " + model.nameOf(model.myTeam));
 }
 
 void RewardSection::refreshClaimState()

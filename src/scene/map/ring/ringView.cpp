@@ -44,7 +44,7 @@ std::string serversText(int activeType)
     if (const auto* row = serverData().tables().find<MultiAreaConfigRow>(activeType))
         for (const int areaType : row->areaList)
             labels.push_back(gFunc::getPlatString(areaType));
-    return fmt::format("Участвующие сервера: {}", fmt::join(labels, ", "));
+    return fmt::format("Участвующие серверы: {}", fmt::join(labels, ", "));
 }
 
 } // namespace
@@ -164,7 +164,7 @@ void RingView::addLines()
 void RingView::participate()
 {
     switch (model().getTimeStatus().phase) {
-    case Phase::notStarted: gUI::toast("событие еще не началось"); break;
+    case Phase::notStarted: gUI::toast("Событие еще не началось"); break;
     case Phase::running:
     case Phase::settling: model().reqRing(whileShown([this] { createContestView(); })); break;
     case Phase::other:
