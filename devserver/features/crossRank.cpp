@@ -69,6 +69,13 @@ struct Standings {
         return place > 0 ? players[place - 1].score : 0;
     }
 
+    /// The total of the role's server; none when it takes no part.
+    std::optional<Amount> serverScore(const Role& role) const
+    {
+        const int place = placeOf(role, AwardType::server);
+        return place > 0 ? std::optional(servers[place - 1].score) : std::nullopt;
+    }
+
     static int placeIn(const auto& rows, auto key, auto field)
     {
         const auto found = std::ranges::find(rows, key, field);
@@ -321,6 +328,11 @@ void registerCrossRank(Registry& registry)
         return schedule && isScoredHere(schedule->smallType)
                    ? standingsOf(context, *schedule).personalScore(context.role())
                    : 0;
+    });
+    // The own server's total, by the contest's type, as the scoreboard gives it.
+    registry.figure("crossRankServerScore", [](const Context& context, const Arguments& args) -> std::optional<Amount> {
+        const auto schedule = getRankActiveConfig(context.tables(), static_cast<int>(numberAt(args, 0)));
+        return schedule ? standingsOf(context, *schedule).serverScore(context.role()) : std::nullopt;
     });
 }
 

@@ -2,6 +2,7 @@
 
 #include "devserver/features/tribunal.hpp"
 #include "drive/screenReader.hpp"
+#include "gamelib/duelFlow/duelVariant.hpp"
 #include "gamelib/enemyHunt/huntVariant.hpp"
 #include "gamelib/navigation/scenes.hpp"
 #include "gamelib/tomb/tombVariant.hpp"
@@ -69,7 +70,7 @@ std::optional<Asking> askingOf(const EventFigure& figure, const server::Server& 
     const auto named = [&](const server::Command& command) -> std::optional<std::vector<std::string>> {
         if (const auto by = figure.namedBy.find(command.cmd); by != figure.namedBy.end())
             return std::vector{std::to_string(by->second)};
-        if (figure.askedBy.empty())
+        if (figure.askedBy.empty() || (!figure.answeredBy.empty() && !figure.answeredBy.contains(command.cmd)))
             return std::nullopt;
         std::vector<std::string> args;
         for (const std::string& field : figure.askedBy) {
@@ -144,6 +145,13 @@ const std::vector<EventFigure>& eventFigures()
                                           {servantDuel::tournamentCommands, servantDuel::tournamentType}})
         for (const std::string_view cmd : commands)
             arenas.emplace(cmd, arena);
+    // The contests' scoreboard comes with each of their answers, where the screen takes it from all but the ranking's.
+    std::map<std::string, int> scoreboards;
+    for (const auto& [commands, arena] : {std::pair{servantDuel::duelContestCommands, servantDuel::duelContestType},
+                                          {servantDuel::tournamentCommands, servantDuel::tournamentType}})
+        for (std::size_t op = 0; op < commands.size(); ++op)
+            if (op != static_cast<std::size_t>(duelFlow::Op::rank))
+                scoreboards.emplace(commands[op], arena);
     static const std::vector<EventFigure> figures = {
         {enemyHunt::localHunt.scene, "eventShop/points", "huntPoints"},
         {enemyHunt::crossHunt.scene, "eventShop/points", "crossHuntPoints"},
@@ -170,6 +178,14 @@ const std::vector<EventFigure>& eventFigures()
         {"active.allianceRankView", "ranking/own", "rankEventScore", {"rankType"}, {}, nullptr, true},
         {"active.multiNewListRankView", "leaders/own", "crossRankScore", {"rankType"}, duels, numlib::Y},
         {"active.multiNewListRankView", "playerRanking/own", "crossRankScore", {"rankType"}, duels, numlib::Y},
+        // A server's total gains by the hour with its simulated players.
+        {.screen = "active.multiNewListRankView",
+         .control = "serverRanking/own",
+         .serverFigure = "crossRankServerScore",
+         .askedBy = {"rankType"},
+         .namedBy = duels,
+         .isReadWhenAsked = true,
+         .answeredBy = {"040100_RC", "030001_GC"}},
         // The simulated players' throws come by the hour.
         {"active.multiActiveView",
          "rankingPopup/own3",
@@ -205,6 +221,11 @@ const std::vector<EventFigure>& eventFigures()
          .control = "preFight/player",
          .serverFigure = "tribunalScore",
          .namedBy = arenas},
+        {.screen = "map.areaYamenView",
+         .control = "serverRanking/own",
+         .serverFigure = "crossRankServerScore",
+         .namedBy = scoreboards,
+         .isReadWhenAsked = true},
         {"active.warView", "warRanking/own4", "warWins"},
         {"active.warView", "warFinalRanking/own4", "warFinalWins"},
         {"map.feastView", "feastRanking/ranking/own/score", "banquetScore"},

@@ -27,6 +27,8 @@ struct EventFigure {
     std::string (*written)(Amount) = nullptr;
     /// A figure that grows by the clock is read as it stood when the request that names it was answered.
     bool isReadWhenAsked = false;
+    /// Where other requests name it by the same fields, the only ones whose answers bring it.
+    std::set<std::string> answeredBy;
 };
 
 /// Every figure of the events that the driver compares with the server.
