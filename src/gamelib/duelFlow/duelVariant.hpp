@@ -39,9 +39,9 @@ struct DuelTexts {
     std::string_view challengeKind = "Вызвать ";
     std::string_view revengeKind = "Месть";
     /// Refuses a dispatch while a series runs.
-    std::string_view busy = "советник уже находится в битве!";
+    std::string_view busy = "Советник уже находится в битве!";
     /// The same, where a challenge or a revenge is chosen from a list.
-    std::string_view listBusy = "советник уже находится в битве!";
+    std::string_view listBusy = "Советник уже находится в битве!";
     /// Heads the servants that may be dispatched.
     std::string_view chooserCondition = "Условия отправки посла: 60 уровень советника";
     /// Marks a servant already sent today.

@@ -375,7 +375,7 @@ private:
                       {.height = cardHeight + 6,
                        .title = russian::withNote(member.nickName, view.data().getPositionName(member.position)),
                        .factSize = 19,
-                       .entryCaption = "Время последнего входа: ",
+                       .entryCaption = "Последний вход: ",
                        .entrySuffix = " назад"});
         gUI::createCommonButton({.parent = row,
                                  .name = "give",
