@@ -68,8 +68,13 @@ public:
         const std::array<std::pair<std::string_view, float>, 4> columns{
             {{"Рейтинг", -270}, {"Никнейм игрока", -100}, {texts.killsColumn, 90}, {"Урон", 240}}};
         for (const auto& [title, x] : columns)
-            ui::newText(
-                {.parent = content, .text = std::string(title), .size = 22, .color = gColor::yellow, .x = x, .y = 100});
+            ui::newText({.parent = content,
+                         .name = title == texts.killsColumn ? "winsColumn" : "",
+                         .text = std::string(title),
+                         .size = 22,
+                         .color = gColor::yellow,
+                         .x = x,
+                         .y = 100});
         page = newGroup(content);
         gUI::createTabBar({.parent = content,
                            .tabs = {{"winners", "Победившая сторона"}, {"losers", "Проигравшая сторона"}},
