@@ -1,5 +1,6 @@
 #include "drive/playthrough.hpp"
 
+#include "data/serverData.hpp"
 #include "drive/failure.hpp"
 #include "drive/faults.hpp"
 #include "drive/localHttp.hpp"
@@ -10,6 +11,9 @@
 #include "model/userModel.hpp"
 #include "net/gNet.hpp"
 #include "net/netDialogs.hpp"
+#include "rules/heirRules.hpp"
+#include "rules/production.hpp"
+#include "rules/tables/rows/vipRow.hpp"
 
 #include <thread>
 
@@ -36,6 +40,18 @@ bool isSameHolding(std::string_view name, Amount ours, Amount theirs)
 {
     constexpr Amount clockTolerance = 1;
     return name.ends_with(".expiry") ? std::abs(ours - theirs) <= clockTolerance : ours == theirs;
+}
+
+/// What each side counts from the clock on its own, an heir's vitality, counted by both at the same moment: each writes
+/// the points down whenever it happens to look. An heir of age has none to show.
+Holdings restedAt(Holdings holdings, Seconds now)
+{
+    const VipRow* vip = serverData().tables().find<VipRow>(holdings.vipLV);
+    for (auto& [childID, heir] : holdings.childs)
+        heir.trainTimes = heir.isAdult || !vip
+                              ? 0
+                              : calPoint({heir.trainTimes, heir.trainTime}, vip->vitality, vitalityCoolTime, now).count;
+    return holdings;
 }
 
 } // namespace
@@ -74,8 +90,14 @@ server::Server& Playthrough::server()
         server::Interception fate = fateOf(command.cmd);
         areAnswersTrue = areAnswersTrue && !fate.editAnswer && !fate.isAnswerDropped;
         areHoldingsCompared = areHoldingsCompared && areAnswersTrue;
-        // The screen that shows a figure which the server changed asks for it again.
-        changedFigures.clear();
+        if (fate.isDropped || fate.refusal || fate.isAnswerDropped)
+            return fate;
+        // What the answer tells is taken down as it is written, before anything else can change it.
+        fate.editAnswer = [this, command, edit = std::move(fate.editAnswer)](Value& answer) {
+            noteToldFigures(*localServer, command, toldFigures);
+            if (edit)
+                edit(answer);
+        };
         return fate;
     };
     return *localServer;
@@ -221,12 +243,8 @@ void Playthrough::changeServer(const Callback<>& change)
     if (isRunning() && isQuiet())
         checkHoldings();
     const auto before = server().holdings();
-    const auto figuresBefore = serverFigures(server());
     change();
     areHoldingsCompared = areHoldingsCompared && server().holdings() == before;
-    for (const auto& [name, figure] : serverFigures(server()))
-        if (const auto before = figuresBefore.find(name); before == figuresBefore.end() || before->second != figure)
-            changedFigures.insert(name);
 }
 
 void Playthrough::check(bool atEnd)
@@ -247,7 +265,7 @@ void Playthrough::check(bool atEnd)
            interceptions.empty() ? "" : interceptions.begin()->first);
     // An event's figure is drawn from the answer that brought it, even while a countdown ticks on.
     if (localServer && areAnswersTrue && client->loggedInVisit.isAlive() && gNet().isIdle() && !http().isBusy()) {
-        const std::vector<std::string> stale = findStaleEventFigures(*localServer, changedFigures);
+        const std::vector<std::string> stale = findStaleEventFigures(toldFigures);
         expect(stale.empty(), "an event's figure is stale:\n  {}", fmt::join(stale, "\n  "));
     }
     if (!isQuiet())
@@ -286,13 +304,15 @@ void Playthrough::checkHoldings()
 {
     if (!localServer || !areHoldingsCompared || !client->loggedInVisit.isAlive() || !server().holdings())
         return;
-    const Value ours = holdingsOf(userModel());
-    const Value theirs = holdingsOf(*server().holdings());
+    const Seconds now = server().now();
+    const Value told = holdingsOf(userModel());
+    const Value ours = holdingsOf(restedAt(userModel(), now));
+    const Value theirs = holdingsOf(restedAt(*server().holdings(), now));
     std::set<std::string> differences;
     for (const Value* side : {&ours, &theirs})
         for (const auto& field : side->fields()) {
             const std::string& name = field.first;
-            if (!isTold(name, ours))
+            if (!isTold(name, told))
                 continue;
             if (!isSameHolding(name, ours[name].integerOr(0), theirs[name].integerOr(0)) &&
                 std::ranges::none_of(excusedFields, [&](const auto& excused) { return name.starts_with(excused); }))
