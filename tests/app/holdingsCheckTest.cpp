@@ -33,3 +33,21 @@ TEST_F(HoldingsCheckTest, VitalityIsComparedAsBothSidesCountItNow)
     EXPECT_THAT([&] { game.check(true); },
                 testing::ThrowsMessage<drive::Failure>(testing::HasSubstr("childs.4.trainTimes: 2 here, 3")));
 }
+
+// The simulated members build as a command of the alliance arrives, and only an answer that carries the alliance's own
+// row tells the client so: until then its old figures are right, and after it they are wrong.
+TEST_F(HoldingsCheckTest, WhatTheServerDidAloneCountsOnceAnAnswerTellsIt)
+{
+    play("start veteran\nopen map.allianceView\nholds alliance.exp 51500\nclock +90000\ntap #steward\ntap #battle\n"
+         "sent 040000_GC\nopen map.mapView\nholds alliance.exp 51500");
+    game.check(true);
+    userModel().alliance.wealth -= 1;
+    EXPECT_THAT([&] { game.check(true); }, testing::ThrowsMessage<drive::Failure>(testing::HasSubstr(
+                                               "alliance.wealth: 59999 here, 60890 on the server, of which 890")));
+    userModel().alliance.wealth += 1;
+
+    play("open map.allianceView\nholds alliance.exp 52390\nopen map.mapView");
+    userModel().alliance.exp = 51500;
+    EXPECT_THAT([&] { game.check(true); },
+                testing::ThrowsMessage<drive::Failure>(testing::HasSubstr("alliance.exp: 51500 here, 52390 on")));
+}

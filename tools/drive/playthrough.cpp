@@ -54,6 +54,12 @@ Holdings restedAt(Holdings holdings, Seconds now)
     return holdings;
 }
 
+/// The holdings whose whole figures an answer tells when it carries that field, as the alliance's own row tells its
+/// experience and wealth.
+const std::pair<std::string_view, std::array<std::string_view, 2>> holdingsTold[] = {
+    {"aBase", {"alliance.exp", "alliance.wealth"}},
+};
+
 } // namespace
 
 struct Playthrough::Client {
@@ -87,6 +93,7 @@ server::Server& Playthrough::server()
     localServer = std::make_unique<server::Server>(
         server::Options{.settings = Settings::from(settingsJson), .clock = [this] { return machine.wallClock(); }});
     localServer->interceptor = [this](const server::Command& command) {
+        noteArrival();
         server::Interception fate = fateOf(command.cmd);
         areAnswersTrue = areAnswersTrue && !fate.editAnswer && !fate.isAnswerDropped;
         areHoldingsCompared = areHoldingsCompared && areAnswersTrue;
@@ -95,6 +102,7 @@ server::Server& Playthrough::server()
         // What the answer tells is taken down as it is written, before anything else can change it.
         fate.editAnswer = [this, command, edit = std::move(fate.editAnswer)](Value& answer) {
             noteToldFigures(*localServer, command, toldFigures);
+            noteAnswer(answer);
             if (edit)
                 edit(answer);
         };
@@ -130,6 +138,7 @@ void Playthrough::launch()
     client->app.launch([this](Features& features) {
         userModel().loginMapped.connect(client->host.device, [this](const Value&) {
             areHoldingsCompared = areAnswersTrue = true;
+            untold.clear();
             client->loggedInVisit = userModel().visit();
             loginHoldings = holdingsOf(userModel());
         });
@@ -245,6 +254,32 @@ void Playthrough::changeServer(const Callback<>& change)
     const auto before = server().holdings();
     change();
     areHoldingsCompared = areHoldingsCompared && server().holdings() == before;
+    answeredHoldings = server().holdings();
+}
+
+void Playthrough::noteArrival()
+{
+    const auto arrived = localServer->holdings();
+    if (arrived && answeredHoldings && *arrived != *answeredHoldings) {
+        const Value now = holdingsOf(*arrived);
+        const Value before = holdingsOf(*answeredHoldings);
+        for (const auto& [name, value] : now.fields())
+            if (const Amount change = value.integerOr(0) - before[name].integerOr(0); change != 0)
+                untold[name] += change;
+        for (const auto& [name, value] : before.fields())
+            if (now[name].isAbsent())
+                untold[name] -= value.integerOr(0);
+    }
+    answeredHoldings = arrived;
+}
+
+void Playthrough::noteAnswer(const Value& answer)
+{
+    answeredHoldings = localServer->holdings();
+    for (const auto& [field, holdings] : holdingsTold)
+        if (answer[field].isPresent())
+            for (const std::string_view name : holdings)
+                untold.erase(std::string(name));
 }
 
 void Playthrough::check(bool atEnd)
@@ -314,10 +349,22 @@ void Playthrough::checkHoldings()
             const std::string& name = field.first;
             if (!isTold(name, told))
                 continue;
-            if (!isSameHolding(name, ours[name].integerOr(0), theirs[name].integerOr(0)) &&
-                std::ranges::none_of(excusedFields, [&](const auto& excused) { return name.starts_with(excused); }))
-                differences.insert(fmt::format("{}: {} here, {} on the server", name, ours[name].integerOr(0),
-                                               theirs[name].integerOr(0)));
+            const Amount own = ours[name].integerOr(0);
+            const Amount kept = theirs[name].integerOr(0);
+            const auto notYetTold = untold.find(name);
+            if (isSameHolding(name, own, kept)) {
+                // The client has caught up with what the server did alone.
+                if (notYetTold != untold.end())
+                    untold.erase(notYetTold);
+                continue;
+            }
+            if ((notYetTold != untold.end() && own == kept - notYetTold->second) ||
+                std::ranges::any_of(excusedFields, [&](const auto& excused) { return name.starts_with(excused); }))
+                continue;
+            differences.insert(notYetTold == untold.end()
+                                   ? fmt::format("{}: {} here, {} on the server", name, own, kept)
+                                   : fmt::format("{}: {} here, {} on the server, of which {} not yet told", name, own,
+                                                 kept, notYetTold->second));
         }
     expect(differences.empty(), "the holdings differ:\n  {}", fmt::join(differences, "\n  "));
 }

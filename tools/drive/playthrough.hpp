@@ -84,6 +84,11 @@ private:
     void checkGuards();
     void checkHoldings();
     bool isTold(const std::string& field, const Value& ours) const;
+    /// As a command arrives, after the server has followed the time: what it changed since the last answer, it did
+    /// alone.
+    void noteArrival();
+    /// As an answer is written.
+    void noteAnswer(const Value& answer);
 
     std::string serverUrl;
     std::unique_ptr<server::Server> localServer;
@@ -92,6 +97,11 @@ private:
     std::set<std::string> toasts;
     /// What the answers told of the figures that the events' screens show.
     ToldFigures toldFigures;
+    /// The server's holdings as the last answer, or a development switch, left them.
+    std::optional<Holdings> answeredHoldings;
+    /// What the server has changed of the holdings of itself, as a command arrived, and no answer has told since: by
+    /// field, how much the client's figure may lag behind.
+    std::map<std::string, Amount> untold;
     /// The client's holdings as the last login left them.
     Value loginHoldings;
 };
