@@ -62,9 +62,9 @@ void PropsViewModel::reqEnter(Callback<> onEntered)
 void PropsViewModel::reqCompound(const RecipeRow& recipe, Amount mixTimes, Callback<const AwardEntry&> onComplete)
 {
     if (timesLeft(recipe) == 0)
-        gUI::toast("Достигнуто ограничение по синтезу!");
+        gUI::toast("Лимит синтеза исчерпан");
     else if (recipe.isOutOfTime(timelib::getCurTime()))
-        gUI::toast("Время ограничения на синтез прошло");
+        gUI::toast("Срок синтеза истёк");
     else if (!isCanCompound(recipe))
         gUI::toast("Недостаточно материалов!");
     else

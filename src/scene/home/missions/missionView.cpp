@@ -92,7 +92,7 @@ void MissionView::create()
     strip = frame->content->add<ActivityStrip>(model());
     layout::align(strip, area, anchor::top);
 
-    std::vector<gUI::TabEntry> entries{{"tasks", "Задание"}};
+    std::vector<gUI::TabEntry> entries{{"tasks", "Задания"}};
     if (model().hasFunds())
         entries.push_back({"funds", "Фонд богатств"});
     tabs = gUI::createTabBar(
@@ -154,8 +154,8 @@ void MissionView::addTask(Handle<Group> row, const MissionRow& task)
 void MissionView::addFund(Handle<Group> row, const SpecialFundRow& fund)
 {
     const FundPurchase* purchase = model().getIsBuyFoun(fund.founID);
-    const TextRun term = purchase ? TextRun{"Срок действия: " + timelib::formatDate(purchase->endsAt)}
-                                  : TextRun{"Срок действия: не куплено"};
+    const TextRun term =
+        purchase ? TextRun{"Срок действия: " + timelib::formatDate(purchase->endsAt)} : TextRun{"Фонд не куплен"};
     const auto card =
         addCard(row, {.name = fmt::format("fund{}", fund.founID),
                       .icon = fmt::format("fund{}", fund.type),
@@ -165,7 +165,7 @@ void MissionView::addFund(Handle<Group> row, const SpecialFundRow& fund)
                       .isReady = purchase && !purchase->isClaimed});
     if (!purchase) {
         ui::newText({.parent = card,
-                     .text = "Купить во время проведения Фонда богатств",
+                     .text = "Купить можно, пока идёт «Фонд богатств»",
                      .size = 19,
                      .width = buttonSize.width,
                      .x = buttonX});

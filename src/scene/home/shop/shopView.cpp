@@ -71,7 +71,7 @@ void ShopView::addPackages()
     const std::vector<FavourableRow> packages = packagesOnSale();
     if (packages.empty()) {
         gUI::createEmptyNotice({.parent = page,
-                                .text = "Акции на наборы с привилегиями пока нет, пожалуйста, дождитесь начала",
+                                .text = "Наборов VIP пока нет, следите за акциями",
                                 .x = listArea.center().x,
                                 .y = listArea.center().y});
         return;
