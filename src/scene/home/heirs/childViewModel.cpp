@@ -61,7 +61,7 @@ void ChildViewModel::reqChangeName(int childID, std::string_view typed, Callback
     if (!name || *name == userModel().childs.at(childID).nickName)
         return;
     if (isSameName(*name)) {
-        gUI::toast("Уже есть ребенок с этим именем!");
+        gUI::toast("Ребёнок с таким именем уже есть");
         return;
     }
     call({{"cmd", "150101"}, {"childID", childID}, {"nickName", numlib::transferred(*name, numlib::Transfer::escape)}},
@@ -92,7 +92,7 @@ void ChildViewModel::reqCultivate(int childID, Callback<const Training&> onCompl
 void ChildViewModel::reqOneKey(Callback<const Training&> onComplete)
 {
     if (!isCanTrain()) {
-        gUI::toast("Нет доступного наследника для развития");
+        gUI::toast("Некого развивать");
         return;
     }
     call({{"cmd", "150106"}}, [=](const Value& answer) {

@@ -99,7 +99,7 @@ void MarriageViewModel::mappingEnter(const Value& answer)
 void MarriageViewModel::reqMarry(int childID, std::int64_t goalUserID, const Dowry& dowry, Callback<> onComplete)
 {
     if (goalUserID == userModel().userID) {
-        gUI::toast("Невозможно сделать предложение самому себе!");
+        gUI::toast("Нельзя сделать предложение самому себе");
         return;
     }
     if (!isAffordable(dowry))
