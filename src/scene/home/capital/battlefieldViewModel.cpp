@@ -188,7 +188,7 @@ void BattlefieldViewModel::refuse(const Value& sent, const Value& answer, Callba
     };
     switch (answer["msg"].integerOr(-1)) {
     case 0:
-        return oneButton("Господин исключен из союза, вступите в союз для битвы", [refused] {
+        return oneButton("Вы исключены из союза. Вступите в союз, чтобы сражаться", [refused] {
             userModel().alliance.allianceID = 0;
             refused();
         });
@@ -203,8 +203,8 @@ void BattlefieldViewModel::refuse(const Value& sent, const Value& answer, Callba
     case 1:
         return reqHouseDetail(building, [=, this] {
             if (building.kind == Kind::residence)
-                return oneButton("Информация о текущем захватчике резиденции изменилась", refused);
-            gUI::showTextOption({.text = "Текущий захватчик точки изменился, продолжить атаку?",
+                return oneButton("У резиденции сменился владелец", refused);
+            gUI::showTextOption({.text = "У точки сменился владелец. Продолжить атаку?",
                                  .fontSize = dialogSize,
                                  .okText = "Продолжить",
                                  .okListener =
@@ -216,9 +216,7 @@ void BattlefieldViewModel::refuse(const Value& sent, const Value& answer, Callba
                                      },
                                  .cancelListener = refused});
         });
-    case 2:
-        return reqHouseDetail(building,
-                              [=] { oneButton("Информация о текущем захватчике резиденции изменилась", refused); });
+    case 2: return reqHouseDetail(building, [=] { oneButton("У резиденции сменился владелец", refused); });
     default: return reqHouseDetail(building, [] {});
     }
 }

@@ -353,7 +353,7 @@ void CapitalLevel::tapBuilding(GridCell cell)
     const GridPoint point = computePoint(grid(), cell.row, cell.column);
     const MapCell* held = model().cellAt(kind, cell);
     if (kind != Kind::residence && held && held->isHeld() && held->end <= timelib::getCurTime())
-        return void(gUI::toast("Завершен сбор ресурсов этой точки"));
+        return void(gUI::toast("Сбор на этой точке завершён"));
     const BuildingRef building{.kind = kind, .level = point.level - 1, .position = point.position - 1, .cell = cell};
     model().reqHouseDetail(building, whileShown([this, building] {
                                view.openHouseDetail(building, [this, cell = building.cell] {
