@@ -90,7 +90,7 @@ HouseFight::HouseFight(BattlefieldView& view, HolderRecord holder, Callback<> on
     for (const auto& [half, look, caption, side] :
          {std::tuple{theirs, figures::PlayerLook{this->holder.figureID, this->holder.officeLV, this->holder.honorID},
                      this->holder.nickName + ", " + player::getOfficeName(this->holder.officeLV), 0},
-          std::tuple{ours, figures::ownLook(), player::getOfficeName() + " " + userModel().nickName, 1}}) {
+          std::tuple{ours, figures::ownLook(), userModel().nickName + ", " + player::getOfficeName(), 1}}) {
         const auto backdrop = newImage(half, art::path(fmt::format("half{}", side)), 0, 0);
         backdrop->setName("backdrop");
         const auto figure = newGroup(half, 0, 0);
