@@ -75,6 +75,15 @@ void BattlefieldViewModel::reqEnter(Callback<> onEntered)
     });
 }
 
+void BattlefieldViewModel::reqRenew(Callback<> onRenewed)
+{
+    settlementAwards.clear();
+    call(request("050001_GC"), [=, this](const Value& answer) {
+        mappingEnter(answer);
+        onRenewed();
+    });
+}
+
 void BattlefieldViewModel::mappingEnter(const Value& answer)
 {
     const Value& config = answer["config"];
@@ -106,6 +115,8 @@ void BattlefieldViewModel::mappingEnter(const Value& answer)
         tNotice = std::move(notices);
     if (answer["time"].isPresent())
         tActivityTime = std::move(windows);
+    if (answer["servantList"].isPresent())
+        hasSentlist.clear();
     for (const DispatchEntry& entry : sent)
         hasSentlist[entry.servantID] = entry;
     isShowAward = false;
@@ -192,14 +203,7 @@ void BattlefieldViewModel::refuse(const Value& sent, const Value& answer, Callba
             userModel().alliance.allianceID = 0;
             refused();
         });
-    case 3:
-        return oneButton("Недостаточно энтузиазма", [=, this] {
-            settlementAwards.clear();
-            call(request("050001_GC"), [=, this](const Value& entry) {
-                mappingEnter(entry);
-                refused();
-            });
-        });
+    case 3: return oneButton("Недостаточно энтузиазма", [=, this] { reqRenew(refused); });
     case 1:
         return reqHouseDetail(building, [=, this] {
             if (building.kind == Kind::residence)

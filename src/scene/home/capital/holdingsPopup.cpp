@@ -219,8 +219,8 @@ void HoldingsPopup::addCard(Handle<Group> list, int place, float y)
     if (!isCollecting)
         return;
     // The card follows the clock with the state it was built with.
-    const auto produced = std::make_shared<Amount>(row.produced);
     const ResConfigRow* point = model().pointRowOf(kind, row.level);
+    const Seconds builtAt = now;
     const auto update = [=] {
         const Seconds at = timelib::getCurTime();
         if (row.last < at) {
@@ -241,11 +241,14 @@ void HoldingsPopup::addCard(Handle<Group> list, int place, float y)
         } else {
             remaining->setRuns({{"До конца сбора: "}, {timelib::format(row.end - at), gColor::green}});
         }
-        // Production stops at the collection's end.
-        if (point && at <= row.end && at > row.capture &&
-            (at - row.capture) % std::max<Seconds>(point->resPerSec, 1) == 0) {
-            ++*produced;
-            expected->setRuns({{"Будет собрано: "}, {russian::times(resource, *produced), gColor::green}});
+        // A unit comes each time a whole multiple of its seconds has passed since the capture, until the end.
+        if (point) {
+            const Seconds unit = std::max<Seconds>(point->resPerSec, 1);
+            const auto units = [&](Seconds moment) {
+                return (std::clamp(moment, row.capture, std::max(row.capture, row.end)) - row.capture) / unit;
+            };
+            const Amount produced = row.produced + units(at) - units(builtAt);
+            expected->setRuns({{"Будет собрано: "}, {russian::times(resource, produced), gColor::green}});
         }
     };
     update();

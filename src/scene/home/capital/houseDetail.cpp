@@ -7,6 +7,7 @@
 #include "gamelib/dialogs/textDialog.hpp"
 #include "gamelib/dialogs/toast.hpp"
 #include "gamelib/figures/playerFigure.hpp"
+#include "gamelib/navigation/countdown.hpp"
 #include "gamelib/widgets/buttons.hpp"
 #include "gamelib/widgets/commonBox.hpp"
 #include "model/labels.hpp"
@@ -42,6 +43,7 @@ HouseDetail::HouseDetail(BattlefieldView& view, BuildingRef building)
 {
     setName("houseDetail");
     refresh();
+    view.renewed.connect(this, [this] { refresh(); });
 }
 
 void HouseDetail::refresh()
@@ -206,6 +208,12 @@ void HouseDetail::addPoint(Handle<Group> box, float top)
                                         .x = textX,
                                         .y = y,
                                         .anchor = anchor::topLeft});
+    // The time follows the clock while there is a holder, the player too.
+    if (holder && end != 0)
+        gFunc::everySecond(remaining, [remaining, end] {
+            remaining->setRuns(
+                {{"До конца сбора: "}, {timelib::format(end - timelib::getCurTime()), gColor::green}});
+        });
     if (model().isHeldByPlayer())
         return;
     const auto area = newGroup(box, 0, y + 110);
@@ -220,15 +228,11 @@ void HouseDetail::addPoint(Handle<Group> box, float top)
                  .size = 22,
                  .y = 60});
     area->setVisible(left >= 0);
-    if (!holder)
-        return;
-    const auto count = std::make_shared<Seconds>(left);
-    remaining->every(1000, [remaining, area, count] {
-        *count -= 1;
-        remaining->setRuns({{"До конца сбора: "}, {timelib::format(*count), gColor::green}});
-        if (*count < 0)
-            area->setVisible(false);
-    });
+    if (holder && end != 0)
+        gFunc::everySecond(area, [area, end] {
+            if (end < timelib::getCurTime())
+                area->setVisible(false);
+        });
 }
 
 void HouseDetail::offerItem(int propID, int cap, std::string_view purpose, std::string_view none)

@@ -4,6 +4,7 @@
 #include "gamelib/awards/awardIcons.hpp"
 #include "gamelib/dialogs/screenFrame.hpp"
 #include "gamelib/dialogs/toast.hpp"
+#include "gamelib/navigation/scenes.hpp"
 #include "gamelib/widgets/buttons.hpp"
 #include "gamelib/widgets/marks.hpp"
 #include "gamelib/widgets/plates.hpp"
@@ -87,6 +88,7 @@ void addList(Handle<Group> page, std::vector<Row> rows, AddRow addRow)
 
 void MissionView::create()
 {
+    gFunc::reenterEachDay(*this);
     const auto frame =
         gUI::createScreenFrame({.parent = this, .text = "Задания дня", .path = "assets/image/mission/bg.jpg"});
     strip = frame->content->add<ActivityStrip>(model());

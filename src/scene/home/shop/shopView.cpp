@@ -41,10 +41,13 @@ void ShopView::create()
                        .onSelect = [this](int tab) { showTab(tab); }});
     page = newGroup(frame->content);
     showTab(singlesTab);
+    // The day's limits come back at midnight, on the tab that is open.
+    gFunc::everyDay(this, [this] { model().reqEnter(whileShown([this] { showTab(shownTab); })); });
 }
 
 void ShopView::showTab(int tab)
 {
+    shownTab = tab;
     page->removeChildren();
     if (tab == singlesTab)
         addSingles();
