@@ -71,6 +71,8 @@ CheckedInput checkInput(std::string_view text, const InputRules& rules = {});
 
 /// The servers' formats reserve fifteen characters; a player's text carries them as codes, "∀01" to "∀15".
 enum class Transfer { escape, restore };
+/// What each code begins with.
+constexpr std::string_view codeMark = "∀";
 std::string transferred(std::string_view text, Transfer direction = Transfer::restore);
 
 struct LinkedText {
