@@ -58,7 +58,7 @@ void SearchPopup::search()
         return;
     }
     if (!typed) {
-        gUI::toast("Ошибочный номер игрока!");
+        gUI::toast("Нет игрока с таким номером");
         return;
     }
     model.reqInquire(typed.value, whileShown([this, hostID = typed.value] {
@@ -71,7 +71,7 @@ void SearchPopup::showFound()
 {
     const auto& found = model.found();
     if (!found) {
-        gUI::toast("Ошибочный номер игрока!");
+        gUI::toast("Нет игрока с таким номером");
         return;
     }
     const FeastBaseRow* kind = model.getFeastConfig(found->kind);
