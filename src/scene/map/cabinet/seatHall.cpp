@@ -11,7 +11,6 @@
 #include "ui/maskLayer.hpp"
 #include "ui/press.hpp"
 #include "ui/text.hpp"
-#include "util/utf8.hpp"
 
 #include <fmt/format.h>
 
