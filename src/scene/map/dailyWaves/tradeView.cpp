@@ -52,7 +52,7 @@ void TradeView::create()
                         "одного торгового двора к другому, и щедро награждаются; дворы обновляются каждый день.",
                         russian::counted(model().run().oneKeyNeedWave, tradeWins))},
                    {"Условия победы: ",
-                    "исход решают интеллект и монеты: чем выше интеллект, тем меньше монет уходит на торги."}},
+                    "Исход решают интеллект и монеты: чем выше интеллект, тем меньше монет уходит на торги."}},
          .ruleStyle = ruleStyle});
     map = frame->content->add<RouteMap>([this](const TradeLevelRow& post) {
         dealing = open<PostPopup>(post, model().run().nextAward, [=, this] { tradeWith(post); });
