@@ -271,9 +271,8 @@ void WarView::buildDetails()
                  .anchor = anchor::topLeft});
     ui::newText({.parent = this,
                  .name = "passLine",
-                 .text = model().isPlayer
-                             ? "У вашего союза есть [" + pass + "], вы участвуете в мероприятии"
-                             : "У вашего союза отсутствует [" + pass + "], невозможно принять участие в мероприятии!",
+                 .text = model().isPlayer ? "У вашего союза есть «" + pass + "»: вы участвуете в событии"
+                                          : "У вашего союза нет предмета «" + pass + "»: участвовать в событии нельзя",
                  .size = 17,
                  .color = model().isPlayer ? passColor : noPassColor,
                  .fitWidth = detailsWidth,
@@ -282,7 +281,7 @@ void WarView::buildDetails()
                  .anchor = anchor::left});
     const auto award = gUI::createCommonButton({.parent = this,
                                                 .name = "award",
-                                                .text = "Награда мероприятия",
+                                                .text = "Награды события",
                                                 .btnType = gUI::Btn::gold,
                                                 .size = 17,
                                                 .width = 200,
