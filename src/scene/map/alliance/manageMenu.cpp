@@ -160,7 +160,7 @@ private:
                      .onConfirm = [this](const std::string& name, Callback<> closeDialog) {
                          view.data().reqChangeName(name, whileShown([this, closeDialog] {
                                                        closeDialog();
-                                                       gUI::toast("Имя изменено! ");
+                                                       gUI::toast("Название изменено");
                                                        refreshMain(view);
                                                        refresh();
                                                    }));
