@@ -63,7 +63,7 @@ Handle<Group> addFigureLine(Handle<Group> panel, const std::string& icon, std::s
 void addInfluence(Handle<Group> parent)
 {
     const Attributes attributes = player::getAttrs();
-    const auto panel = addPanel(parent, influencePanel, fmt::format("Мое влияние: {}", attributes.total()));
+    const auto panel = addPanel(parent, influencePanel, fmt::format("Моё влияние: {}", attributes.total()));
     layout::Objects cells;
     for (const Attribute attribute : allAttributes)
         cells.push_back(
@@ -104,7 +104,7 @@ void addIdentity(Handle<Group> parent)
     const float ornament = std::max(0.f, badge->localBounds().height() - plainBadgeHeight);
     badge->setPosition(name->boundsInParent().right + 64, upperY - (user.vipLV >= tallBadgeVip ? ornament / 2 : 0.f));
     ui::newText({.parent = parent,
-                 .text = fmt::format("Номер: {}", user.userID),
+                 .text = fmt::format("Номер игрока: {}", user.userID),
                  .color = gColor::muted,
                  .x = room.left + 6,
                  .y = lowerY,

@@ -9,6 +9,7 @@
 #include "ui/layers.hpp"
 #include "ui/layout.hpp"
 #include "ui/text.hpp"
+#include "util/russian.hpp"
 
 #include <fmt/format.h>
 
@@ -20,6 +21,7 @@ constexpr Rect column{-160, -94, 335, 94};
 constexpr float badgeY = -66, barY = -6, hintY = 56;
 constexpr Millis catchUpTime = 500;
 constexpr float fullBar = 100;
+constexpr russian::Noun ingots{"слиток", "слитка", "слитков"};
 
 /// Nothing at the highest level.
 std::optional<VipRow> levelAfter(int vipLV)
@@ -59,7 +61,7 @@ void VipPanel::refreshTopMsg()
     const auto next = levelAfter(user.vipLV);
     bar = gUI::pakProgress({.parent = standing,
                             .name = "progress",
-                            .text = fmt::format("{}/{}", user.RMB, next ? std::to_string(next->minRMB) : "Max"),
+                            .text = fmt::format("{}/{}", user.RMB, next ? std::to_string(next->minRMB) : "макс."),
                             .value = next ? percentOf(*next) : fullBar,
                             .color = gUI::BarColor::vermilion,
                             .width = column.width(),
@@ -69,8 +71,8 @@ void VipPanel::refreshTopMsg()
     if (next)
         ui::newStrokeText({.parent = standing,
                            .name = "nextLevel",
-                           .texts = {{fmt::format("Если пополнить еще {} слитков, станут доступны привилегии ",
-                                                  next->minRMB - user.RMB)},
+                           .texts = {{fmt::format("Пополните ещё на {}, чтобы открыть привилегии ",
+                                                  russian::counted(next->minRMB - user.RMB, ingots))},
                                      {fmt::format("VIP{}", next->vipLV), gColor::deepYellow}},
                            .width = column.width() - 60,
                            .x = column.center().x,

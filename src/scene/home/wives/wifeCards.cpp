@@ -69,7 +69,7 @@ Handle<Group> createStrangerCard(Handle<Group> parent, int wifeID)
     };
     layout::column({addWords({{row.name + ": ", gColor::pink1, true}, {row.info}}),
                     gUI::createHeading({.parent = card, .width = textWidth}),
-                    addWords({{"Способы открытия: " + row.unLock, gColor::yellow}})},
+                    addWords({{"Как встретить: " + row.unLock, gColor::yellow}})},
                    {.gap = 12, .x = textX});
     return card;
 }

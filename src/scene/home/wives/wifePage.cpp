@@ -117,7 +117,7 @@ void WifePage::addActions(Handle<Group> page)
                                       .onRelease = std::move(action)});
     };
     const auto refresh = [this] { refreshValues(); };
-    addAction("romance", "Романтик", [this] { offerRomance(); });
+    addAction("romance", "Ночь любви", [this] { offerRomance(); });
     giftsButton = addAction("gifts", "Подарки", [=, this] { parent()->add<GiftPopup>(model, wifeID, refresh); });
     skillsButton = addAction("skills", "Навыки", [=, this] { parent()->add<SkillPopup>(model, wifeID, refresh); });
     if (userModel().isOpenWifeSkin)
@@ -191,7 +191,7 @@ void WifePage::offerRomance()
     gUI::createItemFrame({.format = gUI::asHeld(AwardEntry::resource(Resource::gold, 0)),
                           .num = cost,
                           .text1 = "Потратить",
-                          .text2 = ", чтобы провести романтический вечер.",
+                          .text2 = ", чтобы провести ночь любви?",
                           .textSize = 22,
                           .okListener = whileShown([=, this] {
                               if (cost > userModel().gold)

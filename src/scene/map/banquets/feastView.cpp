@@ -7,6 +7,7 @@
 #include "gamelib/dialogs/toast.hpp"
 #include "gamelib/figures/effects.hpp"
 #include "gamelib/figures/playerFigure.hpp"
+#include "gamelib/navigation/scenes.hpp"
 #include "gamelib/requests/itemRequests.hpp"
 #include "gamelib/widgets/buttons.hpp"
 #include "gamelib/widgets/labels.hpp"
@@ -69,6 +70,7 @@ void walkToDoor(Handle<Group> walker)
 
 void FeastView::create()
 {
+    gFunc::reenterEachDay(*this);
     gMusic().rePlayBGM("feast");
     gUI::createScreenFrame({.parent = this, .text = "Банкет", .path = "assets/image/scene/feast/street.jpg"});
     addOwnHouse();

@@ -3,20 +3,13 @@
 #include "data/runtimeData.hpp"
 #include "data/serverData.hpp"
 #include "gamelib/dialogs/toast.hpp"
-#include "gamelib/hud/hubMemo.hpp"
 #include "model/loginMemos.hpp"
 #include "model/timelib.hpp"
 #include "model/userModel.hpp"
-#include "net/gNet.hpp"
 #include "rules/raidDay.hpp"
 
 namespace cityMap {
 namespace {
-
-/// Where the flags of the answer to "030102" stand in the mansion's entry answer.
-constexpr int redDotPositions[] = {2, 5, 8, 9, 10, 14, 15, 16, 17, 18};
-/// The `hmVer` of a request that stands outside the count.
-constexpr int uncounted = -999;
 
 constexpr Seconds giftCodeCoolDown = 5;
 
@@ -76,19 +69,6 @@ std::string MapViewModel::getUpdateText()
 {
     return sceneData<UpdateRewardMemo>().isTaken ? "Обновление установлено,\nполучите награду!"
                                                  : "Ваша милость,\nпришла весть об обновлении";
-}
-
-void MapViewModel::reqRed()
-{
-    gNet().call({.data = {{"cmd", "030102"}, {"hmVer", uncounted}, {"isAsyn", 1}}, .ackFunc = [](const Value& answer) {
-                     const Value& info = answer["info"];
-                     const auto claimedVipGifts = info.at(11).map(&Value::int32);
-                     sceneData<WelfareMemo>().vipWelfare = {claimedVipGifts.begin(), claimedVipGifts.end()};
-                     HubMemo& hub = sceneData<HubMemo>();
-                     for (int sent = 0; const int position : redDotPositions)
-                         hub.isAddRed[static_cast<HubFlag>(position)] = info.at(++sent).int32Or(0);
-                     hub.flagsChanged.emit();
-                 }});
 }
 
 void MapViewModel::reqCDKey(const std::string& code, Callback<const Awards&> onAccepted)

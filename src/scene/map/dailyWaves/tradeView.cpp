@@ -20,12 +20,12 @@ constexpr float platesY = 150;
 constexpr russian::Noun coins{"монета", "монеты", "монет"};
 constexpr russian::Noun tradeWins{"победу", "победы", "побед"};
 
-/// "Потрачено: 22322 монеты"; a sum shortened to "1.5 млн." takes the plural of many.
+/// "Потрачено: 22 322 монеты"; a sum shortened to "1,5 млн" takes the plural of many.
 std::string spentLine(Amount spent)
 {
-    const std::string sum = numlib::Y(spent);
-    return fmt::format("Потрачено: {} {}", sum,
-                       sum == std::to_string(spent) ? russian::agreeing(spent, coins) : coins.many);
+    constexpr Amount shortFrom = 1'000'000;
+    return fmt::format("Потрачено: {} {}", numlib::Y(spent),
+                       spent < shortFrom ? russian::agreeing(spent, coins) : coins.many);
 }
 
 Report reportOf(Banner banner, std::vector<std::string> lines, const Outcome& outcome)

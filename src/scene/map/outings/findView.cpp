@@ -10,6 +10,7 @@
 #include "gamelib/guide/pictureGuide.hpp"
 #include "gamelib/hud/hud.hpp"
 #include "gamelib/navigation/countdown.hpp"
+#include "gamelib/navigation/scenes.hpp"
 #include "gamelib/share/ratingPrompt.hpp"
 #include "gamelib/widgets/buttons.hpp"
 #include "gamelib/widgets/labels.hpp"
@@ -68,6 +69,7 @@ bool isQuick()
 
 void FindView::create()
 {
+    gFunc::reenterEachDay(*this);
     gMusic().rePlayBGM("find");
     const auto frame =
         gUI::createScreenFrame({.parent = this, .text = "Прогулки по городу", .rules = rules(), .ruleStyle = 3});
