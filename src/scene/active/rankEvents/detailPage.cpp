@@ -139,7 +139,7 @@ void DetailPage::addClaim()
                 showRank();
                 granted(claimed.reward);
                 gUI::showAwardsWon(
-                    {.text = fmt::format("Поздравляем, вы заняли в рейтинговом событии {} место", claimed.myRank),
+                    {.text = fmt::format("Поздравляем, вы заняли {}-е место в рейтинге события", claimed.myRank),
                      .awards = claimed.reward});
             }));
     };

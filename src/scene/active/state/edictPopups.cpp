@@ -49,8 +49,7 @@ public:
         text = ui::newInputField({.parent = content,
                                   .name = "text",
                                   .text = settings.edictText,
-                                  .holder = "Нажмите, чтобы отредактировать текст сообщения, максимум " +
-                                            std::to_string(settings.textLength) + " символов",
+                                  .holder = "Нажмите, чтобы написать текст (" + lengthLimit(settings.textLength) + ")",
                                   .size = 20,
                                   .isMultiText = true,
                                   .width = room.width(),
