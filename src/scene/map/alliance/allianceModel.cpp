@@ -24,15 +24,15 @@ std::string positionName(const Value& position)
 /// The dialog of a notice, and whether the answer's own handling goes on after it.
 std::pair<std::string, bool> noticeOf(int type, const Value& args)
 {
-    switch (static_cast<MyMsg>(type)) {
-    case MyMsg::alreadyIn: return {"Вы уже вступили в союз!", false};
-    case MyMsg::expelled: return {"По воле " + args.at(1).textOr() + " вы выгнаны из союза!", false};
-    case MyMsg::moved:
+    switch (static_cast<MemberNotice>(type)) {
+    case MemberNotice::alreadyIn: return {"Вы уже вступили в союз!", false};
+    case MemberNotice::expelled: return {"По воле " + args.at(1).textOr() + " вы выгнаны из союза!", false};
+    case MemberNotice::moved:
         return {"Вы назначены на должность «" + positionName(args.at(1)) + "». Зайдите в союз повторно!", false};
-    case MyMsg::disbanded:
+    case MemberNotice::disbanded:
         return {"Союз " + args.at(2).textOr() + " распущен по воле " + args.at(1).textOr() + "!", false};
-    case MyMsg::admitted: return {"", true};
-    case MyMsg::appointed: return {"Вы назначены на должность «" + positionName(args.at(1)) + "»", true};
+    case MemberNotice::admitted: return {"", true};
+    case MemberNotice::appointed: return {"Вы назначены на должность «" + positionName(args.at(1)) + "»", true};
     }
     return {"", true};
 }
@@ -120,7 +120,7 @@ bool AllianceModel::takeMyMsg(const Value& myMsg)
         return true;
     myMsgType = myMsg.at(1).int32Or(0);
     const auto [text, goesOn] = noticeOf(myMsgType, myMsg.at(2));
-    if (static_cast<MyMsg>(myMsgType) == MyMsg::admitted)
+    if (static_cast<MemberNotice>(myMsgType) == MemberNotice::admitted)
         return true;
     gUI::showTextOption({.text = text,
                          .showType = gUI::ShowType::okAlone,

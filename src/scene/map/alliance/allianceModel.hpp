@@ -3,6 +3,7 @@
 #pragma once
 
 #include "gamelib/navigation/viewModel.hpp"
+#include "rules/allianceRules.hpp"
 
 namespace alliance {
 
@@ -73,8 +74,7 @@ struct BaseInfo {
     static BaseInfo from(const Value& list);
 };
 
-/// What the server tells a member at his next request.
-enum class MyMsg { alreadyIn = 1, expelled = 2, moved = 3, disbanded = 4, admitted = 5, appointed = 6 };
+using allianceRules::MemberNotice;
 
 class AllianceModel : public ViewModel {
 public:

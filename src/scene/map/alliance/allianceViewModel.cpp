@@ -28,11 +28,14 @@ struct FieldRule {
     std::string_view complaint;
 };
 
-constexpr FieldRule fieldRules[] = {{Field::qq, 0, 15, "Слишком длинно!"},
-                                    {Field::vx, 0, 15, "VX: слишком длинно!"},
-                                    {Field::declaration, 0, 150, "Манифест превышает 150 зн.!"},
-                                    {Field::notice, 0, 150, "Сообщение превышает 150 зн.!"},
-                                    {Field::name, 1, 8, "Ошибка в длине названия союза!"}};
+using allianceRules::maxContactLength;
+using allianceRules::maxNameLength;
+using allianceRules::maxTextLength;
+constexpr FieldRule fieldRules[] = {{Field::qq, 0, maxContactLength, "Слишком длинно!"},
+                                    {Field::vx, 0, maxContactLength, "VX: слишком длинно!"},
+                                    {Field::declaration, 0, maxTextLength, "Манифест превышает 150 зн.!"},
+                                    {Field::notice, 0, maxTextLength, "Сообщение превышает 150 зн.!"},
+                                    {Field::name, 1, maxNameLength, "Ошибка в длине названия союза!"}};
 
 } // namespace
 
