@@ -12,7 +12,6 @@
 #include "rules/tables/rows/countryConfigRow.hpp"
 #include "rules/tables/rows/propRow.hpp"
 #include "scene/home/mansion/api.hpp"
-#include "util/numlib.hpp"
 
 #include <fmt/format.h>
 
@@ -158,7 +157,7 @@ AffairRow AffairRow::from(const Value& row)
     return {.kind = static_cast<EdictKind>(kind),
             .amount = row.at(2).integer(),
             .end = row.at(3).integer(),
-            .text = numlib::transferred(row.at(4).textOr())};
+            .text = row.at(4).textOr()};
 }
 
 void CountryViewModel::reqEnter(Callback<> onEntered)
@@ -203,7 +202,7 @@ void CountryViewModel::reqFestoMd5(Callback<> onAnswer)
         if (!manifestos.isRecord())
             manifestos = Value::record();
         for (const Value& pair : answer["info"].items())
-            manifestos.set(std::to_string(pair.at(1).integer()), numlib::transferred(pair.at(2).textOr()));
+            manifestos.set(std::to_string(pair.at(1).integer()), pair.at(2).textOr());
         storageData().set(tGuoJiaPerAllianceMD5, manifestos);
         onAnswer();
     });

@@ -5,15 +5,9 @@
 #include "gamelib/navigation/scenes.hpp"
 #include "model/userModel.hpp"
 #include "rules/tables/rows/alliancePositionRow.hpp"
-#include "util/numlib.hpp"
 
 namespace alliance {
 namespace {
-
-std::string restored(const Value& text)
-{
-    return numlib::transferred(text.textOr());
-}
 
 std::string positionName(const Value& position)
 {
@@ -42,7 +36,7 @@ std::pair<std::string, bool> noticeOf(int type, const Value& args)
 SelfInfo SelfInfo::from(const Value& list)
 {
     return {.isRandom = list.at(1).integerOr(0) == 1,
-            .notice = restored(list.at(2)),
+            .notice = list.at(2).textOr(),
             .position = list.at(3).int32Or(4),
             .contribution = list.at(4).integerOr(0),
             .contributionAll = list.at(5).integerOr(0),
@@ -57,17 +51,17 @@ SelfInfo SelfInfo::from(const Value& list)
 BaseInfo BaseInfo::from(const Value& list)
 {
     return {.allianceID = list.at(1).int32Or(0),
-            .name = restored(list.at(2)),
+            .name = list.at(2).textOr(),
             .lv = list.at(3).int32Or(1),
             .exp = list.at(4).integerOr(0),
             .ownerNickName = list.at(5).textOr(),
             .wealth = list.at(6).integerOr(0),
             .curMemberNum = list.at(7).int32Or(1),
             .totalInfluence = list.at(8).integerOr(0),
-            .declaration = restored(list.at(9)),
-            .notice = restored(list.at(10)),
-            .vx = restored(list.at(11)),
-            .qq = restored(list.at(12)),
+            .declaration = list.at(9).textOr(),
+            .notice = list.at(10).textOr(),
+            .vx = list.at(11).textOr(),
+            .qq = list.at(12).textOr(),
             .isOpenBoss = list.at(13).integerOr(0) == 1,
             .enterNum = list.at(14).int32Or(0)};
 }

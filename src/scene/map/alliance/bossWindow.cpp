@@ -23,6 +23,7 @@
 #include "ui/animations.hpp"
 #include "ui/layout.hpp"
 #include "ui/text.hpp"
+#include "util/numlib.hpp"
 #include "util/utf8.hpp"
 
 #include <fmt/format.h>
@@ -48,8 +49,7 @@ constexpr std::string_view eliteRules[] = {
 
 std::string percentText(Amount health, Amount maxBlood)
 {
-    const double percent = maxBlood > 0 ? std::floor(static_cast<double>(health) * 10000 / maxBlood) / 100 : 0;
-    return fmt::format("{:.2f}%", std::max(percent, 0.0));
+    return numlib::percentText(numlib::percentOf(std::max<Amount>(health, 0), maxBlood));
 }
 
 Seconds untilEscape()

@@ -19,12 +19,12 @@ constexpr int ruleStyle = 9;
 constexpr float platesY = 150;
 constexpr russian::Noun coins{"монета", "монеты", "монет"};
 
-/// "Господин потратил 22322 монеты"; a sum shortened to "1.5 млн." takes the plural of many.
+/// "Господин потратил 22 322 монеты"; a sum shortened to "1,5 млн" takes the plural of many.
 std::string spentLine(Amount spent)
 {
-    const std::string sum = numlib::Y(spent);
-    return fmt::format("Господин потратил {} {}", sum,
-                       sum == std::to_string(spent) ? russian::agreeing(spent, coins) : coins.many);
+    constexpr Amount shortFrom = 1'000'000;
+    return fmt::format("Господин потратил {} {}", numlib::Y(spent),
+                       spent < shortFrom ? russian::agreeing(spent, coins) : coins.many);
 }
 
 Report reportOf(Banner banner, std::vector<std::string> lines, const Outcome& outcome)
