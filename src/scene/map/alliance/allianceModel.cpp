@@ -50,20 +50,13 @@ SelfInfo SelfInfo::from(const Value& list)
 
 BaseInfo BaseInfo::from(const Value& list)
 {
-    return {.allianceID = list.at(1).int32Or(0),
-            .name = list.at(2).textOr(),
-            .lv = list.at(3).int32Or(1),
-            .exp = list.at(4).integerOr(0),
-            .ownerNickName = list.at(5).textOr(),
-            .wealth = list.at(6).integerOr(0),
-            .curMemberNum = list.at(7).int32Or(1),
-            .totalInfluence = list.at(8).integerOr(0),
-            .declaration = list.at(9).textOr(),
-            .notice = list.at(10).textOr(),
-            .vx = list.at(11).textOr(),
-            .qq = list.at(12).textOr(),
-            .isOpenBoss = list.at(13).integerOr(0) == 1,
-            .enterNum = list.at(14).int32Or(0)};
+    // The card's positions, then [10] notice, [11] vx, [13] boss opened, [14] applications.
+    BaseInfo info{AllianceCard::from(list)};
+    info.notice = list.at(10).textOr();
+    info.vx = list.at(11).textOr();
+    info.isOpenBoss = list.at(13).integerOr(0) == 1;
+    info.enterNum = list.at(14).int32Or(0);
+    return info;
 }
 
 void AllianceModel::mappingAllianceInfo(const SelfInfo& info)
@@ -91,8 +84,8 @@ void AllianceModel::mappintAllianceBaseInfo(const BaseInfo& base)
     record.name = base.name;
     record.lv = base.lv;
     record.ownerNickName = base.ownerNickName;
-    record.curMemberNum = base.curMemberNum;
-    record.totalInfluence = base.totalInfluence;
+    record.curMemberNum = base.memberNum;
+    record.totalInfluence = base.influence;
     record.declaration = base.declaration;
     record.notice = base.notice;
     record.vx = base.vx;

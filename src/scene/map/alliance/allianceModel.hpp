@@ -4,6 +4,7 @@
 
 #include "gamelib/navigation/viewModel.hpp"
 #include "rules/allianceRules.hpp"
+#include "scene/map/alliance/rows.hpp"
 
 namespace alliance {
 
@@ -55,19 +56,9 @@ struct SelfInfo {
 };
 
 /// The alliance itself: `aBase`. A missing list reads as the defaults.
-struct BaseInfo {
-    int allianceID = 0;
-    std::string name;
-    int lv = 1;
-    Amount exp = 0;
-    std::string ownerNickName;
-    Amount wealth = 0;
-    int curMemberNum = 1;
-    Amount totalInfluence = 0;
-    std::string declaration;
+struct BaseInfo : AllianceCard {
     std::string notice;
     std::string vx;
-    std::string qq;
     bool isOpenBoss = false;
     int enterNum = 0;
 
