@@ -35,9 +35,11 @@ std::vector<ShownFigure> shownFigures()
     };
 }
 
-std::string shownText(const Handle<DisplayObject>& object)
+/// The texts under `object` one after another; `between` keeps a figure from running into the number before it, as
+/// a row's "Сервер 1" would into its score.
+std::string shownText(const Handle<DisplayObject>& object, std::string_view between = "")
 {
-    return fmt::format("{}", fmt::join(textsIn(object), ""));
+    return fmt::format("{}", fmt::join(textsIn(object), between));
 }
 
 /// The last run of digits in `text`, below nothing where a minus stands before it after a blank; nothing when it has
@@ -118,7 +120,7 @@ std::vector<std::string> findStaleEventFigures(const server::Server& server, con
             // What a panel covers, the screen may bring up to date as it comes out again.
             if (!uncoveredPoint(*object))
                 continue;
-            const std::string shown = shownText(object);
+            const std::string shown = shownText(object, "\n");
             if (const std::optional<Amount> kept = keptFigure(figure, server); kept && !reads(shown, figure, *kept))
                 faults.push_back(fmt::format("#{} over {} reads \"{}\" where the server keeps {} {}", figure.control,
                                              figure.screen, shown, figure.serverFigure, *kept));

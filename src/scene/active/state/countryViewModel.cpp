@@ -44,7 +44,7 @@ const EdictTexts& textsOf(EdictKind kind)
     return edictTexts[static_cast<int>(kind) - 1];
 }
 
-constexpr std::string_view subjectBonusTexts[] = {"Жалованье подданных увеличено на # золотых слитков",
+constexpr std::string_view subjectBonusTexts[] = {"Жалованье подданных в золотых слитках увеличено на #",
                                                   "Доход подданных от сбора увеличен на #%",
                                                   "Характеристики наследников подданных растут на #% быстрее"};
 /// Follows the servant's name.

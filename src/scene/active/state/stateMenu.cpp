@@ -52,7 +52,8 @@ BonusTexts getTextActive(int kind)
         return {getServantName(servant) + ": боеспособность увеличена на #%",
                 "Бонус боеспособности: " + getServantName(servant)};
     switch (static_cast<BonusKind>(kind)) {
-    case BonusKind::salary: return {"Жалованье всех подданных увеличено на # золотых слитков", "Бонус золотых слитков"};
+    case BonusKind::salary:
+        return {"Жалованье всех подданных в золотых слитках увеличено на #", "Бонус золотых слитков"};
     case BonusKind::producing: return {"Доход всех подданных от сбора увеличен на #%", "Бонус сбора"};
     case BonusKind::heirs:
         return {"Характеристики наследников всех подданных растут на #% быстрее", "Бонус характ-к наследников"};
@@ -99,8 +100,8 @@ public:
         address = ui::newInputField({.parent = content,
                                      .name = "address",
                                      .text = model.info().declaration,
-                                     .holder = "Нажмите, чтобы отредактировать текст сообщения, максимум " +
-                                               std::to_string(model.settings().textLength) + " символов",
+                                     .holder = "Нажмите, чтобы отредактировать текст сообщения, не более " +
+                                               russian::counted(model.settings().textLength, russian::characters),
                                      .size = 20,
                                      .isMultiText = true,
                                      .width = room.width(),

@@ -117,7 +117,7 @@ void ServerListPopup::addPageTabs()
         const int first = page * serversPerPage;
         tabs->push_back(
             gUI::pakTab({.parent = column->content(),
-                         .text = fmt::format("{}-{} Сервер", first + 1, std::min(first + serversPerPage, total)),
+                         .text = fmt::format("Серверы {}–{}", first + 1, std::min(first + serversPerPage, total)),
                          .width = tabWidth,
                          .height = plateHeight,
                          .x = tabWidth / 2,

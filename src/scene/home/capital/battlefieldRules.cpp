@@ -10,6 +10,7 @@
 #include "model/userModel.hpp"
 #include "rules/servantRules.hpp"
 #include "rules/tables/rows/activeTimeRow.hpp"
+#include "util/russian.hpp"
 
 #include <fmt/format.h>
 
@@ -251,7 +252,8 @@ std::vector<::RuleLine> BattlefieldViewModel::getRuleText(Kind kind) const
                          noHouseConfig.perHour, noHouseConfig.limit)},
             {indent, "2. Энтузиазм расходуется на грабёж ресурсных точек."},
             {"Правила грабежа: ",
-             fmt::format("1. Резиденции можно грабить {} раз в день; попытки восстанавливаются в 00:00.", fightLimit)},
+             fmt::format("1. Резиденции можно грабить {} в день; попытки восстанавливаются в 00:00.",
+                         russian::counted(fightLimit, russian::repeats))},
             {indent, "2. У каждого только одна резиденция; захват или грабёж расходует одну попытку."},
             {indent, "3. При грабеже сравниваются звания, затем ранги, затем почёты."},
         };

@@ -15,6 +15,7 @@
 #include "scene/home/inLaws/studyScenes.hpp"
 #include "scene/home/inLaws/visitRequests.hpp"
 #include "scene/home/matchmaker/api.hpp"
+#include "util/russian.hpp"
 
 #include <fmt/format.h>
 
@@ -61,8 +62,8 @@ void QinJiaView::createEmptyView(Handle<Group> page)
     addFigure(page, figures::ownLook(), stageCenter.x);
     gUI::createEmptyNotice({.parent = page,
                             .text = fmt::format("У господина еще нет родственников через брак, породнитесь с одним "
-                                                "игроком {} раз, чтобы стать родственниками через брак",
-                                                model().marriagesForInLaws),
+                                                "игроком {}, чтобы стать родственниками через брак",
+                                                russian::counted(model().marriagesForInLaws, russian::repeats)),
                             .x = stageCenter.x,
                             .y = 940});
     family::addWayTo(page, "Храм брачных уз", ", чтобы породниться", matchmaker::sceneName)

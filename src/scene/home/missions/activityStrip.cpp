@@ -137,7 +137,7 @@ void ActivityStrip::addChest(std::size_t index)
 void ActivityStrip::tapChest(const MissionActiveRow& chest)
 {
     if (model.stateOf(chest) != ClaimState::ready) {
-        gUI::showAwardPreview({.note = fmt::format("Условие для открытия: {} очков активности", chest.goal),
+        gUI::showAwardPreview({.note = fmt::format("Откроется, когда активность достигнет {}", chest.goal),
                                .heading = "Вероятность получения: ",
                                .awards = chest.rewardFormat,
                                .showsAmount = false});

@@ -9,6 +9,7 @@
 #include "ui/layers.hpp"
 #include "ui/layout.hpp"
 #include "ui/text.hpp"
+#include "util/russian.hpp"
 
 #include <fmt/format.h>
 
@@ -69,8 +70,8 @@ void VipPanel::refreshTopMsg()
     if (next)
         ui::newStrokeText({.parent = standing,
                            .name = "nextLevel",
-                           .texts = {{fmt::format("Если пополнить еще {} слитков, станут доступны привилегии ",
-                                                  next->minRMB - user.RMB)},
+                           .texts = {{fmt::format("Если пополнить ещё {}, станут доступны привилегии ",
+                                                  russian::counted(next->minRMB - user.RMB, russian::ingots))},
                                      {fmt::format("VIP{}", next->vipLV), gColor::deepYellow}},
                            .width = column.width() - 60,
                            .x = column.center().x,

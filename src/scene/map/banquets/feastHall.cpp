@@ -21,6 +21,7 @@
 #include "ui/gMusic.hpp"
 #include "ui/press.hpp"
 #include "ui/text.hpp"
+#include "util/russian.hpp"
 
 #include <fmt/format.h>
 
@@ -174,7 +175,8 @@ void FeastHall::refDown()
              const Amount change = way ? way->holdScore : 0;
              std::string deed;
              if (guest.joinType == 1 || guest.joinType == 2)
-                 deed = fmt::format("посещает банкет, дарит {} золотых слитков, баллы банкета +{}", amount, change);
+                 deed = fmt::format("посещает банкет, дарит {}, баллы банкета +{}",
+                                    russian::counted(amount, russian::goldIngots), change);
              else if (guest.joinType == sabotageJoin)
                  deed = fmt::format("принес(ла) мышей, чтобы испортить банкет. Баллы банкета {}", change);
              else

@@ -42,9 +42,9 @@ ArrivalSummary::ArrivalSummary(FeastViewModel& model, FeastHall& hall)
     const auto box = windowIn(*this, "Гости банкета");
     const Amount total = model.arrivalsScore();
     ui::newText({.parent = box->content,
-                 .texts = {{"Всего на банкете присутствовало "},
+                 .texts = {{"Гостей на банкете: "},
                            {std::to_string(model.arrivals().size()), gColor::green},
-                           {" человека, баллы банкета "},
+                           {", баллы банкета "},
                            {total > 0 ? signedScore(total) : std::to_string(total), gainColor(total)}},
                  .size = 22,
                  .width = windowSize.width - 80,

@@ -18,6 +18,7 @@
 #include "ui/animations.hpp"
 #include "ui/gMusic.hpp"
 #include "ui/text.hpp"
+#include "util/russian.hpp"
 
 #include <fmt/format.h>
 
@@ -136,7 +137,7 @@ void JoinPopup::addPanel(const FeastJoinRow& way, float y)
                  .y = -5,
                  .anchor = anchor::left});
     const std::string cost = price.kind == AwardKind::resource
-                                 ? fmt::format("{} золотых слитков", price.amount)
+                                 ? russian::counted(price.amount, russian::goldIngots)
                                  : fmt::format("{} x{}", getFormatName(price), price.amount);
     ui::newText({.parent = plate,
                  .texts = {{"Затраты: ", gColor::muted}, {cost}},
