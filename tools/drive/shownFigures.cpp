@@ -37,9 +37,11 @@ std::vector<ShownFigure> shownFigures()
     };
 }
 
-std::string shownText(const Handle<DisplayObject>& object)
+/// The texts under `object` one after another; `between` keeps a figure from running into the number before it, as
+/// a row's "Сервер 1" would into its score.
+std::string shownText(const Handle<DisplayObject>& object, std::string_view between = "")
 {
-    return fmt::format("{}", fmt::join(textsIn(object, false), ""));
+    return fmt::format("{}", fmt::join(textsIn(object, false), between));
 }
 
 /// The last run of digits in `text`, with the no-break spaces that group them, below nothing where a minus stands
@@ -130,7 +132,7 @@ std::vector<std::string> findStaleEventFigures(const ToldFigures& told)
             // What a panel covers, the screen may bring up to date as it comes out again.
             if (!uncoveredPoint(*object))
                 continue;
-            if (const std::string shown = shownText(object); !reads(shown, figure, *answered.kept))
+            if (const std::string shown = shownText(object, "\n"); !reads(shown, figure, *answered.kept))
                 faults.push_back(fmt::format("#{} over {} reads \"{}\" where the server told {} {}", figure.control,
                                              figure.screen, shown, figure.serverFigure, *answered.kept));
         }
