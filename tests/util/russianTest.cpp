@@ -21,3 +21,16 @@ TEST(Russian, JoinsKeepWordsApart)
     EXPECT_EQ(russian::times("Корзина плодов", 2), "Корзина плодов x2");
     EXPECT_EQ(russian::withNote("Сунь Хао", "1 Сервер"), "Сунь Хао (1 Сервер)");
 }
+
+TEST(Russian, PhraseClosesOverAnUnknownName)
+{
+    struct Case {
+        std::string_view before, name, after, joined;
+    };
+    for (const Case& c :
+         {Case{"Ваш советник ", "Ли Бо", " прибыл!", "Ваш советник Ли Бо прибыл!"},
+          Case{"Ваш советник ", "", " прибыл!", "Ваш советник прибыл!"},
+          Case{"Отправил советника ", "", ", который ", "Отправил советника, который "},
+          Case{"отозвали советника ", "", "", "отозвали советника"}, Case{"Советник ", "", "", "Советник"}})
+        EXPECT_EQ(russian::aroundName(c.before, c.name, c.after), c.joined) << c.before << '|' << c.after;
+}
