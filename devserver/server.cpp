@@ -175,8 +175,8 @@ Response Server::handle(std::string_view address, std::string_view body, const H
         return receiveUpload(*core, body, headers);
     if (path.starts_with("/client/") || path == "/login" || path == "/activate")
         return receiveAnalytics(*core, path.substr(1), body);
-    if (path == "/notice")
-        return {.body = "Добро пожаловать ко двору! Это сервер для разработки."};
+    if (const auto mark = address.find('?'); path == "/notice")
+        return servePage(mark == std::string_view::npos ? "" : address.substr(mark + 1));
 
     std::string cmd;
     Service service;

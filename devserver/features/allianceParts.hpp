@@ -4,6 +4,7 @@
 #include "devserver/core/registry.hpp"
 #include "devserver/core/sorties.hpp"
 #include "devserver/features/alliances.hpp"
+#include "rules/allianceRules.hpp"
 #include "rules/tables/rows/allianceBossRow.hpp"
 #include "rules/tables/rows/alliancePositionRow.hpp"
 
@@ -19,8 +20,8 @@ inline constexpr int landmarkOpenLevel = 2;
 /// A head who has not been seen for so long hands over to the best of the others.
 inline constexpr Seconds headAbsence = 15 * secondsPerDay;
 
-/// The types of `myMsg`, what the server tells a player at his next request.
-enum class Notice { alreadyIn = 1, expelled = 2, moved = 3, disbanded = 4, admitted = 5, appointed = 6 };
+/// The types of `myMsg`.
+using allianceRules::MemberNotice;
 
 /// A player's life with alliances, whichever he is in.
 struct AllianceLife {

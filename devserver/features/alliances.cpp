@@ -260,7 +260,7 @@ void onAlliance(Registry& registry, std::string_view cmd, std::function<Value(Re
     followsAlliance(registry, cmd);
     registry.on(cmd, [handler = std::move(handler)](Request& request) {
         std::deque<Value>& messages = request.state<AllianceLife>().messages;
-        if (!messages.empty() && messages.front().at(1).int32Or(0) <= static_cast<int>(Notice::disbanded)) {
+        if (!messages.empty() && messages.front().at(1).int32Or(0) <= static_cast<int>(MemberNotice::disbanded)) {
             Value myMsg = std::move(messages.front());
             messages.pop_front();
             return Value{{"myMsg", std::move(myMsg)}};

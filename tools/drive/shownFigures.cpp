@@ -13,6 +13,7 @@
 
 #include <fmt/format.h>
 
+#include <cctype>
 #include <ranges>
 
 namespace drive {
@@ -31,28 +32,48 @@ std::vector<ShownFigure> shownFigures()
     return {
         {"main/wealth", fmt::format("Богатство: {}", standing.wealth)},
         {"main/contribution", fmt::format("Личный вклад: {}/{}", standing.contribution, standing.contributionAll)},
-        {"main/exp", fmt::format("{}/", standing.exp)},
+        // Short of the next level, as the bar writes a figure that heads for a goal.
+        {"main/exp", numlib::Y(standing.exp, numlib::Rounding::down) + "/"},
     };
 }
 
-std::string shownText(const Handle<DisplayObject>& object)
+/// The texts under `object` one after another; `between` keeps a figure from running into the number before it, as
+/// a row's "Сервер 1" would into its score.
+std::string shownText(const Handle<DisplayObject>& object, std::string_view between = "")
 {
-    return fmt::format("{}", fmt::join(textsIn(object), ""));
+    return fmt::format("{}", fmt::join(textsIn(object, false), between));
 }
 
-/// The last run of digits in `text`, below nothing where a minus stands before it after a blank; nothing when it has
-/// no digit.
-std::optional<Amount> lastNumberIn(std::string_view text)
+/// The last run of digits in `text`, with the no-break spaces that group them, below nothing where a minus stands
+/// before it after a blank; nothing when it has no digit.
+std::optional<Amount> lastNumberIn(std::string_view shown)
 {
+    std::string text;
+    for (std::size_t at = 0; at < shown.size(); ++at) {
+        const bool isGroupGap = at > 0 && shown.substr(at).starts_with(numlib::noBreakSpace) &&
+                                std::isdigit(static_cast<unsigned char>(shown[at - 1])) &&
+                                at + numlib::noBreakSpace.size() < shown.size() &&
+                                std::isdigit(static_cast<unsigned char>(shown[at + numlib::noBreakSpace.size()]));
+        if (isGroupGap)
+            at += numlib::noBreakSpace.size() - 1;
+        else
+            text += shown[at];
+    }
     const auto end = text.find_last_of("0123456789");
-    if (end == std::string_view::npos)
+    if (end == std::string::npos)
         return std::nullopt;
     const auto before = text.find_last_not_of("0123456789", end);
-    const std::size_t begin = before == std::string_view::npos ? 0 : before + 1;
-    const Amount number = std::stoll(std::string(text.substr(begin, end + 1 - begin)));
+    const std::size_t begin = before == std::string::npos ? 0 : before + 1;
+    const Amount number = std::stoll(text.substr(begin, end + 1 - begin));
     const bool isNegative =
-        before != std::string_view::npos && text[before] == '-' && (before == 0 || text[before - 1] == ' ');
+        before != std::string::npos && text[before] == '-' && (before == 0 || text[before - 1] == ' ');
     return isNegative ? -number : number;
+}
+
+/// As the screens shorten a figure that heads for no goal.
+std::string shortened(Amount figure)
+{
+    return numlib::Y(figure);
 }
 
 /// The arguments by which the answer to `command` names the figure, when it does: every answer tells a figure that
@@ -83,7 +104,7 @@ bool reads(const std::string& shown, const EventFigure& figure, Amount kept)
     if (!shown.ends_with(written))
         return false;
     const std::size_t before = shown.size() - written.size();
-    return before == 0 || std::string_view("0123456789.-").find(shown[before - 1]) == std::string_view::npos;
+    return before == 0 || std::string_view("0123456789.,-").find(shown[before - 1]) == std::string_view::npos;
 }
 
 } // namespace
@@ -111,7 +132,7 @@ std::vector<std::string> findStaleEventFigures(const ToldFigures& told)
             // What a panel covers, the screen may bring up to date as it comes out again.
             if (!uncoveredPoint(*object))
                 continue;
-            if (const std::string shown = shownText(object); !reads(shown, figure, *answered.kept))
+            if (const std::string shown = shownText(object, "\n"); !reads(shown, figure, *answered.kept))
                 faults.push_back(fmt::format("#{} over {} reads \"{}\" where the server told {} {}", figure.control,
                                              figure.screen, shown, figure.serverFigure, *answered.kept));
         }
@@ -181,8 +202,8 @@ const std::vector<EventFigure>& eventFigures()
          .serverFigure = "rankEventScore",
          .askedBy = {"rankType"},
          .answeredBy = {"090703"}},
-        {"active.multiNewListRankView", "leaders/own", "crossRankScore", {"rankType"}, duels, numlib::Y},
-        {"active.multiNewListRankView", "playerRanking/own", "crossRankScore", {"rankType"}, duels, numlib::Y},
+        {"active.multiNewListRankView", "leaders/own", "crossRankScore", {"rankType"}, duels, shortened},
+        {"active.multiNewListRankView", "playerRanking/own", "crossRankScore", {"rankType"}, duels, shortened},
         // A server's total gains by the hour with its simulated players.
         {.screen = "active.multiNewListRankView",
          .control = "serverRanking/own",
@@ -193,7 +214,7 @@ const std::vector<EventFigure>& eventFigures()
         // The simulated players' throws come by the hour.
         {"active.multiActiveView", "rankingPopup/own3", "multiActiveScore", {"activityID", "rankType"}},
         // A squad's simulated members gain by the hour.
-        {"active.battleRankView", "ranking/ownScore", "squadContestPoints", {"rankType", "isTeamRank"}, {}, numlib::Y},
+        {"active.battleRankView", "ranking/ownScore", "squadContestPoints", {"rankType", "isTeamRank"}, {}, shortened},
         {"map.horseRaceView", "rankingPopup/own4", "horseRaceSquadMetres"},
         // The weekly battle's ranking, from the alliance's screen or from the battle that overlays it.
         {std::string(alliance::sceneName), "ranks/ownPoints", "allianceBattlePoints"},
@@ -222,8 +243,8 @@ const std::vector<EventFigure>& eventFigures()
         {"map.feastView", "feastRanking/ranking/own/score", "banquetScore"},
         {"map.taofaView", "ranks/own", "expeditionScore"},
         {"map.tradeView", "ranks/own", "tradeScore"},
-        {"active.limitAwardView", "limitRanking/own", "limitedGoalProgress", {"limitType"}, {}, numlib::Y},
-        {std::string(alliance::sceneName), "buildRecord/own", "landmarkHonours", {"placeID"}, {}, numlib::Y},
+        {"active.limitAwardView", "limitRanking/own", "limitedGoalProgress", {"limitType"}, {}, shortened},
+        {std::string(alliance::sceneName), "buildRecord/own", "landmarkHonours", {"placeID"}, {}, shortened},
     };
     return figures;
 }
