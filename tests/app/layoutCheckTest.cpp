@@ -1,7 +1,9 @@
 #include "drive/layoutCheck.hpp"
 #include "app/playFixture.hpp"
 #include "engine/display/shapes.hpp"
+#include "ui/inputField.hpp"
 #include "ui/layers.hpp"
+#include "ui/sprite9Image.hpp"
 #include "ui/text.hpp"
 
 #include <algorithm>
@@ -46,6 +48,69 @@ TEST_F(LayoutCheckTest, TextsMeetUnlessAPanelBetweenHidesTheLowerOne)
         const bool meets = std::ranges::any_of(
             faults, [](const std::string& fault) { return fault.find("upper) overlaps") != std::string::npos; });
         EXPECT_EQ(meets, isFault) << name;
+        sheet->removeSelf();
+    }
+}
+
+// A field that the player types into shows the end of a long text and clips the rest, as every field does; a label
+// that runs off its plate, or that a pane cuts, is still a fault.
+TEST_F(LayoutCheckTest, AFieldMayClipItsOwnTextButALabelMayNotLeaveItsPlate)
+{
+    play("start veteran\n");
+    const std::string longText = "Очень длинное имя, которое не помещается в поле ввода целиком";
+    const struct {
+        std::string_view name;
+        std::function<void(Handle<Group>)> build;
+        /// What the fault says, or empty for none.
+        std::string_view fault;
+    } cases[] = {
+        {"a field's own text",
+         [&](Handle<Group> sheet) {
+             ui::newSprite9Image({.parent = sheet,
+                                  .path = "assets/image/widget/panel.png",
+                                  .width = 500,
+                                  .height = 160,
+                                  .x = 375,
+                                  .y = 700});
+             ui::newInputField({.parent = sheet, .name = "field", .text = longText, .width = 300, .x = 375, .y = 700});
+         },
+         ""},
+        {"a label off its plate",
+         [&](Handle<Group> sheet) {
+             ui::newSprite9Image({.parent = sheet,
+                                  .path = "assets/image/widget/panel.png",
+                                  .width = 300,
+                                  .height = 160,
+                                  .x = 375,
+                                  .y = 700});
+             ui::newText({.parent = sheet, .name = "label", .text = longText, .size = 22, .x = 375, .y = 700});
+         },
+         "leaves its plate"},
+        {"a label that a pane cuts",
+         [&](Handle<Group> sheet) {
+             ui::newSprite9Image({.parent = sheet,
+                                  .path = "assets/image/widget/panel.png",
+                                  .width = 700,
+                                  .height = 160,
+                                  .x = 375,
+                                  .y = 700});
+             const auto pane = sheet->add<Container>(Size{300, 100});
+             pane->setPosition({375, 700});
+             ui::newText({.parent = pane, .name = "label", .text = longText, .size = 22});
+         },
+         "is cut by the edge"},
+    };
+    for (const auto& [name, build, fault] : cases) {
+        const auto sheet = ui::layers().popups->add<Group>();
+        build(sheet);
+        const auto faults = drive::LayoutCheck().faults([&] { game.advance(16); });
+        const auto found = std::ranges::find_if(
+            faults, [&](const std::string& each) { return each.find(longText) != std::string::npos; });
+        const std::string said = found == faults.end() ? "" : *found;
+        if (fault.empty())
+            EXPECT_EQ(said, "") << name;
+        else
+            EXPECT_THAT(said, testing::HasSubstr(std::string(fault))) << name;
         sheet->removeSelf();
     }
 }

@@ -8,6 +8,7 @@
 #include "engine/render/imageFile.hpp"
 #include "engine/render/painter.hpp"
 #include "engine/text/text.hpp"
+#include "engine/text/textField.hpp"
 #include "ui/layers.hpp"
 #include "ui/maskLayer.hpp"
 #include "ui/sprite9Image.hpp"
@@ -396,11 +397,13 @@ void Sheet::checkText(const Piece& text, std::size_t index, std::vector<std::str
         out.push_back(fmt::format("{} leaves its plate {}: {} against {}", name, describe(*plate->object),
                                   spanOf(text.bounds), spanOf(plate->bounds)));
 
+    // A field that the player types into shows the part of a long text around its caret, and clips the rest.
     const Rect ink = shown.stageMatrix().apply(shown.inkBounds()).inset(inkTolerance);
     for (auto above = shown.parent(); above; above = above->parent())
         if (const Rect window = above->contentBounds();
             above->clipsChildren() && !dynamic_cast<const ScrollView*>(above.get()) &&
-            window.united(stageRect) != window && ink.united(window) != window) {
+            !dynamic_cast<const TextField*>(above.get()) && window.united(stageRect) != window &&
+            ink.united(window) != window) {
             out.push_back(fmt::format("{} is cut by the edge of {} at {:.0f}, {:.0f}", name, describe(*above),
                                       core.left, core.top));
             break;

@@ -27,7 +27,7 @@ constexpr float blockWidth = 710;
 constexpr float headerHeight = 88;
 constexpr Size seatSize{208, 300};
 constexpr float seatScale = 0.82f;
-constexpr std::string_view growthBonus = "Характ-ки развития наследников +";
+constexpr std::string_view growthBonus = "Рост характеристик наследников +";
 
 Handle<Group> addSeat(Handle<Group> block, std::string_view picture)
 {
