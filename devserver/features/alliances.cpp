@@ -177,6 +177,18 @@ void standingFollows(const Context& context, const Alliance& alliance, int userI
     standing.wealth = member ? alliance.wealth : 0;
 }
 
+Value grantWithAlliance(const Context& context, const Awards& awards)
+{
+    Amount wealth = 0;
+    for (const AwardEntry& award : awards)
+        if (award.is(Resource::allianceWealth))
+            wealth += award.amount;
+    Alliance* alliance = wealth > 0 ? allianceOf(context, context.role().userID) : nullptr;
+    if (alliance)
+        alliance->wealth += wealth;
+    return context.grant(awards);
+}
+
 void addRecord(Alliance& alliance, const Context& context, int type, Value args)
 {
     constexpr std::size_t kept = 60;

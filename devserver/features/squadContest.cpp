@@ -131,8 +131,9 @@ Amount pointsOf(const Context& context, int type, const Role& player)
     if (player.isSimulated())
         return (until - from) / secondsPerHour * (1 + player.userID % hourlyGain);
     Amount sum = 0;
+    // Every gain is in the past or of this very second; the contest's last second is its end.
     for (const auto& [institute, units, at] : player.states.get<capital::Stake>().gains)
-        if (institute == type - 404 && at >= from && at < until)
+        if (institute == type - 404 && at >= from && at < schedule.aEnd)
             sum += units;
     return sum;
 }
