@@ -186,10 +186,22 @@ private:
     void search()
     {
         field->endEditing();
+        // What an earlier search found is gone with a new one, whether or not this one finds anything.
+        forget();
         const auto allianceID = view.data().isCheck(field->text());
         if (!allianceID)
             return;
         view.data().reqCheck(*allianceID, whileShown([this](const SearchResult& result) { show(result); }));
+    }
+
+    void forget()
+    {
+        found = 0;
+        memberNum = 0;
+        memberLimit = 0;
+        info->removeChildren();
+        applyButton->setVisible(true);
+        applied->setVisible(false);
     }
 
     void show(const SearchResult& result)

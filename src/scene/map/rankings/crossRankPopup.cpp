@@ -197,6 +197,9 @@ std::vector<gUI::RankLine> CrossRankPopup::servantLines()
 
 void CrossRankPopup::showServants()
 {
+    // The tab opens on every servant, as its filter's title reads, whichever servant was chosen before; the overall
+    // list is at hand since the rankings came.
+    model.showServantRank(0, [] {});
     servantList = gUI::createRankList({.parent = content,
                                        .area = listArea,
                                        .columns = {{"Игрок", 1}, {"", 1}},
