@@ -216,8 +216,8 @@ private:
         const std::pair<std::string, std::string> lines[] = {
             {"Название союза: ", fmt::format("{} (Уровень: {})", card.name, card.lv)},
             {"Глава союза: ", card.ownerNickName},
-            {"Опыт союза: ", next ? fmt::format("{}/{}", card.exp, *next) : fmt::format("{}/MAX", card.exp)},
-            {"Богатство союза: ", std::to_string(card.wealth)},
+            {"Опыт союза: ", fmt::format("{}/{}", numlib::grouped(card.exp), next ? numlib::grouped(*next) : "MAX")},
+            {"Богатство союза: ", numlib::grouped(card.wealth)},
             {"Влияние союза: ", numlib::Y(card.influence)},
             {"Численность союза: ", fmt::format("{}/{}", card.memberNum, memberLimit)},
             {groupLabel(), card.qq}};

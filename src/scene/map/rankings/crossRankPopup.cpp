@@ -271,7 +271,7 @@ void CrossRankPopup::refreshServantRank(int entry)
         return addOwnLines(ownServant, {{"Никнейм: ", userModel().nickName},
                                         {"Сервер: ", gFunc::getPlatString(ownServer())},
                                         {"Рейтинг: ", std::to_string(own->place)},
-                                        {"Характ-ки советника: ", std::to_string(own->total)}});
+                                        {"Характ-ки советника: ", numlib::grouped(own->total)}});
     addCondition(ownServant, entry == 0 ? "Максимальные характ-ки советников должны попадать в рейтинг 100 наивысших "
                                           "максимальных характ-к советников на сервере"
                                         : "Характ-ки советников должны попадать в рейтинг 100 наивысших характ-к "
