@@ -174,7 +174,7 @@ TEST_F(Player, StateBonuses)
     user.initCountryData(json(R"([2, 5, "Ван"])"));
     const std::pair<const char*, StateBonusText> cases[] = {
         {"[1, 1, 12.7]", {"Гос.бонус: ", "12Золотые слитки"}},
-        {"[2, 1, 0.07]", {"Гос.бонус: ", "7%"}},
+        {"[2, 1, 0.07]", {"Гос.бонус: ", "7\u00a0%"}},
         {"[3, 1, 0.1]", {}},
         {"[]", {}},
     };
