@@ -178,7 +178,7 @@ void QinJiaViewModel::sendLetter(Value request, std::string_view typed, Callback
         gUI::toast(text.empty() ? "Письмо пустое" : "В письме не больше 120 знаков");
         return;
     }
-    request.set("msgContent", numlib::transferred(text, numlib::Transfer::escape));
+    request.set("msgContent", text);
     call(std::move(request), [=, this](const Value& answer) {
         chatInfo = answer["info"].map(LetterRow::from);
         onSent();

@@ -185,7 +185,7 @@ void ContestScreen::support(int team)
                             model.reqRing(whileShown([this, team] {
                                 if (model.myInfo == 0) {
                                     model.myTeam = 0;
-                                    gUI::toast("Ошибка отправки");
+                                    gUI::toast("Отправить не удалось");
                                 }
                                 refreshLists();
                                 if (model.myInfo > 0)
