@@ -118,9 +118,9 @@ std::string HouseDetail::plunderGate() const
     const int mine = model().titleLevel(userModel().honorID);
     const int theirs = holder ? model().titleLevel(holder->honorID) : 0;
     if (theirs > mine)
-        return "Звание противника выше - грабеж невозможен";
+        return "Звание противника выше — грабеж невозможен";
     if (holder && theirs == mine && holder->officeLV > userModel().officeLV)
-        return "Ранг противника выше - грабеж невозможен";
+        return "Ранг противника выше — грабеж невозможен";
     return {};
 }
 

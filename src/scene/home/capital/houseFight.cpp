@@ -71,7 +71,7 @@ std::vector<DialogueLine> getDialogue(const BattlefieldViewModel& model, int kin
                 {b + ": «Подожди! Государь отомстит»", holderLine}};
     default:
         return {{a + ": «Я чиновник " + title + ", чье это жилище? Почему никто не встречает?»", playerLine},
-                {b + ": «Кто это? Кто смеет тревожить? Мои почёты - " + std::to_string(model.enemyHonours) +
+                {b + ": «Кто это? Кто смеет тревожить? Мои почёты — " + std::to_string(model.enemyHonours) +
                      " ед., это тебя не пугает? Ты еще здесь?»",
                  holderLine},
                 {a + ": «Господин, не признал, я ухожу...»", playerLine},

@@ -24,7 +24,6 @@ constexpr float theirY = 470, ourY = 900;
 constexpr float barWidth = 600;
 constexpr Millis bubbleTime = 1000, hurtTime = 200, trailTime = 500;
 constexpr Millis critSweep = 1000, critHurtDelay = 800;
-constexpr std::string_view indent = "\u3000\u3000";
 constexpr std::array<std::string_view, 4> trophyNames = {"", "Опыт знаний", "Почёты", "Богатство союза"};
 
 } // namespace
@@ -170,11 +169,8 @@ void TeamFightView::showBlow(const TeamBlow& blow, const TeamFighter& striker, c
     const Point at = attacker->fighter->position();
     const auto bubble = newGroup(stageGroup, std::clamp(at.x + 150, 170.f, 580.f), at.y - 220);
     newImageRect(bubble, art::path(blow.isCrit ? "bubbleBig" : "bubble"), {320, 110}, 0, 0);
-    ui::newText({.parent = bubble,
-                 .text = std::string(indent) + lineOf(striker.servantID),
-                 .size = 20,
-                 .color = gColor::blue4,
-                 .width = 280});
+    ui::newText(
+        {.parent = bubble, .text = lineOf(striker.servantID), .size = 20, .color = gColor::blue4, .width = 280});
     if (blow.isCrit) {
         gMusic().playEffect("raidHit2");
         // A banner sweeps across the striker's half under a dark layer; the hurt comes 800 ms into it.
@@ -218,11 +214,7 @@ void TeamFightView::showBlow(const TeamBlow& blow, const TeamFighter& striker, c
         struck->health->setText(fmt::format("{}/{}", blow.hpLeft, maxHP));
         const auto hurt = newGroup(stageGroup, std::clamp(place.x - 150, 150.f, 600.f), place.y - 220);
         newImageRect(hurt, art::path("bubble"), {280, 90}, 0, 0);
-        ui::newText({.parent = hurt,
-                     .text = std::string(indent) + pickHurtLine(lastHurt),
-                     .size = 20,
-                     .color = gColor::blue4,
-                     .width = 250});
+        ui::newText({.parent = hurt, .text = pickHurtLine(lastHurt), .size = 20, .color = gColor::blue4, .width = 250});
         stageGroup->after(bubbleTime, [this, hurt, struck, attacker, normal, blow] {
             if (isSkipped)
                 return;

@@ -27,7 +27,7 @@ LetterView::LetterView(const LetterRow& letter) : Popup({.dim = 0.85f, .closesOn
     const float lineGap = lineStep - measureText(" ", {.size = textSize}).height;
     ui::newText({.parent = panel,
                  .name = "words",
-                 .text = "\u3000\u3000" + utf8::sanitized(letter.text),
+                 .text = utf8::sanitized(letter.text),
                  .size = textSize,
                  .color = gColor::black,
                  .align = Align::left,

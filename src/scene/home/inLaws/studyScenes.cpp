@@ -45,13 +45,12 @@ std::vector<TextRun> reportOf(Student student, const StudyResultRow& result)
     const TextRun other{result.otherName, gColor::green}, increase{std::to_string(result.increase), gColor::green};
     const Amount total = result.totalBefore + result.increase;
     if (student == Student::guest)
-        return {{fmt::format("\u3000\u3000Благодаря заботе вашей красавицы {} у наследника {} игрока ", wife,
-                             result.heirName)},
+        return {{fmt::format("Благодаря заботе вашей красавицы {} у наследника {} игрока ", wife, result.heirName)},
                 other,
                 {" характ-ки повысились на "},
                 increase,
                 {fmt::format(" и достигли {}.", total)}};
-    return {{fmt::format("\u3000\u3000Благодаря заботе красавицы {} из дома ", wife)},
+    return {{fmt::format("Благодаря заботе красавицы {} из дома ", wife)},
             other,
             {fmt::format(" у вашего наследника {} характ-ки повысились на ", result.heirName)},
             increase,

@@ -61,13 +61,13 @@ Handle<Group> createStory(Handle<Group> parent, int servantID)
         {.parent = story, .kind = gUI::PlateKind::paper, .width = blockWidth, .height = storySize.height + 16});
     const auto box = newScrollView(story, {.area = Rect::around({}, storySize), .padding = {.top = 8, .bottom = 8}});
     ui::newText({.parent = box->content(),
-                 .text = "\u3000\u3000" + getServantInfo(servantID),
+                 .text = getServantInfo(servantID),
                  .color = gColor::ink,
                  .width = storySize.width - 2 * margin,
                  .x = margin,
                  .anchor = anchor::topLeft});
     ui::newText({.parent = story,
-                 .text = "*Информация о советниках в этой игре - чистый вымысел",
+                 .text = "*Информация о советниках в этой игре — чистый вымысел",
                  .size = 17,
                  .color = gColor::muted,
                  .x = blockWidth / 2,

@@ -14,8 +14,7 @@ ShareGiftPopup::ShareGiftPopup(MapViewModel& model)
           {.name = "shareWindow",
            .title = "Расскажите друзьям",
            .path = "assets/image/city/shareGift.png",
-           .speech =
-               "Господину нравится играть со мной?\nДелитесь игрой каждый день и получайте один из этих предметов~",
+           .speech = "Вам нравится играть со мной?\nДелитесь игрой каждый день и получайте один из этих предметов!",
            .rewards = sceneData<ShareOffer>().possibleRewards})
 {
     refresh();

@@ -31,13 +31,13 @@ constexpr seats::ExileTerms terms{
 };
 
 constexpr std::string_view complaints[] = {
-    "Отпустите меня~",
+    "Отпустите меня!",
     "Где это?",
     "Куда нам нужно идти?",
     "О-о! У меня сосет под ложечкой...",
     "Хорошенько подумайте!",
     "Что вы сделали со мной!",
-    "Спасите~",
+    "Спасите!",
 };
 
 std::vector<gUI::ServantFact> factsOf(int servantID)

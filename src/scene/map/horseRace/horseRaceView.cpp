@@ -90,10 +90,8 @@ void HorseRaceView::createBottomPanel(Handle<Group> parent)
          line("Во время регистрации игроки могут свободно формировать отряды, по истечении времени регистрации все "
               "участники отряда по умолчанию участвуют в состязании.",
               gColor::muted),
-         line("Дата формирования отряда: " + timelib::formatDayHour(schedule.aStart) + " - " +
-              timelib::formatDayHour(model().formingEnds())),
-         line("Дата состязания: " + timelib::formatDayHour(model().formingEnds()) + " - " +
-              timelib::formatDayHour(schedule.aEnd)),
+         line("Дата формирования отряда: " + timelib::formatPeriod(schedule.aStart, model().formingEnds())),
+         line("Дата состязания: " + timelib::formatPeriod(model().formingEnds(), schedule.aEnd)),
          line(model().playingHours())},
         {.gap = 10, .x = left, .y = -bottomPanel.height() / 2 + 24, .anchor = anchor::topLeft});
     refreshActivityType(panel);

@@ -20,7 +20,6 @@ constexpr StoredKey tIsHorseRaceGuide{Shelf::data, "tIsHorseRaceGuide"};
 
 /// The `rankType` of the squads' ranking; the race has no personal one.
 constexpr int squadRanking = 2;
-constexpr std::string_view wideBlank = "\u3000\u3000\u3000\u3000\u3000";
 
 bool holds(StoredKey key)
 {
@@ -170,19 +169,18 @@ void HorseRaceViewModel::reqAllianceAward(Callback<const Awards&> onDone)
 
 gUI::Rules HorseRaceViewModel::getHorseRule() const
 {
-    const std::string blank(wideBlank);
     return {
         {"Правила формирования отряда: ",
          "В первый день мероприятия игроки могут свободно формировать отряды, после начала состязания игроки "
          "по-прежнему могут создавать, искать, вступать в отряды, но не могут покинуть их, распустить или выгнать "
          "участников"},
         {"Правила состязания: ", "1. Чем выше ранг игрока, тем больше его начальная скорость"},
-        {blank, "2. Перед состязанием игроки могут покупать предметы, увеличивающие скорость во время состязания"},
-        {blank, "3. Во время состязания на пути могут появляться барьеры, игрок может избежать их, проведя пальцем "
-                "вверх по экрану и заставив лошадь прыгнуть, каждый раз, когда игроку не удается увернуться, "
-                "отнимается " +
-                    numberText(intoHorseInfo.penalty) + " м от результатов"},
-        {blank, "4. Рейтинг состязания считается по общим результатам отрядов"},
+        {"", "2. Перед состязанием игроки могут покупать предметы, увеличивающие скорость во время состязания"},
+        {"", "3. Во время состязания на пути могут появляться барьеры, игрок может избежать их, проведя пальцем "
+             "вверх по экрану и заставив лошадь прыгнуть, каждый раз, когда игроку не удается увернуться, "
+             "отнимается " +
+                 numberText(intoHorseInfo.penalty) + " м от результатов"},
+        {"", "4. Рейтинг состязания считается по общим результатам отрядов"},
         {"Число состязаний: ", "Игрок может участвовать в состязании 3 раза в день, время каждого состязания 60 сек., "
                                "время перезарядки 60 мин."},
     };
@@ -230,7 +228,7 @@ Seconds HorseRaceViewModel::formingEnds() const
 std::string HorseRaceViewModel::playingHours() const
 {
     const auto schedule = phase.schedule().value_or(ActiveTimeDetail{});
-    return "Время состязания: " + numberText(schedule.pStart) + " ч. - " + numberText(schedule.pEnd) + " ч.";
+    return fmt::format("Время состязания: {}:00–{}:00", schedule.pStart, schedule.pEnd);
 }
 
 int HorseRaceViewModel::returnNowNum() const

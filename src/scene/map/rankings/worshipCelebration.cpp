@@ -30,14 +30,13 @@ constexpr float namePlateY = 520;
 constexpr std::array<std::string_view, 3> servantPhrases{
     "Желаю служить верой и правдой во имя господина!", "Не останавливаться ни перед чем!",
     "Сделаю все возможное, чтобы отблагодарить господина за вашу милость!"};
-constexpr std::string_view ideographicSpaces = "\u3000\u3000";
 
 std::string speechOf(const WorshipResult& result)
 {
     if (result.servantID != 0)
         return std::string(servantPhrases[static_cast<std::size_t>(gRandom().between(0, 2))]);
     const auto* row = serverData().table<RankRow>().find(result.worshipLevel);
-    return std::string(ideographicSpaces) + (row ? row->content : "");
+    return (row ? row->content : "");
 }
 
 class WorshipCelebration : public Popup {
