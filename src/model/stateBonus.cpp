@@ -6,6 +6,7 @@
 #include "rules/tables/rows/countryConfigRow.hpp"
 #include "util/numberText.hpp"
 #include "util/numlib.hpp"
+#include "util/russian.hpp"
 
 #include <cmath>
 
@@ -22,9 +23,9 @@ StateBonusText getActiveTypeTxt(const StateBonus& bonus)
         !userModel().isOpenCountry)
         return {};
 
-    StateBonusText text{.label = "Гос.бонус: "};
+    StateBonusText text{.label = "Гос. бонус: "};
     if (bonus.kind == gold)
-        text.value = numberText(std::trunc(bonus.amount)) + "Золотые слитки";
+        text.value = russian::counted(static_cast<std::int64_t>(bonus.amount), russian::goldIngots);
     else if (bonus.kind == producing || bonus.kind == heirs)
         text.value = numlib::percentText(bonus.amount * 100);
     return text;

@@ -62,6 +62,15 @@ std::string formatMoment(Seconds time, const char* pattern)
     return {text.data(), std::strftime(text.data(), text.size(), pattern, &fields)};
 }
 
+/// "5 марта".
+std::string dayOfMonth(Seconds time)
+{
+    constexpr std::array<std::string_view, 12> months{"января", "февраля", "марта",    "апреля",  "мая",    "июня",
+                                                      "июля",   "августа", "сентября", "октября", "ноября", "декабря"};
+    const std::tm fields = shownCalendar(time);
+    return fmt::format("{} {}", fields.tm_mday, months.at(static_cast<std::size_t>(fields.tm_mon)));
+}
+
 int hour24(Seconds time)
 {
     const int hours = formatHourNum(time);
@@ -141,17 +150,22 @@ bool resynchronise(Seconds now)
 
 std::string formatDate(Seconds time)
 {
-    return formatMoment(time, "%d/%m/%Y");
+    return formatMoment(time, "%d.%m.%Y");
 }
 
 std::string formatDayHour(Seconds time)
 {
-    return formatMoment(time, "%d/%m в %Hч.");
+    return dayOfMonth(time) + formatMoment(time, ", %H:%M");
+}
+
+std::string formatPeriod(Seconds from, Seconds until)
+{
+    return formatDayHour(from) + " — " + formatDayHour(until);
 }
 
 std::string formatYMDH(Seconds time)
 {
-    return formatMoment(time, "%d/%m/%Y в %Hч.");
+    return dayOfMonth(time) + formatMoment(time, " %Y, %H:%M");
 }
 
 std::string formatDebugDate(Seconds time)
@@ -166,17 +180,17 @@ std::string formatDebugDateOther(Seconds time)
 
 std::string formatAllTime(Seconds time)
 {
-    return formatMoment(time, "%d/%m/%Y %H:%M:%S");
+    return formatMoment(time, "%d.%m.%Y %H:%M:%S");
 }
 
 std::string formatMDHMSTime(Seconds time)
 {
-    return formatMoment(time, "%d/%m  %H:%M:%S");
+    return dayOfMonth(time) + formatMoment(time, ", %H:%M:%S");
 }
 
 std::string formatMDHMTime(Seconds time)
 {
-    return formatMoment(time, "%d/%m %H:%M");
+    return dayOfMonth(time) + formatMoment(time, ", %H:%M");
 }
 
 std::string formatTime(Seconds time)
@@ -213,6 +227,8 @@ bool isPastHourOf(Seconds time)
 std::string format(Seconds duration)
 {
     const Seconds left = std::max<Seconds>(duration, 0);
+    if (left > day)
+        return fmt::format("{} дн. {} ч.", left / day, left % day / hour);
     return fmt::format("{:02}:{:02}:{:02}", left / hour, left % hour / minute, left % minute);
 }
 
@@ -283,12 +299,12 @@ std::string formatStringTime(std::string_view date)
     if (!parts)
         return {};
     const auto& [years, months, days, hours, minutes, seconds] = *parts;
-    return fmt::format("{}/{}/{} {}:{}:{}", days, months, years, hours, minutes, seconds);
+    return fmt::format("{}.{}.{} {}:{}:{}", days, months, years, hours, minutes, seconds);
 }
 
 std::string getTimePass(Seconds time)
 {
-    constexpr std::array earlierDays{"1 дн. назад",  "2 дня назад",  "3 дня назад",   "4 дня назад",
+    constexpr std::array earlierDays{"вчера",        "2 дня назад",  "3 дня назад",   "4 дня назад",
                                      "5 дней назад", "6 дней назад", "1 неделю назад"};
     const Seconds daysAgo = ceilDivide(get24Sec() - time, day) - 1;
     if (daysAgo < 0)

@@ -22,14 +22,16 @@ void initIsdstTime(std::string_view serverClock);
 [[nodiscard]] bool resynchronise(Seconds now);
 
 // A moment, on the server's wall clock.
-std::string formatDate(Seconds time);           ///< 05/03/2019
-std::string formatDayHour(Seconds time);        ///< 05/03 в 07ч.
-std::string formatYMDH(Seconds time);           ///< 05/03/2019 в 07ч.
+std::string formatDate(Seconds time);    ///< 05.03.2019
+std::string formatDayHour(Seconds time); ///< 5 марта, 07:00
+/// "5 марта, 00:00 — 11 марта, 00:00".
+std::string formatPeriod(Seconds from, Seconds until);
+std::string formatYMDH(Seconds time);           ///< 5 марта 2019, 07:00
 std::string formatDebugDate(Seconds time);      ///< 05-03-2019 07:08:09
 std::string formatDebugDateOther(Seconds time); ///< 2019-03-05 07:08:09
-std::string formatAllTime(Seconds time);        ///< 05/03/2019 07:08:09
-std::string formatMDHMSTime(Seconds time);      ///< 05/03  07:08:09
-std::string formatMDHMTime(Seconds time);       ///< 05/03 07:08
+std::string formatAllTime(Seconds time);        ///< 05.03.2019 07:08:09
+std::string formatMDHMSTime(Seconds time);      ///< 5 марта, 07:08:09
+std::string formatMDHMTime(Seconds time);       ///< 5 марта, 07:08
 std::string formatTime(Seconds time);           ///< 07:08:09
 std::string formatHour24(Seconds time);         ///< 07; the hour after midnight is 24
 int formatHourNum(Seconds time);
@@ -39,7 +41,7 @@ bool isZeroTime(Seconds time);
 bool isPastHourOf(Seconds time);
 
 // A duration.
-std::string format(Seconds duration);            ///< 01:02:05
+std::string format(Seconds duration);            ///< 01:02:05; over a day "29 дн. 14 ч."
 std::string formatTwo(Seconds duration);         ///< 62:05
 std::string formatMinute(Seconds duration);      ///< 62 мин.
 std::string formatMinuteCeil(Seconds duration);  ///< 63 мин.
@@ -50,7 +52,7 @@ std::string allianceParseToCn(Seconds duration); ///< The largest unit only, fro
 
 /// The game time of a server's date, "2019-03-05 07:08:09"; nothing for any other text.
 std::optional<Seconds> stringToNum(std::string_view date);
-/// The same date as "05/03/2019 07:08:09"; empty for any other text.
+/// The same date as "05.03.2019 07:08:09"; empty for any other text.
 std::string formatStringTime(std::string_view date);
 /// The clock time for today, else how many game days ago.
 std::string getTimePass(Seconds time);

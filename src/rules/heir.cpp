@@ -87,6 +87,6 @@ Attributes Heir::contribution() const
 std::string_view getIdentityName(int identityID)
 {
     constexpr std::array names{
-        "Ученик", "Студент", "Кандидат", "Ученый", "Третий из мудрецов", "Второй из мудрецов", "Первый из мудрецов"};
+        "Ученик", "Студент", "Кандидат", "Учёный", "Третий из мудрецов", "Второй из мудрецов", "Первый из мудрецов"};
     return identityID >= 1 && identityID <= std::ssize(names) ? names[identityID - 1] : "";
 }

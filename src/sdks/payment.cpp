@@ -43,15 +43,15 @@ std::vector<ProductEntry> getProductList()
                             .showPrice = price,
                             .price = price});
     };
-    add("60 слитки", "vemdo_rs_60yb", 60, 99);
-    add("300 слитки", "vemdo_rs_300yb", 300, 499);
-    add("680 слитки", "vemdo_rs_680yb", 680, 999);
-    add("2040 слитки", "vemdo_rs_1980yb", 2040, 2999);
-    add("3400 слитки", "vemdo_rs_3280yb", 3400, 4999);
-    add("6800 слитки", "vemdo_rs_6480yb", 6800, 9999);
-    add("Месячная карта", "vemdo_rs_yueka", 280, 499);
+    add("60 слитков", "vemdo_rs_60yb", 60, 99);
+    add("300 слитков", "vemdo_rs_300yb", 300, 499);
+    add("680 слитков", "vemdo_rs_680yb", 680, 999);
+    add("2040 слитков", "vemdo_rs_1980yb", 2040, 2999);
+    add("3400 слитков", "vemdo_rs_3280yb", 3400, 4999);
+    add("6800 слитков", "vemdo_rs_6480yb", 6800, 9999);
+    add("Карта месяца", "vemdo_rs_yueka", 280, 499);
     add("Годовая карта", "vemdo_rs_nianka", 2880, 4699);
-    add("Месячная карта", "nihao_erba_1206", 280, 2800);
+    add("Карта месяца", "nihao_erba_1206", 280, 2800);
     add("Годовая карта", "nihao_erbaba_1206", 2880, 28800);
     return products;
 }

@@ -16,39 +16,28 @@ std::string draw(const Value& table)
     return table.at(gRandom().between(1, table.size())).text();
 }
 
-std::string drawInitials(const Value& names)
+std::string drawName(const Value& names, russian::Sex sex)
 {
-    const std::string first = draw(names["firstInitials"]);
-    return first + ". " + draw(names["secondInitials"]) + ".";
+    return draw(names["surnames"]) + ' ' + draw(names[sex == russian::Sex::woman ? "womenNames" : "menNames"]);
 }
 
 } // namespace
 
-std::string getName()
+std::string getName(russian::Sex sex)
 {
-    const Value names = readNames();
-    const std::string firstName = draw(names["firstNames"]);
-    return firstName + drawInitials(names);
+    return drawName(readNames(), sex);
 }
 
-std::string getChildName()
+std::string getChildName(russian::Sex sex)
 {
-    return draw(readNames()["firstNames"]);
+    return getName(sex);
 }
 
 std::string getName1()
 {
     const Value names = readNames();
-    std::string name = draw(names["epithets"]);
-    name += draw(names["firstNames"]);
-    for (auto count = gRandom().between(1, 2); count > 0; --count) {
-        // A second set of initials stands apart from the number that closes the first.
-        if (name.back() != ' ')
-            name += ' ';
-        name += drawInitials(names);
-        name += std::to_string(gRandom().between(0, 100));
-    }
-    return name;
+    const auto sex = gRandom().between(0, 1) == 0 ? russian::Sex::man : russian::Sex::woman;
+    return draw(names["epithets"]) + drawName(names, sex) + ' ' + std::to_string(gRandom().between(0, 1000));
 }
 
 } // namespace gFunc

@@ -67,6 +67,19 @@ TEST(WordingCheck, FindsWhatDoesNotReadAsRussian)
         {"*По достижению ранга Ст. чиновник IX ранга можно отправлять сообщения", "prepositional case"},
         {"Героиня\nОткроется по достижению максимального уровня", "prepositional case"},
         {"По завершению задания канцелярии, вы получите щедрые награды", "prepositional case"},
+        {"Всего на банкете присутствовало 5 человека", "\"5 человека\" does not agree"},
+        {"После выхода из союза 2 Неделя нельзя вступить", "\"2 Неделя\" does not agree"},
+        {"Если пополнить еще 21 слитков", "\"21 слитков\" does not agree"},
+        {"\u3000\u3000Прежний ревизор пропал", "ideographic blank"},
+        {"Отпустите меня~", "tilde"},
+        {"Места 1~3", "tilde"},
+        {"Время проведения события: 05/03 в 00ч.-11/03 в 00ч.", "date is written with slashes"},
+        {"Время: 05/03/2024", "slashes"},
+        {"Турнир 4 сильнейших 07/03 16:00", "slashes"},
+        {"Осталось: 710:59:48", "counter runs over 24 hours"},
+        {"До завершения события осталось: 87590:59:55", "over 24 hours"},
+        {"Первый день мероприятия - день подготовки", "hyphen between blanks"},
+        {"Ордер \"Арест\"", "straight quote"},
     };
     for (const auto& [text, fault] : cases) {
         const auto faults = drive::wordingFaults(text);
@@ -101,9 +114,21 @@ TEST(WordingCheck, LeavesPlainRussianAlone)
              "В течение 2 дней, не более 3 часов, после 1 победы",
              "По окончании события, по достижении ранга, к завершению стройки",
              "Осталось 1.5 дня, 21 день, 5 побед, 2 попытки, 11 раз, 12 монет",
+             "Гостей: 5, 1 человек, 3 человека, 60 слитков, 2 недели, 22 места",
+             "Осталось: 23:59:48, 24:00:00, 12:30, опыт 10/24, 1/3",
+             "5 марта, 00:00 — 11 марта, 00:00; 8:00–22:00; «Арест»; Ха-ха, Топ-8, -5",
+             "Господин Сыма Цянь", // a lord may be called one
              "",
          })
         EXPECT_TRUE(drive::wordingFaults(text).empty()) << text << ": " << drive::wordingFaults(text).at(0);
+}
+
+// Who reads the text: a lady is not called a lord, another player is named by the name.
+TEST(WordingCheck, ALadyIsNotCalledALord)
+{
+    for (const std::string_view text : {"Господин, к вам пришли с визитом!", "Отблагодарить господина за милость"})
+        EXPECT_FALSE(drive::wordingFaults(text, russian::Sex::woman).empty()) << text;
+    EXPECT_TRUE(drive::wordingFaults("Ваша милость, к вам пришли с визитом!", russian::Sex::woman).empty());
 }
 
 TEST(WordingCheck, NamesEachFaultOfOneText)
@@ -117,7 +142,7 @@ TEST(WordingCheck, OfferedNamesReadAsRussian)
 {
     const auto names = filelib::readJson("content/names.json");
     ASSERT_TRUE(names);
-    for (const char* list : {"firstNames", "epithets", "firstInitials", "secondInitials"}) {
+    for (const char* list : {"surnames", "menNames", "womenNames", "epithets"}) {
         ASSERT_GT((*names)[list].size(), 0) << list;
         for (const Value& name : (*names)[list].items())
             EXPECT_EQ(drive::wordingFaults(name.text()), std::vector<std::string>{}) << list << ": " << name.text();
@@ -159,25 +184,56 @@ TEST(WordingCheck, TablesReadAsRussian)
     EXPECT_EQ(faults, std::vector<std::string>{});
 }
 
-// The stand-in art paints words too: the signs over halls and gates, the captions of pieces. A quoted text in its
-// sources is what a picture will show.
-TEST(WordingCheck, ArtPaintsNoChinese)
+namespace {
+
+/// The words that a picture of the stand-in art will show: the manifests' "text" fields and the `<text>` elements of
+/// the sources, and the quoted choices of a template inside either ("{{pick(id, 'Ученик', 'Студент')}}").
+std::vector<std::string> paintedTexts(const std::string& source, bool isManifest)
 {
-    const std::regex quoted("'([^']*)'");
+    static const std::regex field(R"re("text": "((?:[^"\\]|\\.)*)")re"), element(R"(<text[^>]*>([^<]*)</text>)"),
+        quoted("'([^'\\n{}<>=]*)'");
+    std::vector<std::string> texts;
+    for (auto match = std::sregex_iterator(source.begin(), source.end(), isManifest ? field : element);
+         match != std::sregex_iterator(); ++match) {
+        const std::string text = (*match)[1].str();
+        if (text.find("{{") == std::string::npos) {
+            texts.push_back(text);
+            continue;
+        }
+        for (auto choice = std::sregex_iterator(text.begin(), text.end(), quoted); choice != std::sregex_iterator();
+             ++choice)
+            texts.push_back((*choice)[1].str());
+    }
+    if (!isManifest)
+        for (auto match = std::sregex_iterator(source.begin(), source.end(), quoted); match != std::sregex_iterator();
+             ++match)
+            texts.push_back((*match)[1].str());
+    return texts;
+}
+
+} // namespace
+
+// The stand-in art paints words too: the signs over halls and gates, the captions and plaques of pieces. They read as
+// the game's other texts do.
+TEST(WordingCheck, ArtPaintsRussian)
+{
     std::vector<std::string> faults;
     int sources = 0;
-    for (const auto& entry : std::filesystem::recursive_directory_iterator("art"))
-        if (entry.path().extension() == ".svg") {
-            const std::string source = filelib::read(entry.path()).value_or("");
-            for (auto match = std::sregex_iterator(source.begin(), source.end(), quoted);
-                 match != std::sregex_iterator(); ++match)
-                for (const std::string& fault : drive::wordingFaults((*match)[1].str()))
-                    if (fault.find("Chinese") != std::string::npos)
-                        faults.push_back(entry.path().string() + ": " + (*match)[0].str());
-            ++sources;
-        }
-    EXPECT_GT(sources, 50);
-    EXPECT_EQ(faults, std::vector<std::string>{});
+    for (const auto& entry : std::filesystem::recursive_directory_iterator("art")) {
+        const bool isManifest = entry.path().string().ends_with(".art.json");
+        if (!isManifest && entry.path().extension() != ".svg")
+            continue;
+        const std::string source = filelib::read(entry.path()).value_or("");
+        for (const std::string& text : paintedTexts(source, isManifest))
+            // Marks, glyph sheets and the templates' own code are ASCII; a painted word is not.
+            if (std::ranges::any_of(text, [](char c) { return static_cast<unsigned char>(c) >= 0x80; }))
+                for (const std::string& fault : drive::wordingFaults(text))
+                    faults.push_back(entry.path().string() + ": \"" + text + "\": " + fault);
+        ++sources;
+    }
+    EXPECT_GT(sources, 100);
+    for (const std::string& fault : faults)
+        ADD_FAILURE() << fault;
 }
 
 // The alliance battle's and the war's lines that only a lost, short or disbanded side shows.

@@ -108,7 +108,7 @@ TEST(Commentary, EachMomentSpeaksOfItsFighterInTheContestsWording)
     winner.curBlood = 20;
     winner.comboNum = 3;
     EXPECT_EQ(commentaryText(battle, winner, opponent, Phase::preOver),
-              "Господин Б побеждает господина А! Остаток боеспособности: 20, серия побед: 3");
+              "Б побеждает соперника А! Остаток боеспособности: 20, серия побед: 3");
     winner.maxComboNum = 3;
     EXPECT_EQ(commentaryText(battle, winner, opponent, Phase::over),
               "[П] Б совершает серию из 3 побед! Есть повод для гордости!");

@@ -58,18 +58,20 @@ TEST_F(GameTime, Texts)
         Seconds time;
         const char* text;
     } cases[] = {
-        {formatDate, moment, "05/03/2019"},
-        {formatDayHour, moment, "05/03 в 07ч."},
-        {formatYMDH, moment, "05/03/2019 в 07ч."},
+        {formatDate, moment, "05.03.2019"},
+        {formatDayHour, moment, "5 марта, 07:08"},
+        {formatYMDH, moment, "5 марта 2019, 07:08"},
         {formatDebugDate, moment, "05-03-2019 07:08:09"},
         {formatDebugDateOther, moment, "2019-03-05 07:08:09"},
-        {formatAllTime, moment, "05/03/2019 07:08:09"},
-        {formatMDHMSTime, moment, "05/03  07:08:09"},
-        {formatMDHMTime, moment, "05/03 07:08"},
+        {formatAllTime, moment, "05.03.2019 07:08:09"},
+        {formatMDHMSTime, moment, "5 марта, 07:08:09"},
+        {formatMDHMTime, moment, "5 марта, 07:08"},
         {formatHour24, moment, "07"},
         {formatHour24, 59 * minute, "24"},
         {format, 3725, "01:02:05"},
-        {format, 360000, "100:00:00"},
+        {format, 86400, "24:00:00"},
+        {format, 86401, "1 дн. 0 ч."},
+        {format, 360000 + 59 * 60, "4 дн. 4 ч."},
         {format, -5, "00:00:00"},
         {formatTwo, 65, "01:05"},
         {formatTwo, 3725, "62:05"},
@@ -90,6 +92,8 @@ TEST_F(GameTime, Texts)
     };
     for (const auto& each : cases)
         EXPECT_EQ(each.form(each.time), each.text);
+    EXPECT_EQ(formatPeriod(moment, moment + 6 * day), "5 марта, 07:08 — 11 марта, 07:08");
+    EXPECT_EQ(formatDayHour(moment + 27 * day), "1 апреля, 07:08");
 }
 
 TEST_F(GameTime, DatesAreShownAndReadOnTheServersWallClock)
@@ -105,7 +109,7 @@ TEST_F(GameTime, DatesAreShownAndReadOnTheServersWallClock)
     }
     EXPECT_EQ(stringToNum("2019-3-5 03:08:09.5"), moment);
     EXPECT_EQ(stringToNum("вчера"), std::nullopt);
-    EXPECT_EQ(formatStringTime("2019-3-05 03:08:9"), "05/3/2019 03:08:9");
+    EXPECT_EQ(formatStringTime("2019-3-05 03:08:9"), "05.3.2019 03:08:9");
 }
 
 TEST_F(GameTime, SummerTimeOnTheDeviceDoesNotShiftTheServersClock)
@@ -114,7 +118,7 @@ TEST_F(GameTime, SummerTimeOnTheDeviceDoesNotShiftTheServersClock)
     const Seconds july = moment + 122 * day;
     setCurTime(july);
     initIsdstTime("2019/07/05 07:08:09");
-    EXPECT_EQ(formatAllTime(july), "05/07/2019 07:08:09");
+    EXPECT_EQ(formatAllTime(july), "05.07.2019 07:08:09");
     EXPECT_EQ(stringToNum("2019-07-05 07:08:09"), july);
 }
 
@@ -122,8 +126,8 @@ TEST_F(GameTime, AgesAreCountedInGameDays)
 {
     setCurTime(20 * day + 30 * minute);
     const std::pair<Seconds, const char*> cases[] = {
-        {20 * day, "00:00:00"}, {20 * day - 1, "1 дн. назад"}, {14 * day, "6 дней назад"}, {10 * day, "1 неделю назад"},
-        {22 * day, "NIL"},
+        {20 * day, "00:00:00"},       {20 * day - 1, "вчера"}, {14 * day, "6 дней назад"},
+        {10 * day, "1 неделю назад"}, {22 * day, "NIL"},
     };
     for (const auto& [time, text] : cases)
         EXPECT_EQ(getTimePass(time), text);

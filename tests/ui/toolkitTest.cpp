@@ -9,6 +9,7 @@
 #include "ui/randomNames.hpp"
 #include "ui/sprite9Image.hpp"
 #include "ui/text.hpp"
+#include "util/files.hpp"
 
 using testing::ElementsAre;
 
@@ -185,12 +186,22 @@ TEST_F(Toolkit, EffectsOverlapUpToTheVoiceChannelAndATrackComesBackAfterSilence)
 
 TEST_F(Toolkit, RandomNamesHaveTheirForms)
 {
+    const Value names = filelib::readJson("content/names.json").value();
+    const auto isIn = [&](const char* list, const std::string& name) {
+        return std::ranges::any_of(names[list].items(), [&](const Value& each) { return each.text() == name; });
+    };
     for (int draw = 0; draw < 20; ++draw) {
-        EXPECT_THAT(gFunc::getName(), testing::MatchesRegex("[^ .]+ [^ .]+\\. [^ .]+\\."));
-        EXPECT_THAT(gFunc::getChildName(), testing::MatchesRegex("[^ .]+ "));
-        // An epithet of two words, a first name, and one or two sets of initials, each closed by its number.
-        EXPECT_THAT(gFunc::getName1(), testing::MatchesRegex("[^ .]+ [^ .]+ [^ .]+ [^ .0-9]+\\. [^ .]+\\.[0-9]{1,3}"
-                                                             "( [^ .0-9]+\\. [^ .]+\\.[0-9]{1,3})?"));
+        // A family name, then a given name of the sex asked for.
+        for (const auto& [sex, given] :
+             {std::pair{russian::Sex::man, "menNames"}, std::pair{russian::Sex::woman, "womenNames"}}) {
+            const std::string name = draw % 2 ? gFunc::getName(sex) : gFunc::getChildName(sex);
+            const auto blank = name.find(' ');
+            ASSERT_NE(blank, std::string::npos) << name;
+            EXPECT_TRUE(isIn("surnames", name.substr(0, blank))) << name;
+            EXPECT_TRUE(isIn(given, name.substr(blank + 1))) << name;
+        }
+        // An epithet of two words, a name, and a number.
+        EXPECT_THAT(gFunc::getName1(), testing::MatchesRegex("[^ ]+ [^ ]+ [^ ]+ [^ ]+ [0-9]{1,4}"));
     }
 }
 

@@ -9,6 +9,7 @@
 #include "engine/text/text.hpp"
 #include "gamelib/navigation/backLevels.hpp"
 #include "gamelib/navigation/scenes.hpp"
+#include "model/player.hpp"
 #include "model/userModel.hpp"
 #include "ui/maskLayer.hpp"
 
@@ -131,7 +132,7 @@ void shot(Script& script, Words& words)
            "cannot write {}", file.string());
     for (const std::string& fault : script.layout.faults([&] { script.game.advance(frameMillis); }))
         script.layoutFaults.push_back(fmt::format("shot {}: {}", name, fault));
-    for (const std::string& fault : findWordingFaults(script.playersWriting))
+    for (const std::string& fault : findWordingFaults(script.playersWriting, player::sex()))
         script.layoutFaults.push_back(fmt::format("shot {}: {}", name, fault));
     for (const std::string& fault : findEmptyLists())
         script.layoutFaults.push_back(fmt::format("shot {}: {}", name, fault));

@@ -3,6 +3,7 @@
 #include "engine/display/stage.hpp"
 #include "engine/display/treeWalk.hpp"
 #include "engine/text/text.hpp"
+#include "util/russian.hpp"
 #include "util/utf8.hpp"
 
 #include <fmt/format.h>
@@ -162,32 +163,6 @@ bool isLookAlike(const std::vector<Word>& words, std::size_t index)
     return (index > 0 && isCyrillicWord(index - 1)) || isCyrillicWord(index + 1);
 }
 
-/// A noun that the game counts, in the three forms that a number takes before it. An animate one counted as the object
-/// of a verb takes the plural of many after 2 to 4 as well: "победил 3 советников".
-struct CountedNoun {
-    std::string_view one, few, many;
-    bool isAnimate = false;
-};
-
-constexpr CountedNoun countedNouns[] = {
-    {"советник", "советника", "советников", true},
-    {"игрок", "игрока", "игроков", true},
-    {"наследник", "наследника", "наследников", true},
-    {"красавица", "красавицы", "красавиц", true},
-    {"день", "дня", "дней"},
-    {"час", "часа", "часов"},
-    {"минута", "минуты", "минут"},
-    {"слиток", "слитка", "слитков"},
-    {"монета", "монеты", "монет"},
-    {"победа", "победы", "побед"},
-    {"балл", "балла", "баллов"},
-    {"очко", "очка", "очков"},
-    {"волна", "волны", "волн"},
-    {"попытка", "попытки", "попыток"},
-    {"раз", "раза", "раз"},
-    {"убийство", "убийства", "убийств"},
-};
-
 /// Words after which a number and its noun stand in the genitive: "более 3 дней", "в течение 2 дней".
 constexpr std::array<std::string_view, 14> genitiveBefore{"более", "менее", "больше", "меньше", "до",
                                                           "из",    "от",    "около",  "после",  "свыше",
@@ -210,13 +185,17 @@ bool isDisagreeing(const std::vector<Word>& words, std::size_t index)
     const bool isFew = last >= 2 && last <= 4 && (lastTwo < 12 || lastTwo > 14);
     const std::string noun = lowered(words[index + 1].characters);
     const bool isGenitive = index > 0 && isOneOf(words[index - 1].characters, genitiveBefore);
-    for (const CountedNoun& forms : countedNouns) {
+    for (const russian::Noun& forms : russian::countedNouns) {
         if (noun != forms.one && noun != forms.few && noun != forms.many)
             continue;
         if (isOne)
             return noun == forms.many && forms.many != forms.one;
+        if (isFew && noun == forms.few)
+            return false;
+        if (isFew && noun == forms.many)
+            return !forms.isAnimate && !isGenitive;
         if (isFew)
-            return noun == forms.many && forms.many != forms.few && !forms.isAnimate && !isGenitive;
+            return true;
         return noun != forms.many;
     }
     return false;
@@ -393,6 +372,71 @@ bool hasPhraseRunOnAfterCount(const std::u32string& characters)
     return false;
 }
 
+bool hasIdeographicBlank(const std::u32string& characters)
+{
+    return characters.find(U'\u3000') != std::u32string::npos;
+}
+
+/// "Спасите~", "1~3": Russian ends an exclamation with "!" and writes a range with a dash.
+bool hasTilde(const std::u32string& characters)
+{
+    return characters.find(U'~') != std::u32string::npos;
+}
+
+/// The digits that run from `at`, and where they end.
+std::size_t digitsFrom(const std::u32string& characters, std::size_t at)
+{
+    while (at < characters.size() && isDigit(characters[at]))
+        ++at;
+    return at;
+}
+
+/// "05/03 в 00ч.", "05/03/2024", "07/03 16:00": a day and a month with a slash, where "10/24" is a part of a whole.
+bool hasSlashedDate(const std::u32string& characters)
+{
+    for (std::size_t at = 0; at + 5 <= characters.size(); ++at) {
+        if ((at > 0 && isWordCharacter(characters[at - 1])) || digitsFrom(characters, at) != at + 2 ||
+            characters[at + 2] != U'/' || digitsFrom(characters, at + 3) != at + 5)
+            continue;
+        const std::u32string_view after = std::u32string_view(characters).substr(at + 5);
+        const bool hasTime =
+            after.size() >= 6 && after[0] == U' ' && isDigit(after[1]) && isDigit(after[2]) && after[3] == U':';
+        if ((!after.empty() && after[0] == U'/') || after.starts_with(U" в ") || hasTime)
+            return true;
+    }
+    return false;
+}
+
+/// "710:59:48": a countdown over a day shows days and hours.
+bool hasCounterOverADay(const std::u32string& characters)
+{
+    for (std::size_t at = 0; at < characters.size(); ++at) {
+        if (!isDigit(characters[at]) || (at > 0 && (isDigit(characters[at - 1]) || characters[at - 1] == U':')))
+            continue;
+        const std::size_t end = digitsFrom(characters, at);
+        if (end + 6 > characters.size() || characters[end] != U':' || digitsFrom(characters, end + 1) != end + 3 ||
+            characters[end + 3] != U':' || digitsFrom(characters, end + 4) != end + 6)
+            continue;
+        int hours = 0;
+        for (std::size_t digit = at; digit < end && hours <= 24; ++digit)
+            hours = hours * 10 + static_cast<int>(characters[digit] - U'0');
+        if (hours > 24)
+            return true;
+    }
+    return false;
+}
+
+/// "Первый день - день подготовки", "8 ч. - 22 ч.": between words a dash, in a range an en dash.
+bool hasHyphenForADash(const std::u32string& characters)
+{
+    return characters.find(U" - ") != std::u32string::npos;
+}
+
+bool hasStraightQuote(const std::u32string& characters)
+{
+    return characters.find(U'"') != std::u32string::npos;
+}
+
 /// A fault that the text as a whole shows, once however often it occurs.
 struct TextRule {
     bool (*isBroken)(const std::u32string& characters);
@@ -409,11 +453,21 @@ constexpr TextRule textRules[] = {
     {hasSignRunOn, "a word runs into a sign and a number"},
     {hasDoubleBlankInSentence, "two blanks stand between words"},
     {hasPhraseRunOnAfterCount, "a phrase runs on after a count"},
+    {hasIdeographicBlank, "an ideographic blank stands in it"},
+    {hasTilde, "a tilde stands in it"},
+    {hasSlashedDate, "a date is written with slashes"},
+    {hasCounterOverADay, "a counter runs over 24 hours"},
+    {hasHyphenForADash, "a hyphen between blanks stands for a dash"},
+    {hasStraightQuote, "a straight quote stands for «»"},
 };
+
+/// The forms in which a lord is addressed or named.
+constexpr std::array<std::string_view, 6> lordForms{"господин",   "господина", "господину",
+                                                    "господином", "господине", "господа"};
 
 } // namespace
 
-std::vector<std::string> wordingFaults(std::string_view text)
+std::vector<std::string> wordingFaults(std::string_view text, russian::Sex player)
 {
     const std::u32string characters = decoded(text);
     std::vector<std::string> faults;
@@ -436,6 +490,8 @@ std::vector<std::string> wordingFaults(std::string_view text)
             faults.push_back(fmt::format("\"{} {}\" does not agree", word.text(), words[index + 1].text()));
         if (isWrongCaseAfterPo(words, index))
             faults.push_back(fmt::format("\"по {}\" takes the prepositional case", word.text()));
+        if (player == russian::Sex::woman && isOneOf(word.characters, lordForms))
+            faults.push_back(fmt::format("\"{}\" speaks of a lady as a lord", word.text()));
     }
     return faults;
 }
@@ -481,12 +537,12 @@ std::string PlayersWriting::aroundIn(std::string_view text) const
     return result;
 }
 
-std::vector<std::string> findWordingFaults(const PlayersWriting& writing)
+std::vector<std::string> findWordingFaults(const PlayersWriting& writing, russian::Sex player)
 {
     std::vector<std::string> faults;
     forEachShown(*stage().root(), [&](DisplayObject& object) {
         if (const auto* text = dynamic_cast<const Text*>(&object); text && !text->isPlayersWriting())
-            for (const std::string& fault : wordingFaults(writing.aroundIn(text->text())))
+            for (const std::string& fault : wordingFaults(writing.aroundIn(text->text()), player))
                 faults.push_back(fmt::format("\"{}\" in {}: {}", text->text(), controlOf(object), fault));
     });
     return faults;

@@ -1,14 +1,17 @@
 // Whether the texts on the stage read as Russian: no Chinese, no words run together, none written twice.
 #pragma once
 
+#include "util/russian.hpp"
+
 #include <string>
 #include <string_view>
 #include <vector>
 
 namespace drive {
 
-/// What is wrong with the wording of one text, a line for each fault; none when it reads well.
-std::vector<std::string> wordingFaults(std::string_view text);
+/// What is wrong with the wording of one text, a line for each fault; none when it reads well. A text shown to a lady
+/// does not call her a lord.
+std::vector<std::string> wordingFaults(std::string_view text, russian::Sex player = russian::Sex::man);
 
 /// What the players wrote: the texts typed into the game's fields. Their wording is the players' own, so the check
 /// reads the game's texts around them.
@@ -23,8 +26,8 @@ private:
     std::vector<std::string> texts;
 };
 
-/// The same over every text shown on the stage, in any layer, but the players' own; each line names the text and the
-/// control that shows it.
-std::vector<std::string> findWordingFaults(const PlayersWriting& writing = {});
+/// The same over every text shown on the stage, in any layer, but the players' own, for the player's sex; each line
+/// names the text and the control that shows it.
+std::vector<std::string> findWordingFaults(const PlayersWriting& writing = {}, russian::Sex player = russian::Sex::man);
 
 } // namespace drive

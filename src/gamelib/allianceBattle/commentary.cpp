@@ -68,8 +68,8 @@ std::string commentaryText(const CommentaryContext& context, const FighterState&
     case Phase::preOver:
         if (!fighter.isWin)
             return {};
-        return fmt::format("Господин {} побеждает господина {}! Остаток боеспособности: {}, серия побед: {}",
-                           fighter.nickName, opponent.nickName, fighter.curBlood, fighter.comboNum);
+        return fmt::format("{} побеждает соперника {}! Остаток боеспособности: {}, серия побед: {}", fighter.nickName,
+                           opponent.nickName, fighter.curBlood, fighter.comboNum);
     case Phase::over:
         if (fighter.curBlood <= 0)
             return sideTag(context, fighter) + fighter.nickName + std::string(texts.knockedOut);

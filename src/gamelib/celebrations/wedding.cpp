@@ -87,7 +87,7 @@ Handle<Popup> marryAnimations(int wifeID, Callback<> onDone)
 
     panel->after(fadeTime, [panel] {
         animations::popIn(createBubble({.parent = panel,
-                                        .text = "Господин, жду ваших приказов!",
+                                        .text = "Ваша милость, жду ваших приказов!",
                                         .tail = Tail::left,
                                         .width = 200,
                                         .x = 464,

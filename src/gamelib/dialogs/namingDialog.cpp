@@ -30,12 +30,12 @@ std::string_view subjectOf(Naming birth)
 }
 
 /// The list also serves roles, so many of its names are longer than an heir's may be.
-std::string suggestName()
+std::string suggestName(russian::Sex sex)
 {
     constexpr int mostDraws = 20;
-    std::string name = gFunc::getChildName();
+    std::string name = gFunc::getChildName(sex);
     for (int draws = 1; draws < mostDraws && common::ulen(name) > longestHeirName; ++draws)
-        name = gFunc::getChildName();
+        name = gFunc::getChildName(sex);
     return name;
 }
 
@@ -67,13 +67,13 @@ private:
         const auto entry = newGroup(content);
         field = ui::newInputField({.parent = entry,
                                    .name = "field",
-                                   .text = options.defaultName.empty() ? suggestName() : options.defaultName,
+                                   .text = options.defaultName.empty() ? suggestName(options.sex) : options.defaultName,
                                    .holder = "Введите имя наследника",
                                    .size = 24,
                                    .align = Align::center,
                                    .width = 380});
         if (isFree() || options.birth == Naming::heir) {
-            const auto drawName = [this] { field->setText(suggestName()); };
+            const auto drawName = [this] { field->setText(suggestName(this->options.sex)); };
             layout::row({field, createRoundButton({.parent = entry, .glyph = Glyph::dice, .onRelease = drawName})});
         }
         return entry;

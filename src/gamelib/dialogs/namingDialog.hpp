@@ -7,6 +7,7 @@
 #pragma once
 
 #include "gamelib/navigation/popup.hpp"
+#include "util/russian.hpp"
 #include "util/value.hpp"
 
 namespace gUI {
@@ -22,8 +23,9 @@ struct NamingOptions {
     Naming birth = Naming::newborn;
     /// In gold; a newborn is named for nothing.
     Amount cost = heirRenameCost;
-    /// A random heir's name when empty.
+    /// A random heir's name when empty, of this sex.
     std::string defaultName;
+    russian::Sex sex = russian::Sex::man;
     /// Gets the text as typed, once the gold is there, and checks and sends it. The dialog stays open, so that a
     /// refused name can be corrected, until `close` is called, which is safe after it has gone.
     Callback<const std::string& /*name*/, Callback<> /*close*/> onConfirm;

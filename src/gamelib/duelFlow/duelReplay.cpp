@@ -33,7 +33,6 @@ constexpr float bubbleReach = 50, hurtReach = 80, bubbleWidth = 240;
 constexpr Point enemyCritBubble{190, -160}, myCritBubble{-150, -390};
 constexpr Color critInk = Color::rgb(0x4a2410), critOutline = Color::rgb(0xfff1d6);
 constexpr int damageDigits = 19;
-constexpr std::string_view spaces = "\u3000\u3000";
 /// What a bubble keeps clear of the stage's edges.
 constexpr float stageMargin = 20;
 
@@ -178,7 +177,7 @@ private:
         attacker.figure->tween({.scale = attacker.baseScale * 1.3f, .time = grow});
         if (blow.isCrit)
             gMusic().playEffect("raidHit2");
-        const std::string cry = std::string(spaces) + attacker.cries.getRandomChat();
+        const std::string cry = attacker.cries.getRandomChat();
         Handle<Group> bubble;
         if (blow.isCrit) {
             bubble = critBubble(attacker, cry);
@@ -274,7 +273,7 @@ private:
                                              .width = bubbleWidth,
                                              .x = defender.isTop ? hurtReach : -hurtReach,
                                              .y = -140});
-        line->setText(std::string(spaces) + host.flow().getHurtText());
+        line->setText(host.flow().getHurtText());
         keepOnStage(line);
         animations::popIn(line, {.noMask = true});
         after(hold, [this, &attacker, line] {

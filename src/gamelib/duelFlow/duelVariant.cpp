@@ -57,7 +57,7 @@ const DuelVariant eliminationTribunal{
               .spend = "Потратить",
               .busy = "У вас уже есть советник в бою!",
               .listBusy = "У вас уже есть советник в бою!",
-              .chooserCondition = "Условия отправки посла: 60 уровень советника или выше",
+              .chooserCondition = "Нужен советник 60-го уровня или выше",
               .used = "Уже отправлен на арест"},
     .chases = {"jueDiYaMen"},
     .isBackInert = false,

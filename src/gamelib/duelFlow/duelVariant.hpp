@@ -43,7 +43,7 @@ struct DuelTexts {
     /// The same, where a challenge or a revenge is chosen from a list.
     std::string_view listBusy = "Советник уже находится в битве!";
     /// Heads the servants that may be dispatched.
-    std::string_view chooserCondition = "Условия отправки посла: 60 уровень советника";
+    std::string_view chooserCondition = "Нужен советник 60-го уровня";
     /// Marks a servant already sent today.
     std::string_view used = "Уже отправлен\nс миссией";
 };

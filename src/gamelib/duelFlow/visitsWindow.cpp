@@ -218,7 +218,7 @@ private:
             ui::newMultiText({.parent = row, .texts = account, .size = 20, .width = 596, .anchor = anchor::left})};
         if (visit.killStreak > longStreak)
             lines.push_back(ui::newStrokeText({.parent = row,
-                                               .text = fmt::format("Серия убийств: {}", visit.killStreak),
+                                               .text = fmt::format("Побед подряд: {}", visit.killStreak),
                                                .size = 20,
                                                .color = gColor::red,
                                                .anchor = anchor::left}));

@@ -70,9 +70,7 @@ void addScheduleLines(DetailLines& lines, const ScheduleLinesOptions& options)
     const ActiveTimeDetail& schedule = options.schedule;
     lines.add({.name = "dates",
                .texts = {{std::string(options.datesLabel)},
-                         {timelib::formatDayHour(schedule.aStart) + std::string(options.daysSeparator) +
-                              timelib::formatDayHour(schedule.aEnd),
-                          options.color}},
+                         {timelib::formatPeriod(schedule.aStart, schedule.aEnd), options.color}},
                .size = lineSize});
     lines.add({.name = "hours",
                .texts = {{std::string(options.hoursLabel)}, {options.hours, options.color}},

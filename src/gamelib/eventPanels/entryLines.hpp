@@ -60,8 +60,6 @@ Handle<Text> addPassLine(DetailLines& lines, const PassLineOptions& options);
 struct ScheduleLinesOptions {
     ActiveTimeDetail schedule;
     std::string_view datesLabel;
-    /// Between the first and the last day.
-    std::string_view daysSeparator;
     std::string_view hoursLabel;
     /// The daily hours as the screen writes them.
     std::string hours;

@@ -25,14 +25,13 @@ Handle<Text> addCardHead(Handle<Group> card, const std::string& picture, std::st
                        .x = textLeft,
                        .y = titleY,
                        .anchor = anchor::left});
-    gUI::createValueLine(
-        {.parent = card,
-         .text = "Время проведения события: ",
-         .value = timelib::formatDayHour(schedule.aStart) + "-" + timelib::formatDayHour(schedule.aEnd),
-         .size = 20,
-         .width = textWidth,
-         .x = textLeft,
-         .y = datesY});
+    gUI::createValueLine({.parent = card,
+                          .text = "Время проведения события: ",
+                          .value = timelib::formatPeriod(schedule.aStart, schedule.aEnd),
+                          .size = 20,
+                          .width = textWidth,
+                          .x = textLeft,
+                          .y = datesY});
     return ui::newText(
         {.parent = card, .name = "status", .fitWidth = textWidth, .x = textLeft, .y = statusY, .anchor = anchor::left});
 }

@@ -48,7 +48,7 @@ FigurePicker::FigurePicker()
                  .anchor = anchor::top});
     grid = newGroup(this);
     createTabBar({.parent = this,
-                  .tabs = {{"men", "Господин"}, {"women", "Госпожа"}},
+                  .tabs = {{"men", "Мужчина"}, {"women", "Женщина"}},
                   .width = 400,
                   .x = 20,
                   .y = tabsY,

@@ -39,7 +39,7 @@ Handle<Popup> showNotice(std::string_view title, Place place)
     layout::row({lead, name}, {.gap = 2, .y = -14});
     animations::seal(name, {.time = 600});
     ui::newText({.parent = box,
-                 .texts = {{fmt::format("Господин, отправляйтесь {} ", place.preposition)},
+                 .texts = {{fmt::format("Ваша милость, отправляйтесь {} ", place.preposition)},
                            {std::string(place.name), gColor::yellow},
                            {" для просмотра"}},
                  .size = 24,

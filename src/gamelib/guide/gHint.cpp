@@ -45,7 +45,7 @@ void Hint::checkTrigger(std::initializer_list<Gate> features, Handle<Group> hub,
         return;
     const SceneUnlockRow row = clientData().table<SceneUnlockRow>().at(static_cast<int>(*feature));
     prompt.remove();
-    prompt = showFeaturePrompt(hub, hotspot, "Вам доступна новая система: " + row.name, row.text);
+    prompt = showFeaturePrompt(hub, hotspot, "Открыто: " + row.name, row.text);
     report(*feature, std::move(onDone));
 }
 

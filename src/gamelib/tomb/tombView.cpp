@@ -137,9 +137,8 @@ void TombView::addDetails(Handle<Group> content)
     if (schedule)
         eventPanels::addScheduleLines(lines, {.schedule = *schedule,
                                               .datesLabel = "Время проведения события: ",
-                                              .daysSeparator = "-",
                                               .hoursLabel = "Время проведения события: ",
-                                              .hours = fmt::format("{} ч. - {} ч.", schedule->pStart, schedule->pEnd),
+                                              .hours = fmt::format("{}:00–{}:00", schedule->pStart, schedule->pEnd),
                                               .color = gColor::green});
     eventPanels::addPassLine(lines, {.passItem = model().passItem(),
                                      .isPlayer = model().isPlayer(),
@@ -174,9 +173,8 @@ void TombView::addStory(Handle<Group> content, float y)
     eventPanels::DetailLines lines(content, {50, y + storyScheduleTop}, detailsWidth);
     eventPanels::addScheduleLines(lines, {.schedule = *schedule,
                                           .datesLabel = "Дата мероприятия: ",
-                                          .daysSeparator = " - ",
                                           .hoursLabel = "Время мероприятия: ",
-                                          .hours = fmt::format("{}ч. - {}ч.", schedule->pStart, schedule->pEnd),
+                                          .hours = fmt::format("{}:00–{}:00", schedule->pStart, schedule->pEnd),
                                           .color = gColor::yellow});
 }
 

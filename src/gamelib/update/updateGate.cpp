@@ -19,7 +19,7 @@ namespace {
 using updateService::Download;
 using updateService::VerStat;
 
-constexpr const char* wifiAdvice = "(Рекомендуется загрузка в сети WiFi)";
+constexpr const char* wifiAdvice = "(Рекомендуется загрузка по Wi-Fi)";
 constexpr const char* connectionLost = "Ошибка сетевого подключения, повторить подключение?";
 /// The full bar stands this long.
 constexpr Millis restAtEnd = 500;

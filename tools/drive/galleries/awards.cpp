@@ -117,7 +117,7 @@ class AwardsGallery : public ViewOf<GalleryModel> {
                                         .showsAmount = false});
              }},
             {"win", "Победа",
-             [] { gUI::showAwardsWon({.text = "Поздравляем, вы заняли 2 место", .awards = everyKind()}); }},
+             [] { gUI::showAwardsWon({.text = "Поздравляем, вы заняли 2-е место", .awards = everyKind()}); }},
             {"slow", "Полёт", [=] { gUI::createAwardFullEffect({.awards = everyKind(), .onDone = says("Готово")}); }},
             {"ranks", "Места", [] { showRanking(200); }},
             {"nobody", "Пусто", [] { showRanking(0); }},
@@ -153,12 +153,13 @@ class AwardsGallery : public ViewOf<GalleryModel> {
 
     static std::vector<story::Line> tale()
     {
-        return {{.name = "Цзи Сяолань",
-                 .text = "Господин, из столицы прибыл гонец. Государь ждёт вашего доклада ещё до первых заморозков.",
-                 .figure = story::servant(23)},
-                story::playerSays("Седлайте коней, выезжаем на рассвете."),
-                {.name = "Не Сяоцянь", .text = "Я буду ждать вас у пруда.", .figure = story::wife(25)},
-                {.text = "Наутро обоз тронулся в путь."}};
+        return {
+            {.name = "Цзи Сяолань",
+             .text = "Ваша милость, из столицы прибыл гонец. Государь ждёт вашего доклада ещё до первых заморозков.",
+             .figure = story::servant(23)},
+            story::playerSays("Седлайте коней, выезжаем на рассвете."),
+            {.name = "Не Сяоцянь", .text = "Я буду ждать вас у пруда.", .figure = story::wife(25)},
+            {.text = "Наутро обоз тронулся в путь."}};
     }
 
     Handle<Group> page;

@@ -125,7 +125,7 @@ void showPlates(Handle<Group> page)
     createBubble({.parent = page, .text = "Пора за дела!", .tail = Tail::left, .x = -340, .y = 890});
     createBubble({.parent = page, .text = "Слушаюсь.", .tail = Tail::right, .x = 340, .y = 890});
     createBubble({.parent = page,
-                  .text = "Господин, из столицы прибыл гонец с указом императора.",
+                  .text = "Ваша милость, из столицы прибыл гонец с указом императора.",
                   .tail = Tail::bottomLeft,
                   .x = -280,
                   .y = 1090});

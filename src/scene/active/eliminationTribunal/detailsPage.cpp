@@ -100,7 +100,7 @@ void DetailsPage::addHeader()
     const auto next = [&](Handle<Text> line) { y += line->height() + lineGap; };
     next(addLine(lines, "subject", "Детали события: ", "Состязание Трибунала", y));
     next(addLine(lines, "dates", "Время проведения события: ",
-                 timelib::formatDate(schedule.aStart) + "~" + timelib::formatDate(schedule.aEnd), y));
+                 timelib::formatDate(schedule.aStart) + " — " + timelib::formatDate(schedule.aEnd), y));
     countdownLabel = addLine(lines, "phaseCountdown", "Начало отсчета: ", "", y);
     next(countdownLabel);
     next(addLine(lines, "servers", "Участвующие серверы: ", serversLine(), y));

@@ -90,7 +90,7 @@ void LimitAwardView::addRow(Handle<Group> parent, const Activity& activity)
     gUI::createValueLine(
         {.parent = row,
          .text = "Время проведения события: ",
-         .value = timelib::formatDate(activity.schedule.aStart) + " - " + timelib::formatDate(activity.schedule.aEnd),
+         .value = timelib::formatDate(activity.schedule.aStart) + " — " + timelib::formatDate(activity.schedule.aEnd),
          .size = 20,
          .width = 460,
          .x = textLeft,

@@ -95,9 +95,7 @@ void DetailPage::addHeader()
                             .y = -1.5f * step + row * step,
                             .anchor = anchor::left});
     };
-    line("dates", 0)
-        ->setText("Время проведения события: " + timelib::formatDayHour(schedule.aStart) + " - " +
-                  timelib::formatDayHour(schedule.aEnd));
+    line("dates", 0)->setText("Время проведения события: " + timelib::formatPeriod(schedule.aStart, schedule.aEnd));
     countdown = line("countdown", 1);
     countdown->setColor(gColor::green);
     ownRank = line("ownRank", 2);

@@ -132,7 +132,7 @@ void RecruitingView::addCard(Handle<Group> card, const ActiveTimeDetail& offer)
     std::vector<Handle<DisplayObject>> lines{
         ui::newStrokeText({.parent = card, .text = row->name, .size = 34, .color = family.accent, .isBold = true}),
         ui::newText({.parent = card,
-                     .text = "Время проведения события: " + timelib::formatDate(offer.aStart) + "-" +
+                     .text = "Время проведения события: " + timelib::formatDate(offer.aStart) + " — " +
                              timelib::formatDate(offer.aEnd),
                      .size = 19,
                      .color = gColor::muted,

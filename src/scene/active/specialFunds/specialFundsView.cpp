@@ -58,7 +58,7 @@ void SpecialFundsView::create()
     gold = ui::newText({.parent = header, .name = "gold", .size = 22, .y = 36});
     gold->setRuns({{"Золотых слитков в наличии: "}, {std::to_string(userModel().gold), gColor::deepYellow}});
     if (window) {
-        dates->setText(timelib::formatDate(window->aStart) + "-" + timelib::formatDate(window->aEnd));
+        dates->setText(timelib::formatDate(window->aStart) + " — " + timelib::formatDate(window->aEnd));
         gFunc::displayCountdown(
             {.txtObj = left, .endsAt = window->aEnd + 1, .prefix = "Оставшееся время ", .onComplete = [] {
                  gUI::showTextOption({.text = "Событие «Выгодный фонд» завершено",

@@ -504,7 +504,7 @@ void BattleRankView::openDetails(Callback<> onClosed)
         line(window->content, {{"Тематика события: "}, {title, gColor::deepYellow}}, 20);
         line(window->content,
              {{"Время проведения события: "},
-              {timelib::formatDate(schedule.aStart) + "~" + timelib::formatDate(schedule.aEnd), gColor::deepYellow}},
+              {timelib::formatDate(schedule.aStart) + " — " + timelib::formatDate(schedule.aEnd), gColor::deepYellow}},
              56);
         const auto countdown = ui::newText({.parent = window->content,
                                             .name = "countdown",

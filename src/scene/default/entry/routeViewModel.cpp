@@ -6,6 +6,7 @@
 #include "gamelib/dialogs/toast.hpp"
 #include "gamelib/requests/progressRequests.hpp"
 #include "model/loginMapping.hpp"
+#include "model/player.hpp"
 #include "model/timelib.hpp"
 #include "model/userModel.hpp"
 #include "net/logServerUtil.hpp"
@@ -125,11 +126,11 @@ void enterRole(const Value& answer, TableCheck mode, Callback<> onDone)
 
 std::string offerName()
 {
-    // Many first names are too long beside their initials.
+    // A name longer than the rules allow is drawn again.
     constexpr int mostDraws = 50;
-    std::string name = gFunc::getName();
+    std::string name = gFunc::getName(player::sex());
     for (int draws = 1; draws < mostDraws && !numlib::checkInput(name, nameRules).complaint.empty(); ++draws)
-        name = gFunc::getName();
+        name = gFunc::getName(player::sex());
     return name;
 }
 

@@ -7,7 +7,8 @@
 
 void heirs::offerNaming(int childID, Callback<> onNamed)
 {
-    const std::string& present = userModel().childs.at(childID).nickName;
+    const Heir& heir = userModel().childs.at(childID);
+    const std::string& present = heir.nickName;
     const bool isFirst = present.empty();
     const auto send = [=](const std::string& name, Callback<> close) {
         std::make_shared<ChildViewModel>()->reqChangeName(childID, name, [=] {
@@ -16,8 +17,10 @@ void heirs::offerNaming(int childID, Callback<> onNamed)
             onNamed();
         });
     };
-    gUI::rename(
-        {.birth = isFirst ? gUI::Naming::newborn : gUI::Naming::heir, .defaultName = present, .onConfirm = send});
+    gUI::rename({.birth = isFirst ? gUI::Naming::newborn : gUI::Naming::heir,
+                 .defaultName = present,
+                 .sex = heir.sex == Sex::girl ? russian::Sex::woman : russian::Sex::man,
+                 .onConfirm = send});
 }
 
 void registerHeirs(Features& features)

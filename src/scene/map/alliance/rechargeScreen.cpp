@@ -47,7 +47,7 @@ ActiveTimeDetail schedule()
 
 std::string getDateStr(Seconds from, Seconds to)
 {
-    return timelib::formatYMDH(from) + "-" + timelib::formatYMDH(to);
+    return timelib::formatYMDH(from) + " — " + timelib::formatYMDH(to);
 }
 
 class ReceiversPopup : public WindowPopup {

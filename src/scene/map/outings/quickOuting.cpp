@@ -34,7 +34,7 @@ TextRun lineOf(const Outing& outing)
         const AwardEntry& goods = outing.awards.front();
         if (outing.kind == EventKind::gain)
             return {fmt::format("{} + {}", getFormatName(goods), goods.amount), gColor::color3};
-        return {fmt::format("{} - {}", getFormatName(goods), -goods.amount), gColor::warning};
+        return {fmt::format("{} -{}", getFormatName(goods), -goods.amount), gColor::warning};
     }
     const std::string name = getWifeName(outing.wifeID);
     switch (outing.meeting) {

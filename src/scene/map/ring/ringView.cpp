@@ -130,8 +130,7 @@ void RingView::addLines()
     ui::newText({.parent = this,
                  .name = "eventTime",
                  .texts = {{"Время проведения события: ", gColor::golden},
-                           {fmt::format("{} - {}", timelib::formatDayHour(schedule.aStart),
-                                        timelib::formatDayHour(schedule.aEnd))}},
+                           {timelib::formatPeriod(schedule.aStart, schedule.aEnd)}},
                  .size = 22,
                  .x = stageCenter.x,
                  .y = timeLineY});
