@@ -2,6 +2,8 @@
 
 #include <fmt/format.h>
 
+#include <algorithm>
+
 namespace russian {
 
 std::string_view agreeing(std::int64_t count, const Noun& noun)
@@ -18,6 +20,34 @@ std::string_view agreeing(std::int64_t count, const Noun& noun)
 std::string counted(std::int64_t count, const Noun& noun)
 {
     return fmt::format("{} {}", count, agreeing(count, noun));
+}
+
+std::string_view bySex(Sex sex, std::string_view man, std::string_view woman)
+{
+    return sex == Sex::woman ? woman : man;
+}
+
+std::string ordinal(std::int64_t number, Ordinal ending)
+{
+    constexpr std::string_view endings[] = {"е", "й", "я", "го", "му", "м", "м"};
+    return fmt::format("{}-{}", number, endings[static_cast<int>(ending)]);
+}
+
+std::string place(std::int64_t number)
+{
+    return ordinal(number, Ordinal::neuter) + " место";
+}
+
+std::string place(std::string_view number)
+{
+    const bool isNumber = !number.empty() && number.size() < 10 &&
+                          std::ranges::all_of(number, [](char c) { return c >= '0' && c <= '9'; });
+    return isNumber ? place(std::stoll(std::string(number))) : fmt::format("место {}", number);
+}
+
+std::string atPlace(std::int64_t number)
+{
+    return "на " + ordinal(number, Ordinal::prepositional) + " месте";
 }
 
 std::string times(std::string_view name, std::int64_t count)

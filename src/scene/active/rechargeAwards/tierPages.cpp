@@ -166,8 +166,8 @@ std::vector<TextRun> rebateLine(const RebateRow& tier, Amount recharged, bool is
         runs = {{"Кэшбэк с пополнения: "}, {fmt::format("x{}   ", back), gColor::deepYellow}};
     }
     runs.push_back({"Текущее пополнение: "});
-    runs.push_back(
-        {fmt::format("{}/{} слитков", recharged, tier.RMB), tier.RMB <= recharged ? gColor::green : gColor::warning});
+    runs.push_back({fmt::format("{}/{}", recharged, russian::counted(tier.RMB, russian::ingots)),
+                    tier.RMB <= recharged ? gColor::green : gColor::warning});
     return runs;
 }
 

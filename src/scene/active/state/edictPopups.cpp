@@ -11,6 +11,7 @@
 #include "ui/maskLayer.hpp"
 #include "ui/text.hpp"
 #include "util/numlib.hpp"
+#include "util/russian.hpp"
 
 #include <cmath>
 

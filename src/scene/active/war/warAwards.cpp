@@ -17,6 +17,7 @@
 #include "scene/active/war/recordPopup.hpp"
 #include "scene/active/war/warLooks.hpp"
 #include "ui/text.hpp"
+#include "util/russian.hpp"
 
 namespace war {
 namespace {
@@ -46,10 +47,9 @@ Handle<DisplayObject> addHeading(Handle<Group> card, const WarAwardBand& band, i
         plate = band.min == 1 ? "champion" : "runnerUp";
     if (!plate.empty())
         return newImage(card, artPath(plate), 0, y);
-    const std::string text = kind == 2 ? std::to_string(band.max) + " сильнейших"
-                             : band.min == band.max
-                                 ? std::to_string(band.max) + " место"
-                                 : std::to_string(band.min) + "~" + std::to_string(band.max) + " место";
+    const std::string text = kind == 2              ? std::to_string(band.max) + " сильнейших"
+                             : band.min == band.max ? russian::place(band.max)
+                                                    : fmt::format("Места {}–{}", band.min, band.max);
     newImage(card, artPath("bandHeading"), 0, y);
     return ui::newStrokeText(
         {.parent = card, .name = "places", .text = text, .size = 28, .color = gColor::yellow1, .y = y});
@@ -69,7 +69,7 @@ public:
         gUI::createCommonBox({.parent = panel, .text = "Награда", .width = 640, .height = height});
         ui::newText({.parent = panel,
                      .name = "place",
-                     .text = "Поздравляем, вы заняли " + place + " место",
+                     .text = "Поздравляем, вы заняли " + russian::place(place),
                      .size = 25,
                      .color = gColor::golden,
                      .fitWidth = 580,

@@ -74,9 +74,8 @@ void createMonthCard(const PageContext& page)
         {.parent = page.area, .text = std::to_string(card.gold), .imgType = goldDigits, .x = stageCenter.x, .y = 530})
         ->setScale(1.4f);
     ui::newStrokeText({.parent = page.area,
-                       .texts = {{"Карта приносит "},
-                                 {std::to_string(card.gold), gColor::deepYellow},
-                                 {" золотых слитков сразу после покупки"}},
+                       .texts = {{"Сразу после покупки карта приносит золотые слитки: "},
+                                 {std::to_string(card.gold), gColor::deepYellow}},
                        .size = 24,
                        .width = 620,
                        .x = stageCenter.x,

@@ -72,7 +72,7 @@ void VipPanel::refreshTopMsg()
         ui::newStrokeText({.parent = standing,
                            .name = "nextLevel",
                            .texts = {{fmt::format("Пополните ещё на {}, чтобы открыть привилегии ",
-                                                  russian::counted(next->minRMB - user.RMB, ingots))},
+                                                  russian::counted(next->minRMB - user.RMB, russian::ingots))},
                                      {fmt::format("VIP{}", next->vipLV), gColor::deepYellow}},
                            .width = column.width() - 60,
                            .x = column.center().x,

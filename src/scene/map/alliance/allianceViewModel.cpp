@@ -28,11 +28,15 @@ struct FieldRule {
     std::string_view complaint;
 };
 
-constexpr FieldRule fieldRules[] = {{Field::qq, 0, 15, "Ссылка на группу слишком длинная"},
-                                    {Field::vx, 0, 15, "Контакт главы союза слишком длинный"},
-                                    {Field::declaration, 0, 150, "Обращение не должно быть длиннее 150 знаков"},
-                                    {Field::notice, 0, 150, "Сообщение не должно быть длиннее 150 знаков"},
-                                    {Field::name, 1, 8, "В названии союза должно быть от 1 до 8 знаков"}};
+using allianceRules::maxContactLength;
+using allianceRules::maxNameLength;
+using allianceRules::maxTextLength;
+constexpr FieldRule fieldRules[] = {
+    {Field::qq, 0, maxContactLength, "Ссылка на группу слишком длинная"},
+    {Field::vx, 0, maxContactLength, "Контакт главы союза слишком длинный"},
+    {Field::declaration, 0, maxTextLength, "Обращение не должно быть длиннее 150 знаков"},
+    {Field::notice, 0, maxTextLength, "Сообщение не должно быть длиннее 150 знаков"},
+    {Field::name, 1, maxNameLength, "В названии союза должно быть от 1 до 8 знаков"}};
 
 } // namespace
 

@@ -39,7 +39,7 @@ constexpr std::string_view lineGameID = "2003";
 constexpr float cardHeight = 190;
 constexpr Millis slideTime = 200;
 constexpr float keyboardLift = 300;
-enum class Decision { accept = 1, refuse = 2, refuseAll = 3 };
+using allianceRules::Decision;
 
 void refreshMain(AllianceView& view)
 {

@@ -22,6 +22,7 @@
 #include "ui/gMusic.hpp"
 #include "ui/press.hpp"
 #include "ui/text.hpp"
+#include "util/russian.hpp"
 
 #include <fmt/format.h>
 
@@ -176,7 +177,7 @@ void FeastHall::refDown()
              std::string deed;
              if (guest.joinType == 1 || guest.joinType == 2)
                  deed = fmt::format("приходит на банкет и дарит {}, баллы банкета +{}",
-                                    russian::counted(amount, ingots), change);
+                                    russian::counted(amount, russian::goldIngots), change);
              else if (guest.joinType == sabotageJoin)
                  deed = fmt::format("выпускает мышей и срывает банкет, баллы банкета {}", change);
              else

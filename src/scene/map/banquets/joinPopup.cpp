@@ -19,6 +19,7 @@
 #include "ui/animations.hpp"
 #include "ui/gMusic.hpp"
 #include "ui/text.hpp"
+#include "util/russian.hpp"
 
 #include <fmt/format.h>
 
@@ -137,7 +138,7 @@ void JoinPopup::addPanel(const FeastJoinRow& way, float y)
                  .y = -5,
                  .anchor = anchor::left});
     const std::string cost = price.kind == AwardKind::resource
-                                 ? russian::counted(price.amount, ingots)
+                                 ? russian::counted(price.amount, russian::goldIngots)
                                  : fmt::format("{} x{}", getFormatName(price), price.amount);
     ui::newText({.parent = plate,
                  .texts = {{"Стоимость: ", gColor::muted}, {cost}},

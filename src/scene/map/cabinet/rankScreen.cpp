@@ -11,6 +11,7 @@
 #include "ui/layout.hpp"
 #include "ui/text.hpp"
 #include "util/numlib.hpp"
+#include "util/russian.hpp"
 
 #include <fmt/format.h>
 
@@ -88,16 +89,15 @@ void RankScreen::buildRow(Handle<Group> row, const RankRow& entry, int place) co
     body->setY(90);
     gUI::createRankMedal(card, place, card->inner().left + 22, card->inner().top + 24);
 
-    layout::Objects lines{
-        ui::newText({.parent = card,
-                     .texts = {{fmt::format("{} место", place), gUI::rankColor(place)}, {"   " + entry.name}},
-                     .size = 24,
-                     .fitWidth = textWidth}),
-        gUI::createValueLine({.parent = card,
-                              .text = sumCaptionOf(task),
-                              .value = numlib::Y(entry.sum),
-                              .size = 20,
-                              .width = textWidth})};
+    layout::Objects lines{ui::newText({.parent = card,
+                                       .texts = {{russian::place(place), gUI::rankColor(place)}, {"   " + entry.name}},
+                                       .size = 24,
+                                       .fitWidth = textWidth}),
+                          gUI::createValueLine({.parent = card,
+                                                .text = sumCaptionOf(task),
+                                                .value = numlib::Y(entry.sum),
+                                                .size = 20,
+                                                .width = textWidth})};
     const Awards awards = task.bandOf(place).awardFormat;
     if (!awards.empty() && awards.front().amount != 0)
         lines.push_back(ui::newText({.parent = card,
@@ -129,14 +129,13 @@ void RankScreen::showClaim(const Claim& claim)
         cards.push_back(card);
     }
     layout::grid(cards, {.columns = 2, .cell = gainSize, .gap = 12, .centersLastRow = true});
-    layout::column(
-        {ui::newStrokeText({.parent = page,
-                            .text = fmt::format("Поздравляем! За эту отправку вы заняли {}-е место", claim.rank),
-                            .size = 28,
-                            .color = gColor::yellow,
-                            .fitWidth = cardSize.width}),
-         gains},
-        {.gap = 30, .x = claimAt.x, .y = claimAt.y + 100, .anchor = anchor::top});
+    layout::column({ui::newStrokeText({.parent = page,
+                                       .text = "Поздравляем! За эту отправку вы заняли " + russian::place(claim.rank),
+                                       .size = 28,
+                                       .color = gColor::yellow,
+                                       .fitWidth = cardSize.width}),
+                    gains},
+                   {.gap = 30, .x = claimAt.x, .y = claimAt.y + 100, .anchor = anchor::top});
 }
 
 } // namespace cabinet

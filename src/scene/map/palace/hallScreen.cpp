@@ -184,16 +184,15 @@ void HallScreen::addBowPanel()
                               .x = -320,
                               .y = -35});
     }
-    gUI::createValueLine(
-        {.parent = plate,
-         .name = "salary",
-         .text = "Жалованье: ",
-         .value = russian::counted(model.salary(), {"золотой слиток", "золотых слитка", "золотых слитков"}),
-         .color = gColor::yellow,
-         .valueColor = gColor::yellow,
-         .width = 380,
-         .x = -320,
-         .y = 10});
+    gUI::createValueLine({.parent = plate,
+                          .name = "salary",
+                          .text = "Жалованье: ",
+                          .value = russian::counted(model.salary(), russian::goldIngots),
+                          .color = gColor::yellow,
+                          .valueColor = gColor::yellow,
+                          .width = 380,
+                          .x = -320,
+                          .y = 10});
     welfareText = ui::newText(
         {.parent = plate, .name = "welfare", .color = gColor::yellow, .x = 80, .y = 10, .anchor = anchor::left});
     refreshWelfare();

@@ -13,6 +13,7 @@
 #include "scene/map/ring/ringView.hpp"
 #include "ui/gMusic.hpp"
 #include "ui/text.hpp"
+#include "util/russian.hpp"
 
 #include <fmt/format.h>
 
@@ -264,7 +265,7 @@ void RewardSection::claimReward()
                     refreshRed();
                     const std::string message =
                         tab == RewardTab::winners
-                            ? fmt::format("Поздравляем, вы заняли {}-е место", model.myRankInfo.place.text())
+                            ? "Поздравляем, вы заняли " + russian::place(model.myRankInfo.place.number.value_or(0))
                             : (model.myTeam != 0 && model.myTeam == model.winTeam ? "Награда победившего отряда"
                                                                                   : "Награда проигравшего отряда");
                     createClaimAwardView(model, message);
