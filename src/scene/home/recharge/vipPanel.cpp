@@ -21,7 +21,6 @@ constexpr Rect column{-160, -94, 335, 94};
 constexpr float badgeY = -66, barY = -6, hintY = 56;
 constexpr Millis catchUpTime = 500;
 constexpr float fullBar = 100;
-constexpr russian::Noun ingots{"слиток", "слитка", "слитков"};
 
 /// Nothing at the highest level.
 std::optional<VipRow> levelAfter(int vipLV)
