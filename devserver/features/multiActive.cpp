@@ -310,7 +310,7 @@ Value use(Request& request)
     if (isKiller)
         rewards.push_back(killerReward);
     const std::string killText =
-        before > 0 ? std::string() : "Цель уже повержена сегодня. Очки события засчитаны, приходите завтра!";
+        before > 0 ? std::string() : "Цель уже повержена сегодня. Баллы засчитаны, приходите завтра!";
     const Value granted = request.grant(rewards);
     return targetAnswer(request, schedule, Value::list(granted, 0, part.points, isKiller ? 1 : 0, killText));
 }

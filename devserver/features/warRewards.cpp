@@ -196,7 +196,7 @@ Value exchange(Request& request)
     int& times = player.exchanged[row.exchangeID];
     require(eventShop::timesLeft(row.limitTimes, times) > 0, "Возможности обмена закончились!");
     const Amount price = eventShop::exchangePrice(row.integral, times);
-    require(player.points >= price, "Недостаточно очков события");
+    require(player.points >= price, "Не хватает монет лавки");
     player.points -= price;
     ++times;
     return {{"info", Value::list(player.points, request.grant(row.rewardFormat))}};

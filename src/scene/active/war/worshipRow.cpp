@@ -195,7 +195,7 @@ void WorshipRow::claim(const AdmireRound& round)
     }
     model.reqGetIntegral(round.matchID, whileShown([this] {
                              risePoints(this, &page,
-                                        {.text = "Очки события +" + std::to_string(model.addIntegral),
+                                        {.text = "Монеты лавки +" + std::to_string(model.addIntegral),
                                          .color = gColor::lightWhite,
                                          .at = {width / 2 + buttonOffset.x, buttonOffset.y},
                                          .maskAlpha = claimMaskAlpha},

@@ -27,7 +27,7 @@ struct TabLook {
 };
 constexpr TabLook tabLooks[] = {{RewardTab::winners, "tabWinners", "Награда победителя"},
                                 {RewardTab::sides, "tabSides", "Победивший отряд"},
-                                {RewardTab::outfits, "tabOutfits", "Наряды"}};
+                                {RewardTab::outfits, "tabOutfits", "Облики"}};
 
 ClaimState stateOf(const RingViewModel& model, RewardTab tab)
 {
