@@ -136,7 +136,7 @@ Value admire(Request& request)
 
 const Alliance& worshippedAlliance(const Request& request)
 {
-    return required(allianceFor(request, playerOf(request).worshipped), "Вы еще не поклонились");
+    return required(allianceFor(request, playerOf(request).worshipped), "Вы ещё не поклонились");
 }
 
 /// The worshipped alliance's summary and its rounds: [war, match, claimed, opponent's name, server, result,

@@ -55,7 +55,7 @@ std::string phaseLine(const std::optional<PhaseInfo>& phase)
     if (!phase)
         return "";
     switch (phase->phase) {
-    case Phase::notStarted: return "Событие еще не началось";
+    case Phase::notStarted: return "Событие ещё не началось";
     case Phase::finalStage: return "Решающий этап сражения: ";
     case Phase::over: return "После окончания события заберите свою награду";
     case Phase::beforeElimination:
