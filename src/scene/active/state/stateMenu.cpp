@@ -297,6 +297,7 @@ public:
         gUI::createRowView(
             {.parent = content,
              .name = "members",
+             .text = "Пока никто не вступил в государство",
              .area = {room.left, 95, room.right, room.bottom - 10},
              .rowNum = static_cast<int>(members.size()),
              .rowHeight = memberRowHeight,

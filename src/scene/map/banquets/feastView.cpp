@@ -212,6 +212,14 @@ void FeastView::refreshHouse()
     streetView = newScrollView(street, {.area = streetArea});
     streetView->setName("street");
     const auto& rows = model().street();
+    if (std::ranges::none_of(rows, [](const FeastSlotRow& row) { return row.current.kind > 0; }))
+        ui::newStrokeText({.parent = street,
+                           .name = "noFeast",
+                           .text = "На улице пока нет открытых банкетов",
+                           .size = 28,
+                           .color = gColor::golden,
+                           .x = streetArea.center().x,
+                           .y = streetArea.top + 150});
     for (std::size_t i = 0; i < rows.size(); ++i) {
         const float x = i % 2 == 0 ? 190 : 560;
         const std::size_t row = i / 2;

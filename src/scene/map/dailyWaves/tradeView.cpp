@@ -15,9 +15,6 @@
 namespace dailyWaves {
 namespace {
 
-/// As the object of "одержите".
-constexpr russian::Noun tradeWins{"торговую победу", "торговые победы", "торговых побед"};
-
 constexpr int ruleStyle = 9;
 constexpr float platesY = 150;
 constexpr russian::Noun coins{"монета", "монеты", "монет"};

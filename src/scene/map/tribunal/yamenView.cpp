@@ -48,6 +48,8 @@ void YamenView::create()
     gMusic().rePlayBGM("yamen");
     // Back does nothing anywhere in the tribunal; its close buttons lead out.
     gUI::holdBack(this);
+    // The day's cases, warrants and series come with the entry, which a new day gives anew.
+    gFunc::reenterEachDay(*this);
     createMainView();
     if (model().isRewardUnclaimed())
         duelFlow::createComboAwardView(*this, model().counters.lastCombo);
