@@ -18,6 +18,7 @@ namespace {
 constexpr int ruleStyle = 9;
 constexpr float platesY = 150;
 constexpr russian::Noun coins{"монета", "монеты", "монет"};
+constexpr russian::Noun tradeWins{"победу", "победы", "побед"};
 
 /// "Потрачено: 22 322 монеты"; a sum shortened to "1,5 млн" takes the plural of many.
 std::string spentLine(Amount spent)
@@ -47,7 +48,7 @@ void TradeView::create()
          .path = "",
          .rules = {{"Торговые связи: ",
                     fmt::format(
-                        "Одержите за день {}, и откроются быстрые торги.\n\nТорги идут по порядку, от "
+                        "Одержите за день {} в торгах, и откроются быстрые торги.\n\nТорги идут по порядку, от "
                         "одного торгового двора к другому, и щедро награждаются; дворы обновляются каждый день.",
                         russian::counted(model().run().oneKeyNeedWave, tradeWins))},
                    {"Условия победы: ",
