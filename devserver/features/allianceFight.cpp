@@ -233,7 +233,7 @@ Value playback(Request& request)
 FightAftermath& ownAftermath(AllianceFightWorld& world, const Alliance& alliance)
 {
     const auto found = world.aftermath.find(alliance.allianceID);
-    require(found != world.aftermath.end(), "Битва союзов еще не началась!");
+    require(found != world.aftermath.end(), "Битва союзов ещё не началась!");
     return found->second;
 }
 
@@ -256,7 +256,7 @@ Value getAward(Request& request)
     Alliance& alliance = ownAlliance(request);
     FightAftermath& after = ownAftermath(world, alliance);
     const Seconds from = openTime(after.battleTime);
-    require(request.now() > from, "Битва союзов еще не началась!");
+    require(request.now() > from, "Битва союзов ещё не началась!");
     require(request.now() <= from + claimWindow - calcResultTime, "Срок получения награды истёк");
     const int userID = request.role().userID;
     Awards awards;

@@ -160,7 +160,7 @@ Value collect(Request& request)
     const Seconds now = request.now();
     Awards gainedNow;
     if (holding.state == 1) {
-        require(holding.end <= now || holding.last + collTimeInterval <= now, "Время сбора еще не наступило");
+        require(holding.end <= now || holding.last + collTimeInterval <= now, "Время сбора ещё не наступило");
         const Seconds until = std::min(now, holding.end);
         gainedNow =
             unitsAsAwards(request.role(), holding.place.kind,

@@ -215,7 +215,7 @@ ActiveTimeDetail openSchedule(const Context& context, int activeType)
 {
     const auto schedule = getRankActiveConfig(context.tables(), activeType);
     require(schedule && isScoredHere(activeType), "Такого события нет");
-    require(context.now() >= schedule->aStart, "Событие еще не началось");
+    require(context.now() >= schedule->aStart, "Событие ещё не началось");
     require(context.now() <= schedule->iEnd, "Событие уже закончилось");
     return *schedule;
 }

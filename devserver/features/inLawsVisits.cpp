@@ -66,7 +66,7 @@ Value sendHeir(Request& request)
     const auto found = request.role().childs.find(request.integer("childID"));
     require(found != request.role().childs.end(), "Нет такого наследника");
     Heir& heir = found->second;
-    require(!heir.isAdult && !heir.nickName.empty() && !heir.isVisit, "Этот наследник не может поехать на учебу");
+    require(!heir.isAdult && !heir.nickName.empty() && !heir.isVisit, "Этот наследник не может поехать на учёбу");
     require(!request.today<Today>().studiedHeirs.contains(heir.childID), "Наследник сегодня уже учился");
     require(!bond.visit, "У этого родственника уже гостит ваш наследник");
     request.payItem(studyCart);

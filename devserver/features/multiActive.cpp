@@ -286,7 +286,7 @@ Value use(Request& request)
     const ActiveTimeDetail& schedule = scheduleOf(request);
     require(!isOver(schedule, request.now()), std::string(overText));
     const UseWindow window = useWindow(schedule, request.now());
-    require(window != UseWindow::notBegun, "Сегодняшнее событие еще не началось!");
+    require(window != UseWindow::notBegun, "Сегодняшнее событие ещё не началось!");
     require(window != UseWindow::closed, "Сегодняшнее событие завершено!");
     const int propID = request.integer("propID");
     const auto& items = itemsOf(request, schedule.smallType).buy;
@@ -310,7 +310,7 @@ Value use(Request& request)
     if (isKiller)
         rewards.push_back(killerReward);
     const std::string killText =
-        before > 0 ? std::string() : "Цель уже повержена сегодня. Очки события засчитаны, приходите завтра!";
+        before > 0 ? std::string() : "Цель уже повержена сегодня. Баллы засчитаны, приходите завтра!";
     const Value granted = request.grant(rewards);
     return targetAnswer(request, schedule, Value::list(granted, 0, part.points, isKiller ? 1 : 0, killText));
 }
@@ -367,13 +367,13 @@ std::optional<PlaceBand> bandOf(const std::vector<PlaceBand>& bands, int place)
 Value claim(Request& request, RankKind kind)
 {
     const ActiveTimeDetail& schedule = scheduleOf(request);
-    require(isSettled(schedule, request.now()), "Время получения награды еще не наступило");
-    require(request.now() < schedule.iEnd, "Этап получения наград завершен");
+    require(isSettled(schedule, request.now()), "Время получения награды ещё не наступило");
+    require(request.now() < schedule.iEnd, "Этап получения наград завершён");
     const Places places = placesOf(request, schedule);
     const int place = kind == RankKind::personal ? places.personal : places.alliancePlace;
     const ClaimState state = stateOf(request, schedule, kind, place);
     require(state != ClaimState::claimed, "Награда уже получена");
-    require(state == ClaimState::claimable, "Условия получения награды еще не выполнены");
+    require(state == ClaimState::claimable, "Условия получения награды ещё не выполнены");
     Awards reward;
     if (kind == RankKind::personal) {
         const auto& bands = request.tables().row<OnceAwardRow>(schedule.smallType).rankDetail;

@@ -198,7 +198,7 @@ const ActiveTimeDetail* findSchedule(const Context& context, int type)
 
 const ActiveTimeDetail& scheduleOf(const Context& context, int type)
 {
-    return required(findSchedule(context, type), "Событие еще не началось!");
+    return required(findSchedule(context, type), "Событие ещё не началось!");
 }
 
 Value enter(Request& request)
@@ -266,7 +266,7 @@ Value claim(Request& request, Family family)
     const int type = request.integer("rankType");
     require(familyOf(type, allTypes) == family, "Нет такого события");
     const ActiveTimeDetail& schedule = scheduleOf(request, type);
-    require(phaseAt(schedule, request.now()) == Phase::claiming, "Время получения награды еще не наступило");
+    require(phaseAt(schedule, request.now()) == Phase::claiming, "Время получения награды ещё не наступило");
     const int place = ownPlace(request, schedule);
     const int lastMax = rewardedPlaces(request.tables(), type);
     require(rankState(family, place, lastMax, stateOf(request, schedule)), "Не выполнены требования");

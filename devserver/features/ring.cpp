@@ -273,12 +273,12 @@ void dispatch(Request& request)
     const Role& role = request.role();
     if (arena.activeType == advisers) {
         const auto servant = role.servants.find(characterID);
-        refuseUnless(servant != role.servants.end(), "Этот советник еще не открыт");
+        refuseUnless(servant != role.servants.end(), "Этот советник ещё не открыт");
         refuseUnless(!role.exileServants.contains(characterID), "Советник уже сослан");
         refuseUnless(servant->second.honorID >= config.officeLimit, "У советника слишком низкий титул");
     } else {
         const auto wife = role.wives.find(characterID);
-        refuseUnless(wife != role.wives.end(), "Эта красавица еще не открыта");
+        refuseUnless(wife != role.wives.end(), "Эта красавица ещё не открыта");
         refuseUnless(!role.exileWifes.contains(characterID), "Красавица уже отправлена в прачечную");
         refuseUnless(wife->second.place >= config.officeLimit, "У красавицы слишком низкое положение");
     }
@@ -301,7 +301,7 @@ Value claim(Request& request)
     const Arena arena = arenaOf(request);
     const auto kind = request.choice("rewardType", Claim::side, Claim::personal);
     const Seconds now = request.now();
-    refuseUnless(arena.schedule.aEnd + arena.schedule.computeTime < now, "Итоги еще не подведены");
+    refuseUnless(arena.schedule.aEnd + arena.schedule.computeTime < now, "Итоги ещё не подведены");
     Backing& backing = backingOf(request, request.role(), arena.activeType);
     refuseUnless(!backing.claimed.contains(static_cast<int>(kind)), "Награда уже получена");
     refuseUnless(backing.team != 0, "Вы не поддержали ни один отряд");

@@ -225,7 +225,7 @@ void requireForming(const Context& context, int type)
 void requireEligible(const Request& request, int type)
 {
     const Role& player = request.role();
-    require(player.officeLV >= 9, "Ваш ранг еще не достиг нужного");
+    require(player.officeLV >= 9, "Ваш ранг ещё не достиг нужного");
     if (configOf(request, type).isAli && player.alliance.allianceID == 0)
         refuse("Для формирования отряда сначала вступите в союз!", Stat::eventRefused);
 }
@@ -459,7 +459,7 @@ Value claim(Request& request)
 {
     const int type = typeOf(request);
     if (phaseOf(request, type) != Phase::claiming)
-        refuse("Время получения награды еще не наступило", Stat::eventRefused);
+        refuse("Время получения награды ещё не наступило", Stat::eventRefused);
     Contest& contest = contestOf(request, type);
     const int userID = request.role().userID;
     const bool isSquad = request.integer("rewardType", 1, 2) == 1;

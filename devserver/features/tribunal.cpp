@@ -313,7 +313,7 @@ Value fight(Request& request, Arena& arena)
     require(arena.hall.series.has_value(), "Нет начатого ареста");
     Series& series = *arena.hall.series;
     const int slot = request.integer("index", 1, slots);
-    require(series.slots[slot - 1] != 0, "Этот советник уже побежден");
+    require(series.slots[slot - 1] != 0, "Этот советник уже побеждён");
     const Duel duel = fightOne(request, series, slot);
     const bool isWon = duel.outcome.winner == DuelSide::one;
     const Gains result = resultOf(series, isWon);

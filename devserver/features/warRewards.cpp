@@ -136,7 +136,7 @@ Value admire(Request& request)
 
 const Alliance& worshippedAlliance(const Request& request)
 {
-    return required(allianceFor(request, playerOf(request).worshipped), "Вы еще не поклонились");
+    return required(allianceFor(request, playerOf(request).worshipped), "Вы ещё не поклонились");
 }
 
 /// The worshipped alliance's summary and its rounds: [war, match, claimed, opponent's name, server, result,
@@ -196,7 +196,7 @@ Value exchange(Request& request)
     int& times = player.exchanged[row.exchangeID];
     require(eventShop::timesLeft(row.limitTimes, times) > 0, "Возможности обмена закончились!");
     const Amount price = eventShop::exchangePrice(row.integral, times);
-    require(player.points >= price, "Недостаточно очков события");
+    require(player.points >= price, "Не хватает монет лавки");
     player.points -= price;
     ++times;
     return {{"info", Value::list(player.points, request.grant(row.rewardFormat))}};

@@ -411,7 +411,7 @@ const WarMatch& countedMatch(const Request& request, const Schedule& schedule, c
     const int matchID = request.integer("matchID", 1);
     const auto found = std::ranges::find(tournament.matches, matchID, &WarMatch::matchID);
     require(found != tournament.matches.end(), "Такой битвы нет");
-    require(isCounted(schedule, found->warID, request.now()), "Итоги этой битвы еще подводятся");
+    require(isCounted(schedule, found->warID, request.now()), "Итоги этой битвы ещё подводятся");
     return *found;
 }
 

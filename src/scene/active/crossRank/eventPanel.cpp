@@ -19,7 +19,7 @@ using crossServer::Phase;
 
 constexpr Point buttonAt = events::cardButtonAt;
 
-constexpr std::string_view notBegun = "Событие еще не началось";
+constexpr std::string_view notBegun = "Событие ещё не началось";
 
 std::string statusAt(Seconds now, const ActiveTimeDetail& schedule)
 {

@@ -153,13 +153,13 @@ void RankPage::buildNotice()
 std::array<std::string, 2> RankPage::getTextHint() const
 {
     if (!isEnded)
-        return {"Вы временно не можете участвовать в событии",
-                "Можете получить награду сервера, участники нуждаются в вашей поддержке."};
+        return {"Сейчас вы не можете участвовать в событии.",
+                "Но награду сервера получить можно: поддержите его участников!"};
     const std::string_view name = contestOf(type()).resultName;
-    std::string result = fmt::format("{}{}Событие закончено! ", name, name.empty() ? "" : ". ");
+    std::string result = fmt::format("{}{}Событие закончено!", name, name.empty() ? "" : ". ");
     if (!standings.score.empty())
-        result += gFunc::getPlatString(standings.score.front().areaType) + " побеждает!";
-    return {result, "Пожалуйста, получите награды за участие в соревнованиях сервера"};
+        result += " " + gFunc::getPlatString(standings.score.front().areaType) + " побеждает!";
+    return {result, "Получите награды за участие в состязании серверов"};
 }
 
 void RankPage::reportEnd()

@@ -117,7 +117,7 @@ MemberChallengePopup::MemberChallengePopup(JueDiYaMenViewModel& model, duelFlow:
                                    .x = left,
                                    .y = -24});
              gUI::createValueLine({.parent = row,
-                                   .text = "Баллы события: ",
+                                   .text = "Баллы рейтинга: ",
                                    .value = std::to_string(member.score),
                                    .valueColor = safeColor,
                                    .x = left,

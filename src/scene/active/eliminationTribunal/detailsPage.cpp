@@ -246,7 +246,7 @@ void DetailsPage::openRanking(RewardTab tab)
 {
     const std::optional<PhaseInfo> phase = model.getWeedNumTime();
     if (phase && phase->phase == Phase::settling) {
-        gUI::toast("Раунд битвы окончен, идет обработка данных, осталось " + timelib::format(phase->left));
+        gUI::toast("Раунд битвы окончен, идёт обработка данных, осталось " + timelib::format(phase->left));
         return;
     }
     model.reqRank(whileShown([this, tab] {
@@ -265,7 +265,7 @@ void DetailsPage::tick()
     const Seconds results = schedule.aEnd + schedule.computeTime;
     std::string label, value;
     if (now >= schedule.iEnd) {
-        label = "Этап получения наград завершен";
+        label = "Этап получения наград завершён";
         if (!std::exchange(hasEnded, true))
             gUI::showTextOption({.text = "Событие завершено", .showType = gUI::ShowType::okAlone, .okListener = [] {
                                      gUI::homeORmap();

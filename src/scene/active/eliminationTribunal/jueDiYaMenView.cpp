@@ -168,7 +168,7 @@ void JueDiYaMenView::showPhaseBanner()
     ui::newMaskLayer(banner, 0.75f)->onRelease = [banner] { banner->removeSelf(); };
     newImage(banner, artPath("banner"), stageCenter.x, stageCenter.y);
     ui::newStrokeText({.parent = banner,
-                       .text = hasWaited ? "Начало события" : "Этап исключения завершен",
+                       .text = hasWaited ? "Начало события" : "Этап исключения завершён",
                        .size = 44,
                        .color = gColor::yellow,
                        .strokeColor = Color::rgb(0x000000),
@@ -290,7 +290,7 @@ void JueDiYaMenView::addSeat(Handle<Group> page, const AllianceRow& alliance, in
 void JueDiYaMenView::openAlliance(bool isOwn, const AllianceSeat& seat)
 {
     if (isOwn && model().standings.ownAlliance.empty()) {
-        gUI::toast("Вы еще не вступили в союз ");
+        gUI::toast("Вы ещё не вступили в союз");
         return;
     }
     model().reqRank(whileShown([this, isOwn, seat] {
@@ -307,7 +307,7 @@ void JueDiYaMenView::refreshWaitHint()
     const DailyStatus daily = model().getTimeStatus2();
     const bool waits = !model().isActivityGameOver && isWaiting(daily, phase);
     const std::string text =
-        daily.state == eventPhase::Daily::inHours ? "Текущая битва завершена, идет обработка статистики" : daily.text;
+        daily.state == eventPhase::Daily::inHours ? "Текущая битва завершена, идёт обработка статистики" : daily.text;
     if (waits == shownHint.has_value() && (!waits || *shownHint == text))
         return;
     waitingHint->removeChildren();

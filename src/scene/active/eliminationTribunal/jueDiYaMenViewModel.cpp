@@ -223,7 +223,7 @@ DailyStatus JueDiYaMenViewModel::getTimeStatus2() const
     const int from = activeTimeConfig.pStart, until = activeTimeConfig.pEnd;
     switch (status.state) {
     case Daily::over: return {status.state, 0, "Событие завершено"};
-    case Daily::notStarted: return {status.state, 0, "Событие еще не началось"};
+    case Daily::notStarted: return {status.state, 0, "Событие ещё не началось"};
     case Daily::beforeHours:
         return {status.state, status.left, fmt::format("Время события: с {}:00 до {}:00", from, until)};
     case Daily::afterHours: return {status.state, 0, fmt::format("Время события: с {}:00 до {}:00", from, until)};

@@ -182,7 +182,7 @@ void OwnAllianceView::createStandingStrip()
                                       {std::to_string(ranks.allianceRank), eliminatedColor}},
                             .size = 22})
              : ui::newText({.parent = strip,
-                            .text = "Союз еще не исключен, продолжайте наблюдать за боевой обстановкой союзников.",
+                            .text = "Союз ещё не исключен, продолжайте наблюдать за боевой обстановкой союзников.",
                             .size = 20,
                             .color = gColor::muted,
                             .width = width})},

@@ -1,6 +1,7 @@
 #include "scene/active/eliminationTribunal/tribunalTexts.hpp"
 
 #include "model/timelib.hpp"
+#include "util/russian.hpp"
 
 #include <fmt/format.h>
 
@@ -54,14 +55,15 @@ std::string phaseLine(const std::optional<PhaseInfo>& phase)
     if (!phase)
         return "";
     switch (phase->phase) {
-    case Phase::notStarted: return "Событие еще не началось";
+    case Phase::notStarted: return "Событие ещё не началось";
     case Phase::finalStage: return "Решающий этап сражения: ";
     case Phase::over: return "После окончания события заберите свою награду";
     case Phase::beforeElimination:
     case Phase::settling: break;
     }
     if (phase->outType == 1)
-        return fmt::format("На этом этапе выбывают все игроки ниже {}-го места", phase->outNum);
+        return "На этом этапе выбывают все игроки ниже " + russian::ordinal(phase->outNum, russian::Ordinal::genitive) +
+               " места";
     if (!timelib::isPastHourOf(phase->outTime))
         return fmt::format("В {} ч выбывают игроки: {}", timelib::formatHour24(phase->outTime), phase->outNum);
     return fmt::format("{}: выбывают игроки: {}", timelib::formatDayHour(phase->outTime), phase->outNum);

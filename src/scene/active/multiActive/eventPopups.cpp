@@ -122,7 +122,7 @@ eventKit::RewardBoard boardOf(MultiActiveViewModel& model, RankKind kind)
         bands.push_back(bandOf(band));
     return {.tab = isPersonal ? "Личный рейтинг" : "Союзный рейтинг",
             .rankingButton = isPersonal ? "Личный рейтинг" : "Рейтинг союза",
-            .rankingColumns = {isPersonal ? "Никнейм игрока" : "Название союза", "Баллы события"},
+            .rankingColumns = {isPersonal ? "Никнейм игрока" : "Название союза", "Баллы рейтинга"},
             .sectionImages = isPersonal ? std::vector<std::string>() : bandSections,
             .bands = std::move(bands),
             .reqRanking =
@@ -134,7 +134,7 @@ eventKit::RewardBoard boardOf(MultiActiveViewModel& model, RankKind kind)
                         const MyRankInfo& mine = model.data.myRankInfo;
                         ranking.own = {{"Никнейм", mine.name.empty() ? "Нет" : mine.name},
                                        {"Рейтинг", mine.place.text},
-                                       {"Баллы события", std::to_string(mine.score)}};
+                                       {"Баллы рейтинга", std::to_string(mine.score)}};
                         ranking.place = eventKit::Place{mine.place.number, mine.place.text};
                         onDone(ranking);
                     });
@@ -213,7 +213,7 @@ void openPointsExchange(MultiActiveViewModel& model)
     for (const PointsExchange& row : model.getActiveExchageConfig(model.data.activeID))
         exchanges.push_back(exchangeOf(row));
     eventKit::openEventShop(
-        {.title = "Обмен очков",
+        {.title = "Лавка",
          .tabs = {eventKit::ShopTab::exchange},
          .source = eventKit::EventKeptShop{.counts = countsOf(model), .requests = requestsOf(model)},
          .exchanges = std::move(exchanges),

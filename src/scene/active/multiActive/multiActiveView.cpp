@@ -112,7 +112,7 @@ void MultiActiveView::createMainView(int id)
 
     gUI::createCommonButton({.parent = content,
                              .name = "exchange",
-                             .text = "Обмен очков",
+                             .text = "Лавка",
                              .btnType = gUI::Btn::jade,
                              .x = 200,
                              .y = buttonsY,

@@ -167,7 +167,7 @@ void BattleRankView::createMyTeamView(Handle<Group> page)
         newImageRect(row, art("slot"), {700, slotHeight - 10}, 0, 0)->setName("plate");
         if (slot >= std::ssize(model().tTroopsTeam)) {
             ui::newText({.parent = row,
-                         .text = "Все еще нет участников, скорее пригласите друзей для игры",
+                         .text = "Все ещё нет участников, скорее пригласите друзей для игры",
                          .size = 22,
                          .color = gColor::gray2});
             continue;
@@ -327,7 +327,7 @@ void BattleRankView::createWatchView(Handle<Group> page, Eligibility kind)
     } else if (kind == Eligibility::player) {
         line = {{"Вы не состоите в отряде, невозможно принять участие в событии"}};
     } else {
-        line = {{"Вы еще не достигли "}, {office, gColor::green}, {" и не можете принять участие в данном событии"}};
+        line = {{"Вы ещё не достигли "}, {office, gColor::green}, {" и не можете принять участие в данном событии"}};
     }
     if (!line.empty())
         ui::newText(
@@ -365,7 +365,7 @@ void BattleRankView::createMainRank(Handle<Group> page, bool isSquads)
             isForming ? model().formingEnd() : model().timeConfig.aEnd + model().timeConfig.computeTime;
         if (isForming) {
             ui::newText({.parent = panel,
-                         .text = "Событие еще не началось: соберите отряд, пока идет набор",
+                         .text = "Событие ещё не началось: соберите отряд, пока идёт набор",
                          .size = 22,
                          .x = stageCenter.x,
                          .y = 110});
@@ -376,12 +376,12 @@ void BattleRankView::createMainRank(Handle<Group> page, bool isSquads)
                          .y = 150});
         } else {
             ui::newText({.parent = panel,
-                         .text = "Идет подсчет рейтинга события, попробуйте позже",
+                         .text = "Идет подсчёт рейтинга события, попробуйте позже",
                          .size = 22,
                          .x = stageCenter.x,
                          .y = 130});
         }
-        const std::string label = isForming ? "До завершения формирования отрядов осталось " : "Времени до подсчета: ";
+        const std::string label = isForming ? "До завершения формирования отрядов осталось " : "Времени до подсчёта: ";
         const auto countdown = ui::newText({.parent = panel,
                                             .name = "countdown",
                                             .text = label + timelib::format(until - timelib::getCurTime()),
@@ -439,7 +439,7 @@ void BattleRankView::createMainRank(Handle<Group> page, bool isSquads)
     addLink(panel, "fullRanking", "Нажмите для просмотра полной рейтинговой таблицы", {stageCenter.x, 322},
             anchor::center, [this, isSquads] {
                 if (model().getStatus() == Phase::settling)
-                    return void(gUI::toast("Идет подсчет рейтинга события, попробуйте позже"));
+                    return void(gUI::toast("Идет подсчёт рейтинга события, попробуйте позже"));
                 openRanking(isSquads);
             });
 }

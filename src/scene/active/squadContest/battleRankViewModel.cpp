@@ -336,7 +336,7 @@ std::vector<std::string> BattleRankViewModel::getTextCond() const
     if (getStatus() != Phase::forming)
         return {"Вы не состоите в отряде", ", невозможно принять участие в событии"};
     if (isPlayer == Eligibility::observer)
-        return {"Ваш ранг еще не достиг " + player::getOfficeName(userModel().battlefieldOfficeLv),
+        return {"Ваш ранг ещё не достиг " + player::getOfficeName(userModel().battlefieldOfficeLv),
                 ", невозможно принять участие в событии"};
     return {"Для участия в событии необходимо вступить в отряд"};
 }

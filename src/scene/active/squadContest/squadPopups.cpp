@@ -437,7 +437,7 @@ void BattleRankView::openApplications()
                              .y = 900,
                              .onRelease = [this, redraw] {
                                  if (model().teamApplyData.empty())
-                                     return void(gUI::toast("Еще никто не подал заявку!"));
+                                     return void(gUI::toast("Ещё никто не подал заявку!"));
                                  model().reqN(0, whileShown([redraw] { (*redraw)(); }));
                              }});
 }
@@ -613,7 +613,7 @@ void BattleRankView::openDetails(Callback<> onClosed)
                                      .y = 980,
                                      .onRelease = [this, isSquad] {
                                          if (model().getStatus() == Phase::settling)
-                                             return void(gUI::toast("Идет подсчет рейтинга события, попробуйте позже"));
+                                             return void(gUI::toast("Идет подсчёт рейтинга события, попробуйте позже"));
                                          openRanking(isSquad);
                                      }});
             const auto won = std::make_shared<std::pair<int, Awards>>();

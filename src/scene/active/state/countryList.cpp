@@ -264,7 +264,7 @@ void CountryList::addBonuses(Handle<Group> card, const CountryRow& row, float x)
                  .anchor = anchor::topLeft});
     if (lines.size() > shownBonusLines) {
         const auto more = ui::newText({.parent = card,
-                                       .text = "Посмотреть еще",
+                                       .text = "Посмотреть ещё",
                                        .size = 20,
                                        .color = gColor::blue,
                                        .x = cardWidth / 2 - 100,

@@ -157,7 +157,7 @@ private:
                      .onConfirm = [this](const std::string& name, Callback<> closeDialog) {
                          model.reqChangeName(name, whileShown([this, closeDialog] {
                                                  closeDialog();
-                                                 gUI::toast("Имя изменено! ");
+                                                 gUI::toast("Название изменено");
                                                  court.refreshBaseInfo();
                                                  refreshRows();
                                              }));
@@ -351,8 +351,7 @@ void createStateMembers(Court& court)
 void confirmDissolve(Court& court)
 {
     gUI::showMultiTextOption(
-        {.texts = {"Вы уверены, что хотите расформировать государство? ",
-                   gUI::Paragraph("Государство нельзя будет восстановить", gColor::red)},
+        {.texts = {"Распустить государство?", gUI::Paragraph("Государство нельзя будет восстановить", gColor::red)},
          .okListener = [&court] {
              const auto popup = court.add<WindowPopup>(
                  WindowOptions{.name = "password", .text = "Расформировать государство", .dim = 0.05f, .height = 420});

@@ -278,7 +278,7 @@ void Bracket::addHeader(const BracketLevel& level, Countdown state, bool isFinal
     else if (toResult)
         label->setText("До подведения итогов осталось: ");
     else if (state.state == 0)
-        note("Эта битва еще не началась");
+        note("Эта битва ещё не началась");
     else if ((isFinalFour && state.state == 8) || (!isFinalFour && state.state == 3))
         note("Эта битва завершена");
     else if (isFinalFour && state.state == 5) {

@@ -311,7 +311,7 @@ void WarAwardPopup::buildExchange()
         exchangeModel = std::make_shared<eventKit::ShopViewModel>(eventKit::ShopOptions{
             .source = eventKit::ServerShop{.commands = {.exchange = "200204"}, .fields = model.warFields()},
             .exchanges = std::move(exchanges),
-            .pointsShort = "Недостаточно очков события",
+            .pointsShort = "Не хватает монет лавки",
             .exchangeLayout = eventKit::ExchangeCards{.namesItems = true}});
         exchangeModel->counts = counts;
         // Clear of the frame's corners.

@@ -64,7 +64,7 @@ WorshipPopup::WorshipPopup(WarViewModel& model, Callback<> onWorshipped)
     addFoot(content, room,
             "1. В день подготовки игроки, которые не участвуют в событии, могут поклониться одному из союзов-"
             "участников. Когда битвы начнутся, выбрать союз будет нельзя.\n"
-            "2. Поклонившийся получает очки события по числу побед выбранного союза.");
+            "2. Поклонившийся получает монеты лавки по числу побед выбранного союза.");
 }
 
 void WorshipPopup::refreshAlliancelist(Handle<Group> row, int index)

@@ -23,7 +23,7 @@ constexpr Point buttonOffset{-120, 62}, countdownOffset{-20, 62}, stampOffset{-1
 /// Nearly clear: the page only stops taking touches while the points rise.
 constexpr float claimMaskAlpha = 0.1f;
 constexpr Color goodColor = Color::rgb(0x2dbf00);
-constexpr std::string_view notPassed = "Союз, которому вы поклонились, не прошел отбор";
+constexpr std::string_view notPassed = "Союз, которому вы поклонились, не прошёл отбор";
 constexpr std::string_view pendingOpponent = "Ожидание подтверждения";
 constexpr std::string_view openReward = "по числу побед союза";
 
@@ -195,7 +195,7 @@ void WorshipRow::claim(const AdmireRound& round)
     }
     model.reqGetIntegral(round.matchID, whileShown([this] {
                              risePoints(this, &page,
-                                        {.text = "Очки события +" + std::to_string(model.addIntegral),
+                                        {.text = "Монеты лавки +" + std::to_string(model.addIntegral),
                                          .color = gColor::lightWhite,
                                          .at = {width / 2 + buttonOffset.x, buttonOffset.y},
                                          .maskAlpha = claimMaskAlpha},

@@ -58,7 +58,7 @@ gUI::Record describe(const BossRecord& line)
     return {.texts = {{line.nickName, gColor::orange},
                       {": советник "},
                       {getServantName(line.servantID), gColor::green},
-                      {" нанес боссу "},
+                      {" нанёс боссу "},
                       {std::to_string(line.damage), gColor::red},
                       {" ед. урона"}},
             .time = line.time};
@@ -369,7 +369,7 @@ private:
         const std::string text = bossLV == eliteBossLV ? "Инстанс уже закрыт"
                                  : boss.state == BossState::escaped
                                      ? "Босс уже сбежал, проверьте военную сводку инстанса"
-                                     : "Босс уже побежден, проверьте военную сводку инстанса";
+                                     : "Босс уже побеждён, проверьте военную сводку инстанса";
         const auto plate = gUI::createPlate({.parent = scene,
                                              .name = "outcome",
                                              .kind = gUI::PlateKind::panel,

@@ -238,7 +238,7 @@ void BossWindow::addRow(Handle<Group> row, int index)
         gUI::fillGrey(picture);
         ui::newText({.parent = row,
                      .name = "outcome",
-                     .text = entry.state == BossState::defeated ? "Босс уже побежден" : "Босс уже сбежал",
+                     .text = entry.state == BossState::defeated ? "Босс уже побеждён" : "Босс уже сбежал",
                      .size = 20,
                      .color = gColor::red,
                      .fitWidth = barWidth - 16,

@@ -309,7 +309,7 @@ private:
     void refuseAll()
     {
         if (applicants.empty()) {
-            gUI::toast("Еще никто не подал заявку!");
+            gUI::toast("Ещё никто не подал заявку!");
             return;
         }
         view.data().reqApplyOption(0, static_cast<int>(Decision::refuseAll), whileShown([this] {
@@ -412,10 +412,9 @@ void disband(AllianceView& view)
         return;
     }
     gUI::showMultiTextOption(
-        {.texts = {"Подтвердить роспуск союза? ",
-                   gUI::Paragraph(
-                       "Это действие невозможно отменить,\nа с участников будет удержано 50% ед. личного вклада",
-                       gColor::red, 24)},
+        {.texts = {"Распустить союз?",
+                   gUI::Paragraph("Это действие нельзя отменить,\nа участники потеряют 50 % личного вклада",
+                                  gColor::red, 24)},
          .okListener = [&view] {
              gUI::showTextOption({.text = "Пожалуйста, повторно подтвердите роспуск союза", .okListener = [&view] {
                                       view.data().reqClose(

@@ -221,7 +221,7 @@ private:
             gUI::toast("У вас нет такого права");
             return;
         }
-        gUI::showTextOption({.text = "Выгнать его/ее из союза?", .okListener = [this] {
+        gUI::showTextOption({.text = "Исключить этого участника из союза?", .okListener = [this] {
                                  window.view.data().reqOut(member.userID, whileShown([this] {
                                                                window.rebuild();
                                                                if (const auto main = window.view.mainScreen())

@@ -186,8 +186,8 @@ private:
         const Amount value = byMembers ? state.members : state.total;
         gUI::createPlate({.parent = row, .kind = gUI::PlateKind::panel, .width = 700, .height = blockHeight});
         ui::newText({.parent = row,
-                     .texts = {{byMembers ? "Количество участников союза, пополнивших счет: "
-                                          : "Сумма пополнения счета союза достигла: "},
+                     .texts = {{byMembers ? "Количество участников союза, пополнивших счёт: "
+                                          : "Сумма пополнения счёта союза достигла: "},
                                {std::to_string(recharge.rechargeMoney), gColor::deepYellow}},
                      .size = 22,
                      .fitWidth = 640,
@@ -323,14 +323,14 @@ private:
         const Rect inner = panel->inner(membersMargin);
         ui::newText({.parent = panel,
                      .name = "total",
-                     .text = fmt::format("Всего пополнено счета союза: {}", state.total),
+                     .text = fmt::format("Всего пополнено счёта союза: {}", state.total),
                      .size = 22,
                      .x = inner.left,
                      .y = inner.top + 14,
                      .anchor = anchor::left});
         ui::newText({.parent = panel,
                      .name = "rechargers",
-                     .text = fmt::format("Количество участников союза, пополнивших счет: {} чел.", state.members),
+                     .text = fmt::format("Количество участников союза, пополнивших счёт: {} чел.", state.members),
                      .size = 22,
                      .x = inner.left,
                      .y = inner.top + 50,
@@ -339,7 +339,7 @@ private:
         const int lines = std::min(static_cast<int>(rank.size()), state.members);
         gUI::createRowView({.parent = panel,
                             .name = "rank",
-                            .text = "Пока никто из участников не пополнил счет",
+                            .text = "Пока никто из участников не пополнил счёт",
                             .area = {inner.left, inner.top + 74, inner.right, inner.bottom},
                             .rowNum = lines,
                             .rowHeight = memberLineHeight,

@@ -294,7 +294,7 @@ void AllianceFightView::createWarPage()
                                      if (timelib::getCurTime() < dayEnd)
                                          return;
                                      watcher->cancel();
-                                     ended("День войны уже прошел...");
+                                     ended("День битвы уже прошёл");
                                  });
                              })});
     speaker = createSpeaker(model().getOpenFightText(), [this] { enterBattle(); });

@@ -258,7 +258,7 @@ private:
         gMusic().playEffect("button");
         if (type == 1 && userModel().alliance.position > 2) {
             gUI::toast(timelib::getCurTime() <= model.awards().claimFrom
-                           ? "Битва союзов еще не началась"
+                           ? "Битва союзов ещё не началась"
                            : "Награду союза может получить только глава или заместитель главы союза");
             return;
         }

@@ -127,7 +127,7 @@ void FeastHall::refTop(bool isPulsed)
                           .y = 5});
     const Amount score = model.getFeastCalInfo();
     ui::newText({.parent = header,
-                 .text = "Баллы банкета: ",
+                 .text = "Баллы рейтинга: ",
                  .color = gColor::muted,
                  .x = left,
                  .y = 50,
@@ -176,13 +176,13 @@ void FeastHall::refDown()
              const Amount change = way ? way->holdScore : 0;
              std::string deed;
              if (guest.joinType == 1 || guest.joinType == 2)
-                 deed = fmt::format("приходит на банкет и дарит {}, баллы банкета +{}",
+                 deed = fmt::format("приходит на банкет и дарит {}, баллы рейтинга +{}",
                                     russian::counted(amount, russian::goldIngots), change);
              else if (guest.joinType == sabotageJoin)
-                 deed = fmt::format("выпускает мышей и срывает банкет, баллы банкета {}", change);
+                 deed = fmt::format("выпускает мышей и срывает банкет, баллы рейтинга {}", change);
              else
                  deed =
-                     fmt::format("приходит на банкет и дарит {}, баллы банкета +{}",
+                     fmt::format("приходит на банкет и дарит {}, баллы рейтинга +{}",
                                  way && !way->joinFormat.empty() ? getFormatName(way->joinFormat.front()) : "", change);
              const Color color = guest.joinType == sabotageJoin ? gColor::red : gColor::green;
              ui::newText({.parent = row,

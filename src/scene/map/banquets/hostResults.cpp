@@ -44,7 +44,7 @@ ArrivalSummary::ArrivalSummary(FeastViewModel& model, FeastHall& hall)
     ui::newText({.parent = box->content,
                  .texts = {{"Гостей на банкете: "},
                            {std::to_string(model.arrivals().size()), gColor::green},
-                           {", баллы банкета "},
+                           {", баллы рейтинга "},
                            {total > 0 ? signedScore(total) : std::to_string(total), gainColor(total)}},
                  .size = 22,
                  .width = windowSize.width - 80,
@@ -58,7 +58,7 @@ ArrivalSummary::ArrivalSummary(FeastViewModel& model, FeastHall& hall)
     gUI::createRankList({.parent = box->content,
                          .area = {-300, 110, 300, windowSize.height - 60},
                          .placeTitle = "",
-                         .columns = {{"Гость", 3}, {"Баллы банкета", 2}},
+                         .columns = {{"Гость", 3}, {"Баллы рейтинга", 2}},
                          .lines = std::move(lines),
                          .hasMedals = false,
                          .rowHeight = 56});
@@ -82,7 +82,7 @@ ResultPopup::ResultPopup(FeastViewModel& model, FeastHall& hall)
                  .y = 220});
     for (int i = 0; i < 2; ++i)
         ui::newText({.parent = box->content,
-                     .texts = {{i == 0 ? "Баллы банкета " : "Монеты лавки "}, {signedScore(score), scoreColor(score)}},
+                     .texts = {{i == 0 ? "Баллы рейтинга " : "Монеты лавки "}, {signedScore(score), scoreColor(score)}},
                      .size = 24,
                      .x = i == 0 ? -150.f : 150.f,
                      .y = 265});
@@ -96,7 +96,7 @@ ResultPopup::ResultPopup(FeastViewModel& model, FeastHall& hall)
                          .text = "На этот раз гостей не было. Пригласите друзей по номеру игрока!",
                          .area = {-300, 300, 300, windowSize.height - 110},
                          .placeTitle = "№",
-                         .columns = {{"Никнейм игрока", 3}, {"Баллы банкета", 2}},
+                         .columns = {{"Никнейм игрока", 3}, {"Баллы рейтинга", 2}},
                          .lines = std::move(lines),
                          .hasMedals = false,
                          .rowHeight = 56});
@@ -114,7 +114,7 @@ void ResultPopup::confirm(Amount score)
     for (int i = 0; i < 2; ++i) {
         last = ui::newText(
             {.parent = panel,
-             .texts = {{i == 0 ? "Баллы банкета " : "Монеты лавки "}, {signedScore(score), scoreColor(score)}},
+             .texts = {{i == 0 ? "Баллы рейтинга " : "Монеты лавки "}, {signedScore(score), scoreColor(score)}},
              .size = 30,
              .y = static_cast<float>(i) * 50});
         last->mayOverlap = true;

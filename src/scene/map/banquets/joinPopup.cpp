@@ -131,8 +131,8 @@ void JoinPopup::addPanel(const FeastJoinRow& way, float y)
                        .anchor = anchor::left});
     ui::newText({.parent = plate,
                  .texts = {{"Эффект: ", gColor::muted},
-                           {isSabotage ? fmt::format("Баллы банкета {}", way.holdScore)
-                                       : fmt::format("Баллы банкета +{}", way.holdScore),
+                           {isSabotage ? fmt::format("Баллы рейтинга {}", way.holdScore)
+                                       : fmt::format("Баллы рейтинга +{}", way.holdScore),
                             isSabotage ? gColor::red : gColor::green}},
                  .x = -160,
                  .y = -5,

@@ -98,7 +98,7 @@ void MessagesPopup::addPastFeast(Handle<Group> row, const PastFeast& feast, int 
                           .x = left,
                           .y = 10});
     ui::newText({.parent = row,
-                 .texts = {{"Итоги банкета: баллы банкета "},
+                 .texts = {{"Итоги банкета: баллы рейтинга "},
                            {signedScore(feast.score), scoreColor(feast.score)},
                            {"\nМонеты лавки "},
                            {signedScore(feast.score), scoreColor(feast.score)}},

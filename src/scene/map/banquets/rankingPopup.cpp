@@ -18,7 +18,7 @@ RankingPopup::RankingPopup(const FeastViewModel& model)
     gUI::RankListOptions list{
         .parent = content,
         .area = area(),
-        .columns = {{"Никнейм игрока", 3}, {.title = "Баллы банкета", .share = 2, .name = "score"}},
+        .columns = {{"Никнейм игрока", 3}, {.title = "Баллы рейтинга", .share = 2, .name = "score"}},
         .rowHeight = 72};
     list.area.top += 10;
     for (const ScoreLine& line : model.scores())

@@ -101,7 +101,7 @@ void CabinetView::press(int eventID)
     if (state.task.officeLv > userModel().officeLV)
         gUI::toast("Неподходящий ранг, нельзя войти");
     else if (phase == Phase::notBegun)
-        gUI::toast("Событие еще не началось");
+        gUI::toast("Событие ещё не началось");
     else if (phase == Phase::settlement)
         gUI::toast("Мероприятие на стадии подведения итогов");
     else if (phase == Phase::dispatch)

@@ -48,7 +48,7 @@ constexpr Building buildings[] = {
     { 9, {2970,  750}, {145, 255}, { 15, -30}, -186, Gate::outings},
     {11, {2440,  815}, {200, 120}, {  0,   0},  -76, Gate::alliance},
     { 1, {1684,  885}, {260, 130}, {  0, -30},  -98, {}, homeSceneName, "mansion", "Резиденция"},
-    {18, {2717,  860}, {200, 180}, {-10,   0},  -96, {}, "map.lingyangeView", "outfits", "Зал нарядов", &PlayerRecord::isOpenLingyange},
+    {18, {2717,  860}, {200, 180}, {-10,   0},  -96, {}, "map.lingyangeView", "outfits", "Зал обликов", &PlayerRecord::isOpenLingyange},
     { 5, {2329,  925}, {150, 160}, {-36, -34}, -108, Gate::tribunal},
     {13, {1078, 1000}, {200, 230}, {  2, -63}, -186, Gate::banquets},
     { 6, { 418,  908}, {400, 664}, {-90,  80},  -40, {}, "map.raidView", "raid", "Набег"},

@@ -55,7 +55,7 @@ const seats::ExileLook exileLook{
     .art = "exile",
     .music = "raid",
     .rulesPage = 11,
-    .countdownPrefix = "Отсчет: ",
+    .countdownPrefix = "Отсчёт: ",
     .complaints = complaints,
     .subject = gUI::servantLines,
     .factsOf = factsOf,

@@ -104,7 +104,7 @@ void MyOutfits::showType(SkinType type)
                        .fill = [this, type](Handle<Group> card, const SkinBaseRow& outfit, int) {
                            const bool isOwned = ownsForGood(outfit);
                            ui::newText({.parent = card,
-                                        .text = isOwned ? "Уже есть" : "Еще нет",
+                                        .text = isOwned ? "Уже есть" : "Ещё нет",
                                         .size = 22,
                                         .color = isOwned ? gColor::green : gColor::muted,
                                         .y = 170});
@@ -214,7 +214,7 @@ void FragmentExchange::exchange(const Exchange& offer)
                           .okListener = whileShown([this, offer] {
                               const AwardEntry& cost = offer.recipe.price();
                               if (userModel().getCurNumber(cost) < cost.amount) {
-                                  gUI::toast("Недостаточно фрагментов, соберите еще!");
+                                  gUI::toast("Недостаточно фрагментов, соберите ещё!");
                                   return;
                               }
                               const float scrolled = cards->view->contentPosition().y;

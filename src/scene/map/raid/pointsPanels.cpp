@@ -124,7 +124,7 @@ void createExchangeView(RaidViewModel& model)
         return serverData().tables().find<RaidExchangeRow>(offer.exchangeID);
     };
     eventKit::openEventShop(
-        {.title = "Обмен очков",
+        {.title = "Лавка",
          .tabs = {eventKit::ShopTab::exchange},
          .source = eventKit::EventKeptShop{.counts = {.surplusIntegral = model.myPoint,
                                                       .exchanged = model.getHadExchangeDic()},

@@ -128,7 +128,7 @@ void RaidView::addPointsButtons()
         Callback<> onRelease;
     } buttons[] = {
         {"rank", "Рейтинг", [this] { model().reqRank(whileShown([this] { createScoreRankView(model()); })); }},
-        {"exchange", "Обмен очков", [this] { createExchangeView(model()); }},
+        {"exchange", "Лавка", [this] { createExchangeView(model()); }},
     };
     for (std::size_t index = 0; index < std::size(buttons); ++index)
         gUI::createCommonButton({.parent = mainGroup,

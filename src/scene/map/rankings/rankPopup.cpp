@@ -32,7 +32,7 @@ RankPopup::RankPopup(RankViewModel& model, const RankPopupOptions& options)
                  .y = hintY});
     ui::newText({.parent = panel,
                  .name = "footnote",
-                 .text = "*Данные рейтинга еще не обновлены",
+                 .text = "*Данные рейтинга ещё не обновлены",
                  .size = 20,
                  .color = gColor::muted,
                  .y = footnoteY});

@@ -54,7 +54,7 @@ FinalStandings::FinalStandings(RingViewModel& model) : Popup({.level = levels::s
     page = newGroup(panel, -stageCenter.x, -stageCenter.y);
     if ((model.winTeam != 1 && model.winTeam != 2) || !model.rank) {
         ui::newText(
-            {.parent = page, .text = "Событие еще не завершилось", .size = 26, .x = stageCenter.x, .y = stageCenter.y});
+            {.parent = page, .text = "Событие ещё не завершилось", .size = 26, .x = stageCenter.x, .y = stageCenter.y});
         return;
     }
     for (const int team : {1, 2})

@@ -27,7 +27,7 @@ struct TabLook {
 };
 constexpr TabLook tabLooks[] = {{RewardTab::winners, "tabWinners", "Награда победителя"},
                                 {RewardTab::sides, "tabSides", "Победивший отряд"},
-                                {RewardTab::outfits, "tabOutfits", "Наряды"}};
+                                {RewardTab::outfits, "tabOutfits", "Облики"}};
 
 ClaimState stateOf(const RingViewModel& model, RewardTab tab)
 {
@@ -166,7 +166,7 @@ void RewardSection::refreshClaimState()
             resultLine->setText("Итог сражения отряда: событие не завершено");
         else
             resultLine->setText(std::string("Итог сражения отряда: ") +
-                                (model.winTeam == 0              ? "событие еще не завершилось"
+                                (model.winTeam == 0              ? "событие ещё не завершилось"
                                  : model.myTeam == 0             ? "вы не участвовали"
                                  : model.myTeam == model.winTeam ? "ваш отряд победил"
                                                                  : "ваш отряд проиграл"));

@@ -163,7 +163,7 @@ void RingView::addLines()
 void RingView::participate()
 {
     switch (model().getTimeStatus().phase) {
-    case Phase::notStarted: gUI::toast("Событие еще не началось"); break;
+    case Phase::notStarted: gUI::toast("Событие ещё не началось"); break;
     case Phase::running:
     case Phase::settling: model().reqRing(whileShown([this] { createContestView(); })); break;
     case Phase::other:

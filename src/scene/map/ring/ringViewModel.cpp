@@ -217,13 +217,13 @@ std::string RingViewModel::getRoleState(int id) const
     const auto& record = userModel();
     if (isAdvisers()) {
         if (!getServant(id))
-            return "Этот советник еще не открыт";
+            return "Этот советник ещё не открыт";
         if (record.exileServants.contains(id))
             return "Советник уже сослан";
         return {};
     }
     if (!getWife(id))
-        return "Эта красавица еще не открыта";
+        return "Эта красавица ещё не открыта";
     if (record.exileWifes.contains(id))
         return "Красавица уже отправлена в прачечную";
     return {};

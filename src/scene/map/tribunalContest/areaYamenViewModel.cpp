@@ -71,7 +71,7 @@ std::pair<std::string, std::string> AreaYamenViewModel::getNoEntryHint(int k) co
 {
     if (k == 1) {
         const int winner = getWinAreaType();
-        return {"Конкурс трибунала завершен! Поздравляем " + (winner ? gFunc::getPlatString(winner) : "") +
+        return {"Конкурс трибунала завершён! Поздравляем " + (winner ? gFunc::getPlatString(winner) : "") +
                     " с победой!",
                 "Пожалуйста, получите награды за участие в соревнованиях сервера"};
     }
