@@ -3,6 +3,7 @@
 #include "engine/display/shapes.hpp"
 #include "ui/inputField.hpp"
 #include "ui/layers.hpp"
+#include "ui/maskLayer.hpp"
 #include "ui/sprite9Image.hpp"
 #include "ui/text.hpp"
 
@@ -111,6 +112,52 @@ TEST_F(LayoutCheckTest, AFieldMayClipItsOwnTextButALabelMayNotLeaveItsPlate)
             EXPECT_EQ(said, "") << name;
         else
             EXPECT_THAT(said, testing::HasSubstr(std::string(fault))) << name;
+        sheet->removeSelf();
+    }
+}
+
+// A popup's button that stands on no panel of its own, over part of a text beneath the popup's dimming, is read
+// with that text; on a panel, or over a dimming too dark to read through, it is not.
+TEST_F(LayoutCheckTest, APopupsControlOverATextBeneathItsDimmingNeedsAPanel)
+{
+    play("start veteran\n");
+    const struct {
+        std::string_view name;
+        float dim;
+        bool hasPanel;
+        bool isFault;
+    } cases[] = {
+        {"a light dimming and no panel", 0.6f, false, true},
+        {"a panel under the button", 0.6f, true, false},
+        {"a dimming too dark to read through", 0.8f, false, false},
+    };
+    for (const auto& [name, dim, hasPanel, isFault] : cases) {
+        const auto sheet = ui::layers().popups->add<Group>();
+        ui::newText({.parent = sheet,
+                     .name = "beneath",
+                     .text = "Пока никто не получил баллов",
+                     .size = 26,
+                     .x = 375,
+                     .y = 700});
+        ui::newMaskLayer(sheet, dim);
+        if (hasPanel)
+            ui::newSprite9Image({.parent = sheet,
+                                 .path = "assets/image/widget/panel.png",
+                                 .width = 600,
+                                 .height = 300,
+                                 .x = 375,
+                                 .y = 700});
+        ui::newSprite9Image({.parent = sheet,
+                             .name = "attack",
+                             .path = "assets/image/widget/panel.png",
+                             .width = 200,
+                             .height = 70,
+                             .x = 300,
+                             .y = 700});
+        const auto faults = drive::LayoutCheck().faults([&] { game.advance(16); });
+        const bool floats = std::ranges::any_of(
+            faults, [](const std::string& fault) { return fault.find("stands on no panel") != std::string::npos; });
+        EXPECT_EQ(floats, isFault) << name;
         sheet->removeSelf();
     }
 }

@@ -34,6 +34,12 @@ constexpr float smallestReadableShare = 0.7f;
 constexpr float driftInFrame = 1;
 /// A picture that hides this share of the stage hides all that was drawn before it.
 constexpr float wholeStageShare = 0.9f;
+/// A plate smaller than this share of the stage is a control, which a popup sets on a panel; a larger one is a panel.
+constexpr float largestControlShare = 0.1f;
+/// Under a mask that lets this much through, a text can still be read, and what a popup sets over it muddles it.
+constexpr float readableThrough = 0.35f;
+/// What is less opaque than this is coming or going, and lies over nothing for long.
+constexpr float standingOpacity = 0.95f;
 
 /// What a picture draws, in its own coordinates, as a painter hears it.
 struct Draw {
@@ -214,6 +220,11 @@ private:
     float opacityAt(const Piece& piece, Point onStage);
     void checkText(const Piece& text, std::size_t index, std::vector<std::string>& out);
     void checkPlate(const Piece& plate, std::vector<std::string>& out);
+    /// A text or a plate of a popup that stands on no panel of its own, over a part of a text beneath the popup's
+    /// dimming that can still be read through it: the two are read as one.
+    void checkFloating(const Piece& piece, std::size_t index, std::vector<std::string>& out);
+    /// How much of what lies at `below` shows through the layers up to `above`.
+    float seenThrough(int below, int above) const;
     bool hidesStage(const Piece& piece);
     /// Whether pictures drawn after the piece `from` and before `to` hide all of `met`, as a panel hides the rows of a
     /// list that scrolled under it from a text written on the panel.
@@ -221,7 +232,42 @@ private:
 
     LayoutCheck& pixels;
     std::vector<Piece> pieces;
+    /// For each layer from the first above the stage, how much of the one beneath shows through it.
+    std::vector<float> layerSeeThrough;
 };
+
+float Sheet::seenThrough(int below, int above) const
+{
+    float through = 1;
+    for (int layer = below + 1; layer <= above; ++layer)
+        through *= layerSeeThrough.at(static_cast<std::size_t>(layer - 1));
+    return through;
+}
+
+void Sheet::checkFloating(const Piece& piece, std::size_t index, std::vector<std::string>& out)
+{
+    if (piece.layer == 0 || piece.alpha < standingOpacity)
+        return;
+    const Rect core = piece.bounds.inset(inkTolerance);
+    if (piece.kind == Kind::plate &&
+        core.width() * core.height() >= largestControlShare * stageRect.width() * stageRect.height())
+        return;
+    for (std::size_t other = 0; other < index; ++other)
+        if (const Piece& board = pieces[other]; board.layer == piece.layer && board.isBoard &&
+                                                board.object != piece.object && board.bounds.contains(core.center()) &&
+                                                opacityAt(board, core.center()) >= coveringOpacity)
+            return;
+    for (std::size_t other = 0; other < index; ++other)
+        if (const Piece& beneath = pieces[other]; beneath.kind == Kind::text && beneath.layer < piece.layer &&
+                                                  !beneath.isDimmed && beneath.alpha >= coveringOpacity &&
+                                                  core.overlaps(beneath.bounds.inset(inkTolerance)) &&
+                                                  beneath.bounds.inset(inkTolerance).united(core) != core &&
+                                                  seenThrough(beneath.layer, piece.layer) >= readableThrough) {
+            out.push_back(fmt::format("{} stands on no panel, over {} beneath the dimming", describe(*piece.object),
+                                      describe(*beneath.object)));
+            return;
+        }
+}
 
 bool Sheet::hidesStage(const Piece& piece)
 {
@@ -279,6 +325,7 @@ void Sheet::read()
     forEachShown(*ui::layers().scenes->parent(), [&](DisplayObject& object) {
         if (dynamic_cast<const ui::MaskLayer*>(&object)) {
             ++layer;
+            layerSeeThrough.push_back(1 - alphaOnStage(object));
             return;
         }
         if (dimming && isInside(object, *dimming))
@@ -311,8 +358,10 @@ void Sheet::read()
             piece.isBoard = isShownWhole && (piece.kind == Kind::plate || (dynamic_cast<const Image*>(&object) &&
                                                                            !dynamic_cast<const Sprite*>(&object)));
         }
-        if (piece.kind != Kind::text && hidesStage(piece))
+        if (piece.kind != Kind::text && hidesStage(piece)) {
             piece.layer = ++layer;
+            layerSeeThrough.push_back(0);
+        }
         piece.key = describe(object);
         pieces.push_back(std::move(piece));
     });
@@ -435,6 +484,8 @@ std::vector<std::string> Sheet::faults()
             checkText(pieces[index], index, out);
         else if (pieces[index].kind == Kind::plate)
             checkPlate(pieces[index], out);
+        if (pieces[index].kind != Kind::picture)
+            checkFloating(pieces[index], index, out);
     }
     return out;
 }
