@@ -162,4 +162,39 @@ TEST_F(LayoutCheckTest, APopupsControlOverATextBeneathItsDimmingNeedsAPanel)
     }
 }
 
+// A button over the end of a line cuts its last letter even where it hides less than a letter's square; one that
+// stands clear, or only grazes the ink's outline, does not.
+TEST_F(LayoutCheckTest, AControlOverTheEndOfALineCutsItsLastLetter)
+{
+    play("start veteran\n");
+    const struct {
+        std::string_view name;
+        /// How far into the line's ink the button reaches.
+        float reach;
+        bool isFault;
+    } cases[] = {
+        {"clear of the line", -10, false},
+        {"grazing the outline", 1, false},
+        {"over the last letter", 4, true},
+    };
+    for (const auto& [name, reach, isFault] : cases) {
+        const auto sheet = ui::layers().popups->add<Group>();
+        const auto line = ui::newText(
+            {.parent = sheet, .name = "cost", .text = "Затраты: 200 золотых слитков", .size = 24, .x = 300, .y = 700});
+        const float inkRight = line->contentBounds().right;
+        ui::newSprite9Image({.parent = sheet,
+                             .name = "take",
+                             .path = "assets/image/widget/panel.png",
+                             .width = 170,
+                             .height = 58,
+                             .x = inkRight - reach + 85,
+                             .y = 700});
+        const auto faults = drive::LayoutCheck().faults([&] { game.advance(16); });
+        const bool cut = std::ranges::any_of(
+            faults, [](const std::string& fault) { return fault.find("is covered by") != std::string::npos; });
+        EXPECT_EQ(cut, isFault) << name;
+        sheet->removeSelf();
+    }
+}
+
 } // namespace

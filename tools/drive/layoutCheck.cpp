@@ -28,6 +28,8 @@ constexpr float coveringOpacity = 0.5f;
 constexpr int samplesAcross = 8, samplesDown = 4;
 /// A picture that hides this share of a glyph's square hides a letter.
 constexpr float hiddenGlyphShare = 0.25f;
+/// A picture that hides this much of a text's end, across most of its height, cuts its first or last letter.
+constexpr float endCutWidth = 0.5f;
 /// Set smaller than this share of its own size, a text is no longer read at a glance.
 constexpr float smallestReadableShare = 0.7f;
 /// What moves by less than this in a frame, as a figure that breathes, is read as standing still.
@@ -435,8 +437,11 @@ void Sheet::checkText(const Piece& text, std::size_t index, std::vector<std::str
                 std::ranges::count_if(samples, [&](Point at) { return opacityAt(piece, at) >= coveringOpacity; });
             const float glyph =
                 std::min(core.height(), shown.fittedSize() * std::hypot(shown.stageMatrix().c, shown.stageMatrix().d));
-            if (static_cast<float>(hidden) / samples.size() * met.width() * met.height() >=
-                hiddenGlyphShare * glyph * glyph)
+            const float hiddenShare = static_cast<float>(hidden) / samples.size();
+            // A sliver at the end of a line, over the whole height of its letters, reads as a word cut short.
+            const bool cutsEnd = (met.left <= core.left || met.right >= core.right) && met.width() >= endCutWidth &&
+                                 met.height() >= 0.6f * core.height() && hiddenShare >= 0.75f;
+            if (hiddenShare * met.width() * met.height() >= hiddenGlyphShare * glyph * glyph || cutsEnd)
                 out.push_back(fmt::format("{} is covered by {} at {:.0f}, {:.0f}", name, describe(*piece.object),
                                           std::max(core.left, piece.bounds.left),
                                           std::max(core.top, piece.bounds.top)));

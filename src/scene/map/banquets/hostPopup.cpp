@@ -75,7 +75,7 @@ void HostPopup::addPanel(const FeastBaseRow& kind, int position, float y)
                  .y = 60,
                  .anchor = anchor::left});
     bool isMet = true;
-    float x = -40;
+    float x = -20;
     for (const AwardEntry& need : kind.holdFormat) {
         const Amount held = userModel().getCurNumber(need);
         isMet = isMet && held >= need.amount;
