@@ -1,5 +1,6 @@
 #include "util/numlib.hpp"
 
+#include "util/russian.hpp"
 #include "util/utf8.hpp"
 
 #include <fmt/format.h>
@@ -11,7 +12,6 @@ namespace {
 
 /// In the order of their codes, from 1.
 constexpr std::string_view reserved = "\\\"',;@#{}|\r\n:[]";
-constexpr std::string_view codeMark = "∀";
 
 std::string escaped(std::string_view text)
 {
@@ -77,7 +77,8 @@ bool guolvYHR(std::string_view text)
 CheckedInput checkInput(std::string_view text, const InputRules& rules)
 {
     if (rules.len && common::ulen(text) > *rules.len)
-        return {.complaint = fmt::format("Длина не может превышать {} символов!", *rules.len)};
+        return {.complaint =
+                    fmt::format("Длина не может превышать {}!", russian::counted(*rules.len, russian::characters))};
     std::string clean = cleaned(text);
     if (rules.isRequired && clean.empty())
         return {.complaint = "Вы ничего не ввели"};

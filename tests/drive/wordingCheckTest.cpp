@@ -1,5 +1,8 @@
 #include "drive/wordingCheck.hpp"
+#include "engine/text/textField.hpp"
 #include "gamelib/allianceBattle/battleWording.hpp"
+#include "support/engineFixture.hpp"
+#include "ui/text.hpp"
 #include "util/files.hpp"
 
 #include <gtest/gtest.h>
@@ -192,3 +195,30 @@ TEST(WordingCheck, BattleWordingsReadAsRussian)
             EXPECT_EQ(drive::wordingFaults(position), std::vector<std::string>{}) << position;
     }
 }
+
+namespace {
+
+using PlayersWritingOnStage = EngineFixture;
+
+// A name or a line that the player typed is the player's to word; the same fault in the game's own words is caught.
+TEST_F(PlayersWritingOnStage, IsLeftAloneWhileTheGamesOwnWordsAreRead)
+{
+    drive::PlayersWriting writing;
+    writing.add("Б4");
+    writing.add(" 『К и』 ");
+    writing.add("100"); // a figure stays the game's
+    const auto gamesText = ui::newText({.parent = root, .text = "Б4 вступает в союз «『К и』»"});
+    EXPECT_EQ(drive::findWordingFaults(writing), std::vector<std::string>{});
+    EXPECT_EQ(drive::findWordingFaults().size(), 2u); // nobody typed them: the game wrote them
+    gamesText->setText("Б4 вступаетВ союз, 1 слитков");
+    EXPECT_EQ(drive::findWordingFaults(writing).size(), 2u);
+    gamesText.remove();
+
+    // A field shows what the player types.
+    root->add<TextField>(TextFieldOptions{.area = Rect::at({}, {200, 40}), .text = "天下太平"});
+    EXPECT_EQ(drive::findWordingFaults(), std::vector<std::string>{});
+    ui::newText({.parent = root, .text = "天下太平"});
+    EXPECT_EQ(drive::findWordingFaults().size(), 1u);
+}
+
+} // namespace

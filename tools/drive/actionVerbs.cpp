@@ -2,6 +2,7 @@
 #include "drive/failure.hpp"
 #include "drive/localHttp.hpp"
 #include "drive/script.hpp"
+#include "engine/text/textField.hpp"
 #include "gamelib/navigation/scenes.hpp"
 #include "util/numberText.hpp"
 #include "util/utf8.hpp"
@@ -84,11 +85,15 @@ void type(Script& script, Words& words)
     expect(script.game.waitFor([] { return static_cast<bool>(stage().keyboardFocus()); }), "no field has the keyboard");
     constexpr int longestText = 1000;
     const std::string text = words.text();
+    script.playersWriting.add(text);
     act(script, [&] {
         stage().pressKey(EditKey::end);
         for (int i = 0; i < longestText; ++i)
             stage().pressKey(EditKey::backspace);
         stage().typeText(text);
+        // What the field kept of it, cut to its length.
+        if (const auto* field = dynamic_cast<const TextField*>(stage().keyboardFocus().get()))
+            script.playersWriting.add(field->text());
         stage().setKeyboardFocus({});
     });
 }

@@ -131,7 +131,7 @@ void shot(Script& script, Words& words)
            "cannot write {}", file.string());
     for (const std::string& fault : script.layout.faults([&] { script.game.advance(frameMillis); }))
         script.layoutFaults.push_back(fmt::format("shot {}: {}", name, fault));
-    for (const std::string& fault : findWordingFaults())
+    for (const std::string& fault : findWordingFaults(script.playersWriting))
         script.layoutFaults.push_back(fmt::format("shot {}: {}", name, fault));
     for (const std::string& fault : findEmptyLists())
         script.layoutFaults.push_back(fmt::format("shot {}: {}", name, fault));

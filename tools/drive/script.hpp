@@ -3,6 +3,7 @@
 
 #include "drive/layoutCheck.hpp"
 #include "drive/playthrough.hpp"
+#include "drive/wordingCheck.hpp"
 
 #include <iosfwd>
 
@@ -53,6 +54,8 @@ public:
     /// Faults of layout and wording do not stop the journey, so that one run shows them all.
     std::vector<std::string> layoutFaults;
     LayoutCheck layout;
+    /// What the player typed in this journey, whose wording the wording check leaves alone.
+    PlayersWriting playersWriting;
 };
 
 struct Verb {

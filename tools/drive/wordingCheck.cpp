@@ -440,12 +440,53 @@ std::vector<std::string> wordingFaults(std::string_view text)
     return faults;
 }
 
-std::vector<std::string> findWordingFaults()
+void PlayersWriting::add(std::string_view typed)
+{
+    const std::u32string characters = decoded(typed);
+    if (std::ranges::none_of(characters, [](char32_t c) { return !isDigit(c) && c > U' ' && c != U'-' && c != U'+'; }))
+        return;
+    // The game keeps a name trimmed, with single blanks.
+    std::string tidy;
+    for (const char c : typed)
+        if (c != ' ' || (!tidy.empty() && tidy.back() != ' '))
+            tidy += c;
+    while (tidy.ends_with(' '))
+        tidy.pop_back();
+    for (std::string text : {std::string(typed), std::move(tidy)})
+        if (!text.empty() && std::ranges::find(texts, text) == texts.end())
+            texts.push_back(std::move(text));
+    // The longest first, so that a name is not taken for a shorter one inside it.
+    std::ranges::sort(texts, std::greater{}, &std::string::size);
+}
+
+std::string PlayersWriting::aroundIn(std::string_view text) const
+{
+    constexpr std::string_view plainName = "Имя";
+    std::string result(text);
+    const auto isBoundary = [&](std::size_t at, bool isBefore) {
+        if (isBefore ? at == 0 : at >= result.size())
+            return true;
+        std::size_t from = at;
+        if (isBefore)
+            while (from > 0 && (static_cast<unsigned char>(result[--from]) & 0xc0) == 0x80) {
+            }
+        return !isWordCharacter(utf8::decode(result, from));
+    };
+    for (const std::string& written : texts)
+        for (std::size_t at = result.find(written); at != std::string::npos; at = result.find(written, at + 1))
+            if (isBoundary(at, true) && isBoundary(at + written.size(), false)) {
+                result.replace(at, written.size(), plainName);
+                at += plainName.size() - 1;
+            }
+    return result;
+}
+
+std::vector<std::string> findWordingFaults(const PlayersWriting& writing)
 {
     std::vector<std::string> faults;
     forEachShown(*stage().root(), [&](DisplayObject& object) {
-        if (const auto* text = dynamic_cast<const Text*>(&object))
-            for (const std::string& fault : wordingFaults(text->text()))
+        if (const auto* text = dynamic_cast<const Text*>(&object); text && !text->isPlayersWriting())
+            for (const std::string& fault : wordingFaults(writing.aroundIn(text->text())))
                 faults.push_back(fmt::format("\"{}\" in {}: {}", text->text(), controlOf(object), fault));
     });
     return faults;

@@ -10,7 +10,21 @@ namespace drive {
 /// What is wrong with the wording of one text, a line for each fault; none when it reads well.
 std::vector<std::string> wordingFaults(std::string_view text);
 
-/// The same over every text shown on the stage, in any layer; each line names the text and the control that shows it.
-std::vector<std::string> findWordingFaults();
+/// What the players wrote: the texts typed into the game's fields. Their wording is the players' own, so the check
+/// reads the game's texts around them.
+class PlayersWriting {
+public:
+    /// A text with no letter in it is a figure, which stays the game's to write.
+    void add(std::string_view typed);
+    /// `text` with each whole occurrence of a player's text put as a plain name.
+    std::string aroundIn(std::string_view text) const;
+
+private:
+    std::vector<std::string> texts;
+};
+
+/// The same over every text shown on the stage, in any layer, but the players' own; each line names the text and the
+/// control that shows it.
+std::vector<std::string> findWordingFaults(const PlayersWriting& writing = {});
 
 } // namespace drive

@@ -58,6 +58,10 @@ public:
     void setColor(Color color);
     void setStrokeColor(Color color);
 
+    /// What a player wrote or chose, such as a chat line or a name: the game answers for its layout, not its wording.
+    bool isPlayersWriting() const { return isWrittenByPlayer; }
+    void markAsPlayersWriting() { isWrittenByPlayer = true; }
+
     int lineCount() const;
     /// The size at which it is set, less than the style's where it was fitted into its room.
     float fittedSize() const;
@@ -83,6 +87,7 @@ private:
 
     std::vector<TextRun> textRuns;
     TextStyle textStyle;
+    bool isWrittenByPlayer = false;
     mutable std::unique_ptr<TextLayout> cachedLayout;
     mutable std::unique_ptr<TextRaster> raster;
 };

@@ -33,6 +33,7 @@ TextField::TextField(TextFieldOptions given) : options(std::move(given))
                     .width = options.isMultiLine ? textArea().width() - caretWidth : 0,
                     .align = options.align};
     label = add<Text>(std::vector<TextRun>{}, style);
+    label->markAsPlayersWriting();
     label->setAnchor(anchor::topLeft);
     style.color = options.placeholderColor;
     style.fitWidth = textArea().width() - caretWidth;

@@ -60,9 +60,10 @@ Handle<Group> addServerLabel(Handle<Group> parent, int areaType, bool isForeign)
 Handle<Group> addName(Handle<Group> parent, const Message& message)
 {
     const auto group = newGroup(parent);
-    const Rect name =
-        ui::newStrokeText({.parent = group, .text = message.nickName, .color = senderColor, .anchor = anchor::left})
-            ->boundsInParent();
+    const auto nameText =
+        ui::newStrokeText({.parent = group, .text = message.nickName, .color = senderColor, .anchor = anchor::left});
+    nameText->markAsPlayersWriting();
+    const Rect name = nameText->boundsInParent();
     newRect(group, {name.left, name.bottom - 2, name.right, name.bottom}, senderColor);
     if (const auto* position = clientData().table<AlliancePositionRow>().find(message.position))
         ui::newText({.parent = group,
@@ -135,6 +136,7 @@ void fillRow(Handle<Group> row, const Channel& channel, const Message& message, 
     if (honor)
         style.color = gColor::hex(honor->textColor);
     const auto text = row->add<Text>(std::vector<TextRun>{{message.text}}, style);
+    text->markAsPlayersWriting();
     text->setAnchor(anchor::topLeft);
     text->setPosition(sideMargin, head.bottom + textMargin);
 }

@@ -10,22 +10,23 @@
 #include "model/userModel.hpp"
 #include "rules/servantRules.hpp"
 #include "rules/tables/rows/activeTimeRow.hpp"
+#include "util/russian.hpp"
 
 #include <fmt/format.h>
 
 namespace capital {
 namespace {
 
-constexpr std::array<std::string_view, 8> houseName = {"Без резиденции",   "Запретный город",  "Дворец",
-                                                       "Княжеский дворец", "Резиденция 1 ур.", "Резиденция 2 ур.",
-                                                       "Резиденция 3 ур.", "Резиденция 4 ур."};
-/// Per institute: the name of level 0, and what follows the number of the others.
+constexpr std::array<std::string_view, 8> houseName = {"Без резиденции",     "Запретный город",    "Дворец",
+                                                       "Княжеский дворец",   "Резиденция (ур. 1)", "Резиденция (ур. 2)",
+                                                       "Резиденция (ур. 3)", "Резиденция (ур. 4)"};
+/// Per institute: the name of level 0, and the name that the others give with their level.
 constexpr std::array<std::pair<std::string_view, std::string_view>, 3> resName = {{
-    {"Академия Юэлу ", " ур. Института культуры"},
-    {"Высшая академия политики", " ур. Института политики "},
-    {"Высшая академия торговли ", " ур. Института торговли"},
+    {"Академия Юэлу", "Институт культуры"},
+    {"Высшая академия политики", "Институт политики"},
+    {"Высшая академия торговли", "Институт торговли"},
 }};
-constexpr std::array<std::string_view, 4> resource = {"Опыт знаний", "Почёты", "Богатство союза", "Энтузиазм"};
+constexpr std::array<std::string_view, 4> resource = {"Опыт знаний", "Почёт", "Богатство союза", "Энтузиазм"};
 
 /// The squad contests that the announcements follow, with their switches.
 struct ContestAnnouncement {
@@ -59,8 +60,8 @@ std::string BattlefieldViewModel::getName(Kind kind, int level) const
 {
     if (kind == Kind::residence)
         return std::string(houseName.at(static_cast<std::size_t>(std::clamp(level + 1, 0, 7))));
-    const auto& [top, suffix] = resName.at(static_cast<std::size_t>(kind) - 1);
-    return level == 0 ? std::string(top) : std::to_string(level) + std::string(suffix);
+    const auto& [top, institute] = resName.at(static_cast<std::size_t>(kind) - 1);
+    return level == 0 ? std::string(top) : fmt::format("{} (ур. {})", institute, level);
 }
 
 std::vector<std::string> BattlefieldViewModel::listLevelName(Kind kind) const
@@ -229,11 +230,11 @@ std::vector<std::string> BattlefieldViewModel::getActivityText() const
             continue;
         const Seconds formingEnd = window.start + formingHours(window.activeType) * secondsPerHour;
         if (window.start <= now && now < formingEnd)
-            texts.push_back(fmt::format("Столица, {}: событие «Прорыв рейтинга» уже открыто, скорее создайте отряд в "
-                                        "окне [Межсерверные события]",
+            texts.push_back(fmt::format("Столица, {}: открыто событие «Прорыв рейтинга». Создайте отряд в разделе "
+                                        "«Межсерверные события»!",
                                         contest->name));
         else if (formingEnd <= now && now < window.end)
-            texts.push_back(fmt::format("Столица, {}: событие «Прорыв рейтинга» уже началось, скорее отправляйте "
+            texts.push_back(fmt::format("Столица, {}: событие «Прорыв рейтинга» началось! Отправляйте "
                                         "советников собирать ресурсы {}!",
                                         contest->name, contest->nameOf));
     }
@@ -242,35 +243,34 @@ std::vector<std::string> BattlefieldViewModel::getActivityText() const
 
 std::vector<::RuleLine> BattlefieldViewModel::getRuleText(Kind kind) const
 {
-    const std::string indent = "\u3000\u3000\u3000\u3000\u3000";
     if (kind == Kind::residence)
         return {
             {"Правила резиденции: ",
-             fmt::format("1. Владение резиденцией приносит энтузиазм, и чем выше её уровень, тем больше его предел. "
+             fmt::format("1. Резиденция приносит энтузиазм; чем выше её уровень, тем выше его предел. "
                          "Без резиденции восстанавливается {} ед. в час, предел — {} ед.",
                          noHouseConfig.perHour, noHouseConfig.limit)},
-            {indent, "2. Энтузиазм расходуется на грабёж ресурсных точек."},
+            {"", "2. Энтузиазм тратится на грабёж ресурсных точек."},
             {"Правила грабежа: ",
-             fmt::format("1. Резиденции можно грабить {} раз в день; попытки восстанавливаются в 00:00.", fightLimit)},
-            {indent, "2. У каждого только одна резиденция; захват или грабёж расходует одну попытку."},
-            {indent, "3. При грабеже сравниваются звания, затем ранги, затем почёты."},
+             fmt::format("1. Грабить резиденции можно {} в день; попытки восстанавливаются в 00:00.",
+                         russian::counted(fightLimit, russian::repeats))},
+            {"", "2. У каждого только одна резиденция; захват и грабёж тратят по попытке."},
+            {"", "3. При грабеже сравниваются звания, затем ранги, затем почёт."},
         };
     return {
-        {"Правила точек: ", "1. Институт культуры даёт опыт знаний, политики — почёты, торговли — богатство союза."},
-        {indent, "2. Чем выше уровень точки, тем больше она производит."},
-        {indent, "3. Точку с завершённым сбором нельзя собрать снова до сброса в 00:00."},
-        {"Правила грабежа: ", "1. Грабёж точки расходует энтузиазм, и чем выше её уровень, тем больше."},
-        {indent, "2. Нужно отправить хотя бы одного советника; временный бонус битвы продаётся."},
-        {indent, "3. Советника можно отправить раз в день; сброс в 00:00."},
-        {indent, "4. Битва идёт всей командой против одного."},
-        {indent, fmt::format("5. Победители охраняют точку, сохраняют бонус и забирают {}% собранного защитником.",
-                             numberText(deductPercent * 100))},
-        {"Сбор, Правила подсчета: ",
-         fmt::format("1. После захвата ресурсы собираются в информации о точке каждые {} мин.",
-                     numberText(static_cast<double>(collTimeInterval) / 60))},
-        {indent + "\u3000 ", "2. Сбор подсчитывается сразу, когда его время истекло или точку ограбили."},
+        {"Правила точек: ", "1. Институт культуры даёт опыт знаний, политики — почёт, торговли — богатство союза."},
+        {"", "2. Чем выше уровень точки, тем больше она приносит."},
+        {"", "3. Точку, где сбор завершён, нельзя собрать снова до сброса в 00:00."},
+        {"Правила грабежа: ", "1. Грабёж точки тратит энтузиазм: чем выше её уровень, тем больше."},
+        {"", "2. Нужно отправить хотя бы одного советника; можно купить временный бонус битвы."},
+        {"", "3. Каждого советника можно отправить раз в день; сброс в 00:00."},
+        {"", "4. Вся команда сражается против одного защитника."},
+        {"", fmt::format("5. Победители охраняют точку, сохраняют бонус и забирают {}% собранного защитником.",
+                         numberText(deductPercent * 100))},
+        {"Сбор и подсчёт: ", fmt::format("1. Захваченная точка приносит ресурсы каждые {} мин.",
+                                         numberText(static_cast<double>(collTimeInterval) / 60))},
+        {"", "2. Сбор подсчитывается сразу, как только его время вышло или точку ограбили."},
         {"Особые правила: ", "1. Опыт знаний Института культуры делится между советниками охраны."},
-        {indent, "2. Без союза нельзя грабить Институт торговли и получать богатство союза при подсчёте."},
+        {"", "2. Без союза нельзя грабить Институт торговли и получать богатство союза при подсчёте."},
     };
 }
 

@@ -24,8 +24,7 @@ constexpr float theirY = 470, ourY = 900;
 constexpr float barWidth = 600;
 constexpr Millis bubbleTime = 1000, hurtTime = 200, trailTime = 500;
 constexpr Millis critSweep = 1000, critHurtDelay = 800;
-constexpr std::string_view indent = "\u3000\u3000";
-constexpr std::array<std::string_view, 4> trophyNames = {"", "Опыт знаний", "Почёты", "Богатство союза"};
+constexpr std::array<std::string_view, 4> trophyNames = {"", "Опыт знаний", "Почёт", "Богатство союза"};
 
 } // namespace
 
@@ -133,13 +132,13 @@ void TeamFightView::startPair()
                      .x = cardX,
                      .y = cardY - 40});
         ui::newText({.parent = stageGroup,
-                     .text = fmt::format("{} (Уровень: {})", getServantName(fighter.servantID), fighter.lv),
+                     .text = fmt::format("{} (ур. {})", getServantName(fighter.servantID), fighter.lv),
                      .size = 20,
                      .fitWidth = 280,
                      .x = cardX,
                      .y = cardY});
         ui::newText({.parent = stageGroup,
-                     .text = fmt::format("Общие способности: {}", fighter.attr),
+                     .text = fmt::format("Всего способностей: {}", fighter.attr),
                      .size = 20,
                      .fitWidth = 280,
                      .x = cardX,
@@ -170,11 +169,8 @@ void TeamFightView::showBlow(const TeamBlow& blow, const TeamFighter& striker, c
     const Point at = attacker->fighter->position();
     const auto bubble = newGroup(stageGroup, std::clamp(at.x + 150, 170.f, 580.f), at.y - 220);
     newImageRect(bubble, art::path(blow.isCrit ? "bubbleBig" : "bubble"), {320, 110}, 0, 0);
-    ui::newText({.parent = bubble,
-                 .text = std::string(indent) + lineOf(striker.servantID),
-                 .size = 20,
-                 .color = gColor::blue4,
-                 .width = 280});
+    ui::newText(
+        {.parent = bubble, .text = lineOf(striker.servantID), .size = 20, .color = gColor::blue4, .width = 280});
     if (blow.isCrit) {
         gMusic().playEffect("raidHit2");
         // A banner sweeps across the striker's half under a dark layer; the hurt comes 800 ms into it.
@@ -218,11 +214,7 @@ void TeamFightView::showBlow(const TeamBlow& blow, const TeamFighter& striker, c
         struck->health->setText(fmt::format("{}/{}", blow.hpLeft, maxHP));
         const auto hurt = newGroup(stageGroup, std::clamp(place.x - 150, 150.f, 600.f), place.y - 220);
         newImageRect(hurt, art::path("bubble"), {280, 90}, 0, 0);
-        ui::newText({.parent = hurt,
-                     .text = std::string(indent) + pickHurtLine(lastHurt),
-                     .size = 20,
-                     .color = gColor::blue4,
-                     .width = 250});
+        ui::newText({.parent = hurt, .text = pickHurtLine(lastHurt), .size = 20, .color = gColor::blue4, .width = 250});
         stageGroup->after(bubbleTime, [this, hurt, struck, attacker, normal, blow] {
             if (isSkipped)
                 return;
@@ -242,14 +234,13 @@ void TeamFightView::showResult()
     const bool isWon = model().isSuccess == Verdict::won;
     std::vector<std::vector<TextRun>> lines;
     if (isWon) {
+        lines.push_back({{"Победа! Захвачено: "}, {model().getName(building.kind, building.level), gColor::green}});
         lines.push_back(
-            {{"Вы доблестно захватываете "}, {model().getName(building.kind, building.level), gColor::green}});
-        lines.push_back(
-            {{"Захвачены трофеи "},
+            {{"Трофеи: "},
              {fmt::format("{} +{}", trophyNames.at(static_cast<std::size_t>(building.kind)), model().totolAward),
               gColor::green}});
     } else {
-        lines.push_back({{"Наши советники отстают, продолжайте усилия"}});
+        lines.push_back({{"Наши советники отступили. Попробуйте ещё раз"}});
     }
     showVerdict(this, isWon, std::move(lines), [this, wasSkipped = isSkipped] {
         removeSelf();
