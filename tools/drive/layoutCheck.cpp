@@ -199,7 +199,9 @@ bool canScrollClear(const DisplayObject& text, Rect ink, const Piece& cover)
     const auto* list = text.ancestor<ScrollView>();
     for (; list && isInside(*cover.object, *list); list = list->ancestor<ScrollView>()) {
     }
-    if (!list)
+    // A picture that fills the stage and is moved sideways, as a hub's map, is looked at wherever it rests: what a
+    // control hides on it is hidden.
+    if (!list || (list->endPosition().y == 0 && list->contentBounds().united(stageRect) == list->contentBounds()))
         return false;
     // Toward the end the content moves up or left, as far as the end position; toward the start, back to 0. Along an
     // axis that does not scroll, both are no distance at all.
