@@ -3,6 +3,7 @@
 #include "engine/display/shapes.hpp"
 #include "ui/inputField.hpp"
 #include "ui/layers.hpp"
+#include "ui/maskLayer.hpp"
 #include "ui/sprite9Image.hpp"
 #include "ui/text.hpp"
 
@@ -111,6 +112,87 @@ TEST_F(LayoutCheckTest, AFieldMayClipItsOwnTextButALabelMayNotLeaveItsPlate)
             EXPECT_EQ(said, "") << name;
         else
             EXPECT_THAT(said, testing::HasSubstr(std::string(fault))) << name;
+        sheet->removeSelf();
+    }
+}
+
+// A popup's button that stands on no panel of its own, over part of a text beneath the popup's dimming, is read
+// with that text; on a panel, or over a dimming too dark to read through, it is not.
+TEST_F(LayoutCheckTest, APopupsControlOverATextBeneathItsDimmingNeedsAPanel)
+{
+    play("start veteran\n");
+    const struct {
+        std::string_view name;
+        float dim;
+        bool hasPanel;
+        bool isFault;
+    } cases[] = {
+        {"a light dimming and no panel", 0.6f, false, true},
+        {"a panel under the button", 0.6f, true, false},
+        {"a dimming too dark to read through", 0.8f, false, false},
+    };
+    for (const auto& [name, dim, hasPanel, isFault] : cases) {
+        const auto sheet = ui::layers().popups->add<Group>();
+        ui::newText({.parent = sheet,
+                     .name = "beneath",
+                     .text = "Пока никто не получил баллов",
+                     .size = 26,
+                     .x = 375,
+                     .y = 700});
+        ui::newMaskLayer(sheet, dim);
+        if (hasPanel)
+            ui::newSprite9Image({.parent = sheet,
+                                 .path = "assets/image/widget/panel.png",
+                                 .width = 600,
+                                 .height = 300,
+                                 .x = 375,
+                                 .y = 700});
+        ui::newSprite9Image({.parent = sheet,
+                             .name = "attack",
+                             .path = "assets/image/widget/panel.png",
+                             .width = 200,
+                             .height = 70,
+                             .x = 300,
+                             .y = 700});
+        const auto faults = drive::LayoutCheck().faults([&] { game.advance(16); });
+        const bool floats = std::ranges::any_of(
+            faults, [](const std::string& fault) { return fault.find("stands on no panel") != std::string::npos; });
+        EXPECT_EQ(floats, isFault) << name;
+        sheet->removeSelf();
+    }
+}
+
+// A button over the end of a line cuts its last letter even where it hides less than a letter's square; one that
+// stands clear, or only grazes the ink's outline, does not.
+TEST_F(LayoutCheckTest, AControlOverTheEndOfALineCutsItsLastLetter)
+{
+    play("start veteran\n");
+    const struct {
+        std::string_view name;
+        /// How far into the line's ink the button reaches.
+        float reach;
+        bool isFault;
+    } cases[] = {
+        {"clear of the line", -10, false},
+        {"grazing the outline", 1, false},
+        {"over the last letter", 4, true},
+    };
+    for (const auto& [name, reach, isFault] : cases) {
+        const auto sheet = ui::layers().popups->add<Group>();
+        const auto line = ui::newText(
+            {.parent = sheet, .name = "cost", .text = "Стоимость: 200 золотых слитков", .size = 24, .x = 300, .y = 700});
+        const float inkRight = line->contentBounds().right;
+        ui::newSprite9Image({.parent = sheet,
+                             .name = "take",
+                             .path = "assets/image/widget/panel.png",
+                             .width = 170,
+                             .height = 58,
+                             .x = inkRight - reach + 85,
+                             .y = 700});
+        const auto faults = drive::LayoutCheck().faults([&] { game.advance(16); });
+        const bool cut = std::ranges::any_of(
+            faults, [](const std::string& fault) { return fault.find("is covered by") != std::string::npos; });
+        EXPECT_EQ(cut, isFault) << name;
         sheet->removeSelf();
     }
 }

@@ -28,12 +28,20 @@ constexpr float coveringOpacity = 0.5f;
 constexpr int samplesAcross = 8, samplesDown = 4;
 /// A picture that hides this share of a glyph's square hides a letter.
 constexpr float hiddenGlyphShare = 0.25f;
+/// A picture that hides this much of a text's end, across most of its height, cuts its first or last letter.
+constexpr float endCutWidth = 0.5f;
 /// Set smaller than this share of its own size, a text is no longer read at a glance.
 constexpr float smallestReadableShare = 0.7f;
 /// What moves by less than this in a frame, as a figure that breathes, is read as standing still.
 constexpr float driftInFrame = 1;
 /// A picture that hides this share of the stage hides all that was drawn before it.
 constexpr float wholeStageShare = 0.9f;
+/// A plate smaller than this share of the stage is a control, which a popup sets on a panel; a larger one is a panel.
+constexpr float largestControlShare = 0.1f;
+/// Under a mask that lets this much through, a text can still be read, and what a popup sets over it muddles it.
+constexpr float readableThrough = 0.35f;
+/// What is less opaque than this is coming or going, and lies over nothing for long.
+constexpr float standingOpacity = 0.95f;
 
 /// What a picture draws, in its own coordinates, as a painter hears it.
 struct Draw {
@@ -191,7 +199,9 @@ bool canScrollClear(const DisplayObject& text, Rect ink, const Piece& cover)
     const auto* list = text.ancestor<ScrollView>();
     for (; list && isInside(*cover.object, *list); list = list->ancestor<ScrollView>()) {
     }
-    if (!list)
+    // A picture that fills the stage and is moved sideways, as a hub's map, is looked at wherever it rests: what a
+    // control hides on it is hidden.
+    if (!list || (list->endPosition().y == 0 && list->contentBounds().united(stageRect) == list->contentBounds()))
         return false;
     // Toward the end the content moves up or left, as far as the end position; toward the start, back to 0. Along an
     // axis that does not scroll, both are no distance at all.
@@ -214,6 +224,11 @@ private:
     float opacityAt(const Piece& piece, Point onStage);
     void checkText(const Piece& text, std::size_t index, std::vector<std::string>& out);
     void checkPlate(const Piece& plate, std::vector<std::string>& out);
+    /// A text or a plate of a popup that stands on no panel of its own, over a part of a text beneath the popup's
+    /// dimming that can still be read through it: the two are read as one.
+    void checkFloating(const Piece& piece, std::size_t index, std::vector<std::string>& out);
+    /// How much of what lies at `below` shows through the layers up to `above`.
+    float seenThrough(int below, int above) const;
     bool hidesStage(const Piece& piece);
     /// Whether pictures drawn after the piece `from` and before `to` hide all of `met`, as a panel hides the rows of a
     /// list that scrolled under it from a text written on the panel.
@@ -221,7 +236,42 @@ private:
 
     LayoutCheck& pixels;
     std::vector<Piece> pieces;
+    /// For each layer from the first above the stage, how much of the one beneath shows through it.
+    std::vector<float> layerSeeThrough;
 };
+
+float Sheet::seenThrough(int below, int above) const
+{
+    float through = 1;
+    for (int layer = below + 1; layer <= above; ++layer)
+        through *= layerSeeThrough.at(static_cast<std::size_t>(layer - 1));
+    return through;
+}
+
+void Sheet::checkFloating(const Piece& piece, std::size_t index, std::vector<std::string>& out)
+{
+    if (piece.layer == 0 || piece.alpha < standingOpacity)
+        return;
+    const Rect core = piece.bounds.inset(inkTolerance);
+    if (piece.kind == Kind::plate &&
+        core.width() * core.height() >= largestControlShare * stageRect.width() * stageRect.height())
+        return;
+    for (std::size_t other = 0; other < index; ++other)
+        if (const Piece& board = pieces[other]; board.layer == piece.layer && board.isBoard &&
+                                                board.object != piece.object && board.bounds.contains(core.center()) &&
+                                                opacityAt(board, core.center()) >= coveringOpacity)
+            return;
+    for (std::size_t other = 0; other < index; ++other)
+        if (const Piece& beneath = pieces[other]; beneath.kind == Kind::text && beneath.layer < piece.layer &&
+                                                  !beneath.isDimmed && beneath.alpha >= coveringOpacity &&
+                                                  core.overlaps(beneath.bounds.inset(inkTolerance)) &&
+                                                  beneath.bounds.inset(inkTolerance).united(core) != core &&
+                                                  seenThrough(beneath.layer, piece.layer) >= readableThrough) {
+            out.push_back(fmt::format("{} stands on no panel, over {} beneath the dimming", describe(*piece.object),
+                                      describe(*beneath.object)));
+            return;
+        }
+}
 
 bool Sheet::hidesStage(const Piece& piece)
 {
@@ -279,6 +329,7 @@ void Sheet::read()
     forEachShown(*ui::layers().scenes->parent(), [&](DisplayObject& object) {
         if (dynamic_cast<const ui::MaskLayer*>(&object)) {
             ++layer;
+            layerSeeThrough.push_back(1 - alphaOnStage(object));
             return;
         }
         if (dimming && isInside(object, *dimming))
@@ -311,8 +362,10 @@ void Sheet::read()
             piece.isBoard = isShownWhole && (piece.kind == Kind::plate || (dynamic_cast<const Image*>(&object) &&
                                                                            !dynamic_cast<const Sprite*>(&object)));
         }
-        if (piece.kind != Kind::text && hidesStage(piece))
+        if (piece.kind != Kind::text && hidesStage(piece)) {
             piece.layer = ++layer;
+            layerSeeThrough.push_back(0);
+        }
         piece.key = describe(object);
         pieces.push_back(std::move(piece));
     });
@@ -386,8 +439,11 @@ void Sheet::checkText(const Piece& text, std::size_t index, std::vector<std::str
                 std::ranges::count_if(samples, [&](Point at) { return opacityAt(piece, at) >= coveringOpacity; });
             const float glyph =
                 std::min(core.height(), shown.fittedSize() * std::hypot(shown.stageMatrix().c, shown.stageMatrix().d));
-            if (static_cast<float>(hidden) / samples.size() * met.width() * met.height() >=
-                hiddenGlyphShare * glyph * glyph)
+            const float hiddenShare = static_cast<float>(hidden) / samples.size();
+            // A sliver at the end of a line, over the whole height of its letters, reads as a word cut short.
+            const bool cutsEnd = (met.left <= core.left || met.right >= core.right) && met.width() >= endCutWidth &&
+                                 met.height() >= 0.6f * core.height() && hiddenShare >= 0.75f;
+            if (hiddenShare * met.width() * met.height() >= hiddenGlyphShare * glyph * glyph || cutsEnd)
                 out.push_back(fmt::format("{} is covered by {} at {:.0f}, {:.0f}", name, describe(*piece.object),
                                           std::max(core.left, piece.bounds.left),
                                           std::max(core.top, piece.bounds.top)));
@@ -435,6 +491,8 @@ std::vector<std::string> Sheet::faults()
             checkText(pieces[index], index, out);
         else if (pieces[index].kind == Kind::plate)
             checkPlate(pieces[index], out);
+        if (pieces[index].kind != Kind::picture)
+            checkFloating(pieces[index], index, out);
     }
     return out;
 }

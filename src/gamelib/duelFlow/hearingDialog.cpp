@@ -83,7 +83,15 @@ public:
                                             .fitHeight = 170,
                                             .width = 610,
                                             .y = boxY});
-        std::vector<Handle<DisplayObject>> shown{figure, text};
+        // The answers stand on a panel of their own, clear of the hall beneath the dimming.
+        const int answers = isFightEnd ? 1 : 2;
+        const auto answersPanel = gUI::createPlate({.parent = panel,
+                                                    .name = "answers",
+                                                    .kind = gUI::PlateKind::panel,
+                                                    .width = 680,
+                                                    .height = 90.f * static_cast<float>(answers) + 30,
+                                                    .y = answersY + 45.f * static_cast<float>(answers - 1)});
+        std::vector<Handle<DisplayObject>> shown{figure, text, answersPanel};
         const auto answer = [&](std::string name, std::string label, float y, Callback<> action) {
             shown.push_back(gUI::createCommonButton({.parent = panel,
                                                      .name = std::move(name),

@@ -3,6 +3,7 @@
 #include "engine/display/image.hpp"
 #include "gamelib/dialogs/textDialog.hpp"
 #include "gamelib/widgets/buttons.hpp"
+#include "gamelib/widgets/plates.hpp"
 #include "ui/gMusic.hpp"
 #include "ui/text.hpp"
 
@@ -48,6 +49,8 @@ FoundEnemy::FoundEnemy(HuntModel& model, SearchResult found, Callback<> onRefres
     const auto figure = newImageRect(panel, figurePicture(model.variant, found.npcID), {360, 520}, 0, -200);
     figure->setAlpha(0);
     figure->tween({.alpha = 1, .time = 1000});
+    // The question and its two answers stand on a panel of their own, clear of the hub beneath the dimming.
+    gUI::createPlate({.parent = panel, .kind = gUI::PlateKind::panel, .width = 660, .height = 400, .y = 240});
     newImageRect(panel, titlePicture(model.variant, found.npcID), {360, 70}, 0, 90);
     newImageRect(panel, "assets/enemyHunt/questionFrame.png", {600, 150}, 0, 210);
     ui::newText({.parent = panel,

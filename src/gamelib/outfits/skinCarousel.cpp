@@ -114,9 +114,14 @@ void SkinCarousel::addButtons(const Ownership& owned)
     buttons.remove();
     buttons = newGroup(form);
     layout::Objects row;
+    // The classic look is no outfit of the count above it, so being worn it is named as what it is.
     if (isWorn)
-        row.push_back(
-            ui::newText({.parent = buttons, .text = "Уже надето", .size = 24, .color = gColor::green, .width = 220}));
+        row.push_back(ui::newText({.parent = buttons,
+                                   .name = "worn",
+                                   .text = skinID == 0 ? "Надет классический образ" : "Уже надето",
+                                   .size = 24,
+                                   .color = gColor::green,
+                                   .width = 260}));
     else if (skinID == 0 || owned.curProp)
         row.push_back(gUI::createCommonButton({.parent = buttons,
                                                .name = "wear",

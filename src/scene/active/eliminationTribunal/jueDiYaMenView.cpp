@@ -47,7 +47,8 @@ constexpr Amount middleSize = 5'000'000'000, largeSize = 10'000'000'000;
 constexpr Size noticeSize{640, 260};
 constexpr Color ownColor = Color::rgb(0x8cebff);
 constexpr float countdownY = 166;
-constexpr float arrowY = 667;
+/// Beside the countdown's band, clear of the map's signs.
+constexpr float arrowY = 165;
 constexpr float hintY = 700;
 constexpr float dispatchY = 1030, chatY = 1112, locateY = 940;
 constexpr Millis locateTime = 1000;

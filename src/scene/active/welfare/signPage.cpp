@@ -27,6 +27,7 @@ constexpr float stripHalfWidth = shownCards * cardSpacing / 2;
 constexpr Rect stripArea{stageCenter.x - stripHalfWidth, 330, stageCenter.x + stripHalfWidth, 950};
 constexpr Size dayCardSize{120, 560};
 constexpr int dayDigits = 11;
+constexpr float takenAlpha = 0.5f;
 
 /// Scrolled by whole cards.
 float stripStart(int curDay)
@@ -59,6 +60,7 @@ public:
                      gUI::createNumImg({.parent = number, .text = std::to_string(day), .imgType = dayDigits})},
                     {.gap = 4, .y = numberY});
         rewards = newGroup(this);
+        rewards->setName("rewards");
         std::vector<Handle<DisplayObject>> cells;
         for (const AwardEntry& award : model.getSignAwards(day))
             cells.push_back(gUI::createIconWithNum(
@@ -72,8 +74,9 @@ public:
         cover->setName("cover");
         cover->liesOver = name();
 
+        // A day signed keeps its rewards in sight, faded above the seal, so that the player sees what it gave.
         if (isPast || (isToday && model.isSign)) {
-            rewards->setVisible(false);
+            rewards->setAlpha(takenAlpha);
             stamp->setVisible(true);
             return;
         }
@@ -94,7 +97,7 @@ private:
     {
         page.listener();
         button->setText("");
-        rewards->setVisible(false);
+        rewards->tween({.alpha = takenAlpha, .time = 300});
         animations::cancel(glow);
         glow->setAlpha(1);
         stamp->setVisible(true);

@@ -34,7 +34,7 @@ inline constexpr ResidentSpot residents[] = {
     {Resident::teacher, "affairs", "Учитель", {970, 713}, 1.01f, "home.affairsView", {}},
     {Resident::beauty, "wives", "Красавица", {1435, 736}, 1.04f, "home.wifeView", Gate::wives},
     {Resident::laundress, "laundry", "Прачечная", {1878, 555}, 1, "home.huanYiFangView", Gate::laundry, {0, -110}, gUI::Tail::bottom, 185},
-    {Resident::heir, "heirs", "Наследник", {1560, 900}, 1.05f, "home.childView", Gate::heirs, {0, -40}},
+    {Resident::heir, "heirs", "Наследники", {1560, 900}, 1.05f, "home.childView", Gate::heirs, {0, -40}},
     {Resident::matchmaker, "matchmaker", "Сваха", {1835, 800}, 1, "home.marriageView", Gate::matchmaker, {44, -14}, gUI::Tail::left},
     {Resident::eunuchs, "edicts", "Императорские евнухи", {300, 875}, 1.15f, countrySceneName, {}, {0, -124}},
     {Resident::messenger, "capital", "Гонец", {580, 780}, 1, "home.battlefieldView", Gate::capital, {-32, -104}, gUI::Tail::bottomRight},

@@ -68,7 +68,7 @@ void HostPopup::addPanel(const FeastBaseRow& kind, int position, float y)
                             .y = -65});
     ui::newText({.parent = panelPlate, .text = "Условия: ", .size = 22, .x = -300, .y = 60, .anchor = anchor::left});
     bool isMet = true;
-    float x = -40;
+    float x = -20;
     for (const AwardEntry& need : kind.holdFormat) {
         const Amount held = userModel().getCurNumber(need);
         isMet = isMet && held >= need.amount;

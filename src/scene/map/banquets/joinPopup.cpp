@@ -142,7 +142,7 @@ void JoinPopup::addPanel(const FeastJoinRow& way, float y)
                                  : fmt::format("{} x{}", getFormatName(price), price.amount);
     ui::newText({.parent = plate,
                  .texts = {{"Стоимость: ", gColor::muted}, {cost}},
-                 .fitWidth = 300,
+                 .fitWidth = 280,
                  .x = -160,
                  .y = 45,
                  .anchor = anchor::left});

@@ -10,6 +10,7 @@
 #include "gamelib/outfits/outfitKind.hpp"
 #include "gamelib/widgets/buttons.hpp"
 #include "gamelib/widgets/labels.hpp"
+#include "gamelib/widgets/plates.hpp"
 #include "gamelib/widgets/tabs.hpp"
 #include "model/names.hpp"
 #include "model/timelib.hpp"
@@ -231,6 +232,8 @@ void FragmentExchange::celebrate(const Exchange& offer)
     const auto& kind = outfits::kindOf(offer.outfit.skinType);
     const auto popup = add<Popup>(PopupOptions{.level = backLevel::popup + 3, .dim = 0.6f, .closesOnTap = true});
     popup->setName("exchanged");
+    // The news stands on a panel of its own, clear of the names and buttons beneath the dimming.
+    gUI::createPlate({.parent = popup->panel, .kind = gUI::PlateKind::panel, .width = 640, .height = 380, .y = 50});
     newImage(popup->panel, "assets/image/scene/lingyange/other/succeed.png", 0, -160);
     gUI::createIcon(popup->panel, offer.recipe.product, 0, -40);
     const bool isServant = offer.outfit.skinType == SkinType::servant;
