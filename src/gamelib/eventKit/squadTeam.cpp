@@ -148,7 +148,8 @@ void SquadModel::reqRandomApply(Callback<> onDone)
             takeTeam(answer["team"]);
             if (hasSquad())
                 return onDone();
-            userModel().randomAllianceCoolTime = timelib::getCurTime() + randomJoinPause;
+            userModel().edit(
+                [](PlayerRecord& record) { record.randomAllianceCoolTime = timelib::getCurTime() + randomJoinPause; });
             gUI::toast(noneAtRandom);
         },
         squadCallOptionsFor(squadOptions.commands.randomJoin));
