@@ -230,7 +230,7 @@ Value appoint(Request& request)
             "У вас нет такого права");
     const AllianceRow& row = request.tables().row<AllianceRow>(alliance.lv);
     require(position != 2 || alliance.count(2) < row.deputyNum, "Все места заместителей заняты");
-    require(position != 3 || alliance.count(3) < row.eliteNum, "Все места привилегированных заняты");
+    require(position != 3 || alliance.count(3) < row.eliteNum, "Все места элиты заняты");
     const Role& member = player(request, goal.userID);
     require(member.alliance.contributionAll >= neededFor(position), "Для изменения недостаточно личного вклада");
     goal.position = position;

@@ -92,7 +92,7 @@ Value wake(Request& request)
     AllianceBossFight& boss = bossOf(request, alliance, row.bossLV);
     require(isState(boss, BossState::asleep), "Этот инстанс сегодня уже открывали");
     if (row.bossLV == eliteBossLV) {
-        require(openType == BossOpening::wealth, "Привилегированный инстанс открывается только за богатство");
+        require(openType == BossOpening::wealth, "Элитного босса можно разбудить только за богатство союза");
         require(areOrdinaryDefeated(request, alliance), "Можно активировать только после полного прохождения инстанса");
     }
     if (openType == BossOpening::wealth) {

@@ -95,6 +95,8 @@ bool isRechargeNews(const Context& context, int userID);
 /// Hands the headship to the most active of the highest position when the head has been away too long.
 void passHeadship(const Context& context, Alliance& alliance);
 
+/// Time is followed in the sender's alliance when the command arrives.
+void followsAlliance(Registry& registry, std::string_view cmd);
 /// An alliance command. A notice that ends the player's membership is all that its answer carries; other notices go
 /// with the answer. Time is followed first.
 void onAlliance(Registry& registry, std::string_view cmd, std::function<Value(Request&)> handler);

@@ -112,7 +112,7 @@ void TombModel::reqIntoImperial(Callback<> onDone, Callback<const Value&> onErro
              gridData = std::move(cells);
              onDone();
          },
-         {.errFunc = std::move(onError), .isSend = isParticipant});
+         {.errFunc = std::move(onError), .minus7 = OtherStat::refusal, .isSend = isParticipant});
 }
 
 void TombModel::reqShovelMining(int x, int y, Callback<bool> onDone)

@@ -20,11 +20,10 @@ std::pair<std::string, bool> noticeOf(int type, const Value& args)
 {
     switch (static_cast<MemberNotice>(type)) {
     case MemberNotice::alreadyIn: return {"Вы уже вступили в союз!", false};
-    case MemberNotice::expelled: return {"По воле " + args.at(1).textOr() + " вы выгнаны из союза!", false};
+    case MemberNotice::expelled: return {args.at(1).textOr() + " исключает вас из союза", false};
     case MemberNotice::moved:
         return {"Вы назначены на должность «" + positionName(args.at(1)) + "». Зайдите в союз повторно!", false};
-    case MemberNotice::disbanded:
-        return {"Союз " + args.at(2).textOr() + " распущен по воле " + args.at(1).textOr() + "!", false};
+    case MemberNotice::disbanded: return {args.at(1).textOr() + " распускает союз " + args.at(2).textOr(), false};
     case MemberNotice::admitted: return {"", true};
     case MemberNotice::appointed: return {"Вы назначены на должность «" + positionName(args.at(1)) + "»", true};
     }

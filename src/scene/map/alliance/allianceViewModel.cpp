@@ -31,11 +31,12 @@ struct FieldRule {
 using allianceRules::maxContactLength;
 using allianceRules::maxNameLength;
 using allianceRules::maxTextLength;
-constexpr FieldRule fieldRules[] = {{Field::qq, 0, maxContactLength, "Слишком длинно!"},
-                                    {Field::vx, 0, maxContactLength, "VX: слишком длинно!"},
-                                    {Field::declaration, 0, maxTextLength, "Манифест превышает 150 зн.!"},
-                                    {Field::notice, 0, maxTextLength, "Сообщение превышает 150 зн.!"},
-                                    {Field::name, 1, maxNameLength, "Ошибка в длине названия союза!"}};
+constexpr FieldRule fieldRules[] = {
+    {Field::qq, 0, maxContactLength, "Ссылка на группу слишком длинная"},
+    {Field::vx, 0, maxContactLength, "Контакт главы союза слишком длинный"},
+    {Field::declaration, 0, maxTextLength, "Обращение не должно быть длиннее 150 знаков"},
+    {Field::notice, 0, maxTextLength, "Сообщение не должно быть длиннее 150 знаков"},
+    {Field::name, 1, maxNameLength, "В названии союза должно быть от 1 до 8 знаков"}};
 
 } // namespace
 
