@@ -186,7 +186,7 @@ SevenDayMemo sevenDayWindowFrom(const Value& pair)
 template <class... Memos>
 void commit(PlayerRecord record, Memos... memos)
 {
-    static_cast<PlayerRecord&>(userModel()) = std::move(record);
+    userModel().edit([&](PlayerRecord& own) { own = std::move(record); });
     ((sceneData<Memos>() = std::move(memos)), ...);
 }
 

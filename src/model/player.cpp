@@ -137,18 +137,16 @@ int getHonor()
 
 bool getHonorPast()
 {
-    if (!isWornHonorValid(tables(), userModel(), timelib::getCurTime()))
-        userModel().honorID = 0;
-    return userModel().honorID != 0;
+    return userModel().honorID != 0 && isWornHonorValid(tables(), userModel(), timelib::getCurTime());
 }
 
 int getHuaAnFigureID()
 {
-    UserModel& record = userModel();
+    const UserModel& record = userModel();
     const auto* item = tables().find<PropRow>(ownItem::gatekeeperOutfit);
     const std::optional<Seconds> expiry = item ? getExpiry(*item, record) : 0;
     if (expiry && timelib::getCurTime() >= *expiry)
-        record.huaAnFigureID = 0;
+        return 0;
     return std::max(record.huaAnFigureID, 0);
 }
 

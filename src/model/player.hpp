@@ -40,9 +40,9 @@ Amount getFightValue();
 /// Of an owned servant, with the bonus of the player's state.
 Amount getServantFightValue(int servantID);
 
-/// The title to show, or 0. Takes off a title or a robe that has run out.
+/// The title to show, or 0 for none or one that has run out.
 int getHonor();
-/// Whether something is worn and still lasts; takes it off when not.
+/// Whether something is worn and still lasts.
 bool getHonorPast();
 /// The special figure while its item lasts, else 0.
 int getHuaAnFigureID();

@@ -36,5 +36,7 @@ void setServantAdd(const Value& welfareLevels)
     std::vector<std::pair<int, int>> levels;
     for (const Value& pair : welfareLevels.items())
         levels.emplace_back(pair.at(1).int32(), pair.at(2).int32());
-    userModel().servantFightAdd = stateRules::servantBonuses(serverData().tables(), levels);
+    userModel().edit([&](PlayerRecord& record) {
+        record.servantFightAdd = stateRules::servantBonuses(serverData().tables(), levels);
+    });
 }

@@ -125,7 +125,7 @@ Seconds getCurTime()
 
 void setCurTime(Seconds now)
 {
-    userModel().serverTime = now - uptime();
+    userModel().setClock(now - uptime());
 }
 
 Seconds get24Sec()

@@ -7,64 +7,64 @@
 #include "rules/tables/rows/wifeRow.hpp"
 #include "rules/wifeRules.hpp"
 
-void UserModel::init()
+void UserModel::init() const
 {
     presentVisit = std::make_unique<Lifetime>();
-    static_cast<PlayerRecord&>(*this) = {};
+    static_cast<PlayerRecord&>(instance()) = {};
     // A memo may ask for another as it goes.
     std::exchange(memos, {}).clear();
     wasReset.emit();
 }
 
-void UserModel::setGuid(std::string account)
+void UserModel::setGuid(std::string account) const
 {
-    guid = std::move(account);
+    edit([&](PlayerRecord& record) { record.guid = std::move(account); });
     storageData().bindAccount(guid);
 }
 
-void UserModel::closeEdit()
+void UserModel::closeEdit() const
 {
     if (--openEdits == 0)
         changed.emit();
 }
 
-void UserModel::award(const Awards& awards)
+void UserModel::award(const Awards& awards) const
 {
-    edit([&] {
+    edit([&](PlayerRecord& record) {
         const Seconds now = timelib::getCurTime();
         for (const AwardEntry& entry : awards) {
             const std::size_t servantsBefore = servants.size();
-            applyAward(serverData().tables(), *this, entry, now);
+            applyAward(serverData().tables(), record, entry, now);
             if (servants.size() > servantsBefore) {
-                unLockServantList.push_back(entry.id);
-                needShowServantRed.push_back(entry.id);
+                record.unLockServantList.push_back(entry.id);
+                record.needShowServantRed.push_back(entry.id);
             }
         }
         awarded.emit(awards);
     });
 }
 
-void UserModel::setTotal(const AwardEntry& total)
+void UserModel::setTotal(const AwardEntry& total) const
 {
-    edit([&] {
+    edit([&](PlayerRecord& record) {
         if (total.kind == AwardKind::item) {
             // Unlike an award, a recount leaves the item's lifetime alone.
-            props[total.id].number = total.amount;
+            record.props[total.id].number = total.amount;
         } else {
             AwardEntry difference = total;
             difference.amount -= getCurNumber(total);
-            applyAward(serverData().tables(), *this, difference, timelib::getCurTime());
+            applyAward(serverData().tables(), record, difference, timelib::getCurTime());
         }
     });
 }
 
-void UserModel::initUnlockWife(const std::vector<int>& wifeIDs)
+void UserModel::initUnlockWife(const std::vector<int>& wifeIDs) const
 {
-    edit([&] {
+    edit([&](PlayerRecord& record) {
         const TableSet& tables = serverData().tables();
-        std::erase_if(wives, [&](const auto& owned) { return std::ranges::count(wifeIDs, owned.first) == 0; });
+        std::erase_if(record.wives, [&](const auto& owned) { return std::ranges::count(wifeIDs, owned.first) == 0; });
         for (const int wifeID : wifeIDs)
             if (!wives.contains(wifeID) && tables.find<WifeRow>(wifeID))
-                wives.emplace(wifeID, newWife(tables, wifeID));
+                record.wives.emplace(wifeID, newWife(tables, wifeID));
     });
 }

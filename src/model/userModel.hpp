@@ -9,30 +9,33 @@
 #include <concepts>
 #include <typeindex>
 
+/// The record is read through `userModel()`, which is const, and written only inside `edit`, which hands it out
+/// writable and tells every screen when it ends: a change that no screen hears of does not compile.
 class UserModel : public Service<UserModel>, public PlayerRecord {
 public:
     /// The record and the memos are back at their defaults.
-    Signal<> wasReset;
+    mutable Signal<> wasReset;
     /// The record has changed: once at the end of each edit, however many changes it made.
-    Signal<> changed;
+    mutable Signal<> changed;
     /// As an award is applied, with its entries; costs have negative amounts. `changed` follows when the edit ends.
-    Signal<const Awards&> awarded;
+    mutable Signal<const Awards&> awarded;
     /// The role is in the game. Features take their own fields from the answer here, and throw on none of them.
-    Signal<const Value&> loginMapped;
+    mutable Signal<const Value&> loginMapped;
 
-    /// The funnel points already sent: account id → server id → point ids. It outlives every reset.
-    Value buryPoint = Value::record();
+    /// The funnel points already sent: account id → server id → point ids. It outlives every reset, and is no part of
+    /// the record.
+    mutable Value buryPoint = Value::record();
 
     /// Forgets the role and the account.
-    void init();
+    void init() const;
     /// Binds the record and the stored preferences to an account.
-    void setGuid(std::string account);
+    void setGuid(std::string account) const;
     /// Ends at the next reset. An answer that arrives after it belongs to another role.
     Owner visit() const { return *presentVisit; }
 
     /// A feature's own state between visits to its screens: made on first use, forgotten at a reset.
     template <class Memo>
-    Memo& sceneData()
+    Memo& sceneData() const
     {
         std::shared_ptr<void>& memo = memos[typeid(Memo)];
         if (!memo)
@@ -40,15 +43,20 @@ public:
         return *static_cast<Memo*>(memo.get());
     }
 
-    /// Runs `change`, which edits the record, and then emits `changed` once. Edits and the operations below that
-    /// `change` makes join this one, so an answer that changes several things is one signal. What `change` did
-    /// before it threw stays in the record, so `changed` is emitted then too.
-    template <std::invocable Change>
-    void edit(Change&& change)
+    /// Runs `change` with the record to write, and then emits `changed` once. Edits and the operations below that
+    /// `change` makes join this one, so an answer that changes several things is one signal; a `change` that only
+    /// makes such operations takes no record. What `change` did before it threw stays in the record, so `changed` is
+    /// emitted then too.
+    template <class Change>
+        requires std::invocable<Change, PlayerRecord&> || std::invocable<Change>
+    void edit(Change&& change) const
     {
         ++openEdits;
         try {
-            std::forward<Change>(change)();
+            if constexpr (std::invocable<Change, PlayerRecord&>)
+                std::forward<Change>(change)(static_cast<PlayerRecord&>(instance()));
+            else
+                std::forward<Change>(change)();
         } catch (...) {
             closeEdit();
             throw;
@@ -57,27 +65,31 @@ public:
     }
 
     /// Applies what the server has granted.
-    void award(const Awards& awards);
-    void award(const AwardEntry& entry) { award(Awards{entry}); }
+    void award(const Awards& awards) const;
+    void award(const AwardEntry& entry) const { award(Awards{entry}); }
     /// Applies what the server has taken; costs have positive amounts.
-    void reduce(const Awards& costs) { award(scaled(costs, -1)); }
-    void reduce(const AwardEntry& cost) { award(cost.times(-1)); }
+    void reduce(const Awards& costs) const { award(scaled(costs, -1)); }
+    void reduce(const AwardEntry& cost) const { award(cost.times(-1)); }
     /// Takes an answer's new total of a resource (soldiers to experience) or an item.
-    void setTotal(const AwardEntry& total);
+    void setTotal(const AwardEntry& total) const;
+
+    /// Sets the game time at which the uptime was 0. Screens follow the clock by their own timers, so this alone of
+    /// the record's changes tells none of them.
+    void setClock(Seconds serverTime) const { instance().serverTime = serverTime; }
 
     /// Makes exactly these wives the player's; those already owned keep their state.
-    void initUnlockWife(const std::vector<int>& wifeIDs);
+    void initUnlockWife(const std::vector<int>& wifeIDs) const;
 
 private:
-    void closeEdit();
+    void closeEdit() const;
 
     /// Edits under way, one within another; the outermost emits `changed` as it ends.
-    int openEdits = 0;
-    std::unique_ptr<Lifetime> presentVisit = std::make_unique<Lifetime>();
-    std::map<std::type_index, std::shared_ptr<void>> memos;
+    mutable int openEdits = 0;
+    mutable std::unique_ptr<Lifetime> presentVisit = std::make_unique<Lifetime>();
+    mutable std::map<std::type_index, std::shared_ptr<void>> memos;
 };
 
-inline UserModel& userModel()
+inline const UserModel& userModel()
 {
     return UserModel::instance();
 }

@@ -14,10 +14,10 @@ WifeStateRow WifeStateRow::from(const Value& row)
 
 void applyWifeStates(const std::vector<WifeStateRow>& states)
 {
-    userModel().edit([&] {
+    userModel().edit([&](PlayerRecord& record) {
         for (const WifeStateRow& state : states) {
-            const auto owned = userModel().wives.find(state.wifeID);
-            if (owned == userModel().wives.end())
+            const auto owned = record.wives.find(state.wifeID);
+            if (owned == record.wives.end())
                 continue;
             Wife& wife = owned->second;
             wife.charm = state.charm;

@@ -58,12 +58,17 @@ struct SessionFields {
 
     void store() const
     {
-        UserModel& user = userModel();
-        user.hmVer = hmVer;
-        user.hmVer_RC = hmVer_RC;
-        user.ver = ver;
-        user.alliance.allianceID = allianceID;
-        user.alliance.position = position;
+        const UserModel& user = userModel();
+        if (user.hmVer == hmVer && user.hmVer_RC == hmVer_RC && user.ver == ver &&
+            user.alliance.allianceID == allianceID && user.alliance.position == position)
+            return;
+        user.edit([&](PlayerRecord& record) {
+            record.hmVer = hmVer;
+            record.hmVer_RC = hmVer_RC;
+            record.ver = ver;
+            record.alliance.allianceID = allianceID;
+            record.alliance.position = position;
+        });
     }
 };
 

@@ -41,13 +41,28 @@ OutfitGift giftOf(const SkinBaseRow& outfit)
     return {.bookID = outfit.skinType == SkinType::servant ? effect.sub : 0, .step = static_cast<int>(effect.amount)};
 }
 
-Wardrobe* findWardrobe(Holdings& holdings, SkinType skinType, int goalID)
+namespace {
+
+template <class Found, class Owner>
+Found* wardrobeIn(Owner& holdings, SkinType skinType, int goalID)
 {
-    const auto findIn = [=](auto& wearers) -> Wardrobe* {
+    const auto findIn = [=](auto& wearers) -> Found* {
         const auto found = wearers.find(goalID);
         return found == wearers.end() ? nullptr : &found->second;
     };
     return skinType == SkinType::servant ? findIn(holdings.servants) : findIn(holdings.wives);
+}
+
+} // namespace
+
+Wardrobe* findWardrobe(Holdings& holdings, SkinType skinType, int goalID)
+{
+    return wardrobeIn<Wardrobe>(holdings, skinType, goalID);
+}
+
+const Wardrobe* findWardrobe(const Holdings& holdings, SkinType skinType, int goalID)
+{
+    return wardrobeIn<const Wardrobe>(holdings, skinType, goalID);
 }
 
 void employOutfit(const TableSet& tables, Holdings& holdings, int skinIndex, Seconds now)

@@ -17,6 +17,7 @@ OutfitGift giftOf(const SkinBaseRow& outfit);
 
 /// Null when the player has no such servant or wife.
 Wardrobe* findWardrobe(Holdings& holdings, SkinType skinType, int goalID);
+const Wardrobe* findWardrobe(const Holdings& holdings, SkinType skinType, int goalID);
 
 /// Puts the item's outfit on, for good or for a fresh period from `now`. Its wearer must be owned.
 void employOutfit(const TableSet& tables, Holdings& holdings, int skinIndex, Seconds now);

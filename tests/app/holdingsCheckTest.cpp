@@ -29,7 +29,7 @@ TEST_F(HoldingsCheckTest, VitalityIsComparedAsBothSidesCountItNow)
     play("start veteran\nopen home.childView\ntap #seat2\nrepeat 3 tap #train\nsee #seat2 \"Развитие: 2/5\"\n"
          "clock +10800\nback\nopen home.childView\nsee #seat2 \"Развитие: 3/5\"\nback\nscene home.homeView");
     game.check(true);
-    --userModel().childs.at(4).trainTimes;
+    userModel().edit([](PlayerRecord& record) { --record.childs.at(4).trainTimes; });
     EXPECT_THAT([&] { game.check(true); },
                 testing::ThrowsMessage<drive::Failure>(testing::HasSubstr("childs.4.trainTimes: 2 here, 3")));
 }
@@ -41,13 +41,13 @@ TEST_F(HoldingsCheckTest, WhatTheServerDidAloneCountsOnceAnAnswerTellsIt)
     play("start veteran\nopen map.allianceView\nholds alliance.exp 51500\nclock +90000\ntap #steward\ntap #battle\n"
          "sent 040000_GC\nopen map.mapView\nholds alliance.exp 51500");
     game.check(true);
-    userModel().alliance.wealth -= 1;
+    userModel().edit([](PlayerRecord& record) { record.alliance.wealth -= 1; });
     EXPECT_THAT([&] { game.check(true); }, testing::ThrowsMessage<drive::Failure>(testing::HasSubstr(
                                                "alliance.wealth: 59999 here, 60890 on the server, of which 890")));
-    userModel().alliance.wealth += 1;
+    userModel().edit([](PlayerRecord& record) { record.alliance.wealth += 1; });
 
     play("open map.allianceView\nholds alliance.exp 52390\nopen map.mapView");
-    userModel().alliance.exp = 51500;
+    userModel().edit([](PlayerRecord& record) { record.alliance.exp = 51500; });
     EXPECT_THAT([&] { game.check(true); },
                 testing::ThrowsMessage<drive::Failure>(testing::HasSubstr("alliance.exp: 51500 here, 52390 on")));
 }

@@ -143,17 +143,18 @@ TEST_F(TutorialTest, ASpotlightLetsGoOfAPlayerWhoCannotDoAsItAsks)
 {
     const struct {
         int step;
-        Amount& holding;
-    } cases[] = {{guideStep::levelServant, userModel().money},
-                 {guideStep::fight, userModel().soldier},
-                 {guideStep::promote, userModel().exp}};
+        Amount Holdings::* holding;
+    } cases[] = {{guideStep::levelServant, &Holdings::money},
+                 {guideStep::fight, &Holdings::soldier},
+                 {guideStep::promote, &Holdings::exp}};
     game.excusedFields = {"money", "soldier", "exp"};
     for (const auto& [step, holding] : cases) {
         playUntil([&] { return gGuide().guideID() == step && game.sees({true, "lesson"}); });
-        const Amount held = std::exchange(holding, 0);
+        const Amount held = userModel().*holding;
+        userModel().edit([&](PlayerRecord& record) { record.*holding = 0; });
         play(fmt::format("tap #{}\nback\nwait 600\nunseen #lesson", ownMoves.at(static_cast<std::size_t>(step - 1))));
         EXPECT_EQ(gGuide().guideID(), step);
-        holding = held;
+        userModel().edit([&](PlayerRecord& record) { record.*holding = held; });
     }
     playUntil(isFreeWithFirstReward);
 }

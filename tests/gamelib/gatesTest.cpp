@@ -9,7 +9,7 @@ using GatesTest = ModelFixture;
 
 TEST_F(GatesTest, OpenExactlyAtTheirThresholds)
 {
-    PlayerRecord& record = userModel();
+    PlayerRecord& record = UserModel::instance();
     record.battlefieldOfficeLv = 4;
     const auto office = [&](int level) { record.officeLV = level; };
     const auto chapter = [&](int mapID) { record.map.mapID = mapID; };
@@ -50,10 +50,10 @@ TEST_F(GatesTest, ThePrisonOpensOnceAChapterWithAPrisonerIsPassed)
 {
     serverData().adopt(sampleTables({{"map", json(R"([[1, "Село", 1, 1, "", "", "", 1, "", 1, 0, 0],
                                                       [2, "Город", 1, 1, "", "", "", 1, "", 1, 0, 7]])")}}));
-    userModel().map.mapID = 2;
+    userModel().edit([](PlayerRecord& record) { record.map.mapID = 2; });
     EXPECT_FALSE(gates::getIsOpen(Gate::prison));
     EXPECT_EQ(gates::lockText(Gate::prison), "Условия разблокировки: пройти главу 2 кампании «Город»");
-    userModel().map.mapID = 3;
+    userModel().edit([](PlayerRecord& record) { record.map.mapID = 3; });
     EXPECT_TRUE(gates::getIsOpen(Gate::prison));
 }
 

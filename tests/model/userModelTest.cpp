@@ -118,8 +118,14 @@ TEST_F(Player, ATimedItemLastsToTheEndOfItsLastDay)
     EXPECT_EQ(player::getHuaAnFigureID(), 0);
     EXPECT_EQ(player::getHonor(), 62);
     timelib::setCurTime(3 * day + 1);
+    int changes = 0;
+    user.changed.connect(user, [&] { ++changes; });
     EXPECT_EQ(player::getHonor(), 0);
-    EXPECT_EQ(user.honorID, 0);
+    EXPECT_FALSE(player::getHonorPast());
+    EXPECT_EQ(player::getHuaAnFigureID(), 0);
+    EXPECT_EQ(user.honorID, 62) << "reading what is worn leaves the record as it is";
+    EXPECT_EQ(user.huaAnFigureID, 9);
+    EXPECT_EQ(changes, 0);
 }
 
 TEST_F(Player, ARobeIsWornButIsNoTitle)

@@ -70,8 +70,10 @@ Handle<Popup> showUnLockServant(const UnlockStoryOptions& options)
     };
     // Only now do they leave the list, so that a story cut short by a change of screen is told again.
     const auto finish = teller->whileShown([=, onDone = options.onDone] {
-        for (const int servantID : joined)
-            std::erase(userModel().unLockServantList, servantID);
+        userModel().edit([&](PlayerRecord& record) {
+            for (const int servantID : joined)
+                std::erase(record.unLockServantList, servantID);
+        });
         teller->tween({.alpha = 0, .time = 100, .onComplete = [=] { teller->close(onDone); }});
     });
     teller->setAlpha(DisplayObject::touchOnlyAlpha);

@@ -148,7 +148,8 @@ void SquadModel::reqRandomApply(Callback<> onDone)
             takeTeam(answer["team"]);
             if (hasSquad())
                 return onDone();
-            userModel().randomAllianceCoolTime = timelib::getCurTime() + randomJoinPause;
+            userModel().edit(
+                [](PlayerRecord& record) { record.randomAllianceCoolTime = timelib::getCurTime() + randomJoinPause; });
             gUI::toast(noneAtRandom);
         },
         squadCallOptionsFor(squadOptions.commands.randomJoin));
@@ -231,7 +232,7 @@ Value SquadModel::applicantFields(std::int64_t userID, int areaType) const
     return fields;
 }
 
-void SquadModel::reqY(const SquadMemberRow& applicant, Callback<> onDone)
+void SquadModel::reqAcceptApplicant(const SquadMemberRow& applicant, Callback<> onDone)
 {
     send(
         squadOptions.commands.accept, applicantFields(applicant.userID, applicant.areaType),
@@ -253,7 +254,7 @@ void SquadModel::reqY(const SquadMemberRow& applicant, Callback<> onDone)
         reviewCallOptions(applicant.userID, onDone));
 }
 
-void SquadModel::reqN(std::int64_t userID, Callback<> onDone, int areaType)
+void SquadModel::reqRefuseApplicant(std::int64_t userID, Callback<> onDone, int areaType)
 {
     send(
         squadOptions.commands.reject, applicantFields(userID, areaType),

@@ -115,10 +115,11 @@ public:
     void reqKickOutTroops(const SquadMemberRow& member, Callback<> onDone);
     void reqDissolveTroops(Callback<> onDone);
     void reqTeamApply(Callback<> onDone);
-    /// On a refusal `onDone` runs once its message has been read, after the applicant has been dropped.
-    void reqY(const SquadMemberRow& applicant, Callback<> onDone);
+    /// Takes an applicant into the squad. On a refusal `onDone` runs once its message has been read, after the
+    /// applicant has been dropped.
+    void reqAcceptApplicant(const SquadMemberRow& applicant, Callback<> onDone);
     /// `userID` 0 rejects them all. `areaType` is the applicant's server, where squads name members by it.
-    void reqN(std::int64_t userID, Callback<> onDone, int areaType = 0);
+    void reqRefuseApplicant(std::int64_t userID, Callback<> onDone, int areaType = 0);
     void reqRandom(Callback<> onDone);
 
     // Checks made before a request; each shows what is wrong.
@@ -130,7 +131,7 @@ public:
     bool isCaptain() const;
     bool isMenber(std::int64_t userID) const;
     /// Whether another member fits.
-    bool troopsIsManchu() const { return std::ssize(tTroopsTeam) < maxMember; }
+    bool hasRoom() const { return std::ssize(tTroopsTeam) < maxMember; }
     /// Of the player's own row, from 1; 0 without one.
     int serialNum() const;
 

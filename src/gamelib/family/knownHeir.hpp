@@ -6,7 +6,8 @@
 namespace family {
 
 /// Throws `BadAnswer` unless the id is that of one of `heirs`.
-inline Heir& knownHeir(const Value& childID, std::map<int, Heir>& heirs = userModel().childs)
+template <class Heirs = const std::map<int, Heir>>
+auto& knownHeir(const Value& childID, Heirs& heirs = userModel().childs)
 {
     const auto found = heirs.find(childID.int32());
     if (found == heirs.end())

@@ -93,8 +93,8 @@ Ownership OutfitViewModel::isPossessSkin(int skinID) const
 void OutfitViewModel::reqSkinDress(int skinID, Callback<> onComplete)
 {
     call({{"cmd", "050201"}, {"skinID", skinID}, {"skinType", skinType}, {"goalID", goalID}}, [=, this](const Value&) {
-        userModel().edit([&] {
-            if (Wardrobe* owned = findWardrobe(userModel(), skinType, goalID))
+        userModel().edit([&](PlayerRecord& record) {
+            if (Wardrobe* owned = findWardrobe(record, skinType, goalID))
                 owned->skinID = skinID;
         });
         onComplete();
@@ -104,8 +104,10 @@ void OutfitViewModel::reqSkinDress(int skinID, Callback<> onComplete)
 void OutfitViewModel::reqEmploySkin(int skinIndex, Callback<> onComplete)
 {
     call({{"cmd", "050203"}, {"skinIndex", skinIndex}}, [=](const Value&) {
-        employOutfit(serverData().tables(), userModel(), skinIndex, timelib::getCurTime());
-        userModel().reduce(AwardEntry::outfit(skinIndex));
+        userModel().edit([&](PlayerRecord& record) {
+            employOutfit(serverData().tables(), record, skinIndex, timelib::getCurTime());
+            userModel().reduce(AwardEntry::outfit(skinIndex));
+        });
         onComplete();
     });
 }
@@ -114,8 +116,10 @@ void OutfitViewModel::reqSkinUpgrade(int skinIndex, Callback<> onComplete)
 {
     call({{"cmd", "050202"}, {"skinIndex", skinIndex}}, [=](const Value&) {
         const TableSet& tables = serverData().tables();
-        upgradeOutfit(tables, userModel(), tables.row<SkinIndexRow>(skinIndex).skinID);
-        userModel().reduce(AwardEntry::outfit(skinIndex));
+        userModel().edit([&](PlayerRecord& record) {
+            upgradeOutfit(tables, record, tables.row<SkinIndexRow>(skinIndex).skinID);
+            userModel().reduce(AwardEntry::outfit(skinIndex));
+        });
         onComplete();
     });
 }

@@ -45,11 +45,13 @@ void useProp(const char* cmd, const PropUse& use, Callback<const PropYield&> onC
         const Amount left = answer["info"].at(1).integer();
         const PropYield yield = yieldFrom(answer["info"].at(2));
 
-        userModel().setTotal(AwardEntry::item(use.propID, left));
         logServerUtil().logItemUse(use.propID, use.num, "Использовать предмет");
-        if (!yield.awards.empty() && yield.awards.front().is(backgroundResource))
-            userModel().isVip13ShowBgID = static_cast<int>(yield.awards.front().amount);
-        userModel().award(yield.awards);
+        userModel().edit([&](PlayerRecord& record) {
+            userModel().setTotal(AwardEntry::item(use.propID, left));
+            if (!yield.awards.empty() && yield.awards.front().is(backgroundResource))
+                record.isVip13ShowBgID = static_cast<int>(yield.awards.front().amount);
+            userModel().award(yield.awards);
+        });
         tryCall(onComplete, yield);
     };
     gNet().call({.data = {{"cmd", cmd}, {"propID", use.propID}, {"num", use.num}, {"attach", use.attach}},

@@ -87,16 +87,16 @@ void reqChild(Callback<const Value&> onComplete)
     if (userModel().isCallChild)
         return tryCall(onComplete, Value());
     const auto onAnswer = [onComplete = std::move(onComplete)](const Value& answer) {
-        UserModel& user = userModel();
+        const UserModel& user = userModel();
         const int seats = answer["info"].at(1).int32();
         auto heirs = user.childs;
         for (const Value& row : answer["child"].items())
             heirs[row.at(1).int32()].initData(row);
 
-        user.edit([&] {
-            user.childSeat = seats;
-            user.childs = std::move(heirs);
-            user.isCallChild = true;
+        user.edit([&](PlayerRecord& record) {
+            record.childSeat = seats;
+            record.childs = std::move(heirs);
+            record.isCallChild = true;
         });
         tryCall(onComplete, answer);
     };
@@ -108,11 +108,12 @@ void reqMember(Callback<> onComplete)
     if (userModel().isCallMember)
         return tryCall(onComplete);
     const auto onAnswer = [onComplete = std::move(onComplete)](const Value& answer) {
-        UserModel& user = userModel();
         const auto members = answer["member"].map([](const Value& row) { return row.at(1).integer(); });
-        user.memberData.insert(members.begin(), members.end());
-        user.alliance.allianceName = answer["aBase"].at(2).textOr(user.alliance.allianceName);
-        user.isCallMember = true;
+        userModel().edit([&](PlayerRecord& record) {
+            record.memberData.insert(members.begin(), members.end());
+            record.alliance.allianceName = answer["aBase"].at(2).textOr(record.alliance.allianceName);
+            record.isCallMember = true;
+        });
         tryCall(onComplete);
     };
     gNet().call({.data = {{"cmd", "180300"}}, .ackFunc = onAnswer});

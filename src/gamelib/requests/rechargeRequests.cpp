@@ -16,7 +16,7 @@ constexpr Millis verificationDelay = 500;
 
 RechargeResult takeTotals(const Value& info)
 {
-    UserModel& user = userModel();
+    const UserModel& user = userModel();
     const Amount gold = info.at(1).integer();
     const int vipLV = info.at(2).int32();
     const Amount recharged = info.at(3).integer();
@@ -24,9 +24,11 @@ RechargeResult takeTotals(const Value& info)
                                 .monthCardEnd = info.at(4).integerOr(0),
                                 .yearCardEnd = info.at(5).integerOr(0),
                                 .goldGained = gold - user.gold};
-    user.vipLV = vipLV;
-    user.RMB = recharged;
-    user.setTotal(AwardEntry::resource(Resource::gold, gold));
+    user.edit([&](PlayerRecord& record) {
+        record.vipLV = vipLV;
+        record.RMB = recharged;
+        user.setTotal(AwardEntry::resource(Resource::gold, gold));
+    });
     return result;
 }
 

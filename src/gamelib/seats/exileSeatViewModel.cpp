@@ -24,7 +24,7 @@ void ExileSeatViewModel::reqExile(int seatID, int occupantID, Callback<> onCompl
     request.set(terms.occupantField, occupantID);
     call(std::move(request), [=, this](const Value& answer) {
         mapSeats(answer[terms.seatsField]);
-        userModel().edit([&] { (userModel().*terms.exiled).insert(occupantID); });
+        userModel().edit([&](PlayerRecord& record) { (record.*terms.exiled).insert(occupantID); });
         onComplete();
     });
 }
@@ -33,7 +33,7 @@ void ExileSeatViewModel::reqRecall(int seatID, Amount useGold, Callback<> onComp
 {
     call({{"cmd", terms.recallCmd}, {"seatID", seatID}}, [=, this](const Value& answer) {
         const Amount balance = terms.goldAfterRecall(answer);
-        (userModel().*terms.exiled).erase(seat(seatID).occupantID);
+        userModel().edit([&](PlayerRecord& record) { (record.*terms.exiled).erase(seat(seatID).occupantID); });
         vacate(seatID);
         settleGold(balance, useGold);
         onComplete();

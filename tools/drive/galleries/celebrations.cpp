@@ -58,7 +58,7 @@ void strike(Handle<Group> screen)
 
 void tellStory()
 {
-    userModel().unLockServantList = {31, 3};
+    userModel().edit([](PlayerRecord& record) { record.unLockServantList = {31, 3}; });
     showUnLockServant({.onDone = [] { toast("Все представлены"); }});
 }
 

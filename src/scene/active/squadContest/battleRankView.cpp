@@ -411,7 +411,7 @@ void BattleRankView::createMainRank(Handle<Group> page, bool isSquads)
         const std::string shownPlace =
             isFifthMine ? (place ? std::to_string(*place) : "10000+") : std::to_string(i + 1);
         const std::string name = isFifthMine ? (isSquads ? model().teamName : userModel().nickName) : five[i].name;
-        const Amount value = isFifthMine ? (isSquads ? model().tramScore : model().myScore) : five[i].points;
+        const Amount value = isFifthMine ? (isSquads ? model().squadScore : model().myScore) : five[i].points;
         const Color colour = isFifthMine || isOwn(five[i]) ? ownRow : gColor::lightWhite;
         const float y = 80 + static_cast<float>(i) * 42;
         ui::newText({.parent = panel,

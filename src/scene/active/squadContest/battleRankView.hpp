@@ -33,6 +33,14 @@ private:
     void createWatchView(Handle<Group> page, Eligibility kind);
     void createMainRank(Handle<Group> page, bool isSquads);
     void showTeamNotice(Change change);
+    /// The search: by a server and a leader's number while squads form, and the list of squads.
+    using SquadApply = std::function<void(const TeamListRow&, Handle<Group>)>;
+    void addLeaderSearch(Handle<Group> content);
+    void addSquadRow(Handle<Group> row, int index, const SquadApply& apply);
+    /// The contest's details: its theme, dates, countdown and rules; and a tab's award bands and claim.
+    void addDetailsHead(Handle<Group> content);
+    void addAwardBands(Handle<Group> page, bool isSquad);
+    void addAwardClaim(Handle<Group> page, bool isSquad, const Callback<>& refreshRed);
 
     Handle<Group> content;
     /// 1 on entering, 3 once the first details have closed; 2 after a reload, when no notice is checked.

@@ -202,9 +202,9 @@ void BattleRankViewModel::takeMembers(const Value& list)
 
 void BattleRankViewModel::getCountScore()
 {
-    tramScore = 0;
+    squadScore = 0;
     for (const auto& member : tTroopsTeam) {
-        tramScore += member.score;
+        squadScore += member.score;
         if (member.userID == userModel().userID && member.areaType == crossServer::loginArea())
             myScore = member.score;
     }
@@ -241,15 +241,15 @@ void BattleRankViewModel::reqRandomJoin(Callback<> onDone)
 void BattleRankViewModel::inquire(Callback<> onDone)
 {
     send("060004_GC", Value::record(), [=, this](const Value& answer) {
-        mRanko = answer["teamlist"].map(&TeamListRow::from);
-        std::ranges::stable_sort(mRanko, [](const TeamListRow& a, const TeamListRow& b) {
+        openSquads = answer["teamlist"].map(&TeamListRow::from);
+        std::ranges::stable_sort(openSquads, [](const TeamListRow& a, const TeamListRow& b) {
             return a.influence != b.influence ? a.influence > b.influence : a.order < b.order;
         });
         onDone();
     });
 }
 
-void BattleRankViewModel::Captain(int areaType, std::int64_t leaderID, Callback<> onDone)
+void BattleRankViewModel::reqSquadOf(int areaType, std::int64_t leaderID, Callback<> onDone)
 {
     send("060005_GC", {{"teamUserID", leaderID}, {"teamAreaType", areaType}}, [=, this](const Value& answer) {
         found = {.name = answer["info"].at(1).textOr(), .members = answer["list"].map(&memberFrom)};
@@ -288,7 +288,7 @@ void BattleRankViewModel::reqRankList(bool isTeamRank, Callback<> onDone)
             tTeamData = std::move(rows);
             tTeamFive = five;
             teamRank = placeOf(answer["info"].at(1));
-            tramScore = answer["info"].at(2).integerOr(0);
+            squadScore = answer["info"].at(2).integerOr(0);
         } else {
             tPersonData = std::move(rows);
             tPerSonFive = five;

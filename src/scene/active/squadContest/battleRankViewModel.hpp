@@ -56,7 +56,8 @@ public:
     void reqCreate(const std::string& typed, bool isPublic, Callback<> onDone);
     void reqRandomJoin(Callback<> onDone);
     void inquire(Callback<> onDone);
-    void Captain(int areaType, std::int64_t leaderID, Callback<> onDone);
+    /// Fetches the squad that a leader of a server heads into `found`.
+    void reqSquadOf(int areaType, std::int64_t leaderID, Callback<> onDone);
     /// Calls back with whether the player joined at once.
     void reqTeamApplytwo(int areaType, std::int64_t leaderID, const std::string& name, Callback<bool> onDone);
     void reqRankList(bool isTeamRank, Callback<> onDone);
@@ -91,11 +92,12 @@ public:
     std::string teamName;
     bool hasApplications = false;
     bool isPersonalClaimed = false, isSquadClaimed = false;
-    std::vector<TeamListRow> mRanko;
+    /// The squads that take applications, the most influential first.
+    std::vector<TeamListRow> openSquads;
     FoundTeam found;
     std::vector<ContestRankRow> tPerSonFive, tTeamFive, tPersonData, tTeamData;
     std::optional<int> myRank, teamRank;
-    Amount myScore = 0, tramScore = 0;
+    Amount myScore = 0, squadScore = 0;
 
 private:
     CallOptions squadCallOptionsFor(std::string_view cmd) const override;

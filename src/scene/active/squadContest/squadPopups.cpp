@@ -163,125 +163,121 @@ void BattleRankView::openCreation()
                              .onRelease = [window] { window->close(); }});
 }
 
+void BattleRankView::addLeaderSearch(Handle<Group> content)
+{
+    // A squad found by its server and its leader's number; the group's first server is chosen at first.
+    const MultiAreaConfigRow* group = serverData().table<MultiAreaConfigRow>().find(model().activeType);
+    const std::vector<int> servers =
+        group && !group->areaList.empty() ? group->areaList : std::vector{crossServer::loginArea()};
+    const auto chosen = std::make_shared<int>(servers.front());
+    ui::newText({.parent = content, .text = "Сервер: ", .size = 22, .x = -300, .y = 30, .anchor = anchor::left});
+    const auto box = newGroup(content, -120, 30);
+    box->setName("server");
+    newImageRect(box, "assets/squadContest/slot.png", {170, 44}, 0, 0);
+    const auto shown =
+        ui::newText({.parent = box, .text = gFunc::getPlatString(*chosen), .size = 20, .fitWidth = 120, .x = -10});
+    const auto list = newGroup(content, -120, 60);
+    list->setName("servers");
+    list->setVisible(false);
+    for (std::size_t i = 0; i < servers.size(); ++i) {
+        const auto row = newGroup(list, 0, 24 + static_cast<float>(i) * 46);
+        row->setName(fmt::format("server{}", servers[i]));
+        newImageRect(row, "assets/squadContest/slot.png", {170, 44}, 0, 0);
+        ui::newText({.parent = row, .text = gFunc::getPlatString(servers[i]), .size = 20, .fitWidth = 150});
+        gFunc::setTap(row, [chosen, shown, list, server = servers[i]] {
+            *chosen = server;
+            shown->setText(gFunc::getPlatString(server));
+            list->setVisible(false);
+        });
+    }
+    gFunc::setTap(box, [list] {
+        list->setVisible(!list->isVisible());
+        list->toFront();
+    });
+    ui::newText(
+        {.parent = content, .text = "Посмотреть отряд", .size = 22, .x = -300, .y = 80, .anchor = anchor::left});
+    const auto number = ui::newInputField({.parent = content,
+                                           .name = "leaderNumber",
+                                           .holder = "Введите номер главы отряда",
+                                           .size = 20,
+                                           .width = 260,
+                                           .x = 40,
+                                           .y = 80});
+    gUI::createCommonButton({.parent = content,
+                             .name = "find",
+                             .text = "Поиск",
+                             .width = 120,
+                             .x = 250,
+                             .y = 80,
+                             .onRelease = [this, number, chosen] {
+                                 const auto leaderID = model().isCheck(number->text());
+                                 if (!leaderID)
+                                     return;
+                                 model().reqSquadOf(*chosen, *leaderID, whileShown([this] { openSquadCard({}); }));
+                             }});
+}
+
+void BattleRankView::addSquadRow(Handle<Group> row, int index, const SquadApply& apply)
+{
+    const TeamListRow squad = model().openSquads[static_cast<std::size_t>(index)];
+    row->setName(fmt::format("squad{}", index + 1));
+    newImageRect(row, "assets/squadContest/slot.png", {630, 140}, 0, 0);
+    ui::newText({.parent = row, .text = std::to_string(index + 1), .size = 24, .x = -285});
+    const auto name = ui::newText({.parent = row,
+                                   .name = "name",
+                                   .text = squad.name,
+                                   .size = 24,
+                                   .color = gColor::orange,
+                                   .x = -250,
+                                   .y = -40,
+                                   .anchor = anchor::left});
+    gFunc::setTap(name,
+                  [this, squad] {
+                      model().reqSquadOf(squad.leaderArea, squad.leaderID, whileShown([this] { openSquadCard({}); }));
+                  },
+                  {.pressedScale = 0.95f, .normalScale = 1});
+    line(row, {{fmt::format("Численность отряда: {}/{}", squad.members, model().config.limitNum), gColor::green}}, -5,
+         -250, 20);
+    line(row, {{"Глава отряда: " + squad.leaderName}}, 25, -250, 20);
+    line(row, {{"Общее влияние: " + numlib::Y(squad.influence)}}, 52, -250, 20);
+    if (!model().isRefreshOver(squad.leaderArea, squad.leaderID)) {
+        newImage(row, appliedStamp, 240, 20);
+        return;
+    }
+    gUI::createCommonButton({.parent = row,
+                             .name = "apply",
+                             // Two lines, as one would shrink to a speck.
+                             .text = "Подать заявку на\nвступление в отряд",
+                             .size = 19,
+                             .width = 250,
+                             .height = 76,
+                             .x = 185,
+                             .y = 20,
+                             .onRelease = [apply, squad, row] { apply(squad, row); }});
+}
+
 void BattleRankView::openSearch()
 {
     model().inquire(whileShown([this] {
         const auto window = openWindow(*this, {.name = "search", .text = "Поиск отряда", .width = 690, .height = 1100});
-        const auto apply = [this, window](const TeamListRow& squad, Handle<Group> row) {
+        const SquadApply apply = [this, window](const TeamListRow& squad, Handle<Group> row) {
             applyTo(*this, {.window = window, .host = row, .stampAt = {240, 20}},
                     {.areaType = squad.leaderArea, .userID = squad.leaderID}, squad.name);
         };
-        if (model().getStatus() == Phase::forming) {
-            // A squad found by its server and its leader's number; the group's first server is chosen at first.
-            const MultiAreaConfigRow* group = serverData().table<MultiAreaConfigRow>().find(model().activeType);
-            const std::vector<int> servers =
-                group && !group->areaList.empty() ? group->areaList : std::vector{crossServer::loginArea()};
-            const auto chosen = std::make_shared<int>(servers.front());
-            ui::newText({.parent = window->content,
-                         .text = "Сервер: ",
-                         .size = 22,
-                         .x = -300,
-                         .y = 30,
-                         .anchor = anchor::left});
-            const auto box = newGroup(window->content, -120, 30);
-            box->setName("server");
-            newImageRect(box, "assets/squadContest/slot.png", {170, 44}, 0, 0);
-            const auto shown = ui::newText(
-                {.parent = box, .text = gFunc::getPlatString(*chosen), .size = 20, .fitWidth = 120, .x = -10});
-            const auto list = newGroup(window->content, -120, 60);
-            list->setName("servers");
-            list->setVisible(false);
-            for (std::size_t i = 0; i < servers.size(); ++i) {
-                const auto row = newGroup(list, 0, 24 + static_cast<float>(i) * 46);
-                row->setName(fmt::format("server{}", servers[i]));
-                newImageRect(row, "assets/squadContest/slot.png", {170, 44}, 0, 0);
-                ui::newText({.parent = row, .text = gFunc::getPlatString(servers[i]), .size = 20, .fitWidth = 150});
-                gFunc::setTap(row, [chosen, shown, list, server = servers[i]] {
-                    *chosen = server;
-                    shown->setText(gFunc::getPlatString(server));
-                    list->setVisible(false);
-                });
-            }
-            gFunc::setTap(box, [list] {
-                list->setVisible(!list->isVisible());
-                list->toFront();
-            });
-            ui::newText({.parent = window->content,
-                         .text = "Посмотреть отряд",
-                         .size = 22,
-                         .x = -300,
-                         .y = 80,
-                         .anchor = anchor::left});
-            const auto number = ui::newInputField({.parent = window->content,
-                                                   .name = "leaderNumber",
-                                                   .holder = "Введите номер главы отряда",
-                                                   .size = 20,
-                                                   .width = 260,
-                                                   .x = 40,
-                                                   .y = 80});
-            gUI::createCommonButton({.parent = window->content,
-                                     .name = "find",
-                                     .text = "Поиск",
-                                     .width = 120,
-                                     .x = 250,
-                                     .y = 80,
-                                     .onRelease = [this, number, chosen] {
-                                         const auto leaderID = model().isCheck(number->text());
-                                         if (!leaderID)
-                                             return;
-                                         model().Captain(*chosen, *leaderID, whileShown([this] { openSquadCard({}); }));
-                                     }});
-        }
-        if (model().mRanko.empty()) {
+        if (model().getStatus() == Phase::forming)
+            addLeaderSearch(window->content);
+        if (model().openSquads.empty()) {
             ui::newText({.parent = window->content, .text = "Нет информации об отряде", .size = 24, .y = 500});
             return;
         }
-        gUI::createRowView({.parent = window->content,
-                            .name = "squads",
-                            .area = {-320, 120, 320, 1030},
-                            .rowNum = static_cast<int>(model().mRanko.size()),
-                            .rowHeight = 150,
-                            .delayRow = 10,
-                            .createItemFunc = [this, apply](Handle<Group> row, int index) {
-                                const TeamListRow squad = model().mRanko[static_cast<std::size_t>(index)];
-                                row->setName(fmt::format("squad{}", index + 1));
-                                newImageRect(row, "assets/squadContest/slot.png", {630, 140}, 0, 0);
-                                ui::newText({.parent = row, .text = std::to_string(index + 1), .size = 24, .x = -285});
-                                const auto name = ui::newText({.parent = row,
-                                                               .name = "name",
-                                                               .text = squad.name,
-                                                               .size = 24,
-                                                               .color = gColor::orange,
-                                                               .x = -250,
-                                                               .y = -40,
-                                                               .anchor = anchor::left});
-                                gFunc::setTap(name,
-                                              [this, squad] {
-                                                  model().Captain(squad.leaderArea, squad.leaderID,
-                                                                  whileShown([this] { openSquadCard({}); }));
-                                              },
-                                              {.pressedScale = 0.95f, .normalScale = 1});
-                                line(row,
-                                     {{fmt::format("Численность отряда: {}/{}", squad.members, model().config.limitNum),
-                                       gColor::green}},
-                                     -5, -250, 20);
-                                line(row, {{"Глава отряда: " + squad.leaderName}}, 25, -250, 20);
-                                line(row, {{"Общее влияние: " + numlib::Y(squad.influence)}}, 52, -250, 20);
-                                if (!model().isRefreshOver(squad.leaderArea, squad.leaderID)) {
-                                    newImage(row, appliedStamp, 240, 20);
-                                    return;
-                                }
-                                gUI::createCommonButton({.parent = row,
-                                                         .name = "apply",
-                                                         // Two lines, as one would shrink to a speck.
-                                                         .text = "Подать заявку на\nвступление в отряд",
-                                                         .size = 19,
-                                                         .width = 250,
-                                                         .height = 76,
-                                                         .x = 185,
-                                                         .y = 20,
-                                                         .onRelease = [apply, squad, row] { apply(squad, row); }});
-                            }});
+        gUI::createRowView(
+            {.parent = window->content,
+             .name = "squads",
+             .area = {-320, 120, 320, 1030},
+             .rowNum = static_cast<int>(model().openSquads.size()),
+             .rowHeight = 150,
+             .delayRow = 10,
+             .createItemFunc = [this, apply](Handle<Group> row, int index) { addSquadRow(row, index, apply); }});
     }));
 }
 
@@ -409,9 +405,9 @@ void BattleRankView::openApplications()
                                      .x = applicantButtonX,
                                      .y = -applicantButtonGap,
                                      .onRelease = [this, applicant, redraw] {
-                                         if (!model().troopsIsManchu())
+                                         if (!model().hasRoom())
                                              return void(gUI::toast("Сейчас в отряде нет мест"));
-                                         model().reqY(applicant, whileShown([redraw] { (*redraw)(); }));
+                                         model().reqAcceptApplicant(applicant, whileShown([redraw] { (*redraw)(); }));
                                      }});
             gUI::createCommonButton({.parent = row,
                                      .name = "reject",
@@ -423,8 +419,9 @@ void BattleRankView::openApplications()
                                      .x = applicantButtonX,
                                      .y = applicantButtonGap,
                                      .onRelease = [this, applicant, redraw] {
-                                         model().reqN(applicant.userID, whileShown([redraw] { (*redraw)(); }),
-                                                      applicant.areaType);
+                                         model().reqRefuseApplicant(applicant.userID,
+                                                                    whileShown([redraw] { (*redraw)(); }),
+                                                                    applicant.areaType);
                                      }});
         }
     };
@@ -438,7 +435,7 @@ void BattleRankView::openApplications()
                              .onRelease = [this, redraw] {
                                  if (model().teamApplyData.empty())
                                      return void(gUI::toast("Ещё никто не подал заявку!"));
-                                 model().reqN(0, whileShown([redraw] { (*redraw)(); }));
+                                 model().reqRefuseApplicant(0, whileShown([redraw] { (*redraw)(); }));
                              }});
 }
 
@@ -457,7 +454,7 @@ void BattleRankView::openRanking(bool isTeamRank)
             if (isTeamRank) {
                 line.cells = {shown.name, numlib::Y(shown.points)};
                 line.onTap = [this, shown] {
-                    model().Captain(shown.areaType, shown.userID, whileShown([this] { openSquadCard({}); }));
+                    model().reqSquadOf(shown.areaType, shown.userID, whileShown([this] { openSquadCard({}); }));
                 };
             } else {
                 line.cells = {shown.name, gFunc::getPlatString(shown.areaType), numlib::Y(shown.points)};
@@ -477,7 +474,7 @@ void BattleRankView::openRanking(bool isTeamRank)
                              .rowHeight = 70});
         const auto place = isTeamRank ? model().teamRank : model().myRank;
         const std::string shownPlace = place ? std::to_string(*place) : std::string("10000+");
-        const Amount score = isTeamRank ? model().tramScore : model().myScore;
+        const Amount score = isTeamRank ? model().squadScore : model().myScore;
         if (isTeamRank) {
             line(window->content, {{"Название отряда: "}, {model().teamName, gColor::yellow}}, 900);
         } else {
@@ -493,65 +490,139 @@ void BattleRankView::openRanking(bool isTeamRank)
     build();
 }
 
+void BattleRankView::addDetailsHead(Handle<Group> content)
+{
+    const auto [points, title, institute] = model().getText();
+    const ActiveTimeDetail& schedule = model().timeConfig;
+    line(content, {{"Тематика события: "}, {title, gColor::deepYellow}}, 20);
+    line(content,
+         {{"Время проведения события: "},
+          {timelib::formatDate(schedule.aStart) + " — " + timelib::formatDate(schedule.aEnd), gColor::deepYellow}},
+         56);
+    const auto countdown = ui::newText({.parent = content,
+                                        .name = "countdown",
+                                        .size = 22,
+                                        .fitWidth = 580,
+                                        .x = -290,
+                                        .y = 92,
+                                        .anchor = anchor::left});
+    const auto tick = [this, countdown] {
+        const Seconds now = timelib::getCurTime();
+        if (now < model().formingEnd() && now >= model().timeConfig.aStart)
+            countdown->setRuns(
+                {{"Время создания отрядов: "}, {timelib::format(model().formingEnd() - now), gColor::green}});
+        else if (now < model().timeConfig.aEnd)
+            countdown->setRuns(
+                {{"Время проведения события: "}, {timelib::format(model().timeConfig.aEnd - now), gColor::green}});
+        else
+            countdown->setRuns({{"Событие завершено", gColor::red}});
+    };
+    tick();
+    countdown->every(1000, tick);
+    const std::string rule =
+        "Достигните ранга «" + player::getOfficeName(userModel().battlefieldOfficeLv) + "»" +
+        (model().config.isAli ? " и вступите в союз" : "") +
+        ", и вы сможете присоединиться к отряду и принять участие в событии. Достижения отряда считаются по "
+        "показателю «" +
+        points + "», полученному в столице во время события; по ним по завершении события составляется рейтинг.";
+    const auto rules = ui::newText({.parent = content,
+                                    .texts = {{"Правила события: "}, {rule}},
+                                    .size = 20,
+                                    .width = ruleWidth,
+                                    .x = ruleLeft,
+                                    .y = 115,
+                                    .anchor = anchor::topLeft});
+    // The link follows the rule's last line when it fits there, else it stands on the line below.
+    const Rect end = rules->matrix().apply(rules->caretAt(std::numeric_limits<int>::max()));
+    const auto link =
+        addLink(content, "rules", "Подробные правила", {end.left + linkGap, end.center().y}, anchor::left, [this] {
+            gUI::Rules rules;
+            for (const auto& [number, text] : model().getActiveDetailsText())
+                rules.push_back({number, text});
+            gUI::systemRules(rules);
+        });
+    // Beside the last line it stands within the rule's bounds, though clear of its words.
+    link->mayOverlap = true;
+    if (link->boundsInParent().right > ruleLeft + ruleWidth)
+        link->setPosition(ruleLeft, end.bottom + end.height() / 2);
+}
+
+void BattleRankView::addAwardBands(Handle<Group> page, bool isSquad)
+{
+    RankBands bands;
+    std::vector<Awards> second;
+    std::array<std::string, 2> captions;
+    if (isSquad) {
+        if (const auto* row = serverData().table<MultiTeamPositionRankAwardRow>().find(model().areaID))
+            for (std::size_t i = 0; i + 1 < row->rankDetail.size(); i += 2) {
+                const TeamRankBand& first = row->rankDetail[i];
+                const TeamRankBand& other = row->rankDetail[i + 1];
+                const bool isFirstLeader = first.positionId == 1;
+                bands.push_back({first.min, first.max, isFirstLeader ? first.rewardFormat : other.rewardFormat});
+                second.push_back(isFirstLeader ? other.rewardFormat : first.rewardFormat);
+            }
+        captions = {"Глава отряда", "Участники"};
+    } else if (const auto* row = serverData().table<MultiPerPositionRankAwardRow>().find(model().areaID)) {
+        bands = row->rankDetail;
+    }
+    multiUI::createBandList({.parent = page,
+                             .area = {-320, 340, 320, 880},
+                             .rankDetail = bands,
+                             .secondAwards = second,
+                             .captions = captions});
+}
+
+void BattleRankView::addAwardClaim(Handle<Group> page, bool isSquad, const Callback<>& refreshRed)
+{
+    if (model().getStatus() > Phase::forming && model().isPlayer == Eligibility::player) {
+        const auto place = isSquad ? model().teamRank : model().myRank;
+        line(page,
+             {{isSquad ? "Рейтинг моего отряда: " : "Мое место в рейтинге: "},
+              {place ? std::to_string(*place) : "10000+", gColor::deepYellow}},
+             915);
+    }
+    gUI::createCommonButton({.parent = page,
+                             .name = "ranking",
+                             .text = isSquad ? "Рейтинговая таблица отрядов" : "Рейтинговая таблица",
+                             .btnType = gUI::Btn::jade,
+                             .width = 300,
+                             .x = -160,
+                             .y = 980,
+                             .onRelease = [this, isSquad] {
+                                 if (model().getStatus() == Phase::settling)
+                                     return void(gUI::toast("Идет подсчёт рейтинга события, попробуйте позже"));
+                                 openRanking(isSquad);
+                             }});
+    const auto won = std::make_shared<std::pair<int, Awards>>();
+    const auto request = [this, isSquad, won, refreshRed](const gUI::Granted& granted) {
+        if (!model().getMyRankTypeAndAward(isSquad))
+            return void(gUI::toast("Не выполнены условия получения награды"));
+        model().reqGetAtListAward(isSquad, whileShown([granted, won, refreshRed](int place, const Awards& awards) {
+                                      *won = {place, awards};
+                                      refreshRed();
+                                      granted(awards);
+                                  }));
+    };
+    // Claims open once the results are counted and close at the end of the claiming days.
+    const ActiveTimeDetail& claimWindow = model().timeConfig;
+    page
+        ->add<multiUI::ClaimCorner>(multiUI::ClaimCornerOptions{
+            .schedule = claimWindow,
+            .state = model().rankState(isSquad),
+            .isObserver = model().isPlayer == Eligibility::observer,
+            .opensAt = squadContest::claimOpensAt(claimWindow),
+            .request = request,
+            .onClaimed = [this, won] { showRankAwardPopup(this, won->second, won->first); }})
+        ->setPosition(180, 990);
+}
+
 void BattleRankView::openDetails(Callback<> onClosed)
 {
     const auto build = [this, onClosed] {
         const auto window =
             openWindow(*this, {.name = "contestDetails", .text = "Подробности события", .width = 690, .height = 1150});
         window->onClosed = onClosed;
-        const auto [points, title, institute] = model().getText();
-        const ActiveTimeDetail& schedule = model().timeConfig;
-        line(window->content, {{"Тематика события: "}, {title, gColor::deepYellow}}, 20);
-        line(window->content,
-             {{"Время проведения события: "},
-              {timelib::formatDate(schedule.aStart) + " — " + timelib::formatDate(schedule.aEnd), gColor::deepYellow}},
-             56);
-        const auto countdown = ui::newText({.parent = window->content,
-                                            .name = "countdown",
-                                            .size = 22,
-                                            .fitWidth = 580,
-                                            .x = -290,
-                                            .y = 92,
-                                            .anchor = anchor::left});
-        const auto tick = [this, countdown] {
-            const Seconds now = timelib::getCurTime();
-            if (now < model().formingEnd() && now >= model().timeConfig.aStart)
-                countdown->setRuns(
-                    {{"Время создания отрядов: "}, {timelib::format(model().formingEnd() - now), gColor::green}});
-            else if (now < model().timeConfig.aEnd)
-                countdown->setRuns(
-                    {{"Время проведения события: "}, {timelib::format(model().timeConfig.aEnd - now), gColor::green}});
-            else
-                countdown->setRuns({{"Событие завершено", gColor::red}});
-        };
-        tick();
-        countdown->every(1000, tick);
-        const std::string rule =
-            "Достигните ранга «" + player::getOfficeName(userModel().battlefieldOfficeLv) + "»" +
-            (model().config.isAli ? " и вступите в союз" : "") +
-            ", и вы сможете присоединиться к отряду и принять участие в событии. Достижения отряда считаются по "
-            "показателю «" +
-            points + "», полученному в столице во время события; по ним по завершении события составляется рейтинг.";
-        const auto rules = ui::newText({.parent = window->content,
-                                        .texts = {{"Правила события: "}, {rule}},
-                                        .size = 20,
-                                        .width = ruleWidth,
-                                        .x = ruleLeft,
-                                        .y = 115,
-                                        .anchor = anchor::topLeft});
-        // The link follows the rule's last line when it fits there, else it stands on the line below.
-        const Rect end = rules->matrix().apply(rules->caretAt(std::numeric_limits<int>::max()));
-        const auto link = addLink(window->content, "rules", "Подробные правила", {end.left + linkGap, end.center().y},
-                                  anchor::left, [this] {
-                                      gUI::Rules rules;
-                                      for (const auto& [number, text] : model().getActiveDetailsText())
-                                          rules.push_back({number, text});
-                                      gUI::systemRules(rules);
-                                  });
-        // Beside the last line it stands within the rule's bounds, though clear of its words.
-        link->mayOverlap = true;
-        if (link->boundsInParent().right > ruleLeft + ruleWidth)
-            link->setPosition(ruleLeft, end.bottom + end.height() / 2);
+        addDetailsHead(window->content);
         const auto page = newGroup(window->content, 0, 0);
         // A tab's red dot shows while its reward waits to be claimed: in the claim window, until it is claimed.
         const auto tabBar = std::make_shared<Handle<gUI::TabBar>>();
@@ -564,28 +635,7 @@ void BattleRankView::openDetails(Callback<> onClosed)
         const auto showTab = [this, page, refreshRed](int index) {
             page->removeChildren();
             const bool isSquad = index == squadTab;
-            RankBands bands;
-            std::vector<Awards> second;
-            std::array<std::string, 2> captions;
-            if (isSquad) {
-                if (const auto* row = serverData().table<MultiTeamPositionRankAwardRow>().find(model().areaID))
-                    for (std::size_t i = 0; i + 1 < row->rankDetail.size(); i += 2) {
-                        const TeamRankBand& first = row->rankDetail[i];
-                        const TeamRankBand& other = row->rankDetail[i + 1];
-                        const bool isFirstLeader = first.positionId == 1;
-                        bands.push_back(
-                            {first.min, first.max, isFirstLeader ? first.rewardFormat : other.rewardFormat});
-                        second.push_back(isFirstLeader ? other.rewardFormat : first.rewardFormat);
-                    }
-                captions = {"Глава отряда", "Участники"};
-            } else if (const auto* row = serverData().table<MultiPerPositionRankAwardRow>().find(model().areaID)) {
-                bands = row->rankDetail;
-            }
-            multiUI::createBandList({.parent = page,
-                                     .area = {-320, 340, 320, 880},
-                                     .rankDetail = bands,
-                                     .secondAwards = second,
-                                     .captions = captions});
+            addAwardBands(page, isSquad);
             if (!model().isInSquad()) {
                 const auto cond = model().getTextCond();
                 for (std::size_t i = 0; i < cond.size(); ++i)
@@ -597,47 +647,7 @@ void BattleRankView::openDetails(Callback<> onClosed)
                                  .y = 920 + static_cast<float>(i) * 34});
                 return;
             }
-            if (model().getStatus() > Phase::forming && model().isPlayer == Eligibility::player) {
-                const auto place = isSquad ? model().teamRank : model().myRank;
-                line(page,
-                     {{isSquad ? "Рейтинг моего отряда: " : "Мое место в рейтинге: "},
-                      {place ? std::to_string(*place) : "10000+", gColor::deepYellow}},
-                     915);
-            }
-            gUI::createCommonButton({.parent = page,
-                                     .name = "ranking",
-                                     .text = isSquad ? "Рейтинговая таблица отрядов" : "Рейтинговая таблица",
-                                     .btnType = gUI::Btn::jade,
-                                     .width = 300,
-                                     .x = -160,
-                                     .y = 980,
-                                     .onRelease = [this, isSquad] {
-                                         if (model().getStatus() == Phase::settling)
-                                             return void(gUI::toast("Идет подсчёт рейтинга события, попробуйте позже"));
-                                         openRanking(isSquad);
-                                     }});
-            const auto won = std::make_shared<std::pair<int, Awards>>();
-            const auto request = [this, isSquad, won, refreshRed](const gUI::Granted& granted) {
-                if (!model().getMyRankTypeAndAward(isSquad))
-                    return void(gUI::toast("Не выполнены условия получения награды"));
-                model().reqGetAtListAward(isSquad,
-                                          whileShown([granted, won, refreshRed](int place, const Awards& awards) {
-                                              *won = {place, awards};
-                                              refreshRed();
-                                              granted(awards);
-                                          }));
-            };
-            // Claims open once the results are counted and close at the end of the claiming days.
-            const ActiveTimeDetail& claimWindow = model().timeConfig;
-            page
-                ->add<multiUI::ClaimCorner>(multiUI::ClaimCornerOptions{
-                    .schedule = claimWindow,
-                    .state = model().rankState(isSquad),
-                    .isObserver = model().isPlayer == Eligibility::observer,
-                    .opensAt = squadContest::claimOpensAt(claimWindow),
-                    .request = request,
-                    .onClaimed = [this, won] { showRankAwardPopup(this, won->second, won->first); }})
-                ->setPosition(180, 990);
+            addAwardClaim(page, isSquad, refreshRed);
         };
         *tabBar = gUI::createTabBar({.parent = window->content,
                                      .tabs = {{"personal", "Личные награды"}, {"squad", "Награды отряда"}},

@@ -227,7 +227,7 @@ void CountryViewModel::mappingEnter1(const Value& answer)
     });
     ranKingSata = std::move(rows);
     MyranSata = MyStanding::from(answer["myInfo"]);
-    userModel().countryData.countryID = MyranSata.countryID;
+    userModel().edit([&](PlayerRecord& record) { record.countryData.countryID = MyranSata.countryID; });
     myKingstr(MyranSata.countryID);
 }
 
@@ -288,13 +288,15 @@ void CountryViewModel::reqChangeKing(int countryID, Callback<ChangeResult, Secon
             MyranSata.countryID = countryID;
             MyranSata.changeAfter = info.at(2).integer();
             MyranSata.rejoinAfter[left] = timelib::getCurTime() + config.rejoinHours * 3600;
-            userModel().countryData.countryID = countryID;
-            userModel().countryData.role = CountryRole::subject;
+            userModel().edit([&](PlayerRecord& record) {
+                record.countryData.countryID = countryID;
+                record.countryData.role = CountryRole::subject;
+                if (const auto joined = std::ranges::find(ranKingSata, countryID, &CountryRow::id);
+                    joined != ranKingSata.end())
+                    record.countryData.countryUserName = joined->leaderName;
+            });
             sceneData<mansion::StatePollMemo>().isFirstCountryLogain = true;
             updataTCor(left, info.at(4).integerOr(0), countryID, info.at(6).integerOr(0));
-            if (const auto joined = std::ranges::find(ranKingSata, countryID, &CountryRow::id);
-                joined != ranKingSata.end())
-                userModel().countryData.countryUserName = joined->leaderName;
             myKingstr(countryID);
         }
         onAnswer(result, info.at(2).integerOr(0));

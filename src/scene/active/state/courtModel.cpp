@@ -207,10 +207,12 @@ void CountryViewModel::reqChangeSata(const std::string& name, const std::string&
         newInfo.clear();
         eventInfo.clear();
         eventSinglePage = {};
-        userModel().countryData = {
-            .role = CountryRole::ruler, .countryID = countryInfo.id, .countryUserName = userModel().nickName};
         activeType = CountryEntry::Page::ruler;
-        userModel().reduce(AwardEntry{AwardKind::item, foundingItem, 0, 1});
+        userModel().edit([&](PlayerRecord& record) {
+            record.countryData = {
+                .role = CountryRole::ruler, .countryID = countryInfo.id, .countryUserName = record.nickName};
+            userModel().reduce(AwardEntry{AwardKind::item, foundingItem, 0, 1});
+        });
         onFounded();
     });
 }
@@ -292,7 +294,7 @@ void CountryViewModel::reqClose(const std::string& password, Callback<> onAnswer
     request.set("pwd", password);
     call(std::move(request), [=, this](const Value&) {
         countryInfo = {.leaderName = "Государство по умолчанию"};
-        userModel().countryData = {};
+        userModel().edit([](PlayerRecord& record) { record.countryData = {}; });
         newInfo.clear();
         eventInfo.clear();
         activeType = CountryEntry::Page::overview;

@@ -71,7 +71,7 @@ void switchRouteList()
 /// Another server has other tables, which must not count as a change in the middle of a login.
 void forgetTableVersion()
 {
-    userModel().ver.clear();
+    userModel().edit([](PlayerRecord& record) { record.ver.clear(); });
 }
 
 } // namespace

@@ -68,7 +68,7 @@ void enterChosenServer(Seconds serverTime, const Value& answer)
     storageData().saveLastArea(runtimeData().fromArea.value_or(areaType));
     storageData().saveStroage();
     timelib::setCurTime(serverTime);
-    userModel().enterAppTime = timelib::uptime();
+    userModel().edit([](PlayerRecord& record) { record.enterAppTime = timelib::uptime(); });
     timelib::initIsdstTime(answer["others"].at(1).textOr());
 }
 
@@ -82,15 +82,16 @@ void mapEntrySwitches(const Value& answer)
     if (const auto forum = std::ranges::find_if(forums, isOurs); forum != forums.end())
         runtimeData().BbsState = forum->at(2).flagOr();
 
-    UserModel& player = userModel();
-    player.isOpenBuryPoint = info.at(4).flagOr();
-    player.isOpenNewPlot = info.at(6).flagOr();
-    player.fightGameTime = {info.at(7).at(1).int32Or(usualStoryTaps), info.at(7).at(2).int32Or(usualStoryTaps)};
-    player.isOpenSkipMP4 = answer["SkipRussiaTheOpeningStory"].flagOr(player.isOpenSkipMP4);
-    player.limitChatLen = answer["ChatTextLength"].at(1).int32Or(usualChatLength);
-    if (answer["config"].isPresent())
-        player.collTimeInterval = answer["config"].at(1).integerOr(usualCollectionInterval);
-    if (player.isOpenNewPlot)
+    userModel().edit([&](PlayerRecord& player) {
+        player.isOpenBuryPoint = info.at(4).flagOr();
+        player.isOpenNewPlot = info.at(6).flagOr();
+        player.fightGameTime = {info.at(7).at(1).int32Or(usualStoryTaps), info.at(7).at(2).int32Or(usualStoryTaps)};
+        player.isOpenSkipMP4 = answer["SkipRussiaTheOpeningStory"].flagOr(player.isOpenSkipMP4);
+        player.limitChatLen = answer["ChatTextLength"].at(1).int32Or(usualChatLength);
+        if (answer["config"].isPresent())
+            player.collTimeInterval = answer["config"].at(1).integerOr(usualCollectionInterval);
+    });
+    if (userModel().isOpenNewPlot)
         clientData().overwriteRows("map", clientData().document("mapNewPlot"));
 }
 
@@ -98,13 +99,15 @@ void mapEntrySwitches(const Value& answer)
 void enterRole(const Value& answer, TableCheck mode, Callback<> onDone)
 {
     const std::string session = answer["session"].text();
-    userModel().nowMD5 = answer["ver_a"].text();
-    userModel().session = session;
+    userModel().edit([&](PlayerRecord& record) {
+        record.nowMD5 = answer["ver_a"].text();
+        record.session = session;
+    });
     const bool isNew = mode == TableCheck::registration;
     checkConfigTotalVer(
         userModel().nowMD5,
         [=] {
-            userModel().isNewRole = isNew;
+            userModel().edit([=](PlayerRecord& record) { record.isNewRole = isNew; });
             roleDataMapping(answer);
             if (isNew)
                 sdk().submitExtraData(RoleEvent::created);
@@ -117,8 +120,10 @@ void enterRole(const Value& answer, TableCheck mode, Callback<> onDone)
                            .userIDNew = answer["base"].at(1).integerOr(0),
                            .userNameNew = answer["base"].at(2).textOr()});
     if (const Value& faq = answer["faq"]; faq.at(1).isPresent() && faq.at(2).isPresent()) {
-        userModel().isOpenFaq = faq.at(1).flagOr();
-        userModel().isOpenFaqUrl = faq.at(2).textOr();
+        userModel().edit([&](PlayerRecord& record) {
+            record.isOpenFaq = faq.at(1).flagOr();
+            record.isOpenFaqUrl = faq.at(2).textOr();
+        });
     }
 }
 

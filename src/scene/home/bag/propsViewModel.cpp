@@ -44,7 +44,7 @@ bool isHiddenFromChannel(const RecipeRow& recipe)
 
 void setFigure(int figureID)
 {
-    userModel().edit([&] { takeFigure(userModel(), figureID); });
+    userModel().edit([&](PlayerRecord& record) { takeFigure(record, figureID); });
 }
 
 } // namespace
@@ -103,7 +103,7 @@ void PropsViewModel::reqUse(const PropUse& use, Callback<const PropYield&> onCom
 void PropsViewModel::reqRename(const std::string& name, Callback<> onComplete)
 {
     reqUse({.propID = ownItem::rename, .attach = name}, [=](const PropYield&) {
-        userModel().edit([&] { userModel().nickName = name; });
+        userModel().edit([&](PlayerRecord& record) { record.nickName = name; });
         onComplete();
     });
 }
@@ -121,7 +121,7 @@ void PropsViewModel::reqWear(int propID, Callback<> onComplete)
     // What the player wears comes back among the awards; what the gatekeeper wears does not.
     reqUse({propID}, [=, wasWorn = isWorn(propID)](const PropYield&) {
         if (propID == ownItem::gatekeeperOutfit)
-            userModel().huaAnFigureID = wasWorn ? 0 : propID;
+            userModel().edit([&](PlayerRecord& record) { record.huaAnFigureID = wasWorn ? 0 : propID; });
         onComplete();
     });
 }

@@ -200,7 +200,7 @@ void BattlefieldViewModel::refuse(const Value& sent, const Value& answer, Callba
     switch (answer["msg"].integerOr(-1)) {
     case 0:
         return oneButton("Вы исключены из союза. Вступите в союз, чтобы сражаться", [refused] {
-            userModel().alliance.allianceID = 0;
+            userModel().edit([](PlayerRecord& record) { record.alliance.allianceID = 0; });
             refused();
         });
     case 3: return oneButton("Недостаточно энтузиазма", [=, this] { reqRenew(refused); });

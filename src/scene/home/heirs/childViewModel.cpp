@@ -68,8 +68,10 @@ void ChildViewModel::reqChangeName(int childID, std::string_view typed, Callback
         const Amount gold = answer["info"].at(1).integer();
         const bool wasFree = gold == userModel().gold;
         gReq::reqSubmitPoint(firstHeirNamedPoint, {}, childID == 1 && wasFree);
-        userModel().childs.at(childID).nickName = *name;
-        userModel().setTotal(AwardEntry::resource(Resource::gold, gold));
+        userModel().edit([&](PlayerRecord& record) {
+            record.childs.at(childID).nickName = *name;
+            userModel().setTotal(AwardEntry::resource(Resource::gold, gold));
+        });
         logServerUtil().logGoldUse(gUI::heirRenameCost);
         onComplete();
     });
@@ -105,11 +107,11 @@ void ChildViewModel::reqOneKey(Callback<const Training&> onComplete)
 void ChildViewModel::reqAdult(int childID, Callback<> onComplete)
 {
     call({{"cmd", "150103"}, {"childID", childID}, {"imageID", 1}}, [=](const Value&) {
-        userModel().edit([&] {
-            Heir& heir = userModel().childs.at(childID);
+        userModel().edit([&](PlayerRecord& record) {
+            Heir& heir = record.childs.at(childID);
             heir.isAdult = true;
             calIdentityID(serverData().tables(), heir);
-            userModel().isHadAdultChild = 1;
+            record.isHadAdultChild = 1;
         });
         onComplete();
     });
@@ -118,8 +120,10 @@ void ChildViewModel::reqAdult(int childID, Callback<> onComplete)
 void ChildViewModel::reqExtension(Amount useGold, Callback<> onComplete)
 {
     call({{"cmd", "150104"}}, [=](const Value& answer) {
-        userModel().setTotal(AwardEntry::resource(Resource::gold, answer["info"].at(1).integer()));
-        ++userModel().childSeat;
+        userModel().edit([&](PlayerRecord& record) {
+            userModel().setTotal(AwardEntry::resource(Resource::gold, answer["info"].at(1).integer()));
+            ++record.childSeat;
+        });
         logServerUtil().logGoldUse(useGold);
         onComplete();
     });

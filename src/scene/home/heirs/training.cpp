@@ -11,9 +11,11 @@ VitalityRow VitalityRow::from(int childID, const Value& row, int position)
 
 void VitalityRow::apply() const
 {
-    Heir& heir = userModel().childs.at(childID);
-    heir.trainTimes = vitality.count;
-    heir.trainTime = vitality.tick;
+    userModel().edit([this](PlayerRecord& record) {
+        Heir& heir = record.childs.at(childID);
+        heir.trainTimes = vitality.count;
+        heir.trainTime = vitality.tick;
+    });
 }
 
 TrainingRow TrainingRow::from(int childID, const Value& row)
@@ -24,9 +26,9 @@ TrainingRow TrainingRow::from(int childID, const Value& row)
 Training applyTraining(const std::vector<TrainingRow>& rows, bool isMiracle)
 {
     Training training{.isMiracle = isMiracle};
-    userModel().edit([&] {
+    userModel().edit([&](PlayerRecord& record) {
         for (const TrainingRow& row : rows) {
-            Heir& heir = userModel().childs.at(row.childID);
+            Heir& heir = record.childs.at(row.childID);
             if (heir.isTrainable() && heir.trainTimes > 0) {
                 Progress& progress = training.progress[row.childID];
                 progress.levels = row.lv - heir.lv;

@@ -72,9 +72,9 @@ void QinJiaViewModel::mappingEnter(const Value& answer)
     tChildState = HeirStates::from(answer["child"]);
 
     const auto returned = answer["childInfo"].map(returnedHeir);
-    userModel().edit([&] {
+    userModel().edit([&](PlayerRecord& record) {
         for (const Heir& heir : returned)
-            userModel().childs.at(heir.childID) = heir;
+            record.childs.at(heir.childID) = heir;
     });
 }
 
@@ -83,7 +83,7 @@ void QinJiaViewModel::reqGotoVisit(UserID relativeID, int childID, Callback<> on
     call({{"cmd", "220102"}, {"childID", childID}, {"relativeID", relativeID}}, [=, this](const Value& answer) {
         const auto row = InLawRow::from(answer["info"]);
         editInLaw(row.userID) = row;
-        userModel().childs.at(childID).isVisit = true;
+        userModel().edit([&](PlayerRecord& record) { record.childs.at(childID).isVisit = true; });
         tChildState.away.push_back(childID);
         spendItem(studyCart, 1, "Навестить родственников через брак");
         onDone();
@@ -95,11 +95,13 @@ void QinJiaViewModel::reqGoBackVisit(UserID relativeID, Callback<> onDone)
     call({{"cmd", "220103"}, {"relativeID", relativeID}}, [=, this](const Value& answer) {
         const auto row = InLawRow::from(answer["info"]);
         const auto states = HeirStates::from(answer["child"]);
-        Heir& heir = family::knownHeir(answer["visitChild"]);
+        const int childID = family::knownHeir(answer["visitChild"]).childID;
         editInLaw(row.userID) = row;
         tChildState = states;
-        heir.isVisit = false;
-        userModel().award(AwardEntry::item(studyCart, 1));
+        userModel().edit([&](PlayerRecord& record) {
+            record.childs.at(childID).isVisit = false;
+            userModel().award(AwardEntry::item(studyCart, 1));
+        });
         onDone();
     });
 }

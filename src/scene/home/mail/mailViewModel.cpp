@@ -41,17 +41,18 @@ void MailViewModel::reqReadMail(std::int64_t mailID, Callback<> onComplete)
 {
     call({{"cmd", "080101"}, {"mailID", mailID}}, [=, this](const Value&) {
         const auto mail = std::ranges::find(mails, mailID, &MailEntry::mailID);
-        if (mail != mails.end() && !std::exchange(mail->isRead, true)) {
-            getNoReadNum();
-            userModel().award(mail->attachments);
-        }
+        if (mail != mails.end() && !std::exchange(mail->isRead, true))
+            userModel().edit([&](PlayerRecord& record) {
+                record.readState = getNoReadNum();
+                userModel().award(mail->attachments);
+            });
         onComplete();
     });
 }
 
 int MailViewModel::getNoReadNum() const
 {
-    return userModel().readState = static_cast<int>(std::ranges::count(mails, false, &MailEntry::isRead));
+    return static_cast<int>(std::ranges::count(mails, false, &MailEntry::isRead));
 }
 
 } // namespace mail

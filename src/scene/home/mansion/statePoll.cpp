@@ -29,8 +29,10 @@ void takeAffairs(Value tAffair)
     if (isRunning)
         std::ranges::sort(tAffair.editItems()[edictsPosition - 1].editItems(), {}, endOf);
 
-    std::string& ruler = userModel().countryData.countryUserName;
-    ruler = tAffair.at(2).at(1).textOr(ruler);
+    userModel().edit([&](PlayerRecord& record) {
+        std::string& ruler = record.countryData.countryUserName;
+        ruler = tAffair.at(2).at(1).textOr(ruler);
+    });
     storageData().set(isExistCountryInfo, isRunning && isSubject() ? 1 : 0);
     storageData().set(tCountAffairInfo, {{"strTime", now}, {"tAffair", std::move(tAffair)}});
 }

@@ -40,7 +40,7 @@ void refill(int childID, const Value& childRow)
 {
     if (childRow.at(1).int32() != childID)
         throw BadAnswer("the row of another heir");
-    userModel().edit([&] { userModel().childs.at(childID).initData(childRow); });
+    userModel().edit([&](PlayerRecord& record) { record.childs.at(childID).initData(childRow); });
 }
 
 void rewardWedding(int childID)
@@ -92,7 +92,7 @@ void MarriageViewModel::mappingEnter(const Value& answer)
     proposalDays = answer["info"].at(2).int32();
     marriagesForInLaws = answer["info"].at(3).int32();
 
-    userModel().childs = std::move(heirs);
+    userModel().edit([&](PlayerRecord& record) { record.childs = std::move(heirs); });
     std::ranges::for_each(tInformMarryChild, rewardWedding);
 }
 
@@ -227,8 +227,8 @@ Seconds MarriageViewModel::expiryOf(const Heir& heir) const
 
 void MarriageViewModel::expire(int childID)
 {
-    if (Heir& heir = userModel().childs.at(childID); heir.awaitsAnswer())
-        heir.status = MarriageState::timedOut;
+    if (userModel().childs.at(childID).awaitsAnswer())
+        userModel().edit([&](PlayerRecord& record) { record.childs.at(childID).status = MarriageState::timedOut; });
 }
 
 } // namespace matchmaker

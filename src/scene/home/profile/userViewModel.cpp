@@ -34,14 +34,16 @@ void UserViewModel::reqOfficeUp(Callback<> onComplete)
         const OfficeRow office = serverData().table<OfficeRow>().at(answer["info"].at(1).int32());
         const Amount exp = answer["info"].at(2).integer();
 
-        UserModel& user = userModel();
+        const UserModel& user = userModel();
         const bool isFirst = user.officeLV == weddingOffice - 1 && office.officeLV == weddingOffice;
-        user.officeLV = office.officeLV;
-        user.setTotal(AwardEntry::resource(Resource::exp, exp));
-        if (isFirst)
-            user.award(AwardEntry::wife(firstWife, WifeSub::unlock));
-        if (office.unLockServantID > 0)
-            user.award(AwardEntry::servant(office.unLockServantID, ServantSub::unlock));
+        user.edit([&](PlayerRecord& record) {
+            record.officeLV = office.officeLV;
+            user.setTotal(AwardEntry::resource(Resource::exp, exp));
+            if (isFirst)
+                user.award(AwardEntry::wife(firstWife, WifeSub::unlock));
+            if (office.unLockServantID > 0)
+                user.award(AwardEntry::servant(office.unLockServantID, ServantSub::unlock));
+        });
 
         reportPromotion(office.officeLV);
         onComplete();

@@ -33,9 +33,9 @@ struct LevelRow {
     }
 };
 
-Servant& editServant(int servantID)
+Servant& editServant(PlayerRecord& record, int servantID)
 {
-    return userModel().servants.at(servantID);
+    return record.servants.at(servantID);
 }
 
 } // namespace
@@ -87,9 +87,11 @@ void ServantViewModel::reqEnter(Callback<> onEntered)
     call({{"cmd", "040100"}}, [=](const Value& answer) {
         const auto paid = answer["servant"].map(
             [](const Value& pair) { return std::pair(pair.at(1).int32(), pair.at(2).integer()); });
-        for (const auto& [servantID, exp] : paid)
-            if (userModel().servants.contains(servantID))
-                editServant(servantID).exp = exp;
+        userModel().edit([&](PlayerRecord& record) {
+            for (const auto& [servantID, exp] : paid)
+                if (record.servants.contains(servantID))
+                    editServant(record, servantID).exp = exp;
+        });
         sceneData<RosterMemo>().isServantCallPort = true;
         onEntered();
     });
@@ -99,12 +101,15 @@ void ServantViewModel::reqUpServantLV(int servantID, Callback<LevelUp> onComplet
 {
     call({{"cmd", isTen ? "040108" : "040101"}, {"servantID", servantID}}, [=](const Value& answer) {
         const auto row = LevelRow::from(answer["info"]);
-        Servant& servant = editServant(servantID);
-        if (row.lv < 1 || row.lv > getMaxLv(tables(), servant))
+        if (row.lv < 1 || row.lv > getMaxLv(tables(), servantOf(servantID)))
             throw BadAnswer("a servant's level is beyond his title");
-        const int fromLV = std::exchange(servant.lv, row.lv);
-        servant.exp = row.exp;
-        userModel().setTotal(AwardEntry::resource(Resource::money, row.money));
+        int fromLV = 0;
+        userModel().edit([&](PlayerRecord& record) {
+            Servant& servant = editServant(record, servantID);
+            fromLV = std::exchange(servant.lv, row.lv);
+            servant.exp = row.exp;
+            userModel().setTotal(AwardEntry::resource(Resource::money, row.money));
+        });
         logServerUtil().doLog({.logType = LogType::servantUpgrade, .servantID = servantID, .servantLV = row.lv});
         onComplete({fromLV, row.isMiracle});
         gReq::reqSubmitPoint(firstLevelFunnelPoint, {}, servantID == firstServantID && fromLV == 1);
@@ -116,8 +121,8 @@ void ServantViewModel::reqPromote(int servantID, Callback<> onComplete)
     const ServantHonorRow next = tables().row<ServantHonorRow>(servantOf(servantID).honorID + 1);
     call({{"cmd", "040104"}, {"servantID", servantID}}, [=](const Value& answer) {
         const Awards reward = awardsFrom(answer["reward"]);
-        userModel().edit([&] {
-            editServant(servantID).honorID = next.honorID;
+        userModel().edit([&](PlayerRecord& record) {
+            editServant(record, servantID).honorID = next.honorID;
             userModel().reduce(next.needFormat);
             userModel().award(reward);
         });
@@ -138,10 +143,10 @@ void ServantViewModel::reqUpBook(int servantID, int bookID, BookMeans means, Cal
     call(std::move(request), [=](const Value& answer) {
         const int level = answer["info"].at(1).int32();
         const Amount left = answer["info"].at(2).integer();
-        Servant& servant = editServant(servantID);
-        Book& book = *servant.findBook(bookID);
-        const bool hasRisen = level > book.bookLV;
-        userModel().edit([&] {
+        const bool hasRisen = level > servantOf(servantID).findBook(bookID)->bookLV;
+        userModel().edit([&](PlayerRecord& record) {
+            Servant& servant = editServant(record, servantID);
+            Book& book = *servant.findBook(bookID);
             if (hasRisen || !isByChance)
                 book.bookLV = level;
             if (propID)
@@ -161,8 +166,10 @@ void ServantViewModel::reqUpSkill(int servantID, int skillID, Callback<bool> onC
         Servant raised = servantOf(servantID);
         raised.skillExp = answer["info"].at(1).integer();
         raised.initSkills(answer["info"].at(2));
-        const bool hasRisen = raised.skills[skillID] > editServant(servantID).skills[skillID];
-        userModel().edit([&] { editServant(servantID) = std::move(raised); });
+        const auto& skills = servantOf(servantID).skills;
+        const auto before = skills.find(skillID);
+        const bool hasRisen = raised.skills[skillID] > (before == skills.end() ? 0 : before->second);
+        userModel().edit([&](PlayerRecord& record) { editServant(record, servantID) = std::move(raised); });
         onComplete(hasRisen);
     });
 }
@@ -170,8 +177,10 @@ void ServantViewModel::reqUpSkill(int servantID, int skillID, Callback<bool> onC
 void ServantViewModel::reqUpHaloLV(int servantID, int haloID, const AwardEntry& cost, Callback<> onComplete)
 {
     call({{"cmd", "040106"}, {"servantID", servantID}, {"haloID", haloID}}, [=](const Value&) {
-        raiseHalo(editServant(servantID), haloID);
-        userModel().reduce(cost);
+        userModel().edit([&](PlayerRecord& record) {
+            raiseHalo(editServant(record, servantID), haloID);
+            userModel().reduce(cost);
+        });
         logServerUtil().doLog({.logType = LogType::itemUse,
                                .propID = cost.id,
                                .propName = getFormatName(cost),

@@ -29,10 +29,11 @@ Points energyFrom(const Value& pair)
     return {.count = pair.at(1).int32(), .tick = pair.at(2).int32()};
 }
 
-Wife& editWife(int wifeID)
+template <class Record>
+auto& editWife(Record& record, int wifeID)
 {
-    const auto found = userModel().wives.find(wifeID);
-    if (found == userModel().wives.end())
+    const auto found = record.wives.find(wifeID);
+    if (found == record.wives.end())
         throw BadAnswer(fmt::format("the player has no wife {}", wifeID));
     return found->second;
 }
@@ -53,12 +54,12 @@ QuickDate quickDateFrom(const Value& row)
 
 void record(const Meeting& meeting)
 {
-    userModel().edit([&] {
-        Wife& wife = editWife(meeting.wifeID);
+    userModel().edit([&](PlayerRecord& own) {
+        Wife& wife = editWife(own, meeting.wifeID);
         wife.exp += meeting.exp;
         wife.favor += meeting.favor.value_or(0);
         for (const Heir& heir : meeting.newborn)
-            userModel().childs[heir.childID] = heir;
+            own.childs[heir.childID] = heir;
     });
 }
 
@@ -66,7 +67,7 @@ void record(const Meeting& meeting)
 
 const Wife& wifeOf(int wifeID)
 {
-    return editWife(wifeID);
+    return editWife(userModel(), wifeID);
 }
 
 bool isInLaundry(int wifeID)
@@ -156,10 +157,11 @@ void WifeViewModel::reqGrantRewardBeauty(int wifeID, int propID, Callback<GiftGa
     call({{"cmd", "060102"}, {"wifeID", wifeID}, {"propID", propID}, {"oneClick", isTen ? 1 : 0}},
          [=](const Value& answer) {
              const Value& info = answer["info"];
-             Wife& wife = editWife(wifeID);
-             const GiftGain gain{info.at(1).integer() - wife.favor, info.at(3).integer() - wife.charm};
+             const Wife& held = wifeOf(wifeID);
+             const GiftGain gain{info.at(1).integer() - held.favor, info.at(3).integer() - held.charm};
              const Amount left = info.at(2).integer();
-             userModel().edit([&] {
+             userModel().edit([&](PlayerRecord& own) {
+                 Wife& wife = editWife(own, wifeID);
                  wife.favor += gain.favor;
                  wife.charm += gain.charm;
                  userModel().setTotal(AwardEntry::item(propID, left));
@@ -210,7 +212,7 @@ void WifeViewModel::reqUpSkill(int wifeID, int position, Amount needExp, Callbac
 {
     const int skillID = serverData().table<WifeRow>().at(wifeID).skill.at(position - 1).skillID;
     call({{"cmd", "060105"}, {"wifeID", wifeID}, {"skillID", skillID}}, [=](const Value&) {
-        userModel().edit([&] { raiseSkill(editWife(wifeID), position, needExp); });
+        userModel().edit([&](PlayerRecord& own) { raiseSkill(editWife(own, wifeID), position, needExp); });
         onComplete();
     });
 }
@@ -218,7 +220,7 @@ void WifeViewModel::reqUpSkill(int wifeID, int position, Amount needExp, Callbac
 void WifeViewModel::reqWifeConfer(int wifeID, int positionID, Callback<> onComplete)
 {
     call({{"cmd", "060107"}, {"wifeID", wifeID}, {"positionID", positionID}}, [=](const Value&) {
-        userModel().edit([&] { editWife(wifeID).place = positionID; });
+        userModel().edit([&](PlayerRecord& own) { editWife(own, wifeID).place = positionID; });
         onComplete();
     });
 }

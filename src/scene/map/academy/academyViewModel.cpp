@@ -114,7 +114,7 @@ void AcademyViewModel::reqReserch(Callback<> onComplete)
     call({{"cmd", "210105"}}, [=, this](const Value& answer) {
         const int level = answer["info"].at(1).int32();
         academyExp = answer["info"].at(2).integer();
-        userModel().edit([&] { academyLevel = userModel().academyLv = level; });
+        userModel().edit([&](PlayerRecord& record) { academyLevel = record.academyLv = level; });
         onComplete();
     });
 }

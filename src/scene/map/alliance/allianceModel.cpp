@@ -70,9 +70,9 @@ void AllianceModel::mappingAllianceInfo(const SelfInfo& info)
     record.isGetAllianceRecharge = info.isGetAllianceRecharge;
     record.isAllianceNewActivity = info.isAllianceNewActivity;
     joinAllianceTime = info.joinAllianceTime;
-    userModel().edit([&] {
-        userModel().alliance.contribution = info.contribution;
-        userModel().alliance.contributionAll = info.contributionAll;
+    userModel().edit([&](PlayerRecord& own) {
+        own.alliance.contribution = info.contribution;
+        own.alliance.contributionAll = info.contributionAll;
     });
 }
 
@@ -91,8 +91,8 @@ void AllianceModel::mappintAllianceBaseInfo(const BaseInfo& base)
     record.qq = base.qq;
     record.isOpenBoss = base.isOpenBoss;
     record.enterNum = base.enterNum;
-    userModel().edit([&] {
-        AllianceStanding& standing = userModel().alliance;
+    userModel().edit([&](PlayerRecord& own) {
+        AllianceStanding& standing = own.alliance;
         standing.exp = base.exp;
         standing.wealth = base.wealth;
         standing.allianceID = record.allianceID;

@@ -73,7 +73,8 @@ void AllianceViewModel::reqAllianceApply(Callback<> onJoined)
     send({{"cmd", "180101"}}, [this, onJoined](const Value& answer) {
         mappingEnter(answer);
         if (allianceInfo.allianceID == 0) {
-            userModel().randomAllianceCoolTime = timelib::getCurTime() + randomJoinPause;
+            userModel().edit(
+                [](PlayerRecord& record) { record.randomAllianceCoolTime = timelib::getCurTime() + randomJoinPause; });
             gUI::toast("Пока нет союзов со случайным вступлением");
             return;
         }
@@ -294,8 +295,10 @@ void AllianceViewModel::reqMember(Callback<> onComplete)
 {
     send({{"cmd", "180300"}}, [this, onComplete](const Value& answer) {
         members = answer["member"].map(MemberRow::from);
-        for (const MemberRow& member : members)
-            userModel().memberData.insert(member.userID);
+        userModel().edit([&](PlayerRecord& record) {
+            for (const MemberRow& member : members)
+                record.memberData.insert(member.userID);
+        });
         tryCall(onComplete);
     });
 }
@@ -329,9 +332,9 @@ void AllianceViewModel::reqExchange(const AllianceExchangeRow& row, Callback<> o
     }
     send({{"cmd", "180400"}, {"exchangeID", row.exchangeID}}, [this, row, onComplete](const Value&) {
         ++exchange[row.exchangeID];
-        userModel().edit([&] {
+        userModel().edit([&](PlayerRecord& record) {
             userModel().award(row.rewardFormat);
-            userModel().alliance.contribution -= row.contribution;
+            record.alliance.contribution -= row.contribution;
         });
         tryCall(onComplete);
     });

@@ -101,8 +101,10 @@ void AllianceViewModel::mappingEnter(const Value& answer)
 void AllianceViewModel::takeLeaving(const Value& answer)
 {
     allianceInfo.allianceID = 0;
-    userModel().alliance.allianceID = 0;
-    userModel().alliance.allianceName.clear();
+    userModel().edit([](PlayerRecord& record) {
+        record.alliance.allianceID = 0;
+        record.alliance.allianceName.clear();
+    });
     const Value& base = answer["base"];
     settings.exitTime = base.at(1).integerOr(settings.exitTime);
     settings.createCost = base.at(2).integerOr(settings.createCost);

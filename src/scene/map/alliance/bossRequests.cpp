@@ -91,11 +91,11 @@ void AllianceViewModel::reqFight(int bossLV, int servantID, Callback<const Fight
              tBossRecord = answer["firstNotice"].map(BossRecord::from);
              if (result.damage > 0)
                  servants.recordSortie(servantID);
-             userModel().edit([&] {
+             userModel().edit([&](PlayerRecord& record) {
                  if (result.isKill && result.award)
                      userModel().award(*result.award);
-                 userModel().alliance.contribution += result.contribution;
-                 userModel().alliance.contributionAll += result.contribution;
+                 record.alliance.contribution += result.contribution;
+                 record.alliance.contributionAll += result.contribution;
              });
              takeNotice(answer);
              tryCall(onComplete,

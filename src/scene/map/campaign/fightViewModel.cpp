@@ -107,7 +107,7 @@ void FightViewModel::mappingEnter(const Value& answer)
         autoFight = AutoFightState::from(answer["auto"]);
     gameProgress = answer["story"].int32Or(0);
     welfare::takeList(answer);
-    userModel().isOpenNewPlot = answer["openStoryLine"].flagOr();
+    userModel().edit([&](PlayerRecord& record) { record.isOpenNewPlot = answer["openStoryLine"].flagOr(); });
 }
 
 Outcome FightViewModel::takeFight(const Value& answer)
@@ -117,8 +117,11 @@ Outcome FightViewModel::takeFight(const Value& answer)
     const StageID stage = stageFrom(answer["map"]);
     npc = Enemy::from(answer["npc"]);
 
-    const Jump jump = getJumType(std::exchange(userModel().map, stage), stage);
-    userModel().award(awards);
+    const Jump jump = getJumType(userModel().map, stage);
+    userModel().edit([&](PlayerRecord& record) {
+        record.map = stage;
+        userModel().award(awards);
+    });
     return {jump, std::move(awards)};
 }
 

@@ -199,7 +199,7 @@ void ApplicationsPopup::rebuild()
                              .onRelease = [this] {
                                  if (model.teamApplyData.empty())
                                      return void(gUI::toast("Ещё никто не подал заявку!"));
-                                 model.reqN(0, whileShown([this] { rebuild(); }));
+                                 model.reqRefuseApplicant(0, whileShown([this] { rebuild(); }));
                              }});
 }
 
@@ -219,28 +219,29 @@ void ApplicationsPopup::addApplicant(Handle<Group> row, int index)
                     line("Начальная скорость: " + numberText(model.initialSpeedOf(applicant.officeLV)))},
                    {.gap = 8, .x = -width / 2 + 140, .anchor = anchor::left});
     const auto buttons = newGroup(row, width / 2 - 90, 0);
-    layout::column({gUI::createCommonButton({.parent = buttons,
-                                             .name = "accept",
-                                             .text = "Согласиться",
-                                             .width = 160,
-                                             .height = 54,
-                                             .onRelease =
-                                                 [this, applicant] {
-                                                     if (!model.troopsIsManchu())
-                                                         return void(gUI::toast("Сейчас в отряде нет мест"));
-                                                     model.reqY(applicant, whileShown([this] { rebuild(); }));
-                                                 }}),
-                    gUI::createCommonButton({.parent = buttons,
-                                             .name = "reject",
-                                             .text = "Отказать",
-                                             .btnType = gUI::Btn::jade,
-                                             .width = 160,
-                                             .height = 54,
-                                             .onRelease =
-                                                 [this, userID = applicant.userID] {
-                                                     model.reqN(userID, whileShown([this] { rebuild(); }));
-                                                 }})},
-                   {.gap = 10});
+    layout::column(
+        {gUI::createCommonButton({.parent = buttons,
+                                  .name = "accept",
+                                  .text = "Согласиться",
+                                  .width = 160,
+                                  .height = 54,
+                                  .onRelease =
+                                      [this, applicant] {
+                                          if (!model.hasRoom())
+                                              return void(gUI::toast("Сейчас в отряде нет мест"));
+                                          model.reqAcceptApplicant(applicant, whileShown([this] { rebuild(); }));
+                                      }}),
+         gUI::createCommonButton({.parent = buttons,
+                                  .name = "reject",
+                                  .text = "Отказать",
+                                  .btnType = gUI::Btn::jade,
+                                  .width = 160,
+                                  .height = 54,
+                                  .onRelease =
+                                      [this, userID = applicant.userID] {
+                                          model.reqRefuseApplicant(userID, whileShown([this] { rebuild(); }));
+                                      }})},
+        {.gap = 10});
 }
 
 void ApplicationsPopup::dismiss()

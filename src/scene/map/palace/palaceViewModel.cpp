@@ -56,7 +56,7 @@ void PalaceViewModel::reqEnter(Callback<> onEntered)
         const int ownTitle = answer["sly"].at(2).int32Or(0);
         palaceInfo = std::move(holders);
         palaceSly = salary;
-        userModel().honorID = ownTitle;
+        userModel().edit([=](PlayerRecord& record) { record.honorID = ownTitle; });
         getRefreshData(answer, false);
         onEntered();
         gReq::reqSubmitPoint(enteredFunnelPoint);
