@@ -27,6 +27,9 @@
 #include "ui/gMusic.hpp"
 #include "ui/layers.hpp"
 
+#include <fmt/format.h>
+#include <fmt/ranges.h>
+
 /// A service may use, while it starts and ends, those that stand before it.
 struct App::Services {
     ui::Layers layers;
@@ -85,5 +88,25 @@ void App::start(const Callback<Features&>& onStarted)
     if (settings().device == DeviceKind::simulator)
         createSystemInfo(services->layers.toasts);
     tryCall(onStarted, services->features);
+    tellSpoiltFiles();
     launchGame(services->features);
+}
+
+void App::tellSpoiltFiles()
+{
+    // Found before the log was open, so they are written now, with the log's own settings.
+    std::vector<std::string> lines;
+    for (const SpoiltFile& spoilt : device().spoiltAtStart) {
+        debugPrint(spoilt.keptAs
+                       ? fmt::format("File error: {} could not be read and is kept as {}", spoilt.file.string(),
+                                     spoilt.keptAs->string())
+                       : fmt::format("File error: {} could not be read, nor moved aside", spoilt.file.string()));
+        lines.push_back(spoilt.keptAs ? fmt::format("Файл {} поврежден. Он сохранен как\n{}\nи заменен новым.",
+                                                    spoilt.file.filename().string(), spoilt.keptAs->string())
+                                      : fmt::format("Файл {} поврежден и заменен новым.", spoilt.file.string()));
+    }
+    if (!lines.empty())
+        device().showAlert(&services->dialogs, {.title = "Файл поврежден",
+                                                .message = fmt::format("{}", fmt::join(lines, "\n")),
+                                                .buttons = {"Продолжить"}});
 }

@@ -22,6 +22,8 @@ public:
 
 private:
     void start(const Callback<Features&>& onStarted);
+    /// What the device set aside before the game could tell anyone.
+    void tellSpoiltFiles();
 
     struct Services;
     std::unique_ptr<Services> services;

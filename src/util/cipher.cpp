@@ -148,6 +148,12 @@ KeyPair generateKeyPair()
     return {.privateKey = privateKey, .publicKey = toBase64(publicKey)};
 }
 
+bool isKey(std::string_view base64)
+{
+    const auto raw = fromBase64(base64);
+    return raw && raw->size() == ed25519KeySize;
+}
+
 std::string sign(std::string_view message, std::string_view privateKey)
 {
     const Key key = readKey(privateKey, EVP_PKEY_new_raw_private_key);

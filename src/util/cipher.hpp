@@ -36,6 +36,8 @@ struct KeyPair {
 };
 
 KeyPair generateKeyPair();
+/// Whether the text is a key's base64 of the length a key has.
+bool isKey(std::string_view base64);
 /// Throws when `privateKey` is not a key.
 std::string sign(std::string_view message, std::string_view privateKey);
 /// False also for a malformed key or signature.

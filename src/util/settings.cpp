@@ -1,5 +1,7 @@
 #include "util/settings.hpp"
 
+#include "util/cipher.hpp"
+
 #include <fmt/format.h>
 
 #include <variant>
@@ -63,6 +65,8 @@ void read(std::string_view key, const Value& value, std::string& text)
     require(value.isText(), key, "a text");
     text = value.text();
     require(!key.starts_with("aes") || text.size() == aesBlockSize, key, "16 characters long");
+    // None means that no pack is taken; a key that cannot be read would refuse every pack, silently.
+    require(key != "updatePublicKey" || text.empty() || cipher::isKey(text), key, "empty or a public key in base64");
 }
 
 } // namespace

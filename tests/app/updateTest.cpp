@@ -193,6 +193,49 @@ TEST_F(UpdateTest, ABootConfigThatCannotBeReadIsKeptAside)
     EXPECT_TRUE(filelib::readJson(documents() / "boot_config.dt").has_value());
 }
 
+TEST_F(UpdateTest, APackThatCannotBeWrittenSaysSoAndCanBeTriedAgain)
+{
+    game.server().control("update", {"forced", packFile});
+    play("start none\nsee \"Версия игры устарела\"");
+    // What a full disk does to every write in the pack's folder.
+    std::filesystem::remove_all(documents() / "fix");
+    ASSERT_TRUE(filelib::writeAtomically(documents() / "fix", ""));
+    play(R"(tap #ok
+            see "Не удалось сохранить обновление: на устройстве, возможно, нет свободного места."
+            unseen "Не удалось установить обновление")");
+    std::filesystem::remove(documents() / "fix");
+    play("tap #ok\nsee \"Обновление завершено\"");
+    EXPECT_TRUE(exists(documents() / "fix" / good.name));
+}
+
+TEST_F(UpdateTest, ASpoiltBootConfigKeepsTheAppliedPack)
+{
+    install(good);
+    ASSERT_TRUE(hasNewTips());
+    ASSERT_TRUE(filelib::writeAtomically(documents() / "boot_config.dt", "{\"ver\": 23"));
+    game.server().control("update", {"forced", packFile});
+    play("restart only\nsee \"V2.3.31\"\nunseen \"Версия игры устарела\"");
+    EXPECT_TRUE(hasNewTips());
+    EXPECT_EQ(runtimeData().ver, 2331);
+    EXPECT_EQ(filelib::readJson(documents() / "boot_config.dt").value_or(Value())["ver"], 2331);
+}
+
+TEST_F(UpdateTest, AFixFolderThatIsALinkIsNeverFollowed)
+{
+    const filelib::TemporaryFolder elsewhere;
+    const Path precious = elsewhere.path() / "precious.txt";
+    ASSERT_TRUE(filelib::writeAtomically(precious, "mine"));
+    play("start none");
+    std::filesystem::remove_all(documents() / "fix");
+    std::filesystem::create_directory_symlink(elsewhere.path(), documents() / "fix");
+    play("restart only");
+    EXPECT_EQ(filelib::read(precious), "mine");
+    EXPECT_FALSE(std::filesystem::is_symlink(documents() / "fix"));
+    // A pack is then kept in a folder of its own.
+    ASSERT_TRUE(mainProxy::keepForNextStart(good));
+    EXPECT_FALSE(exists(elsewhere.path() / good.name));
+}
+
 TEST_F(UpdateTest, AModuleThatDoesNotParseGivesWayToThePackage)
 {
     const std::vector<PackChange> changes{{"content/tables/loadingTips.kez", "[\"cut"},

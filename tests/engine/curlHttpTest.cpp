@@ -59,6 +59,8 @@ TEST_F(CurlHttpTest, TellsACutBodyABadStatusAnAnswerTooLargeAndNoAnswerApart)
         {"HTTP/1.1 200 OK\r\nTransfer-Encoding: chunked\r\n\r\n4\r\nhalf\r\n", true, false, 200},
         {"HTTP/1.1 200 OK\r\n\r\n" + std::string(maxBodySize + 1, 'x'), true, false, 200, true},
         {"HTTP/1.1 200 OK\r\n\r\n" + std::string(maxBodySize, 'x'), false, false, 200},
+        // Refused from what it announces, not from what came.
+        {"HTTP/1.1 200 OK\r\nContent-Length: 1073741824\r\n\r\nxx", true, true, 200, true},
         {"HTTP/1.1 302 Found\r\nLocation: file:///dev/null\r\n\r\n", true, false, 302},
         {"", true, false, 0},
     };

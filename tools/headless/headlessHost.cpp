@@ -20,6 +20,7 @@ HeadlessDevice::HeadlessDevice(Settings settings, HeadlessMachine& machine)
     : Device(std::move(settings), directoriesOn(machine), {"Headless", "Linux", "1", "headless-device", "ru"}),
       machine(machine)
 {
+    spoiltAtStart = std::exchange(machine.spoiltFiles, {});
 }
 
 void HeadlessDevice::showAlert(Owner owner, NativeAlert shown)

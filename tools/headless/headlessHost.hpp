@@ -15,6 +15,8 @@ struct HeadlessMachine {
     filelib::TemporaryFolder folder;
     std::map<std::string, std::string, std::less<>> passwords;
     double elapsedMillis = 0;
+    /// What the device finds spoilt and sets aside at the next start, as a desktop does with its identifier's file.
+    std::vector<SpoiltFile> spoiltFiles;
 
     Seconds wallClock() const { return startOfTime + static_cast<Seconds>(elapsedMillis / 1000); }
 };

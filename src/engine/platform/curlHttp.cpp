@@ -52,7 +52,8 @@ struct CurlHttp::Transfer {
     static std::size_t receive(char* bytes, std::size_t size, std::size_t count, void* self)
     {
         auto& transfer = *static_cast<Transfer*>(self);
-        if (transfer.response.body.size() + size * count > transfer.maxBodySize) {
+        // An answer that announces more than is taken is refused before its body is kept.
+        if (transfer.isAnnouncedTooLarge() || transfer.response.body.size() + size * count > transfer.maxBodySize) {
             transfer.response.isTooLarge = true;
             return 0;
         }
@@ -102,8 +103,15 @@ struct CurlHttp::Transfer {
         return length >= 0 ? std::optional<std::int64_t>(length) : std::nullopt;
     }
 
+    bool isAnnouncedTooLarge() const
+    {
+        const auto length = announcedLength();
+        return length && static_cast<std::uint64_t>(*length) > maxBodySize;
+    }
+
     void finish(CURLcode result)
     {
+        response.isTooLarge = response.isTooLarge || isAnnouncedTooLarge();
         long status = 0;
         curl_easy_getinfo(easy, CURLINFO_RESPONSE_CODE, &status);
         response.status = static_cast<int>(status);

@@ -1,6 +1,7 @@
 #include "engine/platform/desktopDevice.hpp"
 
 #include "engine/platform/alertBox.hpp"
+#include "engine/platform/installationID.hpp"
 
 #include <SDL.h>
 #include <fmt/format.h>
@@ -8,7 +9,6 @@
 #include <sys/utsname.h>
 
 #include <ctime>
-#include <random>
 
 namespace {
 
@@ -25,36 +25,24 @@ Directories makeDirectories(const Path& resourceFolder, const std::optional<Path
     return directories;
 }
 
-std::string installationID(const Path& documents)
-{
-    const Path file = documents / "deviceID.txt";
-    if (auto known = filelib::read(file); known && !known->empty())
-        return *known;
-    filelib::setAside(file);
-    std::random_device entropy;
-    const std::string id = fmt::format("{:08x}{:08x}{:08x}{:08x}", entropy(), entropy(), entropy(), entropy());
-    if (!filelib::writeAtomically(file, id))
-        throw std::runtime_error("cannot write to " + documents.string());
-    return id;
-}
-
-DeviceDescription describe(const Directories& directories)
+DeviceDescription describe(const Directories& directories, std::vector<SpoiltFile>& spoilt)
 {
     utsname system{};
     ::uname(&system);
-    return {system.machine, system.sysname, system.release, installationID(directories.documents), "ru"};
+    return {system.machine, system.sysname, system.release, installationID(directories.documents, spoilt), "ru"};
 }
 
 } // namespace
 
 DesktopDevice::DesktopDevice(Settings settings, const Path& resourceFolder, const std::optional<Path>& dataFolder)
-    : DesktopDevice(std::move(settings), makeDirectories(resourceFolder, dataFolder))
+    : DesktopDevice(std::move(settings), makeDirectories(resourceFolder, dataFolder), {})
 {
 }
 
-DesktopDevice::DesktopDevice(Settings settings, const Directories& directories)
-    : Device(std::move(settings), directories, describe(directories))
+DesktopDevice::DesktopDevice(Settings settings, const Directories& directories, std::vector<SpoiltFile>&& spoilt)
+    : Device(std::move(settings), directories, describe(directories, spoilt))
 {
+    spoiltAtStart = std::move(spoilt);
 }
 
 Seconds DesktopDevice::wallClock() const

@@ -21,5 +21,6 @@ public:
     bool isExitRequested = false;
 
 private:
-    DesktopDevice(Settings settings, const Directories& directories);
+    /// `spoilt` gathers what `describe` sets aside before the device can keep it.
+    DesktopDevice(Settings settings, const Directories& directories, std::vector<SpoiltFile>&& spoilt);
 };

@@ -30,6 +30,13 @@ struct NativeAlert {
     Callback<int> onButton;
 };
 
+/// A file that was found spoilt while the device was set up, before anything could tell the player.
+struct SpoiltFile {
+    Path file;
+    /// Where it was moved; nothing when it could not be.
+    std::optional<Path> keptAs;
+};
+
 inline bool isWebAddress(std::string_view url)
 {
     return url.starts_with("http://") || url.starts_with("https://");
@@ -42,6 +49,9 @@ public:
     const Settings settings;
     const Directories directories;
     const DeviceDescription description;
+
+    /// The game names them in its log and to the player once it has started.
+    std::vector<SpoiltFile> spoiltAtStart;
 
     Signal<> suspended;
     Signal<> resumed;

@@ -240,6 +240,7 @@ BattleReplay::BattleReplay(ReplayOptions options) : options(std::move(options)),
                    .x = 700,
                    .y = 60,
                    .onRelease = [this] { close(); }});
+    gUI::sceneJump(this, backLevel::popup, [this] { close(); });
     isMoved = ui::newMaskLayer(this, 0.01f);
     isMoved->setName("isMoved");
     isMoved->setY(movedTop);

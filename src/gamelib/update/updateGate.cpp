@@ -92,9 +92,12 @@ void download(const std::string& url, const Callback<>& onGivenUp)
         panel->close();
         if (outcome == Download::tooLarge)
             return showBootDialog({tooLargeText()}, onGivenUp);
-        showBootDialog(
-            {outcome == Download::refused ? "Не удалось установить обновление, повторить загрузку?" : connectionLost},
-            [=] { download(url, onGivenUp); }, onGivenUp);
+        const std::string text = outcome == Download::refused ? "Не удалось установить обновление, повторить загрузку?"
+                                 : outcome == Download::notWritten
+                                     ? "Не удалось сохранить обновление: на устройстве, возможно, нет "
+                                       "свободного места. Освободите место и повторите загрузку."
+                                     : connectionLost;
+        showBootDialog({text}, [=] { download(url, onGivenUp); }, onGivenUp);
     });
 }
 

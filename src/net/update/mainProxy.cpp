@@ -32,12 +32,16 @@ struct BootConfig {
 
     static Path file() { return documents() / "boot_config.dt"; }
 
-    static BootConfig load()
+    /// `isSpoilt` tells a copy that was there but could not be read from none at all.
+    static BootConfig load(bool* isSpoilt = nullptr)
     {
         const Value stored = filelib::readJson(file()).value_or(Value());
         // Its defaults are written at the end of the boot, so a copy that cannot be read goes aside first.
-        if (!stored.isRecord())
+        const bool isUnreadable = !stored.isRecord() && filelib::isPresent(file());
+        if (isUnreadable)
             filelib::setAside(file());
+        if (isSpoilt)
+            *isSpoilt = isUnreadable;
         return {stored["fixPackName"].textOr(), stored["ver"].int32Or(0)};
     }
 
@@ -55,6 +59,11 @@ struct BootConfig {
 void removeLeftovers(const std::string& waiting)
 {
     std::error_code ignored;
+    // A link in its place is not followed: what it points to lies outside the data folder.
+    if (std::filesystem::is_symlink(packFolder(), ignored)) {
+        std::filesystem::remove(packFolder(), ignored);
+        return;
+    }
     std::vector<Path> leftovers;
     for (const auto& entry : std::filesystem::directory_iterator(packFolder(), ignored)) {
         const Path name = entry.path().filename();
@@ -93,7 +102,14 @@ void initSourceTable()
 void boot()
 {
     const OverlayFolder overlay(documents());
-    const BootConfig stored = BootConfig::load();
+    bool isSpoilt = false;
+    BootConfig stored = BootConfig::load(&isSpoilt);
+    if (isSpoilt) {
+        // Only the record is lost: the overlay says itself which version it brings, and one that reads and is not
+        // older than the package stays.
+        mount(overlay);
+        stored.ver = ClientVersion::current().ver;
+    }
     if (stored.ver < ClientVersion::ofPackage().ver) {
         std::error_code ignored;
         std::filesystem::remove_all(packFolder(), ignored);
@@ -106,7 +122,7 @@ void boot()
     // Saved last: a start that is cut short before this does the same again, to the same effect.
     const BootConfig booted{.ver =
                                 std::max({stored.ver, ClientVersion::ofPackage().ver, ClientVersion::current().ver})};
-    if (booted != stored && !booted.save())
+    if ((isSpoilt || booted != stored) && !booted.save())
         debugPrint("File error: cannot write " + BootConfig::file().string());
     else
         removeLeftovers(booted.fixPackName);

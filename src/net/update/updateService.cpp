@@ -62,10 +62,12 @@ void download(Owner owner, const std::string& url, Callback<std::int64_t, std::i
                     return onDone(Download::networkFailed);
                 }
                 pack->signature = signature.body;
-                const bool isKept = mainProxy::keepForNextStart(*pack);
+                // A pack that checks and still cannot be written lacks room, not trust, and says so.
+                const bool isSigned = pack->open(settings().updatePublicKey).has_value();
+                const bool isKept = isSigned && mainProxy::keepForNextStart(*pack);
                 if (!isKept)
                     mainProxy::removePartialPacks();
-                onDone(isKept ? Download::kept : Download::refused);
+                onDone(isKept ? Download::kept : isSigned ? Download::notWritten : Download::refused);
             });
     };
     mainProxy::removePartialPacks();

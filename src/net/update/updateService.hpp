@@ -21,7 +21,8 @@ struct Verdict {
 void reqUpdateUrl(Owner owner, std::optional<int> areaType, Callback<const std::optional<Verdict>&> onAnswer);
 
 /// `tooLarge`: the pack is longer than the client takes (`maxAnswerBytes`), so trying again cannot help.
-enum class Download { kept, networkFailed, refused, tooLarge };
+/// `notWritten`: the pack checks, but the device would not keep it, as when its disk is full.
+enum class Download { kept, networkFailed, refused, tooLarge, notWritten };
 
 /// Fetches a pack and its signature, and keeps it for the next start. Progress is in bytes, received and expected.
 void download(Owner owner, const std::string& url, Callback<std::int64_t, std::int64_t> onProgress,

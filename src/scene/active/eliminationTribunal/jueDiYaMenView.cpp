@@ -6,6 +6,7 @@
 #include "gamelib/dialogs/rulesPopup.hpp"
 #include "gamelib/dialogs/toast.hpp"
 #include "gamelib/duelFlow/duelScreens.hpp"
+#include "gamelib/navigation/backLevels.hpp"
 #include "gamelib/navigation/countdown.hpp"
 #include "gamelib/navigation/scenes.hpp"
 #include "gamelib/widgets/buttons.hpp"
@@ -343,6 +344,7 @@ Handle<Group> JueDiYaMenView::openNotice(std::string_view name)
     notice->setName(std::string(name));
     const auto mask = ui::newMaskLayer(notice, 0.7f);
     mask->onRelease = [notice] { notice->removeSelf(); };
+    gUI::sceneJump(notice, backLevel::popup, [notice] { notice->removeSelf(); });
     gUI::createPlate({.parent = notice,
                       .kind = gUI::PlateKind::panel,
                       .width = noticeSize.width,

@@ -1,6 +1,7 @@
 #include "scene/home/capital/settlementView.hpp"
 
 #include "engine/display/image.hpp"
+#include "gamelib/navigation/backLevels.hpp"
 #include "gamelib/widgets/rowView.hpp"
 #include "model/labels.hpp"
 #include "model/timelib.hpp"
@@ -83,10 +84,12 @@ SettlementView::SettlementView(BattlefieldView& view)
              at({{"Грабитель: " + russian::withNote(row.plunderer, gFunc::getPlatString(row.plundererArea))}}, -270,
                 60);
          }});
-    gFunc::touchRelease(mask, [this] {
+    const auto close = [this] {
         gMusic().playEffect("button");
         removeSelf();
-    });
+    };
+    gFunc::touchRelease(mask, close);
+    gUI::sceneJump(this, backLevel::popup, close);
 }
 
 } // namespace capital

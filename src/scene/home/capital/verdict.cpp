@@ -2,6 +2,7 @@
 
 #include "engine/effects/emitter.hpp"
 #include "gamelib/battle/resultPopup.hpp"
+#include "gamelib/navigation/backLevels.hpp"
 #include "scene/home/capital/capitalArt.hpp"
 #include "ui/animations.hpp"
 #include "ui/gMusic.hpp"
@@ -38,11 +39,14 @@ Handle<Group> showVerdict(Handle<Group> parent, bool isWon, std::vector<std::vec
     }
     animations::popIn(result, {.time = 200, .noMask = true});
     // The mask takes every touch, so the tap that closes the verdict is its own.
-    mask->onRelease = [channel, onClose = std::move(onClose)] {
+    const auto close = [channel, onClose = std::move(onClose)] {
         gMusic().playEffect("button");
         gMusic().stopChannel(channel);
         onClose();
     };
+    mask->onRelease = close;
+    // Back does what the tap does, and no more.
+    gUI::sceneJump(shade, backLevel::popup, close);
     return shade;
 }
 

@@ -5,6 +5,7 @@
 #include "gamelib/dialogs/screenFrame.hpp"
 #include "gamelib/figures/servantFigure.hpp"
 #include "gamelib/guide/gGuide.hpp"
+#include "gamelib/navigation/backLevels.hpp"
 #include "gamelib/widgets/buttons.hpp"
 #include "gamelib/widgets/labels.hpp"
 #include "gamelib/widgets/marks.hpp"
@@ -127,6 +128,7 @@ void RosterPage::showOrders()
     dropdown->setName("orders");
     // A touch anywhere else puts the dropdown away.
     ui::newMaskLayer(dropdown)->onRelease = [this] { dropdown.remove(); };
+    gUI::sceneJump(dropdown, backLevel::popup, [this] { dropdown.remove(); });
     const auto plate = gUI::createPlate({.parent = dropdown,
                                          .kind = gUI::PlateKind::panel,
                                          .width = sortWidth,

@@ -1,10 +1,13 @@
 #include "scene/map/allianceFight/allianceFightView.hpp"
 
+#include "gamelib/navigation/backLevels.hpp"
+
 #include "engine/display/image.hpp"
 #include "gamelib/allianceBattle/battleScreens.hpp"
 #include "gamelib/dialogs/rulesPopup.hpp"
 #include "gamelib/dialogs/textDialog.hpp"
 #include "gamelib/dialogs/toast.hpp"
+#include "gamelib/navigation/backLevels.hpp"
 #include "gamelib/navigation/countdown.hpp"
 #include "gamelib/widgets/buttons.hpp"
 #include "gamelib/widgets/labels.hpp"
@@ -340,16 +343,18 @@ void AllianceFightView::openWaitingPage()
                              .isCallback = true,
                              .onComplete = [line] { line->setText("Идет битва союзов..."); }});
     allianceBattle::createParticipantsView(waiting, model(), allianceBattle::battleWording.participants);
+    const auto close = [waiting] {
+        gMusic().playEffect("button");
+        gMusic().rePlayBGM("raid");
+        waiting.remove();
+    };
     ui::newButton({.parent = waiting,
                    .name = "close",
                    .path = "assets/image/button/btn133.png",
                    .x = 700,
                    .y = 70,
-                   .onRelease = [waiting] {
-                       gMusic().playEffect("button");
-                       gMusic().rePlayBGM("raid");
-                       waiting.remove();
-                   }});
+                   .onRelease = close});
+    gUI::sceneJump(waiting, backLevel::popup, close);
 }
 
 void AllianceFightView::openReplay(bool isSkip, int playType)

@@ -1,6 +1,7 @@
 #include "scene/map/horseRace/raceOutcome.hpp"
 
 #include "engine/display/image.hpp"
+#include "gamelib/navigation/backLevels.hpp"
 #include "gamelib/widgets/buttons.hpp"
 #include "gamelib/widgets/plates.hpp"
 #include "ui/gMusic.hpp"
@@ -80,7 +81,12 @@ RaceOutcome::RaceOutcome(Amount metres, bool isPractice, Callback<> onClosed)
                                               .size = 24,
                                               .color = gColor::green})},
                    {.gap = 22});
-    after(closableAfter, [mask, onClosed = std::move(onClosed)] { mask->onRelease = onClosed; });
+    // Until it can be closed, Back waits too; then it closes it as the tap does.
+    gUI::holdBack(this);
+    after(closableAfter, [this, mask, onClosed = std::move(onClosed)] {
+        mask->onRelease = onClosed;
+        gUI::sceneJump(this, backLevel::popup, onClosed);
+    });
 }
 
 } // namespace horseRace
