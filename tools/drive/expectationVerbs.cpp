@@ -89,12 +89,6 @@ void holds(Script& script, Words& words)
     expect(held == words.number(), "{} is {}", field, held);
 }
 
-void differs(Script& script, Words& words)
-{
-    script.game.excusedFields.push_back(words.text());
-    expect(!words.text().empty(), "say why");
-}
-
 template <class Texts>
 void expectAmong(Script& script, const Texts& texts, const std::string& part)
 {
@@ -194,7 +188,6 @@ constexpr Verb verbs[] = {
     {"sent", "CODE [FIELD VALUE]...: since the last `sent` of that code", sent},
     {"unsent", "CODE: likewise", unsent},
     {"holds", "FIELD N: of the client's holdings, such as gold or props.72", holds},
-    {"differs", "FIELD \"why\": excuses a field of the holdings", differs},
     {"heard", "SOUND: a file's name without its ending", heard},
     {"opened", "\"part of an address\"", opened},
     {"exited", "", exited},

@@ -63,7 +63,8 @@ public:
     HeadlessMachine machine;
     /// The screens of the game itself, without those that the galleries add.
     std::vector<std::string> gameScreens;
-    /// Fields of the holdings that may differ; a name covers those that begin with it.
+    /// Fields of the holdings that a test alters in the client's record by hand, and that may therefore differ; a name
+    /// covers those that begin with it.
     std::vector<std::string> excusedFields;
     bool areHoldingsCompared = true;
     /// No answer since the login was edited or lost, so what a screen shows of the events is drawn from the server's.
