@@ -44,8 +44,16 @@ void AllianceViewModel::reqEnter(Callback<> onEntered)
 {
     send({{"cmd", "180000"}}, [this, onEntered](const Value& answer) {
         mappingEnter(answer);
+        enteredDayEnds = timelib::get24Sec();
         tryCall(onEntered);
     });
+}
+
+void AllianceViewModel::ofToday(Callback<> then)
+{
+    if (timelib::getCurTime() < enteredDayEnds)
+        return tryCall(then);
+    reqEnter(std::move(then));
 }
 
 void AllianceViewModel::mapSettings(const Value& base)

@@ -74,6 +74,9 @@ public:
     void reqEnter(Callback<> onEntered) override;
     /// Of the entry answer and of those that join or hand over: each part only when it is there.
     void mappingEnter(const Value& answer);
+    /// Runs `then` on the day's figures: at once when the entry answer is of today, else once it is asked again, as
+    /// the day's construction that a new day gives anew needs.
+    void ofToday(Callback<> then);
 
     // Checks before a request; each toasts when it fails.
     bool checkField(std::string_view text, Field field) const;
@@ -166,6 +169,8 @@ public:
     RechargeState intoAllianceRechargeInfo;
 
 private:
+    /// The midnight that ends the day of the last entry answer.
+    Seconds enteredDayEnds = 0;
     void mapSettings(const Value& base);
     void takeNotice(const Value& answer, std::string_view field = "notice");
     /// After leaving or disbanding.

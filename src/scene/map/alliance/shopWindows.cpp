@@ -327,7 +327,7 @@ private:
 
 void openBuildWindow(AllianceView& view)
 {
-    view.content->add<BuildWindow>(view);
+    view.data().ofToday(view.content->whileShown([&view] { view.content->add<BuildWindow>(view); }));
 }
 
 void openExchangeWindow(AllianceView& view)
