@@ -34,7 +34,7 @@ Plat getPlat(int area)
 std::string getPlatString(int area)
 {
     const auto [group, number] = getPlat(area);
-    return group > 0 ? fmt::format("Сервер {} зоны {}", number, group) : std::to_string(number) + " Сервер";
+    return group > 0 ? fmt::format("Сервер {} зоны {}", number, group) : "Сервер " + std::to_string(number);
 }
 
 std::string getPlatQu(int area)

@@ -18,7 +18,7 @@ struct Plat {
 };
 
 Plat getPlat(int area);
-/// "12 Сервер"; in a group, "Сервер 12 зоны 3".
+/// "Сервер 12"; in a group, "Сервер 12 зоны 3".
 std::string getPlatString(int area);
 /// "12"; in a group, "12 зоны 3".
 std::string getPlatQu(int area);

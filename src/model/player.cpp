@@ -152,6 +152,17 @@ int getHuaAnFigureID()
     return std::max(record.huaAnFigureID, 0);
 }
 
+russian::Sex sexOfFigure(int figureID)
+{
+    const auto within = [&](int first, int last) { return figureID >= first && figureID <= last; };
+    return within(1001, 1014) || within(10250, 10252) || within(10465, 10476) ? russian::Sex::woman : russian::Sex::man;
+}
+
+russian::Sex sex()
+{
+    return sexOfFigure(userModel().figureID);
+}
+
 std::vector<int> getExistProps()
 {
     return propIDsWhere([](const PropRow& row) {

@@ -4,6 +4,7 @@
 
 #include "rules/production.hpp"
 #include "rules/servantRules.hpp"
+#include "util/russian.hpp"
 
 struct MapRow;
 struct VipRow;
@@ -45,6 +46,12 @@ int getHonor();
 bool getHonorPast();
 /// The special figure while its item lasts, else 0.
 int getHuaAnFigureID();
+
+/// Whose face a figure is: the base faces 1 to 14 and some avatars are men's, 1001 to 1014 and the other avatars
+/// women's. A figure of neither, or none yet, is spoken to as a man.
+russian::Sex sexOfFigure(int figureID);
+/// The player's, by the figure chosen.
+russian::Sex sex();
 
 /// The item ids of the bag, in the table's order. An item that this channel may not see is among them.
 std::vector<int> getExistProps();

@@ -257,7 +257,7 @@ std::string parseToCn(Seconds duration)
         return fmt::format("{} ч.", duration / hour);
     if (duration < week)
         return fmt::format("{} дн.", duration / day);
-    return fmt::format("{} Неделя", duration / week);
+    return fmt::format("{} нед.", duration / week);
 }
 
 std::string allianceParseToCn(Seconds duration)

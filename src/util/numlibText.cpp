@@ -1,5 +1,6 @@
 #include "util/numlib.hpp"
 
+#include "util/russian.hpp"
 #include "util/utf8.hpp"
 
 #include <fmt/format.h>
@@ -76,7 +77,8 @@ bool guolvYHR(std::string_view text)
 CheckedInput checkInput(std::string_view text, const InputRules& rules)
 {
     if (rules.len && common::ulen(text) > *rules.len)
-        return {.complaint = fmt::format("Длина не может превышать {} символов!", *rules.len)};
+        return {.complaint =
+                    fmt::format("Длина не может превышать {}!", russian::counted(*rules.len, russian::characters))};
     std::string clean = cleaned(text);
     if (rules.isRequired && clean.empty())
         return {.complaint = "Вы ничего не ввели"};

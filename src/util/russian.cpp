@@ -2,6 +2,8 @@
 
 #include <fmt/format.h>
 
+#include <algorithm>
+
 namespace russian {
 
 std::string_view agreeing(std::int64_t count, const Noun& noun)
@@ -20,6 +22,34 @@ std::string counted(std::int64_t count, const Noun& noun)
     return fmt::format("{} {}", count, agreeing(count, noun));
 }
 
+std::string_view bySex(Sex sex, std::string_view man, std::string_view woman)
+{
+    return sex == Sex::woman ? woman : man;
+}
+
+std::string ordinal(std::int64_t number, Ordinal ending)
+{
+    constexpr std::string_view endings[] = {"е", "й", "я", "го", "му", "м", "м"};
+    return fmt::format("{}-{}", number, endings[static_cast<int>(ending)]);
+}
+
+std::string place(std::int64_t number)
+{
+    return ordinal(number, Ordinal::neuter) + " место";
+}
+
+std::string place(std::string_view number)
+{
+    const bool isNumber = !number.empty() && number.size() < 10 &&
+                          std::ranges::all_of(number, [](char c) { return c >= '0' && c <= '9'; });
+    return isNumber ? place(std::stoll(std::string(number))) : fmt::format("место {}", number);
+}
+
+std::string atPlace(std::int64_t number)
+{
+    return "на " + ordinal(number, Ordinal::prepositional) + " месте";
+}
+
 std::string times(std::string_view name, std::int64_t count)
 {
     return fmt::format("{} x{}", name, count);
@@ -28,6 +58,15 @@ std::string times(std::string_view name, std::int64_t count)
 std::string withNote(std::string_view name, std::string_view note)
 {
     return fmt::format("{} ({})", name, note);
+}
+
+std::string aroundName(std::string_view before, std::string_view name, std::string_view after)
+{
+    const bool closes = after.empty() || after.front() == ' ' || after.front() == ',' || after.front() == '.' ||
+                        after.front() == '!' || after.front() == '?';
+    if (name.empty() && closes && before.ends_with(' '))
+        before.remove_suffix(1);
+    return fmt::format("{}{}{}", before, name, after);
 }
 
 } // namespace russian

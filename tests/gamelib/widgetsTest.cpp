@@ -198,7 +198,21 @@ TEST_F(Widgets, AToastLetsTouchesThroughAndGoes)
     advance(1050);
     EXPECT_EQ(layers.toasts->numChildren(), 1);
     EXPECT_TRUE(stage().listenersAt(stageCenter).empty());
-    advance(100);
+    advance(2000);
+    EXPECT_EQ(layers.toasts->numChildren(), 0);
+}
+
+TEST_F(Widgets, AToastStaysLongerForALongerTextAndIsRenewedWhenToldAgain)
+{
+    gUI::toast("Имя занято");
+    gUI::toast("Это имя уже занято другим чиновником, выберите другое");
+    advance(2000);
+    EXPECT_EQ(layers.toasts->numChildren(), 1);
+    gUI::toast("Это имя уже занято другим чиновником, выберите другое");
+    EXPECT_EQ(layers.toasts->numChildren(), 1);
+    advance(3000);
+    EXPECT_EQ(layers.toasts->numChildren(), 1);
+    advance(1200);
     EXPECT_EQ(layers.toasts->numChildren(), 0);
 }
 

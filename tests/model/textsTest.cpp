@@ -43,8 +43,8 @@ TEST_F(Texts, ServerNumbers)
         EXPECT_EQ(gFunc::getPlatQu(area), label);
 
     runtime.routeData = RouteData{.other = {.basecount = 100}};
-    EXPECT_EQ(gFunc::getPlatString(100), "100 Сервер");
-    EXPECT_EQ(gFunc::getPlatString(112), "12 Сервер");
+    EXPECT_EQ(gFunc::getPlatString(100), "Сервер 100");
+    EXPECT_EQ(gFunc::getPlatString(112), "Сервер 12");
     EXPECT_EQ(gFunc::getPlatString(5101), "Сервер 1 зоны 1");
 }
 

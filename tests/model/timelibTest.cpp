@@ -83,7 +83,7 @@ TEST_F(GameTime, Texts)
         {parseToCn, -1, "0 с. "},
         {parseToCn, 86400, "24 ч."},
         {parseToCn, 86401, "1 дн."},
-        {parseToCn, 604800, "1 Неделя"},
+        {parseToCn, 604800, "1 нед."},
         {allianceParseToCn, 30, "0 мин."},
         {allianceParseToCn, 86400, "1 дн."},
         {allianceParseToCn, 2592000, "1 мес."},

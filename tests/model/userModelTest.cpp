@@ -88,6 +88,23 @@ TEST_F(Player, TheServersListOfWivesKeepsTheStateOfThoseItNames)
     EXPECT_EQ(user.getFavor(), 50);
 }
 
+// The picker's first tab holds men, its second women; the avatars are either; a figure of neither is spoken to as a
+// man.
+TEST_F(Player, IsSpokenToByTheSexOfTheFigureChosen)
+{
+    using russian::Sex;
+    const std::pair<int, Sex> figures[] = {
+        {1, Sex::man},      {10, Sex::man},    {14, Sex::man},      {1001, Sex::woman},  {1010, Sex::woman},
+        {1014, Sex::woman}, {10249, Sex::man}, {10250, Sex::woman}, {10252, Sex::woman}, {10465, Sex::woman},
+        {10477, Sex::man},  {0, Sex::man},     {1015, Sex::man}};
+    for (const auto& [figure, sex] : figures)
+        EXPECT_EQ(player::sexOfFigure(figure), sex) << figure;
+    user.figureID = 1003;
+    EXPECT_EQ(player::sex(), Sex::woman);
+    user.figureID = 3;
+    EXPECT_EQ(player::sex(), Sex::man);
+}
+
 TEST_F(Player, ATimedItemLastsToTheEndOfItsLastDay)
 {
     timelib::setCurTime(day + 100);

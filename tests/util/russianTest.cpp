@@ -1,6 +1,14 @@
 #include "util/russian.hpp"
+#include "util/utf8.hpp"
 
+#include <fmt/format.h>
 #include <gtest/gtest.h>
+
+#include <algorithm>
+#include <filesystem>
+#include <fstream>
+#include <regex>
+#include <set>
 
 TEST(Russian, NounAgreesWithCount)
 {
@@ -19,5 +27,93 @@ TEST(Russian, NounAgreesWithCount)
 TEST(Russian, JoinsKeepWordsApart)
 {
     EXPECT_EQ(russian::times("Корзина плодов", 2), "Корзина плодов x2");
-    EXPECT_EQ(russian::withNote("Сунь Хао", "1 Сервер"), "Сунь Хао (1 Сервер)");
+    EXPECT_EQ(russian::withNote("Сунь Хао", "сервер 1"), "Сунь Хао (сервер 1)");
+}
+
+TEST(Russian, OrdinalsAndFormsBySex)
+{
+    EXPECT_EQ(russian::place(37), "37-е место");
+    EXPECT_EQ(russian::atPlace(1), "на 1-м месте");
+    EXPECT_EQ(russian::place("12"), "12-е место");
+    EXPECT_EQ(russian::place("10000+"), "место 10000+");
+    EXPECT_EQ(russian::ordinal(60, russian::Ordinal::genitive), "60-го");
+    EXPECT_EQ(russian::ordinal(3, russian::Ordinal::masculine), "3-й");
+    EXPECT_EQ(russian::ordinal(2, russian::Ordinal::feminine), "2-я");
+    EXPECT_EQ(russian::bySex(russian::Sex::woman, "получил", "получила"), "получила");
+    EXPECT_EQ(russian::bySex(russian::Sex::man, "получил", "получила"), "получил");
+}
+
+namespace {
+
+/// A number put into a template before a noun that the game counts: "{} слитков", "# золотых слитков",
+/// `std::to_string(n) + " место"`. Such a noun agrees with one class of numbers only, so it goes through `counted` or
+/// `place`, or the text is worded so that no noun follows the number.
+std::regex handCountedNoun()
+{
+    std::set<std::string> forms;
+    for (const russian::Noun& noun : russian::countedNouns)
+        for (const std::string_view form : {noun.one, noun.few, noun.many}) {
+            const std::string word(form.substr(form.rfind(' ') + 1));
+            forms.insert(word);
+            // With a capital too: "2 Неделя". Every noun here begins with a small letter of а to я.
+            std::size_t at = 0;
+            std::string capital;
+            utf8::append(capital, utf8::decode(word, at) - 0x20);
+            forms.insert(capital + word.substr(at));
+        }
+    std::string alternatives;
+    for (const std::string& form : forms)
+        alternatives += (alternatives.empty() ? "" : "|") + form;
+    // A Cyrillic letter begins with one of these two bytes; none may follow the noun.
+    return std::regex(R"((\{[^{}"]*\}|#|\+\s*"|\{")\s(\S+(ых|их)\s)?()" + alternatives + R"()(?![\xD0\xD1]))");
+}
+
+} // namespace
+
+TEST(Russian, NoTemplatePutsANumberBeforeANounByHand)
+{
+    // A name, not a number, stands before these nouns.
+    constexpr std::string_view allowed[] = {"у наследника {} игрока"};
+    const std::regex literal(R"("(?:[^"\\]|\\.)*")"), counted = handCountedNoun();
+    std::vector<std::string> found;
+    int files = 0;
+    for (const auto& entry : std::filesystem::recursive_directory_iterator("src")) {
+        if ((entry.path().extension() != ".cpp" && entry.path().extension() != ".hpp") ||
+            entry.path().filename() == "russian.cpp")
+            continue;
+        ++files;
+        std::ifstream source(entry.path());
+        int number = 0;
+        for (std::string line; std::getline(source, line);) {
+            ++number;
+            if (std::ranges::any_of(allowed, [&](std::string_view text) { return line.find(text) != line.npos; }))
+                continue;
+            // After `counted` a noun in the genitive names whose they are: "3 советников игрока".
+            std::smatch join;
+            const bool joins = std::regex_search(line, join, counted) && join[1].str() != "{}" &&
+                               join[1].str() != "#" && join.prefix().str().find("counted(") == std::string::npos;
+            bool inLiteral = false;
+            for (auto match = std::sregex_iterator(line.begin(), line.end(), literal); match != std::sregex_iterator();
+                 ++match)
+                inLiteral = inLiteral || std::regex_search(match->str(), counted);
+            if (inLiteral || joins)
+                found.push_back(fmt::format("{}:{}: {}", entry.path().string(), number, line));
+        }
+    }
+    EXPECT_GT(files, 500);
+    for (const std::string& line : found)
+        ADD_FAILURE() << line;
+}
+
+TEST(Russian, PhraseClosesOverAnUnknownName)
+{
+    struct Case {
+        std::string_view before, name, after, joined;
+    };
+    for (const Case& c :
+         {Case{"Ваш советник ", "Ли Бо", " прибыл!", "Ваш советник Ли Бо прибыл!"},
+          Case{"Ваш советник ", "", " прибыл!", "Ваш советник прибыл!"},
+          Case{"Отправил советника ", "", ", который ", "Отправил советника, который "},
+          Case{"отозвали советника ", "", "", "отозвали советника"}, Case{"Советник ", "", "", "Советник"}})
+        EXPECT_EQ(russian::aroundName(c.before, c.name, c.after), c.joined) << c.before << '|' << c.after;
 }

@@ -131,8 +131,8 @@ void addColumn(Handle<Group> content, const AllianceEntry& entry, Side side)
 std::string serverLabel(int areaType)
 {
     const gFunc::Plat plat = gFunc::getPlat(areaType);
-    return plat.group > 0 ? fmt::format("[{} сервер, {} район]", plat.group, plat.number)
-                          : fmt::format("[{} район]", plat.number);
+    return plat.group > 0 ? fmt::format("[сервер {}, район {}]", plat.group, plat.number)
+                          : fmt::format("[район {}]", plat.number);
 }
 
 std::string serverDigits(int areaType)

@@ -19,6 +19,7 @@
 #include "ui/layout.hpp"
 #include "ui/press.hpp"
 #include "ui/text.hpp"
+#include "util/russian.hpp"
 
 #include <fmt/format.h>
 
@@ -211,7 +212,7 @@ private:
 
     void celebrate(AwardType type) const
     {
-        std::string heading = fmt::format("Поздравляем, вы заняли {} место", placeIn(type));
+        std::string heading = "Поздравляем, вы заняли " + russian::place(placeIn(type));
         if (type == AwardType::server && isDuel(options.activeType))
             heading = options.areaRank == 1 ? "Серверная награда за победу" : "Серверная награда за поражение";
         if (const auto awards = getMyRankTypeAndAward(type))

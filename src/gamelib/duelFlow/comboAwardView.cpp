@@ -31,7 +31,7 @@ public:
         setName("comboAward");
         newImage(panel, duelArt("drawBoard.png"));
         ui::newStrokeText({.parent = panel,
-                           .text = fmt::format("Награда за серию из {} побед", streak),
+                           .text = fmt::format("Награда за победы подряд: {}", streak),
                            .size = 30,
                            .color = gColor::golden,
                            .y = -390});

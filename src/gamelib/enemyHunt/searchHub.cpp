@@ -291,7 +291,8 @@ void SearchHub::refreshBtn()
                  .text = "(С повышением ранга сокращается время восстановления)",
                  .size = 20,
                  .color = gColor::yellow,
-                 .y = 125});
+                 // Across servers the rank board stands higher, and the hint keeps above it.
+                 .y = model.variant.isCross ? 85.f : 125.f});
 }
 
 void SearchHub::buildObserverPlate()

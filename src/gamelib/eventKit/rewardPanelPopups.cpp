@@ -7,6 +7,7 @@
 #include "gamelib/widgets/labels.hpp"
 #include "ui/layout.hpp"
 #include "ui/text.hpp"
+#include "util/russian.hpp"
 
 #include <fmt/format.h>
 
@@ -27,7 +28,7 @@ public:
         gUI::createCommonBox({.parent = panel, .text = "Награда", .width = 620, .height = height});
         ui::newText({.parent = panel,
                      .name = "place",
-                     .text = "Поздравляем, вы заняли в рейтинге " + place + " место",
+                     .text = "Поздравляем, вы заняли в рейтинге " + russian::place(place),
                      .size = 24,
                      .color = gColor::golden,
                      .fitWidth = 560,

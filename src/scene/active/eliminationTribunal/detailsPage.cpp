@@ -24,6 +24,7 @@
 #include "ui/press.hpp"
 #include "ui/text.hpp"
 #include "util/numlib.hpp"
+#include "util/russian.hpp"
 
 namespace elimination {
 namespace {
@@ -229,8 +230,7 @@ void DetailsPage::addClaim(RewardTab tab)
         .onClaimed = [this, rank] {
             gMusic().playEffect("up_bgm");
             refreshRedDots();
-            gUI::showAwardsWon(
-                {.text = "Поздравляем, вы заняли " + std::to_string(rank) + "-е место", .awards = model.tReward});
+            gUI::showAwardsWon({.text = "Поздравляем, вы заняли " + russian::place(rank), .awards = model.tReward});
         }});
     corner->setPosition({claimX, 40});
 }

@@ -14,6 +14,7 @@
 #include "scene/active/rankEvents/rankingPopups.hpp"
 #include "scene/active/rankEvents/twins.hpp"
 #include "ui/text.hpp"
+#include "util/russian.hpp"
 
 #include <fmt/format.h>
 
@@ -134,14 +135,13 @@ void DetailPage::addClaim()
                        : model.rankState(type) ? crossServer::RankState::claimable
                                                : crossServer::RankState::claimed;
     const auto request = [this, type](const gUI::Granted& granted) {
-        model.reqClaim(
-            type, whileShown([this, granted](const Claimed& claimed) {
-                showRank();
-                granted(claimed.reward);
-                gUI::showAwardsWon(
-                    {.text = fmt::format("Поздравляем, вы заняли в рейтинговом событии {} место", claimed.myRank),
-                     .awards = claimed.reward});
-            }));
+        model.reqClaim(type, whileShown([this, granted](const Claimed& claimed) {
+                           showRank();
+                           granted(claimed.reward);
+                           gUI::showAwardsWon({.text = fmt::format("Поздравляем, вы заняли {} в рейтинге события",
+                                                                   russian::place(claimed.myRank)),
+                                               .awards = claimed.reward});
+                       }));
     };
     claimArea = content->add<multiUI::ClaimCorner>(
         multiUI::ClaimCornerOptions{.schedule = schedule,

@@ -6,6 +6,7 @@
 #include "gamelib/widgets/plates.hpp"
 #include "ui/animations.hpp"
 #include "ui/gMusic.hpp"
+#include "util/russian.hpp"
 
 namespace squadContest {
 namespace {
@@ -36,8 +37,8 @@ public:
                                                   .y = bannerY - 30,
                                                   .anchor = anchor::top});
         background->toBack();
-        const auto banner = celebration::addBanner(
-            rest, celebration::theme::gold, "Поздравляем, вы заняли " + std::to_string(place) + " место", {0, bannerY});
+        const auto banner = celebration::addBanner(rest, celebration::theme::gold,
+                                                   "Поздравляем, вы заняли " + russian::place(place), {0, bannerY});
         if (const auto words = banner->find("title").as<Text>())
             words->setColor(cream);
         gUI::createAwardGrid({.parent = rest,

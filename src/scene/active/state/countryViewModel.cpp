@@ -12,6 +12,7 @@
 #include "rules/tables/rows/countryConfigRow.hpp"
 #include "rules/tables/rows/propRow.hpp"
 #include "scene/home/mansion/api.hpp"
+#include "util/russian.hpp"
 
 #include <fmt/format.h>
 
@@ -34,7 +35,7 @@ constexpr EdictTexts edictTexts[] = {
     {"Министр военных дел", " вносит плату солдатами", "подданный уплатит налоги солдатами", "Солдаты",
      "Недостаточно солдат"},
     {"Министр торговли", " вносит плату монетами", "подданный уплатит налоги монетами", "Монеты", "Недостаточно монет"},
-    {"Министр по передаче приказов", " вносит плату золотыми слитками", "подданный уплатит налоги золотыми слитками",
+    {"Глава канцелярии", " вносит плату золотыми слитками", "подданный уплатит налоги золотыми слитками",
      "Золотые слитки", "Недостаточно золотых слитков"},
 };
 
@@ -43,7 +44,7 @@ const EdictTexts& textsOf(EdictKind kind)
     return edictTexts[static_cast<int>(kind) - 1];
 }
 
-constexpr std::string_view subjectBonusTexts[] = {"Жалованье подданных увеличено на # золотых слитков",
+constexpr std::string_view subjectBonusTexts[] = {"Прибавка к жалованью подданных в золотых слитках: +#",
                                                   "Доход подданных от сбора увеличен на #%",
                                                   "Характеристики наследников подданных растут на #% быстрее"};
 /// Follows the servant's name.
@@ -98,7 +99,12 @@ bool mappingEnterUrl()
 
 std::string hourChangeDay(int hours)
 {
-    return std::to_string(hours) + "ч.";
+    return std::to_string(hours) + " ч";
+}
+
+std::string lengthLimit(int most)
+{
+    return "не больше " + russian::counted(most, {"знака", "знаков", "знаков"});
 }
 
 std::string_view payText(EdictKind kind)

@@ -11,6 +11,7 @@
 #include "ui/maskLayer.hpp"
 #include "ui/text.hpp"
 #include "util/numlib.hpp"
+#include "util/russian.hpp"
 
 #include <cmath>
 
@@ -49,8 +50,7 @@ public:
         text = ui::newInputField({.parent = content,
                                   .name = "text",
                                   .text = settings.edictText,
-                                  .holder = "Нажмите, чтобы отредактировать текст сообщения, максимум " +
-                                            std::to_string(settings.textLength) + " символов",
+                                  .holder = "Нажмите, чтобы написать текст (" + lengthLimit(settings.textLength) + ")",
                                   .size = 20,
                                   .isMultiText = true,
                                   .width = room.width(),

@@ -17,6 +17,7 @@
 #include "scene/active/war/recordPopup.hpp"
 #include "scene/active/war/warLooks.hpp"
 #include "ui/text.hpp"
+#include "util/russian.hpp"
 
 namespace war {
 namespace {
@@ -46,10 +47,9 @@ Handle<DisplayObject> addHeading(Handle<Group> card, const WarAwardBand& band, i
         plate = band.min == 1 ? "champion" : "runnerUp";
     if (!plate.empty())
         return newImage(card, artPath(plate), 0, y);
-    const std::string text = kind == 2 ? std::to_string(band.max) + " сильнейших"
-                             : band.min == band.max
-                                 ? std::to_string(band.max) + " место"
-                                 : std::to_string(band.min) + "~" + std::to_string(band.max) + " место";
+    const std::string text = kind == 2              ? std::to_string(band.max) + " сильнейших"
+                             : band.min == band.max ? russian::place(band.max)
+                                                    : fmt::format("Места {}–{}", band.min, band.max);
     newImage(card, artPath("bandHeading"), 0, y);
     return ui::newStrokeText(
         {.parent = card, .name = "places", .text = text, .size = 28, .color = gColor::yellow1, .y = y});
@@ -69,7 +69,7 @@ public:
         gUI::createCommonBox({.parent = panel, .text = "Награда", .width = 640, .height = height});
         ui::newText({.parent = panel,
                      .name = "place",
-                     .text = "Поздравляем, вы заняли " + place + " место",
+                     .text = "Поздравляем, вы заняли " + russian::place(place),
                      .size = 25,
                      .color = gColor::golden,
                      .fitWidth = 580,
@@ -184,9 +184,9 @@ void WarAwardPopup::buildBar(int kind)
     if (!isHolder) {
         ui::newText({.parent = bar,
                      .name = "noPass",
-                     .texts = {{"У вас отсутствует "},
+                     .texts = {{"У вас нет предмета «"},
                                {std::string(passName), gColor::yellow1},
-                               {"\n Невозможно принять участие в мероприятии"}},
+                               {"».\nБез него в событии не участвовать"}},
                      .size = 19,
                      .color = gColor::red,
                      .fitWidth = 420,
@@ -372,11 +372,10 @@ WarRankingPopup::WarRankingPopup(WarViewModel& model, Handle<Group> layer, int k
     const Color grey = gColor::gray2;
     const std::string rank = kind == 1 ? model.myAlliancsecondeRank : model.myAllianceRankThefinal;
     const std::pair<std::string, std::string> own[] = {
-        {"Название союза: ",
-         takesPart ? model.isName : std::string("Союз, находящийся в подчинении, не участвует в соревновании")},
+        {"Название союза: ", takesPart ? model.isName : std::string("Ваш союз не участвует в событии")},
         {"Сервер: ", gFunc::getPlatString(crossServer::loginArea())},
-        {kind == 1 ? "Отборочный рейтинг: " : "Рейтинг финала: ", takesPart ? rank : std::string("Не участвующие")},
-        {"Текущее количество побед: ", takesPart ? std::to_string(wins) : std::string("Не участвующие")}};
+        {kind == 1 ? "Отборочный рейтинг: " : "Рейтинг финала: ", takesPart ? rank : std::string("не участвует")},
+        {"Текущее количество побед: ", takesPart ? std::to_string(wins) : std::string("не участвует")}};
     for (std::size_t index = 0; index < std::size(own); ++index) {
         // The name on a line of its own, then two to a line.
         const auto line = static_cast<float>(index == 0 ? 0 : (index + 1) / 2);

@@ -77,7 +77,15 @@ void ActiveView::create()
         const auto arrow =
             newImage(frame->content, art("arrow.png"), stageCenter.x + side * arrowOffset, barArea.center().y);
         arrow->setScale(-side, 1);
+        arrow->setName(side < 0 ? "previousTabs" : "nextTabs");
         animations::breathingAlpha(arrow);
+        arrow->onTap([this, side](Point) {
+            const int first = static_cast<int>(std::lround(-bar->contentPosition().x / tabSpacing));
+            const int last = std::max(0, static_cast<int>(std::ssize(tabs)) - shownTabs);
+            const int next = std::clamp(first + static_cast<int>(side) * shownTabs, 0, last);
+            bar->scrollToPosition({.x = -tabSpacing * static_cast<float>(next), .time = barScroll});
+            return true;
+        });
     }
     downloads = newGroup(frame->content);
 

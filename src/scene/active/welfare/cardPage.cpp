@@ -36,10 +36,8 @@ struct Card {
 };
 
 constexpr Card cards[] = {
-    {3, 7, 280, 10, "Карта месяца", "*Золотые слитки месячного абонемента можно получить в меню списка заданий",
-     &EntryInfo::monthCardEnd},
-    {13, 8, 2880, 20, "Карта года", "*Золотые слитки годового абонемента можно получить в меню списка заданий",
-     &EntryInfo::yearCardEnd},
+    {3, 7, 280, 10, "Карта месяца", "*Золотые слитки карты месяца выдаются в списке заданий", &EntryInfo::monthCardEnd},
+    {13, 8, 2880, 20, "Карта года", "*Золотые слитки карты года выдаются в списке заданий", &EntryInfo::yearCardEnd},
 };
 
 /// The gold of the card's daily task; none while the missions have no such task.
@@ -76,9 +74,8 @@ void createMonthCard(const PageContext& page)
         {.parent = page.area, .text = std::to_string(card.gold), .imgType = goldDigits, .x = stageCenter.x, .y = 530})
         ->setScale(1.4f);
     ui::newStrokeText({.parent = page.area,
-                       .texts = {{"Карта приносит "},
-                                 {std::to_string(card.gold), gColor::deepYellow},
-                                 {" золотых слитков сразу после покупки"}},
+                       .texts = {{"Сразу после покупки карта приносит золотые слитки: "},
+                                 {std::to_string(card.gold), gColor::deepYellow}},
                        .size = 24,
                        .width = 620,
                        .x = stageCenter.x,

@@ -21,7 +21,6 @@ constexpr Rect column{-160, -94, 335, 94};
 constexpr float badgeY = -66, barY = -6, hintY = 56;
 constexpr Millis catchUpTime = 500;
 constexpr float fullBar = 100;
-constexpr russian::Noun ingots{"слиток", "слитка", "слитков"};
 
 /// Nothing at the highest level.
 std::optional<VipRow> levelAfter(int vipLV)
@@ -72,7 +71,7 @@ void VipPanel::refreshTopMsg()
         ui::newStrokeText({.parent = standing,
                            .name = "nextLevel",
                            .texts = {{fmt::format("Пополните ещё на {}, чтобы открыть привилегии ",
-                                                  russian::counted(next->minRMB - user.RMB, ingots))},
+                                                  russian::counted(next->minRMB - user.RMB, russian::ingots))},
                                      {fmt::format("VIP{}", next->vipLV), gColor::deepYellow}},
                            .width = column.width() - 60,
                            .x = column.center().x,

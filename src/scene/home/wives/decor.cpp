@@ -42,7 +42,7 @@ void addFooter(Handle<Group> parent)
     newImage(parent, artPath("footer.png"), 0, listArea.bottom)->setAnchor(anchor::topLeft);
 }
 
-Handle<Group> createAffection(Handle<Group> parent, const Wife& wife, float plateWidth, Point at)
+Handle<Group> createAffection(Handle<Group> parent, const Wife& wife, float plateWidth, Point at, bool isStacked)
 {
     const auto group = newGroup(parent, at.x, at.y);
     const auto addPlate = [&](const std::string& name, Amount value) {
@@ -53,7 +53,11 @@ Handle<Group> createAffection(Handle<Group> parent, const Wife& wife, float plat
                                        .width = plateWidth,
                                        .height = 48});
     };
-    layout::row({addPlate("favor", wife.favor), addPlate("charm", wife.charm)}, {.gap = 14});
+    const layout::Objects plates{addPlate("favor", wife.favor), addPlate("charm", wife.charm)};
+    if (isStacked)
+        layout::column(plates, {.gap = 6});
+    else
+        layout::row(plates, {.gap = 14});
     return group;
 }
 

@@ -149,18 +149,19 @@ Handle<Group> TitlesTab::addHolder(Handle<Group> block, int wifeID)
         glow->setName("rising");
         animations::breathingAlpha(glow, {.showAlpha = 1, .hideAlpha = 0.2f});
     }
-    gFunc::setTap(seat, [=, this] { hall->add<TitleDetail>(wifeID, [=, this] { offerTitles(wifeID); }); },
+    gFunc::setTap(seat, [=, this] { hall->add<TitleDetail>(wifeID, whileShown([=, this] { offerTitles(wifeID); })); },
                   {.name = fmt::format("seat{}", wifeID), .pressedScale = 0.96f});
     return seat;
 }
 
 void TitlesTab::offerTitles(int wifeID)
 {
-    hall->add<TitleList>(model, wifeID, [=, this](int oldTitle) {
-        onConferred();
-        refreshRanking();
-        hall->add<TitleResult>(wifeID, oldTitle);
-    });
+    // The hall holds the popups, and may outlast the tab.
+    hall->add<TitleList>(model, wifeID, whileShown([=, this](int oldTitle) {
+                             onConferred();
+                             refreshRanking();
+                             hall->add<TitleResult>(wifeID, oldTitle);
+                         }));
 }
 
 } // namespace wives

@@ -116,16 +116,17 @@ void WifePage::addActions(Handle<Group> page)
                                       .y = std::exchange(y, y + actionPitch),
                                       .onRelease = std::move(action)});
     };
-    const auto refresh = [this] { refreshValues(); };
+    // The popups lie beside the page, and may outlast a page built anew.
+    const auto refresh = whileShown([this] { refreshValues(); });
     addAction("romance", "Ночь любви", [this] { offerRomance(); });
     giftsButton = addAction("gifts", "Подарки", [=, this] { parent()->add<GiftPopup>(model, wifeID, refresh); });
     skillsButton = addAction("skills", "Навыки", [=, this] { parent()->add<SkillPopup>(model, wifeID, refresh); });
     if (userModel().isOpenWifeSkin)
         addAction("looks", "Облик", [this] {
-            parent()->add<OutfitPage>(wifeID)->onClosed = [this] {
+            parent()->add<OutfitPage>(wifeID)->onClosed = whileShown([this] {
                 refreshSkinBody();
                 refreshValues();
-            };
+            });
         });
 }
 

@@ -15,7 +15,7 @@
 namespace alliance {
 namespace {
 
-constexpr int maxNameLength = 8;
+using allianceRules::maxNameLength;
 constexpr double searchCacheMillis = 10000;
 constexpr Seconds randomJoinPause = 10;
 constexpr int searchQuery = 2;

@@ -340,7 +340,7 @@ private:
         if (result.isKill)
             popup->addLine({{"Поздравляем с победой! Повержен враг: "}, {row.bossName, gColor::deepYellow}});
         else
-            popup->addLine({{fmt::format("Против [{}] нанесено {} очков урона", row.bossName, result.damage)}});
+            popup->addLine({{fmt::format("Урон по врагу «{}»: {}", row.bossName, result.damage)}});
         popup->addLine({{fmt::format("Личный вклад +{}", result.contribution), gColor::green}});
         if (result.award)
             popup->addAwards({.awards = {*result.award}});

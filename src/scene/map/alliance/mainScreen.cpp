@@ -38,7 +38,6 @@ constexpr Point stewardAt{375, 780};
 constexpr Point bubbleAt{470, 560};
 constexpr float menuTop = 560;
 constexpr Point rechargeAt{680, 400};
-constexpr std::string_view ideographicSpace = "\u3000";
 constexpr StoredKey seenAllianceID{Shelf::userData, "allianceID"};
 constexpr StoredKey seenAllianceLV{Shelf::userData, "allianceLV"};
 constexpr int badgeCap = 99;
@@ -252,7 +251,7 @@ void MainScreen::refreshFigures()
         expBar->setRatio(standing.exp, *next);
     } else {
         expBar->setValue(100);
-        expBar->setText("MAX");
+        expBar->setText("Макс.");
     }
     contribution->setText(fmt::format("Личный вклад: {}/{}", standing.contribution, standing.contributionAll));
     // The position takes what the contribution leaves of the line.
@@ -276,15 +275,13 @@ void MainScreen::refreshBubble()
     std::string text;
     Callback<> onTap;
     if (!info.isHintAllianceFight && userModel().isOpenAllianceFight) {
-        text = std::string(ideographicSpace) + std::string(ideographicSpace) +
-               "Никто еще не отправился на битву союзов, скорее отправьте людей!";
+        text = "На битву союзов ещё никто не вышел. Отправьте советников!";
         onTap = [this] { openBattle(); };
     } else if (info.isOpenBoss) {
-        text = std::string(ideographicSpace) + std::string(ideographicSpace) +
-               "Босс инстанса уже проснулся, скорее спешите на помощь!";
+        text = "Босс проснулся! Спешите в бой!";
         onTap = [this] { openBosses(); };
     } else {
-        text = std::string(ideographicSpace) + "Есть приказания? Нажмите на меня для их исполнения!";
+        text = "Есть поручения? Нажмите на меня!";
     }
     const auto speech = gUI::createBubble({.parent = bubble, .name = "hint", .text = text, .width = 360});
     bubble->setVisible(!isMenuOpen);

@@ -44,7 +44,7 @@ void addChapterText(Handle<Group> parent, const MapRow& chapter)
                                          .y = textPanel.center().y});
     gUI::createHeading({.parent = panel, .text = fmt::format("{}. {}", chapter.mapID, chapter.title), .y = -48});
     ui::newText({.parent = panel,
-                 .text = "\u3000\u3000" + chapter.bossSynopsis,
+                 .text = chapter.bossSynopsis,
                  .align = Align::left,
                  .lineGap = 4,
                  .fitHeight = 84,

@@ -23,10 +23,10 @@ enum class CodeStat { accepted = 0, unknown = -1, noGift = -2, used = -3 };
 void tell(CodeStat result)
 {
     switch (result) {
-    case CodeStat::accepted: gUI::toast("Код кошелька принят"); break;
-    case CodeStat::unknown: gUI::toast("Код кошелька не существует"); break;
-    case CodeStat::noGift: gUI::toast("Такого промокода не существует"); break;
-    case CodeStat::used: gUI::toast("Код кошелька уже использован"); break;
+    case CodeStat::accepted: gUI::toast("Подарочный код принят"); break;
+    case CodeStat::unknown: gUI::toast("Такого подарочного кода нет"); break;
+    case CodeStat::noGift: gUI::toast("Подарков по этому коду больше нет"); break;
+    case CodeStat::used: gUI::toast("Этот подарочный код уже использован"); break;
     }
 }
 
@@ -67,8 +67,8 @@ bool MapViewModel::isUpdated()
 
 std::string MapViewModel::getUpdateText()
 {
-    return sceneData<UpdateRewardMemo>().isTaken ? "Обновление завершено,\nгосподин, получите награду"
-                                                 : "Господин,\nпришло тайное письмо об обновлении";
+    return sceneData<UpdateRewardMemo>().isTaken ? "Обновление установлено,\nполучите награду!"
+                                                 : "Ваша милость,\nпришла весть об обновлении";
 }
 
 void MapViewModel::reqCDKey(const std::string& code, Callback<const Awards&> onAccepted)

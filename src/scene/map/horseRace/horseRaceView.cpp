@@ -100,12 +100,12 @@ void HorseRaceView::createBottomPanel(Handle<Group> parent)
     };
     layout::column(
         {gUI::createHeading({.parent = panel, .text = "Забег", .width = textWidth}),
-         line("Во время регистрации игроки могут свободно формировать отряды, по истечении времени регистрации все "
-              "участники отряда по умолчанию участвуют в состязании.",
+         line("Пока идёт сбор отрядов, их можно свободно собирать; когда сбор закончится, все участники отряда "
+              "выходят на забеги.",
               gColor::muted),
-         line("Дата формирования отряда: " + timelib::formatDayHour(schedule.aStart) + " - " +
+         line("Сбор отрядов: " + timelib::formatDayHour(schedule.aStart) + " — " +
               timelib::formatDayHour(model().formingEnds())),
-         line("Дата состязания: " + timelib::formatDayHour(model().formingEnds()) + " - " +
+         line("Забеги: " + timelib::formatDayHour(model().formingEnds()) + " — " +
               timelib::formatDayHour(schedule.aEnd)),
          line(model().playingHours())},
         {.gap = 10, .x = left, .y = -bottomPanel.height() / 2 + 24, .anchor = anchor::topLeft});

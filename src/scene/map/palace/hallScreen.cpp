@@ -187,7 +187,7 @@ void HallScreen::addBowPanel()
     gUI::createValueLine({.parent = plate,
                           .name = "salary",
                           .text = "Жалованье: ",
-                          .value = fmt::format("{} золотых слитков", model.salary()),
+                          .value = russian::counted(model.salary(), russian::goldIngots),
                           .color = gColor::yellow,
                           .valueColor = gColor::yellow,
                           .width = 380,

@@ -7,6 +7,7 @@
 #include "scene/map/raid/fightParts.hpp"
 #include "scene/map/raid/raidTexts.hpp"
 #include "ui/text.hpp"
+#include "util/russian.hpp"
 
 #include <fmt/format.h>
 
@@ -65,8 +66,7 @@ void showRankReward(Handle<Group> parent, int place, const Awards& reward, int l
     const auto popup = parent->add<battle::ResultPopup>(level);
     popup->setName("rankReward");
     popup->addLine({{"Поздравляем: вы прошли событие "}});
-    popup->addLine(
-        {{"[Карательный поход на Хорзана] и заняли "}, {std::to_string(place), gColor::deepYellow}, {" место!"}});
+    popup->addLine({{"[Карательный поход на Хорзана] и заняли "}, {russian::place(place), gColor::deepYellow}, {"!"}});
     if (split.points > 0)
         addPointLines(*popup, split.points);
     if (!split.rest.empty())

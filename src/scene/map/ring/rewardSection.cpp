@@ -13,6 +13,7 @@
 #include "scene/map/ring/ringView.hpp"
 #include "ui/gMusic.hpp"
 #include "ui/text.hpp"
+#include "util/russian.hpp"
 
 #include <fmt/format.h>
 
@@ -26,7 +27,7 @@ struct TabLook {
 };
 constexpr TabLook tabLooks[] = {{RewardTab::winners, "tabWinners", "Награда победителя"},
                                 {RewardTab::sides, "tabSides", "Победивший отряд"},
-                                {RewardTab::outfits, "tabOutfits", "Просмотр облика"}};
+                                {RewardTab::outfits, "tabOutfits", "Наряды"}};
 
 ClaimState stateOf(const RingViewModel& model, RewardTab tab)
 {
@@ -213,7 +214,7 @@ void RewardSection::refreshCountdown()
         countdownValue->setVisible(true);
     };
     if (t >= s.iEnd) {
-        countdownLabel->setText("Этап получения наград завершен");
+        countdownLabel->setText("Награды больше не выдаются");
         countdownValue->setVisible(false);
         countdown.cancel();
         if (!std::exchange(hasShownEnd, true))
@@ -240,7 +241,7 @@ void RewardSection::refreshCountdown()
             model.reqMain(whileShown([this] { settle(); }));
         }
     } else if (s.iStart < t && t < s.aStart) {
-        show("Начало отсчета: ", s.aStart - t);
+        show("До открытия осталось: ", s.aStart - t);
     } else if (s.aStart < t && t < s.aEnd) {
         show("До начала осталось: ", s.aEnd - t);
     }
@@ -264,7 +265,7 @@ void RewardSection::claimReward()
                     refreshRed();
                     const std::string message =
                         tab == RewardTab::winners
-                            ? fmt::format("Поздравляем, вы заняли {} место", model.myRankInfo.place.text())
+                            ? "Поздравляем, вы заняли " + russian::place(model.myRankInfo.place.number.value_or(0))
                             : (model.myTeam != 0 && model.myTeam == model.winTeam ? "Награда победившего отряда"
                                                                                   : "Награда проигравшего отряда");
                     createClaimAwardView(model, message);
