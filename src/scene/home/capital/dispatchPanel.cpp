@@ -95,8 +95,13 @@ void DispatchPanel::refreshHeader()
         total += stats.getTotalAttr(servant);
     }
     const auto line = [&](std::vector<TextRun> runs, float y) {
-        ui::newText(
-            {.parent = header, .texts = std::move(runs), .size = 22, .x = -310, .y = y, .anchor = anchor::left});
+        ui::newText({.parent = header,
+                     .texts = std::move(runs),
+                     .size = 22,
+                     .fitWidth = 630,
+                     .x = -310,
+                     .y = y,
+                     .anchor = anchor::left});
     };
     line({{"Можно отправить: "},
           {fmt::format("{}/{}", freeCount, userModel().getNotExileServants().size()), gColor::green}},
@@ -110,7 +115,7 @@ void DispatchPanel::refreshHeader()
     std::vector<TextRun> bonusRuns;
     const std::array<int, 3> levels = {bonus.attack, bonus.critDamage, bonus.health};
     for (std::size_t i = 0; i < levels.size(); ++i)
-        bonusRuns.push_back({std::string(bonusLines[i]) + numlib::percentText(levels[i] * step) + "  ",
+        bonusRuns.push_back({std::string(bonusLines[i]) + numlib::percentText(levels[i] * step) + " ",
                              levels[i] > 0 ? gColor::green : gColor::lightWhite});
     line(bonusRuns, 72);
     costLine->removeChildren();
