@@ -54,8 +54,8 @@ TEST(RealProgramsTest, TheMonkeyPlaysAgainstARunningServerAndWritesAJourneyThatR
     ASSERT_TRUE(comesTrue([&] { return !server.firstLine().empty(); }));
     const std::string address = server.firstLine().substr(server.firstLine().find("http"));
 
-    Process monkey({Process::program("vermilion-drive"), "--server", address, "--monkey", "150", "--seed", "3", "--out",
-                    folder.path()});
+    Process monkey({Process::program("vermilion-drive"), "--server", address, "--monkey", "2000", "--seed", "3",
+                    "--out", folder.path()});
     EXPECT_TRUE(monkey.succeeds());
     const std::string journey = filelib::read(folder.path() / "monkey3.journey").value_or("");
     // The role is the server's; each way out of a window ends in the check that it is one.
