@@ -37,21 +37,54 @@ Value refusalOf(std::string_view message, int stat = 0)
     return {{"stat", stat}, {"msg", message}};
 }
 
-Role& roleOfSession(Core& core, const Command& command)
+/// The role whose session the command carries, when it is its owner's; null for any other.
+Role* ownerOfSession(Core& core, const Command& command)
 {
-    constexpr std::string_view ended = "Сеанс завершен, войдите в игру снова";
     const auto session = core.sessions.find(command.data["session"].textOr());
     if (session == core.sessions.end())
-        refuse(ended, Stat::sessionEnded);
+        return nullptr;
     Role& role = required(core.world.edit(session->second));
     const bool isOwner = command.cmd.ends_with("_R") ? command.data["userID"].integerOr(0) == role.userID
                                                      : command.data["guid"].textOr() == role.guid;
-    if (!isOwner)
-        refuse(ended, Stat::sessionEnded);
+    return isOwner ? &role : nullptr;
+}
+
+Role& roleOfSession(Core& core, const Command& command)
+{
+    Role* role = ownerOfSession(core, command);
+    if (!role)
+        refuse("Сеанс завершен, войдите в игру снова", Stat::sessionEnded);
     if (core.switches.isUnderMaintenance)
         refuse("Сервер на техобслуживании", Stat::maintenance);
-    core.lastUserID = role.userID;
-    return role;
+    core.lastUserID = role->userID;
+    return *role;
+}
+
+/// What the world has done of itself by the time a command of a role in play arrives: the role's new day and the
+/// command's arrival hooks, kept whatever then becomes of the command.
+void arrive(Core& core, const Command& command)
+{
+    const auto found = core.registry.commands.find(command.cmd);
+    if (found == core.registry.commands.end() || !found->second.needsSession || core.switches.isUnderMaintenance)
+        return;
+    const auto hooks = core.registry.arrivals.find(command.cmd);
+    try {
+        core.transact([&] {
+            Role* role = ownerOfSession(core, command);
+            if (!role)
+                return;
+            core.lastUserID = role->userID;
+            core.attend(*role);
+            if (hooks == core.registry.arrivals.end())
+                return;
+            Context context(core, role);
+            for (const auto& hook : hooks->second)
+                hook(context);
+        });
+    } catch (const std::exception& error) {
+        core.failures.push_back(fmt::format("{} on arrival: {}", command.cmd, error.what()));
+        core.report(core.failures.back());
+    }
 }
 
 Value answerGameCommand(Core& core, const Command& command, std::string_view path)
@@ -142,11 +175,12 @@ Response Server::handle(std::string_view address, std::string_view body, const H
         return receiveUpload(*core, body, headers);
     if (path.starts_with("/client/") || path == "/login" || path == "/activate")
         return receiveAnalytics(*core, path.substr(1), body);
-    if (path == "/notice")
-        return {.body = "Добро пожаловать ко двору! Это сервер для разработки."};
+    if (const auto mark = address.find('?'); path == "/notice")
+        return servePage(mark == std::string_view::npos ? "" : address.substr(mark + 1));
 
     std::string cmd;
     Service service;
+    bool isGameCommand = false;
     if (isRoutePath(*core, path)) {
         cmd = "route";
         service = [this](const Command&) { return routeList(*core); };
@@ -158,6 +192,7 @@ Response Server::handle(std::string_view address, std::string_view body, const H
         cmd = "payment";
         service = [this](const Command& command) { return answerPaymentNotice({*core, nullptr, command.data}); };
     } else if (path.starts_with("/game/") || path.starts_with("/cross") || path == "/chat" || path == "/recharge") {
+        isGameCommand = true;
         service = [&](const Command& command) { return answerGameCommand(*core, command, path); };
     } else {
         return {.status = 404};
@@ -172,6 +207,8 @@ Response Server::handle(std::string_view address, std::string_view body, const H
     const Command command{std::move(cmd), std::move(request->data), core->readClock()};
     core->commandsSeen.push_back(withoutSecrets(command));
 
+    if (isGameCommand)
+        arrive(*core, command);
     const Interception interception = interceptor ? interceptor(command) : Interception{};
     if (interception.isDropped)
         return {.status = 0};

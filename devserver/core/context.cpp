@@ -70,6 +70,14 @@ const std::string& Context::baseUrl() const
     return core.options.baseUrl;
 }
 
+std::string Context::onSite(std::string text) const
+{
+    constexpr std::string_view site = "{site}";
+    for (auto at = text.find(site); at != std::string::npos; at = text.find(site, at + baseUrl().size()))
+        text.replace(at, site.size(), baseUrl());
+    return text;
+}
+
 const Settings& Context::settings() const
 {
     return core.options.settings;

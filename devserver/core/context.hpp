@@ -39,6 +39,8 @@ public:
 
     /// Where clients reach this server, without a closing slash.
     const std::string& baseUrl() const;
+    /// A text written for this server, in which "{site}" stands for `baseUrl`, as a page of it is linked.
+    std::string onSite(std::string text) const;
     /// The keys and factors that the server shares with its clients.
     const Settings& settings() const;
 

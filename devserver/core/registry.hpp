@@ -69,6 +69,10 @@ public:
     void byDefault(std::string_view cmd, Handler handler) { add(cmd, {std::move(handler), true, true}); }
     void withoutSession(std::string_view cmd, Handler handler) { add(cmd, {std::move(handler), false}); }
 
+    /// What the world has done of itself by the time the command arrives, such as the simulated members' moves: it runs
+    /// for the sender's role before the command is looked at, in a step of its own, so that what it changes is not
+    /// taken for what the command's answer tells.
+    void onArrival(std::string_view cmd, Hook hook) { arrivals[std::string(cmd)].push_back(std::move(hook)); }
     /// Adds to the answer of somebody else's command, after its handler.
     void amend(std::string_view cmd, Amendment hook) { amendments[std::string(cmd)].push_back(std::move(hook)); }
     /// Adds to the answer of the registration and of the role login.
@@ -110,6 +114,7 @@ public:
 
     std::map<std::string, Entry, std::less<>> commands;
     std::map<std::string, std::vector<Amendment>, std::less<>> amendments;
+    std::map<std::string, std::vector<Hook>, std::less<>> arrivals;
     std::vector<Amendment> loginHooks;
     std::set<std::string> openSwitches;
     std::map<Seed, std::vector<Hook>> seedHooks;

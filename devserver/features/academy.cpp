@@ -57,14 +57,14 @@ Room* askedRoom(const Request& request)
 
 void requireFreeToStudy(const Context& context)
 {
-    require(context.role().officeLV >= unlock::academyOffice, "Ханьлинь ещё не открыта");
-    require(!roomOf(context, context.role().userID), "Вы уже обучаетесь");
+    require(context.role().officeLV >= unlock::academyOffice, "Академия Ханьлинь пока закрыта");
+    require(!roomOf(context, context.role().userID), "Вы уже учитесь");
 }
 
 void requireRested(const Context& context)
 {
     requireFreeToStudy(context);
-    require(context.now() > context.state<Scholar>().coolTime, "Время охлаждения еще не прошло, пока отдохните");
+    require(context.now() > context.state<Scholar>().coolTime, "Новую учёбу можно начать позже, пока отдохните");
 }
 
 void beginStudy(const Context& context, Student& student)
@@ -101,7 +101,7 @@ Value enter(Request& request)
 
 Value enterRoom(Request& request)
 {
-    const Room& room = required(askedRoom(request), "Обучение в этой комнате уже закончено");
+    const Room& room = required(askedRoom(request), "Учёба в этой комнате уже закончилась");
     return roomAnswer(request, &room, Value::list(room.endsAt));
 }
 
@@ -190,9 +190,9 @@ Value createRoom(Request& request)
 Value research(Request& request)
 {
     int& level = request.role().academyLv;
-    const Amount cost = required(request.tables().find<AcademyLvRow>(++level), "Достигнут высший уровень").academyExp;
+    const Amount cost = required(request.tables().find<AcademyLvRow>(++level), "Уровень уже максимальный").academyExp;
     Amount& exp = request.state<Scholar>().exp;
-    require(exp >= cost, "Недостаточно опыта, повышение невозможно");
+    require(exp >= cost, "Не хватает опыта академии");
     exp -= cost;
     return {{"info", Value::list(level, exp)}};
 }
@@ -211,10 +211,10 @@ Value inquire(Request& request)
 
 Value protect(Request& request)
 {
-    Room& room = required(askedRoom(request), "Обучение в этой комнате уже закончено");
+    Room& room = required(askedRoom(request), "Учёба в этой комнате уже закончилась");
     Student& student = room.seats[request.integer("seatID", 1, deskCount)];
-    require(student.userID == request.role().userID, "Это место уже отнято другим игроком");
-    require(!room.hasPatron && student.protectedUntil < room.endsAt, "Защита еще действует, применять не нужно");
+    require(student.userID == request.role().userID, "Это место уже занял другой игрок");
+    require(!room.hasPatron && student.protectedUntil < room.endsAt, "Защита ещё действует");
     request.payItem(protectiveSuit);
     student.protectedUntil = std::max(student.protectedUntil, request.now()) + restTime;
     room.notices.push_back({NoticeKind::protectedSeat, request.role().nickName, "", request.now()});

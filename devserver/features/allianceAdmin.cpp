@@ -7,13 +7,13 @@
 namespace server {
 namespace {
 
-constexpr int maxNameLength = 8;
-constexpr int maxContactLength = 15;
-constexpr int maxTextLength = 150;
+using allianceRules::Decision;
+using allianceRules::maxContactLength;
+using allianceRules::maxNameLength;
+using allianceRules::maxTextLength;
 /// Handing the headship over costs alliance wealth, and the new head must have been seen within so many days.
 constexpr Amount transferCost = 1000;
 constexpr int transferDays = 3;
-enum class Decision { accept = 1, refuse = 2, refuseAll = 3 };
 
 const Role& player(const Context& context, int userID)
 {
@@ -42,7 +42,7 @@ void accept(const Request& request, Alliance& alliance, int userID)
     require(static_cast<int>(alliance.members.size()) < memberLimit(request, alliance), "В союзе нет мест");
     require(!allianceOf(request, userID), "Игрок уже вступил в другой союз");
     admit(request, alliance, userID);
-    tell(request, userID, Value::list(static_cast<int>(Notice::admitted), Value::list()));
+    tell(request, userID, Value::list(static_cast<int>(MemberNotice::admitted), Value::list()));
 }
 
 Value decide(Request& request)
@@ -109,8 +109,8 @@ Value disband(Request& request)
     for (const AllianceMember& member : members) {
         std::optional<Value> notice;
         if (member.userID != request.role().userID)
-            notice =
-                Value::list(static_cast<int>(Notice::disbanded), Value::list(request.role().nickName, alliance.name));
+            notice = Value::list(static_cast<int>(MemberNotice::disbanded),
+                                 Value::list(request.role().nickName, alliance.name));
         dismiss(request, alliance, member.userID, std::move(notice));
     }
     for (auto& [otherID, other] : alliances(request))
@@ -230,13 +230,13 @@ Value appoint(Request& request)
             "У вас нет такого права");
     const AllianceRow& row = request.tables().row<AllianceRow>(alliance.lv);
     require(position != 2 || alliance.count(2) < row.deputyNum, "Все места заместителей заняты");
-    require(position != 3 || alliance.count(3) < row.eliteNum, "Все места привилегированных заняты");
+    require(position != 3 || alliance.count(3) < row.eliteNum, "Все места элиты заняты");
     const Role& member = player(request, goal.userID);
     require(member.alliance.contributionAll >= neededFor(position), "Для изменения недостаточно личного вклада");
     goal.position = position;
     addRecord(alliance, request, 5, Value::list(member.nickName, position, request.role().nickName, own.position));
     standingFollows(request, alliance, goal.userID);
-    tell(request, goal.userID, Value::list(static_cast<int>(Notice::appointed), Value::list(position)));
+    tell(request, goal.userID, Value::list(static_cast<int>(MemberNotice::appointed), Value::list(position)));
     return withRecords(request, alliance);
 }
 
@@ -249,7 +249,7 @@ Value expel(Request& request)
             "У вас нет такого права");
     const std::string nickName = player(request, goalID).nickName;
     dismiss(request, alliance, goalID,
-            Value::list(static_cast<int>(Notice::expelled), Value::list(request.role().nickName)));
+            Value::list(static_cast<int>(MemberNotice::expelled), Value::list(request.role().nickName)));
     addRecord(alliance, request, 4, Value::list(request.role().nickName, 0, nickName));
     return withRecords(request, alliance);
 }

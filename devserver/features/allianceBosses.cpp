@@ -13,8 +13,8 @@ namespace {
 using allianceRules::eliteBossLV;
 
 constexpr int allianceBossSortie = 4;
-enum class BossState { asleep = 0, awake = 1, defeated = 2, escaped = 3 };
-enum class OpenType { wealth = 1, gold = 2 };
+using allianceRules::BossOpening;
+using allianceRules::BossState;
 constexpr std::size_t firstNotices = 10;
 /// The elite instance has no health, and gives a contribution of one for so much damage, within bounds.
 constexpr Amount eliteDamagePerContribution = 20'000;
@@ -87,15 +87,15 @@ Value wake(Request& request)
 {
     Alliance& alliance = ownAlliance(request);
     const AllianceBossRow& row = unlockedRow(request, alliance, request.integer("bossLV"));
-    const auto openType = request.choice("openType", OpenType::wealth, OpenType::gold);
+    const auto openType = request.choice("openType", BossOpening::wealth, BossOpening::gold);
     require(allianceRules::isBossWakingHour(request.now()), "Босс инстанса отдыхает, попробуйте снова через 1 ч.!");
     AllianceBossFight& boss = bossOf(request, alliance, row.bossLV);
     require(isState(boss, BossState::asleep), "Этот инстанс сегодня уже открывали");
     if (row.bossLV == eliteBossLV) {
-        require(openType == OpenType::wealth, "Привилегированный инстанс открывается только за богатство");
+        require(openType == BossOpening::wealth, "Элитного босса можно разбудить только за богатство союза");
         require(areOrdinaryDefeated(request, alliance), "Можно активировать только после полного прохождения инстанса");
     }
-    if (openType == OpenType::wealth) {
+    if (openType == BossOpening::wealth) {
         requireRight(request, &AlliancePositionRow::isOpenBossWealth);
         require(alliance.wealth >= row.wealth, "Недостаточно средств");
         alliance.wealth -= row.wealth;

@@ -104,26 +104,27 @@ void decideAsHead(Context& context, const Arguments& args)
         require(!appliedTo.empty(), "the role has applied nowhere");
         Alliance& alliance = alliances(context).at(*appliedTo.begin());
         admit(context, alliance, userID);
-        tell(context, userID, Value::list(static_cast<int>(Notice::admitted), Value::list()));
+        tell(context, userID, Value::list(static_cast<int>(MemberNotice::admitted), Value::list()));
         return;
     }
     Alliance& alliance = withSimulatedHead(context);
     const std::string headName = head(context, alliance).nickName;
     if (args[0] == "expel") {
-        dismiss(context, alliance, userID, Value::list(static_cast<int>(Notice::expelled), Value::list(headName)));
+        dismiss(context, alliance, userID,
+                Value::list(static_cast<int>(MemberNotice::expelled), Value::list(headName)));
         addRecord(alliance, context, 4, Value::list(headName, 0, context.role().nickName));
     } else if (args[0] == "appoint") {
         const auto position = static_cast<int>(numberAt(args, 1));
         required(alliance.member(userID)).position = position;
         standingFollows(context, alliance, userID);
         addRecord(alliance, context, 5, Value::list(context.role().nickName, position, headName, 1));
-        tell(context, userID, Value::list(static_cast<int>(Notice::appointed), Value::list(position)));
+        tell(context, userID, Value::list(static_cast<int>(MemberNotice::appointed), Value::list(position)));
     } else if (args[0] == "disband") {
         const std::vector<AllianceMember> members = alliance.members;
         const std::string name = alliance.name;
         for (const AllianceMember& member : members)
             dismiss(context, alliance, member.userID,
-                    Value::list(static_cast<int>(Notice::disbanded), Value::list(headName, name)));
+                    Value::list(static_cast<int>(MemberNotice::disbanded), Value::list(headName, name)));
         alliances(context).erase(alliance.allianceID);
     } else {
         require(false, "accept, expel, appoint or disband");

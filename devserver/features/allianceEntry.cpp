@@ -3,6 +3,7 @@
 #include "devserver/features/allianceParts.hpp"
 
 #include "devserver/core/core.hpp"
+#include "rules/allianceRules.hpp"
 #include "rules/tables/rows/allianceRow.hpp"
 
 #include <fmt/chrono.h>
@@ -10,9 +11,9 @@
 namespace server {
 namespace {
 
-constexpr int maxNameLength = 8;
-constexpr int maxContactLength = 15;
-constexpr int maxTextLength = 150;
+using allianceRules::maxContactLength;
+using allianceRules::maxNameLength;
+using allianceRules::maxTextLength;
 /// The weekly battle's ranking is kept at this cross-server activity.
 constexpr int battleRankActivity = 502;
 constexpr int pendingApplication = 0;

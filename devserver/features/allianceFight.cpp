@@ -159,26 +159,12 @@ Value checkServant(Request& request)
     require(isPreparing(request), "Отправка советников окончена, идёт день битвы союзов");
     const int servantID = request.integer("servantID");
     std::vector<FightJoin>& joins = ownJoins(request, world, alliance);
-    FightJoin* own = ownJoin(joins, request.role().userID);
-    if (servantID == 0) {
-        require(own, "Вы никого не отправили");
-        require(allianceBattle::bagFrom(own->plan).kind == 0,
-                "После использования мешочка с ценностями нельзя отозвать советника");
-        std::erase_if(joins, [&](const FightJoin& join) { return join.userID == request.role().userID; });
-        return joinAnswer(request, world, alliance);
+    FightJoin sent{.userID = request.role().userID, .servantID = servantID};
+    if (servantID != 0) {
+        requireFreeServant(request, servantID);
+        sent.fightValue = fightValueOf(request, request.role(), servantID);
     }
-    requireFreeServant(request, servantID);
-    const Amount fightValue = fightValueOf(request, request.role(), servantID);
-    if (own) {
-        require(allianceBattle::bagFrom(own->plan).ambushServantID != servantID, "Этот советник уже в засаде");
-        own->servantID = servantID;
-        own->fightValue = fightValue;
-    } else {
-        joins.push_back({.userID = request.role().userID,
-                         .servantID = servantID,
-                         .fightValue = fightValue,
-                         .order = ++world.nextOrder});
-    }
+    dispatchServant(joins, sent, world.nextOrder);
     return joinAnswer(request, world, alliance);
 }
 

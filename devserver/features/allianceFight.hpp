@@ -136,6 +136,10 @@ allianceBattle::AllianceEntry entryOf(const Context& context, const AllianceFigh
                                       const Alliance& alliance);
 /// The same from any list of dispatched members, such as those of a round of the war.
 allianceBattle::AllianceEntry entryFrom(const Context& context, const Alliance& alliance, std::vector<FightJoin> joins);
+/// The role's dispatch into a join list, the weekly battle's or a war round's. Servant 0 recalls the role's servant,
+/// refused without one or once a bag of valuables is used; another takes the role's row, or a new one at the end of
+/// the order, and is refused while it waits in the row's ambush.
+void dispatchServant(std::vector<FightJoin>& joins, const FightJoin& sent, int& nextOrder);
 /// The join rows of the wire: [user, position, nickname, servant, fight value, bag record, order].
 Value joinRows(const Context& context, const Alliance& alliance, const std::vector<FightJoin>& joins);
 int rankOf(const AllianceFightWorld& world, int allianceID);

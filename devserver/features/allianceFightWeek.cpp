@@ -339,6 +339,27 @@ void seed(const Context& context, AllianceFightWorld& world)
         }
 }
 
+void dispatchServant(std::vector<FightJoin>& joins, const FightJoin& sent, int& nextOrder)
+{
+    const auto own = std::ranges::find(joins, sent.userID, &FightJoin::userID);
+    if (sent.servantID == 0) {
+        require(own != joins.end(), "Вы никого не отправили");
+        require(allianceBattle::bagFrom(own->plan).kind == 0,
+                "После использования мешочка с ценностями нельзя отозвать советника");
+        joins.erase(own);
+        return;
+    }
+    if (own == joins.end()) {
+        joins.push_back(sent);
+        joins.back().order = ++nextOrder;
+        return;
+    }
+    require(allianceBattle::bagFrom(own->plan).ambushServantID != sent.servantID, "Этот советник уже в засаде");
+    own->servantID = sent.servantID;
+    own->fightValue = sent.fightValue;
+    own->skinID = sent.skinID;
+}
+
 } // namespace allianceFight
 
 AllianceFightWorld& allianceFightWorld(const Context& context)

@@ -4,6 +4,7 @@
 #include "devserver/core/registry.hpp"
 #include "devserver/core/sorties.hpp"
 #include "devserver/features/alliances.hpp"
+#include "rules/allianceRules.hpp"
 #include "rules/tables/rows/allianceBossRow.hpp"
 #include "rules/tables/rows/alliancePositionRow.hpp"
 
@@ -19,8 +20,8 @@ inline constexpr int landmarkOpenLevel = 2;
 /// A head who has not been seen for so long hands over to the best of the others.
 inline constexpr Seconds headAbsence = 15 * secondsPerDay;
 
-/// The types of `myMsg`, what the server tells a player at his next request.
-enum class Notice { alreadyIn = 1, expelled = 2, moved = 3, disbanded = 4, admitted = 5, appointed = 6 };
+/// The types of `myMsg`.
+using allianceRules::MemberNotice;
 
 /// A player's life with alliances, whichever he is in.
 struct AllianceLife {
@@ -94,6 +95,8 @@ bool isRechargeNews(const Context& context, int userID);
 /// Hands the headship to the most active of the highest position when the head has been away too long.
 void passHeadship(const Context& context, Alliance& alliance);
 
+/// Time is followed in the sender's alliance when the command arrives.
+void followsAlliance(Registry& registry, std::string_view cmd);
 /// An alliance command. A notice that ends the player's membership is all that its answer carries; other notices go
 /// with the answer. Time is followed first.
 void onAlliance(Registry& registry, std::string_view cmd, std::function<Value(Request&)> handler);

@@ -61,16 +61,9 @@ bool isReached(const Alliance& alliance, const AllianceRechargeRow& row)
     return measure(alliance, row.rewardType) >= row.rechargeMoney;
 }
 
-Alliance& eventAlliance(Request& request)
-{
-    Alliance& alliance = ownAlliance(request);
-    followTime(request, alliance);
-    return alliance;
-}
-
 Value state(Request& request)
 {
-    Alliance& alliance = eventAlliance(request);
+    Alliance& alliance = ownAlliance(request);
     const int userID = request.role().userID;
     request.state<AllianceLife>().hasSeenRecharge = true;
     Value claimed = Value::list();
@@ -94,7 +87,7 @@ Value state(Request& request)
 Value claim(Request& request)
 {
     require(isShown(request), "Событие завершено");
-    Alliance& alliance = eventAlliance(request);
+    Alliance& alliance = ownAlliance(request);
     const int levelID = request.integer("levelID", 1);
     const AllianceRechargeRow& row = required(request.tables().find<AllianceRechargeRow>(levelID), "Нет такой награды");
     require(isReached(alliance, row), "Условие ещё не выполнено");
@@ -106,7 +99,7 @@ Value claim(Request& request)
 
 Value receivers(Request& request)
 {
-    Alliance& alliance = eventAlliance(request);
+    Alliance& alliance = ownAlliance(request);
     const int levelID = request.integer("levelID", 1);
     const AllianceRechargeRow& row = required(request.tables().find<AllianceRechargeRow>(levelID), "Нет такой награды");
     if (!isReached(alliance, row))
@@ -164,6 +157,8 @@ bool isRechargeNews(const Context& context, int userID)
 void registerAllianceRecharge(Registry& registry)
 {
     // These three pass no notice of the alliance.
+    for (const std::string_view cmd : {"181000", "181001", "181003"})
+        followsAlliance(registry, cmd);
     registry.on("181000", state);
     registry.on("181001", claim);
     registry.on("181003", receivers);

@@ -247,17 +247,24 @@ Amount influenceOf(const Context& context, const Alliance& alliance)
     return influence;
 }
 
+void followsAlliance(Registry& registry, std::string_view cmd)
+{
+    registry.onArrival(cmd, [](Context& context) {
+        if (Alliance* alliance = allianceOf(context, context.role().userID))
+            followTime(context, *alliance);
+    });
+}
+
 void onAlliance(Registry& registry, std::string_view cmd, std::function<Value(Request&)> handler)
 {
+    followsAlliance(registry, cmd);
     registry.on(cmd, [handler = std::move(handler)](Request& request) {
         std::deque<Value>& messages = request.state<AllianceLife>().messages;
-        if (!messages.empty() && messages.front().at(1).int32Or(0) <= static_cast<int>(Notice::disbanded)) {
+        if (!messages.empty() && messages.front().at(1).int32Or(0) <= static_cast<int>(MemberNotice::disbanded)) {
             Value myMsg = std::move(messages.front());
             messages.pop_front();
             return Value{{"myMsg", std::move(myMsg)}};
         }
-        if (Alliance* alliance = allianceOf(request, request.role().userID))
-            followTime(request, *alliance);
         Value answer = handler(request);
         if (!messages.empty() && !answer["myMsg"].isPresent()) {
             answer.set("myMsg", std::move(messages.front()));

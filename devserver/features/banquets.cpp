@@ -101,7 +101,7 @@ const FeastJoinRow& joinOf(const Context& context, int joinType)
 {
     const auto joins = context.table<FeastJoinRow>();
     const auto row = std::ranges::find(joins, joinType, &FeastJoinRow::joinType);
-    require(row != joins.end(), "Нет такого способа посещения");
+    require(row != joins.end(), "Нет такого способа прийти на банкет");
     return *row;
 }
 
@@ -241,7 +241,7 @@ Value enter(Request& request)
 Value host(Request& request)
 {
     auto& banquets = request.state<Banquets>();
-    require(request.role().officeLV >= hostOffice, "Банкеты открываются с 5-го ранга");
+    require(request.role().officeLV >= hostOffice, "Банкеты можно устраивать с 5-го ранга");
     require(!banquets.own, "Ваш банкет уже открыт");
     const int kind = request.integer("partyType", 1);
     const FeastBaseRow* row = kindOf(request, kind);
@@ -299,7 +299,7 @@ Value intoFeast(Request& request)
     const Feast* feast = findFeast(request, hostID);
     Value answer{{"list", street}};
     if (!feast || feast->openTime != request["holdTime"].integerOr(-1)) {
-        require(request["seatID"].isPresent(), "Данный банкет уже завершен!");
+        require(request["seatID"].isPresent(), "Этот банкет уже закончился");
         // From the street, the slot shows empty until the street is next listed.
         const int slot = request.integer("seatID", 1, static_cast<int>(streetSlots));
         element(answer.slot("list").editItems().at(static_cast<std::size_t>(slot) - 1), 2) =
@@ -316,7 +316,7 @@ Value join(Request& request)
     const int hostID = request.integer("userID");
     require(hostID != request.role().userID, "Нельзя посетить собственный банкет");
     Feast* feast = findFeast(request, hostID);
-    require(feast && feast->openTime == request["holdTime"].integerOr(-1), "Данный банкет уже завершен!");
+    require(feast && feast->openTime == request["holdTime"].integerOr(-1), "Этот банкет уже закончился");
     require(std::ranges::find(feast->guests, request.role().userID, &Guest::userID) == feast->guests.end(),
             "Вы уже на этом банкете");
     const FeastJoinRow& way = joinOf(request, request.integer("joinType", 1, sabotageJoin));
@@ -327,7 +327,7 @@ Value join(Request& request)
     Value gifts = Value::list();
     if (std::ranges::find(feast->guests, seat, &Guest::seat) == feast->guests.end()) {
         if (way.joinType != sabotageJoin) {
-            require(visits.used < visitsPerDay, "Недостаточно посещений банкета!");
+            require(visits.used < visitsPerDay, "Визитов на сегодня не осталось");
             ++visits.used;
         }
         request.pay(way.joinFormat.front());
@@ -407,7 +407,7 @@ Value shopAnswer(Request& request)
 Value renewShop(Request& request)
 {
     auto& renewals = request.today<VisitsToday>().renewals;
-    require(renewals < renewalsPerDay, "Число обновлений уже достигло предела!");
+    require(renewals < renewalsPerDay, "Больше обновлений сегодня нет");
     request.pay(Resource::gold, getRenewalPrice(renewals, renewalStep));
     ++renewals;
     shopAnswer(request);
@@ -421,11 +421,11 @@ Value exchange(Request& request)
     shopAnswer(request);
     const int index = request.integer("exchangeIndex", 1, static_cast<int>(banquets.offers.size()));
     Offer& offer = banquets.offers[static_cast<std::size_t>(index) - 1];
-    require(offer.exchangeID == request.integer("exchangeID") && !offer.isTaken, "Недостаточно обменов");
+    require(offer.exchangeID == request.integer("exchangeID") && !offer.isTaken, "Этот товар уже раскуплен");
     const auto& goods = request.table<FeastExchangeRow>().at(offer.exchangeID);
     const auto price =
         static_cast<Amount>(std::ceil(getExchangePrice(goods.costFormat.front().amount, offer.discount)));
-    require(banquets.points >= price, "Не хватает очков");
+    require(banquets.points >= price, "Не хватает монет лавки");
     banquets.points -= price;
     offer.isTaken = true;
     Value answer = shopAnswer(request);
@@ -476,7 +476,7 @@ void registerBanquets(Registry& registry)
     registry.on("190110", goToOwn);
     registry.onItemUse(extraVisit, [](Request& request, ItemUse&) {
         auto& visits = request.today<VisitsToday>();
-        require(visits.used > 0, "Достигнут максимум, добавить нельзя!");
+        require(visits.used > 0, "Визитов и так максимум");
         --visits.used;
     });
     registry.open({"isOpenFeast"});

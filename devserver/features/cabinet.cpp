@@ -115,8 +115,8 @@ Task& askedTask(const Request& request, Seconds from, Seconds until)
 {
     Round& round = roundOf(request);
     const auto task = std::ranges::find(round.tasks, request.integer("eventID"), &Task::eventID);
-    require(task != round.tasks.end(), "Событие завершено");
-    require(request.role().officeLV >= rowOf(request, *task).officeLv, "Неподходящий ранг, нельзя войти");
+    require(task != round.tasks.end(), "Это поручение уже закончилось");
+    require(request.role().officeLV >= rowOf(request, *task).officeLv, "Для этого поручения нужен ранг выше");
     require(request.now() >= round.start + from && request.now() < round.start + until, "Сейчас не время для этого");
     return *task;
 }
@@ -173,9 +173,9 @@ Value dispatch(Request& request)
     Task& task = askedTask(request, dispatchOpens, dispatchCloses);
     const Role& role = request.role();
     const int seatID = request.integer("seatID", 1, rowOf(request, task).maxNum);
-    require(!task.envoyOf(role.userID), "Вы уже отправили советников участвовать в задании");
+    require(!task.envoyOf(role.userID), "Вы уже отправили советников на это поручение");
     if (task.isTaken(seatID))
-        return {{"info", Value::list(0, "Это место уже занято игроком")}, {"seats", seatRows(request, task)}};
+        return {{"info", Value::list(0, "Это место уже занято")}, {"seats", seatRows(request, task)}};
 
     const std::vector<int> servantIDs = request.integers("servantIDStr");
     require(!servantIDs.empty() && servantIDs.size() <= CabinetRow::mostServants);
@@ -207,7 +207,7 @@ Value ranking(Request& request)
 Value claim(Request& request)
 {
     Task& task = askedTask(request, awardsBegin, secondsPerDay);
-    Envoy& own = required(task.envoyOf(request.role().userID), "Вы не участвовали в задании");
+    Envoy& own = required(task.envoyOf(request.role().userID), "Вы не отправляли советников на это поручение");
     require(!std::exchange(own.hasClaimed, true), "Награда уже получена");
     const auto rank = static_cast<int>(&own - task.envoys.data()) + 1;
     const CabinetBand band = rowOf(request, task).bandOf(rank);

@@ -3,6 +3,7 @@
 #include "devserver/core/loginSwitches.hpp"
 #include "devserver/core/refusal.hpp"
 #include "devserver/core/registry.hpp"
+#include "rules/exploreChance.hpp"
 
 #include <algorithm>
 
@@ -12,6 +13,23 @@ namespace {
 constexpr std::string_view unranked = "Без рейтинга";
 
 } // namespace
+
+bool followChances(const Context& context, Seeker& seeker, int chancesOfADay, int (*spanOf)(const OfficeRow&))
+{
+    const bool isNewDay = seeker.chanceDay != context.day();
+    if (isNewDay) {
+        seeker.chanceDay = context.day();
+        seeker.chances = chancesOfADay;
+        seeker.chanceClock = context.now();
+    }
+    const OfficeRow* office = context.tables().find<OfficeRow>(context.role().officeLV);
+    const int span = office ? spanOf(*office) : 60;
+    while (seeker.chances <= 0 && context.now() >= exploreChance::returnsAt(seeker.chanceClock, span)) {
+        seeker.chanceClock = exploreChance::returnsAt(seeker.chanceClock, span);
+        ++seeker.chances;
+    }
+    return isNewDay;
+}
 
 bool hasEventsOffice(const Context& context)
 {

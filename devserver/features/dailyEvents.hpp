@@ -7,7 +7,9 @@
 #include "devserver/features/alliances.hpp"
 #include "rules/eventPhase.hpp"
 #include "rules/tables/rows/activeTimeRow.hpp"
+#include "rules/tables/rows/officeRow.hpp"
 
+#include <concepts>
 #include <functional>
 #include <map>
 #include <string_view>
@@ -35,6 +37,38 @@ const ActiveTimeDetail& runningSchedule(const ActiveTimeDetail* schedule, const 
 /// Refuses unless the schedule runs, it is within today's hours and the role takes part.
 void requirePlaying(const Context& context, const ActiveTimeDetail* schedule, const eventPhase::PhaseOptions& phases,
                     const std::function<bool(const Context&)>& takesPart, const Refusals& refusals);
+
+/// A role's part in one round of a dig or a hunt.
+struct Seeker {
+    Seconds round = 0;
+    /// The day whose chances were handed out, the chances left and the clock from which one comes back.
+    int chanceDay = -1;
+    int chances = 0;
+    Seconds chanceClock = 0;
+    Amount score = 0;
+    Amount points = 0;
+    /// The rankings whose rewards it has claimed.
+    std::set<int> claimed;
+};
+
+/// Hands out the day's chances on a new day, and brings them back one by one while none is left, one every span
+/// of the role's office; whether the day was new.
+bool followChances(const Context& context, Seeker& seeker, int chancesOfADay, int (*spanOf)(const OfficeRow&));
+
+/// The role's part in the schedule's round, begun afresh in a new one; `onNewDay` clears what lasts a day alone.
+template <std::derived_from<Seeker> Part>
+Part& followRound(const Context& context, Part& part, const ActiveTimeDetail* schedule, int chancesOfADay,
+                  int (*spanOf)(const OfficeRow&), void (*onNewDay)(Part&) = nullptr)
+{
+    const Seconds round = schedule ? schedule->aStart : 0;
+    if (part.round != round) {
+        part = {};
+        part.round = round;
+    }
+    if (followChances(context, part, chancesOfADay, spanOf) && onNewDay)
+        onNewDay(part);
+    return part;
+}
 
 /// The players who have struck an enemy, the most damage first; across servers a row names the player's server.
 Value damageRows(const Context& context, bool isCross, const std::map<int, Amount>& damage);

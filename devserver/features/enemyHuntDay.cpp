@@ -296,26 +296,9 @@ bool isSettled(const Context& context, const HuntRules& rules)
 Hunter& hunterOf(const Context& context, const HuntRules& rules)
 {
     Hunters& hunters = context.state<Hunters>();
-    Hunter& hunter = isCross(rules) ? hunters.cross : hunters.local;
-    const ActiveTimeDetail* schedule = scheduleOf(context, rules);
-    const Seconds round = schedule ? schedule->aStart : 0;
-    if (hunter.round != round)
-        hunter = {.round = round};
-    if (hunter.chanceDay != context.day()) {
-        hunter.chanceDay = context.day();
-        hunter.chances = dailyChances;
-        hunter.chanceClock = context.now();
-        hunter.lastIndex = 0;
-        hunter.fightIndex = 0;
-    }
-    const OfficeRow* office = context.tables().find<OfficeRow>(context.role().officeLV);
-    const int span = office ? rules.spanOf(*office) : 60;
-    // Chances come back one by one while none is left.
-    while (hunter.chances <= 0 && context.now() >= exploreChance::returnsAt(hunter.chanceClock, span)) {
-        hunter.chanceClock = exploreChance::returnsAt(hunter.chanceClock, span);
-        ++hunter.chances;
-    }
-    return hunter;
+    const auto newDay = [](Hunter& hunter) { hunter.lastIndex = hunter.fightIndex = 0; };
+    return dailyEvents::followRound(context, isCross(rules) ? hunters.cross : hunters.local, scheduleOf(context, rules),
+                                    dailyChances, rules.spanOf, +newDay);
 }
 
 std::vector<std::pair<const Role*, Amount>> personalRanking(const Context& context, const HuntRules& rules)

@@ -41,21 +41,11 @@ const Base* rowOf(const TableSet& tables, int key)
 }
 
 /// The role's part in one run of the event.
-struct Hunter {
-    Seconds round = 0;
-    int chanceDay = -1;
-    int chances = 0;
-    Seconds chanceClock = 0;
-    Amount score = 0;
-    Amount points = 0;
+struct Hunter : dailyEvents::Seeker {
     /// What the last search met and the player has not yet fought, opened or left; 0 for nothing.
     int lastIndex = 0;
     /// The enemy of the fight that the player joined last.
     int fightIndex = 0;
-    /// The rankings whose rewards he has claimed.
-    std::set<int> claimed;
-
-    SAVED(round, chanceDay, chances, chanceClock, score, points, lastIndex, fightIndex, claimed)
 };
 
 Hunter& hunterOf(const Context& context, const HuntRules& rules);
@@ -76,3 +66,8 @@ void restoreSortie(Context& context, const HuntRules& rules, int servantID);
 void registerControls(Registry& registry, std::string_view prefix, const HuntRules& rules);
 
 } // namespace server::enemyHunt
+
+namespace server {
+SAVED_TYPE(enemyHunt::Hunter, it.round, it.chanceDay, it.chances, it.chanceClock, it.score, it.points, it.lastIndex,
+           it.fightIndex, it.claimed);
+} // namespace server

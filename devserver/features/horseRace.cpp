@@ -198,7 +198,7 @@ Value placeText(int place)
 /// The role's squad has settled within the bands, and he has not claimed yet.
 bool isPrizeDue(Context& context)
 {
-    if (!eventPhase::scheduleOf(context.tables().find<ActiveTimeRow>(horseRacePhases.group), horseRacePhases))
+    if (!isScheduled(context))
         return false;
     const int userID = context.role().userID;
     const Squad* squad = squadOf(squadsOf(context), userID);
@@ -514,6 +514,12 @@ Amount Squad::total() const
     return sum;
 }
 
+bool isScheduled(const Context& context)
+{
+    return eventPhase::scheduleOf(context.tables().find<ActiveTimeRow>(horseRacePhases.group), horseRacePhases) !=
+           nullptr;
+}
+
 const ActiveTimeDetail& scheduleOf(const Context& context)
 {
     const ActiveTimeDetail* schedule =
@@ -563,6 +569,8 @@ void registerHorseRace(Registry& registry)
     registry.on("091817", rankList);
     registry.figure("horseRaceSquadMetres", [](const Context& context, const Arguments&) -> std::optional<Amount> {
         Context reading = context;
+        if (!isScheduled(reading))
+            return std::nullopt;
         const Squad* squad = squadOf(squadsOf(reading), context.role().userID);
         return squad ? std::optional(squad->total()) : std::nullopt;
     });

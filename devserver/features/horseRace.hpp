@@ -36,6 +36,8 @@ struct Squads {
     SAVED(round, byCaptain, seededServers)
 };
 
+/// Whether the tables have a schedule of the race.
+bool isScheduled(const Context& context);
 /// The schedule of the round; refuses when the tables have none.
 const ActiveTimeDetail& scheduleOf(const Context& context);
 /// The squads of the present round, the rivals of the role's server formed on first sight.

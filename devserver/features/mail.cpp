@@ -80,7 +80,7 @@ void welcome(Context& context)
 void sendByHand(Context& context, const Arguments& args)
 {
     require(args.size() >= 2);
-    Letter letter{args[0], args[1]};
+    Letter letter{args[0], context.onSite(args[1])};
     for (std::size_t first = 2; first < args.size(); first += 4)
         letter.awards.push_back(AwardEntry::from(Value::list(numberAt(args, first), numberAt(args, first + 1),
                                                              numberAt(args, first + 2), numberAt(args, first + 3))));

@@ -61,7 +61,7 @@ void registerMansion(Registry& registry)
 
     registry.control("notice", [](Context& context, const Arguments& args) {
         require(args.size() == 3, "notice TITLE LABEL BODY");
-        context.world<NoticeBoard>().notices.push_back({args[0], args[1], args[2]});
+        context.world<NoticeBoard>().notices.push_back({args[0], args[1], context.onSite(args[2])});
     });
     registry.control("bride", [](Context& context, const Arguments& args) {
         sendBride(context, static_cast<int>(numberAt(args, 0)));

@@ -74,7 +74,7 @@ void relieve(const Context& context, Resource resource)
     int& luck = townOf(context).luck.count;
     Reliefs& reliefs = context.today<Reliefs>();
     const int limit = resource == Resource::gold ? highestLuck : ordinaryLuck;
-    require(luck < limit, "Фортуна достигла предела!");
+    require(luck < limit, "Удача уже максимальная");
     if (resource != Resource::gold)
         context.pay(resource, reliefPrice(reliefs.dTimes++));
     else if (reliefs.lTimes++ >= vipOf(context).freeLuck)
@@ -141,7 +141,7 @@ AwardEntry drawGoods(const Context& context, Amount perOffice)
 Value walk(const Context& context, Town& town)
 {
     town.power.spend("Недостаточно сил!");
-    require(town.luck.count >= luckPerOuting, "Недостаточно фортуны!");
+    require(town.luck.count >= luckPerOuting, "Не хватает удачи");
     const EventKind kind = drawEvent(context, town);
     town.luck.count -= luckPerOuting;
     context.count(Deed::outing);

@@ -8,6 +8,8 @@ namespace server {
 namespace {
 
 constexpr int salaryFlag = 2;
+/// The same flag, where the city map's red dots give it.
+constexpr int citySalaryFlag = 1;
 constexpr Amount popularityPerBow = 2;
 constexpr Amount commentPrice = 20;
 constexpr int commentLength = 40;
@@ -201,7 +203,9 @@ void registerPalace(Registry& registry)
     registry.on("091202", popularityList);
     registry.on("091203", sendComment);
     registry.on("091204", listComments);
-    registry.mansionFlag(salaryFlag, [](Context& context) { return !context.today<BowedToday>().isBowed; });
+    const auto isBowOpen = [](Context& context) { return !context.today<BowedToday>().isBowed; };
+    registry.mansionFlag(salaryFlag, isBowOpen);
+    registry.mapFlag(citySalaryFlag, isBowOpen);
     registry.open({"isOpenNewPalace", "isOpenThirdPalace", "isOpenDanmu"});
     registry.control("palaceBonus", [](Context& context, const Arguments& args) {
         context.state<PalaceBonus>().gold = numberAt(args, 0);

@@ -265,7 +265,7 @@ void dispatch(Request& request)
 {
     const Arena arena = arenaOf(request);
     const int team = request.integer("teamID", 1, 2);
-    refuseUnless(getTimeStatus(arena.schedule, request.now()).phase == Phase::running, "Состязание не идет");
+    refuseUnless(getTimeStatus(arena.schedule, request.now()).phase == Phase::running, "Состязание сейчас не идёт");
     Backing& backing = backingOf(request, request.role(), arena.activeType);
     refuseUnless(backing.team == 0, "Вы уже поддержали отряд");
     const InitRingRow& config = configOf(request, arena.activeType);
@@ -275,12 +275,12 @@ void dispatch(Request& request)
         const auto servant = role.servants.find(characterID);
         refuseUnless(servant != role.servants.end(), "Этот советник еще не открыт");
         refuseUnless(!role.exileServants.contains(characterID), "Советник уже сослан");
-        refuseUnless(servant->second.honorID >= config.officeLimit, "Титул советника не подходит");
+        refuseUnless(servant->second.honorID >= config.officeLimit, "У советника слишком низкий титул");
     } else {
         const auto wife = role.wives.find(characterID);
         refuseUnless(wife != role.wives.end(), "Эта красавица еще не открыта");
         refuseUnless(!role.exileWifes.contains(characterID), "Красавица уже отправлена в прачечную");
-        refuseUnless(wife->second.place >= config.officeLimit, "Несоответствующее положение красавицы");
+        refuseUnless(wife->second.place >= config.officeLimit, "У красавицы слишком низкое положение");
     }
     backing.team = team;
 }

@@ -92,27 +92,6 @@ void requirePlaying(const Context& context, const TombRules& rules)
     dailyEvents::requirePlaying(context, scheduleOf(context, rules), rules.phases, rules.takesPart, tombRefusals);
 }
 
-Digger& freshDigger(const Context& context, const TombRules& rules, Digger& digger)
-{
-    const ActiveTimeDetail* schedule = scheduleOf(context, rules);
-    const Seconds round = schedule ? schedule->aStart : 0;
-    if (digger.round != round)
-        digger = {.round = round};
-    if (digger.chanceDay != context.day()) {
-        digger.chanceDay = context.day();
-        digger.chances = dailyChances(context.role().officeLV);
-        digger.chanceClock = context.now();
-    }
-    const OfficeRow* office = context.tables().find<OfficeRow>(context.role().officeLV);
-    const int span = office ? rules.spanOf(*office) : 60;
-    // Chances come back one by one while none is left.
-    while (digger.chances <= 0 && context.now() >= exploreChance::returnsAt(digger.chanceClock, span)) {
-        digger.chanceClock = exploreChance::returnsAt(digger.chanceClock, span);
-        ++digger.chances;
-    }
-    return digger;
-}
-
 int signPercent(const Context& context, const TombRules& rules)
 {
     const auto offers = rules.offers(context);
@@ -459,7 +438,8 @@ Grid& gridOf(const Context& context, const TombRules& rules)
 Digger& diggerOf(const Context& context, const TombRules& rules)
 {
     Diggers& diggers = context.state<Diggers>();
-    return freshDigger(context, rules, isCross(rules) ? diggers.cross : diggers.local);
+    return dailyEvents::followRound(context, isCross(rules) ? diggers.cross : diggers.local, scheduleOf(context, rules),
+                                    dailyChances(context.role().officeLV), rules.spanOf);
 }
 
 void actAsRival(Context& context, const TombRules& rules, int x, int y, Amount damage)

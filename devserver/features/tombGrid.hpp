@@ -72,19 +72,9 @@ struct Grid {
 };
 
 /// The role's part in one round.
-struct Digger {
-    Seconds round = 0;
-    /// The day whose chances were handed out, the chances left and the clock from which one comes back.
-    int chanceDay = -1;
-    int chances = 0;
-    Seconds chanceClock = 0;
-    Amount score = 0;
-    Amount points = 0;
-    std::set<int> claimed;
+struct Digger : dailyEvents::Seeker {
     /// The state's bonus levels as the client last learnt them, written out.
     std::string welfareSeen;
-
-    SAVED(round, chanceDay, chances, chanceClock, score, points, claimed, welfareSeen)
 };
 
 /// What a day of the tomb counts: chances and signs bought, the servants' sorties.
@@ -137,3 +127,8 @@ Value buyFromSignShop(Request& request, const eventShop::Offer& offer, int& sign
 void registerRivalControl(Registry& registry, std::string_view name, const TombRules& rules);
 
 } // namespace server::tomb
+
+namespace server {
+SAVED_TYPE(tomb::Digger, it.round, it.chanceDay, it.chances, it.chanceClock, it.score, it.points, it.claimed,
+           it.welfareSeen);
+} // namespace server

@@ -276,7 +276,7 @@ Value ready(Request& request, Arena& arena)
     const int type = request.integer("fightType", arrest, chase);
     const int servantID = request.integer("servantID");
     const std::vector<int> ids = fighters(request.role());
-    require(std::ranges::find(ids, servantID) != ids.end(), "Условия отправки посла: 60 уровень советника");
+    require(std::ranges::find(ids, servantID) != ids.end(), "Нужен советник 60-го уровня");
     int rivalID = request.integer("enemyUserID");
     if (type == arrest || type == warrant) {
         require(day.fightTimes < normalTimes + (type == warrant ? propTimes(request.role()) : 0),

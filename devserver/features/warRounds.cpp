@@ -320,28 +320,13 @@ Value checkServant(Request& request)
     requirePass(request, "У вас нет свидетельства, невозможно отправить советника!");
     requireOpen(schedule, index, request.now());
     const int userID = request.role().userID, servantID = request.integer("servantID");
-    FightJoin* own = ownJoin(tournament, round.warID, alliance.allianceID, userID);
-    if (servantID == 0) {
-        require(own, "Вы никого не отправили");
-        require(allianceBattle::bagFrom(own->plan).kind == 0,
-                "После использования мешочка с ценностями нельзя отозвать советника");
-        std::erase_if(tournament.joins[round.warID][alliance.allianceID],
-                      [&](const FightJoin& join) { return join.userID == userID; });
-        return joinAnswer(request, tournament, round.warID);
+    FightJoin sent{.userID = userID, .servantID = servantID};
+    if (servantID != 0) {
+        requireFreeServant(request, tournament, servantID);
+        sent.fightValue = allianceFight::fightValueOf(request, request.role(), servantID);
+        sent.skinID = skinAsked(request, servantID);
     }
-    requireFreeServant(request, tournament, servantID);
-    const Amount fightValue = allianceFight::fightValueOf(request, request.role(), servantID);
-    const int skinID = skinAsked(request, servantID);
-    if (own) {
-        own->servantID = servantID;
-        own->fightValue = fightValue;
-        own->skinID = skinID;
-    } else
-        tournament.joins[round.warID][alliance.allianceID].push_back({.userID = userID,
-                                                                      .servantID = servantID,
-                                                                      .fightValue = fightValue,
-                                                                      .order = ++tournament.nextOrder,
-                                                                      .skinID = skinID});
+    allianceFight::dispatchServant(tournament.joins[round.warID][alliance.allianceID], sent, tournament.nextOrder);
     return joinAnswer(request, tournament, round.warID);
 }
 

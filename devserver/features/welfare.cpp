@@ -107,7 +107,7 @@ void claimVipGift(Request& request)
     const vipGifts::Unlock* unlock = vipGifts::unlockOf(vipLV);
     require(unlock != nullptr, "Нет такого подарка");
     require(!unlock->hasWife() || request.role().officeLV >= wifeGiftOffice,
-            "Выдается по достижении ранга Ст. чиновник IX ранга");
+            "Выдаётся на ранге «Ст. чиновник IX ранга»");
     gifts.vipTaken.insert(vipLV);
     for (const AwardEntry& newcomer : vipGifts::unlockAwards(*unlock))
         if (newcomer.kind == AwardKind::servant ? !request.role().servants.contains(newcomer.id)

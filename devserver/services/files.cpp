@@ -1,6 +1,10 @@
 #include "devserver/services/services.hpp"
 #include "util/archive.hpp"
 
+#include <fmt/format.h>
+
+#include <array>
+
 namespace server {
 namespace {
 
@@ -49,6 +53,30 @@ Response serveAsset(const Core& core, std::string_view relativePath)
     else if (core.options.dataFolder && filelib::isSafeRelativePath(relativePath))
         bytes = filelib::read(*core.options.dataFolder / "assets" / relativePath);
     return bytes ? Response{.body = std::move(*bytes)} : Response{.status = notFoundStatus};
+}
+
+Response servePage(std::string_view query)
+{
+    struct Page {
+        std::string_view query, caption, text;
+    };
+    static constexpr std::array pages{
+        Page{"", "Добро пожаловать ко двору!", "Это сервер для разработки: на нём игру проверяют перед выходом."},
+        Page{"update", "Обновление", "В столице новые улицы, сады и пристани. Обновите игру, чтобы увидеть их."},
+        Page{"faq", "Вопросы и ответы", "Ответы на частые вопросы чиновников о службе при дворе."},
+        Page{"forum", "Форум игроков", "Здесь чиновники делятся советами и новостями своих союзов."},
+        Page{"vk", "Сообщество ВКонтакте", "Новости двора и конкурсы для чиновников."},
+        Page{"facebook", "Страница в Facebook", "Новости двора и конкурсы для чиновников."},
+        Page{"edicts", "Указы двора", "Последние указы двора и их разъяснения."},
+        Page{"news", "Новости двора", "Что нового при дворе и в столице."},
+    };
+    const auto page = std::ranges::find(pages, query, &Page::query);
+    if (page == pages.end())
+        return {.status = notFoundStatus};
+    return {.body =
+                fmt::format("<!DOCTYPE html>\n<html lang=\"ru\"><head><meta charset=\"utf-8\"><title>{}</title></head>"
+                            "<body><h1>{}</h1><p>{}</p></body></html>\n",
+                            page->caption, page->caption, page->text)};
 }
 
 Response receiveUpload(Core& core, std::string_view body, const Headers& headers)

@@ -24,6 +24,9 @@ struct Population {
     int count = 0;
 };
 constexpr Population populations[] = {{defaultArea, 36}, {2, 10}, {3, 8}, {5, 6}};
+/// A veteran founds his alliance with free simulated players of his server (features/alliances.cpp), so each one finds
+/// at least so many.
+constexpr int veteranFollowers = 5;
 
 /// Joins the table's first servants, or wives, until the role has `count`.
 void recruitServants(Context& context, int count)
@@ -185,8 +188,26 @@ Role& createRole(Core& core, int areaType, std::string guid, std::string nickNam
     return context.role();
 }
 
+/// Eleven surnames and seven given names share no factor, so no pair comes twice among the first 77.
+Role& createSimulatedPlayer(Core& core, int areaType, std::size_t serial)
+{
+    const bool isWoman = serial % 3 == 1;
+    const std::string name = fmt::format("{} {}", surnames[serial % std::size(surnames)],
+                                         (isWoman ? womenNames : menNames)[serial % std::size(menNames)]);
+    const auto figureID = static_cast<int>(core.random.between(1, 10)) + (isWoman ? 1000 : 0);
+    return createRole(core, areaType, "", name, figureID, Seed::simulated);
+}
+
 Role& createReadyRole(Core& core, std::string guid, Seed seed)
 {
+    if (seed == Seed::veteran) {
+        const auto everyone = Context(core, nullptr).players();
+        const auto isFree = [](const Role* player) {
+            return player->isSimulated() && player->areaType == defaultArea && player->alliance.allianceID == 0;
+        };
+        for (auto free = std::ranges::count_if(everyone, isFree); free < veteranFollowers; ++free)
+            createSimulatedPlayer(core, defaultArea, everyone.size() + static_cast<std::size_t>(free));
+    }
     const std::string base = seed == Seed::veteran ? "Сыма Цянь" : "Бао Юй";
     const auto players = Context(core, nullptr).players(defaultArea);
     std::string name = base;
@@ -197,16 +218,10 @@ Role& createReadyRole(Core& core, std::string guid, Seed seed)
 
 void createSimulatedPlayers(Core& core)
 {
-    // Eleven surnames and seven given names share no factor, so no pair comes twice.
     std::size_t serial = 0;
     for (const auto [areaType, count] : populations) {
-        for (int made = 0; made < count; ++made, ++serial) {
-            const bool isWoman = serial % 3 == 1;
-            const std::string name = fmt::format("{} {}", surnames[serial % std::size(surnames)],
-                                                 (isWoman ? womenNames : menNames)[serial % std::size(menNames)]);
-            const auto figureID = static_cast<int>(core.random.between(1, 10)) + (isWoman ? 1000 : 0);
-            createRole(core, areaType, "", name, figureID, Seed::simulated);
-        }
+        for (int made = 0; made < count; ++made)
+            createSimulatedPlayer(core, areaType, serial++);
     }
 }
 

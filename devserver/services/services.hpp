@@ -51,6 +51,8 @@ Value answerPaymentNotice(Request request);
 
 Value answerUpdateCheck(const Core& core, const Value& request);
 Response serveAsset(const Core& core, std::string_view relativePath);
+/// The pages that the notices, letters and community links open, by the query of "/notice".
+Response servePage(std::string_view query);
 Response receiveUpload(Core& core, std::string_view body, const Headers& headers);
 Response receiveAnalytics(Core& core, std::string_view event, std::string_view body);
 

@@ -6,6 +6,7 @@
 #include "model/userModel.hpp"
 #include "net/gDebug.hpp"
 #include "util/diagnostics.hpp"
+#include "util/numlib.hpp"
 
 #include <fmt/format.h>
 
@@ -13,6 +14,11 @@ namespace netModule {
 namespace {
 
 constexpr std::string_view rechargeSuffix = "R";
+/// The fields of a request that carry what a player typed (names, messages, notices, declarations). The servers keep
+/// them with their reserved characters as codes, so they are escaped here and nowhere else.
+constexpr std::array<std::string_view, 14> playerTextFields{
+    "nickName", "name",        "teamName", "countryName", "msgContent", "msgContext", "content",
+    "attach",   "declaration", "notice",   "eventTxt",    "vx",         "qq",         "pwd"};
 constexpr std::size_t excerptLength = 4096;
 /// One block of the cipher, in base64.
 constexpr std::size_t cipherBlockLength = 22;
@@ -51,6 +57,25 @@ std::string addressOf(std::string_view suffix)
     return area ? area->ser_Url : std::string();
 }
 
+void restorePlayerTexts(Value& value)
+{
+    if (value.isText()) {
+        if (std::string text = value.text(); text.find(numlib::codeMark) != std::string::npos)
+            value = numlib::transferred(text);
+    } else if (value.isList())
+        std::ranges::for_each(value.editItems(), restorePlayerTexts);
+    else if (value.isRecord())
+        for (auto& [key, field] : value.editFields())
+            restorePlayerTexts(field);
+}
+
+void escapePlayerTexts(Value& data)
+{
+    for (const std::string_view field : playerTextFields)
+        if (data[field].isText())
+            data.set(field, numlib::transferred(data[field].text(), numlib::Transfer::escape));
+}
+
 } // namespace
 
 std::optional<Value> Reply::answer() const
@@ -58,6 +83,9 @@ std::optional<Value> Reply::answer() const
     auto value = text ? Value::parse(*text) : std::nullopt;
     if (!value || !value->isRecord())
         return std::nullopt;
+    // What players typed comes back with its codes; every screen reads it restored.
+    if (text->find(numlib::codeMark) != std::string::npos)
+        restorePlayerTexts(*value);
     return value;
 }
 
@@ -76,6 +104,7 @@ void request(Owner owner, Value data, Callback<const Reply&> listener)
         data.erase("guid");
         data.set("userID", userModel().userID);
     }
+    escapePlayerTexts(data);
     printTip(cmd);
     debugPrint(url);
 

@@ -22,6 +22,21 @@ bool mayAppoint(const TableSet& tables, int own, int from, int to);
 /// The same for an expulsion.
 bool mayExpel(const TableSet& tables, int own, int target);
 
+/// The longest texts of an alliance, in characters: its name, a contact, and a declaration or notice.
+constexpr int maxNameLength = 8;
+constexpr int maxContactLength = 15;
+constexpr int maxTextLength = 150;
+
+/// What the head answers an application.
+enum class Decision { accept = 1, refuse = 2, refuseAll = 3 };
+
+/// What the server tells a player of his own membership at his next request.
+enum class MemberNotice { alreadyIn = 1, expelled = 2, moved = 3, disbanded = 4, admitted = 5, appointed = 6 };
+
+/// A boss instance, and what it is woken with.
+enum class BossState { asleep = 0, awake = 1, defeated = 2, escaped = 3 };
+enum class BossOpening { wealth = 1, gold = 2 };
+
 /// The elite instance, opened for wealth alone, from `eliteBossLevel` on.
 constexpr int eliteBossLV = 1001;
 constexpr int eliteBossLevel = 6;

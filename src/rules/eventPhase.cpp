@@ -1,6 +1,8 @@
 #include "rules/eventPhase.hpp"
 
 #include <algorithm>
+#include <tuple>
+#include <vector>
 
 namespace eventPhase {
 namespace {
@@ -94,6 +96,31 @@ bool getIsOpen(std::span<const ActiveTimeDetail> rows, Seconds now, const PhaseO
         const Seconds start = options.offerFrom == OfferFrom::aStart ? row.aStart : row.iStart;
         return start <= now && now <= row.iEnd;
     });
+}
+
+std::optional<Seconds> nextChange(const ActiveTimeDetail& schedule, Seconds now, const PhaseOptions& options)
+{
+    const auto states = [&](Seconds at) {
+        return std::tuple(getTimeStatus(schedule, at, options).state, getTimeStatus2(schedule, at, options).state,
+                          getComputetime(schedule, at));
+    };
+    // Every state turns at one of these moments, or a second after it; today's hours and tomorrow's are both here.
+    std::vector<Seconds> moments{schedule.iStart, schedule.aStart, schedule.aEnd, settledAt(schedule)};
+    if (options.formingSeconds)
+        moments.push_back(schedule.aStart + *options.formingSeconds);
+    for (const Seconds day : {now, nextDayBoundary(now)})
+        moments.insert(moments.end(), {openingOf(schedule, day), closingOf(schedule, day), nextDayBoundary(day)});
+    std::vector<Seconds> candidates;
+    for (const Seconds moment : moments)
+        for (const Seconds at : {moment, moment + 1})
+            if (at > now)
+                candidates.push_back(at);
+    std::ranges::sort(candidates);
+    const auto shown = states(now);
+    for (const Seconds at : candidates)
+        if (states(at) != shown)
+            return at;
+    return std::nullopt;
 }
 
 std::span<const ActiveTimeDetail> rowsOf(const ActiveTimeRow* group)

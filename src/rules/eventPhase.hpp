@@ -88,6 +88,9 @@ bool getComputetime(const ActiveTimeDetail& schedule, Seconds now);
 bool isEventOver(const ActiveTimeDetail& schedule, Seconds now, const PhaseOptions& options);
 /// Whether any of the rows offers the event's icon now.
 bool getIsOpen(std::span<const ActiveTimeDetail> rows, Seconds now, const PhaseOptions& options);
+/// The first moment after now at which the daily window, the forming-day window or the settling says something else;
+/// nothing once none of them will change again. A screen that shows the phases renews itself then.
+std::optional<Seconds> nextChange(const ActiveTimeDetail& schedule, Seconds now, const PhaseOptions& options);
 
 /// The rows of the event's group, and of those the one its queries read; null when the tables lack it.
 std::span<const ActiveTimeDetail> rowsOf(const ActiveTimeRow* group);

@@ -1,7 +1,5 @@
 #include "rules/heir.hpp"
 
-#include "util/numlib.hpp"
-
 namespace {
 
 Sex sexFrom(const Value& value)
@@ -12,7 +10,7 @@ Sex sexFrom(const Value& value)
 Spouse spouseFrom(const Value& row)
 {
     return {{.childID = row.at(1).int32(),
-             .nickName = numlib::transferred(row.at(2).textOr()),
+             .nickName = row.at(2).textOr(),
              .sex = sexFrom(row.at(13)),
              .imageID = row.at(10).int32Or(0),
              .identityID = row.at(3).int32Or(0),
@@ -50,7 +48,7 @@ void Heir::initData(const Value& childRow)
 {
     Heir next = *this;
     static_cast<Child&>(next) = {.childID = childRow.at(1).int32(),
-                                 .nickName = numlib::transferred(childRow.at(2).textOr()),
+                                 .nickName = childRow.at(2).textOr(),
                                  .sex = sexFrom(childRow.at(4)),
                                  .imageID = childRow.at(3).int32Or(0),
                                  .identityID = childRow.at(14).int32Or(0),

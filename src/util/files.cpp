@@ -60,19 +60,24 @@ bool writeAtomically(const Path& file, std::string_view bytes)
     return false;
 }
 
-std::optional<Path> setAside(const Path& file)
+std::optional<Path> asideName(const Path& file)
 {
     constexpr int mostCopies = 1000;
-    if (!isPresent(file))
-        return std::nullopt;
     for (int copy = 1; copy <= mostCopies; ++copy) {
         Path aside = file;
         aside += copy == 1 ? std::string(".unreadable") : ".unreadable-" + std::to_string(copy);
-        if (isPresent(aside))
-            continue;
-        if (::rename(file.c_str(), aside.c_str()) != 0)
-            break;
-        debugPrint("File error: " + file.string() + " could not be read and is kept as " + aside.string());
+        if (!isPresent(aside))
+            return aside;
+    }
+    return std::nullopt;
+}
+
+std::optional<Path> setAside(const Path& file)
+{
+    if (!isPresent(file))
+        return std::nullopt;
+    if (const auto aside = asideName(file); aside && ::rename(file.c_str(), aside->c_str()) == 0) {
+        debugPrint("File error: " + file.string() + " could not be read and is kept as " + aside->string());
         return aside;
     }
     debugPrint("File error: " + file.string() + " could not be read, nor moved aside");

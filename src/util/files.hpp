@@ -24,6 +24,8 @@ std::optional<Value> readJson(const Path& file);
 /// on, so that no earlier copy is written over; the log names both. Gives the new path; nothing when the file is not
 /// there or could not be moved.
 std::optional<Path> setAside(const Path& file);
+/// The name under which `setAside` would keep `file` now; empty when there is no free one.
+std::optional<Path> asideName(const Path& file);
 
 /// Whether something is at the path; false also when it cannot be told.
 bool isPresent(const Path& path);

@@ -15,29 +15,117 @@ struct Unit {
     Amount size;
     std::string_view word;
 };
-constexpr std::array units{Unit{1'000'000'000, "млрд."}, Unit{1'000'000, "млн."}, Unit{1'000, "тыс."}};
+/// Largest first. Only "тыс." is written with a point.
+constexpr std::array units{Unit{1'000'000'000, "млрд"}, Unit{1'000'000, "млн"}, Unit{1'000, "тыс."}};
 
-std::string shortened(Amount value, Amount smallestUnit, std::string_view gap)
+/// `value` / `size` in hundredths, rounded as asked; ties of the nearest go to the even hundredth.
+__int128 hundredths(Amount value, Amount size, Rounding rounding)
 {
-    for (const auto& [size, word] : units) {
+    const __int128 scaled = static_cast<__int128>(value) * 100;
+    const __int128 quotient = scaled / size;
+    const __int128 remainder = scaled % size;
+    switch (rounding) {
+    case Rounding::down: return quotient;
+    case Rounding::up: return quotient + (remainder > 0 ? 1 : 0);
+    case Rounding::nearest: break;
+    }
+    const __int128 twice = 2 * remainder;
+    return quotient + (twice > size || (twice == size && quotient % 2 != 0) ? 1 : 0);
+}
+
+/// Hundredths as "12", "1,5" or "1,23", the whole part grouped.
+std::string hundredthsText(__int128 value)
+{
+    const auto whole = static_cast<Amount>(value / 100);
+    const auto fraction = static_cast<int>(value % 100);
+    std::string text = grouped(whole);
+    if (fraction != 0)
+        text += fraction % 10 == 0 ? fmt::format(",{}", fraction / 10) : fmt::format(",{:02}", fraction);
+    return text;
+}
+
+std::string shortened(Amount value, Amount smallestUnit, Rounding rounding)
+{
+    for (std::size_t index = 0; index < units.size(); ++index) {
+        const auto& [size, word] = units[index];
         if (size < smallestUnit || size > value)
             continue;
-        const std::string rounded = fmt::format("{:.2f}", static_cast<double>(value) / static_cast<double>(size));
-        return fmt::format("{}{}{}", numberText(parseNumber(rounded).value_or(0)), gap, word);
+        const __int128 figure = hundredths(value, size, rounding);
+        // A thousand of a unit is one of the next.
+        if (figure >= 1000 * 100 && index > 0)
+            return fmt::format("{}{}{}", hundredthsText(figure / 1000), noBreakSpace, units[index - 1].word);
+        return fmt::format("{}{}{}", hundredthsText(figure), noBreakSpace, word);
     }
-    return std::to_string(value);
+    return grouped(value);
+}
+
+Towards towards(Amount part, Amount goal, Amount smallestUnit)
+{
+    if (part >= goal)
+        return {shortened(part, smallestUnit, Rounding::nearest), shortened(goal, smallestUnit, Rounding::nearest)};
+    return {shortened(part, smallestUnit, Rounding::down), shortened(goal, smallestUnit, Rounding::up)};
 }
 
 } // namespace
 
-std::string Y(Amount value)
+std::string grouped(Amount value)
 {
-    return shortened(value, 1'000'000, " ");
+    std::string digits = std::to_string(value);
+    const std::size_t sign = value < 0 ? 1 : 0;
+    if (digits.size() - sign < 5)
+        return digits;
+    for (auto at = static_cast<std::ptrdiff_t>(digits.size()) - 3; at > static_cast<std::ptrdiff_t>(sign); at -= 3)
+        digits.insert(static_cast<std::size_t>(at), noBreakSpace);
+    return digits;
 }
 
-std::string YW(Amount value)
+std::string Y(Amount value, Rounding rounding)
 {
-    return shortened(value, 1'000, "");
+    return shortened(value, 1'000'000, rounding);
+}
+
+std::string YW(Amount value, Rounding rounding)
+{
+    return shortened(value, 1'000, rounding);
+}
+
+Towards towardsY(Amount part, Amount goal)
+{
+    return towards(part, goal, 1'000'000);
+}
+
+Towards towardsYW(Amount part, Amount goal)
+{
+    return towards(part, goal, 1'000);
+}
+
+double percentOf(Amount part, Amount whole)
+{
+    if (whole <= 0)
+        return 0;
+    const __int128 cut = static_cast<__int128>(part) * 10'000 / whole;
+    return static_cast<double>(cut) / 100;
+}
+
+double cutPercent(double percent)
+{
+    const double scaled = percent * 100;
+    const double nearest = std::round(scaled);
+    // A decimal of hundredths that the division or the reading left a hair below or above its whole hundredth.
+    const bool isWhole = std::abs(scaled - nearest) <= 1e-9 * std::max(1.0, std::abs(scaled));
+    return (isWhole ? nearest : std::trunc(scaled)) / 100;
+}
+
+std::string decimalText(double number)
+{
+    std::string text = numberText(number);
+    std::ranges::replace(text, '.', ',');
+    return text;
+}
+
+std::string percentText(double percent)
+{
+    return fmt::format("{}{}%", decimalText(percent), noBreakSpace);
 }
 
 std::string numToch100(std::int64_t number)
@@ -50,11 +138,6 @@ std::string_view numToWeek(int day)
     constexpr std::array<std::string_view, 7> names{"понедельник", "вторник", "среда",      "четверг",
                                                     "пятница",     "суббота", "воскресенье"};
     return day >= 1 && day <= 7 ? names[static_cast<std::size_t>(day - 1)] : "";
-}
-
-double numPointTwo(double number)
-{
-    return std::floor(number * 100) / 100;
 }
 
 Amount sumNeedPoint(const ExchangePrice& price)

@@ -14,15 +14,41 @@ namespace numlib {
 /// An id that the player types must lie below this.
 constexpr std::int64_t MaxInt = 2147483648;
 
-/// Shortened from a million up: "999999", "1.23 млн.", "2 млрд.".
-std::string Y(Amount value);
-/// Shortened from a thousand up, without a blank: "999", "1.5тыс.", "1.23млрд.".
-std::string YW(Amount value);
+/// Between a figure and its unit, and between the groups of a long figure's digits.
+constexpr std::string_view noBreakSpace = "\u00a0";
+
+/// How a shortened figure treats the hundredths that it drops.
+enum class Rounding { nearest, down, up };
+
+/// A whole number, its digits grouped by threes from five digits up: "9999", "12 480", "-1 000 000".
+std::string grouped(Amount value);
+/// Shortened from a million up: "999 999", "1,23 млн", "1 млрд", the unit after a no-break space. Nearest rounding
+/// carries into the next unit: 999 999 999 reads "1 млрд".
+std::string Y(Amount value, Rounding rounding = Rounding::nearest);
+/// Shortened from a thousand up: "999", "1,5 тыс.", "18 тыс.", "1,23 млрд".
+std::string YW(Amount value, Rounding rounding = Rounding::nearest);
+
+/// A figure and the goal that it heads for, shortened so that the figure reads as the goal only once it reaches it:
+/// short of the goal, the figure rounds down and the goal up.
+struct Towards {
+    std::string part;
+    std::string goal;
+};
+Towards towardsY(Amount part, Amount goal);
+Towards towardsYW(Amount part, Amount goal);
+
 std::string numToch100(std::int64_t number = 1);
 /// From 1, Monday, to 7; empty for any other.
 std::string_view numToWeek(int day);
-/// Cut down to hundredths.
-double numPointTwo(double number);
+/// The share of `part` in `whole` in percent, cut down to hundredths on whole numbers, so that no rounding of the
+/// division takes it below the exact value: 346000 of 4000000 is 8.65. 0 when `whole` is not above 0.
+double percentOf(Amount part, Amount whole);
+/// A percentage that came written as a decimal, cut down to hundredths of the decimal as written: 0.29 stays 0.29.
+double cutPercent(double percent);
+/// A percentage as a player reads it: "8,65 %", "100 %", with a decimal comma and a no-break space.
+std::string percentText(double percent);
+/// A figure with its decimals, written with a decimal comma: "1,5", "12".
+std::string decimalText(double number);
 
 /// Whether a name holds only Latin and Cyrillic letters, digits, blanks and harmless signs.
 bool guolvYHR(std::string_view text);
@@ -45,6 +71,8 @@ CheckedInput checkInput(std::string_view text, const InputRules& rules = {});
 
 /// The servers' formats reserve fifteen characters; a player's text carries them as codes, "∀01" to "∀15".
 enum class Transfer { escape, restore };
+/// What each code begins with.
+constexpr std::string_view codeMark = "∀";
 std::string transferred(std::string_view text, Transfer direction = Transfer::restore);
 
 struct LinkedText {

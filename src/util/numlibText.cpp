@@ -12,7 +12,6 @@ namespace {
 
 /// In the order of their codes, from 1.
 constexpr std::string_view reserved = "\\\"',;@#{}|\r\n:[]";
-constexpr std::string_view codeMark = "∀";
 
 std::string escaped(std::string_view text)
 {

@@ -60,4 +60,13 @@ std::string withNote(std::string_view name, std::string_view note)
     return fmt::format("{} ({})", name, note);
 }
 
+std::string aroundName(std::string_view before, std::string_view name, std::string_view after)
+{
+    const bool closes = after.empty() || after.front() == ' ' || after.front() == ',' || after.front() == '.' ||
+                        after.front() == '!' || after.front() == '?';
+    if (name.empty() && closes && before.ends_with(' '))
+        before.remove_suffix(1);
+    return fmt::format("{}{}{}", before, name, after);
+}
+
 } // namespace russian

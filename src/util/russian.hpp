@@ -98,5 +98,8 @@ std::string counted(std::int64_t count, const Noun& noun);
 std::string times(std::string_view name, std::int64_t count);
 /// "Сунь Хао (сервер 1)": a name and what stands in brackets after it.
 std::string withNote(std::string_view name, std::string_view note);
+/// "Советник Ли Бо победил": a name within a phrase. Where the name is unknown (empty) the phrase closes over it,
+/// "Советник победил", without a doubled blank or one before the punctuation.
+std::string aroundName(std::string_view before, std::string_view name, std::string_view after);
 
 } // namespace russian

@@ -1,5 +1,7 @@
 // The holdings that a journey may name, and the comparison with the server's that ends each quiet moment.
 #include "app/playFixture.hpp"
+#include "drive/failure.hpp"
+#include "model/userModel.hpp"
 
 namespace {
 
@@ -18,4 +20,34 @@ TEST_F(HoldingsCheckTest, AFieldOutsideTheHoldingsOrNotYetToldFailsInsteadOfRead
 TEST_F(HoldingsCheckTest, TheFamilyScreensTellWhatTheLoginLeavesOut)
 {
     play("start veteran\nopen home.wifeView\nholds wives.1.exp 20000\nback\nopen home.childView\nholds childs.1.lv 20");
+}
+
+// The client counts an heir's regained vitality when the heirs' hall lists him, the server when the mansion asks after
+// him; both are counted at one moment, and a point that the client has lost still fails.
+TEST_F(HoldingsCheckTest, VitalityIsComparedAsBothSidesCountItNow)
+{
+    play("start veteran\nopen home.childView\ntap #seat2\nrepeat 3 tap #train\nsee #seat2 \"Развитие: 2/5\"\n"
+         "clock +10800\nback\nopen home.childView\nsee #seat2 \"Развитие: 3/5\"\nback\nscene home.homeView");
+    game.check(true);
+    --userModel().childs.at(4).trainTimes;
+    EXPECT_THAT([&] { game.check(true); },
+                testing::ThrowsMessage<drive::Failure>(testing::HasSubstr("childs.4.trainTimes: 2 here, 3")));
+}
+
+// The simulated members build as a command of the alliance arrives, and only an answer that carries the alliance's own
+// row tells the client so: until then its old figures are right, and after it they are wrong.
+TEST_F(HoldingsCheckTest, WhatTheServerDidAloneCountsOnceAnAnswerTellsIt)
+{
+    play("start veteran\nopen map.allianceView\nholds alliance.exp 51500\nclock +90000\ntap #steward\ntap #battle\n"
+         "sent 040000_GC\nopen map.mapView\nholds alliance.exp 51500");
+    game.check(true);
+    userModel().alliance.wealth -= 1;
+    EXPECT_THAT([&] { game.check(true); }, testing::ThrowsMessage<drive::Failure>(testing::HasSubstr(
+                                               "alliance.wealth: 59999 here, 60890 on the server, of which 890")));
+    userModel().alliance.wealth += 1;
+
+    play("open map.allianceView\nholds alliance.exp 52390\nopen map.mapView");
+    userModel().alliance.exp = 51500;
+    EXPECT_THAT([&] { game.check(true); },
+                testing::ThrowsMessage<drive::Failure>(testing::HasSubstr("alliance.exp: 51500 here, 52390 on")));
 }

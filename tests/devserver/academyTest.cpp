@@ -78,7 +78,7 @@ TEST_F(Academy, NobodyTakesADeskWhileHeStudiesInAnotherRoom)
             if (seats.at(desk + 1).size() == 0) {
                 const Value answer = send("210102", {{"teamID", other}, {"seatID", desk}});
                 EXPECT_FALSE(isAccepted(answer)) << "room " << other << " desk " << desk;
-                EXPECT_EQ(answer["msg"], "Вы уже обучаетесь");
+                EXPECT_EQ(answer["msg"], "Вы уже учитесь");
                 return;
             }
     }

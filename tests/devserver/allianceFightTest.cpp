@@ -56,6 +56,26 @@ TEST_F(AllianceFight, TheSettledWinnerAndPointsAreThoseThatTheReplayComputes)
     EXPECT_FALSE(isAccepted(send("040001_GC", {{"servantID", firstServant()}})));
 }
 
+// The servant who waits in the member's ambush cannot also be dispatched, and once a bag is used nothing is recalled.
+TEST_F(AllianceFight, TheAmbushServantIsNotDispatchedAndAUsedBagKeepsTheServant)
+{
+    enterAs("veteran");
+    enter();
+    const int first = 1, second = 3;
+    ASSERT_TRUE(isAccepted(send("040001_GC", {{"servantID", first}})));
+    server->control("grant", {"2", "271", "0", "1"});
+    const Value plan = send("040002_GC", {{"planID", 1}, {"servantID", second}});
+    ASSERT_TRUE(isAccepted(plan)) << plan.dump();
+
+    const Value refused = send("040001_GC", {{"servantID", second}});
+    EXPECT_FALSE(isAccepted(refused));
+    EXPECT_EQ(refused["msg"].textOr(), "Этот советник уже в засаде");
+    EXPECT_FALSE(isAccepted(send("040001_GC", {{"servantID", 0}})));
+    for (const Value& row : send("181203")["send"].items())
+        if (row.at(1).int32Or(0) == userID)
+            EXPECT_EQ(row.at(4).int32Or(0), first);
+}
+
 TEST_F(AllianceFight, TheAllianceAwardIsTheHeadsOrADeputysAndEachMemberClaimsHisOwnOnce)
 {
     enterAs("veteran");

@@ -1,9 +1,12 @@
 #include "support/serverFixture.hpp"
 #include "util/cipher.hpp"
 
+#include <gmock/gmock.h>
+
 namespace {
 
 using Protocol = ServerFixture;
+using ::testing::HasSubstr;
 
 TEST_F(Protocol, AnswersInTheEncodingOfTheRequest)
 {
@@ -187,6 +190,9 @@ TEST_F(Protocol, ServesAnOfferedPackAndNothingOutsideItsFolders)
     EXPECT_EQ(server->handle(offer["url"].text()).body, "pack");
     EXPECT_EQ(server->handle("/assets/props/7.png").body, "icon");
     EXPECT_EQ(server->handle("/assets/../world.json").status, 404);
+    EXPECT_THAT(server->handle("/notice?forum").body, HasSubstr("<title>Форум игроков</title>"));
+    EXPECT_THAT(server->handle("/notice").body, HasSubstr("Добро пожаловать ко двору!"));
+    EXPECT_EQ(server->handle("/notice?elsewhere").status, 404);
 
     EXPECT_EQ(server->handle("/FileUpload.aspx", "log", {{"info", "../output;1;7"}}).status, 200);
     EXPECT_EQ(filelib::read(folder.path() / "uploads/---output-1-7.txt"), "log");

@@ -56,7 +56,7 @@ TEST_F(UnlocksTest, BothSidesOpenEachFeatureAndQuickActionAtTheSameLevel)
         std::string_view refusal;
     } cases[] = {
         {unlock::oneKeyCollectionOffice, office, Limit::oneKeyProducing, "030202", none, "Автосбор ещё не открыт"},
-        {unlock::academyOffice, office, {}, "210104", none, "Ханьлинь ещё не открыта"},
+        {unlock::academyOffice, office, {}, "210104", none, "Академия Ханьлинь пока закрыта"},
         {unlock::tradeOffice, office, {}, "100400", none, "Эта возможность ещё не открыта"},
         {unlock::expeditionChapters, chaptersPassed, {}, "100300", none, "Эта возможность ещё не открыта"},
         {unlock::quickOutingVip, vip, Limit::oneKeyFind, "160104", {{"autoType", 0}, {"autoLuck", 80}},

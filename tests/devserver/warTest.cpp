@@ -141,6 +141,28 @@ TEST_F(War, TheReplayDressesTheDispatchedServantsInTheOutfitsSent)
     EXPECT_EQ(mine.at(6).at(5).int32Or(-1), 2) << "the ambush servant's outfit";
 }
 
+// A round's ambush servant cannot also be dispatched to it, and once a bag is used the servant is not recalled.
+TEST_F(War, TheAmbushServantIsNotDispatchedAndAUsedBagKeepsTheServant)
+{
+    enterAs("veteran");
+    server->control("grant", {"2", "271", "0", "1"});
+    const auto dispatch = [](int servantID) {
+        return Value{{"round", 1},     {"servantID", servantID}, {"servantSkinID", 0},
+                     {"servantLV", 1}, {"forceAptitude", 0},     {"force", 0},
+                     {"nickName", "x"}};
+    };
+    ASSERT_TRUE(isAccepted(send("010014_GC", dispatch(1))));
+    Value ambush = dispatch(3);
+    ambush.set("planId", 1);
+    ASSERT_TRUE(isAccepted(send("010015_GC", ambush)));
+
+    EXPECT_FALSE(isAccepted(send("010014_GC", dispatch(3))));
+    EXPECT_FALSE(isAccepted(send("010014_GC", dispatch(0))));
+    for (const Value& row : send("010013_GC", {{"round", 1}})["send"].items())
+        if (row.at(1).int32Or(0) == userID)
+            EXPECT_EQ(row.at(4).int32Or(0), 1);
+}
+
 TEST_F(War, AnOutfitThatTheServantDoesNotHoldIsNotWornInTheWar)
 {
     enterAs("veteran");

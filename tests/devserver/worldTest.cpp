@@ -194,5 +194,22 @@ TEST_F(GardenWorld, SimulatedPlayersHaveCardsAndServants)
     EXPECT_GT(send("0030_CT", {{"userID", 200'001}, {"servantID", 1}})["info"].at(9).int32(), 1);
 }
 
+class ReadyRoles : public ServerFixture {};
+
+TEST_F(ReadyRoles, AVeteranIsReadiedForEveryNewAccount)
+{
+    start();
+    server->control("prepare", {"veteran", "every"});
+    for (const std::string account : {"first", "second", "third", "fourth", "fifth"}) {
+        signIn(account);
+        ASSERT_TRUE(isAccepted(send("010100"))) << account;
+        ASSERT_TRUE(isAccepted(logIn())) << account;
+        EXPECT_EQ(holdings().vipLV, 6) << account;
+        EXPECT_EQ(send("180300")["member"].size(), 6)
+            << account << ": a deputy, a privileged member and three plain ones";
+    }
+    EXPECT_EQ(server->failures(), std::vector<std::string>());
+}
+
 } // namespace
 } // namespace server

@@ -60,6 +60,32 @@ TEST_F(Display, AListenerMayRemoveItsAncestorAndNothingOfItRunsAfterwards)
     EXPECT_THAT(heard, ElementsAre("released"));
 }
 
+TEST_F(Display, WhatGoesWithAnOwnerGoesAtOnceAlongTheChainAndNeverAfterItWentItself)
+{
+    const auto screen = newGroup(root);
+    const auto panel = newGroup(root);
+    const auto bags = newGroup(root);
+    const auto gone = newGroup(root);
+    panel->goesWith(screen);
+    bags->goesWith(panel);
+    gone->goesWith(screen, [this] { heard.emplace_back("gone ran"); });
+    gone->removeSelf();
+    const auto stranger = newGroup(root);
+    newTouchArea(screen, {0, 0, 100, 100})->onTap([screen](Point) {
+        screen->removeSelf();
+        return true;
+    });
+    tap({50, 50});
+    EXPECT_FALSE(panel);
+    EXPECT_FALSE(bags);
+    EXPECT_TRUE(stranger);
+    EXPECT_TRUE(heard.empty());
+
+    const auto late = newGroup(root);
+    late->goesWith(screen);
+    EXPECT_FALSE(late) << "an owner already gone takes it at once";
+}
+
 TEST_F(Display, AnAnchoredGroupPlacesItsContentAsOnePiece)
 {
     const auto group = newGroup(root, 300, 200);

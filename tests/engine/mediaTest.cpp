@@ -1,6 +1,8 @@
 #include "engine/media/video.hpp"
 #include "engine/media/webView.hpp"
+#include "engine/text/text.hpp"
 #include "support/engineFixture.hpp"
+#include "support/netFixture.hpp"
 
 #include <fmt/format.h>
 #include <sys/wait.h>
@@ -73,11 +75,28 @@ TEST_F(MediaTest, SkippingAFilmLeavesNoSoundAndNoProcess)
     EXPECT_EQ(waitpid(-1, nullptr, WNOHANG), -1);
 }
 
-TEST_F(MediaTest, TheWebPanelOpensItsAddress)
+TEST_F(MediaTest, TheWebPanelShowsItsPagesTitleAndOpensItsAddress)
 {
-    newWebView(root, {50, 50, 650, 650}, "https://example.org/notice");
+    ScriptedHttp http;
+    const auto shownPage = [&](const HttpResponse& page) {
+        const auto panel = newWebView(root, {50, 50, 650, 650}, "https://vermilion.test/notice");
+        const auto* title = dynamic_cast<const Text*>(panel->find("page").get());
+        EXPECT_NE(title, nullptr);
+        EXPECT_EQ(http.next().url, "https://vermilion.test/notice");
+        http.respond(page);
+        const std::string shown = title->text();
+        panel.remove();
+        return shown;
+    };
+    const std::string page = "<html><head><title>Указы двора</title></head><body></body></html>";
+    EXPECT_EQ(shownPage({.status = 200, .body = page}), "Указы двора");
+    EXPECT_EQ(shownPage({.status = 404, .body = page}), "https://vermilion.test/notice");
+    EXPECT_EQ(shownPage({.status = 200, .body = "<html><title></title></html>"}), "https://vermilion.test/notice");
+    EXPECT_EQ(shownPage({.isError = true}), "https://vermilion.test/notice");
+
+    newWebView(root, {50, 50, 650, 650}, "https://vermilion.test/notice");
     tap({350, 400});
-    EXPECT_THAT(device.openedUrls, ElementsAre("https://example.org/notice"));
+    EXPECT_THAT(device.openedUrls, ElementsAre("https://vermilion.test/notice"));
 }
 
 } // namespace

@@ -1,5 +1,6 @@
 #include "engine/display/image.hpp"
 #include "engine/display/shapes.hpp"
+#include "engine/render/shaderProgram.hpp"
 #include "engine/text/text.hpp"
 #include "support/engineFixture.hpp"
 
@@ -173,4 +174,23 @@ TEST_F(Drawing, ASavedGroupLoadsAgainAndAMissingPictureIsReported)
     EXPECT_FALSE(tryImage(root, "nowhere.png"));
     newImage(root, "nowhere.png");
     EXPECT_THAT(std::exchange(failures, {}), testing::ElementsAre("Failed to find image 'nowhere.png'"));
+}
+
+TEST_F(Drawing, ShadersThatCompileButDoNotLinkAreReportedWithTheDriversLog)
+{
+    constexpr const char* vertex = "out vec3 shade;\nvoid main() { shade = vec3(1.0); gl_Position = vec4(0.0); }";
+    constexpr const char* matching = "precision highp float;\nin vec3 shade;\nout vec4 result;\n"
+                                     "void main() { result = vec4(shade, 1.0); }";
+    constexpr const char* mismatched = "precision highp float;\nin vec2 shade;\nout vec4 result;\n"
+                                       "void main() { result = vec4(shade, 0.0, 1.0); }";
+    const std::string preamble = "#version 300 es\n";
+    pixelAt({}); // the renderer makes its context when it first draws
+    EXPECT_NE(linkProgram(preamble, vertex, matching), 0u);
+    try {
+        linkProgram(preamble, vertex, mismatched);
+        ADD_FAILURE() << "a mismatched pair linked";
+    } catch (const std::runtime_error& error) {
+        EXPECT_THAT(error.what(), testing::StartsWith("shaders do not link: "));
+        EXPECT_GT(std::string(error.what()).size(), std::string("shaders do not link: ").size());
+    }
 }

@@ -127,6 +127,17 @@ TEST_F(TextTest, FallsBackAndSurvivesBrokenInput)
         }
 }
 
+TEST_F(TextTest, TheNoBreakSpaceOfFiguresIsDrawnAsABlankThatHoldsItsWordsTogether)
+{
+    const auto glyphs = fonts().shape(U"1\u00a0млн", false);
+    ASSERT_EQ(glyphs.size(), 5u);
+    EXPECT_EQ(glyphs[1].id.face, fonts().shape(U"1", false).front().id.face);
+    EXPECT_NE(glyphs[1].id.index, 0);
+    EXPECT_EQ(widthOf("1\u00a0млн"), widthOf("1 млн"));
+    const auto text = make({{"Монеты: 1,23\u00a0млн"}}, {.width = widthOf("Монеты: 1,23 м")});
+    EXPECT_THAT(linesOf(text), testing::ElementsAre("Монеты: ", "1,23\u00a0млн"));
+}
+
 TEST_F(TextTest, OutlinesLieUnderAllTheColouredRuns)
 {
     constexpr Color red{1, 0, 0}, green{0, 1, 0}, blue{0, 0, 1};

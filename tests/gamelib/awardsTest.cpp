@@ -42,10 +42,14 @@ TEST_F(AwardWidgets, ACostLineFollowsTheHoldings)
 {
     const auto line = gUI::createCostLine({.parent = root, .cost = coins});
     const auto numbers = line->find("numbers").as<Text>();
-    EXPECT_EQ(numbers->text(), "0/1.5тыс.");
+    EXPECT_EQ(numbers->text(), "0/1,5\u00a0тыс.");
     EXPECT_FALSE(line->isAffordable());
-    user.award(coins);
-    EXPECT_EQ(numbers->text(), "1.5тыс./1.5тыс.");
+    // One short, the holding must not read as the cost.
+    user.award(AwardEntry::resource(Resource::money, 1499));
+    EXPECT_EQ(numbers->text(), "1,49\u00a0тыс./1,5\u00a0тыс.");
+    EXPECT_FALSE(line->isAffordable());
+    user.award(AwardEntry::resource(Resource::money, 1));
+    EXPECT_EQ(numbers->text(), "1,5\u00a0тыс./1,5\u00a0тыс.");
     EXPECT_TRUE(line->isAffordable());
 }
 

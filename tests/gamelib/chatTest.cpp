@@ -111,7 +111,7 @@ TEST(ChatMessage, IsOnePlainParagraphOfBoundedLength)
 {
     const auto decode = [](const std::string& text) { return Message::from(Value::list(7, text, 1, text, "a")); };
     EXPECT_EQ(decode("да\xff\xd0 нет\x01").text, "да нет");
-    EXPECT_EQ(decode("раз∀12два").text, "раз два");
+    EXPECT_EQ(decode("раз\nдва").text, "раз два");
 
     const Message flood = decode(std::string(100'000, 'w'));
     EXPECT_EQ(flood.text.size(), 400);

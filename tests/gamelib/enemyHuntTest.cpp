@@ -23,6 +23,7 @@ TEST(SharedList, TheHealthShareIsCutToHundredthsAndALivingEnemyNeverShowsNought)
                                            {0, 20000, 0},
                                            {-5, 20000, 0},
                                            {20000, 20000, 100},
+                                           {166'500, 1'000'000, 16.65},
                                            {5, 0, 0}})
         EXPECT_DOUBLE_EQ(healthShare(c.health, c.maxBlood), c.share) << c.health << " of " << c.maxBlood;
 }

@@ -67,9 +67,10 @@ TEST(BossHpPolling, AnUntouchedEnemyIsPolledEverySecondLaterUpToTenAndAChangeSta
 
 TEST(BossHpPolling, TheHealthShowsInHundredthsAndALivingEnemyNeverAtNought)
 {
-    EXPECT_EQ(healthText(4, 100000, true), "0.01%");
-    EXPECT_EQ(healthText(37129, 100000, true), "37.12%");
-    EXPECT_EQ(healthText(0, 100000, true), "0%");
+    EXPECT_EQ(healthText(4, 100000, true), "0,01\u00a0%");
+    EXPECT_EQ(healthText(37129, 100000, true), "37,12\u00a0%");
+    EXPECT_EQ(healthText(29000, 100000, true), "29\u00a0%");
+    EXPECT_EQ(healthText(0, 100000, true), "0\u00a0%");
     EXPECT_EQ(healthText(4321, 100000, false), "4321");
 }
 

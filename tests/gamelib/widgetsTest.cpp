@@ -10,6 +10,7 @@
 #include "gamelib/widgets/slider.hpp"
 #include "gamelib/widgets/switch.hpp"
 #include "gamelib/widgets/tabs.hpp"
+#include "util/numlib.hpp"
 
 #include "gamelib/story/storyPlayer.hpp"
 
@@ -95,11 +96,11 @@ TEST_F(Widgets, ATabBarSelectsOneTabAndMayRefuse)
 
 TEST_F(Widgets, NumberImagesDrawUnitWordsAndSkipWhatTheyLack)
 {
-    const auto number = gUI::createNumImg({.parent = root, .text = "-1.5 млн.?"});
+    const auto number = gUI::createNumImg({.parent = root, .text = "-" + numlib::Y(1'500'000) + " 2.5?"});
     std::vector<std::string> files;
     for (const auto& glyph : number->childHandles())
         files.push_back(glyph.as<Image>()->frame().picture->file().stem());
-    EXPECT_THAT(files, ElementsAre("sub", "1", "dot", "5", "m"));
+    EXPECT_THAT(files, ElementsAre("sub", "1", "comma", "5", "m", "2", "dot", "5"));
 }
 
 TEST_F(Widgets, ReloadingARowViewEndsTheBatchesOfTheLoadBefore)
@@ -197,7 +198,21 @@ TEST_F(Widgets, AToastLetsTouchesThroughAndGoes)
     advance(1050);
     EXPECT_EQ(layers.toasts->numChildren(), 1);
     EXPECT_TRUE(stage().listenersAt(stageCenter).empty());
-    advance(100);
+    advance(2000);
+    EXPECT_EQ(layers.toasts->numChildren(), 0);
+}
+
+TEST_F(Widgets, AToastStaysLongerForALongerTextAndIsRenewedWhenToldAgain)
+{
+    gUI::toast("Имя занято");
+    gUI::toast("Это имя уже занято другим чиновником, выберите другое");
+    advance(2000);
+    EXPECT_EQ(layers.toasts->numChildren(), 1);
+    gUI::toast("Это имя уже занято другим чиновником, выберите другое");
+    EXPECT_EQ(layers.toasts->numChildren(), 1);
+    advance(3000);
+    EXPECT_EQ(layers.toasts->numChildren(), 1);
+    advance(1200);
     EXPECT_EQ(layers.toasts->numChildren(), 0);
 }
 

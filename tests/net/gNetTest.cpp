@@ -368,3 +368,28 @@ TEST_F(NetTest, ALongAbsenceEndsAtTheLogin)
         EXPECT_EQ(isAtLogin(), ahead == 600);
     }
 }
+
+TEST_F(NetTest, PlayersTextsAreEscapedOnTheWayOutAndRestoredOnTheWayIn)
+{
+    Value answerText;
+    net.call({.data = {{"cmd", "050104"},
+                       {"attach", "Ли|Бо"},
+                       {"msgContext", "a:b"},
+                       {"propID", 25},
+                       {"deviceOS", "Linux, 6.1"},
+                       {"UN", "li@bo"}},
+              .ackFunc = [&](const Value& answer) { answerText = answer; }});
+    const Value request = sent();
+    EXPECT_EQ(request["attach"], "Ли∀10Бо");
+    EXPECT_EQ(request["msgContext"], "a∀13b");
+    EXPECT_EQ(request["propID"], 25);
+    // What the player did not type travels as it is.
+    EXPECT_EQ(request["deviceOS"], "Linux, 6.1");
+    EXPECT_EQ(request["UN"], "li@bo");
+
+    answer({{"info", Value::list(Value::list(7, "Ли∀10Бо", "Привет∀12всем"), "Мэй∀15")}, {"plain", "∀ и 10"}});
+    EXPECT_EQ(answerText["info"].at(1).at(2), "Ли|Бо");
+    EXPECT_EQ(answerText["info"].at(1).at(3), "Привет\nвсем");
+    EXPECT_EQ(answerText["info"].at(2), "Мэй]");
+    EXPECT_EQ(answerText["plain"], "∀ и 10");
+}

@@ -121,6 +121,27 @@ TEST(EventPhase, AnyRowOffersTheIconAndNoRowsOfferNone)
     EXPECT_EQ(scheduleOf(nullptr, horseRacePhases), nullptr);
 }
 
+TEST(EventPhase, TheNextChangeIsTheFirstSecondThatSaysSomethingElse)
+{
+    struct Case {
+        Seconds now;
+        std::optional<Seconds> next;
+    };
+    const Case cases[] = {
+        {10 * day + 5 * hour, 10 * day + 10 * hour},      // the hours open on the forming day
+        {10 * day + 23 * hour, 11 * day},                 // after the hours, tomorrow's morning
+        {11 * day, 11 * day + 1},                         // the forming day's last second
+        {12 * day + 22 * hour - 1, 12 * day + 22 * hour}, // the daily window closes first
+        {12 * day + 22 * hour, 12 * day + 22 * hour + 1}, // then the forming-day window
+        {race.aEnd - hour, race.aEnd},                    // over for the day
+        {race.aEnd, race.aEnd + 1},                       // over for the players
+        {race.aEnd + 1, settledAt(race) + 1},             // settled
+        {settledAt(race) + 1, std::nullopt},              // nothing changes any more
+    };
+    for (const Case& given : cases)
+        EXPECT_EQ(nextChange(race, given.now, horseRacePhases), given.next) << given.now;
+}
+
 TEST(EventShop, AnExchangeCostsFivePercentMoreEachTimeRoundedUp)
 {
     // 110.25 and 115.7625 round up.

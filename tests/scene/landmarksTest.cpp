@@ -30,8 +30,9 @@ TEST(LandmarkProgress, IsCutToHundredthsAndShowsAStartOnlyOnTheBuildScreen)
         Amount blood;
         bool showsStart;
         double percent;
-    } cases[] = {{0, 1000, true, 0},      {1, 1'000'000, false, 0}, {1, 1'000'000, true, 0.01}, {2, 3, false, 66.66},
-                 {333, 1000, true, 33.3}, {1000, 1000, false, 100}, {5000, 1000, true, 100},    {10, 0, true, 0}};
+    } cases[] = {{0, 1000, true, 0},      {1, 1'000'000, false, 0}, {1, 1'000'000, true, 0.01},
+                 {2, 3, false, 66.66},    {333, 1000, true, 33.3},  {1000, 1000, false, 100},
+                 {5000, 1000, true, 100}, {10, 0, true, 0},         {346'000, 4'000'000, false, 8.65}};
     for (const auto& each : cases)
         EXPECT_EQ(percentOf(each.done, each.blood, each.showsStart), each.percent) << each.done << "/" << each.blood;
 }

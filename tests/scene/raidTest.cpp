@@ -11,8 +11,9 @@ TEST(Raid, TheCommandersHealthIsCutAfterTwoDecimalsAndALivingOneShowsTheLeastSte
         Amount health, full;
         bool isAtLeastOneStep;
         double shown;
-    } cases[] = {{50, 100, true, 50}, {3, 1'000'000, true, 0.01}, {2, 1'000'000, false, 0}, {2, 3, false, 66.66},
-                 {0, 100, true, 0},   {-5, 100, true, 0},         {100, 0, true, 0},        {1, 1, false, 100}};
+    } cases[] = {{50, 100, true, 50},  {3, 1'000'000, true, 0.01}, {2, 1'000'000, false, 0},
+                 {2, 3, false, 66.66}, {0, 100, true, 0},          {-5, 100, true, 0},
+                 {100, 0, true, 0},    {1, 1, false, 100},         {166'500, 1'000'000, false, 16.65}};
     for (const auto& each : cases)
         EXPECT_DOUBLE_EQ(raid::bossPercent(each.health, each.full, each.isAtLeastOneStep), each.shown)
             << each.health << "/" << each.full;

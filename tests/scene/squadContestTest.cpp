@@ -33,7 +33,7 @@ TEST_F(SquadSearch, OnlyAPossibleLeaderNumberIsSearchedForAndAnythingElseIsNoSqu
     for (const auto& [typed, expected] : cases) {
         EXPECT_EQ(model->isCheck(typed), expected) << typed;
         EXPECT_EQ(toastText(), expected ? "" : "Отряд не существует") << typed;
-        advance(1300);
+        advance(5000);
     }
 }
 

@@ -175,15 +175,20 @@ TEST_F(SdkTest, ASpoiltAccountFileIsKeptAsideAndNamedBeforeANewAccountBegins)
     for (const auto& [bytes, kept] :
          {std::pair{spoilt[0], "channelAccount.dat.unreadable"}, {spoilt[1], "channelAccount.dat.unreadable-2"}}) {
         ASSERT_TRUE(filelib::writeAtomically(file, bytes));
-        login();
-        ASSERT_TRUE(device.alert.has_value());
-        EXPECT_THAT(device.alert->message, HasSubstr((file.parent_path() / kept).string()));
-        EXPECT_FALSE(network.isBusy());
-        EXPECT_EQ(filelib::read(file.parent_path() / kept), bytes);
-        EXPECT_FALSE(filelib::isPresent(file));
+        // Whoever quits at the question is asked again at the next start, until he has answered it.
+        for (int asked = 1; asked <= 2; ++asked) {
+            device.alert.reset();
+            login();
+            ASSERT_TRUE(device.alert.has_value());
+            EXPECT_THAT(device.alert->message, HasSubstr((file.parent_path() / kept).string()));
+            EXPECT_FALSE(network.isBusy());
+            EXPECT_EQ(filelib::read(file), bytes);
+            EXPECT_FALSE(filelib::isPresent(file.parent_path() / kept));
+        }
 
         ASSERT_TRUE(device.answerAlert("Продолжить"));
         advance(350);
+        EXPECT_EQ(filelib::read(file.parent_path() / kept), bytes);
         EXPECT_NE(sent().dump(), firstAccount);
         answer({{"info", Value::list("b")}});
         EXPECT_TRUE(filelib::read(file).has_value());

@@ -8,29 +8,101 @@
 using namespace numlib;
 using testing::ElementsAre;
 
+namespace {
+
+/// The text with each "_" turned into the no-break space that figures are written with.
+std::string spaced(std::string_view text)
+{
+    std::string result;
+    for (const char c : text)
+        result += c == '_' ? std::string(noBreakSpace) : std::string(1, c);
+    return result;
+}
+
+} // namespace
+
 TEST(Numlib, ShortensAmounts)
 {
     const struct {
         Amount value;
         const char *y, *yw;
     } cases[] = {{999, "999", "999"},
-                 {1005, "1005", "1тыс."},
-                 {1500, "1500", "1.5тыс."},
-                 {999999, "999999", "1000тыс."},
-                 {1000000, "1 млн.", "1млн."},
-                 {1234567, "1.23 млн.", "1.23млн."},
-                 {1234567890, "1.23 млрд.", "1.23млрд."},
-                 {2000000000000, "2000 млрд.", "2000млрд."},
-                 {-5000000, "-5000000", "-5000000"}};
+                 {1005, "1005", "1_тыс."},
+                 {1500, "1500", "1,5_тыс."},
+                 {18'000, "18_000", "18_тыс."},
+                 {999'499, "999_499", "999,5_тыс."},
+                 // At a unit's edge the nearest figure is one of the next unit, never a thousand of this one.
+                 {999'999, "999_999", "1_млн"},
+                 {1'000'000, "1_млн", "1_млн"},
+                 {1'234'567, "1,23_млн", "1,23_млн"},
+                 {999'999'999, "1_млрд", "1_млрд"},
+                 {1'234'567'890, "1,23_млрд", "1,23_млрд"},
+                 {2'000'000'000'000, "2000_млрд", "2000_млрд"},
+                 {123'456'000'000'000, "123_456_млрд", "123_456_млрд"},
+                 {9'223'372'036'854'775'807, "9_223_372_036,85_млрд", "9_223_372_036,85_млрд"},
+                 {-5'000'000, "-5_000_000", "-5_000_000"}};
     for (const auto& [value, y, yw] : cases) {
-        EXPECT_EQ(Y(value), y);
-        EXPECT_EQ(YW(value), yw);
+        EXPECT_EQ(Y(value), spaced(y)) << value;
+        EXPECT_EQ(YW(value), spaced(yw)) << value;
+    }
+    EXPECT_EQ(Y(999'999'999, Rounding::down), spaced("999,99_млн"));
+    EXPECT_EQ(YW(1'001, Rounding::up), spaced("1,01_тыс."));
+    for (const auto [value, text] : {std::pair<Amount, const char*>{9999, "9999"},
+                                     {10000, "10_000"},
+                                     {-12480, "-12_480"},
+                                     {123456789, "123_456_789"},
+                                     {-100000, "-100_000"}})
+        EXPECT_EQ(grouped(value), spaced(text)) << value;
+}
+
+TEST(Numlib, AFigureShortOfItsGoalNeverReadsAsTheGoal)
+{
+    const struct {
+        Amount part, goal;
+        const char *y, *yGoal, *yw, *ywGoal;
+    } cases[] = {{4'999'995, 5'000'000, "4,99_млн", "5_млн", "4,99_млн", "5_млн"},
+                 {5'000'500, 5'001'000, "5_млн", "5,01_млн", "5_млн", "5,01_млн"},
+                 {5'000'000, 5'000'000, "5_млн", "5_млн", "5_млн", "5_млн"},
+                 {7'777'777, 5'000'000, "7,78_млн", "5_млн", "7,78_млн", "5_млн"},
+                 {1'499, 1'500, "1499", "1500", "1,49_тыс.", "1,5_тыс."},
+                 {0, 999'999'999, "0", "1_млрд", "0", "1_млрд"}};
+    for (const auto& [part, goal, y, yGoal, yw, ywGoal] : cases) {
+        const Towards shortY = towardsY(part, goal);
+        const Towards shortYW = towardsYW(part, goal);
+        EXPECT_EQ(shortY.part, spaced(y)) << part;
+        EXPECT_EQ(shortY.goal, spaced(yGoal)) << part;
+        EXPECT_EQ(shortYW.part, spaced(yw)) << part;
+        EXPECT_EQ(shortYW.goal, spaced(ywGoal)) << part;
     }
 }
 
-TEST(Numlib, DecimalsDaysPricesAndRanges)
+TEST(Numlib, PercentagesAreCutOnWholeNumbers)
 {
-    EXPECT_EQ(numPointTwo(1.239), 1.23);
+    // Each of these lands a little below the exact hundredth when computed in floating point first.
+    const struct {
+        Amount part, whole;
+        double percent;
+        const char* text;
+    } cases[] = {{346'000, 4'000'000, 8.65, "8,65_%"},
+                 {29'000, 100'000, 29, "29_%"},
+                 {9'000, 2'000'000, 0.45, "0,45_%"},
+                 {57, 100, 57, "57_%"},
+                 {1, 3, 33.33, "33,33_%"},
+                 {2, 3, 66.66, "66,66_%"},
+                 {1, 1'000'000, 0, "0_%"},
+                 {4'000'000, 4'000'000, 100, "100_%"},
+                 {9'000'000'000'000'000'000, 9'100'000'000'000'000'000, 98.9, "98,9_%"},
+                 {5, 0, 0, "0_%"}};
+    for (const auto& [part, whole, percent, text] : cases) {
+        EXPECT_EQ(percentOf(part, whole), percent) << part << " of " << whole;
+        EXPECT_EQ(percentText(percentOf(part, whole)), spaced(text)) << part << " of " << whole;
+    }
+    EXPECT_EQ(percentText(0.01), spaced("0,01_%"));
+    EXPECT_EQ(decimalText(1.5), "1,5");
+}
+
+TEST(Numlib, DaysPricesAndRanges)
+{
     EXPECT_EQ(numToWeek(7), "воскресенье");
     EXPECT_EQ(sumNeedPoint({.hadExhange = 2, .mutiple = 0.5}), 225);
     EXPECT_EQ(sumNeedPoint({.needIntegral = 5, .hadExhange = 3, .mutiple = 0.3}), 9);

@@ -104,3 +104,16 @@ TEST(Russian, NoTemplatePutsANumberBeforeANounByHand)
     for (const std::string& line : found)
         ADD_FAILURE() << line;
 }
+
+TEST(Russian, PhraseClosesOverAnUnknownName)
+{
+    struct Case {
+        std::string_view before, name, after, joined;
+    };
+    for (const Case& c :
+         {Case{"Ваш советник ", "Ли Бо", " прибыл!", "Ваш советник Ли Бо прибыл!"},
+          Case{"Ваш советник ", "", " прибыл!", "Ваш советник прибыл!"},
+          Case{"Отправил советника ", "", ", который ", "Отправил советника, который "},
+          Case{"отозвали советника ", "", "", "отозвали советника"}, Case{"Советник ", "", "", "Советник"}})
+        EXPECT_EQ(russian::aroundName(c.before, c.name, c.after), c.joined) << c.before << '|' << c.after;
+}

@@ -1,5 +1,6 @@
 #include "drive/playthrough.hpp"
 
+#include "data/serverData.hpp"
 #include "drive/failure.hpp"
 #include "drive/faults.hpp"
 #include "drive/localHttp.hpp"
@@ -10,6 +11,9 @@
 #include "model/userModel.hpp"
 #include "net/gNet.hpp"
 #include "net/netDialogs.hpp"
+#include "rules/heirRules.hpp"
+#include "rules/production.hpp"
+#include "rules/tables/rows/vipRow.hpp"
 
 #include <thread>
 
@@ -37,6 +41,24 @@ bool isSameHolding(std::string_view name, Amount ours, Amount theirs)
     constexpr Amount clockTolerance = 1;
     return name.ends_with(".expiry") ? std::abs(ours - theirs) <= clockTolerance : ours == theirs;
 }
+
+/// What each side counts from the clock on its own, an heir's vitality, counted by both at the same moment: each writes
+/// the points down whenever it happens to look. An heir of age has none to show.
+Holdings restedAt(Holdings holdings, Seconds now)
+{
+    const VipRow* vip = serverData().tables().find<VipRow>(holdings.vipLV);
+    for (auto& [childID, heir] : holdings.childs)
+        heir.trainTimes = heir.isAdult || !vip
+                              ? 0
+                              : calPoint({heir.trainTimes, heir.trainTime}, vip->vitality, vitalityCoolTime, now).count;
+    return holdings;
+}
+
+/// The holdings whose whole figures an answer tells when it carries that field, as the alliance's own row tells its
+/// experience and wealth.
+const std::pair<std::string_view, std::array<std::string_view, 2>> holdingsTold[] = {
+    {"aBase", {"alliance.exp", "alliance.wealth"}},
+};
 
 } // namespace
 
@@ -71,11 +93,19 @@ server::Server& Playthrough::server()
     localServer = std::make_unique<server::Server>(
         server::Options{.settings = Settings::from(settingsJson), .clock = [this] { return machine.wallClock(); }});
     localServer->interceptor = [this](const server::Command& command) {
+        noteArrival();
         server::Interception fate = fateOf(command.cmd);
         areAnswersTrue = areAnswersTrue && !fate.editAnswer && !fate.isAnswerDropped;
         areHoldingsCompared = areHoldingsCompared && areAnswersTrue;
-        // The screen that shows a figure which the server changed asks for it again.
-        changedFigures.clear();
+        if (fate.isDropped || fate.refusal || fate.isAnswerDropped)
+            return fate;
+        // What the answer tells is taken down as it is written, before anything else can change it.
+        fate.editAnswer = [this, command, edit = std::move(fate.editAnswer)](Value& answer) {
+            noteToldFigures(*localServer, command, toldFigures);
+            noteAnswer(answer);
+            if (edit)
+                edit(answer);
+        };
         return fate;
     };
     return *localServer;
@@ -108,6 +138,7 @@ void Playthrough::launch()
     client->app.launch([this](Features& features) {
         userModel().loginMapped.connect(client->host.device, [this](const Value&) {
             areHoldingsCompared = areAnswersTrue = true;
+            untold.clear();
             client->loggedInVisit = userModel().visit();
             loginHoldings = holdingsOf(userModel());
         });
@@ -221,12 +252,34 @@ void Playthrough::changeServer(const Callback<>& change)
     if (isRunning() && isQuiet())
         checkHoldings();
     const auto before = server().holdings();
-    const auto figuresBefore = serverFigures(server());
     change();
     areHoldingsCompared = areHoldingsCompared && server().holdings() == before;
-    for (const auto& [name, figure] : serverFigures(server()))
-        if (const auto before = figuresBefore.find(name); before == figuresBefore.end() || before->second != figure)
-            changedFigures.insert(name);
+    answeredHoldings = server().holdings();
+}
+
+void Playthrough::noteArrival()
+{
+    const auto arrived = localServer->holdings();
+    if (arrived && answeredHoldings && *arrived != *answeredHoldings) {
+        const Value now = holdingsOf(*arrived);
+        const Value before = holdingsOf(*answeredHoldings);
+        for (const auto& [name, value] : now.fields())
+            if (const Amount change = value.integerOr(0) - before[name].integerOr(0); change != 0)
+                untold[name] += change;
+        for (const auto& [name, value] : before.fields())
+            if (now[name].isAbsent())
+                untold[name] -= value.integerOr(0);
+    }
+    answeredHoldings = arrived;
+}
+
+void Playthrough::noteAnswer(const Value& answer)
+{
+    answeredHoldings = localServer->holdings();
+    for (const auto& [field, holdings] : holdingsTold)
+        if (answer[field].isPresent())
+            for (const std::string_view name : holdings)
+                untold.erase(std::string(name));
 }
 
 void Playthrough::check(bool atEnd)
@@ -247,7 +300,7 @@ void Playthrough::check(bool atEnd)
            interceptions.empty() ? "" : interceptions.begin()->first);
     // An event's figure is drawn from the answer that brought it, even while a countdown ticks on.
     if (localServer && areAnswersTrue && client->loggedInVisit.isAlive() && gNet().isIdle() && !http().isBusy()) {
-        const std::vector<std::string> stale = findStaleEventFigures(*localServer, changedFigures);
+        const std::vector<std::string> stale = findStaleEventFigures(toldFigures);
         expect(stale.empty(), "an event's figure is stale:\n  {}", fmt::join(stale, "\n  "));
     }
     if (!isQuiet())
@@ -286,18 +339,32 @@ void Playthrough::checkHoldings()
 {
     if (!localServer || !areHoldingsCompared || !client->loggedInVisit.isAlive() || !server().holdings())
         return;
-    const Value ours = holdingsOf(userModel());
-    const Value theirs = holdingsOf(*server().holdings());
+    const Seconds now = server().now();
+    const Value told = holdingsOf(userModel());
+    const Value ours = holdingsOf(restedAt(userModel(), now));
+    const Value theirs = holdingsOf(restedAt(*server().holdings(), now));
     std::set<std::string> differences;
     for (const Value* side : {&ours, &theirs})
         for (const auto& field : side->fields()) {
             const std::string& name = field.first;
-            if (!isTold(name, ours))
+            if (!isTold(name, told))
                 continue;
-            if (!isSameHolding(name, ours[name].integerOr(0), theirs[name].integerOr(0)) &&
-                std::ranges::none_of(excusedFields, [&](const auto& excused) { return name.starts_with(excused); }))
-                differences.insert(fmt::format("{}: {} here, {} on the server", name, ours[name].integerOr(0),
-                                               theirs[name].integerOr(0)));
+            const Amount own = ours[name].integerOr(0);
+            const Amount kept = theirs[name].integerOr(0);
+            const auto notYetTold = untold.find(name);
+            if (isSameHolding(name, own, kept)) {
+                // The client has caught up with what the server did alone.
+                if (notYetTold != untold.end())
+                    untold.erase(notYetTold);
+                continue;
+            }
+            if ((notYetTold != untold.end() && own == kept - notYetTold->second) ||
+                std::ranges::any_of(excusedFields, [&](const auto& excused) { return name.starts_with(excused); }))
+                continue;
+            differences.insert(notYetTold == untold.end()
+                                   ? fmt::format("{}: {} here, {} on the server", name, own, kept)
+                                   : fmt::format("{}: {} here, {} on the server, of which {} not yet told", name, own,
+                                                 kept, notYetTold->second));
         }
     expect(differences.empty(), "the holdings differ:\n  {}", fmt::join(differences, "\n  "));
 }

@@ -4,6 +4,7 @@
 #include "app/app.hpp"
 #include "devserver/server.hpp"
 #include "drive/screenReader.hpp"
+#include "drive/shownFigures.hpp"
 #include "engine/platform/http.hpp"
 #include "headless/headlessHost.hpp"
 
@@ -47,11 +48,12 @@ public:
     /// differ.
     void intercept(std::string cmd, server::Interception interception);
     /// Lets `change` act on the server, after comparing the holdings if all is quiet; if it alters the role's holdings,
-    /// they are not compared until the next login, and a figure of an event that it alters until the next request.
+    /// they are not compared until the next login. What it alters of an event's figures, a screen shows once an answer
+    /// tells it.
     void changeServer(const Callback<>& change);
     /// Fails on whatever was reported, on a guard left behind, on a figure of the player's own that a hub draws
-    /// otherwise than the record holds, on an event's figure that a screen shows otherwise than the server keeps, and,
-    /// in a hub or `atEnd`, on holdings that differ.
+    /// otherwise than the record holds, on an event's figure that a screen shows otherwise than the answers told it,
+    /// and, in a hub or `atEnd`, on holdings that differ.
     void check(bool atEnd = false);
     /// Whether the client has been told that field of its holdings: by the login, or since by a screen that shows it.
     bool isTold(const std::string& field) const;
@@ -82,15 +84,24 @@ private:
     void checkGuards();
     void checkHoldings();
     bool isTold(const std::string& field, const Value& ours) const;
+    /// As a command arrives, after the server has followed the time: what it changed since the last answer, it did
+    /// alone.
+    void noteArrival();
+    /// As an answer is written.
+    void noteAnswer(const Value& answer);
 
     std::string serverUrl;
     std::unique_ptr<server::Server> localServer;
     std::multimap<std::string, server::Interception> interceptions;
     std::unique_ptr<Client> client;
     std::set<std::string> toasts;
-    /// The figures of the events that the server changed of itself since the client last asked it anything: what a
-    /// screen shows of them was told before.
-    std::set<std::string> changedFigures;
+    /// What the answers told of the figures that the events' screens show.
+    ToldFigures toldFigures;
+    /// The server's holdings as the last answer, or a development switch, left them.
+    std::optional<Holdings> answeredHoldings;
+    /// What the server has changed of the holdings of itself, as a command arrived, and no answer has told since: by
+    /// field, how much the client's figure may lag behind.
+    std::map<std::string, Amount> untold;
     /// The client's holdings as the last login left them.
     Value loginHoldings;
 };

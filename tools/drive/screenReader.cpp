@@ -7,6 +7,7 @@
 #include "engine/text/text.hpp"
 #include "gamelib/widgets/numImg.hpp"
 #include "ui/maskLayer.hpp"
+#include "util/numlib.hpp"
 
 #include <fmt/format.h>
 
@@ -59,9 +60,10 @@ std::vector<Handle<DisplayObject>> findAll(const Target& target)
     std::vector<Handle<DisplayObject>> whole;
     forEachShown(*stage().root(), [&](DisplayObject& object) {
         const auto* text = target.isName ? nullptr : dynamic_cast<const Text*>(&object);
-        if (text ? text->text() == target.words : target.isName && hasPath(object, target.words))
+        const std::string shown = text ? plainText(text->text()) : "";
+        if (text ? shown == target.words : target.isName && hasPath(object, target.words))
             whole.emplace_back(&object);
-        else if (text && text->text().find(target.words) != std::string::npos)
+        else if (text && shown.find(target.words) != std::string::npos)
             partial.emplace_back(&object);
     });
     partial.insert(partial.end(), whole.begin(), whole.end());
@@ -105,14 +107,26 @@ std::optional<Point> reach(Handle<DisplayObject> object)
     return object ? uncoveredPoint(*object) : std::nullopt;
 }
 
-std::vector<std::string> textsIn(Handle<DisplayObject> root)
+std::string plainText(std::string_view text)
+{
+    std::string plain;
+    for (std::size_t at = 0; at < text.size();) {
+        const bool isNoBreak = text.substr(at).starts_with(numlib::noBreakSpace);
+        plain += isNoBreak ? ' ' : text[at];
+        at += isNoBreak ? numlib::noBreakSpace.size() : 1;
+    }
+    return plain;
+}
+
+std::vector<std::string> textsIn(Handle<DisplayObject> root, bool isPlain)
 {
     std::vector<std::string> texts;
+    const auto add = [&](const std::string& text) { texts.push_back(isPlain ? plainText(text) : text); };
     forEachShown(*root, [&](DisplayObject& object) {
         if (const auto* text = dynamic_cast<const Text*>(&object); text && !text->text().empty())
-            texts.push_back(text->text());
+            add(text->text());
         else if (const auto* number = dynamic_cast<const gUI::NumImg*>(&object))
-            texts.push_back(number->text());
+            add(number->text());
     });
     return texts;
 }

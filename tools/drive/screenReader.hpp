@@ -24,7 +24,10 @@ std::optional<Point> uncoveredPoint(const DisplayObject& object);
 /// The same, after scrolling a list to it if need be.
 std::optional<Point> reach(Handle<DisplayObject> object);
 
-std::vector<std::string> textsIn(Handle<DisplayObject> root);
+/// A shown text as a journey writes it: a no-break space reads as a blank.
+std::string plainText(std::string_view text);
+/// From the back to the front; `isPlain`, each as `plainText` gives it.
+std::vector<std::string> textsIn(Handle<DisplayObject> root, bool isPlain = true);
 /// The visible tree, a line for each object that has a name, a text or a picture.
 std::string dumpTree();
 

@@ -13,6 +13,7 @@
 
 #include <fmt/format.h>
 
+#include <cctype>
 #include <ranges>
 
 namespace drive {
@@ -31,7 +32,8 @@ std::vector<ShownFigure> shownFigures()
     return {
         {"main/wealth", fmt::format("Богатство: {}", standing.wealth)},
         {"main/contribution", fmt::format("Личный вклад: {}/{}", standing.contribution, standing.contributionAll)},
-        {"main/exp", fmt::format("{}/", standing.exp)},
+        // Short of the next level, as the bar writes a figure that heads for a goal.
+        {"main/exp", numlib::Y(standing.exp, numlib::Rounding::down) + "/"},
     };
 }
 
@@ -39,60 +41,58 @@ std::vector<ShownFigure> shownFigures()
 /// a row's "Сервер 1" would into its score.
 std::string shownText(const Handle<DisplayObject>& object, std::string_view between = "")
 {
-    return fmt::format("{}", fmt::join(textsIn(object), between));
+    return fmt::format("{}", fmt::join(textsIn(object, false), between));
 }
 
-/// The last run of digits in `text`, below nothing where a minus stands before it after a blank; nothing when it has
-/// no digit.
-std::optional<Amount> lastNumberIn(std::string_view text)
+/// The last run of digits in `text`, with the no-break spaces that group them, below nothing where a minus stands
+/// before it after a blank; nothing when it has no digit.
+std::optional<Amount> lastNumberIn(std::string_view shown)
 {
+    std::string text;
+    for (std::size_t at = 0; at < shown.size(); ++at) {
+        const bool isGroupGap = at > 0 && shown.substr(at).starts_with(numlib::noBreakSpace) &&
+                                std::isdigit(static_cast<unsigned char>(shown[at - 1])) &&
+                                at + numlib::noBreakSpace.size() < shown.size() &&
+                                std::isdigit(static_cast<unsigned char>(shown[at + numlib::noBreakSpace.size()]));
+        if (isGroupGap)
+            at += numlib::noBreakSpace.size() - 1;
+        else
+            text += shown[at];
+    }
     const auto end = text.find_last_of("0123456789");
-    if (end == std::string_view::npos)
+    if (end == std::string::npos)
         return std::nullopt;
     const auto before = text.find_last_not_of("0123456789", end);
-    const std::size_t begin = before == std::string_view::npos ? 0 : before + 1;
-    const Amount number = std::stoll(std::string(text.substr(begin, end + 1 - begin)));
+    const std::size_t begin = before == std::string::npos ? 0 : before + 1;
+    const Amount number = std::stoll(text.substr(begin, end + 1 - begin));
     const bool isNegative =
-        before != std::string_view::npos && text[before] == '-' && (before == 0 || text[before - 1] == ' ');
+        before != std::string::npos && text[before] == '-' && (before == 0 || text[before - 1] == ' ');
     return isNegative ? -number : number;
 }
 
-/// How the server is asked for the figure that the screen shows.
-struct Asking {
-    std::vector<std::string> args;
-    std::optional<Seconds> at;
-};
-
-/// Nothing when no request has named the figure yet.
-std::optional<Asking> askingOf(const EventFigure& figure, const server::Server& server)
+/// As the screens shorten a figure that heads for no goal.
+std::string shortened(Amount figure)
 {
-    if (figure.askedBy.empty() && figure.namedBy.empty())
-        return Asking{};
-    const auto& commands = server.commandsSeen();
-    const auto named = [&](const server::Command& command) -> std::optional<std::vector<std::string>> {
-        if (const auto by = figure.namedBy.find(command.cmd); by != figure.namedBy.end())
-            return std::vector{std::to_string(by->second)};
-        if (figure.askedBy.empty() || (!figure.answeredBy.empty() && !figure.answeredBy.contains(command.cmd)))
-            return std::nullopt;
-        std::vector<std::string> args;
-        for (const std::string& field : figure.askedBy) {
-            if (!command.data.isRecord() || !command.data[field].isNumber())
-                return std::nullopt;
-            args.push_back(std::to_string(command.data[field].integer()));
-        }
-        return args;
-    };
-    const auto asked = std::ranges::find_if(commands | std::views::reverse,
-                                            [&](const server::Command& command) { return named(command).has_value(); });
-    if (asked == commands.rend())
-        return std::nullopt;
-    return Asking{.args = *named(*asked), .at = figure.isReadWhenAsked ? std::optional(asked->at) : std::nullopt};
+    return numlib::Y(figure);
 }
 
-std::optional<Amount> keptFigure(const EventFigure& figure, const server::Server& server)
+/// The arguments by which the answer to `command` names the figure, when it does: every answer tells a figure that
+/// the server keeps one of.
+std::optional<std::vector<std::string>> namedArguments(const EventFigure& figure, const server::Command& command)
 {
-    const auto asking = askingOf(figure, server);
-    return asking ? server.figure(figure.serverFigure, asking->args, asking->at) : std::nullopt;
+    if (figure.askedBy.empty() && figure.namedBy.empty())
+        return std::vector<std::string>{};
+    if (const auto by = figure.namedBy.find(command.cmd); by != figure.namedBy.end())
+        return std::vector{std::to_string(by->second)};
+    if (figure.askedBy.empty() || (!figure.answeredBy.empty() && !figure.answeredBy.contains(command.cmd)))
+        return std::nullopt;
+    std::vector<std::string> args;
+    for (const std::string& field : figure.askedBy) {
+        if (!command.data.isRecord() || !command.data[field].isNumber())
+            return std::nullopt;
+        args.push_back(std::to_string(command.data[field].integer()));
+    }
+    return args;
 }
 
 /// Whether `shown` ends in the figure as the screen writes it, or else reads it as its last number.
@@ -104,26 +104,37 @@ bool reads(const std::string& shown, const EventFigure& figure, Amount kept)
     if (!shown.ends_with(written))
         return false;
     const std::size_t before = shown.size() - written.size();
-    return before == 0 || std::string_view("0123456789.-").find(shown[before - 1]) == std::string_view::npos;
+    return before == 0 || std::string_view("0123456789.,-").find(shown[before - 1]) == std::string_view::npos;
 }
 
 } // namespace
 
-std::vector<std::string> findStaleEventFigures(const server::Server& server, const std::set<std::string>& excused)
+void noteToldFigures(const server::Server& server, const server::Command& command, ToldFigures& told)
+{
+    const std::vector<EventFigure>& figures = eventFigures();
+    for (std::size_t index = 0; index < figures.size(); ++index)
+        if (auto args = namedArguments(figures[index], command)) {
+            const std::optional<Amount> kept = server.figure(figures[index].serverFigure, *args);
+            told[index] = {.args = std::move(*args), .kept = kept};
+        }
+}
+
+std::vector<std::string> findStaleEventFigures(const ToldFigures& told)
 {
     std::vector<std::string> faults;
     const std::string_view screen = scenes().currentName();
-    for (const EventFigure& figure : eventFigures()) {
-        if (figure.screen != screen || excused.contains(figure.serverFigure))
+    const std::vector<EventFigure>& figures = eventFigures();
+    for (const auto& [index, answered] : told) {
+        const EventFigure& figure = figures[index];
+        if (figure.screen != screen || !answered.kept)
             continue;
         for (const Handle<DisplayObject>& object : findAll({.isName = true, .words = figure.control})) {
             // What a panel covers, the screen may bring up to date as it comes out again.
             if (!uncoveredPoint(*object))
                 continue;
-            const std::string shown = shownText(object, "\n");
-            if (const std::optional<Amount> kept = keptFigure(figure, server); kept && !reads(shown, figure, *kept))
-                faults.push_back(fmt::format("#{} over {} reads \"{}\" where the server keeps {} {}", figure.control,
-                                             figure.screen, shown, figure.serverFigure, *kept));
+            if (const std::string shown = shownText(object, "\n"); !reads(shown, figure, *answered.kept))
+                faults.push_back(fmt::format("#{} over {} reads \"{}\" where the server told {} {}", figure.control,
+                                             figure.screen, shown, figure.serverFigure, *answered.kept));
         }
     }
     return faults;
@@ -133,12 +144,17 @@ const std::vector<EventFigure>& eventFigures()
 {
     // The two duels of servers are entered by requests of their own.
     const std::map<std::string, int> duels{{"020100_RC", 1}, {"030100_RC", 2}};
-    const auto tribunalStanding = [](std::string control, std::string serverFigure) {
+    // The elimination tribunal's entry and ranking tell the standings; a duel's answer tells what it adds to the
+    // player's own score.
+    std::map<std::string, int> eliminationDuels;
+    for (const std::string_view cmd : servantDuel::eliminationCommands)
+        eliminationDuels.emplace(cmd, 0);
+    const auto tribunalStanding = [&](std::string control, std::string serverFigure, bool isOwn) {
         return EventFigure{.screen = "active.jueDiYaMenView",
                            .control = std::move(control),
                            .serverFigure = std::move(serverFigure),
-                           .namedBy = {{"090100_RC", 0}, {"090109_RC", 0}},
-                           .isReadWhenAsked = true};
+                           .namedBy = isOwn ? eliminationDuels
+                                            : std::map<std::string, int>{{"090100_RC", 0}, {"090109_RC", 0}}};
     };
     // The tribunal's arenas, each by all of its commands.
     std::map<std::string, int> arenas;
@@ -159,14 +175,14 @@ const std::vector<EventFigure>& eventFigures()
         {enemyHunt::crossHunt.scene, "eventShop/points", "crossHuntPoints"},
         {enemyHunt::localHunt.scene, "scores/own", "huntScore"},
         // The rankings of one server, where the simulated players gain by the hour.
-        {enemyHunt::localHunt.scene, "rankingPopup/own3", "huntRankScore", {"rankType"}, {}, nullptr, true},
-        {tomb::localTomb.scene, "rankingPopup/ownScore", "tombRankScore", {"rankType"}, {}, nullptr, true},
-        {tomb::localTomb.scene, "rankBoard/ownScore", "tombRankScore", {"rankType"}, {}, nullptr, true},
+        {enemyHunt::localHunt.scene, "rankingPopup/own3", "huntRankScore", {"rankType"}},
+        {tomb::localTomb.scene, "rankingPopup/ownScore", "tombRankScore", {"rankType"}},
+        {tomb::localTomb.scene, "rankBoard/ownScore", "tombRankScore", {"rankType"}},
         // Across servers, the player's own and his server's, as the request's "rankID" names.
-        {enemyHunt::crossHunt.scene, "rankingPopup/own3", "crossHuntRankScore", {"rankID"}, {}, nullptr, true},
-        {enemyHunt::crossHunt.scene, "rankBoard/ownScore", "crossHuntRankScore", {"rankID"}, {}, nullptr, true},
-        {tomb::crossTomb.scene, "rankingPopup/ownScore", "crossTombRankScore", {"rankID"}, {}, nullptr, true},
-        {tomb::crossTomb.scene, "rankBoard/ownScore", "crossTombRankScore", {"rankID"}, {}, nullptr, true},
+        {enemyHunt::crossHunt.scene, "rankingPopup/own3", "crossHuntRankScore", {"rankID"}},
+        {enemyHunt::crossHunt.scene, "rankBoard/ownScore", "crossHuntRankScore", {"rankID"}},
+        {tomb::crossTomb.scene, "rankingPopup/ownScore", "crossTombRankScore", {"rankID"}},
+        {tomb::crossTomb.scene, "rankBoard/ownScore", "crossTombRankScore", {"rankID"}},
         {tomb::localTomb.scene, "eventShop/points", "tombPoints"},
         {tomb::crossTomb.scene, "eventShop/points", "crossTombPoints"},
         {"map.horseRaceView", "eventShop/points", "horseRacePoints"},
@@ -175,44 +191,39 @@ const std::vector<EventFigure>& eventFigures()
         {"active.warView", "warAwards/points", "warPoints"},
         {"map.feastView", "feastShop/points", "banquetPoints"},
         {"active.multiActiveView", "eventShop/points", "multiActivePoints", {"activityID"}},
-        {"active.atlistRankView", "ranking/own", "rankEventScore", {"rankType"}},
-        // The members of other alliances gain by the hour.
-        {"active.allianceRankView", "ranking/own", "rankEventScore", {"rankType"}, {}, nullptr, true},
-        {"active.multiNewListRankView", "leaders/own", "crossRankScore", {"rankType"}, duels, numlib::Y},
-        {"active.multiNewListRankView", "playerRanking/own", "crossRankScore", {"rankType"}, duels, numlib::Y},
+        // The rank events' own line comes with their ranking alone; the members of other alliances gain by the hour.
+        {.screen = "active.atlistRankView",
+         .control = "ranking/own",
+         .serverFigure = "rankEventScore",
+         .askedBy = {"rankType"},
+         .answeredBy = {"090701"}},
+        {.screen = "active.allianceRankView",
+         .control = "ranking/own",
+         .serverFigure = "rankEventScore",
+         .askedBy = {"rankType"},
+         .answeredBy = {"090703"}},
+        {"active.multiNewListRankView", "leaders/own", "crossRankScore", {"rankType"}, duels, shortened},
+        {"active.multiNewListRankView", "playerRanking/own", "crossRankScore", {"rankType"}, duels, shortened},
         // A server's total gains by the hour with its simulated players.
         {.screen = "active.multiNewListRankView",
          .control = "serverRanking/own",
          .serverFigure = "crossRankServerScore",
          .askedBy = {"rankType"},
          .namedBy = duels,
-         .isReadWhenAsked = true,
          .answeredBy = {"040100_RC", "030001_GC"}},
         // The simulated players' throws come by the hour.
-        {"active.multiActiveView",
-         "rankingPopup/own3",
-         "multiActiveScore",
-         {"activityID", "rankType"},
-         {},
-         nullptr,
-         true},
+        {"active.multiActiveView", "rankingPopup/own3", "multiActiveScore", {"activityID", "rankType"}},
         // A squad's simulated members gain by the hour.
-        {"active.battleRankView",
-         "ranking/ownScore",
-         "squadContestPoints",
-         {"rankType", "isTeamRank"},
-         {},
-         numlib::Y,
-         true},
+        {"active.battleRankView", "ranking/ownScore", "squadContestPoints", {"rankType", "isTeamRank"}, {}, shortened},
         {"map.horseRaceView", "rankingPopup/own4", "horseRaceSquadMetres"},
         // The weekly battle's ranking, from the alliance's screen or from the battle that overlays it.
         {std::string(alliance::sceneName), "ranks/ownPoints", "allianceBattlePoints"},
-        // The tribunal's standings come with its entry and its ranking; the simulated members gain by the hour.
-        tribunalStanding("personRanking/own/score", "eliminationScore"),
-        tribunalStanding("members/own/score", "eliminationScore"),
-        tribunalStanding("standing/score", "eliminationScore"),
-        tribunalStanding("allianceRanking/own/score", "eliminationAllianceScore"),
-        tribunalStanding("preFight/player", "eliminationScore"),
+        // The simulated members gain by the hour.
+        tribunalStanding("personRanking/own/score", "eliminationScore", true),
+        tribunalStanding("members/own/score", "eliminationScore", true),
+        tribunalStanding("standing/score", "eliminationScore", true),
+        tribunalStanding("allianceRanking/own/score", "eliminationAllianceScore", false),
+        tribunalStanding("preFight/player", "eliminationScore", true),
         // The tribunal's, and the contests' between servers that play as it does.
         {.screen = "map.yamenView",
          .control = "tribunalRanking/own",
@@ -226,26 +237,16 @@ const std::vector<EventFigure>& eventFigures()
         {.screen = "map.areaYamenView",
          .control = "serverRanking/own",
          .serverFigure = "crossRankServerScore",
-         .namedBy = scoreboards,
-         .isReadWhenAsked = true},
+         .namedBy = scoreboards},
         {"active.warView", "warRanking/own4", "warWins"},
         {"active.warView", "warFinalRanking/own4", "warFinalWins"},
         {"map.feastView", "feastRanking/ranking/own/score", "banquetScore"},
         {"map.taofaView", "ranks/own", "expeditionScore"},
         {"map.tradeView", "ranks/own", "tradeScore"},
-        {"active.limitAwardView", "limitRanking/own", "limitedGoalProgress", {"limitType"}, {}, numlib::Y},
-        {std::string(alliance::sceneName), "buildRecord/own", "landmarkHonours", {"placeID"}, {}, numlib::Y},
+        {"active.limitAwardView", "limitRanking/own", "limitedGoalProgress", {"limitType"}, {}, shortened},
+        {std::string(alliance::sceneName), "buildRecord/own", "landmarkHonours", {"placeID"}, {}, shortened},
     };
     return figures;
-}
-
-std::map<std::string, Amount> serverFigures(const server::Server& server)
-{
-    std::map<std::string, Amount> kept;
-    for (const EventFigure& figure : eventFigures())
-        if (const auto figureKept = keptFigure(figure, server))
-            kept[figure.serverFigure] = *figureKept;
-    return kept;
 }
 
 std::vector<std::string> findStaleFigures()

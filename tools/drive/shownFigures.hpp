@@ -25,8 +25,6 @@ struct EventFigure {
     /// How the screen writes the figure, when it writes it short ("2.5 млн."); by default the last number that the
     /// control reads is the figure.
     std::string (*written)(Amount) = nullptr;
-    /// A figure that grows by the clock is read as it stood when the request that names it was answered.
-    bool isReadWhenAsked = false;
     /// Where other requests name it by the same fields, the only ones whose answers bring it.
     std::set<std::string> answeredBy;
 };
@@ -37,11 +35,19 @@ const std::vector<EventFigure>& eventFigures();
 /// Each shown figure that reads otherwise than the record holds, naming the control: a figure that the screen alone has
 /// lowered or raised again after the answer, or one that it left undrawn.
 std::vector<std::string> findStaleFigures();
-/// The same for the figures of the events on screen, against what the `server` keeps, but for those named in
-/// `excused`.
-std::vector<std::string> findStaleEventFigures(const server::Server& server, const std::set<std::string>& excused);
+/// What the answers have told of a figure: the arguments of the latest answer that names it, and what the server kept
+/// of it as that answer was written; nothing where the role keeps none.
+struct ToldFigure {
+    std::vector<std::string> args;
+    std::optional<Amount> kept;
+};
+/// By the figure's place in `eventFigures`.
+using ToldFigures = std::map<std::size_t, ToldFigure>;
 
-/// What the server keeps of every figure in `eventFigures`, by its name.
-std::map<std::string, Amount> serverFigures(const server::Server& server);
+/// Takes down what the answer to `command`, just written, tells of the figures: what the server changes of itself or
+/// another player changes later, a screen shows once an answer tells it.
+void noteToldFigures(const server::Server& server, const server::Command& command, ToldFigures& told);
+/// Each figure of the events on screen that reads otherwise than the answers told it, naming the control.
+std::vector<std::string> findStaleEventFigures(const ToldFigures& told);
 
 } // namespace drive

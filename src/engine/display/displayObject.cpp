@@ -33,6 +33,16 @@ void DisplayObject::removeSelf()
         return;
     endSubtree();
     stage().removed.push_back(holder->release(*this));
+    stage().untie();
+}
+
+void DisplayObject::goesWith(Handle<DisplayObject> owner, Callback<> action)
+{
+    if (!action)
+        action = [self = Handle<DisplayObject>(this)] { self.remove(); };
+    stage().ties.push_back({.dependent = this, .owner = std::move(owner), .action = std::move(action)});
+    // An owner that has already gone takes it at once.
+    stage().untie();
 }
 
 void DisplayObject::toFront()

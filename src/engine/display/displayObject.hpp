@@ -52,6 +52,10 @@ public:
     }
     /// Takes effect at once, for the whole subtree; the memory goes at the end of the frame.
     void removeSelf();
+    /// Runs `action`, by default this object's removal, as soon as `owner` has been removed, and never once this one
+    /// has gone; an owner that is gone already, or none, takes it at once. For what lies elsewhere in the tree and uses
+    /// `owner`, such as a popup above the screen that opened it.
+    void goesWith(Handle<DisplayObject> owner, Callback<> action = {});
     void toFront();
     void toBack();
 

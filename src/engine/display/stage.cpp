@@ -1,6 +1,7 @@
 #include "engine/display/stage.hpp"
 
 #include "util/diagnostics.hpp"
+#include "util/guard.hpp"
 
 #include <cmath>
 
@@ -45,6 +46,7 @@ Stage::Stage() : tree(std::make_unique<Group>()) {}
 
 Stage::~Stage()
 {
+    ties.clear();
     tree->removeChildren();
     endFrame();
 }
@@ -54,6 +56,24 @@ void Stage::endFrame()
     // What a removed object captured may remove further objects as it goes.
     while (!removed.empty())
         std::exchange(removed, {});
+}
+
+void Stage::untie()
+{
+    if (isUntying)
+        return;
+    isUntying = true;
+    const Guard done([this] { isUntying = false; });
+    // One at a time, since an action removes objects, and with them the owners of further ties.
+    for (;;) {
+        std::erase_if(ties, [](const Tie& tie) { return !tie.dependent; });
+        const auto gone = std::ranges::find_if(ties, [](const Tie& tie) { return !tie.owner; });
+        if (gone == ties.end())
+            return;
+        const Callback<> action = std::move(gone->action);
+        ties.erase(gone);
+        reportingFailure(action);
+    }
 }
 
 std::vector<Handle<DisplayObject>> Stage::listenersAt(Point at) const

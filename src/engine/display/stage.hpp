@@ -60,12 +60,22 @@ private:
     friend class DisplayObject;
     friend class Group;
 
+    struct Tie {
+        Handle<DisplayObject> dependent;
+        Handle<DisplayObject> owner;
+        Callback<> action;
+    };
+    /// Runs the actions of the ties whose owners have gone, and of those that this brings down in turn.
+    void untie();
+
     bool deliver(DisplayObject& object, const Touch& touch);
     void dispatchTouch(Touch::Phase phase, Point at);
     void dispatchTap(Point at);
     KeyboardTarget* keyboardTarget() const;
 
     std::vector<std::unique_ptr<DisplayObject>> removed;
+    std::vector<Tie> ties;
+    bool isUntying = false;
     std::unique_ptr<Group> tree;
     Handle<DisplayObject> focused;
     Handle<DisplayObject> editing;

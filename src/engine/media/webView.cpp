@@ -2,6 +2,7 @@
 
 #include "engine/display/shapes.hpp"
 #include "engine/platform/device.hpp"
+#include "engine/platform/http.hpp"
 #include "engine/text/text.hpp"
 
 namespace {
@@ -9,6 +10,18 @@ namespace {
 constexpr float margin = 30;
 constexpr Size buttonSize{320, 70};
 constexpr Color gold = Color::rgb(0xd9ab4f);
+constexpr int pageTimeout = 10;
+
+/// The title of an HTML page, or nothing.
+std::optional<std::string> titleOf(std::string_view page)
+{
+    constexpr std::string_view opening = "<title>", closing = "</title>";
+    const auto from = page.find(opening);
+    const auto to = from == page.npos ? page.npos : page.find(closing, from);
+    if (to == page.npos || to == from + opening.size())
+        return std::nullopt;
+    return std::string(page.substr(from + opening.size(), to - from - opening.size()));
+}
 
 } // namespace
 
@@ -19,9 +32,15 @@ Handle<Group> newWebView(Handle<Group> parent, Rect area, std::string url)
 
     const TextStyle addressStyle{
         .color = gold, .width = area.width() - 2 * margin, .align = Align::center, .maxLines = 4};
+    // The page's title stands for it once the page has come; until then, or when it cannot be had, its address.
     const auto address = panel->add<Text>(std::vector<TextRun>{{url}}, addressStyle);
+    address->setName("page");
     address->setAnchor(anchor::bottom);
     address->setY(-margin / 2);
+    http().send(address, {.url = url, .deadlineSeconds = pageTimeout}, [address](const HttpResponse& page) {
+        if (const auto title = page.isSuccess() ? titleOf(page.body) : std::nullopt)
+            address->setText(*title);
+    });
 
     const Rect plate = Rect::at({-buttonSize.width / 2, margin / 2}, buttonSize);
     const auto button = newRoundedRect(panel, plate, 12);

@@ -60,18 +60,21 @@ void DesktopBridge::sdkLogin(Callback<std::string_view> onLogin)
         if (!filelib::isPresent(file))
             return onLogin(newAccount(true).dump());
 
-        const auto aside = filelib::setAside(file);
+        // Nothing is moved before the player has answered: whoever quits here is asked again at the next start.
+        const auto aside = filelib::asideName(file);
         const std::string message =
-            aside ? fmt::format("Файл учетной записи поврежден, и прочитать его не удалось. Он сохранен как\n{}\n"
-                                "Игра продолжится с новой учетной записью.",
-                                aside->string())
-                  : fmt::format("Файл учетной записи поврежден, и прочитать его не удалось. Он остался на месте:\n{}\n"
-                                "Новая учетная запись будет действовать только до выхода из игры.",
-                                file.string());
+            aside
+                ? fmt::format("Файл учетной записи поврежден, и прочитать его не удалось. Он будет сохранен как\n{}\n"
+                              "Игра продолжится с новой учетной записью.",
+                              aside->string())
+                : fmt::format("Файл учетной записи поврежден, и прочитать его не удалось. Он останется на месте:\n{}\n"
+                              "Новая учетная запись будет действовать только до выхода из игры.",
+                              file.string());
         device().showAlert(this, {.title = "Учетная запись повреждена",
                                   .message = message,
                                   .buttons = {"Продолжить"},
-                                  .onButton = [this, onLogin, isKept = aside.has_value()](int) {
+                                  .onButton = [this, onLogin, file, isMovable = aside.has_value()](int) {
+                                      const bool isKept = isMovable && filelib::setAside(file).has_value();
                                       onLogin(newAccount(isKept).dump());
                                   }});
     });

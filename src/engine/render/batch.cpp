@@ -1,10 +1,11 @@
 #include "engine/render/batch.hpp"
 
+#include "engine/render/shaderProgram.hpp"
+
 #include <GLES3/gl3.h>
 #include <fmt/format.h>
 
 #include <cmath>
-#include <stdexcept>
 
 namespace {
 
@@ -65,23 +66,6 @@ void main()
 #endif
 })";
 
-void attachShader(GLuint program, GLenum kind, const std::string& preamble, const char* body)
-{
-    const GLuint shader = glCreateShader(kind);
-    const std::array sources{preamble.c_str(), body};
-    glShaderSource(shader, sources.size(), sources.data(), nullptr);
-    glCompileShader(shader);
-    GLint isCompiled = GL_FALSE;
-    glGetShaderiv(shader, GL_COMPILE_STATUS, &isCompiled);
-    if (!isCompiled) {
-        std::array<char, 1024> log{};
-        glGetShaderInfoLog(shader, log.size(), nullptr, log.data());
-        throw std::runtime_error(fmt::format("a shader does not compile: {}", log.data()));
-    }
-    glAttachShader(program, shader);
-    glDeleteShader(shader);
-}
-
 void describeAttribute(GLuint index, GLint count, GLenum type, std::size_t offset)
 {
     glEnableVertexAttribArray(index);
@@ -117,21 +101,20 @@ Batch::~Batch()
     glDeleteVertexArrays(1, &vertexArray);
 }
 
-const Batch::Program& Batch::program()
+const Batch::Program& Batch::useProgram()
 {
     const int gray = state.isGray;
     const int blur = state.blur > 0;
     const int mask = state.maskTexture != 0;
     Program& chosen = programs[gray | blur << 1 | mask << 2];
-    if (chosen.id != 0)
+    if (chosen.id != 0) {
+        glUseProgram(chosen.id);
         return chosen;
+    }
 
     const auto preamble =
         fmt::format("#version 300 es\n#define GRAY {}\n#define BLUR {}\n#define MASK {}\n", gray, blur, mask);
-    const GLuint id = glCreateProgram();
-    attachShader(id, GL_VERTEX_SHADER, preamble, vertexSource);
-    attachShader(id, GL_FRAGMENT_SHADER, preamble, fragmentSource);
-    glLinkProgram(id);
+    const GLuint id = linkProgram(preamble, vertexSource, fragmentSource);
     glUseProgram(id);
     glUniform1i(glGetUniformLocation(id, "mask"), 1);
     return chosen = {id, glGetUniformLocation(id, "toClip"), glGetUniformLocation(id, "toMask"),
@@ -164,9 +147,8 @@ void Batch::flush()
     if (pending == 0)
         return;
     const DriverClock::Span span(driver);
-    const Program& shader = program();
+    const Program& shader = useProgram();
     const float down = topDown ? 1 : -1;
-    glUseProgram(shader.id);
     glUniform4f(shader.toClip, 2 / target.width, 2 * down / target.height, -1, -down);
     if (state.blur > 0)
         glUniform1f(shader.blur, state.blur);

@@ -64,7 +64,8 @@ private:
         int toMask = 0;
         int blur = 0;
     };
-    const Program& program();
+    /// Binds the program of the current state, built when first needed.
+    const Program& useProgram();
 
     std::vector<Vertex> vertices;
     std::size_t pending = 0;

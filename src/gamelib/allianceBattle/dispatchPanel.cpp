@@ -101,6 +101,7 @@ public:
           mode(mode),
           listener(std::move(listener))
     {
+        closesWith(&panel);
         order = gUI::createCommonButton({.parent = content,
                                          .name = "order",
                                          .btnType = gUI::Btn::lacquer,
@@ -290,6 +291,7 @@ public:
                        .height = 1100}),
           panel(panel)
     {
+        closesWith(&panel);
         const Rect room = area();
         const BagPanelTexts& texts = panel.options.bag;
         ui::newText({.parent = content,
@@ -393,20 +395,26 @@ private:
             gUI::toast("Пожалуйста, сначала отправьте советника");
             return;
         }
-        const Handle<BagPanel> self(this);
-        const auto used = [self, panel = &panel](Handle<ServantPicker> picker) {
+        // The answer reaches the model whatever the player has closed meanwhile; only the redraw needs the panels.
+        const auto used = [self = Handle<BagPanel>(this),
+                           owner = Handle<DispatchPanel>(&panel)](Handle<ServantPicker> picker) {
             if (picker)
                 picker->closeAtOnce();
             if (self)
                 self->closeAtOnce();
-            panel->refreshArray();
-            gUI::toast("Мешочек с ценностями использован!");
+            if (owner) {
+                owner->refreshArray();
+                gUI::toast("Мешочек с ценностями использован!");
+            }
         };
         if (plan.planID == static_cast<int>(BagKind::ambush)) {
             auto picker = std::make_shared<Handle<ServantPicker>>();
-            *picker = openPopup<ServantPicker>(panel, ServantPicker::Mode::ambush, [this, picker, used](int servantID) {
-                panel.model.reqUsePlan(static_cast<int>(BagKind::ambush), servantID, [picker, used] { used(*picker); });
-            });
+            *picker = openPopup<ServantPicker>(panel, ServantPicker::Mode::ambush,
+                                               whileShown([this, picker, used](int servantID) {
+                                                   panel.model.reqUsePlan(static_cast<int>(BagKind::ambush), servantID,
+                                                                          [picker, used] { used(*picker); });
+                                               }));
+            (*picker)->closesWith(this);
             return;
         }
         panel.model.reqUsePlan(plan.planID, 0, [used] { used({}); });

@@ -140,7 +140,7 @@ Handle<Text> newNickName(Handle<Group> parent, std::string name)
 
 Handle<Text> newHpText(Handle<Group> parent, float y)
 {
-    return ui::newStrokeText({.parent = parent, .name = "hp", .size = 24, .strokeColor = gColor::color2, .y = y});
+    return ui::newStrokeText({.parent = parent, .name = "hp", .size = 22, .strokeColor = gColor::color2, .y = y});
 }
 
 std::string hpText(double value)

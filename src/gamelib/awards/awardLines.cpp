@@ -68,13 +68,14 @@ bool CostLine::isAffordable() const
 
 void CostLine::showNumbers()
 {
-    const std::string needed = numlib::YW(options.cost.amount);
     const Color enough = options.showsHeld ? gColor::green : gColor::lightWhite;
     const Color color = isAffordable() ? enough : gColor::warning;
-    if (options.showsHeld)
-        numbers->setRuns({{numlib::YW(heldNumber(options.cost)), color}, {"/" + needed}});
-    else
-        numbers->setRuns({{needed, color}});
+    if (options.showsHeld) {
+        const numlib::Towards shown = numlib::towardsYW(heldNumber(options.cost), options.cost.amount);
+        numbers->setRuns({{shown.part, color}, {"/" + shown.goal}});
+    } else {
+        numbers->setRuns({{numlib::YW(options.cost.amount), color}});
+    }
     layout::row({caption, icon, numbers}, {.gap = 6});
 }
 

@@ -36,12 +36,7 @@ public:
     {
         gMusic().playEffect("button");
         if (!options.note.empty())
-            ui::newText({.parent = head,
-                         .name = "note",
-                         .text = options.note,
-                         .size = 22,
-                         .color = gColor::green,
-                         .y = noteHeight / 2 - 10});
+            ui::newText({.parent = head, .name = "note", .text = options.note, .size = 22, .color = gColor::green});
         build();
     }
 

@@ -9,7 +9,6 @@
 #include "rules/items.hpp"
 #include "rules/tables/rows/vipRow.hpp"
 #include "sdks/sdk.hpp"
-#include "util/numlib.hpp"
 
 #include <algorithm>
 
@@ -86,7 +85,7 @@ void Channel::reqSend(std::string_view text, Callback<const Messages&> onComplet
     const UserModel& user = userModel();
     Value data = request(rules().sendCmd);
     data.set("nickName", user.nickName);
-    data.set(rules().textField, numlib::transferred(text, numlib::Transfer::escape));
+    data.set(rules().textField, text);
     data.set(rules().vipField, player::getVipConfig().vipLV);
     data.set("honorID", rules().spansServers ? player::getHonor() : user.honorID);
     data.set("loadTime", cursor(Direction::newer));

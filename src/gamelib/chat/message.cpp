@@ -1,6 +1,5 @@
 #include "gamelib/chat/message.hpp"
 
-#include "util/numlib.hpp"
 #include "util/utf8.hpp"
 
 namespace chat {
@@ -21,7 +20,7 @@ Message decode(const Value& row, int userAt, int serverAt, int textAt)
     return {.userID = row.at(userAt).integer(),
             .nickName = shown(row.at(userAt + 1).textOr(), longestName),
             .areaType = row.at(serverAt).int32(),
-            .text = shown(numlib::transferred(row.at(textAt).textOr()), longestText),
+            .text = shown(row.at(textAt).textOr(), longestText),
             .sendTime = row.at(textAt + 1).text(),
             .vipLV = row.at(textAt + 2).int32Or(0),
             .honorID = row.at(textAt + 3).int32Or(0)};

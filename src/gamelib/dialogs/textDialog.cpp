@@ -20,7 +20,10 @@ constexpr float buttonsAboveFoot = 76;
 class TextDialog : public Popup {
 public:
     TextDialog(const DialogOptions& options, int level, Color textColor)
-        : Popup({.level = level, .dim = 0.5f, .popsOut = false}), cancelListener(options.cancelListener)
+        : Popup({.level = level, .dim = 0.5f, .popsOut = false}),
+          cancelListener(options.cancelListener),
+          backListener(options.cancelListener || options.showType == ShowType::okAndCancel ? options.cancelListener
+                                                                                           : options.okListener)
     {
         setName(options.name);
         outlivesScreen = options.outlivesScreen || (!options.okListener && !options.cancelListener);
@@ -42,7 +45,7 @@ public:
         addButtons(options, frame->localBounds().bottom - buttonsAboveFoot);
     }
 
-    void dismiss() override { close(cancelListener); }
+    void dismiss() override { close(backListener); }
 
 private:
     Handle<Group> addBody(const DialogOptions& options, Color textColor)
@@ -89,6 +92,7 @@ private:
     }
 
     Callback<> cancelListener;
+    Callback<> backListener;
 };
 
 Handle<Popup> open(const DialogOptions& options, int level, Color textColor)

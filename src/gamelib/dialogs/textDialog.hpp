@@ -1,4 +1,5 @@
-// The modal dialog with the buttons "ok" and "cancel". Back acts as Cancel, also when only OK shows.
+// The modal dialog with the buttons "ok" and "cancel". Back acts as Cancel; when only OK shows, as OK, unless a Cancel
+// listener says otherwise, so that a dialog whose one button leaves never leaves the player where he was.
 //
 //     gUI::showTextOption({.text = "Удалить письмо?", .okListener = [this] { remove(); }});
 #pragma once
@@ -43,7 +44,9 @@ struct DialogOptions {
     float okBtnSize = 220;
     /// A dialog with a listener goes with the screen, which the listener is likely to use, unless this is set.
     bool outlivesScreen = false;
-    /// One of them runs, once, after the dialog has been removed.
+    /// One of them runs, once, after the dialog has been removed. Back runs the Cancel listener; on a dialog with OK
+    /// alone and no Cancel listener, the OK listener. A button that only offers a way, and need not be taken, goes
+    /// with a Cancel listener that does nothing.
     Callback<> okListener;
     Callback<> cancelListener;
 };

@@ -3,12 +3,38 @@
 #include "ui/layers.hpp"
 #include "ui/sprite9Image.hpp"
 #include "ui/text.hpp"
+#include "util/utf8.hpp"
+
+namespace {
+
+/// How long a toast of this text stays for the player to read it, after a moment to look up at it.
+Millis readingTime(std::string_view text)
+{
+    constexpr Millis glance = 800, perLetter = 70, longest = 4000;
+    return std::min(longest, glance + perLetter * common::ulen(text));
+}
+
+void removeShown(std::string_view text)
+{
+    std::vector<Handle<DisplayObject>> same;
+    for (const auto& notice : ui::layers().toasts->children())
+        if (const Group* group = notice->asGroup())
+            for (const auto& part : group->children())
+                if (const auto* words = dynamic_cast<const Text*>(part.get()); words && words->text() == text)
+                    same.emplace_back(notice.get());
+    for (const auto& notice : same)
+        notice.remove();
+}
+
+} // namespace
 
 Handle<Group> gUI::toast(std::string_view text, Millis time)
 {
     constexpr Millis fade = 100;
     constexpr float textSize = 24;
     constexpr float widestText = 620;
+    removeShown(text);
+    time = std::max(time, readingTime(text));
     const auto notice = newGroup(ui::layers().toasts, stageCenter.x, stageCenter.y);
     notice->setName("toast");
     notice->mayOverlap = true;

@@ -6,6 +6,8 @@
 
 namespace gUI {
 
+/// Stays for as long as its text takes to read, and never less than `time`. The same text told again while it is
+/// shown replaces it, so that the player sees that it was told again.
 Handle<Group> toast(std::string_view text, Millis time = 1000);
 
 } // namespace gUI

@@ -15,6 +15,7 @@
 #include "ui/layout.hpp"
 #include "ui/text.hpp"
 #include "util/numberText.hpp"
+#include "util/numlib.hpp"
 #include "util/russian.hpp"
 
 namespace duelFlow {
@@ -112,7 +113,7 @@ private:
     void showHealth(double percent)
     {
         health->setValue(static_cast<float>(std::clamp(percent, 0.0, 100.0)));
-        health->setText(numberText(percent) + "%");
+        health->setText(numlib::percentText(percent));
     }
 
     void addRow(int tier)
@@ -229,7 +230,7 @@ private:
             skillAdd->tween({.scale = 2, .time = pulse, .iterations = 2, .isYoyo = true, .onComplete = done});
             break;
         case servantDuel::BuffKind::health:
-            health->setText(numberText(flow.healthPercent()) + "%");
+            health->setText(numlib::percentText(flow.healthPercent()));
             health->animateTo(static_cast<float>(std::clamp(flow.healthPercent(), 0.0, 100.0)), barMove, done);
             break;
         }

@@ -5,6 +5,7 @@
 #include "model/timelib.hpp"
 #include "ui/animations.hpp"
 #include "ui/press.hpp"
+#include "util/russian.hpp"
 
 namespace duelFlow {
 namespace {
@@ -36,7 +37,10 @@ void HallPanel::refresh()
     switch (built) {
     case HallState::noServant: runs = {{std::string(flow.variant().texts.noServant)}}; break;
     case HallState::waiting:
-        runs = {{"Ваш советник "}, {getServantName(counters.myServantID), gColor::orange}, {" прибыл на аудиенцию!"}};
+        if (const std::string name = getServantName(counters.myServantID); name.empty())
+            runs = {{russian::aroundName("Ваш советник ", name, " прибыл на аудиенцию!")}};
+        else
+            runs = {{"Ваш советник "}, {name, gColor::orange}, {" прибыл на аудиенцию!"}};
         break;
     case HallState::accepted: break;
     case HallState::coolDown: runs = {{"Зал пуст, все отдыхают..."}}; break;

@@ -31,8 +31,9 @@ std::vector<TextRun> noticeWording(const NoticeRow& notice, NoticePlace place, W
     const bool isChase = notice.fightType == FightType::chase;
     const std::string servant = getServantName(notice.servantID);
     // The elimination tribunal tells it of the player, whose name heads the notice.
-    std::vector<TextRun> runs{{wording == Wording::elimination ? "Отправил советника " + servant + ", который "
-                                                               : "Советник " + servant + " "}};
+    std::vector<TextRun> runs{{wording == Wording::elimination
+                                   ? russian::aroundName("Отправил советника ", servant, ", который ")
+                                   : russian::aroundName("Советник ", servant, " ")}};
     addDeed(runs, notice, isChase);
     if (place == NoticePlace::list && notice.killStreak > 2)
         runs.push_back({fmt::format(" Побед подряд: {}!", notice.killStreak), gColor::red});

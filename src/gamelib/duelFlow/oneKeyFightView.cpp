@@ -9,6 +9,7 @@
 #include "ui/gMusic.hpp"
 #include "ui/layout.hpp"
 #include "ui/text.hpp"
+#include "util/russian.hpp"
 
 namespace duelFlow {
 namespace {
@@ -38,7 +39,7 @@ public:
             line("score", {{std::string(flow.variant().texts.scoreName)}, {std::to_string(info.score), gColor::red}});
             line("advice", {{"Будьте старательнее!"}});
         } else {
-            line("beaten", {{"Ваш советник " + getServantName(info.servantID) + " победил "},
+            line("beaten", {{russian::aroundName("Ваш советник ", getServantName(info.servantID), " победил ")},
                             {std::to_string(info.num), gColor::red},
                             {' ' + std::string(russian::agreeing(info.num, servantsBeaten))}});
             line("score", {{std::string(flow.variant().texts.scoreName)}, gain(info.score)});

@@ -169,7 +169,7 @@ bool YamenDuelFlow::buffEnough(int tier) const
 double YamenDuelFlow::healthPercent() const
 {
     const MyInfo& my = fightInfo.myInfo;
-    return my.maxHP > 0 ? numlib::numPointTwo(static_cast<double>(my.curHP) / my.maxHP * 100) : 0;
+    return numlib::percentOf(my.curHP, my.maxHP);
 }
 
 Awards YamenDuelFlow::getAwardTable(int streak) const

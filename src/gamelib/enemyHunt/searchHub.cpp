@@ -53,10 +53,8 @@ constexpr float chatLift = 160;
 /// What follows the boss's name: its health left, truncated to two decimals and never shown as 0 while it lives.
 std::string bossSuffix(double percent)
 {
-    if (percent > 0 && percent <= 0.01)
-        return " (0.01%)";
-    const double shown = numlib::numPointTwo(percent);
-    return shown == 0 ? "" : fmt::format(" ({:g}%)", shown);
+    const double shown = percent > 0 && percent <= 0.01 ? 0.01 : numlib::cutPercent(percent);
+    return shown == 0 ? "" : " (" + numlib::percentText(shown) + ")";
 }
 
 int sumOf(const std::vector<HuntNpcRow>& rows, int from, int to)
@@ -293,7 +291,8 @@ void SearchHub::refreshBtn()
                  .text = "(С повышением ранга сокращается время восстановления)",
                  .size = 20,
                  .color = gColor::yellow,
-                 .y = 125});
+                 // Across servers the rank board stands higher, and the hint keeps above it.
+                 .y = model.variant.isCross ? 85.f : 125.f});
 }
 
 void SearchHub::buildObserverPlate()

@@ -44,8 +44,8 @@ double healthShare(Amount health, Amount maxBlood)
 {
     if (maxBlood <= 0 || health <= 0)
         return 0;
-    const double share = static_cast<double>(health) * 100.0 / static_cast<double>(maxBlood);
-    return share <= 0.01 ? 0.01 : numlib::numPointTwo(share);
+    const double share = numlib::percentOf(health, maxBlood);
+    return share <= 0.01 ? 0.01 : share;
 }
 
 std::string rewardText(const Awards& awards)
@@ -149,7 +149,7 @@ void SharedList::buildRow(Handle<Group> line, const SharedEnemyRow& row, bool is
     std::vector<TextRun> title{{npc ? npc->npcName : "", gColor::orange}};
     const bool sharesBelow = variant.isCross;
     const std::string share =
-        isStanding && !row.isChest() ? fmt::format(" ({:g}%)", healthShare(row.health, row.maxBlood)) : "";
+        isStanding && !row.isChest() ? " (" + numlib::percentText(healthShare(row.health, row.maxBlood)) + ")" : "";
     if (!share.empty() && !sharesBelow)
         title.push_back({share, gColor::green});
     float y = 35;

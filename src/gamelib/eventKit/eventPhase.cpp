@@ -51,4 +51,10 @@ bool EventPhase::getIsOpen() const
     return eventPhase::getIsOpen(eventPhase::rowsOf(groupOf(options)), timelib::getCurTime(), options);
 }
 
+std::optional<Seconds> EventPhase::nextChange() const
+{
+    const auto row = schedule();
+    return row ? eventPhase::nextChange(*row, timelib::getCurTime(), options) : std::nullopt;
+}
+
 } // namespace eventKit

@@ -30,6 +30,8 @@ public:
     std::optional<std::string> getNowActivityState() const;
     /// Whether the event's icon is offered: any row of the group counts.
     bool getIsOpen() const;
+    /// The first moment after now at which any of the above says something else; nothing once none will.
+    std::optional<Seconds> nextChange() const;
 
     const eventPhase::PhaseOptions options;
 };

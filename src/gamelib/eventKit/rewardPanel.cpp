@@ -339,9 +339,9 @@ bool isRewardWaiting(const ActiveTimeDetail& schedule, Seconds now, BoardClaim c
 void openRewardPanel(RewardPanelOptions options)
 {
     const auto request = options.reqRecords;
-    request([options = std::move(options)](const std::vector<BoardRecord>& records) {
+    request(whileTopScreen([options = std::move(options)](const std::vector<BoardRecord>& records) {
         openPopup<EventRankAward>(options, records);
-    });
+    }));
 }
 
 } // namespace eventKit

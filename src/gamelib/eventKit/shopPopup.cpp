@@ -217,10 +217,10 @@ void createExchangeTab(const ExchangeTabOptions& options)
 void openEventShop(ShopOptions options)
 {
     auto model = std::make_shared<ShopViewModel>(std::move(options));
-    model->reqActivityShop([model] {
+    model->reqActivityShop(whileTopScreen([model] {
         const auto popup = openPopup<ShopPopup>(model);
         popup->onClosed = model->options.onClosed;
-    });
+    }));
 }
 
 } // namespace eventKit

@@ -83,8 +83,7 @@ void SquadModel::captainRankFirst()
 void SquadModel::reqCreateTeam(const std::string& name, bool isPublic, Callback<> onDone)
 {
     send(
-        squadOptions.commands.create,
-        {{"teamName", numlib::transferred(name, numlib::Transfer::escape)}, {"isPublicAllow", isPublic}},
+        squadOptions.commands.create, {{"teamName", name}, {"isPublicAllow", isPublic}},
         [=, this](const Value& answer) {
             userModel().setTotal(AwardEntry::resource(Resource::gold, answer["info"].at(1).integer()));
             tTroops = SquadHeader{.name = name, .captainID = userModel().userID};

@@ -35,8 +35,8 @@ std::string healthText(Amount health, Amount maxBlood, bool showsPercent)
         return numberText(static_cast<double>(health));
     const double percent = healthPercent(health, maxBlood);
     if (percent > 0 && percent <= leastPercent)
-        return numberText(leastPercent) + "%";
-    return numberText(numlib::numPointTwo(percent)) + "%";
+        return numlib::percentText(leastPercent);
+    return numlib::percentText(numlib::percentOf(health, maxBlood));
 }
 
 int HpPoll::arm(Amount shownHealth, Amount maxBlood)

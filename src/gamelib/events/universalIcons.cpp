@@ -75,8 +75,11 @@ void UniversalIcons::hear(const UniversalEvent& event, DownloadEvent::Phase phas
     case began: gUI::toast(event.name + ": начинаем скачивание!"); break;
     case progress: break;
     case ended: gUI::toast(event.name + ": скачивание завершено!"); break;
-    case complete: gUI::toast(event.name + ": загрузка завершена!"); [[fallthrough]];
-    case failed: pending.erase(event.pack.id); column->refresh();
+    case complete:
+    case failed:
+        gUI::toast(event.name + (phase == complete ? ": загрузка завершена!" : ": не удалось загрузить ресурсы"));
+        pending.erase(event.pack.id);
+        column->refresh();
     }
 }
 

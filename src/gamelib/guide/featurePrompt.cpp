@@ -26,7 +26,8 @@ Handle<Group> showFeaturePrompt(Handle<Group> hub, Handle<hud::Hotspot> hotspot,
     const auto prompt = newGroup(hub);
     prompt->setName("featurePrompt");
     gUI::holdBack(prompt);
-    gUI::createCanTouchArea(prompt, hole)->setAlpha(gUI::spotlightDim);
+    // The prompt only points: what lies around the hole still takes a tap, and the prompt goes with the screen.
+    gUI::createCanTouchArea(prompt, hole, gUI::Dimmed::passes)->setAlpha(gUI::spotlightDim);
     const auto frame = gUI::createSpotlightFrame(prompt, hole);
 
     const auto plate = gUI::createPlate({.parent = prompt, .name = "lines", .kind = gUI::PlateKind::shade});

@@ -10,6 +10,9 @@ namespace hud {
 namespace {
 
 constexpr float arrowInset = 34;
+/// A tap on an arrow moves the picture by this share of the stage, as a long drag would.
+constexpr float arrowStepShare = 0.8f;
+constexpr Millis arrowStepTime = 400;
 /// A plate keeps this far from the stage's sides, while its figure lets it.
 constexpr float plateMargin = 20;
 
@@ -42,6 +45,11 @@ Handle<Group> Panorama::addArrow(std::string name, float x, float direction)
     arrow->setName(std::move(name));
     newImage(arrow, "assets/image/hud/arrow.png")->setScale(direction, 1);
     animations::breathingScale(arrow, {.hideScale = 0.85f});
+    arrow->onTap([this, direction](Point) {
+        const float step = direction * arrowStepShare * stageSize.width;
+        view->scrollToPosition({.x = std::clamp(offset() - step, view->endPosition().x, 0.f), .time = arrowStepTime});
+        return true;
+    });
     return arrow;
 }
 

@@ -14,14 +14,17 @@ constexpr float frameReachAcross = 22, frameReachDown = 27;
 
 } // namespace
 
-Handle<Group> createCanTouchArea(Handle<Group> parent, Rect hole)
+Handle<Group> createCanTouchArea(Handle<Group> parent, Rect hole, Dimmed dimmed)
 {
     const auto blocker = newGroup(parent);
     for (const Rect strip :
          {Rect{hole.left, 0, hole.right, hole.top}, Rect{hole.left, hole.bottom, hole.right, stageSize.height},
           Rect{0, 0, hole.left, stageSize.height}, Rect{hole.right, 0, stageSize.width, stageSize.height}})
-        if (!strip.isEmpty())
-            common::setNoReturn(newRect(blocker, strip, gColor::black));
+        if (!strip.isEmpty()) {
+            const auto shade = newRect(blocker, strip, gColor::black);
+            if (dimmed == Dimmed::blocked)
+                common::setNoReturn(shade);
+        }
     return blocker;
 }
 

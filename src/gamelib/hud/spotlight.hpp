@@ -7,8 +7,11 @@ namespace gUI {
 
 constexpr float spotlightDim = 0.5f;
 
-/// Black, until the caller sets its alpha. Only the hole lets touches through.
-Handle<Group> createCanTouchArea(Handle<Group> parent, Rect hole);
+enum class Dimmed { blocked, passes };
+
+/// Black, until the caller sets its alpha. Only the hole lets touches through, unless what is dimmed still `passes`
+/// them on.
+Handle<Group> createCanTouchArea(Handle<Group> parent, Rect hole, Dimmed dimmed = Dimmed::blocked);
 /// The breathing frame about a hole. It takes no touches.
 Handle<DisplayObject> createSpotlightFrame(Handle<Group> parent, Rect hole);
 

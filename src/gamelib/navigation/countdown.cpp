@@ -38,6 +38,26 @@ Timer atGameTime(Owner owner, Seconds moment, Callback<> action)
     return pollUntil(std::move(owner), moment, nullptr, std::move(action));
 }
 
+Timer atEachBoundary(Owner owner, std::function<std::optional<Seconds>()> next, Callback<> renew)
+{
+    const auto timer = std::make_shared<Timer>();
+    std::optional<Seconds> first = next();
+    return *timer = scheduler().every(std::move(owner), pollInterval,
+                                      [timer, next = std::move(next), renew = std::move(renew), due = first]() mutable {
+                                          if (!due)
+                                              return timer->cancel();
+                                          if (timelib::getCurTime() < *due)
+                                              return;
+                                          due = next();
+                                          renew();
+                                      });
+}
+
+Timer everyDay(Owner owner, Callback<> renew)
+{
+    return atEachBoundary(std::move(owner), [] { return std::optional(timelib::get24Sec()); }, std::move(renew));
+}
+
 Timer displayCountdown(Countdown countdown)
 {
     const auto show = [text = countdown.txtObj, prefix = countdown.prefix, format = countdown.format](Seconds left) {

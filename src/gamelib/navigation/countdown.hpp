@@ -11,6 +11,13 @@ Timer everySecond(Owner owner, Callback<> action);
 /// Runs `action` once, when the game time has reached `moment`; soon, if it already has.
 Timer atGameTime(Owner owner, Seconds moment, Callback<> action);
 
+/// Runs `renew` on the first tick past each boundary that `next` names, and asks `next` again after each: a screen
+/// open across a moment that changes what it offers renews what it shows. `next` names a moment later than now, or
+/// nothing, which ends the watch; a jump of the clock over several boundaries renews once.
+Timer atEachBoundary(Owner owner, std::function<std::optional<Seconds>()> next, Callback<> renew);
+/// The same at each midnight of the game clock.
+Timer everyDay(Owner owner, Callback<> renew);
+
 struct Countdown {
     Handle<Text> txtObj;
     /// In game time.

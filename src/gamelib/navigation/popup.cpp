@@ -1,5 +1,7 @@
 #include "gamelib/navigation/popup.hpp"
 
+#include "gamelib/navigation/scenes.hpp"
+#include "gamelib/navigation/view.hpp"
 #include "ui/animations.hpp"
 #include "ui/gMusic.hpp"
 #include "ui/maskLayer.hpp"
@@ -22,6 +24,24 @@ Popup::Popup(PopupOptions options) : popsOut(options.popsOut)
             gMusic().playEffect("button");
             dismiss();
         });
+
+    if (const auto screen = topScreen())
+        closesWith(screen);
+}
+
+Handle<DisplayObject> topScreen()
+{
+    if (!Scenes::exists())
+        return {};
+    return scenes().overlayView() ? scenes().overlayView() : scenes().currentView();
+}
+
+void Popup::closesWith(Handle<DisplayObject> opener)
+{
+    goesWith(std::move(opener), [this] {
+        if (!outlivesScreen)
+            removeSelf();
+    });
 }
 
 void Popup::close(Callback<> then)

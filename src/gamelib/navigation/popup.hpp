@@ -16,7 +16,8 @@ struct PopupOptions {
     bool closesOnTap = false;
 };
 
-/// A popup of a screen is a child of its View: `view->add<MyPopup>(...)`. A shared one is opened with `openPopup`.
+/// A popup of a screen is a child of its View: `view->add<MyPopup>(...)`. A shared one is opened with `openPopup`; it
+/// goes with the screen or overlay that stood on top when it opened, unless it outlives screens.
 class Popup : public Group {
 public:
     explicit Popup(PopupOptions options = {});
@@ -28,6 +29,9 @@ public:
     /// What Back, the close button and a closing tap do.
     virtual void dismiss() { close(); }
     bool isClosing() const { return hasBegunToClose; }
+    /// It goes, as with its screen, as soon as `opener` does: for a popup that uses another popup or a part of a
+    /// screen which may go first.
+    void closesWith(Handle<DisplayObject> opener);
 
     /// The content goes here. Its origin is the centre of the stage.
     Handle<Group> panel;
@@ -42,6 +46,22 @@ private:
     bool popsOut;
     bool hasBegunToClose = false;
 };
+
+/// The screen or overlay on top, which a popup opened now goes with; empty before the first screen.
+Handle<DisplayObject> topScreen();
+
+/// Wraps the callback of a request that opens a popup for the screen on top: once that screen has gone, it does
+/// nothing, since what the popup would use of it went with it.
+template <class Action>
+auto whileTopScreen(Action action)
+{
+    return [screen = topScreen(), hadOne = bool(topScreen()), action = std::move(action)](auto&&... args) mutable
+        requires std::is_invocable_v<Action&, decltype(args)...>
+    {
+        if (!hadOne || screen)
+            action(std::forward<decltype(args)>(args)...);
+    };
+}
 
 /// Opens a popup above the screen and the tutorial, and below the error dialog and the spinner.
 template <std::derived_from<Popup> T, class... Args>

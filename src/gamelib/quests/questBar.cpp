@@ -82,11 +82,12 @@ private:
         if (quest.number == tutorialQuest && quest.isComplete && !quest.isClaimed)
             gGuide().jumpTo(reopenQuest);
         gGuide().checkRun({openQuest, reopenQuest});
-        parent()->add<QuestWindow>([this] { redraw(); })->onClosed = [this] {
+        // The window lies beside the bar, on the screen, and may outlast a bar built anew.
+        parent()->add<QuestWindow>(whileShown([this] { redraw(); }))->onClosed = [bar = Handle<QuestBar>(this)] {
             gGuide().checkTrigger({farewell});
-            if (!sceneData<HubMemo>().mainMission.isAllDone)
+            if (!bar || !sceneData<HubMemo>().mainMission.isAllDone)
                 return;
-            removeSelf();
+            bar->removeSelf();
             openPopup<AllDoneNotice>();
         };
         gGuide().checkTrigger({followQuest, claimQuest});

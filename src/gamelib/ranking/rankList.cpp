@@ -136,11 +136,18 @@ void RankList::fillLine(Handle<Group> row, const RankLine& line, int place) cons
     addBand(row, band, {options.area.width(), options.rowHeight - lineGap});
     const Color color = line.color.value_or(line.isOwn ? gColor::green : rankColor(place));
     const auto addText = [&](const std::string& text, std::size_t slot) {
+        const float room = slots[slot].width() - 2 * cellPadding;
+        // Several words that would shrink by more than a fifth on one line take two, as a head does.
+        const bool wraps =
+            text.find(' ') != std::string::npos && measureText(text, {.size = options.size}).width * 0.8f > room;
         return ui::newStrokeText({.parent = row,
                                   .text = text,
                                   .size = options.size,
                                   .color = color,
-                                  .fitWidth = slots[slot].width() - 2 * cellPadding});
+                                  .lineGap = 0,
+                                  .fitWidth = room,
+                                  .fitHeight = wraps ? options.rowHeight - lineGap - 6 : 0,
+                                  .width = wraps ? room : 0});
     };
     if (place > 0 && options.hasMedals)
         placeCell(createRankMedal(row, place), 0);

@@ -121,7 +121,7 @@ DigGrid::DigGrid(DigGridOptions givenOptions)
          .emptyText = "Нет данных рейтинговой таблицы"});
     if (model.variant.isCross)
         multiUI::chatSystem({.parent = page,
-                             .activeType = tombs::crossActiveType,
+                             .activeType = model.variant.activeType,
                              .areaType = crossServer::loginArea(),
                              .at = {stageCenter.x, listBottom() + chat::barHeight / 2}});
     gFunc::everySecond(this, [this] { tick(); });

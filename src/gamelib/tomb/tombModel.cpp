@@ -35,7 +35,7 @@ eventPanels::GroupRules groupRulesOf(const TombVariant& variant)
 {
     const TombCommands& commands = variant.commands;
     return {.isCross = variant.isCross,
-            .activeType = tombs::crossActiveType,
+            .activeType = variant.activeType,
             .enter = commands.enter,
             .claim = commands.claim,
             .phases = variant.phases,
@@ -112,7 +112,7 @@ void TombModel::reqIntoImperial(Callback<> onDone, Callback<const Value&> onErro
              gridData = std::move(cells);
              onDone();
          },
-         {.errFunc = std::move(onError), .isSend = isParticipant});
+         {.errFunc = std::move(onError), .minus7 = OtherStat::refusal, .isSend = isParticipant});
 }
 
 void TombModel::reqShovelMining(int x, int y, Callback<bool> onDone)
@@ -275,7 +275,7 @@ void TombModel::reqRankList(int tab, Callback<const eventPanels::BoardRanking&> 
 {
     Value fields{{std::string(variant.layout.rankField), tab}};
     if (variant.isCross)
-        fields.set("rankType", tombs::crossActiveType);
+        fields.set("rankType", variant.activeType);
     send(variant.commands.ranking, std::move(fields), [=, this](const Value& answer) {
         const Value& myRank = answer["myRank"];
         if (!variant.isCross) {

@@ -1,5 +1,6 @@
 #include "gamelib/tomb/tombVariant.hpp"
 
+#include "gamelib/eventKit/eventShop.hpp"
 #include "model/labels.hpp"
 #include "rules/tombs.hpp"
 #include "util/russian.hpp"
@@ -13,13 +14,6 @@ template <class Row>
 const TombNpc* npcOf(const TableSet& tables, int npcID)
 {
     return tables.find<Row>(npcID);
-}
-
-template <class Row, class Base>
-std::vector<Base> rowsOf(const TableSet& tables)
-{
-    const auto table = tables.table<Row>();
-    return {table.begin(), table.end()};
 }
 
 } // namespace
@@ -45,8 +39,8 @@ const TombVariant localTomb{
     .scene = "map.imperialView",
     .title = "Гробница императора",
     .npc = npcOf<ImperialConfigRow>,
-    .offers = rowsOf<ImperialShopRow, eventShop::Offer>,
-    .exchanges = rowsOf<ImperialExchangeRow, eventShop::Exchange>,
+    .offers = eventKit::rowsOf<ImperialShopRow, eventShop::Offer>,
+    .exchanges = eventKit::rowsOf<ImperialExchangeRow, eventShop::Exchange>,
     .spanOf = [](const OfficeRow& office) { return office.imperialSpanMinutes; },
     .chestTexts = {
         .question = [](const std::string& name) { return "Вы нашли " + name + ". Открыть?"; },
@@ -67,6 +61,7 @@ const TombVariant localTomb{
 
 const TombVariant crossTomb{
     .isCross = true,
+    .activeType = tombs::crossActiveType,
     .commands = {.enter = "080100_RC",
                  .grid = "080101_RC",
                  .dig = "080102_RC",
@@ -91,8 +86,8 @@ const TombVariant crossTomb{
     .scene = "active.areaImperialView",
     .title = "Гробница императора: межсерверная",
     .npc = npcOf<AreaImperialConfigRow>,
-    .offers = rowsOf<AreaImperialShopRow, eventShop::Offer>,
-    .exchanges = rowsOf<AreaImperialExchangeRow, eventShop::Exchange>,
+    .offers = eventKit::rowsOf<AreaImperialShopRow, eventShop::Offer>,
+    .exchanges = eventKit::rowsOf<AreaImperialExchangeRow, eventShop::Exchange>,
     .spanOf = [](const OfficeRow& office) { return office.areaImperialSpanMinutes; },
     .chestTexts = {},
     .fightLook = {.killerName =

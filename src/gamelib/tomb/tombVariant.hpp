@@ -35,6 +35,8 @@ struct TombLayout {
 
 struct TombVariant {
     bool isCross = false;
+    /// Names the group's configuration across servers; 0 on one server.
+    int activeType = 0;
     TombCommands commands;
     TombLayout layout;
     eventPhase::PhaseOptions phases;

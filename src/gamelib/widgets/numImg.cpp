@@ -3,6 +3,7 @@
 #include "engine/display/image.hpp"
 #include "ui/building.hpp"
 #include "ui/layout.hpp"
+#include "util/numlib.hpp"
 #include "util/utf8.hpp"
 
 #include <fmt/format.h>
@@ -14,9 +15,9 @@ namespace {
 std::string_view takeGlyph(std::string_view& text)
 {
     static constexpr std::pair<std::string_view, std::string_view> files[] = {
-        {"тыс.", "k"}, {"млн.", "m"}, {"млрд.", "t"}, {"/", "gang"},  {".", "dot"},
-        {"+", "add"},  {"-", "sub"},  {"¥", "rmb"},   {"A", "a"},     {"B", "b"},
-        {"C", "cny"},  {"H", "huo"},  {"T", "twd"},   {"天", "tian"}, {"永", "yong"}};
+        {"тыс.", "k"}, {"млн", "m"}, {"млрд", "t"},  {"/", "gang"}, {".", "dot"}, {",", "comma"},
+        {"+", "add"},  {"-", "sub"}, {"¥", "rmb"},   {"A", "a"},    {"B", "b"},   {"C", "cny"},
+        {"H", "huo"},  {"T", "twd"}, {"天", "tian"}, {"永", "yong"}};
     for (const auto& [written, file] : files) {
         if (text.starts_with(written)) {
             text.remove_prefix(written.size());
@@ -40,7 +41,7 @@ void NumImg::setText(std::string text)
     options.text = std::move(text);
     removeChildren();
     for (std::string_view rest = options.text; !rest.empty();)
-        if (const std::string_view glyph = takeGlyph(rest); glyph != " ")
+        if (const std::string_view glyph = takeGlyph(rest); glyph != " " && glyph != numlib::noBreakSpace)
             tryImage(this, fmt::format("assets/image/num/{}/{}.png", options.imgType, glyph));
     (options.isVertical ? layout::centerInY : layout::centerInX)(0, options.span, childHandles());
 }

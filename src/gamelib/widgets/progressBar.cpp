@@ -56,7 +56,8 @@ void ProgressBar::animateTo(float value, Millis time, Callback<> onComplete)
 void ProgressBar::setRatio(Amount part, Amount whole)
 {
     setValue(whole > 0 ? 100 * static_cast<float>(part) / static_cast<float>(whole) : 100);
-    setText(numlib::Y(part) + "/" + numlib::Y(whole));
+    const numlib::Towards shown = numlib::towardsY(part, whole);
+    setText(shown.part + "/" + shown.goal);
 }
 
 Handle<ProgressBar> pakProgress(const ProgressOptions& options)

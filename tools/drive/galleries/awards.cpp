@@ -148,7 +148,7 @@ class AwardsGallery : public ViewOf<GalleryModel> {
              .area = window->area(),
              .columns = {{"Никнейм игрока", 3}, {"Баллы сражений", 2}},
              .lines = lines,
-             .own = gUI::RankLine{.place = count > 0 ? ownPlace : 0, .cells = {"Сановник 6", "1.5млн."}}});
+             .own = gUI::RankLine{.place = count > 0 ? ownPlace : 0, .cells = {"Сановник 6", numlib::YW(1'500'000)}}});
     }
 
     static std::vector<story::Line> tale()

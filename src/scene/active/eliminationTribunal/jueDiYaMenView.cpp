@@ -209,9 +209,9 @@ void JueDiYaMenView::dispatch()
         return;
     using enum duelFlow::HallState;
     switch (const duelFlow::HallState state = model().getState()) {
-    case coolDown: gUI::toast("Еще нельзя вступить в сражение"); break;
-    case finished: gUI::toast("Нет доступных отправок посла "); break;
-    case noServant: gUI::toast("советник не достиг 60 уровня для вступления в сражение"); break;
+    case coolDown: gUI::toast("В бой пока нельзя"); break;
+    case finished: gUI::toast("Выезды на сегодня закончились"); break;
+    case noServant: gUI::toast("Нужен советник 60-го уровня"); break;
     default: duelFlow::actOnState(*this, state);
     }
 }

@@ -225,8 +225,8 @@ DailyStatus JueDiYaMenViewModel::getTimeStatus2() const
     case Daily::over: return {status.state, 0, "Событие завершено"};
     case Daily::notStarted: return {status.state, 0, "Событие еще не началось"};
     case Daily::beforeHours:
-        return {status.state, status.left, fmt::format("Время проведения события: {}:00–{}:00", from, until)};
-    case Daily::afterHours: return {status.state, 0, fmt::format("Время проведения события: {}:00–{}:00", from, until)};
+        return {status.state, status.left, fmt::format("Время события: с {}:00 до {}:00", from, until)};
+    case Daily::afterHours: return {status.state, 0, fmt::format("Время события: с {}:00 до {}:00", from, until)};
     case Daily::inHours: return {status.state, status.left, ""};
     }
     return {};

@@ -61,10 +61,10 @@ std::string phaseLine(const std::optional<PhaseInfo>& phase)
     case Phase::settling: break;
     }
     if (phase->outType == 1)
-        return fmt::format("На текущем этапе все игроки ниже {}-го места будут исключены", phase->outNum);
+        return fmt::format("На этом этапе выбывают все игроки ниже {}-го места", phase->outNum);
     if (!timelib::isPastHourOf(phase->outTime))
-        return fmt::format("В {}ч. будут исключены игроки: {}", timelib::formatHour24(phase->outTime), phase->outNum);
-    return fmt::format("{} будут исключены игроки: {}", timelib::formatDayHour(phase->outTime), phase->outNum);
+        return fmt::format("В {} ч выбывают игроки: {}", timelib::formatHour24(phase->outTime), phase->outNum);
+    return fmt::format("{}: выбывают игроки: {}", timelib::formatDayHour(phase->outTime), phase->outNum);
 }
 
 } // namespace elimination

@@ -125,16 +125,17 @@ void GoalsPopup::addCard(Handle<Group> row, int index)
                                             .y = -cardHeight / 2 + 70,
                                             .anchor = anchor::topLeft});
     const bool isReached = goal.goal <= progress;
-    ui::newText({.parent = card,
-                 .name = "condition",
-                 .texts = {{"Условия получения: " + activity.config.content},
-                           {fmt::format(" ({} / {})", numlib::Y(progress), numlib::Y(goal.goal)),
-                            isReached ? gColor::green : gColor::warning}},
-                 .size = 21,
-                 .fitWidth = width - 40,
-                 .x = -width / 2 + 20,
-                 .y = cardHeight / 2 - 34,
-                 .anchor = anchor::left});
+    const numlib::Towards shown = numlib::towardsY(progress, goal.goal);
+    ui::newText(
+        {.parent = card,
+         .name = "condition",
+         .texts = {{"Условия получения: " + activity.config.content},
+                   {fmt::format(" ({} / {})", shown.part, shown.goal), isReached ? gColor::green : gColor::warning}},
+         .size = 21,
+         .fitWidth = width - 40,
+         .x = -width / 2 + 20,
+         .y = cardHeight / 2 - 34,
+         .anchor = anchor::left});
     gUI::createClaimButton(
         {.parent = card,
          .state = isClaimed   ? gUI::ClaimState::claimed

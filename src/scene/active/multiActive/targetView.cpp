@@ -262,6 +262,14 @@ void TargetView::showRanks(RankKind kind)
         if (isOwn)
             ownRow = row;
     }
+    if (rows.empty())
+        ui::newText({.parent = ranks,
+                     .name = "noRanks",
+                     .text = isPersonal ? "Пока никто не набрал очков" : "Пока ни один союз не набрал очков",
+                     .size = 22,
+                     .color = gColor::muted,
+                     .x = rankArea.center().x,
+                     .y = rankArea.top + rankRowHeight * 2});
     if (rows.empty() || (!isPersonal && own.allianceName.empty()))
         return;
     const auto pinned = newGroup(ranks, rankArea.left, pinnedY);

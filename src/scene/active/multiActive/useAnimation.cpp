@@ -61,7 +61,7 @@ public:
         if (points > 0)
             ui::newStrokeText({.parent = plate,
                                .name = "points",
-                               .text = fmt::format("Очки события +{}{:{}}Баллы события +{}", points, "",
+                               .text = fmt::format("Баллы события +{}{:{}}Очки обмена +{}", points, "",
                                                    static_cast<int>(blankWidth), points),
                                .size = 26,
                                .color = gColor::golden,

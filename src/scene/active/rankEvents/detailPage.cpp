@@ -136,7 +136,7 @@ void DetailPage::addClaim()
         model.reqClaim(type, whileShown([this, granted](const Claimed& claimed) {
                            showRank();
                            granted(claimed.reward);
-                           gUI::showAwardsWon({.text = fmt::format("Поздравляем, вы заняли в рейтинговом событии {}",
+                           gUI::showAwardsWon({.text = fmt::format("Поздравляем, вы заняли {} в рейтинге события",
                                                                    russian::place(claimed.myRank)),
                                                .awards = claimed.reward});
                        }));

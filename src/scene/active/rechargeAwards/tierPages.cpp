@@ -23,7 +23,7 @@ constexpr Rect area = gUI::ScreenFrame::area;
 constexpr float headerTop = area.top + 80;
 constexpr Rect listArea{area.left, headerTop + 110, area.right, area.bottom};
 constexpr float cardGap = 10;
-constexpr std::string_view newTierNotice = "Поздравляем с открытием нового класса";
+constexpr std::string_view newTierNotice = "Поздравляем: открыт новый уровень наград!";
 
 std::string dates(const ActiveTimeDetail& window)
 {
@@ -233,7 +233,7 @@ void buildDailyPage(Handle<Group> page, RechargeAwardViewModel& model, Callback<
     gFunc::everySecond(list->view, [=, isOver = false]() mutable {
         if (end - timelib::getCurTime() <= 0 && !std::exchange(isOver, true)) {
             gUI::showTextOption(
-                {.text = "Время события истекло", .showType = gUI::ShowType::okAlone, .okListener = gUI::homeORmap});
+                {.text = "Отсчет обновлен", .showType = gUI::ShowType::okAlone, .okListener = gUI::homeORmap});
             return;
         }
         for (const auto& entry : list->cards)
@@ -254,24 +254,24 @@ void buildRebatePage(Handle<Group> page, RechargeAwardViewModel& model, Callback
         const RebateRow& tier = tiers[position];
         const bool isShown = tier.unLockRMB <= 0 || position == firstLocked || model.rebatesTaken.contains(tier.RMB) ||
                              model.rebatesTaken.contains(tiers[position - 1].RMB);
-        const auto card = list->view->content()->add<gUI::TierCard>(gUI::TierCardOptions{
-            .name = tierName(position),
-            .title = fmt::format("Общая сумма пополнений за период события: {} — Кэшбэк", tier.RMB),
-            .awards = tier.paid(),
-            .progress = model.rebateRMB,
-            .goal = tier.RMB,
-            .isClaimed = model.rebatesTaken.contains(tier.RMB),
-            .line = rebateLine(tier, model.rebateRMB, isGoldAlone),
-            .request =
-                [&model, tier, page](const gUI::Granted& granted) {
-                    model.reqRechargeRebateGetAward(tier, page->whileShown(granted));
-                },
-            .onDone =
-                [=](const Awards&) {
-                    onClaimed();
-                    if (const auto next = list->find(position + 1); next && !next->isVisible())
-                        list->reveal(next, 0);
-                }});
+        const auto card = list->view->content()->add<gUI::TierCard>(
+            gUI::TierCardOptions{.name = tierName(position),
+                                 .title = fmt::format("Кэшбэк: пополнено за событие {}", tier.RMB),
+                                 .awards = tier.paid(),
+                                 .progress = model.rebateRMB,
+                                 .goal = tier.RMB,
+                                 .isClaimed = model.rebatesTaken.contains(tier.RMB),
+                                 .line = rebateLine(tier, model.rebateRMB, isGoldAlone),
+                                 .request =
+                                     [&model, tier, page](const gUI::Granted& granted) {
+                                         model.reqRechargeRebateGetAward(tier, page->whileShown(granted));
+                                     },
+                                 .onDone =
+                                     [=](const Awards&) {
+                                         onClaimed();
+                                         if (const auto next = list->find(position + 1); next && !next->isVisible())
+                                             list->reveal(next, 0);
+                                     }});
         list->add(position, card, isShown);
     };
     const auto scrollToClaim = [=, &model, &tiers] {

@@ -26,7 +26,7 @@ constexpr Seconds reapplyDelay = 15;
 constexpr int instituteOffset = 404;
 constexpr std::array<std::array<std::string_view, 3>, 3> texts = {{
     {"Опыт знаний", "Соревнование института культуры", "Институт культуры"},
-    {"Почёты", "Соревнование института политики", "Институт политики"},
+    {"Почёт", "Соревнование института политики", "Институт политики"},
     {"Богатство союза", "Соревнование института торговли", "Институт торговли"},
 }};
 
@@ -93,9 +93,9 @@ BattleRankViewModel::BattleRankViewModel()
                       },
                   .isNamedByServer = true,
                   .acceptAnswer = eventKit::AcceptAnswer::code,
-                  .acceptCodeTexts = {{0, "Вы приняты! "},
-                                      {1, "Данный игрок уже состоит в отряде"},
-                                      {2, "Игрок не вступил в союз и не может вступить в отряд"}},
+                  .acceptCodeTexts = {{0, "Вы приняты!"},
+                                      {1, "Этот игрок уже в отряде"},
+                                      {2, "Игрок не состоит в союзе и не может вступить в отряд"}},
                   .joinedCode = 0,
                   .notANumber = "Отряд не существует",
                   .memberFrom = &memberFrom,

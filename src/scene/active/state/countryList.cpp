@@ -60,7 +60,7 @@ CountryList::CountryList(CountryView& view)
         {.parent = this, .text = "Государства", .rules = rulesOf(view.data()), .ruleStyle = 19, .onClose = [this] {
              dismiss();
          }});
-    std::vector<gUI::TabEntry> entries = {{"own", "Мое государство "}, {"ranking", "Рейтинг государств "}};
+    std::vector<gUI::TabEntry> entries = {{"own", "Моё государство"}, {"ranking", "Рейтинг государств"}};
     if (!isRuler)
         entries.push_back({"found", "Основать государство"});
     content = newGroup(this);
@@ -251,7 +251,7 @@ Handle<Group> CountryList::createCard(Handle<Group> parent, const CountryRow* ro
 void CountryList::addBonuses(Handle<Group> card, const CountryRow& row, float x)
 {
     const std::vector<std::string> lines = view.data().getTextActiveInfo(row.bonuses);
-    ui::newText({.parent = card, .text = "Национальный бонус: ", .x = x, .y = 15, .anchor = anchor::left});
+    ui::newText({.parent = card, .text = "Государственный бонус: ", .x = x, .y = 15, .anchor = anchor::left});
     ui::newText({.parent = card,
                  .name = "bonuses",
                  .text = numbered(lines, shownBonusLines),
@@ -364,7 +364,7 @@ void CountryList::showJoined(const CountryRow& row)
     ui::newText({.parent = popup->panel,
                  .texts = {{"Правитель "},
                            {row.leaderName, gColor::green},
-                           {" принял вас в государство "},
+                           {" принимает вас в государство "},
                            {row.name, gColor::green}},
                  .size = 26,
                  .fitWidth = 700,

@@ -70,9 +70,11 @@ void showStateLostNotice(int kind, const std::string& ruler, const std::string& 
 {
     std::string text;
     if (kind == 3)
-        text = "Вы были изгнаны из государства правителем " + (ruler.empty() ? "name" : ruler);
+        text =
+            ruler.empty() ? "Правитель изгнал вас из государства" : "Правитель " + ruler + " изгнал вас из государства";
     else if (kind == 4)
-        text = "Государство пребывания " + (state.empty() ? "name" : state) + " расформировано правителем";
+        text = state.empty() ? "Правитель распустил ваше государство"
+                             : "Правитель распустил ваше государство «" + state + "»";
     else
         return;
     gUI::showTextOption(

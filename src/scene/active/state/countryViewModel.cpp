@@ -12,7 +12,7 @@
 #include "rules/tables/rows/countryConfigRow.hpp"
 #include "rules/tables/rows/propRow.hpp"
 #include "scene/home/mansion/api.hpp"
-#include "util/numlib.hpp"
+#include "util/russian.hpp"
 
 #include <fmt/format.h>
 
@@ -35,7 +35,7 @@ constexpr EdictTexts edictTexts[] = {
     {"Министр военных дел", " вносит плату солдатами", "подданный уплатит налоги солдатами", "Солдаты",
      "Недостаточно солдат"},
     {"Министр торговли", " вносит плату монетами", "подданный уплатит налоги монетами", "Монеты", "Недостаточно монет"},
-    {"Министр по передаче приказов", " вносит плату золотыми слитками", "подданный уплатит налоги золотыми слитками",
+    {"Глава канцелярии", " вносит плату золотыми слитками", "подданный уплатит налоги золотыми слитками",
      "Золотые слитки", "Недостаточно золотых слитков"},
 };
 
@@ -44,7 +44,7 @@ const EdictTexts& textsOf(EdictKind kind)
     return edictTexts[static_cast<int>(kind) - 1];
 }
 
-constexpr std::string_view subjectBonusTexts[] = {"Жалованье подданных в золотых слитках увеличено на #",
+constexpr std::string_view subjectBonusTexts[] = {"Прибавка к жалованью подданных в золотых слитках: +#",
                                                   "Доход подданных от сбора увеличен на #%",
                                                   "Характеристики наследников подданных растут на #% быстрее"};
 /// Follows the servant's name.
@@ -99,7 +99,12 @@ bool mappingEnterUrl()
 
 std::string hourChangeDay(int hours)
 {
-    return std::to_string(hours) + "ч.";
+    return std::to_string(hours) + " ч";
+}
+
+std::string lengthLimit(int most)
+{
+    return "не больше " + russian::counted(most, {"знака", "знаков", "знаков"});
 }
 
 std::string_view payText(EdictKind kind)
@@ -158,7 +163,7 @@ AffairRow AffairRow::from(const Value& row)
     return {.kind = static_cast<EdictKind>(kind),
             .amount = row.at(2).integer(),
             .end = row.at(3).integer(),
-            .text = numlib::transferred(row.at(4).textOr())};
+            .text = row.at(4).textOr()};
 }
 
 void CountryViewModel::reqEnter(Callback<> onEntered)
@@ -203,7 +208,7 @@ void CountryViewModel::reqFestoMd5(Callback<> onAnswer)
         if (!manifestos.isRecord())
             manifestos = Value::record();
         for (const Value& pair : answer["info"].items())
-            manifestos.set(std::to_string(pair.at(1).integer()), numlib::transferred(pair.at(2).textOr()));
+            manifestos.set(std::to_string(pair.at(1).integer()), pair.at(2).textOr());
         storageData().set(tGuoJiaPerAllianceMD5, manifestos);
         onAnswer();
     });

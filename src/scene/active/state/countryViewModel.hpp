@@ -191,8 +191,10 @@ private:
     std::vector<AffairRow> tNowExistAffair;
 };
 
-/// A number of hours as the rules write it: "12ч.".
+/// A number of hours as the rules write it: "12 ч".
 std::string hourChangeDay(int hours);
+/// What a field's hint says of its length: "не больше 40 знаков".
+std::string lengthLimit(int most);
 
 /// The fields of every request to the states' own server.
 Value crossRequest(std::string_view cmd);

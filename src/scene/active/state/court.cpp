@@ -64,7 +64,7 @@ std::vector<TextRun> replyText(const EdictReply& reply, Amount amount, bool isSh
 {
     const std::string who = lead + russian::withNote(reply.name, gFunc::getPlatString(reply.server));
     if (reply.isRefused)
-        return {{who + " не подчинился указу и отказался уплатить налоги", gColor::red}};
+        return {{who + ": указ не исполнен, налоги не уплачены", gColor::red}};
     return {{who + std::string(payText(reply.kind)) + " +" + (isShort ? numlib::Y(amount) : std::to_string(amount))}};
 }
 
@@ -98,7 +98,7 @@ Court::Court(CountryView& view) : view(view)
     };
     subjects = label("subjects", "Подданные: ", -190, -18);
     wealth = label("wealth", "Богатство государства: ", 250, -18);
-    issues = label("issues", "Число изданий указа: ", 60, 20);
+    issues = label("issues", "Указов можно издать: ", 60, 20);
 
     for (int kind = 1; kind <= stateRules::edictKinds; ++kind)
         addMinister(static_cast<EdictKind>(kind), ministerPlaces[kind - 1]);
@@ -231,7 +231,7 @@ void Court::tapMinister(EdictKind kind)
 
 void Court::showWealthGain(Amount gained)
 {
-    gUI::toast("Уже занимается решением проблемы");
+    gUI::toast("Министр уже исполняет указ");
     const auto rising = ui::newStrokeText({.parent = this,
                                            .name = "gain",
                                            .text = "Богатство государства +" + std::to_string(gained),

@@ -36,11 +36,6 @@ Amount capAt(int level)
     return static_cast<Amount>(getLevelNum(serverData().tables(), populationKind, level).value);
 }
 
-std::string escaped(const std::string& text)
-{
-    return numlib::transferred(text, numlib::Transfer::escape);
-}
-
 /// A state's password: letters of the Latin alphabet and digits, within its length.
 bool checkPassword(const std::string& text, int most)
 {
@@ -194,9 +189,9 @@ void CountryViewModel::reqChangeSata(const std::string& name, const std::string&
     if (!cleanManifesto)
         return;
     Value request = crossRequest("020000_GC");
-    request.set("countryName", escaped(*cleanName));
-    request.set("pwd", escaped(password));
-    request.set("declaration", escaped(*cleanManifesto));
+    request.set("countryName", *cleanName);
+    request.set("pwd", password);
+    request.set("declaration", *cleanManifesto);
     call(std::move(request), [=, this](const Value& answer) {
         const Value& info = answer["info"];
         countryInfo = {.id = info.at(1).int32(),
@@ -225,7 +220,7 @@ void CountryViewModel::reqCountryInfo(Callback<> onAnswer)
     call(crossRequest("020003_GC"), [=, this](const Value& answer) {
         const Value& info = answer["info"];
         countryInfo.pNum = info.at(1).integerOr(countryInfo.pNum);
-        countryInfo.declaration = numlib::transferred(info.at(2).textOr());
+        countryInfo.declaration = info.at(2).textOr();
         onAnswer();
     });
 }
@@ -240,7 +235,7 @@ void CountryViewModel::reqChangeName(const std::string& name, Callback<> onAnswe
         return;
     }
     Value request = crossRequest("020004_GC");
-    request.set("countryName", escaped(*clean));
+    request.set("countryName", *clean);
     call(std::move(request), [=, this](const Value& answer) {
         userModel().setTotal(AwardEntry::resource(Resource::gold, answer["info"].at(1).integer()));
         countryInfo.name = *clean;
@@ -258,7 +253,7 @@ void CountryViewModel::reqChangeInfo(const std::string& declaration, Callback<> 
     if (*clean == countryInfo.declaration)
         return onAnswer();
     Value request = crossRequest("020005_GC");
-    request.set("declaration", escaped(*clean));
+    request.set("declaration", *clean);
     call(std::move(request), [=, this](const Value&) {
         countryInfo.declaration = *clean;
         onAnswer();
@@ -348,7 +343,7 @@ void CountryViewModel::reqIssueAffair(EdictKind kind, Amount amount, const std::
     Value request = crossRequest("020011_GC");
     request.set("eventType", static_cast<int>(kind));
     request.set("num", amount);
-    request.set("eventTxt", escaped(*clean));
+    request.set("eventTxt", *clean);
     call(std::move(request), [=, this](const Value& answer) {
         const Value& info = answer["info"];
         eventInfo[kind] = {.kind = kind, .status = 1, .end = info.at(1).integer(), .amount = amount};

@@ -57,9 +57,9 @@ void CountryView::createSubjectEdictPage()
                       .width = 420,
                       .y = -440});
     ui::newText({.parent = page,
-                 .texts = {{"Великий Император "},
+                 .texts = {{"Указ правителя "},
                            {userModel().countryData.countryUserName, gColor::orange},
-                           {" издал указ, исполните же его!"}},
+                           {". Исполните его!"}},
                  .size = 24,
                  .color = gColor::ink,
                  .width = 600,
@@ -80,7 +80,7 @@ void CountryView::refreshAffairFun()
     if (running.empty()) {
         ui::newText({.parent = edicts->content(),
                      .name = "empty",
-                     .text = "Великий Император пока ничего не обнародовал",
+                     .text = "Правитель пока не издавал указов",
                      .size = 26,
                      .color = gColor::red,
                      .x = edictList.width() / 2,
@@ -161,7 +161,7 @@ void CountryView::createEdictAnswer(const AffairRow& edict)
                  .color = gColor::ink,
                  .width = 580,
                  .y = 20});
-    ui::newStrokeText({.parent = scroll, .text = "Да быть посему", .size = 30, .color = gColor::red, .y = 150});
+    ui::newStrokeText({.parent = scroll, .text = "Быть по сему", .size = 30, .color = gColor::red, .y = 150});
     gUI::createRoundButton({.parent = popup->panel,
                             .name = "close",
                             .glyph = gUI::Glyph::close,
@@ -172,7 +172,7 @@ void CountryView::createEdictAnswer(const AffairRow& edict)
     const auto panel = gUI::createPlate(
         {.parent = popup->panel, .kind = gUI::PlateKind::panel, .width = 640, .height = 360, .y = 300});
     ui::newText({.parent = panel,
-                 .texts = {{"Господин желает уплатить налоги ("}, {amount, gColor::green}, {") и исполнить указ?"}},
+                 .texts = {{"Уплатить налоги ("}, {amount, gColor::green}, {") и исполнить указ?"}},
                  .size = 24,
                  .width = 580,
                  .y = -120});

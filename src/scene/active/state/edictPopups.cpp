@@ -50,8 +50,7 @@ public:
         text = ui::newInputField({.parent = content,
                                   .name = "text",
                                   .text = settings.edictText,
-                                  .holder = "Нажмите, чтобы отредактировать текст сообщения, не более " +
-                                            russian::counted(settings.textLength, russian::characters),
+                                  .holder = "Нажмите, чтобы написать текст (" + lengthLimit(settings.textLength) + ")",
                                   .size = 20,
                                   .isMultiText = true,
                                   .width = room.width(),

@@ -110,7 +110,6 @@ void CountryList::createFoundCountryPage()
     const stateRules::StateSettings& settings = view.data().settings();
     const auto page = newGroup(content, stageCenter.x, pageTop);
     page->setName("foundPage");
-    const std::string limit = " символов";
     struct Field {
         std::string_view name;
         std::string_view label;
@@ -119,13 +118,10 @@ void CountryList::createFoundCountryPage()
         bool isMulti = false;
     };
     const Field fields[] = {
-        {"name",
-         "Название государства: ", " введите название, не более " + std::to_string(settings.nameLength) + limit},
-        {"password",
-         "Пароль государства: ", " введите пароль, не более " + std::to_string(settings.passwordLength) + limit, true},
-        {"manifesto", "Обращение: ",
-         "Нажмите, чтобы отредактировать текст сообщения, максимум " + std::to_string(settings.textLength) + limit,
-         false, true},
+        {"name", "Название государства: ", "Введите название, " + lengthLimit(settings.nameLength)},
+        {"password", "Пароль государства: ", "Введите пароль, " + lengthLimit(settings.passwordLength), true},
+        {"manifesto", "Обращение: ", "Нажмите, чтобы написать текст (" + lengthLimit(settings.textLength) + ")", false,
+         true},
     };
     std::vector<Handle<TextField>> inputs;
     float y = 40;
@@ -150,7 +146,7 @@ void CountryList::createFoundCountryPage()
     };
     const std::string seal = getPropName(stateRules::foundingItem);
     ui::newText({.parent = page,
-                 .texts = {{"*Если имеется ["}, {seal, gColor::golden}, {"], то можно основать государство"}},
+                 .texts = {{"*Основать государство можно, если у вас есть «"}, {seal, gColor::golden}, {"»"}},
                  .size = 20,
                  .color = gColor::gray1,
                  .y = y + 10});
@@ -163,11 +159,11 @@ void CountryList::createFoundCountryPage()
                                  for (const auto& input : inputs)
                                      input->endEditing();
                                  gUI::createItemFrame({.prop = stateRules::foundingItem,
-                                                       .text1 = "Желаете использовать ",
-                                                       .text2 = " для основания государства? ",
+                                                       .text1 = "Использовать ",
+                                                       .text2 = ", чтобы основать государство?",
                                                        .okListener = [this, inputs, seal] {
                                                            if (userModel().propNumber(stateRules::foundingItem) < 1) {
-                                                               gUI::toast("Отсутствует: " + seal);
+                                                               gUI::toast("Нет предмета: " + seal);
                                                                return;
                                                            }
                                                            view.data().reqChangeSata(

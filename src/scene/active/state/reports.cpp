@@ -45,7 +45,7 @@ public:
                  ->height() +
              16;
         if (end.refused == 0) {
-            addDecision(Decision::acknowledged, "", "Уже ознакомился", y + 60);
+            addDecision(Decision::acknowledged, "", "Прочитано", y + 60);
             return;
         }
         y += ui::newText({.parent = content,

@@ -53,10 +53,10 @@ BonusTexts getTextActive(int kind)
                 "Бонус боеспособности: " + getServantName(servant)};
     switch (static_cast<BonusKind>(kind)) {
     case BonusKind::salary:
-        return {"Жалованье всех подданных в золотых слитках увеличено на #", "Бонус золотых слитков"};
+        return {"Прибавка к жалованью всех подданных в золотых слитках: +#", "Прибавка к жалованью"};
     case BonusKind::producing: return {"Доход всех подданных от сбора увеличен на #%", "Бонус сбора"};
     case BonusKind::heirs:
-        return {"Характеристики наследников всех подданных растут на #% быстрее", "Бонус характ-к наследников"};
+        return {"Характеристики наследников всех подданных растут на #% быстрее", "Рост наследников"};
     case BonusKind::population:
         return {"Максимальное население государства увеличено на # чел.", "Население государства"};
     case BonusKind::fight: return {"Боеспособность советников увеличена на #%", "Бонус боеспособности"};
@@ -97,16 +97,16 @@ public:
                      .x = room.left,
                      .y = 235,
                      .anchor = anchor::left});
-        address = ui::newInputField({.parent = content,
-                                     .name = "address",
-                                     .text = model.info().declaration,
-                                     .holder = "Нажмите, чтобы отредактировать текст сообщения, не более " +
-                                               russian::counted(model.settings().textLength, russian::characters),
-                                     .size = 20,
-                                     .isMultiText = true,
-                                     .width = room.width(),
-                                     .height = 240,
-                                     .y = 385});
+        address = ui::newInputField(
+            {.parent = content,
+             .name = "address",
+             .text = model.info().declaration,
+             .holder = "Нажмите, чтобы написать текст (" + lengthLimit(model.settings().textLength) + ")",
+             .size = 20,
+             .isMultiText = true,
+             .width = room.width(),
+             .height = 240,
+             .y = 385});
         if (model.isLocked(addressLocked))
             newTouchArea(content, {room.left, 265, room.right, 505})->setName("locked");
         find("mask").as<ui::MaskLayer>()->onRelease = [this] { address->endEditing(); };
@@ -232,7 +232,7 @@ private:
         line({{"Текущий эффект: "}, {withValue(texts.court, now.value), gColor::green}}, -45);
         line({{"Эффект при повышении: "}, {isTop ? "Нет" : withValue(texts.court, next.value), gColor::green}}, -5);
         if (isTop)
-            line({{"Стоимость повышения уровня: "}, {"MAX", gColor::red}}, 35);
+            line({{"Стоимость повышения уровня: "}, {"уровень максимальный", gColor::red}}, 35);
         else
             line({{"Стоимость повышения уровня: "},
                   {std::to_string(next.cost), gColor::green},
@@ -297,6 +297,7 @@ public:
         gUI::createRowView(
             {.parent = content,
              .name = "members",
+             .text = "Пока никто не вступил в государство",
              .area = {room.left, 95, room.right, room.bottom - 10},
              .rowNum = static_cast<int>(members.size()),
              .rowHeight = memberRowHeight,

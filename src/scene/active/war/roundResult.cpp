@@ -45,14 +45,13 @@ void createRoundResult(Handle<Group> parent, const WarViewModel& model, RoundRes
     const bool gains = bye == Bye::noOpponent || bye == Bye::opponentEmpty || (bye == Bye::none && isVictory);
     std::vector<TextRun> headline;
     switch (bye) {
-    case Bye::noOpponent: headline = {{"На этом этапе отсутствует соперник"}}; break;
-    case Bye::opponentEmpty: headline = {{"Оппонент не послал советников на битву союзов, этап выигран"}}; break;
-    case Bye::ownEmpty: headline = {{"Мы не послали советников на битву союзов, этап проигран"}}; break;
+    case Bye::noOpponent: headline = {{"На этом этапе нет соперника"}}; break;
+    case Bye::opponentEmpty: headline = {{"Соперник не отправил советников: этап выигран"}}; break;
+    case Bye::ownEmpty: headline = {{"Наш союз не отправил советников: этап проигран"}}; break;
     case Bye::none:
         headline = isVictory ? std::vector<TextRun>{{std::string(allianceBattle::warWording.replay.victory)},
                                                     {sides[1].name, gColor::orange}}
-                             : std::vector<TextRun>{{"Текущая битва проиграна, господин, продолжайте со все большей "
-                                                     "настойчивостью и энергией!"}};
+                             : std::vector<TextRun>{{"Битва проиграна. Не сдавайтесь!"}};
         break;
     }
     ui::newMultiText({.parent = popup,

@@ -114,7 +114,7 @@ void RoundRow::refresh()
     else if (now < start - lock) {
         addOpponent(*row, labelColor, valueColor, false);
         if (!isBare)
-            addButton(row->servantID > 0 ? "Состав участников битвы союзов" : "Отправленные советники",
+            addButton(row->servantID > 0 ? "Состав участников\nбитвы союзов" : "Отправленные советники",
                       [this] { dispatch(); });
     } else if (isDecided) {
         addOpponent(*row, labelColor, valueColor, row->result != 0);

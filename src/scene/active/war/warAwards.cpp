@@ -184,9 +184,9 @@ void WarAwardPopup::buildBar(int kind)
     if (!isHolder) {
         ui::newText({.parent = bar,
                      .name = "noPass",
-                     .texts = {{"У вас отсутствует "},
+                     .texts = {{"У вас нет предмета «"},
                                {std::string(passName), gColor::yellow1},
-                               {"\n Невозможно принять участие в мероприятии"}},
+                               {"».\nБез него в событии не участвовать"}},
                      .size = 19,
                      .color = gColor::red,
                      .fitWidth = 420,
@@ -372,11 +372,10 @@ WarRankingPopup::WarRankingPopup(WarViewModel& model, Handle<Group> layer, int k
     const Color grey = gColor::gray2;
     const std::string rank = kind == 1 ? model.myAlliancsecondeRank : model.myAllianceRankThefinal;
     const std::pair<std::string, std::string> own[] = {
-        {"Название союза: ",
-         takesPart ? model.isName : std::string("Союз, находящийся в подчинении, не участвует в соревновании")},
+        {"Название союза: ", takesPart ? model.isName : std::string("Ваш союз не участвует в событии")},
         {"Сервер: ", gFunc::getPlatString(crossServer::loginArea())},
-        {kind == 1 ? "Отборочный рейтинг: " : "Рейтинг финала: ", takesPart ? rank : std::string("Не участвующие")},
-        {"Текущее количество побед: ", takesPart ? std::to_string(wins) : std::string("Не участвующие")}};
+        {kind == 1 ? "Отборочный рейтинг: " : "Рейтинг финала: ", takesPart ? rank : std::string("не участвует")},
+        {"Текущее количество побед: ", takesPart ? std::to_string(wins) : std::string("не участвует")}};
     for (std::size_t index = 0; index < std::size(own); ++index) {
         // The name on a line of its own, then two to a line.
         const auto line = static_cast<float>(index == 0 ? 0 : (index + 1) / 2);

@@ -243,28 +243,26 @@ void WarView::buildDetails()
     auto panel = newImage(this, artPath("details"), detailsArea.center().x, detailsArea.center().y);
     panel->setName("details");
     ui::newStrokeText({.parent = this,
-                       .text = "Детали соревнования",
+                       .text = "О событии",
                        .size = 24,
                        .color = gColor::yellow1,
                        .x = stageCenter.x,
                        .y = detailsTop + 24});
-    ui::newMultiText(
-        {.parent = this,
-         .name = "stageLine",
-         .texts = {{isQualifying ? "Отбор" : "Финал", gColor::yellow2}, {": " + timelib::formatPeriod(from, until)}},
-         .size = 19,
-         .x = detailsLeft,
-         .y = detailsTop + 48,
-         .anchor = anchor::left});
+    ui::newMultiText({.parent = this,
+                      .name = "stageLine",
+                      .texts = {{isQualifying ? "Отбор" : "Финал", gColor::yellow2},
+                                {". Время: " + timelib::formatDayHour(from) + "-" + timelib::formatDayHour(until)}},
+                      .size = 19,
+                      .x = detailsLeft,
+                      .y = detailsTop + 48,
+                      .anchor = anchor::left});
     const std::string pass = model().passName();
     ui::newText({.parent = this,
                  .name = "rulesParagraph",
-                 .text = "Правила: игроки в составе союзов, используя [" + pass +
-                         "], принимают участие в мероприятии. Сначала во время отборочных битв выбираются " +
-                         model().finalists() +
-                         " для участия в финале. В результате поочередного отсева финалистов "
-                         "выявляется победивший союз, после чего мероприятие завершается, и игроки получают "
-                         "соответствующие награды за рейтинг союза.",
+                 .text = "Правила: игроки участвуют в событии в составе союзов, используя «" + pass +
+                         "». В отборе определяются " + model().finalists() +
+                         " для финала; в финале союзы выбывают один за другим, пока не останется победитель. "
+                         "Затем событие заканчивается, и игроки получают награды по месту своего союза.",
                  .size = 15,
                  .color = gColor::lightWhite,
                  .width = detailsWidth,
@@ -273,9 +271,8 @@ void WarView::buildDetails()
                  .anchor = anchor::topLeft});
     ui::newText({.parent = this,
                  .name = "passLine",
-                 .text = model().isPlayer
-                             ? "У вашего союза есть [" + pass + "], вы участвуете в мероприятии"
-                             : "У вашего союза отсутствует [" + pass + "], невозможно принять участие в мероприятии!",
+                 .text = model().isPlayer ? "У вашего союза есть «" + pass + "»: вы участвуете в событии"
+                                          : "У вашего союза нет предмета «" + pass + "»: участвовать в событии нельзя",
                  .size = 17,
                  .color = model().isPlayer ? passColor : noPassColor,
                  .fitWidth = detailsWidth,
@@ -284,7 +281,7 @@ void WarView::buildDetails()
                  .anchor = anchor::left});
     const auto award = gUI::createCommonButton({.parent = this,
                                                 .name = "award",
-                                                .text = "Награда мероприятия",
+                                                .text = "Награды события",
                                                 .btnType = gUI::Btn::gold,
                                                 .size = 17,
                                                 .width = 200,

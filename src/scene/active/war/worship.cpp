@@ -62,9 +62,9 @@ WorshipPopup::WorshipPopup(WarViewModel& model, Callback<> onWorshipped)
                         .delayRow = rowsPerBatch,
                         .createItemFunc = [this](Handle<Group> row, int index) { refreshAlliancelist(row, index); }});
     addFoot(content, room,
-            "1. В течение подготовительного дня не участвующие игроки могут выбрать один из участвующих союзов для "
-            "поклона. После начала соревнования выбрать союз будет нельзя\n"
-            "2. Поклонившийся игрок получает награду очками по числу побед выбранного союза\n");
+            "1. В день подготовки игроки, которые не участвуют в событии, могут поклониться одному из союзов-"
+            "участников. Когда битвы начнутся, выбрать союз будет нельзя.\n"
+            "2. Поклонившийся получает очки события по числу побед выбранного союза.");
 }
 
 void WorshipPopup::refreshAlliancelist(Handle<Group> row, int index)

@@ -111,7 +111,7 @@ void WorshipRow::addRound(const AdmireRound& round, Seconds now)
     const bool isSettled = resultAt < now;
     addLines(
         round.opponentID == noOpponent
-            ? std::vector<TextRun>{{"На этом этапе отсутствует соперник"}}
+            ? std::vector<TextRun>{{"На этом этапе нет соперника"}}
             : std::vector<TextRun>{{"Вражеский союз: "},
                                    {russian::withNote(round.opponentName, gFunc::getPlatString(round.opponentArea)),
                                     gColor::deepYellow}},

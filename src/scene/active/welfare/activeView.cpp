@@ -6,6 +6,7 @@
 #include "gamelib/dialogs/toast.hpp"
 #include "gamelib/downloads/downloadProgress.hpp"
 #include "gamelib/hud/welfareEntry.hpp"
+#include "gamelib/navigation/countdown.hpp"
 #include "gamelib/widgets/marks.hpp"
 #include "model/userModel.hpp"
 #include "net/gFileCache.hpp"
@@ -76,7 +77,15 @@ void ActiveView::create()
         const auto arrow =
             newImage(frame->content, art("arrow.png"), stageCenter.x + side * arrowOffset, barArea.center().y);
         arrow->setScale(-side, 1);
+        arrow->setName(side < 0 ? "previousTabs" : "nextTabs");
         animations::breathingAlpha(arrow);
+        arrow->onTap([this, side](Point) {
+            const int first = static_cast<int>(std::lround(-bar->contentPosition().x / tabSpacing));
+            const int last = std::max(0, static_cast<int>(std::ssize(tabs)) - shownTabs);
+            const int next = std::clamp(first + static_cast<int>(side) * shownTabs, 0, last);
+            bar->scrollToPosition({.x = -tabSpacing * static_cast<float>(next), .time = barScroll});
+            return true;
+        });
     }
     downloads = newGroup(frame->content);
 
@@ -87,6 +96,19 @@ void ActiveView::create()
     const int start = model().getActiveOrder(static_cast<int>(model().params<WelfareEntry>().activeType));
     select(start);
     bar->scrollToPosition({.x = -tabSpacing * static_cast<float>(start), .time = barScroll});
+    // A new day signs in anew and may bring other tabs; the page shown stays, when it is still there.
+    gFunc::everyDay(this, [this] { model().reqEnter(whileShown([this] { renew(); })); });
+}
+
+void ActiveView::renew()
+{
+    const int shown = current >= 0 ? tabs[current].id : -1;
+    tabs = model().getButtonPath();
+    const auto found = std::ranges::find(tabs, shown, &WelfareTab::id);
+    current = -1;
+    if (tabs.empty())
+        return buildTabs();
+    select(found == tabs.end() ? 0 : static_cast<int>(found - tabs.begin()));
 }
 
 void ActiveView::buildTabs()

@@ -12,6 +12,8 @@ class ActiveView : public ViewOf<ActiveViewModel> {
     void create() override;
 
     void buildTabs();
+    /// After a new entry answer.
+    void renew();
     /// A tap plays the button's sound; the first selection is silent.
     void select(int position);
     void buildPage(int position);

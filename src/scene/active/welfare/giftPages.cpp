@@ -195,7 +195,7 @@ void VIPWelfare(const PageContext& page)
              [unlock] {
                  if (!unlock.hasWife() || userModel().officeLV >= wifeGiftOffice)
                      return true;
-                 gUI::toast("Выдается по достижении ранга Ст. чиновник IX ранга");
+                 gUI::toast("Выдаётся на ранге «Ст. чиновник IX ранга»");
                  return false;
              },
          .request =

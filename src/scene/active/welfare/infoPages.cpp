@@ -128,14 +128,14 @@ void groupWelfare(const PageContext& page)
         return;
     }
     addNotice(page.area,
-              "Вступайте в официальную группу: там рассказывают, как получить подарочный код, с которым к вам придёт "
-              "редкий советник " +
-                  servant + ". Вступайте в группу и получайте код подарка!",
+              "Вступайте в нашу группу: там рассказывают, как получить подарочный код, с которым к вам придёт редкий "
+              "советник " +
+                  servant + ".",
               830);
     const std::string number = page.model.info.qqGroup;
     gUI::createPlate({.parent = page.area,
                       .name = "qq",
-                      .text = "Официальная группа QQ: " + number,
+                      .text = "Группа ВКонтакте: " + number,
                       .kind = gUI::PlateKind::pill,
                       .width = 520,
                       .height = 54,

@@ -25,14 +25,14 @@ constexpr float buttonY = 420;
 constexpr float historyRowHeight = 60;
 constexpr float highestHistory = 390;
 
-constexpr const char* tabNames[] = {"Регистрация", "Войти в учетную запись"};
+constexpr const char* tabNames[] = {"Регистрация", "Вход"};
 
 } // namespace
 
 AccountPanel::AccountPanel()
     : WindowPopup({.name = "accountPanel", .text = tabNames[registration], .dim = 0.6f, .isClosable = false})
 {
-    accountField = addField("account", "Учетная запись:", accountY, false);
+    accountField = addField("account", "Учётная запись:", accountY, false);
     passwordField = addField("password", "Пароль:", passwordY, true);
     historyButton = gUI::createRoundButton({.parent = content,
                                             .name = "history",
@@ -67,7 +67,7 @@ Handle<TextField> AccountPanel::addField(std::string name, std::string caption, 
                  .anchor = anchor::bottomLeft});
     return ui::newInputField({.parent = content,
                               .name = std::move(name),
-                              .holder = "Введите 6-15 букв или цифр",
+                              .holder = "От 6 до 15 букв или цифр",
                               .size = 26,
                               .isSecure = isSecure,
                               .width = formWidth,
@@ -77,7 +77,7 @@ Handle<TextField> AccountPanel::addField(std::string name, std::string caption, 
 
 void AccountPanel::showTab(Tab tab)
 {
-    box->setTitle(tab == login ? "Вход" : tabNames[tab]);
+    box->setTitle(tabNames[tab]);
     historyButton->setVisible(tab == login);
     fill(tab == login ? ownAccounts::remembered(storageData().accounts().current) : ownAccounts::Credentials{});
     mainButton.remove();
@@ -131,9 +131,9 @@ void AccountPanel::submit(Tab tab)
     stage().setKeyboardFocus({});
     const ownAccounts::Credentials account{accountField->text(), passwordField->text()};
     if (tab == login)
-        return ownAccounts::login(account, [] { gUI::toast("Регистрация завершена!"); });
+        return ownAccounts::login(account, [] { gUI::toast("Вход выполнен"); });
     add<AgreementPopup>(
-        [account] { ownAccounts::registerAccount(account, [] { gUI::toast("Регистрация прошла успешно!"); }); });
+        [account] { ownAccounts::registerAccount(account, [] { gUI::toast("Регистрация завершена"); }); });
 }
 
 } // namespace entry

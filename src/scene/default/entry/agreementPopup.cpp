@@ -42,7 +42,7 @@ AgreementPopup::AgreementPopup(Callback<> onAccepted) : WindowPopup({.name = "ag
     addTerms(content);
     const auto consent = ui::newCheckBox({.parent = content,
                                           .name = "accept",
-                                          .text = "Я прочитал и согласен с условиями\nпользовательского соглашения",
+                                          .text = "Принимаю условия\nпользовательского соглашения",
                                           .isChecked = true,
                                           .y = termsArea.bottom + 55});
     const auto confirm = [=, this] {

@@ -84,7 +84,7 @@ void RouteView::create()
 
     openTitlePage(this);
     ui::newStrokeText({.parent = this,
-                       .text = "Сюжет содержит художественный вымысел, не является историческим произведением",
+                       .text = "Сюжет игры вымышлен и не претендует на историческую достоверность",
                        .size = 20,
                        .width = 710,
                        .x = stageCenter.x,
@@ -135,16 +135,16 @@ void RouteView::addCornerButtons()
     if (sdk().canChangeAccount() && !app.other().tiaoguo)
         addIcon("account", "Аккаунт", {cornerMargin, cornerY}, [] { sdk().changeAccount(); });
     if (app.other().cont_o && app.getChannelOpen())
-        addIcon("contact", "Связь", {stageSize.width - cornerMargin, cornerY},
+        addIcon("contact", "Поддержка", {stageSize.width - cornerMargin, cornerY},
                 [this] { add<ContactPopup>(runtimeData().getContantUS()); });
     if (app.isTestAccount == routeTester)
-        addIcon("routes", "Маршрут", {cornerMargin, fieldY}, switchRouteList);
+        addIcon("routes", "Подключение", {cornerMargin, fieldY}, switchRouteList);
 }
 
 void RouteView::refreshRoute()
 {
     const AreaEntry* server = shownServer();
-    serverName->setText(server ? server->name : "Нет");
+    serverName->setText(server ? server->name : "Не выбран");
     serverName->setColor(server ? lookOf(*server).color : gColor::gray);
 }
 
@@ -174,7 +174,7 @@ void RouteView::enterServer()
         return model().reqRole(whileShown([this](RoleState state) { followRoleState(state); }));
 
     const std::string tips = server->tips.value_or(runtimeData().other().tips);
-    gUI::toast(tips.empty() ? "Текущий сервер находится на техобслуживании..." : tips);
+    gUI::toast(tips.empty() ? "На сервере идут технические работы. Зайдите позже" : tips);
 }
 
 void RouteView::followRoleState(RoleState state)
@@ -184,7 +184,7 @@ void RouteView::followRoleState(RoleState state)
         showLoading();
         model().reqRoleLogin(finishingLoad(openGame));
     } else if (state == RoleState::serverIsFull) {
-        gUI::toast("В этом регионе нет свободных мест, создайте персонажа в другом регионе");
+        gUI::toast("На этом сервере нет свободных мест. Создайте персонажа на другом сервере");
         forgetTableVersion();
     } else if (runtimeData().other().tiaoguo) {
         const auto figureID = static_cast<int>(gRandom().between(1, lastSkipModeFigure));

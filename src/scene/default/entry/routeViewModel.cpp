@@ -165,7 +165,7 @@ void RouteViewModel::reqRoleReg(const Registration& role, Callback<> onDone)
         return;
 
     Value fields = roleFields("010101_N");
-    fields.set("nickName", numlib::transferred(*name, numlib::Transfer::escape));
+    fields.set("nickName", *name);
     fields.set("figureID", role.figureID);
     const auto onAnswer = [=, this](const Value& answer) {
         const std::int64_t status = answer["status"].at(1).integer();

@@ -26,10 +26,10 @@ std::optional<int> mostRecentID()
 StateLook lookOf(const AreaEntry& server)
 {
     switch (server.state.value_or(runtimeData().other().state)) {
-    case AreaState::maintenance: return {"Поддержка", gColor::gray};
-    case AreaState::fresh: return {"Новый район", gColor::green};
-    case AreaState::busy: return {"Жар", gColor::warning};
-    case AreaState::recommended: return {"Рекомендуется", gColor::green};
+    case AreaState::maintenance: return {"Техработы", gColor::gray};
+    case AreaState::fresh: return {"Новый", gColor::green};
+    case AreaState::busy: return {"Популярный", gColor::warning};
+    case AreaState::recommended: return {"Рекомендуем", gColor::green};
     default: return {"", gColor::gray};
     }
 }

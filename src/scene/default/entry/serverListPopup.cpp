@@ -29,14 +29,14 @@ constexpr float tabWidth = 175;
 constexpr float gap = 14;
 constexpr float recentInset = 8;
 
-/// A server's name and state on a plate; "Нет" without a server.
+/// A server's name and state on a plate; "Не выбран" without a server.
 Handle<gUI::Plate> addServerPlate(Handle<Group> parent, const AreaEntry* server, float width)
 {
     const auto plate = gUI::createPlate({.parent = parent, .width = width, .height = plateHeight});
     const StateLook look = server ? lookOf(*server) : StateLook{"", gColor::gray};
     const Rect inner = plate->inner();
     const auto name = ui::newText({.parent = plate,
-                                   .text = server ? server->name : "Нет",
+                                   .text = server ? server->name : "Не выбран",
                                    .color = look.color,
                                    .fitWidth = width - 250,
                                    .x = inner.left,
@@ -79,7 +79,7 @@ void ServerListPopup::toggleRecent()
     if (recentPanel)
         return recentPanel.remove();
     if (!runtimeData().fromArea || !runtimeData().getAreaConfig()) {
-        gUI::toast("Выберите локальный сервер");
+        gUI::toast("Выберите сервер");
         return;
     }
     // A drop-down under the row, as wide as the window, that hides the list while it is open.

@@ -47,7 +47,7 @@ Handle<Group> addToken(Handle<Group> parent)
 {
     const auto token = newGroup(parent);
     const auto words = newGroup(token);
-    const std::string held = fmt::format(" (Количество: {})", userModel().propNumber(Item::affairsOrder));
+    const std::string held = fmt::format(" (в наличии: {})", userModel().propNumber(Item::affairsOrder));
     layout::column(
         {ui::newMultiText(
              {.parent = words, .texts = {{getPropName(Item::affairsOrder), gColor::golden}, {held, gColor::green}}}),
@@ -166,7 +166,7 @@ void AffairsView::showWait()
                 {.gap = 2});
     layout::column(
         {ui::newText({.parent = panel,
-                      .text = "Нет доступных общественных дел",
+                      .text = "Общественных дел пока нет",
                       .size = 28,
                       .color = gColor::golden,
                       .isBold = true}),

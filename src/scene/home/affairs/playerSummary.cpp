@@ -75,7 +75,7 @@ void PlayerSummary::refresh()
         experience->setRatio(userModel().exp, next->exp);
     } else {
         experience->setValue(100);
-        experience->setText(fmt::format("{}/MAX", userModel().exp));
+        experience->setText(fmt::format("{}/макс.", userModel().exp));
     }
 }
 

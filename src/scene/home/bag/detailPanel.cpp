@@ -66,7 +66,7 @@ DetailPanel::DetailPanel(ItemActions actions, Callback<> onExpired)
     setName("chosen");
     gUI::createPlate({.parent = this, .kind = gUI::PlateKind::panel, .width = size.width, .height = size.height});
     content = newGroup(this);
-    gUI::createEmptyNotice({.parent = content, .text = "Пока невозможно использовать предмет"});
+    gUI::createEmptyNotice({.parent = content, .text = "Предмет пока нельзя использовать"});
 }
 
 void DetailPanel::show(const AwardEntry& entry)
@@ -79,7 +79,7 @@ void DetailPanel::show(const AwardEntry& entry)
     std::vector<TextRun> header{
         {fmt::format("«{}»", isOutfit ? getSkinIndexName(entry.id) : getPropName(entry.id)), gColor::golden}};
     if (!prop || showsCount(*prop))
-        header.push_back({fmt::format(" (Количество: {})", gUI::heldNumber(entry))});
+        header.push_back({fmt::format(" (в наличии: {})", gUI::heldNumber(entry))});
     ui::newText(
         {.parent = content, .name = "name", .texts = header, .size = 26, .fitWidth = headerWidth, .y = headerY});
     gUI::createHeading({.parent = content, .width = inner.width(), .y = ruleY});
@@ -87,7 +87,7 @@ void DetailPanel::show(const AwardEntry& entry)
 
     const bool hasApproach = prop && !prop->approach.empty();
     layout::column({addParagraph(content, "Эффект: ", itemExplain(entry), 64),
-                    hasApproach ? addParagraph(content, "Способы получения: ", prop->approach, 64) : nullptr,
+                    hasApproach ? addParagraph(content, "Где получить: ", prop->approach, 64) : nullptr,
                     prop ? addExpiry(*prop) : nullptr},
                    {.gap = 8, .x = textLeft, .y = bodyTop, .anchor = anchor::topLeft});
     if (prop)
@@ -101,7 +101,7 @@ Handle<DisplayObject> DetailPanel::addExpiry(const PropRow& prop)
     const auto line =
         gUI::createValueLine({.parent = content, .name = "expiry", .text = "Срок действия: ", .width = textWidth});
     const auto write = [line](Seconds left) {
-        line->setValue(left < 0 ? "истек" : timelib::format(left), left < 0 ? gColor::warning : gColor::green);
+        line->setValue(left < 0 ? "истёк" : timelib::format(left), left < 0 ? gColor::warning : gColor::green);
     };
     write(isPast(prop));
     if (isPast(prop) >= 0)

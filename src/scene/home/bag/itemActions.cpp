@@ -25,7 +25,7 @@ std::string_view wearingNotice(int propID, bool wasWorn)
     switch (propID) {
     case ownItem::gatekeeperOutfit: return "Хуа Ан переодет!";
     case ownItem::vipBackground: return wasWorn ? "Снято" : "Надето!";
-    default: return wasWorn ? "Наряд убран!" : "";
+    default: return wasWorn ? "Наряд снят" : "";
     }
 }
 
@@ -42,7 +42,7 @@ void askCount(Handle<Group> parent, const PropRow& prop, Callback<int> onUse)
 void ItemActions::use(const PropRow& prop) const
 {
     if (userModel().propNumber(prop.propID) <= 0)
-        gUI::toast("Пока вы не владеете этим предметом!");
+        gUI::toast("У вас нет этого предмета");
     else if (prop.propID == ownItem::rename)
         rename();
     else if (prop.propID == ownItem::changeFigure)
@@ -73,7 +73,7 @@ void ItemActions::useAndShow(const PropRow& prop, Amount count) const
 void ItemActions::rename() const
 {
     screen->add<RenamePopup>(
-        [*this](const std::string& name) { model.reqRename(name, [] { gUI::toast("Имя изменено! "); }); });
+        [*this](const std::string& name) { model.reqRename(name, [] { gUI::toast("Имя изменено!"); }); });
 }
 
 void ItemActions::editDeclaration(int propID) const
@@ -94,12 +94,12 @@ void ItemActions::wear(const PropRow& prop) const
 
 void ItemActions::wearAvatar(const PropRow& prop) const
 {
-    gUI::showTextOption(
-        {.text = fmt::format("Подтвердить смену эксклюзивного аватара [{}]?", prop.name), .okListener = [*this, prop] {
-             model.reqWearAvatar(prop.propID, screen->whileShown([screen = screen, prop, before = figures::ownLook()] {
-                 screen->add<WearingPopup>(prop, before);
-             }));
-         }});
+    gUI::showTextOption({.text = fmt::format("Сменить аватар на «{}»?", prop.name), .okListener = [*this, prop] {
+                             model.reqWearAvatar(
+                                 prop.propID, screen->whileShown([screen = screen, prop, before = figures::ownLook()] {
+                                     screen->add<WearingPopup>(prop, before);
+                                 }));
+                         }});
 }
 
 } // namespace bag

@@ -73,7 +73,7 @@ DeclarationPopup::DeclarationPopup(PropsViewModel& model, int propID)
     const auto field = ui::newInputField({.parent = content,
                                           .name = "field",
                                           .text = model.declarationOf(propID),
-                                          .holder = "Нажмите, чтобы редактировать текст, лимит 40 символов",
+                                          .holder = "Нажмите, чтобы ввести текст (не более 40 символов)",
                                           .size = 26,
                                           .color = gColor::white,
                                           .align = Align::center,
@@ -85,13 +85,12 @@ DeclarationPopup::DeclarationPopup(PropsViewModel& model, int propID)
         model.reqEditDeclare(propID, field->text(), whileShown([this] {
                                  gMusic().playEffect("button");
                                  closeAtOnce();
-                                 gUI::toast("Обращение отредактировано!");
+                                 gUI::toast("Обращение изменено");
                              }));
     };
     layout::column(
         {addWornStamp(content, propID),
-         ui::newText({.parent = content, .text = "Пожалуйста, введите обращение Его Величества", .fitWidth = 580}),
-         field,
+         ui::newText({.parent = content, .text = "Введите обращение Его Величества", .fitWidth = 580}), field,
          gUI::createCommonButton({.parent = content, .name = "ok", .text = "Подтвердить", .onRelease = confirm})},
         form);
     fitToContent();
@@ -114,10 +113,10 @@ FigurePopup::FigurePopup(PropsViewModel& model)
     const auto picker = frame->content->add<gUI::FigurePicker>();
     const auto confirm = [=, &model, this] {
         if (picker->figureID() == userModel().figureID)
-            gUI::toast("Выберите другое изображение!");
+            gUI::toast("Этот образ уже выбран");
         else
             model.reqChangeFigure(picker->figureID(), whileShown([this] {
-                                      gUI::toast("Изображение изменено!");
+                                      gUI::toast("Образ изменён");
                                       close();
                                   }));
     };

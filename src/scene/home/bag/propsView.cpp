@@ -74,7 +74,7 @@ void PropsView::showShelf(Shelf shelf)
                                                  .onFlashed = [this] { flicker = Shortage::none; }});
     if (shelf == Shelf::outfits)
         gUI::createPlate({.parent = page,
-                          .text = "*Использовать на странице сведений о красавицах, советниках",
+                          .text = "*Используется на страницах красавиц и советников",
                           .kind = gUI::PlateKind::shade,
                           .size = 20,
                           .width = gridArea.width(),

@@ -22,7 +22,7 @@ struct BagMemo {
     {
         BagMemo memo{.isFetched = true};
         for (const Value& pair : answer["decl"].items())
-            memo.decl[pair.at(1).int32()] = numlib::transferred(pair.at(2).textOr());
+            memo.decl[pair.at(1).int32()] = pair.at(2).textOr();
         for (const Value& pair : answer["mix"].items())
             memo.mix.emplace(pair.at(1).int32(), pair.at(2).int32());
         return memo;
@@ -62,9 +62,9 @@ void PropsViewModel::reqEnter(Callback<> onEntered)
 void PropsViewModel::reqCompound(const RecipeRow& recipe, Amount mixTimes, Callback<const AwardEntry&> onComplete)
 {
     if (timesLeft(recipe) == 0)
-        gUI::toast("Достигнуто ограничение по синтезу!");
+        gUI::toast("Лимит синтеза исчерпан");
     else if (recipe.isOutOfTime(timelib::getCurTime()))
-        gUI::toast("Время ограничения на синтез прошло");
+        gUI::toast("Срок синтеза истёк");
     else if (!isCanCompound(recipe))
         gUI::toast("Недостаточно материалов!");
     else
@@ -86,11 +86,10 @@ void PropsViewModel::reqEditDeclare(int propID, std::string_view typed, Callback
     const auto text = numlib::inputLimit(typed, {.len = longestDeclaration});
     if (!text)
         return;
-    call({{"cmd", "050103"}, {"attach", numlib::transferred(*text, numlib::Transfer::escape)}, {"propID", propID}},
-         [=](const Value&) {
-             sceneData<BagMemo>().decl[propID] = *text;
-             onComplete();
-         });
+    call({{"cmd", "050103"}, {"attach", *text}, {"propID", propID}}, [=](const Value&) {
+        sceneData<BagMemo>().decl[propID] = *text;
+        onComplete();
+    });
 }
 
 void PropsViewModel::reqUse(const PropUse& use, Callback<const PropYield&> onComplete)

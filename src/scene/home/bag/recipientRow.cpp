@@ -28,7 +28,7 @@ constexpr std::array skillItems{27, 237, 239};
 constexpr std::array bookItems{28, 236, 238};
 constexpr std::array favorItems{449, 450, 451, 452, 457, 458};
 /// By Stat.
-constexpr std::array captions{"Характ-ки: ", "Опыт навыка: ", "Опыт знаний: ", "Близость: ", "Обаяние: "};
+constexpr std::array captions{"Характеристики: ", "Опыт навыка: ", "Опыт знаний: ", "Близость: ", "Обаяние: "};
 
 bool isOfWife(Stat stat)
 {

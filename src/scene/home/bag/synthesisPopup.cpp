@@ -41,7 +41,7 @@ SynthesisPopup::SynthesisPopup(PropsViewModel& model, RecipeRow given)
 {
     if (recipe.isLimited())
         limit = gUI::createValueLine(
-            {.parent = content, .name = "limit", .text = "Ограничение по синтезу: ", .anchor = anchor::center});
+            {.parent = content, .name = "limit", .text = "Лимит синтеза: ", .anchor = anchor::center});
     if (userModel().isOpenOneComplex)
         picker = gUI::createCountPicker({.parent = content, .text = "Число синтезов: ", .separator = "/"});
     button = gUI::createCommonButton(
@@ -49,12 +49,9 @@ SynthesisPopup::SynthesisPopup(PropsViewModel& model, RecipeRow given)
              synthesise();
          }});
     const layout::Objects parts{
-        addProduct(),
-        ui::newText({.parent = content, .text = "Составные материалы: ", .size = 24, .color = gColor::yellow}),
-        addMaterials(),
-        limit,
-        picker,
-        button};
+        addProduct(),   ui::newText({.parent = content, .text = "Материалы: ", .size = 24, .color = gColor::yellow}),
+        addMaterials(), limit,
+        picker,         button};
     refresh();
     layout::column(parts, {.y = 20, .anchor = anchor::top});
     fitToContent();

@@ -1,6 +1,7 @@
 #include "scene/home/capital/battlefieldView.hpp"
 
 #include "gamelib/navigation/backLevels.hpp"
+#include "gamelib/navigation/countdown.hpp"
 #include "scene/home/capital/capitalArt.hpp"
 #include "scene/home/capital/capitalLevel.hpp"
 #include "scene/home/capital/holdingsPopup.hpp"
@@ -35,6 +36,13 @@ void BattlefieldView::create()
     gUI::holdBack(this);
     gMusic().rePlayBGM("college");
     createMainView({});
+    // The residences' plunders and the servants' dispatches start anew at midnight.
+    gFunc::everyDay(this, [this] {
+        model().reqRenew(whileShown([this] {
+            renewed.emit();
+            openSettlementOnce();
+        }));
+    });
 }
 
 void BattlefieldView::createMainView(const LevelOptions& options)

@@ -5,6 +5,7 @@
 #include "gamelib/navigation/view.hpp"
 #include "scene/home/capital/battlefieldViewModel.hpp"
 #include "util/guard.hpp"
+#include "util/signal.hpp"
 
 namespace capital {
 
@@ -36,6 +37,8 @@ public:
     void openTeamFight(const BuildingRef& building, std::string enemyName, int enemyArea);
 
     Handle<CapitalLevel> level;
+    /// After the screen has entered again: what stands open redraws from the model.
+    Signal<> renewed;
     /// The plate of the player's own residence, as the overview last drew it.
     Callback<> refreshMyHousePlate;
 

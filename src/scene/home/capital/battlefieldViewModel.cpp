@@ -75,6 +75,15 @@ void BattlefieldViewModel::reqEnter(Callback<> onEntered)
     });
 }
 
+void BattlefieldViewModel::reqRenew(Callback<> onRenewed)
+{
+    settlementAwards.clear();
+    call(request("050001_GC"), [=, this](const Value& answer) {
+        mappingEnter(answer);
+        onRenewed();
+    });
+}
+
 void BattlefieldViewModel::mappingEnter(const Value& answer)
 {
     const Value& config = answer["config"];
@@ -106,6 +115,8 @@ void BattlefieldViewModel::mappingEnter(const Value& answer)
         tNotice = std::move(notices);
     if (answer["time"].isPresent())
         tActivityTime = std::move(windows);
+    if (answer["servantList"].isPresent())
+        hasSentlist.clear();
     for (const DispatchEntry& entry : sent)
         hasSentlist[entry.servantID] = entry;
     isShowAward = false;
@@ -188,23 +199,16 @@ void BattlefieldViewModel::refuse(const Value& sent, const Value& answer, Callba
     };
     switch (answer["msg"].integerOr(-1)) {
     case 0:
-        return oneButton("Господин исключен из союза, вступите в союз для битвы", [refused] {
+        return oneButton("Вы исключены из союза. Вступите в союз, чтобы сражаться", [refused] {
             userModel().alliance.allianceID = 0;
             refused();
         });
-    case 3:
-        return oneButton("Недостаточно энтузиазма", [=, this] {
-            settlementAwards.clear();
-            call(request("050001_GC"), [=, this](const Value& entry) {
-                mappingEnter(entry);
-                refused();
-            });
-        });
+    case 3: return oneButton("Недостаточно энтузиазма", [=, this] { reqRenew(refused); });
     case 1:
         return reqHouseDetail(building, [=, this] {
             if (building.kind == Kind::residence)
-                return oneButton("Информация о текущем захватчике резиденции изменилась", refused);
-            gUI::showTextOption({.text = "Текущий захватчик точки изменился, продолжить атаку?",
+                return oneButton("У резиденции сменился владелец", refused);
+            gUI::showTextOption({.text = "У точки сменился владелец. Продолжить атаку?",
                                  .fontSize = dialogSize,
                                  .okText = "Продолжить",
                                  .okListener =
@@ -216,9 +220,7 @@ void BattlefieldViewModel::refuse(const Value& sent, const Value& answer, Callba
                                      },
                                  .cancelListener = refused});
         });
-    case 2:
-        return reqHouseDetail(building,
-                              [=] { oneButton("Информация о текущем захватчике резиденции изменилась", refused); });
+    case 2: return reqHouseDetail(building, [=] { oneButton("У резиденции сменился владелец", refused); });
     default: return reqHouseDetail(building, [] {});
     }
 }

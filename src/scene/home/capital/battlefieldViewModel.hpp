@@ -64,6 +64,8 @@ public:
     /// Sets the capital's address and area; without an address for the capital no command is sent.
     bool mappingEnterUrl();
     void mappingEnter(const Value& answer);
+    /// Enters again, as a new day asks: the plunders, the dispatches and what has been settled meanwhile.
+    void reqRenew(Callback<> onRenewed);
 
     /// `onRefused` runs once a refusal's dialog has been read.
     void reqMap(Kind kind, GridPoint near, Callback<> onComplete, Callback<> onRefused = {});

@@ -97,6 +97,7 @@ CapitalLevel::CapitalLevel(BattlefieldView& view, LevelOptions options)
     }
     view.openSettlementOnce();
     createLevelTop();
+    view.renewed.connect(this, [this] { refreshTop(); });
     createLevelPicker(options.jumpLevel);
     if (kind == Kind::residence)
         rebuildNoticeStrip();
@@ -318,23 +319,23 @@ void CapitalLevel::drawPlate(BuildingView& building, GridCell cell)
             view.refreshMyHousePlate = [this, cell] { redrawBuilding(cell); };
         return;
     }
-    const auto left = std::make_shared<Seconds>(std::max<Seconds>(held->end - timelib::getCurTime(), 0));
+    const Seconds end = held->end;
+    const auto left = [end] { return std::max<Seconds>(end - timelib::getCurTime(), 0); };
     const auto finish = [this, image, plate, point] {
         plate->setVisible(false);
         image->setPath(art::building(kind, point.level - 1, true));
     };
-    if (*left <= 0)
+    if (left() <= 0)
         return finish();
     newImage(plate, art::garrison(kind, point.level == 1), 60, -20)->setAnchor(anchor::bottom);
     newImageRect(plate, art::path("plate"), {170, 36}, 0, 14);
     const auto time = ui::newText(
-        {.parent = plate, .name = "time", .text = timelib::format(*left), .size = 22, .color = colour, .y = 14});
+        {.parent = plate, .name = "time", .text = timelib::format(left()), .size = 22, .color = colour, .y = 14});
     countdowns[{cell.row, cell.column}] = [this, left, time, finish, cell] {
         if (!time)
             return;
-        *left -= 1;
-        time->setText(timelib::format(*left));
-        if (*left <= 0) {
+        time->setText(timelib::format(left()));
+        if (left() <= 0) {
             finish();
             countdowns.erase({cell.row, cell.column});
         }
@@ -353,7 +354,7 @@ void CapitalLevel::tapBuilding(GridCell cell)
     const GridPoint point = computePoint(grid(), cell.row, cell.column);
     const MapCell* held = model().cellAt(kind, cell);
     if (kind != Kind::residence && held && held->isHeld() && held->end <= timelib::getCurTime())
-        return void(gUI::toast("Завершен сбор ресурсов этой точки"));
+        return void(gUI::toast("Сбор на этой точке завершён"));
     const BuildingRef building{.kind = kind, .level = point.level - 1, .position = point.position - 1, .cell = cell};
     model().reqHouseDetail(building, whileShown([this, building] {
                                view.openHouseDetail(building, [this, cell = building.cell] {

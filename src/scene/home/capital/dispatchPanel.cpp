@@ -74,12 +74,12 @@ DispatchPanel::DispatchPanel(BattlefieldView& view, BuildingRef building, Callba
     costLine = newGroup(content, 0, boxHeight - 200);
     gUI::createCommonButton({.parent = content,
                              .name = "confirm",
-                             .text = "Подтвердить отправку",
+                             .text = "Отправить",
                              .width = 300,
                              .y = boxHeight - 140,
                              .onRelease = [this] { confirm(); }});
     ui::newText({.parent = content,
-                 .text = "*Количество отправок советников сбрасывается через день",
+                 .text = "*Отправки советников обновляются каждый день",
                  .size = 20,
                  .color = gColor::muted,
                  .y = boxHeight - 80});
@@ -102,12 +102,12 @@ void DispatchPanel::refreshHeader()
         ui::newText(
             {.parent = header, .texts = std::move(runs), .size = 22, .x = -310, .y = y, .anchor = anchor::left});
     };
-    line({{"Советники, доступные для отправки: "},
+    line({{"Можно отправить: "},
           {fmt::format("{}/{}", freeCount, userModel().getNotExileServants().size()), gColor::green}},
          0);
-    line({{"Общие способности: "},
+    line({{"Всего способностей: "},
           {std::to_string(books), gColor::green},
-          {"   Общие характ-ки: "},
+          {"   Всего характеристик: "},
           {std::to_string(total), gColor::green}},
          36);
     const double step = model().percentAdd * 100;
@@ -120,7 +120,7 @@ void DispatchPanel::refreshHeader()
     costLine->removeChildren();
     if (bonusCost > 0)
         ui::newText({.parent = costLine,
-                     .texts = {{"Расходы бонуса битвы: "}, {std::to_string(bonusCost), gColor::deepYellow}},
+                     .texts = {{"Цена бонуса битвы: "}, {std::to_string(bonusCost), gColor::deepYellow}},
                      .size = 22});
 }
 
@@ -175,7 +175,7 @@ void DispatchPanel::showServants()
                   .y = 2,
                   .anchor = anchor::left});
              ui::newText({.parent = row,
-                          .text = fmt::format("Характ-ки: {}", stats.getTotalAttr(servant)),
+                          .text = fmt::format("Характеристики: {}", stats.getTotalAttr(servant)),
                           .size = 20,
                           .x = -180,
                           .y = 34,
@@ -205,7 +205,7 @@ void DispatchPanel::showServants()
                  break;
              case ServantState::posted:
                  ui::newText({.parent = row,
-                              .text = model().getBuildingName(choice.servantID) + "\nИдет сбор",
+                              .text = model().getBuildingName(choice.servantID) + "\nИдёт сбор",
                               .size = 20,
                               .color = gColor::red,
                               .width = 160,
@@ -275,7 +275,7 @@ void DispatchPanel::showBonuses()
                          .anchor = anchor::left});
         if (level > 0)
             ui::newText({.parent = row,
-                         .texts = {{"Предполагаемые расходы: "}, {std::to_string(totalOf(level)), gColor::deepYellow}},
+                         .texts = {{"Всего: "}, {std::to_string(totalOf(level)), gColor::deepYellow}},
                          .size = 20,
                          .x = -180,
                          .y = 50,
@@ -319,7 +319,7 @@ void DispatchPanel::showBonuses()
 void DispatchPanel::choose(int servantID)
 {
     if (std::ssize(chosen) >= teamLimit)
-        return void(gUI::toast("Достигнут лимит отправки!"));
+        return void(gUI::toast("Лимит отправок исчерпан"));
     chosen.push_back(servantID);
     --freeCount;
     refreshHeader();
@@ -348,7 +348,7 @@ void DispatchPanel::restore(int servantID)
                                             model().reqUseProp(
                                                 Item::restoreOrder, 1, servantID, whileShown([this, servantID] {
                                                     model().hasSentlist[servantID].count = 1;
-                                                    gUI::toast("Восстановление прошло успешно!");
+                                                    gUI::toast("Советник снова готов к отправке");
                                                     for (ServantChoice& choice : servants)
                                                         if (choice.servantID == servantID)
                                                             choice.state = ServantState::free;
@@ -356,17 +356,17 @@ void DispatchPanel::restore(int servantID)
                                                     refreshHeader();
                                                     showServants();
                                                 }),
-                                                whileShown([] { gUI::toast("Не удалось восстановить!"); }));
+                                                whileShown([] { gUI::toast("Вернуть советника не удалось"); }));
                                         }}));
 }
 
 void DispatchPanel::confirm()
 {
     if (chosen.empty())
-        return void(gUI::toast("Для грабежа нужно отправить минимум 1 советника"));
+        return void(gUI::toast("Для грабежа отправьте хотя бы одного советника"));
     if (bonusCost == 0)
         return void(gUI::holdBack(gUI::showTextOption(
-            {.text = "Не куплен временный бонус битвы, продолжить грабеж?", .okListener = [this] { dispatch(); }})));
+            {.text = "Временный бонус битвы не куплен. Всё равно грабить?", .okListener = [this] { dispatch(); }})));
     gUI::holdBack(gUI::createItemFrame({.format = AwardEntry::resource(Resource::gold, bonusCost),
                                         .num = bonusCost,
                                         .text1 = "Отправить советников и потратить на бонус битвы",

@@ -57,7 +57,7 @@ std::string getDescribe(const BattlefieldViewModel& model, int result, Kind kind
     const std::string name = model.getName(kind, level);
     if (kind == Kind::residence)
         return "Цель грабежа: " + name +
-               (result == 2 ? ". Мы победили." : ". Господин оказался слабее — мы проиграли.");
+               (result == 2 ? ". Мы победили." : ". Противник оказался сильнее — мы проиграли.");
     return "Цель грабежа: " + name +
            (result == 2 ? ". Наши советники великолепны — победа!" : ". Наши советники не справились — мы проиграли.");
 }
@@ -84,7 +84,7 @@ HoldingsPopup::HoldingsPopup(BattlefieldView& view, Callback<> onClosed)
                                            .height = boxHeight,
                                            .onClose = [this] { close(); }});
     tabs = gUI::createTabBar({.parent = box->content,
-                              .tabs = {{"points", "Наша точка"}, {"defences", "Информация об обороне"}},
+                              .tabs = {{"points", "Мои точки"}, {"defences", "Оборона"}},
                               .width = 500,
                               .y = 30,
                               .onSelect = [this](int index) {
@@ -102,7 +102,7 @@ void HoldingsPopup::showHoldings()
 {
     content->removeChildren();
     if (rows.empty()) {
-        ui::newText({.parent = content, .text = "Информация о точке недоступна", .size = 26, .y = 400});
+        ui::newText({.parent = content, .text = "Захваченных точек нет", .size = 26, .y = 400});
         return;
     }
     const auto scroll = newScrollView(content, {.area = {-315, 0, 315, 820}});
@@ -122,7 +122,7 @@ void HoldingsPopup::showHoldings()
             addPage();
     });
     ui::newText({.parent = content,
-                 .text = "Нажмите на название точки, чтобы перейти к этой точке",
+                 .text = "Нажмите на название точки, чтобы перейти к ней",
                  .size = 20,
                  .color = gColor::muted,
                  .y = 850});
@@ -164,24 +164,24 @@ void HoldingsPopup::addCard(Handle<Group> list, int place, float y)
     const bool isCollecting = row.state == HoldingState::collecting;
     const bool isOver = row.state != HoldingState::collecting;
     const auto state = line("state",
-                            {{isCollecting                           ? "Идет сбор"
+                            {{isCollecting                           ? "Идёт сбор"
                               : row.state == HoldingState::plundered ? "Ограблено"
                                                                      : "Завершено",
                               gColor::green}},
                             -115 + 0);
     state->setX(200);
     line("captured", {{timelib::getTimePass(row.capture), gColor::orange}}, -80);
-    const auto remaining = line(
-        "remaining",
-        {{"Осталось времени сбора: "}, {isOver ? "завершено" : timelib::format(row.end - now), gColor::green}}, -50);
-    const auto expected =
-        line("expected",
-             {{row.state == HoldingState::finished ? "Всего получено: " : "Ожидается сбор ресурсов: "},
-              {russian::times(resource, row.produced), gColor::green}},
-             -20);
+    const auto remaining = line("remaining",
+                                {{isOver ? "Сбор завершён" : "До конца сбора: "},
+                                 {isOver ? "" : timelib::format(row.end - now), gColor::green}},
+                                -50);
+    const auto expected = line("expected",
+                               {{row.state == HoldingState::finished ? "Всего получено: " : "Будет собрано: "},
+                                {russian::times(resource, row.produced), gColor::green}},
+                               -20);
     line("lost", {{"Потери при грабеже: " + russian::times(resource, row.lost), gColor::red}}, 10,
          !row.plunderer.empty());
-    line("guardsLabel", {{"Охранение лагеря: "}}, 45);
+    line("guardsLabel", {{"Охрана: "}}, 45);
     for (int slot = 0; slot < garrisonSlots; ++slot) {
         const float x = -150 + static_cast<float>(slot) * 62;
         if (slot < std::ssize(row.servants) &&
@@ -194,8 +194,8 @@ void HoldingsPopup::addCard(Handle<Group> list, int place, float y)
             newImageRect(card, art::path("slot"), {56, 56}, x, 85);
         }
     }
-    const auto timer = line("timer", {{"Таймер сбора: "}}, 128, false);
-    line("plunderer", {{"Грабитель " + row.plunderer, gColor::red}}, 128, !row.plunderer.empty());
+    const auto timer = line("timer", {{"До следующего сбора: "}}, 128, false);
+    line("plunderer", {{"Грабитель: " + row.plunderer, gColor::red}}, 128, !row.plunderer.empty());
     if (!row.plunderer.empty())
         state->setVisible(false);
     const auto button = gUI::createCommonButton({.parent = card,
@@ -219,8 +219,8 @@ void HoldingsPopup::addCard(Handle<Group> list, int place, float y)
     if (!isCollecting)
         return;
     // The card follows the clock with the state it was built with.
-    const auto produced = std::make_shared<Amount>(row.produced);
     const ResConfigRow* point = model().pointRowOf(kind, row.level);
+    const Seconds builtAt = now;
     const auto update = [=] {
         const Seconds at = timelib::getCurTime();
         if (row.last < at) {
@@ -230,22 +230,25 @@ void HoldingsPopup::addCard(Handle<Group> list, int place, float y)
         } else {
             button->setVisible(false);
             timer->setVisible(true);
-            timer->setRuns({{"Таймер сбора: "}, {timelib::formatTwo(row.last - at), gColor::red}});
+            timer->setRuns({{"До следующего сбора: "}, {timelib::formatTwo(row.last - at), gColor::red}});
         }
         if (row.end < at) {
             button->setVisible(true);
             button->setText("Итоги");
-            state->setRuns({{"Доступно для подсчета", gColor::green}});
+            state->setRuns({{"Можно подвести итоги", gColor::green}});
             timer->setVisible(false);
-            remaining->setRuns({{"Осталось времени сбора: завершено"}});
+            remaining->setRuns({{"Сбор завершён"}});
         } else {
-            remaining->setRuns({{"Осталось времени сбора: "}, {timelib::format(row.end - at), gColor::green}});
+            remaining->setRuns({{"До конца сбора: "}, {timelib::format(row.end - at), gColor::green}});
         }
-        // Production stops at the collection's end.
-        if (point && at <= row.end && at > row.capture &&
-            (at - row.capture) % std::max<Seconds>(point->resPerSec, 1) == 0) {
-            ++*produced;
-            expected->setRuns({{"Ожидается сбор ресурсов: "}, {russian::times(resource, *produced), gColor::green}});
+        // A unit comes each time a whole multiple of its seconds has passed since the capture, until the end.
+        if (point) {
+            const Seconds unit = std::max<Seconds>(point->resPerSec, 1);
+            const auto units = [&](Seconds moment) {
+                return (std::clamp(moment, row.capture, std::max(row.capture, row.end)) - row.capture) / unit;
+            };
+            const Amount produced = row.produced + units(at) - units(builtAt);
+            expected->setRuns({{"Будет собрано: "}, {russian::times(resource, produced), gColor::green}});
         }
     };
     update();
@@ -321,7 +324,7 @@ void HoldingsPopup::showDefences()
     std::ranges::stable_sort(records, std::greater{},
                              [](const DefenceRecord& record) { return timelib::stringToNum(record.time).value_or(0); });
     if (records.empty()) {
-        ui::newText({.parent = content, .text = "Нет информации о защите", .size = 26, .y = 400});
+        ui::newText({.parent = content, .text = "Нападений пока не было", .size = 26, .y = 400});
         return;
     }
     gUI::createRowView(
@@ -349,7 +352,7 @@ void HoldingsPopup::showDefences()
                   gColor::orange}},
                 -70);
              ui::newText({.parent = item,
-                          .text = "[Грабеж " + kindName(record.kind) + "] " +
+                          .text = "[Грабёж: " + kindName(record.kind) + "] " +
                                   getDescribe(model(), record.result, record.kind, record.level),
                           .size = 20,
                           .width = 540,
@@ -357,10 +360,9 @@ void HoldingsPopup::showDefences()
                           .y = -25,
                           .anchor = anchor::left});
              if (record.result == 2)
-                 at({{"Информация о битве: мы победили", gColor::green}}, 32);
+                 at({{"Итог битвы: мы победили", gColor::green}}, 32);
              else
-                 at({{"Информация о битве: " + getBattleInfo(model(), record.kind, record.level, record.lost),
-                      gColor::red}},
+                 at({{"Итог битвы: " + getBattleInfo(model(), record.kind, record.level, record.lost), gColor::red}},
                     32);
              at({{timelib::getChatTime(record.time), gColor::orange}}, 70);
          }});

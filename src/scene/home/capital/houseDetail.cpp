@@ -7,6 +7,7 @@
 #include "gamelib/dialogs/textDialog.hpp"
 #include "gamelib/dialogs/toast.hpp"
 #include "gamelib/figures/playerFigure.hpp"
+#include "gamelib/navigation/countdown.hpp"
 #include "gamelib/widgets/buttons.hpp"
 #include "gamelib/widgets/commonBox.hpp"
 #include "model/labels.hpp"
@@ -42,6 +43,7 @@ HouseDetail::HouseDetail(BattlefieldView& view, BuildingRef building)
 {
     setName("houseDetail");
     refresh();
+    view.renewed.connect(this, [this] { refresh(); });
 }
 
 void HouseDetail::refresh()
@@ -72,7 +74,7 @@ void HouseDetail::addHolder(Handle<Group> box, float top)
     const auto& holder = model().houseInfo;
     if (!holder) {
         newImageRect(box, art::path("plate"), {300, 50}, 0, top + 330);
-        ui::newText({.parent = box, .text = "Никто не захватил", .size = 24, .y = top + 330});
+        ui::newText({.parent = box, .text = "Никем не занято", .size = 24, .y = top + 330});
         return;
     }
     const auto figure = newGroup(box, -150, top + 190);
@@ -118,9 +120,9 @@ std::string HouseDetail::plunderGate() const
     const int mine = model().titleLevel(userModel().honorID);
     const int theirs = holder ? model().titleLevel(holder->honorID) : 0;
     if (theirs > mine)
-        return "Звание противника выше — грабеж невозможен";
+        return "Звание противника выше — грабить нельзя";
     if (holder && theirs == mine && holder->officeLV > userModel().officeLV)
-        return "Ранг противника выше — грабеж невозможен";
+        return "Ранг противника выше — грабить нельзя";
     return {};
 }
 
@@ -128,9 +130,9 @@ void HouseDetail::addResidence(Handle<Group> box, float top)
 {
     const EnergyRates rates = model().ratesOf(building.level);
     ui::newText({.parent = box,
-                 .texts = {{"Эффект резиденции: каждый час восстанавливается "},
+                 .texts = {{"Эффект резиденции: восстанавливает "},
                            {std::to_string(rates.perHour), gColor::green},
-                           {" ед. энтузиазма, лимит общего энтузиазма повышается до "},
+                           {" ед. энтузиазма в час и поднимает его предел до "},
                            {std::to_string(rates.limit), gColor::green}},
                  .size = 22,
                  .width = boxWidth - 80,
@@ -145,10 +147,10 @@ void HouseDetail::addResidence(Handle<Group> box, float top)
         ui::newText({.parent = area, .name = "blocked", .text = reason, .size = 24, .color = gColor::red});
     } else {
         gUI::createCommonButton(
-            {.parent = area, .name = "plunder", .text = "Грабеж", .onRelease = [this] { plunderResidence(); }});
+            {.parent = area, .name = "plunder", .text = "Грабёж", .onRelease = [this] { plunderResidence(); }});
     }
     ui::newText({.parent = area,
-                 .text = "В процессе грабежа происходит сравнение званий, рангов и почётов",
+                 .text = "При грабеже сравниваются звания, ранги и почёт",
                  .size = 20,
                  .color = gColor::muted,
                  .y = 60});
@@ -174,7 +176,7 @@ void HouseDetail::addPoint(Handle<Group> box, float top)
         {{model().getName(building.kind, building.level) + ". Эффект: "},
          {name + " +1 каждые ", gColor::red},
          {std::to_string(row->resPerSec) + " с.", gColor::green}},
-        {{"Ожидается сбор ресурсов: "}, {russian::times(name, waiting), gColor::green}},
+        {{"Будет собрано: "}, {russian::times(name, waiting), gColor::green}},
         {{"Осталось на точке (" + name + "): "},
          {fmt::format("{} / {}", surplusUnits(*row, end, now), allUnits(*row)), gColor::green}},
     };
@@ -191,8 +193,7 @@ void HouseDetail::addPoint(Handle<Group> box, float top)
     }
     if (!model().isHeldByPlayer()) {
         ui::newText({.parent = box,
-                     .text = "(При успешном грабеже будет захвачено " + percentText(model().deductPercent * 100) +
-                             "% ресурсов)",
+                     .text = "(Успешный грабёж забирает " + percentText(model().deductPercent * 100) + "% ресурсов)",
                      .size = 22,
                      .color = gColor::green,
                      .x = textX,
@@ -202,17 +203,23 @@ void HouseDetail::addPoint(Handle<Group> box, float top)
     }
     const auto remaining = ui::newText({.parent = box,
                                         .name = "remaining",
-                                        .texts = {{"Осталось времени сбора: "}, {timelib::format(left), gColor::green}},
+                                        .texts = {{"До конца сбора: "}, {timelib::format(left), gColor::green}},
                                         .size = 22,
                                         .x = textX,
                                         .y = y,
                                         .anchor = anchor::topLeft});
+    // The time follows the clock while there is a holder, the player too.
+    if (holder && end != 0)
+        gFunc::everySecond(remaining, [remaining, end] {
+            remaining->setRuns(
+                {{"До конца сбора: "}, {timelib::format(end - timelib::getCurTime()), gColor::green}});
+        });
     if (model().isHeldByPlayer())
         return;
     const auto area = newGroup(box, 0, y + 110);
     area->setName("action");
     gUI::createCommonButton(
-        {.parent = area, .name = "plunder", .text = "Грабеж", .onRelease = [this] { plunderPoint(); }});
+        {.parent = area, .name = "plunder", .text = "Грабёж", .onRelease = [this] { plunderPoint(); }});
     const bool isAffordable = row->costEnergy <= model().myCurEnergy;
     ui::newText({.parent = area,
                  .texts = {{"Расход энтузиазма: "},
@@ -221,15 +228,11 @@ void HouseDetail::addPoint(Handle<Group> box, float top)
                  .size = 22,
                  .y = 60});
     area->setVisible(left >= 0);
-    if (!holder)
-        return;
-    const auto count = std::make_shared<Seconds>(left);
-    remaining->every(1000, [remaining, area, count] {
-        *count -= 1;
-        remaining->setRuns({{"Осталось времени сбора: "}, {timelib::format(*count), gColor::green}});
-        if (*count < 0)
-            area->setVisible(false);
-    });
+    if (holder && end != 0)
+        gFunc::everySecond(area, [area, end] {
+            if (end < timelib::getCurTime())
+                area->setVisible(false);
+        });
 }
 
 void HouseDetail::offerItem(int propID, int cap, std::string_view purpose, std::string_view none)
@@ -244,7 +247,7 @@ void HouseDetail::offerItem(int propID, int cap, std::string_view purpose, std::
     if (held > 1)
         return gUI::holdBack(view.add<gUI::RestorePopup>(propID, cap, use));
     gUI::holdBack(gUI::createItemFrame(
-        {.prop = propID, .text1 = "Использовать ", .text2 = std::string(purpose), .okListener = [use, propID] {
+        {.prop = propID, .text1 = "Потратить", .text2 = std::string(purpose), .okListener = [use, propID] {
              if (userModel().propNumber(propID) < 1)
                  return void(gUI::toast("Недостаточно предметов"));
              use(1);
@@ -254,11 +257,11 @@ void HouseDetail::offerItem(int propID, int cap, std::string_view purpose, std::
 void HouseDetail::plunderResidence()
 {
     if (model().myFightTimes <= 0)
-        return offerItem(Item::raidOrder, model().fightLimit, ", чтобы увеличить кол-во попыток грабежа резиденции",
+        return offerItem(Item::raidOrder, model().fightLimit, ", чтобы получить попытки грабежа резиденций?",
                          "Недостаточно попыток");
     if (model().myHouseLevel != -1 && model().myHouseLevel < building.level)
         return void(
-            gUI::holdBack(gUI::showTextOption({.text = "Уже есть резиденция более высокого уровня, продолжить грабеж?",
+            gUI::holdBack(gUI::showTextOption({.text = "У вас уже есть резиденция выше уровнем. Всё равно грабить?",
                                                .okListener = [this] { sendPlunder(); }})));
     sendPlunder();
 }
@@ -285,11 +288,11 @@ void HouseDetail::sendPlunder()
 void HouseDetail::plunderPoint()
 {
     if (building.kind == Kind::trade && userModel().alliance.allianceID == 0)
-        return void(gUI::toast("Вы не вступили в союз, вступите в союз для битвы"));
+        return void(gUI::toast("Вступите в союз, чтобы сражаться"));
     const ResConfigRow* row = model().pointRowOf(building.kind, building.level);
     if (row && row->costEnergy > model().myCurEnergy) {
         const int held = static_cast<int>(userModel().propNumber(Item::warDrum));
-        return offerItem(Item::warDrum, held, ", чтобы повысить энтузиазм", "Недостаточно энтузиазма");
+        return offerItem(Item::warDrum, held, ", чтобы пополнить энтузиазм?", "Недостаточно энтузиазма");
     }
     view.add<DispatchPanel>(view, building, [this] {
         if (model().isSuccess == Verdict::won)

@@ -1,4 +1,4 @@
-// A building's detail: its holder and what it gives, and the one action on it, "Грабеж". On a residence the plunder
+// A building's detail: its holder and what it gives, and the one action on it, "Грабёж". On a residence the plunder
 // is sent from here and shown as a confrontation; on a point the dispatch panel opens.
 #pragma once
 

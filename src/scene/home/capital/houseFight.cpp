@@ -51,30 +51,30 @@ std::vector<DialogueLine> getDialogue(const BattlefieldViewModel& model, int kin
     if (model.titleLevel(userModel().honorID) > 0 && names.contains(userModel().honorID))
         title = names.at(userModel().honorID).name;
     else if (kind == 4)
-        title = office + "Крупный чиновник";
+        title = office + ", важная персона";
     const std::string honours = std::to_string(userModel().exp);
     switch (kind) {
     case 1:
-        return {{a + ": «Я чиновник " + office + ", быстрее откройте дверь!»", playerLine},
-                {b + ": «Кто бесчинствует перед домом? Не знаете, чья это " + office + "резиденция?»", holderLine},
-                {a + ": «Эй! Тебя грабим, почёты" + honours + "Что, не нравится?»", playerLine},
-                {b + ": «А ты крутой, мы запомним тебя! Аккуратнее со мной!»", holderLine}};
+        return {{a + ": «Я — " + office + ". Откройте ворота!»", playerLine},
+                {b + ": «Кто шумит у моих ворот? Не знаете, чья это резиденция?»", holderLine},
+                {a + ": «Знаю! Мой почёт — " + honours + ". Что, не нравится?»", playerLine},
+                {b + ": «Ну и наглость! Мы это запомним!»", holderLine}};
     case 2:
-        return {{a + ": «Я чиновник " + title + ", эта резиденция находится под контролем государя!»", playerLine},
-                {b + ": «А?! Откуда ты безумец? Почему не боишься меня?!»", holderLine},
-                {a + ": «Хочешь пожаловаться? Посмотри хорошенько! Кто я?»", playerLine},
-                {b + ": «Амитабха, не признал, виноват, виноват...»", holderLine}};
+        return {{a + ": «Я — " + title + ", и по воле государя эта резиденция теперь моя!»", playerLine},
+                {b + ": «Что за дерзость? Ты меня не боишься?!»", holderLine},
+                {a + ": «Хочешь жаловаться? Присмотрись получше! Знаешь, кто перед тобой?»", playerLine},
+                {b + ": «Амитабха! Простите великодушно…»", holderLine}};
     case 3:
-        return {{a + ": «Я " + office + ", это жилище принадлежит мне. Быстро выходи на встречу!»", playerLine},
-                {b + ": «И чем же ничтожество " + office + " может похвастаться?»", holderLine},
+        return {{a + ": «Я — " + office + ", и это жилище теперь моё. Выходи встречать!»", playerLine},
+                {b + ": «Подумаешь, " + office + "! Есть чем похвастаться?»", holderLine},
                 {a + ": «Что? Не нравится?»", playerLine},
-                {b + ": «Подожди! Государь отомстит»", holderLine}};
+                {b + ": «Погоди! Государь за это накажет!»", holderLine}};
     default:
-        return {{a + ": «Я чиновник " + title + ", чье это жилище? Почему никто не встречает?»", playerLine},
-                {b + ": «Кто это? Кто смеет тревожить? Мои почёты — " + std::to_string(model.enemyHonours) +
-                     " ед., это тебя не пугает? Ты еще здесь?»",
+        return {{a + ": «Я — " + title + ". Чьё это жилище? Почему никто не встречает?»", playerLine},
+                {b + ": «Кто смеет тревожить мой покой? Мой почёт — " + std::to_string(model.enemyHonours) +
+                     ". Не страшно? Ты ещё здесь?»",
                  holderLine},
-                {a + ": «Господин, не признал, я ухожу...»", playerLine},
+                {a + ": «Простите, обознались, уже уходим…»", playerLine},
                 {b + ": «Проваливай отсюда!»", holderLine}};
     }
 }
@@ -90,7 +90,7 @@ HouseFight::HouseFight(BattlefieldView& view, HolderRecord holder, Callback<> on
     for (const auto& [half, look, caption, side] :
          {std::tuple{theirs, figures::PlayerLook{this->holder.figureID, this->holder.officeLV, this->holder.honorID},
                      this->holder.nickName + ", " + player::getOfficeName(this->holder.officeLV), 0},
-          std::tuple{ours, figures::ownLook(), player::getOfficeName() + " " + userModel().nickName, 1}}) {
+          std::tuple{ours, figures::ownLook(), userModel().nickName + ", " + player::getOfficeName(), 1}}) {
         const auto backdrop = newImage(half, art::path(fmt::format("half{}", side)), 0, 0);
         backdrop->setName("backdrop");
         const auto figure = newGroup(half, 0, 0);
@@ -102,7 +102,7 @@ HouseFight::HouseFight(BattlefieldView& view, HolderRecord holder, Callback<> on
     }
     newImageRect(this, art::path("dialoguePanel"), {700, 380}, stageCenter.x, 1120);
     ui::newText({.parent = this,
-                 .text = "Информация о тяжбах",
+                 .text = "Спор у ворот",
                  .size = 26,
                  .color = gColor::deepYellow,
                  .x = stageCenter.x,
@@ -185,7 +185,7 @@ void HouseFight::showResult()
     } else {
         // Whatever the verdict says besides a win is shown as the defeat, so that the layer always has a way out.
         lines = {{{"Не удалось ограбить", gColor::red}},
-                 {{"При равных званиях побеждает тот, у кого выше ранг или больше почётов"}}};
+                 {{"При равных званиях побеждает тот, у кого выше ранг или больше почёта"}}};
     }
     showVerdict(this, isWon, std::move(lines), [this] {
         const auto done = onComplete;

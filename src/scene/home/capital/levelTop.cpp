@@ -131,13 +131,13 @@ void CapitalLevel::refreshTop()
     // The timer goes with the group it runs on, so each refresh has a group of its own.
     const auto values = newGroup(topValues, 0, 0);
     model().getRecoverTime();
-    ui::newText({.parent = values,
-                 .texts = {{"Текущая резиденция: "},
-                           {model().getName(Kind::residence, model().myHouseLevel), gColor::deepYellow}},
-                 .size = 22,
-                 .x = 30,
-                 .y = barY - 6,
-                 .anchor = anchor::left});
+    ui::newText(
+        {.parent = values,
+         .texts = {{"Моя резиденция: "}, {model().getName(Kind::residence, model().myHouseLevel), gColor::deepYellow}},
+         .size = 22,
+         .x = 30,
+         .y = barY - 6,
+         .anchor = anchor::left});
     const auto value = [this] {
         if (model().myCurEnergy > 0)
             return fmt::format("{}/{}", model().myCurEnergy, model().ratesOf(model().myHouseLevel).limit);
@@ -163,14 +163,13 @@ void CapitalLevel::refreshTop()
                                               .x = plusX,
                                               .y = barY + 28,
                                               .onRelease = [this] { offerEnthusiasm(); }});
-    ui::newText(
-        {.parent = values,
-         .text = fmt::format("(Каждый час восстанавливается {} ед.)", model().ratesOf(model().myHouseLevel).perHour),
-         .size = 20,
-         .color = gColor::muted,
-         .x = plusX + 34,
-         .y = barY + 28,
-         .anchor = anchor::left});
+    ui::newText({.parent = values,
+                 .text = fmt::format("(+{} ед. в час)", model().ratesOf(model().myHouseLevel).perHour),
+                 .size = 20,
+                 .color = gColor::muted,
+                 .x = plusX + 34,
+                 .y = barY + 28,
+                 .anchor = anchor::left});
     (void)plus;
 }
 
@@ -188,11 +187,11 @@ void CapitalLevel::offerEnthusiasm()
                                  ? serverData().tables().table<PropRow>().at(Item::warDrum).name.str()
                                  : std::string();
     gUI::holdBack(gUI::createItemFrame({.prop = Item::warDrum,
-                                        .text1 = "Использовать ",
-                                        .text2 = ", чтобы повысить энтузиазм",
+                                        .text1 = "Потратить",
+                                        .text2 = ", чтобы пополнить энтузиазм?",
                                         .okListener = [use, name] {
                                             if (userModel().propNumber(Item::warDrum) < 1)
-                                                return void(gUI::toast(name + "Недостаточно!"));
+                                                return void(gUI::toast("Недостаточно: " + name));
                                             use(1);
                                         }}));
 }

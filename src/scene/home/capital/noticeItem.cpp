@@ -29,10 +29,10 @@ gUI::Records noticeRecords(const BattlefieldViewModel& model, const std::vector<
     gUI::Records records;
     for (const NoticeRow& notice : notices) {
         const std::string boast =
-            notice.kind == Kind::residence ? "Безграничная сила! Ограблено" : "Ловкие советники! Ограблено";
+            notice.kind == Kind::residence ? "Безграничная сила! Ограблено:" : "Ловкие советники! Ограблено:";
         records.push_back(
             {.texts = {{russian::withNote(notice.attacker, gFunc::getPlatString(notice.attackerArea)) + " ", gColor::orange},
-                       {"[Грабеж " + kindName(notice.kind) + "] " + boast + " ", gColor::lightWhite},
+                       {"[Грабёж: " + kindName(notice.kind) + "] " + boast + " ", gColor::lightWhite},
                        {russian::withNote(notice.victim, gFunc::getPlatString(notice.victimArea)) + " ", gColor::green},
                        {model.getName(notice.kind, notice.level), gColor::red},
                        {".", gColor::lightWhite}},

@@ -47,11 +47,11 @@ SettlementView::SettlementView(BattlefieldView& view)
                      .y = y,
                      .anchor = anchor::left});
     };
-    line({{"Точек с завершенным сбором: "}, {std::to_string(rows.size()), gColor::green}}, 40, 220);
+    line({{"Точек, где сбор завершён: "}, {std::to_string(rows.size()), gColor::green}}, 40, 220);
     line({{"Захвачено точек: "}, {std::to_string(totals.plundered), gColor::red}}, 430, 220);
     line({{"Всего ресурсов: "}}, 40, 270);
-    line({{"Всего получено ресурсов: "}, {getAwardString(model, totals.gains), gColor::green}}, 40, 310);
-    line({{"Ограблено ресурсов: "}, {getAwardString(model, totals.losses), gColor::red}}, 40, 350);
+    line({{"Получено: "}, {getAwardString(model, totals.gains), gColor::green}}, 40, 310);
+    line({{"Потеряно при грабежах: "}, {getAwardString(model, totals.losses), gColor::red}}, 40, 350);
     gUI::createRowView(
         {.parent = this,
          .name = "settled",
@@ -73,10 +73,10 @@ SettlementView::SettlementView(BattlefieldView& view)
                      {.parent = item, .texts = std::move(runs), .size = 20, .x = x, .y = y, .anchor = anchor::left});
              };
              at({{model.getName(static_cast<Kind>(row.institute), row.level), gColor::orange},
-                 row.isPlundered ? TextRun{" (Ограблено)", gColor::red} : TextRun{" (Сбор завершен)", gColor::green}},
+                 row.isPlundered ? TextRun{" (ограблено)", gColor::red} : TextRun{" (сбор завершён)", gColor::green}},
                 -270, -60);
              at({{timelib::formatTime(row.at), gColor::orange}}, 170, -60);
-             at({{"По итогам получено: " + russian::times(resource, gained)}}, -270, -20);
+             at({{"Получено: " + russian::times(resource, gained)}}, -270, -20);
              if (!row.isPlundered)
                  return;
              at({{"Потеряно: " + russian::times(resource, row.lost)}}, -270, 20);

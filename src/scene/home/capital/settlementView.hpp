@@ -6,7 +6,7 @@
 
 namespace capital {
 
-/// "Опыт знаний x10, Почёты x0, Богатство союза x5".
+/// "Опыт знаний x10, Почёт x0, Богатство союза x5".
 std::string getAwardString(const BattlefieldViewModel& model, const std::array<Amount, 4>& amounts);
 
 class SettlementView : public Group {

@@ -24,7 +24,7 @@ constexpr float theirY = 470, ourY = 900;
 constexpr float barWidth = 600;
 constexpr Millis bubbleTime = 1000, hurtTime = 200, trailTime = 500;
 constexpr Millis critSweep = 1000, critHurtDelay = 800;
-constexpr std::array<std::string_view, 4> trophyNames = {"", "Опыт знаний", "Почёты", "Богатство союза"};
+constexpr std::array<std::string_view, 4> trophyNames = {"", "Опыт знаний", "Почёт", "Богатство союза"};
 
 } // namespace
 
@@ -132,13 +132,13 @@ void TeamFightView::startPair()
                      .x = cardX,
                      .y = cardY - 40});
         ui::newText({.parent = stageGroup,
-                     .text = fmt::format("{} (Уровень: {})", getServantName(fighter.servantID), fighter.lv),
+                     .text = fmt::format("{} (ур. {})", getServantName(fighter.servantID), fighter.lv),
                      .size = 20,
                      .fitWidth = 280,
                      .x = cardX,
                      .y = cardY});
         ui::newText({.parent = stageGroup,
-                     .text = fmt::format("Общие способности: {}", fighter.attr),
+                     .text = fmt::format("Всего способностей: {}", fighter.attr),
                      .size = 20,
                      .fitWidth = 280,
                      .x = cardX,
@@ -234,14 +234,13 @@ void TeamFightView::showResult()
     const bool isWon = model().isSuccess == Verdict::won;
     std::vector<std::vector<TextRun>> lines;
     if (isWon) {
+        lines.push_back({{"Победа! Захвачено: "}, {model().getName(building.kind, building.level), gColor::green}});
         lines.push_back(
-            {{"Вы доблестно захватываете "}, {model().getName(building.kind, building.level), gColor::green}});
-        lines.push_back(
-            {{"Захвачены трофеи "},
+            {{"Трофеи: "},
              {fmt::format("{} +{}", trophyNames.at(static_cast<std::size_t>(building.kind)), model().totolAward),
               gColor::green}});
     } else {
-        lines.push_back({{"Наши советники отстают, продолжайте усилия"}});
+        lines.push_back({{"Наши советники отступили. Попробуйте ещё раз"}});
     }
     showVerdict(this, isWon, std::move(lines), [this, wasSkipped = isSkipped] {
         removeSelf();

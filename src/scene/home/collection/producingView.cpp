@@ -102,7 +102,7 @@ void ProducingView::addOneKey(Handle<Group> parent)
                                  .onRelease = [this] { collectAll(); }});
     else
         ui::newText({.parent = parent,
-                     .text = "*Автосбор доступен с ранга Ст. чиновник V ранга",
+                     .text = "*Автосбор откроется на ранге «Ст. чиновник V ранга»",
                      .color = gColor::muted,
                      .x = stageCenter.x,
                      .y = oneKeyY});
@@ -138,7 +138,7 @@ void ProducingView::offerRestore(const Production& production)
 {
     const auto restore = [&production, this](int tokens) {
         model().reqRestore(production, tokens, whileShown([this] {
-                               gUI::toast("Восстановление прошло успешно!");
+                               gUI::toast("Попытки восстановлены");
                                refresh();
                            }));
     };
@@ -147,10 +147,10 @@ void ProducingView::offerRestore(const Production& production)
     else if (userModel().oneKeyRestorePruducing)
         add<gUI::RestorePopup>(Item::taxToken, player::getProducingMax(production.kind), restore);
     else
-        gUI::createItemFrame(
-            {.prop = Item::taxToken, .text1 = "Использовать", .text2 = ", чтобы восстановить?", .okListener = [=] {
-                 restore(1);
-             }});
+        gUI::createItemFrame({.prop = Item::taxToken,
+                              .text1 = "Использовать",
+                              .text2 = ", чтобы восстановить попытки?",
+                              .okListener = [=] { restore(1); }});
 }
 
 void ProducingView::playCollect(const Production& production, const Yield& yield)

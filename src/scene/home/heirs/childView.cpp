@@ -36,21 +36,28 @@ constexpr Rect seatWell{20, 844, 730, 1238};
 constexpr Rect seatArea{26, 850, 724, 1232};
 /// Keeps a mangled count from building rows without end.
 constexpr int mostSeats = 200;
-constexpr std::string_view restored = "Восстановление прошло успешно!";
+constexpr std::string_view restored = "Силы восстановлены";
+
+/// The degrees in the order of the exam's results, in quotes: "«Ученик», «Студент», …".
+std::string degreeList()
+{
+    std::string list;
+    for (int identityID = 1; !getIdentityName(identityID).empty(); ++identityID)
+        list += fmt::format("{}«{}»", list.empty() ? "" : ", ", getIdentityName(identityID));
+    return list;
+}
 
 gUI::Rules rules()
 {
-    return {
-        {"Характ-ки наследника: ",
-         "Близость матери влияет на характ-ки наследника, которые засчитываются во влияние игрока"},
-        {"Одаренность ребёнка: ",
-         "неуклюжий, обычный, смышлёный, способный, одаренный. Все эти положения имеют лимиты уровня — 10 ур., 20 ур., "
-         "30 ур., 40 ур., 50 ур. соответственно (одаренность наследника определяется уровнем близости матери)"},
-        {"Статус наследника после совершеннолетия: ",
-         "По результатам сдачи императорских экзаменов наследнику присуждается один из статусов: ученик, студент, "
-         "кандидат, ученый, третий из мудрецов, второй из мудрецов, первый из мудрецов. (Характ-ки во время "
-         "императорских экзаменов наследника определяют результат экзамена. Наследники с одинаковым статусом могут "
-         "жениться.)"}};
+    return {{"Характеристики наследника: ",
+             "Чем выше близость матери, тем сильнее наследник. Его характеристики прибавляются к вашему влиянию"},
+            {"Одарённость: ",
+             "Неуклюжий, обычный, смышлёный, способный и одарённый растут до 10, 20, 30, 40 и 50-го уровня. "
+             "Одарённость зависит от близости матери"},
+            {"Статус взрослого наследника: ",
+             fmt::format("По итогам императорского экзамена наследник получает статус: {}. Итог зависит от его "
+                         "характеристик. Породниться могут наследники с одинаковым статусом",
+                         degreeList())}};
 }
 
 int seatCount()
@@ -70,7 +77,7 @@ void ChildView::create()
                   ->content;
     counter = gUI::createValueLine({.parent = content,
                                     .name = "seatCount",
-                                    .text = "Текущее место: ",
+                                    .text = "Мест: ",
                                     .valueColor = gColor::golden,
                                     .x = stageCenter.x,
                                     .y = counterY,
@@ -150,13 +157,13 @@ void ChildView::showOneKey()
                                           .onRelease = std::move(action)});
     };
     if (!player::checkLimit(player::Limit::oneKeyChild, userModel().childSeat))
-        oneKey = ui::newText({.parent = content,
-                              .text = fmt::format("*Когда число мест достигнет {}, разблокируется быстрое развитие",
-                                                  unlock::oneKeyTrainingSeats),
-                              .size = 20,
-                              .color = gColor::muted,
-                              .x = stageCenter.x,
-                              .y = oneKeyY});
+        oneKey = ui::newText(
+            {.parent = content,
+             .text = fmt::format("*Быстрое развитие откроется, когда мест станет {}", unlock::oneKeyTrainingSeats),
+             .size = 20,
+             .color = gColor::muted,
+             .x = stageCenter.x,
+             .y = oneKeyY});
     else if (model().isCanTrain())
         addButton("trainAll", "Быстрое развитие", gUI::Btn::gold, [this] { trainAll(); });
     else if (model().getRestoreNeedValue() > 0)
@@ -209,10 +216,10 @@ void ChildView::playTraining(const Training& training)
 
 void ChildView::offerRestore(int childID)
 {
-    gUI::createItemFrame(
-        {.prop = vitalitySweets, .text1 = "Использовать", .text2 = "для восстановления?", .okListener = [=, this] {
-             model().reqRecoverVitality(childID, announcing(restored));
-         }});
+    gUI::createItemFrame({.prop = vitalitySweets,
+                          .text1 = "Использовать",
+                          .text2 = ", чтобы восстановить силы?",
+                          .okListener = [=, this] { model().reqRecoverVitality(childID, announcing(restored)); }});
 }
 
 void ChildView::offerRestoreAll()
@@ -220,7 +227,7 @@ void ChildView::offerRestoreAll()
     gUI::createItemFrame({.prop = vitalitySweets,
                           .num = model().getRestoreNeedValue(),
                           .text1 = "Потратить",
-                          .text2 = ", чтобы быстро восстановить здоровье наследников?",
+                          .text2 = ", чтобы восстановить силы всех наследников?",
                           .okListener = [this] { model().reqOneRestore(announcing(restored)); }});
 }
 
@@ -229,13 +236,13 @@ void ChildView::offerSeat()
     const auto price = AwardEntry::resource(Resource::gold, model().nextSeatPrice().value_or(0));
     gUI::createItemFrame({.format = gUI::asHeld(price),
                           .num = price.amount,
-                          .text1 = "Использовать ",
+                          .text1 = "Потратить",
                           .text2 = ", чтобы добавить место?",
                           .okListener = [=, this] {
                               if (price.amount > userModel().gold)
                                   gUI::gotoRecharge();
                               else
-                                  model().reqExtension(price.amount, announcing("Добавлено!"));
+                                  model().reqExtension(price.amount, announcing("Место добавлено!"));
                           }});
 }
 

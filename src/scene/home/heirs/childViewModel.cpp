@@ -61,19 +61,18 @@ void ChildViewModel::reqChangeName(int childID, std::string_view typed, Callback
     if (!name || *name == userModel().childs.at(childID).nickName)
         return;
     if (isSameName(*name)) {
-        gUI::toast("Уже есть ребенок с этим именем!");
+        gUI::toast("Ребёнок с таким именем уже есть");
         return;
     }
-    call({{"cmd", "150101"}, {"childID", childID}, {"nickName", numlib::transferred(*name, numlib::Transfer::escape)}},
-         [=](const Value& answer) {
-             const Amount gold = answer["info"].at(1).integer();
-             const bool wasFree = gold == userModel().gold;
-             gReq::reqSubmitPoint(firstHeirNamedPoint, {}, childID == 1 && wasFree);
-             userModel().childs.at(childID).nickName = *name;
-             userModel().setTotal(AwardEntry::resource(Resource::gold, gold));
-             logServerUtil().logGoldUse(gUI::heirRenameCost);
-             onComplete();
-         });
+    call({{"cmd", "150101"}, {"childID", childID}, {"nickName", *name}}, [=](const Value& answer) {
+        const Amount gold = answer["info"].at(1).integer();
+        const bool wasFree = gold == userModel().gold;
+        gReq::reqSubmitPoint(firstHeirNamedPoint, {}, childID == 1 && wasFree);
+        userModel().childs.at(childID).nickName = *name;
+        userModel().setTotal(AwardEntry::resource(Resource::gold, gold));
+        logServerUtil().logGoldUse(gUI::heirRenameCost);
+        onComplete();
+    });
 }
 
 void ChildViewModel::reqCultivate(int childID, Callback<const Training&> onComplete)
@@ -92,7 +91,7 @@ void ChildViewModel::reqCultivate(int childID, Callback<const Training&> onCompl
 void ChildViewModel::reqOneKey(Callback<const Training&> onComplete)
 {
     if (!isCanTrain()) {
-        gUI::toast("Нет доступного наследника для развития");
+        gUI::toast("Некого развивать");
         return;
     }
     call({{"cmd", "150106"}}, [=](const Value& answer) {

@@ -33,12 +33,12 @@ ExamPopup::ExamPopup(const Heir& heir)
     const auto attributes = family::attributeFacts(heir);
     const family::Fact mother{"Мать: ", getWifeName(heir.mommy), gColor::pink1};
     family::Fact total = family::totalOf(heir);
-    total.caption = "Общие характ-ки: ";
+    total.caption = "Всего характеристик: ";
     family::addFacts(
         {.parent = sheet, .facts = {mother, attributes[0], attributes[1]}, .step = 44, .x = -270, .y = -12});
     family::addFacts({.parent = sheet, .facts = {total, attributes[2], attributes[3]}, .step = 44, .x = 10, .y = -12});
     ui::newStrokeText({.parent = panel,
-                       .text = "*После императорских экзаменов наследник может породниться с другими игроками",
+                       .text = "*Теперь наследника можно сосватать с наследником другого игрока",
                        .size = 20,
                        .width = 560,
                        .x = middle,

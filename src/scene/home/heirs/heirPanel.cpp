@@ -66,7 +66,7 @@ HeirPanel::HeirPanel(const Heir* heir, const HeirActions& actions)
 {
     setName(std::string(heirPanelName));
     gUI::createPlate({.parent = this,
-                      .text = heir ? "" : "Красавица может быть беременна после случайного свидания.",
+                      .text = heir ? "" : "После свидания красавица может подарить вам наследника",
                       .kind = gUI::PlateKind::well,
                       .width = strip.width(),
                       .height = strip.height(),
@@ -76,8 +76,7 @@ HeirPanel::HeirPanel(const Heir* heir, const HeirActions& actions)
         return;
 
     const auto figure = family::addFigure(this, *heir, family::feetAt, figureScale);
-    family::addSpeech(this,
-                      {{std::string(heir->lv < firstSpeakingLevel ? "У-а! У-а!.." : getHeirSpeech(heir->childID))}},
+    family::addSpeech(this, {{std::string(heir->lv < firstSpeakingLevel ? "Уа-уа!" : getHeirSpeech(heir->childID))}},
                       {family::feetAt.x, figure->boundsInParent().top + 16});
     family::addSheet(*heir, {.parent = this,
                              .standing = {"Уровень: ", fmt::format("{}/{}", heir->lv, heir->getMaxLV())},
@@ -123,7 +122,7 @@ void HeirPanel::addBar(const Heir& heir)
         {.parent = this,
          .name = "progress",
          .text = isFull ? comingOfAge
-                        : fmt::format("Шкала развития: {}/{}", heir.exp, need ? std::to_string(*need) : comingOfAge),
+                        : fmt::format("Развитие: {}/{}", heir.exp, need ? std::to_string(*need) : comingOfAge),
          .value = isFull ? 100 : percentOf(heir),
          .width = barWidth,
          .height = 34,
@@ -143,7 +142,7 @@ void HeirPanel::addAction(const Heir& heir, const HeirActions& actions)
                                  .onRelease = action});
     };
     if (isGrown(heir))
-        addButton("exam", "Сдавать экзамен", gUI::Btn::gold, actions.onExam);
+        addButton("exam", "На экзамен", gUI::Btn::gold, actions.onExam);
     else if (heir.trainTimes <= 0)
         addButton("restore", "Восстановить", gUI::Btn::jade, actions.onRestore);
     else if (heir.nickName.empty())

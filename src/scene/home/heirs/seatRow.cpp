@@ -74,8 +74,7 @@ void addSeatOffer(Handle<Group> row, Callback<> onTap)
     const auto plate = family::addRowCard(row, "buySeat", false, onTap);
     layout::row(
         {gUI::createRoundButton({.parent = plate, .glyph = gUI::Glyph::plus, .diameter = 48, .onRelease = onTap}),
-         ui::newText(
-             {.parent = plate, .text = "Нажмите, чтобы добавить место для наследников", .color = gColor::golden})},
+         ui::newText({.parent = plate, .text = "Нажмите, чтобы добавить место", .color = gColor::golden})},
         {.gap = 14});
 }
 

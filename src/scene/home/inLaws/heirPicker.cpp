@@ -22,13 +22,13 @@ HeirPicker::HeirPicker(QinJiaViewModel& model, UserID userID)
                                                                            .fitWidth = 340})},
                 {.gap = 14, .y = 34});
     const float listTop =
-        addRules({"1. Наследники, не сдавшие императорские экзамены, могут отправляться на учебу раз в день",
-                  "2. Выгода от учебных поездок: рост характ-к, на который влияет близость принимающей красавицы",
-                  "3. Наследники, уехавшие на учебу, не могут сдавать императорские экзамены"},
+        addRules({"1. Наследники, ещё не сдававшие императорский экзамен, могут ездить на учёбу раз в день",
+                  "2. Учёба повышает характеристики наследника, прибавка зависит от близости принимающей красавицы",
+                  "3. Пока наследник на учёбе, сдать императорский экзамен нельзя"},
                  74);
     const std::vector<int> heirs = model.getChildStateList();
     gUI::createRowView({.parent = content,
-                        .text = "Пока нет наследников, невозможно учиться",
+                        .text = "Некого отправить на учёбу",
                         .area = band(listTop, area().bottom),
                         .rowNum = static_cast<int>(heirs.size()),
                         .rowHeight = heirCardHeight,
@@ -47,23 +47,23 @@ void HeirPicker::fillRow(Handle<Group> row, int childID)
                        .y = -44,
                        .anchor = anchor::left});
     family::addFacts({.parent = card,
-                      .facts = {{"Текущий уровень: ", fmt::format("{}/{}", heir.lv, heir.getMaxLV())},
-                                {"Текущие характ-ки: ", std::to_string(heir.getTotalAttr()), gColor::golden}},
+                      .facts = {{"Уровень: ", fmt::format("{}/{}", heir.lv, heir.getMaxLV())},
+                                {"Характеристики: ", std::to_string(heir.getTotalAttr()), gColor::golden}},
                       .width = 290,
                       .x = heirCardTextX,
                       .y = 4});
 
     if (const HeirState state = model.isChildVisit(childID); state != HeirState::free) {
         ui::newStrokeText({.parent = card,
-                           .text = state == HeirState::away ? "В учебной поездке" : "Уже уехал на учебу",
+                           .text = state == HeirState::away ? "В учебной поездке" : "Поездка сегодня уже была",
                            .color = gColor::warning,
                            .width = 150,
                            .x = heirCardButtonX});
         return;
     }
-    addCardButton(card, {.name = "send", .text = "Учиться", .onRelease = [=, this] {
-                             offerToSpend(studyCart, ", чтобы учиться?", "Недостаточно предметов, нельзя учиться!",
-                                          whileShown([=, this] { send(childID); }));
+    addCardButton(card, {.name = "send", .text = "На учёбу", .onRelease = [=, this] {
+                             offerToSpend(studyCart, ", чтобы отправить наследника на учёбу?",
+                                          "Не хватает предметов для поездки", whileShown([=, this] { send(childID); }));
                          }});
 }
 

@@ -25,14 +25,14 @@ constexpr Rect sheetArea{400, 430, 730, 676};
 constexpr Point mouthAt{290, 270};
 constexpr float leftX = 200, rightX = 550, buttonY = 748, buttonWidth = 260, noteY = 808, noteWidth = 330;
 constexpr Millis greetingTime = 3000, greetingFadeTime = 700;
-constexpr std::string_view expiredText = "Истекло время поездки на учебу";
+constexpr std::string_view expiredText = "Срок поездки на учёбу истёк";
 
 std::string getQiJiaText()
 {
     constexpr std::string_view greetings[] = {
         "Давно не виделись, дорогой сват! Все ли здоровы в вашем доме?",
         "Сколько зим прошло с нашей встречи! Выпьем же чаю.",
-        "Не слишком ли мое дитя докучало вам, пока гостило?",
+        "Не слишком ли моё дитя докучало вам, пока гостило?",
         "Надеюсь, мой непоседа не доставил вам хлопот?",
     };
     return std::string(gRandom().pick(greetings));
@@ -82,13 +82,13 @@ void addVisitState(Handle<Group> parent, const InLawRow& inLaw)
     };
     switch (inLaw.visitState) {
     case VisitState::expired: return showExpired();
-    case VisitState::cancelled: return note->setText("Поездка на учебу отменилась");
+    case VisitState::cancelled: return note->setText("Поездка на учёбу отменена");
     case VisitState::waiting:
         note->setColor(gColor::green);
         gFunc::displayCountdown(
             {.txtObj = note,
              .endsAt = inLaw.visitEnd,
-             .format = [](Seconds left) { return fmt::format("(Отсчет: {})", timelib::format(left)); },
+             .format = [](Seconds left) { return fmt::format("(Осталось: {})", timelib::format(left)); },
              .isCallback = true,
              .onComplete = showExpired});
     }
@@ -146,7 +146,7 @@ void showInLaw(Handle<Group> parent, const InLawRow& inLaw, const PanelActions& 
 
     gUI::createCommonButton({.parent = parent,
                              .name = inLaw.hasVisitor ? "recall" : "study",
-                             .text = inLaw.hasVisitor ? "Отозвать" : "Учиться",
+                             .text = inLaw.hasVisitor ? "Отозвать" : "На учёбу",
                              .btnType = inLaw.hasVisitor ? gUI::Btn::lacquer : gUI::Btn::vermilion,
                              .width = buttonWidth,
                              .x = rightX,

@@ -2,7 +2,6 @@
 
 #include "data/serverData.hpp"
 #include "model/userModel.hpp"
-#include "util/numlib.hpp"
 
 namespace inLaws {
 namespace {
@@ -40,7 +39,7 @@ StudyResultRow StudyResultRow::from(const Value& row)
 {
     return {.otherName = row.at(1).text(),
             .wifeID = row.at(2).int32(),
-            .heirName = numlib::transferred(row.at(4).text()),
+            .heirName = row.at(4).text(),
             .increase = row.at(5).integer(),
             .totalBefore = row.at(6).integer()};
 }
@@ -49,7 +48,7 @@ VisitRequestRow VisitRequestRow::from(const Value& row)
 {
     return {.userID = row.at(1).integer(),
             .name = row.at(2).text(),
-            .heir = {.nickName = numlib::transferred(row.at(10).text()),
+            .heir = {.nickName = row.at(10).text(),
                      .sex = row.at(8).int32() == static_cast<int>(Sex::boy) ? Sex::boy : Sex::girl,
                      .imageID = row.at(7).int32(),
                      .lv = row.at(11).int32()},
@@ -62,7 +61,7 @@ LetterRow LetterRow::from(const Value& row)
             .senderName = row.at(2).text(),
             .time = row.at(3).integer(),
             .privateMsgID = row.at(4).integer(),
-            .text = numlib::transferred(row.at(5).text()),
+            .text = row.at(5).text(),
             .isRead = row.at(6).flagOr(),
             .isAnswered = row.at(7).flagOr()};
 }

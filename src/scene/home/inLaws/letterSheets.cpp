@@ -55,7 +55,7 @@ LetterView::LetterView(const LetterRow& letter) : Popup({.dim = 0.85f, .closesOn
         reply = gUI::createCommonButton(
             {.parent = panel, .name = "reply", .text = "Ответить", .y = replyY, .onRelease = [this] { onReply(); }});
     ui::newText({.parent = panel,
-                 .text = "*Получив письмо, можно ответить один раз",
+                 .text = "*На письмо можно ответить только раз",
                  .size = 20,
                  .color = gColor::ink,
                  .y = noteY});
@@ -71,7 +71,7 @@ LetterWriter::LetterWriter(QinJiaViewModel& model, UserID userID, std::optional<
 {
     field = ui::newInputField({.parent = content,
                                .name = "text",
-                               .holder = "Нажмите, чтобы редактировать текст, лимит 120 символов",
+                               .holder = "Нажмите, чтобы ввести текст (не более 120 символов)",
                                .size = 26,
                                .color = gColor::white,
                                .align = Align::center,

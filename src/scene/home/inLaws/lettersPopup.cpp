@@ -37,17 +37,16 @@ LettersPopup::LettersPopup(QinJiaViewModel& model, UserID userID)
     : InLawPopup(model, {.name = "mailbox", .text = "Переписка", .height = windowHeight}), userID(userID)
 {
     count = gUI::createValueLine(
-        {.parent = content, .name = "count", .text = "Текущие письма: ", .y = 24, .anchor = anchor::center});
+        {.parent = content, .name = "count", .text = "Писем: ", .y = 24, .anchor = anchor::center});
     list = gUI::createRowView({.parent = content,
-                               .text = "Пока нет входящих писем",
+                               .text = "Писем пока нет",
                                .area = band(listTop, listBottom),
                                .rowHeight = rowHeight,
                                .isTableView = true,
                                .createItemFunc = [this](Handle<Group> row, int index) { fillRow(row, index); }});
     gUI::createCommonButton({.parent = content, .name = "write", .text = "Написать", .y = footY, .onRelease = [this] {
                                  offerToSpend(carrierPigeon, ", чтобы отправить письмо?",
-                                              "Недостаточно предметов, нельзя написать письмо!",
-                                              whileShown([this] { write(); }));
+                                              "Не хватает предметов для письма", whileShown([this] { write(); }));
                              }});
     redraw();
 }

@@ -29,14 +29,13 @@ constexpr int ruleStyle = 14;
 
 gUI::Rules rules(int marriages)
 {
-    return {{"", fmt::format("1. Родственником через брак считается игрок, с которым вы породнились {} и более раз",
-                             marriages)},
-            {"", "2. Союзы наследников, письма и учебные поездки укрепляют дружбу между двумя сторонами"},
-            {"", "3. Для отправки письма требуется почтовый голубь x1. Для ответа на письмо предметов не требуется. "
-                 "На каждое письмо можно дать только один ответ"},
-            {"", "4. Для учебной поездки требуется повозка x1. На учебу может отправиться только наследник, не сдавший "
-                 "императорские экзамены. После учебной поездки характ-ки наследника повышаются (в "
-                 "зависимости от близости и статуса принимающей красавицы)"}};
+    return {{"", fmt::format("1. Игрок становится вашим сватом после {}-й свадьбы между вашими семьями", marriages)},
+            {"", "2. Свадьбы наследников, письма и учебные поездки укрепляют дружбу между семьями"},
+            {"", "3. Письмо стоит одного почтового голубя, ответ бесплатный. На каждое письмо можно ответить "
+                 "только раз"},
+            {"", "4. Для учебной поездки нужна повозка. Ездить на учёбу могут только наследники, ещё не сдававшие "
+                 "императорский экзамен. Поездка повышает характеристики наследника, прибавка зависит от "
+                 "близости и статуса принимающей красавицы"}};
 }
 
 } // namespace
@@ -44,7 +43,7 @@ gUI::Rules rules(int marriages)
 void QinJiaView::create()
 {
     const auto frame = gUI::createScreenFrame({.parent = this,
-                                               .text = "Родня через брак",
+                                               .text = "Сваты",
                                                .path = picture("reception.jpg"),
                                                .rules = rules(model().marriagesForInLaws),
                                                .ruleStyle = ruleStyle});
@@ -60,12 +59,12 @@ void QinJiaView::create()
 void QinJiaView::createEmptyView(Handle<Group> page)
 {
     addFigure(page, figures::ownLook(), stageCenter.x);
-    gUI::createEmptyNotice({.parent = page,
-                            .text = fmt::format("У господина еще нет родственников через брак, породнитесь с одним "
-                                                "игроком {}, чтобы стать родственниками через брак",
-                                                russian::counted(model().marriagesForInLaws, russian::repeats)),
-                            .x = stageCenter.x,
-                            .y = 940});
+    gUI::createEmptyNotice(
+        {.parent = page,
+         .text = fmt::format("У вас пока нет сватов. Сыграйте с одним игроком {}, и вы станете сватами",
+                             russian::counted(model().marriagesForInLaws, matchmaker::weddings)),
+         .x = stageCenter.x,
+         .y = 940});
     family::addWayTo(page, "Храм брачных уз", ", чтобы породниться", matchmaker::sceneName)
         ->setPosition(stageCenter.x, 1140);
 }
@@ -82,7 +81,7 @@ void QinJiaView::createMainView(Handle<Group> page)
                                .createItemFunc = [this](Handle<Group> row, int index) { fillRow(row, index); }});
     requestsButton = gUI::createCommonButton({.parent = page,
                                               .name = "openRequests",
-                                              .text = "Просьбы о визите",
+                                              .text = "Просьбы об учёбе",
                                               .btnType = gUI::Btn::gold,
                                               .width = footWidth,
                                               .x = listArea.left + footWidth / 2,
@@ -136,11 +135,11 @@ void QinJiaView::openHeirPicker()
 
 void QinJiaView::recall()
 {
-    model().reqGoBackVisit(selected, whileShown([this] {
-                               refreshSelect();
-                               gUI::showTextOption(
-                                   {.text = "Отозван, вернулось повозок +1", .showType = gUI::ShowType::okAlone});
-                           }));
+    model().reqGoBackVisit(
+        selected, whileShown([this] {
+            refreshSelect();
+            gUI::showTextOption({.text = "Наследник отозван, повозка возвращена", .showType = gUI::ShowType::okAlone});
+        }));
 }
 
 void QinJiaView::offerBlock()
@@ -151,11 +150,11 @@ void QinJiaView::offerBlock()
         refreshSelect();
     });
     gUI::showTextOption(
-        {.text = wasBlocked ? "Разблокировать письма этого игрока?" : "Заблокировать письма этого игрока?",
+        {.text = wasBlocked ? "Снова получать письма этого игрока?" : "Заблокировать письма этого игрока?",
          .okListener = [=, this] {
              if (model().curBanTimes < model().maxBanTimes)
                  return model().reqBanChat(selected, onDone);
-             gUI::toast(fmt::format("Количество блокировок сегодня уже достигло {}, пожалуйста, возвращайтесь завтра",
+             gUI::toast(fmt::format("Сегодня больше нельзя блокировать (не более {} в день). Попробуйте завтра",
                                     model().maxBanTimes));
          }});
 }

@@ -175,10 +175,10 @@ void QinJiaViewModel::sendLetter(Value request, std::string_view typed, Callback
 {
     const std::string text = numlib::checkInput(typed).text;
     if (text.empty() || common::ulen(typed) > longestInLawLetter) {
-        gUI::toast(text.empty() ? "Напишите письмо, пожалуйста." : "В письме может быть не более 120 знаков.");
+        gUI::toast(text.empty() ? "Письмо пустое" : "В письме не больше 120 знаков");
         return;
     }
-    request.set("msgContent", numlib::transferred(text, numlib::Transfer::escape));
+    request.set("msgContent", text);
     call(std::move(request), [=, this](const Value& answer) {
         chatInfo = answer["info"].map(LetterRow::from);
         onSent();

@@ -45,14 +45,14 @@ std::vector<TextRun> reportOf(Student student, const StudyResultRow& result)
     const TextRun other{result.otherName, gColor::green}, increase{std::to_string(result.increase), gColor::green};
     const Amount total = result.totalBefore + result.increase;
     if (student == Student::guest)
-        return {{fmt::format("Благодаря заботе вашей красавицы {} у наследника {} игрока ", wife, result.heirName)},
+        return {{fmt::format("Благодаря заботе вашей красавицы {} у наследника {} из дома ", wife, result.heirName)},
                 other,
-                {" характ-ки повысились на "},
+                {" характеристики выросли на "},
                 increase,
                 {fmt::format(" и достигли {}.", total)}};
     return {{fmt::format("Благодаря заботе красавицы {} из дома ", wife)},
             other,
-            {fmt::format(" у вашего наследника {} характ-ки повысились на ", result.heirName)},
+            {fmt::format(" у вашего наследника {} характеристики выросли на ", result.heirName)},
             increase,
             {fmt::format(" и достигли {}.", total)}};
 }
@@ -68,7 +68,7 @@ Departure::Departure(const std::string& hostName, Callback<> onArrived)
     const auto cart = newGroup(panel, cartFrom.x, cartFrom.y);
     animations::upDownAction(newImage(cart, picture("cart.png")), 260);
     cart->tween({.x = cartToX, .time = journeyTime + departureFadeTime});
-    addCaption(panel, {{"Едем к "}, {hostName, gColor::green}, {" на учебу в резиденцию..."}}, Align::center, 160);
+    addCaption(panel, {{"Едем на учёбу к сватам: "}, {hostName, gColor::green}, {"…"}}, Align::center, 160);
 
     panel->setAlpha(0);
     panel->tween({.alpha = 1, .time = departureFadeTime});
@@ -89,7 +89,7 @@ StudyResult::StudyResult(Student student, const StudyResultRow& result)
         figures::wife::createFullBody(newGroup(panel, middle, 630), look)->setScale(0.8f);
     }
     celebration::addClouds(panel, theme, 950);
-    celebration::addBanner(panel, theme, "Учеба завершена", {middle, 170});
+    celebration::addBanner(panel, theme, "Учёба завершена", {middle, 170});
     addCaption(panel, reportOf(student, result), Align::left, 220);
 
     after(resultFadeTime, [this, increase = result.increase] {

@@ -27,16 +27,16 @@ constexpr Size wifeCell{316, 440};
 } // namespace
 
 VisitRequests::VisitRequests(QinJiaViewModel& model)
-    : InLawPopup(model, {.name = "requests", .text = "Просьбы о визите", .width = 680, .height = 860})
+    : InLawPopup(model, {.name = "requests", .text = "Просьбы об учёбе", .width = 680, .height = 860})
 {
     list = gUI::createRowView({.parent = content,
-                               .text = "Пока нет информации о визитах родственников через брак",
+                               .text = "Сваты пока ни о чём не просили",
                                .area = band(10, listBottom),
                                .rowHeight = heirCardHeight,
                                .delayRow = rowsPerBatch,
                                .createItemFunc = [this](Handle<Group> row, int index) { fillRow(row, index); }});
     count = gUI::createValueLine(
-        {.parent = content, .name = "count", .text = "Сообщений с просьбами: ", .x = area().left + 14, .y = footY});
+        {.parent = content, .name = "count", .text = "Просьб: ", .x = area().left + 14, .y = footY});
     gUI::createCommonButton({.parent = content,
                              .name = "refuseAll",
                              .text = "Отказать всем",
@@ -60,13 +60,13 @@ void VisitRequests::fillRow(Handle<Group> row, int index)
     const VisitRequestRow& request = shown.at(index);
     const auto card = addHeirCard(row, fmt::format("request{}", index + 1), request.heir);
     family::addFacts({.parent = card,
-                      .facts = {{"Родственники через брак: ", request.name, gColor::yellow}},
+                      .facts = {{"Сваты: ", request.name, gColor::yellow}},
                       .width = 470,
                       .x = heirCardTextX,
                       .y = -58});
     family::addFacts({.parent = card,
                       .facts = {{"Наследник: ", request.heir.nickName, family::colorOf(request.heir.sex)},
-                                {"Характ-ки: ", std::to_string(request.heirTotal), gColor::golden}},
+                                {"Характеристики: ", std::to_string(request.heirTotal), gColor::golden}},
                       .step = 46,
                       .width = 290,
                       .x = heirCardTextX,
@@ -84,11 +84,11 @@ void VisitRequests::fillRow(Handle<Group> row, int index)
 void VisitRequests::refuse(UserID userID)
 {
     if (shown.empty()) {
-        gUI::toast("Нет запросов, которые можно отклонить");
+        gUI::toast("Отклонять нечего");
         return;
     }
     model.reqRefuseVisit(userID, whileShown([=, this] {
-                             gUI::toast(userID == QinJiaViewModel::everybody ? "Все запросы отклонены" : "Отказано");
+                             gUI::toast(userID == QinJiaViewModel::everybody ? "Все просьбы отклонены" : "Отказано");
                              refresh();
                          }));
 }
@@ -97,13 +97,12 @@ WifePicker::WifePicker(QinJiaViewModel& model, VisitRequestRow request)
     : InLawPopup(model, {.name = "wives", .text = "Выбор красавицы", .width = 680, .height = 1080}),
       request(std::move(request))
 {
-    const float listTop =
-        addRules({"1. Каждая красавица может принять у себя ученика только раз в день",
-                  "2. Принимающая красавица займется развитием наследника ваших родственников через брак"},
-                 10);
+    const float listTop = addRules({"1. Каждая красавица принимает ученика не чаще раза в день",
+                                    "2. Принимающая красавица займётся развитием наследника ваших сватов"},
+                                   10);
     const std::vector<int> wives = model.getWifeState();
     gUI::createRowView({.parent = content,
-                        .text = "Пока нет красавиц, готовых принять учеников",
+                        .text = "Нет красавиц, готовых принять ученика",
                         .area = band(listTop, area().bottom),
                         .rowNum = static_cast<int>(wives.size() + 1) / 2,
                         .rowHeight = wifeCell.height,
@@ -142,9 +141,8 @@ void WifePicker::addCard(Handle<Group> row, int wifeID, float x)
 void WifePicker::offerHosting(int wifeID)
 {
     const auto onAnswer = whileShown([this](const Hosting& hosting) { showOutcome(hosting); });
-    gUI::showTextOption(
-        {.text = fmt::format("Разрешить {} принять наследников родственников через брак", getWifeName(wifeID)),
-         .okListener = whileShown([=, this] { model.reqAgreeVisit(request, wifeID, onAnswer); })});
+    gUI::showTextOption({.text = fmt::format("Красавица {} примет наследника сватов. Согласны?", getWifeName(wifeID)),
+                         .okListener = whileShown([=, this] { model.reqAgreeVisit(request, wifeID, onAnswer); })});
 }
 
 void WifePicker::showOutcome(const Hosting& hosting)
@@ -153,8 +151,8 @@ void WifePicker::showOutcome(const Hosting& hosting)
     case HostingOutcome::hosted:
         parent()->add<StudyResult>(Student::guest, hosting.result)->onClosed = whileShown([this] { closeAtOnce(); });
         return;
-    case HostingOutcome::withdrawn: gUI::toast("Вы опоздали: родственники уже отозвали свое предложение"); break;
-    case HostingOutcome::expired: gUI::toast("Вы опоздали: срок запроса родственников об учебе уже истек"); break;
+    case HostingOutcome::withdrawn: gUI::toast("Поздно: сваты уже отозвали просьбу"); break;
+    case HostingOutcome::expired: gUI::toast("Поздно: срок просьбы об учёбе истёк"); break;
     }
     closeAtOnce();
 }

@@ -43,7 +43,7 @@ void MailView::create()
     Rect area = window->area();
     header = gUI::createValueLine({.parent = window->content,
                                    .name = "count",
-                                   .text = "Текущие письма: ",
+                                   .text = "Писем: ",
                                    .size = 24,
                                    .x = area.left + 10,
                                    .y = headerHeight / 2});

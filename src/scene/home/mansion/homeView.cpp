@@ -93,7 +93,7 @@ void HomeView::create()
 
 void HomeView::leave()
 {
-    gUI::showTextOption({.text = "Вернуться к меню выбора?", .okListener = [] {
+    gUI::showTextOption({.text = "Вернуться к выбору сервера?", .okListener = [] {
                              runtimeData().endGameTime = timelib::getCurTime();
                              gFunc::gotoScene("default.routeView");
                          }});

@@ -41,9 +41,9 @@ struct HomeEntryAnswer {
 std::string butlersNews(const HubMemo& hub)
 {
     if (hub.flag(HubFlag::inLawMessage) >= 1)
-        return "Господин, новое сообщение для вас!";
+        return "Ваша милость, вам новое сообщение!";
     if (hub.flag(HubFlag::inLawVisitor) >= 1)
-        return "Господин, к вам пришли с визитом!";
+        return "Ваша милость, к вам гости!";
     return hub.flag(HubFlag::inLawLetter) >= 1 ? "Пришло новое письмо!" : "";
 }
 
@@ -87,17 +87,15 @@ std::string HomeViewModel::getIsNeedShowChat(Resident who) const
     const HubMemo& hub = sceneData<HubMemo>();
     const auto when = [&](HubFlag flag, const char* text) { return hub.isRed(flag) ? text : ""; };
     switch (who) {
-    case Resident::steward:
-        return when(HubFlag::collection, "У вас еще есть собственность, которой нужно распорядиться");
+    case Resident::steward: return when(HubFlag::collection, "Хозяйство ждёт ваших распоряжений");
     case Resident::butler: return butlersNews(hub);
     case Resident::teacher: return when(HubFlag::affairs, "Общественные дела ждут вашего рассмотрения");
-    case Resident::beauty: return when(HubFlag::wives, "Господин, я скучаю по вам");
+    case Resident::beauty: return when(HubFlag::wives, "Ваша милость, я скучаю по вам");
     case Resident::laundress: break;
     case Resident::heir: return when(HubFlag::heirs, "Отец!");
-    case Resident::matchmaker: return when(HubFlag::matchmaker, "Господин, у меня для вас есть новость!");
+    case Resident::matchmaker: return when(HubFlag::matchmaker, "Ваша милость, у меня для вас новость!");
     case Resident::eunuchs: return "Приказ императора " + userModel().countryData.countryUserName + "!";
-    case Resident::messenger:
-        return isShowRed() ? "Господин, в столицу пришло тайное донесение, которое нужно рассмотреть" : "";
+    case Resident::messenger: return isShowRed() ? "Ваша милость, из столицы пришло тайное донесение" : "";
     }
     return {};
 }

@@ -39,9 +39,9 @@ Handle<Group> createCard(Handle<Group> parent, const UnlockLine& line)
     };
     const Rect texts = layout::column(
         {ui::newText({.parent = card, .text = line.title, .size = 26, .color = gColor::golden, .isBold = true}),
-         paragraph({{"Условия разблокировки: ", gColor::muted}, {line.hint}}),
+         paragraph({{"Условие открытия: ", gColor::muted}, {line.hint}}),
          paragraph({{line.status, line.isLook ? gColor::green : gColor::warning}}),
-         paragraph({{"Полезный совет: ", gColor::muted}, {line.text}})},
+         paragraph({{"Совет: ", gColor::muted}, {line.text}})},
         {.gap = 4, .x = textX, .anchor = anchor::left});
     card->setSize({cardWidth, texts.height() + 36});
     return card;

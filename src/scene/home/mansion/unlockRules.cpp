@@ -54,11 +54,11 @@ std::string showContent(UnlockKind kind)
     switch (kind) {
     case UnlockKind::office: return fmt::format("Текущий ранг: {}", returnRank(reached));
     case UnlockKind::chapter: return fmt::format("Текущий уровень: {}", reached);
-    case UnlockKind::servants: return fmt::format("Текущее число советников: {}", reached);
-    case UnlockKind::adultHeirs: return fmt::format("Совершеннолетние наследники: {}", reached);
-    case UnlockKind::heirs: return fmt::format("Текущее число наследников: {}", reached);
-    case UnlockKind::marriedHeir: return fmt::format("Сколько раз породнились: {}", reached);
-    case UnlockKind::wives: return fmt::format("Текущее число красавиц: {}", reached);
+    case UnlockKind::servants: return fmt::format("Советников: {}", reached);
+    case UnlockKind::adultHeirs: return fmt::format("Взрослых наследников: {}", reached);
+    case UnlockKind::heirs: return fmt::format("Наследников: {}", reached);
+    case UnlockKind::marriedHeir: return fmt::format("Браков с роднёй: {}", reached);
+    case UnlockKind::wives: return fmt::format("Красавиц: {}", reached);
     }
     return {};
 }
@@ -75,7 +75,7 @@ UnlockLine lineOf(const FunctionUnlockRule& rule)
     return {.id = gates::factsOf(rule.gate).panelNumber,
             .title = std::string(gates::factsOf(rule.gate).title),
             .hint = fmt::format(fmt::runtime(rule.hint), thresholdText(rule.gate, condition)),
-            .status = isOpen ? "(Разблокировано)" : "(" + showContent(condition.cType) + ")",
+            .status = isOpen ? "(Открыто)" : "(" + showContent(condition.cType) + ")",
             .text = rule.text,
             .isLook = isOpen};
 }

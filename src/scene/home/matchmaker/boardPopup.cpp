@@ -47,7 +47,7 @@ BoardPopup::BoardPopup(MarriageViewModel& model, int childID, Callback<const Con
                                  .onRelease = [=] { onPick(consent); }});
     };
     list = gUI::createRowView({.parent = content,
-                               .text = "На данный момент нет желающих вступать в брак",
+                               .text = "Пока никто не ищет пару",
                                .area = {area().left, listTop, area().right, listTop + 3 * rowHeight},
                                .rowHeight = rowHeight,
                                .createItemFunc = fillRow});

@@ -33,10 +33,10 @@ Handle<gUI::Plate> addStrip(Handle<Group> top)
 std::vector<TextRun> waitingWords(const Heir& heir)
 {
     if (heir.status == MarriageState::proposedToAll)
-        return {{"Отправлено "}, {"на все серверы", addresseeColor}, {". Идёт поиск..."}};
-    return {{"Ожидается ответ игрока "},
+        return {{"Отправлено "}, {"всему серверу", addresseeColor}, {". Идёт поиск…"}};
+    return {{"Ждём ответа игрока "},
             {heir.requestName, addresseeColor},
-            {fmt::format(" (ID {}) на ваш запрос о браке...", heir.requestUserID)}};
+            {fmt::format(" (номер {}) на предложение брака…", heir.requestUserID)}};
 }
 
 void addProposalNote(Handle<gUI::Plate> strip, const Heir& heir, const SingleOptions& options)
@@ -44,7 +44,7 @@ void addProposalNote(Handle<gUI::Plate> strip, const Heir& heir, const SingleOpt
     const auto note =
         ui::newText({.parent = strip,
                      .name = "note",
-                     .text = heir.status == MarriageState::refused ? "(Отклонено)" : "(Истекло время ожидания)",
+                     .text = heir.status == MarriageState::refused ? "(Отклонено)" : "(Срок ответа истёк)",
                      .color = gColor::green,
                      .align = Align::left,
                      .width = 420,
@@ -52,15 +52,16 @@ void addProposalNote(Handle<gUI::Plate> strip, const Heir& heir, const SingleOpt
                      .anchor = anchor::left});
     if (!heir.awaitsAnswer())
         return;
-    gFunc::displayCountdown({.txtObj = note,
-                             .endsAt = options.expiresAt,
-                             .format = [](Seconds left) { return fmt::format("(Отсчет: {})", timelib::format(left)); },
-                             .isCallback = true,
-                             .onComplete =
-                                 [note, onExpired = options.onExpired] {
-                                     note->setText("(У предложения породниться истекло время ожидания)");
-                                     onExpired();
-                                 }});
+    gFunc::displayCountdown(
+        {.txtObj = note,
+         .endsAt = options.expiresAt,
+         .format = [](Seconds left) { return fmt::format("(Осталось: {})", timelib::format(left)); },
+         .isCallback = true,
+         .onComplete =
+             [note, onExpired = options.onExpired] {
+                 note->setText("(Срок ответа на предложение истёк)");
+                 onExpired();
+             }});
 }
 
 void addSide(Handle<Group> card, const Child& child, float left)
@@ -79,7 +80,7 @@ void addSide(Handle<Group> card, const Child& child, float left)
     };
     addLine(child.nickName, 24, -28);
     addLine(fmt::format("Статус: {}", getIdentityName(child.identityID)), 19, 2);
-    addLine(fmt::format("Характ-ки: {}", child.getTotalAttr()), 19, 28);
+    addLine(fmt::format("Характеристики: {}", child.getTotalAttr()), 19, 28);
 }
 
 } // namespace
@@ -99,7 +100,7 @@ void showSingle(Handle<Group> top, const Heir& heir, const SingleOptions& option
         family::addDegree(strip, heir.identityID, {family::feetAt.x - stripArea.center().x, 0});
     gUI::createCommonButton({.parent = strip,
                              .name = isPending ? "withdraw" : "match",
-                             .text = isPending ? "Прервать" : "Сватать",
+                             .text = isPending ? "Отозвать" : "Сватать",
                              .btnType = isPending ? gUI::Btn::jade : gUI::Btn::vermilion,
                              .x = strip->inner(12).right - 110,
                              .onRelease = isPending ? options.onWithdraw : options.onMatch});
@@ -109,10 +110,10 @@ void showCouple(Handle<Group> top, const Heir& heir)
 {
     family::addFigure(top, heir, {stageCenter.x - partnerX, family::feetAt.y}, figureScale);
     family::addFigure(top, heir.family, {stageCenter.x + partnerX, family::feetAt.y}, figureScale);
-    family::addSpeech(top, {{"Молодая пара пришла, чтобы выразить уважение отцу!"}}, {stageCenter.x, bubbleY});
+    family::addSpeech(top, {{"Молодые пришли поклониться вам!"}}, {stageCenter.x, bubbleY});
     const auto strip = addStrip(top);
     gUI::createValueLine({.parent = strip,
-                          .text = "Бонус за породнение: ",
+                          .text = "Бонус от брака: ",
                           .value = std::to_string(heir.family.getTotalAttr()),
                           .size = 24,
                           .valueColor = gColor::green,
@@ -135,8 +136,8 @@ void fillSingleRow(Handle<Group> card, const Heir& heir)
     family::addHead(card, heir, -306);
     layout::column({ui::newText({.parent = card, .text = heir.nickName, .size = 24, .color = color}),
                     ui::newText({.parent = card,
-                                 .text = fmt::format("Статус: {}   Характ-ки: {}", getIdentityName(heir.identityID),
-                                                     heir.getTotalAttr()),
+                                 .text = fmt::format("Статус: {}   Характеристики: {}",
+                                                     getIdentityName(heir.identityID), heir.getTotalAttr()),
                                  .size = 20,
                                  .color = color,
                                  .fitWidth = 440})},
@@ -153,7 +154,7 @@ void fillCoupleRow(Handle<Group> card, const Heir& heir)
     addSide(card, heir.family, 10);
     const std::int64_t inLawID = heir.family.requestNameID;
     gUI::createValueLine({.parent = card,
-                          .text = "Родственники через брак: ",
+                          .text = "Сваты: ",
                           .value = inLawID ? fmt::format("{} (ID: {})", heir.requestName, inLawID) : heir.requestName,
                           .size = 20,
                           .width = 670,

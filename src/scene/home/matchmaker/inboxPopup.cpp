@@ -40,23 +40,23 @@ void addNoPartners(Handle<Group> parent, const Rect& room)
                                         .width = room.width(),
                                         .height = room.height(),
                                         .y = room.center().y});
-    layout::column({newImage(well, "assets/image/marriage/matchmaker.png"),
-                    ui::newText({.parent = well,
-                                 .text = "Нет наследников, удовлетворяющих требованиям",
-                                 .size = 26,
-                                 .color = gColor::warning,
-                                 .width = 480})},
-                   {.gap = 24});
+    layout::column(
+        {newImage(well, "assets/image/marriage/matchmaker.png"), ui::newText({.parent = well,
+                                                                              .text = "Нет подходящих наследников",
+                                                                              .size = 26,
+                                                                              .color = gColor::warning,
+                                                                              .width = 480})},
+        {.gap = 24});
 }
 
 } // namespace
 
 InboxPopup::InboxPopup(MarriageViewModel& model, Callback<const Consent&> onPick)
-    : MarriagePopup("inbox", "Запросы о браке", windowHeight), model(model), onPick(std::move(onPick))
+    : MarriagePopup("inbox", "Предложения брака", windowHeight), model(model), onPick(std::move(onPick))
 {
     addGold();
     list = gUI::createRowView({.parent = content,
-                               .text = "Пока нет запросов о вступлении в брак",
+                               .text = "Предложений брака пока нет",
                                .area = {area().left, belowGold, area().right, listBottom},
                                .rowNum = static_cast<int>(model.tMarryInfo.size()),
                                .rowHeight = suitorHeight,
@@ -94,7 +94,7 @@ void InboxPopup::fillRow(Handle<Group> row, int index)
 void InboxPopup::turnDown(std::int64_t requestID)
 {
     if (model.tMarryInfo.empty()) {
-        gUI::toast("Пока нет запросов о вступлении в брак!");
+        gUI::toast("Предложений брака пока нет");
         return;
     }
     model.reqTurnDownMarry(requestID, whileShown([=, this] {
@@ -129,7 +129,7 @@ void PartnerPicker::redraw()
         addNoPartners(page, room);
     gUI::createCommonButton({.parent = page,
                              .name = "order",
-                             .text = isAscending ? "В порядке возрастания" : "В порядке убывания",
+                             .text = isAscending ? "По возрастанию" : "По убыванию",
                              .btnType = gUI::Btn::jade,
                              .width = 320,
                              .y = footY,

@@ -10,6 +10,7 @@
 #include "model/userModel.hpp"
 #include "ui/layout.hpp"
 #include "ui/text.hpp"
+#include "util/russian.hpp"
 
 #include <fmt/format.h>
 
@@ -48,14 +49,13 @@ void MarriagePopup::addDowries(int identityID, float top, Callback<const Dowry&>
         const Amount held = userModel().getCurNumber(dowry.cost);
         gUI::createIconWithNum(
             {.parent = card, .award = dowry.cost, .size = room.height(), .x = room.left + room.height() / 2});
-        family::addFacts(
-            {.parent = card,
-             .facts = {{"Потратить ", cards.size() == 1 ? name : fmt::format("{} {}", dowry.cost.amount, name)},
-                       {"В наличии: ", std::to_string(held),
-                        held < dowry.cost.amount ? gColor::warning : gColor::green}},
-             .width = 310,
-             .x = room.left + room.height() + 16,
-             .y = -18});
+        family::addFacts({.parent = card,
+                          .facts = {{"Цена: ", cards.size() == 1 ? name : russian::times(name, dowry.cost.amount)},
+                                    {"В наличии: ", std::to_string(held),
+                                     held < dowry.cost.amount ? gColor::warning : gColor::green}},
+                          .width = 310,
+                          .x = room.left + room.height() + 16,
+                          .y = -18});
         gUI::createCommonButton({.parent = card,
                                  .name = "choose",
                                  .text = "Выбрать",
@@ -76,7 +76,7 @@ family::Fact degreeOf(const Child& child)
 
 family::Fact fatherFact(const std::string& name)
 {
-    return {"Отец: ", name};
+    return {"Родитель: ", name};
 }
 
 Handle<Group> addAdultCard(Handle<Group> row, const Child& child, std::vector<family::Fact> facts)

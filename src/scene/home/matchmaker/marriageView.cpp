@@ -30,10 +30,10 @@ struct MatchmakerMemo {
 gUI::Rules rules()
 {
     return {{"Породнение: ",
-             "Совершеннолетние наследники могут заключить союз через брак с наследниками других игроков, после чего "
-             "они получат бонус от характ-к партнера (породниться можно только с наследником того же статуса)"},
-            {"", "Если вы сделали предложение за слитки и отменили его, вернется 80% слитков. Если другой игрок "
-                 "отклонил предложение, слитки вернутся полностью."}};
+             "Взрослые наследники могут вступить в брак с наследниками других игроков и получить прибавку "
+             "от характеристик супруга. Пару составляют только наследники одного статуса"},
+            {"", "Если отозвать предложение, сделанное за слитки, вернётся 80% слитков. Если другой игрок "
+                 "отклонит предложение, слитки вернутся полностью"}};
 }
 
 } // namespace
@@ -77,8 +77,7 @@ void MarriageView::showTab(Tab tab)
     top = newGroup(page);
     top->setName("heir");
     list = gUI::createRowView({.parent = page,
-                               .text = isMarried ? "У господина еще нет наследников, вступивших в брак"
-                                                 : "У господина пока нет неженатых наследников",
+                               .text = isMarried ? "У вас пока нет наследников в браке" : "Пока некого сватать",
                                .area = listArea,
                                .rowHeight = isMarried ? coupleRowHeight : singleRowHeight,
                                .isTableView = true,
@@ -108,7 +107,7 @@ void MarriageView::addFootButton()
     const bool isMarried = shownTab == Tab::married;
     gUI::createCommonButton({.parent = page,
                              .name = isMarried ? "openRecords" : "openInbox",
-                             .text = isMarried ? "Летопись браков" : "Запросы о браке",
+                             .text = isMarried ? "Летопись браков" : "Предложения брака",
                              .btnType = gUI::Btn::gold,
                              .width = footWidth,
                              .x = stageCenter.x,

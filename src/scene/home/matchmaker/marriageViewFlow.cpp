@@ -29,9 +29,9 @@ void tell(std::string text, Callback<> then)
 std::string_view failureOf(ConsentResult result)
 {
     switch (result) {
-    case ConsentResult::expired: return "У предложения породниться истекло время ожидания";
-    case ConsentResult::alreadyMarried: return "Игрок уже породнился";
-    default: return "Игрок уже прервал породнение";
+    case ConsentResult::expired: return "Срок ответа на предложение истёк";
+    case ConsentResult::alreadyMarried: return "Этот наследник уже в браке";
+    default: return "Игрок уже отозвал предложение";
     }
 }
 
@@ -58,13 +58,12 @@ void MarriageView::announceProposal(int childID)
     const auto banner = newGroup(this, stageCenter.x, stageCenter.y - 100);
     banner->mayOverlap = true;
     newRoundedRect(banner, Rect::around({}, bannerSize), 12, gColor::lacquer)->setStroke(gColor::goldLine, 2);
-    ui::newText(
-        {.parent = banner,
-         .texts = {{isToOne ? "Предложение брака успешно отправлено игроку " : "Предложение брака успешно отправлено "},
-                   {isToOne ? heir.requestName : "на все серверы", gColor::green},
-                   {"!"}},
-         .size = 24,
-         .fitWidth = bannerSize.width - 40});
+    ui::newText({.parent = banner,
+                 .texts = {{isToOne ? "Предложение брака отправлено игроку " : "Предложение брака отправлено "},
+                           {isToOne ? heir.requestName : "всему серверу", gColor::green},
+                           {"!"}},
+                 .size = 24,
+                 .fitWidth = bannerSize.width - 40});
     banner->after(bannerTime, [banner] { banner.remove(); });
 }
 
@@ -73,21 +72,21 @@ void MarriageView::offerWithdrawal(int childID)
     const auto onAnswer = whileShown(
         [=, this](WithdrawalResult result, const Awards& refund) { tellWithdrawal(childID, result, refund); });
     gUI::showTextOption(
-        {.text = "Прервать породнение?", .okListener = [=, this] { model().reqStopMarry(childID, onAnswer); }});
+        {.text = "Отозвать предложение?", .okListener = [=, this] { model().reqStopMarry(childID, onAnswer); }});
 }
 
 void MarriageView::tellWithdrawal(int childID, WithdrawalResult result, const Awards& refund)
 {
     const auto tellRefund = [=] { tell("Предложение отозвано, возвращено: " + gFunc::getAwardToStr(refund), [] {}); };
     if (result == WithdrawalResult::accepted)
-        return tell("Предложение уже принято, расторгнуть его нельзя!",
+        return tell("Предложение уже принято, отозвать его нельзя",
                     [=, this] { celebrate({childID}, Tab::unmarried); });
     redraw();
     switch (result) {
     case WithdrawalResult::withdrawn: return tellRefund();
     case WithdrawalResult::refused: return tell("Предложение брака отклонено!", tellRefund);
-    case WithdrawalResult::expired: return tell("У предложения брака истекло время ожидания", tellRefund);
-    default: return tell("Запроса не существует!", [] {});
+    case WithdrawalResult::expired: return tell("Срок ответа на предложение истёк", tellRefund);
+    default: return tell("Предложение не найдено", [] {});
     }
 }
 

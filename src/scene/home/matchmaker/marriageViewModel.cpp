@@ -53,7 +53,7 @@ void rewardWedding(int childID)
 Suitor Suitor::from(const Value& row)
 {
     return {.fatherName = row.at(2).textOr(),
-            .heir = {.nickName = numlib::transferred(row.at(4).textOr()),
+            .heir = {.nickName = row.at(4).textOr(),
                      .sex = row.at(5).int32() == static_cast<int>(Sex::boy) ? Sex::boy : Sex::girl,
                      .identityID = row.at(6).int32(),
                      .isAdult = true,
@@ -99,7 +99,7 @@ void MarriageViewModel::mappingEnter(const Value& answer)
 void MarriageViewModel::reqMarry(int childID, std::int64_t goalUserID, const Dowry& dowry, Callback<> onComplete)
 {
     if (goalUserID == userModel().userID) {
-        gUI::toast("Невозможно сделать предложение самому себе!");
+        gUI::toast("Нельзя сделать предложение самому себе");
         return;
     }
     if (!isAffordable(dowry))

@@ -40,13 +40,10 @@ ProposalPopup::ProposalPopup(MarriageViewModel& model, int childID, Callback<> o
                                 .y = targetY,
                                 .onRelease = [=, this](bool) { chooseTarget(kind); }});
     };
-    toOne = addTarget("toOne", "Конкретный", -coupleX, ProposalKind::toOne);
-    toAll = addTarget("toAll", "Сервер", coupleX, ProposalKind::toAll);
-    gUI::createHeading({.parent = content,
-                        .text = "Выберите предметы для приданного",
-                        .size = 22,
-                        .width = area().width(),
-                        .y = dowryY});
+    toOne = addTarget("toOne", "Одному игроку", -coupleX, ProposalKind::toOne);
+    toAll = addTarget("toAll", "Всему серверу", coupleX, ProposalKind::toAll);
+    gUI::createHeading(
+        {.parent = content, .text = "Выберите приданое", .size = 22, .width = area().width(), .y = dowryY});
     addDowries(heirOf(childID).identityID, dowryY + 30, [this](const Dowry& dowry) { propose(dowry); });
     chooseTarget(ProposalKind::toOne);
     fitToContent();
@@ -92,13 +89,13 @@ void ProposalPopup::chooseTarget(ProposalKind kind)
 
     numberLine = newGroup(content, 0, numberY);
     ui::newText({.parent = numberLine,
-                 .text = "Номер: ",
+                 .text = "Номер игрока: ",
                  .size = 24,
                  .x = fieldX - fieldWidth / 2 - 8,
                  .anchor = anchor::right});
     number = ui::newInputField({.parent = numberLine,
                                 .name = "number",
-                                .holder = "Введите номер",
+                                .holder = "Введите номер игрока",
                                 .width = fieldWidth,
                                 .x = fieldX,
                                 .inputListener = [this](InputPhase phase) {
@@ -152,7 +149,7 @@ void ProposalPopup::propose(const Dowry& dowry)
         number->endEditing();
         const TypedWhole typed = parseTyped(number->text(), typedIds);
         if (!typed) {
-            gUI::toast("Введите правильный номер игрока");
+            gUI::toast("Неверный номер игрока");
             return;
         }
         goalUserID = typed.value;

@@ -4,8 +4,10 @@
 #include "gamelib/playerCard/playerCard.hpp"
 #include "gamelib/ranking/rankList.hpp"
 #include "gamelib/widgets/buttons.hpp"
+#include "scene/home/matchmaker/api.hpp"
 #include "ui/layout.hpp"
 #include "ui/text.hpp"
+#include "util/russian.hpp"
 
 #include <fmt/format.h>
 
@@ -16,7 +18,7 @@ ChoicePopup::ChoicePopup(Callback<> onSearch, Callback<> onPropose) : MarriagePo
     layout::column({newImage(content, "assets/image/marriage/knot.png"),
                     gUI::createCommonButton({.parent = content,
                                              .name = "search",
-                                             .text = "Искать предложение о браке",
+                                             .text = "Найти пару",
                                              .btnType = gUI::Btn::jade,
                                              .width = 400,
                                              .onRelease = std::move(onSearch)}),
@@ -48,15 +50,15 @@ RecordsPopup::RecordsPopup(const std::vector<MarryRecordRow>& records, int marri
     gUI::createRankList({.parent = content,
                          .text = "",
                          .area = room,
-                         .columns = {{"Никнейм игрока", 3}, {"Количество раз", 2}},
+                         .columns = {{"Игрок", 3}, {"Свадеб", 2}},
                          .lines = std::move(lines)});
-    ui::newText(
-        {.parent = content,
-         .text = fmt::format("Породнившись {} и более раз, можно стать родственниками через брак", marriagesForInLaws),
-         .size = 20,
-         .color = gColor::muted,
-         .fitWidth = room.width() - 40,
-         .y = room.bottom + 32});
+    ui::newText({.parent = content,
+                 .text = fmt::format("Сыграйте с одним игроком {}, и вы станете сватами",
+                                     russian::counted(marriagesForInLaws, weddings)),
+                 .size = 20,
+                 .color = gColor::muted,
+                 .fitWidth = room.width() - 40,
+                 .y = room.bottom + 32});
 }
 
 } // namespace matchmaker

@@ -73,7 +73,7 @@ ActivityStrip::ActivityStrip(MissionViewModel& model)
     fixBounds(Rect::around({}, size));
     gUI::createPlate({.parent = this, .kind = gUI::PlateKind::panel, .width = size.width, .height = size.height});
     ui::newText({.parent = this,
-                 .text = "Сегодняшняя\nактивность",
+                 .text = "Активность\nза день",
                  .size = 18,
                  .color = gColor::golden,
                  .x = pointsX + 24,
@@ -137,8 +137,8 @@ void ActivityStrip::addChest(std::size_t index)
 void ActivityStrip::tapChest(const MissionActiveRow& chest)
 {
     if (model.stateOf(chest) != ClaimState::ready) {
-        gUI::showAwardPreview({.note = fmt::format("Откроется, когда активность достигнет {}", chest.goal),
-                               .heading = "Вероятность получения: ",
+        gUI::showAwardPreview({.note = fmt::format("Нужно очков активности: {}", chest.goal),
+                               .heading = "Может выпасть: ",
                                .awards = chest.rewardFormat,
                                .showsAmount = false});
         return;

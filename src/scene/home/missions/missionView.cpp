@@ -4,6 +4,7 @@
 #include "gamelib/awards/awardIcons.hpp"
 #include "gamelib/dialogs/screenFrame.hpp"
 #include "gamelib/dialogs/toast.hpp"
+#include "gamelib/navigation/scenes.hpp"
 #include "gamelib/widgets/buttons.hpp"
 #include "gamelib/widgets/marks.hpp"
 #include "gamelib/widgets/plates.hpp"
@@ -87,12 +88,13 @@ void addList(Handle<Group> page, std::vector<Row> rows, AddRow addRow)
 
 void MissionView::create()
 {
+    gFunc::reenterEachDay(*this);
     const auto frame =
         gUI::createScreenFrame({.parent = this, .text = "Задания дня", .path = "assets/image/mission/bg.jpg"});
     strip = frame->content->add<ActivityStrip>(model());
     layout::align(strip, area, anchor::top);
 
-    std::vector<gUI::TabEntry> entries{{"tasks", "Задание"}};
+    std::vector<gUI::TabEntry> entries{{"tasks", "Задания"}};
     if (model().hasFunds())
         entries.push_back({"funds", "Фонд богатств"});
     tabs = gUI::createTabBar(
@@ -154,8 +156,8 @@ void MissionView::addTask(Handle<Group> row, const MissionRow& task)
 void MissionView::addFund(Handle<Group> row, const SpecialFundRow& fund)
 {
     const FundPurchase* purchase = model().getIsBuyFoun(fund.founID);
-    const TextRun term = purchase ? TextRun{"Срок действия: " + timelib::formatDate(purchase->endsAt)}
-                                  : TextRun{"Срок действия: не куплено"};
+    const TextRun term =
+        purchase ? TextRun{"Срок действия: " + timelib::formatDate(purchase->endsAt)} : TextRun{"Фонд не куплен"};
     const auto card =
         addCard(row, {.name = fmt::format("fund{}", fund.founID),
                       .icon = fmt::format("fund{}", fund.type),
@@ -165,7 +167,7 @@ void MissionView::addFund(Handle<Group> row, const SpecialFundRow& fund)
                       .isReady = purchase && !purchase->isClaimed});
     if (!purchase) {
         ui::newText({.parent = card,
-                     .text = "Купить во время проведения Фонда богатств",
+                     .text = "Купить можно, пока идёт «Фонд богатств»",
                      .size = 19,
                      .width = buttonSize.width,
                      .x = buttonX});

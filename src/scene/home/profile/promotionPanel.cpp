@@ -54,7 +54,7 @@ void addOffice(Handle<Group> page, const OfficeRow& office, bool isNext)
                                        .height = rightsSize.height,
                                        .y = rightsY});
     Rect room = box->inner(24);
-    gUI::createHeading({.parent = box, .text = "Права", .size = 24, .width = 260, .y = room.top + 12});
+    gUI::createHeading({.parent = box, .text = "Привилегии", .size = 24, .width = 260, .y = room.top + 12});
     room.top += 38;
     ui::newText({.parent = newScrollView(box, {.area = room})->content(),
                  .name = "rights",
@@ -95,7 +95,7 @@ void PromotionPanel::refreshUp()
                             .color = gUI::BarColor::vermilion,
                             .width = 490,
                             .height = 34});
-    layout::row({ui::newText({.parent = page, .text = "Шкала ранга: ", .size = 24, .color = gColor::golden}), bar},
+    layout::row({ui::newText({.parent = page, .text = "До повышения: ", .size = 24, .color = gColor::golden}), bar},
                 {.gap = 8, .x = stageCenter.x, .y = barY});
     button = gUI::createCommonButton({.parent = page,
                                       .name = "raise",
@@ -110,7 +110,7 @@ void PromotionPanel::refreshUp()
 void PromotionPanel::promote()
 {
     if (!player::getIsCanUp()) {
-        gUI::showTextOption({.text = "Недостаточно почётов, невозможно повысить!", .showType = gUI::ShowType::okAlone});
+        gUI::showTextOption({.text = "Недостаточно почёта для повышения", .showType = gUI::ShowType::okAlone});
         return gGuide().standAside({guideStep::promote});
     }
     model.reqOfficeUp(whileShown([this, shield = ui::touchShield("promotion")] {

@@ -16,12 +16,12 @@ std::vector<TextRun> describeRights(const OfficeRow& office, Wording wording, Co
         runs.push_back({fmt::to_string(value), valueColor});
     };
     const auto addSalary = [&] {
-        add("Ежедневное жалованье ранга в золотых слитках: ",
+        add("Жалованье в день, золотых слитков: ",
             office.salaryFormat.empty() ? 0 : office.salaryFormat.front().amount);
     };
 
     if (office.unLockServantID != 0)
-        add("Разблокирован советник ", getServantName(office.unLockServantID));
+        add("Открыт советник ", getServantName(office.unLockServantID));
     if (wording == Wording::edict)
         addSalary();
     add("Лимит торгового имущества повышен до ", office.moneyMaxTimes);

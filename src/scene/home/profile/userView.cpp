@@ -32,6 +32,7 @@ constexpr float figureScale = 1.2f;
 /// line, so the badge rises by half of what it is taller than a plain one (20 units for the usual ornament).
 constexpr int tallBadgeVip = 13;
 constexpr float plainBadgeHeight = 36;
+constexpr float officeWidth = 290;
 
 /// Its origin is the middle of `area`.
 Handle<gUI::Plate> addPanel(Handle<Group> parent, Rect area, std::string heading)
@@ -63,7 +64,7 @@ Handle<Group> addFigureLine(Handle<Group> panel, const std::string& icon, std::s
 void addInfluence(Handle<Group> parent)
 {
     const Attributes attributes = player::getAttrs();
-    const auto panel = addPanel(parent, influencePanel, fmt::format("Мое влияние: {}", attributes.total()));
+    const auto panel = addPanel(parent, influencePanel, fmt::format("Моё влияние: {}", attributes.total()));
     layout::Objects cells;
     for (const Attribute attribute : allAttributes)
         cells.push_back(
@@ -91,32 +92,36 @@ void addIdentity(Handle<Group> parent)
     const UserModel& user = userModel();
     const Rect room = nameStrip.inset(24);
     const float upperY = room.top + 12, lowerY = room.bottom - 10;
-    const auto name = ui::newStrokeText({.parent = parent,
-                                         .text = user.nickName,
-                                         .size = 32,
-                                         .color = gColor::yellow2,
-                                         .isBold = true,
-                                         .fitWidth = 250,
-                                         .x = room.left + 6,
-                                         .y = upperY,
-                                         .anchor = anchor::left});
+    // The name has the line to the office's plate to itself, a name of twelve wide letters included; the badge
+    // follows the player's number below it.
+    ui::newStrokeText({.parent = parent,
+                       .text = user.nickName,
+                       .size = 32,
+                       .color = gColor::yellow2,
+                       .isBold = true,
+                       .fitWidth = room.width() - officeWidth - 24,
+                       .x = room.left + 6,
+                       .y = upperY,
+                       .anchor = anchor::left});
+    const auto number = ui::newText({.parent = parent,
+                                     .text = fmt::format("Номер игрока: {}", user.userID),
+                                     .color = gColor::muted,
+                                     .x = room.left + 6,
+                                     .y = lowerY,
+                                     .anchor = anchor::left});
     const auto badge = figures::createVipImg(parent, user.vipLV);
-    const float ornament = std::max(0.f, badge->localBounds().height() - plainBadgeHeight);
-    badge->setPosition(name->boundsInParent().right + 64, upperY - (user.vipLV >= tallBadgeVip ? ornament / 2 : 0.f));
-    ui::newText({.parent = parent,
-                 .text = fmt::format("Номер: {}", user.userID),
-                 .color = gColor::muted,
-                 .x = room.left + 6,
-                 .y = lowerY,
-                 .anchor = anchor::left});
+    const Rect badgeBounds = badge->localBounds();
+    const float ornament = std::max(0.f, badgeBounds.height() - plainBadgeHeight);
+    badge->setPosition(number->boundsInParent().right + 20 + badgeBounds.width() / 2,
+                       lowerY - (user.vipLV >= tallBadgeVip ? ornament / 2 : 0.f));
     gUI::createPlate({.parent = parent,
                       .name = "office",
                       .text = player::getOfficeName(),
                       .kind = gUI::PlateKind::ribbon,
                       .size = 24,
-                      .width = 290,
+                      .width = officeWidth,
                       .height = 54,
-                      .x = room.right - 145,
+                      .x = room.right - officeWidth / 2,
                       .y = room.center().y});
 }
 

@@ -53,7 +53,7 @@ void UserViewModel::reqOfficeUp(Callback<> onComplete)
 std::string honourText()
 {
     const OfficeRow* next = player::getNextOfficeCfg();
-    return fmt::format("Почет: {}{}", userModel().exp, next ? fmt::format("/{}", next->exp) : "/MAX");
+    return fmt::format("Почёт: {}{}", userModel().exp, next ? fmt::format("/{}", next->exp) : "/макс.");
 }
 
 } // namespace profile

@@ -10,7 +10,7 @@ public:
     void reqOfficeUp(Callback<> onComplete);
 };
 
-/// "Почет: 12/30"; in the highest office, "/MAX".
+/// "Почёт: 12/30"; in the highest office, "/макс.".
 std::string honourText();
 
 } // namespace profile

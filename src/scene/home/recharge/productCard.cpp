@@ -6,6 +6,7 @@
 #include "sdks/payment.hpp"
 #include "ui/layout.hpp"
 #include "ui/text.hpp"
+#include "util/russian.hpp"
 
 #include <fmt/format.h>
 
@@ -14,6 +15,8 @@ namespace {
 
 constexpr float amountX = 84, amountY = -52, priceY = 88;
 constexpr int amountDigits = 23;
+/// Under the amount: "золотых слитков".
+constexpr russian::Noun goldIngots{"золотой слиток", "золотых слитка", "золотых слитков"};
 
 } // namespace
 
@@ -27,7 +30,7 @@ ProductCard::ProductCard(const ProductEntry& product) : productID(product.id)
         {.parent = this, .text = std::to_string(product.gold), .imgType = amountDigits, .x = amountX, .y = amountY})
         ->shrinkToFit({140, 60});
     ui::newStrokeText({.parent = this,
-                       .text = "Золотых слитков",
+                       .text = std::string(russian::agreeing(product.gold, goldIngots)),
                        .size = 21,
                        .width = 130,
                        .x = amountX,

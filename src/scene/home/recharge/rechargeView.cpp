@@ -39,8 +39,8 @@ void RechargeView::create()
                        .onSelect = [this](int tab) { showTab(tab); }});
     page = newGroup(frame->content);
     ui::newText({.parent = frame->content,
-                 .text = "*При возникновении проблем пройдите повторную аутентификацию и обновите страницу пополнения "
-                         "либо свяжитесь со службой поддержки",
+                 .text = "*Если пополнение не прошло, войдите в игру заново и обновите страницу "
+                         "или напишите в службу поддержки",
                  .size = 18,
                  .color = gColor::muted,
                  .width = area.width(),

@@ -60,7 +60,7 @@ void VipPanel::refreshTopMsg()
     const auto next = levelAfter(user.vipLV);
     bar = gUI::pakProgress({.parent = standing,
                             .name = "progress",
-                            .text = fmt::format("{}/{}", user.RMB, next ? std::to_string(next->minRMB) : "Max"),
+                            .text = fmt::format("{}/{}", user.RMB, next ? std::to_string(next->minRMB) : "макс."),
                             .value = next ? percentOf(*next) : fullBar,
                             .color = gUI::BarColor::vermilion,
                             .width = column.width(),
@@ -70,7 +70,7 @@ void VipPanel::refreshTopMsg()
     if (next)
         ui::newStrokeText({.parent = standing,
                            .name = "nextLevel",
-                           .texts = {{fmt::format("Если пополнить ещё {}, станут доступны привилегии ",
+                           .texts = {{fmt::format("Пополните ещё на {}, чтобы открыть привилегии ",
                                                   russian::counted(next->minRMB - user.RMB, russian::ingots))},
                                      {fmt::format("VIP{}", next->vipLV), gColor::deepYellow}},
                            .width = column.width() - 60,

@@ -38,7 +38,7 @@ constexpr std::string_view summaryName = "summary";
 } // namespace
 
 BookPopup::BookPopup(DetailFrame& frame, int bookID, Callback<> onChanged)
-    : WindowPopup({.name = "book", .text = "Повышение книги", .level = bookLevel, .dim = 0.6f, .width = 690}),
+    : WindowPopup({.name = "book", .text = "Улучшение книги", .level = bookLevel, .dim = 0.6f, .width = 690}),
       frame(frame),
       bookID(bookID),
       onChanged(std::move(onChanged)),
@@ -109,13 +109,13 @@ void BookPopup::addSummary()
     const auto addBonus = [&](std::string_view text, int levels) {
         if (levels != 0)
             lines.push_back(ui::newText({.parent = well,
-                                         .text = fmt::format("{}{}", text, levels),
+                                         .text = fmt::format("{}: +{} ур.", text, levels),
                                          .size = 20,
                                          .color = gColor::blue,
                                          .fitWidth = summaryWidth}));
     };
-    addBonus("Бонус от облика: ур. +", fromOutfit);
-    addBonus("Бонус императорской академии: ур. +", getHanlinBookLV(academy, bookID));
+    addBonus("Бонус облика", fromOutfit);
+    addBonus("Бонус академии Ханьлинь", getHanlinBookLV(academy, bookID));
 
     const auto addEffect = [&](const std::string& text, int level, Color color) {
         const auto line = newGroup(well);
@@ -132,7 +132,7 @@ void BookPopup::addSummary()
     };
     addEffect("Текущий эффект: ", book().bookLV, gColor::orange);
     if (!isBookAtCap(tables(), frame.servant(), book()))
-        addEffect("Результат повышения: ", book().bookLV + 1, gColor::green);
+        addEffect("После повышения: ", book().bookLV + 1, gColor::green);
     layout::column(lines, {.gap = 10, .x = summaryX, .anchor = anchor::left});
 }
 
@@ -150,11 +150,11 @@ void BookPopup::addOffer(const Offer& offer, float y)
         return ui::newText({.parent = row, .text = std::move(text), .size = size, .color = color, .fitWidth = 310});
     };
     layout::column({line(offer.label, 23, offer.isAffordable ? gColor::green : gColor::warning),
-                    line(fmt::format("Вероятность повышения: {}%", offer.chance), 20, gColor::muted)},
+                    line(fmt::format("Шанс успеха: {}%", offer.chance), 20, gColor::muted)},
                    {.gap = 10, .x = -192, .anchor = anchor::left});
     gUI::createCommonButton({.parent = row,
                              .name = "raise",
-                             .text = "Повысить ур.",
+                             .text = "Повысить",
                              .width = 176,
                              .height = 58,
                              .x = 218,
@@ -166,9 +166,8 @@ std::string_view BookPopup::obstacleTo(const Offer& offer) const
     if (!offer.isAffordable && offer.means != BookMeans::specialtyItem)
         return offer.means == BookMeans::experience ? "Недостаточно опыта знаний!" : "Недостаточно предметов!";
     if (isBookAtCap(tables(), frame.servant(), book()))
-        return getNextHonor(tables(), frame.servant())
-                   ? "Достигнут максимальный уровень, получение титула повышает лимит!"
-                   : "Достигнут максимальный уровень!";
+        return getNextHonor(tables(), frame.servant()) ? "Максимальный уровень! Титул советника поднимет предел"
+                                                       : "Максимальный уровень!";
     return offer.isAffordable ? "" : "Недостаточно предметов!";
 }
 

@@ -48,7 +48,7 @@ BookTab::BookTab(DetailFrame& frame) : frame(frame)
 void BookTab::refreshServantBook()
 {
     const Servant& servant = frame.servant();
-    frame.setHeader("Общие способности: ", std::to_string(player::servantStats().getBookAttrs(servant).total()));
+    frame.setHeader("Всего способностей: ", std::to_string(player::servantStats().getBookAttrs(servant).total()));
     list->reload(static_cast<int>(servant.books.size()));
     showArrows();
 }

@@ -48,7 +48,7 @@ CardPanel::CardPanel(DetailFrame& frame, Callback<> onLevelUp) : frame(frame), o
                           .y = specialtyY});
     gUI::createCommonButton({.parent = this,
                              .name = "details",
-                             .text = "Детали",
+                             .text = "Подробнее",
                              .btnType = gUI::Btn::jade,
                              .size = 19,
                              .width = 104,
@@ -89,7 +89,7 @@ void CardPanel::addAttributes(const Servant& shown)
     const Attributes values = player::servantStats().getAttrs(shown);
     gUI::createValueLine({.parent = numbers,
                           .name = "total",
-                          .text = "Характ-ки: ",
+                          .text = "Характеристики: ",
                           .value = std::to_string(values.total()),
                           .size = 25,
                           .color = gColor::yellow,
@@ -115,7 +115,7 @@ void CardPanel::addMainButton(const Servant& shown)
 {
     gUI::CommonButtonOptions button{.parent = numbers,
                                     .name = "levelUp",
-                                    .text = "Повысить ур.",
+                                    .text = "Повысить",
                                     .size = 26,
                                     .width = 260,
                                     .y = buttonY,
@@ -129,7 +129,7 @@ void CardPanel::addMainButton(const Servant& shown)
         button.onRelease = [this] { frame.add<PromotionPopup>(frame); };
         gUI::setRedDot(gUI::createCommonButton(button), isCanUpHonnor(tables(), userModel(), shown));
     } else {
-        ui::newText({.parent = numbers, .text = "Достигнут максимально", .color = gColor::warning, .y = buttonY});
+        ui::newText({.parent = numbers, .text = "Максимальный уровень", .color = gColor::warning, .y = buttonY});
     }
 }
 

@@ -46,7 +46,7 @@ Handle<Group> createBlock(Handle<Group> parent, Attribute attribute, const Attri
     };
     part("Бонус к способностям: ", parts.fromBooks, firstColumn, 4);
     part("Навык красавицы: ", parts.fromWives, firstColumn, 34);
-    part("Бонус характ-к: ", static_cast<double>(parts.fromFruits), secondColumn, 4);
+    part("Бонус плодов: ", static_cast<double>(parts.fromFruits), secondColumn, 4);
     if (userModel().isOpenServantHonor)
         part("Бонус ауры: ", parts.fromHalos, secondColumn, 34);
     return block;
@@ -56,7 +56,7 @@ Handle<Group> createStory(Handle<Group> parent, int servantID)
 {
     constexpr float margin = 14;
     const auto story = newGroup(parent);
-    gUI::createHeading({.parent = story, .text = "Описание советника", .size = 24, .width = blockWidth, .y = -110});
+    gUI::createHeading({.parent = story, .text = "О советнике", .size = 24, .width = blockWidth, .y = -110});
     gUI::createPlate(
         {.parent = story, .kind = gUI::PlateKind::paper, .width = blockWidth, .height = storySize.height + 16});
     const auto box = newScrollView(story, {.area = Rect::around({}, storySize), .padding = {.top = 8, .bottom = 8}});
@@ -67,7 +67,7 @@ Handle<Group> createStory(Handle<Group> parent, int servantID)
                  .x = margin,
                  .anchor = anchor::topLeft});
     ui::newText({.parent = story,
-                 .text = "*Информация о советниках в этой игре — чистый вымысел",
+                 .text = "*Сведения о советниках вымышлены",
                  .size = 17,
                  .color = gColor::muted,
                  .x = blockWidth / 2,
@@ -82,9 +82,10 @@ DetailsPopup::DetailsPopup(const Servant& servant)
     : WindowPopup({.name = "breakdown", .text = getServantName(servant.servantID), .level = detailsLevel, .width = 690})
 {
     const ServantStats stats = player::servantStats();
-    layout::Objects parts{gUI::createHeading({.parent = content,
-                                              .text = fmt::format("Общие характ-ки: {}", stats.getTotalAttr(servant)),
-                                              .width = blockWidth})};
+    layout::Objects parts{
+        gUI::createHeading({.parent = content,
+                            .text = fmt::format("Всего характеристик: {}", stats.getTotalAttr(servant)),
+                            .width = blockWidth})};
     for (const Attribute attribute : allAttributes)
         parts.push_back(createBlock(content, attribute, stats.getAttrParts(servant, attribute)));
     if (!runtimeData().other().servantInfo)

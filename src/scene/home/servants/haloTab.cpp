@@ -29,7 +29,7 @@ constexpr Rect area{DetailFrame::tabArea.left, DetailFrame::tabArea.top - 38, De
                     DetailFrame::tabArea.bottom};
 /// Belongs to no set, yet his halos have a celebration.
 constexpr int celebratedServantID = 39;
-constexpr const char* topText = "Достигнут\nмаксимально";
+constexpr const char* topText = "Максимальный\nуровень";
 
 const FixedHalo* fixedHaloOf(int servantID)
 {
@@ -44,7 +44,7 @@ std::string rowName(int haloID)
 /// What raises a halo by a level: one more of its set, or, for a servant's own halo, the servant himself.
 std::string conditionOf(const FixedHalo& halo, const FixedHaloTexts& texts, int owned)
 {
-    return halo.servantType == 0 ? "Разблокировать советника" : fmt::format("Открыто {}{}", owned + 1, texts.ofTheSet);
+    return halo.servantType == 0 ? "Получить советника" : fmt::format("Собрать {}{}", owned + 1, texts.ofTheSet);
 }
 
 Trait describeFixed(const FixedHalo& halo, int servantID)
@@ -64,8 +64,9 @@ Trait describeFixed(const FixedHalo& halo, int servantID)
             .title = std::string(texts.title),
             .level = std::min(owned, topLevel),
             .lines = {{"Текущий эффект: ", effectAt(owned)},
-                      {"Результат повышения: ", isAtTop ? "нет" : effectAt(owned + 1)},
-                      {"Условие повышения: ", isAtTop ? "MAX" : conditionOf(halo, texts, owned), gColor::warning}},
+                      {"После повышения: ", isAtTop ? "нет" : effectAt(owned + 1)},
+                      {"Условие повышения: ", isAtTop ? "макс. уровень" : conditionOf(halo, texts, owned),
+                       gColor::warning}},
             .topText = isAtTop ? topText : ""};
 }
 
@@ -84,7 +85,7 @@ std::string effectOf(const HaloLevelRow* level)
 
 TraitLine costLine(const HaloLevelRow* next)
 {
-    TraitLine line{"Стоимость повышения уровня: ", "MAX", gColor::warning};
+    TraitLine line{"Стоимость повышения: ", "макс. уровень", gColor::warning};
     if (next) {
         const AwardEntry& cost = next->upgradeFormat;
         const Amount held = userModel().getCurNumber(cost);
@@ -101,7 +102,7 @@ HaloTab::HaloTab(DetailFrame& frame) : TraitList(area), frame(frame)
     if (userModel().isOpenServantHonor)
         refreshHalo();
     else
-        gUI::createEmptyNotice({.parent = this, .text = "Прошу подождать", .x = area.center().x, .y = area.center().y});
+        gUI::createEmptyNotice({.parent = this, .text = "Откроется позже", .x = area.center().x, .y = area.center().y});
 }
 
 void HaloTab::refreshHalo()
@@ -126,9 +127,9 @@ Trait HaloTab::describe(int haloID)
             .title = base.name,
             .level = level,
             .isLocked = isLocked,
-            .lines = {isLocked ? TraitLine{"Условия разблокировки: ", unlockText(base), gColor::warning}
+            .lines = {isLocked ? TraitLine{"Условие открытия: ", unlockText(base), gColor::warning}
                                : TraitLine{"Текущий эффект: ", effectOf(findHaloLevel(tables(), haloID, level))},
-                      {"Результат повышения: ", effectOf(next)},
+                      {"После повышения: ", effectOf(next)},
                       costLine(next)},
             .topText = next ? "" : topText,
             .onRaise = [=, this, cost = next ? next->upgradeFormat : AwardEntry{}] { raise(haloID, cost); }};
@@ -137,7 +138,7 @@ Trait HaloTab::describe(int haloID)
 void HaloTab::raise(int haloID, const AwardEntry& cost)
 {
     if (userModel().getCurNumber(cost) < cost.amount)
-        gUI::toast("Недостаточное количество, повышение невозможно");
+        gUI::toast("Недостаточно предметов для повышения");
     else
         frame.model.reqUpHaloLV(frame.servantID, haloID, cost, whileShown([=, this] { celebrate(haloID); }));
 }

@@ -46,7 +46,7 @@ Handle<Group> createTitle(Handle<Group> parent, const ServantHonorRow& honor, st
     };
     layout::column({figures::servant::createHonorBadge(plate, honor.honorID),
                     line(fmt::format("{}{}", caption, honor.name)),
-                    line(fmt::format("Максимальный ур.: {}", honor.maxServantLV))},
+                    line(fmt::format("Предел уровня: {}", honor.maxServantLV))},
                    {.gap = 3});
     return plate;
 }
@@ -77,15 +77,14 @@ void PromotionPopup::addTitles(const ServantHonorRow& present, const ServantHono
     const auto arrow = newImage(content, gUI::mark::arrow);
     arrow->shrinkToFit({48, 48});
     arrow->setRotation(90);
-    layout::column({createTitle(content, present, "Текущий статус: ", false), arrow,
+    layout::column({createTitle(content, present, "Сейчас: ", false), arrow,
                     createTitle(content, next, "После продвижения: ", true)},
                    {.gap = 10, .x = titlesX, .y = 6, .anchor = anchor::top});
 }
 
 void PromotionPopup::addCosts(const ServantHonorRow& next)
 {
-    gUI::createHeading(
-        {.parent = content, .text = "Предметы, необходимые для продвижения", .size = 22, .width = 640, .y = headingY});
+    gUI::createHeading({.parent = content, .text = "Нужно для продвижения", .size = 22, .width = 640, .y = headingY});
     layout::Objects costs;
     for (const AwardEntry& cost : next.needFormat) {
         const Amount held = userModel().getCurNumber(cost);

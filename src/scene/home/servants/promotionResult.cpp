@@ -64,10 +64,10 @@ void PromotionResult::addChanges(int servantID, const ServantHonorRow& former, c
                                      .valueColor = gColor::green,
                                      .width = 590});
     };
-    const auto levels = [](int from, int to) { return fmt::format("{}ур.→{}ур.", from, to); };
-    layout::column({line("Статус советника: ", former.name + "→" + present.name),
-                    line("Максимальный ур.: ", levels(former.maxServantLV, present.maxServantLV)),
-                    line("Лимит книг: ", levels(former.maxBookLV, present.maxBookLV)),
+    const auto levels = [](int from, int to) { return fmt::format("ур. {} → ур. {}", from, to); };
+    layout::column({line("Титул советника: ", former.name + " → " + present.name),
+                    line("Предел уровня: ", levels(former.maxServantLV, present.maxServantLV)),
+                    line("Предел книг: ", levels(former.maxBookLV, present.maxBookLV)),
                     line("Награда: ", gFunc::getAwardToStr(present.rewardFormat))},
                    {.gap = 14, .y = 30});
 }

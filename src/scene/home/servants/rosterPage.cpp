@@ -37,8 +37,12 @@ struct OrderChoice {
     std::string_view text;
 };
 constexpr OrderChoice orderChoices[] = {
-    {ServantOrder::totalAttr, "Характ-ки"}, {ServantOrder::books, "Способности"},  {ServantOrder::force, "Мощь"},
-    {ServantOrder::brains, "Интеллект"},    {ServantOrder::political, "Политика"}, {ServantOrder::charm, "Харизма"},
+    {ServantOrder::totalAttr, "Характеристики"},
+    {ServantOrder::books, "Способности"},
+    {ServantOrder::force, "Мощь"},
+    {ServantOrder::brains, "Интеллект"},
+    {ServantOrder::political, "Политика"},
+    {ServantOrder::charm, "Харизма"},
 };
 
 /// The card as it stands, without its highlight and its touch; the exiled are grey and marked.
@@ -100,7 +104,7 @@ void RosterPage::addCounts(Handle<Group> parent)
         return gUI::createValueLine(
             {.parent = parent, .text = std::move(text), .value = std::to_string(count), .valueColor = gColor::yellow});
     };
-    layout::column({line("Текущие советники: ", present), line("Сосланные советники: ", servantIDs.size() - present)},
+    layout::column({line("Советников: ", present), line("В ссылке: ", servantIDs.size() - present)},
                    {.gap = 4, .x = 34, .y = headerY, .anchor = anchor::left});
 }
 

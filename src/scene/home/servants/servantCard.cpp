@@ -108,7 +108,7 @@ void ServantCard::showNumbers(const Servant& shown)
 {
     panel->show(shown);
     if (shown.lv >= getMaxLv(tables(), shown))
-        return bar->setText("Достигнут максимальный уровень");
+        return bar->setText("Максимальный уровень");
     bar->setValue(paidShare(shown).value_or(0));
     bar->setText("Стоимость повышения: " +
                  russian::counted(getLevelCost(tables(), shown, 1), {"монета", "монеты", "монет"}));
@@ -149,10 +149,10 @@ void ServantCard::buyLevels()
 {
     const Amount coins = userModel().money;
     if (frame.servant().lv >= getMaxLv(tables(), frame.servant())) {
-        gUI::showTextOption({.text = "Достигнут максимальный уровень!", .showType = gUI::ShowType::okAlone});
+        gUI::showTextOption({.text = "Максимальный уровень!", .showType = gUI::ShowType::okAlone});
     } else if (coins <= 0 || (frame.model.isTen && coins < getLevelCost(tables(), frame.servant(), levelsAtOnce))) {
-        gUI::toast("Недостаточно монет, повышение невозможно");
-        gUI::createWarmHint({.tText = {"Ведя торговлю, можно получить много монет!"}});
+        gUI::toast("Недостаточно монет для повышения");
+        gUI::createWarmHint({.tText = {"Монеты приносит торговля в хозяйстве!"}});
     } else {
         frame.model.reqUpServantLV(frame.servantID, whileShown([this](LevelUp levelUp) { celebrate(levelUp); }));
         return;

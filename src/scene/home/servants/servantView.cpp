@@ -20,10 +20,11 @@ namespace servants {
 namespace {
 
 const gUI::Rules rules{
-    {"Способности: ", "Основной показатель советников. Чем выше уровень, тем выше бонус характ-к"},
-    {"Характ-ки: ", "Характ-ки советников повышают показатель влияния, это основная составляющая влияния"},
-    {"Уровень: ", "Изначально максимальный уровень 100, но после получения титула появляется еще 50 уровней"},
-    {"Навыки: ", "Применяются во время дискуссий в трибунале"},
+    {"Способности: ",
+     "Главный показатель советника: чем выше уровень способностей, тем больше прибавка к характеристикам"},
+    {"Характеристики: ", "Характеристики советников — основная часть вашего влияния"},
+    {"Уровень: ", "Предел уровня — 100, каждый титул поднимает его ещё на 50"},
+    {"Навыки: ", "Действуют в спорах трибунала"},
 };
 
 /// Attributes worked out from other halos than the server's would be wrong everywhere; a new login updates the tables.
@@ -34,7 +35,7 @@ void checkHalos()
         return;
     debugPrint(
         fmt::format("fixed halo {} differs from the server's at position {}", mismatch->row, mismatch->position));
-    gUI::showTextOption({.text = "Ошибка расположения ауры", .showType = gUI::ShowType::okAlone, .okListener = [] {
+    gUI::showTextOption({.text = "Аура не найдена", .showType = gUI::ShowType::okAlone, .okListener = [] {
                              gFunc::gotoScene("default.loginView");
                          }});
 }

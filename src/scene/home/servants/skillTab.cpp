@@ -49,10 +49,10 @@ Trait SkillTab::describe(int skillID, int level)
             .title = skill.name,
             .level = level,
             .lines = {{"Текущий эффект: ", effectOf(skill, level)},
-                      {"Результат повышения: ", cost ? effectOf(skill, level + 1) : "нет"},
-                      {"Стоимость повышения уровня:", cost ? std::to_string(*cost) : "MAX",
+                      {"После повышения: ", cost ? effectOf(skill, level + 1) : "нет"},
+                      {"Стоимость повышения: ", cost ? std::to_string(*cost) : "макс. уровень",
                        canUpSkillByExp(tables(), frame.servant(), skillID) ? gColor::lightWhite : gColor::warning}},
-            .topText = cost ? "" : "Максимально",
+            .topText = cost ? "" : "Максимальный\nуровень",
             .onRaise = [=, this] { raise(skillID); }};
 }
 

@@ -31,7 +31,7 @@ void addHead(Handle<Group> row, const Trait& trait)
         particleDesigner::newEmitter(row, trait.particles, iconPlace.x, iconPlace.y);
     ui::newText({.parent = row,
                  .name = "title",
-                 .text = fmt::format("{} (Ур. {})", trait.title, trait.level),
+                 .text = fmt::format("{} (ур. {})", trait.title, trait.level),
                  .size = 26,
                  .color = gColor::yellow,
                  .isBold = true,
@@ -46,7 +46,7 @@ void addHead(Handle<Group> row, const Trait& trait)
     else if (trait.onRaise)
         gUI::createCommonButton({.parent = row,
                                  .name = "raise",
-                                 .text = "Повысить ур.",
+                                 .text = "Повысить",
                                  .width = 184,
                                  .height = 58,
                                  .x = buttonX,

@@ -51,11 +51,11 @@ bool isHindered(Obstacle obstacle)
     switch (obstacle) {
     case Obstacle::none: return false;
     case Obstacle::gold: gUI::gotoRecharge(); break;
-    case Obstacle::singleVip: gUI::toast("Текущего VIP уровня недостаточно!"); break;
-    case Obstacle::packageVip: gUI::toast("Не выполнены требования покупки!"); break;
-    case Obstacle::limit: gUI::toast("Число покупок уже достигло предела!"); break;
-    case Obstacle::packageLimit: gUI::toast("Число покупок этого набора уже достигло предела!"); break;
-    case Obstacle::expired: gUI::toast("У набора с привилегиями истек срок действия!"); break;
+    case Obstacle::singleVip: gUI::toast("Недостаточный уровень VIP"); break;
+    case Obstacle::packageVip: gUI::toast("Условия покупки не выполнены"); break;
+    case Obstacle::limit: gUI::toast("Лимит покупок исчерпан"); break;
+    case Obstacle::packageLimit: gUI::toast("Лимит покупок набора исчерпан"); break;
+    case Obstacle::expired: gUI::toast("Срок продажи набора истёк"); break;
     }
     return true;
 }
@@ -65,7 +65,7 @@ bool isHindered(Obstacle obstacle)
 void OfferCard::addLimitLine(Point left)
 {
     limitLine = gUI::createValueLine(
-        {.parent = this, .name = "limit", .text = "Лимит числа покупок: ", .size = 20, .x = left.x, .y = left.y});
+        {.parent = this, .name = "limit", .text = "Лимит покупок: ", .size = 20, .x = left.x, .y = left.y});
 }
 
 void OfferCard::addBuyButton(Point at, Callback<> onRelease)

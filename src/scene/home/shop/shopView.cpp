@@ -41,10 +41,13 @@ void ShopView::create()
                        .onSelect = [this](int tab) { showTab(tab); }});
     page = newGroup(frame->content);
     showTab(singlesTab);
+    // The day's limits come back at midnight, on the tab that is open.
+    gFunc::everyDay(this, [this] { model().reqEnter(whileShown([this] { showTab(shownTab); })); });
 }
 
 void ShopView::showTab(int tab)
 {
+    shownTab = tab;
     page->removeChildren();
     if (tab == singlesTab)
         addSingles();
@@ -71,7 +74,7 @@ void ShopView::addPackages()
     const std::vector<FavourableRow> packages = packagesOnSale();
     if (packages.empty()) {
         gUI::createEmptyNotice({.parent = page,
-                                .text = "Акции на наборы с привилегиями пока нет, пожалуйста, дождитесь начала",
+                                .text = "Наборов VIP пока нет, следите за акциями",
                                 .x = listArea.center().x,
                                 .y = listArea.center().y});
         return;

@@ -15,6 +15,7 @@ class ShopView : public ViewOf<ShopViewModel> {
     void addCountdown(Seconds endsAt);
 
     Handle<Group> page;
+    int shownTab = 0;
 };
 
 } // namespace shop

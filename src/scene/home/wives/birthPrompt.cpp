@@ -47,11 +47,8 @@ public:
         newImage(panel, artPath(fmt::format("talent/{}.png", std::clamp(talentLV, 1, talentGrades))), stageCenter.x,
                  talentY);
 
-        ui::newStrokeText({.parent = panel,
-                           .text = "Желаете взглянуть на наследника?",
-                           .size = 28,
-                           .x = stageCenter.x,
-                           .y = questionY});
+        ui::newStrokeText(
+            {.parent = panel, .text = "Взглянуть на малыша?", .size = 28, .x = stageCenter.x, .y = questionY});
         const auto visit = [childID = heir.childID] {
             gFunc::gotoScene(heirs::sceneName, heirs::Params{.childID = childID});
         };

@@ -27,12 +27,12 @@ Handle<gUI::ScreenFrame> createHallFrame(Handle<Group> parent, std::string title
         {.parent = parent,
          .text = std::move(title),
          .path = artPath(backdrop),
-         .rules = {{"Близость: ", "Влияет на характ-ки наследников: чем выше близость, тем выше характ-ки"},
-                   {"Обаяние: ", "Влияет на опыт красавицы, полученный во время свидания"},
-                   {"Романтик: ", "Добавляет 1 близость и опыт красавицы (высокая вероятность рождения ребенка)"},
-                   {"Свидание: ", "Вы случайным образом встречаетесь с одной из открытых красавиц, что повышает опыт "
-                                  "красавицы (низкая вероятность рождения ребенка)"},
-                   {"Навык красавицы: ", "Повышая навык, можно получить бонус усиления советников"}},
+         .rules = {{"Близость: ", "Чем выше близость, тем сильнее характеристики наследников"},
+                   {"Обаяние: ", "Чем выше обаяние, тем больше опыта красавица получает на свидании"},
+                   {"Ночь любви: ", "+1 к близости и опыт красавице; высокий шанс рождения ребёнка"},
+                   {"Свидание: ", "Встреча со случайной знакомой красавицей: она получает опыт; "
+                                  "невысокий шанс рождения ребёнка"},
+                   {"Навык красавицы: ", "Навыки красавиц усиливают советников"}},
          .ruleStyle = ruleStyle,
          .onClose = std::move(onClose)});
 }
@@ -42,7 +42,7 @@ void addFooter(Handle<Group> parent)
     newImage(parent, artPath("footer.png"), 0, listArea.bottom)->setAnchor(anchor::topLeft);
 }
 
-Handle<Group> createAffection(Handle<Group> parent, const Wife& wife, float plateWidth, Point at)
+Handle<Group> createAffection(Handle<Group> parent, const Wife& wife, float plateWidth, Point at, bool isStacked)
 {
     const auto group = newGroup(parent, at.x, at.y);
     const auto addPlate = [&](const std::string& name, Amount value) {
@@ -53,7 +53,11 @@ Handle<Group> createAffection(Handle<Group> parent, const Wife& wife, float plat
                                        .width = plateWidth,
                                        .height = 48});
     };
-    layout::row({addPlate("favor", wife.favor), addPlate("charm", wife.charm)}, {.gap = 14});
+    const layout::Objects plates{addPlate("favor", wife.favor), addPlate("charm", wife.charm)};
+    if (isStacked)
+        layout::column(plates, {.gap = 6});
+    else
+        layout::row(plates, {.gap = 14});
     return group;
 }
 

@@ -22,8 +22,10 @@ constexpr Rect listArea{20, 190, 730, 1200};
 /// The strip along the foot of the hall, under a tab's list.
 void addFooter(Handle<Group> parent);
 
-/// Her favour beside a heart and her charm beside a flower, named "favor" and "charm".
-Handle<Group> createAffection(Handle<Group> parent, const Wife& wife, float plateWidth, Point at);
+/// Her favour beside a heart and her charm beside a flower, named "favor" and "charm": side by side, or one above
+/// the other where a row would be too narrow for figures in the hundreds of millions.
+Handle<Group> createAffection(Handle<Group> parent, const Wife& wife, float plateWidth, Point at,
+                              bool isStacked = false);
 
 /// Its `panel` stands at the stage's origin, and it neither pops in nor out.
 class StagePopup : public Popup {

@@ -60,13 +60,13 @@ void GiftPopup::addBatchChoice()
 {
     if (userModel().vipLV < model.vipLimit)
         ui::newText({.parent = content,
-                     .text = fmt::format("*VIP{} разблокирует 10 подарков за раз", model.vipLimit),
+                     .text = fmt::format("*10 подарков разом открываются с VIP{}", model.vipLimit),
                      .color = gColor::muted,
                      .y = batchY});
     else
         ui::newCheckBox({.parent = content,
                          .name = "ten",
-                         .text = "10 подарков за один клик",
+                         .text = "10 подарков разом",
                          .isChecked = model.isTen,
                          .y = batchY,
                          .onRelease = [this](bool isChecked) {
@@ -129,7 +129,7 @@ void GiftPopup::give(int propID, float y)
 {
     const Amount held = userModel().propNumber(propID);
     if (model.isTen && held < courtship::giftBatch)
-        gUI::toast("Количество предметов меньше 10!");
+        gUI::toast("Нужно не меньше 10 предметов");
     else if (held <= 0)
         gUI::toast("Недостаточно предметов!");
     else

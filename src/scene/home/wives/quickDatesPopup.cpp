@@ -58,7 +58,7 @@ QuickDatesPopup::QuickDatesPopup(const std::vector<QuickDate>& dates) : StagePop
     celebration::addParticles(panel, "10", {150, -20});
     celebration::addBanner(panel, celebration::theme::pink, "Быстрое свидание", bannerAt);
     ui::newStrokeText({.parent = panel,
-                       .text = "Вызов в один клик, без возможности рождения ребенка",
+                       .text = "Все свидания разом, но без рождения детей",
                        .color = gColor::color3,
                        .x = stageCenter.x,
                        .y = noteY});

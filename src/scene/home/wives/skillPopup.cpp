@@ -36,17 +36,17 @@ constexpr float linesTop = -26;
 constexpr float levelBarY = 84;
 
 /// By a skill's attribute set, from 1.
-constexpr std::string_view attributeLabels[] = {"характ-ка мощи",
-                                                "характ-ка интеллекта",
-                                                "характ-ка политики",
-                                                "характ-ка харизмы",
-                                                "все характ-ки",
-                                                "характ-ки мощи и интеллекта",
-                                                "характ-ки мощи и политики",
-                                                "характ-ки мощи и харизмы",
-                                                "характ-ки интеллекта и политики",
-                                                "характ-ки интеллекта и харизмы",
-                                                "характ-ки политики и харизмы"};
+constexpr std::string_view attributeLabels[] = {"мощь",
+                                                "интеллект",
+                                                "политика",
+                                                "харизма",
+                                                "все характеристики",
+                                                "мощь и интеллект",
+                                                "мощь и политика",
+                                                "мощь и харизма",
+                                                "интеллект и политика",
+                                                "интеллект и харизма",
+                                                "политика и харизма"};
 
 /// Empty for an effect that is no bonus to a servant.
 std::string effectText(const WifeSkillEffect& effect, int level)
@@ -81,18 +81,17 @@ std::vector<Line> linesOf(const WifeSkillRow& skill, int level, const courtship:
     };
     switch (standing.state) {
     case SkillState::lacksFavor: {
-        std::vector lines{effectLine("Результат открытия: ", level),
-                          Line{{fmt::format("Условия для открытия: близость ≥{}", skill.favor)}}};
+        std::vector lines{effectLine("При открытии: ", level),
+                          Line{{fmt::format("Условие открытия: близость от {}", skill.favor)}}};
         if (!skill.unLockTable.empty())
             lines.push_back({{getTSkillSort(skill.unLockTable)}});
         return lines;
     }
     case SkillState::lacksSkills:
-        return {effectLine("Результат открытия: ", level),
-                Line{{"Условие для открытия: " + getTSkillSort(skill.unLockTable)}}};
+        return {effectLine("При открытии: ", level), Line{{"Условие открытия: " + getTSkillSort(skill.unLockTable)}}};
     case SkillState::open:
-        return {effectLine("Текущий эффект: ", level), effectLine("Эффект при повышении: ", level + 1),
-                Line{{fmt::format("Нужно для повышения: {} ед. опыта красавицы", standing.cost), gColor::green}}};
+        return {effectLine("Текущий эффект: ", level), effectLine("После повышения: ", level + 1),
+                Line{{fmt::format("Нужно опыта красавицы: {}", standing.cost), gColor::green}}};
     case SkillState::mastered: break;
     }
     return {effectLine("Текущий эффект: ", level)};
@@ -149,7 +148,7 @@ void SkillPopup::addSkill(Handle<Group> row, int position)
     } else {
         newImage(emblem, gUI::mark::lock);
     }
-    const std::string progress = isOpen ? fmt::format(" (Ур. {})", level) : isMastered ? " (Макс.)" : "";
+    const std::string progress = isOpen ? fmt::format(" (ур. {})", level) : isMastered ? " (макс.)" : "";
     ui::newText({.parent = card,
                  .text = fmt::format("{}. {}{}", position, skill.name, progress),
                  .size = 24,
@@ -171,7 +170,7 @@ void SkillPopup::addSkill(Handle<Group> row, int position)
     if (isOpen)
         gUI::createCommonButton({.parent = card,
                                  .name = "raise",
-                                 .text = "Повысить ур.",
+                                 .text = "Повысить",
                                  .width = 180,
                                  .height = 56,
                                  .x = 204,
@@ -187,7 +186,7 @@ void SkillPopup::raise(int position, Amount cost)
     }
     gMusic().playEffect("get1");
     model.reqUpSkill(wifeID, position, cost, whileShown([this] {
-                         gUI::toast("Умения повышены!");
+                         gUI::toast("Навык повышен!");
                          list->reload();
                          expLine->setValue(std::to_string(wifeOf(wifeID).exp));
                          onRaised();

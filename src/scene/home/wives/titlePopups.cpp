@@ -75,8 +75,8 @@ TitleDetail::TitleDetail(int wifeID, Callback<> onConfer)
     addRequirement(content, "favor", "Близость: ", wife.favor, next.needIntimacy, 616);
     addRequirement(content, "charm", "Обаяние: ", wife.charm, next.needCharm, 666);
     gUI::createValueLine({.parent = content,
-                          .text = "Эффект от статуса: ",
-                          .value = "Доход развития +" + percentText(titleRow(wife.place).addition),
+                          .text = "Эффект титула: ",
+                          .value = "Рост наследников +" + percentText(titleRow(wife.place).addition),
                           .valueColor = gColor::green,
                           .y = 724,
                           .anchor = anchor::center});
@@ -119,7 +119,7 @@ void TitleList::addRow(Handle<Group> row, int positionID)
                  .anchor = anchor::left});
     if (isHers) {
         gUI::createPlate({.parent = card,
-                          .text = "(Текущий статус)",
+                          .text = "(нынешний титул)",
                           .kind = gUI::PlateKind::pill,
                           .size = 19,
                           .width = 192,
@@ -167,9 +167,8 @@ TitleResult::TitleResult(int wifeID, int oldTitle) : StagePopup("titleResult", l
     createTitlePicture(plate, wife.place, {176, -72}, isHigher)->setScale(0.78f);
 
     const Color wordColor = isHigher ? gColor::lightWhite : gColor::warning;
-    ui::newText(
-        {.parent = plate, .text = "Эффект от статуса: влияет на характ-ки наследников", .color = wordColor, .y = -6});
-    ui::newText({.parent = plate, .text = "во время развития", .color = wordColor, .y = 26});
+    ui::newText({.parent = plate, .text = "Эффект титула: ускоряет рост характеристик", .color = wordColor, .y = -6});
+    ui::newText({.parent = plate, .text = "наследников", .color = wordColor, .y = 26});
     const auto addNumber = [&](std::string text) {
         return ui::newText({.parent = plate,
                             .text = std::move(text),

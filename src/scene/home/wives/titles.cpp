@@ -21,8 +21,8 @@ std::string_view getConferPosition(int positionID)
 {
     // Every wife starts in the lowest title, and each is courted and bears heirs, so it names a grown woman.
     constexpr std::array<std::string_view, highestTitle> names{
-        "Избранница",  "Талантливая женщина", "Благородная девица", "Та женщина",   "Красивая женщина", "Красавица",
-        "Прелестница", "Прекрасный пол",      "Лунный свет",        "Цветок сливы", "Неземная"};
+        "Избранница",  "Одарённая дева",        "Благородная девица", "Наложница",    "Прекрасная дева", "Красавица",
+        "Прелестница", "Благородная наложница", "Лунный свет",        "Цветок сливы", "Неземная"};
     return names.at(positionID - 1);
 }
 

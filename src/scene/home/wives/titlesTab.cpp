@@ -27,7 +27,7 @@ constexpr float blockWidth = 710;
 constexpr float headerHeight = 88;
 constexpr Size seatSize{208, 300};
 constexpr float seatScale = 0.82f;
-constexpr std::string_view growthBonus = "Характ-ки развития наследников +";
+constexpr std::string_view growthBonus = "Рост характеристик наследников +";
 
 Handle<Group> addSeat(Handle<Group> block, std::string_view picture)
 {
@@ -149,18 +149,19 @@ Handle<Group> TitlesTab::addHolder(Handle<Group> block, int wifeID)
         glow->setName("rising");
         animations::breathingAlpha(glow, {.showAlpha = 1, .hideAlpha = 0.2f});
     }
-    gFunc::setTap(seat, [=, this] { hall->add<TitleDetail>(wifeID, [=, this] { offerTitles(wifeID); }); },
+    gFunc::setTap(seat, [=, this] { hall->add<TitleDetail>(wifeID, whileShown([=, this] { offerTitles(wifeID); })); },
                   {.name = fmt::format("seat{}", wifeID), .pressedScale = 0.96f});
     return seat;
 }
 
 void TitlesTab::offerTitles(int wifeID)
 {
-    hall->add<TitleList>(model, wifeID, [=, this](int oldTitle) {
-        onConferred();
-        refreshRanking();
-        hall->add<TitleResult>(wifeID, oldTitle);
-    });
+    // The hall holds the popups, and may outlast the tab.
+    hall->add<TitleList>(model, wifeID, whileShown([=, this](int oldTitle) {
+                             onConferred();
+                             refreshRanking();
+                             hall->add<TitleResult>(wifeID, oldTitle);
+                         }));
 }
 
 } // namespace wives

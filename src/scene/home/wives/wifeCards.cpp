@@ -49,8 +49,8 @@ Handle<Group> createWifeCard(Handle<Group> parent, int wifeID)
                        .color = gColor::color3,
                        .fitWidth = textWidth,
                        .x = textX,
-                       .y = 2});
-    createAffection(card, wifeOf(wifeID), 158, {textX, 72});
+                       .y = -6});
+    createAffection(card, wifeOf(wifeID), 300, {textX, 72}, true);
     if (isInLaundry(wifeID)) {
         for (const auto& part : card->childHandles())
             gUI::fillGrey(part);
@@ -69,7 +69,7 @@ Handle<Group> createStrangerCard(Handle<Group> parent, int wifeID)
     };
     layout::column({addWords({{row.name + ": ", gColor::pink1, true}, {row.info}}),
                     gUI::createHeading({.parent = card, .width = textWidth}),
-                    addWords({{"Способы открытия: " + row.unLock, gColor::yellow}})},
+                    addWords({{"Как встретить: " + row.unLock, gColor::yellow}})},
                    {.gap = 12, .x = textX});
     return card;
 }

@@ -116,16 +116,17 @@ void WifePage::addActions(Handle<Group> page)
                                       .y = std::exchange(y, y + actionPitch),
                                       .onRelease = std::move(action)});
     };
-    const auto refresh = [this] { refreshValues(); };
-    addAction("romance", "Романтик", [this] { offerRomance(); });
+    // The popups lie beside the page, and may outlast a page built anew.
+    const auto refresh = whileShown([this] { refreshValues(); });
+    addAction("romance", "Ночь любви", [this] { offerRomance(); });
     giftsButton = addAction("gifts", "Подарки", [=, this] { parent()->add<GiftPopup>(model, wifeID, refresh); });
     skillsButton = addAction("skills", "Навыки", [=, this] { parent()->add<SkillPopup>(model, wifeID, refresh); });
     if (userModel().isOpenWifeSkin)
         addAction("looks", "Облик", [this] {
-            parent()->add<OutfitPage>(wifeID)->onClosed = [this] {
+            parent()->add<OutfitPage>(wifeID)->onClosed = whileShown([this] {
                 refreshSkinBody();
                 refreshValues();
-            };
+            });
         });
 }
 
@@ -191,7 +192,7 @@ void WifePage::offerRomance()
     gUI::createItemFrame({.format = gUI::asHeld(AwardEntry::resource(Resource::gold, 0)),
                           .num = cost,
                           .text1 = "Потратить",
-                          .text2 = ", чтобы провести романтический вечер.",
+                          .text2 = ", чтобы провести ночь любви?",
                           .textSize = 22,
                           .okListener = whileShown([=, this] {
                               if (cost > userModel().gold)

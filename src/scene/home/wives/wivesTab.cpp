@@ -108,7 +108,7 @@ void WivesTab::addQuickDateBox()
                          }});
     else if (userModel().oneKeyWife)
         ui::newText({.parent = this,
-                     .text = fmt::format("*VIP{} разблокирует быстрое свидание", unlock::quickDatesVip),
+                     .text = fmt::format("*Быстрое свидание открывается с VIP{}", unlock::quickDatesVip),
                      .size = 20,
                      .color = gColor::muted,
                      .x = footerLeft,

@@ -42,7 +42,8 @@ void AcademyView::createMainView()
     if (model().isInRoom)
         return openRoom(model().myRoomID);
     const auto content =
-        gUI::createScreenFrame({.parent = this, .text = "Ханьлинь", .path = "", .rules = rulesOf(), .ruleStyle = 16})
+        gUI::createScreenFrame(
+            {.parent = this, .text = "Академия Ханьлинь", .path = "", .rules = rulesOf(), .ruleStyle = 16})
             ->content;
     grounds = content->add<RoomMap>(mapArea, model().roomList, [this](int teamID) { enterRoom(teamID); })->content();
     refreshBtn();
@@ -77,7 +78,7 @@ void AcademyView::addFooter(Handle<Group> parent)
     };
     layout::row({gUI::createCommonButton({.parent = footer,
                                           .name = "create",
-                                          .text = "Создать отряд",
+                                          .text = "Создать комнату",
                                           .width = buttonWidth,
                                           .onRelease = [=, this] { add<CreatePopup>(model(), onCreated); }}),
                  gUI::createCommonButton(
@@ -95,7 +96,7 @@ void AcademyView::addFooter(Handle<Group> parent)
         {.parent = footer, .name = "coolTime", .kind = gUI::PlateKind::pill, .width = 400, .height = 44, .y = -90});
     gFunc::displayCountdown({.txtObj = ui::newText({.parent = pause, .color = gColor::warning}),
                              .endsAt = model().coolTime,
-                             .prefix = "Время охлаждения: ",
+                             .prefix = "До новой учёбы: ",
                              .onComplete = [pause] { pause.remove(); }});
 }
 

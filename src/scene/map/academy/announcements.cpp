@@ -30,7 +30,7 @@ float addHeading(Handle<Group> parent, const celebration::Theme& theme, std::str
 
 std::string studiedText(const AccountInfo& account)
 {
-    return "Вы учились в течение " + timelib::formatMinute(account.time);
+    return "Вы учились " + timelib::formatMinute(account.time);
 }
 
 class GraduationPopup : public Popup {
@@ -45,7 +45,7 @@ public:
              ui::newStrokeText({.parent = panel,
                                 .texts = {{studiedText(account) + " и получили "},
                                           {std::to_string(account.award), gColor::green},
-                                          {" опыта Ханьлинь."}},
+                                          {" опыта академии."}},
                                 .size = 26,
                                 .width = textWidth}),
              gUI::createCommonButton({.parent = panel,
@@ -59,7 +59,7 @@ private:
     void collect(Amount award)
     {
         const auto gain = ui::newStrokeText(
-            {.parent = panel, .text = fmt::format("Опыт Ханьлинь +{}", award), .size = 34, .color = gColor::green});
+            {.parent = panel, .text = fmt::format("Опыт академии +{}", award), .size = 34, .color = gColor::green});
         animations::upToDisappera(gain, {.onComplete = [this, shield = ui::touchShield("academy settlement")] {
                                       shield.release();
                                       close();
@@ -73,13 +73,12 @@ void showCreationNotice(Handle<Group> parent)
 {
     using namespace celebration;
     const auto panel = parent->add<Celebration>(Options{.name = "created"}, theme::jade)->panel;
-    const float top = addHeading(panel, theme::jade, "Учебный отряд", stageCenter);
-    layout::column({ui::newStrokeText(
-                        {.parent = panel,
-                         .text = "   Вы успешно сформировали учебную группу, теперь можете приглашать друзей на учебу.",
-                         .size = 26,
-                         .color = gColor::yellow,
-                         .width = textWidth}),
+    const float top = addHeading(panel, theme::jade, "Комната создана", stageCenter);
+    layout::column({ui::newStrokeText({.parent = panel,
+                                       .text = "Приглашайте друзей учиться вместе с вами: им понадобится ваш номер.",
+                                       .size = 26,
+                                       .color = gColor::yellow,
+                                       .width = textWidth}),
                     ui::newStrokeText({.parent = panel,
                                        .text = fmt::format("Номер игрока: {}", userModel().userID),
                                        .size = 30,
@@ -96,9 +95,9 @@ void showSettlement(Handle<Group> parent, const AccountInfo& account)
         return;
     const std::vector<TextRun> story{
         {account.enemyName, gColor::warning},
-        {" занял ваше место. " + studiedText(account) + " и получили опыт Ханьлинь +"},
+        {" вытесняет вас из комнаты. " + studiedText(account) + " и получили опыт академии +"},
         {std::to_string(account.award), gColor::green},
-        {".\nВы проиграли в споре чиновников: новую учёбу можно начать через 60 мин.", gColor::green}};
+        {".\nСпор чиновников проигран: новую учёбу можно начать через 60 мин.", gColor::green}};
     gUI::showCusOption({.parent = parent, .name = "settlement", .texts = {story}, .showType = gUI::ShowType::okAlone});
 }
 

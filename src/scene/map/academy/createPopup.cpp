@@ -21,11 +21,11 @@
 namespace academy {
 
 CreatePopup::CreatePopup(AcademyViewModel& model, Callback<> onCreated)
-    : WindowPopup({.name = "creation", .text = "Создать отряд", .isClosable = false})
+    : WindowPopup({.name = "creation", .text = "Создать комнату", .isClosable = false})
 {
     std::string hint(creatorRankText);
     if (currentRule() == Rule::offices)
-        hint += ". У создателя бонус опыта x" + numberText(model.expConfig);
+        hint += ". Опыт создателя комнаты ×" + numberText(model.expConfig);
 
     const Amount tickets = userModel().propNumber(academyTicket);
     const auto terms =
@@ -38,8 +38,8 @@ CreatePopup::CreatePopup(AcademyViewModel& model, Callback<> onCreated)
                                      .width = terms->inner().width()});
     };
     layout::column({write("Мой ранг: ", player::getOfficeName()),
-                    write("Результат учебы: ", minuteAwardText(userModel().officeLV)),
-                    write("Расходы: ", fmt::format("{} ({}/1)", getPropName(academyTicket), numlib::Y(tickets)),
+                    write("Опыт за учёбу: ", minuteAwardText(userModel().officeLV)),
+                    write("Стоимость: ", fmt::format("{} ({}/1)", getPropName(academyTicket), numlib::Y(tickets)),
                           tickets > 0 ? gColor::green : gColor::warning)},
                    {.gap = 14, .x = terms->inner().left, .anchor = anchor::left});
 

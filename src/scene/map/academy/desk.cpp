@@ -54,7 +54,7 @@ void Desk::showSitter()
 
 void Desk::addExperience()
 {
-    std::vector<TextRun> runs{{fmt::format("Опыт Ханьлинь: {}", sitter->earned)}};
+    std::vector<TextRun> runs{{fmt::format("Опыт академии: {}", sitter->earned)}};
     const double bonus = getStudyBonus(serverData().tables(), sitter->look.honorID, isCreators());
     if (currentRule() == Rule::offices && bonus != 0)
         runs.push_back({" x" + numberText((bonus + 1) * 100) + "%", gColor::green});

@@ -15,29 +15,26 @@ std::array<std::string, 4> speechesOf(DisputeType type, const Disputant& challen
 {
     const std::string office = player::getOfficeName(challenger.officeLV);
     const std::string& title = challenger.title.name;
-    const std::string boast = ": «Я крупный мандарин: ";
-    const std::string titledBoast = boast + title + ", знай свое место, посторонись!»";
+    const std::string boast = ": «Мой чин — ";
+    const std::string titledBoast = ": «Моё звание — " + title + ". Знай своё место, посторонись!»";
     switch (type) {
     case DisputeType::wonByHonours:
-        return {
-            boast + office + ", как ты смеешь не падать ниц передо мной?»",
-            ": «Гм!" + office + "Крупный чиновник? А я что, ненастоящий?»",
-            fmt::format(": «Мои почёты: {}, а тебе есть чем ответить? Быстро пошел прочь!»", userModel().exp),
-            ": «Какой вздор! Незачем бравировать своим положением! Не плюй в колодец, пригодится воды напиться...»"};
+        return {boast + office + "! Почему не кланяешься?»", ": «Подумаешь! Мой чин не ниже твоего!»",
+                fmt::format(": «Зато почёта у меня больше: {}. Дорогу!»", userModel().exp),
+                ": «Не плюй в колодец — пригодится воды напиться…»"};
     case DisputeType::wonByOffice:
-        return {boast + office + ", отойди-ка!»",
-                ": «Откуда ты взялся такой наглый, аккуратнее, а не то я донесу на тебя...»", ": «Я — чиновник!»",
-                ": «Еще посмотрим.»"};
+        return {boast + office + "! Посторонись!»", ": «Что за дерзость! Смотри, как бы я на тебя не донёс…»",
+                ": «Мой чин выше, так что уступи!»", ": «Ещё посмотрим!»"};
     case DisputeType::wonByTitle:
-        return {titledBoast, ": «Мудрый и могущественный " + title + ", разрешите я пойду...»",
-                ": «Назад! Смотри, как из-за вас тут стало ужасно!»", ": «Я больше не посмею так делать…»"};
+        return {titledBoast, ": «Простите, ваша светлость, позвольте мне уйти…»",
+                ": «Ступай и впредь не попадайся мне на глаза!»", ": «Больше не посмею…»"};
     case DisputeType::wonAmongTitled:
-        return {titledBoast, ": «Всего лишь ничтожный " + title + ", чем тут кичиться?»",
-                ": «Какой вздор, пошёл прочь!»", ": «Посмотрим, как долго ты сможешь галдеть!»"};
+        return {titledBoast, ": «Моё звание не хуже, нечем тут кичиться!»", ": «Вздор! Прочь с дороги!»",
+                ": «Шуми-шуми, посмотрим, надолго ли тебя хватит!»"};
     default:
-        return {": «Ты-ты-ты, как смеешь не уступать мне дорогу, знаешь кто я?»",
-                ": «Негодяй, как смеешь оскорблять меня! Раскрой глаза!»",
-                ": «Г-г-господин, у меня плохое зрение, виноват, виноват...»", ": «Ты все еще здесь!?...»"};
+        return {": «Как ты смеешь не уступать мне дорогу? Знаешь, кто перед тобой?»",
+                ": «Это ты раскрой глаза! Как смеешь мне грубить?»", ": «П-простите великодушно, глаза меня подвели…»",
+                ": «Ты всё ещё здесь?!»"};
     }
 }
 
@@ -91,8 +88,9 @@ std::string explanationOf(DisputeType type)
     case DisputeType::wonByOffice: return "При разных рангах выигрывает тот, у кого выше ранг";
     case DisputeType::wonByTitle: return "При разных званиях выигрывает тот, у кого выше звание";
     case DisputeType::wonAmongTitled:
-    case DisputeType::lostAmongTitled: return "При равных званиях побеждает тот, у кого выше ранг или больше почётов";
-    default: return " При одинаковом ранге выигрывает тот, у кого больше почётов";
+    case DisputeType::lostAmongTitled:
+        return "При равных званиях побеждает тот, у кого выше ранг, а при равном ранге — у кого больше почёта";
+    default: return "При равном ранге выигрывает тот, у кого больше почёта";
     }
 }
 
@@ -104,7 +102,7 @@ std::vector<DialogueLine> getDialogue(DisputeType type, const Disputant& player,
     };
     for (const std::string& speech : speechesOf(type, player))
         say(lines.size() % 2 == 0, speech);
-    say(isWon(type), ": Спор чиновников выигран");
+    say(isWon(type), " выигрывает спор");
     return lines;
 }
 

@@ -47,7 +47,7 @@ DisputeScreen::DisputeScreen(const AcademySeatRow& holder, RobResult result)
                       .height = board.height(),
                       .x = stageCenter.x,
                       .y = board.center().y});
-    gUI::createHeading({.parent = panel, .text = "Информация о тяжбах", .x = stageCenter.x, .y = board.top + 48});
+    gUI::createHeading({.parent = panel, .text = "Споры чиновников", .x = stageCenter.x, .y = board.top + 48});
     transcript = newScrollView(panel, {.area = transcriptArea});
     transcript->setIsLocked(true);
     speak(0, 0);
@@ -105,7 +105,7 @@ void DisputeScreen::showVerdict()
     addBanner(verdict->panel, look, hasWon ? "Победа" : "Поражение", verdictAt);
     layout::column(
         {ui::newStrokeText({.parent = verdict->panel,
-                            .text = hasWon ? "Поздравляем с вытеснением" : "Вытеснение провалилось",
+                            .text = hasWon ? "Место за вами!" : "Вытеснить не удалось",
                             .size = 34,
                             .color = hasWon ? gColor::green : gColor::warning}),
          ui::newStrokeText({.parent = verdict->panel, .text = explanationOf(type), .size = 24, .width = 690})},

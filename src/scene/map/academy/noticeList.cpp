@@ -19,11 +19,12 @@ constexpr int shortList = 6;
 std::string deedOf(const AcademyNoticeRow& notice)
 {
     switch (notice.kind) {
-    case NoticeKind::created: return " потратил " + russian::times(getPropName(academyTicket), 1) + " и начал обучение";
-    case NoticeKind::seated: return " занял место";
-    case NoticeKind::pushedOut: return " заставил " + notice.other + " уйти и насильно занял место";
-    case NoticeKind::repelled: return " устроил беспорядок, и " + notice.other + " обругал и выгнал его";
-    case NoticeKind::protectedSeat: return " надел защитный костюм и 60 минут может безопасно учиться.";
+    case NoticeKind::created:
+        return " тратит " + russian::times(getPropName(academyTicket), 1) + " и открывает комнату";
+    case NoticeKind::seated: return " садится за стол";
+    case NoticeKind::pushedOut: return " вытесняет игрока " + notice.other + " и занимает его место";
+    case NoticeKind::repelled: return " пытается вытеснить игрока " + notice.other + ", но уходит ни с чем";
+    case NoticeKind::protectedSeat: return " надевает защитный костюм и 60 мин. остаётся под защитой";
     }
     return "";
 }

@@ -58,7 +58,7 @@ ResearchPopup::ResearchPopup(AcademyViewModel& model)
     gUI::holdBack(this);
     experience = gUI::createValueLine({.parent = content,
                                        .name = "experience",
-                                       .text = "Опыт Ханьлинь: ",
+                                       .text = "Опыт академии: ",
                                        .size = 26,
                                        .valueColor = gColor::green,
                                        .y = headHeight / 2 - 6,
@@ -98,19 +98,18 @@ void ResearchPopup::buildRow(Handle<Group> row, const BookInfo& level)
                        .x = iconX,
                        .y = 42});
     if (!isDone && !isNext) {
-        ui::newText({.parent = card, .text = "Не разблокировано", .size = 24, .x = textX, .anchor = anchor::left});
+        ui::newText({.parent = card, .text = "Пока закрыто", .size = 24, .x = textX, .anchor = anchor::left});
         newImage(card, gUI::mark::lock, controlX);
         card->setTint(gColor::gray);
         return;
     }
 
-    layout::Objects lines{
-        ui::newText({.parent = card,
-                     .text = "Результат повышения: книга «" + level.name + "» у всех советников +1 ур.",
-                     .size = 20,
-                     .color = isDone ? gColor::deepYellow : gColor::lightWhite,
-                     .width = textWidth,
-                     .anchor = anchor::left})};
+    layout::Objects lines{ui::newText({.parent = card,
+                                       .text = "После повышения: книга «" + level.name + "» у всех советников +1 ур.",
+                                       .size = 20,
+                                       .color = isDone ? gColor::deepYellow : gColor::lightWhite,
+                                       .width = textWidth,
+                                       .anchor = anchor::left})};
     const auto mark = newImage(card, doneMark, controlX);
     mark->setName("done");
     mark->setVisible(isDone);
@@ -136,7 +135,7 @@ void ResearchPopup::buildRow(Handle<Group> row, const BookInfo& level)
 void ResearchPopup::research(const BookInfo& level, Handle<Group> card)
 {
     if (model.academyExp < level.academyExp) {
-        gUI::toast("Недостаточно опыта, повышение невозможно");
+        gUI::toast("Не хватает опыта академии");
         return;
     }
     const Point at = card->localToStage({textX + textWidth / 2, 30});

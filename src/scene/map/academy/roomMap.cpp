@@ -29,7 +29,7 @@ constexpr Point pupilPlaces[deskCount] = {{-88, -8}, {88, -8}, {0, 0}};
 
 void addCountdown(Handle<Text> text, Seconds endsAt)
 {
-    gFunc::displayCountdown({.txtObj = text, .endsAt = endsAt, .prefix = "Отсчет: ", .onComplete = [text] {
+    gFunc::displayCountdown({.txtObj = text, .endsAt = endsAt, .prefix = "Осталось: ", .onComplete = [text] {
                                  text->setRuns({{"Завершено", gColor::warning}});
                              }});
 }
@@ -112,7 +112,7 @@ void RoomMap::addEmptyHint()
 {
     newImage(content(), "assets/image/academy/usher.png", 210, 860);
     const auto bubble = gUI::createBubble({.parent = content(),
-                                           .text = "Сейчас нет учебных групп, вы можете создать свою",
+                                           .text = "Сейчас нет ни одной комнаты. Создайте свою!",
                                            .tail = gUI::Tail::left,
                                            .size = 26,
                                            .x = 320,

@@ -40,12 +40,12 @@ Handle<gUI::Plate> addBoard(Handle<Group> parent, gUI::PlateKind kind, Rect area
 std::string_view refusalText(RobState state)
 {
     switch (state) {
-    case RobState::takenByAnother: return "Это место уже отнято другим игроком";
-    case RobState::higherOffice: return "У данного игрока выше ранг, невозможно отнять место";
+    case RobState::takenByAnother: return "Это место уже занял другой игрок";
+    case RobState::higherOffice: return "У этого игрока выше ранг: его место не отнять";
     case RobState::studyOver: return studyOverText;
-    case RobState::higherTitle: return "У данного игрока выше звание, невозможно отнять место";
-    case RobState::protectionRuns: return "Время защиты игрока еще не истекло, невозможно отнять место";
-    case RobState::protectedByCreator: return "Игрок находится под защитой, невозможно отнять место";
+    case RobState::higherTitle: return "У этого игрока выше звание: его место не отнять";
+    case RobState::protectionRuns: return "Игрок ещё под защитой: его место не отнять";
+    case RobState::protectedByCreator: return "Игрока защищает создатель комнаты: его место не отнять";
     default: return "";
     }
 }
@@ -60,7 +60,7 @@ RoomScreen::RoomScreen(AcademyViewModel& model, int teamID, Callback<> onStudyOv
 {
     setName("room");
     content = gUI::createScreenFrame({.parent = this,
-                                      .text = "Ханьлинь",
+                                      .text = "Академия Ханьлинь",
                                       .path = "assets/image/academy/room.jpg",
                                       .rules = rulesOf(),
                                       .ruleStyle = currentRule() == Rule::offices ? 15 : 13,
@@ -74,8 +74,8 @@ RoomScreen::RoomScreen(AcademyViewModel& model, int teamID, Callback<> onStudyOv
     if (userModel().alliance.allianceID > 0 && !userModel().isCallMember)
         gReq::reqMember(whileShown([this] { refresh(); }));
     if (model.getIsShowTip())
-        gUI::showTextOption({.text = "Создатель " + model.room.creator.nickName + " защитил вас:",
-                             .texts = {"на время учебы вас нельзя вытеснить"},
+        gUI::showTextOption({.text = "Создатель " + model.room.creator.nickName + " берёт вас под защиту:",
+                             .texts = {"пока вы учитесь, вас никто не вытеснит"},
                              .showType = gUI::ShowType::okAlone});
 }
 
@@ -93,10 +93,10 @@ void RoomScreen::addHeader()
     const AcademySeatRow& creator = model.room.creator;
     const auto lines = layout::Objects{
         write("host", creator.nickName + ": ", player::getOfficeName(creator.look.officeLV)),
-        write("rate", "Эффект: ", minuteAwardText(creator.look.officeLV)), write("countdown", "Отсчет: ", "")};
+        write("rate", "Эффект: ", minuteAwardText(creator.look.officeLV)), write("countdown", "Осталось: ", "")};
     layout::column(lines, {.gap = 3, .x = board->inner().left, .anchor = anchor::left});
     gFunc::displayCountdown(
-        {.txtObj = lines.back().as<Text>(), .endsAt = model.roomTime, .prefix = "Отсчет: ", .onComplete = [this] {
+        {.txtObj = lines.back().as<Text>(), .endsAt = model.roomTime, .prefix = "Осталось: ", .onComplete = [this] {
              announceEnd();
          }});
 }
@@ -147,7 +147,7 @@ void RoomScreen::leave()
 void RoomScreen::announceEnd()
 {
     const auto askAgain = whileShown([this] { model.reqEnter(whileShown(onStudyOver)); });
-    gUI::showTextOption({.text = "Обучение уже закончено",
+    gUI::showTextOption({.text = "Учёба уже закончилась",
                          .showType = gUI::ShowType::okAlone,
                          .okListener = askAgain,
                          .cancelListener = askAgain});
@@ -156,7 +156,7 @@ void RoomScreen::announceEnd()
 bool RoomScreen::isRested() const
 {
     if (model.isCoolingDown())
-        gUI::toast("Время охлаждения еще не прошло, пока отдохните");
+        gUI::toast("Новую учёбу можно начать позже, пока отдохните");
     return !model.isCoolingDown();
 }
 
@@ -176,7 +176,7 @@ void RoomScreen::sitDown(int desk)
     if (!isRested())
         return;
     if (model.isInRoom) {
-        gUI::toast("Вы уже обучаетесь");
+        gUI::toast("Вы уже учитесь");
         return;
     }
     model.reqSitDown(teamID, desk, whileShown([=, this](SitState state) {
@@ -184,7 +184,7 @@ void RoomScreen::sitDown(int desk)
                              refDown();
                              return desks[desk - 1]->playSeating(redrawAfterAnimation());
                          }
-                         gUI::toast(state == SitState::taken ? "Это место уже занято игроком" : studyOverText);
+                         gUI::toast(state == SitState::taken ? "Это место уже занято" : studyOverText);
                          refresh();
                      }));
 }
@@ -231,9 +231,9 @@ void RoomScreen::offerProtection(int desk)
 void RoomScreen::protect(int desk)
 {
     if (userModel().propNumber(protectiveSuit) < 1)
-        gUI::toast("Недостаточно предметов, невозможно защитить!");
+        gUI::toast("Не хватает защитных костюмов!");
     else if (userModel().isMultiUseHuangC && !model.getCanUse())
-        gUI::toast("Защита еще действует, применять не нужно");
+        gUI::toast("Защита ещё действует");
     else
         model.reqProtect(teamID, desk, whileShown([this](bool isProtected) {
                              gUI::toast(isProtected ? "Защищено" : "Вы уже на этом месте");

@@ -59,15 +59,15 @@ void SearchPopup::search()
     picture->setVisible(true);
     const TypedWhole typed = parseTyped(field->text(), typedIds);
     if (typed && typed.value == userModel().userID)
-        gUI::toast("Нельзя искать самого себя!");
+        gUI::toast("Это ваш собственный номер");
     else if (!typed)
-        gUI::toast("Ошибочный номер игрока!");
+        gUI::toast("Нет игрока с таким номером");
     else
         model.reqInquire(typed.value, whileShown([this](const std::optional<InquireInfo>& found) {
                              if (found)
                                  showResult(*found);
                              else
-                                 gUI::toast("Данный игрок еще не сформировал отряд");
+                                 gUI::toast("Этот игрок ещё не создал комнату");
                          }));
 }
 
@@ -95,11 +95,11 @@ void SearchPopup::showResult(const InquireInfo& found)
         write("Создатель: ", room.nickName);
         write("Ранг: ", player::getOfficeName(room.officeLV));
     } else {
-        write("Этот игрок сейчас в другой учебной группе", "");
+        write("Этот игрок сейчас учится в другой комнате", "");
     }
-    write("Текущее количество людей: ", fmt::format("{}/{}", room.people, deskCount + 1));
+    write("Учеников: ", fmt::format("{}/{}", room.people, deskCount + 1));
     if (found.isCreator)
-        write("Эффективность отряда: ", fmt::format("{} ед. опыта Ханьлинь в минуту", found.minuteAward));
+        write("Опыт за учёбу: ", fmt::format("{} ед. опыта академии в минуту", found.minuteAward));
     const auto time = write("Оставшееся время: ", "");
     const auto showTime = [time, endsAt = room.endsAt] {
         time->setValue(timelib::format(std::max<Seconds>(endsAt - timelib::getCurTime(), 0)));
@@ -108,9 +108,9 @@ void SearchPopup::showResult(const InquireInfo& found)
     gFunc::everySecond(time, showTime);
     layout::column(lines, {.gap = 16, .x = well->inner().left, .anchor = anchor::left});
 
-    gUI::createCommonButton({.parent = result, .name = "enter", .text = "Вперед", .y = enterY, .onRelease = [=, this] {
+    gUI::createCommonButton({.parent = result, .name = "enter", .text = "Войти", .y = enterY, .onRelease = [=, this] {
                                  if (timelib::getCurTime() >= room.endsAt)
-                                     gUI::toast("В данный момент комната уже закрыта!");
+                                     gUI::toast("Эта комната уже закрыта");
                                  else
                                      closeAtOnce(std::bind_front(onEnter, room.teamID));
                              }});

@@ -5,7 +5,7 @@
 
 namespace academy {
 
-constexpr std::string_view studyOverText = "Обучение в этой комнате уже закончено";
+constexpr std::string_view studyOverText = "Учёба в этой комнате уже закончилась";
 constexpr std::string_view creatorRankText = "Чем выше ранг создателя, тем больше полученный опыт";
 
 gUI::Rules rulesOf();

@@ -5,15 +5,9 @@
 #include "gamelib/navigation/scenes.hpp"
 #include "model/userModel.hpp"
 #include "rules/tables/rows/alliancePositionRow.hpp"
-#include "util/numlib.hpp"
 
 namespace alliance {
 namespace {
-
-std::string restored(const Value& text)
-{
-    return numlib::transferred(text.textOr());
-}
 
 std::string positionName(const Value& position)
 {
@@ -24,15 +18,14 @@ std::string positionName(const Value& position)
 /// The dialog of a notice, and whether the answer's own handling goes on after it.
 std::pair<std::string, bool> noticeOf(int type, const Value& args)
 {
-    switch (static_cast<MyMsg>(type)) {
-    case MyMsg::alreadyIn: return {"Вы уже вступили в союз!", false};
-    case MyMsg::expelled: return {"По воле " + args.at(1).textOr() + " вы выгнаны из союза!", false};
-    case MyMsg::moved:
+    switch (static_cast<MemberNotice>(type)) {
+    case MemberNotice::alreadyIn: return {"Вы уже вступили в союз!", false};
+    case MemberNotice::expelled: return {args.at(1).textOr() + " исключает вас из союза", false};
+    case MemberNotice::moved:
         return {"Вы назначены на должность «" + positionName(args.at(1)) + "». Зайдите в союз повторно!", false};
-    case MyMsg::disbanded:
-        return {"Союз " + args.at(2).textOr() + " распущен по воле " + args.at(1).textOr() + "!", false};
-    case MyMsg::admitted: return {"", true};
-    case MyMsg::appointed: return {"Вы назначены на должность «" + positionName(args.at(1)) + "»", true};
+    case MemberNotice::disbanded: return {args.at(1).textOr() + " распускает союз " + args.at(2).textOr(), false};
+    case MemberNotice::admitted: return {"", true};
+    case MemberNotice::appointed: return {"Вы назначены на должность «" + positionName(args.at(1)) + "»", true};
     }
     return {"", true};
 }
@@ -42,7 +35,7 @@ std::pair<std::string, bool> noticeOf(int type, const Value& args)
 SelfInfo SelfInfo::from(const Value& list)
 {
     return {.isRandom = list.at(1).integerOr(0) == 1,
-            .notice = restored(list.at(2)),
+            .notice = list.at(2).textOr(),
             .position = list.at(3).int32Or(4),
             .contribution = list.at(4).integerOr(0),
             .contributionAll = list.at(5).integerOr(0),
@@ -56,20 +49,13 @@ SelfInfo SelfInfo::from(const Value& list)
 
 BaseInfo BaseInfo::from(const Value& list)
 {
-    return {.allianceID = list.at(1).int32Or(0),
-            .name = restored(list.at(2)),
-            .lv = list.at(3).int32Or(1),
-            .exp = list.at(4).integerOr(0),
-            .ownerNickName = list.at(5).textOr(),
-            .wealth = list.at(6).integerOr(0),
-            .curMemberNum = list.at(7).int32Or(1),
-            .totalInfluence = list.at(8).integerOr(0),
-            .declaration = restored(list.at(9)),
-            .notice = restored(list.at(10)),
-            .vx = restored(list.at(11)),
-            .qq = restored(list.at(12)),
-            .isOpenBoss = list.at(13).integerOr(0) == 1,
-            .enterNum = list.at(14).int32Or(0)};
+    // The card's positions, then [10] notice, [11] vx, [13] boss opened, [14] applications.
+    BaseInfo info{AllianceCard::from(list)};
+    info.notice = list.at(10).textOr();
+    info.vx = list.at(11).textOr();
+    info.isOpenBoss = list.at(13).integerOr(0) == 1;
+    info.enterNum = list.at(14).int32Or(0);
+    return info;
 }
 
 void AllianceModel::mappingAllianceInfo(const SelfInfo& info)
@@ -97,8 +83,8 @@ void AllianceModel::mappintAllianceBaseInfo(const BaseInfo& base)
     record.name = base.name;
     record.lv = base.lv;
     record.ownerNickName = base.ownerNickName;
-    record.curMemberNum = base.curMemberNum;
-    record.totalInfluence = base.totalInfluence;
+    record.curMemberNum = base.memberNum;
+    record.totalInfluence = base.influence;
     record.declaration = base.declaration;
     record.notice = base.notice;
     record.vx = base.vx;
@@ -120,7 +106,7 @@ bool AllianceModel::takeMyMsg(const Value& myMsg)
         return true;
     myMsgType = myMsg.at(1).int32Or(0);
     const auto [text, goesOn] = noticeOf(myMsgType, myMsg.at(2));
-    if (static_cast<MyMsg>(myMsgType) == MyMsg::admitted)
+    if (static_cast<MemberNotice>(myMsgType) == MemberNotice::admitted)
         return true;
     gUI::showTextOption({.text = text,
                          .showType = gUI::ShowType::okAlone,

@@ -3,6 +3,8 @@
 #pragma once
 
 #include "gamelib/navigation/viewModel.hpp"
+#include "rules/allianceRules.hpp"
+#include "scene/map/alliance/rows.hpp"
 
 namespace alliance {
 
@@ -54,27 +56,16 @@ struct SelfInfo {
 };
 
 /// The alliance itself: `aBase`. A missing list reads as the defaults.
-struct BaseInfo {
-    int allianceID = 0;
-    std::string name;
-    int lv = 1;
-    Amount exp = 0;
-    std::string ownerNickName;
-    Amount wealth = 0;
-    int curMemberNum = 1;
-    Amount totalInfluence = 0;
-    std::string declaration;
+struct BaseInfo : AllianceCard {
     std::string notice;
     std::string vx;
-    std::string qq;
     bool isOpenBoss = false;
     int enterNum = 0;
 
     static BaseInfo from(const Value& list);
 };
 
-/// What the server tells a member at his next request.
-enum class MyMsg { alreadyIn = 1, expelled = 2, moved = 3, disbanded = 4, admitted = 5, appointed = 6 };
+using allianceRules::MemberNotice;
 
 class AllianceModel : public ViewModel {
 public:

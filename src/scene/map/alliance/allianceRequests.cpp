@@ -15,18 +15,10 @@
 namespace alliance {
 namespace {
 
-constexpr int maxNameLength = 8;
+using allianceRules::maxNameLength;
 constexpr double searchCacheMillis = 10000;
 constexpr Seconds randomJoinPause = 10;
 constexpr int searchQuery = 2;
-
-std::optional<std::string> cleaned(std::string_view text, numlib::InputRules rules = {})
-{
-    const auto checked = numlib::inputLimit(text, rules);
-    if (!checked)
-        return std::nullopt;
-    return numlib::transferred(*checked, numlib::Transfer::escape);
-}
 
 } // namespace
 
@@ -45,10 +37,10 @@ void AllianceViewModel::reqNotice(Callback<> onComplete)
 
 void AllianceViewModel::reqCreateAlliance(const AllianceTexts& texts, bool isRandom, Callback<> onComplete)
 {
-    const auto name = cleaned(texts.name, {.isRequired = true, .isName = true});
-    const auto vx = cleaned(texts.vx);
-    const auto qq = cleaned(texts.qq);
-    const auto declaration = cleaned(texts.declaration);
+    const auto name = numlib::inputLimit(texts.name, {.isRequired = true, .isName = true});
+    const auto vx = numlib::inputLimit(texts.vx);
+    const auto qq = numlib::inputLimit(texts.qq);
+    const auto declaration = numlib::inputLimit(texts.declaration);
     if (!name || !vx || !qq || !declaration)
         return;
     send({{"cmd", "180100"},
@@ -252,10 +244,10 @@ void AllianceViewModel::reqIsON(Callback<> onComplete, Callback<> onRefused)
 
 void AllianceViewModel::reqChangeInfo(const AllianceTexts& texts, Callback<> onComplete)
 {
-    const auto vx = cleaned(texts.vx);
-    const auto qq = cleaned(texts.qq);
-    const auto notice = cleaned(texts.notice);
-    const auto declaration = cleaned(texts.declaration);
+    const auto vx = numlib::inputLimit(texts.vx);
+    const auto qq = numlib::inputLimit(texts.qq);
+    const auto notice = numlib::inputLimit(texts.notice);
+    const auto declaration = numlib::inputLimit(texts.declaration);
     if (!vx || !qq || !notice || !declaration)
         return;
     send({{"cmd", "180203"}, {"vx", *vx}, {"qq", *qq}, {"notice", *notice}, {"declaration", *declaration}},
@@ -271,7 +263,7 @@ void AllianceViewModel::reqChangeName(const std::string& name, Callback<> onComp
         gUI::toast("Введите другое название союза");
         return;
     }
-    const auto checked = cleaned(name, {.len = maxNameLength, .isRequired = true, .isName = true});
+    const auto checked = numlib::inputLimit(name, {.len = maxNameLength, .isRequired = true, .isName = true});
     if (!checked)
         return;
     send({{"cmd", "180204"}, {"name", *checked}}, [this, onComplete](const Value& answer) {

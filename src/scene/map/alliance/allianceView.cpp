@@ -43,7 +43,7 @@ void AllianceView::create()
         return;
     }
     allianceView();
-    if (static_cast<MyMsg>(model().myMsgType) == MyMsg::admitted)
+    if (static_cast<MemberNotice>(model().myMsgType) == MemberNotice::admitted)
         allianceJoinPopup();
 }
 

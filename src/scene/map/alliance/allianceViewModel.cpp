@@ -28,11 +28,15 @@ struct FieldRule {
     std::string_view complaint;
 };
 
-constexpr FieldRule fieldRules[] = {{Field::qq, 0, 15, "Слишком длинно!"},
-                                    {Field::vx, 0, 15, "VX: слишком длинно!"},
-                                    {Field::declaration, 0, 150, "Манифест превышает 150 зн.!"},
-                                    {Field::notice, 0, 150, "Сообщение превышает 150 зн.!"},
-                                    {Field::name, 1, 8, "Ошибка в длине названия союза!"}};
+using allianceRules::maxContactLength;
+using allianceRules::maxNameLength;
+using allianceRules::maxTextLength;
+constexpr FieldRule fieldRules[] = {
+    {Field::qq, 0, maxContactLength, "Ссылка на группу слишком длинная"},
+    {Field::vx, 0, maxContactLength, "Контакт главы союза слишком длинный"},
+    {Field::declaration, 0, maxTextLength, "Обращение не должно быть длиннее 150 знаков"},
+    {Field::notice, 0, maxTextLength, "Сообщение не должно быть длиннее 150 знаков"},
+    {Field::name, 1, maxNameLength, "В названии союза должно быть от 1 до 8 знаков"}};
 
 } // namespace
 

@@ -45,9 +45,7 @@ constexpr float rankRowHeight = 70;
 
 std::string percentOf(Amount health, Amount maxBlood)
 {
-    const double percent =
-        maxBlood > 0 ? std::floor(static_cast<double>(std::max<Amount>(health, 0)) * 10000 / maxBlood) / 100 : 0;
-    return fmt::format("Здоровье: {:.2f}%", percent);
+    return "Здоровье: " + numlib::percentText(numlib::percentOf(std::max<Amount>(health, 0), maxBlood));
 }
 
 float shareOf(Amount health, Amount maxBlood)

@@ -10,11 +10,7 @@
 #include "rules/allianceRules.hpp"
 
 namespace alliance {
-namespace {
-
-enum class OpenType { wealth = 1, gold = 2 };
-
-} // namespace
+using allianceRules::BossOpening;
 
 void AllianceViewModel::reqRaid(Callback<> onComplete)
 {
@@ -38,7 +34,7 @@ void AllianceViewModel::reqOpenRaid(int bossLV, int openType, Callback<> onCompl
     const AllianceBossRow* row = serverData().table<AllianceBossRow>().find(bossLV);
     if (!row || !checkCanOpenBoss())
         return;
-    const bool isWealth = static_cast<OpenType>(openType) == OpenType::wealth;
+    const bool isWealth = static_cast<BossOpening>(openType) == BossOpening::wealth;
     if (isWealth ? row->wealth > userModel().alliance.wealth : row->gold > userModel().gold) {
         gUI::toast("Недостаточно средств");
         return;

@@ -23,6 +23,7 @@
 #include "ui/animations.hpp"
 #include "ui/layout.hpp"
 #include "ui/text.hpp"
+#include "util/numlib.hpp"
 #include "util/utf8.hpp"
 
 #include <fmt/format.h>
@@ -48,8 +49,7 @@ constexpr std::string_view eliteRules[] = {
 
 std::string percentText(Amount health, Amount maxBlood)
 {
-    const double percent = maxBlood > 0 ? std::floor(static_cast<double>(health) * 10000 / maxBlood) / 100 : 0;
-    return fmt::format("{:.2f}%", std::max(percent, 0.0));
+    return numlib::percentText(numlib::percentOf(std::max<Amount>(health, 0), maxBlood));
 }
 
 Seconds untilEscape()
@@ -76,7 +76,7 @@ BossWindow::BossWindow(AllianceView& view)
 {
     std::vector<gUI::TabEntry> entries{{"normal", "Инстансы"}};
     if (hasElite(view.data()))
-        entries.push_back({"elite", "Привилегированный"});
+        entries.push_back({"elite", "Элитный босс"});
     tabs = gUI::createTabBar(
         {.parent = content, .tabs = entries, .width = area().width(), .y = 34, .onSelect = [this](int index) {
              if (index == 0)
@@ -303,12 +303,12 @@ void BossWindow::wake(int bossLV)
     option(170, Resource::allianceWealth, "Активировать за богатство союза",
            fmt::format("Требуемое богатство: {}", boss->wealth),
            fmt::format("Текущее богатство: {}", userModel().alliance.wealth), 1, &AlliancePositionRow::isOpenBossWealth,
-           "Только глава союза и заместитель главы союза могут активировать");
+           "Будить босса могут только глава союза и заместитель");
     if (!userModel().isGoldClose)
         option(380, Resource::gold, "Активировать за золотые слитки",
                fmt::format("Требуемое кол. слитков: {}", boss->gold),
                fmt::format("Текущее кол. слитков: {}", userModel().gold), 2, &AlliancePositionRow::isOpenBossGold,
-               "Только глава союза, заместитель главы союза и привилегированные\nмогут активировать");
+               "Будить босса могут только глава союза,\nзаместитель и элита");
     popup->fitToContent();
 }
 
@@ -393,7 +393,7 @@ void BossWindow::wakeElite()
     gUI::showTextOption(
         {.texts = {gUI::Paragraph({{"Потратить "},
                                    {std::to_string(boss->wealth), gColor::green},
-                                   {" ед. богатства союза, чтобы активировать привилегированный инстанс?"}}),
+                                   {" ед. богатства союза, чтобы разбудить элитного босса?"}}),
                    gUI::Paragraph(fmt::format("Текущее богатство: {}", userModel().alliance.wealth), gColor::muted)},
          .okListener = [this] {
              AllianceViewModel& data = view.data();

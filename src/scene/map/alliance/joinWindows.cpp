@@ -35,7 +35,7 @@ bool usesLine()
 
 std::string groupLabel()
 {
-    return usesLine() ? "Линия главы союза: " : "Группа союза в ВК: ";
+    return usesLine() ? "Telegram главы союза: " : "Группа союза в Telegram: ";
 }
 
 class CreateForm : public WindowPopup {
@@ -61,14 +61,11 @@ public:
             parts.push_back(field);
             return field;
         };
-        add("Название союза (обязательно): ", "Введите название, макс. 8 зн. (Обязательно)", false);
-        add("Контакт главы союза: ", "Пожалуйста, введите номер ВК главы союза", false);
+        add("Название союза (обязательно): ", "Не больше 8 знаков", false);
+        add("Контакт главы союза: ", "Введите страницу главы союза во ВКонтакте", false);
         add(groupLabel(),
-            usesLine() ? "Пожалуйста, введите 15-значный line главы союза"
-                       : "Пожалуйста, введите номер сообщества союза в ВК",
-            false);
-        const auto manifesto =
-            add("Обращение: ", "Нажмите, чтобы отредактировать текст сообщения, максимум 150 символов", true);
+            usesLine() ? "Введите ник главы союза в Telegram" : "Введите ссылку на группу союза в Telegram", false);
+        const auto manifesto = add("Обращение: ", "Нажмите, чтобы написать текст (не больше 150 знаков)", true);
         manifesto->setListener([this](InputPhase phase) {
             if (phase == InputPhase::began)
                 box->setY(-keyboardLift);

@@ -251,7 +251,7 @@ void MainScreen::refreshFigures()
         expBar->setRatio(standing.exp, *next);
     } else {
         expBar->setValue(100);
-        expBar->setText("MAX");
+        expBar->setText("Макс.");
     }
     contribution->setText(fmt::format("Личный вклад: {}/{}", standing.contribution, standing.contributionAll));
     // The position takes what the contribution leaves of the line.
@@ -275,13 +275,13 @@ void MainScreen::refreshBubble()
     std::string text;
     Callback<> onTap;
     if (!info.isHintAllianceFight && userModel().isOpenAllianceFight) {
-        text = "Никто еще не отправился на битву союзов, скорее отправьте людей!";
+        text = "На битву союзов ещё никто не вышел. Отправьте советников!";
         onTap = [this] { openBattle(); };
     } else if (info.isOpenBoss) {
-        text = "Босс инстанса уже проснулся, скорее спешите на помощь!";
+        text = "Босс проснулся! Спешите в бой!";
         onTap = [this] { openBosses(); };
     } else {
-        text = "Есть приказания? Нажмите на меня для их исполнения!";
+        text = "Есть поручения? Нажмите на меня!";
     }
     const auto speech = gUI::createBubble({.parent = bubble, .name = "hint", .text = text, .width = 360});
     bubble->setVisible(!isMenuOpen);

@@ -39,7 +39,7 @@ constexpr std::string_view lineGameID = "2003";
 constexpr float cardHeight = 190;
 constexpr Millis slideTime = 200;
 constexpr float keyboardLift = 300;
-enum class Decision { accept = 1, refuse = 2, refuseAll = 3 };
+using allianceRules::Decision;
 
 void refreshMain(AllianceView& view)
 {
@@ -57,12 +57,11 @@ public:
         lines = newGroup(content);
         const bool usesLine = runtimeData().gameID == lineGameID;
         const AllianceInfo& info = view.data().allianceInfo;
-        const std::string holder = "Нажмите, чтобы отредактировать текст сообщения, максимум 150 символов";
+        const std::string holder = "Нажмите, чтобы написать текст (не больше 150 знаков)";
         const std::pair<std::string, std::string> labels[] = {
-            {"Контакт главы союза: ", "Пожалуйста, введите номер ВК главы союза"},
-            {usesLine ? "Линия главы союза: " : "Группа союза в Telegram: ",
-             usesLine ? "Пожалуйста, введите 15-значный line главы союза"
-                      : "Пожалуйста, введите номер сообщества союза в Telegram"},
+            {"Контакт главы союза: ", "Введите страницу главы союза во ВКонтакте"},
+            {usesLine ? "Telegram главы союза: " : "Группа союза в Telegram: ",
+             usesLine ? "Введите ник главы союза в Telegram" : "Введите ссылку на группу союза в Telegram"},
             {"Внутреннее обращение: ", holder},
             {"Обращение: ", holder}};
         const std::string values[] = {info.vx, info.qq, info.notice, info.declaration};
@@ -114,8 +113,8 @@ private:
         const std::pair<std::string, std::string> shown[] = {
             {"Название союза: ", info.name},
             {"Глава союза: ", info.ownerNickName},
-            {"Уровень союза: ", next ? fmt::format("{} (Опыт: {}/{})", info.lv, exp, *next)
-                                     : fmt::format("{} (Опыт: {}/Max)", info.lv, exp)},
+            {"Уровень союза: ", next ? fmt::format("{} (опыт: {}/{})", info.lv, exp, *next)
+                                     : fmt::format("{} (опыт: {}, уровень максимальный)", info.lv, exp)},
             {"Численность союза: ", fmt::format("{}/{}", info.curMemberNum, row ? row->maxNum : 0)},
             {"Богатство союза: ", std::to_string(userModel().alliance.wealth)}};
         layout::Objects parts;
@@ -161,7 +160,7 @@ private:
                      .onConfirm = [this](const std::string& name, Callback<> closeDialog) {
                          view.data().reqChangeName(name, whileShown([this, closeDialog] {
                                                        closeDialog();
-                                                       gUI::toast("Имя изменено! ");
+                                                       gUI::toast("Название изменено");
                                                        refreshMain(view);
                                                        refresh();
                                                    }));
@@ -300,7 +299,7 @@ private:
                                  std::erase_if(applicants,
                                                [userID](const ApplicantRow& row) { return row.userID == userID; });
                                  rebuild();
-                                 gUI::toast(decision == Decision::accept ? "Получено!" : "Успешно отказано!");
+                                 gUI::toast(decision == Decision::accept ? "Заявка принята" : "Заявка отклонена");
                                  if (decision == Decision::accept)
                                      refreshMain(view);
                              }});

@@ -27,9 +27,8 @@ namespace {
 
 constexpr float rowHeight = 200;
 constexpr std::string_view footnote =
-    "*Если не перейти во вкладку союза, то это не считается за вход в союз. Если глава союза не заходит в игру "
-    "более 15 дн., союз автоматически переходит к активному члену союза с самой высокой должностью и самым высоким "
-    "вкладом";
+    "*Вход засчитывается, только когда вы открываете вкладку союза. Если глава союза не заходит больше 15 дней, "
+    "союз переходит к активному участнику с самой высокой должностью и самым большим вкладом";
 
 class PositionPopup;
 
@@ -178,7 +177,7 @@ private:
         if (mayMakeDeputy)
             add("deputy", fmt::format("Заместитель главы союза ({}/{})", deputies, deputyNum), 2,
                 deputies >= deputyNum);
-        add("privileged", fmt::format("Привилегированные ({}/{})", elite, eliteNum), 3, elite >= eliteNum);
+        add("privileged", fmt::format("Элита ({}/{})", elite, eliteNum), 3, elite >= eliteNum);
         add("plain", "Участники", 4, false);
         add("expel", "Выгнать из союза", 0, false);
         layout::column(buttons, {.gap = buttonGap, .y = boxMargin, .anchor = anchor::top});

@@ -18,8 +18,7 @@
 namespace alliance {
 namespace {
 
-constexpr std::string_view welcome =
-    "Докладываю Вашему превосходительству, здесь расположены древние руины, желаете основать здесь союз?";
+constexpr std::string_view welcome = "Здесь древние руины. Основать на них союз?";
 constexpr Point stewardAt{250, 760};
 constexpr Point bubbleAt{300, 470};
 constexpr float menuX = 600;

@@ -48,60 +48,58 @@ std::string text(const Value& args, int position)
 
 std::string instanceName(int bossLV)
 {
-    return bossLV == allianceRules::eliteBossLV ? "привилегированный инстанс" : fmt::format("инстанс {} ур.", bossLV);
+    return bossLV == allianceRules::eliteBossLV ? "элитного босса" : fmt::format("босса {} ур.", bossLV);
 }
 
 std::vector<TextRun> message(const NoticeRecord& record)
 {
     const Value& a = record.args;
     switch (static_cast<Kind>(record.type)) {
-    case Kind::founded: return {{"создал союз"}};
+    case Kind::founded: return {{"основывает союз"}};
     case Kind::built: {
         const auto* row = serverData().table<AllianceBuildRow>().find(a.at(2).int32Or(0));
         if (!row)
-            return {{"завершил строительство"}};
-        return {{"завершил "}, {row->buildName, highlight}, {", " + gFunc::getAwardToStr(row->rewardFormat)}};
+            return {{"завершает строительство"}};
+        return {{"завершает: "}, {row->buildName, highlight}, {", " + gFunc::getAwardToStr(row->rewardFormat)}};
     }
-    case Kind::joined: return {{"вступил в союз"}};
+    case Kind::joined: return {{"вступает в союз"}};
     case Kind::left: return {{"выходит из союза"}};
-    case Kind::expelled: return {{"выгоняет "}, {text(a, 3), highlight}, {" из союза."}};
+    case Kind::expelled: return {{"исключает из союза: "}, {text(a, 3), highlight}};
     case Kind::appointed:
-        return {{"назначается на должность «" + positionName(a.at(2).int32Or(0)) + "». Назначил " +
-                 positionName(a.at(4).int32Or(0)) + " "},
+        return {{"получает должность «" + positionName(a.at(2).int32Or(0)) +
+                 "». Назначение: " + positionName(a.at(4).int32Or(0)) + " "},
                 {text(a, 3), highlight}};
-    case Kind::noticeChanged: return {{"меняет сообщение союза, внимательно ознакомьтесь с ним!"}};
+    case Kind::noticeChanged: return {{"обновляет сообщение союза. Прочтите его!"}};
     case Kind::bossWoken: {
         const int bossLV = a.at(3).int32Or(0);
         const auto* row = serverData().table<AllianceBossRow>().find(bossLV);
         const bool isWealth = a.at(2).int32Or(0) == 1;
         const Amount cost = row ? (isWealth ? row->wealth : row->gold) : 0;
         const std::string unit = isWealth ? " ед. богатства союза" : " золотых слитков";
-        return {{"тратит " + std::to_string(cost) + unit + " и активирует " + instanceName(bossLV) +
-                     ", спешите одолеть босса!",
+        return {{"тратит " + std::to_string(cost) + unit + " и будит " + instanceName(bossLV) + ". Скорее в бой!",
                  highlight}};
     }
     case Kind::bossDefeated: {
         const Value& award = a.at(3);
         const std::string prize =
             award.isList() && !award.items().empty() ? gFunc::getAwardToStr({AwardEntry::from(award)}) : "";
-        return {{"победил босса " + text(a, 2) + " ур., награда: " + prize, highlight}};
+        return {{"побеждает босса " + text(a, 2) + " ур., награда: " + prize, highlight}};
     }
     case Kind::bossEscaped:
         if (a.at(1).int32Or(0) == allianceRules::eliteBossLV)
-            return {{"Привилегированный инстанс уже закрыт, пожалуйста, ознакомьтесь с результатами"}};
-        return {{"Босс " + text(a, 1) + " ур. после ожесточенной схватки с бравыми господами сбежал с поля боя!"}};
-    case Kind::renamed: return {{"изменил название союза на " + text(a, 3)}};
+            return {{"Элитный босс ушёл. Посмотрите итоги боя"}};
+        return {{"Босс " + text(a, 1) + " ур. не выдержал натиска союза и бежал с поля боя!"}};
+    case Kind::renamed: return {{"переименовывает союз: " + text(a, 3)}};
     case Kind::freeEntry:
-        return {{a.at(2).isText() && a.at(2).text() == "0" ? "закрыл" : "открыл"}, {" свободное вступление!"}};
+        return {{a.at(2).isText() && a.at(2).text() == "0" ? "закрывает" : "открывает"}, {" свободное вступление"}};
     case Kind::levelUp: return {{"Поздравляем, союз достиг " + text(a, 1) + " ур.!"}};
     case Kind::handedOver:
-        return {{"передал должность главы "}, {text(a, 2), highlight}, {". Поздравляем нового главу с повышением!"}};
+        return {{"передаёт должность главы: "}, {text(a, 2), highlight}, {". Поздравляем нового главу союза!"}};
     case Kind::absentHead:
-        return {{"В связи с тем, что "},
+        return {{"Глава союза "},
                 {text(a, 1), highlight},
-                {" не входил в игру более 15 дн., "},
-                {text(a, 2), highlight},
-                {" становится новым главой союза"}};
+                {" не заходит в игру больше 15 дней, и новым главой становится "},
+                {text(a, 2), highlight}};
     }
     return {};
 }
@@ -112,11 +110,11 @@ std::vector<TextRun> title(const NoticeRecord& record)
     case Kind::expelled:
     case Kind::noticeChanged:
     case Kind::renamed:
-    case Kind::freeEntry: return {{"Глава союза: ", gColor::orange}, {text(record.args, 1), gColor::orange}};
+    case Kind::freeEntry: return {{"Глава союза ", gColor::orange}, {text(record.args, 1), gColor::orange}};
     case Kind::bossEscaped:
     case Kind::levelUp:
-    case Kind::absentHead: return {{"Системное сообщение:", gColor::red}};
-    default: return {{"Господин: ", gColor::orange}, {text(record.args, 1), gColor::orange}};
+    case Kind::absentHead: return {{"Вести союза:", gColor::red}};
+    default: return {{text(record.args, 1), gColor::orange}};
     }
 }
 

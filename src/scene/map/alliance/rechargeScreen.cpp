@@ -68,7 +68,7 @@ public:
                              .color = gColor::muted,
                              .y = y + 40});
         } else {
-            ui::newText({.parent = content, .name = "closed", .text = "Этот класс еще не открыт", .y = y});
+            ui::newText({.parent = content, .name = "closed", .text = "Этот уровень наград ещё закрыт", .y = y});
         }
         const float columns[] = {-220, 0, 200};
         const std::string_view heads[] = {"Порядок", "Никнейм игрока", "Время получения"};
@@ -93,7 +93,7 @@ public:
                  ui::newText({.parent = row, .text = timelib::getTimePass(receiver.time), .x = columns[2]});
              }});
         ui::newText({.parent = content,
-                     .text = "*Количество получения награды ограничено числом участников союза",
+                     .text = "*Наград не больше, чем участников союза",
                      .size = 18,
                      .color = gColor::muted,
                      .y = area().bottom - 25});
@@ -264,7 +264,7 @@ private:
         const Guard shield = ui::touchShield("allianceRecharge");
         const auto button = row->find("claim");
         if (view.data().isGetAward(levelID) == 2) {
-            gUI::toast("Награда данного класса уже полностью получена");
+            gUI::toast("Все награды этого уровня уже получены");
             if (button)
                 button->removeSelf();
             ui::newText({.parent = row,

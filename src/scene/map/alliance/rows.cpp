@@ -1,14 +1,7 @@
 #include "scene/map/alliance/rows.hpp"
 
-#include "util/numlib.hpp"
-
 namespace alliance {
 namespace {
-
-std::string restored(const Value& text)
-{
-    return numlib::transferred(text.textOr());
-}
 
 } // namespace
 
@@ -61,20 +54,20 @@ TransferRow TransferRow::from(const Value& row)
 AllianceCard AllianceCard::from(const Value& row)
 {
     return {.allianceID = row.at(1).int32Or(0),
-            .name = restored(row.at(2)),
+            .name = row.at(2).textOr(),
             .lv = row.at(3).int32Or(1),
             .exp = row.at(4).integerOr(0),
             .ownerNickName = row.at(5).textOr(),
             .wealth = row.at(6).integerOr(0),
             .memberNum = row.at(7).int32Or(0),
             .influence = row.at(8).integerOr(0),
-            .declaration = restored(row.at(9)),
-            .qq = restored(row.at(12))};
+            .declaration = row.at(9).textOr(),
+            .qq = row.at(12).textOr()};
 }
 
 RankingRow RankingRow::from(const Value& row)
 {
-    return {.name = restored(row.at(1)),
+    return {.name = row.at(1).textOr(),
             .influence = row.at(2).integerOr(0),
             .lv = row.at(3).int32Or(1),
             .allianceID = row.at(4).int32(),
@@ -84,7 +77,7 @@ RankingRow RankingRow::from(const Value& row)
 
 BattleRankRow BattleRankRow::from(const Value& row)
 {
-    return {.areaType = row.at(1).int32Or(0), .name = restored(row.at(2)), .points = row.at(4).integerOr(0)};
+    return {.areaType = row.at(1).int32Or(0), .name = row.at(2).textOr(), .points = row.at(4).integerOr(0)};
 }
 
 BossEntry BossEntry::from(const Value& row)

@@ -1,6 +1,7 @@
 // The rows of the alliance's answers, each decoded in one place.
 #pragma once
 
+#include "rules/allianceRules.hpp"
 #include "rules/award.hpp"
 #include "util/value.hpp"
 
@@ -87,7 +88,7 @@ struct BattleRankRow {
     static BattleRankRow from(const Value& row);
 };
 
-enum class BossState { asleep = 0, awake = 1, defeated = 2, escaped = 3 };
+using allianceRules::BossState;
 
 struct BossEntry {
     int bossLV = 0;

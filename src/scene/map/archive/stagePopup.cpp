@@ -63,13 +63,14 @@ void StagePopup::addStage(Handle<Group> row, int stage)
                                              ArchiveViewModel::progressText(achieveID, goal.rewardID)),
                                  isCurrent ? progressColor : textColor}},
                       .size = 23,
-                      .fitWidth = 400}),
+                      .align = Align::left,
+                      .width = 420}),
          ui::newText({.parent = row,
                       .text = gFunc::getAwardToStr(goal.rewardFormat),
                       .size = 20,
                       .color = textColor,
                       .align = Align::left,
-                      .width = 400})},
+                      .width = 420})},
         {.gap = 12, .x = textLeft, .anchor = anchor::left});
 
     if (isClaimed) {

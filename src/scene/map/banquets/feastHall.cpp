@@ -17,6 +17,7 @@
 #include "scene/map/banquets/feastView.hpp"
 #include "scene/map/banquets/hostResults.hpp"
 #include "scene/map/banquets/joinPopup.hpp"
+#include "scene/map/banquets/scoreText.hpp"
 #include "ui/animations.hpp"
 #include "ui/gMusic.hpp"
 #include "ui/press.hpp"
@@ -113,7 +114,7 @@ void FeastHall::refTop(bool isPulsed)
         {.parent = header, .name = "host", .text = hall.nickName, .size = 28, .color = gColor::yellow, .y = -42});
     const float left = -330, right = 20;
     gUI::createValueLine({.parent = header,
-                          .text = "Места банкета: ",
+                          .text = "Мест: ",
                           .value = fmt::format("{}/{}", model.guests().size(), kind ? kind->seatNum : 0),
                           .width = 320,
                           .x = left,
@@ -141,17 +142,17 @@ void FeastHall::refTop(bool isPulsed)
     if (isPulsed)
         txtValue->tween({.scale = 1.6f, .time = pulseTime, .iterations = 2, .isYoyo = true});
     const auto countdown = gUI::createValueLine(
-        {.parent = header, .name = "countdown", .text = "Отсчет: ", .width = 320, .x = right, .y = 50});
+        {.parent = header, .name = "countdown", .text = "Осталось: ", .width = 320, .x = right, .y = 50});
     const bool isHost = hall.userID == userModel().userID;
     if (isHost && model.isSettled())
         return;
     const Seconds endsAt = hall.openTime + (kind ? kind->expiredSeconds : 0);
     const bool hasRunOut = endsAt <= timelib::getCurTime();
     gFunc::displayCountdown(
-        {.txtObj = countdown, .endsAt = endsAt, .prefix = "Отсчет: ", .onComplete = [this, hasRunOut] {
+        {.txtObj = countdown, .endsAt = endsAt, .prefix = "Осталось: ", .onComplete = [this, hasRunOut] {
              if (hasRunOut)
                  return;
-             gUI::showTextOption({.text = "Банкет уже завершен",
+             gUI::showTextOption({.text = "Банкет уже закончился",
                                   .showType = gUI::ShowType::okAlone,
                                   .okListener = [this] { leave(); }});
          }});
@@ -164,7 +165,7 @@ void FeastHall::refDown()
     gUI::createRowView(
         {.parent = guestList,
          .name = "guests",
-         .text = "Пока никто не посетил банкет",
+         .text = "Гостей пока нет",
          .area = listArea,
          .rowNum = static_cast<int>(guests.size()),
          .rowHeight = 40,
@@ -175,13 +176,13 @@ void FeastHall::refDown()
              const Amount change = way ? way->holdScore : 0;
              std::string deed;
              if (guest.joinType == 1 || guest.joinType == 2)
-                 deed = fmt::format("посещает банкет, дарит {}, баллы банкета +{}",
+                 deed = fmt::format("приходит на банкет и дарит {}, баллы банкета +{}",
                                     russian::counted(amount, russian::goldIngots), change);
              else if (guest.joinType == sabotageJoin)
-                 deed = fmt::format("принес(ла) мышей, чтобы испортить банкет. Баллы банкета {}", change);
+                 deed = fmt::format("выпускает мышей и срывает банкет, баллы банкета {}", change);
              else
                  deed =
-                     fmt::format("посещает банкет, дарит {}, баллы банкета +{}",
+                     fmt::format("приходит на банкет и дарит {}, баллы банкета +{}",
                                  way && !way->joinFormat.empty() ? getFormatName(way->joinFormat.front()) : "", change);
              const Color color = guest.joinType == sabotageJoin ? gColor::red : gColor::green;
              ui::newText({.parent = row,
@@ -302,9 +303,8 @@ void FeastHall::playIntro()
     intro->outlivesScreen = false;
     const auto plate =
         gUI::createPlate({.parent = intro->panel, .kind = gUI::PlateKind::shade, .width = 620, .height = 120});
-    ui::newText({.parent = plate,
-                 .texts = {{"Едем на банкет к "}, {model.hall().nickName, gColor::green}, {"..."}},
-                 .size = 30});
+    ui::newText(
+        {.parent = plate, .texts = {{"Едем на банкет: "}, {model.hall().nickName, gColor::green}, {"…"}}, .size = 30});
     plate->setAlpha(0);
     plate->tween({.alpha = 1, .time = introFade});
     after(introHold, [cover, intro, plate] {

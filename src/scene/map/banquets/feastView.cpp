@@ -7,6 +7,7 @@
 #include "gamelib/dialogs/toast.hpp"
 #include "gamelib/figures/effects.hpp"
 #include "gamelib/figures/playerFigure.hpp"
+#include "gamelib/navigation/scenes.hpp"
 #include "gamelib/requests/itemRequests.hpp"
 #include "gamelib/widgets/buttons.hpp"
 #include "gamelib/widgets/labels.hpp"
@@ -37,7 +38,7 @@ constexpr int walkerCount = 5;
 constexpr Millis walkTime = 40000, walkCycle = 1500, slideTime = 300, slidePause = 200;
 /// The greeters at the door, left to right: their figures and what they say.
 constexpr std::array<std::pair<int, std::string_view>, 4> greeters{
-    {{2, "Добро пожаловать"}, {1, ""}, {1, "Приветствуем, господин"}, {2, ""}}};
+    {{2, "Добро пожаловать!"}, {1, ""}, {1, "Просим к столу!"}, {2, ""}}};
 
 // Each step schedules the next on the object itself, so that the loop ends with it.
 void sayAgain(Handle<gUI::Bubble> speech)
@@ -69,6 +70,7 @@ void walkToDoor(Handle<Group> walker)
 
 void FeastView::create()
 {
+    gFunc::reenterEachDay(*this);
     gMusic().rePlayBGM("feast");
     gUI::createScreenFrame({.parent = this, .text = "Банкет", .path = "assets/image/scene/feast/street.jpg"});
     addOwnHouse();
@@ -109,9 +111,9 @@ void FeastView::addBubbles()
         bool isWarned;
         Callback<> onTap;
     } bubbles[] = {
-        {"messages", "Информация", 110, model().hasSaboteurs(),
+        {"messages", "Вести", 110, model().hasSaboteurs(),
          [this] { model().reqVisitMessage(whileShown([this] { add<MessagesPopup>(model(), *this); })); }},
-        {"shop", "Обмен очков", 640, false,
+        {"shop", "Лавка", 640, false,
          [this] { model().reqIntoExchange(whileShown([this] { add<ShopPopup>(model()); })); }},
     };
     for (const auto& each : bubbles) {
@@ -141,7 +143,7 @@ void FeastView::addBottomBar()
     gUI::createPlate({.parent = this, .kind = gUI::PlateKind::panel, .width = 730, .height = 120, .x = 375, .y = barY});
     subNum = gUI::createValueLine({.parent = this,
                                    .name = "visits",
-                                   .text = "Посещений банкета: ",
+                                   .text = "Визитов на банкеты: ",
                                    .size = 24,
                                    .width = 300,
                                    .x = 40,
@@ -172,10 +174,10 @@ void FeastView::refOpenFeast()
     walkers->removeChildren();
     subNum->setValue(fmt::format("{}/{}", model().visitsLeft(), model().visitsAllowed()));
     if (!model().isOwnOpen()) {
-        ownBubble->setText("Нажмите, чтобы организовать");
+        ownBubble->setText("Нажмите, чтобы устроить");
         return;
     }
-    ownBubble->setText("Нажмите, чтобы войти в банкет");
+    ownBubble->setText("Нажмите, чтобы войти");
     newImage(walkers, "assets/image/scene/feast/lanterns.png", housePlace.x, housePlace.y - 60);
     startGuests();
     for (std::size_t i = 0; i < greeters.size(); ++i) {
@@ -210,6 +212,14 @@ void FeastView::refreshHouse()
     streetView = newScrollView(street, {.area = streetArea});
     streetView->setName("street");
     const auto& rows = model().street();
+    if (std::ranges::none_of(rows, [](const FeastSlotRow& row) { return row.current.kind > 0; }))
+        ui::newStrokeText({.parent = street,
+                           .name = "noFeast",
+                           .text = "На улице пока нет открытых банкетов",
+                           .size = 28,
+                           .color = gColor::golden,
+                           .x = streetArea.center().x,
+                           .y = streetArea.top + 150});
     for (std::size_t i = 0; i < rows.size(); ++i) {
         const float x = i % 2 == 0 ? 190 : 560;
         const std::size_t row = i / 2;
@@ -249,7 +259,7 @@ void FeastView::addHouse(const FeastSlotRow& row, Point at)
     }
     if (row.replaced.kind <= 0)
         return;
-    gUI::toast("Банкет обновляется!");
+    gUI::toast("Список банкетов обновлён");
     const float side = row.slot % 2 == 1 ? -500.f : 500.f;
     const auto old = houseOf(row.replaced, fmt::format("leaving{}", row.slot));
     const Guard shield = ui::touchShield("banquets.street");
@@ -270,15 +280,15 @@ void FeastView::addHouse(const FeastSlotRow& row, Point at)
 void FeastView::buyVisit()
 {
     if (model().visitsUsedToday() <= 0) {
-        gUI::toast("Достигнут максимум, добавить нельзя!");
+        gUI::toast("Визитов и так максимум");
         return;
     }
     gUI::createItemFrame({.prop = extraVisit,
                           .text1 = "Использовать ",
-                          .text2 = ", чтобы добавить посещение?",
+                          .text2 = ", чтобы добавить визит?",
                           .okListener = whileShown([this] {
                               gReq::reqUseProp({.propID = extraVisit}, whileShown([this](const PropYield&) {
-                                                   gUI::toast("Восстановление прошло успешно!");
+                                                   gUI::toast("Визит добавлен");
                                                    model().restoreVisit();
                                                    refOpenFeast();
                                                }));

@@ -27,9 +27,7 @@ constexpr float panelHeight = 400;
 } // namespace
 
 HostPopup::HostPopup(FeastViewModel& model, FeastView& view)
-    : WindowPopup({.name = "host", .text = "Организовать банкет", .width = 690, .height = 940}),
-      model(model),
-      view(view)
+    : WindowPopup({.name = "host", .text = "Устроить банкет", .width = 690, .height = 940}), model(model), view(view)
 {
     leaveOnBack(this);
     gUI::createAwardEffect({.parent = content,
@@ -57,7 +55,7 @@ void HostPopup::addPanel(const FeastBaseRow& kind, int position, float y)
     ui::newStrokeText(
         {.parent = panelPlate, .text = kind.name, .size = 28, .color = gColor::yellow, .x = 130, .y = -160});
     gUI::createValueLine({.parent = panelPlate,
-                          .text = "Места: ",
+                          .text = "Мест: ",
                           .value = std::to_string(kind.seatNum),
                           .size = 24,
                           .width = 240,
@@ -68,12 +66,7 @@ void HostPopup::addPanel(const FeastBaseRow& kind, int position, float y)
                             .size = 24,
                             .x = 90,
                             .y = -65});
-    ui::newText({.parent = panelPlate,
-                 .text = "Условия организации: ",
-                 .size = 22,
-                 .x = -300,
-                 .y = 60,
-                 .anchor = anchor::left});
+    ui::newText({.parent = panelPlate, .text = "Условия: ", .size = 22, .x = -300, .y = 60, .anchor = anchor::left});
     bool isMet = true;
     float x = -40;
     for (const AwardEntry& need : kind.holdFormat) {
@@ -99,7 +92,7 @@ void HostPopup::addPanel(const FeastBaseRow& kind, int position, float y)
                          .onRelease = [this](bool isChecked) { isOpen = isChecked; }});
     gUI::createCommonButton({.parent = panelPlate,
                              .name = "organize",
-                             .text = "Организовать",
+                             .text = "Устроить",
                              .width = 200,
                              .height = 62,
                              .x = 190,
@@ -110,7 +103,7 @@ void HostPopup::addPanel(const FeastBaseRow& kind, int position, float y)
 void HostPopup::host(const FeastBaseRow& kind, bool isMet)
 {
     if (!isMet) {
-        gUI::toast("Условия организации не соблюдены");
+        gUI::toast("Условия не выполнены");
         return;
     }
     if (userModel().gold < kind.holdGold) {
@@ -134,13 +127,13 @@ void openReadyPopup(Handle<Group> parent, int kind)
     const auto plate =
         gUI::createPlate({.parent = popup->panel, .kind = gUI::PlateKind::paper, .width = 620, .height = 300});
     const std::string name = kind == 2 ? "Чиновничий банкет" : "Семейный банкет";
-    ui::newText({.parent = plate,
-                 .text = "    Господин, [" + name +
-                         "] уже в полной готовности, скорее пригласите друзей посетить банкет по номеру!",
-                 .size = 24,
-                 .color = gColor::ink,
-                 .width = 560,
-                 .y = -40});
+    ui::newText(
+        {.parent = plate,
+         .text = "Всё готово: " + name + " ждёт гостей! Пригласите друзей, пусть найдут банкет по вашему номеру.",
+         .size = 24,
+         .color = gColor::ink,
+         .width = 560,
+         .y = -40});
     ui::newText({.parent = plate,
                  .text = fmt::format("Номер игрока: {}", userModel().userID),
                  .size = 24,

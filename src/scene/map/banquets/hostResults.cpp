@@ -82,7 +82,7 @@ ResultPopup::ResultPopup(FeastViewModel& model, FeastHall& hall)
                  .y = 220});
     for (int i = 0; i < 2; ++i)
         ui::newText({.parent = box->content,
-                     .texts = {{i == 0 ? "Баллы банкета " : "Очки банкета "}, {signedScore(score), scoreColor(score)}},
+                     .texts = {{i == 0 ? "Баллы банкета " : "Монеты лавки "}, {signedScore(score), scoreColor(score)}},
                      .size = 24,
                      .x = i == 0 ? -150.f : 150.f,
                      .y = 265});
@@ -93,9 +93,9 @@ ResultPopup::ResultPopup(FeastViewModel& model, FeastHall& hall)
         lines.push_back({.cells = {guest.nickName, std::to_string(change)}, .color = gainColor(change)});
     }
     gUI::createRankList({.parent = box->content,
-                         .text = "Никто не посетил банкет в этот раз, Вам нужно старательнее приглашать гостей!",
+                         .text = "На этот раз гостей не было. Пригласите друзей по номеру игрока!",
                          .area = {-300, 300, 300, windowSize.height - 110},
-                         .placeTitle = "Номер",
+                         .placeTitle = "№",
                          .columns = {{"Никнейм игрока", 3}, {"Баллы банкета", 2}},
                          .lines = std::move(lines),
                          .hasMedals = false,
@@ -114,7 +114,7 @@ void ResultPopup::confirm(Amount score)
     for (int i = 0; i < 2; ++i) {
         last = ui::newText(
             {.parent = panel,
-             .texts = {{i == 0 ? "Баллы банкета " : "Очки банкета "}, {signedScore(score), scoreColor(score)}},
+             .texts = {{i == 0 ? "Баллы банкета " : "Монеты лавки "}, {signedScore(score), scoreColor(score)}},
              .size = 30,
              .y = static_cast<float>(i) * 50});
         last->mayOverlap = true;

@@ -15,6 +15,7 @@
 #include "model/userModel.hpp"
 #include "scene/map/banquets/backKey.hpp"
 #include "scene/map/banquets/feastHall.hpp"
+#include "scene/map/banquets/scoreText.hpp"
 #include "ui/animations.hpp"
 #include "ui/gMusic.hpp"
 #include "ui/text.hpp"
@@ -50,7 +51,7 @@ public:
         const auto speech =
             gUI::createPlate({.parent = panel, .kind = gUI::PlateKind::paper, .width = 560, .height = 110, .y = -500});
         ui::newText({.parent = speech,
-                     .text = "Благодарю вас за посещение моего банкета, это небольшой подарок для вас лично от меня.",
+                     .text = "Спасибо, что пришли! Примите от меня скромный подарок.",
                      .size = 22,
                      .color = gColor::ink,
                      .width = 520});
@@ -92,7 +93,7 @@ private:
 } // namespace
 
 JoinPopup::JoinPopup(FeastViewModel& model, FeastHall& hall, int seat)
-    : WindowPopup({.name = "join", .text = "Посетить банкет", .width = 690, .height = 940}),
+    : WindowPopup({.name = "join", .text = "Визит на банкет", .width = 690, .height = 940}),
       model(model),
       hall(hall),
       seat(seat)
@@ -140,7 +141,7 @@ void JoinPopup::addPanel(const FeastJoinRow& way, float y)
                                  ? russian::counted(price.amount, russian::goldIngots)
                                  : fmt::format("{} x{}", getFormatName(price), price.amount);
     ui::newText({.parent = plate,
-                 .texts = {{"Затраты: ", gColor::muted}, {cost}},
+                 .texts = {{"Стоимость: ", gColor::muted}, {cost}},
                  .fitWidth = 300,
                  .x = -160,
                  .y = 45,
@@ -169,7 +170,7 @@ void JoinPopup::join(const FeastJoinRow& way)
         return;
     }
     if (way.joinType != sabotageJoin && model.visitsLeft() <= 0) {
-        gUI::toast("Недостаточно посещений банкета!");
+        gUI::toast("Визитов на сегодня не осталось");
         return;
     }
     model.reqJoinFeast(seat, way.joinType,
@@ -181,7 +182,7 @@ void JoinPopup::seated(int joinType, const Seated& result)
     FeastHall& shown = hall;
     const bool isRight = seat % 2 == 0;
     if (!result.isSeated) {
-        gUI::showTextOption({.text = "Данное место уже занято!",
+        gUI::showTextOption({.text = "Это место уже занято",
                              .showType = gUI::ShowType::okAlone,
                              .okListener = whileShown([this, &shown] {
                                  shown.refresh();
@@ -191,7 +192,7 @@ void JoinPopup::seated(int joinType, const Seated& result)
     }
     if (joinType == sabotageJoin) {
         shown.shake(seat, [&shown] {
-            gUI::toast("Беспорядок учинён!");
+            gUI::toast("Банкет сорван!");
             shown.refresh();
         });
     } else {

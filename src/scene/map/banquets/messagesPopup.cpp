@@ -35,14 +35,14 @@ Handle<gUI::Plate> numberPlate(Handle<Group> row, int number, float x)
 } // namespace
 
 MessagesPopup::MessagesPopup(FeastViewModel& model, FeastView& view)
-    : WindowPopup({.name = "messages", .text = "Информация", .width = window.width, .height = window.height}),
+    : WindowPopup({.name = "messages", .text = "Вести", .width = window.width, .height = window.height}),
       model(model),
       view(view)
 {
     leaveOnBack(this);
     list = newGroup(content);
     gUI::createTabBar({.parent = content,
-                       .tabs = {{"mine", "Мой банкет"}, {"saboteurs", "Информация"}},
+                       .tabs = {{"mine", "Мой банкет"}, {"saboteurs", "Вредители"}},
                        .width = 440,
                        .y = 40,
                        .onSelect = [this](int tab) { showTab(tab); }})
@@ -56,7 +56,7 @@ void MessagesPopup::showTab(int tab)
     if (tab == 0) {
         const auto& feasts = model.pastFeasts();
         gUI::createRowView({.parent = list,
-                            .text = "Нет соответствующей информации",
+                            .text = "Записей пока нет",
                             .area = room,
                             .rowNum = static_cast<int>(feasts.size()),
                             .rowHeight = messageRow,
@@ -67,7 +67,7 @@ void MessagesPopup::showTab(int tab)
     }
     const auto& saboteurs = model.saboteurs();
     gUI::createRowView({.parent = list,
-                        .text = "Нет соответствующей информации",
+                        .text = "Записей пока нет",
                         .area = room,
                         .rowNum = static_cast<int>(saboteurs.size()),
                         .rowHeight = messageRow,
@@ -82,17 +82,16 @@ void MessagesPopup::addPastFeast(Handle<Group> row, const PastFeast& feast, int 
     gUI::createPlate({.parent = row, .kind = gUI::PlateKind::card, .width = width, .height = messageRow - 10});
     numberPlate(row, number, -width / 2 + 44);
     const float left = -width / 2 + 90, textWidth = width - 120;
-    ui::newText(
-        {.parent = row,
-         .text = fmt::format("Вы организовали {}, всего {} чел. посетило банкет, среди них {} чел. учинили беспорядок.",
-                             model.getFeastTypeName(feast.kind), feast.guests, feast.saboteurs),
-         .size = 20,
-         .width = textWidth,
-         .x = left,
-         .y = -60,
-         .anchor = anchor::topLeft});
+    ui::newText({.parent = row,
+                 .text = fmt::format("{}. Гостей: {}, из них пытались сорвать банкет: {}.",
+                                     model.getFeastTypeName(feast.kind), feast.guests, feast.saboteurs),
+                 .size = 20,
+                 .width = textWidth,
+                 .x = left,
+                 .y = -60,
+                 .anchor = anchor::topLeft});
     gUI::createValueLine({.parent = row,
-                          .text = "Время организации: ",
+                          .text = "Начало: ",
                           .value = timelib::formatStringTime(feast.time),
                           .size = 20,
                           .width = textWidth,
@@ -101,7 +100,7 @@ void MessagesPopup::addPastFeast(Handle<Group> row, const PastFeast& feast, int 
     ui::newText({.parent = row,
                  .texts = {{"Итоги банкета: баллы банкета "},
                            {signedScore(feast.score), scoreColor(feast.score)},
-                           {"\nОчки банкета "},
+                           {"\nМонеты лавки "},
                            {signedScore(feast.score), scoreColor(feast.score)}},
                  .size = 20,
                  .x = left,
@@ -131,8 +130,7 @@ void MessagesPopup::addSaboteur(Handle<Group> row, const SaboteurRow& saboteur, 
                  .y = -65,
                  .anchor = anchor::right});
     ui::newText({.parent = row,
-                 .text = "Учинил(а) беспорядок: принес(ла) на мой банкет " + getFormatName(saboteur.brought) +
-                         " и распугал(а) всех гостей!",
+                 .text = "Принёс(ла) на мой банкет " + getFormatName(saboteur.brought) + ", и гости разбежались!",
                  .size = 20,
                  .width = textWidth,
                  .x = left,
@@ -156,7 +154,7 @@ void MessagesPopup::addSaboteur(Handle<Group> row, const SaboteurRow& saboteur, 
                  .y = 40,
                  .anchor = anchor::left});
     ui::newText({.parent = row,
-                 .text = "В процессе организации" + model.getFeastTypeName(saboteur.kind),
+                 .text = "Сейчас идёт: " + model.getFeastTypeName(saboteur.kind),
                  .size = 20,
                  .color = gColor::green,
                  .x = left,
@@ -174,7 +172,7 @@ void MessagesPopup::addSaboteur(Handle<Group> row, const SaboteurRow& saboteur, 
                                  model.reqIntoFeast(saboteur.userID, saboteur.openTime, {},
                                                     whileShown([this](bool isFound) {
                                                         if (!isFound) {
-                                                            gUI::toast("Данный банкет уже завершен!");
+                                                            gUI::toast("Этот банкет уже закончился");
                                                             return;
                                                         }
                                                         view.openHall();

@@ -1,11 +1,15 @@
-// How a banquet's score is written: with its sign, green when it has not fallen below nothing.
+// How a banquet's score and gifts are written: the score with its sign, green when it has not fallen below nothing.
 #pragma once
 
 #include "ui/gColor.hpp"
+#include "util/russian.hpp"
 
 #include <fmt/format.h>
 
 namespace banquets {
+
+/// What a guest brings: "200 золотых слитков".
+inline constexpr russian::Noun ingots{"золотой слиток", "золотых слитка", "золотых слитков"};
 
 inline std::string signedScore(Amount score)
 {

@@ -54,11 +54,11 @@ void SearchPopup::search()
     visitButton->setVisible(false);
     const TypedWhole typed = parseTyped(field->text(), typedIds);
     if (typed && typed.value == userModel().userID) {
-        gUI::toast("Нельзя найти собственный банкет!");
+        gUI::toast("Это ваш собственный банкет");
         return;
     }
     if (!typed) {
-        gUI::toast("Ошибочный номер игрока!");
+        gUI::toast("Нет игрока с таким номером");
         return;
     }
     model.reqInquire(typed.value, whileShown([this, hostID = typed.value] {
@@ -71,12 +71,12 @@ void SearchPopup::showFound()
 {
     const auto& found = model.found();
     if (!found) {
-        gUI::toast("Ошибочный номер игрока!");
+        gUI::toast("Нет игрока с таким номером");
         return;
     }
     const FeastBaseRow* kind = model.getFeastConfig(found->kind);
     if (!kind) {
-        gUI::toast("Данный игрок не открывал банкет");
+        gUI::toast("Этот игрок сейчас не устраивает банкет");
         return;
     }
     visitButton->setVisible(true);
@@ -86,7 +86,7 @@ void SearchPopup::showFound()
         {"Организатор: ", found->nickName},
         {"Тип банкета: ", kind->name},
         {"Места: ", fmt::format("{}/{}", found->guests, kind->seatNum)},
-        {"До окончания банкета: ", ""},
+        {"До конца банкета: ", ""},
     };
     float y = 150;
     Handle<gUI::ValueLine> last;
@@ -96,21 +96,19 @@ void SearchPopup::showFound()
         y += 60;
     }
     gFunc::displayCountdown(
-        {.txtObj = last, .endsAt = endsAt, .prefix = "До окончания банкета: ", .onComplete = [this] {
-             isFull = true;
-         }});
+        {.txtObj = last, .endsAt = endsAt, .prefix = "До конца банкета: ", .onComplete = [this] { isFull = true; }});
 }
 
 void SearchPopup::visit()
 {
     const auto& found = model.found();
     if (!found || isFull) {
-        gUI::toast("Данный банкет уже завершен!");
+        gUI::toast("Этот банкет уже закончился");
         return;
     }
     model.reqIntoFeast(searched, found->openTime, {}, whileShown([this](bool isFound) {
                            if (!isFound) {
-                               gUI::toast("Данный банкет уже завершен!");
+                               gUI::toast("Этот банкет уже закончился");
                                return;
                            }
                            view.openHall();

@@ -32,13 +32,13 @@ constexpr float offerWidth = 200, offerHeight = 300;
 } // namespace
 
 ShopPopup::ShopPopup(FeastViewModel& model)
-    : WindowPopup({.name = "feastShop", .text = "Обмен очков", .width = window.width, .height = window.height}),
+    : WindowPopup({.name = "feastShop", .text = "Лавка банкета", .width = window.width, .height = window.height}),
       model(model)
 {
     leaveOnBack(this);
     points = gUI::createValueLine({.parent = content,
                                    .name = "points",
-                                   .text = "Очки банкета: ",
+                                   .text = "Монеты лавки: ",
                                    .size = 26,
                                    .color = gColor::yellow,
                                    .width = 400,
@@ -62,7 +62,7 @@ ShopPopup::ShopPopup(FeastViewModel& model)
                              .onRelease = [this] { renew(); }});
     const auto countdown = gUI::createValueLine({.parent = content,
                                                  .name = "autoRenew",
-                                                 .text = "Автоматическое обновление: ",
+                                                 .text = "Обновится через: ",
                                                  .size = 22,
                                                  .width = 440,
                                                  .x = area().left + 10,
@@ -70,10 +70,10 @@ ShopPopup::ShopPopup(FeastViewModel& model)
     const bool hasRunOut = model.shop().renewsAt <= timelib::getCurTime();
     gFunc::displayCountdown({.txtObj = countdown,
                              .endsAt = model.shop().renewsAt,
-                             .prefix = "Автоматическое обновление: ",
+                             .prefix = "Обновится через: ",
                              .onComplete = [this, hasRunOut] {
                                  if (!hasRunOut)
-                                     gUI::showTextOption({.text = "Список обмена обновляется",
+                                     gUI::showTextOption({.text = "Товары лавки обновляются",
                                                           .showType = gUI::ShowType::okAlone,
                                                           .okListener = [this] { close(); }});
                              }});
@@ -85,7 +85,7 @@ void ShopPopup::refresh()
     const Shop& shop = model.shop();
     points->setValue(std::to_string(shop.surTotal));
     const int left = shop.renewalsAllowed - shop.renewalsUsed;
-    renewals->setRuns({{"Обновление золотых слитков: ", gColor::muted},
+    renewals->setRuns({{"Обновить за золотые слитки: ", gColor::muted},
                        {fmt::format("{}/{}", left, shop.renewalsAllowed), left > 0 ? gColor::green : gColor::red}});
     grid->removeChildren();
     for (std::size_t i = 0; i < shop.offers.size(); ++i) {
@@ -129,7 +129,7 @@ void ShopPopup::addOffer(Handle<Group> cell, const ExchangeRow& offer)
     const double price = getExchangePrice(goods->costFormat.front().amount, offer.discount);
     ui::newText({.parent = cell,
                  .name = "price",
-                 .text = numberText(price) + " Очки",
+                 .text = "Монеты: " + numberText(price),
                  .size = 22,
                  .color = gColor::yellow,
                  .y = 50});
@@ -147,12 +147,12 @@ void ShopPopup::exchange(const ExchangeRow& shown, Handle<Group> cell)
     const auto found = std::ranges::find(model.shop().offers, shown.offer, &ExchangeRow::offer);
     const FeastExchangeRow* goods = found == model.shop().offers.end() ? nullptr : model.goodsOf(*found);
     if (!goods || found->isTaken) {
-        gUI::toast("Недостаточно обменов");
+        gUI::toast("Этот товар уже раскуплен");
         return;
     }
     if (static_cast<double>(model.shop().surTotal) <
         getExchangePrice(goods->costFormat.front().amount, found->discount)) {
-        gUI::toast("Не хватает очков");
+        gUI::toast("Не хватает монет лавки");
         return;
     }
     model.reqExchange(*found, whileShown([this, cell, offer = shown.offer](const Awards& reward) {
@@ -173,20 +173,20 @@ void ShopPopup::renew()
     const Shop& shop = model.shop();
     const Amount price = getRenewalPrice(shop.renewalsUsed, shop.renewalStep);
     if (shop.renewalsUsed >= shop.renewalsAllowed) {
-        gUI::toast("Число обновлений уже достигло предела!");
+        gUI::toast("Больше обновлений сегодня нет");
         return;
     }
     gUI::createItemFrame({.format = AwardEntry::resource(Resource::gold, userModel().gold),
                           .num = price,
                           .text1 = "Использовать ",
-                          .text2 = " для обновления предметов?",
+                          .text2 = ", чтобы обновить товары?",
                           .okListener = whileShown([this, price] {
                               if (price > userModel().gold) {
                                   gUI::gotoRecharge();
                                   return;
                               }
                               model.reqRefExchange(whileShown([this] {
-                                  gUI::toast("Успешно обновлено!");
+                                  gUI::toast("Товары обновлены");
                                   refresh();
                               }));
                           })});

@@ -67,9 +67,9 @@ void DispatchPicker::drawChoice()
                                      .valueColor = gColor::green});
     };
     const Amount sum = getCalculateCurServantAttr(choice.servantIDs, task);
-    layout::column({write("attribute", "Требуемые характ-ки: ", attributeOf(task)),
-                    write("sum", "Текущие характ-ки: ", std::to_string(sum))},
-                   {.gap = 4, .y = -headHeight / 2, .anchor = anchor::top});
+    layout::column(
+        {write("attribute", "Учитывается: ", attributeOf(task)), write("sum", "Набрано: ", std::to_string(sum))},
+        {.gap = 4, .y = -headHeight / 2, .anchor = anchor::top});
 
     const float pitch = area().width() / CabinetRow::mostServants;
     for (int index = 0; index < CabinetRow::mostServants; ++index) {
@@ -119,7 +119,7 @@ void DispatchPicker::toggle(int servantID)
 void DispatchPicker::confirm()
 {
     if (choice.servantIDs.empty())
-        gUI::toast("Советники еще не отправлены!");
+        gUI::toast("Выберите советников");
     else
         gUI::createItemFrame(
             {.prop = task.needProID,

@@ -61,9 +61,9 @@ Handle<Group> addGain(Handle<Group> parent, std::string text)
 
 RankScreen::RankScreen(CabinetViewModel& model, const EventState& state) : HallPage("ranks", model, state.task)
 {
-    addDais(content, "Вы эффективно ведете дела, наша династия действительно процветает, подойдите и примите награду!");
+    addDais(content, "Ваши труды на благо державы не забыты. Примите награду!");
     gUI::createRowView({.parent = content,
-                        .text = "Нет игроков, отправившихся на это задание",
+                        .text = "На это поручение ещё никто не отправлял советников",
                         .area = {20, daisHeight + rowGap, 730, stageSize.height},
                         .rowNum = static_cast<int>(model.rankList.size()),
                         .rowHeight = cardSize.height + rowGap,
@@ -101,7 +101,7 @@ void RankScreen::buildRow(Handle<Group> row, const RankRow& entry, int place) co
     const Awards awards = task.bandOf(place).awardFormat;
     if (!awards.empty() && awards.front().amount != 0)
         lines.push_back(ui::newText({.parent = card,
-                                     .text = fmt::format("Награда: Почёты x{}", awards.front().amount),
+                                     .text = fmt::format("Награда: почёт +{}", awards.front().amount),
                                      .size = 20,
                                      .color = gColor::orange}));
     layout::column(lines, {.gap = 6, .x = textX, .y = card->inner(16).top, .anchor = anchor::topLeft});
@@ -119,7 +119,7 @@ void RankScreen::showClaim(const Claim& claim)
     const auto gains = newGroup(page);
     layout::Objects cards;
     if (!claim.forPlayer.empty()) {
-        const auto card = addGain(gains, fmt::format("Почёты +{}", claim.forPlayer.front().amount));
+        const auto card = addGain(gains, fmt::format("Почёт +{}", claim.forPlayer.front().amount));
         newImage(card, "assets/image/res/5.png", gainIconX, 0);
         cards.push_back(card);
     }
@@ -130,7 +130,7 @@ void RankScreen::showClaim(const Claim& claim)
     }
     layout::grid(cards, {.columns = 2, .cell = gainSize, .gap = 12, .centersLastRow = true});
     layout::column({ui::newStrokeText({.parent = page,
-                                       .text = "Поздравляем, за эту отправку вы заняли " + russian::place(claim.rank),
+                                       .text = "Поздравляем! За эту отправку вы заняли " + russian::place(claim.rank),
                                        .size = 28,
                                        .color = gColor::yellow,
                                        .fitWidth = cardSize.width}),

@@ -36,12 +36,11 @@ RewardList::RewardList(const CabinetRow& task)
     : WindowPopup({.name = "rewardList", .text = "Награда за отправку", .width = 690, .height = 980})
 {
     gUI::holdBack(this);
-    const auto intro =
-        ui::newText({.parent = content,
-                     .text = "По завершении задания канцелярии вы получите щедрые награды в соответствии с рейтингом",
-                     .color = gColor::yellow,
-                     .width = area().width(),
-                     .anchor = anchor::top});
+    const auto intro = ui::newText({.parent = content,
+                                    .text = "Когда поручение закончится, канцелярия щедро наградит лучших по рейтингу",
+                                    .color = gColor::yellow,
+                                    .width = area().width(),
+                                    .anchor = anchor::top});
     int lastRank = 0;
     for (const CabinetBand& band : task.rankAward)
         lastRank = std::max(lastRank, band.maxRank);

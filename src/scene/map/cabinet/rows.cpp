@@ -63,13 +63,14 @@ RankRow RankRow::from(const Value& row)
 
 std::string attributeOf(const CabinetRow& task)
 {
-    return std::string(task.eventType == 0 ? "Общие характ-ки" : attributeName(static_cast<Attribute>(task.eventType)));
+    return std::string(task.eventType == 0 ? "Сумма характеристик"
+                                           : attributeName(static_cast<Attribute>(task.eventType)));
 }
 
 std::string sumCaptionOf(const CabinetRow& task)
 {
-    constexpr std::array captions{"Общие характ-ки: ", "Общие характ-ки мощи: ", "Общие характ-ки интеллекта: ",
-                                  "Общие характ-ки политики: ", "Общие характ-ки харизмы: "};
+    constexpr std::array captions{
+        "Сумма характеристик: ", "Сумма мощи: ", "Сумма интеллекта: ", "Сумма политики: ", "Сумма харизмы: "};
     return captions.at(task.eventType);
 }
 

@@ -11,7 +11,6 @@
 #include "ui/maskLayer.hpp"
 #include "ui/press.hpp"
 #include "ui/text.hpp"
-#include "util/utf8.hpp"
 
 #include <fmt/format.h>
 
@@ -19,19 +18,20 @@ namespace cabinet {
 namespace {
 
 constexpr float rowHeight = 280;
-/// From the middle of the hall to a seat, and from there on to its name plate.
-constexpr float seatX = 190, plateX = 128;
-constexpr Size plateSize{52, 236};
+/// From the middle of the hall to a seat, and from a seat down to its name plate under the desk.
+constexpr float seatX = 190, plateY = 150;
+constexpr Size plateSize{220, 40};
 constexpr float footRoom = 110;
 
-void addNamePlate(Handle<Group> seat, const SeatRow& occupant, float x)
+void addNamePlate(Handle<Group> seat, const SeatRow& occupant)
 {
-    const auto plate = gUI::createPlate({.parent = seat, .width = plateSize.width, .height = plateSize.height, .x = x});
+    const auto plate =
+        gUI::createPlate({.parent = seat, .width = plateSize.width, .height = plateSize.height, .y = plateY});
     ui::newText({.parent = plate,
-                 .text = fmt::format("{}", fmt::join(common::ustring(occupant.name), "\n")),
+                 .text = occupant.name,
+                 .size = 22,
                  .color = occupant.userID == userModel().userID ? gColor::blue1 : gColor::lightWhite,
-                 .lineGap = -5,
-                 .fitHeight = plateSize.height - 20});
+                 .fitWidth = plateSize.width - 20});
 }
 
 } // namespace
@@ -46,7 +46,7 @@ SeatHall::SeatHall(CabinetViewModel& model, const CabinetRow& task) : HallPage("
         newImage(hall->content(), "assets/image/cabinet/floor.jpg", 0, topOf(row))->setAnchor(anchor::topLeft);
     addDais(hall->content(), task.eventText);
     gUI::createPlate({.parent = hall->content(),
-                      .text = "Требуемые характ-ки: " + attributeOf(task),
+                      .text = "Учитывается: " + attributeOf(task),
                       .kind = gUI::PlateKind::ribbon,
                       .x = stageCenter.x,
                       .y = daisHeight - 28});
@@ -85,7 +85,7 @@ void SeatHall::drawSeat(int seatID)
     const auto occupant = std::ranges::find(model.seatsInfo, seatID, &SeatRow::seatID);
     if (occupant != model.seatsInfo.end()) {
         newImage(seat, fmt::format("assets/image/cabinet/seat{}.png", 1 + std::abs(occupant->userID % sitterKinds)));
-        return addNamePlate(seat, *occupant, side * plateX);
+        return addNamePlate(seat, *occupant);
     }
     newImage(seat, "assets/image/cabinet/seat0.png");
     if (!model.getIsDispatch()) {
@@ -110,7 +110,7 @@ void SeatHall::showDispatchNotice()
     ui::newMaskLayer(notice, 0.7f);
     newImage(notice, "assets/image/cabinet/envoys.png", stageCenter.x, stageCenter.y - 150);
     gUI::createPlate({.parent = notice,
-                      .text = "Вы уже отправили советников участвовать в задании",
+                      .text = "Вы уже отправили советников на это поручение",
                       .kind = gUI::PlateKind::ribbon,
                       .size = 24,
                       .width = 710,

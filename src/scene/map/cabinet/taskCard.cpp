@@ -23,15 +23,14 @@ constexpr float narrowWidth = 280;
 constexpr Point buttonAt{248, 72};
 
 constexpr int entrySeal = 461, middleSeal = 462, highSeal = 463;
-constexpr std::array phaseCaptions{
-    "Начало отсчета: ", "Время отправки: ", "Время подведения итогов: ", "Время награждения: "};
+constexpr std::array phaseCaptions{"До начала: ", "До конца отправки: ", "До итогов: ", "До конца наград: "};
 
 std::string levelOf(const CabinetRow& task)
 {
     switch (task.needProID) {
-    case entrySeal: return "(Задание нач. уровня)";
-    case middleSeal: return "(Задание сред. уровня)";
-    case highSeal: return "(Задание выс. уровня)";
+    case entrySeal: return "(простое поручение)";
+    case middleSeal: return "(важное поручение)";
+    case highSeal: return "(высшей важности)";
     default: return "";
     }
 }
@@ -46,7 +45,7 @@ TaskCard::TaskCard(const EventState& state, const TimeInfo& times, Phase phase, 
     const bool isClaim = phase == Phase::awards && state.isAwardDue;
     const auto button = gUI::createCommonButton({.parent = this,
                                                  .name = "action",
-                                                 .text = isClaim ? "Получить награду" : "Начать задание",
+                                                 .text = isClaim ? "Получить награду" : "Отправить",
                                                  .btnType = isClaim ? gUI::Btn::gold : gUI::Btn::vermilion,
                                                  .isAvailable = phase != Phase::over,
                                                  .width = 186,
@@ -60,7 +59,7 @@ TaskCard::TaskCard(const EventState& state, const TimeInfo& times, Phase phase, 
 void TaskCard::addPicture(const EventState& state)
 {
     newImage(this, fmt::format("assets/image/cabinet/task{}.png", state.task.eventType), pictureX);
-    ui::newText({.parent = this, .text = "Отправлено людей", .size = 17, .x = pictureX, .y = 60});
+    ui::newText({.parent = this, .text = "Отправили", .size = 17, .x = pictureX, .y = 60});
     ui::newText({.parent = this,
                  .name = "people",
                  .text = fmt::format("{}/{}", state.people, state.task.maxNum),
@@ -86,11 +85,11 @@ void TaskCard::addTerms(const EventState& state, const TimeInfo& times, Phase ph
                                      .valueColor = color,
                                      .width = textWidth});
     };
-    layout::Objects lines{heading, write("Требуемые характ-ки: ", attributeOf(task))};
+    layout::Objects lines{heading, write("Учитывается: ", attributeOf(task))};
     if (task.officeLv != 0)
-        lines.push_back(write("Требуемый ранг: ", player::getOfficeName(task.officeLv)));
-    lines.push_back(state.isDispatched ? write("Отправка: ", "отправлен", gColor::green)
-                                       : write("Отправка: ", "не отправлен", gColor::warning));
+        lines.push_back(write("Нужен ранг: ", player::getOfficeName(task.officeLv)));
+    lines.push_back(state.isDispatched ? write("Советники: ", "отправлены", gColor::green)
+                                       : write("Советники: ", "не отправлены", gColor::warning));
     layout::column(lines, {.gap = 7, .x = textX, .y = inner(16).top, .anchor = anchor::topLeft});
 
     const auto time = ui::newText({.parent = this,

@@ -93,12 +93,12 @@ void BossPage::addHealth()
 void BossPage::showHealth(double percent)
 {
     health->setValue(static_cast<float>(percent));
-    health->setText(fmt::format("Здоровье: {}%", numberText(percent)));
+    health->setText("Здоровье: " + numlib::percentText(percent));
 }
 
 double BossPage::healthPercent(Amount left) const
 {
-    return numlib::numPointTwo(static_cast<double>(left) / static_cast<double>(std::max<Amount>(fullHealth, 1)) * 100);
+    return numlib::percentOf(left, std::max<Amount>(fullHealth, 1));
 }
 
 void BossPage::createBossTaunt()

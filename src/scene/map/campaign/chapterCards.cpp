@@ -131,7 +131,7 @@ void createBossCaptured(Handle<Group> parent, Callback<> onComplete)
     if (!cleared || cleared->prisonerID <= 0)
         return onComplete();
     parent->add<BossCaptured>(*cleared)->onClosed = std::move(onComplete);
-    gUI::createWarmHint({.tText = {"Желаете отправиться в тюрьму, чтобы воспитать преступников?"},
+    gUI::createWarmHint({.tText = {"Отправиться в тюрьму, чтобы перевоспитать пленника?"},
                          .txtBtn1 = "Отправиться в тюрьму",
                          .txtBtn1Url = "map.prisonerView",
                          .txtBtn2 = "Продолжить вызов",

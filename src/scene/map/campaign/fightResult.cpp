@@ -36,21 +36,20 @@ void createFightResult(Handle<Group> parent, FightKind kind, const Outcome& outc
     if (isWin) {
         const bool isAllGo = !isAutomatic && outcome.jump == Jump::chapter;
         if (isAutomatic)
-            popup->addLine({{"Автоматическая битва завершилась"}});
+            popup->addLine({{"Автобой окончен"}});
         popup->addAwards({.awards = outcome.awards, .opensDetail = !isAutomatic});
         if (isAllGo)
             popup->addLine(prestigeLine(), 22);
         popup->frame(isAllGo ? "cleared" : "victory", true, isAllGo ? clearedParticles : battle::victoryParticles);
     } else if (kind == FightKind::boss) {
-        popup->addLine({{"Против ["},
+        popup->addLine({{"Урон по врагу «"},
                         {shownChapter().bossName, gColor::yellow},
-                        {"] нанесено "},
-                        {std::to_string(outcome.damage), gColor::warning},
-                        {" ед. урона"}});
+                        {"»: "},
+                        {std::to_string(outcome.damage), gColor::warning}});
         popup->frame("bossStands", false);
     } else {
         popup->addLine({{"Битва проиграна"}}, 30);
-        popup->addLine({{"Будьте старательнее!", gColor::muted}});
+        popup->addLine({{"В следующий раз получится!", gColor::muted}});
         popup->frame("defeat", false);
         showArmyAdvice();
     }

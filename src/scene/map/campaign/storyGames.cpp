@@ -131,7 +131,7 @@ void treatGame(Board board)
 void receiptGame(Board board)
 {
     constexpr Point at{375, 720};
-    board->instruct("Нажмите, чтобы сжечь казенный чек");
+    board->instruct("Нажмите, чтобы сжечь казённую расписку");
     const auto accept = board->addDeclineButton("Принять");
     board->addGlow(at);
     board->addObject("receipt", artPath("receipt"), at, 1, [=] {

@@ -21,11 +21,11 @@ std::string withoutSpaces(std::string text)
 } // namespace
 
 GiftCodePopup::GiftCodePopup(MapViewModel& model)
-    : WindowPopup({.name = "giftCodeWindow", .text = "Код кошелька", .width = 660}), model(model)
+    : WindowPopup({.name = "giftCodeWindow", .text = "Подарочный код", .width = 660}), model(model)
 {
     field = ui::newInputField({.parent = content,
                                .name = "code",
-                               .holder = "Введите код кошелька, чтобы получить вознаграждение",
+                               .holder = "Введите подарочный код",
                                .size = 28,
                                .width = 600,
                                .height = 72,
@@ -47,7 +47,7 @@ void GiftCodePopup::exchange()
     const std::string code = withoutSpaces(field->text());
     field->setText(code);
     if (code.empty())
-        gUI::toast("Введите код кошелька");
+        gUI::toast("Введите подарочный код");
     else
         model.reqCDKey(code, whileShown([this](const Awards& awards) { celebrate(awards); }));
 }

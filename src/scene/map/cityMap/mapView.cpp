@@ -7,6 +7,7 @@
 #include "gamelib/chat/chat.hpp"
 #include "gamelib/guide/gGuide.hpp"
 #include "gamelib/guide/gHint.hpp"
+#include "gamelib/hud/hubRed.hpp"
 #include "gamelib/hud/hud.hpp"
 #include "gamelib/navigation/scenes.hpp"
 #include "gamelib/widgets/marks.hpp"
@@ -70,7 +71,7 @@ void MapView::addHud()
     });
     gUI::homeTop(this);
     gUI::homeBottom(this);
-    model().reqRed();
+    gReq::reqRed();
 
     sideButtons = newGroup(this);
     createSideButtons();

@@ -3,20 +3,13 @@
 #include "data/runtimeData.hpp"
 #include "data/serverData.hpp"
 #include "gamelib/dialogs/toast.hpp"
-#include "gamelib/hud/hubMemo.hpp"
 #include "model/loginMemos.hpp"
 #include "model/timelib.hpp"
 #include "model/userModel.hpp"
-#include "net/gNet.hpp"
 #include "rules/raidDay.hpp"
 
 namespace cityMap {
 namespace {
-
-/// Where the flags of the answer to "030102" stand in the mansion's entry answer.
-constexpr int redDotPositions[] = {2, 5, 8, 9, 10, 14, 15, 16, 17, 18};
-/// The `hmVer` of a request that stands outside the count.
-constexpr int uncounted = -999;
 
 constexpr Seconds giftCodeCoolDown = 5;
 
@@ -30,10 +23,10 @@ enum class CodeStat { accepted = 0, unknown = -1, noGift = -2, used = -3 };
 void tell(CodeStat result)
 {
     switch (result) {
-    case CodeStat::accepted: gUI::toast("Код кошелька принят"); break;
-    case CodeStat::unknown: gUI::toast("Код кошелька не существует"); break;
-    case CodeStat::noGift: gUI::toast("Такого промокода не существует"); break;
-    case CodeStat::used: gUI::toast("Код кошелька уже использован"); break;
+    case CodeStat::accepted: gUI::toast("Подарочный код принят"); break;
+    case CodeStat::unknown: gUI::toast("Такого подарочного кода нет"); break;
+    case CodeStat::noGift: gUI::toast("Подарков по этому коду больше нет"); break;
+    case CodeStat::used: gUI::toast("Этот подарочный код уже использован"); break;
     }
 }
 
@@ -74,21 +67,8 @@ bool MapViewModel::isUpdated()
 
 std::string MapViewModel::getUpdateText()
 {
-    return sceneData<UpdateRewardMemo>().isTaken ? "Обновление завершено,\nгосподин, получите награду"
-                                                 : "Господин,\nпришло тайное письмо об обновлении";
-}
-
-void MapViewModel::reqRed()
-{
-    gNet().call({.data = {{"cmd", "030102"}, {"hmVer", uncounted}, {"isAsyn", 1}}, .ackFunc = [](const Value& answer) {
-                     const Value& info = answer["info"];
-                     const auto claimedVipGifts = info.at(11).map(&Value::int32);
-                     sceneData<WelfareMemo>().vipWelfare = {claimedVipGifts.begin(), claimedVipGifts.end()};
-                     HubMemo& hub = sceneData<HubMemo>();
-                     for (int sent = 0; const int position : redDotPositions)
-                         hub.isAddRed[static_cast<HubFlag>(position)] = info.at(++sent).int32Or(0);
-                     hub.flagsChanged.emit();
-                 }});
+    return sceneData<UpdateRewardMemo>().isTaken ? "Обновление установлено,\nполучите награду!"
+                                                 : "Ваша милость,\nпришла весть об обновлении";
 }
 
 void MapViewModel::reqCDKey(const std::string& code, Callback<const Awards&> onAccepted)

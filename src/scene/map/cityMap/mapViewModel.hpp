@@ -25,8 +25,6 @@ public:
     static bool isUpdated();
     static std::string getUpdateText();
 
-    /// Past the queue, and silent when it fails. The bottom menu follows the flags by itself.
-    static void reqRed();
     /// Says in a toast what became of the code; `onAccepted` runs only for a good one.
     void reqCDKey(const std::string& code, Callback<const Awards&> onAccepted);
     void reqPropDraw(Callback<const Awards&> onComplete);

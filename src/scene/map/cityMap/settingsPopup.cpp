@@ -62,7 +62,7 @@ SettingsPopup::SettingsPopup(MapViewModel& model)
         parts.push_back(
             gUI::createCommonButton({.parent = content,
                                      .name = "giftCode",
-                                     .text = "Код кошелька",
+                                     .text = "Подарочный код",
                                      .btnType = gUI::Btn::gold,
                                      .width = 280,
                                      .onRelease = [this, &model] { parent()->add<GiftCodePopup>(model); }}));

@@ -9,13 +9,12 @@
 namespace cityMap {
 
 ShareGiftPopup::ShareGiftPopup(MapViewModel& model)
-    : GiftPopup(
-          model,
-          {.name = "shareWindow",
-           .title = "Расскажите друзьям",
-           .path = "assets/image/city/shareGift.png",
-           .speech = "Вам нравится играть со мной?\nДелитесь игрой каждый день и получайте один из этих предметов!",
-           .rewards = sceneData<ShareOffer>().possibleRewards})
+    : GiftPopup(model,
+                {.name = "shareWindow",
+                 .title = "Расскажите друзьям",
+                 .path = "assets/image/city/shareGift.png",
+                 .speech = "Нравится играть со мной?\nДелитесь игрой каждый день и получайте один из этих подарков!",
+                 .rewards = sceneData<ShareOffer>().possibleRewards})
 {
     refresh();
 }

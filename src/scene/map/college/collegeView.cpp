@@ -28,11 +28,10 @@ constexpr Millis lessonInterval = 100;
 
 gUI::Rules rules()
 {
-    return {
-        {"", "1. Вы можете отправить советника в Читальню для обучения, по окончании обучения он получит награду;"},
-        {"", "2. Время обучения: 3 ч.;"},
-        {"", "3. Вы можете добавить места за золотые слитки;"},
-        {"", fmt::format("4. Когда число мест достигнет {}, разблокируется Автообучение.", unlock::autoStudySeats)}};
+    return {{"", "1. Отправьте советника в школу: когда он закончит учёбу, получит награду."},
+            {"", "2. Учёба длится 3 ч."},
+            {"", "3. Места можно добавить за золотые слитки."},
+            {"", fmt::format("4. Когда мест станет {}, откроется автообучение.", unlock::autoStudySeats)}};
 }
 
 } // namespace
@@ -71,11 +70,10 @@ void CollegeView::addFoot(Handle<Group> parent)
         {.parent = foot, .name = "sendAll", .text = "Автообучение", .width = 280, .onRelease = [this] {
              pickStudents();
          }});
-    hint = ui::newText(
-        {.parent = foot,
-         .text = fmt::format("*Когда число мест достигнет {}, разблокируется Автообучение", unlock::autoStudySeats),
-         .color = gColor::muted,
-         .fitWidth = 700});
+    hint = ui::newText({.parent = foot,
+                        .text = fmt::format("*Когда мест станет {}, откроется автообучение", unlock::autoStudySeats),
+                        .color = gColor::muted,
+                        .fitWidth = 700});
 }
 
 void CollegeView::refreshOneKey()

@@ -42,7 +42,7 @@ StudentList::StudentList(const CollegeViewModel& model, int seatID, const gUI::S
     const CollegeSeatRow config = getSeatConfig(seatID);
     const float top = (headLine - options.headHeight) / 2;
     addHeadLine(head, "Ожидаемый эффект: ", gFunc::getAwardToStr(config.rewardFormat), top);
-    addHeadLine(head, "Длительность обучения: ", getSecToUp(config.seconds), top + headLine);
+    addHeadLine(head, "Учёба длится: ", getSecToUp(config.seconds), top + headLine);
 }
 
 void StudentList::showStudents(Controls addControls)

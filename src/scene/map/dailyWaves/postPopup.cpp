@@ -43,13 +43,12 @@ PostPopup::PostPopup(const TradeLevelRow& post, Awards nextAward, Callback<> onT
 
     const auto prizes = gUI::createPlate(
         {.parent = content, .kind = gUI::PlateKind::well, .width = area().width(), .height = 176, .y = prizesY});
-    ui::newText(
-        {.parent = prizes, .text = "Вероятность получить следующие предметы: ", .color = gColor::muted, .y = -58});
+    ui::newText({.parent = prizes, .text = "Может выпасть: ", .color = gColor::muted, .y = -58});
     nextAward.resize(awardSlots);
     gUI::createAwardGrid(
         {.parent = prizes, .awards = nextAward, .columns = awardSlots, .size = 92, .gap = 11, .y = 22});
     gUI::createCommonButton(
-        {.parent = content, .name = "trade", .text = "Установить", .y = buttonY, .onRelease = std::move(onTrade)});
+        {.parent = content, .name = "trade", .text = "Торговать", .y = buttonY, .onRelease = std::move(onTrade)});
 }
 
 } // namespace dailyWaves

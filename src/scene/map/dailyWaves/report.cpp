@@ -54,7 +54,7 @@ ReportPopup::ReportPopup(const Report& report)
     const std::string_view banner = bannerNames[static_cast<std::size_t>(report.banner)];
     if (report.banner == Banner::defeat) {
         gMusic().playEffect("fight_fail");
-        addLine({{"Будьте старательнее!"}});
+        addLine({{"В следующий раз получится!"}});
         frame(banner, false);
         return;
     }

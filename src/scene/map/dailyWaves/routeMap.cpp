@@ -103,7 +103,7 @@ void RouteMap::refreshHouse()
     posts->removeChildren();
     ahead.clear();
     if (curMap > postCount)
-        gUI::toast("Все возможные торговые связи установлены, возвращайтесь завтра");
+        gUI::toast("Все торговые связи на сегодня налажены, возвращайтесь завтра");
     const auto table = serverData().table<TradeLevelRow>();
     // The page's posts ahead stand in grey, so that every island of the map has its name.
     const int first = pageOf(curMap) * postsPerPage + 1;

@@ -44,7 +44,7 @@ Report reportOf(Banner banner, std::string headline, const Outcome& outcome)
 {
     Report report{.banner = banner,
                   .lines = {std::move(headline)},
-                  .gains = {fmt::format("Баллы сражений +{}", outcome.score), fmt::format("Почёты +{}", outcome.exp)}};
+                  .gains = {fmt::format("Баллы сражений +{}", outcome.score), fmt::format("Почёт +{}", outcome.exp)}};
     for (const AwardEntry& award : outcome.awardWin)
         (award.kind == AwardKind::item ? report.pictured : report.written).push_back(award);
     std::ranges::reverse(report.written);
@@ -60,12 +60,12 @@ void TaofaView::create()
         {.parent = this,
          .text = "Сражения",
          .path = "assets/image/scene/dailyWaves/camp.jpg",
-         .rules =
-             {{"Битва: ", "Характ-ка мощи игрока и число солдат составляют боевое значение; в каждой волне случайным "
-                          "образом появляются 3 врага, выберите 1 и победите его для перехода к следующей волне (число "
-                          "волн сбрасывается до 1 каждое утро)"},
-              {"Здоровье врага: ",
-               "Урон от каждой битвы не накапливается, после поражения противник полностью восстанавливает здоровье"}},
+         .rules = {{"Битва: ",
+                    "Сила отряда складывается из мощи игрока и числа солдат. В каждой волне появляются 3 случайных "
+                    "врага: выберите одного и победите его, чтобы перейти к следующей волне. Каждое утро счёт "
+                    "волн начинается с первой."},
+                   {"Здоровье врага: ",
+                    "Урон не накапливается: после вашего поражения враг полностью восстанавливает здоровье."}},
          .ruleStyle = ruleStyle});
     top = newGroup(frame->content);
     mid = newGroup(frame->content);
@@ -104,7 +104,7 @@ void TaofaView::refreshTop()
         gUI::pakProgress({.parent = top, .name = "exp", .color = gUI::BarColor::azure, .width = 220, .height = 34});
     const OfficeRow* next = player::getNextOfficeCfg();
     bar->setRatio(userModel().exp, next ? next->exp : 0);
-    bar->setText(fmt::format("{}/{}", userModel().exp, next ? std::to_string(next->exp) : "MAX"));
+    bar->setText(fmt::format("{}/{}", userModel().exp, next ? std::to_string(next->exp) : "макс."));
     layout::spread(top->childHandles(), plateRow);
 }
 
@@ -123,7 +123,7 @@ void TaofaView::refreshMid()
                                              .x = stageCenter.x,
                                              .y = stageCenter.y});
         ui::newText({.parent = plate,
-                     .text = "Поздравляем с успешным завершением сражений!\nПродолжайте сражаться завтра",
+                     .text = "Все волны на сегодня пройдены!\nПродолжайте завтра",
                      .size = 26,
                      .color = gColor::orange,
                      .lineGap = 14,
@@ -162,7 +162,7 @@ void TaofaView::refreshWithAnimation()
     if (isOneKeyOpen() && !oneKeyButton->isVisible()) {
         oneKeyButton->setVisible(true);
         oneKeyHint->setVisible(false);
-        gUI::toast("Активируйте функцию одним кликом!");
+        gUI::toast("Откройте быстрое сражение!");
     }
     after(waveChangeTime, [=, this] {
         refresh();
@@ -178,7 +178,7 @@ void TaofaView::fight(int index)
     if (stopsForNewDay())
         return;
     if (model().held() <= 0) {
-        gUI::toast("Недостаточно войск!");
+        gUI::toast("Не хватает солдат");
         return;
     }
     const Clash clash{.wave = model().run().stage,
@@ -193,7 +193,7 @@ void TaofaView::playBattle(const Clash& clash, const Outcome& outcome)
 {
     const bool isWin = outcome.isWin();
     const Report report = reportOf(isWin ? Banner::victory : Banner::defeat,
-                                   fmt::format("Группа № {} побеждена: {}", clash.wave, clash.enemy.name), outcome);
+                                   fmt::format("Волна {}: побеждён враг «{}»", clash.wave, clash.enemy.name), outcome);
     replay = open<BattleScene>(clash, outcome, [=, this] {
         showResult(report, [=, this] {
             replay.remove();
@@ -207,9 +207,7 @@ void TaofaView::playBattle(const Clash& clash, const Outcome& outcome)
 
 void TaofaView::playOneKey(const Outcome& outcome)
 {
-    showResult(reportOf(Banner::quickBattle,
-                        fmt::format("Побеждено волн за раз: {}, получены следующие награды", outcome.stagesWon),
-                        outcome),
+    showResult(reportOf(Banner::quickBattle, fmt::format("Пройдено волн: {}. Награды:", outcome.stagesWon), outcome),
                [this] { refreshWithAnimation(); });
 }
 

@@ -15,19 +15,17 @@
 namespace dailyWaves {
 namespace {
 
-/// As the object of "одержите".
-constexpr russian::Noun tradeWins{"торговую победу", "торговые победы", "торговых побед"};
-
 constexpr int ruleStyle = 9;
 constexpr float platesY = 150;
 constexpr russian::Noun coins{"монета", "монеты", "монет"};
+constexpr russian::Noun tradeWins{"победу", "победы", "побед"};
 
-/// "Господин потратил 22322 монеты"; a sum shortened to "1.5 млн." takes the plural of many.
+/// "Потрачено: 22 322 монеты"; a sum shortened to "1,5 млн" takes the plural of many.
 std::string spentLine(Amount spent)
 {
-    const std::string sum = numlib::Y(spent);
-    return fmt::format("Господин потратил {} {}", sum,
-                       sum == std::to_string(spent) ? russian::agreeing(spent, coins) : coins.many);
+    constexpr Amount shortFrom = 1'000'000;
+    return fmt::format("Потрачено: {} {}", numlib::Y(spent),
+                       spent < shortFrom ? russian::agreeing(spent, coins) : coins.many);
 }
 
 Report reportOf(Banner banner, std::vector<std::string> lines, const Outcome& outcome)
@@ -49,13 +47,12 @@ void TradeView::create()
          .text = "Торговые связи",
          .path = "",
          .rules = {{"Торговые связи: ",
-                    fmt::format("Одержите за день {} и разблокируйте мгновенные торговые связи \n\nВ "
-                                "соответствии с расположением баз торги будут проходить по порядку, предоставляя "
-                                "щедрую награду; места обновляются ежедневно;",
-                                russian::counted(model().run().oneKeyNeedWave, tradeWins))},
+                    fmt::format(
+                        "Одержите за день {} в торгах, и откроются быстрые торги.\n\nТорги идут по порядку, от "
+                        "одного торгового двора к другому, и щедро награждаются; дворы обновляются каждый день.",
+                        russian::counted(model().run().oneKeyNeedWave, tradeWins))},
                    {"Условия победы: ",
-                    "Интеллект и монеты являются определяющими факторами успеха, чем выше показатель интеллекта, тем "
-                    "меньше монет будет потрачено при установлении торговых связей"}},
+                    "Исход решают интеллект и монеты: чем выше интеллект, тем меньше монет уходит на торги."}},
          .ruleStyle = ruleStyle});
     map = frame->content->add<RouteMap>([this](const TradeLevelRow& post) {
         dealing = open<PostPopup>(post, model().run().nextAward, [=, this] { tradeWith(post); });
@@ -82,7 +79,7 @@ void TradeView::tradeWith(const TradeLevelRow& post)
         return;
     const Amount myLastMoney = model().held();
     if (myLastMoney <= 0) {
-        gUI::toast("Недостаточно монет!");
+        gUI::toast("Не хватает монет");
         return;
     }
     model().reqFight(post.levelNum,
@@ -110,8 +107,7 @@ void TradeView::playContest(const TradeLevelRow& post, Amount myLastMoney, const
 void TradeView::playOneKey(const Outcome& outcome)
 {
     showResult(reportOf(Banner::instantTrade,
-                        {fmt::format("Торговые связи установлены, государств: {}.\nПолучены следующие награды:",
-                                     outcome.stagesWon),
+                        {fmt::format("Торговые связи налажены, государств: {}.\nНаграды:", outcome.stagesWon),
                          spentLine(outcome.spent)},
                         outcome),
                [this] {

@@ -9,6 +9,7 @@
 #include "scene/map/exile/cageTile.hpp"
 #include "ui/layout.hpp"
 #include "ui/text.hpp"
+#include "util/russian.hpp"
 
 #include <fmt/format.h>
 
@@ -31,13 +32,8 @@ constexpr seats::ExileTerms terms{
 };
 
 constexpr std::string_view complaints[] = {
-    "Отпустите меня!",
-    "Где это?",
-    "Куда нам нужно идти?",
-    "О-о! У меня сосет под ложечкой...",
-    "Хорошенько подумайте!",
-    "Что вы сделали со мной!",
-    "Спасите!",
+    "Отпустите меня!",     "Где это?", "Куда нам нужно идти?", "Ох, как тоскливо на чужбине…", "Хорошенько подумайте!",
+    "За что со мной так?", "Спасите!",
 };
 
 std::vector<gUI::ServantFact> factsOf(int servantID)
@@ -102,11 +98,11 @@ private:
 
     std::vector<ui::TextOptions> conditions() const override
     {
-        return {{.text = fmt::format("1. Длительность ссылки: {} дн.", model().config().days)},
-                {.text = "(Для отзыва нужны золотые слитки)", .color = gColor::warning},
-                {.text = "2. Сосланные советники не смогут использоваться в Институте Культуры, трибунале, битвах "
-                         "союзов, инстансах, уровнях, битвах с боссом"},
-                {.text = "3. Сосланные советники не понижают влияние"},
+        return {{.text = fmt::format("1. Срок ссылки: {}", russian::counted(model().config().days, russian::days))},
+                {.text = "(вернуть советника раньше срока можно за золотые слитки)", .color = gColor::warning},
+                {.text = "2. Сосланный советник не участвует в делах Института культуры, трибунала, битвах союзов, "
+                         "инстансах, сражениях и битвах с боссами"},
+                {.text = "3. Ссылка не снижает влияние"},
                 {.text = "Сослать этого советника?", .size = 24, .color = gColor::golden, .align = Align::center}};
     }
 

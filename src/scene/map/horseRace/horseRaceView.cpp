@@ -37,6 +37,19 @@ void HorseRaceView::create()
     squadArea = frame->content->add<SquadArea>(*this, model());
     createBottomPanel(frame->content);
     isExistTroops();
+    // The forming day's end, the day's hours and midnight change what the screen offers: it asks the server again.
+    gFunc::atEachBoundary(
+        this,
+        [this] {
+            const Seconds midnight = timelib::get24Sec();
+            return std::optional(std::min(model().phase.nextChange().value_or(midnight), midnight));
+        },
+        [this] {
+            model().reqEnter(whileShown([this] {
+                refreshActivityType();
+                isExistTroops();
+            }));
+        });
 }
 
 void HorseRaceView::isExistTroops()
@@ -87,14 +100,18 @@ void HorseRaceView::createBottomPanel(Handle<Group> parent)
     };
     layout::column(
         {gUI::createHeading({.parent = panel, .text = "Забег", .width = textWidth}),
-         line("Во время регистрации игроки могут свободно формировать отряды, по истечении времени регистрации все "
-              "участники отряда по умолчанию участвуют в состязании.",
+         line("Пока идёт сбор отрядов, их можно свободно собирать; когда сбор закончится, все участники отряда "
+              "выходят на забеги.",
               gColor::muted),
-         line("Дата формирования отряда: " + timelib::formatPeriod(schedule.aStart, model().formingEnds())),
-         line("Дата состязания: " + timelib::formatPeriod(model().formingEnds(), schedule.aEnd)),
+         line("Сбор отрядов: " + timelib::formatDayHour(schedule.aStart) + " — " +
+              timelib::formatDayHour(model().formingEnds())),
+         line("Забеги: " + timelib::formatDayHour(model().formingEnds()) + " — " +
+              timelib::formatDayHour(schedule.aEnd)),
          line(model().playingHours())},
         {.gap = 10, .x = left, .y = -bottomPanel.height() / 2 + 24, .anchor = anchor::topLeft});
-    refreshActivityType(panel);
+    countdownLine = newGroup(panel, 0, bottomPanel.height() / 2 - 124);
+    countdownLine->setName("countdown");
+    refreshActivityType();
 
     gUI::createCommonButton({.parent = panel,
                              .name = "shop",
@@ -114,10 +131,9 @@ void HorseRaceView::createBottomPanel(Handle<Group> parent)
                                              .onRelease = [this] { openRewards(model(), *this); }});
 }
 
-void HorseRaceView::refreshActivityType(Handle<Group> panel)
+void HorseRaceView::refreshActivityType()
 {
-    const auto holder = newGroup(panel, 0, bottomPanel.height() / 2 - 124);
-    holder->setName("countdown");
+    const auto holder = countdownLine;
     const auto write = [holder](std::string caption) {
         holder->removeChildren();
         return gUI::createValueLine({.parent = holder,

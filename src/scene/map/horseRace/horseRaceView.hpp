@@ -22,10 +22,12 @@ public:
 private:
     void create() override;
     void createBottomPanel(Handle<Group> parent);
-    void refreshActivityType(Handle<Group> panel);
+    /// The bottom line, by the phase of now.
+    void refreshActivityType();
 
     Handle<SquadArea> squadArea;
     Handle<Group> rewardsButton;
+    Handle<Group> countdownLine;
 };
 
 } // namespace horseRace

@@ -104,7 +104,7 @@ void RaceLayer::countDown(race::RaceSetup setup)
     seconds->setName("seconds");
     gUI::createNumImg({.parent = seconds, .text = numberText(run->horseNowTime()), .imgType = 59});
     if (run->options().isPractice)
-        ui::newStrokeText({.parent = seconds, .text = "Пробный заезд", .size = 24, .y = 56});
+        ui::newStrokeText({.parent = seconds, .text = "Пробный забег", .size = 24, .y = 56});
 
     gMusic().playEffect("threeSecond");
     const auto masks = newGroup(this);

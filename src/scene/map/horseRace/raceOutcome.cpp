@@ -31,22 +31,22 @@ PracticeOffer::PracticeOffer()
         };
     };
     const auto buttons = newGroup(panel);
-    layout::row({gUI::createCommonButton({.parent = buttons,
-                                          .name = "practise",
-                                          .text = "Тренировка",
-                                          .btnType = gUI::Btn::jade,
-                                          .onRelease = choose(true)}),
-                 gUI::createCommonButton(
-                     {.parent = buttons, .name = "contest", .text = "Состязание", .onRelease = choose(false)})},
-                {.gap = 40});
+    layout::row(
+        {gUI::createCommonButton({.parent = buttons,
+                                  .name = "practise",
+                                  .text = "Пробный забег",
+                                  .btnType = gUI::Btn::jade,
+                                  .onRelease = choose(true)}),
+         gUI::createCommonButton({.parent = buttons, .name = "contest", .text = "Забег", .onRelease = choose(false)})},
+        {.gap = 40});
     layout::column({newImage(panel, "assets/image/scene/horseRace/other/practice.png"),
                     ui::newText({.parent = panel,
-                                 .text = "Тренировку можно пройти только один раз. Пройти ее сейчас?",
+                                 .text = "Пробный забег можно пройти только один раз. Пройти его сейчас?",
                                  .size = 24,
                                  .align = Align::center,
                                  .width = panelWidth - 80}),
                     ui::newText({.parent = panel,
-                                 .text = "(Результаты тренировки не записываются в результаты состязания)",
+                                 .text = "(результат пробного забега в рейтинг не идёт)",
                                  .size = 20,
                                  .color = gColor::muted,
                                  .align = Align::center,
@@ -65,22 +65,20 @@ RaceOutcome::RaceOutcome(Amount metres, bool isPractice, Callback<> onClosed)
     layout::column({newImage(panel, "assets/image/scene/horseRace/other/finish.png"),
                     ui::newStrokeText({.parent = panel,
                                        .name = "metres",
-                                       .text = "Поздравляем с достижением " + numberText(metres) + " м",
+                                       .text = "Пройдено: " + numberText(metres) + " м",
                                        .size = 28,
                                        .color = gColor::yellow}),
-                    isPractice
-                        ? ui::newText({.parent = panel,
-                                       .text = "(Этот раз считается за результаты тренировки и не будет записан в "
-                                               "результаты состязания)",
-                                       .size = 20,
-                                       .color = gColor::red,
-                                       .align = Align::center,
-                                       .width = panelWidth - 80})
-                        : ui::newText({.parent = panel,
-                                       .name = "points",
-                                       .text = "Очки события +" + numberText(metres),
-                                       .size = 24,
-                                       .color = gColor::green})},
+                    isPractice ? ui::newText({.parent = panel,
+                                              .text = "(это пробный забег, его результат в рейтинг не идёт)",
+                                              .size = 20,
+                                              .color = gColor::red,
+                                              .align = Align::center,
+                                              .width = panelWidth - 80})
+                               : ui::newText({.parent = panel,
+                                              .name = "points",
+                                              .text = "Очки события +" + numberText(metres),
+                                              .size = 24,
+                                              .color = gColor::green})},
                    {.gap = 22});
     after(closableAfter, [mask, onClosed = std::move(onClosed)] { mask->onRelease = onClosed; });
 }

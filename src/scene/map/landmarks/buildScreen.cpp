@@ -61,11 +61,6 @@ float markerX(double percent)
     return static_cast<float>(percent) * barWidth / 100 - barWidth / 2;
 }
 
-std::string percentText(double percent)
-{
-    return fmt::format("{}%", numberText(percent));
-}
-
 } // namespace
 
 BuildScreen::BuildScreen(FamousBulidViewModel& model, int famousId, BuildMode mode)
@@ -131,7 +126,7 @@ void BuildScreen::addProgress()
 void BuildScreen::showProgress(double percent)
 {
     bar->setValue(static_cast<float>(percent));
-    percentLabel->setText(percentText(percent));
+    percentLabel->setText(numlib::percentText(percent));
     marker->setX(stageCenter.x + markerX(percent));
 }
 
@@ -140,7 +135,7 @@ void BuildScreen::refreshPro(double percent, Callback<> onArrived)
     setLight();
     marker->tween({.x = stageCenter.x + markerX(percent), .time = markerTime});
     bar->animateTo(static_cast<float>(percent), barTime, [this, percent, onArrived] {
-        percentLabel->setText(percentText(percent));
+        percentLabel->setText(numlib::percentText(percent));
         tryCall(onArrived);
     });
 }

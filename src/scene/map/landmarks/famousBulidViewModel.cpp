@@ -52,8 +52,7 @@ double percentOf(Amount done, Amount blood, bool showsStart)
 {
     if (blood <= 0 || done <= 0)
         return 0;
-    const double percent =
-        numlib::numPointTwo(static_cast<double>(std::min(done, blood)) / static_cast<double>(blood) * 100);
+    const double percent = numlib::percentOf(std::min(done, blood), blood);
     return showsStart && percent == 0 ? 0.01 : percent;
 }
 

@@ -127,8 +127,6 @@ FragmentExchange::FragmentExchange(LingyangeViewModel& model)
       model(model),
       refreshAt(model.updateTime())
 {
-    // It has no level of its own: Back does what it does in the hall, and leaves.
-    gUI::sceneJump(this, backLevel::screen, [] { gUI::homeORmap(); });
     const Rect room = area();
     countdown = ui::newText(
         {.parent = content, .name = "renewal", .size = 22, .x = room.left + 10, .y = 95, .anchor = anchor::left});

@@ -24,8 +24,8 @@ AutoReliefPanel::AutoReliefPanel(FindViewModel& model, float width) : model(mode
     setName("auto");
     gUI::createPlate({.parent = this, .kind = gUI::PlateKind::well, .width = width, .height = panelHeight});
     addThreshold();
-    coins = addPayer("coins", "Автопомощь монетами: ", Resource::money, -142);
-    food = addPayer("food", "Автопомощь едой: ", Resource::food, 172);
+    coins = addPayer("coins", "Монетами: ", Resource::money, -142);
+    food = addPayer("food", "Продовольствием: ", Resource::food, 172);
     refreshAutoLuck();
 }
 
@@ -33,7 +33,7 @@ void AutoReliefPanel::addThreshold()
 {
     threshold = gUI::createValueLine({.parent = this,
                                       .name = "threshold",
-                                      .text = "Настройки фортуны: ",
+                                      .text = "Поддерживать удачу: ",
                                       .size = 24,
                                       .valueColor = gColor::golden,
                                       .y = -rowStep,

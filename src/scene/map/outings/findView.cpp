@@ -10,6 +10,7 @@
 #include "gamelib/guide/pictureGuide.hpp"
 #include "gamelib/hud/hud.hpp"
 #include "gamelib/navigation/countdown.hpp"
+#include "gamelib/navigation/scenes.hpp"
 #include "gamelib/share/ratingPrompt.hpp"
 #include "gamelib/widgets/buttons.hpp"
 #include "gamelib/widgets/labels.hpp"
@@ -48,10 +49,10 @@ constexpr Millis restorePause = 800;
 
 gUI::Rules rules()
 {
-    return {{"Фортуна: ",
-             "Значение фортуны влияет на тип события, вызванного прогулками, чем выше фортуна, тем выше вероятность "
-             "натолкнуться на выгодное событие; фортуна восстанавливается со временем или при оказании помощи в беде"},
-            {"Помощь в беде: ", "Когда успех снижается, его можно поднять помощью в беде"}};
+    return {{"Удача: ",
+             "От удачи зависит, что случится на прогулке: чем она выше, тем чаще прогулка кончается выгодной "
+             "встречей. Удача растёт со временем и когда вы помогаете людям в беде."},
+            {"Помощь в беде: ", "Когда удача падает, её можно поднять, помогая людям в беде."}};
 }
 
 bool isQuickOpen()
@@ -68,6 +69,7 @@ bool isQuick()
 
 void FindView::create()
 {
+    gFunc::reenterEachDay(*this);
     gMusic().rePlayBGM("find");
     const auto frame =
         gUI::createScreenFrame({.parent = this, .text = "Прогулки по городу", .rules = rules(), .ruleStyle = 3});
@@ -95,7 +97,7 @@ void FindView::create()
 void FindView::addLuck(Handle<Group> panel)
 {
     ui::newText({.parent = panel,
-                 .text = "Фортуна: ",
+                 .text = "Удача: ",
                  .size = 24,
                  .color = gColor::muted,
                  .x = textLeft,
@@ -223,7 +225,7 @@ void FindView::offerRestore()
 void FindView::restore()
 {
     if (userModel().propNumber(staminaItem) < 1) {
-        gUI::toast("Недостаточно плодов силы");
+        gUI::toast("Не хватает плодов силы");
         return;
     }
     model().reqProp(whileShown([this] {

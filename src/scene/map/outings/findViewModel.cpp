@@ -161,7 +161,7 @@ void FindViewModel::reqProp(Callback<> onComplete)
 std::string FindViewModel::obstacleToOuting() const
 {
     if (luck() < luckPerOuting)
-        return "Если успех меньше 2, нельзя отправиться на прогулку";
+        return "Для прогулки нужно не меньше 2 ед. удачи";
     return shortageFor(reliefPrice(data.dTimes));
 }
 
@@ -169,7 +169,7 @@ std::string FindViewModel::obstacleToQuickOuting() const
 {
     const int needed = luckPerOuting * power();
     if (autoType() == AutoType::off && luck() < needed)
-        return fmt::format("Если фортуна ниже {}, нельзя использовать прогулку в одно нажатие", needed);
+        return fmt::format("Для быстрой прогулки нужно не меньше {} ед. удачи", needed);
     return shortageFor(getNeedValueOne(luck(), autoLuck(), power(), data.dTimes));
 }
 

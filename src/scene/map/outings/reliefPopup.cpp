@@ -33,9 +33,9 @@ struct Relief {
 namespace {
 
 constexpr Relief reliefs[] = {
-    {Resource::money, "byCoins", "Повысить удачу монетами", "Потрачено монет: "},
-    {Resource::food, "byFood", "Повысить продовольствием", "Потрачено продовольствия: "},
-    {Resource::gold, "byGold", "Повысить удачу слитками", "Потрачено слитков: "},
+    {Resource::money, "byCoins", "Помочь монетами", "Потрачено монет: "},
+    {Resource::food, "byFood", "Помочь продовольствием", "Потрачено продовольствия: "},
+    {Resource::gold, "byGold", "Помочь слитками", "Потрачено слитков: "},
 };
 
 constexpr float platesHeight = 56;
@@ -75,7 +75,7 @@ ReliefPopup::ReliefPopup(FindViewModel& model, Callback<> listener)
     layout::column(parts, {.gap = 14, .y = settingsTop, .anchor = anchor::top});
     fitToContent();
     gUI::createPlate({.parent = panel,
-                      .text = "*Чем выше Фортуна, тем больше вероятность встретить красавицу на прогулке",
+                      .text = "*Чем выше удача, тем чаще на прогулке встречаются красавицы",
                       .size = 20,
                       .width = 705,
                       .height = 60,
@@ -94,7 +94,7 @@ void ReliefPopup::addStanding()
 
     animations::circle(newImage(content, artPath("emblem"), emblemAt.x, emblemAt.y), emblemTurn);
     const auto caption = ui::newText({.parent = content,
-                                      .text = "Текущая фортуна: ",
+                                      .text = "Удача сейчас: ",
                                       .size = 28,
                                       .x = luckAt.x,
                                       .y = luckAt.y,
@@ -125,7 +125,7 @@ Handle<Group> ReliefPopup::addRelief(const Relief& relief)
                  .anchor = anchor::left});
     gUI::createValueLine({.parent = card,
                           .text = "Эффект: ",
-                          .value = fmt::format("Фортуна +{}", luckOfRelief(resource)),
+                          .value = fmt::format("Удача +{}", luckOfRelief(resource)),
                           .size = 21,
                           .valueColor = gColor::green,
                           .x = cardTextLeft});
@@ -163,18 +163,18 @@ void ReliefPopup::offer(Resource resource)
     const auto cost = model.getNeedValue(resource);
     const AwardEntry held = gUI::asHeld(AwardEntry::resource(resource, 0));
     if (model.luck() >= highestLuck || !cost)
-        gUI::toast("Фортуна достигла предела!");
+        gUI::toast("Удача уже максимальная");
     else if (model.luck() >= ordinaryLuck && !isGold)
-        gUI::toast("Если фортуна больше 90, нельзя помочь в беде");
+        gUI::toast("Когда удача выше 90, помогать в беде можно только за слитки");
     else if (*cost > held.amount && isGold)
         gUI::gotoRecharge();
     else if (*cost > held.amount)
-        gUI::toast("Недостаточно ресурсов!");
+        gUI::toast("Не хватает ресурсов");
     else if (isGold && !model.isGoldReliefFree())
         gUI::createItemFrame({.format = held,
                               .num = *cost,
                               .text1 = "Использовать",
-                              .text2 = ", чтобы испытать фортуну?",
+                              .text2 = ", чтобы повысить удачу?",
                               .okListener = whileShown([this] {
                                   gMusic().playEffect("get");
                                   relieve(Resource::gold);
@@ -201,7 +201,7 @@ void ReliefPopup::showGain(int gain)
                           luckValue->tween({.scale = 1, .time = swellTime});
                       }});
     const auto label = ui::newStrokeText({.parent = content,
-                                          .text = fmt::format("Фортуна +{}", gain),
+                                          .text = fmt::format("Удача +{}", gain),
                                           .size = 40,
                                           .strokeColor = gColor::black,
                                           .x = flowersAt.x,

@@ -30,10 +30,10 @@ constexpr Millis unfoldTime = 3100;
 std::string goodsLabel(const AwardEntry& goods)
 {
     if (goods.is(Resource::soldier))
-        return "Солдат";
+        return "Солдаты";
     if (goods.is(Resource::money))
-        return "Денег";
-    return goods.is(Resource::food) ? "Провианта" : getFormatName(goods);
+        return "Монеты";
+    return goods.is(Resource::food) ? "Продовольствие" : getFormatName(goods);
 }
 
 std::vector<TextRun> outcomeOf(const Outing& outing)

@@ -50,7 +50,7 @@ public:
                                      confirm();
                                  }});
         ui::newText({.parent = content,
-                     .text = "*Для отправки сообщения необходимо х20 золотых слитков",
+                     .text = "*Сообщение стоит 20 золотых слитков",
                      .size = 20,
                      .color = gColor::muted,
                      .y = 310});

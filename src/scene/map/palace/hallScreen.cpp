@@ -5,6 +5,7 @@
 #include "gamelib/awards/awardLines.hpp"
 #include "gamelib/battle/welfare.hpp"
 #include "gamelib/figures/playerFigure.hpp"
+#include "gamelib/hud/hubMemo.hpp"
 #include "gamelib/requests/playerRequests.hpp"
 #include "gamelib/widgets/buttons.hpp"
 #include "gamelib/widgets/labels.hpp"
@@ -198,8 +199,13 @@ void HallScreen::addBowPanel()
     bowStamp = newImage(plate, "assets/image/tip/tip22.png", 0, 72);
     bowButton = gUI::createCommonButton(
         {.parent = plate, .name = "bow", .text = "Поклониться", .y = 72, .onRelease = [this] { bow(); }});
-    bowStamp->setVisible(!model.isBowOpen());
-    bowButton->setVisible(model.isBowOpen());
+    const auto showBow = [this] {
+        bowStamp->setVisible(!model.isBowOpen());
+        bowButton->setVisible(model.isBowOpen());
+    };
+    showBow();
+    // A new day offers the bow again once the hub's flags say so.
+    sceneData<HubMemo>().flagsChanged.connect(this, showBow);
 }
 
 void HallScreen::refreshWelfare()

@@ -51,7 +51,7 @@ HolderCard::HolderCard(const PlayerCardInfo& card, int figureID, int honorID) : 
         {"Харизма: ", numlib::Y(card.attributes[Attribute::charm])},
         {"Ранг: ", player::getOfficeName(card.officeLV)},
         {"Близость: ", numlib::Y(card.favor)},
-        {"Почёты: ", numlib::Y(card.exp)},
+        {"Почёт: ", numlib::Y(card.exp)},
         {"Кампания: ", gFunc::getPointName(card.stage)},
     };
     for (std::size_t i = 0; i < std::size(lines); ++i) {

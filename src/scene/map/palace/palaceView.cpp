@@ -5,6 +5,8 @@
 #include "engine/lists/scrollView.hpp"
 #include "gamelib/dialogs/rulesPopup.hpp"
 #include "gamelib/dialogs/screenFrame.hpp"
+#include "gamelib/hud/hubRed.hpp"
+#include "gamelib/navigation/countdown.hpp"
 #include "gamelib/widgets/buttons.hpp"
 #include "model/userModel.hpp"
 #include "scene/map/palace/hallScreen.hpp"
@@ -52,6 +54,7 @@ std::string buildingPath(const PalaceMap& map, int index, bool isLit)
 
 void PalaceView::create()
 {
+    gFunc::everyDay(this, [] { gReq::reqRed(); });
     gMusic().rePlayBGM("palace");
     newRect(this, {0, 0, stageSize.width, mapArea.top}, lawn);
     addMap(mapOf());

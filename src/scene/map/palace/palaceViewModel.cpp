@@ -14,11 +14,6 @@ namespace {
 
 constexpr int enteredFunnelPoint = 22;
 
-std::string restored(const Value& text)
-{
-    return numlib::transferred(text.textOr());
-}
-
 } // namespace
 
 PalaceHolderRow PalaceHolderRow::from(const Value& row)
@@ -27,7 +22,7 @@ PalaceHolderRow PalaceHolderRow::from(const Value& row)
             .userID = row.at(2).integer(),
             .nickName = row.at(3).textOr(),
             .figureID = row.at(4).int32Or(1),
-            .declaration = restored(row.at(5)),
+            .declaration = row.at(5).textOr(),
             .areaType = row.at(6).int32Or(0),
             .popularity = row.at(7).integerOr(0)};
 }
@@ -125,13 +120,13 @@ void PalaceViewModel::reqSendDanmu(const HolderShown& holder, std::string_view t
     call({{"cmd", "091203"},
           {"targetUserID", holder.userID},
           {"honorID", holder.honorID},
-          {"content", numlib::transferred(*cleaned, numlib::Transfer::escape)},
+          {"content", *cleaned},
           {"areaType", holder.areaType},
           {"nickName", holder.nickName},
           {"deviceID", runtime.deviceID},
           {"IDFA", runtime.idfa}},
          [=, this](const Value& answer) {
-             auto comments = answer["barrage"].map(restored);
+             auto comments = answer["barrage"].map([](const Value& text) { return text.textOr(); });
              const Amount popularity = answer["info"].at(2).integerOr(0);
              userModel().setTotal(AwardEntry::resource(Resource::gold, answer["info"].at(1).integer()));
              tDanMuInfo = std::move(comments);
@@ -144,7 +139,7 @@ void PalaceViewModel::reqSendDanmu(const HolderShown& holder, std::string_view t
 void PalaceViewModel::reqGetDanmu(int honorID, std::int64_t userID, Callback<> onComplete)
 {
     call({{"cmd", "091204"}, {"targetUserID", userID}, {"honorID", honorID}}, [=, this](const Value& answer) {
-        tDanMuInfo = answer["info"].map(restored);
+        tDanMuInfo = answer["info"].map([](const Value& text) { return text.textOr(); });
         onComplete();
     });
 }

@@ -11,6 +11,7 @@
 #include "ui/gMusic.hpp"
 #include "ui/press.hpp"
 #include "util/numberText.hpp"
+#include "util/numlib.hpp"
 #include "util/random.hpp"
 #include "util/utf8.hpp"
 
@@ -77,7 +78,7 @@ void Cell::showFinished()
 void Cell::showHealth(double percent, Millis time)
 {
     bar->setValue(static_cast<float>(percent));
-    bar->setText(fmt::format("Здоровье: {}%", numberText(percent)));
+    bar->setText("Здоровье: " + numlib::percentText(percent));
     if (time > 0)
         trail->animateTo(bar->value(), time);
     else

@@ -73,7 +73,7 @@ double PrisonerViewModel::health() const
     const int maxTimes = current() ? current()->maxTimes : 0;
     if (maxTimes <= data.fightTimes)
         return 0;
-    return numlib::numPointTwo(static_cast<double>(maxTimes - data.fightTimes) / maxTimes * 100);
+    return numlib::percentOf(maxTimes - data.fightTimes, maxTimes);
 }
 
 bool PrisonerViewModel::canAffordHit() const

@@ -45,7 +45,7 @@ constexpr Millis rankDelay = 600;
 
 std::string percentText(double percent)
 {
-    return fmt::format("Здоровье: {:.2f}%", percent);
+    return "Здоровье: " + numlib::percentText(percent);
 }
 
 } // namespace
@@ -54,7 +54,7 @@ double bossPercent(Amount health, Amount fullHealth, bool isAtLeastOneStep)
 {
     if (fullHealth <= 0 || health <= 0)
         return 0;
-    const double cut = numlib::numPointTwo(static_cast<double>(health) * 100 / static_cast<double>(fullHealth));
+    const double cut = numlib::percentOf(health, fullHealth);
     return isAtLeastOneStep ? std::max(cut, leastPercent) : cut;
 }
 

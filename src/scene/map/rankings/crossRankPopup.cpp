@@ -90,7 +90,7 @@ CrossRankPopup::CrossRankPopup(RankViewModel& model)
     : RankPopup(model, {.name = "crossRanks",
                         .title = "Межсерверный рейтинг",
                         .level = level,
-                        .hint = {"Кланяйтесь лучшим игрокам рейтинга", "1 раз в день, чтобы получать почёты"},
+                        .hint = {"Кланяйтесь лучшим игрокам рейтинга раз в день,", "чтобы получать почёт"},
                         .tabs = tabsShown()}),
       filter(getChannelServant())
 {
@@ -126,7 +126,7 @@ void CrossRankPopup::showInfluence()
                             {"Рейтинг: ", std::to_string(*place)},
                             {"Влияние: ", numlib::Y(player::getInfluence())}});
     else
-        addCondition(plate, "Влияние должно входить в 100 наивысших показателей влияния на сервере");
+        addCondition(plate, "Чтобы попасть в рейтинг, войдите в сотню самых влиятельных на сервере");
 }
 
 void CrossRankPopup::showAlliances()
@@ -268,11 +268,11 @@ void CrossRankPopup::refreshServantRank(int entry)
         return addOwnLines(ownServant, {{"Никнейм: ", userModel().nickName},
                                         {"Сервер: ", gFunc::getPlatString(ownServer())},
                                         {"Рейтинг: ", std::to_string(own->place)},
-                                        {"Характ-ки советника: ", std::to_string(own->total)}});
-    addCondition(ownServant, entry == 0 ? "Максимальные характ-ки советников должны попадать в рейтинг 100 наивысших "
-                                          "максимальных характ-к советников на сервере"
-                                        : "Характ-ки советников должны попадать в рейтинг 100 наивысших характ-к "
-                                          "советников на сервере");
+                                        {"Характеристики советника: ", std::to_string(own->total)}});
+    addCondition(ownServant, entry == 0 ? "Чтобы попасть в рейтинг, ваш сильнейший советник должен войти в сотню "
+                                          "сильнейших на сервере"
+                                        : "Чтобы попасть в рейтинг, ваши советники должны войти в сотню сильнейших "
+                                          "на сервере");
 }
 
 void CrossRankPopup::openDetail(const ServantRankRow& row)

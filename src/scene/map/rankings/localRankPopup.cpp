@@ -51,7 +51,7 @@ std::vector<gUI::RankColumn> columnsOf(LocalRank rank)
         return {{"Никнейм игрока", 3}, {"Ранг", 3}, {"Влияние", 2}};
     if (rank == LocalRank::campaign)
         return {{"Никнейм игрока", 3}, {"Кампания", 3}};
-    return {{"Никнейм игрока", 3}, {"Степень близости", 3}};
+    return {{"Никнейм игрока", 3}, {"Близость", 3}};
 }
 
 } // namespace
@@ -60,7 +60,7 @@ LocalRankPopup::LocalRankPopup(RankViewModel& model)
     : RankPopup(model, {.name = "localRanks",
                         .title = "Рейтинг сервера",
                         .level = level,
-                        .hint = {"Кланяйтесь лучшим игрокам рейтинга 1 раз в день,", "чтобы получать золотые слитки"},
+                        .hint = {"Кланяйтесь лучшим игрокам рейтинга раз в день,", "чтобы получать золотые слитки"},
                         .tabs = {{"influence", "Влияние"}, {"campaign", "Уровень"}, {"intimacy", "Близость"}}})
 {
     start();

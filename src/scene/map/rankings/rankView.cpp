@@ -2,6 +2,7 @@
 
 #include "gamelib/dialogs/screenFrame.hpp"
 #include "gamelib/dialogs/toast.hpp"
+#include "gamelib/navigation/scenes.hpp"
 #include "model/userModel.hpp"
 #include "scene/map/rankings/crossRankPopup.hpp"
 #include "scene/map/rankings/localRankPopup.hpp"
@@ -15,6 +16,7 @@ constexpr float localY = 420, crossY = 1010;
 
 void RankView::create()
 {
+    gFunc::reenterEachDay(*this);
     const auto frame =
         gUI::createScreenFrame({.parent = this, .text = "Рейтинги", .path = "assets/image/scene/rank/bg.jpg"});
     localDoors = frame->content->add<DoorPanel>(DoorOptions{

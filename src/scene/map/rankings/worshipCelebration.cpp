@@ -27,16 +27,15 @@ constexpr Point figureAt{0, 60};
 constexpr Point awardAt{230, -380};
 constexpr float namePlateY = 520;
 /// What a servant says; a player says the words of his worship level.
-constexpr std::array<std::string_view, 3> servantPhrases{
-    "Желаю служить верой и правдой во имя господина!", "Не останавливаться ни перед чем!",
-    "Сделаю все возможное, чтобы отблагодарить господина за вашу милость!"};
+constexpr std::array<std::string_view, 3> servantPhrases{"Буду служить вам верой и правдой!", "Ни шагу назад!",
+                                                         "Сделаю всё, чтобы отблагодарить вас за милость!"};
 
 std::string speechOf(const WorshipResult& result)
 {
     if (result.servantID != 0)
         return std::string(servantPhrases[static_cast<std::size_t>(gRandom().between(0, 2))]);
     const auto* row = serverData().table<RankRow>().find(result.worshipLevel);
-    return (row ? row->content : "");
+    return row ? row->content : "";
 }
 
 class WorshipCelebration : public Popup {

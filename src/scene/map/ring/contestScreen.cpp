@@ -185,7 +185,7 @@ void ContestScreen::support(int team)
                             model.reqRing(whileShown([this, team] {
                                 if (model.myInfo == 0) {
                                     model.myTeam = 0;
-                                    gUI::toast("Ошибка отправки");
+                                    gUI::toast("Отправить не удалось");
                                 }
                                 refreshLists();
                                 if (model.myInfo > 0)
@@ -216,6 +216,7 @@ void ContestScreen::addList(int team)
     const int count = static_cast<int>(rows.size()) + (isOwnMissing ? 1 : 0);
     gUI::createRowView({.parent = lists,
                         .name = fmt::format("list{}", team),
+                        .text = "Эту сторону пока никто не поддержал",
                         .area = {listLeft(team), listTop, listLeft(team) + listWidth, listBottom},
                         .rowNum = count,
                         .rowHeight = rowHeight,

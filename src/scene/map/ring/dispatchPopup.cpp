@@ -39,9 +39,9 @@ Candidate candidateOf(const RingViewModel& model, int id)
         const Servant& servant = *model.getServant(id);
         const auto* honor = serverData().tables().find<ServantHonorRow>(limit);
         return {.name = getServantName(id),
-                .valueLine = fmt::format("Общие характ-ки: {}", player::servantStats().getTotalAttr(servant)),
+                .valueLine = fmt::format("Сумма характеристик: {}", player::servantStats().getTotalAttr(servant)),
                 .rank = servant.honorID,
-                .condition = fmt::format("(Условия поддержки: Ранг советника≥{})", honor ? honor->name : "")};
+                .condition = fmt::format("(для поддержки нужен титул не ниже: {})", honor ? honor->name : "")};
     }
     const Wife& wife = *model.getWife(id);
     const auto* position = serverData().tables().find<WifePositionRow>(limit);
@@ -49,7 +49,7 @@ Candidate candidateOf(const RingViewModel& model, int id)
             .valueLine = fmt::format("Близость: {}", wife.favor),
             .rank = wife.place,
             .condition =
-                fmt::format("(Условия поддержки: положение красавицы≥{})", position ? position->wifeTitle : "")};
+                fmt::format("(для поддержки нужно положение не ниже: {})", position ? position->wifeTitle : "")};
 }
 
 } // namespace
@@ -118,8 +118,8 @@ DispatchPopup::DispatchPopup(DispatchOptions givenOptions)
                              .y = y + 44,
                              .onRelease = [this] { dismiss(); }});
     ui::newText({.parent = content,
-                 .text = model.isAdvisers() ? "*Одноименных советников можно поддержать лишь один раз"
-                                            : "*Одноименных красавиц можно поддержать лишь один раз",
+                 .text = model.isAdvisers() ? "*Каждого советника можно отправить в поддержку только один раз"
+                                            : "*Каждую красавицу можно отправить в поддержку только один раз",
                  .size = 18,
                  .color = gColor::grayYellow,
                  .fitWidth = 560,
@@ -131,8 +131,8 @@ void DispatchPopup::send()
 {
     const Candidate candidate = candidateOf(options.model, options.dispatchID);
     if (candidate.rank < options.model.ringConfig.officeLimit) {
-        gUI::toast(options.model.isAdvisers() ? "Титул советника не подходит"
-                                              : "Несоответствующее положение красавицы");
+        gUI::toast(options.model.isAdvisers() ? "У советника слишком низкий титул"
+                                              : "У красавицы слишком низкое положение");
         return;
     }
     options.model.reqDispatch(options.teamID, whileShown([this] {

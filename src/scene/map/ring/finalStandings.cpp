@@ -121,7 +121,7 @@ void FinalStandings::select(int team)
     const int count = static_cast<int>(resultOf(model, team).supporters.size());
     gUI::createRowView({.parent = page,
                         .name = "list",
-                        .text = "Нет соответствующей информации",
+                        .text = "Записей пока нет",
                         .area = listArea,
                         .rowNum = count,
                         .rowHeight = rowHeight,

@@ -76,7 +76,7 @@ public:
         }
         gUI::createRankList({.parent = box->content,
                              .area = {area.left, area.top, area.right, area.bottom - 110},
-                             .columns = {{"Никнейм", 3}, {"Сервер", 2}, {"Характ-ки", 2}},
+                             .columns = {{"Никнейм", 3}, {"Сервер", 2}, {"Характеристики", 2}},
                              .lines = std::move(lines),
                              .rowHeight = 70});
         const bool isWinner = model.myTeam != 0 && model.myTeam == model.winTeam;
@@ -85,7 +85,7 @@ public:
                               {{"Никнейм", userModel().nickName},
                                {"Рейтинг", isWinner ? model.myRankInfo.place.text() : none, true},
                                {"Сервер", gFunc::getPlatString(crossServer::loginArea())},
-                               {"Характ-ки", isWinner ? std::to_string(model.myRankInfo.value) : none, true}});
+                               {"Характеристики", isWinner ? std::to_string(model.myRankInfo.value) : none, true}});
     }
 };
 

@@ -27,7 +27,7 @@ struct TabLook {
 };
 constexpr TabLook tabLooks[] = {{RewardTab::winners, "tabWinners", "Награда победителя"},
                                 {RewardTab::sides, "tabSides", "Победивший отряд"},
-                                {RewardTab::outfits, "tabOutfits", "Просмотр облика"}};
+                                {RewardTab::outfits, "tabOutfits", "Наряды"}};
 
 ClaimState stateOf(const RingViewModel& model, RewardTab tab)
 {
@@ -214,7 +214,7 @@ void RewardSection::refreshCountdown()
         countdownValue->setVisible(true);
     };
     if (t >= s.iEnd) {
-        countdownLabel->setText("Этап получения наград завершен");
+        countdownLabel->setText("Награды больше не выдаются");
         countdownValue->setVisible(false);
         countdown.cancel();
         if (!std::exchange(hasShownEnd, true))
@@ -241,7 +241,7 @@ void RewardSection::refreshCountdown()
             model.reqMain(whileShown([this] { settle(); }));
         }
     } else if (s.iStart < t && t < s.aStart) {
-        show("Начало отсчета: ", s.aStart - t);
+        show("До открытия осталось: ", s.aStart - t);
     } else if (s.aStart < t && t < s.aEnd) {
         show("До начала осталось: ", s.aEnd - t);
     }

@@ -116,7 +116,7 @@ void AreaYamenView::checkStatus()
     }
     if (schedule.iEnd <= now && !std::exchange(isClosed, true)) {
         statusCheck.cancel();
-        gUI::showTextOption({.text = "Суперконкурс Трибунала уже завершен",
+        gUI::showTextOption({.text = "Конкурс трибунала уже завершён",
                              .showType = gUI::ShowType::okAlone,
                              .okListener = [] { gFunc::gotoScene(homeScene); }});
     }
