@@ -179,6 +179,11 @@ const Role* Context::findPlayer(int userID) const
     return found == core.world.roles().end() ? nullptr : &found->second;
 }
 
+const Role& Context::player(int userID) const
+{
+    return required(findPlayer(userID), "Игрок не найден");
+}
+
 Context Context::as(int userID) const
 {
     Role& other = required(core.world.edit(userID), "Игрок не найден");

@@ -97,6 +97,8 @@ public:
     /// Every role by id, simulated or not, this one included: of one server, or of all.
     std::vector<const Role*> players(std::optional<int> areaType = {}) const;
     const Role* findPlayer(int userID) const;
+    /// The same where the player must exist: refuses an id that names nobody.
+    const Role& player(int userID) const;
     /// The same for another player's role, in order to change it. Refuses when there is no such player.
     Context as(int userID) const;
 

@@ -23,7 +23,7 @@ Value seatRow(const Context& context, const Room& room, const Student& student)
 {
     if (student.userID == 0)
         return Value::list();
-    const Role& player = *context.findPlayer(student.userID);
+    const Role& player = context.player(student.userID);
     const auto desk = &student - room.seats.data();
     return Value::list(desk, player.userID, player.nickName, player.figureID, player.officeLV, player.exp,
                        player.honorID, earned(context, room, student, context.now()),
@@ -92,7 +92,7 @@ Value enter(Request& request)
     answer.set("config", Value::list(1 + creatorBonus, 0));
     Value& list = answer.slot("teamList") = Value::list();
     for (const Room& room : request.world<Academy>().rooms) {
-        const Role& creator = *request.findPlayer(room.seats[0].userID);
+        const Role& creator = request.player(room.seats[0].userID);
         if (room.areaType == request.role().areaType)
             list.push(Value::list(room.teamID, creator.officeLV, creator.nickName, room.people(), room.endsAt));
     }
@@ -140,7 +140,7 @@ RobState obstacleTo(const Request& request, const Room& room, const Student& hol
     if (request.now() < holder.protectedUntil)
         return RobState::protectionRuns;
     if (const RobState rank = rankObstacle(rankOf(request, request.role()),
-                                           rankOf(request, *request.findPlayer(holder.userID)), ruleOf(request));
+                                           rankOf(request, request.player(holder.userID)), ruleOf(request));
         rank != RobState::none)
         return rank;
     return request.now() < request.state<Scholar>().lostTo[holder.userID] ? RobState::lostLately : RobState::none;
@@ -204,7 +204,7 @@ Value inquire(Request& request)
     const Room* room = roomOf(request, userID);
     if (!room || room->areaType != request.role().areaType)
         return {{"info", Value::list()}};
-    const Role& creator = *request.findPlayer(room->seats[0].userID);
+    const Role& creator = request.player(room->seats[0].userID);
     return {{"info", Value::list(creator.userID == userID ? 0 : 1, room->teamID, creator.nickName, creator.officeLV,
                                  room->people(), minuteAward(request, *room), room->endsAt)}};
 }

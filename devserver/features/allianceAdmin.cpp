@@ -17,7 +17,7 @@ constexpr int transferDays = 3;
 
 const Role& player(const Context& context, int userID)
 {
-    return required(context.findPlayer(userID));
+    return context.player(userID);
 }
 
 Value withRecords(const Request& request, const Alliance& alliance)

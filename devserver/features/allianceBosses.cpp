@@ -145,7 +145,7 @@ Value damageRanking(Request& request)
                                                                 bossOf(request, alliance, row.bossLV).damage.end());
     std::ranges::stable_sort(rows, std::greater{}, [](const auto& entry) { return entry.second.first; });
     return {{"damage", Value::listOf(rows, [&](const auto& entry) {
-                 return Value::list(entry.first, required(request.findPlayer(entry.first)).nickName, entry.second.first,
+                 return Value::list(entry.first, request.player(entry.first).nickName, entry.second.first,
                                     entry.second.second);
              })}};
 }

@@ -20,7 +20,7 @@ constexpr Amount leftToPlayers = 10;
 
 bool isSimulated(const Context& context, int userID)
 {
-    return required(context.findPlayer(userID)).isSimulated();
+    return context.player(userID).isSimulated();
 }
 
 void buildBySimulated(const Context& context, Alliance& alliance)
@@ -77,7 +77,7 @@ Alliance& withSimulatedHead(Context& context)
 
 const Role& head(const Context& context, const Alliance& alliance)
 {
-    return required(context.findPlayer(alliance.head().userID));
+    return context.player(alliance.head().userID);
 }
 
 /// `allianceApplicants COUNT`: so many simulated players of the server apply to the role's alliance.

@@ -157,7 +157,7 @@ Value ranking(Request& request)
     Value rows = Value::list();
     int ownPlace = 0;
     for (const Alliance* alliance : ranked(request)) {
-        const Role& head = required(request.findPlayer(alliance->head().userID));
+        const Role& head = request.player(alliance->head().userID);
         rows.push(Value::list(alliance->name, influenceOf(request, *alliance), alliance->lv, alliance->allianceID, 0,
                               head.nickName, static_cast<int>(alliance->members.size())));
         if (alliance->allianceID == request.role().alliance.allianceID)
@@ -178,7 +178,7 @@ Value detail(Request& request)
     if (!alliance)
         return {{"alliance", Value::list()}, {"member", Value::list()}};
     Value members = Value::listOf(alliance->members, [&](const AllianceMember& member) {
-        return Value::list(member.userID, required(request.findPlayer(member.userID)).nickName, member.position);
+        return Value::list(member.userID, request.player(member.userID).nickName, member.position);
     });
     return {{"alliance", baseInfo(request, *alliance)}, {"member", std::move(members)}};
 }

@@ -76,7 +76,7 @@ Value state(Request& request)
     Value rank = Value::list();
     for (const auto& [memberID, amount] : alliance.recharged) {
         const AllianceMember* member = alliance.member(memberID);
-        rank.push(Value::list(required(request.findPlayer(memberID)).nickName, amount, member ? member->position : 0));
+        rank.push(Value::list(request.player(memberID).nickName, amount, member ? member->position : 0));
     }
     return {{"info", Value::list(measure(alliance, RechargeMeasure::total), measure(alliance, RechargeMeasure::members),
                                  std::move(claimed))},
@@ -107,7 +107,7 @@ Value receivers(Request& request)
     Value rows = Value::list();
     if (const auto found = alliance.receivers.find(levelID); found != alliance.receivers.end())
         for (const auto& [userID, time] : found->second)
-            rows.push(Value::list(required(request.findPlayer(userID)).nickName, 0, time));
+            rows.push(Value::list(request.player(userID).nickName, 0, time));
     return {{"info", Value::list(receiversOf(alliance, levelID), receiverLimit(alliance))},
             {"receive", std::move(rows)}};
 }
@@ -131,8 +131,8 @@ void rechargeOfSimulated(const Context& context, Alliance& alliance)
     for (std::size_t index = 1; index < alliance.members.size(); ++index) {
         const int userID = alliance.members[index].userID;
         const Seconds rechargesAt = time->aStart + static_cast<Seconds>(index % 2) * secondsPerDay;
-        if (required(context.findPlayer(userID)).isSimulated() && context.now() >= rechargesAt &&
-            rechargesAt < time->aEnd && !alliance.recharged.contains(userID))
+        if (context.player(userID).isSimulated() && context.now() >= rechargesAt && rechargesAt < time->aEnd &&
+            !alliance.recharged.contains(userID))
             alliance.recharged[userID] = 300 * static_cast<Amount>(index);
     }
 }
@@ -151,7 +151,7 @@ Value claimable(const Context& context, const Alliance& alliance, int userID)
 
 bool isRechargeNews(const Context& context, int userID)
 {
-    return isShown(context) && !required(context.findPlayer(userID)).states.get<AllianceLife>().hasSeenRecharge;
+    return isShown(context) && !context.player(userID).states.get<AllianceLife>().hasSeenRecharge;
 }
 
 void registerAllianceRecharge(Registry& registry)

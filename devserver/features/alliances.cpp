@@ -53,7 +53,7 @@ Alliance& found(const Context& context, int areaType, int headID, std::string na
     alliance.members.push_back(
         {.userID = headID, .position = 1, .joinTime = context.now(), .lastEntry = context.now()});
     standingFollows(context, alliance, headID);
-    addRecord(alliance, context, 0, Value::list(required(context.findPlayer(headID)).nickName));
+    addRecord(alliance, context, 0, Value::list(context.player(headID).nickName));
     return alliance;
 }
 
@@ -177,6 +177,18 @@ void standingFollows(const Context& context, const Alliance& alliance, int userI
     standing.wealth = member ? alliance.wealth : 0;
 }
 
+Value grantWithAlliance(const Context& context, const Awards& awards)
+{
+    Amount wealth = 0;
+    for (const AwardEntry& award : awards)
+        if (award.is(Resource::allianceWealth))
+            wealth += award.amount;
+    Alliance* alliance = wealth > 0 ? allianceOf(context, context.role().userID) : nullptr;
+    if (alliance)
+        alliance->wealth += wealth;
+    return context.grant(awards);
+}
+
 void addRecord(Alliance& alliance, const Context& context, int type, Value args)
 {
     constexpr std::size_t kept = 60;
@@ -228,7 +240,7 @@ void tell(const Context& context, int userID, Value message)
 
 bool isCooling(const Context& context, int userID)
 {
-    const Role& role = required(context.findPlayer(userID));
+    const Role& role = context.player(userID);
     const Seconds exitTime = role.states.get<AllianceLife>().exitTime;
     return exitTime > 0 && context.now() < exitTime + exitCoolTime;
 }
@@ -243,7 +255,7 @@ Amount influenceOf(const Context& context, const Alliance& alliance)
 {
     Amount influence = 0;
     for (const AllianceMember& member : alliance.members)
-        influence += context.attributesOf(required(context.findPlayer(member.userID))).total();
+        influence += context.attributesOf(context.player(member.userID)).total();
     return influence;
 }
 
@@ -296,7 +308,7 @@ Value baseInfo(const Context& context, const Alliance& alliance)
         alliance.bossDay == context.day() &&
         std::ranges::any_of(alliance.bosses, [](const auto& boss) { return boss.second.state == 1; });
     return Value::list(alliance.allianceID, alliance.name, alliance.lv, alliance.exp,
-                       required(context.findPlayer(alliance.head().userID)).nickName, alliance.wealth,
+                       context.player(alliance.head().userID).nickName, alliance.wealth,
                        static_cast<int>(alliance.members.size()), influence, alliance.declaration, alliance.notice,
                        alliance.vx, alliance.qq, isBossAwake ? 1 : 0, static_cast<int>(alliance.applicants.size()));
 }
@@ -304,7 +316,7 @@ Value baseInfo(const Context& context, const Alliance& alliance)
 Value selfInfo(const Context& context, const Alliance& alliance, int userID)
 {
     const AllianceMember& member = required(alliance.member(userID));
-    const Role& role = required(context.findPlayer(userID));
+    const Role& role = context.player(userID);
     const int buildID = member.buildDay == context.day() ? member.buildID : 0;
     return Value::list(alliance.isRandom ? 1 : 0, alliance.notice, member.position, role.alliance.contribution,
                        role.alliance.contributionAll, buildID, 1, 1, claimable(context, alliance, userID),

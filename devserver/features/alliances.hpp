@@ -109,6 +109,8 @@ std::vector<AllianceTotal> alliancesByScore(const Context& context,
 /// The member's own `Holdings::alliance` follows his alliance: id, name, position, the alliance's experience and
 /// wealth.
 void standingFollows(const Context& context, const Alliance& alliance, int userID);
+/// Grants `awards` to the role. The alliance wealth among them goes to his alliance's own, which his copy follows.
+Value grantWithAlliance(const Context& context, const Awards& awards);
 /// Adds a line to the record; `args` as the client reads them for its type.
 void addRecord(Alliance& alliance, const Context& context, int type, Value args);
 /// Adds experience, and levels up as far as it reaches.

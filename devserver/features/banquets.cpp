@@ -333,7 +333,7 @@ Value join(Request& request)
         request.pay(way.joinFormat.front());
         gifts = request.grant(way.joinRewardFormat);
         feast->guests.push_back({request.role().userID, seat, way.joinType});
-        if (way.joinType == sabotageJoin && request.findPlayer(hostID) && !request.findPlayer(hostID)->isSimulated())
+        if (way.joinType == sabotageJoin && request.findPlayer(hostID) && !request.player(hostID).isSimulated())
             request.as(hostID).state<Banquets>().saboteurs.push_back(
                 {request.role().userID, {way.joinFormat.front()}, request.now()});
     }

@@ -142,7 +142,7 @@ Value presidingRow(const Context& context, const Task& task)
 Value seatRows(const Context& context, const Task& task)
 {
     return Value::listOf(task.envoys, [&](const Envoy& envoy) {
-        return Value::list(envoy.seatID, envoy.userID, context.findPlayer(envoy.userID)->nickName);
+        return Value::list(envoy.seatID, envoy.userID, context.player(envoy.userID).nickName);
     });
 }
 
@@ -194,7 +194,7 @@ Value ranking(Request& request)
     const Task& task = askedTask(request, awardsBegin, secondsPerDay);
     int rank = 0;
     const auto rankRow = [&](const Envoy& envoy) {
-        const Role& player = *request.findPlayer(envoy.userID);
+        const Role& player = request.player(envoy.userID);
         return Value::list(player.userID, player.nickName, player.figureID, player.officeLV, player.honorID, envoy.sum,
                            ++rank, Value::listOf(envoy.servantIDs, [&](int servantID) {
                                const Servant& servant = player.servants.at(servantID);

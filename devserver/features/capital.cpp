@@ -113,7 +113,7 @@ Value enter(Request& request)
     Stake& own = stake(request);
     Value receive = Value::listOf(own.receive);
     for (const Value& row : own.receive)
-        request.grant(awardsFrom(row.at(4)));
+        grantWithAlliance(request, awardsFrom(row.at(4)));
     own.receive.clear();
     return {{"config", Value::list(withoutResidence.perHour, withoutResidence.limit, fightLimit, collTimeInterval,
                                    deductPercent)},

@@ -60,12 +60,12 @@ Amount sumOf(const Awards& awards)
     return sum;
 }
 
-/// What the player gained at a point counts in the squad contest of its institute.
-Amount gained(const Context& context, const Holding& holding, const Awards& awards, Seconds at)
+/// What the player gained at a point, collected or plundered, counts in the squad contest of its institute.
+Amount gained(const Context& context, Kind kind, const Awards& awards, Seconds at)
 {
     const Amount sum = sumOf(awards);
     if (sum > 0)
-        stake(context).gains.push_back({static_cast<Amount>(holding.place.kind), sum, at});
+        stake(context).gains.push_back({static_cast<Amount>(kind), sum, at});
     return sum;
 }
 
@@ -84,7 +84,7 @@ void raid(const Context& context, Holding& holding, Seconds at)
     const Amount units = awaitingUnits(row, holding.capture, holding.last, holding.end, at);
     holding.lost = static_cast<Amount>(static_cast<double>(units) * deductPercent);
     const Awards gains = unitsAsAwards(player, holding.place.kind, units - holding.lost, holding.servants);
-    holding.collected += gained(context, holding, gains, at);
+    holding.collected += gained(context, holding.place.kind, gains, at);
     holding.state = 2;
     holding.last = at;
 
@@ -121,7 +121,7 @@ void finish(const Context& context, Holding& holding)
     const ResConfigRow& row = rowOf(context, holding.place);
     const Amount units = awaitingUnits(row, holding.capture, holding.last, holding.end, holding.end);
     const Awards gains = unitsAsAwards(context.role(), holding.place.kind, units, holding.servants);
-    holding.collected += gained(context, holding, gains, holding.end);
+    holding.collected += gained(context, holding.place.kind, gains, holding.end);
     holding.state = 3;
     holding.last = holding.end;
     editHolder(context, holding.place) = {};
@@ -166,13 +166,17 @@ Value collect(Request& request)
             unitsAsAwards(request.role(), holding.place.kind,
                           awaitingUnits(rowOf(request, holding.place), holding.capture, holding.last, holding.end, now),
                           holding.servants);
-        holding.collected += gained(request, holding, gainedNow, now);
+        holding.collected += gained(request, holding.place.kind, gainedNow, now);
         holding.last = until;
+        // The map's record of the point keeps what is left to take, for its detail and for a plunderer.
+        Holder& holder = editHolder(request, holding.place);
         if (holding.end <= now) {
             holding.state = 3;
-            editHolder(request, holding.place) = {};
+            holder = {};
+        } else if (holder.teamID == holding.teamID && holder.userID == request.role().userID) {
+            holder.last = until;
         }
-        request.grant(gainedNow);
+        grantWithAlliance(request, gainedNow);
     } else {
         holding.state = 3;
     }
@@ -304,8 +308,10 @@ Value dispatch(Request& request)
         if (isWon) {
             const Amount waiting = awaitingUnits(row, holder.start, holder.last, holder.end, now);
             const Awards taken = unitsAsAwards(player, kind, static_cast<Amount>(waiting * deductPercent), servantIDs);
-            if (!taken.empty())
-                reward = request.grant(taken);
+            if (!taken.empty()) {
+                gained(request, kind, taken, now);
+                reward = grantWithAlliance(request, taken);
+            }
         }
     }
     if (isWon) {

@@ -142,7 +142,7 @@ std::string sendTime(const Line& line)
 
 Value rowOf(const Context& context, Channel channel, const Line& line)
 {
-    const Role& sender = required(context.findPlayer(line.userID));
+    const Role& sender = context.player(line.userID);
     if (channel == Channel::alliance)
         return Value::list(sender.areaType, sender.alliance.allianceID, sender.userID, sender.nickName, line.text,
                            sendTime(line), sender.vipLV, sender.honorID, sender.alliance.position);
@@ -202,14 +202,14 @@ Value send(const Request& request, Room room)
 
 Value listBlocked(Request& request)
 {
-    const auto pairOf = [&](int userID) { return Value::list(userID, required(request.findPlayer(userID)).nickName); };
+    const auto pairOf = [&](int userID) { return Value::list(userID, request.player(userID).nickName); };
     return {{"info", Value::listOf(request.state<Blocked>().userIDs, pairOf)}, {"config", Value::list(maxBlocked)}};
 }
 
 Value block(Request& request)
 {
     enum Outcome { done, isFull, wasBlocked };
-    const int target = required(request.findPlayer(request.integer("targetUserID")), "Игрок не найден").userID;
+    const int target = request.player(request.integer("targetUserID")).userID;
     require(target != request.role().userID);
     auto& blocked = request.state<Blocked>().userIDs;
     const Outcome outcome = std::ranges::count(blocked, target) > 0 ? wasBlocked
@@ -229,7 +229,7 @@ void unblock(Request& request)
 /// `say world|alliance|cross|RANKTYPE USERID TEXT [TIMES]`. The text is taken as it is, unchecked.
 void say(Context& context, const Arguments& args)
 {
-    const Role& speaker = required(context.findPlayer(static_cast<int>(numberAt(args, 1))), "Игрок не найден");
+    const Role& speaker = context.player(static_cast<int>(numberAt(args, 1)));
     require(args.size() > 2);
     const Channel channel = args[0] == "world"      ? Channel::world
                             : args[0] == "alliance" ? Channel::alliance

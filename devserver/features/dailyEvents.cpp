@@ -59,7 +59,7 @@ Value damageRows(const Context& context, bool isCross, const std::map<int, Amoun
     std::vector<std::pair<int, Amount>> rows(damage.begin(), damage.end());
     std::ranges::stable_sort(rows, std::greater{}, &std::pair<int, Amount>::second);
     return Value::listOf(rows, [&](const std::pair<int, Amount>& entry) {
-        const Role& player = required(context.findPlayer(entry.first));
+        const Role& player = context.player(entry.first);
         if (isCross)
             return Value::list(player.areaType, player.nickName, 0, entry.second, player.userID);
         return Value::list(player.nickName, 0, entry.second, player.userID, player.honorID);

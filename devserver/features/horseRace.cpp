@@ -83,7 +83,7 @@ bool isForming(const Context& context)
 
 Value memberRow(const Context& context, const Squad& squad, int userID)
 {
-    const Role& player = *context.findPlayer(userID);
+    const Role& player = context.player(userID);
     const auto metres = squad.metres.find(userID);
     const int runs = player.lastDay == context.day() ? player.dailyStates.get<RaceDay>().runs : 0;
     return Value::list(userID, player.nickName, player.figureID, player.officeLV, player.honorID,
@@ -92,7 +92,7 @@ Value memberRow(const Context& context, const Squad& squad, int userID)
 
 Value applicantRow(const Context& context, int userID)
 {
-    const Role& player = *context.findPlayer(userID);
+    const Role& player = context.player(userID);
     return Value::list(userID, player.nickName, player.figureID, player.officeLV, player.honorID);
 }
 
@@ -298,8 +298,8 @@ Value find(Request& request)
     if (found == squads.byCaptain.end())
         return {{"info", Value::list()}, {"team", Value::list()}, {"request", Value::list()}};
     const Squad& squad = found->second;
-    return {{"info", Value::list(squad.name, std::ssize(squad.members), request.findPlayer(squad.captainID)->nickName,
-                                 0, squad.total())},
+    return {{"info", Value::list(squad.name, std::ssize(squad.members), request.player(squad.captainID).nickName, 0,
+                                 squad.total())},
             {"team", teamOf(request, &squad)},
             {"request", Value::list()}};
 }
@@ -455,8 +455,8 @@ Value rankList(Request& request)
     if (request.integer("rankType", 1, 2) == 2) {
         Value rank = Value::list();
         for (const Squad* squad : ranked)
-            rank.push(Value::list(squad->name, request.findPlayer(squad->captainID)->nickName, squad->total(),
-                                  squad->captainID));
+            rank.push(
+                Value::list(squad->name, request.player(squad->captainID).nickName, squad->total(), squad->captainID));
         return {{"rank", std::move(rank)},
                 {"myRank", own ? Value::list(placeText(placeOf(request, own)), own->total(), own->name)
                                : Value::list("", "", "")}};
@@ -470,7 +470,7 @@ Value rankList(Request& request)
     Value mine = Value::list("", "", "");
     for (std::size_t place = 0; place < riders.size(); ++place) {
         const auto [metres, member] = riders[place];
-        const std::string& name = request.findPlayer(member)->nickName;
+        const std::string& name = request.player(member).nickName;
         rank.push(Value::list(name, "", metres, member));
         if (member == userID)
             mine = Value::list(static_cast<int>(place) + 1, metres, name);

@@ -44,7 +44,7 @@ Value enter(Request& request)
 void keepInTouch(Context& context)
 {
     for (const auto& [userID, bond] : bonds(context)) {
-        if (context.findPlayer(userID)->isSimulated())
+        if (context.player(userID).isSimulated())
             ((userID + context.day()) % 2 == 0 ? sendGreeting : sendGuest)(context, userID);
     }
 }
@@ -86,7 +86,7 @@ Bond& bondWith(const Context& context, int userID)
 
 Bond* otherSide(const Context& context, int userID)
 {
-    if (context.findPlayer(userID)->isSimulated())
+    if (context.player(userID).isSimulated())
         return nullptr;
     return &bondWith(context.as(userID), context.role().userID);
 }
@@ -94,7 +94,7 @@ Bond* otherSide(const Context& context, int userID)
 Value inLawRow(const Context& context, int userID)
 {
     const Bond& bond = bondWith(context, userID);
-    const Role& player = *context.findPlayer(userID);
+    const Role& player = context.player(userID);
     return Value::list(userID, player.nickName, context.attributesOf(player).total(), player.alliance.allianceName,
                        player.honorID, player.officeLV, player.figureID,
                        bond.visit ? stateOf(context, *bond.visit) : VisitState::waiting,

@@ -49,7 +49,7 @@ Value conversation(const Context& context, int userID)
     Value rows = Value::list();
     for (const Message& letter : bondWith(context, userID).letters) {
         if (letter.time <= context.now())
-            rows.push(Value::list(letter.senderID, context.findPlayer(letter.senderID)->nickName,
+            rows.push(Value::list(letter.senderID, context.player(letter.senderID).nickName,
                                   std::to_string(letter.time), letter.privateMsgID, letter.text, int{letter.isRead},
                                   int{letter.isAnswered}));
     }

@@ -49,7 +49,7 @@ bool isWaiting(const Context& context, const std::optional<Visit>& guest)
 void hearFromHosts(const Context& context)
 {
     for (auto& [userID, bond] : bonds(context)) {
-        const Role& host = *context.findPlayer(userID);
+        const Role& host = context.player(userID);
         if (!host.isSimulated() || !bond.visit || context.now() < bond.visit->sentAt + answerDelay)
             continue;
         if (const int turn = userID % 4; turn == 0)
@@ -99,7 +99,7 @@ Value listGuests(Request& request)
     for (const auto& [userID, bond] : bonds(request)) {
         if (!isWaiting(request, bond.guest))
             continue;
-        const Role& father = *request.findPlayer(userID);
+        const Role& father = request.player(userID);
         const Child& heir = bond.guest->heir;
         rows.push(Value::list(userID, father.nickName, father.honorID, father.officeLV, father.figureID, heir.childID,
                               heir.imageID, heir.sex, heir.getTotalAttr(), wireName(heir), heir.lv));
@@ -185,7 +185,7 @@ void welcomeHome(const Context& context, Value& answer)
             continue;
         const Lesson lesson = *bond.visit->lesson;
         Heir& heir = context.role().childs.at(bond.visit->heir.childID);
-        results.push(Value::list(context.findPlayer(userID)->nickName, lesson.wifeID, lesson.favor, wireName(heir),
+        results.push(Value::list(context.player(userID).nickName, lesson.wifeID, lesson.favor, wireName(heir),
                                  totalGain(lesson), heir.getTotalAttr()));
         for (Amount& attribute : heir.attributes.values)
             attribute += lesson.gain;

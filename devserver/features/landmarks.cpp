@@ -205,7 +205,7 @@ void seedVeteran(Context& context)
     }
     Landmark& claimed = landmarks.byID.at(2);
     claimed.isClaimed = true;
-    claimed.receiver = required(context.findPlayer(builder(1))).nickName;
+    claimed.receiver = context.player(builder(1)).nickName;
     const FamousBuildRow& third = rows.at(3);
     addBuild(context, landmarkOf(landmarks, third), third, builder(3), third.famousBuildBlood / 3);
 }
@@ -245,7 +245,7 @@ void claimByOther(Context& context, const Arguments& args)
     Landmark& landmark = landmarksOf(context, alliance.allianceID).byID.at(static_cast<int>(numberAt(args, 0)));
     require(landmark.isBuilt() && !landmark.isClaimed, "the landmark is not waiting for its claim");
     landmark.isClaimed = true;
-    landmark.receiver = required(context.findPlayer(other->userID)).nickName;
+    landmark.receiver = context.player(other->userID).nickName;
 }
 
 } // namespace

@@ -59,7 +59,7 @@ Value propose(Request& request)
     heir.requestTime = request.now();
     heir.requestUserID = 0;
     if (request.choice("marryType", ProposalKind::toAll, ProposalKind::toOne) == ProposalKind::toOne) {
-        const Role& goal = required(request.findPlayer(request.integer("goalUserID")), "Игрок не найден");
+        const Role& goal = request.player(request.integer("goalUserID"));
         require(&goal != &request.role(), "Невозможно сделать предложение самому себе!");
         heir.status = MarriageState::proposedToOne;
         heir.requestUserID = goal.userID;
@@ -103,7 +103,7 @@ Value listRecords(Request& request)
             ++marriages[static_cast<int>(heir.family.requestNameID)];
     }
     return {{"info", Value::listOf(marriages, [&](const auto& house) {
-                 return Value::list(required(request.findPlayer(house.first)).nickName, house.first, house.second);
+                 return Value::list(request.player(house.first).nickName, house.first, house.second);
              })}};
 }
 
@@ -148,7 +148,7 @@ void wed(const Context& context, Heir& heir, const Child& spouse, int inLawID)
 {
     heir.status = MarriageState::married;
     heir.family = {spouse, context.now(), inLawID};
-    heir.requestName = context.findPlayer(inLawID)->nickName;
+    heir.requestName = context.player(inLawID).nickName;
     context.state<Courtship>().dowries.erase(heir.childID);
     context.count(Deed::marryHeir);
 }
@@ -169,7 +169,7 @@ MarriageState fateOf(const Context& context, const Heir& heir)
     if (heir.status == MarriageState::proposedToAll)
         return waited >= openDelay ? MarriageState::married : heir.status;
     const int turn = static_cast<int>(heir.requestUserID % 4);
-    if (context.findPlayer(static_cast<int>(heir.requestUserID))->isSimulated() && waited >= directDelay && turn != 3)
+    if (context.player(static_cast<int>(heir.requestUserID)).isSimulated() && waited >= directDelay && turn != 3)
         return turn == 0 ? MarriageState::refused : MarriageState::married;
     return hasExpired(context, heir.requestTime) ? MarriageState::timedOut : heir.status;
 }

@@ -23,7 +23,7 @@ bool suits(const Child& one, const Child& other)
 /// What accepting it would come to.
 ConsentResult prospectOf(const Context& context, const Proposal& proposal)
 {
-    if (const Role& father = *context.findPlayer(proposal.userID); !father.isSimulated()) {
+    if (const Role& father = context.player(proposal.userID); !father.isSimulated()) {
         const Heir& heir = father.childs.at(proposal.heir.childID);
         if (heir.getIsMarriage())
             return ConsentResult::alreadyMarried;
@@ -37,7 +37,7 @@ Value proposalRows(const Context& context, const std::vector<Proposal>& proposal
 {
     return Value::listOf(proposals, [&](const Proposal& one) {
         const Child& heir = one.heir;
-        return Value::list(one.userID, context.findPlayer(one.userID)->nickName, heir.childID,
+        return Value::list(one.userID, context.player(one.userID).nickName, heir.childID,
                            numlib::transferred(heir.nickName, numlib::Transfer::escape), heir.sex, heir.identityID,
                            heir.getTotalAttr(), heir.imageID, one.requestID);
     });
@@ -90,7 +90,7 @@ Value consent(Request& request)
             payDowry(request, heir);
             wed(request, heir, proposal.heir, proposal.userID);
             announce(request, heir);
-            if (!request.findPlayer(proposal.userID)->isSimulated()) {
+            if (!request.player(proposal.userID).isSimulated()) {
                 const Context father = request.as(proposal.userID);
                 wed(father, father.role().childs.at(proposal.heir.childID), heir, request.role().userID);
             }
@@ -105,7 +105,7 @@ void turnDown(Request& request)
     const auto isMeant = [=](const Proposal& one) { return requestID == 0 || one.requestID == requestID; };
     auto& inbox = openInbox(request);
     for (const Proposal& one : inbox) {
-        if (isMeant(one) && !request.findPlayer(one.userID)->isSimulated())
+        if (isMeant(one) && !request.player(one.userID).isSimulated())
             request.as(one.userID).role().childs.at(one.heir.childID).status = MarriageState::refused;
     }
     std::erase_if(inbox, isMeant);

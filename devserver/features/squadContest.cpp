@@ -131,15 +131,16 @@ Amount pointsOf(const Context& context, int type, const Role& player)
     if (player.isSimulated())
         return (until - from) / secondsPerHour * (1 + player.userID % hourlyGain);
     Amount sum = 0;
+    // Every gain is in the past or of this very second; the contest's last second is its end.
     for (const auto& [institute, units, at] : player.states.get<capital::Stake>().gains)
-        if (institute == type - 404 && at >= from && at < until)
+        if (institute == type - 404 && at >= from && at < schedule.aEnd)
             sum += units;
     return sum;
 }
 
 Value memberRow(const Context& context, int type, int userID)
 {
-    const Role& player = *context.findPlayer(userID);
+    const Role& player = context.player(userID);
     return Value::list(player.userID, player.areaType, player.nickName, player.figureID, player.officeLV,
                        player.honorID, context.attributesOf(player).total(), pointsOf(context, type, player));
 }
@@ -153,7 +154,7 @@ Amount squadPoints(const Context& context, int type, const Squad& squad)
 {
     Amount sum = 0;
     for (const int userID : squad.members)
-        sum += pointsOf(context, type, *context.findPlayer(userID));
+        sum += pointsOf(context, type, context.player(userID));
     return sum;
 }
 
@@ -163,7 +164,7 @@ std::vector<std::pair<Amount, int>> personalRanking(const Context& context, int 
     std::vector<std::pair<Amount, int>> ranked;
     for (const Squad& squad : contest.squads)
         for (const int userID : squad.members)
-            ranked.emplace_back(pointsOf(context, type, *context.findPlayer(userID)), userID);
+            ranked.emplace_back(pointsOf(context, type, context.player(userID)), userID);
     std::ranges::sort(ranked, [](const auto& a, const auto& b) {
         return a.first != b.first ? a.first > b.first : a.second < b.second;
     });
@@ -183,7 +184,7 @@ Value personalRows(const Context& context, const std::vector<std::pair<Amount, i
 {
     Value rows = Value::list();
     for (std::size_t i = 0; i < std::min(count, ranked.size()); ++i) {
-        const Role& player = *context.findPlayer(ranked[i].second);
+        const Role& player = context.player(ranked[i].second);
         rows.push(Value::list(player.areaType, player.nickName, 0, ranked[i].first, player.userID));
     }
     return rows;
@@ -286,9 +287,9 @@ Value inquire(Request& request)
     for (const Squad& squad : contest.squads) {
         Amount influence = 0;
         for (const int userID : squad.members)
-            influence += request.attributesOf(*request.findPlayer(userID)).total();
-        rows.push(Value::list(squad.leaderID, squad.leaderArea, request.findPlayer(squad.leaderID)->nickName,
-                              squad.name, static_cast<int>(squad.members.size()), influence, 0, squad.order));
+            influence += request.attributesOf(request.player(userID)).total();
+        rows.push(Value::list(squad.leaderID, squad.leaderArea, request.player(squad.leaderID).nickName, squad.name,
+                              static_cast<int>(squad.members.size()), influence, 0, squad.order));
     }
     return {{"teamlist", std::move(rows)}};
 }

@@ -19,7 +19,7 @@ constexpr Seconds guestInterval = 20 * 60;
 
 void settle(const Context& context, const Room& room, const Student& student, Seconds time, const Role* enemy)
 {
-    if (student.userID == 0 || context.findPlayer(student.userID)->isSimulated())
+    if (student.userID == 0 || context.player(student.userID).isSimulated())
         return;
     Scholar& scholar = context.as(student.userID).state<Scholar>();
     scholar.settlement = {enemy ? StudyEnd::pushedOut : StudyEnd::finished, time - student.since,
@@ -30,7 +30,7 @@ void settle(const Context& context, const Room& room, const Student& student, Se
 
 void sendRivals(const Context& context, Room& room)
 {
-    const bool isPlayers = !context.findPlayer(room.seats[0].userID)->isSimulated();
+    const bool isPlayers = !context.player(room.seats[0].userID).isSimulated();
     const Seconds until = std::min(context.now(), room.endsAt - 1);
     for (int desk = 1; desk <= academy::deskCount; ++desk) {
         Student& student = room.seats[desk];
@@ -40,7 +40,7 @@ void sendRivals(const Context& context, Room& room)
                 takeDesk(room, desk, *guest, guestAt);
         } else if (student.rivalAt != 0 && student.rivalAt <= until) {
             const Seconds time = std::exchange(student.rivalAt, 0);
-            const Role* rival = idleRival(context, context.findPlayer(student.userID)->officeLV + 1);
+            const Role* rival = idleRival(context, context.player(student.userID).officeLV + 1);
             if (rival && !room.hasPatron && time >= student.protectedUntil)
                 pushOut(context, room, desk, *rival, time);
         }
@@ -114,12 +114,12 @@ Room* roomOf(const Context& context, int userID)
 
 Amount minuteAward(const Context& context, const Room& room)
 {
-    return academy::getMinuteAward(context.tables(), context.findPlayer(room.seats[0].userID)->officeLV);
+    return academy::getMinuteAward(context.tables(), context.player(room.seats[0].userID).officeLV);
 }
 
 Amount earned(const Context& context, const Room& room, const Student& student, Seconds until)
 {
-    const double bonus = academy::getStudyBonus(context.tables(), context.findPlayer(student.userID)->honorID,
+    const double bonus = academy::getStudyBonus(context.tables(), context.player(student.userID).honorID,
                                                 student.userID == room.seats[0].userID);
     const Amount plain = (until - student.since) / 60 * minuteAward(context, room);
     return std::llround(static_cast<double>(plain) * (1 + bonus));
@@ -144,8 +144,7 @@ void takeDesk(Room& room, int desk, const Role& player, Seconds time)
 void pushOut(const Context& context, Room& room, int desk, const Role& challenger, Seconds time)
 {
     const Student holder = std::exchange(room.seats[desk], {challenger.userID, time});
-    room.notices.push_back(
-        {NoticeKind::pushedOut, challenger.nickName, context.findPlayer(holder.userID)->nickName, time});
+    room.notices.push_back({NoticeKind::pushedOut, challenger.nickName, context.player(holder.userID).nickName, time});
     settle(context, room, holder, time, &challenger);
 }
 

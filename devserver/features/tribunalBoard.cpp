@@ -356,7 +356,7 @@ void registerTribunalBoard(Registry& registry)
     });
     registry.control("tribunalVisit", [](Context& context, const Arguments& args) {
         const int arena = args.size() > 2 ? static_cast<int>(numberAt(args, 2)) : serverArena;
-        const Role& visitor = *context.findPlayer(static_cast<int>(numberAt(args, 0)));
+        const Role& visitor = context.player(static_cast<int>(numberAt(args, 0)));
         auto& visits = context.world<Board>().visits[context.role().userID];
         for (Amount left = numberAt(args, 1); left > 0; --left)
             visits.insert(visits.begin(), Visit{.arena = arena,

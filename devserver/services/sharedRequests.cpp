@@ -42,7 +42,7 @@ void restoreServant(const Registry& registry, Request& request)
 
 const Role& namedPlayer(const Request& request)
 {
-    return required(request.findPlayer(request.integer("userID")), "Игрок не найден");
+    return request.player(request.integer("userID"));
 }
 
 Value showCard(Request& request)

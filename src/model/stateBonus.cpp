@@ -5,6 +5,7 @@
 #include "rules/stateRules.hpp"
 #include "rules/tables/rows/countryConfigRow.hpp"
 #include "util/numberText.hpp"
+#include "util/numlib.hpp"
 #include "util/russian.hpp"
 
 #include <cmath>
@@ -26,7 +27,7 @@ StateBonusText getActiveTypeTxt(const StateBonus& bonus)
     if (bonus.kind == gold)
         text.value = russian::counted(static_cast<std::int64_t>(bonus.amount), russian::goldIngots);
     else if (bonus.kind == producing || bonus.kind == heirs)
-        text.value = numberText(bonus.amount * 100) + "%";
+        text.value = numlib::percentText(bonus.amount * 100);
     return text;
 }
 

@@ -6,6 +6,7 @@
 #include "rules/tables/rows/servantRow.hpp"
 #include "rules/tables/tableSet.hpp"
 #include "util/numberText.hpp"
+#include "util/numlib.hpp"
 
 #include <algorithm>
 #include <cmath>
@@ -100,7 +101,8 @@ std::string getHaloTableToStr(const HaloEffect& effect)
         for (const Attribute attribute : effect.attributes)
             text = std::string(attributeName(attribute)) + (text.empty() ? "" : ", ") + text;
     if (effect.mode == flatMode || effect.mode == percentMode)
-        text += ": бонус " + numberText(effect.amount) + (effect.mode == percentMode ? "%" : "");
+        text +=
+            ": бонус " + (effect.mode == percentMode ? numlib::percentText(effect.amount) : numberText(effect.amount));
     return text;
 }
 

@@ -94,6 +94,12 @@ Towards towardsY(Amount part, Amount goal)
     return towards(part, goal, 1'000'000);
 }
 
+std::string outOfY(Amount part, Amount goal)
+{
+    const Towards shown = towardsY(part, goal);
+    return shown.part + "/" + shown.goal;
+}
+
 Towards towardsYW(Amount part, Amount goal)
 {
     return towards(part, goal, 1'000);

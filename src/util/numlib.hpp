@@ -36,6 +36,8 @@ struct Towards {
 };
 Towards towardsY(Amount part, Amount goal);
 Towards towardsYW(Amount part, Amount goal);
+/// The two of `towardsY` as the bars write them: "29 092/53 222", "4,99 млн/5 млн".
+std::string outOfY(Amount part, Amount goal);
 
 std::string numToch100(std::int64_t number = 1);
 /// From 1, Monday, to 7; empty for any other.

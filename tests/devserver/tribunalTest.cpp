@@ -1,3 +1,4 @@
+#include "devserver/core/refusal.hpp"
 #include "support/serverFixture.hpp"
 
 namespace {
@@ -35,6 +36,14 @@ TEST_F(Tribunal, AOneKeyArrestReportsTheServantsBeatenEvenWhenItsServantFallsAtL
         wallClock += day;
     }
     EXPECT_TRUE(hasFallenAfterWins) << "no rival beat the servant after losing some of his own";
+}
+
+// A visitor's id that names nobody is refused, and the server goes on.
+TEST_F(Tribunal, AVisitFromAnUnknownPlayerIsRefused)
+{
+    enterAs("veteran");
+    EXPECT_THROW(server->control("tribunalVisit", {"999999", "5"}), server::Refusal);
+    EXPECT_TRUE(isAccepted(send("130100")));
 }
 
 } // namespace

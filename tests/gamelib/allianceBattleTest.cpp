@@ -93,8 +93,8 @@ TEST(Commentary, EachMomentSpeaksOfItsFighterInTheContestsWording)
     poisoner.positionID = 1;
     poisoner.plan.kind = 4;
     EXPECT_EQ(commentaryText(battle, poisoner, opponent, Phase::enter),
-              "[П] Глава союза Б отправляет на битву Ди Цин. Бонус должности: +10%! Использует Ядовитый мешочек, "
-              "боеспособность оппонента -10%! Остаток боеспособности: 30");
+              "[П] Глава союза Б отправляет на битву Ди Цин. Бонус должности: +10\u00a0%! Использует Ядовитый мешочек, "
+              "боеспособность оппонента -10\u00a0%! Остаток боеспособности: 30");
 
     FighterState ambush = member;
     ambush.isAmbush = true;

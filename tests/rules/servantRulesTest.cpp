@@ -160,7 +160,7 @@ TEST_F(ServantRules, BooksAndSkillsCostExperienceUpToTheirCaps)
 TEST(HaloRules, Descriptions)
 {
     const std::pair<const char*, const char*> cases[] = {
-        {"[1, [1], 2, 0, 5]", "Мощь: бонус 5%"},
+        {"[1, [1], 2, 0, 5]", "Мощь: бонус 5\u00a0%"},
         {"[1, [1, 3], 1, 0, 17.5]", "Политика, Мощь: бонус 17.5"},
         {"[1, [1, 2, 3, 4], 1, 0, 100]", "Все характ-ки: бонус 100"},
         {"[2, [1], 1, 0, 5]", ""},

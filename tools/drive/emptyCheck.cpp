@@ -65,16 +65,38 @@ std::string nameOf(const DisplayObject& list)
     return names.empty() ? "without a name" : fmt::format("#{}", fmt::join(names, "/"));
 }
 
+struct Saying {
+    const DisplayObject* text;
+    Rect ink;
+    /// How many lists were drawn before it.
+    std::size_t listsBefore;
+};
+
+/// Whether the list, or a control that holds it, names itself as left empty, or names a control that says something.
+bool isDeclaredEmpty(const DisplayObject& list, const std::vector<Saying>& sayings)
+{
+    for (const DisplayObject* above = &list; above; above = above->parent().get()) {
+        const std::string& sayer = above->emptySaidBy;
+        if (sayer.empty())
+            continue;
+        if (sayer == above->name())
+            return true;
+        return std::ranges::any_of(sayings, [&](const Saying& saying) {
+            if (saying.ink.isEmpty())
+                return false;
+            for (const DisplayObject* holder = saying.text; holder; holder = holder->parent().get())
+                if (holder->name() == sayer)
+                    return true;
+            return false;
+        });
+    }
+    return false;
+}
+
 } // namespace
 
 std::vector<std::string> findEmptyLists()
 {
-    struct Saying {
-        const DisplayObject* text;
-        Rect ink;
-        /// How many lists were drawn before it.
-        std::size_t listsBefore;
-    };
     std::vector<const ScrollView*> lists;
     std::vector<Saying> sayings;
     forEachShown(*stage().root(), [&](DisplayObject& object) {
@@ -97,7 +119,7 @@ std::vector<std::string> findEmptyLists()
             return !saying.ink.isEmpty() && window.contains(saying.ink.center()) &&
                    (saying.listsBefore > index || isInside(*saying.text, *list.parent()));
         };
-        if (std::ranges::none_of(sayings, says))
+        if (std::ranges::none_of(sayings, says) && !isDeclaredEmpty(list, sayings))
             faults.push_back(fmt::format("empty list {} says nothing", nameOf(list)));
     }
     return faults;

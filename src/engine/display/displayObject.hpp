@@ -144,6 +144,9 @@ public:
     bool mayOverlap = false;
     /// The name of a control that this one is meant to lie over in part, such as a badge over its icon.
     std::string liesOver;
+    /// For a list that may rightly show no row: the name of the control that says why, where that stands outside the
+    /// list's window, such as a notice above it. A list that its screen leaves empty without a word names itself.
+    std::string emptySaidBy;
     /// Texts in this subtree say what they must say in full, and may not be cut short or set very small.
     bool readsWhole = false;
     /// For controls: false lets touches pass to what lies beneath.

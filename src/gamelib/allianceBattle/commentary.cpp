@@ -37,10 +37,10 @@ std::string bagPart(const CommentaryContext& context, const FighterState& fighte
     if (fighter.plan.kind == 0 || bag.value == 0)
         return fmt::format("Боеспособность: {}", fighter.maxBlood);
     if (fighter.bagKind() == BagKind::poison)
-        return fmt::format("{}{}{}{}%! Остаток боеспособности: {}", texts.usesPoison, bagName(bag),
-                           texts.afterPoisonName, bag.value, opponent.curBlood);
-    return fmt::format("{}{}{}{}%! Боеспособность: {}", texts.usesBag, bagName(bag), texts.afterBagName, bag.value,
-                       fighter.maxBlood);
+        return fmt::format("{}{}{}{}! Остаток боеспособности: {}", texts.usesPoison, bagName(bag),
+                           texts.afterPoisonName, numlib::percentText(bag.value), opponent.curBlood);
+    return fmt::format("{}{}{}{}! Боеспособность: {}", texts.usesBag, bagName(bag), texts.afterBagName,
+                       numlib::percentText(bag.value), fighter.maxBlood);
 }
 
 } // namespace
@@ -55,7 +55,7 @@ std::string commentaryText(const CommentaryContext& context, const FighterState&
         std::string text = sideTag(context, fighter) + positionName(fighter.positionID) + " " + fighter.nickName +
                            " отправляет на битву " + context.servantName(fighter.servantID) + ". ";
         if (bonus != 0)
-            text += fmt::format("Бонус должности: +{}%! ", bonus);
+            text += "Бонус должности: +" + numlib::percentText(bonus) + "! ";
         return text + bagPart(context, fighter, opponent);
     }
     case Phase::preFight:

@@ -461,14 +461,15 @@ void DispatchPanel::build()
                            .text = std::string(positionHeaders[position - 1]),
                            .size = 22,
                            .color = gColor::golden});
-        ui::newText({.parent = list->content(),
-                     .name = fmt::format("bonus{}", position),
-                     .text = fmt::format("Бонус за должность в союзе ур. {}: {}%", model.myAllianceLV(),
-                                         model.battleTables().allianceAdd(model.myAllianceLV(), position)),
-                     .size = 20,
-                     .color = gColor::blue5,
-                     .x = room.width() / 2,
-                     .y = y + 64});
+        ui::newText(
+            {.parent = list->content(),
+             .name = fmt::format("bonus{}", position),
+             .text = fmt::format("Бонус за должность в союзе ур. {}: {}", model.myAllianceLV(),
+                                 numlib::percentText(model.battleTables().allianceAdd(model.myAllianceLV(), position))),
+             .size = 20,
+             .color = gColor::blue5,
+             .x = room.width() / 2,
+             .y = y + 64});
         y += headerHeight;
         for (const JoinRow& row : rows)
             addEntry(list->content(), row, y);

@@ -423,7 +423,7 @@ void FigureStage::showPlanBlood(Side side, int kind)
     newImage(figure.gAttach, artPath(isLoss ? "minus.png" : "plus.png"), signSize / 2, 0);
     ui::newText({.parent = figure.gAttach,
                  .name = "percent",
-                 .text = isLoss ? fmt::format("{}%", value) : fmt::format("+{}%", value),
+                 .text = (isLoss ? "" : "+") + numlib::percentText(value),
                  .size = 24,
                  .color = isLoss ? gColor::yellow : gColor::green,
                  .x = signSize + 4,

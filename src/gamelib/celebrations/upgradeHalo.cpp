@@ -11,6 +11,7 @@
 #include "ui/animations.hpp"
 #include "ui/layout.hpp"
 #include "ui/text.hpp"
+#include "util/numlib.hpp"
 
 #include <fmt/format.h>
 
@@ -79,7 +80,7 @@ Handle<Group> addTexts(Handle<Group> parent, const ServantSet& set, int level)
     const auto texts = newGroup(parent, plateAt.x, plateAt.y);
     addRise(texts, set.name, {fmt::format("Ур. {}", level - 1), fmt::format("Ур. {}", level)}, gColor::golden, -56);
     createHeading({.parent = texts, .width = 540});
-    addRise(texts, set.bonusText, {fmt::format("{}%", (level - 1) * set.step), fmt::format("{}%", level * set.step)},
+    addRise(texts, set.bonusText, {numlib::percentText((level - 1) * set.step), numlib::percentText(level * set.step)},
             gColor::green, 58);
     return texts;
 }

@@ -73,14 +73,14 @@ private:
         fightAdd = gUI::createValueLine({.parent = content,
                                          .name = "fightAdd",
                                          .text = "Бонус атаки: ",
-                                         .value = numberText(my.fightAdd) + "%",
+                                         .value = numlib::percentText(my.fightAdd),
                                          .valueColor = gColor::green,
                                          .x = -300,
                                          .y = y});
         skillAdd = gUI::createValueLine({.parent = content,
                                          .name = "skillAdd",
                                          .text = "Бонус навыка: ",
-                                         .value = numberText(my.skillAdd) + "%",
+                                         .value = numlib::percentText(my.skillAdd),
                                          .valueColor = gColor::green,
                                          .x = 20,
                                          .y = y});
@@ -137,7 +137,7 @@ private:
                            .anchor = anchor::left});
         ui::newStrokeText(
             {.parent = row,
-             .text = fmt::format("{} на время: +{}%", kindName(offer.buffType), numberText(offer.percent)),
+             .text = fmt::format("{} на время: +{}", kindName(offer.buffType), numlib::percentText(offer.percent)),
              .size = 21,
              .x = -180,
              .y = 0,
@@ -222,11 +222,11 @@ private:
         };
         switch (static_cast<servantDuel::BuffKind>(my.buff[tier - 1].buffType)) {
         case servantDuel::BuffKind::attack:
-            fightAdd->setValue(numberText(my.fightAdd) + "%", gColor::green);
+            fightAdd->setValue(numlib::percentText(my.fightAdd), gColor::green);
             fightAdd->tween({.scale = 2, .time = pulse, .iterations = 2, .isYoyo = true, .onComplete = done});
             break;
         case servantDuel::BuffKind::skill:
-            skillAdd->setValue(numberText(my.skillAdd) + "%", gColor::green);
+            skillAdd->setValue(numlib::percentText(my.skillAdd), gColor::green);
             skillAdd->tween({.scale = 2, .time = pulse, .iterations = 2, .isYoyo = true, .onComplete = done});
             break;
         case servantDuel::BuffKind::health:

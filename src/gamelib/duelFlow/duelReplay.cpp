@@ -18,6 +18,7 @@
 #include "ui/gMusic.hpp"
 #include "ui/maskLayer.hpp"
 #include "ui/text.hpp"
+#include "util/numlib.hpp"
 
 namespace duelFlow {
 namespace {
@@ -130,7 +131,7 @@ private:
         side.shownHP = fighter.curHP;
         side.hp = ui::newStrokeText({.parent = side.root,
                                      .name = "hp",
-                                     .text = fmt::format("{}/{}", fighter.curHP, fighter.maxHP),
+                                     .text = numlib::outOfY(fighter.curHP, fighter.maxHP),
                                      .size = 22,
                                      .y = barY});
         const auto plate = gUI::createPlate({.parent = side.root,
@@ -264,7 +265,7 @@ private:
                                  .toValue = static_cast<double>(blow.hpLeft),
                                  .time = trail,
                                  .onChange = [hp = defender.hp, max = fighter.maxHP](double value) {
-                                     hp->setText(fmt::format("{}/{}", static_cast<Amount>(value), max));
+                                     hp->setText(numlib::outOfY(static_cast<Amount>(value), max));
                                  }});
         const auto line = gUI::createBubble({.parent = defender.root,
                                              .name = "hurt",

@@ -23,6 +23,7 @@
 #include "ui/press.hpp"
 #include "ui/text.hpp"
 #include "util/numberText.hpp"
+#include "util/numlib.hpp"
 
 namespace duelFlow {
 namespace {
@@ -223,8 +224,8 @@ private:
                            .y = -60,
                            .anchor = anchor::left});
         line("books", "Общие способности: ", std::to_string(books), -335, 0);
-        line("fightAdd", "Бонус атаки: ", numberText(my.fightAdd) + "%", -335, 50);
-        line("skillAdd", "Бонус навыка: ", numberText(my.skillAdd) + "%", 10, 50);
+        line("fightAdd", "Бонус атаки: ", numlib::percentText(my.fightAdd), -335, 50);
+        line("skillAdd", "Бонус навыка: ", numlib::percentText(my.skillAdd), 10, 50);
         const auto health = gUI::pakProgress({.parent = lower,
                                               .name = "health",
                                               .color = gUI::BarColor::vermilion,

@@ -14,6 +14,7 @@
 #include "ui/gMusic.hpp"
 #include "ui/layout.hpp"
 #include "ui/text.hpp"
+#include "util/numlib.hpp"
 
 #include <fmt/format.h>
 
@@ -120,8 +121,8 @@ ShopCard::ShopCard(ShopCardOptions givenOptions) : options(std::move(givenOption
     if (isSign)
         ui::newText({.parent = this,
                      .name = "signNote",
-                     .text = fmt::format("Повышает боеспособность советников в инстансе на {}% (действует один день)",
-                                         options.model.sign()->percent),
+                     .text = fmt::format("Повышает боеспособность советников в инстансе на {} (действует один день)",
+                                         numlib::percentText(options.model.sign()->percent)),
                      .size = 20,
                      .color = gColor::grayYellow,
                      .width = options.width / 2 - margin - textLeft,

@@ -213,8 +213,8 @@ private:
              .setAscending = [&model](bool isAscending) { model.setUpDown(isAscending ? 1 : 0); },
              .reqRestore = [&model](int servantID, Callback<> onDone) { model.reqRestoreServant(servantID, onDone); },
              .restoreText1 = options.look.restoreText1,
-             .note = fmt::format("+ Знак усиления поднимает боеспособность на {}%",
-                                 strengtheningSign::bonusPercent(model.signs(), model.signPercent()))});
+             .note = "+ Знак усиления поднимает боеспособность на " +
+                     numlib::percentText(strengtheningSign::bonusPercent(model.signs(), model.signPercent()))});
     }
 
     void strike()
@@ -356,8 +356,8 @@ private:
     void refreshShop()
     {
         if (bonus)
-            bonus->setText(fmt::format(
-                "+{}%", strengtheningSign::bonusPercent(options.model.signs(), options.model.signPercent())));
+            bonus->setText("+" + numlib::percentText(strengtheningSign::bonusPercent(options.model.signs(),
+                                                                                     options.model.signPercent())));
     }
 
     void refreshBottom()

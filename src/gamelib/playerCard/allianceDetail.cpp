@@ -61,8 +61,9 @@ private:
         const AllianceRow* next = levels.find(alliance.lv + std::int64_t{1});
         const bool namesTelegram = runtimeData().gameID != gameWithoutTelegram;
         const std::pair<std::string, std::string> facts[] = {
-            {"Опыт союза: ", fmt::format("{}/{}", alliance.exp, next ? std::to_string(next->exp) : "MAX")},
-            {"Богатство союза: ", std::to_string(alliance.wealth)},
+            {"Опыт союза: ",
+             fmt::format("{}/{}", numlib::grouped(alliance.exp), next ? numlib::grouped(next->exp) : "MAX")},
+            {"Богатство союза: ", numlib::grouped(alliance.wealth)},
             {"Влияние союза: ", numlib::Y(alliance.totalInfluence)},
             {namesTelegram ? "Группа Telegram союза: " : "Контактные данные главы союза: ", alliance.contact},
             {"Обращение: ", alliance.declaration}};

@@ -161,6 +161,9 @@ private:
         }
         const Rect window = well->inner(4);
         const auto strip = newScrollView(well, {.area = window, .padding = {.top = 6, .bottom = 6}});
+        // Ids that name no title leave the strip empty, with nothing said.
+        strip->setName("titleStrip");
+        strip->emptySaidBy = strip->name();
         layout::Objects titles;
         for (const int honorID : getHonorIDSort(player.ownedHonors))
             if (const auto title = figures::createHonorImg(strip->content(), honorID))

@@ -56,8 +56,7 @@ void ProgressBar::animateTo(float value, Millis time, Callback<> onComplete)
 void ProgressBar::setRatio(Amount part, Amount whole)
 {
     setValue(whole > 0 ? 100 * static_cast<float>(part) / static_cast<float>(whole) : 100);
-    const numlib::Towards shown = numlib::towardsY(part, whole);
-    setText(shown.part + "/" + shown.goal);
+    setText(numlib::outOfY(part, whole));
 }
 
 Handle<ProgressBar> pakProgress(const ProgressOptions& options)

@@ -10,6 +10,7 @@
 #include "model/userModel.hpp"
 #include "rules/servantRules.hpp"
 #include "rules/tables/rows/activeTimeRow.hpp"
+#include "util/numlib.hpp"
 #include "util/russian.hpp"
 
 #include <fmt/format.h>
@@ -264,8 +265,8 @@ std::vector<::RuleLine> BattlefieldViewModel::getRuleText(Kind kind) const
         {"", "2. Нужно отправить хотя бы одного советника; можно купить временный бонус битвы."},
         {"", "3. Каждого советника можно отправить раз в день; сброс в 00:00."},
         {"", "4. Вся команда сражается против одного защитника."},
-        {"", fmt::format("5. Победители охраняют точку, сохраняют бонус и забирают {}% собранного защитником.",
-                         numberText(deductPercent * 100))},
+        {"", fmt::format("5. Победители охраняют точку, сохраняют бонус и забирают {} собранного защитником.",
+                         numlib::percentText(deductPercent * 100))},
         {"Сбор и подсчёт: ", fmt::format("1. Захваченная точка приносит ресурсы каждые {} мин.",
                                          numberText(static_cast<double>(collTimeInterval) / 60))},
         {"", "2. Сбор подсчитывается сразу, как только его время вышло или точку ограбили."},

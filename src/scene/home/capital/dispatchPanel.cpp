@@ -18,6 +18,7 @@
 #include "ui/gColor.hpp"
 #include "ui/press.hpp"
 #include "ui/text.hpp"
+#include "util/numlib.hpp"
 
 #include <ranges>
 
@@ -28,11 +29,6 @@ constexpr float boxWidth = 700, boxHeight = 1150;
 constexpr float slotGap = 120;
 constexpr std::array<std::string_view, 3> bonusNames = {"Бонус атаки", "Бонус крит. урона", "Бонус здоровья"};
 constexpr std::array<std::string_view, 3> bonusLines = {"Бонус атаки +", "Бонус крит. урона +", "Бонус здоровья +"};
-
-std::string percentText(double value)
-{
-    return fmt::format("{:g}", value);
-}
 
 } // namespace
 
@@ -114,7 +110,7 @@ void DispatchPanel::refreshHeader()
     std::vector<TextRun> bonusRuns;
     const std::array<int, 3> levels = {bonus.attack, bonus.critDamage, bonus.health};
     for (std::size_t i = 0; i < levels.size(); ++i)
-        bonusRuns.push_back({std::string(bonusLines[i]) + percentText(levels[i] * step) + "%  ",
+        bonusRuns.push_back({std::string(bonusLines[i]) + numlib::percentText(levels[i] * step) + "  ",
                              levels[i] > 0 ? gColor::green : gColor::lightWhite});
     line(bonusRuns, 72);
     costLine->removeChildren();
@@ -260,7 +256,7 @@ void DispatchPanel::showBonuses()
                      .anchor = anchor::left});
         ui::newText({.parent = row,
                      // The row's name stands right above it.
-                     .text = "Временное повышение: +" + percentText(step) + "% за уровень",
+                     .text = "Временное повышение: +" + numlib::percentText(step) + " за уровень",
                      .size = 20,
                      .fitWidth = 300,
                      .x = -180,

@@ -31,11 +31,6 @@ constexpr float boxWidth = 680, boxHeight = 900;
 constexpr float textX = -300;
 constexpr Color ownName = Color::rgb(0xffe958), allyName = Color::rgb(0x4db6f9);
 
-std::string percentText(double value)
-{
-    return fmt::format("{:g}", value);
-}
-
 } // namespace
 
 HouseDetail::HouseDetail(BattlefieldView& view, BuildingRef building)
@@ -192,13 +187,14 @@ void HouseDetail::addPoint(Handle<Group> box, float top)
         y += text->localBounds().height() + 12;
     }
     if (!model().isHeldByPlayer()) {
-        ui::newText({.parent = box,
-                     .text = "(Успешный грабёж забирает " + percentText(model().deductPercent * 100) + "% ресурсов)",
-                     .size = 22,
-                     .color = gColor::green,
-                     .x = textX,
-                     .y = y,
-                     .anchor = anchor::topLeft});
+        ui::newText(
+            {.parent = box,
+             .text = "(Успешный грабёж забирает " + numlib::percentText(model().deductPercent * 100) + " ресурсов)",
+             .size = 22,
+             .color = gColor::green,
+             .x = textX,
+             .y = y,
+             .anchor = anchor::topLeft});
         y += 40;
     }
     const auto remaining = ui::newText({.parent = box,
@@ -211,8 +207,7 @@ void HouseDetail::addPoint(Handle<Group> box, float top)
     // The time follows the clock while there is a holder, the player too.
     if (holder && end != 0)
         gFunc::everySecond(remaining, [remaining, end] {
-            remaining->setRuns(
-                {{"До конца сбора: "}, {timelib::format(end - timelib::getCurTime()), gColor::green}});
+            remaining->setRuns({{"До конца сбора: "}, {timelib::format(end - timelib::getCurTime()), gColor::green}});
         });
     if (model().isHeldByPlayer())
         return;

@@ -14,6 +14,7 @@
 #include "ui/maskLayer.hpp"
 #include "ui/press.hpp"
 #include "ui/text.hpp"
+#include "util/numlib.hpp"
 #include "util/russian.hpp"
 
 namespace capital {
@@ -114,7 +115,7 @@ void TeamFightView::startPair()
         shown.barFront->setScale(share, 1);
         shown.barTrail->setScale(share, 1);
         shown.health = ui::newText({.parent = stageGroup,
-                                    .text = fmt::format("{}/{}", fighter.curHP, fighter.maxHP),
+                                    .text = numlib::outOfY(fighter.curHP, fighter.maxHP),
                                     .size = 20,
                                     .x = stageCenter.x,
                                     .y = barY});
@@ -211,7 +212,7 @@ void TeamFightView::showBlow(const TeamBlow& blow, const TeamFighter& striker, c
         const float share = static_cast<float>(blow.hpLeft) / static_cast<float>(maxHP);
         struck->barFront->setScale(share, 1);
         struck->barTrail->tween({.xScale = share, .time = trailTime});
-        struck->health->setText(fmt::format("{}/{}", blow.hpLeft, maxHP));
+        struck->health->setText(numlib::outOfY(blow.hpLeft, maxHP));
         const auto hurt = newGroup(stageGroup, std::clamp(place.x - 150, 150.f, 600.f), place.y - 220);
         newImageRect(hurt, art::path("bubble"), {280, 90}, 0, 0);
         ui::newText({.parent = hurt, .text = pickHurtLine(lastHurt), .size = 20, .color = gColor::blue4, .width = 250});

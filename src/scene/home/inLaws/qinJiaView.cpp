@@ -5,6 +5,7 @@
 #include "gamelib/dialogs/textDialog.hpp"
 #include "gamelib/dialogs/toast.hpp"
 #include "gamelib/family/heirWidgets.hpp"
+#include "gamelib/navigation/scenes.hpp"
 #include "gamelib/widgets/buttons.hpp"
 #include "gamelib/widgets/labels.hpp"
 #include "gamelib/widgets/marks.hpp"
@@ -48,6 +49,8 @@ void QinJiaView::create()
                                                .rules = rules(model().marriagesForInLaws),
                                                .ruleStyle = ruleStyle});
     gUI::holdBack(frame);
+    // The day's blocks and study trips come with the entry, which a new day gives anew.
+    gFunc::reenterEachDay(*this);
     listed = model().getNewMsgQinJiaList();
     if (listed.empty())
         createEmptyView(frame->content);

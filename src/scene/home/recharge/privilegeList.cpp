@@ -11,6 +11,7 @@
 #include "ui/layout.hpp"
 #include "ui/text.hpp"
 #include "util/numberText.hpp"
+#include "util/numlib.hpp"
 
 #include <fmt/format.h>
 
@@ -31,7 +32,7 @@ std::vector<Privilege> privilegesOf(const VipRow& vip)
     using std::to_string;
     std::vector<Privilege> lines{
         {"При общей сумме пополнения ", to_string(vip.minRMB), " можно получить привилегии данного уровня"},
-        {"Шанс рождения ребёнка у красавицы +", numberText(vip.childProperty), "%"},
+        {"Шанс рождения ребёнка у красавицы +", numlib::percentText(vip.childProperty), ""},
         {"Лимит сил для прогулок: ", to_string(vip.physical), ""},
         {"Лимит энергии для свидания: ", to_string(vip.energy), ""},
         {"Бесплатных поворотов судьбы на прогулках: ", to_string(vip.freeLuck), ""},

@@ -17,6 +17,7 @@
 #include "scene/home/servants/upgradeEffects.hpp"
 #include "ui/layout.hpp"
 #include "ui/text.hpp"
+#include "util/numlib.hpp"
 
 #include <fmt/format.h>
 
@@ -150,7 +151,7 @@ void BookPopup::addOffer(const Offer& offer, float y)
         return ui::newText({.parent = row, .text = std::move(text), .size = size, .color = color, .fitWidth = 310});
     };
     layout::column({line(offer.label, 23, offer.isAffordable ? gColor::green : gColor::warning),
-                    line(fmt::format("Шанс успеха: {}%", offer.chance), 20, gColor::muted)},
+                    line("Шанс успеха: " + numlib::percentText(offer.chance), 20, gColor::muted)},
                    {.gap = 10, .x = -192, .anchor = anchor::left});
     gUI::createCommonButton({.parent = row,
                              .name = "raise",

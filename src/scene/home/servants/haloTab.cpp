@@ -17,6 +17,7 @@
 #include "scene/home/servants/upgradeEffects.hpp"
 #include "ui/gMusic.hpp"
 #include "util/numberText.hpp"
+#include "util/numlib.hpp"
 #include "util/russian.hpp"
 
 #include <fmt/format.h>
@@ -56,7 +57,7 @@ Trait describeFixed(const FixedHalo& halo, int servantID)
     const int topLevel = static_cast<int>(halo.ratios.size());
     const bool isAtTop = owned >= topLevel;
     const auto effectAt = [&](int level) {
-        return fmt::format("{} {}%", texts.effect, numberText(halo.ratioAt(level) * 100));
+        return fmt::format("{} {}", texts.effect, numlib::percentText(halo.ratioAt(level) * 100));
     };
     const FixedHalo* own = findFixedHalo(servantID, 0);
     return {.name = "fixedHalo",

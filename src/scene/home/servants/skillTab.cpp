@@ -6,6 +6,7 @@
 #include "scene/home/servants/detailFrame.hpp"
 #include "ui/gMusic.hpp"
 #include "util/numberText.hpp"
+#include "util/numlib.hpp"
 
 #include <fmt/format.h>
 
@@ -19,7 +20,7 @@ std::string effectOf(const ServantSkillRow& skill, int level)
 {
     // A critical hit's damage is shown with the plain hit's hundred percent in it.
     const double base = skill.skillID == ServantSkill::critAdd ? 100 : 0;
-    return numberText(getSkillValue(tables(), skill.skillID, level) * 100 + base) + "% " + skill.effectTxt;
+    return numlib::percentText(getSkillValue(tables(), skill.skillID, level) * 100 + base) + " " + skill.effectTxt;
 }
 
 } // namespace

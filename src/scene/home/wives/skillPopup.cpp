@@ -18,6 +18,7 @@
 #include "ui/layout.hpp"
 #include "ui/text.hpp"
 #include "util/numberText.hpp"
+#include "util/numlib.hpp"
 #include "util/russian.hpp"
 
 #include <fmt/ranges.h>
@@ -53,8 +54,9 @@ std::string effectText(const WifeSkillEffect& effect, int level)
 {
     if (effect.kind != 1 || effect.attributeSet < 1 || effect.attributeSet > std::ssize(attributeLabels))
         return "";
-    return fmt::format("{}: {} +{}{}", getServantName(effect.servantID), attributeLabels[effect.attributeSet - 1],
-                       numberText(effect.perLevel * level), effect.isPercent ? "%" : "");
+    const double amount = effect.perLevel * level;
+    return fmt::format("{}: {} +{}", getServantName(effect.servantID), attributeLabels[effect.attributeSet - 1],
+                       effect.isPercent ? numlib::percentText(amount) : numberText(amount));
 }
 
 /// Names the skills that must be mastered first.

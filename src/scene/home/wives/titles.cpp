@@ -5,6 +5,7 @@
 #include "scene/home/wives/decor.hpp"
 #include "scene/home/wives/wifeViewModel.hpp"
 #include "util/numberText.hpp"
+#include "util/numlib.hpp"
 
 #include <fmt/format.h>
 
@@ -40,7 +41,7 @@ std::string seatsText(const WifePositionRow& title)
 
 std::string percentText(int addition)
 {
-    return numberText(addition / 100.0) + "%";
+    return numlib::percentText(addition / 100.0);
 }
 
 int totalAddition()

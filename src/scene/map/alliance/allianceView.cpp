@@ -3,6 +3,7 @@
 #include "engine/display/image.hpp"
 #include "gamelib/celebrations/celebration.hpp"
 #include "gamelib/guide/featureNotice.hpp"
+#include "gamelib/navigation/countdown.hpp"
 #include "gamelib/widgets/plates.hpp"
 #include "model/userModel.hpp"
 #include "net/logServerUtil.hpp"
@@ -36,6 +37,9 @@ void reportJoining()
 void AllianceView::create()
 {
     gUI::holdBack(this);
+    // The day's construction, instances and sorties come with the entry, which a new day gives anew; what opens
+    // after midnight reads them, and what is open stays as it is.
+    gFunc::everyDay(this, [this] { model().reqEnter(nullptr); });
     gMusic().rePlayBGM("alliance");
     content = newGroup(this);
     if (model().allianceInfo.allianceID == 0) {

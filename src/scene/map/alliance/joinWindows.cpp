@@ -183,10 +183,22 @@ private:
     void search()
     {
         field->endEditing();
+        // What an earlier search found is gone with a new one, whether or not this one finds anything.
+        forget();
         const auto allianceID = view.data().isCheck(field->text());
         if (!allianceID)
             return;
         view.data().reqCheck(*allianceID, whileShown([this](const SearchResult& result) { show(result); }));
+    }
+
+    void forget()
+    {
+        found = 0;
+        memberNum = 0;
+        memberLimit = 0;
+        info->removeChildren();
+        applyButton->setVisible(true);
+        applied->setVisible(false);
     }
 
     void show(const SearchResult& result)
@@ -201,8 +213,8 @@ private:
         const std::pair<std::string, std::string> lines[] = {
             {"Название союза: ", fmt::format("{} (Уровень: {})", card.name, card.lv)},
             {"Глава союза: ", card.ownerNickName},
-            {"Опыт союза: ", next ? fmt::format("{}/{}", card.exp, *next) : fmt::format("{}/MAX", card.exp)},
-            {"Богатство союза: ", std::to_string(card.wealth)},
+            {"Опыт союза: ", fmt::format("{}/{}", numlib::grouped(card.exp), next ? numlib::grouped(*next) : "MAX")},
+            {"Богатство союза: ", numlib::grouped(card.wealth)},
             {"Влияние союза: ", numlib::Y(card.influence)},
             {"Численность союза: ", fmt::format("{}/{}", card.memberNum, memberLimit)},
             {groupLabel(), card.qq}};

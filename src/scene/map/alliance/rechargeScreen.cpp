@@ -64,6 +64,7 @@ public:
                          .y = y});
             if (receivers.counts->first == 0)
                 ui::newText({.parent = content,
+                             .name = "none",
                              .text = "Пока нет участников, получивших награду",
                              .color = gColor::muted,
                              .y = y + 40});
@@ -80,7 +81,7 @@ public:
                          .x = columns[index],
                          .y = 110});
         const auto rows = receivers.receive;
-        gUI::createRowView(
+        const auto list = gUI::createRowView(
             {.parent = content,
              .area = {area().left, 140, area().right, area().bottom - 60},
              .rowNum = static_cast<int>(rows.size()),
@@ -92,6 +93,8 @@ public:
                  ui::newText({.parent = row, .text = receiver.nickName, .x = columns[1]});
                  ui::newText({.parent = row, .text = timelib::getTimePass(receiver.time), .x = columns[2]});
              }});
+        // The line above the heads says why no one is listed.
+        list->emptySaidBy = receivers.counts ? "none" : "closed";
         ui::newText({.parent = content,
                      .text = "*Наград не больше, чем участников союза",
                      .size = 18,

@@ -5,6 +5,7 @@
 #include "gamelib/dialogs/screenFrame.hpp"
 #include "gamelib/guide/gGuide.hpp"
 #include "gamelib/guide/gHint.hpp"
+#include "gamelib/navigation/scenes.hpp"
 #include "gamelib/widgets/plates.hpp"
 #include "model/userModel.hpp"
 #include "rules/campaignRules.hpp"
@@ -58,6 +59,8 @@ void addChapterText(Handle<Group> parent, const MapRow& chapter)
 void FightView::create()
 {
     gMusic().rePlayBGM("card");
+    // The boss's sorties come with the entry, which a new day gives anew.
+    gFunc::reenterEachDay(*this);
     refreshMainView();
     gGuide().checkRun({guideStep::openCampaign});
     if (gGuide().guideID() == guideStep::pickStronghold)

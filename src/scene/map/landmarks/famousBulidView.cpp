@@ -3,6 +3,7 @@
 #include "engine/display/image.hpp"
 #include "gamelib/dialogs/rulesPopup.hpp"
 #include "gamelib/figures/skeletonRole.hpp"
+#include "gamelib/navigation/countdown.hpp"
 #include "gamelib/widgets/buttons.hpp"
 #include "gamelib/widgets/marks.hpp"
 #include "gamelib/widgets/plates.hpp"
@@ -42,6 +43,8 @@ void FamousBulidView::create()
     gUI::holdBack(this);
     refreshExp = model().params<alliance::LandmarkParams>().refreshExp;
     createMainView();
+    // The servants build again each day: a page opened after midnight reads the new day's sorties.
+    gFunc::everyDay(this, [this] { refreshTip(); });
     gMusic().rePlayBGM("raid");
 }
 

@@ -9,6 +9,7 @@
 #include "rules/landmarkRules.hpp"
 #include "scene/map/landmarks/landmarkTexts.hpp"
 #include "ui/text.hpp"
+#include "util/numlib.hpp"
 
 #include <fmt/format.h>
 
@@ -65,7 +66,7 @@ LandmarkPage::LandmarkPage(const FamousBulidViewModel& model, int famousId, Call
                                        .x = lineLeft + progress->localBounds().width() + 10,
                                        .y = progress->y(),
                                        .anchor = anchor::left});
-    bar->setText(fmt::format("{}/{}", done, row.famousBuildBlood));
+    bar->setText(numlib::outOfY(done, row.famousBuildBlood));
     const bool isBuilt = state.isBuilt();
     gUI::createCommonButton(
         {.parent = content,

@@ -197,6 +197,9 @@ std::vector<gUI::RankLine> CrossRankPopup::servantLines()
 
 void CrossRankPopup::showServants()
 {
+    // The tab opens on every servant, as its filter's title reads, whichever servant was chosen before; the overall
+    // list is at hand since the rankings came.
+    model.showServantRank(0, [] {});
     servantList = gUI::createRankList({.parent = content,
                                        .area = listArea,
                                        .columns = {{"Игрок", 1}, {"", 1}},
@@ -268,7 +271,7 @@ void CrossRankPopup::refreshServantRank(int entry)
         return addOwnLines(ownServant, {{"Никнейм: ", userModel().nickName},
                                         {"Сервер: ", gFunc::getPlatString(ownServer())},
                                         {"Рейтинг: ", std::to_string(own->place)},
-                                        {"Характеристики советника: ", std::to_string(own->total)}});
+                                        {"Характеристики советника: ", numlib::grouped(own->total)}});
     addCondition(ownServant, entry == 0 ? "Чтобы попасть в рейтинг, ваш сильнейший советник должен войти в сотню "
                                           "сильнейших на сервере"
                                         : "Чтобы попасть в рейтинг, ваши советники должны войти в сотню сильнейших "
