@@ -14,7 +14,7 @@ constexpr std::string_view sweet = "Папа, хочу сладенького!";
 constexpr std::string_view sweetNow = "Папа, хочу сладкого! Хочу сладкого!";
 constexpr std::string_view treat = "Папа, хочу вкусняшек!";
 constexpr std::string_view playShy = "Поиграй со мной.";
-constexpr std::string_view haws = "Папа, хочу боярышники в карамели!";
+constexpr std::string_view haws = "Папа, хочу засахаренный боярышник!";
 constexpr std::string_view toy = "Папа, купи мне игрушку!";
 /// In the order of the recorded voices.
 constexpr std::array heirLines{hug,     play, sweet, play, hug,  sweetNow, hug,  treat, sweet, sweet,
@@ -53,7 +53,7 @@ std::string pickHurtLine(int& lastHurt)
                                                  "Спор не имеет смысла!",
                                                  "Возмутительно!",
                                                  "Неожиданно...",
-                                                 "Ааааа....",
+                                                 "А-а-а…",
                                                  "Вот паршивец!",
                                                  "Что за безобразие!",
                                                  "Как могло такое случиться...",

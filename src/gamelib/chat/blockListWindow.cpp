@@ -43,9 +43,9 @@ public:
         layout::column(
             {createCommonButton({.parent = content,
                                  .name = "clearAll",
-                                 .text = "Мгновенная очистка",
+                                 .text = "Очистить список",
                                  .width = 300,
-                                 .onRelease = [this] { unblock({}, "Мгновенная очистка прошла успешно"); }}),
+                                 .onRelease = [this] { unblock({}, "Список очищен"); }}),
              ui::newText({.parent = content,
                           .text = "После очистки можно продолжать просматривать сообщения в чате от данного игрока",
                           .size = 20,

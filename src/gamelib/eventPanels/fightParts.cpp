@@ -99,13 +99,13 @@ Handle<Group> createKillPlate(const KillPlateOptions& options)
                  .color = gColor::green,
                  .y = 90});
     if (options.paysAward) {
-        ui::newText(
-            {.parent = plate,
-             .name = "killReward",
-             .text = fmt::format("Награда за убийство: Баллы +{}  Очки +{}", options.struckScore, options.struckScore),
-             .size = 22,
-             .color = gColor::yellow,
-             .y = 140});
+        ui::newText({.parent = plate,
+                     .name = "killReward",
+                     .text = fmt::format("За победу: баллы рейтинга +{}, монеты лавки +{}", options.struckScore,
+                                         options.struckScore),
+                     .size = 22,
+                     .color = gColor::yellow,
+                     .y = 140});
         if (!options.killAward.empty())
             ui::newText(
                 {.parent = plate,

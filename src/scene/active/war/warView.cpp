@@ -248,14 +248,14 @@ void WarView::buildDetails()
                        .color = gColor::yellow1,
                        .x = stageCenter.x,
                        .y = detailsTop + 24});
-    ui::newMultiText(
-        {.parent = this,
-         .name = "stageLine",
-         .texts = {{isQualifying ? "Отбор" : "Финал", gColor::yellow2}, {": " + timelib::formatPeriod(from, until)}},
-         .size = 19,
-         .x = detailsLeft,
-         .y = detailsTop + 48,
-         .anchor = anchor::left});
+    ui::newMultiText({.parent = this,
+                      .name = "stageLine",
+                      .texts = {{isQualifying ? "Отбор" : "Финал", gColor::yellow2},
+                                {". Время: " + timelib::formatDayHour(from) + "-" + timelib::formatDayHour(until)}},
+                      .size = 19,
+                      .x = detailsLeft,
+                      .y = detailsTop + 48,
+                      .anchor = anchor::left});
     const std::string pass = model().passName();
     ui::newText({.parent = this,
                  .name = "rulesParagraph",

@@ -23,7 +23,7 @@ std::array<std::string, 4> speechesOf(DisputeType type, const Disputant& challen
                 fmt::format(": «Зато почёта у меня больше: {}. Дорогу!»", userModel().exp),
                 ": «Не плюй в колодец — пригодится воды напиться…»"};
     case DisputeType::wonByOffice:
-        return {boast + office + "! Посторонись!»", ": «Что за дерзость! Смотри, донесу на тебя!»",
+        return {boast + office + "! Посторонись!»", ": «Что за дерзость! Смотри, как бы я на тебя не донёс…»",
                 ": «Мой чин выше, так что уступи!»", ": «Ещё посмотрим!»"};
     case DisputeType::wonByTitle:
         return {titledBoast, ": «Простите, ваша светлость, позвольте мне уйти…»",
