@@ -36,7 +36,7 @@ void setServantAdd(const Value& welfareLevels)
     std::vector<std::pair<int, int>> levels;
     for (const Value& pair : welfareLevels.items())
         levels.emplace_back(pair.at(1).int32(), pair.at(2).int32());
-    userModel().edit([&](PlayerRecord& record) {
-        record.servantFightAdd = stateRules::servantBonuses(serverData().tables(), levels);
-    });
+    auto bonuses = stateRules::servantBonuses(serverData().tables(), levels);
+    if (bonuses != userModel().servantFightAdd)
+        userModel().edit([&](PlayerRecord& record) { record.servantFightAdd = std::move(bonuses); });
 }

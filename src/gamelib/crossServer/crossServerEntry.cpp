@@ -31,7 +31,8 @@ void crossServerEntry(Callback<const ClaimRecords&> onComplete)
                      const Value& info = answer["info"];
                      const auto myArea = info.at(2).isPresent() ? info.at(2).int32() : userModel().myArea;
                      runtimeData().areaRankUrl = info.at(1).text();
-                     userModel().edit([&](PlayerRecord& record) { record.myArea = myArea; });
+                     if (myArea != userModel().myArea)
+                         userModel().edit([&](PlayerRecord& record) { record.myArea = myArea; });
                      onComplete(records);
                  }});
 }

@@ -29,10 +29,9 @@ void takeAffairs(Value tAffair)
     if (isRunning)
         std::ranges::sort(tAffair.editItems()[edictsPosition - 1].editItems(), {}, endOf);
 
-    userModel().edit([&](PlayerRecord& record) {
-        std::string& ruler = record.countryData.countryUserName;
-        ruler = tAffair.at(2).at(1).textOr(ruler);
-    });
+    if (const std::string ruler = tAffair.at(2).at(1).textOr(userModel().countryData.countryUserName);
+        ruler != userModel().countryData.countryUserName)
+        userModel().edit([&](PlayerRecord& record) { record.countryData.countryUserName = ruler; });
     storageData().set(isExistCountryInfo, isRunning && isSubject() ? 1 : 0);
     storageData().set(tCountAffairInfo, {{"strTime", now}, {"tAffair", std::move(tAffair)}});
 }

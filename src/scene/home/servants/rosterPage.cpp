@@ -160,7 +160,8 @@ void RosterPage::showOrders()
 void RosterPage::createServantList(Handle<Group> parent)
 {
     std::vector<int> joined;
-    userModel().edit([&](PlayerRecord& record) { joined = std::exchange(record.needShowServantRed, {}); });
+    if (!userModel().needShowServantRed.empty())
+        userModel().edit([&](PlayerRecord& record) { joined = std::exchange(record.needShowServantRed, {}); });
     newcomers.insert(joined.begin(), joined.end());
     const auto lastNewcomer = std::find_first_of(servantIDs.rbegin(), servantIDs.rend(), joined.begin(), joined.end());
 
