@@ -145,16 +145,16 @@ const std::vector<EventFigure>& eventFigures()
     // The two duels of servers are entered by requests of their own.
     const std::map<std::string, int> duels{{"020100_RC", 1}, {"030100_RC", 2}};
     // The elimination tribunal's entry and ranking tell the standings; a duel's answer tells what it adds to the
-    // player's own score.
+    // player's own score in the pre-fight view, which alone counts it.
     std::map<std::string, int> eliminationDuels;
     for (const std::string_view cmd : servantDuel::eliminationCommands)
         eliminationDuels.emplace(cmd, 0);
-    const auto tribunalStanding = [&](std::string control, std::string serverFigure, bool isOwn) {
+    const auto tribunalStanding = [&](std::string control, std::string serverFigure, bool isCounted) {
         return EventFigure{.screen = "active.jueDiYaMenView",
                            .control = std::move(control),
                            .serverFigure = std::move(serverFigure),
-                           .namedBy = isOwn ? eliminationDuels
-                                            : std::map<std::string, int>{{"090100_RC", 0}, {"090109_RC", 0}}};
+                           .namedBy = isCounted ? eliminationDuels
+                                                : std::map<std::string, int>{{"090100_RC", 0}, {"090109_RC", 0}}};
     };
     // The tribunal's arenas, each by all of its commands.
     std::map<std::string, int> arenas;
@@ -219,9 +219,9 @@ const std::vector<EventFigure>& eventFigures()
         // The weekly battle's ranking, from the alliance's screen or from the battle that overlays it.
         {std::string(alliance::sceneName), "ranks/ownPoints", "allianceBattlePoints"},
         // The simulated members gain by the hour.
-        tribunalStanding("personRanking/own/score", "eliminationScore", true),
-        tribunalStanding("members/own/score", "eliminationScore", true),
-        tribunalStanding("standing/score", "eliminationScore", true),
+        tribunalStanding("personRanking/own/score", "eliminationScore", false),
+        tribunalStanding("members/own/score", "eliminationScore", false),
+        tribunalStanding("standing/score", "eliminationScore", false),
         tribunalStanding("allianceRanking/own/score", "eliminationAllianceScore", false),
         tribunalStanding("preFight/player", "eliminationScore", true),
         // The tribunal's, and the contests' between servers that play as it does.
