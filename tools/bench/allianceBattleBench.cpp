@@ -210,7 +210,7 @@ void reportSlowest(std::vector<FrameNote> notes)
 void replayFrame(benchmark::State& state)
 {
     const GlWindow window{GlWindow::Kind::offscreen};
-    drive::Playthrough game;
+    drive::Playthrough game{{}, drive::FigureNotes::skipped};
     bench::openAsVeteran(game, alliance::sceneName);
     glEnable(GL_RASTERIZER_DISCARD);
     /// Far more than the largest battle plays, so that a replay that stalls still ends.

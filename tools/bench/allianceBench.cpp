@@ -33,7 +33,7 @@ struct VeteransAlliance {
     alliance::AllianceView& view() const { return *scenes().currentView().as<alliance::AllianceView>(); }
 
     const GlWindow window{GlWindow::Kind::offscreen};
-    drive::Playthrough game;
+    drive::Playthrough game{{}, drive::FigureNotes::skipped};
 };
 
 void allianceFrame(benchmark::State& state)

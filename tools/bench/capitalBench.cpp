@@ -27,7 +27,7 @@ struct Capital {
     }
 
     const GlWindow window{GlWindow::Kind::offscreen};
-    drive::Playthrough game;
+    drive::Playthrough game{{}, drive::FigureNotes::skipped};
 };
 
 /// The longest frame while the overview scrolls down 130 rows, loading, extending and rebuilding its window on the

@@ -50,7 +50,7 @@ void drawStage()
 void replayFrame(benchmark::State& state)
 {
     const GlWindow window{GlWindow::Kind::offscreen};
-    drive::Playthrough game;
+    drive::Playthrough game{{}, drive::FigureNotes::skipped};
     bench::openAsVeteran(game, "map.yamenView");
     for (const char* control : {"servant", "answer1", "card1"})
         game.tap({.isName = true, .words = control});

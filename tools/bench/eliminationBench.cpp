@@ -76,7 +76,7 @@ struct TribunalMap {
     }
 
     const GlWindow window{GlWindow::Kind::offscreen};
-    drive::Playthrough game;
+    drive::Playthrough game{{}, drive::FigureNotes::skipped};
     Handle<ScrollView> map;
     float step = unitsAFrame;
 };

@@ -13,7 +13,7 @@ namespace {
 void huntBossFightFrame(benchmark::State& state)
 {
     const GlWindow window{GlWindow::Kind::offscreen};
-    drive::Playthrough game;
+    drive::Playthrough game{{}, drive::FigureNotes::skipped};
     bench::openAsVeteran(game, enemyHunt::localHunt.scene);
     auto& view = *scenes().currentView().as<enemyHunt::HuntView>();
     auto& model = view.hunt();

@@ -44,7 +44,7 @@ struct VeteranAt {
     }
 
     const GlWindow window{GlWindow::Kind::offscreen};
-    drive::Playthrough game;
+    drive::Playthrough game{{}, drive::FigureNotes::skipped};
     float step = unitsAFrame;
 };
 

@@ -36,7 +36,7 @@ struct VeteransLandmarks {
     double frame() { return bench::timedFrame(game); }
 
     const GlWindow window{GlWindow::Kind::offscreen};
-    drive::Playthrough game;
+    drive::Playthrough game{{}, drive::FigureNotes::skipped};
 };
 
 struct Frames {

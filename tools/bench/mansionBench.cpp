@@ -41,7 +41,7 @@ struct VeteransMansion {
     }
 
     const GlWindow window{GlWindow::Kind::offscreen};
-    drive::Playthrough game;
+    drive::Playthrough game{{}, drive::FigureNotes::skipped};
 };
 
 void mansionFrame(benchmark::State& state)

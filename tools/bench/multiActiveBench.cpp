@@ -42,7 +42,7 @@ struct FestivalTarget {
     }
 
     const GlWindow window{GlWindow::Kind::offscreen};
-    drive::Playthrough game;
+    drive::Playthrough game{{}, drive::FigureNotes::skipped};
 };
 
 void rainFrame(benchmark::State& state)

@@ -31,7 +31,7 @@ struct RaceUnderWay {
     }
 
     const GlWindow window{GlWindow::Kind::offscreen};
-    drive::Playthrough game;
+    drive::Playthrough game{{}, drive::FigureNotes::skipped};
 };
 
 void raceFrame(benchmark::State& state)

@@ -47,7 +47,7 @@ struct FullHousehold {
     }
 
     const GlWindow window{GlWindow::Kind::offscreen};
-    drive::Playthrough game;
+    drive::Playthrough game{{}, drive::FigureNotes::skipped};
     /// The longest of the mansion's frames that ready the roster's pictures.
     double preparingSeconds = 0;
     /// Files decoded in the frames that open the roster.

@@ -22,7 +22,7 @@ void stateListScroll(benchmark::State& state)
 {
     for ([[maybe_unused]] const auto pass : state) {
         const GlWindow window{GlWindow::Kind::offscreen};
-        drive::Playthrough game;
+        drive::Playthrough game{{}, drive::FigureNotes::skipped};
         game.server().control("switch", {"isOpenCountry"});
         game.server().prepare("veteran");
         game.launch();

@@ -32,7 +32,7 @@ struct VeteransTomb {
     tomb::TombView& view() const { return *scenes().currentView().as<tomb::TombView>(); }
 
     const GlWindow window{GlWindow::Kind::offscreen};
-    drive::Playthrough game;
+    drive::Playthrough game{{}, drive::FigureNotes::skipped};
     double prepareSeconds = 0;
 };
 

@@ -96,7 +96,7 @@ struct Bracket32 {
     double frame() { return bench::timedFrame(game); }
 
     const GlWindow window{GlWindow::Kind::offscreen};
-    drive::Playthrough game;
+    drive::Playthrough game{{}, drive::FigureNotes::skipped};
     std::vector<std::pair<int, int>> seeded;
 };
 

@@ -21,7 +21,7 @@ void launchToMansion(benchmark::State& state)
     for ([[maybe_unused]] const auto pass : state) {
         state.PauseTiming();
         std::optional<GlWindow> window;
-        drive::Playthrough game;
+        drive::Playthrough game{{}, drive::FigureNotes::skipped};
         game.server().prepare("veteran");
         state.ResumeTiming();
 
@@ -36,7 +36,7 @@ void launchToMansion(benchmark::State& state)
 void screenChanges(benchmark::State& state)
 {
     const GlWindow window(GlWindow::Kind::offscreen);
-    drive::Playthrough game;
+    drive::Playthrough game{{}, drive::FigureNotes::skipped};
     game.server().prepare("veteran");
     game.launch();
     game.logIn();

@@ -75,8 +75,9 @@ struct Playthrough::Client {
     bool hasLoggedIn = false;
 };
 
-Playthrough::Playthrough(std::string url)
+Playthrough::Playthrough(std::string url, FigureNotes notes)
     : settingsJson(filelib::readJson(filelib::installFolder() / "settings/development.json").value()),
+      figureNotes(notes),
       serverUrl(std::move(url))
 {
     if (!serverUrl.empty())
@@ -101,7 +102,9 @@ server::Server& Playthrough::server()
             return fate;
         // What the answer tells is taken down as it is written, before anything else can change it.
         fate.editAnswer = [this, command, edit = std::move(fate.editAnswer)](Value& answer) {
-            noteToldFigures(*localServer, command, toldFigures);
+            if (areFiguresNoted)
+                if (figureNotes == FigureNotes::taken)
+                    noteToldFigures(*localServer, command, toldFigures);
             noteAnswer(answer);
             if (edit)
                 edit(answer);

@@ -10,10 +10,14 @@
 
 namespace drive {
 
+/// Whether what each answer tells of the events' figures is taken down for the shown-figure check. Taking it down
+/// counts every such figure on the server per answer; a benchmark measures the game, not its checks.
+enum class FigureNotes { taken, skipped };
+
 class Playthrough {
 public:
     /// With a `serverUrl` the client talks real HTTP to it, and the server cannot be looked into.
-    explicit Playthrough(std::string serverUrl = {});
+    explicit Playthrough(std::string serverUrl = {}, FigureNotes figureNotes = FigureNotes::taken);
     ~Playthrough();
 
     /// Starts the client, after ending one that runs. Its files and the server stay.
@@ -67,6 +71,10 @@ public:
     /// covers those that begin with it.
     std::vector<std::string> excusedFields;
     bool areHoldingsCompared = true;
+    const FigureNotes figureNotes;
+    /// Whether what each answer tells of the events' figures is taken down for the shown-figure check, which costs a
+    /// count of every such figure on the server per answer; a benchmark measures the game, not its checks.
+    bool areFiguresNoted = true;
     /// No answer since the login was edited or lost, so what a screen shows of the events is drawn from the server's.
     /// A development switch that changes the holdings leaves it.
     bool areAnswersTrue = true;
