@@ -179,8 +179,12 @@ TEST_F(LayoutCheckTest, AControlOverTheEndOfALineCutsItsLastLetter)
     };
     for (const auto& [name, reach, isFault] : cases) {
         const auto sheet = ui::layers().popups->add<Group>();
-        const auto line = ui::newText(
-            {.parent = sheet, .name = "cost", .text = "Стоимость: 200 золотых слитков", .size = 24, .x = 300, .y = 700});
+        const auto line = ui::newText({.parent = sheet,
+                                       .name = "cost",
+                                       .text = "Стоимость: 200 золотых слитков",
+                                       .size = 24,
+                                       .x = 300,
+                                       .y = 700});
         const float inkRight = line->contentBounds().right;
         ui::newSprite9Image({.parent = sheet,
                              .name = "take",
