@@ -71,7 +71,8 @@ TEST_F(AllianceFight, TheAmbushServantIsNotDispatchedAndAUsedBagKeepsTheServant)
     EXPECT_FALSE(isAccepted(refused));
     EXPECT_EQ(refused["msg"].textOr(), "Этот советник уже в засаде");
     EXPECT_FALSE(isAccepted(send("040001_GC", {{"servantID", 0}})));
-    for (const Value& row : send("181203")["send"].items())
+    const Value dispatched = send("181203");
+    for (const Value& row : dispatched["send"].items())
         if (row.at(1).int32Or(0) == userID)
             EXPECT_EQ(row.at(4).int32Or(0), first);
 }

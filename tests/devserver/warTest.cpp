@@ -158,7 +158,8 @@ TEST_F(War, TheAmbushServantIsNotDispatchedAndAUsedBagKeepsTheServant)
 
     EXPECT_FALSE(isAccepted(send("010014_GC", dispatch(3))));
     EXPECT_FALSE(isAccepted(send("010014_GC", dispatch(0))));
-    for (const Value& row : send("010013_GC", {{"round", 1}})["send"].items())
+    const Value dispatched = send("010013_GC", {{"round", 1}});
+    for (const Value& row : dispatched["send"].items())
         if (row.at(1).int32Or(0) == userID)
             EXPECT_EQ(row.at(4).int32Or(0), 1);
 }
