@@ -113,28 +113,42 @@ void noteToldFigures(const server::Server& server, const server::Command& comman
 {
     const std::vector<EventFigure>& figures = eventFigures();
     for (std::size_t index = 0; index < figures.size(); ++index)
-        if (auto args = namedArguments(figures[index], command)) {
-            const std::optional<Amount> kept = server.figure(figures[index].serverFigure, *args);
-            told[index] = {.args = std::move(*args), .kept = kept};
-        }
+        if (auto args = namedArguments(figures[index], command))
+            told[index] = {.args = std::move(*args), .at = server.now()};
 }
 
-std::vector<std::string> findStaleEventFigures(const ToldFigures& told)
+void countToldFigures(const server::Server& server, ToldFigures& told, bool isAnswerComing)
+{
+    const std::vector<EventFigure>& figures = eventFigures();
+    for (auto& [index, answered] : told) {
+        const EventFigure& figure = figures[index];
+        // Every answer tells a figure that no request names.
+        const bool isToldAgain = isAnswerComing && figure.askedBy.empty() && figure.namedBy.empty();
+        if (!answered.kept && !isToldAgain)
+            answered.kept = server.figure(figure.serverFigure, answered.args, answered.at);
+    }
+}
+
+std::vector<std::string> findStaleEventFigures(const server::Server& server, ToldFigures& told)
 {
     std::vector<std::string> faults;
     const std::string_view screen = scenes().currentName();
     const std::vector<EventFigure>& figures = eventFigures();
-    for (const auto& [index, answered] : told) {
+    for (auto& [index, answered] : told) {
         const EventFigure& figure = figures[index];
-        if (figure.screen != screen || !answered.kept)
+        if (figure.screen != screen)
+            continue;
+        if (!answered.kept)
+            answered.kept = server.figure(figure.serverFigure, answered.args, answered.at);
+        if (!*answered.kept)
             continue;
         for (const Handle<DisplayObject>& object : findAll({.isName = true, .words = figure.control})) {
             // What a panel covers, the screen may bring up to date as it comes out again.
             if (!uncoveredPoint(*object))
                 continue;
-            if (const std::string shown = shownText(object, "\n"); !reads(shown, figure, *answered.kept))
+            if (const std::string shown = shownText(object, "\n"); !reads(shown, figure, **answered.kept))
                 faults.push_back(fmt::format("#{} over {} reads \"{}\" where the server told {} {}", figure.control,
-                                             figure.screen, shown, figure.serverFigure, *answered.kept));
+                                             figure.screen, shown, figure.serverFigure, **answered.kept));
         }
     }
     return faults;
