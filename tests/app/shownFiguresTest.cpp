@@ -31,3 +31,21 @@ TEST_F(ShownFiguresTest, AFigureIsHeldToTheLatestAnswerThatToldIt)
 }
 
 } // namespace
+
+namespace {
+
+// The war's rank list shows the wins of the list that its answer brought and renews on nothing: a round fought while it
+// stands open, and an answer of another request after it, leave it right with its old figure.
+TEST_F(ShownFiguresTest, AFigureIsToldOnlyByTheAnswersThatCarryIt)
+{
+    play("start veteran\nclock +90000\ntap #allianceWar\nsent 010000_GC\ntap #award\ntap #warAwards/tabs/tabQualifier\n"
+         "tap #warAwards/bar/ranking\nsee #warRanking/own4 \"Текущее количество побед: 1\"\nclock +14400\n"
+         "tap #warRanking/ranking/rank2\nsent 010016_GC\ntap #allianceRecord/close\n"
+         "see #warRanking/own4 \"Текущее количество побед: 1\"");
+    game.check();
+    play("open home.homeView\ntap #allianceWar\nsent 010004_GC\ntap #award\n"
+         "tap #warAwards/tabs/tabQualifier\ntap #warAwards/bar/ranking\nsee #warRanking/own4 \"Текущее количество "
+         "побед: 2\"");
+}
+
+} // namespace
