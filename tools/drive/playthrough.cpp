@@ -359,11 +359,13 @@ void Playthrough::checkHoldings()
     const Value told = holdingsOf(userModel());
     const Value ours = holdingsOf(restedAt(userModel(), now));
     const Value theirs = holdingsOf(restedAt(*server().holdings(), now));
+    // Out of every alliance, the player sees no alliance's figures, and the client keeps the last that it was told.
+    const bool isOutOfAlliances = userModel().alliance.allianceID == 0 && server().holdings()->alliance.allianceID == 0;
     std::set<std::string> differences;
     for (const Value* side : {&ours, &theirs})
         for (const auto& field : side->fields()) {
             const std::string& name = field.first;
-            if (!isTold(name, told))
+            if (!isTold(name, told) || (isOutOfAlliances && name.starts_with("alliance.")))
                 continue;
             const Amount own = ours[name].integerOr(0);
             const Amount kept = theirs[name].integerOr(0);
