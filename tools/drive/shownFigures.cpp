@@ -158,11 +158,13 @@ const std::vector<EventFigure>& eventFigures()
 {
     // The two duels of servers are entered by requests of their own.
     const std::map<std::string, int> duels{{"020100_RC", 1}, {"030100_RC", 2}};
-    // The elimination tribunal's entry and ranking tell the standings; a duel's answer tells what it adds to the
-    // player's own score in the pre-fight view, which alone counts it.
+    // The elimination tribunal's entry and ranking tell the standings; the pre-fight view draws the player's own
+    // score once, from the answers that build or refresh it, and counts a duel's points there alone: the standings
+    // that the hall beneath it renews leave it as it was drawn.
     std::map<std::string, int> eliminationDuels;
-    for (const std::string_view cmd : servantDuel::eliminationCommands)
-        eliminationDuels.emplace(cmd, 0);
+    for (const duelFlow::Op op :
+         {duelFlow::Op::preFight, duelFlow::Op::ready, duelFlow::Op::fight, duelFlow::Op::buff, duelFlow::Op::oneKey})
+        eliminationDuels.emplace(servantDuel::eliminationCommands[static_cast<std::size_t>(op)], 0);
     const auto tribunalStanding = [&](std::string control, std::string serverFigure, bool isCounted) {
         return EventFigure{.screen = "active.jueDiYaMenView",
                            .control = std::move(control),
