@@ -397,7 +397,7 @@ Handle<Skeleton> createEntrance(Handle<Group> parent)
             bat->setAnimationByName(0, "idle1", true);
     };
     return gUI::newSkeletonRole(
-        {.parent = parent, .skeletonName = "imperial/horse", .x = 560, .y = entranceHeight - 160, .scale = 1.1f});
+        {.parent = parent, .skeletonName = "imperial/horse", .x = 610, .y = entranceHeight - 160, .scale = 1.1f});
 }
 
 Handle<Group> createCollapse(Handle<Group> parent, Callback<> onComplete)
