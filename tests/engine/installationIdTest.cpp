@@ -17,7 +17,7 @@ TEST(InstallationID, KeepsAnIdentifierAndSetsAsideAnythingElse)
         const Path file = documents.path() / "deviceID.txt";
         ASSERT_TRUE(filelib::writeAtomically(file, stored));
         std::vector<SpoiltFile> spoilt;
-        const std::string made = installationID(documents.path(), spoilt);
+        const std::string made = installationID(documents.path(), spoilt).value_or("");
         EXPECT_TRUE(isInstallationID(made)) << made;
         EXPECT_EQ(made == stored, isKept) << stored;
         EXPECT_EQ(spoilt.empty(), isKept) << stored;
@@ -31,4 +31,13 @@ TEST(InstallationID, KeepsAnIdentifierAndSetsAsideAnythingElse)
         EXPECT_EQ(installationID(documents.path(), none), made);
         EXPECT_TRUE(none.empty());
     }
+}
+
+TEST(InstallationID, IsNothingWhereItCannotBeKept)
+{
+    const filelib::TemporaryFolder folder;
+    const Path notAFolder = folder.path() / "documents";
+    ASSERT_TRUE(filelib::writeAtomically(notAFolder, "a file"));
+    std::vector<SpoiltFile> spoilt;
+    EXPECT_EQ(installationID(notAFolder, spoilt), std::nullopt);
 }
