@@ -84,7 +84,7 @@ void wear(Request& request, ItemUse& use)
 {
     const PropStatus status = required(request.tables().find<PropRow>(use.propID)).status;
     require(status == PropStatus::wearable || status == PropStatus::avatar, "Этот предмет нельзя использовать");
-    require(isInForce(request, use.propID), "Истек срок действия");
+    require(isInForce(request, use.propID), "Истёк срок действия");
     use.isSpent = false;
 
     Role& role = request.role();

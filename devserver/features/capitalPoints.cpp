@@ -275,7 +275,7 @@ Value dispatch(Request& request)
     if (holder.userID != request.integer("enemyUserID", 0) || holder.areaType != request.integer("enemyAreaType", 0))
         refuse("1", Stat::eventRefused);
     const Seconds now = request.now();
-    require(!holder.isHeld() || holder.end > now, "Завершен сбор ресурсов этой точки");
+    require(!holder.isHeld() || holder.end > now, "Завершён сбор ресурсов этой точки");
     require(holder.userID != player.userID || holder.areaType != player.areaType, "Это ваша точка");
 
     const std::vector<int> servantIDs = request.integers("servantIDStr");

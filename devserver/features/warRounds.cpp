@@ -285,7 +285,7 @@ FightJoin* ownJoin(WarTournament& tournament, int warID, int allianceID, int use
 void requireOpen(const Schedule& schedule, int index, Seconds now)
 {
     require(now < schedule.raceTime(index) - schedule.base().lock(),
-            "После начала отсчета времени до битвы игроки не могут менять отправленных советников");
+            "После начала отсчёта времени до битвы игроки не могут менять отправленных советников");
 }
 
 void requireFreeServant(const Request& request, const WarTournament& tournament, int servantID)

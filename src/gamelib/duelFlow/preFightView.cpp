@@ -159,7 +159,7 @@ private:
         gMusic().playEffect("button");
         const FightInfo& info = host.flow().fightInfo;
         if (info.myInfo.buyLevel == 0 && info.enemyInfo.deadServantNum == 0)
-            gUI::showTextOption({.text = "Не куплен бонус временных характ-к, хотите продолжить битву?",
+            gUI::showTextOption({.text = "Не куплен бонус временных характеристик, хотите продолжить битву?",
                                  .okListener = whileShown([this, index] { fight(index); })});
         else
             fight(index);
