@@ -178,13 +178,8 @@ std::string AllianceViewModel::getPositionName(std::optional<int> position) cons
 
 std::string AllianceViewModel::getAlliancePost(int position)
 {
-    switch (position) {
-    case 1: return "Глава союза";
-    case 2: return "Заместитель главы союза";
-    case 3: return "Элита";
-    case 4: return "Член";
-    default: return "Союз уже покинут";
-    }
+    const std::string_view name = allianceRules::rankName(position);
+    return name.empty() ? "Союз уже покинут" : std::string(name);
 }
 
 const AllianceBossRow* AllianceViewModel::getEliteBoss() const
