@@ -392,7 +392,7 @@ private:
             return;
         }
         if (panel.model.myJoinServantID() == 0) {
-            gUI::toast("Пожалуйста, сначала отправьте советника");
+            gUI::toast("Сначала отправьте советника");
             return;
         }
         // The answer reaches the model whatever the player has closed meanwhile; only the redraw needs the panels.
@@ -580,7 +580,7 @@ void DispatchPanel::openBags()
         return;
     }
     if (!own) {
-        gUI::toast("Пожалуйста, сначала отправьте советника");
+        gUI::toast("Сначала отправьте советника");
         return;
     }
     openPopup<BagPanel>(*this);
