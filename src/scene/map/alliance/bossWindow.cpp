@@ -401,7 +401,7 @@ void BossWindow::wakeElite()
                  return;
              }
              if (!data.isEliteBoss) {
-                 gUI::toast("Можно активировать только после полного прохождения инстанса");
+                 gUI::toast("Сначала победите всех боссов инстанса");
                  return;
              }
              data.reqOpenRaid(eliteBossLV, 1, whileShown([this] {

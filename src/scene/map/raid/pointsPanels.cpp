@@ -138,7 +138,7 @@ void createExchangeView(RaidViewModel& model)
                                                                         });
                                                             }}},
          .exchanges = eventKit::rowsOf<RaidExchangeRow, eventShop::Exchange>(tables),
-         .pointsShort = "Недостаточно очков, невозможно обменяться!",
+         .pointsShort = "Не хватает очков для обмена",
          .pointsLabel = "Ваши текущие очки: ",
          .exchangeLayout = eventKit::ExchangeRowTexts{},
          .exchangePriceOf =
