@@ -16,32 +16,38 @@ const TombNpc* npcOf(const TableSet& tables, int npcID)
     return tables.find<Row>(npcID);
 }
 
+constexpr eventPanels::GroupCommands groupCommandsOf(const tombs::Commands& commands)
+{
+    return {.enter = commands.enter,
+            .claim = commands.claim,
+            .restore = commands.restore,
+            .shop = commands.shop,
+            .buy = commands.buy,
+            .exchange = commands.exchange};
+}
+
+/// The shop stands over the grid.
+constexpr int shopLevel = 11;
+
 } // namespace
 
 const TombVariant localTomb{
-    .isCross = false,
-    .commands = {.enter = "091700",
-                 .grid = "091701",
-                 .dig = "091702",
-                 .chest = "091703",
-                 .join = "091704",
-                 .blow = "091705",
-                 .ranking = "091706",
-                 .claim = "091707",
-                 .shop = "091708",
-                 .exchange = "091709",
-                 .buy = "091710",
-                 .buyChance = "091711",
-                 .awardList = "091712",
-                 .restore = "100000"},
+    .group = {.isCross = false,
+              .commands = groupCommandsOf(tombs::localCommands),
+              .phases = tombs::localPhases,
+              .spanOf = [](const OfficeRow& office) { return office.imperialSpanMinutes; },
+              .restoreSortie = tombs::tombSortie,
+              .restoreWay = "Восстановить советника",
+              .chestWay = "Сундук гробницы императора",
+              .countsStateBonus = true,
+              .offers = eventKit::rowsOf<ImperialShopRow, eventShop::Offer>,
+              .exchanges = eventKit::rowsOf<ImperialExchangeRow, eventShop::Exchange>,
+              .shopLevel = shopLevel},
+    .commands = tombs::localCommands,
     .layout = {},
-    .phases = tombs::localPhases,
     .scene = "map.imperialView",
     .title = "Гробница императора",
     .npc = npcOf<ImperialConfigRow>,
-    .offers = eventKit::rowsOf<ImperialShopRow, eventShop::Offer>,
-    .exchanges = eventKit::rowsOf<ImperialExchangeRow, eventShop::Exchange>,
-    .spanOf = [](const OfficeRow& office) { return office.imperialSpanMinutes; },
     .chestTexts = {
         .question = [](const std::string& name) { return "Вы нашли " + name + ". Открыть?"; },
         .takenBefore = "Вас опередил ",
@@ -55,40 +61,31 @@ const TombVariant localTomb{
     .boardScoreTexts = {"Всего получено баллов", "Всего получено баллов"},
     .pictureSet = "local",
     .floorPrompt = "Выберите число уровней для пропуска: ",
-    .countsStateBonus = true,
-    .chestWay = "Сундук гробницы императора",
 };
 
 const TombVariant crossTomb{
-    .isCross = true,
-    .activeType = tombs::crossActiveType,
-    .commands = {.enter = "080100_RC",
-                 .grid = "080101_RC",
-                 .dig = "080102_RC",
-                 .chest = "080103_RC",
-                 .join = "080104_RC",
-                 .blow = "080105_RC",
-                 .ranking = "080106_RC",
-                 .claim = "010112_RC",
-                 .shop = "080108_RC",
-                 .exchange = "080109_RC",
-                 .buy = "080110_RC",
-                 .buyChance = "080111_RC",
-                 .awardList = "080112_RC",
-                 .restore = "080113_RC"},
+    .group = {.isCross = true,
+              .activeType = tombs::crossActiveType,
+              .commands = groupCommandsOf(tombs::crossCommands),
+              .phases = tombs::crossPhases,
+              .spanOf = [](const OfficeRow& office) { return office.areaImperialSpanMinutes; },
+              .restoreSortie = tombs::tombSortie,
+              .restoreWay = "Восстановить советника",
+              .chestWay = "Открыть сундук с драгоценностями в гробнице императора",
+              .countsStateBonus = false,
+              .offers = eventKit::rowsOf<AreaImperialShopRow, eventShop::Offer>,
+              .exchanges = eventKit::rowsOf<AreaImperialExchangeRow, eventShop::Exchange>,
+              .shopLevel = shopLevel},
+    .commands = tombs::crossCommands,
     .layout = {.plotServer = -1,
                .killerServer = 6,
                .openerServer = 4,
                .digServer = 8,
                .digChances = 4,
                .rankField = "rankID"},
-    .phases = tombs::crossPhases,
     .scene = "active.areaImperialView",
     .title = "Гробница императора: межсерверная",
     .npc = npcOf<AreaImperialConfigRow>,
-    .offers = eventKit::rowsOf<AreaImperialShopRow, eventShop::Offer>,
-    .exchanges = eventKit::rowsOf<AreaImperialExchangeRow, eventShop::Exchange>,
-    .spanOf = [](const OfficeRow& office) { return office.areaImperialSpanMinutes; },
     .chestTexts = {},
     .fightLook = {.killerName =
                       [](const eventPanels::EnemyState& enemy) {
@@ -98,8 +95,6 @@ const TombVariant crossTomb{
     .boardScoreTexts = {"Всего получено баллов за событие", "Всего получено баллов"},
     .pictureSet = "cross",
     .floorPrompt = "Выберите этаж, на который вы хотите подняться: ",
-    .countsStateBonus = false,
-    .chestWay = "Открыть сундук с драгоценностями в гробнице императора",
 };
 
 std::string figureSkeleton(const TombVariant& variant, int npcID)

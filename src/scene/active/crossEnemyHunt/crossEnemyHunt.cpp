@@ -7,5 +7,5 @@ void registerCrossEnemyHunt(Features& features)
 {
     features.screen<areaRootDemon::AreaRootDemonView>(enemyHunt::crossHunt.scene);
     eventRegistry().add(Event::crossEnemyHunt,
-                        {.isOpen = [] { return eventKit::EventPhase(enemyHunt::crossHunt.phases).getIsOpen(); }});
+                        {.isOpen = [] { return eventKit::EventPhase(enemyHunt::crossHunt.group.phases).getIsOpen(); }});
 }

@@ -7,5 +7,5 @@ void registerCrossTomb(Features& features)
 {
     features.screen<areaImperial::AreaImperialView>(tomb::crossTomb.scene);
     eventRegistry().add(Event::crossTomb,
-                        {.isOpen = [] { return eventKit::EventPhase(tomb::crossTomb.phases).getIsOpen(); }});
+                        {.isOpen = [] { return eventKit::EventPhase(tomb::crossTomb.group.phases).getIsOpen(); }});
 }

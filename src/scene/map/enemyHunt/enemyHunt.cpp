@@ -7,5 +7,5 @@ void registerEnemyHunt(Features& features)
 {
     features.screen<rootDemon::RootDemonView>(enemyHunt::localHunt.scene);
     eventRegistry().add(Event::enemyHunt,
-                        {.isOpen = [] { return eventKit::EventPhase(enemyHunt::localHunt.phases).getIsOpen(); }});
+                        {.isOpen = [] { return eventKit::EventPhase(enemyHunt::localHunt.group.phases).getIsOpen(); }});
 }

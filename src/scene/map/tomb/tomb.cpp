@@ -7,5 +7,5 @@ void registerTomb(Features& features)
 {
     features.screen<imperial::ImperialView>(tomb::localTomb.scene);
     eventRegistry().add(Event::tomb,
-                        {.isOpen = [] { return eventKit::EventPhase(tomb::localTomb.phases).getIsOpen(); }});
+                        {.isOpen = [] { return eventKit::EventPhase(tomb::localTomb.group.phases).getIsOpen(); }});
 }
