@@ -40,16 +40,6 @@ const DemonKillAwardRow* killAwardOf(const TableSet& tables, int npcID)
     return tables.find<Row>(npcID);
 }
 
-constexpr eventPanels::GroupCommands groupCommandsOf(const enemyHunts::Commands& commands)
-{
-    return {.enter = commands.enter,
-            .claim = commands.personalClaim,
-            .restore = commands.restore,
-            .shop = commands.shop,
-            .buy = commands.buy,
-            .exchange = commands.exchange};
-}
-
 /// The shop stands over the panel that opened it.
 constexpr int shopLevel = 13;
 
@@ -57,7 +47,8 @@ constexpr int shopLevel = 13;
 
 const HuntVariant localHunt{
     .group = {.isCross = false,
-              .commands = groupCommandsOf(enemyHunts::localCommands),
+              .commands =
+                  eventPanels::groupCommandsOf(enemyHunts::localCommands, enemyHunts::localCommands.personalClaim),
               .phases = enemyHunts::localPhases,
               .spanOf = [](const OfficeRow& office) { return office.demonSpanMinutes; },
               .restoreSortie = enemyHunts::huntSortie,
@@ -98,7 +89,8 @@ const HuntVariant localHunt{
 const HuntVariant crossHunt{
     .group = {.isCross = true,
               .activeType = enemyHunts::crossActiveType,
-              .commands = groupCommandsOf(enemyHunts::crossCommands),
+              .commands =
+                  eventPanels::groupCommandsOf(enemyHunts::crossCommands, enemyHunts::crossCommands.personalClaim),
               .phases = enemyHunts::crossPhases,
               .spanOf = [](const OfficeRow& office) { return office.areaDemonSpanMinutes; },
               .restoreSortie = enemyHunts::huntSortie,

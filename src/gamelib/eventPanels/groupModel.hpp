@@ -29,6 +29,18 @@ struct GroupCommands {
     std::string_view shop, buy, exchange;
 };
 
+/// The group's commands among those of a twin, which names its entry, restore and shop alike and its claim its own way.
+template <class Commands>
+constexpr GroupCommands groupCommandsOf(const Commands& commands, std::string_view claim)
+{
+    return {.enter = commands.enter,
+            .claim = claim,
+            .restore = commands.restore,
+            .shop = commands.shop,
+            .buy = commands.buy,
+            .exchange = commands.exchange};
+}
+
 /// What each twin of an event tells the group model of itself, as its variant states it once.
 struct GroupRules {
     bool isCross = false;

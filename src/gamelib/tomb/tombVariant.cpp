@@ -16,16 +16,6 @@ const TombNpc* npcOf(const TableSet& tables, int npcID)
     return tables.find<Row>(npcID);
 }
 
-constexpr eventPanels::GroupCommands groupCommandsOf(const tombs::Commands& commands)
-{
-    return {.enter = commands.enter,
-            .claim = commands.claim,
-            .restore = commands.restore,
-            .shop = commands.shop,
-            .buy = commands.buy,
-            .exchange = commands.exchange};
-}
-
 /// The shop stands over the grid.
 constexpr int shopLevel = 11;
 
@@ -33,7 +23,7 @@ constexpr int shopLevel = 11;
 
 const TombVariant localTomb{
     .group = {.isCross = false,
-              .commands = groupCommandsOf(tombs::localCommands),
+              .commands = eventPanels::groupCommandsOf(tombs::localCommands, tombs::localCommands.claim),
               .phases = tombs::localPhases,
               .spanOf = [](const OfficeRow& office) { return office.imperialSpanMinutes; },
               .restoreSortie = tombs::tombSortie,
@@ -66,7 +56,7 @@ const TombVariant localTomb{
 const TombVariant crossTomb{
     .group = {.isCross = true,
               .activeType = tombs::crossActiveType,
-              .commands = groupCommandsOf(tombs::crossCommands),
+              .commands = eventPanels::groupCommandsOf(tombs::crossCommands, tombs::crossCommands.claim),
               .phases = tombs::crossPhases,
               .spanOf = [](const OfficeRow& office) { return office.areaImperialSpanMinutes; },
               .restoreSortie = tombs::tombSortie,
