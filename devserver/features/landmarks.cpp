@@ -178,7 +178,7 @@ Value claim(Request& request)
             "Награду получают только глава союза и его заместители");
     const FamousBuildRow& row = rowOf(request);
     Landmark& landmark = landmarkOf(followed(request, alliance), row);
-    require(landmark.isBuilt(), "Нет завершенных строительств");
+    require(landmark.isBuilt(), "Нет завершённых построек");
     if (landmark.isClaimed)
         return {{"rState", Value::list(0, landmark.receiver)}};
     landmark.isClaimed = true;

@@ -102,9 +102,10 @@ TEST(RealProgramsTest, ADataFolderOnAFullDiskIsToldInTheWindowUntilThePlayerQuit
     // A disk of one page, full before the game starts, mounted where only the client sees it.
     Process client({"unshare", "--map-root-user", "--mount", "sh", "-c",
                     R"(mount -t tmpfs -o size=4k tmpfs "$0" && { cat /dev/zero >"$0/filler" 2>/dev/null; exec "$@"; })",
-                    data, "env", display, "SDL_VIDEODRIVER=x11", "SDL_AUDIODRIVER=dummy", "ASAN_OPTIONS=detect_leaks=0",
-                    Process::program("vermilion"), "--settings", filelib::installFolder() / "settings/development.json",
-                    "--data-dir", data});
+                    data, "env", display, "SDL_VIDEODRIVER=x11", "SDL_AUDIODRIVER=dummy",
+                    // A report of the sanitizers ends it otherwise than a start that did not happen.
+                    "ASAN_OPTIONS=detect_leaks=0:exitcode=99", Process::program("vermilion"), "--settings",
+                    filelib::installFolder() / "settings/development.json", "--data-dir", data});
 
     // The message is on the alert's paper, over the darkened window.
     constexpr std::uint32_t paper = 0xf4f4f6;

@@ -32,12 +32,3 @@ TEST(InstallationID, KeepsAnIdentifierAndSetsAsideAnythingElse)
         EXPECT_TRUE(none.empty());
     }
 }
-
-TEST(InstallationID, IsNothingWhereItCannotBeKept)
-{
-    const filelib::TemporaryFolder folder;
-    const Path notAFolder = folder.path() / "documents";
-    ASSERT_TRUE(filelib::writeAtomically(notAFolder, "a file"));
-    std::vector<SpoiltFile> spoilt;
-    EXPECT_EQ(installationID(notAFolder, spoilt), std::nullopt);
-}

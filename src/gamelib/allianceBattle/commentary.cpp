@@ -1,5 +1,6 @@
 #include "gamelib/allianceBattle/commentary.hpp"
 
+#include "rules/allianceRules.hpp"
 #include "util/numlib.hpp"
 #include "util/russian.hpp"
 
@@ -8,12 +9,11 @@
 namespace allianceBattle {
 namespace {
 
-constexpr std::array<std::string_view, 4> positionNames{"Глава союза", "Заместитель главы союза", "Элита", "Участник"};
 constexpr russian::Noun victoriesAfterFrom{"победы", "побед", "побед"};
 
 std::string positionName(int positionID)
 {
-    return positionID >= 1 && positionID <= 4 ? std::string(positionNames[positionID - 1]) : std::string();
+    return std::string(allianceRules::rankName(positionID));
 }
 
 std::string sideTag(const CommentaryContext& context, const FighterState& fighter)

@@ -40,7 +40,7 @@ std::vector<Privilege> privilegesOf(int vipLV)
     if (!vip)
         return {};
     std::vector<Privilege> privileges{
-        {"Вероятность рождения ребенка у красавицы: ", "+" + numlib::percentText(vip->childProperty)},
+        {"Вероятность рождения ребёнка у красавицы: ", "+" + numlib::percentText(vip->childProperty)},
         {"Лимит сил для прогулок: ", std::to_string(vip->physical)},
         {"Лимит энергии для случайного приглашения: ", std::to_string(vip->energy)},
         {"Лимит сил для развития наследников: ", std::to_string(vip->vitality)},

@@ -38,7 +38,7 @@ eventKit::RewardBoard rankBoard(HuntModel& model, int board)
     const auto at = static_cast<std::size_t>(board - 1);
     eventKit::RewardBoard shown{
         .tab = variant.boardTabs[at],
-        .placeLabel = variant.group.isCross ? "Мое место в рейтинге: " : "Мое место: ",
+        .placeLabel = variant.group.isCross ? "Моё место в рейтинге: " : "Моё место: ",
         .rankingButton = variant.listButtons[at],
         .rankingColumns = variant.rankingColumns[at],
         .bands = model.bandsOf(board),

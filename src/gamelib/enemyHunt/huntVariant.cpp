@@ -15,10 +15,10 @@ const std::vector<std::string> bossTaunts{
     "В моих глазах ты всего лишь насекомое.", "Своим положением я обязана хитрым уловкам! "};
 const std::vector<std::string> enemyTaunts{
     "Убив его, вы заслужите благодарность императрицы!",
-    "Сдавайся, и твое тело не тронут!",
+    "Сдавайся, и твоё тело не тронут!",
     "Вы понятия не имеете о влиянии императрицы.",
     "Я поклялся верой и правдой служить императрице.",
-    "Если склонишь голову пред императрицей, то сохранишь свое богатство и почести.",
+    "Если склонишь голову пред императрицей, то сохранишь своё богатство и почести.",
     "Мой меч поразит тебя!"};
 const std::vector<std::string> crossEnemyTaunts{
     "Убив его, вы заслужите благодарность императрицы!",
@@ -130,8 +130,8 @@ const HuntVariant crossHunt{
                       [](const eventPanels::EnemyState& enemy) {
                           return russian::withNote(enemy.killerName, gFunc::getPlatString(enemy.killer.server));
                       },
-                  .strikesText = " нанес по [",
-                  .killedByOther = "Данный босс уже побежден",
+                  .strikesText = " нанёс по [",
+                  .killedByOther = "Данный босс уже побеждён",
                   .restoreText1 = "Потратить",
                   .hidesEmptyKillAward = true,
                   .taunts = [](int npcID) { return npcID == enemyHunts::bossID ? bossTaunts : crossEnemyTaunts; }},

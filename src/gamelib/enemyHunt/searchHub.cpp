@@ -165,7 +165,7 @@ void SearchHub::openShared()
     gMusic().playEffect("button");
     if (!mayAct())
         return;
-    const auto noAlliance = [] { gUI::toast("Вы еще не вступили в союз "); };
+    const auto noAlliance = [] { gUI::toast("Вы ещё не вступили в союз "); };
     if (!model.variant.group.isCross && model.hub().allianceID == 0) {
         noAlliance();
         return;
@@ -326,7 +326,7 @@ void SearchHub::search()
                              .texts = {texts.capFull, texts.capQuestion},
                              .fontSize = 30,
                              .okText = "Продолжить поиск",
-                             .cancelText = "Вперед",
+                             .cancelText = "Вперёд",
                              .okListener = whileShown([this] { explore(); }),
                              .cancelListener = whileShown([this] {
                                  add<SharedList>(model, whileShown([this] {

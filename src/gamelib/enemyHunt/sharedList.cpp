@@ -181,7 +181,7 @@ void SharedList::buildRow(Handle<Group> line, const SharedEnemyRow& row, bool is
     const SharedEnemyRow copy = row;
     gUI::createCommonButton({.parent = line,
                              .name = row.isChest() ? "forward" : "battle",
-                             .text = row.isChest() ? "Вперед" : "Битва",
+                             .text = row.isChest() ? "Вперёд" : "Битва",
                              .width = 150,
                              .height = 64,
                              .x = listWidth - 95,

@@ -129,7 +129,7 @@ void JueDiYaMenViewModel::reqEnter(Callback<> onEntered)
 {
     crossServer::crossServerEntry(keepingAlive([=, this](const crossServer::ClaimRecords& records) {
         if (!userModel().crossUrl.contains(activeType)) {
-            gUI::toast("Трибунал сейчас недоступен, повторите позже!");
+            gUI::toast("Трибунал сейчас недоступен, загляните позже");
             return;
         }
         crossServer::useAddressOf(activeType);
@@ -276,7 +276,7 @@ std::pair<std::string, std::pair<std::string, std::string>> JueDiYaMenViewModel:
 {
     const std::string name = passName();
     return {"Во время события игрок в составе союза, используя [" + name +
-                "], принимает участие в событии. Каждый день исключается определенное количество игроков, событие "
+                "], принимает участие в событии. Каждый день исключается определённое количество игроков, событие "
                 "заканчивается, когда все оставшиеся игроки будут являться членами одного союза. Игроки могут получить "
                 "соответствующие рейтинговые личные и союзные награды.",
             {"У вас отсутствует [" + name + "]", "Невозможно принять участие в данном событии"}};

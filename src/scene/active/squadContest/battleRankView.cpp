@@ -167,7 +167,7 @@ void BattleRankView::createMyTeamView(Handle<Group> page)
         newImageRect(row, art("slot"), {700, slotHeight - 10}, 0, 0)->setName("plate");
         if (slot >= std::ssize(model().tTroopsTeam)) {
             ui::newText({.parent = row,
-                         .text = "Все ещё нет участников, скорее пригласите друзей для игры",
+                         .text = "Всё ещё нет участников, скорее пригласите друзей для игры",
                          .size = 22,
                          .color = gColor::gray2});
             continue;
@@ -376,7 +376,7 @@ void BattleRankView::createMainRank(Handle<Group> page, bool isSquads)
                          .y = 150});
         } else {
             ui::newText({.parent = panel,
-                         .text = "Идет подсчёт рейтинга события, попробуйте позже",
+                         .text = "Идёт подсчёт рейтинга события, попробуйте позже",
                          .size = 22,
                          .x = stageCenter.x,
                          .y = 130});
@@ -439,7 +439,7 @@ void BattleRankView::createMainRank(Handle<Group> page, bool isSquads)
     addLink(panel, "fullRanking", "Нажмите для просмотра полной рейтинговой таблицы", {stageCenter.x, 322},
             anchor::center, [this, isSquads] {
                 if (model().getStatus() == Phase::settling)
-                    return void(gUI::toast("Идет подсчёт рейтинга события, попробуйте позже"));
+                    return void(gUI::toast("Идёт подсчёт рейтинга события, попробуйте позже"));
                 openRanking(isSquads);
             });
 }

@@ -305,9 +305,8 @@ void BossWindow::wake(int bossLV)
            fmt::format("Текущее богатство: {}", userModel().alliance.wealth), 1, &AlliancePositionRow::isOpenBossWealth,
            "Будить босса могут только глава союза и заместитель");
     if (!userModel().isGoldClose)
-        option(380, Resource::gold, "Активировать за золотые слитки",
-               fmt::format("Требуемое кол. слитков: {}", boss->gold),
-               fmt::format("Текущее кол. слитков: {}", userModel().gold), 2, &AlliancePositionRow::isOpenBossGold,
+        option(380, Resource::gold, "Активировать за золотые слитки", fmt::format("Нужно слитков: {}", boss->gold),
+               fmt::format("У вас слитков: {}", userModel().gold), 2, &AlliancePositionRow::isOpenBossGold,
                "Будить босса могут только глава союза,\nзаместитель и элита");
     popup->fitToContent();
 }
@@ -402,7 +401,7 @@ void BossWindow::wakeElite()
                  return;
              }
              if (!data.isEliteBoss) {
-                 gUI::toast("Можно активировать только после полного прохождения инстанса");
+                 gUI::toast("Сначала победите всех боссов инстанса");
                  return;
              }
              data.reqOpenRaid(eliteBossLV, 1, whileShown([this] {

@@ -239,11 +239,11 @@ private:
     void apply()
     {
         if (found == 0) {
-            gUI::toast("Недействительный союз");
+            gUI::toast("Такого союза нет");
             return;
         }
         if (memberNum >= memberLimit) {
-            gUI::toast("В союзе нет мест, невозможно подать заявку");
+            gUI::toast("В союзе нет мест");
             return;
         }
         view.data().reqApply(found, whileShown([this](bool hasJoined) {

@@ -174,7 +174,7 @@ void RankPopup::addCard(Handle<Group> row, const RankingRow& ranked, int place)
     button->setVisible(!hasApplied);
     button->onRelease = [this, ranked, limit, applied, button] {
         if (ranked.memberNum >= limit) {
-            gUI::toast("В союзе нет мест, невозможно подать заявку");
+            gUI::toast("В союзе нет мест");
             return;
         }
         view.data().reqApply(ranked.allianceID, whileShown([this, applied, button](bool hasJoined) {

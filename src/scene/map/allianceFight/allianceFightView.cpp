@@ -340,7 +340,7 @@ void AllianceFightView::openWaitingPage()
                              .endsAt = model().openFightTime(),
                              .prefix = "До начала битвы: ",
                              .isCallback = true,
-                             .onComplete = [line] { line->setText("Идет битва союзов..."); }});
+                             .onComplete = [line] { line->setText("Идёт битва союзов..."); }});
     allianceBattle::createParticipantsView(waiting, model(), allianceBattle::battleWording.participants);
     const auto close = [waiting] {
         gMusic().playEffect("button");

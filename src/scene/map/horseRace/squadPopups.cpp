@@ -141,7 +141,7 @@ SquadCard::SquadCard(HorseRaceViewModel& model, int leaderID, const eventKit::Fo
     gUI::createCommonButton(
         {.parent = content, .name = "apply", .text = "Подать заявку", .y = 300, .onRelease = [=, this, &model] {
              if (squad.members >= model.maxMember)
-                 return void(gUI::toast("В отряде нет мест, невозможно подать заявку"));
+                 return void(gUI::toast("В отряде нет мест"));
              model.reqApply(leaderID, whileShown([this, onJoined](bool hasJoined) {
                                 if (!hasJoined)
                                     return void(gUI::toast("Заявка подана, пожалуйста, дождитесь решения"));

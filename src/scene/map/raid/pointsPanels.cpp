@@ -30,7 +30,7 @@ constexpr Point tauntAt{450, 350};
 constexpr std::string_view taunts[] = {"Немедленно подчинитесь мне!",
                                        "Сдавайтесь, у вас нет шансов!",
                                        "Только я достоин править всем миром!",
-                                       "Мы будем жить, вы умрете.",
+                                       "Мы будем жить, вы умрёте.",
                                        "Армия, в атаку!!!",
                                        "Пускай они увидят мою истинную мощь!"};
 
@@ -138,7 +138,7 @@ void createExchangeView(RaidViewModel& model)
                                                                         });
                                                             }}},
          .exchanges = eventKit::rowsOf<RaidExchangeRow, eventShop::Exchange>(tables),
-         .pointsShort = "Недостаточно очков, невозможно обменяться!",
+         .pointsShort = "Не хватает очков для обмена",
          .pointsLabel = "Ваши текущие очки: ",
          .exchangeLayout = eventKit::ExchangeRowTexts{},
          .exchangePriceOf =
