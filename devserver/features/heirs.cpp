@@ -81,7 +81,7 @@ Value changeName(Request& request)
                                          {.len = longestHeirName, .isRequired = true, .isName = true});
     require(name.complaint.empty(), name.complaint);
     for (const auto& [childID, other] : request.role().childs)
-        require(other.nickName != name.text, "Уже есть ребенок с этим именем!");
+        require(other.nickName != name.text, "Наследник с таким именем уже есть");
     if (!heir.nickName.empty())
         request.pay(Resource::gold, renameGold);
     heir.nickName = name.text;
