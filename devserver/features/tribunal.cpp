@@ -373,7 +373,7 @@ Value claimStreak(Request& request, Arena& arena)
 Value oneKey(Request& request, Arena& arena)
 {
     require(arena.hall.series.has_value(), "Нет начатого ареста");
-    require(request.role().vipLV >= oneKeyVIP, "Условия разблокировки: VIP уровень должен быть не менее VIP6");
+    require(request.role().vipLV >= oneKeyVIP, "Условие открытия: достичь VIP6");
     Series& series = *arena.hall.series;
     Gains total;
     Awards lottery;
