@@ -631,7 +631,7 @@ Value issue(Request& request)
     if (const auto previous = realm.edicts.find(kind); previous != realm.edicts.end()) {
         require(previous->second.status == 3, "Министр ещё занят прежним указом");
         require(previous->second.issuedAt + settings.edictKindHours * secondsPerHour <= request.now(),
-                "Указ этого рода можно издать через " + std::to_string(settings.edictKindHours) + " ч.");
+                "Такой указ можно издать через " + std::to_string(settings.edictKindHours) + " ч.");
     }
     IssueCounter counter = counterOf(request, realm);
     require(counter.left > 0, "Нет доступных указов");

@@ -61,6 +61,9 @@ TEST_F(Texts, Speech)
 
     EXPECT_EQ(getSpaeckText(2), "Здравствуй");
     EXPECT_EQ(getHeirSpeech(7), "Папа, хочу вкусняшек!");
+    user.figureID = 1003;
+    EXPECT_EQ(getHeirSpeech(7), "Мама, хочу вкусняшек!");
+    EXPECT_EQ(getHeirSpeech(10), "Поиграй со мной.");
     EXPECT_EQ(heirSoundName({.childID = 40, .lv = 5}), "child1");
     EXPECT_EQ(heirSoundName({.childID = 40, .lv = 4}), "child0");
 }

@@ -176,8 +176,7 @@ private:
     {
         YamenDuelFlow& flow = host.flow();
         if (!flow.buffEnough(tier)) {
-            gUI::showTextOption(
-                {.text = "Недостаточно средств, невозможно купить", .showType = gUI::ShowType::okAlone});
+            gUI::showTextOption({.text = "Недостаточно средств", .showType = gUI::ShowType::okAlone});
             return;
         }
         const BuffOffer offer = flow.fightInfo.myInfo.buff[tier - 1];

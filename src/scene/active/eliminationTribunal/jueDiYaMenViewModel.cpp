@@ -129,7 +129,7 @@ void JueDiYaMenViewModel::reqEnter(Callback<> onEntered)
 {
     crossServer::crossServerEntry(keepingAlive([=, this](const crossServer::ClaimRecords& records) {
         if (!userModel().crossUrl.contains(activeType)) {
-            gUI::toast("Трибунал сейчас недоступен, повторите позже!");
+            gUI::toast("Трибунал сейчас недоступен, загляните позже");
             return;
         }
         crossServer::useAddressOf(activeType);

@@ -153,7 +153,7 @@ std::optional<int> AllianceViewModel::isCheck(std::string_view text) const
     if (allianceID.fault == TypedWhole::Fault::notWhole)
         gUI::toast("Номер должен состоять из цифр");
     else if (!allianceID)
-        gUI::toast("Недействительный союз");
+        gUI::toast("Такого союза нет");
     return allianceID ? std::optional(static_cast<int>(allianceID.value)) : std::nullopt;
 }
 
@@ -161,7 +161,7 @@ bool AllianceViewModel::checkCanOpenBoss() const
 {
     if (allianceRules::isBossWakingHour(timelib::getCurTime()))
         return true;
-    gUI::toast("Босс инстанса отдыхает, попробуйте снова через 1 ч.!");
+    gUI::toast("Босс инстанса отдыхает, загляните позже");
     return false;
 }
 
@@ -178,13 +178,8 @@ std::string AllianceViewModel::getPositionName(std::optional<int> position) cons
 
 std::string AllianceViewModel::getAlliancePost(int position)
 {
-    switch (position) {
-    case 1: return "Глава союза";
-    case 2: return "Заместитель главы союза";
-    case 3: return "Элита";
-    case 4: return "Член";
-    default: return "Союз уже покинут";
-    }
+    const std::string_view name = allianceRules::rankName(position);
+    return name.empty() ? "Союз уже покинут" : std::string(name);
 }
 
 const AllianceBossRow* AllianceViewModel::getEliteBoss() const
