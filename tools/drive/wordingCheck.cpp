@@ -723,8 +723,8 @@ bool isClipped(const std::vector<Word>& words, std::size_t index)
 }
 
 /// Labels in Latin letters that the game writes in Russian: "ур.", "здоровье", "против", "макс.", "ОК", "Ошибка".
-constexpr std::array<std::string_view, 11> latinLabels{"lv",  "hp",  "max",   "ok",  "error", "exp",
-                                                       "atk", "def", "forum", "sec", "min"};
+constexpr std::array<std::string_view, 10> latinLabels{"lv",  "hp",  "max", "ok",  "error",
+                                                       "exp", "atk", "def", "sec", "min"};
 
 /// The forms in which a lord is addressed or named.
 constexpr std::array<std::string_view, 6> lordForms{"господин",   "господина", "господину",
