@@ -20,7 +20,7 @@ enum class RankNaming {
 
 /// The words and pictures of one event.
 struct FightLook {
-    std::string healthLabel = "HP: ";
+    std::string healthLabel = "Здоровье: ";
     std::string chooseText = "Вступить в бой";
     std::string emptyHint = "Нажмите, чтобы выбрать советника";
     RankNaming rankNaming = RankNaming::withServer;
