@@ -62,7 +62,7 @@ const HuntVariant localHunt{
         .takenAfter = "",
         .rewardLine = [](const std::string& name) { return "Поздравляем, вы открыли " + name + " и получили:"; },
         .noKey = "Не хватает предметов для открытия сундука"},
-    .fightLook = {.healthLabel = "HP: ",
+    .fightLook = {.healthLabel = "Здоровье: ",
                   .chooseText = "Вступить в бой",
                   .emptyHint = "Нажмите, чтобы\nвыбрать советника",
                   .rankNaming = eventPanels::RankNaming::titled,
@@ -108,7 +108,7 @@ const HuntVariant crossHunt{
         .takenAfter = "",
         .rewardLine = [](const std::string& name) { return "Поздравляем! Открыто: " + name + ". Получено:"; },
         .noKey = "Не хватает предметов для открытия сундука"},
-    .fightLook = {.healthLabel = "HP: ",
+    .fightLook = {.healthLabel = "Здоровье: ",
                   .chooseText = "В бой",
                   .emptyHint = "Нажмите, чтобы\nвыбрать советника",
                   .rankNaming = eventPanels::RankNaming::withServerStruck,
@@ -116,7 +116,7 @@ const HuntVariant crossHunt{
                       [](const eventPanels::EnemyState& enemy) {
                           return russian::withNote(enemy.killerName, gFunc::getPlatString(enemy.killer.server));
                       },
-                  .strikesText = " нанес по [",
+                  .strikesText = " наносит врагу «",
                   .killedByOther = "Данный босс уже побежден",
                   .restoreText1 = "Потратить",
                   .hidesEmptyKillAward = true,
