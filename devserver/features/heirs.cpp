@@ -43,7 +43,10 @@ bool train(const Context& context, Heir& heir)
 {
     const int multiple = rollMiracle(context, MiracleTrigger::heirTraining);
     const Amount favor = context.role().wives.at(heir.mommy).favor;
-    --heir.trainTimes;
+    Stock vitality{heir.trainTimes, heir.trainTime};
+    vitality.spend(vitalityCap(context), context.now(), "Попытки развития закончились!");
+    heir.trainTimes = vitality.count;
+    heir.trainTime = vitality.tick;
     heir.exp += expPerTraining * multiple;
     while (heir.lv < heir.getMaxLV()) {
         const auto need = getHeirNeedExp(context.tables(), heir.lv + 1);

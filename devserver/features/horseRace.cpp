@@ -366,7 +366,7 @@ std::string_view obstacleToRun(Request& request)
     if (isOver(request))
         return overText;
     if (isForming(request))
-        return "Состязание начнется после дня формирования отрядов";
+        return "Состязание начнётся после дня формирования отрядов";
     if (eventPhase::getTimeStatus(schedule, request.now(), horseRacePhases).state != eventPhase::Daily::inHours)
         return "Сейчас не время состязания";
     if (request.today<RaceDay>().runs >= runsPerDay)

@@ -13,6 +13,13 @@ namespace {
 
 class LayoutCheckTest : public PlayFixture {};
 
+/// The panel that the cases below set their texts on, as wide as `width`, at the middle of the stage.
+void addPlate(Handle<Group> sheet, float width)
+{
+    ui::newSprite9Image(
+        {.parent = sheet, .path = "assets/image/widget/panel.png", .width = width, .height = 160, .x = 375, .y = 700});
+}
+
 // A text written over another meets it, unless a picture drawn between the two hides all of the lower one where
 // they meet: a panel over the rows of a list that scrolled under it.
 TEST_F(LayoutCheckTest, TextsMeetUnlessAPanelBetweenHidesTheLowerOne)
@@ -67,34 +74,19 @@ TEST_F(LayoutCheckTest, AFieldMayClipItsOwnTextButALabelMayNotLeaveItsPlate)
     } cases[] = {
         {"a field's own text",
          [&](Handle<Group> sheet) {
-             ui::newSprite9Image({.parent = sheet,
-                                  .path = "assets/image/widget/panel.png",
-                                  .width = 500,
-                                  .height = 160,
-                                  .x = 375,
-                                  .y = 700});
+             addPlate(sheet, 500);
              ui::newInputField({.parent = sheet, .name = "field", .text = longText, .width = 300, .x = 375, .y = 700});
          },
          ""},
         {"a label off its plate",
          [&](Handle<Group> sheet) {
-             ui::newSprite9Image({.parent = sheet,
-                                  .path = "assets/image/widget/panel.png",
-                                  .width = 300,
-                                  .height = 160,
-                                  .x = 375,
-                                  .y = 700});
+             addPlate(sheet, 300);
              ui::newText({.parent = sheet, .name = "label", .text = longText, .size = 22, .x = 375, .y = 700});
          },
          "leaves its plate"},
         {"a label that a pane cuts",
          [&](Handle<Group> sheet) {
-             ui::newSprite9Image({.parent = sheet,
-                                  .path = "assets/image/widget/panel.png",
-                                  .width = 700,
-                                  .height = 160,
-                                  .x = 375,
-                                  .y = 700});
+             addPlate(sheet, 700);
              const auto pane = sheet->add<Container>(Size{300, 100});
              pane->setPosition({375, 700});
              ui::newText({.parent = pane, .name = "label", .text = longText, .size = 22});
@@ -197,6 +189,39 @@ TEST_F(LayoutCheckTest, AControlOverTheEndOfALineCutsItsLastLetter)
         const bool cut = std::ranges::any_of(
             faults, [](const std::string& fault) { return fault.find("is covered by") != std::string::npos; });
         EXPECT_EQ(cut, isFault) << name;
+        sheet->removeSelf();
+    }
+}
+
+// A text that flies across the stage, as a comment does, crosses every still text on its line, wherever it is in the
+// shot; one that flies clear of them, or is marked to lie over them, does not.
+TEST_F(LayoutCheckTest, AMovingTextCrossesTheStillTextsOnItsWay)
+{
+    play("start veteran\n");
+    const struct {
+        std::string_view name;
+        /// The line that the comment flies along.
+        float y;
+        bool mayOverlap, isFault;
+    } cases[] = {
+        {"on the name's line", 700, false, true},
+        {"on a line of its own", 400, false, false},
+        {"marked to lie over texts", 700, true, false},
+    };
+    for (const auto& [name, y, mayOverlap, isFault] : cases) {
+        const auto sheet = ui::layers().popups->add<Group>();
+        ui::newText({.parent = sheet, .name = "holder", .text = "Чжао Мин (Сервер 1)", .size = 30, .x = 375, .y = 700});
+        const auto flying = newGroup(sheet);
+        flying->mayOverlap = mayOverlap;
+        // Far to the right of the name: only its way leads over it.
+        const auto comment = ui::newText(
+            {.parent = flying, .name = "comment", .text = "Да здравствует князь!", .size = 40, .x = 900, .y = y});
+        comment->tween({.x = -300, .time = 4000});
+        game.advance(100);
+        const auto faults = drive::LayoutCheck().faults([&] { game.advance(16); });
+        const bool crosses = std::ranges::any_of(
+            faults, [](const std::string& fault) { return fault.find("crosses") != std::string::npos; });
+        EXPECT_EQ(crosses, isFault) << name;
         sheet->removeSelf();
     }
 }

@@ -172,7 +172,7 @@ TEST(Russian, TheLadyIsNotSpokenToAsALord)
         EXPECT_EQ(lordsOnlyWording(text), found) << text;
 
     // Said by men the game shows: an enemy of the hunt, a prisoner.
-    constexpr std::string_view speakersOwn[] = {"Я поклялся верой и правдой", "Если бы я знал, чем все кончится"};
+    constexpr std::string_view speakersOwn[] = {"Я поклялся верой и правдой", "Если бы я знал, чем всё кончится"};
     const std::regex literal(R"("(?:[^"\\]|\\.)*")");
     int files = 0;
     for (const char* folder : {"src", "devserver"})

@@ -92,6 +92,8 @@ struct Piece {
     std::vector<Draw> draws;
     /// What it shows and where it belongs, to know it again once its screen has built it anew.
     std::string key;
+    /// For a text that flies sideways: the band of the stage that it crosses on its way.
+    Rect path;
 };
 
 float alphaOnStage(const DisplayObject& object)
@@ -224,6 +226,8 @@ private:
     float opacityAt(const Piece& piece, Point onStage);
     void checkText(const Piece& text, std::size_t index, std::vector<std::string>& out);
     void checkPlate(const Piece& plate, std::vector<std::string>& out);
+    /// A text that flies sideways across the stage, as a comment does, and on its way crosses a text that stands still.
+    void checkPath(const Piece& text, std::size_t index, std::vector<std::string>& out);
     /// A text or a plate of a popup that stands on no panel of its own, over a part of a text beneath the popup's
     /// dimming that can still be read through it: the two are read as one.
     void checkFloating(const Piece& piece, std::size_t index, std::vector<std::string>& out);
@@ -377,13 +381,28 @@ void Sheet::keepStill(const Sheet& before)
     std::multimap<std::string, Rect> earlier;
     for (const Piece& piece : before.pieces)
         earlier.emplace(piece.key, piece.bounds);
-    const auto stood = [](Rect one, Rect other) {
+    const auto offset = [](Rect one, Rect other) {
         return std::max({std::abs(one.left - other.left), std::abs(one.top - other.top),
-                         std::abs(one.right - other.right), std::abs(one.bottom - other.bottom)}) <= driftInFrame;
+                         std::abs(one.right - other.right), std::abs(one.bottom - other.bottom)});
     };
-    std::erase_if(pieces, [&](const Piece& piece) {
+    std::erase_if(pieces, [&](Piece& piece) {
         const auto [from, to] = earlier.equal_range(piece.key);
-        return std::none_of(from, to, [&](const auto& entry) { return stood(entry.second, piece.bounds); });
+        const auto nearest = std::min_element(from, to, [&](const auto& one, const auto& other) {
+            return offset(one.second, piece.bounds) < offset(other.second, piece.bounds);
+        });
+        if (nearest == to)
+            return true;
+        if (offset(nearest->second, piece.bounds) <= driftInFrame)
+            return false;
+        // A text that keeps its size and flies sideways, as a comment across a hall, sweeps a band as wide as the
+        // stage, or as what clips it. What bobs, rises or falls comes to rest, and is looked at there.
+        const Rect was = nearest->second, is = piece.bounds;
+        if (piece.kind != Kind::text || std::abs(was.width() - is.width()) > driftInFrame ||
+            std::abs(was.height() - is.height()) > driftInFrame || std::abs(was.top - is.top) > driftInFrame)
+            return true;
+        piece.path = piece.object->clippedToContainers({stageRect.left, is.top, stageRect.right, is.bottom})
+                         .intersected(stageRect);
+        return false;
     });
 }
 
@@ -483,9 +502,32 @@ void Sheet::checkPlate(const Piece& plate, std::vector<std::string>& out)
         out.push_back(fmt::format("{} leaves the stage, spanning {}", describe(*plate.object), spanOf(plate.bounds)));
 }
 
+void Sheet::checkPath(const Piece& text, std::size_t index, std::vector<std::string>& out)
+{
+    if (text.alpha < coveringOpacity)
+        return;
+    const Rect band = text.path.inset(inkTolerance);
+    for (std::size_t other = 0; other < pieces.size(); ++other)
+        if (const Piece& still = pieces[other]; still.kind == Kind::text && still.path.isEmpty() &&
+                                                still.layer == text.layer && still.isDimmed == text.isDimmed &&
+                                                still.alpha >= coveringOpacity &&
+                                                band.overlaps(still.bounds.inset(inkTolerance)) &&
+                                                !isHiddenBetween(band.intersected(still.bounds.inset(inkTolerance)),
+                                                                 std::min(index, other), std::max(index, other))) {
+            out.push_back(
+                fmt::format("{}, moving, crosses {} on its way", describe(*text.object), describe(*still.object)));
+            return;
+        }
+}
+
 std::vector<std::string> Sheet::faults()
 {
     std::vector<std::string> out;
+    for (std::size_t index = 0; index < pieces.size(); ++index)
+        if (!pieces[index].path.isEmpty())
+            checkPath(pieces[index], index, out);
+    // Whatever else a moving text might meet, it is judged where it comes to rest.
+    std::erase_if(pieces, [](const Piece& piece) { return !piece.path.isEmpty(); });
     for (std::size_t index = 0; index < pieces.size(); ++index) {
         if (pieces[index].kind == Kind::text)
             checkText(pieces[index], index, out);

@@ -28,7 +28,7 @@ struct ReplayTexts {
                                               allianceRules::rankName(3), allianceRules::rankName(4)};
     std::string_view killsColumn = "Побед";
     /// The beaten alliance's name follows.
-    std::string_view victory = "Поздравляем с победой в этой битве союзов! Побежден союз ";
+    std::string_view victory = "Поздравляем с победой в этой битве союзов! Побеждён союз ";
     std::string_view defeatShort = "У нас недостаточное количество участников, эта битва союзов проиграна!";
     std::string_view defeat = "Эта битва союзов проиграна, просим вас продолжать борьбу!";
     std::string_view noOpponent = "Ни один союз не осмелился принять бой, в этот раз битва союзов выиграна без боя!";

@@ -576,7 +576,7 @@ void BattleRankView::addAwardClaim(Handle<Group> page, bool isSquad, const Callb
     if (model().getStatus() > Phase::forming && model().isPlayer == Eligibility::player) {
         const auto place = isSquad ? model().teamRank : model().myRank;
         line(page,
-             {{isSquad ? "Рейтинг моего отряда: " : "Мое место в рейтинге: "},
+             {{isSquad ? "Рейтинг моего отряда: " : "Моё место в рейтинге: "},
               {place ? std::to_string(*place) : "10000+", gColor::deepYellow}},
              915);
     }
@@ -589,7 +589,7 @@ void BattleRankView::addAwardClaim(Handle<Group> page, bool isSquad, const Callb
                              .y = 980,
                              .onRelease = [this, isSquad] {
                                  if (model().getStatus() == Phase::settling)
-                                     return void(gUI::toast("Идет подсчёт рейтинга события, попробуйте позже"));
+                                     return void(gUI::toast("Идёт подсчёт рейтинга события, попробуйте позже"));
                                  openRanking(isSquad);
                              }});
     const auto won = std::make_shared<std::pair<int, Awards>>();

@@ -155,7 +155,7 @@ void BossWindow::addRow(Handle<Group> row, int index)
         return;
     row->setName(fmt::format("boss{}", entry.bossLV));
     const float width = area().width();
-    const float textX = -width / 2 + 180;
+    const float pictureX = -width / 2 + 90, textX = -width / 2 + 180;
     const auto plate =
         gUI::createPlate({.parent = row,
                           .kind = entry.state == BossState::awake ? gUI::PlateKind::chosen : gUI::PlateKind::card,
@@ -163,8 +163,7 @@ void BossWindow::addRow(Handle<Group> row, int index)
                           .height = rowHeight - 16});
     if (entry.state == BossState::awake)
         animations::breathingAlpha(plate, {.showAlpha = 1, .hideAlpha = 0.75f});
-    const auto picture =
-        newImage(row, fmt::format("assets/image/alliance/boss{}.png", boss->imageID), -width / 2 + 90, 0);
+    const auto picture = newImage(row, fmt::format("assets/image/alliance/boss{}.png", boss->imageID), pictureX, 0);
     picture->shrinkToFit({150, 170});
     ui::newText({.parent = row,
                  .text = boss->bossName,
@@ -201,6 +200,13 @@ void BossWindow::addRow(Handle<Group> row, int index)
     bar->setValue(boss->maxBlood > 0 ? static_cast<float>(entry.health) * 100 / static_cast<float>(boss->maxBlood) : 0);
     const bool isOver = entry.state == BossState::defeated || entry.state == BossState::escaped;
     bar->setText(isOver ? "" : percentText(entry.health, boss->maxBlood));
+    addStateParts(row, entry, picture,
+                  {.pictureX = pictureX, .textX = textX, .barX = barX, .barWidth = barWidth, .buttonX = buttonX});
+}
+
+void BossWindow::addStateParts(Handle<Group> row, const BossEntry& entry, Handle<DisplayObject> picture,
+                               const RowColumns& at)
+{
     const auto button = [&](std::string name, std::string text, gUI::Btn type, Callback<> action) {
         gUI::createCommonButton({.parent = row,
                                  .name = std::move(name),
@@ -209,7 +215,7 @@ void BossWindow::addRow(Handle<Group> row, int index)
                                  .size = 20,
                                  .width = buttonWidth,
                                  .height = 56,
-                                 .x = buttonX,
+                                 .x = at.buttonX,
                                  .y = 40,
                                  .onRelease = std::move(action)});
     };
@@ -223,14 +229,13 @@ void BossWindow::addRow(Handle<Group> row, int index)
                                             .name = "closing",
                                             .size = 18,
                                             .color = gColor::gray,
-                                            .x = textX,
+                                            .x = at.textX,
                                             .y = 56,
                                             .anchor = anchor::left});
         const auto show = [countdown] { countdown->setText("До закрытия: " + timelib::format(untilEscape())); };
         show();
         gFunc::everySecond(countdown, show);
-        gUI::createEffectSprite(
-            {.parent = row, .name = "box_light", .x = -width / 2 + 90, .time = 1000, .loop = forever});
+        gUI::createEffectSprite({.parent = row, .name = "box_light", .x = at.pictureX, .time = 1000, .loop = forever});
         break;
     }
     case BossState::defeated:
@@ -241,8 +246,8 @@ void BossWindow::addRow(Handle<Group> row, int index)
                      .text = entry.state == BossState::defeated ? "Босс уже побеждён" : "Босс уже сбежал",
                      .size = 20,
                      .color = gColor::red,
-                     .fitWidth = barWidth - 16,
-                     .x = barX,
+                     .fitWidth = at.barWidth - 16,
+                     .x = at.barX,
                      .y = 26});
         button("report", "Военная сводка", gUI::Btn::jade, [this, entry] { enter(entry.bossLV); });
         break;

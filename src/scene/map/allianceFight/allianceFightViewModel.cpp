@@ -139,10 +139,11 @@ void AllianceFightViewModel::mappingEnter(const Value& answer)
     calcResultTime = info.at(1).at(2).integerOr(0);
     for (int day = 1; day <= 3; ++day)
         weekDays[day - 1] = info.at(2).at(day).int32Or(0);
-    joinNum = info.at(3).int32Or(0);
-    allianceTotal = info.at(4).integerOr(0);
+    // The dispatch summed up, before the join list is asked for.
+    core.joinCount = info.at(3).int32Or(0);
+    core.joinTotal = info.at(4).integerOr(0);
     core.myServantID = info.at(5).int32Or(0);
-    myServantFightValue = info.at(6).integerOr(0);
+    core.myServantFightValue = info.at(6).integerOr(0);
     myAllianceFightRank = rankFrom(info.at(7));
     minJoin = info.at(8).int32Or(0);
     core.allianceLV = info.at(9).isPresent() ? info.at(9).int32() : allianceModel->allianceInfo.lv;
@@ -173,7 +174,7 @@ std::vector<TextRun> AllianceFightViewModel::getPrepareText() const
     if (rank <= shownRanks) {
         if (!enemyDrawn)
             return {{.text = "Идёт подбор соперника…"}};
-        if (joinNum < minJoin)
+        if (joinCount() < minJoin)
             return {{.text = "Противник в этой битве: "},
                     red(opponentTag(enemy.areaType) + ' ' + enemy.name),
                     {.text = ". Для битвы нужно участников: "},
@@ -187,7 +188,7 @@ std::vector<TextRun> AllianceFightViewModel::getPrepareText() const
     }
     if (rank == unranked)
         return {{.text = "Союз, записавшийся впервые, сражается со следующей битвы союзов"}};
-    if (joinNum < minJoin)
+    if (joinCount() < minJoin)
         return {{.text = "Для битвы нужно участников: "}, red(std::to_string(minJoin)), {.text = few}};
     return {{.text = joined}};
 }
@@ -198,11 +199,11 @@ std::vector<TextRun> AllianceFightViewModel::getOpenFightText() const
     if (!myAllianceFightRank)
         return {{.text = "Союз, записавшийся впервые, сражается со следующей битвы союзов"}};
     const int rank = *myAllianceFightRank;
-    if (joinNum < minJoin && enemyDrawn && enemy.sendNum < minJoin)
+    if (joinCount() < minJoin && enemyDrawn && enemy.sendNum < minJoin)
         return {{.text = "У обоих союзов меньше участников, чем нужно (" + minText + "): битва союзов не состоится"}};
-    if (joinNum < minJoin && rank > 0 && rank <= shownRanks)
+    if (joinCount() < minJoin && rank > 0 && rank <= shownRanks)
         return {{.text = "Для битвы нужно участников: " + minText + ". Битва союзов проиграна"}};
-    if (joinNum < minJoin)
+    if (joinCount() < minJoin)
         return {{.text = "Для битвы нужно участников: " + minText + ". Наш союз в ней не участвует"}};
     if (timelib::getCurTime() > openFightTime())
         return {{.text = "Нажмите, чтобы посмотреть итоги битвы союзов"}};
@@ -241,10 +242,6 @@ void AllianceFightViewModel::reqCheckServant(int servantID, Callback<> onDone)
     send(request("040001_GC", {{"servantID", servantID}}), [this, servantID, onDone](const Value& answer) {
         takeJoinsAndFought(answer);
         allianceModel->allianceInfo.isHintAllianceFight = servantID != 0;
-        core.myServantID = servantID;
-        myServantFightValue = servantID != 0 ? player::getServantFightValue(servantID) : 0;
-        allianceTotal = core.joinTotal;
-        joinNum = static_cast<int>(core.joins.size());
         tryCall(onDone);
     });
 }
@@ -321,7 +318,7 @@ bool AllianceFightViewModel::isShowAward() const
         return false;
     if (from <= now && now <= claimEnd())
         return true;
-    return (myAllianceFightRank && *myAllianceFightRank <= shownRanks) || joinNum >= minJoin;
+    return (myAllianceFightRank && *myAllianceFightRank <= shownRanks) || joinCount() >= minJoin;
 }
 
 void AllianceFightViewModel::reqPersonAward(Callback<> onDone)
