@@ -478,8 +478,7 @@ void BattleRankView::openRanking(bool isTeamRank)
             line(window->content, {{"Название отряда: "}, {model().teamName, gColor::yellow}}, 900);
         } else {
             line(window->content, {{"Никнейм: "}, {userModel().nickName, gColor::yellow}}, 900, -290);
-            line(window->content, {{"Сервер: "}, {gFunc::getPlatString(crossServer::loginArea()), gColor::yellow}}, 900,
-                 20);
+            line(window->content, {{gFunc::getPlatString(crossServer::loginArea()), gColor::yellow}}, 900, 20);
         }
         line(window->content, {{"Рейтинг: "}, {shownPlace, gColor::green}}, 944, -290);
         line(window->content, {{points + ": "}, {numlib::Y(score), gColor::green}}, 944, 20)->setName("ownScore");
