@@ -291,7 +291,7 @@ Value use(Request& request)
     const int propID = request.integer("propID");
     const auto& items = itemsOf(request, schedule.smallType).buy;
     const auto item = std::ranges::find(items, propID, &EventItem::propID);
-    require(item != items.end(), "Этот предмет не для события");
+    require(item != items.end(), "Этот предмет не относится к событию");
     request.payItem(propID);
 
     Part& part = partOf(request, schedule);

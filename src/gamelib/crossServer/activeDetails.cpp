@@ -178,7 +178,7 @@ private:
     void addOwnStanding()
     {
         if (options.isPlayer)
-            addStanding("Мое место в рейтинге: " + (ownPlace > 0 ? std::to_string(ownPlace) : "Вы еще не участвуете"),
+            addStanding("Моё место в рейтинге: " + (ownPlace > 0 ? std::to_string(ownPlace) : "Вы ещё не участвуете"),
                         gColor::deepYellow, standingY);
         else
             addStanding(fmt::format("У вас отсутствует [{}],\nпринять участие в событии невозможно", passName),
@@ -202,7 +202,7 @@ private:
     {
         const Seconds now = timelib::getCurTime();
         if (now < schedule.aEnd)
-            return "Победитель еще не определен";
+            return "Победитель ещё не определён";
         if (now > schedule.iEnd)
             return "";
         if (!isDuel(options.activeType))

@@ -45,7 +45,7 @@ void HallPanel::refresh()
     case HallState::accepted: break;
     case HallState::coolDown: runs = {{"Зал пуст, все отдыхают..."}}; break;
     case HallState::warrants:
-        runs = {{"Число дел на сегодня достигло максимума\nХотите добавить еще? "},
+        runs = {{"Число дел на сегодня достигло максимума\nХотите добавить ещё? "},
                 {fmt::format("({}/{})", flow.warrantsLeft(), counters.propTimes), gColor::green}};
         break;
     case HallState::finished: runs = {{"На сегодня не осталось дел для рассмотрения!"}}; break;

@@ -229,7 +229,7 @@ private:
                      {std::to_string(isLoss ? -visit.scoreChange : visit.scoreChange),
                       isLoss ? gColor::red : gColor::green}};
             if (isLoss && visit.fightType == FightType::chase)
-                score.push_back({" (потерял в два раза больше баллов)"});
+                score.push_back({" (вдвое больше обычного)"});
         } else if (visit.scoreChange >= 0)
             score = {{"Сведения битвы: баллы трибунала +"}, {std::to_string(visit.scoreChange), gColor::green}};
         else {
@@ -538,7 +538,7 @@ public:
                           .y = 30});
         ui::newStrokeText({.parent = content,
                            .name = "warrants",
-                           .text = fmt::format("Ордер преследования: {}", userModel().propNumber(chaseWarrant)),
+                           .text = fmt::format("Ордер на розыск: {}", userModel().propNumber(chaseWarrant)),
                            .size = 22,
                            .color = gColor::muted,
                            .y = 70});

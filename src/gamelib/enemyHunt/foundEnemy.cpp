@@ -29,7 +29,7 @@ Handle<Popup> openHuntFight(HuntModel& model, Handle<Group> parent, const eventP
          .mayAct = [&model] { return model.getTimeStatus().state == eventPhase::Daily::inHours; },
          .reqLeave =
              [&model](Callback<> onLeft) { model.reqEnterFight(enemyHunts::IntoType::back, std::move(onLeft)); },
-         .pollBand = model.variant.isCross ? eventPanels::PollBand::aboveLow : eventPanels::PollBand::inclusive,
+         .pollBand = model.variant.group.isCross ? eventPanels::PollBand::aboveLow : eventPanels::PollBand::inclusive,
          .onComplete =
              [onComplete = std::move(onComplete)] {
                  if (onComplete)

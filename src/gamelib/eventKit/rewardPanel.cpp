@@ -229,7 +229,7 @@ private:
         phaseLine->setX(stageCenter.x);
         if (t >= s.iEnd) {
             timer.cancel();
-            phaseLine->setText("Этап получения наград завершен");
+            phaseLine->setText("Этап получения наград завершён");
             phaseLine->setAnchor(anchor::center);
             countdown->setVisible(false);
             setClaimable(false);
@@ -255,7 +255,7 @@ private:
             countdown->setVisible(true);
             setClaimable(true);
         } else if (settledAt < t) {
-            phaseLine->setText("Условия получения награды\nеще не выполнены");
+            phaseLine->setText("Условия получения награды\nещё не выполнены");
             phaseLine->setColor(gColor::gray1);
             phaseLine->setAnchor(anchor::center);
             countdown->setVisible(false);

@@ -79,7 +79,7 @@ struct RewardBoard {
     /// The tab's caption; unused with one board.
     std::string tab;
     /// The line before the place.
-    std::string placeLabel = "Мое место в рейтинге: ";
+    std::string placeLabel = "Моё место в рейтинге: ";
     /// The caption of the button that opens the ranking.
     std::string rankingButton;
     /// After "Рейтинг".

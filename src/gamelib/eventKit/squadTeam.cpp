@@ -12,7 +12,7 @@
 namespace eventKit {
 namespace {
 
-constexpr std::string_view noSquad = "Отряд не существует";
+constexpr std::string_view noSquad = "Такого отряда нет";
 constexpr std::string_view noneAtRandom = "Пока нет отрядов со случайным вступлением";
 /// A random join that found nothing is not tried again for so long, in game seconds.
 constexpr Seconds randomJoinPause = 10;

@@ -127,7 +127,7 @@ std::string damageLine(const DamageRow& row, RankNaming naming, const std::strin
                            russian::withNote(row.name, gFunc::getPlatString(row.player.server)), npcName,
                            numlib::Y(row.damage));
     if (naming == RankNaming::withServerStruck)
-        return fmt::format("{} нанес по [{}] {} ед. урона",
+        return fmt::format("{} нанёс по [{}] {} ед. урона",
                            russian::withNote(row.name, gFunc::getPlatString(row.player.server)), npcName,
                            numlib::Y(row.damage));
     return fmt::format("{} наносит по [{}] {} ед. урона", row.name, npcName, row.damage);

@@ -87,7 +87,7 @@ Handle<Group> addRowCard(Handle<Group> row, std::string name, bool isSelected, C
 
 Fact totalOf(const Child& child)
 {
-    return {"Характ-ки: ", std::to_string(child.getTotalAttr()), gColor::golden};
+    return {"Хар-ки: ", std::to_string(child.getTotalAttr()), gColor::golden};
 }
 
 std::vector<Fact> attributeFacts(const Child& child)

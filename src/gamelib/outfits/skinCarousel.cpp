@@ -102,7 +102,7 @@ void SkinCarousel::addExpiry(Seconds expiry)
          .isCallback = true,
          .onComplete =
              [this, line] {
-                 line->setText("У облика истек срок действия");
+                 line->setText("У облика истёк срок действия");
                  addButtons(model->isPossessSkin(model->centre().skinID));
              }});
 }
@@ -158,7 +158,7 @@ void SkinCarousel::act()
 {
     const Ownership owned = model->isPossessSkin(model->centre().skinID);
     if (owned.btnSkinType == notOwned)
-        gUI::toast("У вас еще нет предметов этого облика");
+        gUI::toast("У вас ещё нет предметов этого облика");
     else if (owned.btnSkinType == itemsHeld)
         itemsPopup = screen()->add<ItemsPopup>(model->centre(), owned.tOwnProps,
                                                whileShown([this](const AwardEntry& item) { offerItem(item); }));

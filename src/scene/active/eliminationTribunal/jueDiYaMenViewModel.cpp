@@ -129,7 +129,7 @@ void JueDiYaMenViewModel::reqEnter(Callback<> onEntered)
 {
     crossServer::crossServerEntry(keepingAlive([=, this](const crossServer::ClaimRecords& records) {
         if (!userModel().crossUrl.contains(activeType)) {
-            gUI::toast("Трибунал сейчас недоступен, повторите позже!");
+            gUI::toast("Трибунал сейчас недоступен, загляните позже");
             return;
         }
         crossServer::useAddressOf(activeType);
@@ -224,9 +224,8 @@ DailyStatus JueDiYaMenViewModel::getTimeStatus2() const
     switch (status.state) {
     case Daily::over: return {status.state, 0, "Событие завершено"};
     case Daily::notStarted: return {status.state, 0, "Событие ещё не началось"};
-    case Daily::beforeHours:
-        return {status.state, status.left, fmt::format("Время события: с {}:00 до {}:00", from, until)};
-    case Daily::afterHours: return {status.state, 0, fmt::format("Время события: с {}:00 до {}:00", from, until)};
+    case Daily::beforeHours: return {status.state, status.left, "Время события: " + timelib::formatHours(from, until)};
+    case Daily::afterHours: return {status.state, 0, "Время события: " + timelib::formatHours(from, until)};
     case Daily::inHours: return {status.state, status.left, ""};
     }
     return {};
@@ -276,7 +275,7 @@ std::pair<std::string, std::pair<std::string, std::string>> JueDiYaMenViewModel:
 {
     const std::string name = passName();
     return {"Во время события игрок в составе союза, используя [" + name +
-                "], принимает участие в событии. Каждый день исключается определенное количество игроков, событие "
+                "], принимает участие в событии. Каждый день исключается определённое количество игроков, событие "
                 "заканчивается, когда все оставшиеся игроки будут являться членами одного союза. Игроки могут получить "
                 "соответствующие рейтинговые личные и союзные награды.",
             {"У вас отсутствует [" + name + "]", "Невозможно принять участие в данном событии"}};

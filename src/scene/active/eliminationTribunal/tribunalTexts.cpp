@@ -13,7 +13,7 @@ std::vector<RuleText> ruleExtract()
         {"Правила игры: ",
          "1. Игрок в составе союза, используя [Пропуск состязания трибунала], принимает участие в событии. Каждый "
          "раунд "
-         "на основе прироста баллов трибунала выбывает определенное количество игроков, событие заканчивается, когда "
+         "на основе прироста баллов трибунала выбывает определённое количество игроков, событие заканчивается, когда "
          "остаются только игроки одного союза. По окончании события игроки могут получить соответствующие рейтинговые "
          "личные и союзные награды"},
         {"", "2.\u00a0Битвы события идут по тем же правилам, что и полемика в трибунале. Число битв и "
@@ -28,7 +28,7 @@ std::vector<RuleText> ruleExtract()
          "6. VIP6 открывает функцию мгновенного ареста, мгновенный арест нельзя использовать на протяжении получаса "
          "перед началом каждого нового раунда исключения"},
         {"Правила исключения: ",
-         "1. После окончания времени исключения определенное количество игроков исключается на основе рейтинга, "
+         "1. После окончания времени исключения определённое количество игроков исключается на основе рейтинга, "
          "исключенные игроки не могут продолжить участие в событии"},
         {"", "2. Если у союза выбыли все игроки, союз также выбывает"},
         {"Правила рейтинга: ",
@@ -41,7 +41,7 @@ std::vector<RuleText> ruleExtract()
 std::string countdownLabel(const std::optional<PhaseInfo>& phase)
 {
     switch (phase ? phase->phase : Phase::over) {
-    case Phase::notStarted: return "Начало отсчета: ";
+    case Phase::notStarted: return "Начало отсчёта: ";
     case Phase::beforeElimination: return "До исключения: ";
     case Phase::settling: return "До подведения итогов осталось: ";
     case Phase::finalStage: return "Времени до решающего этапа сражения: ";
@@ -65,7 +65,7 @@ std::string phaseLine(const std::optional<PhaseInfo>& phase)
         return "На этом этапе выбывают все игроки ниже " + russian::ordinal(phase->outNum, russian::Ordinal::genitive) +
                " места";
     if (!timelib::isPastHourOf(phase->outTime))
-        return fmt::format("В {} ч выбывают игроки: {}", timelib::formatHour24(phase->outTime), phase->outNum);
+        return fmt::format("В {}:00 выбывают игроки: {}", timelib::formatHour24(phase->outTime), phase->outNum);
     return fmt::format("{}: выбывают игроки: {}", timelib::formatDayHour(phase->outTime), phase->outNum);
 }
 

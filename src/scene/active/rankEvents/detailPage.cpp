@@ -186,7 +186,7 @@ void DetailPage::showRank()
 {
     const int rank = model.statusOf(schedule.smallType).rank;
     ownRank->setRuns(
-        {{"Мое место в рейтинге: "}, {rank > 0 ? std::to_string(rank) : "Нет в рейтинге", gColor::deepYellow}});
+        {{"Моё место в рейтинге: "}, {rank > 0 ? std::to_string(rank) : "Нет в рейтинге", gColor::deepYellow}});
 }
 
 void DetailPage::openRanking()

@@ -233,7 +233,7 @@ void buildDailyPage(Handle<Group> page, RechargeAwardViewModel& model, Callback<
     gFunc::everySecond(list->view, [=, isOver = false]() mutable {
         if (end - timelib::getCurTime() <= 0 && !std::exchange(isOver, true)) {
             gUI::showTextOption(
-                {.text = "Отсчет обновлен", .showType = gUI::ShowType::okAlone, .okListener = gUI::homeORmap});
+                {.text = "Отсчёт обновлён", .showType = gUI::ShowType::okAlone, .okListener = gUI::homeORmap});
             return;
         }
         for (const auto& entry : list->cards)

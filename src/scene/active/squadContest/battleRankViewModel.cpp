@@ -97,7 +97,7 @@ BattleRankViewModel::BattleRankViewModel()
                                       {1, "Этот игрок уже в отряде"},
                                       {2, "Игрок не состоит в союзе и не может вступить в отряд"}},
                   .joinedCode = 0,
-                  .notANumber = "Отряд не существует",
+                  .notANumber = "Такого отряда нет",
                   .memberFrom = &memberFrom,
                   .applicationsKey = "list",
                   .applicantPrefix = "req",

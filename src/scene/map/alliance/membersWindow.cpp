@@ -175,10 +175,10 @@ private:
             buttons.push_back(button);
         };
         if (mayMakeDeputy)
-            add("deputy", fmt::format("Заместитель главы союза ({}/{})", deputies, deputyNum), 2,
+            add("deputy", fmt::format("{} ({}/{})", allianceRules::rankName(2), deputies, deputyNum), 2,
                 deputies >= deputyNum);
-        add("privileged", fmt::format("Элита ({}/{})", elite, eliteNum), 3, elite >= eliteNum);
-        add("plain", "Участники", 4, false);
+        add("privileged", fmt::format("{} ({}/{})", allianceRules::rankName(3), elite, eliteNum), 3, elite >= eliteNum);
+        add("plain", std::string(allianceRules::rankName(4)), 4, false);
         add("expel", "Выгнать из союза", 0, false);
         layout::column(buttons, {.gap = buttonGap, .y = boxMargin, .anchor = anchor::top});
     }

@@ -42,7 +42,7 @@ std::vector<gUI::ServantFact> factsOf(int servantID)
     const ServantStats stats = player::servantStats();
     return {{"Уровень: ", std::to_string(servant.lv)},
             {"Способности: ", std::to_string(stats.getBookAttrs(servant).total())},
-            {"Характ-ки: ", std::to_string(stats.getTotalAttr(servant))}};
+            {"Хар-ки: ", std::to_string(stats.getTotalAttr(servant))}};
 }
 
 Handle<DisplayObject> createNameImg(Handle<Group> parent, int servantID)

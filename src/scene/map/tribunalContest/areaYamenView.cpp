@@ -8,6 +8,7 @@
 #include "gamelib/dialogs/textDialog.hpp"
 #include "gamelib/duelFlow/duelScreens.hpp"
 #include "gamelib/duelFlow/hallPanel.hpp"
+#include "gamelib/navigation/countdown.hpp"
 #include "gamelib/navigation/scenes.hpp"
 #include "gamelib/widgets/buttons.hpp"
 #include "gamelib/widgets/plates.hpp"
@@ -49,6 +50,9 @@ void AreaYamenView::create()
     if (!hubModel(model()))
         return toHub();
     gMusic().rePlayBGM("yamen");
+    // The day's cases, warrants and series come with the entry, which a new day gives anew; the details, shown at the
+    // visit's start, stay shut.
+    gFunc::everyDay(this, [this] { model().reqEnter(whileShown([this] { createMultiMainView(); })); });
     createMultiMainView();
     if (model().counters.lastCombo > 0 && model().isRewardUnclaimed())
         duelFlow::createComboAwardView(*this, model().counters.lastCombo);
