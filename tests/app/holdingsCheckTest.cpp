@@ -51,3 +51,13 @@ TEST_F(HoldingsCheckTest, WhatTheServerDidAloneCountsOnceAnAnswerTellsIt)
     EXPECT_THAT([&] { game.check(true); },
                 testing::ThrowsMessage<drive::Failure>(testing::HasSubstr("alliance.exp: 51500 here, 52390 on")));
 }
+
+// The capital asks for the member list when it opens, and reads no more than the alliance's name from the alliance's
+// row that comes with it: the simulated members' builds stay untold to the client until an alliance screen asks.
+TEST_F(HoldingsCheckTest, ARowThatItsCallerReadsOnlyInPartTellsNothingElse)
+{
+    play("start veteran\nopen map.allianceView\nholds alliance.exp 51500\nopen map.mapView\nclock +90000\n"
+         "open home.battlefieldView\nsent 180300\nopen home.homeView\nholds alliance.exp 51500");
+    game.check(true);
+    play("open map.allianceView\nholds alliance.exp 52390");
+}

@@ -25,17 +25,17 @@ protected:
 TEST_F(ShownFiguresTest, AFigureIsHeldToTheLatestAnswerThatToldIt)
 {
     play("start veteran\nclock +130000\ntap #allianceWar\ntap #award\ntap #warAwards/tabs/tabExchange\n"
-         "see #warAwards/points \"Очки события: 0\"\n"
+         "see #warAwards/points \"Монеты лавки: 0\"\n"
          // Nothing has told the client yet: the old figure is what it must show.
-         "server warPoints 300\nwait 1000\nsee #warAwards/points \"Очки события: 0\"\n"
+         "server warPoints 300\nwait 1000\nsee #warAwards/points \"Монеты лавки: 0\"\n"
          "tap #warAwards/tabs/tabQualifier\ntap #warAwards/tabs/tabExchange\n"
-         "see #warAwards/points \"Очки события: 300\"");
+         "see #warAwards/points \"Монеты лавки: 300\"");
 
     // The same screen, had it drawn the figure of the answer before.
-    textOf("warAwards/points").setText("Очки события: 0");
+    textOf("warAwards/points").setText("Монеты лавки: 0");
     EXPECT_THAT([&] { game.check(); },
                 testing::ThrowsMessage<drive::Failure>(testing::HasSubstr(
-                    "#warAwards/points over active.warView reads \"Очки события: 0\" where the server told warPoints "
+                    "#warAwards/points over active.warView reads \"Монеты лавки: 0\" where the server told warPoints "
                     "300")));
 }
 

@@ -95,6 +95,11 @@ TEST(WordingCheck, FindsWhatDoesNotReadAsRussian)
         {"Повышение всех характ-к", "cut short"},
         {"Требуемое кол. слитков", "\"кол\" is cut short"},
         {"Дополнительное кол-во использований", "cut short"},
+        {"Учёба: 3 ч", "unit after a number stands without its full stop"},
+        {"каждый длится 60 с, перерыв — 60 мин", "without its full stop"},
+        {"Время события: с 8:00 до 23:00", "range of hours"},
+        {"Время: 8:00-22:00", "range of hours"},
+        {"Время: 8:00 — 22:00", "range of hours"},
     };
     for (const auto& [text, fault] : cases) {
         const auto faults = drive::wordingFaults(text);
@@ -136,6 +141,7 @@ TEST(WordingCheck, LeavesPlainRussianAlone)
              // е where it stands for ё in no word
              "Все игроки, кроме вас; все серверы; чем выше ранг, тем больше; всем участникам; до весны; звезды Севера",
              "Хар-ки отряда; наконец-то; плей-офф; кое-кто; Лао-цзы; легко и темно",
+             "Учёба: 3 ч., 5 мин., 30 с.; 5 с половиной; 8:00–22:00; 12:05–22:00 следующего дня",
              "",
          })
         EXPECT_TRUE(drive::wordingFaults(text).empty()) << text << ": " << drive::wordingFaults(text).at(0);
@@ -255,10 +261,11 @@ TEST(WordingCheck, ArtPaintsRussian)
 }
 
 // The texts that the sources of the client and the development server write, templates included, are spelled as the
-// screens show them: no journey reaches every refusal, and a word without its ё reads the same in any of them.
+// screens show them: no journey reaches every refusal, and a word without its ё reads the same in any of them. A
+// template's blank reads as a figure.
 TEST(WordingCheck, SourcesSpellTheirTexts)
 {
-    static const std::regex literal(R"re("((?:[^"\\]|\\.)*)")re"), escape(R"(\\.)");
+    static const std::regex literal(R"re("((?:[^"\\]|\\.)*)")re"), escape(R"(\\.)"), blank(R"(\{\d*(:[^{}]*)?\})");
     std::vector<std::string> faults;
     int files = 0;
     for (const char* folder : {"src", "devserver"})
@@ -275,7 +282,8 @@ TEST(WordingCheck, SourcesSpellTheirTexts)
                 for (auto match = std::sregex_iterator(line.begin(), line.end(), literal);
                      match != std::sregex_iterator(); ++match) {
                     // An escape, a line break among them, keeps the words on either side apart.
-                    const std::string text = std::regex_replace((*match)[1].str(), escape, " ");
+                    const std::string text =
+                        std::regex_replace(std::regex_replace((*match)[1].str(), escape, " "), blank, "5");
                     for (const std::string& fault : drive::spellingFaults(text))
                         faults.push_back(entry.path().string() + ": \"" + text + "\": " + fault);
                 }

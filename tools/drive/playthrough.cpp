@@ -55,9 +55,15 @@ Holdings restedAt(Holdings holdings, Seconds now)
 }
 
 /// The holdings whose whole figures an answer tells when it carries that field, as the alliance's own row tells its
-/// experience and wealth.
-const std::pair<std::string_view, std::array<std::string_view, 2>> holdingsTold[] = {
-    {"aBase", {"alliance.exp", "alliance.wealth"}},
+/// experience and wealth, but for the answers of a command that one of its callers reads only in part: the member list
+/// that the capital and the academy fetch takes the alliance's name alone from the row.
+struct ToldHoldings {
+    std::string_view field;
+    std::array<std::string_view, 2> holdings;
+    std::array<std::string_view, 1> readInPartBy;
+};
+const ToldHoldings holdingsTold[] = {
+    {"aBase", {"alliance.exp", "alliance.wealth"}, {"180300"}},
 };
 
 } // namespace
@@ -105,7 +111,7 @@ server::Server& Playthrough::server()
             if (areFiguresNoted)
                 if (figureNotes == FigureNotes::taken)
                     noteToldFigures(*localServer, command, toldFigures);
-            noteAnswer(answer);
+            noteAnswer(command.cmd, answer);
             if (edit)
                 edit(answer);
         };
@@ -276,11 +282,11 @@ void Playthrough::noteArrival()
     answeredHoldings = arrived;
 }
 
-void Playthrough::noteAnswer(const Value& answer)
+void Playthrough::noteAnswer(std::string_view cmd, const Value& answer)
 {
     answeredHoldings = localServer->holdings();
-    for (const auto& [field, holdings] : holdingsTold)
-        if (answer[field].isPresent())
+    for (const auto& [field, holdings, readInPartBy] : holdingsTold)
+        if (answer[field].isPresent() && std::ranges::find(readInPartBy, cmd) == readInPartBy.end())
             for (const std::string_view name : holdings)
                 untold.erase(std::string(name));
 }

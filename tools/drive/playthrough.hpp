@@ -97,7 +97,7 @@ private:
     /// alone.
     void noteArrival();
     /// As an answer is written.
-    void noteAnswer(const Value& answer);
+    void noteAnswer(std::string_view cmd, const Value& answer);
 
     std::string serverUrl;
     std::unique_ptr<server::Server> localServer;

@@ -10,6 +10,7 @@
 
 #include <algorithm>
 #include <array>
+#include <regex>
 #include <unordered_map>
 
 namespace drive {
@@ -729,10 +730,30 @@ constexpr std::array<std::string_view, 6> lordForms{"господин",   "го�
 
 } // namespace
 
+/// "3 ч", "60 мин", "60 с,": a unit after a number ends with a full stop, as the clock's own texts write it.
+bool hasUnitWithoutStop(const std::string& text)
+{
+    // A Cyrillic letter begins with one of these two bytes.
+    static const std::regex unit(R"(\d (ч|мин|сек|дн|нед|мес)(?![.\xD0\xD1])|\d с(?=[,;:!?)]|$))");
+    return std::regex_search(text, unit);
+}
+
+/// "с 8:00 до 23:00", "8:00-22:00", "8:00 — 22:00": a range of hours is written "8:00–22:00".
+bool hasHourRangeOtherwise(const std::string& text)
+{
+    static const std::regex range(
+        R"((^|[^\d:])с \d{1,2}:\d\d до \d{1,2}:\d\d|\d:\d\d(-| ?– | ?— |–\s|—\s)\d{1,2}:\d\d)");
+    return std::regex_search(text, range);
+}
+
 std::vector<std::string> spellingFaults(std::string_view text)
 {
     const std::vector<Word> words = wordsOf(decoded(text));
     std::vector<std::string> faults;
+    if (hasUnitWithoutStop(std::string(text)))
+        faults.emplace_back("a unit after a number stands without its full stop");
+    if (hasHourRangeOtherwise(std::string(text)))
+        faults.emplace_back("a range of hours is written otherwise than «8:00–22:00»");
     for (std::size_t index = 0; index < words.size(); ++index) {
         if (const std::string yo = yoFor(words, index); !yo.empty())
             faults.push_back(fmt::format("\"{}\" is written without its ё: \"{}\"", words[index].text(), yo));

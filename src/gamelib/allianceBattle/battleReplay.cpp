@@ -66,7 +66,7 @@ public:
     {
         const Rect room = area();
         const std::array<std::pair<std::string_view, float>, 4> columns{
-            {{"Рейтинг", -270}, {"Никнейм игрока", -100}, {texts.killsColumn, 90}, {"Урон", 240}}};
+            {{"Рейтинг", -270}, {"Игрок", -100}, {texts.killsColumn, 90}, {"Урон", 240}}};
         for (const auto& [title, x] : columns)
             ui::newText({.parent = content,
                          .name = title == texts.killsColumn ? "winsColumn" : "",

@@ -40,11 +40,11 @@ std::vector<Privilege> privilegesOf(int vipLV)
     if (!vip)
         return {};
     std::vector<Privilege> privileges{
-        {"Вероятность рождения ребёнка у красавицы: ", "+" + numlib::percentText(vip->childProperty)},
+        {"Шанс рождения ребёнка у красавицы: ", "+" + numlib::percentText(vip->childProperty)},
         {"Лимит сил для прогулок: ", std::to_string(vip->physical)},
-        {"Лимит энергии для случайного приглашения: ", std::to_string(vip->energy)},
+        {"Лимит энергии для свиданий: ", std::to_string(vip->energy)},
         {"Лимит сил для развития наследников: ", std::to_string(vip->vitality)},
-        {"Бесплатных испытаний фортуны на прогулках: ", std::to_string(vip->freeLuck)}};
+        {"Бесплатных повышений удачи в день: ", std::to_string(vip->freeLuck)}};
     for (const MiracleRow& miracle : serverData().table<MiracleRow>())
         privileges.push_back({fmt::format("Чудо [{}], раз в день: ", miracle.name), std::to_string(vip->miracle)});
     return privileges;

@@ -538,7 +538,7 @@ public:
                           .y = 30});
         ui::newStrokeText({.parent = content,
                            .name = "warrants",
-                           .text = fmt::format("Ордер преследования: {}", userModel().propNumber(chaseWarrant)),
+                           .text = fmt::format("Ордер на розыск: {}", userModel().propNumber(chaseWarrant)),
                            .size = 22,
                            .color = gColor::muted,
                            .y = 70});

@@ -74,7 +74,7 @@ const HuntVariant localHunt{
         .noKey = "Не хватает предметов для открытия сундука"},
     .fightLook = {.healthLabel = "HP: ",
                   .chooseText = "Вступить в бой",
-                  .emptyHint = "Нажмите для\nвыбора советника",
+                  .emptyHint = "Нажмите, чтобы\nвыбрать советника",
                   .rankNaming = eventPanels::RankNaming::titled,
                   .taunts = [](int npcID) { return npcID == enemyHunts::bossID ? bossTaunts : enemyTaunts; }},
     .sharedTexts = {.finder = "Обнаружил: ",
@@ -83,7 +83,7 @@ const HuntVariant localHunt{
                     .icons = "icon"},
     .boardTabs = {"Личный рейтинг", "Рейтинг союза"},
     .listButtons = {"Личная рейтинговая таблица", "Рейтинговая таблица союза"},
-    .rankingColumns = {{"Никнейм игрока", "Баллы"}, {"Название союза", "Баллы"}},
+    .rankingColumns = {{"Игрок", "Баллы"}, {"Название союза", "Баллы"}},
 };
 
 const HuntVariant crossHunt{
@@ -124,7 +124,7 @@ const HuntVariant crossHunt{
         .noKey = "Не хватает предметов для открытия сундука"},
     .fightLook = {.healthLabel = "HP: ",
                   .chooseText = "В бой",
-                  .emptyHint = "Нажмите для\nвыбора советника",
+                  .emptyHint = "Нажмите, чтобы\nвыбрать советника",
                   .rankNaming = eventPanels::RankNaming::withServerStruck,
                   .killerName =
                       [](const eventPanels::EnemyState& enemy) {
@@ -141,7 +141,7 @@ const HuntVariant crossHunt{
                     .icons = "areaIcon"},
     .boardTabs = {"Личный рейтинг", "Рейтинг сервера"},
     .listButtons = {"Личная рейтинговая таблица", "Рейтинговая таблица сервера"},
-    .rankingColumns = {{"Никнейм игрока", "Сервер", "Баллы"}, {"Сервер", "Баллы"}},
+    .rankingColumns = {{"Игрок", "Сервер", "Баллы"}, {"Сервер", "Баллы"}},
 };
 
 std::string figurePicture(const HuntVariant& variant, int npcID)

@@ -140,7 +140,7 @@ void HuntView::addDetails(Handle<Group> content)
         eventPanels::addServersLine(
             lines, {.label = "Участвующие серверы: ", .servers = model().servers(), .separator = ", "});
     if (const auto schedule = model().schedule()) {
-        const std::string hours = fmt::format("{}:00–{}:00", schedule->pStart, schedule->pEnd);
+        const std::string hours = timelib::formatHours(schedule->pStart, schedule->pEnd);
         eventPanels::addScheduleLines(lines, {.schedule = *schedule,
                                               .datesLabel = "Дата мероприятия: ",
                                               .hoursLabel = "Время мероприятия: ",

@@ -31,7 +31,7 @@ constexpr float listBottom = 880;
 constexpr float listWidth = 600;
 /// A kill pays its points first and its item third; such a list is told in full.
 constexpr std::size_t killAwardEntries = 3;
-constexpr std::string_view noRows = "Нет соответствующей информации";
+constexpr std::string_view noRows = "Данных пока нет";
 
 std::size_t slotOf(ScanType scan)
 {

@@ -269,7 +269,7 @@ void ShopCard::refreshLimit()
     if (limit)
         limit->setText(offer.limitTimes == eventShop::unlimited
                            ? std::string()
-                           : fmt::format("Лимит числа покупок: {}", eventShop::timesLeft(offer.limitTimes, bought)));
+                           : fmt::format("Лимит покупок: {}", eventShop::timesLeft(offer.limitTimes, bought)));
 }
 
 Handle<ShopCard> createShopCard(ShopCardOptions options)

@@ -22,7 +22,7 @@ enum class RankNaming {
 struct FightLook {
     std::string healthLabel = "HP: ";
     std::string chooseText = "Вступить в бой";
-    std::string emptyHint = "Нажмите для выбора советника";
+    std::string emptyHint = "Нажмите, чтобы выбрать советника";
     RankNaming rankNaming = RankNaming::withServer;
     /// The killer line after "Убийца: ".
     std::function<std::string(const EnemyState&)> killerName = [](const EnemyState& enemy) { return enemy.killerName; };

@@ -38,7 +38,7 @@ std::string captionOf(const TombVariant& variant, int board)
 std::vector<std::string> columnsOf(const TombVariant& variant, int board)
 {
     if (!variant.group.isCross)
-        return {board == 1 ? "Никнейм игрока" : "Название союза", "Баллы"};
+        return {board == 1 ? "Игрок" : "Название союза", "Баллы"};
     if (isServerList(variant, board))
         return {"Сервер", "Баллы"};
     return {"Никнейм", "Сервер", "Баллы"};

@@ -45,7 +45,7 @@ const TombVariant localTomb{
         .rewardLine = [](const std::string& name) { return "Поздравляем! Открыто: " + name + ". Получено:"; }},
     .fightLook = {.healthLabel = "Здоровье: ",
                   .chooseText = "В сражение",
-                  .emptyHint = "Нажмите для\nвыбора советника",
+                  .emptyHint = "Нажмите, чтобы\nвыбрать советника",
                   .rankNaming = eventPanels::RankNaming::titled},
     .boardTabs = {"Личный рейтинг", "Рейтинг союза"},
     .boardScoreTexts = {"Всего получено баллов", "Всего получено баллов"},

@@ -138,7 +138,7 @@ void TombView::addDetails(Handle<Group> content)
         eventPanels::addScheduleLines(lines, {.schedule = *schedule,
                                               .datesLabel = "Время проведения события: ",
                                               .hoursLabel = "Время проведения события: ",
-                                              .hours = fmt::format("{}:00–{}:00", schedule->pStart, schedule->pEnd),
+                                              .hours = timelib::formatHours(schedule->pStart, schedule->pEnd),
                                               .color = gColor::green});
     eventPanels::addPassLine(lines, {.passItem = model().passItem(),
                                      .isPlayer = model().isPlayer(),
@@ -174,7 +174,7 @@ void TombView::addStory(Handle<Group> content, float y)
     eventPanels::addScheduleLines(lines, {.schedule = *schedule,
                                           .datesLabel = "Дата мероприятия: ",
                                           .hoursLabel = "Время мероприятия: ",
-                                          .hours = fmt::format("{}:00–{}:00", schedule->pStart, schedule->pEnd),
+                                          .hours = timelib::formatHours(schedule->pStart, schedule->pEnd),
                                           .color = gColor::yellow});
 }
 

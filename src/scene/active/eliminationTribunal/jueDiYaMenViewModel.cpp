@@ -224,9 +224,8 @@ DailyStatus JueDiYaMenViewModel::getTimeStatus2() const
     switch (status.state) {
     case Daily::over: return {status.state, 0, "Событие завершено"};
     case Daily::notStarted: return {status.state, 0, "Событие ещё не началось"};
-    case Daily::beforeHours:
-        return {status.state, status.left, fmt::format("Время события: с {}:00 до {}:00", from, until)};
-    case Daily::afterHours: return {status.state, 0, fmt::format("Время события: с {}:00 до {}:00", from, until)};
+    case Daily::beforeHours: return {status.state, status.left, "Время события: " + timelib::formatHours(from, until)};
+    case Daily::afterHours: return {status.state, 0, "Время события: " + timelib::formatHours(from, until)};
     case Daily::inHours: return {status.state, status.left, ""};
     }
     return {};

@@ -65,7 +65,7 @@ std::string phaseLine(const std::optional<PhaseInfo>& phase)
         return "На этом этапе выбывают все игроки ниже " + russian::ordinal(phase->outNum, russian::Ordinal::genitive) +
                " места";
     if (!timelib::isPastHourOf(phase->outTime))
-        return fmt::format("В {} ч выбывают игроки: {}", timelib::formatHour24(phase->outTime), phase->outNum);
+        return fmt::format("В {}:00 выбывают игроки: {}", timelib::formatHour24(phase->outTime), phase->outNum);
     return fmt::format("{}: выбывают игроки: {}", timelib::formatDayHour(phase->outTime), phase->outNum);
 }
 

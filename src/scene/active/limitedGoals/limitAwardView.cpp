@@ -63,7 +63,7 @@ void LimitAwardView::build()
     const auto activities = model().openAcctiveupData();
     gUI::createRowView({.parent = content,
                         .name = "activities",
-                        .text = "Нет соответствующей информации",
+                        .text = "Данных пока нет",
                         .area = listArea,
                         .rowNum = static_cast<int>(activities.size()),
                         .rowHeight = rowHeight,

@@ -122,7 +122,7 @@ eventKit::RewardBoard boardOf(MultiActiveViewModel& model, RankKind kind)
         bands.push_back(bandOf(band));
     return {.tab = isPersonal ? "Личный рейтинг" : "Союзный рейтинг",
             .rankingButton = isPersonal ? "Личный рейтинг" : "Рейтинг союза",
-            .rankingColumns = {isPersonal ? "Никнейм игрока" : "Название союза", "Баллы рейтинга"},
+            .rankingColumns = {isPersonal ? "Игрок" : "Название союза", "Баллы рейтинга"},
             .sectionImages = isPersonal ? std::vector<std::string>() : bandSections,
             .bands = std::move(bands),
             .reqRanking =

@@ -451,8 +451,8 @@ void BattleRankView::createMainRank(Handle<Group> page, bool isSquads)
             {.parent = panel, .text = "Нет данных рейтинговой таблицы", .size = 22, .x = stageCenter.x, .y = 180});
         return;
     }
-    addLink(panel, "fullRanking", "Нажмите для просмотра полной рейтинговой таблицы", {stageCenter.x, 322},
-            anchor::center, [this, isSquads] {
+    addLink(panel, "fullRanking", "Нажмите, чтобы открыть весь рейтинг", {stageCenter.x, 322}, anchor::center,
+            [this, isSquads] {
                 if (model().getStatus() == Phase::settling)
                     return void(gUI::toast("Идёт подсчёт рейтинга события, попробуйте позже"));
                 openRanking(isSquads);

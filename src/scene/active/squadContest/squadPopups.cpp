@@ -319,14 +319,13 @@ void BattleRankView::openSquadCard(Handle<Group>)
                            .color = isLeader ? gColor::blue1 : gColor::lightWhite});
     }
     const std::string pointsName = model().getText()[0];
-    gUI::createRankList(
-        {.parent = window->content,
-         .name = "members",
-         .area = {-310, y, 310, memberListBottom},
-         .placeTitle = "Номер",
-         .columns = {{"Никнейм игрока", 2}, {"Сервер", 1.5f}, {isForming ? "Влияние" : pointsName, 1.5f}},
-         .lines = std::move(members),
-         .rowHeight = 64});
+    gUI::createRankList({.parent = window->content,
+                         .name = "members",
+                         .area = {-310, y, 310, memberListBottom},
+                         .placeTitle = "Номер",
+                         .columns = {{"Игрок", 2}, {"Сервер", 1.5f}, {isForming ? "Влияние" : pointsName, 1.5f}},
+                         .lines = std::move(members),
+                         .rowHeight = 64});
     if (!isForming || !squad.leader)
         return;
     const auto leader = *squad.leader;
@@ -377,7 +376,7 @@ void BattleRankView::openApplications()
         const auto redraw = weak.lock();
         list->removeChildren();
         ui::newText({.parent = list,
-                     .text = fmt::format("Количество претендентов: {}", model().teamApplyData.size()),
+                     .text = fmt::format("Заявок: {}", model().teamApplyData.size()),
                      .size = 22,
                      .x = -290,
                      .y = 80,
@@ -428,7 +427,7 @@ void BattleRankView::openApplications()
     (*redraw)();
     gUI::createCommonButton({.parent = window->content,
                              .name = "rejectAll",
-                             .text = "Отказать одним кликом",
+                             .text = "Отклонить все",
                              .btnType = gUI::Btn::jade,
                              .width = 300,
                              .y = 900,
@@ -466,7 +465,7 @@ void BattleRankView::openRanking(bool isTeamRank)
         if (isTeamRank)
             columns = {{"Название отряда", 2}, {points, 1.5f}};
         else
-            columns = {{"Никнейм игрока", 2}, {"Сервер", 1.5f}, {points, 1.5f}};
+            columns = {{"Игрок", 2}, {"Сервер", 1.5f}, {points, 1.5f}};
         gUI::createRankList({.parent = window->content,
                              .area = {-320, 10, 320, 870},
                              .columns = columns,

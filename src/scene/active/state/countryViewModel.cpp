@@ -99,7 +99,7 @@ bool mappingEnterUrl()
 
 std::string hourChangeDay(int hours)
 {
-    return std::to_string(hours) + " ч";
+    return std::to_string(hours) + " ч.";
 }
 
 std::string lengthLimit(int most)

@@ -90,7 +90,7 @@ void WorshipPopup::refreshAlliancelist(Handle<Group> row, int index)
         {"Глава союза: ", alliance.leader},
         {"Сервер: ", gFunc::getPlatString(alliance.areaType)},
         {"Общее влияние: ", numlib::Y(alliance.influence)},
-        {"Число людей: ", std::to_string(alliance.members) + "/" + std::to_string(level ? level->maxNum : 0)}};
+        {"Участников: ", std::to_string(alliance.members) + "/" + std::to_string(level ? level->maxNum : 0)}};
     for (std::size_t line = 0; line < std::size(lines); ++line)
         ui::newText({.parent = row,
                      .name = "line" + std::to_string(line + 1),

@@ -86,12 +86,12 @@ BossWindow::BossWindow(AllianceView& view)
          }});
     page = newGroup(content);
     ui::newText({.parent = content,
-                 .text = "*Условия победы: в день открытия инстанса до 23:30 убить босса",
+                 .text = "*Чтобы победить, убейте босса до 23:30 дня пробуждения",
                  .size = 18,
                  .color = gColor::gray,
                  .y = area().bottom - 50});
     ui::newText({.parent = content,
-                 .text = "*Поднимите уровень союза и разблокируйте больше инстансов!",
+                 .text = "*Поднимите уровень союза, чтобы открыть больше инстансов!",
                  .size = 18,
                  .color = gColor::gray,
                  .y = area().bottom - 22});
@@ -221,7 +221,7 @@ void BossWindow::addStateParts(Handle<Group> row, const BossEntry& entry, Handle
     };
     switch (entry.state) {
     case BossState::asleep:
-        button("wake", "Активировать", gUI::Btn::vermilion, [this, entry] { wake(entry.bossLV); });
+        button("wake", "Разбудить", gUI::Btn::vermilion, [this, entry] { wake(entry.bossLV); });
         break;
     case BossState::awake: {
         button("enter", "Войти в инстанс", gUI::Btn::gold, [this, entry] { enter(entry.bossLV); });
@@ -263,9 +263,9 @@ void BossWindow::wake(int bossLV)
     if (!data.checkCanOpenBoss())
         return;
     const auto* boss = serverData().table<AllianceBossRow>().find(bossLV);
-    const auto popup = add<WindowPopup>(WindowOptions{.name = "wake", .text = "Активация", .height = 560});
+    const auto popup = add<WindowPopup>(WindowOptions{.name = "wake", .text = "Пробуждение босса", .height = 560});
     const auto box = popup->content;
-    ui::newText({.parent = box, .text = "Активировать инстанс: " + boss->bossName, .size = 24, .y = 30});
+    ui::newText({.parent = box, .text = "Разбудить босса: " + boss->bossName, .size = 24, .y = 30});
     const auto option = [&](float y, Resource resource, std::string title, std::string need, std::string held,
                             int openType, bool AlliancePositionRow::* right, std::string refusal) {
         const auto plate = gUI::createPlate(
@@ -305,14 +305,14 @@ void BossWindow::wake(int bossLV)
                                                              }));
                                  }});
     };
-    option(170, Resource::allianceWealth, "Активировать за богатство союза",
-           fmt::format("Требуемое богатство: {}", boss->wealth),
-           fmt::format("Текущее богатство: {}", userModel().alliance.wealth), 1, &AlliancePositionRow::isOpenBossWealth,
-           "Будить босса могут только глава союза и заместитель");
+    option(170, Resource::allianceWealth, "Разбудить за богатство союза",
+           fmt::format("Нужно богатства: {}", boss->wealth),
+           fmt::format("Богатство союза: {}", userModel().alliance.wealth), 1, &AlliancePositionRow::isOpenBossWealth,
+           "Будить босса могут только глава союза и заместители");
     if (!userModel().isGoldClose)
-        option(380, Resource::gold, "Активировать за золотые слитки", fmt::format("Нужно слитков: {}", boss->gold),
-               fmt::format("У вас слитков: {}", userModel().gold), 2, &AlliancePositionRow::isOpenBossGold,
-               "Будить босса могут только глава союза,\nзаместитель и элита");
+        option(380, Resource::gold, "Разбудить за золотые слитки", fmt::format("Нужно слитков: {}", boss->gold),
+               fmt::format("Слитков у вас: {}", userModel().gold), 2, &AlliancePositionRow::isOpenBossGold,
+               "Будить босса могут только глава союза,\nзаместители и элита");
     popup->fitToContent();
 }
 
@@ -366,16 +366,16 @@ void BossWindow::drawElite()
         show();
         gFunc::everySecond(countdown, show);
     } else {
-        ui::newText({.parent = panel,
-                     .name = "cost",
-                     .texts = {{"Затраты на активацию: "},
-                               {fmt::format("{} ед. богатства союза", boss->wealth), gColor::green}},
-                     .size = 22,
-                     .y = 140});
+        ui::newText(
+            {.parent = panel,
+             .name = "cost",
+             .texts = {{"Цена пробуждения: "}, {fmt::format("{} ед. богатства союза", boss->wealth), gColor::green}},
+             .size = 22,
+             .y = 140});
     }
     if (entry.state == BossState::asleep)
         gUI::createCommonButton(
-            {.parent = panel, .name = "wake", .text = "Активировать", .y = 220, .onRelease = [this] { wakeElite(); }});
+            {.parent = panel, .name = "wake", .text = "Разбудить", .y = 220, .onRelease = [this] { wakeElite(); }});
     else if (entry.state == BossState::awake || entry.state == BossState::escaped)
         gUI::createCommonButton({.parent = panel,
                                  .name = "enter",
@@ -398,11 +398,11 @@ void BossWindow::wakeElite()
         {.texts = {gUI::Paragraph({{"Потратить "},
                                    {std::to_string(boss->wealth), gColor::green},
                                    {" ед. богатства союза, чтобы разбудить элитного босса?"}}),
-                   gUI::Paragraph(fmt::format("Текущее богатство: {}", userModel().alliance.wealth), gColor::muted)},
+                   gUI::Paragraph(fmt::format("Богатство союза: {}", userModel().alliance.wealth), gColor::muted)},
          .okListener = [this] {
              AllianceViewModel& data = view.data();
              if (!data.rights().isOpenBossWealth) {
-                 gUI::toast("Только глава союза и заместитель главы союза могут активировать за богатство");
+                 gUI::toast("Будить за богатство союза могут только глава и заместители");
                  return;
              }
              if (!data.isEliteBoss) {

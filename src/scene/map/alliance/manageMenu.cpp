@@ -181,7 +181,7 @@ public:
           onChanged(std::move(onChanged))
     {
         ui::newText({.parent = content,
-                     .text = "Разрешить другим игрокам присоединяться\nв свободном порядке: ",
+                     .text = "Свободное вступление\nбез заявки: ",
                      .size = 20,
                      .x = area().left,
                      .y = 40,
@@ -200,7 +200,7 @@ public:
                                    .createItemFunc = [this](Handle<Group> row, int index) { addCard(row, index); }});
         gUI::createCommonButton({.parent = content,
                                  .name = "refuseAll",
-                                 .text = "Отказать одним кликом",
+                                 .text = "Отклонить все",
                                  .btnType = gUI::Btn::lacquer,
                                  .width = 300,
                                  .y = area().bottom - 40,
@@ -212,7 +212,7 @@ public:
 private:
     void rebuild()
     {
-        count->setText(fmt::format("Количество претендентов: {}", applicants.size()));
+        count->setText(fmt::format("Заявок: {}", applicants.size()));
         list->reload(static_cast<int>(applicants.size()));
         tryCall(onChanged);
     }
@@ -345,7 +345,7 @@ public:
                               .y = 30});
         gUI::createRowView({.parent = content,
                             .name = "candidates",
-                            .text = "Сейчас нет подходящих получателей прав",
+                            .text = "Сейчас некому передать права",
                             .area = {area().left, 70, area().right, area().bottom - 130},
                             .rowNum = static_cast<int>(data.transferList.size()),
                             .rowHeight = cardHeight + 20,
@@ -354,13 +354,13 @@ public:
                      .text = fmt::format("Расходы на передачу прав: {} ед. богатства союза", data.transferCost),
                      .size = 20,
                      .y = area().bottom - 100});
-        ui::newText({.parent = content,
-                     .text = fmt::format(
-                         "Получатель прав: заместитель главы союза,\nзаходивший в игру в течение последних {} д.",
-                         data.transferDays),
-                     .size = 20,
-                     .color = gColor::muted,
-                     .y = area().bottom - 45});
+        ui::newText(
+            {.parent = content,
+             .text = fmt::format("Права можно передать заместителю главы союза,\nзаходившему в игру за последние {} д.",
+                                 data.transferDays),
+             .size = 20,
+             .color = gColor::muted,
+             .y = area().bottom - 45});
     }
 
 private:
@@ -416,7 +416,7 @@ void disband(AllianceView& view)
                    gUI::Paragraph("Это действие нельзя отменить,\nа участники потеряют 50 % личного вклада",
                                   gColor::red, 24)},
          .okListener = [&view] {
-             gUI::showTextOption({.text = "Пожалуйста, повторно подтвердите роспуск союза", .okListener = [&view] {
+             gUI::showTextOption({.text = "Подтвердите ещё раз: распустить союз?", .okListener = [&view] {
                                       view.data().reqClose(
                                           view.content->whileShown([&view] { view.noAllianceView(); }));
                                   }});

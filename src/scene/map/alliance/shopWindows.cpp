@@ -289,7 +289,7 @@ private:
         newImage(cell, std::string(gUI::mark::lock), 0, -60);
         ui::newText({.parent = cell,
                      .name = "locked",
-                     .text = fmt::format("Откроется на {} ур. союза", offer.lv),
+                     .text = fmt::format("Условие открытия: уровень союза {}", offer.lv),
                      .size = 20,
                      .color = gColor::deepYellow,
                      .width = 180,

@@ -314,7 +314,7 @@ void AllianceFightView::enterBattle()
         return;
     }
     if (!model().opponent()) {
-        gUI::toast("Происходит подбор...");
+        gUI::toast("Идёт подбор соперника…");
         return;
     }
     gMusic().rePlayBGM("raidFight");

@@ -169,30 +169,27 @@ bool AllianceFightViewModel::isPreparing() const
 std::vector<TextRun> AllianceFightViewModel::getPrepareText() const
 {
     const int rank = myAllianceFightRank.value_or(unranked);
-    const std::string joined = "Наша сторона уже вступила в битву союзов, пожалуйста, дождитесь начала битвы союзов.";
-    const std::string few = " чел., просим всех поскорее прислать своих советников.";
+    const std::string joined = "Наш союз записан на битву союзов. Дождитесь её начала.";
+    const std::string few = ". Отправляйте советников скорее!";
     if (rank <= shownRanks) {
         if (!enemyDrawn)
-            return {{.text = "Происходит подбор..."}};
+            return {{.text = "Идёт подбор соперника…"}};
         if (joinCount() < minJoin)
             return {{.text = "Противник в этой битве: "},
                     red(opponentTag(enemy.areaType) + ' ' + enemy.name),
-                    {.text = ". С нашей стороны не хватает отправленных людей, нужно "},
+                    {.text = ". Для битвы нужно участников: "},
                     red(std::to_string(minJoin)),
                     {.text = few}};
         if (enemy.isNone())
             return {{.text = joined}};
         return {{.text = "Противник в этой битве: "},
                 red(opponentTag(enemy.areaType) + ' ' + enemy.name),
-                {.text = ". Наша сторона уже вступила в битву союзов, пожалуйста, дождитесь начала битвы союзов."}};
+                {.text = ". Наш союз записан на битву, дождитесь её начала."}};
     }
     if (rank == unranked)
-        return {{.text = "Впервые вступив в битву союзов, нельзя участвовать в битве, в следующей битве можно будет "
-                         "участвовать в обычном порядке!"}};
+        return {{.text = "Союз, записавшийся впервые, сражается со следующей битвы союзов"}};
     if (joinCount() < minJoin)
-        return {{.text = "С нашей стороны не хватает отправленных людей, нужно "},
-                red(std::to_string(minJoin)),
-                {.text = few}};
+        return {{.text = "Для битвы нужно участников: "}, red(std::to_string(minJoin)), {.text = few}};
     return {{.text = joined}};
 }
 
@@ -200,27 +197,23 @@ std::vector<TextRun> AllianceFightViewModel::getOpenFightText() const
 {
     const std::string minText = std::to_string(minJoin);
     if (!myAllianceFightRank)
-        return {{.text = "Впервые вступив в битву союзов, нельзя участвовать в битве, в следующей битве можно будет "
-                         "участвовать в обычном порядке!"}};
+        return {{.text = "Союз, записавшийся впервые, сражается со следующей битвы союзов"}};
     const int rank = *myAllianceFightRank;
     if (joinCount() < minJoin && enemyDrawn && enemy.sendNum < minJoin)
-        return {{.text = "С обеих сторон сейчас не хватает людей: " + minText +
-                         ", невозможно принять участие в битве союзов"}};
+        return {{.text = "У обоих союзов меньше участников, чем нужно (" + minText + "): битва союзов не состоится"}};
     if (joinCount() < minJoin && rank > 0 && rank <= shownRanks)
-        return {{.text = "С нашей стороны не хватает отправленных людей, нужно " + minText +
-                         " чел., битва союзов проиграна"}};
+        return {{.text = "Для битвы нужно участников: " + minText + ". Битва союзов проиграна"}};
     if (joinCount() < minJoin)
-        return {{.text = "С нашей стороны не хватает отправленных людей, нужно " + minText +
-                         " чел., невозможно принять участие в битве союзов"}};
+        return {{.text = "Для битвы нужно участников: " + minText + ". Наш союз в ней не участвует"}};
     if (timelib::getCurTime() > openFightTime())
-        return {{.text = "Нажмите, чтобы проверить результаты битвы союзов..."}};
+        return {{.text = "Нажмите, чтобы посмотреть итоги битвы союзов"}};
     if (!enemyDrawn)
-        return {{.text = "Происходит подбор..."}};
+        return {{.text = "Идёт подбор соперника…"}};
     if (enemy.isNone())
         return {{.text = "Ни один союз не осмелился принять бой, в этот раз битва союзов выиграна без боя!"}};
     return {{.text = "Противник в этой битве: "},
             red(opponentTag(enemy.areaType) + ' ' + enemy.name),
-            {.text = ". Наша сторона уже вступила в битву союзов, пожалуйста, дождитесь начала битвы союзов"}};
+            {.text = ". Наш союз записан на битву, дождитесь её начала"}};
 }
 
 std::string AllianceFightViewModel::servantName(int servantID)

@@ -34,8 +34,8 @@ std::string getSecToUp(Seconds seconds)
 {
     const auto begun = [=](Seconds unit) { return (seconds + unit - 1) / unit; };
     if (seconds > timelib::hour)
-        return fmt::format("{} ч", begun(timelib::hour));
-    return seconds > timelib::minute ? fmt::format("{} мин", begun(timelib::minute)) : fmt::format("{} с", seconds);
+        return fmt::format("{} ч.", begun(timelib::hour));
+    return seconds > timelib::minute ? fmt::format("{} мин.", begun(timelib::minute)) : fmt::format("{} с.", seconds);
 }
 
 CollegeSeatRow getSeatConfig(int seatID)

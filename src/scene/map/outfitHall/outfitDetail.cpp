@@ -57,7 +57,7 @@ public:
         const std::string head = isServant ? "Общие хар-ки" : "Близость";
         constexpr float footer = 150;
         gUI::RankListOptions list{
-            .parent = content, .area = area(), .columns = {{"Никнейм игрока", 3}, {head, 2}}, .rowHeight = 72};
+            .parent = content, .area = area(), .columns = {{"Игрок", 3}, {head, 2}}, .rowHeight = 72};
         list.area.bottom -= footer + 12;
         int ownPlace = 0;
         for (const SkinRankRow& row : model.ranking()) {

@@ -16,8 +16,8 @@ namespace {
 constexpr std::size_t mostRunning = 10;
 constexpr Millis shortestLap = 3000, longestLap = 5000;
 constexpr float firstLead = 500, laterLead = 300;
-/// The comments fly between the hall's title and the holder's rank, clear of the holder's name and popularity.
-constexpr float highest = 160, lowest = 790;
+/// The comments fly below the holder's words and above the holder's rank, clear of the name and popularity.
+constexpr float highest = 280, lowest = 790;
 constexpr float controlsY = 360;
 
 float randomIn(float low, float high)

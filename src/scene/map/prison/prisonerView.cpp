@@ -163,7 +163,7 @@ void PrisonerView::hit()
                              .txtBtn1 = "Перейти к кампании",
                              .txtBtn1Url = "map.fightView"});
     else if (sceneData<PrisonMemo>().isOnePrisoner && !model().isInstantOpen())
-        gUI::toast(fmt::format("Условия разблокировки: разблокировать {} заключённых", unlock::instantPrisoners));
+        gUI::toast(fmt::format("Условие открытия: арестовать {} преступников", unlock::instantPrisoners));
     else
         model().reqFight(whileShown([this](const Awards& awards) { showHit(awards); }));
 }

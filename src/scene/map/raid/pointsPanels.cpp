@@ -69,7 +69,7 @@ private:
         gUI::createRankList({.parent = page,
                              .name = "scores",
                              .area = list,
-                             .columns = {{"Никнейм игрока", 3}, {"Баллы инстанса", 2}},
+                             .columns = {{"Игрок", 3}, {"Баллы инстанса", 2}},
                              .lines = std::move(lines)});
         ui::newText({.parent = page,
                      .name = "own",
@@ -93,7 +93,7 @@ private:
                              .name = "kills",
                              .area = list,
                              .placeTitle = "Номер",
-                             .columns = {{"Никнейм игрока", 3}, {"Потрачено времени", 2}},
+                             .columns = {{"Игрок", 3}, {"Потрачено времени", 2}},
                              .lines = std::move(lines),
                              .hasMedals = false});
         ui::newText({.parent = page,
