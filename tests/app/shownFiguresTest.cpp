@@ -1,5 +1,6 @@
 // An event's figure on its screen against what the answers have told of it: a change that the server makes alone waits
-// for the screen's own renewal, and a figure still old after that renewal fails.
+// for the screen's own renewal, and a figure still old after that renewal fails. A figure of the player's record
+// against the record, once a window over its screen has changed it.
 #include "app/playFixture.hpp"
 #include "drive/failure.hpp"
 #include "engine/display/treeWalk.hpp"
@@ -7,7 +8,19 @@
 
 namespace {
 
-class ShownFiguresTest : public PlayFixture {};
+class ShownFiguresTest : public PlayFixture {
+protected:
+    /// The first text drawn under the control, as its screen last wrote it.
+    static Text& textOf(const std::string& control)
+    {
+        Text* shown = nullptr;
+        forEachShown(*drive::findAll({true, control}).at(0),
+                     [&](DisplayObject& object) { shown = shown ? shown : dynamic_cast<Text*>(&object); });
+        if (!shown)
+            throw std::runtime_error(control + " draws no text");
+        return *shown;
+    }
+};
 
 TEST_F(ShownFiguresTest, AFigureIsHeldToTheLatestAnswerThatToldIt)
 {
@@ -19,11 +32,7 @@ TEST_F(ShownFiguresTest, AFigureIsHeldToTheLatestAnswerThatToldIt)
          "see #warAwards/points \"Монеты лавки: 300\"");
 
     // The same screen, had it drawn the figure of the answer before.
-    Text* shown = nullptr;
-    forEachShown(*drive::findAll({true, "warAwards/points"}).at(0),
-                 [&](DisplayObject& object) { shown = shown ? shown : dynamic_cast<Text*>(&object); });
-    ASSERT_TRUE(shown);
-    shown->setText("Монеты лавки: 0");
+    textOf("warAwards/points").setText("Монеты лавки: 0");
     EXPECT_THAT([&] { game.check(); },
                 testing::ThrowsMessage<drive::Failure>(testing::HasSubstr(
                     "#warAwards/points over active.warView reads \"Монеты лавки: 0\" where the server told warPoints "
@@ -54,6 +63,19 @@ TEST_F(ShownFiguresTest, AViewDrawnOnceIsToldOnlyByTheAnswersThatDrawIt)
          "tap #buffShop/close\nsee #preFight/player\nclock +90000\nsent 090109_RC\ntap \"Этап исключения завершён\"\n"
          "see #preFight/player \"Баллы: 152\"");
     game.check();
+}
+
+// The mansion stays open under the letters: the gold that a letter brings must reach its top bar at once.
+TEST_F(ShownFiguresTest, TheTopBarFollowsWhatAWindowOverItChangesInTheRecord)
+{
+    play("start newcomer\nopen home.mailView\nsee #topBar/gold \"200\"\ntap #mail1\ntap #claim\n"
+         "sent 080101 mailID 1\nholds gold 300\nsee #topBar/gold \"300\"\ntap #letter/close");
+    game.check();
+
+    // The same bar, had it not heard of the change.
+    textOf("topBar/gold").setText("200");
+    EXPECT_THAT([&] { game.check(); }, testing::ThrowsMessage<drive::Failure>(testing::HasSubstr(
+                                           "#topBar/gold reads \"200\" where the record holds \"300\"")));
 }
 
 } // namespace

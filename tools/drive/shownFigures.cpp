@@ -6,6 +6,7 @@
 #include "gamelib/enemyHunt/huntVariant.hpp"
 #include "gamelib/navigation/scenes.hpp"
 #include "gamelib/tomb/tombVariant.hpp"
+#include "model/player.hpp"
 #include "model/userModel.hpp"
 #include "rules/servantDuelCommands.hpp"
 #include "scene/map/alliance/api.hpp"
@@ -22,9 +23,15 @@ namespace {
 struct ShownFigure {
     /// The control, by its names from the hub's root.
     std::string control;
-    /// A part of what it must read.
+    /// A part of what it must read, or all of it.
     std::string reading;
+    bool isWhole = false;
 };
+
+Amount held(Resource resource)
+{
+    return userModel().getCurNumber(AwardEntry::resource(resource, 0));
+}
 
 std::vector<ShownFigure> shownFigures()
 {
@@ -34,6 +41,13 @@ std::vector<ShownFigure> shownFigures()
         {"main/contribution", fmt::format("Личный вклад: {}/{}", standing.contribution, standing.contributionAll)},
         // Short of the next level, as the bar writes a figure that heads for a goal.
         {"main/exp", numlib::Y(standing.exp, numlib::Rounding::down) + "/"},
+        // The top bar over the mansion and the city map, which many a window's answer changes beneath it.
+        {"topBar/nickName", userModel().nickName, true},
+        {"topBar/influence", numlib::Y(player::getInfluence()), true},
+        {"topBar/money", numlib::Y(held(Resource::money)), true},
+        {"topBar/food", numlib::Y(held(Resource::food)), true},
+        {"topBar/soldier", numlib::Y(held(Resource::soldier)), true},
+        {"topBar/gold", std::to_string(held(Resource::gold)), true},
     };
 }
 
@@ -278,7 +292,7 @@ std::vector<std::string> findStaleFigures()
     for (const ShownFigure& figure : shownFigures())
         for (const Handle<DisplayObject>& object : findAll({.isName = true, .words = figure.control})) {
             const std::string shown = shownText(object);
-            if (shown.find(figure.reading) == std::string::npos)
+            if (figure.isWhole ? shown != figure.reading : shown.find(figure.reading) == std::string::npos)
                 faults.push_back(fmt::format("#{} reads \"{}\" where the record holds \"{}\"", figure.control, shown,
                                              figure.reading));
         }
