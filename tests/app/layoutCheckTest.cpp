@@ -2,6 +2,7 @@
 #include "app/playFixture.hpp"
 #include "engine/display/shapes.hpp"
 #include "engine/lists/scrollView.hpp"
+#include "gamelib/figures/skeletonRole.hpp"
 #include "ui/inputField.hpp"
 #include "ui/layers.hpp"
 #include "ui/maskLayer.hpp"
@@ -105,6 +106,39 @@ TEST_F(LayoutCheckTest, AFieldMayClipItsOwnTextButALabelMayNotLeaveItsPlate)
             EXPECT_EQ(said, "") << name;
         else
             EXPECT_THAT(said, testing::HasSubstr(std::string(fault))) << name;
+        sheet->removeSelf();
+    }
+}
+
+// A frame that cuts a figure's legs off is a fault; a list that scrolls one out of view, or a glow that twinkles out
+// past its frame, is not.
+TEST_F(LayoutCheckTest, AWindowThatCutsAFigureIsAFaultUnlessItScrollsOrTheFigureGlows)
+{
+    play("start veteran\n");
+    const struct {
+        std::string_view name;
+        float windowHeight;
+        bool isList, glows, isFault;
+    } cases[] = {
+        {"the whole horse", 400, false, false, false},
+        {"its legs cut off", 110, false, false, true},
+        {"a list's view", 110, true, false, false},
+        {"a glow", 110, false, true, false},
+    };
+    for (const auto& [name, windowHeight, isList, glows, isFault] : cases) {
+        const auto sheet = ui::layers().popups->add<Group>();
+        const Size window{400, windowHeight};
+        const Handle<Group> holder =
+            isList ? newScrollView(sheet, {.area = Rect::around({375, 700}, window), .contentSize = Size{400, 600}})
+                         ->content()
+                   : Handle<Group>(newContainer(sheet, window, 375, 700));
+        const auto horse = gUI::newSkeletonRole(
+            {.parent = holder, .skeletonName = "imperial/horse", .x = isList ? 200.f : 0.f, .y = isList ? 55.f : 0.f});
+        horse->setAdditive(glows);
+        const auto faults = drive::LayoutCheck().faults([&] { game.advance(16); });
+        const bool isCut = std::ranges::any_of(
+            faults, [](const std::string& fault) { return fault.find("is cut by the edge") != std::string::npos; });
+        EXPECT_EQ(isCut, isFault) << name;
         sheet->removeSelf();
     }
 }
