@@ -30,4 +30,30 @@ TEST_F(ShownFiguresTest, AFigureIsHeldToTheLatestAnswerThatToldIt)
                     "300")));
 }
 
+// The war's rank list shows the wins of the list that its answer brought and renews on nothing: a round fought while it
+// stands open, and an answer of another request after it, leave it right with its old figure.
+TEST_F(ShownFiguresTest, AFigureIsToldOnlyByTheAnswersThatCarryIt)
+{
+    play("start veteran\nclock +90000\ntap #allianceWar\nsent 010000_GC\ntap #award\ntap #warAwards/tabs/tabQualifier\n"
+         "tap #warAwards/bar/ranking\nsee #warRanking/own4 \"Текущее количество побед: 1\"\nclock +14400\n"
+         "tap #warRanking/ranking/rank2\nsent 010016_GC\ntap #allianceRecord/close\n"
+         "see #warRanking/own4 \"Текущее количество побед: 1\"");
+    game.check();
+    play("open home.homeView\ntap #allianceWar\nsent 010004_GC\ntap #award\n"
+         "tap #warAwards/tabs/tabQualifier\ntap #warAwards/bar/ranking\nsee #warRanking/own4 \"Текущее количество "
+         "побед: 2\"");
+}
+
+// The pre-fight view draws the player's points once, from the duel's answers; the hall beneath renews its standings at
+// the next round, and that leaves the view right with the points it drew.
+TEST_F(ShownFiguresTest, AViewDrawnOnceIsToldOnlyByTheAnswersThatDrawIt)
+{
+    play("start veteran\nclock +3600\ntap #eliminationTribunal\nsent 090100_RC isPlayer 0\ntap #details/close\n"
+         "tap #dispatch\nsent 090101_RC\nsee #hearing \"]\"\ntap #answer1\nsent 090103_RC fightType 1\ntap #card1\n"
+         "tap \"Подтвердить\"\nsent 090104_RC index 1\nuntil #fightEnd wait 1000\nwait 600\ntap #fightEnd/mask\n"
+         "tap #buffShop/close\nsee #preFight/player\nclock +90000\nsent 090109_RC\ntap \"Этап исключения завершён\"\n"
+         "see #preFight/player \"Баллы: 152\"");
+    game.check();
+}
+
 } // namespace

@@ -245,7 +245,7 @@ void LookCaption::show(int skinID, bool isShowNum, bool isShengJi)
     newImage(badge, "assets/image/scene/servantPF/box/box7.png");
     const auto text = ui::newStrokeText({.parent = badge,
                                          .name = "outfitLevel",
-                                         .text = fmt::format("LV.{}", level),
+                                         .text = fmt::format("ур. {}", level),
                                          .color = gColor::yellow,
                                          .isBold = true});
     if (isShengJi)
