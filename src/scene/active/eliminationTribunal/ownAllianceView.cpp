@@ -110,8 +110,8 @@ void OwnAllianceView::createAllianceMemberPanel()
     };
     figure("Рейтинг союза", std::to_string(ranks.allianceRank) + "/" + std::to_string(standings.allAlliances.size()),
            -170);
-    figure("Количество членов союза",
-           std::to_string(ranks.allianceCurNum) + "/" + std::to_string(ranks.allianceTotalNum), 170);
+    figure("Участников союза", std::to_string(ranks.allianceCurNum) + "/" + std::to_string(ranks.allianceTotalNum),
+           170);
     std::vector<gUI::RankLine> lines;
     for (const PersonRow& row : standings.ownAlliance)
         lines.push_back({.place = standings.personRank(row.userID).value_or(0),
