@@ -16,7 +16,7 @@ const BattleWording warWording{
                .pointsLabel = "Количество побед союза: ",
                .pointsAreWins = true,
                .openingMusic = "raidFight"},
-    .commentary = {.winnerClose = "] не знает преград и завоевывает победу на этом этапе битвы!",
+    .commentary = {.winnerClose = "» не знает преград и побеждает на этом этапе битвы!",
                    .usesPoison = "Использован ",
                    .afterPoisonName = " мешочек, боеспособность оппонента ",
                    .usesBag = "Использован ",

@@ -40,7 +40,7 @@ struct ReplayTexts {
 };
 
 struct CommentaryTexts {
-    std::string_view winnerClose = "] не знает преград и завоевывает победу в этой битве союзов!";
+    std::string_view winnerClose = "» не знает преград и побеждает в этой битве союзов!";
     /// Before the bag's name, and after it, in an entry's bag part.
     std::string_view usesPoison = "Использует ";
     std::string_view afterPoisonName = " мешочек, боеспособность оппонента ";

@@ -87,9 +87,9 @@ std::string commentaryText(const CommentaryContext& context, const FighterState&
 
 std::array<std::string, 2> openingLines(const CommentaryContext& context, std::array<Hp, 2> totals)
 {
-    return {fmt::format("1. Союз [{}] выходит на поле битвы! Общая боеспособность: {}, выглядит угрожающе!",
+    return {fmt::format("1. Союз «{}» выходит на поле битвы! Общая боеспособность: {} — грозная сила!",
                         context.names[0], numlib::Y(totals[0])),
-            fmt::format("2. Союз [{}] выходит на поле битвы! Общая боеспособность: {}, силы равны!", context.names[1],
+            fmt::format("2. Союз «{}» выходит на поле битвы! Общая боеспособность: {} — силы равны!", context.names[1],
                         numlib::Y(totals[1]))};
 }
 
@@ -116,8 +116,8 @@ std::array<std::string, 2> closingLines(const CommentaryContext& context, bool i
 {
     const std::string& winner = context.names[isLeftWin ? 0 : 1];
     const std::string& loser = context.names[isLeftWin ? 1 : 0];
-    return {fmt::format("{}. Союз [{}] больше не может выставить советников! Досадное поражение!", number, loser),
-            fmt::format("{}. Союз [{}{}", number + 1, winner, context.texts->winnerClose)};
+    return {fmt::format("{}. Союзу «{}» больше некого выставить! Досадное поражение!", number, loser),
+            fmt::format("{}. Союз «{}{}", number + 1, winner, context.texts->winnerClose)};
 }
 
 } // namespace allianceBattle

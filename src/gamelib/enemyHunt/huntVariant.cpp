@@ -130,8 +130,8 @@ const HuntVariant crossHunt{
                       [](const eventPanels::EnemyState& enemy) {
                           return russian::withNote(enemy.killerName, gFunc::getPlatString(enemy.killer.server));
                       },
-                  .strikesText = " нанёс по [",
-                  .killedByOther = "Данный босс уже побеждён",
+                  .strikesText = " наносит врагу «",
+                  .killedByOther = "Этот босс уже побеждён",
                   .restoreText1 = "Потратить",
                   .hidesEmptyKillAward = true,
                   .taunts = [](int npcID) { return npcID == enemyHunts::bossID ? bossTaunts : crossEnemyTaunts; }},

@@ -169,7 +169,7 @@ void SharedList::buildRow(Handle<Group> line, const SharedEnemyRow& row, bool is
         text({{share, gColor::green}}, "share");
     text({{variant.sharedTexts.finder}, {row.finderName, gColor::green}}, "finder");
     if (!isStanding) {
-        const std::string beater = row.isChest() ? "Открыл: " : "Убийца: ";
+        const std::string beater = row.isChest() ? "Открыл: " : "Победитель: ";
         const std::string server =
             variant.group.isCross && row.beaterServer != 0 ? " (" + gFunc::getPlatString(row.beaterServer) + ")" : "";
         text({{beater}, {row.beaterName + server, gColor::red}}, "beater");
@@ -209,7 +209,7 @@ void SharedList::battle(const SharedEnemyRow& row)
     const eventPanels::Encounter at{.npcID = row.npcID, .index = row.npcIndex};
     model.reqJoinFight(at, whileShown([this, at] {
                            if (model.fightState().enemy.isDead()) {
-                               gUI::showTextOption({.text = "Данный босс уже повержен",
+                               gUI::showTextOption({.text = "Этот босс уже повержен",
                                                     .showType = gUI::ShowType::okAlone,
                                                     .okListener = whileShown([this] { closeAtOnce(); })});
                                return;

@@ -40,7 +40,7 @@ Handle<Group> createBandHeading(Handle<Group> parent, const RewardBand& band, bo
         return gUI::createRankMedal(parent, band.minRank);
     const auto heading = newGroup(parent);
     const std::string places =
-        band.minRank == band.maxRank ? std::to_string(band.minRank) : fmt::format("{}~{}", band.minRank, band.maxRank);
+        band.minRank == band.maxRank ? std::to_string(band.minRank) : fmt::format("{}–{}", band.minRank, band.maxRank);
     layout::row({ui::newStrokeText({.parent = heading, .text = "Место", .size = 26, .color = gColor::golden}),
                  gUI::createNumImg({.parent = heading, .text = places, .imgType = bandDigits})},
                 {.gap = 10});

@@ -79,7 +79,7 @@ ShopCard::ShopCard(ShopCardOptions givenOptions) : options(std::move(givenOption
                        .y = top + headerHeight / 2 + 4,
                        .anchor = anchor::left});
     ui::newText({.parent = this,
-                 .text = offer.name.empty() ? std::string("Предмет мероприятия") : offer.name.str(),
+                 .text = offer.name.empty() ? std::string("Предмет события") : offer.name.str(),
                  .size = 24,
                  .color = gColor::golden,
                  .isBold = true,

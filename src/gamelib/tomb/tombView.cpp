@@ -29,7 +29,7 @@ namespace {
 constexpr StoredKey firstVisit{Shelf::data, "isFirstImperial"};
 constexpr float detailsTop = 660;
 /// The window on the entrance, and how far down the entrance its foot lies.
-constexpr Size entranceViewSize{710, 380};
+constexpr Size entranceViewSize{710, 400};
 constexpr float entranceViewBottom = 630;
 constexpr float detailsWidth = 640;
 constexpr float passWidth = 630;
@@ -109,7 +109,7 @@ void TombView::create()
 void TombView::addEntranceView(Handle<Group> content)
 {
     // A window on the grid's own entrance, whose pictures are thus decoded before the grid opens.
-    const auto view = newContainer(content, entranceViewSize, stageCenter.x, 325);
+    const auto view = newContainer(content, entranceViewSize, stageCenter.x, 335);
     createEntrance(newGroup(view, -stageCenter.x, entranceViewSize.height / 2 - entranceViewBottom));
 }
 
@@ -137,12 +137,12 @@ void TombView::addDetails(Handle<Group> content)
     if (schedule)
         eventPanels::addScheduleLines(lines, {.schedule = *schedule,
                                               .datesLabel = "Время проведения события: ",
-                                              .hoursLabel = "Время проведения события: ",
+                                              .hoursLabel = "Часы проведения: ",
                                               .hours = timelib::formatHours(schedule->pStart, schedule->pEnd),
                                               .color = gColor::green});
     eventPanels::addPassLine(lines, {.passItem = model().passItem(),
                                      .isPlayer = model().isPlayer(),
-                                     .lacking = "], невозможно принять участие в событии",
+                                     .lacking = "»: участвовать в событии нельзя",
                                      .width = passWidth});
 }
 
@@ -172,8 +172,8 @@ void TombView::addStory(Handle<Group> content, float y)
         return;
     eventPanels::DetailLines lines(content, {50, y + storyScheduleTop}, detailsWidth);
     eventPanels::addScheduleLines(lines, {.schedule = *schedule,
-                                          .datesLabel = "Дата мероприятия: ",
-                                          .hoursLabel = "Время мероприятия: ",
+                                          .datesLabel = "Время проведения события: ",
+                                          .hoursLabel = "Часы проведения: ",
                                           .hours = timelib::formatHours(schedule->pStart, schedule->pEnd),
                                           .color = gColor::yellow});
 }

@@ -180,7 +180,7 @@ void buildDailyPage(Handle<Group> page, RechargeAwardViewModel& model, Callback<
         addHeaderLine(page,
                       {{"Время проведения события: "},
                        {dates(*window), gColor::deepYellow},
-                       {" (Примечание: сумма пополнения обновляется каждое утро)", gColor::muted}},
+                       {" (сумма пополнений обновляется каждое утро)", gColor::muted}},
                       headerTop + 20);
     addHeaderLine(page,
                   {{"Сегодняшнее пополнение: "},

@@ -332,11 +332,11 @@ void BattleRankView::createWatchView(Handle<Group> page, Eligibility kind)
             line = {{"Необходимо достичь ранга «"},
                     {office, gColor::green},
                     {"»"},
-                    {", и тогда вы сможете создать отряд и участвовать в событии"}};
+                    {", чтобы создать отряд и участвовать в событии"}};
     } else if (kind == Eligibility::player) {
-        line = {{"Вы не состоите в отряде, невозможно принять участие в событии"}};
+        line = {{"Вы не состоите в отряде и не участвуете в событии"}};
     } else {
-        line = {{"Вы ещё не достигли "}, {office, gColor::green}, {" и не можете принять участие в данном событии"}};
+        line = {{"Для участия в событии нужен ранг «"}, {office, gColor::green}, {"»"}};
     }
     if (!line.empty())
         ui::newText(

@@ -40,7 +40,7 @@ namespace squadContest {
 namespace {
 
 constexpr std::string_view allianceFirst = "Для формирования отряда сначала вступите в союз!";
-constexpr std::string_view formingOver = "Время формирования отряда закончилось";
+constexpr std::string_view formingOver = "Время формирования отрядов закончилось";
 constexpr float memberListBottom = 740;
 constexpr float ruleLeft = -290, ruleWidth = 540, linkGap = 20;
 constexpr int personalTab = 0, squadTab = 1;
@@ -478,8 +478,7 @@ void BattleRankView::openRanking(bool isTeamRank)
             line(window->content, {{"Название отряда: "}, {model().teamName, gColor::yellow}}, 900);
         } else {
             line(window->content, {{"Никнейм: "}, {userModel().nickName, gColor::yellow}}, 900, -290);
-            line(window->content, {{"Сервер: "}, {gFunc::getPlatString(crossServer::loginArea()), gColor::yellow}}, 900,
-                 20);
+            line(window->content, {{gFunc::getPlatString(crossServer::loginArea()), gColor::yellow}}, 900, 20);
         }
         line(window->content, {{"Рейтинг: "}, {shownPlace, gColor::green}}, 944, -290);
         line(window->content, {{points + ": "}, {numlib::Y(score), gColor::green}}, 944, 20)->setName("ownScore");

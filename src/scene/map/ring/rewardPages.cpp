@@ -88,7 +88,7 @@ Handle<Group> createBandTitle(Handle<Group> parent, int min, int max)
         return gUI::createRankMedal(parent, min);
     const auto heading = newGroup(parent);
     layout::row({gUI::createNumImg({.parent = heading,
-                                    .text = min == max ? std::to_string(max) : fmt::format("{}~{}", min, max),
+                                    .text = min == max ? std::to_string(max) : fmt::format("{}–{}", min, max),
                                     .imgType = bandDigits}),
                  newImage(heading, "assets/image/num/56/ming.png")},
                 {.gap = 6});
