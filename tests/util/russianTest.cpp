@@ -73,7 +73,7 @@ std::regex handCountedNoun()
 TEST(Russian, NoTemplatePutsANumberBeforeANounByHand)
 {
     // A name, not a number, stands before these nouns.
-    constexpr std::string_view allowed[] = {"у наследника {} игрока"};
+    constexpr std::string_view allowed[] = {"у наследника {} игрока", "в приросте {} своих участников"};
     const std::regex literal(R"("(?:[^"\\]|\\.)*")"), counted = handCountedNoun();
     std::vector<std::string> found;
     int files = 0;
