@@ -30,8 +30,9 @@ std::vector<ShownFigure> shownFigures()
 {
     const AllianceStanding& standing = userModel().alliance;
     return {
-        {"main/wealth", fmt::format("Богатство: {}", standing.wealth)},
-        {"main/contribution", fmt::format("Личный вклад: {}/{}", standing.contribution, standing.contributionAll)},
+        {"main/wealth", "Богатство: " + numlib::grouped(standing.wealth)},
+        {"main/contribution", fmt::format("Личный вклад: {}/{}", numlib::grouped(standing.contribution),
+                                          numlib::grouped(standing.contributionAll))},
         // Short of the next level, as the bar writes a figure that heads for a goal.
         {"main/exp", numlib::Y(standing.exp, numlib::Rounding::down) + "/"},
     };

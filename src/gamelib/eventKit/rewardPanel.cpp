@@ -19,6 +19,7 @@
 #include "ui/gMusic.hpp"
 #include "ui/layout.hpp"
 #include "ui/text.hpp"
+#include "util/numlib.hpp"
 
 #include <fmt/format.h>
 
@@ -40,7 +41,7 @@ Handle<Group> createBandHeading(Handle<Group> parent, const RewardBand& band, bo
         return gUI::createRankMedal(parent, band.minRank);
     const auto heading = newGroup(parent);
     const std::string places =
-        band.minRank == band.maxRank ? std::to_string(band.minRank) : fmt::format("{}~{}", band.minRank, band.maxRank);
+        band.minRank == band.maxRank ? numlib::grouped(band.minRank) : fmt::format("{}~{}", band.minRank, band.maxRank);
     layout::row({ui::newStrokeText({.parent = heading, .text = "Место", .size = 26, .color = gColor::golden}),
                  gUI::createNumImg({.parent = heading, .text = places, .imgType = bandDigits})},
                 {.gap = 10});
@@ -317,8 +318,8 @@ Place Place::from(const Value& value)
 {
     const int number = value.int32Or(0);
     if (number > 0)
-        return {number, std::to_string(number)};
-    return {std::nullopt, value.textOr()};
+        return {number, numlib::grouped(number)};
+    return {std::nullopt, numlib::grouped(value.textOr())};
 }
 
 BoardClaim boardClaim(bool isClaimed, const Place& place, const std::vector<RewardBand>& bands)

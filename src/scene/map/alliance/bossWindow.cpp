@@ -175,13 +175,13 @@ void BossWindow::addRow(Handle<Group> row, int index)
                  .anchor = anchor::left});
     ui::newText({.parent = row,
                  .texts = {{"Награда за победу: ", gColor::muted},
-                           {fmt::format("Общий вклад +{}", boss->contribution), gColor::green}},
+                           {fmt::format("Общий вклад +{}", numlib::grouped(boss->contribution)), gColor::green}},
                  .size = 18,
                  .x = textX,
                  .y = -38,
                  .anchor = anchor::left});
     ui::newText({.parent = row,
-                 .text = fmt::format("Опыт союза +{}", boss->exp),
+                 .text = fmt::format("Опыт союза +{}", numlib::grouped(boss->exp)),
                  .size = 18,
                  .color = gColor::green,
                  .x = textX,
@@ -301,14 +301,14 @@ void BossWindow::wake(int bossLV)
                                  }});
     };
     option(170, Resource::allianceWealth, "Активировать за богатство союза",
-           fmt::format("Требуемое богатство: {}", boss->wealth),
-           fmt::format("Текущее богатство: {}", userModel().alliance.wealth), 1, &AlliancePositionRow::isOpenBossWealth,
-           "Будить босса могут только глава союза и заместитель");
+           fmt::format("Требуемое богатство: {}", numlib::grouped(boss->wealth)),
+           fmt::format("Текущее богатство: {}", numlib::grouped(userModel().alliance.wealth)), 1,
+           &AlliancePositionRow::isOpenBossWealth, "Будить босса могут только глава союза и заместитель");
     if (!userModel().isGoldClose)
         option(380, Resource::gold, "Активировать за золотые слитки",
-               fmt::format("Требуемое кол. слитков: {}", boss->gold),
-               fmt::format("Текущее кол. слитков: {}", userModel().gold), 2, &AlliancePositionRow::isOpenBossGold,
-               "Будить босса могут только глава союза,\nзаместитель и элита");
+               fmt::format("Требуемое кол. слитков: {}", numlib::grouped(boss->gold)),
+               fmt::format("Текущее кол. слитков: {}", numlib::grouped(userModel().gold)), 2,
+               &AlliancePositionRow::isOpenBossGold, "Будить босса могут только глава союза,\nзаместитель и элита");
     popup->fitToContent();
 }
 
@@ -365,7 +365,7 @@ void BossWindow::drawElite()
         ui::newText({.parent = panel,
                      .name = "cost",
                      .texts = {{"Затраты на активацию: "},
-                               {fmt::format("{} ед. богатства союза", boss->wealth), gColor::green}},
+                               {fmt::format("{} ед. богатства союза", numlib::grouped(boss->wealth)), gColor::green}},
                      .size = 22,
                      .y = 140});
     }
@@ -392,9 +392,10 @@ void BossWindow::wakeElite()
     // The price named and compared is the elite row's own.
     gUI::showTextOption(
         {.texts = {gUI::Paragraph({{"Потратить "},
-                                   {std::to_string(boss->wealth), gColor::green},
+                                   {numlib::grouped(boss->wealth), gColor::green},
                                    {" ед. богатства союза, чтобы разбудить элитного босса?"}}),
-                   gUI::Paragraph(fmt::format("Текущее богатство: {}", userModel().alliance.wealth), gColor::muted)},
+                   gUI::Paragraph(fmt::format("Текущее богатство: {}", numlib::grouped(userModel().alliance.wealth)),
+                                  gColor::muted)},
          .okListener = [this] {
              AllianceViewModel& data = view.data();
              if (!data.rights().isOpenBossWealth) {

@@ -177,7 +177,7 @@ std::vector<TextRun> AllianceFightViewModel::getPrepareText() const
             return {{.text = "Противник в этой битве: "},
                     red(opponentTag(enemy.areaType) + ' ' + enemy.name),
                     {.text = ". С нашей стороны не хватает отправленных людей, нужно "},
-                    red(std::to_string(minJoin)),
+                    red(numlib::grouped(minJoin)),
                     {.text = few}};
         if (enemy.isNone())
             return {{.text = joined}};
@@ -190,14 +190,14 @@ std::vector<TextRun> AllianceFightViewModel::getPrepareText() const
                          "участвовать в обычном порядке!"}};
     if (joinNum < minJoin)
         return {{.text = "С нашей стороны не хватает отправленных людей, нужно "},
-                red(std::to_string(minJoin)),
+                red(numlib::grouped(minJoin)),
                 {.text = few}};
     return {{.text = joined}};
 }
 
 std::vector<TextRun> AllianceFightViewModel::getOpenFightText() const
 {
-    const std::string minText = std::to_string(minJoin);
+    const std::string minText = numlib::grouped(minJoin);
     if (!myAllianceFightRank)
         return {{.text = "Впервые вступив в битву союзов, нельзя участвовать в битве, в следующей битве можно будет "
                          "участвовать в обычном порядке!"}};

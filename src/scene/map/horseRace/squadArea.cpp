@@ -19,6 +19,7 @@
 #include "ui/press.hpp"
 #include "ui/text.hpp"
 #include "util/numberText.hpp"
+#include "util/numlib.hpp"
 
 namespace horseRace {
 namespace {
@@ -97,8 +98,9 @@ void SquadArea::showSquad(const std::optional<std::string>& teamName)
     newImage(this, std::string("assets/image/scene/horseRace/other/frame") + (isForming ? "0" : "1") + ".png");
     ui::newStrokeText({.parent = this,
                        .name = "total",
-                       .text = teamName ? std::string("Общие результаты: 0")
-                                        : "Общие результаты отряда: " + numberText(model.tTroops->total) + " м",
+                       .text = teamName
+                                   ? std::string("Общие результаты: 0")
+                                   : "Общие результаты отряда: " + numlib::decimalText(model.tTroops->total) + " м",
                        .size = 26,
                        .color = gColor::yellow,
                        .y = headerY});
@@ -156,9 +158,9 @@ void SquadArea::addMember(Handle<Group> row, int index, bool isForming, const st
     // During the contest the day's runs and results stand on the right, and the lines on the left give way to them.
     if (!isForming) {
         const int runsLeft = model.intoHorseInfo.runsPerDay - member.runsToday;
-        const layout::Objects figures{
-            line("Число раз на сегодня: " + numberText(runsLeft) + "/" + numberText(model.intoHorseInfo.runsPerDay)),
-            line("Личные результаты " + numberText(member.score) + " м")};
+        const layout::Objects figures{line("Число раз на сегодня: " + numlib::decimalText(runsLeft) + "/" +
+                                           numlib::decimalText(model.intoHorseInfo.runsPerDay)),
+                                      line("Личные результаты " + numlib::decimalText(member.score) + " м")};
         layout::column(figures, {.gap = 8, .x = right, .anchor = anchor::right});
         for (const auto& figure : figures)
             textRight = std::min(textRight, right - figure->contentBounds().width() - columnGap);
