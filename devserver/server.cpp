@@ -53,7 +53,7 @@ Role& roleOfSession(Core& core, const Command& command)
 {
     Role* role = ownerOfSession(core, command);
     if (!role)
-        refuse("Сеанс завершен, войдите в игру снова", Stat::sessionEnded);
+        refuse("Сеанс завершён, войдите в игру снова", Stat::sessionEnded);
     if (core.switches.isUnderMaintenance)
         refuse("Сервер на техобслуживании", Stat::maintenance);
     core.lastUserID = role->userID;
@@ -129,7 +129,7 @@ Value run(Core& core, const Command& command, const Service& service)
     } catch (const std::exception& error) {
         core.failures.push_back(fmt::format("{}: {}", command.cmd, error.what()));
         core.report(core.failures.back());
-        return refusalOf("Ошибка сервера, попробуйте еще раз");
+        return refusalOf("Ошибка сервера, попробуйте ещё раз");
     }
 }
 
@@ -207,6 +207,8 @@ Response Server::handle(std::string_view address, std::string_view body, const H
     const Command command{std::move(cmd), std::move(request->data), core->readClock()};
     core->commandsSeen.push_back(withoutSecrets(command));
 
+    if (beforeArrival)
+        beforeArrival(command);
     if (isGameCommand)
         arrive(*core, command);
     const Interception interception = interceptor ? interceptor(command) : Interception{};

@@ -15,19 +15,24 @@ struct Stock {
 
     SAVED(count, tick)
 
-    /// Call it before reading or spending. A full stock does not count time toward the next point.
+    /// Call it before reading or spending. The client counts the same from the pair it was told, however often either
+    /// side looked in between.
     Stock& refresh(int cap, Seconds interval, Seconds now)
     {
         const Points grown = calPoint({count, tick}, cap, interval, now);
         count = grown.count;
-        tick = count >= cap ? now : grown.tick;
+        tick = grown.tick;
         return *this;
     }
 
-    void spend(std::string_view refusal)
+    /// Spending from a full stock starts the next interval now: the time it stood full earns nothing under the same
+    /// cap. The answer tells the new pair.
+    void spend(int cap, Seconds now, std::string_view refusal, int amount = 1)
     {
-        require(count > 0, refusal);
-        --count;
+        require(count >= amount, refusal);
+        if (count >= cap)
+            tick = now;
+        count -= amount;
     }
 };
 

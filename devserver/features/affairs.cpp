@@ -27,10 +27,15 @@ void drawCase(const Context& context, Docket& docket)
     docket.questionID = context.random().pick(kind.question).questionID;
 }
 
+int casesCap(const Context& context)
+{
+    return context.table<OfficeRow>().at(context.role().officeLV).affairsMaxTimes;
+}
+
 Docket& docketOf(const Context& context)
 {
     auto& docket = context.state<Docket>();
-    docket.cases.refresh(context.table<OfficeRow>().at(context.role().officeLV).affairsMaxTimes,
+    docket.cases.refresh(casesCap(context),
                          context.table<ProducingCoolRow>().at(static_cast<int>(ProducingKind::affairs)).cool,
                          context.now());
     if (docket.affairsID == 0)
@@ -46,7 +51,7 @@ Value rowOf(const Docket& docket)
 Value decide(Request& request)
 {
     Docket& docket = docketOf(request);
-    docket.cases.spend("Нет доступных общественных дел");
+    docket.cases.spend(casesCap(request), request.now(), "Нет доступных общественных дел");
     const auto kinds = request.table<AffairRow>();
     const auto& answers = required(kinds.at(docket.affairsID).findQuestion(docket.questionID)).answer;
     const auto chosen = std::ranges::find(answers, request.integer("answerID"), &AffairAnswer::answerID);

@@ -88,12 +88,12 @@ Value wake(Request& request)
     Alliance& alliance = ownAlliance(request);
     const AllianceBossRow& row = unlockedRow(request, alliance, request.integer("bossLV"));
     const auto openType = request.choice("openType", BossOpening::wealth, BossOpening::gold);
-    require(allianceRules::isBossWakingHour(request.now()), "Босс инстанса отдыхает, попробуйте снова через 1 ч.!");
+    require(allianceRules::isBossWakingHour(request.now()), "Босс инстанса отдыхает, загляните позже");
     AllianceBossFight& boss = bossOf(request, alliance, row.bossLV);
     require(isState(boss, BossState::asleep), "Этот инстанс сегодня уже открывали");
     if (row.bossLV == eliteBossLV) {
         require(openType == BossOpening::wealth, "Элитного босса можно разбудить только за богатство союза");
-        require(areOrdinaryDefeated(request, alliance), "Можно активировать только после полного прохождения инстанса");
+        require(areOrdinaryDefeated(request, alliance), "Сначала победите всех боссов инстанса");
     }
     if (openType == BossOpening::wealth) {
         requireRight(request, &AlliancePositionRow::isOpenBossWealth);

@@ -67,7 +67,7 @@ Value create(Request& request)
 {
     requireFree(request);
     const std::string name = request.text("name", maxNameLength);
-    require(!name.empty(), "Ошибка в длине названия союза!");
+    require(!name.empty(), "Недопустимая длина названия союза");
     auto& all = alliances(request);
     require(std::ranges::none_of(all, [&](const auto& pair) { return pair.second.name == name; }),
             "Союз с таким названием уже есть");
@@ -118,8 +118,8 @@ Value apply(Request& request)
     requireFree(request);
     requireNotCooling(request);
     Alliance& alliance =
-        const_cast<Alliance&>(required(sameServer(request, request.integer("allianceID")), "Недействительный союз"));
-    require(hasRoom(request, alliance), "В союзе нет мест, невозможно подать заявку");
+        const_cast<Alliance&>(required(sameServer(request, request.integer("allianceID")), "Такого союза нет"));
+    require(hasRoom(request, alliance), "В союзе нет мест");
     if (alliance.isRandom) {
         admit(request, alliance, request.role().userID);
         return entryAnswer(request);

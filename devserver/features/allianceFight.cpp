@@ -174,8 +174,8 @@ Value usePlan(Request& request)
     const Alliance& alliance = ownAlliance(request);
     requirePreparing(request);
     const int planID = request.integer("planID", 1, bagKinds);
-    FightJoin& own = required(ownJoin(ownJoins(request, world, alliance), request.role().userID),
-                              "Пожалуйста, сначала отправьте советника");
+    FightJoin& own =
+        required(ownJoin(ownJoins(request, world, alliance), request.role().userID), "Сначала отправьте советника");
     require(allianceBattle::bagFrom(own.plan).kind == 0, "Использованный мешочек с ценностями нельзя поменять!");
     const NewPlanDicRow& row = required(request.tables().find<NewPlanDicRow>(planID), "Нет такого мешочка");
     require(row.isShow, "Этот мешочек нельзя использовать");
@@ -278,7 +278,7 @@ Value getAward(Request& request)
         for (const AllianceMember& member : alliance.members)
             standingFollows(request, alliance, member.userID);
     } else {
-        require(after.participants.contains(userID), "Не выполнены требования получения!");
+        require(after.participants.contains(userID), "Условия награды не выполнены");
         require(!after.claimedPersonal.contains(userID), "Награда уже получена");
         awards = personalAward(after);
         after.claimedPersonal.insert(userID);

@@ -92,7 +92,7 @@ Value claim(Request& request)
     const AllianceRechargeRow& row = required(request.tables().find<AllianceRechargeRow>(levelID), "Нет такой награды");
     require(isReached(alliance, row), "Условие ещё не выполнено");
     require(!hasClaimed(alliance, levelID, request.role().userID), "Награда уже получена");
-    require(receiversOf(alliance, levelID) < receiverLimit(alliance), "Награда данного класса уже полностью получена");
+    require(receiversOf(alliance, levelID) < receiverLimit(alliance), "Все награды этого уровня уже получены");
     alliance.receivers[levelID].emplace_back(request.role().userID, request.now());
     return {{"reward", request.grant(row.rewardFormat)}};
 }

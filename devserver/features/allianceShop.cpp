@@ -19,8 +19,7 @@ Value build(Request& request)
     const AllianceBuildRow& row = required(request.tables().find<AllianceBuildRow>(buildID), "Нет такой постройки");
     require(member.buildDay != request.day(), "Сегодня вы уже строили");
     require(request.now() - member.joinTime >= buildProtectHours * secondsPerHour,
-            fmt::format("Только спустя {} после вступления в союз можно заниматься строительством",
-                        russian::counted(buildProtectHours, hours)));
+            fmt::format("Строить можно через {} после вступления в союз", russian::counted(buildProtectHours, hours)));
     request.pay(row.costFormat);
     buildFor(request, alliance, member, buildID);
     request.count(Deed::buildAlliance);

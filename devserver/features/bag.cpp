@@ -40,7 +40,7 @@ Value synthesise(Request& request)
     if (recipe->isLimited()) {
         Amount& made = request.state<Bag>().timesMade[recipe->mixID];
         made += times;
-        require(made <= recipe->maxTimes, "Достигнуто ограничение по синтезу!");
+        require(made <= recipe->maxTimes, "Больше синтезировать нельзя");
     }
     request.pay(scaled(recipe->materialFormat, times));
     request.count(Deed::synthesise, times);
@@ -84,7 +84,7 @@ void wear(Request& request, ItemUse& use)
 {
     const PropStatus status = required(request.tables().find<PropRow>(use.propID)).status;
     require(status == PropStatus::wearable || status == PropStatus::avatar, "Этот предмет нельзя использовать");
-    require(isInForce(request, use.propID), "Истек срок действия");
+    require(isInForce(request, use.propID), "Срок действия истёк");
     use.isSpent = false;
 
     Role& role = request.role();

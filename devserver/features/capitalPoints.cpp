@@ -275,11 +275,11 @@ Value dispatch(Request& request)
     if (holder.userID != request.integer("enemyUserID", 0) || holder.areaType != request.integer("enemyAreaType", 0))
         refuse("1", Stat::eventRefused);
     const Seconds now = request.now();
-    require(!holder.isHeld() || holder.end > now, "Завершен сбор ресурсов этой точки");
+    require(!holder.isHeld() || holder.end > now, "Ресурсы этой точки уже собраны");
     require(holder.userID != player.userID || holder.areaType != player.areaType, "Это ваша точка");
 
     const std::vector<int> servantIDs = request.integers("servantIDStr");
-    require(!servantIDs.empty() && servantIDs.size() <= teamLimit, "Для грабежа нужно отправить минимум 1 советника");
+    require(!servantIDs.empty() && servantIDs.size() <= teamLimit, "Для грабежа отправьте хотя бы одного советника");
     const std::set<int> busy = garrisoned(request);
     auto& sent = day(request).dispatches;
     for (const int servantID : servantIDs) {

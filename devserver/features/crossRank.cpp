@@ -138,7 +138,7 @@ void followRounds(Context& context)
     }
     if (hasRoundBegun && role.officeLV >= invitedOffice && role.propNumber(passItem) < 1)
         context.mail({.title = "Битвы серверов",
-                      .text = "Двор доверяет вам честь сервера. С этим пропуском ваши успехи пойдут в зачет.",
+                      .text = "Двор доверяет вам честь сервера. С этим пропуском ваши успехи пойдут в зачёт.",
                       .awards = {AwardEntry::item(passItem)}});
 }
 

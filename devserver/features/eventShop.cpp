@@ -73,7 +73,7 @@ void registerShop(Registry& registry, const ShopEvent& event)
         const auto daily = eventPhase::getTimeStatus(*schedule, request.now(), phases).state;
         refuseUnless(daily == eventPhase::Daily::beforeHours || daily == eventPhase::Daily::inHours,
                      "Можно приобрести только во время события");
-        refuseUnless(offer.buyType == eventShop::BuyType::here, "Этот товар продается в другом месте");
+        refuseUnless(offer.buyType == eventShop::BuyType::here, "Этот товар продаётся в другом месте");
         Round& round = roundOf(request, phases.group);
         refuseUnless(!eventShop::isSoldOut(offer.limitTimes, round.bought[offer.buyID]), "Достигнут лимит покупок");
         refuseUnless(request.held(offer.price) >= offer.price.amount, offer.price.id == static_cast<int>(Resource::gold)

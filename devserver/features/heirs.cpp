@@ -43,7 +43,10 @@ bool train(const Context& context, Heir& heir)
 {
     const int multiple = rollMiracle(context, MiracleTrigger::heirTraining);
     const Amount favor = context.role().wives.at(heir.mommy).favor;
-    --heir.trainTimes;
+    Stock vitality{heir.trainTimes, heir.trainTime};
+    vitality.spend(vitalityCap(context), context.now(), "Попытки развития закончились!");
+    heir.trainTimes = vitality.count;
+    heir.trainTime = vitality.tick;
     heir.exp += expPerTraining * multiple;
     while (heir.lv < heir.getMaxLV()) {
         const auto need = getHeirNeedExp(context.tables(), heir.lv + 1);
@@ -78,7 +81,7 @@ Value changeName(Request& request)
                                          {.len = longestHeirName, .isRequired = true, .isName = true});
     require(name.complaint.empty(), name.complaint);
     for (const auto& [childID, other] : request.role().childs)
-        require(other.nickName != name.text, "Уже есть ребенок с этим именем!");
+        require(other.nickName != name.text, "Наследник с таким именем уже есть");
     if (!heir.nickName.empty())
         request.pay(Resource::gold, renameGold);
     heir.nickName = name.text;

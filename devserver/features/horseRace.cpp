@@ -253,7 +253,7 @@ Value apply(Request& request)
     refuseUnless(!isOver(request), overText);
     refuseUnless(!squadOf(squads, userID), "Вы уже состоите в отряде");
     const auto found = squads.byCaptain.find(request.integer("teamID"));
-    refuseUnless(found != squads.byCaptain.end(), "Отряд не существует");
+    refuseUnless(found != squads.byCaptain.end(), "Такого отряда нет");
     Squad& squad = found->second;
     refuseUnless(std::ssize(squad.members) < maxMember, "В отряде нет мест");
     if (!squad.isRandom) {
@@ -366,11 +366,11 @@ std::string_view obstacleToRun(Request& request)
     if (isOver(request))
         return overText;
     if (isForming(request))
-        return "Состязание начнется после дня формирования отрядов";
+        return "Состязание начнётся после дня формирования отрядов";
     if (eventPhase::getTimeStatus(schedule, request.now(), horseRacePhases).state != eventPhase::Daily::inHours)
         return "Сейчас не время состязания";
     if (request.today<RaceDay>().runs >= runsPerDay)
-        return "Не осталось раз на сегодня";
+        return "На сегодня заезды закончились";
     if (riderOf(request).restUntil > request.now())
         return "Лошади отдыхают";
     return "";
@@ -404,7 +404,7 @@ Value submit(Request& request)
 {
     Squad& squad = ownSquad(request);
     Rider& rider = riderOf(request);
-    refuseUnless(rider.stones.has_value(), "Забег не был начат");
+    refuseUnless(rider.stones.has_value(), "Забег ещё не начат");
     const std::string_view obstacle = obstacleToRun(request);
     refuseUnless(obstacle.empty(), obstacle);
 
@@ -486,7 +486,7 @@ Value claim(Request& request)
     refuseUnless(isClaimWindow(request), "Награды можно получить только после подведения итогов");
     refuseUnless(!squad.claimed.contains(userID), "Награда уже получена");
     const RideRewardTeamRow* band = bandOf(request, placeOf(request, &squad), squad.captainID == userID);
-    refuseUnless(band != nullptr, "Ваш отряд не попал в рейтинг наград");
+    refuseUnless(band != nullptr, "Место вашего отряда не получает награды");
     squad.claimed.insert(userID);
     return {{"reward", request.grant(band->rewardFormat)}};
 }

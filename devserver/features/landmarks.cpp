@@ -94,7 +94,7 @@ Alliance& memberAlliance(const Request& request)
     Alliance* alliance = allianceOf(request, request.role().userID);
     if (!alliance)
         refuse(outOfAlliance, Stat::eventRefused);
-    require(alliance->lv >= landmarkOpenLevel, fmt::format("Условия разблокировки: {} ур. союза", landmarkOpenLevel));
+    require(alliance->lv >= landmarkOpenLevel, fmt::format("Условие открытия: уровень союза {}", landmarkOpenLevel));
     return *alliance;
 }
 
@@ -178,7 +178,7 @@ Value claim(Request& request)
             "Награду получают только глава союза и его заместители");
     const FamousBuildRow& row = rowOf(request);
     Landmark& landmark = landmarkOf(followed(request, alliance), row);
-    require(landmark.isBuilt(), "Нет завершенных строительств");
+    require(landmark.isBuilt(), "Нет завершённых построек");
     if (landmark.isClaimed)
         return {{"rState", Value::list(0, landmark.receiver)}};
     landmark.isClaimed = true;

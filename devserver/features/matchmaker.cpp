@@ -60,7 +60,7 @@ Value propose(Request& request)
     heir.requestUserID = 0;
     if (request.choice("marryType", ProposalKind::toAll, ProposalKind::toOne) == ProposalKind::toOne) {
         const Role& goal = request.player(request.integer("goalUserID"));
-        require(&goal != &request.role(), "Невозможно сделать предложение самому себе!");
+        require(&goal != &request.role(), "Нельзя сватать наследника в собственную семью");
         heir.status = MarriageState::proposedToOne;
         heir.requestUserID = goal.userID;
         heir.requestName = goal.nickName;

@@ -291,7 +291,7 @@ Value use(Request& request)
     const int propID = request.integer("propID");
     const auto& items = itemsOf(request, schedule.smallType).buy;
     const auto item = std::ranges::find(items, propID, &EventItem::propID);
-    require(item != items.end(), "Этот предмет не для события");
+    require(item != items.end(), "Этот предмет не относится к событию");
     request.payItem(propID);
 
     Part& part = partOf(request, schedule);
@@ -400,7 +400,7 @@ Value buyPack(Request& request)
     Part& part = partOf(request, schedule);
     if (pack->packType == PackType::forRecharge) {
         require(!part.packsClaimed.contains(packID), "Награда уже получена");
-        require(part.recharged >= pack->price, "Пополните сумму для получения перечисленных наград");
+        require(part.recharged >= pack->price, "Пополните счёт, чтобы получить эти награды");
         part.packsClaimed.insert(packID);
         return {{"reward", request.grant(pack->rewardFormat)}};
     }

@@ -140,10 +140,10 @@ AwardEntry drawGoods(const Context& context, Amount perOffice)
 /// [kind, payload]
 Value walk(const Context& context, Town& town)
 {
-    town.power.spend("Недостаточно сил!");
+    town.power.spend(vipOf(context).physical, context.now(), "Недостаточно сил!");
     require(town.luck.count >= luckPerOuting, "Не хватает удачи");
     const EventKind kind = drawEvent(context, town);
-    town.luck.count -= luckPerOuting;
+    town.luck.spend(ordinaryLuck, context.now(), "Не хватает удачи", luckPerOuting);
     context.count(Deed::outing);
 
     if (kind == EventKind::wife)
@@ -228,7 +228,7 @@ void registerOutings(Registry& registry)
     registry.on("160104", walkAll);
 
     registry.control("luck", [](Context& context, const Arguments& args) {
-        townOf(context).luck.count = static_cast<int>(numberAt(args, 0));
+        townOf(context).luck = {static_cast<int>(numberAt(args, 0)), context.now()};
     });
     registry.control("outings", [](Context& context, const Arguments& args) {
         for (std::size_t i = 0; i < args.size(); ++i)

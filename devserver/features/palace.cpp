@@ -176,7 +176,7 @@ Value sendComment(Request& request)
 {
     Court& court = courtOf(request);
     const int target = request.integer("targetUserID", 1);
-    require(request.findPlayer(target) != nullptr, "Князя нет в императорском дворце, невозможно отправить сообщение");
+    require(request.findPlayer(target) != nullptr, "Князя нет во дворце, сообщение не отправить");
     const std::string content = request.text("content", 4 * commentLength);
     const std::string plain = numlib::transferred(content);
     require(!plain.empty() && common::ulen(plain) <= commentLength, "Недопустимое сообщение");

@@ -64,7 +64,7 @@ Value punish(Request& request, bool isInstant)
     Cell& cell = request.today<Cell>();
     const std::vector<int> captives = captivesOf(request);
     require(request.integer("prisonerID") == cell.prisonerID, "Тюрьма обновлена, зайдите повторно");
-    require(cell.prisonerID <= std::ssize(captives), "Все заключенные перевоспитаны!");
+    require(cell.prisonerID <= std::ssize(captives), "Все заключённые перевоспитаны!");
     require(!isInstant || std::ssize(captives) >= unlock::instantPrisoners, "Мгновенное перевоспитание ещё не открыто");
 
     const auto& prisoner = request.tables().row<MapPrisonerRow>(captives[cell.prisonerID - 1]);

@@ -79,7 +79,7 @@ Value claimDaily(Request& request)
     require(rmb <= rechargedToday(request), "Недостаточно пополнений за сегодня");
     auto& taken = request.today<DailyTaken>().tiers;
     require(tier->unLockRMB <= 0 || tier == rows.begin() || taken.contains(std::prev(tier)->RMB),
-            "Сначала получите награду прошлого класса");
+            "Сначала получите награду предыдущего уровня");
     require(taken.insert(rmb).second, "Награда уже получена");
     return {{"reward", request.grant(tier->rewardFormat)}};
 }

@@ -314,7 +314,7 @@ Value claim(Request& request)
         const auto* bands = request.tables().find<PerRingAwardRow>(areaID);
         const RingBand* band =
             bands ? bandOf(bands->rankDetail, placeOf(sideOf(sides, winner), request.role())) : nullptr;
-        refuseUnless(band != nullptr, "Ваше место вне наградного рейтинга");
+        refuseUnless(band != nullptr, "Ваше место не получает награды");
         awards = personalRewardOf(*band, winner);
     } else {
         const auto* sideAwards = request.tables().find<AliRingAwardRow>(areaID);

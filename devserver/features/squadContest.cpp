@@ -219,13 +219,13 @@ Value placeText(std::optional<int> place)
 void requireForming(const Context& context, int type)
 {
     if (phaseOf(context, type) != Phase::forming)
-        refuse("Время формирования отряда закончилось", Stat::eventRefused);
+        refuse("Время формирования отрядов закончилось", Stat::eventRefused);
 }
 
 void requireEligible(const Request& request, int type)
 {
     const Role& player = request.role();
-    require(player.officeLV >= 9, "Ваш ранг ещё не достиг нужного");
+    require(player.officeLV >= 9, "Ваш ранг пока слишком низок");
     if (configOf(request, type).isAli && player.alliance.allianceID == 0)
         refuse("Для формирования отряда сначала вступите в союз!", Stat::eventRefused);
 }
@@ -261,7 +261,7 @@ Value create(Request& request)
     requireEligible(request, type);
     Contest& contest = contestOf(request, type);
     const Role& player = request.role();
-    require(!squadOf(contest, player.userID), "Данный игрок уже состоит в отряде");
+    require(!squadOf(contest, player.userID), "Этот игрок уже в отряде");
     const std::string name = request.text("teamName", 40);
     require(!name.empty(), "Введите название отряда!");
     request.pay(configOf(request, type).createUse);
@@ -308,7 +308,7 @@ Value captain(Request& request)
     Contest& contest = contestOf(request, type);
     const Squad* squad = squadLedBy(contest, request.integer("teamUserID"), request.integer("teamAreaType"));
     if (!squad)
-        refuse("Отряд не существует", Stat::eventRefused);
+        refuse("Такого отряда нет", Stat::eventRefused);
     return {{"list", membersOf(request, type, *squad)}, {"info", Value::list(squad->name)}};
 }
 
@@ -318,7 +318,7 @@ Contest& joinable(const Request& request, int type)
     requireForming(request, type);
     requireEligible(request, type);
     Contest& contest = contestOf(request, type);
-    require(!squadOf(contest, request.role().userID), "Данный игрок уже состоит в отряде");
+    require(!squadOf(contest, request.role().userID), "Этот игрок уже в отряде");
     return contest;
 }
 
@@ -329,7 +329,7 @@ Value apply(Request& request)
     const int userID = request.role().userID;
     Squad* squad = squadLedBy(contest, request.integer("teamUserID"), request.integer("teamAreaType"));
     if (!squad)
-        refuse("Отряд не существует", Stat::eventRefused);
+        refuse("Такого отряда нет", Stat::eventRefused);
     if (squad->isPublic && std::ssize(squad->members) < configOf(request, type).limitNum) {
         squad->members.push_back(userID);
         return {{"list", membersOf(request, type, *squad)}};

@@ -135,7 +135,7 @@ const SimulatedRuler simulatedRulers[] = {
      "Кто платит подать вовремя, тот получает жалованье вдвое.",
      15,
      {{1, 1}, {4, 1}, {7, 1}}},
-    {5, "Ян Цзянь", "Суй", "Нас немного, но каждый на счету.", 20, {{3, 1}}},
+    {5, "Ян Цзянь", "Суй", "Нас немного, но каждый на счёту.", 20, {{3, 1}}},
 };
 
 const char* const subjectNames[] = {"Ван Чэн", "Лю Мин",  "Чэнь Юй", "Ян Фэй",  "Хуан Лин", "Чжоу Бо",
@@ -631,7 +631,7 @@ Value issue(Request& request)
     if (const auto previous = realm.edicts.find(kind); previous != realm.edicts.end()) {
         require(previous->second.status == 3, "Министр ещё занят прежним указом");
         require(previous->second.issuedAt + settings.edictKindHours * secondsPerHour <= request.now(),
-                "Указ этого рода можно издать через " + std::to_string(settings.edictKindHours) + " ч.");
+                "Такой указ можно издать через " + std::to_string(settings.edictKindHours) + " ч.");
     }
     IssueCounter counter = counterOf(request, realm);
     require(counter.left > 0, "Нет доступных указов");

@@ -10,8 +10,6 @@ namespace {
 
 using namespace tomb;
 
-/// The sortie of the tomb's fights, which "100000" restores.
-constexpr int tombSortie = 7;
 constexpr int redDotFlag = 29;
 enum class RankType { personal = 1, alliance = 2 };
 using dailyEvents::placeOrText;
@@ -96,21 +94,12 @@ Value claim(Request& request)
 void registerTomb(Registry& registry)
 {
     registry.open({"isOpenImperial"});
-    tomb::registerCommands(registry, rules,
-                           {.enter = "091700",
-                            .grid = "091701",
-                            .dig = "091702",
-                            .chest = "091703",
-                            .join = "091704",
-                            .blow = "091705",
-                            .shop = "091708",
-                            .exchange = "091709",
-                            .buy = "091710",
-                            .buyChance = "091711"});
-    registry.on("091706", ranking);
-    registry.on("091707", claim);
-    registry.on("091712", awardList);
-    registry.onRestoreServant(tombSortie, restoreSortie);
+    const auto& commands = tombs::localCommands;
+    tomb::registerCommands(registry, rules, commands);
+    registry.on(commands.ranking, ranking);
+    registry.on(commands.claim, claim);
+    registry.on(commands.awardList, awardList);
+    registry.onRestoreServant(tombs::tombSortie, restoreSortie);
     registerRivalControl(registry, "tombRival", rules);
     registry.figure("tombPoints",
                     [](const Context& context, const Arguments&) { return tomb::diggerOf(context, rules).points; });

@@ -66,20 +66,14 @@ Value crossTomb::claim(Request& request)
 void registerTombCross(Registry& registry)
 {
     registry.open({"isOpenAreaImperial"});
-    registerCommands(registry, rules,
-                     {.enter = "080100_RC",
-                      .grid = "080101_RC",
-                      .dig = "080102_RC",
-                      .chest = "080103_RC",
-                      .join = "080104_RC",
-                      .blow = "080105_RC",
-                      .shop = "080108_RC",
-                      .exchange = "080109_RC",
-                      .buy = "080110_RC",
-                      .buyChance = "080111_RC",
-                      .restore = "080113_RC"});
-    registry.on("080106_RC", ranking);
-    registry.on("080112_RC", awardList);
+    const auto& commands = tombs::crossCommands;
+    registerCommands(registry, rules, commands);
+    registry.on(commands.ranking, ranking);
+    registry.on(commands.awardList, awardList);
+    registry.on(commands.restore, [](Request& request) {
+        restoreOrdered(request);
+        return Value::record();
+    });
     registry.amend("200200", [](Request& request, Value& answer) {
         crossStandings::amendHub(answer, tombs::crossActiveType, diggerOf(request, rules).claimed,
                                  scheduleOf(request, rules) != nullptr);

@@ -492,7 +492,7 @@ Value pollTable()
     return Value::list(Value::list(0, 30, 2), Value::list(30, 70, 3), Value::list(70, 100, 4));
 }
 
-void registerCommands(Registry& registry, const TombRules& rules, const Commands& commands)
+void registerCommands(Registry& registry, const TombRules& rules, const tombs::Commands& commands)
 {
     registry.on(commands.enter, rules, enter);
     registry.on(commands.grid, rules, gridRows);
@@ -504,12 +504,12 @@ void registerCommands(Registry& registry, const TombRules& rules, const Commands
     registry.on(commands.buy, rules, buy);
     registry.on(commands.exchange, rules, exchange);
     registry.on(commands.buyChance, rules, buyChance);
-    if (!commands.restore.empty())
-        registry.on(commands.restore, [](Request& request) {
-            request.payItem(Item::restoreOrder);
-            restore(request, request.integer("servantID"));
-            return Value::record();
-        });
+}
+
+void restoreOrdered(Request& request)
+{
+    request.payItem(Item::restoreOrder);
+    restore(request, request.integer("servantID"));
 }
 
 void restoreSortie(Request& request, int servantID)

@@ -8,6 +8,7 @@
 #include "rules/eventPhase.hpp"
 #include "rules/tables/rows/officeRow.hpp"
 #include "rules/tables/rows/tombRows.hpp"
+#include "rules/tombs.hpp"
 
 namespace server::tomb {
 
@@ -99,11 +100,10 @@ constexpr int keyOf(int x, int y)
     return y * 1000 + x;
 }
 
-/// Sends every command of one twin to its handlers.
-struct Commands {
-    std::string enter, grid, dig, chest, join, blow, ranking, shop, exchange, buy, buyChance, awardList, restore;
-};
-void registerCommands(Registry& registry, const TombRules& rules, const Commands& commands);
+/// Sends the commands the twins play alike to their handlers; their rankings, claims and restores are their own.
+void registerCommands(Registry& registry, const TombRules& rules, const tombs::Commands& commands);
+/// Frees a servant used once today, for the restore order paid.
+void restoreOrdered(Request& request);
 
 /// The present schedule; null without one.
 const ActiveTimeDetail* scheduleOf(const Context& context, const TombRules& rules);

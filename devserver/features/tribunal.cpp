@@ -255,7 +255,7 @@ Value enter(Request& request, Arena& arena)
 
 Value rival(Request& request, Arena& arena)
 {
-    require(!arena.hall.series, "советник уже находится в битве!");
+    require(!arena.hall.series, "Советник уже в бою!");
     const Role* found = pickRival(request, arena);
     arena.hall.offeredRival = found ? found->userID : 0;
     return {{"enemy", found ? Value::list(found->userID, found->nickName, found->areaType) : Value::list(0, "", 0)}};
@@ -263,7 +263,7 @@ Value rival(Request& request, Arena& arena)
 
 Value preFight(Request& request, Arena& arena)
 {
-    require(arena.hall.series.has_value(), "Нет начатого ареста");
+    require(arena.hall.series.has_value(), "Арест не начат");
     return seriesAnswer(request, arena);
 }
 
@@ -272,7 +272,7 @@ Value ready(Request& request, Arena& arena)
     requireFighting(request, arena);
     Hall& hall = arena.hall;
     Day& day = arena.day();
-    require(!hall.series, "советник уже находится в битве!");
+    require(!hall.series, "Советник уже в бою!");
     const int type = request.integer("fightType", arrest, chase);
     const int servantID = request.integer("servantID");
     const std::vector<int> ids = fighters(request.role());
@@ -284,24 +284,25 @@ Value ready(Request& request, Arena& arena)
         if (type == arrest) {
             require(day.fightTimes < normalTimes && request.now() > hall.nextFightTime, "Зал пуст, все отдыхают...");
             require(servantID == waitingServant(request, hall), "Этот советник не на аудиенции");
-            require(rivalID != 0 && rivalID == hall.offeredRival, "Противник не найден, повторите позже!");
+            require(rivalID != 0 && rivalID == hall.offeredRival, "Противник не найден, попробуйте позже");
         } else {
             require(day.fightTimes >= normalTimes, "Ещё остались обычные дела");
             require(servantID == waitingServant(request, hall), "Этот советник не на аудиенции");
             const Role* found = pickRival(request, arena);
-            require(found != nullptr, "Противник не найден, повторите позже!");
+            require(found != nullptr, "Противник не найден, попробуйте позже");
             rivalID = found->userID;
             request.payItem(arrestWarrant);
         }
         ++day.fightTimes;
     } else {
-        require(std::ranges::find(day.hadFightList, servantID) == day.hadFightList.end(), "Уже отправлен с миссией");
+        require(std::ranges::find(day.hadFightList, servantID) == day.hadFightList.end(),
+                "Этот советник сегодня уже выезжал в трибунал");
         requireRivalOf(request, arena, rivalID);
         request.payItem(type == chase ? chaseWarrant : challengeLetter);
         day.hadFightList.push_back(servantID);
     }
     const Role* rivalRole = request.findPlayer(rivalID);
-    require(rivalRole && !rivalRole->servants.empty(), "Противник не найден, повторите позже!");
+    require(rivalRole && !rivalRole->servants.empty(), "Противник не найден, попробуйте позже");
     hall.series = beginSeries(request, arena, type, servantID, *rivalRole);
     hall.lastType = type;
     hall.offeredRival = 0;
@@ -310,7 +311,7 @@ Value ready(Request& request, Arena& arena)
 
 Value fight(Request& request, Arena& arena)
 {
-    require(arena.hall.series.has_value(), "Нет начатого ареста");
+    require(arena.hall.series.has_value(), "Арест не начат");
     Series& series = *arena.hall.series;
     const int slot = request.integer("index", 1, slots);
     require(series.slots[slot - 1] != 0, "Этот советник уже побеждён");
@@ -334,13 +335,13 @@ Value fight(Request& request, Arena& arena)
 
 Value buyBuff(Request& request, Arena& arena)
 {
-    require(arena.hall.series.has_value(), "Нет начатого ареста");
+    require(arena.hall.series.has_value(), "Арест не начат");
     Series& series = *arena.hall.series;
     require(series.buyLevel == 0, "Бонус уже куплен");
     const int tier = request.integer("index", 1, buffTiers);
     const Offer offer = series.buff[tier - 1];
     const auto prices = buffPrices(request.tables(), series.dead == 0, offer.buffType, tier);
-    require(canPay(prices, request.role().gold, arena.hall.stars), "Недостаточно средств, невозможно купить");
+    require(canPay(prices, request.role().gold, arena.hall.stars), "Недостаточно средств");
     if (prices.front().isInStars())
         arena.hall.stars -= prices.front().star;
     else
@@ -372,8 +373,8 @@ Value claimStreak(Request& request, Arena& arena)
 /// for any item, one arrest warrant, so those are what is drawn.
 Value oneKey(Request& request, Arena& arena)
 {
-    require(arena.hall.series.has_value(), "Нет начатого ареста");
-    require(request.role().vipLV >= oneKeyVIP, "Условия разблокировки: VIP уровень должен быть не менее VIP6");
+    require(arena.hall.series.has_value(), "Арест не начат");
+    require(request.role().vipLV >= oneKeyVIP, "Условие открытия: достичь VIP6");
     Series& series = *arena.hall.series;
     Gains total;
     Awards lottery;

@@ -236,7 +236,7 @@ void requireRivalOf(const Context& context, const Arena& arena, int userID)
 {
     const Role* rival = context.findPlayer(userID);
     require(rival && userID != context.role().userID && isRivalServer(context, arena.type, rival->areaType),
-            "Противник не найден, повторите позже!");
+            "Противник не найден, попробуйте позже");
 }
 
 void requireFighting(const Context& context, const Arena& arena)
@@ -247,7 +247,7 @@ void requireFighting(const Context& context, const Arena& arena)
     require(round && crossServer::checkTime(context.now(), *round) == crossServer::Phase::running,
             "Борьба за рейтинг уже закончилась");
     const int pass = arena.type == elimination::activeType ? elimination::passItem : crossRank::passItem;
-    require(context.role().propNumber(pass) > 0, "Вы временно не можете участвовать в мероприятии");
+    require(context.role().propNumber(pass) > 0, "Вы временно не можете участвовать в событии");
 }
 
 Value visits(Request& request, Arena& arena)

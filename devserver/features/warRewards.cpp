@@ -86,9 +86,8 @@ Value claimRankReward(Request& request)
     const Schedule schedule = Schedule::of(request.tables());
     const WarTournament& tournament = tournamentOf(request);
     const auto kind = request.choice("warType", RewardKind::qualifier, RewardKind::final);
-    require(hasPass(request), "У вас отсутствует Свидетельство об участии");
-    const Alliance& own =
-        required(ownParticipant(request), "Союз, находящийся в подчинении, не участвует в соревновании");
+    require(hasPass(request), "У вас нет свидетельства об участии");
+    const Alliance& own = required(ownParticipant(request), "Ваш союз не участвует в войне союзов");
     WarPlayer& player = playerOf(request);
     bool& claimed = kind == RewardKind::qualifier ? player.qualifierClaimed : player.finalClaimed;
     require(!claimed, "Награда уже получена");
@@ -97,7 +96,7 @@ Value claimRankReward(Request& request)
     const int found = kind == RewardKind::qualifier ? qualifier : final;
     const Awards reward =
         rewardFor(bandsOf(request.tables(), kind), found, allianceFight::positionIn(own, request.role().userID));
-    require(!reward.empty(), "Вы не выполнили требования получения награды");
+    require(!reward.empty(), "Условия награды не выполнены");
     claimed = true;
     return {{"reward", request.grant(reward)}};
 }
@@ -122,7 +121,7 @@ Value admire(Request& request)
 {
     const Schedule schedule = Schedule::of(request.tables());
     require(!ownParticipant(request), "Ваш союз участвует в войне союзов");
-    require(request.now() <= schedule.raceTime(1), "После начала соревнования поклон невозможен");
+    require(request.now() <= schedule.raceTime(1), "После начала войны союзов кланяться нельзя");
     WarPlayer& player = playerOf(request);
     require(player.worshipped == 0, "Вы уже поклонились!");
     const Alliance& alliance =

@@ -244,7 +244,7 @@ std::pair<WarRoundRow, int> roundAsked(const Request& request, const Schedule& s
 {
     const int warID = request.integer(field, 1);
     const int index = schedule.indexOf(warID);
-    require(index > 0, "Такого раунда нет");
+    require(index > 0, "Такого тура нет");
     return {*schedule.round(index), index};
 }
 
@@ -285,14 +285,14 @@ FightJoin* ownJoin(WarTournament& tournament, int warID, int allianceID, int use
 void requireOpen(const Schedule& schedule, int index, Seconds now)
 {
     require(now < schedule.raceTime(index) - schedule.base().lock(),
-            "После начала отсчета времени до битвы игроки не могут менять отправленных советников");
+            "Пока идёт отсчёт до битвы, отправленных советников не поменять");
 }
 
 void requireFreeServant(const Request& request, const WarTournament& tournament, int servantID)
 {
     require(request.role().servants.contains(servantID), "Нет такого советника");
     require(!warServants(tournament, request.role().userID).contains(servantID),
-            "Этот советник уже отправлен в другой раунд войны");
+            "Этот советник уже отправлен в другой тур");
 }
 
 /// The outfit that the client names for the servant, as long as the servant holds it; the classic look otherwise.
@@ -317,7 +317,7 @@ Value checkServant(Request& request)
     WarTournament& tournament = tournamentOf(request);
     const auto [round, index] = roundAsked(request, schedule, "round");
     const Alliance& alliance = ownAlliance(request);
-    requirePass(request, "У вас нет свидетельства, невозможно отправить советника!");
+    requirePass(request, "Без свидетельства об участии советника не отправить");
     requireOpen(schedule, index, request.now());
     const int userID = request.role().userID, servantID = request.integer("servantID");
     FightJoin sent{.userID = userID, .servantID = servantID};
@@ -336,10 +336,10 @@ Value usePlan(Request& request)
     WarTournament& tournament = tournamentOf(request);
     const auto [round, index] = roundAsked(request, schedule, "round");
     const Alliance& alliance = ownAlliance(request);
-    requirePass(request, "У вас нет свидетельства, невозможно отправить советника!");
+    requirePass(request, "Без свидетельства об участии советника не отправить");
     requireOpen(schedule, index, request.now());
     FightJoin& own = required(ownJoin(tournament, round.warID, alliance.allianceID, request.role().userID),
-                              "Пожалуйста, сначала отправьте советника");
+                              "Сначала отправьте советника");
     require(allianceBattle::bagFrom(own.plan).kind == 0, "Использованный мешочек с ценностями нельзя поменять!");
     const int planID = request.integer("planId", 1, allianceBattle::bagKindCount);
     const PlanDicRow& row = required(request.tables().find<PlanDicRow>(planID), "Нет такого мешочка");
@@ -427,7 +427,7 @@ Value claimRoundPoints(Request& request)
     const Schedule schedule = scheduleFor(request);
     const WarTournament& tournament = tournamentOf(request);
     const Alliance& alliance = ownAlliance(request);
-    requirePass(request, "У вас нет свидетельства, невозможно получить награду!");
+    requirePass(request, "Без свидетельства об участии награду не получить");
     const WarMatch& match = countedMatch(request, schedule, tournament);
     require(match.winner == alliance.allianceID, "Эта битва не выиграна");
     WarPlayer& player = playerOf(request);

@@ -82,7 +82,7 @@ Wife& drawDate(const Context& context)
 {
     const std::vector<int> atHome = context.role().getNotExileWives();
     require(!atHome.empty(), "Некого пригласить на свидание");
-    energyOf(context).spend(noEnergy);
+    energyOf(context).spend(energyCap(context), context.now(), noEnergy);
     context.count(Deed::dateWife);
     return context.role().wives.at(context.random().pick(atHome));
 }

@@ -33,7 +33,7 @@ Visitor visitorOf(const Core& core, const Request& request, bool needsTicket)
     const bool isKnown =
         needsTicket ? isTicketValid(core, visitor.guid, request["mg"].textOr()) : core.tickets.contains(visitor.guid);
     if (!isKnown)
-        refuse("Вход устарел, войдите в учетную запись снова", Stat::loginAgain);
+        refuse("Данные входа устарели, войдите снова", Stat::loginAgain);
     if (isUnderMaintenance(core, visitor.area))
         refuse("Сервер на техобслуживании", Stat::maintenance);
     for (const Role* role : request.players(visitor.area.areaType)) {

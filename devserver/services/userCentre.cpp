@@ -68,11 +68,11 @@ Value registerAccount(Core& core, Request& request)
 {
     const std::string name = request.text("userName");
     const std::string password = request.text("firstPwd");
-    require(isWellFormed(name), "Имя учетной записи: от 6 до 15 латинских букв или цифр");
+    require(isWellFormed(name), "Имя учётной записи: от 6 до 15 латинских букв или цифр");
     require(isWellFormed(password), "Пароль: от 6 до 15 латинских букв или цифр");
     require(password == request.text("secondPwd"), "Пароли не совпадают");
     auto& accounts = request.world<Accounts>().own;
-    require(!accounts.contains(name), "Такая учетная запись уже существует");
+    require(!accounts.contains(name), "Такая учётная запись уже существует");
     return admit(core, accounts[name] = newAccount(password, passwordRounds), name, true);
 }
 
@@ -82,7 +82,7 @@ Value logIn(Core& core, Request& request)
     const auto& accounts = core.world.states().get<Accounts>().own;
     const auto found = accounts.find(request.text("userName"));
     require(found != accounts.end() && isSameSecret(hashOf(password, found->second), found->second.hash),
-            "Неверная учетная запись или пароль");
+            "Неверная учётная запись или пароль");
     return admit(core, found->second, found->first, false);
 }
 

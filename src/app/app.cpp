@@ -101,12 +101,12 @@ void App::tellSpoiltFiles()
                        ? fmt::format("File error: {} could not be read and is kept as {}", spoilt.file.string(),
                                      spoilt.keptAs->string())
                        : fmt::format("File error: {} could not be read, nor moved aside", spoilt.file.string()));
-        lines.push_back(spoilt.keptAs ? fmt::format("Файл {} поврежден. Он сохранен как\n{}\nи заменен новым.",
+        lines.push_back(spoilt.keptAs ? fmt::format("Файл {} повреждён. Он сохранён как\n{}\nи заменён новым.",
                                                     spoilt.file.filename().string(), spoilt.keptAs->string())
-                                      : fmt::format("Файл {} поврежден и заменен новым.", spoilt.file.string()));
+                                      : fmt::format("Файл {} повреждён и заменён новым.", spoilt.file.string()));
     }
     if (!lines.empty())
-        device().showAlert(&services->dialogs, {.title = "Файл поврежден",
+        device().showAlert(&services->dialogs, {.title = "Файл повреждён",
                                                 .message = fmt::format("{}", fmt::join(lines, "\n")),
                                                 .buttons = {"Продолжить"}});
 }

@@ -19,7 +19,7 @@ void bootBehindSplash(Callback<> onBooted)
     const auto splash = newGroup(stage().root());
     newImageRect(splash, splashPicture, stageSize, stageCenter.x, stageCenter.y);
     ui::newStrokeText({.parent = splash,
-                       .text = "Идет загрузка ресурсов",
+                       .text = "Идёт загрузка ресурсов",
                        .size = 30,
                        .color = gColor::white,
                        .isBold = true,

@@ -40,9 +40,7 @@ void registerFeatures(Features& features)
     FEATURE(Prison);
     FEATURE(HorseRace);
     FEATURE(Tomb);
-    FEATURE(CrossTomb);
     FEATURE(EnemyHunt);
-    FEATURE(CrossEnemyHunt);
     FEATURE(Tribunal);
     FEATURE(TribunalContest);
     FEATURE(InLaws);

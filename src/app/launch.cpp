@@ -68,7 +68,7 @@ void launchGame(Owner game)
     sdk().setjumpFunc("YJ", [] { gFunc::gotoScene("home.mailView"); });
 
     if (const std::string_view missing = sdk().missingIdentifier(); !missing.empty()) {
-        gUI::showTextOption({.text = fmt::format("В программе произошел сбой, откройте ({}) заново", missing),
+        gUI::showTextOption({.text = fmt::format("В программе произошёл сбой, откройте ({}) заново", missing),
                              .showType = gUI::ShowType::okAlone,
                              .okListener = quit,
                              .cancelListener = quit});

@@ -14,6 +14,18 @@
 
 namespace {
 
+/// Without a folder to keep its files in, the game says so in its window and ends when the player has read it.
+void tellWhyItCannotStart(DesktopDevice& desktop, GlWindow& window, Engine& engine)
+{
+    desktop.showAlert(desktop, {.title = "Не удалось сохранить данные",
+                                .message = "На диске нет места, или папка игры закрыта для записи. Освободите место "
+                                           "и запустите игру снова.",
+                                .buttons = {"Выйти"},
+                                .onButton = [&desktop](int) { desktop.requestExit(); }});
+    runMainLoop(window, engine, desktop);
+    throw std::runtime_error("cannot write to " + desktop.unwritableFolder->string());
+}
+
 void play(const Path& settingsFile, const Path& resourceFolder, const std::optional<Path>& dataFolder)
 {
     DesktopDevice desktop(Settings::load(settingsFile), resourceFolder, dataFolder);
@@ -22,6 +34,8 @@ void play(const Path& settingsFile, const Path& resourceFolder, const std::optio
     diagnostics().failed.connect(desktop, [](std::string_view what) { fmt::print(stderr, "vermilion: {}\n", what); });
     SdlAudio sound;
     CurlHttp network;
+    if (desktop.unwritableFolder)
+        tellWhyItCannotStart(desktop, window, engine);
     App app;
     app.launch();
     runMainLoop(window, engine, desktop);

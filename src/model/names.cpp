@@ -28,7 +28,7 @@ std::string textOf(int id, SharedText Row::* column, const char* fallback = "")
 std::string servantValueLabel(const AwardEntry& entry)
 {
     if (const auto* fruit = ServantPropRow::byFormatNum(serverData().table<ServantPropRow>(), entry.sub))
-        return fmt::format("Характ-ки ({}) +{}", getSpecialtyName(static_cast<int>(fruit->specialtyID)),
+        return fmt::format("{} +{}", getSpecialtyName(static_cast<int>(fruit->specialtyID)),
                            fruit->value * entry.amount);
     switch (static_cast<ServantSub>(entry.sub)) {
     case ServantSub::lv: return " Ур.";

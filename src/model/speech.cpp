@@ -1,21 +1,30 @@
 #include "model/speech.hpp"
 
 #include "data/serverData.hpp"
+#include "model/player.hpp"
 #include "rules/heir.hpp"
 #include "rules/tables/rows/servantChatRow.hpp"
 #include "rules/tables/rows/wifeDialogRow.hpp"
 #include "util/random.hpp"
 
+#include <fmt/format.h>
+
 namespace {
 
-constexpr std::string_view hug = "Папа, обнимашки!";
-constexpr std::string_view play = "Папа, поиграй со мной!";
-constexpr std::string_view sweet = "Папа, хочу сладенького!";
-constexpr std::string_view sweetNow = "Папа, хочу сладкого! Хочу сладкого!";
-constexpr std::string_view treat = "Папа, хочу вкусняшек!";
-constexpr std::string_view playShy = "Поиграй со мной.";
-constexpr std::string_view haws = "Папа, хочу засахаренный боярышник!";
-constexpr std::string_view toy = "Папа, купи мне игрушку!";
+/// A line and whether it opens by calling the father or the mother: "Папа, обнимашки!".
+struct HeirLine {
+    std::string_view text;
+    bool isCalling = true;
+};
+
+constexpr HeirLine hug{"обнимашки!"};
+constexpr HeirLine play{"поиграй со мной!"};
+constexpr HeirLine sweet{"хочу сладенького!"};
+constexpr HeirLine sweetNow{"хочу сладкого! Хочу сладкого!"};
+constexpr HeirLine treat{"хочу вкусняшек!"};
+constexpr HeirLine playShy{"Поиграй со мной.", false};
+constexpr HeirLine haws{"хочу засахаренный боярышник!"};
+constexpr HeirLine toy{"купи мне игрушку!"};
 /// In the order of the recorded voices.
 constexpr std::array heirLines{hug,     play, sweet, play, hug,  sweetNow, hug,  treat, sweet, sweet,
                                playShy, haws, toy,   hug,  play, sweet,    haws, toy,   haws,  toy};
@@ -89,9 +98,12 @@ std::string getSpaeckText(int wifeID)
     return lines.empty() ? std::string() : lines.front();
 }
 
-std::string_view getHeirSpeech(int childID)
+std::string getHeirSpeech(int childID)
 {
-    return heirLines[voiceOf(childID)];
+    const HeirLine& line = heirLines[voiceOf(childID)];
+    if (!line.isCalling)
+        return std::string(line.text);
+    return fmt::format("{}, {}", russian::bySex(player::sex(), "Папа", "Мама"), line.text);
 }
 
 std::string wifeSoundName(int wifeID)

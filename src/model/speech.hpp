@@ -25,7 +25,8 @@ std::string pickHurtLine(int& lastHurt);
 std::vector<std::string> getAllSpeackText(int wifeID);
 /// The first of them.
 std::string getSpaeckText(int wifeID);
-std::string_view getHeirSpeech(int childID);
+/// What an heir says to the player, its father or its mother.
+std::string getHeirSpeech(int childID);
 
 // The names of the sound effects.
 std::string wifeSoundName(int wifeID);

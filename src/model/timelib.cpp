@@ -204,6 +204,11 @@ std::string formatHour24(Seconds time)
     return fmt::format("{:02}", hour24(time));
 }
 
+std::string formatHours(int from, int until)
+{
+    return fmt::format("{}:00–{}:00", from, until);
+}
+
 int formatHourNum(Seconds time)
 {
     return shownCalendar(time).tm_hour;

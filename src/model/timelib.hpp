@@ -34,6 +34,8 @@ std::string formatMDHMSTime(Seconds time);      ///< 5 марта, 07:08:09
 std::string formatMDHMTime(Seconds time);       ///< 5 марта, 07:08
 std::string formatTime(Seconds time);           ///< 07:08:09
 std::string formatHour24(Seconds time);         ///< 07; the hour after midnight is 24
+/// The whole hours of a day from one to the other, as every schedule writes them: "8:00–22:00".
+std::string formatHours(int from, int until);
 int formatHourNum(Seconds time);
 int formatMinNum(Seconds time);
 bool isZeroTime(Seconds time);

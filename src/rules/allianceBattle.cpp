@@ -29,7 +29,7 @@ Hp poisonOf(Hp base, int percent)
 
 /// One side while the battle runs.
 struct BattleSide {
-    Side iType = Side::left;
+    Side side = Side::left;
     const AllianceEntry* entry = nullptr;
     /// From 0, the member now fighting.
     std::size_t index = 0;
@@ -38,9 +38,9 @@ struct BattleSide {
     int servantID = 0;
     int skinID = 0;
     Bag plan;
-    Hp initBlood = 0;
-    Hp curBlood = 0;
-    Hp maxBlood = 0;
+    Hp baseHealth = 0;
+    Hp health = 0;
+    Hp fullHealth = 0;
     int comboNum = 0;
     int maxComboNum = 0;
 
@@ -54,11 +54,11 @@ struct BattleSide {
                 .positionID = member->positionID,
                 .servantID = servantID,
                 .plan = plan,
-                .initBlood = initBlood,
-                .curBlood = curBlood,
-                .maxBlood = maxBlood,
+                .baseHealth = baseHealth,
+                .health = health,
+                .fullHealth = fullHealth,
                 .skinID = skinID,
-                .qufu = entry->areaID};
+                .server = entry->areaID};
     }
 };
 
@@ -68,7 +68,7 @@ public:
         : lineUp(lineUp), tables(tables), variant(variant), totals(sideTotals(lineUp))
     {
         for (const Side side : {Side::left, Side::right}) {
-            sides[indexOf(side)].iType = side;
+            sides[indexOf(side)].side = side;
             sides[indexOf(side)].entry = &lineUp[indexOf(side)];
         }
     }
@@ -101,16 +101,16 @@ private:
         side.servantID = member.servantID;
         side.skinID = member.skinID;
         side.plan = member.plan;
-        side.initBlood = side.curBlood = side.maxBlood = member.fightValue;
+        side.baseHealth = side.health = side.fullHealth = member.fightValue;
         side.comboNum = 0;
         side.maxComboNum = 0;
 
-        side.curBlood += bonusOf(side.initBlood, tables.allianceAdd(side.entry->lv, member.positionID));
-        side.maxBlood = side.curBlood;
+        side.health += bonusOf(side.baseHealth, tables.allianceAdd(side.entry->lv, member.positionID));
+        side.fullHealth = side.health;
         const auto kind = member.plan.bagKind();
         if (kind == BagKind::vigour || kind == BagKind::fury || kind == BagKind::fire)
-            side.curBlood += bonusOf(side.initBlood, tables.plans.of(member.plan.kind).value);
-        side.maxBlood = side.curBlood;
+            side.health += bonusOf(side.baseHealth, tables.plans.of(member.plan.kind).value);
+        side.fullHealth = side.health;
         return true;
     }
 
@@ -125,7 +125,7 @@ private:
     {
         side.servantID = side.plan.ambushServantID;
         side.skinID = side.plan.ambushSkinID;
-        side.initBlood = side.curBlood = side.maxBlood = side.plan.ambushFightValue;
+        side.baseHealth = side.health = side.fullHealth = side.plan.ambushFightValue;
         side.comboNum = 0;
         side.maxComboNum = defaultStreakCap;
         side.plan = Bag{};
@@ -136,24 +136,24 @@ private:
         if (fighter.comboNum != 0)
             return;
         if (fighter.plan.bagKind() == BagKind::poison) {
-            opponent.curBlood += poisonOf(opponent.initBlood, tables.plans.of(fighter.kind()).value);
-            if (opponent.curBlood <= 0)
-                opponent.curBlood = 1;
+            opponent.health += poisonOf(opponent.baseHealth, tables.plans.of(fighter.kind()).value);
+            if (opponent.health <= 0)
+                opponent.health = 1;
         }
         fighter.maxComboNum =
             fighter.plan.bagKind() == BagKind::combo ? tables.plans.of(fighter.kind()).winNum : defaultStreakCap;
     }
 
-    HurtRow& rowOf(const BattleSide& side)
+    HurtRow& rowOf(const BattleSide& fighting)
     {
-        const auto key = std::pair{side.iType, side.member->userID};
+        const auto key = std::pair{fighting.side, fighting.member->userID};
         if (const auto found = rowIndex.find(key); found != rowIndex.end())
             return rows[found->second];
         rowIndex.emplace(key, rows.size());
-        return rows.emplace_back(HurtRow{.name = side.member->nickName,
-                                         .iType = side.iType,
-                                         .userID = side.member->userID,
-                                         .qufu = side.entry->areaID});
+        return rows.emplace_back(HurtRow{.name = fighting.member->nickName,
+                                         .side = fighting.side,
+                                         .userID = fighting.member->userID,
+                                         .server = fighting.entry->areaID});
     }
 
     /// The winner's side after a duel; true when it goes on.
@@ -186,16 +186,16 @@ private:
         for (;;) {
             beforeFight(left(), right());
             beforeFight(right(), left());
-            if (left().curBlood == right().curBlood)
-                (totals[0] < totals[1] ? left() : right()).curBlood += 1;
+            if (left().health == right().health)
+                (totals[0] < totals[1] ? left() : right()).health += 1;
             rowOf(left());
             rowOf(right());
-            outcome.tFightStream.push_back({left().snapshot(), right().snapshot()});
+            outcome.duels.push_back({left().snapshot(), right().snapshot()});
 
-            BattleSide& winner = left().curBlood > right().curBlood ? left() : right();
+            BattleSide& winner = left().health > right().health ? left() : right();
             BattleSide& loser = &winner == &left() ? right() : left();
-            const Hp lost = loser.curBlood;
-            winner.curBlood -= lost;
+            const Hp lost = loser.health;
+            winner.health -= lost;
             HurtRow& winnerRow = rowOf(winner);
             ++winnerRow.killNum;
             winnerRow.totalHurt += lost;
@@ -207,7 +207,7 @@ private:
                 continue;
             // Only the winner's side spent: the loser's side still stands and takes the battle.
             const bool loserTakes = !winnerGoesOn && loserGoesOn;
-            outcome.isLeftWin = (loserTakes ? loser.iType : winner.iType) == Side::left;
+            outcome.isLeftWin = (loserTakes ? loser.side : winner.side) == Side::left;
             return;
         }
     }
@@ -215,9 +215,9 @@ private:
     /// Splits the rows by side, lists the members who did not fight on the side that has no more rows, and sorts.
     void rank()
     {
-        auto& [lefts, rights] = outcome.tHurtRank;
+        auto& [lefts, rights] = outcome.hurtRanks;
         for (HurtRow& row : rows)
-            (row.iType == Side::left ? lefts : rights).push_back(std::move(row));
+            (row.side == Side::left ? lefts : rights).push_back(std::move(row));
         const std::size_t l = lefts.size();
         const std::size_t r = rights.size();
         const auto& leftMembers = lineUp[0].members;
@@ -243,9 +243,9 @@ private:
         const AllianceEntry& entry = lineUp[indexOf(side)];
         for (std::size_t i = from; i < entry.members.size(); ++i)
             list.push_back(HurtRow{.name = entry.members[i].nickName,
-                                   .iType = side,
+                                   .side = side,
                                    .userID = entry.members[i].userID,
-                                   .qufu = entry.areaID});
+                                   .server = entry.areaID});
     }
 
     const LineUp& lineUp;

@@ -161,12 +161,12 @@ struct Snapshot {
     int servantID = 0;
     /// The member's bag; once his ambush servant is in, a bag of kind 0.
     Bag plan;
-    Hp initBlood = 0;
-    Hp curBlood = 0;
-    Hp maxBlood = 0;
+    Hp baseHealth = 0;
+    Hp health = 0;
+    Hp fullHealth = 0;
     /// The war's outfit, and the side's server.
     int skinID = 0;
-    int qufu = 0;
+    int server = 0;
 
     bool operator==(const Snapshot&) const = default;
 };
@@ -179,17 +179,17 @@ struct HurtRow {
     int killNum = 0;
     /// For every duel of the member's servants, the HP of its loser.
     Hp totalHurt = 0;
-    Side iType = Side::left;
+    Side side = Side::left;
     std::int64_t userID = 0;
-    int qufu = 0;
+    int server = 0;
 
     bool operator==(const HurtRow&) const = default;
 };
 
 struct FightOutcome {
-    std::vector<DuelRecord> tFightStream;
+    std::vector<DuelRecord> duels;
     /// Left rows and right rows, most damage first.
-    std::array<std::vector<HurtRow>, 2> tHurtRank;
+    std::array<std::vector<HurtRow>, 2> hurtRanks;
     bool isLeftWin = false;
 };
 

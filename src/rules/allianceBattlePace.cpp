@@ -9,8 +9,8 @@ BattlePace::BattlePace(std::vector<DuelRecord> stream, const PlanConfig& plans, 
                        Done onEnd)
     : rows(std::move(stream)), plans(plans), stage(stage), listener(std::move(listener)), onEnd(std::move(onEnd))
 {
-    fighters[0].iType = Side::left;
-    fighters[1].iType = Side::right;
+    fighters[0].side = Side::left;
+    fighters[1].side = Side::right;
 }
 
 void BattlePace::start()
@@ -77,9 +77,9 @@ bool BattlePace::init(Side side, const Snapshot& snapshot)
     // The ambush servant's snapshots carry an empty bag; his figure goes on naming the ambush.
     if (fighter.isAmbush)
         fighter.plan.kind = static_cast<int>(BagKind::ambush);
-    fighter.initBlood = snapshot.initBlood;
-    fighter.curBlood = fighter.startBlood = snapshot.curBlood;
-    fighter.maxBlood = snapshot.maxBlood;
+    fighter.baseHealth = snapshot.baseHealth;
+    fighter.health = fighter.healthAtStart = snapshot.health;
+    fighter.fullHealth = snapshot.fullHealth;
     fighter.maxComboNum = fighter.bagKind() == BagKind::combo ? plans.of(fighter.plan.kind).winNum : defaultStreakCap;
     fighter.userID = snapshot.userID;
     fighter.nickName = snapshot.nickName;
@@ -106,9 +106,9 @@ void BattlePace::setStatus(Side side, FighterStatus status)
             decide(side);
         return;
     case FighterStatus::fight: {
-        const Hp hpLeft = std::max<Hp>(fighter.startBlood - opponent.startBlood, 0);
+        const Hp hpLeft = std::max<Hp>(fighter.healthAtStart - opponent.healthAtStart, 0);
         stage.clash(side, hpLeft, [this, side, hpLeft] {
-            of(side).curBlood = hpLeft;
+            of(side).health = hpLeft;
             setStatus(side, FighterStatus::preOver);
         });
         return;
@@ -121,11 +121,11 @@ void BattlePace::setStatus(Side side, FighterStatus status)
         }
         return;
     case FighterStatus::over:
-        fighter.startBlood = fighter.curBlood;
+        fighter.healthAtStart = fighter.health;
         listener(Phase::over, side);
         afterFight(side, [this, side] {
             FighterState& self = of(side);
-            self.showNext = self.curBlood <= 0 || self.bagKind() == BagKind::fire || self.comboNum >= self.maxComboNum;
+            self.showNext = self.health <= 0 || self.bagKind() == BagKind::fire || self.comboNum >= self.maxComboNum;
             if (!self.showNext)
                 stage.stay(side);
             setStatus(side, FighterStatus::afterOver);
@@ -159,7 +159,7 @@ void BattlePace::decide(Side second)
             listener(Phase::preFight, second);
             FighterState& left = of(Side::left);
             FighterState& right = of(Side::right);
-            left.isWin = left.curBlood > right.curBlood;
+            left.isWin = left.health > right.health;
             right.isWin = !left.isWin;
             ++(left.isWin ? left : right).comboNum;
             setStatus(Side::left, FighterStatus::fight);
@@ -171,7 +171,7 @@ void BattlePace::decide(Side second)
 void BattlePace::afterFight(Side side, Done done)
 {
     const FighterState& fighter = of(side);
-    if (fighter.bagKind() == BagKind::combo && fighter.comboNum == defaultStreakCap && fighter.curBlood > 0)
+    if (fighter.bagKind() == BagKind::combo && fighter.comboNum == defaultStreakCap && fighter.health > 0)
         stage.comboBurst(side, std::move(done));
     else
         done();

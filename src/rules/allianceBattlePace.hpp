@@ -16,7 +16,7 @@ enum class Phase { enter, preFight, preOver, over, allOver };
 
 /// One fighter as the commentary reads it at a report.
 struct FighterState {
-    Side iType = Side::left;
+    Side side = Side::left;
     FighterStatus status = FighterStatus::preEnter;
     std::int64_t userID = 0;
     std::string nickName;
@@ -26,12 +26,12 @@ struct FighterState {
     bool isAmbush = false;
     int servantID = 0;
     Bag plan;
-    Hp initBlood = 0;
+    Hp baseHealth = 0;
     /// At the start of the duel; after the clash, what is left.
-    Hp curBlood = 0;
+    Hp health = 0;
     /// At the start of the duel, until it is over.
-    Hp startBlood = 0;
-    Hp maxBlood = 0;
+    Hp healthAtStart = 0;
+    Hp fullHealth = 0;
     int maxComboNum = defaultStreakCap;
     int comboNum = 0;
     bool isWin = false;

@@ -5,6 +5,9 @@
 #include "rules/tables/rows/alliancePositionRow.hpp"
 #include "rules/tables/rows/allianceRow.hpp"
 
+#include <array>
+#include <string_view>
+
 class TableSet;
 
 namespace allianceRules {
@@ -12,6 +15,14 @@ namespace allianceRules {
 /// A smaller number is a higher position.
 enum class Position { head = 1, deputy = 2, privileged = 3, member = 4 };
 constexpr int lowestPosition = static_cast<int>(Position::member);
+
+/// A position's name as every screen writes it, the same as the built-in table's; empty for no position.
+constexpr std::string_view rankName(int position)
+{
+    constexpr std::array<std::string_view, lowestPosition> names{"Глава союза", "Зам. главы союза", "Элита",
+                                                                 "Участник"};
+    return position >= 1 && position <= lowestPosition ? names[position - 1] : std::string_view();
+}
 
 /// The row of the built-in table; a position without one has no rights at all.
 AlliancePositionRow rightsOf(const TableSet& tables, int position);

@@ -96,7 +96,7 @@ std::string getHaloTableToStr(const HaloEffect& effect)
         return {};
     std::string text;
     if (effect.attributes.size() == allAttributes.size())
-        text = "Все характ-ки";
+        text = "Все характеристики";
     else
         for (const Attribute attribute : effect.attributes)
             text = std::string(attributeName(attribute)) + (text.empty() ? "" : ", ") + text;

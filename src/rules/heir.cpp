@@ -86,7 +86,7 @@ Attributes Heir::contribution() const
 
 std::string_view getIdentityName(int identityID)
 {
-    constexpr std::array names{
-        "Ученик", "Студент", "Кандидат", "Учёный", "Третий из мудрецов", "Второй из мудрецов", "Первый из мудрецов"};
+    // The three highest are the first three of the palace exam, called by their titles: third, second and first.
+    constexpr std::array names{"Ученик", "Студент", "Кандидат", "Учёный", "Таньхуа", "Банъянь", "Чжуанъюань"};
     return identityID >= 1 && identityID <= std::ssize(names) ? names[identityID - 1] : "";
 }

@@ -61,7 +61,6 @@ Points calPoint(Points points, int cap, Seconds interval, Seconds now)
     const Seconds elapsed = now - points.tick;
     if (points.count >= cap || interval <= 0 || elapsed < interval)
         return points;
-    const Seconds gained = elapsed / interval;
-    return {.count = static_cast<int>(std::min<Seconds>(points.count + gained, cap)),
-            .tick = points.tick + gained * interval};
+    const Seconds gained = std::min<Seconds>(elapsed / interval, cap - points.count);
+    return {.count = static_cast<int>(points.count + gained), .tick = points.tick + gained * interval};
 }

@@ -39,10 +39,12 @@ Amount getFightValue(Amount soldiers, Amount force);
 /// Points that grow by one every interval, up to a cap: vitality, energy, collections.
 struct Points {
     int count = 0;
-    /// When the interval now running began. It means nothing at the cap.
+    /// When the interval now running began; at the cap, when the cap was reached.
     Seconds tick = 0;
 
     bool operator==(const Points&) const = default;
 };
 
+/// Whenever it is called along the way, the count at a moment is the same: at the cap the tick keeps the moment the
+/// cap was reached, so a cap raised later counts from there and not from when someone last looked.
 Points calPoint(Points points, int cap, Seconds interval, Seconds now);

@@ -1,8 +1,10 @@
-// What both sides of the tomb excavation agree on: its schedules, the grid's width and the ids of its enemies,
-// chests and items. The tomb of one server and the tomb across servers differ only where these say so.
+// What both sides of the tomb excavation agree on: its schedules, commands, the grid's width and the ids of its
+// enemies, chests and items. The tomb of one server and the tomb across servers differ only where these say so.
 #pragma once
 
 #include "rules/eventPhase.hpp"
+
+#include <string_view>
 
 namespace tombs {
 
@@ -18,6 +20,47 @@ constexpr eventPhase::PhaseOptions crossPhases{.group = 9,
                                                .smallType = crossActiveType,
                                                .overTest = eventPhase::OverTest::afterSettling,
                                                .closingTest = eventPhase::ClosingTest::afterClosing};
+
+/// The commands of one twin.
+struct Commands {
+    /// The entry, after "200200" across servers.
+    std::string_view enter;
+    std::string_view grid, dig, chest, join, blow, ranking, claim, shop, exchange, buy, buyChance, awardList;
+    /// Across servers the event's own; on one server the shared restore, with the tomb's sortie.
+    std::string_view restore;
+};
+
+constexpr Commands localCommands{.enter = "091700",
+                                 .grid = "091701",
+                                 .dig = "091702",
+                                 .chest = "091703",
+                                 .join = "091704",
+                                 .blow = "091705",
+                                 .ranking = "091706",
+                                 .claim = "091707",
+                                 .shop = "091708",
+                                 .exchange = "091709",
+                                 .buy = "091710",
+                                 .buyChance = "091711",
+                                 .awardList = "091712",
+                                 .restore = "100000"};
+/// Across servers one command of the group claims both boards.
+constexpr Commands crossCommands{.enter = "080100_RC",
+                                 .grid = "080101_RC",
+                                 .dig = "080102_RC",
+                                 .chest = "080103_RC",
+                                 .join = "080104_RC",
+                                 .blow = "080105_RC",
+                                 .ranking = "080106_RC",
+                                 .claim = "010112_RC",
+                                 .shop = "080108_RC",
+                                 .exchange = "080109_RC",
+                                 .buy = "080110_RC",
+                                 .buyChance = "080111_RC",
+                                 .awardList = "080112_RC",
+                                 .restore = "080113_RC"};
+/// The sortie of the one-server tomb's fights, which the shared restore frees.
+constexpr int tombSortie = 7;
 
 /// The enemies' ids: the boss, whose health shows in percent, then the others; the chests after them.
 constexpr int bossID = 1;

@@ -159,7 +159,7 @@ Stage Schedule::stage(Seconds now) const
     if (activeRow.aEnd <= now)
         return {.status = 5, .index = -1, .text = "Событие завершено", .cut = 1};
     if (now < activeRow.iStart)
-        return {.status = 6, .index = 999, .text = "Событие еще не началось", .cut = 999};
+        return {.status = 6, .index = 999, .text = "Событие ещё не началось", .cut = 999};
     if (now <= firstQualifier())
         return {.status = 0, .index = 0, .text = stageText(size), .cut = size};
     for (int index = 1; index <= qualifiers; ++index)
@@ -180,7 +180,7 @@ Stage Schedule::stage(Seconds now) const
             return {.status = 3, .index = index, .text = stageText(size / 2), .isCounting = race <= now, .cut = size};
         return {.status = 2,
                 .index = index,
-                .text = index == last ? "В этом туре будет определен чемпион" : stageText(size >> step),
+                .text = index == last ? "В этом туре будет определён чемпион" : stageText(size >> step),
                 .isCounting = race <= now,
                 .cut = size >> (step - 1)};
     }

@@ -6,6 +6,7 @@
 #include "sdks/channel.hpp"
 #include "sdks/sdk.hpp"
 #include "util/numberText.hpp"
+#include "util/numlib.hpp"
 
 #include <fmt/format.h>
 
@@ -43,16 +44,16 @@ std::vector<ProductEntry> getProductList()
                             .showPrice = price,
                             .price = price});
     };
-    add("60 слитков", "vemdo_rs_60yb", 60, 99);
-    add("300 слитков", "vemdo_rs_300yb", 300, 499);
-    add("680 слитков", "vemdo_rs_680yb", 680, 999);
-    add("2040 слитков", "vemdo_rs_1980yb", 2040, 2999);
-    add("3400 слитков", "vemdo_rs_3280yb", 3400, 4999);
-    add("6800 слитков", "vemdo_rs_6480yb", 6800, 9999);
-    add("Карта месяца", "vemdo_rs_yueka", 280, 499);
-    add("Годовая карта", "vemdo_rs_nianka", 2880, 4699);
-    add("Карта месяца", "nihao_erba_1206", 280, 2800);
-    add("Годовая карта", "nihao_erbaba_1206", 2880, 28800);
+    add("60 слитков", "vemdo_rs_60yb", 60, 7500);
+    add("300 слитков", "vemdo_rs_300yb", 300, 37900);
+    add("680 слитков", "vemdo_rs_680yb", 680, 74900);
+    add("2040 слитков", "vemdo_rs_1980yb", 2040, 229000);
+    add("3400 слитков", "vemdo_rs_3280yb", 3400, 379000);
+    add("6800 слитков", "vemdo_rs_6480yb", 6800, 749000);
+    add("Карта месяца", "vemdo_rs_yueka", 280, 37900);
+    add("Годовая карта", "vemdo_rs_nianka", 2880, 349000);
+    add("Карта месяца", "nihao_erba_1206", 280, 209000);
+    add("Годовая карта", "nihao_erbaba_1206", 2880, 2149000);
     return products;
 }
 
@@ -101,8 +102,11 @@ bool isChineseEdition()
 
 std::string priceText(const ProductEntry& product)
 {
-    return runtimeData().priceUnit.value_or(isChineseEdition() ? "CNY" : "$") +
-           numberText(static_cast<double>(product.showPrice) / 100);
+    const std::string unit = runtimeData().priceUnit.value_or(isChineseEdition() ? "CNY" : "RUB");
+    const Amount whole = product.showPrice / 100, kopecks = product.showPrice % 100;
+    const std::string amount =
+        kopecks == 0 ? numlib::grouped(whole) : fmt::format("{},{:02}", numlib::grouped(whole), kopecks);
+    return fmt::format("{}{}{}", amount, numlib::noBreakSpace, unit == "RUB" ? "₽" : unit);
 }
 
 int isObm()

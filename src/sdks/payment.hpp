@@ -20,7 +20,8 @@ void reqProductList(Callback<> onComplete);
 
 /// The edition for the social network, priced in yuan.
 bool isChineseEdition();
-/// In the store's currency, as the product list gives it.
+/// In the store's currency, as a Russian store writes it: "75 ₽", "75,99 ₽", "21 490 ₽"; another currency by
+/// its code after the amount.
 std::string priceText(const ProductEntry& product);
 
 /// Which store's rules the recharge server is to apply.

@@ -31,7 +31,8 @@ Button::Button(const ButtonOptions& options)
                  .strokeWidth = 1,
                  .align = Align::center},
       overColor(options.overColor.value_or(options.color)),
-      labelAt{options.textX, options.textY}
+      labelAt{options.textX, options.textY},
+      labelWidth(options.labelWidth)
 {
     const std::string overPath = pressedPath(options);
     face = add<Sprite9Image>(options.path, Size{options.width, options.height}, options.edge);
@@ -92,7 +93,7 @@ void Button::setSize(Size size)
     face->setSize(size);
     overFace->setSize(size);
     fixBounds(face->localBounds());
-    labelStyle.fitWidth = size.width - std::min(36.f, size.width / 5);
+    labelStyle.fitWidth = labelWidth > 0 ? labelWidth : size.width - std::min(36.f, size.width / 5);
     labelStyle.fitHeight = size.height - 10;
     if (label)
         label->setStyle(labelStyle);

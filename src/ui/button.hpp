@@ -28,6 +28,8 @@ struct ButtonOptions {
     bool isEnabled = true;
     /// The picture's own by default.
     float width = 0, height = 0;
+    /// Across which the label is set smaller; by default the picture's width, less its margins.
+    float labelWidth = 0;
     float x = 0, y = 0;
     Point anchor = anchor::center;
     Callback<> onPress;
@@ -61,6 +63,7 @@ private:
     TextStyle labelStyle;
     Color overColor;
     Point labelAt;
+    float labelWidth;
 };
 
 Handle<Button> newButton(const ButtonOptions& options);

@@ -183,7 +183,7 @@ std::vector<std::string> quSortConnact(std::vector<int> servers, const std::func
         std::size_t last = first;
         while (last + 1 < servers.size() && servers[last + 1] - 1 == servers[last])
             ++last;
-        labels.push_back(label(servers[first]) + (last > first ? "-" + label(servers[last]) : ""));
+        labels.push_back(label(servers[first]) + (last > first ? "–" + label(servers[last]) : ""));
         first = last + 1;
     }
     return labels;

@@ -29,7 +29,7 @@ protected:
              .offers = eventKit::rowsOf<RideShopRow, eventShop::Offer>(tables),
              .exchanges = eventKit::rowsOf<RideExchangeRow, eventShop::Exchange>(tables),
              .canBuy = [this] { return canBuy; },
-             .notesOf = [](int, eventKit::ShopTab) { return std::vector<std::string>{"Скорость увеличена: 2м/сек"}; }});
+             .notesOf = [](int, eventKit::ShopTab) { return std::vector<std::string>{"Скорость увеличена: 2 м/сек"}; }});
         play("see #eventShop");
     }
 
@@ -42,10 +42,10 @@ TEST_F(EventShopTest, ARowIsBoughtToItsLimitAndThenRefused)
     play("shot shop\n"
          "tap #offer2/buy\n"
          "sent 091810 buyID 2\n"
-         "see #offer2/limit \"Лимит числа покупок: 4\"\n"
+         "see #offer2/limit \"Лимит покупок: 4\"\n"
          "repeat 4 tap #offer2/buy\n"
          "sent 091810 buyID 2\n"
-         "see #offer2/limit \"Лимит числа покупок: 0\"\n"
+         "see #offer2/limit \"Лимит покупок: 0\"\n"
          "tap #offer2/buy\n"
          "unsent 091810\n"
          "see \"Достигнут лимит покупок\"");
@@ -69,14 +69,14 @@ TEST_F(EventShopTest, AnExchangeCostsMoreEachTimeAndARefusalChangesNothing)
          "see #exchange1/price \"100 очков\"\n"
          "tap #exchange1/exchange\n"
          "sent 091809 exchangeID 1\n"
-         "see #points \"Очки события: 400\"\n"
+         "see #points \"Монеты лавки: 400\"\n"
          "see #exchange1/price \"105 очков\"\n"
          "shot exchange\n"
          "refuse 091809 -7 \"Обмен закрыт\"\n"
          "tap #exchange1/exchange\n"
          "tap \"Подтвердить\"\n"
          "see #exchange1/price \"105 очков\"\n"
-         "see #points \"Очки события: 400\"");
+         "see #points \"Монеты лавки: 400\"");
 }
 
 TEST_F(EventShopTest, TheStorehouseListsEachHeldItemOnce)
@@ -84,7 +84,7 @@ TEST_F(EventShopTest, TheStorehouseListsEachHeldItemOnce)
     play("server item 30 0\nserver item 31 0\nserver item 32 0\nserver item 33 0\nserver item 34 0\n"
          "server item 35 0\nrestart");
     open();
-    play("tap #eventShop/tabStorehouse\nsee \"Нет предметов, доступных для использования\"\n"
+    play("tap #eventShop/tabStorehouse\nsee \"Нет предметов, которые можно использовать\"\n"
          "tap #eventShop/tabShop\ntap #offer5/buy\ntap #eventShop/tabStorehouse\n"
          "see #stock34 \"В наличии: 5\"\nsee #stock33 \"В наличии: 2\"\nunseen #stock30\nshot storehouse");
 }

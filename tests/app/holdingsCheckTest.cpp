@@ -51,3 +51,27 @@ TEST_F(HoldingsCheckTest, WhatTheServerDidAloneCountsOnceAnAnswerTellsIt)
     EXPECT_THAT([&] { game.check(true); },
                 testing::ThrowsMessage<drive::Failure>(testing::HasSubstr("alliance.exp: 51500 here, 52390 on")));
 }
+
+// The capital asks for the member list when it opens, and reads no more than the alliance's name from the alliance's
+// row that comes with it: the simulated members' builds stay untold to the client until an alliance screen asks.
+TEST_F(HoldingsCheckTest, ARowThatItsCallerReadsOnlyInPartTellsNothingElse)
+{
+    play("start veteran\nopen map.allianceView\nholds alliance.exp 51500\nopen map.mapView\nclock +90000\n"
+         "open home.battlefieldView\nsent 180300\nopen home.homeView\nholds alliance.exp 51500");
+    game.check(true);
+    play("open map.allianceView\nholds alliance.exp 52390");
+}
+
+// Out of every alliance, on both sides, the player has no alliance's figures to agree on: the client keeps the last
+// ones it was told, which nothing shows; while one side still counts him a member, they are compared.
+TEST_F(HoldingsCheckTest, TheAlliancesFiguresAreLeftAloneWhenThePlayerHasNone)
+{
+    play("start veteran\nopen map.allianceView\nholds alliance.exp 51500\ntap #steward\ntap #manage\n"
+         "tap #manage/disband\ntap \"Подтвердить\"\ntap \"Подтвердить\"\nsent 180205\nsee #noAlliance\nopen "
+         "map.mapView");
+    game.check(true);
+    // A client that still counts itself a member holds figures that the server no longer keeps.
+    userModel().edit([](PlayerRecord& record) { record.alliance.allianceID = 1; });
+    EXPECT_THAT([&] { game.check(true); }, testing::ThrowsMessage<drive::Failure>(
+                                               testing::HasSubstr("alliance.exp: 51500 here, 0 on the server")));
+}

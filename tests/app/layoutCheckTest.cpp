@@ -1,6 +1,8 @@
 #include "drive/layoutCheck.hpp"
 #include "app/playFixture.hpp"
 #include "engine/display/shapes.hpp"
+#include "engine/lists/scrollView.hpp"
+#include "gamelib/figures/skeletonRole.hpp"
 #include "ui/inputField.hpp"
 #include "ui/layers.hpp"
 #include "ui/maskLayer.hpp"
@@ -12,6 +14,13 @@
 namespace {
 
 class LayoutCheckTest : public PlayFixture {};
+
+/// The panel that the cases below set their texts on, as wide as `width`, at the middle of the stage.
+void addPlate(Handle<Group> sheet, float width)
+{
+    ui::newSprite9Image(
+        {.parent = sheet, .path = "assets/image/widget/panel.png", .width = width, .height = 160, .x = 375, .y = 700});
+}
 
 // A text written over another meets it, unless a picture drawn between the two hides all of the lower one where
 // they meet: a panel over the rows of a list that scrolled under it.
@@ -67,34 +76,19 @@ TEST_F(LayoutCheckTest, AFieldMayClipItsOwnTextButALabelMayNotLeaveItsPlate)
     } cases[] = {
         {"a field's own text",
          [&](Handle<Group> sheet) {
-             ui::newSprite9Image({.parent = sheet,
-                                  .path = "assets/image/widget/panel.png",
-                                  .width = 500,
-                                  .height = 160,
-                                  .x = 375,
-                                  .y = 700});
+             addPlate(sheet, 500);
              ui::newInputField({.parent = sheet, .name = "field", .text = longText, .width = 300, .x = 375, .y = 700});
          },
          ""},
         {"a label off its plate",
          [&](Handle<Group> sheet) {
-             ui::newSprite9Image({.parent = sheet,
-                                  .path = "assets/image/widget/panel.png",
-                                  .width = 300,
-                                  .height = 160,
-                                  .x = 375,
-                                  .y = 700});
+             addPlate(sheet, 300);
              ui::newText({.parent = sheet, .name = "label", .text = longText, .size = 22, .x = 375, .y = 700});
          },
          "leaves its plate"},
         {"a label that a pane cuts",
          [&](Handle<Group> sheet) {
-             ui::newSprite9Image({.parent = sheet,
-                                  .path = "assets/image/widget/panel.png",
-                                  .width = 700,
-                                  .height = 160,
-                                  .x = 375,
-                                  .y = 700});
+             addPlate(sheet, 700);
              const auto pane = sheet->add<Container>(Size{300, 100});
              pane->setPosition({375, 700});
              ui::newText({.parent = pane, .name = "label", .text = longText, .size = 22});
@@ -112,6 +106,39 @@ TEST_F(LayoutCheckTest, AFieldMayClipItsOwnTextButALabelMayNotLeaveItsPlate)
             EXPECT_EQ(said, "") << name;
         else
             EXPECT_THAT(said, testing::HasSubstr(std::string(fault))) << name;
+        sheet->removeSelf();
+    }
+}
+
+// A frame that cuts a figure's legs off is a fault; a list that scrolls one out of view, or a glow that twinkles out
+// past its frame, is not.
+TEST_F(LayoutCheckTest, AWindowThatCutsAFigureIsAFaultUnlessItScrollsOrTheFigureGlows)
+{
+    play("start veteran\n");
+    const struct {
+        std::string_view name;
+        float windowHeight;
+        bool isList, glows, isFault;
+    } cases[] = {
+        {"the whole horse", 400, false, false, false},
+        {"its legs cut off", 110, false, false, true},
+        {"a list's view", 110, true, false, false},
+        {"a glow", 110, false, true, false},
+    };
+    for (const auto& [name, windowHeight, isList, glows, isFault] : cases) {
+        const auto sheet = ui::layers().popups->add<Group>();
+        const Size window{400, windowHeight};
+        const Handle<Group> holder =
+            isList ? newScrollView(sheet, {.area = Rect::around({375, 700}, window), .contentSize = Size{400, 600}})
+                         ->content()
+                   : Handle<Group>(newContainer(sheet, window, 375, 700));
+        const auto horse = gUI::newSkeletonRole(
+            {.parent = holder, .skeletonName = "imperial/horse", .x = isList ? 200.f : 0.f, .y = isList ? 55.f : 0.f});
+        horse->setAdditive(glows);
+        const auto faults = drive::LayoutCheck().faults([&] { game.advance(16); });
+        const bool isCut = std::ranges::any_of(
+            faults, [](const std::string& fault) { return fault.find("is cut by the edge") != std::string::npos; });
+        EXPECT_EQ(isCut, isFault) << name;
         sheet->removeSelf();
     }
 }
@@ -197,6 +224,71 @@ TEST_F(LayoutCheckTest, AControlOverTheEndOfALineCutsItsLastLetter)
         const bool cut = std::ranges::any_of(
             faults, [](const std::string& fault) { return fault.find("is covered by") != std::string::npos; });
         EXPECT_EQ(cut, isFault) << name;
+        sheet->removeSelf();
+    }
+}
+
+// A text that flies across the stage, as a comment does, crosses every still text on its line, wherever it is in the
+// shot; one that flies clear of them, or is marked to lie over them, does not.
+TEST_F(LayoutCheckTest, AMovingTextCrossesTheStillTextsOnItsWay)
+{
+    play("start veteran\n");
+    const struct {
+        std::string_view name;
+        /// The line that the comment flies along.
+        float y;
+        bool mayOverlap, isFault;
+    } cases[] = {
+        {"on the name's line", 700, false, true},
+        {"on a line of its own", 400, false, false},
+        {"marked to lie over texts", 700, true, false},
+    };
+    for (const auto& [name, y, mayOverlap, isFault] : cases) {
+        const auto sheet = ui::layers().popups->add<Group>();
+        ui::newText({.parent = sheet, .name = "holder", .text = "Чжао Мин (Сервер 1)", .size = 30, .x = 375, .y = 700});
+        const auto flying = newGroup(sheet);
+        flying->mayOverlap = mayOverlap;
+        // Far to the right of the name: only its way leads over it.
+        const auto comment = ui::newText(
+            {.parent = flying, .name = "comment", .text = "Да здравствует князь!", .size = 40, .x = 900, .y = y});
+        comment->tween({.x = -300, .time = 4000});
+        game.advance(100);
+        const auto faults = drive::LayoutCheck().faults([&] { game.advance(16); });
+        const bool crosses = std::ranges::any_of(
+            faults, [](const std::string& fault) { return fault.find("crosses") != std::string::npos; });
+        EXPECT_EQ(crosses, isFault) << name;
+        sheet->removeSelf();
+    }
+}
+
+// A map that fills the stage and moves sideways is read wherever it rests: a sign half beyond the edge is cut there.
+// A list's row scrolled beyond its window, and a sign wholly off the screen, are no fault.
+TEST_F(LayoutCheckTest, AMapsSignHalfBeyondTheEdgeWhereItRestsLeavesTheStage)
+{
+    play("start veteran\n");
+    const struct {
+        std::string_view name;
+        bool isMap;
+        /// Where the sign stands on the content.
+        float x;
+        bool isFault;
+    } cases[] = {
+        {"a map's sign at the edge", true, 740, true},
+        {"a map's sign off the screen", true, 1300, false},
+        {"a map's sign in view", true, 375, false},
+        {"a list's row beyond its window", false, 740, false},
+    };
+    for (const auto& [name, isMap, x, isFault] : cases) {
+        const auto sheet = ui::layers().popups->add<Group>();
+        const auto view = newScrollView(sheet, {.area = isMap ? stageRect : Rect{20, 300, 730, 1000},
+                                                .axes = isMap ? ScrollAxes::horizontal : ScrollAxes::both,
+                                                .contentSize = Size{2250, isMap ? stageRect.height() : 1400.f}});
+        ui::newText(
+            {.parent = view->content(), .name = "sign", .text = "Полночный лотос", .size = 24, .x = x, .y = 400});
+        const auto faults = drive::LayoutCheck().faults([&] { game.advance(16); });
+        const bool leaves = std::ranges::any_of(
+            faults, [](const std::string& fault) { return fault.find("leaves the stage") != std::string::npos; });
+        EXPECT_EQ(leaves, isFault) << name;
         sheet->removeSelf();
     }
 }

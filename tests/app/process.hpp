@@ -50,8 +50,20 @@ public:
     /// Asks it to end, and tells whether it did so in order.
     bool stop() { return id != 0 && kill(id, SIGTERM) == 0 && succeeds(); }
 
+    /// Looks without waiting: nothing while it runs, then its exit code, or -1 when a signal ended it.
+    std::optional<int> exitCode()
+    {
+        int status = 0;
+        if (id != 0 && waitpid(id, &status, WNOHANG) == id) {
+            id = 0;
+            ended = WIFEXITED(status) ? WEXITSTATUS(status) : -1;
+        }
+        return ended;
+    }
+
 private:
     filelib::TemporaryFolder folder;
     Path outputFile = folder.path() / "output";
     pid_t id = 0;
+    std::optional<int> ended;
 };

@@ -1,8 +1,10 @@
 // The real client, in a window of a virtual display, against the real server over HTTP.
 #include "app/process.hpp"
+#include "engine/render/imageFile.hpp"
 
 #include <gtest/gtest.h>
 
+#include <bit>
 #include <thread>
 
 namespace {
@@ -44,6 +46,87 @@ TEST(RealProgramsTest, TheClientLogsInOverHttpAndEndsInOrder)
     }));
     EXPECT_TRUE(client.stop());
     EXPECT_FALSE(exists(documents / "crashes"));
+}
+
+/// What a virtual display started with `-fbdir` shows now: its frame buffer is kept there as an XWD file.
+std::optional<Bitmap> screenOf(const Path& frameBufferFolder)
+{
+    const std::string bytes = filelib::read(frameBufferFolder / "Xvfb_screen0").value_or("");
+    const auto word = [&](std::size_t at, bool isBigEndian) {
+        std::uint32_t value = 0;
+        for (std::size_t index = 0; index < 4; ++index) {
+            const auto byte = static_cast<std::uint8_t>(bytes.at(at + (isBigEndian ? index : 3 - index)));
+            value = (value << 8) | byte;
+        }
+        return value;
+    };
+    const auto field = [&](std::size_t index) { return word(index * 4, true); };
+    if (bytes.size() < 100 || field(11) != 32)
+        return std::nullopt;
+    Bitmap screen{static_cast<int>(field(4)), static_cast<int>(field(5)), {}};
+    const std::size_t start = field(0) + field(19) * 12;
+    const std::size_t line = field(12);
+    const bool isBigEndian = field(7) != 0;
+    if (bytes.size() < start + line * static_cast<std::size_t>(screen.height))
+        return std::nullopt;
+    for (int y = 0; y < screen.height; ++y)
+        for (int x = 0; x < screen.width; ++x) {
+            const std::uint32_t pixel = word(start + line * static_cast<std::size_t>(y) + 4 * x, isBigEndian);
+            for (const std::uint32_t mask : {field(14), field(15), field(16)})
+                screen.pixels.push_back(static_cast<std::uint8_t>((pixel & mask) >> std::countr_zero(mask)));
+            screen.pixels.push_back(255);
+        }
+    return screen;
+}
+
+/// The share of the screen in that colour.
+double shareOf(const Bitmap& screen, std::uint32_t rgb)
+{
+    std::size_t count = 0;
+    for (std::size_t at = 0; at + 3 < screen.pixels.size(); at += 4)
+        count += screen.pixels[at] == (rgb >> 16 & 0xff) && screen.pixels[at + 1] == (rgb >> 8 & 0xff) &&
+                 screen.pixels[at + 2] == (rgb & 0xff);
+    return static_cast<double>(count) / static_cast<double>(std::max<std::size_t>(screen.pixels.size() / 4, 1));
+}
+
+TEST(RealProgramsTest, ADataFolderOnAFullDiskIsToldInTheWindowUntilThePlayerQuits)
+{
+    const filelib::TemporaryFolder folder;
+    const Path data = folder.path() / "data";
+    std::filesystem::create_directories(data);
+    Process screen({"Xvfb", "-displayfd", "1", "-screen", "0", "400x740x24", "-nolisten", "tcp", "-noreset", "-fbdir",
+                    folder.path()});
+    ASSERT_TRUE(comesTrue([&] { return !screen.firstLine().empty(); }));
+    const std::string display = "DISPLAY=:" + screen.firstLine();
+
+    // A disk of one page, full before the game starts, mounted where only the client sees it.
+    Process client({"unshare", "--map-root-user", "--mount", "sh", "-c",
+                    R"(mount -t tmpfs -o size=4k tmpfs "$0" && { cat /dev/zero >"$0/filler" 2>/dev/null; exec "$@"; })",
+                    data, "env", display, "SDL_VIDEODRIVER=x11", "SDL_AUDIODRIVER=dummy",
+                    // A report of the sanitizers ends it otherwise than a start that did not happen.
+                    "ASAN_OPTIONS=detect_leaks=0:exitcode=99", Process::program("vermilion"), "--settings",
+                    filelib::installFolder() / "settings/development.json", "--data-dir", data});
+
+    // The message is on the alert's paper, over the darkened window.
+    constexpr std::uint32_t paper = 0xf4f4f6;
+    std::optional<Bitmap> shown;
+    EXPECT_TRUE(comesTrue([&] {
+        shown = screenOf(folder.path());
+        return client.exitCode() || (shown && shareOf(*shown, paper) > 0.05);
+    }));
+    ASSERT_TRUE(shown);
+    EXPECT_TRUE(imageFile::save(*shown, filelib::installFolder() / "shots/realPrograms/fullDisk.png"));
+    EXPECT_GT(shareOf(*shown, paper), 0.05);
+    ASSERT_EQ(client.exitCode(), std::nullopt) << "it ended before the player could read why";
+
+    // Its one button spans the box, so a tap somewhere down the middle finds it.
+    for (int y = 370; y < 740 && !client.exitCode(); y += 10) {
+        EXPECT_TRUE(
+            Process({"env", display, "xdotool", "mousemove", "200", std::to_string(y), "click", "1"}).succeeds());
+        std::this_thread::sleep_for(std::chrono::milliseconds(300));
+    }
+    EXPECT_TRUE(comesTrue([&] { return client.exitCode().has_value(); }));
+    EXPECT_EQ(client.exitCode(), 1) << "it did not start, and ends in order";
 }
 
 TEST(RealProgramsTest, TheMonkeyPlaysAgainstARunningServerAndWritesAJourneyThatRepeatsIt)

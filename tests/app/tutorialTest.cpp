@@ -212,12 +212,12 @@ void collectRobes(const DisplayObject& object, float alpha, bool counts, bool is
             collectRobes(*child, alpha, counts, isCelebrated, robes);
 }
 
-// The hubs, the edicts and the dialogues draw the player in the robe of the office he holds, and a story in its
-// costume; the celebration of a promotion shows the robe of the office he leaves until its edict has unrolled, and
+// The hubs, the edicts and the dialogues draw the player in the robe of the office he holds, and a battle's story in
+// its armour; the celebration of a promotion shows the robe of the office he leaves until its edict has unrolled, and
 // then the new one.
-TEST_F(TutorialTest, ThePlayerWearsTheRobeOfHisOfficeOrOfHisStory)
+TEST_F(TutorialTest, ThePlayerWearsTheRobeOfHisOfficeOrOfHisBattle)
 {
-    constexpr int travellerCostume = 1001, armourCostume = 1002;
+    constexpr int armourCostume = 1002;
     const auto robeOf = [](int id) { return gUI::figureFrame(FigureSheet::userOffice, id).source; };
     std::set<std::string> mismatches;
     bool isOldRobeCelebrated = false, isNewRobeCelebrated = false;
@@ -228,7 +228,7 @@ TEST_F(TutorialTest, ThePlayerWearsTheRobeOfHisOfficeOrOfHisStory)
         const int officeLV = userModel().officeLV;
         for (const Robe& robe : robes) {
             const bool isWorn = robe.source == robeOf(officeLV);
-            const bool isCostume = robe.source == robeOf(travellerCostume) || robe.source == robeOf(armourCostume);
+            const bool isCostume = robe.source == robeOf(armourCostume);
             const bool isLeft = robe.isCelebrated && robe.source == robeOf(officeLV - 1);
             if (robe.alpha > 0.5f && !isWorn && !isCostume && !isLeft)
                 mismatches.insert(fmt::format("step {} at level {}", gGuide().guideID(), gUI::curSceneIndex()));

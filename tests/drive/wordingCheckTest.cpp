@@ -8,6 +8,7 @@
 #include <gtest/gtest.h>
 
 #include <filesystem>
+#include <fstream>
 #include <regex>
 
 namespace {
@@ -45,7 +46,7 @@ TEST(WordingCheck, FindsWhatDoesNotReadAsRussian)
         {"баллы трибунала -8(теряет в два раза больше баллов)", "bracket runs into a word"},
         {"Лю Цзюнь (2 Сервер)нанес урон", "bracket runs into a word"},
         {"Ли Вэй(1 Сервер)", "bracket runs into a word"},
-        {"[Грабеж]Безграничная сила!", "bracket runs into a word"},
+        {"[Грабёж]Безграничная сила!", "bracket runs into a word"},
         {"Вэй Чжэн«Кулачный бой» +1", "bracket runs into a word"},
         {"Вэй Чжэн «Кулачный бой»+1", "word runs into a sign and a number"},
         {"Название союза:(Обязательно)", "punctuation runs into the next word"},
@@ -69,7 +70,7 @@ TEST(WordingCheck, FindsWhatDoesNotReadAsRussian)
         {"По завершению задания канцелярии, вы получите щедрые награды", "prepositional case"},
         {"Всего на банкете присутствовало 5 человека", "\"5 человека\" does not agree"},
         {"После выхода из союза 2 Неделя нельзя вступить", "\"2 Неделя\" does not agree"},
-        {"Если пополнить еще 21 слитков", "\"21 слитков\" does not agree"},
+        {"Если пополнить ещё 21 слитков", "\"21 слитков\" does not agree"},
         {"\u3000\u3000Прежний ревизор пропал", "ideographic blank"},
         {"Отпустите меня~", "tilde"},
         {"Места 1~3", "tilde"},
@@ -80,6 +81,34 @@ TEST(WordingCheck, FindsWhatDoesNotReadAsRussian)
         {"До завершения события осталось: 87590:59:55", "over 24 hours"},
         {"Первый день мероприятия - день подготовки", "hyphen between blanks"},
         {"Ордер \"Арест\"", "straight quote"},
+        {"Еще 3 попытки", "\"Еще\" is written without its ё: \"ещё\""},
+        {"Отдать ее семье", "\"её\""},
+        {"Все еще нет участников", "\"Все\" is written without"},
+        {"Советник все же победил", "\"всё\""},
+        {"Вот и все.", "\"всё\""},
+        {"Не знаю, о чем вы", "\"чём\""},
+        {"Подождете немного?", "\"подождёте\""},
+        {"Счет обновлен", "\"счёт\""},
+        {"Черная орхидея", "\"чёрная\""},
+        {"Все заключенные перевоспитаны!", "\"заключённые\""},
+        {"Требуемые характ-ки: сила", "\"характ\" is cut short"},
+        {"Повышение всех характ-к", "cut short"},
+        {"Требуемое кол. слитков", "\"кол\" is cut short"},
+        {"Дополнительное кол-во использований", "cut short"},
+        {"Учёба: 3 ч", "unit after a number stands without its full stop"},
+        {"каждый длится 60 с, перерыв — 60 мин", "without its full stop"},
+        {"Время события: с 8:00 до 23:00", "range of hours"},
+        {"Время: 8:00-22:00", "range of hours"},
+        {"Время: 8:00 — 22:00", "range of hours"},
+        {"Советник Lv 5", "\"Lv\" is a label in Latin letters"},
+        {"Здоровье: 300/Max", "Latin letters"},
+        {"OK", "Latin letters"},
+        {"Получено 5тыс. серебра", "number runs into a word in \"5тыс\""},
+        {"Открыто с 8ч. до 22ч.", "number runs into a word"},
+        {"Осталось 2д 10мин", "number runs into a word"},
+        {"Лимит числа покупок: 3", "the glossary calls it \"лимит покупок\""},
+        {"Условия разблокировки: достичь VIP6", "\"условие открытия\""},
+        {"Очки события: 100", "glossary"},
     };
     for (const auto& [text, fault] : cases) {
         const auto faults = drive::wordingFaults(text);
@@ -92,22 +121,18 @@ TEST(WordingCheck, LeavesPlainRussianAlone)
 {
     for (const std::string_view text : {
              "Мл. чиновник V ранга",                          // a Roman numeral on its own
-             "Получено 5тыс. серебра",                        // the short form of a large number
-             "Богатство: 3млрд.",                             // likewise
-             "Открыто с 8ч. до 22ч.",                         // hours
-             "Осталось 2д 10мин",                             // a countdown
              "Корзина плодов x2",                             // a multiple, either alphabet
              "Корзина плодов 2х",                             //
              "Потратить Приказ x1, чтобы вернуть советника?", // a sentence that goes on after a count
              "Ур.22, VIP3, №30, 1-й, 3/3",                    // signs and hyphens keep words apart
              "Лю Цин: осталось 3 попытки!",
-             "ха-ха, так-так",             // a word twice across a hyphen
-             "Цао Цао",                    // a name that repeats itself
-             "Сила. Сила духа",            // across a full stop
-             "т.е. так, 12:00",            // an abbreviation; a time
-             "1. Правила, ур.22, 1.5тыс.", // a list's number apart; a level and a fraction
-             "Ли Вэй принес(ла) подарок",  // a word's ending in brackets
-             "Ли Вэй (1 Сервер), [Грабеж] (ур. 5)",
+             "ха-ха, так-так",              // a word twice across a hyphen
+             "Цао Цао",                     // a name that repeats itself
+             "Сила. Сила духа",             // across a full stop
+             "т.е. так, 12:00",             // an abbreviation; a time
+             "1. Правила, ур.22, 1,5 тыс.", // a list's number apart; a level and a fraction
+             "Ли Вэй принёс(ла) подарок",   // a word's ending in brackets
+             "Ли Вэй (1 Сервер), [Грабёж] (ур. 5)",
              "Топ-8 рейтинга, Золотые слитки +64, -4, 1-3",
              "Никнейм: Сыма Цянь   Рейтинг: 1   Баллы: 3",    // columns laid out with blanks
              "Победил 3 советников, 1 советника и 21 игрока", // an animate object
@@ -118,6 +143,12 @@ TEST(WordingCheck, LeavesPlainRussianAlone)
              "Осталось: 23:59:48, 24:00:00, 12:30, опыт 10/24, 1/3",
              "5 марта, 00:00 — 11 марта, 00:00; 8:00–22:00; «Арест»; Ха-ха, Топ-8, -5",
              "Господин Сыма Цянь", // a lord may be called one
+             // е where it stands for ё in no word
+             "Все игроки, кроме вас; все серверы; чем выше ранг, тем больше; всем участникам; до весны; звезды Севера",
+             "Хар-ки отряда; наконец-то; плей-офф; кое-кто; Лао-цзы; легко и темно",
+             "Учёба: 3 ч., 5 мин., 30 с.; 5 с половиной; 8:00–22:00; 12:05–22:00 следующего дня; 5 тыс. серебра; 3 "
+             "млрд",
+             "Лимит покупок: 3; Условие открытия: VIP6; Монеты лавки: 100; полимит числа покупок",
              "",
          })
         EXPECT_TRUE(drive::wordingFaults(text).empty()) << text << ": " << drive::wordingFaults(text).at(0);
@@ -232,6 +263,40 @@ TEST(WordingCheck, ArtPaintsRussian)
         ++sources;
     }
     EXPECT_GT(sources, 100);
+    for (const std::string& fault : faults)
+        ADD_FAILURE() << fault;
+}
+
+// The texts that the sources of the client and the development server write, templates included, are spelled as the
+// screens show them: no journey reaches every refusal, and a word without its ё reads the same in any of them. A
+// template's blank reads as a figure.
+TEST(WordingCheck, SourcesSpellTheirTexts)
+{
+    static const std::regex literal(R"re("((?:[^"\\]|\\.)*)")re"), escape(R"(\\.)"), blank(R"(\{\d*(:[^{}]*)?\})");
+    std::vector<std::string> faults;
+    int files = 0;
+    for (const char* folder : {"src", "devserver"})
+        for (const auto& entry : std::filesystem::recursive_directory_iterator(folder)) {
+            if (entry.path().extension() != ".cpp" && entry.path().extension() != ".hpp")
+                continue;
+            ++files;
+            std::ifstream source(entry.path());
+            for (std::string line; std::getline(source, line);) {
+                // What the comments quote is an example, not a text.
+                if (const auto start = line.find_first_not_of(' ');
+                    start == std::string::npos || line.compare(start, 2, "//") == 0)
+                    continue;
+                for (auto match = std::sregex_iterator(line.begin(), line.end(), literal);
+                     match != std::sregex_iterator(); ++match) {
+                    // An escape, a line break among them, keeps the words on either side apart.
+                    const std::string text =
+                        std::regex_replace(std::regex_replace((*match)[1].str(), escape, " "), blank, "5");
+                    for (const std::string& fault : drive::spellingFaults(text))
+                        faults.push_back(entry.path().string() + ": \"" + text + "\": " + fault);
+                }
+            }
+        }
+    EXPECT_GT(files, 500);
     for (const std::string& fault : faults)
         ADD_FAILURE() << fault;
 }

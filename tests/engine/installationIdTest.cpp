@@ -17,7 +17,7 @@ TEST(InstallationID, KeepsAnIdentifierAndSetsAsideAnythingElse)
         const Path file = documents.path() / "deviceID.txt";
         ASSERT_TRUE(filelib::writeAtomically(file, stored));
         std::vector<SpoiltFile> spoilt;
-        const std::string made = installationID(documents.path(), spoilt);
+        const std::string made = installationID(documents.path(), spoilt).value_or("");
         EXPECT_TRUE(isInstallationID(made)) << made;
         EXPECT_EQ(made == stored, isKept) << stored;
         EXPECT_EQ(spoilt.empty(), isKept) << stored;

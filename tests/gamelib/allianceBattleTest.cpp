@@ -84,8 +84,9 @@ TEST(Commentary, EachMomentSpeaksOfItsFighterInTheContestsWording)
                              .tables = &tables,
                              .texts = &battleWording.commentary,
                              .servantName = [](int) { return std::string("Ди Цин"); }};
-    const FighterState member{.iType = Side::right, .nickName = "Б", .allianceLV = 2, .positionID = 4, .maxBlood = 600};
-    FighterState opponent{.iType = Side::left, .nickName = "А", .curBlood = 30};
+    const FighterState member{
+        .side = Side::right, .nickName = "Б", .allianceLV = 2, .positionID = 4, .fullHealth = 600};
+    FighterState opponent{.side = Side::left, .nickName = "А", .health = 30};
     EXPECT_EQ(commentaryText(battle, member, opponent, Phase::enter),
               "[П] Участник Б отправляет на битву Ди Цин. Боеспособность: 600");
 
@@ -105,7 +106,7 @@ TEST(Commentary, EachMomentSpeaksOfItsFighterInTheContestsWording)
     EXPECT_TRUE(commentaryText(battle, member, opponent, Phase::preOver).empty()) << "only the winner speaks";
     FighterState winner = member;
     winner.isWin = true;
-    winner.curBlood = 20;
+    winner.health = 20;
     winner.comboNum = 3;
     EXPECT_EQ(commentaryText(battle, winner, opponent, Phase::preOver),
               "Б побеждает соперника А! Остаток боеспособности: 20, серия побед: 3");
@@ -116,8 +117,7 @@ TEST(Commentary, EachMomentSpeaksOfItsFighterInTheContestsWording)
     CommentaryContext war = battle;
     war.texts = &warWording.commentary;
     EXPECT_EQ(commentaryText(war, member, opponent, Phase::over), "[П] Б с досадой выбывает!");
-    EXPECT_EQ(closingLines(war, false, 9)[1],
-              "10. Союз [П] не знает преград и завоевывает победу на этом этапе битвы!");
+    EXPECT_EQ(closingLines(war, false, 9)[1], "10. Союз «П» не знает преград и побеждает на этом этапе битвы!");
 }
 
 TEST(Commentary, AStreamsLinesRunOnFromTheOpeningAndEndWithTheClosingPair)
@@ -141,7 +141,7 @@ TEST(Commentary, AStreamsLinesRunOnFromTheOpeningAndEndWithTheClosingPair)
                                     .tables = &tables,
                                     .texts = &battleWording.commentary,
                                     .servantName = [](int) { return std::string("Ди Цин"); }};
-    const std::vector<std::string> lines = streamLines(context, outcome.tFightStream, outcome.isLeftWin, 3);
+    const std::vector<std::string> lines = streamLines(context, outcome.duels, outcome.isLeftWin, 3);
     ASSERT_GE(lines.size(), 6U);
     for (std::size_t i = 0; i < lines.size(); ++i)
         EXPECT_TRUE(lines[i].starts_with(std::to_string(3 + i) + ".")) << lines[i];

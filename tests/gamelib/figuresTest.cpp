@@ -2,6 +2,7 @@
 #include "engine/render/imageFile.hpp"
 #include "gamelib/figures/effects.hpp"
 #include "gamelib/figures/familyFigure.hpp"
+#include "gamelib/figures/figurePicker.hpp"
 #include "gamelib/figures/figureSheets.hpp"
 #include "gamelib/figures/playerFigure.hpp"
 #include "gamelib/figures/servantFigure.hpp"
@@ -275,6 +276,19 @@ TEST_F(FiguresTest, ABodyWearsItsTitleOrElseItsOffice)
     EXPECT_TRUE(shows(layer({10888, 7, 0}, "head"), FigureSheet::userHead, 10888));
     EXPECT_TRUE(shows(layer({555, 7, 0}, "head"), FigureSheet::userHead, 1));
     EXPECT_FALSE(layer({1, 7, 634}, "head"));
+}
+
+TEST_F(FiguresTest, TheFacesOnOfferWearTheRobeOfThePlayersOffice)
+{
+    // A role not yet created has no office, and starts in the first.
+    for (const auto [office, robe] : {std::pair{0, 1}, {7, 7}}) {
+        UserModel::instance().officeLV = office;
+        const auto picker = root->add<gUI::FigurePicker>();
+        EXPECT_TRUE(shows(picker->find("figure3/robe"), FigureSheet::userOffice, robe)) << office;
+        const auto preview = picker->childHandles().front().as<Group>();
+        EXPECT_TRUE(shows(preview->find("robe"), FigureSheet::userOffice, robe)) << office;
+        picker.remove();
+    }
 }
 
 TEST_F(FiguresTest, OnlyATitleHasATitlePicture)

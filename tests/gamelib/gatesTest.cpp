@@ -52,7 +52,7 @@ TEST_F(GatesTest, ThePrisonOpensOnceAChapterWithAPrisonerIsPassed)
                                                       [2, "Город", 1, 1, "", "", "", 1, "", 1, 0, 7]])")}}));
     userModel().edit([](PlayerRecord& record) { record.map.mapID = 2; });
     EXPECT_FALSE(gates::getIsOpen(Gate::prison));
-    EXPECT_EQ(gates::lockText(Gate::prison), "Условия разблокировки: пройти главу 2 кампании «Город»");
+    EXPECT_EQ(gates::lockText(Gate::prison), "Условие открытия: пройти главу 2 кампании «Город»");
     userModel().edit([](PlayerRecord& record) { record.map.mapID = 3; });
     EXPECT_TRUE(gates::getIsOpen(Gate::prison));
 }

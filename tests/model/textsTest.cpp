@@ -14,7 +14,7 @@ TEST_F(Texts, AwardNames)
     for (const auto& [entry, name] : Cases{{"[1, 2, 0, 5]", "Монеты"},
                                            {"[2, 12, 0, 1]", "Свиток"},
                                            {"[2, 777, 0, 1]", ""},
-                                           {"[3, 1, 6, 3]", "Характ-ки (Интеллект) +3000"},
+                                           {"[3, 1, 6, 3]", "Интеллект +3000"},
                                            {"[3, 1, 11, 1]", " Опыт знаний"},
                                            {"[3, 1, 17, 1]", "Ли Вэй"},
                                            {"[4, 1, 1, 1]", " Близость"},
@@ -61,6 +61,9 @@ TEST_F(Texts, Speech)
 
     EXPECT_EQ(getSpaeckText(2), "Здравствуй");
     EXPECT_EQ(getHeirSpeech(7), "Папа, хочу вкусняшек!");
+    user.figureID = 1003;
+    EXPECT_EQ(getHeirSpeech(7), "Мама, хочу вкусняшек!");
+    EXPECT_EQ(getHeirSpeech(10), "Поиграй со мной.");
     EXPECT_EQ(heirSoundName({.childID = 40, .lv = 5}), "child1");
     EXPECT_EQ(heirSoundName({.childID = 40, .lv = 4}), "child0");
 }

@@ -94,6 +94,7 @@ TEST_F(GameTime, Texts)
         EXPECT_EQ(each.form(each.time), each.text);
     EXPECT_EQ(formatPeriod(moment, moment + 6 * day), "5 марта, 07:08 — 11 марта, 07:08");
     EXPECT_EQ(formatDayHour(moment + 27 * day), "1 апреля, 07:08");
+    EXPECT_EQ(formatHours(8, 22), "8:00–22:00");
 }
 
 TEST_F(GameTime, DatesAreShownAndReadOnTheServersWallClock)

@@ -110,7 +110,7 @@ Played play(const std::vector<DuelRecord>& stream, const PlanConfig& plans, Stag
             if (phase != Phase::over || side == Side::right)
                 return;
             const DuelRecord& duel = stream[pace->currentRow()];
-            if (pace->fighter(Side::left).isWin != (duel[0].curBlood > duel[1].curBlood))
+            if (pace->fighter(Side::left).isWin != (duel[0].health > duel[1].health))
                 ++played.wrongWinners;
         },
         [&] { played.isOver = true; });
@@ -129,7 +129,7 @@ TEST(BattlePace, EveryStreamPlaysToItsEndWithTheBattlesWinners)
     for (const int comboExtra : {5, 2, 9}) {
         const BattleTables rules = tables(comboExtra);
         for (const LineUp& team : lineUps()) {
-            const auto stream = calculateFightStream(team, rules).tFightStream;
+            const auto stream = calculateFightStream(team, rules).duels;
             InstantStage instant;
             const Played skipped = play(stream, rules.plans, instant);
             DeferredStage deferred;
@@ -152,7 +152,7 @@ TEST(BattlePace, TheFirstDuelReportsBothEntriesThenTheDuelsMoments)
 {
     const BattleTables rules = tables();
     InstantStage stage;
-    const Played played = play(calculateFightStream(lineUps()[0], rules).tFightStream, rules.plans, stage);
+    const Played played = play(calculateFightStream(lineUps()[0], rules).duels, rules.plans, stage);
     const std::vector<Report> first(played.reports.begin(), played.reports.begin() + 6);
     EXPECT_EQ(first, (std::vector<Report>{{Phase::enter, Side::left},
                                           {Phase::enter, Side::right},
@@ -169,7 +169,7 @@ TEST(BattlePace, BagsShowBeforeTheFirstDuelOnlyAndTheAmbushArrivesWithoutAnEntry
     const LineUp team{
         AllianceEntry{.allianceID = 1, .lv = 1, .members = {fighter(1, 10, ambush)}},
         AllianceEntry{.allianceID = 2, .lv = 1, .members = {fighter(2, 100, {.kind = 4}), fighter(3, 1)}}};
-    const auto stream = calculateFightStream(team, rules).tFightStream;
+    const auto stream = calculateFightStream(team, rules).duels;
     DeferredStage stage;
     const Played played = play(stream, rules.plans, stage);
 
@@ -185,7 +185,7 @@ TEST(BattlePace, BagsShowBeforeTheFirstDuelOnlyAndTheAmbushArrivesWithoutAnEntry
 TEST(BattlePace, TheLongStreakBurstsAtItsFifthWinAndAWrongCapStillEnds)
 {
     const BattleTables rules = tables();
-    const auto stream = calculateFightStream(lineUps()[4], rules).tFightStream;
+    const auto stream = calculateFightStream(lineUps()[4], rules).duels;
     DeferredStage stage;
     play(stream, rules.plans, stage);
     EXPECT_EQ(stage.bursts, 1);

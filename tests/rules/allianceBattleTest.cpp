@@ -57,23 +57,23 @@ TEST(AllianceBattle, TheWorkedExampleGoesToTheRightInTwoDuels)
     const FightOutcome outcome = calculateFightStream(team, tables());
 
     EXPECT_FALSE(outcome.isLeftWin);
-    ASSERT_EQ(outcome.tFightStream.size(), 2U);
-    const auto hp = [](const Snapshot& s) { return std::tuple{s.initBlood, s.curBlood, s.maxBlood}; };
-    EXPECT_EQ(hp(outcome.tFightStream[0][0]), std::tuple(1000, 1100, 1100));
-    EXPECT_EQ(hp(outcome.tFightStream[0][1]), std::tuple(1200, 1200, 1200));
-    EXPECT_EQ(hp(outcome.tFightStream[1][0]), std::tuple(500, 600, 600));
-    EXPECT_EQ(hp(outcome.tFightStream[1][1]), std::tuple(1200, 100, 1200));
+    ASSERT_EQ(outcome.duels.size(), 2U);
+    const auto hp = [](const Snapshot& s) { return std::tuple{s.baseHealth, s.health, s.fullHealth}; };
+    EXPECT_EQ(hp(outcome.duels[0][0]), std::tuple(1000, 1100, 1100));
+    EXPECT_EQ(hp(outcome.duels[0][1]), std::tuple(1200, 1200, 1200));
+    EXPECT_EQ(hp(outcome.duels[1][0]), std::tuple(500, 600, 600));
+    EXPECT_EQ(hp(outcome.duels[1][1]), std::tuple(1200, 100, 1200));
 
     const auto row = [](std::int64_t userID, Hp hurt, int kills, Side side) {
         return HurtRow{.name = "p" + std::to_string(userID),
                        .killNum = kills,
                        .totalHurt = hurt,
-                       .iType = side,
+                       .side = side,
                        .userID = userID,
-                       .qufu = side == Side::left ? 1 : 2};
+                       .server = side == Side::left ? 1 : 2};
     };
-    EXPECT_EQ(outcome.tHurtRank[0], (std::vector{row(1, 1100, 0, Side::left), row(2, 100, 1, Side::left)}));
-    EXPECT_EQ(outcome.tHurtRank[1], (std::vector{row(3, 1200, 1, Side::right), row(4, 0, 0, Side::right)}));
+    EXPECT_EQ(outcome.hurtRanks[0], (std::vector{row(1, 1100, 0, Side::left), row(2, 100, 1, Side::left)}));
+    EXPECT_EQ(outcome.hurtRanks[1], (std::vector{row(3, 1200, 1, Side::right), row(4, 0, 0, Side::right)}));
 }
 
 TEST(AllianceBattle, EqualHpGoesToTheSmallerTotalAndToTheRightWhenTotalsAreEqual)
@@ -81,11 +81,11 @@ TEST(AllianceBattle, EqualHpGoesToTheSmallerTotalAndToTheRightWhenTotalsAreEqual
     // Left total 1000, right 6000: the left fighter goes in with 1001 and fights on with 1.
     const FightOutcome smaller =
         calculateFightStream(lineUp({fighter(1, 1000)}, {fighter(3, 1000), fighter(4, 5000)}), tables());
-    EXPECT_EQ(smaller.tFightStream[0][0].curBlood, 1001);
-    EXPECT_EQ(smaller.tFightStream[0][1].curBlood, 1000);
-    EXPECT_EQ(smaller.tFightStream[1][0].curBlood, 1);
+    EXPECT_EQ(smaller.duels[0][0].health, 1001);
+    EXPECT_EQ(smaller.duels[0][1].health, 1000);
+    EXPECT_EQ(smaller.duels[1][0].health, 1);
     const auto hurtOf = [&](std::int64_t userID) {
-        for (const auto& list : smaller.tHurtRank)
+        for (const auto& list : smaller.hurtRanks)
             for (const HurtRow& hurt : list)
                 if (hurt.userID == userID)
                     return hurt.totalHurt;
@@ -95,7 +95,7 @@ TEST(AllianceBattle, EqualHpGoesToTheSmallerTotalAndToTheRightWhenTotalsAreEqual
     EXPECT_EQ(hurtOf(1), 1001) << "1000 in his win, and the 1 he had left when he fell";
 
     const FightOutcome level = calculateFightStream(lineUp({fighter(1, 1000)}, {fighter(3, 1000)}), tables());
-    EXPECT_EQ(level.tFightStream[0][1].curBlood, 1001);
+    EXPECT_EQ(level.duels[0][1].health, 1001);
     EXPECT_FALSE(level.isLeftWin);
 }
 
@@ -104,17 +104,17 @@ TEST(AllianceBattle, PoisonDividesItsPercentageFirstAndNeverLeavesLessThanOne)
     // The right's first fighter wins with 30 left against a fighter of 470; the poisoner then comes in.
     const auto opening = [](int poison) {
         const LineUp team = lineUp({fighter(1, 470), fighter(2, 10, {.kind = 4})}, {fighter(3, 500), fighter(4, 1)});
-        return calculateFightStream(team, tables(poison)).tFightStream.at(1)[1].curBlood;
+        return calculateFightStream(team, tables(poison)).duels.at(1)[1].health;
     };
     EXPECT_EQ(opening(-10), 1) << "30 - 50 is floored at 1";
     EXPECT_EQ(opening(-5), 5) << "30 - 25";
 
     const FightOutcome seven =
         calculateFightStream(lineUp({fighter(1, 50, {.kind = 4})}, {fighter(2, 100), fighter(3, 1)}), tables(-7));
-    EXPECT_EQ(seven.tFightStream[0][1].curBlood, 92) << "100 × (−7 ÷ 100) lies just below −7";
+    EXPECT_EQ(seven.duels[0][1].health, 92) << "100 × (−7 ÷ 100) lies just below −7";
     const FightOutcome bonus =
         calculateFightStream(lineUp({fighter(1, 100, {.kind = 2})}, {fighter(2, 1000)}), tables());
-    EXPECT_EQ(bonus.tFightStream[0][0].curBlood, 107);
+    EXPECT_EQ(bonus.duels[0][0].health, 107);
 }
 
 TEST(AllianceBattle, AStreakEndsAtFiveWinsOrAtTheLongBagsCap)
@@ -123,7 +123,7 @@ TEST(AllianceBattle, AStreakEndsAtFiveWinsOrAtTheLongBagsCap)
         const LineUp team = lineUp({fighter(1, 1'000'000, plan), fighter(2, 1)}, equals(100, 12, 10));
         const FightOutcome outcome = calculateFightStream(team, tables(-10, comboExtra));
         int wins = 0;
-        for (const DuelRecord& duel : outcome.tFightStream)
+        for (const DuelRecord& duel : outcome.duels)
             wins += duel[0].userID == 1 ? 1 : 0;
         return wins;
     };
@@ -140,22 +140,22 @@ TEST(AllianceBattle, TheAmbushServantFightsOnForHisMemberOnceWithTheBagsValue)
     const LineUp team = lineUp({fighter(1, 10, ambush, leader), fighter(2, 1)}, equals(100, 8, 100));
     const FightOutcome outcome = calculateFightStream(team, tables());
 
-    const Snapshot& inAmbush = outcome.tFightStream.at(1)[0];
+    const Snapshot& inAmbush = outcome.duels.at(1)[0];
     EXPECT_EQ(inAmbush.userID, 1);
     EXPECT_EQ(inAmbush.nickName, "p1");
     EXPECT_EQ(inAmbush.servantID, 77);
     EXPECT_EQ(inAmbush.plan, Bag{});
-    EXPECT_EQ(std::tuple(inAmbush.initBlood, inAmbush.curBlood, inAmbush.maxBlood), std::tuple(5000, 5000, 5000))
+    EXPECT_EQ(std::tuple(inAmbush.baseHealth, inAmbush.health, inAmbush.fullHealth), std::tuple(5000, 5000, 5000))
         << "no position bonus for him";
-    EXPECT_EQ(outcome.tFightStream.at(6)[0].userID, 2) << "after five wins the next member comes in";
-    EXPECT_EQ(outcome.tHurtRank[0].front().userID, 1);
-    EXPECT_EQ(outcome.tHurtRank[0].front().killNum, 5) << "his duels count for his member";
+    EXPECT_EQ(outcome.duels.at(6)[0].userID, 2) << "after five wins the next member comes in";
+    EXPECT_EQ(outcome.hurtRanks[0].front().userID, 1);
+    EXPECT_EQ(outcome.hurtRanks[0].front().killNum, 5) << "his duels count for his member";
 }
 
 TEST(AllianceBattle, BothSidesSpentInOneDuelGoToTheLeft)
 {
     const FightOutcome outcome = calculateFightStream(lineUp({fighter(1, 100'000)}, equals(10, 5, 10)), tables());
-    EXPECT_EQ(outcome.tFightStream.size(), 5U);
+    EXPECT_EQ(outcome.duels.size(), 5U);
     EXPECT_TRUE(outcome.isLeftWin);
 }
 
@@ -183,18 +183,18 @@ TEST(AllianceBattle, TheMembersWhoDidNotFightAreListedOnlyOnTheSideWithNoMoreRow
     for (const auto& each : cases) {
         const FightOutcome outcome = calculateFightStream(lineUp(each.left, each.right), tables(), each.variant);
         EXPECT_TRUE(outcome.isLeftWin);
-        EXPECT_EQ(outcome.tHurtRank[0].size(), each.leftRows) << each.left.size() << " " << each.right.size();
-        EXPECT_EQ(outcome.tHurtRank[1].size(), each.rightRows) << each.left.size() << " " << each.right.size();
+        EXPECT_EQ(outcome.hurtRanks[0].size(), each.leftRows) << each.left.size() << " " << each.right.size();
+        EXPECT_EQ(outcome.hurtRanks[1].size(), each.rightRows) << each.left.size() << " " << each.right.size();
     }
 }
 
 TEST(AllianceBattle, EqualIdsOfTwoServersKeepTheirOwnRows)
 {
     const FightOutcome outcome = calculateFightStream(lineUp({fighter(5, 300)}, {fighter(5, 200)}), tables());
-    ASSERT_EQ(outcome.tHurtRank[0].size(), 1U);
-    ASSERT_EQ(outcome.tHurtRank[1].size(), 1U);
-    EXPECT_EQ(outcome.tHurtRank[0][0].killNum, 1);
-    EXPECT_EQ(outcome.tHurtRank[1][0].killNum, 0);
+    ASSERT_EQ(outcome.hurtRanks[0].size(), 1U);
+    ASSERT_EQ(outcome.hurtRanks[1].size(), 1U);
+    EXPECT_EQ(outcome.hurtRanks[0][0].killNum, 1);
+    EXPECT_EQ(outcome.hurtRanks[1][0].killNum, 0);
 }
 
 TEST(AllianceBattle, ASideWithoutMembersTakesNoDuel)
@@ -203,7 +203,7 @@ TEST(AllianceBattle, ASideWithoutMembersTakesNoDuel)
     const LineUp team = lineUpFrom(answer);
     EXPECT_EQ(team[1].allianceID, noOpponent);
     const FightOutcome outcome = calculateFightStream(team, tables());
-    EXPECT_TRUE(outcome.tFightStream.empty());
+    EXPECT_TRUE(outcome.duels.empty());
     EXPECT_TRUE(outcome.isLeftWin);
     EXPECT_FALSE(calculateFightStream(lineUp({}, {}), tables()).isLeftWin);
 }

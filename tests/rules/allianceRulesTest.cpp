@@ -3,6 +3,10 @@
 
 #include <gtest/gtest.h>
 
+#include <fstream>
+#include <regex>
+#include <sstream>
+
 namespace {
 
 using namespace allianceRules;
@@ -44,6 +48,24 @@ TEST(AllianceRules, TheRightsAreThoseOfTheBuiltInPositions)
     EXPECT_FALSE(rightsOf(*tables, 3).isOpenBossWealth);
     EXPECT_FALSE(rightsOf(*tables, 4).isOpenBossGold);
     EXPECT_FALSE(rightsOf(*tables, 0).isChangeInfo);
+}
+
+// Every screen names a position as the built-in table does, whose names hold the glossary's.
+TEST(AllianceRules, APositionHasOneNameEverywhere)
+{
+    std::ifstream file("content/tables/alliancePosition.json");
+    std::stringstream table;
+    table << file.rdbuf();
+    const std::string rows = table.str();
+    const std::regex row(R"re(\[(\d+), "([^"]*)")re");
+    int positions = 0;
+    for (auto match = std::sregex_iterator(rows.begin(), rows.end(), row); match != std::sregex_iterator(); ++match) {
+        ++positions;
+        EXPECT_EQ(rankName(std::stoi((*match)[1].str())), (*match)[2].str());
+    }
+    EXPECT_EQ(positions, lowestPosition);
+    EXPECT_EQ(rankName(0), "");
+    EXPECT_EQ(rankName(5), "");
 }
 
 TEST(AllianceRules, OnlyTheHeadAppointsDeputiesAndNobodyTouchesHisEqualsOrBetters)

@@ -4,6 +4,10 @@
 
 #include <gmock/gmock.h>
 
+#include <fstream>
+#include <regex>
+#include <sstream>
+
 namespace {
 
 using testing::ElementsAre;
@@ -43,13 +47,32 @@ TEST(HeirDegree, IsTheFirstBandThatHoldsTheTotal)
         std::int64_t total;
         int identityID;
         std::string_view name;
-    } cases[] = {{100, 1, "Ученик"}, {101, 2, "Студент"}, {200, 2, "Студент"}, {201, 7, "Первый из мудрецов"}};
+    } cases[] = {{100, 1, "Ученик"}, {101, 2, "Студент"}, {200, 2, "Студент"}, {201, 7, "Чжуанъюань"}};
     for (const auto& [total, identityID, name] : cases) {
         Child heir{.identityID = 7, .attributes = {total, 0, 0, 0}};
         calIdentityID(*tables, heir);
         EXPECT_EQ(heir.identityID, identityID) << total;
         EXPECT_EQ(getIdentityName(heir.identityID), name) << total;
     }
+}
+
+// The plaque of each degree, drawn by the art, bears the name that the texts give it.
+TEST(HeirDegree, IsNamedAsItsPlaqueReads)
+{
+    std::ifstream file("art/heirs/heirs.art.json");
+    std::stringstream manifest;
+    manifest << file.rdbuf();
+    const std::string text = manifest.str();
+    std::smatch plaques;
+    ASSERT_TRUE(std::regex_search(
+        text, plaques, std::regex(R"re("degree/\{\{id\}\}\.png"[^\n]*\n\s*"text": "\{\{pick\(id, ([^)]*)\)\}\}")re")));
+    const std::string list = plaques[1].str();
+    const std::regex quoted("'([^']*)'");
+    int identityID = 0;
+    for (auto name = std::sregex_iterator(list.begin(), list.end(), quoted); name != std::sregex_iterator(); ++name)
+        EXPECT_EQ(getIdentityName(++identityID), (*name)[1].str()) << identityID;
+    EXPECT_EQ(identityID, 7);
+    EXPECT_EQ(getIdentityName(8), "");
 }
 
 } // namespace

@@ -13,6 +13,13 @@ TEST(Production, PointsComeBackByWholeIntervalsUpToTheCap)
     EXPECT_EQ(calPoint({0, 0}, 5, 1, 1'000'000'000'000).count, 5);
 }
 
+TEST(Production, PointsCountTheSameWhenLookedAtAlongTheWayAndTheCapRisesAfter)
+{
+    EXPECT_EQ(calPoint({2, 1000}, 5, 300, 2500), (Points{5, 1900}));
+    EXPECT_EQ(calPoint(calPoint({2, 1000}, 5, 300, 2500), 6, 300, 2600), (Points{6, 2200}));
+    EXPECT_EQ(calPoint({2, 1000}, 6, 300, 2600), (Points{6, 2200}));
+}
+
 TEST(Production, IntellectBringsCoinsPoliticsProvisionsAndCharmSoldiers)
 {
     const Attributes player{{1, 20, 300, 4000}};

@@ -70,7 +70,7 @@ TEST(WarSchedule, TheDispatchPhaseFollowsTheLockAndTheCountingWindow)
 TEST(WarSchedule, TheBannerFollowsTheSettlingOfTheRow)
 {
     const std::pair<Seconds, Stage> cases[] = {
-        {999, {6, 999, "Событие еще не началось", false, 999}},
+        {999, {6, 999, "Событие ещё не началось", false, 999}},
         {10000, {0, 0, stageText(8), false, 8}},
         {10001, {1, 1, stageText(8), true, 8}},
         {10600, {1, 2, stageText(8), false, 8}},
@@ -79,7 +79,7 @@ TEST(WarSchedule, TheBannerFollowsTheSettlingOfTheRow)
         {40600, {3, 5, stageText(4), false, 8}},
         {60000, {3, 5, stageText(4), true, 8}},
         {60600, {2, 6, stageText(2), false, 4}},
-        {70600, {2, 7, "В этом туре будет определен чемпион", false, 2}},
+        {70600, {2, 7, "В этом туре будет определён чемпион", false, 2}},
         {80600, {4, 7, "Окончание события", false, 1}},
         {100000, {5, -1, "Событие завершено", false, 1}},
     };

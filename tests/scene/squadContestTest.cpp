@@ -32,7 +32,7 @@ TEST_F(SquadSearch, OnlyAPossibleLeaderNumberIsSearchedForAndAnythingElseIsNoSqu
         {"-5", std::nullopt}, {"2147483648", std::nullopt}, {"100006", 100006},    {"2147483647", 2147483647}};
     for (const auto& [typed, expected] : cases) {
         EXPECT_EQ(model->isCheck(typed), expected) << typed;
-        EXPECT_EQ(toastText(), expected ? "" : "Отряд не существует") << typed;
+        EXPECT_EQ(toastText(), expected ? "" : "Такого отряда нет") << typed;
         advance(5000);
     }
 }
@@ -43,7 +43,7 @@ TEST_F(SquadSearch, ARefusalTakesThePlaceOfTheOneStillShown)
     advance(300);
     EXPECT_EQ(model->isCheck("0"), std::nullopt);
     EXPECT_EQ(layers.toasts->numChildren(), 1);
-    EXPECT_EQ(toastText(), "Отряд не существует");
+    EXPECT_EQ(toastText(), "Такого отряда нет");
 }
 
 } // namespace

@@ -226,7 +226,7 @@ TEST_F(SdkTest, ProductsTakeTheServersValuesAndTheStoresPricesOnce)
 {
     bridge.localPrices = R"({"code":"RUB","1":"75.99","2":2,"3":3,"4":4,"5":5})";
     payment::setProductList({});
-    EXPECT_EQ(runtime.productList.at(0).showPrice, 99);
+    EXPECT_EQ(runtime.productList.at(0).showPrice, 7500);
 
     runtime.productList.clear();
     bridge.localPrices.insert(1, R"("6":6,)");
@@ -234,8 +234,29 @@ TEST_F(SdkTest, ProductsTakeTheServersValuesAndTheStoresPricesOnce)
     payment::setProductList({{"values", Value::list(Value::list(1, 1))}});
     const auto& products = runtime.productList;
     EXPECT_EQ(Value::list(products[0].productId, products[0].price, products[0].showPrice, products[1].price),
-              Value::list("65yb", 99, 7599, 435));
+              Value::list("65yb", 7500, 7599, 435));
     EXPECT_EQ(runtime.priceUnit, "RUB");
+}
+
+// The stand-in store sells in roubles, and every card writes a price as a Russian store does: the amount, a blank and
+// the sign, kopecks only where there are some.
+TEST_F(SdkTest, PricesReadAsARussianStoreWritesThem)
+{
+    const struct {
+        std::optional<std::string> unit;
+        Amount hundredths;
+        std::string_view text;
+    } cases[] = {
+        {std::nullopt, 7500, "75\u00a0₽"},      {"RUB", 7599, "75,99\u00a0₽"},    {"RUB", 7505, "75,05\u00a0₽"},
+        {"RUB", 2149000, "21\u00a0490\u00a0₽"}, {"KZT", 150000, "1500\u00a0KZT"},
+    };
+    for (const auto& [unit, hundredths, text] : cases) {
+        runtime.priceUnit = unit;
+        EXPECT_EQ(payment::priceText({.showPrice = hundredths}), text) << hundredths;
+    }
+    runtime.priceUnit.reset();
+    for (const ProductEntry& product : payment::getProductList())
+        EXPECT_THAT(payment::priceText(product), testing::EndsWith("\u00a0₽")) << product.productName;
 }
 
 TEST_F(SdkTest, ACancelledOrRefusedPaymentCompletesNothing)
@@ -248,7 +269,7 @@ TEST_F(SdkTest, ACancelledOrRefusedPaymentCompletesNothing)
         advance(20);
         if (button == "Купить") {
             EXPECT_EQ(Value::list(sent()["orderID"], sent()["productID"], sent()["price"]),
-                      Value::list("order", 4, 2999));
+                      Value::list("order", 4, 229000));
             answer({{"stat", 0}});
         }
         EXPECT_EQ(dialogs.spinners, 0);

@@ -128,9 +128,9 @@ TEST(Numlib, DaysPricesAndRanges)
     // Floored at each step: 100, 125, 156.25, 195.3125, 244.14 would give 244 at the end.
     for (const auto [times, price] : {std::pair{0, 100}, {1, 125}, {2, 156}, {3, 195}, {4, 243}})
         EXPECT_EQ(sumNeedPoint({.needIntegral = 100, .hadExhange = times, .mutiple = 0.25}), price) << times;
-    EXPECT_THAT(quSortConnact({3, 1, 2, 7}, [](int n) { return std::to_string(n); }), ElementsAre("1-3", "7"));
+    EXPECT_THAT(quSortConnact({3, 1, 2, 7}, [](int n) { return std::to_string(n); }), ElementsAre("1–3", "7"));
     // A server named twice, as a group's list may name the login server again, stands once.
-    EXPECT_THAT(quSortConnact({1, 2, 3, 4, 5, 5}, [](int n) { return std::to_string(n); }), ElementsAre("1-5"));
+    EXPECT_THAT(quSortConnact({1, 2, 3, 4, 5, 5}, [](int n) { return std::to_string(n); }), ElementsAre("1–5"));
 }
 
 TEST(Numlib, ChecksTypedTexts)

@@ -117,6 +117,101 @@ TEST(Russian, NoTemplatePutsANumberBeforeANounByHand)
         ADD_FAILURE() << line;
 }
 
+namespace {
+
+bool isLetter(char32_t c)
+{
+    return (c >= U'а' && c <= U'я') || (c >= U'А' && c <= U'Я') || c == U'ё' || c == U'Ё' || (c >= 'a' && c <= 'z') ||
+           (c >= 'A' && c <= 'Z');
+}
+
+std::vector<std::string> wordsOf(std::string_view text)
+{
+    std::vector<std::string> words(1);
+    for (std::size_t at = 0; at < text.size();) {
+        const std::size_t start = at;
+        if (isLetter(utf8::decode(text, at)))
+            words.back() += text.substr(start, at - start);
+        else if (!words.back().empty())
+            words.emplace_back();
+    }
+    if (words.back().empty())
+        words.pop_back();
+    return words;
+}
+
+bool endsWith(std::string_view word, std::string_view end)
+{
+    return word.size() > end.size() + 2 && word.ends_with(end);
+}
+
+/// What a text says that fits a lord and not a lady: an address ("Господин", "Отец!") or a masculine past of "я" or
+/// "ты" ("Я получил", "ты пришёл").
+std::string lordsOnlyWording(std::string_view text)
+{
+    static const std::set<std::string, std::less<>> address{
+        "господин", "Господин", "господина", "Господина", "господину", "господином", "господине", "отец",
+        "Отец",     "отца",     "отцу",      "отцом",     "Папа",      "папа",       "папы",      "папе",
+        "папу",     "Батюшка",  "батюшка",   "батюшки",   "сударь",    "Сударь"};
+    const std::vector<std::string> words = wordsOf(text);
+    for (std::size_t i = 0; i < words.size(); ++i) {
+        if (address.contains(words[i]))
+            return words[i];
+        if (words[i] != "я" && words[i] != "Я" && words[i] != "ты" && words[i] != "Ты")
+            continue;
+        // "я не знал", "ты уже пришёл": the verb may stand a word further.
+        for (std::size_t next = i + 1; next < std::min(words.size(), i + 3); ++next)
+            if (endsWith(words[next], "л") || endsWith(words[next], "лся"))
+                return words[i] + ' ' + words[next];
+    }
+    return {};
+}
+
+} // namespace
+
+// A text that fits a lord alone is written through `bySex`, on the line that picks the form.
+TEST(Russian, TheLadyIsNotSpokenToAsALord)
+{
+    for (const auto& [text, found] : std::initializer_list<std::pair<std::string_view, std::string_view>>{
+             {"Отец!", "Отец"},
+             {"Господин, к вам пришли с визитом!", "Господин"},
+             {"Я получил новый чин!", "Я получил"},
+             {"Откуда ты, безумец, взялся?", "ты взялся"},
+             {"А ты не знал?", "ты знал"},
+             {"Ваша милость, к вам гости!", ""},
+             {"Я сохраню тебе жизнь", ""},
+             {"Вы получили награду", ""}})
+        EXPECT_EQ(lordsOnlyWording(text), found) << text;
+
+    // Said by men the game shows: an enemy of the hunt, a prisoner.
+    constexpr std::string_view speakersOwn[] = {"Я поклялся верой и правдой", "Если бы я знал, чем всё кончится"};
+    const std::regex literal(R"("(?:[^"\\]|\\.)*")");
+    int files = 0;
+    for (const char* folder : {"src", "devserver"})
+        for (const auto& entry : std::filesystem::recursive_directory_iterator(folder)) {
+            if (entry.path().extension() != ".cpp" && entry.path().extension() != ".hpp")
+                continue;
+            ++files;
+            std::ifstream source(entry.path());
+            int number = 0;
+            for (std::string line; std::getline(source, line);) {
+                ++number;
+                if (line.find("bySex(") != line.npos || line.find("//") == line.find_first_not_of(' '))
+                    continue;
+                for (auto match = std::sregex_iterator(line.begin(), line.end(), literal);
+                     match != std::sregex_iterator(); ++match) {
+                    const std::string text = match->str();
+                    const std::string found = lordsOnlyWording(text);
+                    if (!found.empty() && std::ranges::none_of(speakersOwn, [&](std::string_view own) {
+                            return text.find(own) != text.npos;
+                        }))
+                        ADD_FAILURE() << entry.path().string() << ':' << number << ": «" << found << "» in " << text;
+                }
+            }
+        }
+    EXPECT_GT(files, 600);
+}
+
 TEST(Russian, PhraseClosesOverAnUnknownName)
 {
     struct Case {

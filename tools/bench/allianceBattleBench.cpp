@@ -73,8 +73,8 @@ void largestBattle(benchmark::State& state)
     std::size_t duels = 0;
     for ([[maybe_unused]] const auto pass : state) {
         const FightOutcome outcome = calculateFightStream(lineUp, tables);
-        const auto reports = playThrough(outcome.tFightStream, tables.plans);
-        duels = outcome.tFightStream.size();
+        const auto reports = playThrough(outcome.duels, tables.plans);
+        duels = outcome.duels.size();
         benchmark::DoNotOptimize(reports.size());
     }
     state.counters["duels"] = static_cast<double>(duels);
@@ -94,7 +94,7 @@ public:
     int minJoinPerNum() const override { return 1; }
     void noteFighter(const FighterState& fighter) override
     {
-        heard += fmt::format("{}{} ", fighter.iType == Side::left ? 'L' : 'R', statusName(fighter.status));
+        heard += fmt::format("{}{} ", fighter.side == Side::left ? 'L' : 'R', statusName(fighter.status));
     }
     std::int64_t myUserID() const override { return 0; }
     void reqCheckJoin(Callback<>) override {}

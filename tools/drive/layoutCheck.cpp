@@ -4,6 +4,7 @@
 #include "engine/display/shapes.hpp"
 #include "engine/display/sprite.hpp"
 #include "engine/display/treeWalk.hpp"
+#include "engine/effects/skeleton.hpp"
 #include "engine/lists/scrollView.hpp"
 #include "engine/render/imageFile.hpp"
 #include "engine/render/painter.hpp"
@@ -42,6 +43,8 @@ constexpr float largestControlShare = 0.1f;
 constexpr float readableThrough = 0.35f;
 /// What is less opaque than this is coming or going, and lies over nothing for long.
 constexpr float standingOpacity = 0.95f;
+/// Where a figure leaves its window, it is looked at this far past the edge, at points this far apart along it.
+constexpr float edgeGap = 2, edgeStep = 2;
 
 /// What a picture draws, in its own coordinates, as a painter hears it.
 struct Draw {
@@ -92,6 +95,8 @@ struct Piece {
     std::vector<Draw> draws;
     /// What it shows and where it belongs, to know it again once its screen has built it anew.
     std::string key;
+    /// For a text that flies sideways: the band of the stage that it crosses on its way.
+    Rect path;
 };
 
 float alphaOnStage(const DisplayObject& object)
@@ -118,17 +123,27 @@ bool readsWhole(const DisplayObject& object)
     return false;
 }
 
+/// A picture that fills the stage and is moved sideways, as a hub's map: it is looked at wherever it rests.
+bool isPanorama(const ScrollView& list)
+{
+    return list.endPosition().y == 0 && list.contentBounds().united(stageRect) == list.contentBounds();
+}
+
 /// A text's ink, or a picture's extent, as lists and panes clip it; but not as a pane the size of the stage does, since
-/// what that cuts leaves the stage. What a list scrolls out of view is no fault.
+/// what that cuts leaves the stage. What a list scrolls out of view is no fault, but what a map leaves half beyond
+/// the edge where it rests is cut by the edge of the screen.
 Rect boundsOf(const DisplayObject& object)
 {
     const auto* text = dynamic_cast<const Text*>(&object);
     Rect shown = text ? text->stageMatrix().apply(text->inkBounds()) : object.contentBounds();
-    for (auto above = object.parent(); above; above = above->parent())
-        if (const Rect window = above->contentBounds();
-            above->clipsChildren() &&
-            (window.united(stageRect) != window || dynamic_cast<const ScrollView*>(above.get())))
+    for (auto above = object.parent(); above; above = above->parent()) {
+        const auto* list = dynamic_cast<const ScrollView*>(above.get());
+        const Rect window = above->contentBounds();
+        if (above->clipsChildren() && (window.united(stageRect) != window || (list && !isPanorama(*list))))
             shown = shown.intersected(window);
+        else if (list && !shown.overlaps(window))
+            return {};
+    }
     return shown;
 }
 
@@ -199,9 +214,8 @@ bool canScrollClear(const DisplayObject& text, Rect ink, const Piece& cover)
     const auto* list = text.ancestor<ScrollView>();
     for (; list && isInside(*cover.object, *list); list = list->ancestor<ScrollView>()) {
     }
-    // A picture that fills the stage and is moved sideways, as a hub's map, is looked at wherever it rests: what a
-    // control hides on it is hidden.
-    if (!list || (list->endPosition().y == 0 && list->contentBounds().united(stageRect) == list->contentBounds()))
+    // What a control hides on a map is hidden.
+    if (!list || isPanorama(*list))
         return false;
     // Toward the end the content moves up or left, as far as the end position; toward the start, back to 0. Along an
     // axis that does not scroll, both are no distance at all.
@@ -224,6 +238,11 @@ private:
     float opacityAt(const Piece& piece, Point onStage);
     void checkText(const Piece& text, std::size_t index, std::vector<std::string>& out);
     void checkPlate(const Piece& plate, std::vector<std::string>& out);
+    /// A part of a skeletal figure that a window of the screen cuts, as a frame that cuts a horse's legs off; what
+    /// leaves the stage or a list's view is no fault, nor a glow laid over the scene.
+    void checkFigure(const Piece& part, std::vector<std::string>& out);
+    /// A text that flies sideways across the stage, as a comment does, and on its way crosses a text that stands still.
+    void checkPath(const Piece& text, std::size_t index, std::vector<std::string>& out);
     /// A text or a plate of a popup that stands on no panel of its own, over a part of a text beneath the popup's
     /// dimming that can still be read through it: the two are read as one.
     void checkFloating(const Piece& piece, std::size_t index, std::vector<std::string>& out);
@@ -377,13 +396,28 @@ void Sheet::keepStill(const Sheet& before)
     std::multimap<std::string, Rect> earlier;
     for (const Piece& piece : before.pieces)
         earlier.emplace(piece.key, piece.bounds);
-    const auto stood = [](Rect one, Rect other) {
+    const auto offset = [](Rect one, Rect other) {
         return std::max({std::abs(one.left - other.left), std::abs(one.top - other.top),
-                         std::abs(one.right - other.right), std::abs(one.bottom - other.bottom)}) <= driftInFrame;
+                         std::abs(one.right - other.right), std::abs(one.bottom - other.bottom)});
     };
-    std::erase_if(pieces, [&](const Piece& piece) {
+    std::erase_if(pieces, [&](Piece& piece) {
         const auto [from, to] = earlier.equal_range(piece.key);
-        return std::none_of(from, to, [&](const auto& entry) { return stood(entry.second, piece.bounds); });
+        const auto nearest = std::min_element(from, to, [&](const auto& one, const auto& other) {
+            return offset(one.second, piece.bounds) < offset(other.second, piece.bounds);
+        });
+        if (nearest == to)
+            return true;
+        if (offset(nearest->second, piece.bounds) <= driftInFrame)
+            return false;
+        // A text that keeps its size and flies sideways, as a comment across a hall, sweeps a band as wide as the
+        // stage, or as what clips it. What bobs, rises or falls comes to rest, and is looked at there.
+        const Rect was = nearest->second, is = piece.bounds;
+        if (piece.kind != Kind::text || std::abs(was.width() - is.width()) > driftInFrame ||
+            std::abs(was.height() - is.height()) > driftInFrame || std::abs(was.top - is.top) > driftInFrame)
+            return true;
+        piece.path = piece.object->clippedToContainers({stageRect.left, is.top, stageRect.right, is.bottom})
+                         .intersected(stageRect);
+        return false;
     });
 }
 
@@ -483,14 +517,85 @@ void Sheet::checkPlate(const Piece& plate, std::vector<std::string>& out)
         out.push_back(fmt::format("{} leaves the stage, spanning {}", describe(*plate.object), spanOf(plate.bounds)));
 }
 
+void Sheet::checkPath(const Piece& text, std::size_t index, std::vector<std::string>& out)
+{
+    if (text.alpha < coveringOpacity)
+        return;
+    const Rect band = text.path.inset(inkTolerance);
+    for (std::size_t other = 0; other < pieces.size(); ++other)
+        if (const Piece& still = pieces[other]; still.kind == Kind::text && still.path.isEmpty() &&
+                                                still.layer == text.layer && still.isDimmed == text.isDimmed &&
+                                                still.alpha >= coveringOpacity &&
+                                                band.overlaps(still.bounds.inset(inkTolerance)) &&
+                                                !isHiddenBetween(band.intersected(still.bounds.inset(inkTolerance)),
+                                                                 std::min(index, other), std::max(index, other))) {
+            out.push_back(
+                fmt::format("{}, moving, crosses {} on its way", describe(*text.object), describe(*still.object)));
+            return;
+        }
+}
+
+/// A light laid over the scene, as a spark or a halo, which may twinkle out past a frame.
+bool isGlow(const DisplayObject& object)
+{
+    for (const DisplayObject* above = &object; above; above = above->parent().get())
+        if (above->look().isAdditive)
+            return true;
+    return false;
+}
+
+void Sheet::checkFigure(const Piece& part, std::vector<std::string>& out)
+{
+    if (part.alpha < standingOpacity || !part.object->ancestor<Skeleton>() || isGlow(*part.object))
+        return;
+    const Rect whole = part.object->contentBounds();
+    for (auto above = part.object->parent(); above; above = above->parent()) {
+        const Rect window = above->contentBounds();
+        if (!above->clipsChildren() || dynamic_cast<const ScrollView*>(above.get()) ||
+            window.united(stageRect) == window)
+            continue;
+        // Looked at just past each edge that it crosses, where a thin leg is cut as surely as a body.
+        const Rect shown = whole.intersected(window);
+        if (shown.isEmpty())
+            return;
+        std::vector<Point> past;
+        for (float x = shown.left; x <= shown.right; x += edgeStep) {
+            if (whole.top < window.top)
+                past.push_back({x, window.top - edgeGap});
+            if (whole.bottom > window.bottom)
+                past.push_back({x, window.bottom + edgeGap});
+        }
+        for (float y = shown.top; y <= shown.bottom; y += edgeStep) {
+            if (whole.left < window.left)
+                past.push_back({window.left - edgeGap, y});
+            if (whole.right > window.right)
+                past.push_back({window.right + edgeGap, y});
+        }
+        for (const Point at : past)
+            if (opacityAt(part, at) >= coveringOpacity) {
+                out.push_back(fmt::format("{} is cut by the edge of {} at {:.0f}, {:.0f}", describe(*part.object),
+                                          describe(*above), at.x, at.y));
+                return;
+            }
+        return;
+    }
+}
+
 std::vector<std::string> Sheet::faults()
 {
     std::vector<std::string> out;
+    for (std::size_t index = 0; index < pieces.size(); ++index)
+        if (!pieces[index].path.isEmpty())
+            checkPath(pieces[index], index, out);
+    // Whatever else a moving text might meet, it is judged where it comes to rest.
+    std::erase_if(pieces, [](const Piece& piece) { return !piece.path.isEmpty(); });
     for (std::size_t index = 0; index < pieces.size(); ++index) {
         if (pieces[index].kind == Kind::text)
             checkText(pieces[index], index, out);
         else if (pieces[index].kind == Kind::plate)
             checkPlate(pieces[index], out);
+        else
+            checkFigure(pieces[index], out);
         if (pieces[index].kind != Kind::picture)
             checkFloating(pieces[index], index, out);
     }

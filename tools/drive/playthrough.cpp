@@ -55,9 +55,15 @@ Holdings restedAt(Holdings holdings, Seconds now)
 }
 
 /// The holdings whose whole figures an answer tells when it carries that field, as the alliance's own row tells its
-/// experience and wealth.
-const std::pair<std::string_view, std::array<std::string_view, 2>> holdingsTold[] = {
-    {"aBase", {"alliance.exp", "alliance.wealth"}},
+/// experience and wealth, but for the answers of a command that one of its callers reads only in part: the member list
+/// that the capital and the academy fetch takes the alliance's name alone from the row.
+struct ToldHoldings {
+    std::string_view field;
+    std::array<std::string_view, 2> holdings;
+    std::array<std::string_view, 1> readInPartBy;
+};
+const ToldHoldings holdingsTold[] = {
+    {"aBase", {"alliance.exp", "alliance.wealth"}, {"180300"}},
 };
 
 } // namespace
@@ -93,9 +99,15 @@ server::Server& Playthrough::server()
         return *localServer;
     localServer = std::make_unique<server::Server>(
         server::Options{.settings = Settings::from(settingsJson), .clock = [this] { return machine.wallClock(); }});
+    localServer->beforeArrival = [this](const server::Command& command) {
+        comingFate = fateOf(command.cmd);
+        const bool isAnswerNoted = areFiguresNoted && figureNotes == FigureNotes::taken && !comingFate.isDropped &&
+                                   !comingFate.refusal && !comingFate.isAnswerDropped;
+        countToldFigures(*localServer, toldFigures, isAnswerNoted);
+    };
     localServer->interceptor = [this](const server::Command& command) {
         noteArrival();
-        server::Interception fate = fateOf(command.cmd);
+        server::Interception fate = std::exchange(comingFate, {});
         areAnswersTrue = areAnswersTrue && !fate.editAnswer && !fate.isAnswerDropped;
         areHoldingsCompared = areHoldingsCompared && areAnswersTrue;
         if (fate.isDropped || fate.refusal || fate.isAnswerDropped)
@@ -105,7 +117,7 @@ server::Server& Playthrough::server()
             if (areFiguresNoted)
                 if (figureNotes == FigureNotes::taken)
                     noteToldFigures(*localServer, command, toldFigures);
-            noteAnswer(answer);
+            noteAnswer(command.cmd, answer);
             if (edit)
                 edit(answer);
         };
@@ -254,6 +266,7 @@ void Playthrough::changeServer(const Callback<>& change)
     // What the change may make differ is compared while it still must agree.
     if (isRunning() && isQuiet())
         checkHoldings();
+    countToldFigures(server(), toldFigures, false);
     const auto before = server().holdings();
     change();
     areHoldingsCompared = areHoldingsCompared && server().holdings() == before;
@@ -276,11 +289,11 @@ void Playthrough::noteArrival()
     answeredHoldings = arrived;
 }
 
-void Playthrough::noteAnswer(const Value& answer)
+void Playthrough::noteAnswer(std::string_view cmd, const Value& answer)
 {
     answeredHoldings = localServer->holdings();
-    for (const auto& [field, holdings] : holdingsTold)
-        if (answer[field].isPresent())
+    for (const auto& [field, holdings, readInPartBy] : holdingsTold)
+        if (answer[field].isPresent() && std::ranges::find(readInPartBy, cmd) == readInPartBy.end())
             for (const std::string_view name : holdings)
                 untold.erase(std::string(name));
 }
@@ -303,7 +316,7 @@ void Playthrough::check(bool atEnd)
            interceptions.empty() ? "" : interceptions.begin()->first);
     // An event's figure is drawn from the answer that brought it, even while a countdown ticks on.
     if (localServer && areAnswersTrue && client->loggedInVisit.isAlive() && gNet().isIdle() && !http().isBusy()) {
-        const std::vector<std::string> stale = findStaleEventFigures(toldFigures);
+        const std::vector<std::string> stale = findStaleEventFigures(*localServer, toldFigures);
         expect(stale.empty(), "an event's figure is stale:\n  {}", fmt::join(stale, "\n  "));
     }
     if (!isQuiet())
@@ -346,11 +359,13 @@ void Playthrough::checkHoldings()
     const Value told = holdingsOf(userModel());
     const Value ours = holdingsOf(restedAt(userModel(), now));
     const Value theirs = holdingsOf(restedAt(*server().holdings(), now));
+    // Out of every alliance, the player sees no alliance's figures, and the client keeps the last that it was told.
+    const bool isOutOfAlliances = userModel().alliance.allianceID == 0 && server().holdings()->alliance.allianceID == 0;
     std::set<std::string> differences;
     for (const Value* side : {&ours, &theirs})
         for (const auto& field : side->fields()) {
             const std::string& name = field.first;
-            if (!isTold(name, told))
+            if (!isTold(name, told) || (isOutOfAlliances && name.starts_with("alliance.")))
                 continue;
             const Amount own = ours[name].integerOr(0);
             const Amount kept = theirs[name].integerOr(0);

@@ -10,6 +10,8 @@
 
 #include <algorithm>
 #include <array>
+#include <regex>
+#include <unordered_map>
 
 namespace drive {
 namespace {
@@ -19,9 +21,6 @@ constexpr std::array<std::string_view, 1> allowed{"Цао"};
 /// Words that a number joins with a hyphen: "Топ-8".
 constexpr std::array<std::string_view, 1> hyphenedBeforeNumber{"топ"};
 
-/// Short units that a number may carry without a blank ("5тыс.", "8ч."); any other word after a number is joined to it.
-constexpr std::array<std::string_view, 13> unitsAfterNumber{"тыс", "млн", "млрд", "трлн", "ч",   "мин", "сек",
-                                                            "д",   "дн",  "м",    "шт",   "чел", "ур"};
 /// The sign of a multiple, written with either alphabet's letter ("x2", "2х").
 constexpr std::array<std::string_view, 2> timesSigns{"x", "х"};
 
@@ -144,7 +143,8 @@ std::string_view joinIn(std::u32string_view word)
             return "a word runs into a number";
         if (isDigit(before) && isCyrillic(after)) {
             const auto letters = lettersFrom(word, at, true);
-            if (!isOneOf(letters, unitsAfterNumber) && !isOneOf(letters, timesSigns))
+            // A unit stands a blank after its number too: "18 тыс.", "8 ч.".
+            if (!isOneOf(letters, timesSigns))
                 return "a number runs into a word";
         }
     }
@@ -461,11 +461,341 @@ constexpr TextRule textRules[] = {
     {hasStraightQuote, "a straight quote stands for «»"},
 };
 
+/// Words that are written with ё, and whose spelling with е is no other word: "еще" is always "ещё", while "все" may
+/// be "all of them". A stem ending in "-" stands for the adjective in each of its endings.
+constexpr std::string_view withYo[] = {
+    "ещё",
+    "её",
+    "моё",
+    "твоё",
+    "своё",
+    "чьё",
+    "вперёд",
+    "трёх",
+    "четырёх",
+    "втроём",
+    // verbs whose ending takes the stress
+    "идёт",
+    "идёте",
+    "идём",
+    "придёт",
+    "придёте",
+    "придём",
+    "пойдёт",
+    "пойдёте",
+    "пойдём",
+    "найдёт",
+    "найдёте",
+    "найдём",
+    "пройдёт",
+    "произойдёт",
+    "войдёт",
+    "уйдёт",
+    "дойдёт",
+    "зайдёт",
+    "перейдёт",
+    "подойдёт",
+    "ждёт",
+    "ждёте",
+    "ждём",
+    "подождёт",
+    "подождёте",
+    "подождём",
+    "начнёт",
+    "начнёте",
+    "начнём",
+    "начнётся",
+    "даёт",
+    "даётся",
+    "продаёт",
+    "продаётся",
+    "передаёт",
+    "создаёт",
+    "отдаёт",
+    "выдаёт",
+    "выдаётся",
+    "остаётся",
+    "встаёт",
+    "берёт",
+    "возьмёт",
+    "наберёт",
+    "соберёт",
+    "заберёт",
+    "живёт",
+    "проживёт",
+    "ведёт",
+    "приведёт",
+    "несёт",
+    "принесёт",
+    "растёт",
+    "поймёт",
+    "зовёт",
+    "умрёт",
+    "умрёте",
+    "пьёт",
+    "бьёт",
+    "поёт",
+    "течёт",
+    "цветёт",
+    "везёт",
+    "спасёт",
+    "нанёс",
+    "принёс",
+    "унёс",
+    "привёл",
+    "провёл",
+    "истёк",
+    "шёл",
+    "пришёл",
+    "нашёл",
+    "ушёл",
+    "вошёл",
+    "прошёл",
+    "произошёл",
+    "дошёл",
+    "перешёл",
+    // short participles
+    "завершён",
+    "решён",
+    "побеждён",
+    "повреждён",
+    "обновлён",
+    "сохранён",
+    "заменён",
+    "определён",
+    "заключён",
+    "включён",
+    "отключён",
+    "разрешён",
+    "запрещён",
+    "утверждён",
+    "лишён",
+    "приглашён",
+    "освобождён",
+    "возвращён",
+    "помещён",
+    "окружён",
+    "вооружён",
+    "поражён",
+    "пленён",
+    "казнён",
+    "проведён",
+    "переведён",
+    "приведён",
+    // nouns
+    "счёт",
+    "счёту",
+    "счётом",
+    "счёте",
+    "отчёт",
+    "отчёта",
+    "отчёты",
+    "отчётов",
+    "учёт",
+    "учёта",
+    "почёт",
+    "почёта",
+    "зачёт",
+    "расчёт",
+    "расчёта",
+    "отсчёт",
+    "отсчёта",
+    "подсчёт",
+    "пересчёт",
+    "грабёж",
+    "учёба",
+    "учёбы",
+    "учёбу",
+    "учёбе",
+    "учёбой",
+    "ребёнок",
+    "ребёнка",
+    "ребёнку",
+    "ребёнком",
+    "полёт",
+    "полёта",
+    "объём",
+    "объёма",
+    "объёму",
+    "приём",
+    "приёма",
+    "подъём",
+    "подъёма",
+    "шёлк",
+    "актёр",
+    "тётушка",
+    "тётя",
+    "ёлка",
+    "озёр",
+    "звёзд",
+    // adjectives
+    "чёрн-",
+    "жёлт-",
+    "зелён-",
+    "тёмн-",
+    "тёпл-",
+    "твёрд-",
+    "лёгк-",
+    "жёстк-",
+    "серьёзн-",
+    "учётн-",
+    "почётн-",
+    "определённ-",
+    "завершённ-",
+    "заключённ-",
+    "подчинённ-",
+    "закалённ-",
+    "сохранённ-",
+    "обновлённ-",
+    "разрешённ-",
+    "запрещённ-",
+    "включённ-",
+    "утверждённ-",
+    "приглашённ-",
+    "освобождённ-",
+    "возвращённ-",
+    "шёлков-",
+};
+constexpr std::string_view adjectiveEndings[] = {"ый", "ий", "ая", "ое", "ые",  "ие", "ого", "ой",
+                                                 "ым", "им", "ых", "их", "ому", "ую", "ыми", "ими"};
+
+/// A word as written with е, and the same word with ё.
+const std::unordered_map<std::string, std::string>& yoWords()
+{
+    static const auto words = [] {
+        std::unordered_map<std::string, std::string> table;
+        const auto add = [&](std::string right) {
+            std::string wrong = right;
+            for (std::size_t at = wrong.find("ё"); at != std::string::npos; at = wrong.find("ё", at))
+                wrong.replace(at, std::string_view("ё").size(), "е");
+            table.emplace(std::move(wrong), std::move(right));
+        };
+        for (const std::string_view word : withYo)
+            if (word.ends_with('-'))
+                for (const std::string_view ending : adjectiveEndings)
+                    add(std::string(word.substr(0, word.size() - 1)) + std::string(ending));
+            else
+                add(std::string(word));
+        return table;
+    }();
+    return words;
+}
+
+/// Words after which "все" means everything: "всё ещё", "всё же", "всё равно", "всё-таки", "всё время".
+constexpr std::array<std::string_view, 7> afterAllThings{"ещё", "еще", "же", "равно", "таки", "время", "это"};
+/// Prepositions after which "чем" and "всем" are "чём" and "всём": "о чём", "во всём".
+constexpr std::array<std::string_view, 6> beforeWhatAbout{"о", "об", "обо", "в", "во", "при"};
+
+/// The word written with ё where this text has е, or nothing.
+std::string yoFor(const std::vector<Word>& words, std::size_t index)
+{
+    const std::string word = lowered(words[index].characters);
+    if (const auto found = yoWords().find(word); found != yoWords().end())
+        return found->second;
+    const bool isAfterPreposition =
+        index > 0 && isOneOf(words[index - 1].characters, beforeWhatAbout) && words[index].before == U" ";
+    if ((word == "чем" || word == "всем") && isAfterPreposition)
+        return word == "чем" ? "чём" : "всём";
+    if (word != "все")
+        return {};
+    const bool isBeforeThing = index + 1 < words.size() &&
+                               (words[index + 1].before == U" " || words[index + 1].before == U"-") &&
+                               isOneOf(words[index + 1].characters, afterAllThings);
+    const bool endsThat =
+        index >= 2 && lowered(words[index - 2].characters) == "вот" && lowered(words[index - 1].characters) == "и";
+    const bool beforeWhat =
+        index + 1 < words.size() && words[index + 1].before == U", " && lowered(words[index + 1].characters) == "что";
+    return isBeforeThing || endsThat || beforeWhat ? "всё" : std::string{};
+}
+
+/// Words cut short with a hyphen or a full stop ("характ-ки", "кол-во", "кол. слитков"), where the glossary writes the
+/// whole word or its one short form ("хар-ки").
+constexpr std::array<std::string_view, 4> clippedStems{"характ", "характер", "кол", "колич"};
+constexpr std::array<std::string_view, 10> clippedEndings{"ки", "к",  "кам", "ками", "ках",
+                                                          "ка", "во", "ва",  "ву",   "вом"};
+
+bool isClipped(const std::vector<Word>& words, std::size_t index)
+{
+    if (!isOneOf(words[index].characters, clippedStems) || index + 1 >= words.size())
+        return false;
+    const Word& next = words[index + 1];
+    return (next.before == U"-" && isOneOf(next.characters, clippedEndings)) || next.before.starts_with(U'.');
+}
+
+/// Labels in Latin letters that the game writes in Russian: "ур.", "здоровье", "против", "макс.", "ОК", "Ошибка".
+constexpr std::array<std::string_view, 10> latinLabels{"lv",  "hp",  "max", "ok",  "error",
+                                                       "exp", "atk", "def", "sec", "min"};
+
 /// The forms in which a lord is addressed or named.
 constexpr std::array<std::string_view, 6> lordForms{"господин",   "господина", "господину",
                                                     "господином", "господине", "господа"};
 
 } // namespace
+
+/// "3 ч", "60 мин", "60 с,": a unit after a number ends with a full stop, as the clock's own texts write it.
+bool hasUnitWithoutStop(const std::string& text)
+{
+    // A Cyrillic letter begins with one of these two bytes.
+    static const std::regex unit(R"(\d (ч|мин|сек|дн|нед|мес)(?![.\xD0\xD1])|\d с(?=[,;:!?)]|$))");
+    return std::regex_search(text, unit);
+}
+
+/// "с 8:00 до 23:00", "8:00-22:00", "8:00 — 22:00": a range of hours is written "8:00–22:00".
+bool hasHourRangeOtherwise(const std::string& text)
+{
+    static const std::regex range(
+        R"((^|[^\d:])с \d{1,2}:\d\d до \d{1,2}:\d\d|\d:\d\d(-| ?– | ?— |–\s|—\s)\d{1,2}:\d\d)");
+    return std::regex_search(text, range);
+}
+
+/// Things that the glossary names once, under the other names that they went by: what a locked feature needs is always
+/// "Условие открытия".
+constexpr std::pair<std::string_view, std::string_view> otherNames[] = {
+    {"лимит числа покупок", "лимит покупок"},
+    {"условия разблокировки", "условие открытия"},
+    {"условия открытия", "условие открытия"},
+    {"очки события", "монеты лавки или баллы рейтинга"},
+    {"восстановление прошло успешно", "советник восстановлен"},
+    {"месячная карта", "карта месяца"},
+    {"ордер преследования", "ордер на розыск"},
+};
+
+/// The glossary's name for what `text` calls otherwise, or nothing.
+std::string_view glossaryNameIn(const std::u32string& characters)
+{
+    const std::string text = lowered(characters);
+    const auto isLetterAt = [&](std::size_t at) {
+        std::size_t from = at;
+        while (from > 0 && (static_cast<unsigned char>(text[from]) & 0xc0) == 0x80)
+            --from;
+        return isWordCharacter(utf8::decode(text, from));
+    };
+    for (const auto& [other, name] : otherNames)
+        for (std::size_t at = text.find(other); at != std::string::npos; at = text.find(other, at + 1))
+            if ((at == 0 || !isLetterAt(at - 1)) &&
+                (at + other.size() >= text.size() || !isLetterAt(at + other.size())))
+                return name;
+    return {};
+}
+
+std::vector<std::string> spellingFaults(std::string_view text)
+{
+    const std::vector<Word> words = wordsOf(decoded(text));
+    std::vector<std::string> faults;
+    if (const auto name = glossaryNameIn(decoded(text)); !name.empty())
+        faults.push_back(fmt::format("the glossary calls it \"{}\"", name));
+    if (hasUnitWithoutStop(std::string(text)))
+        faults.emplace_back("a unit after a number stands without its full stop");
+    if (hasHourRangeOtherwise(std::string(text)))
+        faults.emplace_back("a range of hours is written otherwise than «8:00–22:00»");
+    for (std::size_t index = 0; index < words.size(); ++index) {
+        if (const std::string yo = yoFor(words, index); !yo.empty())
+            faults.push_back(fmt::format("\"{}\" is written without its ё: \"{}\"", words[index].text(), yo));
+        if (isClipped(words, index))
+            faults.push_back(fmt::format("\"{}\" is cut short", words[index].text()));
+    }
+    return faults;
+}
 
 std::vector<std::string> wordingFaults(std::string_view text, russian::Sex player)
 {
@@ -490,9 +820,12 @@ std::vector<std::string> wordingFaults(std::string_view text, russian::Sex playe
             faults.push_back(fmt::format("\"{} {}\" does not agree", word.text(), words[index + 1].text()));
         if (isWrongCaseAfterPo(words, index))
             faults.push_back(fmt::format("\"по {}\" takes the prepositional case", word.text()));
+        if (isOneOf(word.characters, latinLabels))
+            faults.push_back(fmt::format("\"{}\" is a label in Latin letters", word.text()));
         if (player == russian::Sex::woman && isOneOf(word.characters, lordForms))
             faults.push_back(fmt::format("\"{}\" speaks of a lady as a lord", word.text()));
     }
+    std::ranges::move(spellingFaults(text), std::back_inserter(faults));
     return faults;
 }
 

@@ -13,6 +13,11 @@ namespace drive {
 /// does not call her a lord.
 std::vector<std::string> wordingFaults(std::string_view text, russian::Sex player = russian::Sex::man);
 
+/// The faults of spelling alone, which a text shows wherever it is written, even as a template in the sources: a word
+/// written with е where it has ё ("еще"), a word cut short ("характ-ки"), a unit without its full stop ("3 ч"), a range
+/// of hours in words ("с 8:00 до 23:00").
+std::vector<std::string> spellingFaults(std::string_view text);
+
 /// What the players wrote: the texts typed into the game's fields. Their wording is the players' own, so the check
 /// reads the game's texts around them.
 class PlayersWriting {

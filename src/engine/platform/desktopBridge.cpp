@@ -64,13 +64,13 @@ void DesktopBridge::sdkLogin(Callback<std::string_view> onLogin)
         const auto aside = filelib::asideName(file);
         const std::string message =
             aside
-                ? fmt::format("Файл учетной записи поврежден, и прочитать его не удалось. Он будет сохранен как\n{}\n"
-                              "Игра продолжится с новой учетной записью.",
+                ? fmt::format("Файл учётной записи повреждён, и прочитать его не удалось. Он будет сохранён как\n{}\n"
+                              "Игра продолжится с новой учётной записью.",
                               aside->string())
-                : fmt::format("Файл учетной записи поврежден, и прочитать его не удалось. Он останется на месте:\n{}\n"
-                              "Новая учетная запись будет действовать только до выхода из игры.",
+                : fmt::format("Файл учётной записи повреждён, и прочитать его не удалось. Он останется на месте:\n{}\n"
+                              "Новая учётная запись будет действовать только до выхода из игры.",
                               file.string());
-        device().showAlert(this, {.title = "Учетная запись повреждена",
+        device().showAlert(this, {.title = "Учётная запись повреждена",
                                   .message = message,
                                   .buttons = {"Продолжить"},
                                   .onButton = [this, onLogin, file, isMovable = aside.has_value()](int) {

@@ -19,17 +19,7 @@ Directories makeDirectories(const Path& resourceFolder, const std::optional<Path
 {
     const Path data = std::filesystem::absolute(dataFolder.value_or(Path(g_get_user_data_dir()) / "vermilion"));
     const Path cache = dataFolder ? data : Path(g_get_user_cache_dir()) / "vermilion";
-    const Directories directories{std::filesystem::absolute(resourceFolder), data / "documents", cache / "temporary"};
-    std::filesystem::create_directories(directories.documents);
-    std::filesystem::create_directories(directories.temporary);
-    return directories;
-}
-
-DeviceDescription describe(const Directories& directories, std::vector<SpoiltFile>& spoilt)
-{
-    utsname system{};
-    ::uname(&system);
-    return {system.machine, system.sysname, system.release, installationID(directories.documents, spoilt), "ru"};
+    return {std::filesystem::absolute(resourceFolder), data / "documents", cache / "temporary"};
 }
 
 } // namespace
@@ -39,10 +29,28 @@ DesktopDevice::DesktopDevice(Settings settings, const Path& resourceFolder, cons
 {
 }
 
-DesktopDevice::DesktopDevice(Settings settings, const Directories& directories, std::vector<SpoiltFile>&& spoilt)
-    : Device(std::move(settings), directories, describe(directories, spoilt))
+DesktopDevice::DesktopDevice(Settings settings, const Directories& directories, Findings&& findings)
+    : Device(std::move(settings), directories, describe(directories, findings))
 {
-    spoiltAtStart = std::move(spoilt);
+    spoiltAtStart = std::move(findings.spoilt);
+    unwritableFolder = std::move(findings.unwritableFolder);
+}
+
+DeviceDescription DesktopDevice::describe(const Directories& directories, Findings& findings)
+{
+    utsname system{};
+    ::uname(&system);
+    DeviceDescription description{system.machine, system.sysname, system.release, "", "ru"};
+    for (const Path& folder : {directories.documents, directories.temporary}) {
+        std::error_code error;
+        if (std::filesystem::create_directories(folder, error); error && !findings.unwritableFolder)
+            findings.unwritableFolder = folder;
+    }
+    if (auto id = installationID(directories.documents, findings.spoilt))
+        description.deviceID = std::move(*id);
+    else if (!findings.unwritableFolder)
+        findings.unwritableFolder = directories.documents;
+    return description;
 }
 
 Seconds DesktopDevice::wallClock() const

@@ -19,8 +19,17 @@ public:
     void erasePassword(std::string_view account) override;
 
     bool isExitRequested = false;
+    /// A folder where nothing could be written, as on a full disk. Without it the game cannot start.
+    std::optional<Path> unwritableFolder;
 
 private:
-    /// `spoilt` gathers what `describe` sets aside before the device can keep it.
-    DesktopDevice(Settings settings, const Directories& directories, std::vector<SpoiltFile>&& spoilt);
+    /// What was found while the folders were made, before the device could keep it.
+    struct Findings {
+        std::vector<SpoiltFile> spoilt;
+        std::optional<Path> unwritableFolder;
+    };
+
+    DesktopDevice(Settings settings, const Directories& directories, Findings&& findings);
+    /// Makes the folders and the identifier that is kept in them.
+    static DeviceDescription describe(const Directories& directories, Findings& findings);
 };

@@ -17,7 +17,7 @@ bool isInstallationID(std::string_view text)
            std::ranges::all_of(text, [](char c) { return (c >= '0' && c <= '9') || (c >= 'a' && c <= 'f'); });
 }
 
-std::string installationID(const Path& documents, std::vector<SpoiltFile>& spoilt)
+std::optional<std::string> installationID(const Path& documents, std::vector<SpoiltFile>& spoilt)
 {
     const Path file = documents / "deviceID.txt";
     const auto known = filelib::read(file);
@@ -27,7 +27,5 @@ std::string installationID(const Path& documents, std::vector<SpoiltFile>& spoil
         spoilt.push_back({.file = file, .keptAs = filelib::setAside(file)});
     std::random_device entropy;
     const std::string id = fmt::format("{:08x}{:08x}{:08x}{:08x}", entropy(), entropy(), entropy(), entropy());
-    if (!filelib::writeAtomically(file, id))
-        throw std::runtime_error("cannot write to " + documents.string());
-    return id;
+    return filelib::writeAtomically(file, id) ? std::optional(id) : std::nullopt;
 }

@@ -132,9 +132,13 @@ void BattleModel::simulate()
 void BattleModel::takeJoins(const Value& answer)
 {
     core.joins = answer["send"].map(JoinRow::from);
+    core.joinCount = static_cast<int>(core.joins.size());
     core.joinTotal = 0;
     for (const JoinRow& row : core.joins)
         core.joinTotal += row.fightValue;
+    const JoinRow* mine = myJoinRow();
+    core.myServantID = mine ? mine->servantID : 0;
+    core.myServantFightValue = mine ? mine->fightValue : 0;
 }
 
 const PlanRow* BattleModel::planRow(int planID) const

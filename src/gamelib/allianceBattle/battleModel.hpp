@@ -69,9 +69,12 @@ inline constexpr ContestRules warRules{.variant = Variant::war, .isExileLeftOut 
 /// The dispatch of the player's alliance as the last answer left it, and the battle shown.
 struct DispatchState {
     std::vector<JoinRow> joins;
-    /// The fight values of the dispatched servants, ambushes not counted.
+    /// How many are dispatched and the sum of their servants' fight values, ambushes not counted; the player's own
+    /// servant and its fight value. An entry may tell these before its join list has come.
+    int joinCount = 0;
     Hp joinTotal = 0;
     int myServantID = 0;
+    Hp myServantFightValue = 0;
     /// The player's servants that the picker marks as having fought.
     std::set<int> fought;
     /// The picker's order: false by fight value descending.
@@ -112,8 +115,10 @@ public:
 
     // The dispatch of the player's alliance.
     const std::vector<JoinRow>& joinRows() const { return core.joins; }
-    int myJoinServantID() const { return core.myServantID; }
+    int joinCount() const { return core.joinCount; }
     Hp totalFightValue() const { return core.joinTotal; }
+    int myJoinServantID() const { return core.myServantID; }
+    Hp myJoinServantFightValue() const { return core.myServantFightValue; }
     int myAllianceLV() const { return core.allianceLV; }
     bool isAscending() const { return core.isUp; }
     void setAscending(bool ascending) { core.isUp = ascending; }
@@ -141,7 +146,7 @@ protected:
     void loadTables();
     /// Fights the battle shown by the contest's rules.
     void simulate();
-    /// The join list of an answer's "send", and its total.
+    /// The join list of an answer's "send", and what it sums up: the count, the total and the player's own servant.
     void takeJoins(const Value& answer);
     /// The bag row of a plan id, null outside the table.
     const PlanRow* planRow(int planID) const;

@@ -66,7 +66,7 @@ public:
     {
         const Rect room = area();
         const std::array<std::pair<std::string_view, float>, 4> columns{
-            {{"Рейтинг", -270}, {"Никнейм игрока", -100}, {texts.killsColumn, 90}, {"Урон", 240}}};
+            {{"Рейтинг", -270}, {"Игрок", -100}, {texts.killsColumn, 90}, {"Урон", 240}}};
         for (const auto& [title, x] : columns)
             ui::newText({.parent = content,
                          .name = title == texts.killsColumn ? "winsColumn" : "",
@@ -91,7 +91,7 @@ private:
         page->removeChildren();
         const FightOutcome& outcome = model.fightOutcome();
         const bool leftList = isWinners == outcome.isLeftWin;
-        const std::vector<HurtRow>& rows = outcome.tHurtRank[leftList ? 0 : 1];
+        const std::vector<HurtRow>& rows = outcome.hurtRanks[leftList ? 0 : 1];
         const AllianceEntry& entry = model.fightList()[leftList ? 0 : 1];
         const Rect room = area();
         gUI::createRowView(
@@ -358,11 +358,11 @@ void BattleReplay::showFightAnimation(bool isSkip)
         prepared->setName("prepared");
         prepared->mayOverlap = true;
         prepared->toBack();
-        prepareFigures(prepared, model.fightOutcome().tFightStream, model.battleTables());
+        prepareFigures(prepared, model.fightOutcome().duels, model.battleTables());
         // Every line of the commentary, laid out once so that their glyphs are drawn before the first is shown. They
         // stay with the rest: taking them down would cost the next frame as much as their glyphs.
         addOpening(prepared);
-        for (std::string& line : streamLines(commentaryContext(), model.fightOutcome().tFightStream,
+        for (std::string& line : streamLines(commentaryContext(), model.fightOutcome().duels,
                                              model.fightOutcome().isLeftWin, firstReportNumber))
             newNoticeText(prepared, std::move(line), gColor::blue1, 0);
         for (const AllianceEntry& entry : lineUp)
@@ -372,7 +372,7 @@ void BattleReplay::showFightAnimation(bool isSkip)
     stage = isSkip ? std::unique_ptr<FighterStage>(std::make_unique<InstantStage>())
                    : std::unique_ptr<FighterStage>(std::make_unique<FigureStage>(field, this, model.battleTables()));
     pace = std::make_unique<BattlePace>(
-        model.fightOutcome().tFightStream, model.battleTables().plans, *stage,
+        model.fightOutcome().duels, model.battleTables().plans, *stage,
         [this](Phase phase, Side side) {
             model.noteFighter(pace->fighter(side));
             if (!isSkipping)
@@ -410,7 +410,7 @@ void BattleReplay::play(int playType)
 void BattleReplay::endOfStream()
 {
     const bool isLeftWin = model.fightOutcome().isLeftWin;
-    const auto& stream = model.fightOutcome().tFightStream;
+    const auto& stream = model.fightOutcome().duels;
     if (!stream.empty()) {
         const DuelRecord& last = stream.back();
         panels[0]->scrollToUserID(last[0].userID, true, !isLeftWin, [] {});

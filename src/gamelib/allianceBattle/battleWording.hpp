@@ -2,6 +2,7 @@
 // take one of them and write nothing of their own contest.
 #pragma once
 
+#include "rules/allianceRules.hpp"
 #include "util/lifetime.hpp"
 #include "util/value.hpp"
 
@@ -23,10 +24,11 @@ struct ParticipantTexts {
 
 struct ReplayTexts {
     /// Panels' names of positions 1 to 4.
-    std::array<std::string_view, 4> positions{"Глава союза", "Заместитель главы союза", "Элита", "Член"};
+    std::array<std::string_view, 4> positions{allianceRules::rankName(1), allianceRules::rankName(2),
+                                              allianceRules::rankName(3), allianceRules::rankName(4)};
     std::string_view killsColumn = "Побед";
     /// The beaten alliance's name follows.
-    std::string_view victory = "Поздравляем с победой в этой битве союзов! Побежден союз ";
+    std::string_view victory = "Поздравляем с победой в этой битве союзов! Побеждён союз ";
     std::string_view defeatShort = "У нас недостаточное количество участников, эта битва союзов проиграна!";
     std::string_view defeat = "Эта битва союзов проиграна, просим вас продолжать борьбу!";
     std::string_view noOpponent = "Ни один союз не осмелился принять бой, в этот раз битва союзов выиграна без боя!";
@@ -38,7 +40,7 @@ struct ReplayTexts {
 };
 
 struct CommentaryTexts {
-    std::string_view winnerClose = "] не знает преград и завоевывает победу в этой битве союзов!";
+    std::string_view winnerClose = "» не знает преград и побеждает в этой битве союзов!";
     /// Before the bag's name, and after it, in an entry's bag part.
     std::string_view usesPoison = "Использует ";
     std::string_view afterPoisonName = " мешочек, боеспособность оппонента ";

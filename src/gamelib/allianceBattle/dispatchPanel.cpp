@@ -16,6 +16,7 @@
 #include "model/player.hpp"
 #include "model/timelib.hpp"
 #include "model/userModel.hpp"
+#include "rules/allianceRules.hpp"
 #include "ui/gMusic.hpp"
 #include "ui/text.hpp"
 #include "util/numlib.hpp"
@@ -25,7 +26,6 @@
 namespace allianceBattle {
 namespace {
 
-constexpr std::array<std::string_view, 4> positionHeaders{"Глава союза", "Заместитель главы союза", "Элита", "Члены"};
 constexpr float entryHeight = 96, ambushLine = 34, headerHeight = 90;
 constexpr float listTop = 90;
 /// A bag's row: its name, its count, and what it does in up to three lines.
@@ -392,7 +392,7 @@ private:
             return;
         }
         if (panel.model.myJoinServantID() == 0) {
-            gUI::toast("Пожалуйста, сначала отправьте советника");
+            gUI::toast("Сначала отправьте советника");
             return;
         }
         // The answer reaches the model whatever the player has closed meanwhile; only the redraw needs the panels.
@@ -458,7 +458,7 @@ void DispatchPanel::build()
                                               .x = room.width() / 2,
                                               .y = y + 24});
         ui::newStrokeText({.parent = header,
-                           .text = std::string(positionHeaders[position - 1]),
+                           .text = std::string(allianceRules::rankName(position)),
                            .size = 22,
                            .color = gColor::golden});
         ui::newText(
@@ -580,7 +580,7 @@ void DispatchPanel::openBags()
         return;
     }
     if (!own) {
-        gUI::toast("Пожалуйста, сначала отправьте советника");
+        gUI::toast("Сначала отправьте советника");
         return;
     }
     openPopup<BagPanel>(*this);

@@ -74,10 +74,10 @@ std::span<const std::string_view> planChats(int kind)
 {
     static const std::array<std::vector<std::string_view>, bagKindCount + 1> lines{{
         {},
-        {"Неожиданно! Есть еще!", "Эй, попробуй это!"},
+        {"Неожиданно! Есть ещё!", "Эй, попробуй это!"},
         {"Осмелишься сражаться со мной? ", "Никто не победит меня!"},
         {"Убить! Убить его, чтобы даже следа не осталось! ", "Познай мою мощь! Нет несокрушимых!"},
-        {"Война все стерпит! ", "Бестелесный притворщик — самый опасный!"},
+        {"Война всё стерпит! ", "Бестелесный притворщик — самый опасный!"},
         {},
         {},
         {"Стоять насмерть! ", "Бейте врагов, смерть — это только начало!"},
@@ -206,8 +206,8 @@ void FigureStage::build(Side side, Figure& figure, const Entrant& fighter)
     figure.txtProgressValue = newHpText(figure.gRole, barY);
     figure.gAttach = newGroup(figure.gRole, 0, barY);
     animations::upDownAction(figure.gAttach);
-    figure.maxBlood = std::max<Hp>(1, fighter.maxBlood);
-    showHp(figure, static_cast<double>(fighter.initBlood));
+    figure.fullHealth = std::max<Hp>(1, fighter.fullHealth);
+    showHp(figure, static_cast<double>(fighter.baseHealth));
 }
 
 void FigureStage::takeEntrant(Side side)
@@ -296,7 +296,7 @@ void FigureStage::animationsBoold(Side side, Hp value, Done done)
         done();
         return;
     }
-    const float share = static_cast<float>(static_cast<double>(value) * 100 / static_cast<double>(figure.maxBlood));
+    const float share = static_cast<float>(static_cast<double>(value) * 100 / static_cast<double>(figure.fullHealth));
     figure.gProgress.as<gUI::ProgressBar>()->setValue(share);
     figure.trail.as<gUI::ProgressBar>()->animateTo(share, trailTime, std::move(done));
     countTo(side, static_cast<double>(value));
@@ -450,7 +450,7 @@ void FigureStage::showBag(Side side, BagShow show, Done done)
             const Side on = other(side);
             Figure& target = of(on);
             const Hp change = static_cast<Hp>(std::floor(tables.plans.of(fighter.plan.kind).value / 100.0 *
-                                                         static_cast<double>(state(on).initBlood)));
+                                                         static_cast<double>(state(on).baseHealth)));
             const Hp hp = std::max<Hp>(1, static_cast<Hp>(target.shown) + change);
             animationsBoold(on, hp, [] {});
             showPlanBlood(on, fighter.plan.kind);
@@ -461,7 +461,7 @@ void FigureStage::showBag(Side side, BagShow show, Done done)
             });
             return;
         }
-        animationsBoold(side, side == Side::left ? fighter.maxBlood : fighter.curBlood, [] {});
+        animationsBoold(side, side == Side::left ? fighter.fullHealth : fighter.health, [] {});
         showPlanBlood(side, fighter.plan.kind);
         of(side).gRole->after(effectHold, done);
     });
@@ -581,8 +581,8 @@ void prepareFigures(Handle<Group> holder, const std::vector<DuelRecord>& stream,
             // The names and numbers that each fighter walks in with, so that their glyphs are drawn already.
             if (names.insert(snapshot.nickName).second)
                 newNickName(holder, snapshot.nickName);
-            if (healths.insert(snapshot.initBlood).second)
-                newHpText(holder, 0)->setText(hpText(static_cast<double>(snapshot.initBlood)));
+            if (healths.insert(snapshot.baseHealth).second)
+                newHpText(holder, 0)->setText(hpText(static_cast<double>(snapshot.baseHealth)));
         }
     std::set<std::string> sheets{std::string(clashSheet(BagKind::fire)), std::string(clashSheet(BagKind::none))};
     for (int kind = 1; kind <= bagKindCount; ++kind) {

@@ -34,15 +34,15 @@ private:
         int servantID = 0;
         int skinID = 0;
         std::string nickName;
-        Hp initBlood = 0;
-        Hp maxBlood = 0;
+        Hp baseHealth = 0;
+        Hp fullHealth = 0;
 
         bool operator==(const Entrant&) const = default;
 
         /// Of a fighter's state or of his snapshot in the stream.
         static Entrant of(const auto& fighter)
         {
-            return {fighter.servantID, fighter.skinID, fighter.nickName, fighter.initBlood, fighter.maxBlood};
+            return {fighter.servantID, fighter.skinID, fighter.nickName, fighter.baseHealth, fighter.fullHealth};
         }
     };
     struct Figure {
@@ -58,7 +58,7 @@ private:
         float baseScale = 0.7f;
         /// What the HP number shows.
         double shown = 0;
-        Hp maxBlood = 1;
+        Hp fullHealth = 1;
     };
 
     const FighterState& state(Side side) const { return pace->fighter(side); }

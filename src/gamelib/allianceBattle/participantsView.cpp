@@ -8,6 +8,7 @@
 #include "gamelib/widgets/numImg.hpp"
 #include "gamelib/widgets/plates.hpp"
 #include "model/labels.hpp"
+#include "rules/allianceRules.hpp"
 #include "ui/text.hpp"
 #include "util/numlib.hpp"
 
@@ -24,15 +25,14 @@ constexpr float listTop = 760;
 /// How far above the header's line a representative's hat may reach.
 constexpr float figureReach = 260;
 constexpr float rowHeight = 60, columnTop = 10;
-constexpr std::array<std::string_view, 4> positionLabels{"[Глава союза]", "[Заместитель главы союза]", "[Элита]",
-                                                         "[Члены]"};
 constexpr int labelDigits = 44;
 /// A half's lines wrap inside the frame's gilded border.
 constexpr float countWidth = 300;
 
 std::string labelOf(int positionID)
 {
-    return positionID >= 1 && positionID <= 4 ? std::string(positionLabels[positionID - 1]) : std::string();
+    const std::string_view name = allianceRules::rankName(positionID);
+    return name.empty() ? std::string() : fmt::format("[{}]", name);
 }
 
 void addLostLines(Handle<Group> half, std::string_view first, std::string_view second, float x)

@@ -98,7 +98,7 @@ void ServantPicker::offerRestore(int servantID)
     const auto onRestored = whileShown([=, this] {
         if (!isOwnRequest)
             options.sorties.restore(servantID);
-        gUI::toast("Восстановление прошло успешно!");
+        gUI::toast("Советник восстановлен");
         refreshServant(servantID);
     });
     gUI::createItemFrame({.prop = Item::restoreOrder,

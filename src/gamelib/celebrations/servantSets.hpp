@@ -9,7 +9,7 @@ struct ServantSet {
     int tag = 0;
     std::string_view name;
     Theme theme;
-    std::string_view bonusText = "Повышение всех характ-к";
+    std::string_view bonusText = "Повышение всех характеристик";
     /// Percent for each level.
     int step = 5;
     /// For a set whose level is the number of its owned members: their type, and their run of ids.

@@ -40,11 +40,11 @@ std::vector<Privilege> privilegesOf(int vipLV)
     if (!vip)
         return {};
     std::vector<Privilege> privileges{
-        {"Вероятность рождения ребенка у красавицы: ", "+" + numlib::percentText(vip->childProperty)},
+        {"Шанс рождения ребёнка у красавицы: ", "+" + numlib::percentText(vip->childProperty)},
         {"Лимит сил для прогулок: ", numlib::grouped(vip->physical)},
-        {"Лимит энергии для случайного приглашения: ", numlib::grouped(vip->energy)},
+        {"Лимит энергии для свиданий: ", numlib::grouped(vip->energy)},
         {"Лимит сил для развития наследников: ", numlib::grouped(vip->vitality)},
-        {"Бесплатных испытаний фортуны на прогулках: ", numlib::grouped(vip->freeLuck)}};
+        {"Бесплатных повышений удачи в день: ", numlib::grouped(vip->freeLuck)}};
     for (const MiracleRow& miracle : serverData().table<MiracleRow>())
         privileges.push_back({fmt::format("Чудо [{}], раз в день: ", miracle.name), numlib::grouped(vip->miracle)});
     return privileges;

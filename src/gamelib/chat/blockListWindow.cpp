@@ -27,7 +27,7 @@ constexpr float rowHeight = 124;
 
 class BlockListWindow : public WindowPopup {
 public:
-    BlockListWindow() : WindowPopup({.name = "blockList", .text = "Черный список", .level = level, .height = 870})
+    BlockListWindow() : WindowPopup({.name = "blockList", .text = "Чёрный список", .level = level, .height = 870})
     {
         const Rect room = area();
         count = createValueLine({.parent = content,

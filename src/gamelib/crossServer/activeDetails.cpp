@@ -179,11 +179,11 @@ private:
     void addOwnStanding()
     {
         if (options.isPlayer)
-            addStanding("Мое место в рейтинге: " + (ownPlace > 0 ? numlib::grouped(ownPlace) : "Вы еще не участвуете"),
+            addStanding("Моё место в рейтинге: " + (ownPlace > 0 ? numlib::grouped(ownPlace) : "Вы ещё не участвуете"),
                         gColor::deepYellow, standingY);
         else
-            addStanding(fmt::format("У вас отсутствует [{}],\nпринять участие в событии невозможно", passName),
-                        gColor::warning, standingY, area().width());
+            addStanding(fmt::format("У вас нет «{}»:\nучаствовать в событии нельзя", passName), gColor::warning,
+                        standingY, area().width());
         const auto showRanking = whileShown([this](const PlayerRanking& ranking) {
             createRankView(this, options.activeType, options.model.areaType(), ranking);
         });
@@ -203,7 +203,7 @@ private:
     {
         const Seconds now = timelib::getCurTime();
         if (now < schedule.aEnd)
-            return "Победитель еще не определен";
+            return "Победитель ещё не определён";
         if (now > schedule.iEnd)
             return "";
         if (!isDuel(options.activeType))

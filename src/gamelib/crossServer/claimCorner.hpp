@@ -10,7 +10,7 @@ namespace multiUI {
 
 /// What the corner says, by the moment of the event.
 struct ClaimTexts {
-    std::string waiting = "Время получения награды\nеще не наступило";
+    std::string waiting = "Время получения награды\nещё не наступило";
     /// The time left until the results follows it.
     std::string settling = "До подведения итогов осталось: ";
     std::string unavailable = "Награда недоступна";

@@ -51,7 +51,7 @@ std::string_view themeOf(int activeType)
 
 std::string shortRules(int activeType, std::string_view passName)
 {
-    return fmt::format("пока идет событие, игрокам, у которых есть [{0}], на их сервере засчитывается «{1}». "
+    return fmt::format("пока идёт событие, игрокам, у которых есть [{0}], на их сервере засчитывается «{1}». "
                        "В конце события итоги всех серверов по показателю «{1}» сравниваются, и определяются "
                        "победители.",
                        passName, isDuel(activeType) ? textsOf(activeType).pageScore : anyScore);

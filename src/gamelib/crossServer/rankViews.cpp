@@ -124,7 +124,7 @@ Handle<Group> multiPersonalRank(const ServerRankOptions& options)
     const auto link = newGroup(panel, 0, list.bottom + panelLinkHeight / 2);
     link->fixBounds(Rect::around({}, {list.width(), panelLinkHeight}));
     ui::newText({.parent = link,
-                 .text = "Нажмите для просмотра полной рейтинговой таблицы",
+                 .text = "Нажмите, чтобы открыть весь рейтинг",
                  .size = 20,
                  .color = gColor::deepYellow,
                  .fitWidth = list.width() - 40});
@@ -183,7 +183,7 @@ Handle<Popup> createRankView(Handle<Group> parent, int activeType, int areaType,
 
 std::vector<gUI::RankColumn> playerColumns(std::string_view scoreTitle)
 {
-    return {{"Никнейм игрока", 4}, {"Сервер", 3}, {std::string(scoreTitle), 4}};
+    return {{"Игрок", 4}, {"Сервер", 3}, {std::string(scoreTitle), 4}};
 }
 
 gUI::RankLine playerLine(const PlayerScore& player, Color color)

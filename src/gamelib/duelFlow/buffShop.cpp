@@ -101,7 +101,7 @@ private:
         showHealth(flow.healthPercent());
         ui::newCheckBox({.parent = content,
                          .name = "hide",
-                         .text = "Скрыть бонус временных характ-к",
+                         .text = "Скрыть бонус временных характеристик",
                          .isChecked = flow.isYaMenShow,
                          .y = y + 130,
                          .onRelease = [this](bool isChecked) {
@@ -176,8 +176,7 @@ private:
     {
         YamenDuelFlow& flow = host.flow();
         if (!flow.buffEnough(tier)) {
-            gUI::showTextOption(
-                {.text = "Недостаточно средств, невозможно купить", .showType = gUI::ShowType::okAlone});
+            gUI::showTextOption({.text = "Недостаточно средств", .showType = gUI::ShowType::okAlone});
             return;
         }
         const BuffOffer offer = flow.fightInfo.myInfo.buff[tier - 1];

@@ -33,6 +33,9 @@ constexpr float bubbleReach = 50, hurtReach = 80, bubbleWidth = 240;
 constexpr Point enemyCritBubble{190, -160}, myCritBubble{-150, -390};
 constexpr Color critInk = Color::rgb(0x4a2410), critOutline = Color::rgb(0xfff1d6);
 constexpr int damageDigits = 19;
+/// The defender stands in the attacker's shadow at half brightness: a warm shade, under which a face stays a face and
+/// does not turn grey as it does under an even one.
+constexpr Color inShadow{0.62f, 0.5f, 0.42f};
 /// What a bubble keeps clear of the stage's edges.
 constexpr float stageMargin = 20;
 
@@ -173,7 +176,7 @@ private:
 
     void attack(FighterDisplay& attacker, FighterDisplay& defender, const DuelBlow& blow)
     {
-        defender.figure->setTint(Color::rgb(0x808080));
+        defender.figure->setTint(inShadow);
         attacker.figure->tween({.scale = attacker.baseScale * 1.3f, .time = grow});
         if (blow.isCrit)
             gMusic().playEffect("raidHit2");

@@ -46,7 +46,7 @@ void HallPanel::refresh()
     case HallState::accepted: break;
     case HallState::coolDown: runs = {{"Зал пуст, все отдыхают..."}}; break;
     case HallState::warrants:
-        runs = {{"Число дел на сегодня достигло максимума\nХотите добавить еще? "},
+        runs = {{"Число дел на сегодня достигло максимума\nХотите добавить ещё? "},
                 {fmt::format("({}/{})", numlib::grouped(flow.warrantsLeft()), numlib::grouped(counters.propTimes)),
                  gColor::green}};
         break;

@@ -28,12 +28,12 @@ Report reportOf(const YamenDuelFlow& flow, bool isFightEnd)
     const bool isCross = wording == Wording::contest;
     const MyInfo& my = flow.fightInfo.myInfo;
     if (my.curHP > 0)
-        return {"Благодаря острому языку вашего подчиненного советники игрока ", " лишились дара речи!",
+        return {"Благодаря острому языку вашего подчинённого советники игрока ", " лишились дара речи!",
                 "1. Славная победа!"};
     if (flow.fightInfo.enemyInfo.deadServantNum > 0)
         return {"Мне не удалось победить всех советников игрока ",
                 isCross ? ", и некоторые ваши советники потерпели поражение!"
-                        : ", но некоторых все же удалось одолеть!",
+                        : ", но некоторых всё же удалось одолеть!",
                 "1. Благодарю за службу!"};
     if (wording == Wording::tribunal)
         return {"Даже и не подозревал, что у игрока ",

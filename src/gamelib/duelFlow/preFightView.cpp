@@ -159,7 +159,7 @@ private:
         gMusic().playEffect("button");
         const FightInfo& info = host.flow().fightInfo;
         if (info.myInfo.buyLevel == 0 && info.enemyInfo.deadServantNum == 0)
-            gUI::showTextOption({.text = "Не куплен бонус временных характ-к, хотите продолжить битву?",
+            gUI::showTextOption({.text = "Не куплен бонус временных характеристик, хотите продолжить битву?",
                                  .okListener = whileShown([this, index] { fight(index); })});
         else
             fight(index);
@@ -283,8 +283,7 @@ private:
         const bool isVipShort = userModel().vipLV < counters.oneKeyNeedVIP;
         const bool isVipFirst = host.flow().variant().isVipFirst;
         if (isVipShort && (isVipFirst || counters.isOpenOnekey))
-            gUI::toast(
-                fmt::format("Условия разблокировки: VIP уровень должен быть не менее VIP{}", counters.oneKeyNeedVIP));
+            gUI::toast(fmt::format("Условие открытия: достичь VIP{}", counters.oneKeyNeedVIP));
         else if (!counters.isOpenOnekey)
             gUI::toast(std::string(host.flow().variant().texts.oneKeyClosed));
         else

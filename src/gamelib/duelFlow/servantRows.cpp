@@ -53,7 +53,7 @@ void fillServantRow(Handle<Group> row, const ServantRowOptions& options)
     };
     line("Уровень: ", servant.lv, -15);
     line("Способности: ", stats.getBookAttrs(servant).total(), 20);
-    line("Характ-ки: ", stats.getTotalAttr(servant), 55);
+    line("Хар-ки: ", stats.getTotalAttr(servant), 55);
     if (options.isUsed) {
         ui::newStrokeText(
             {.parent = row, .name = "used", .text = options.usedText, .size = 20, .color = gColor::red, .x = buttonX});

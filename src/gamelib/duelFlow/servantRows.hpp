@@ -15,7 +15,7 @@ struct ServantRowOptions {
     std::string label;
     bool isUsed = false;
     /// What a servant already sent shows in place of the button.
-    std::string usedText = "Уже отправлен\nс миссией";
+    std::string usedText = "Выезд сегодня\nуже был";
     /// The card picture, without its plates, in place of the head.
     bool isCard = false;
     Color nameColor;

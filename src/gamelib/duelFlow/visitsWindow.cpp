@@ -231,7 +231,7 @@ private:
                      {numlib::grouped(isLoss ? -visit.scoreChange : visit.scoreChange),
                       isLoss ? gColor::red : gColor::green}};
             if (isLoss && visit.fightType == FightType::chase)
-                score.push_back({" (потерял в два раза больше баллов)"});
+                score.push_back({" (вдвое больше обычного)"});
         } else if (visit.scoreChange >= 0)
             score = {{"Сведения битвы: баллы трибунала +"}, {numlib::grouped(visit.scoreChange), gColor::green}};
         else {
@@ -541,7 +541,7 @@ public:
         ui::newStrokeText(
             {.parent = content,
              .name = "warrants",
-             .text = fmt::format("Ордер преследования: {}", numlib::grouped(userModel().propNumber(chaseWarrant))),
+             .text = fmt::format("Ордер на розыск: {}", numlib::grouped(userModel().propNumber(chaseWarrant))),
              .size = 22,
              .color = gColor::muted,
              .y = 70});

@@ -238,7 +238,7 @@ void YamenDuelFlow::reqRival(Callback<bool> onComplete)
              if (variant().isCross())
                  enemyAreaType = enemy.at(3).int32Or(enemyAreaType);
              if (enemyUserID == 0)
-                 gUI::toast("Противник не найден, повторите позже!");
+                 gUI::toast("Противник не найден, попробуйте позже");
              onComplete(enemyUserID != 0);
          },
          {.isSend = !isCached});

@@ -29,7 +29,7 @@ Handle<Popup> openHuntFight(HuntModel& model, Handle<Group> parent, const eventP
          .mayAct = [&model] { return model.getTimeStatus().state == eventPhase::Daily::inHours; },
          .reqLeave =
              [&model](Callback<> onLeft) { model.reqEnterFight(enemyHunts::IntoType::back, std::move(onLeft)); },
-         .pollBand = model.variant.isCross ? eventPanels::PollBand::aboveLow : eventPanels::PollBand::inclusive,
+         .pollBand = model.variant.group.isCross ? eventPanels::PollBand::aboveLow : eventPanels::PollBand::inclusive,
          .onComplete =
              [onComplete = std::move(onComplete)] {
                  if (onComplete)
@@ -91,7 +91,7 @@ void FoundEnemy::attack()
     const eventPanels::Encounter at{.npcID = found.npcID, .index = found.npcIndex};
     model.reqJoinFight(at, whileShown([this, at] {
                            if (model.fightState().enemy.isDead()) {
-                               gUI::showTextOption({.text = "Данный босс уже повержен",
+                               gUI::showTextOption({.text = "Этот босс уже повержен",
                                                     .showType = gUI::ShowType::okAlone,
                                                     .okListener = whileShown([this] { dismiss(); })});
                                return;

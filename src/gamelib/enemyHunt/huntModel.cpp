@@ -16,37 +16,13 @@
 namespace enemyHunt {
 namespace {
 
-/// The shop stands over the panel that opened it.
-constexpr int shopLevel = 13;
 constexpr std::string_view unranked = "Без рейтинга";
 using enemyHunts::ClaimState;
 using enemyHunts::CrossRanking;
 
-eventPanels::GroupRules groupRulesOf(const HuntVariant& variant)
-{
-    const enemyHunts::Commands& commands = variant.commands;
-    return {.isCross = variant.isCross,
-            .activeType = variant.activeType,
-            .enter = commands.enter,
-            .claim = commands.personalClaim,
-            .phases = variant.phases,
-            .spanOf = variant.spanOf,
-            .restore = commands.restore,
-            .restoreSortie = enemyHunts::huntSortie,
-            .restoreWay = variant.restoreWay,
-            .chestWay = variant.chestWay,
-            .countsStateBonus = variant.countsStateBonus,
-            .shop = commands.shop,
-            .buy = commands.buy,
-            .exchange = commands.exchange,
-            .offers = variant.offers,
-            .exchanges = variant.exchanges,
-            .shopLevel = shopLevel};
-}
-
 } // namespace
 
-HuntModel::HuntModel(const HuntVariant& variant) : GroupModel(groupRulesOf(variant)), variant(variant) {}
+HuntModel::HuntModel(const HuntVariant& variant) : GroupModel(variant.group), variant(variant) {}
 
 void HuntModel::takeClaims(const crossServer::ClaimRecord& record)
 {
@@ -264,10 +240,10 @@ void HuntModel::reqRankList(int board, Callback<const eventPanels::BoardRanking&
 {
     // Across servers the personal ranking is the second kind; on one server the first.
     const int kind =
-        variant.isCross ? static_cast<int>(board == 1 ? CrossRanking::personal : CrossRanking::server) : board;
+        variant.group.isCross ? static_cast<int>(board == 1 ? CrossRanking::personal : CrossRanking::server) : board;
     send(variant.commands.ranking, {{std::string(variant.layout.rankField), kind}}, [=, this](const Value& answer) {
         eventPanels::BoardRanking ranking;
-        if (!variant.isCross) {
+        if (!variant.group.isCross) {
             ranking = eventPanels::localBoard(answer["rank"], answer["my"]);
         } else if (kind == static_cast<int>(CrossRanking::server)) {
             const int own = crossServer::ownArea();
@@ -288,7 +264,7 @@ void HuntModel::reqRankList(int board, Callback<const eventPanels::BoardRanking&
 void HuntModel::reqEnterAwardList(Callback<const std::vector<eventKit::BoardRecord>&> onDone)
 {
     send(variant.commands.awardList, Value::record(), [=, this](const Value& answer) {
-        if (variant.isCross) {
+        if (variant.group.isCross) {
             standings[0].place = eventKit::Place::from(answer["myrank"].at(1));
             if (!isParticipant)
                 standings[0].place = {.text = std::string(unranked)};
@@ -312,7 +288,7 @@ void HuntModel::reqEnterAwardList(Callback<const std::vector<eventKit::BoardReco
 void HuntModel::reqClaim(int board, Callback<const Awards&> onDone)
 {
     const std::string_view command = board == 1 ? variant.commands.personalClaim : variant.commands.secondClaim;
-    send(command, variant.isCross ? crossClaimFields(board) : Value::record(), [=, this](const Value& answer) {
+    send(command, variant.group.isCross ? crossClaimFields(board) : Value::record(), [=, this](const Value& answer) {
         eventKit::BoardRecord& standing = standings[static_cast<std::size_t>(board - 1)];
         standing.isClaimed = true;
         if (standing.claim)

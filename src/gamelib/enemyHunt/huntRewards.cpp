@@ -11,7 +11,7 @@ namespace {
 /// The ranking of a board as the panel lists it, with the player's own lines under it.
 eventKit::Ranking shownRanking(const HuntModel& model, int board, const eventPanels::BoardRanking& ranking)
 {
-    const bool isServerBoard = model.variant.isCross && board == 2;
+    const bool isServerBoard = model.variant.group.isCross && board == 2;
     eventKit::Ranking shown;
     int place = 0;
     for (const eventPanels::BoardLine& line : ranking.lines) {
@@ -22,7 +22,7 @@ eventKit::Ranking shownRanking(const HuntModel& model, int board, const eventPan
         cells.push_back(numlib::grouped(line.score));
         // Across servers a line tells its server by its colour; on one server the panel marks the places.
         shown.lines.push_back({.cells = std::move(cells),
-                               .color = model.variant.isCross
+                               .color = model.variant.group.isCross
                                             ? std::optional(eventPanels::lineColor(crossServer::ownArea(), place, line))
                                             : std::nullopt});
     }
@@ -39,7 +39,7 @@ eventKit::RewardBoard rankBoard(HuntModel& model, int board)
     const auto at = static_cast<std::size_t>(board - 1);
     eventKit::RewardBoard shown{
         .tab = variant.boardTabs[at],
-        .placeLabel = variant.isCross ? "Мое место в рейтинге: " : "Мое место: ",
+        .placeLabel = variant.group.isCross ? "Моё место в рейтинге: " : "Моё место: ",
         .rankingButton = variant.listButtons[at],
         .rankingColumns = variant.rankingColumns[at],
         .bands = model.bandsOf(board),
@@ -50,13 +50,13 @@ eventKit::RewardBoard rankBoard(HuntModel& model, int board)
                 });
             },
         .reqClaim = [&model, board](Callback<const Awards&> onDone) { model.reqClaim(board, onDone); }};
-    if (!variant.isCross && board == 2)
+    if (!variant.group.isCross && board == 2)
         shown.sectionImages = {"assets/enemyHunt/allianceHead.png", "assets/enemyHunt/allianceMembers.png"};
-    if (variant.isCross && board == 1 && !model.isPlayer()) {
+    if (variant.group.isCross && board == 1 && !model.isPlayer()) {
         // Without the pass the personal reward is none of the player's; the server's still is.
         const std::string pass = model.passItem() ? getPropName(model.passItem()) : "Пропуск";
         shown.absentPlace = "Без рейтинга";
-        shown.absentNotice = "У вас отсутствует [" + pass + "],\nпринять участие в событии невозможно";
+        shown.absentNotice = "У вас нет «" + pass + "»:\nучаствовать в событии нельзя";
     }
     return shown;
 }
@@ -89,7 +89,7 @@ void openHuntRewards(HuntModel& model, Callback<bool> onClosed)
     eventKit::openRewardPanel({.boards = {rankBoard(model, 1), rankBoard(model, 2), killBoard(model)},
                                .reqRecords = [&model](auto onDone) { model.reqEnterAwardList(std::move(onDone)); },
                                .schedule = *schedule,
-                               .phases = model.variant.phases,
+                               .phases = model.variant.group.phases,
                                .dotsOnTabs = true,
                                .medalsByMinRank = true,
                                .endCountdownText = "До окончания осталось: ",

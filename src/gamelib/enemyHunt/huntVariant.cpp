@@ -15,10 +15,10 @@ const std::vector<std::string> bossTaunts{
     "В моих глазах ты всего лишь насекомое.", "Своим положением я обязана хитрым уловкам! "};
 const std::vector<std::string> enemyTaunts{
     "Убив его, вы заслужите благодарность императрицы!",
-    "Сдавайся, и твое тело не тронут!",
+    "Сдавайся, и твоё тело не тронут!",
     "Вы понятия не имеете о влиянии императрицы.",
     "Я поклялся верой и правдой служить императрице.",
-    "Если склонишь голову пред императрицей, то сохранишь свое богатство и почести.",
+    "Если склонишь голову пред императрицей, то сохранишь своё богатство и почести.",
     "Мой меч поразит тебя!"};
 const std::vector<std::string> crossEnemyTaunts{
     "Убив его, вы заслужите благодарность императрицы!",
@@ -40,20 +40,30 @@ const DemonKillAwardRow* killAwardOf(const TableSet& tables, int npcID)
     return tables.find<Row>(npcID);
 }
 
+/// The shop stands over the panel that opened it.
+constexpr int shopLevel = 13;
+
 } // namespace
 
 const HuntVariant localHunt{
-    .isCross = false,
+    .group = {.isCross = false,
+              .commands =
+                  eventPanels::groupCommandsOf(enemyHunts::localCommands, enemyHunts::localCommands.personalClaim),
+              .phases = enemyHunts::localPhases,
+              .spanOf = [](const OfficeRow& office) { return office.demonSpanMinutes; },
+              .restoreSortie = enemyHunts::huntSortie,
+              .restoreWay = "Восстановить советника",
+              .chestWay = "Колдовство после открытия сундука с сокровищами",
+              .countsStateBonus = true,
+              .offers = eventKit::rowsOf<DemonShopRow, eventShop::Offer>,
+              .exchanges = eventKit::rowsOf<DemonExchangeRow, eventShop::Exchange>,
+              .shopLevel = shopLevel},
     .commands = enemyHunts::localCommands,
     .layout = {.chanceGold = 9, .noticeAwards = 5},
-    .phases = enemyHunts::localPhases,
     .scene = "map.rootDemonView",
     .title = "Охота на демонов",
     .npc = npcOf<DemonNpcRow>,
     .killAward = killAwardOf<DemonKillAwardRow>,
-    .offers = eventKit::rowsOf<DemonShopRow, eventShop::Offer>,
-    .exchanges = eventKit::rowsOf<DemonExchangeRow, eventShop::Exchange>,
-    .spanOf = [](const OfficeRow& office) { return office.demonSpanMinutes; },
     .pictureSet = "local",
     .enemyQuestion = ". Уничтожить немедленно?",
     .chestTexts = {
@@ -62,9 +72,9 @@ const HuntVariant localHunt{
         .takenAfter = "",
         .rewardLine = [](const std::string& name) { return "Поздравляем, вы открыли " + name + " и получили:"; },
         .noKey = "Не хватает предметов для открытия сундука"},
-    .fightLook = {.healthLabel = "HP: ",
+    .fightLook = {.healthLabel = "Здоровье: ",
                   .chooseText = "Вступить в бой",
-                  .emptyHint = "Нажмите для\nвыбора советника",
+                  .emptyHint = "Нажмите, чтобы\nвыбрать советника",
                   .rankNaming = eventPanels::RankNaming::titled,
                   .taunts = [](int npcID) { return npcID == enemyHunts::bossID ? bossTaunts : enemyTaunts; }},
     .sharedTexts = {.finder = "Обнаружил: ",
@@ -73,15 +83,23 @@ const HuntVariant localHunt{
                     .icons = "icon"},
     .boardTabs = {"Личный рейтинг", "Рейтинг союза"},
     .listButtons = {"Личная рейтинговая таблица", "Рейтинговая таблица союза"},
-    .rankingColumns = {{"Никнейм игрока", "Баллы"}, {"Название союза", "Баллы"}},
-    .countsStateBonus = true,
-    .restoreWay = "Восстановить советника",
-    .chestWay = "Колдовство после открытия сундука с сокровищами",
+    .rankingColumns = {{"Игрок", "Баллы"}, {"Название союза", "Баллы"}},
 };
 
 const HuntVariant crossHunt{
-    .isCross = true,
-    .activeType = enemyHunts::crossActiveType,
+    .group = {.isCross = true,
+              .activeType = enemyHunts::crossActiveType,
+              .commands =
+                  eventPanels::groupCommandsOf(enemyHunts::crossCommands, enemyHunts::crossCommands.personalClaim),
+              .phases = enemyHunts::crossPhases,
+              .spanOf = [](const OfficeRow& office) { return office.areaDemonSpanMinutes; },
+              .restoreSortie = enemyHunts::huntSortie,
+              .restoreWay = "Вернуть советника",
+              .chestWay = "Межсерверный сундук мистика",
+              .countsStateBonus = false,
+              .offers = eventKit::rowsOf<AreaDemonShopRow, eventShop::Offer>,
+              .exchanges = eventKit::rowsOf<AreaDemonExchangeRow, eventShop::Exchange>,
+              .shopLevel = shopLevel},
     .commands = enemyHunts::crossCommands,
     .layout = {.chanceGold = 8,
                .noticeAwards = 4,
@@ -92,14 +110,10 @@ const HuntVariant crossHunt{
                .namesAlliance = false,
                .joinNamesNpc = true,
                .freshField = "freshTime"},
-    .phases = enemyHunts::crossPhases,
     .scene = "active.areaRootDemonView",
     .title = "Охота на демонов: межсерверная",
     .npc = npcOf<AreaDemonNpcRow>,
     .killAward = killAwardOf<AreaDemonKillAwardRow>,
-    .offers = eventKit::rowsOf<AreaDemonShopRow, eventShop::Offer>,
-    .exchanges = eventKit::rowsOf<AreaDemonExchangeRow, eventShop::Exchange>,
-    .spanOf = [](const OfficeRow& office) { return office.areaDemonSpanMinutes; },
     .pictureSet = "cross",
     .enemyQuestion = ". Уничтожить?",
     .chestTexts = {
@@ -108,16 +122,16 @@ const HuntVariant crossHunt{
         .takenAfter = "",
         .rewardLine = [](const std::string& name) { return "Поздравляем! Открыто: " + name + ". Получено:"; },
         .noKey = "Не хватает предметов для открытия сундука"},
-    .fightLook = {.healthLabel = "HP: ",
+    .fightLook = {.healthLabel = "Здоровье: ",
                   .chooseText = "В бой",
-                  .emptyHint = "Нажмите для\nвыбора советника",
+                  .emptyHint = "Нажмите, чтобы\nвыбрать советника",
                   .rankNaming = eventPanels::RankNaming::withServerStruck,
                   .killerName =
                       [](const eventPanels::EnemyState& enemy) {
                           return russian::withNote(enemy.killerName, gFunc::getPlatString(enemy.killer.server));
                       },
-                  .strikesText = " нанес по [",
-                  .killedByOther = "Данный босс уже побежден",
+                  .strikesText = " наносит врагу «",
+                  .killedByOther = "Этот босс уже побеждён",
                   .restoreText1 = "Потратить",
                   .hidesEmptyKillAward = true,
                   .taunts = [](int npcID) { return npcID == enemyHunts::bossID ? bossTaunts : crossEnemyTaunts; }},
@@ -127,10 +141,7 @@ const HuntVariant crossHunt{
                     .icons = "areaIcon"},
     .boardTabs = {"Личный рейтинг", "Рейтинг сервера"},
     .listButtons = {"Личная рейтинговая таблица", "Рейтинговая таблица сервера"},
-    .rankingColumns = {{"Никнейм игрока", "Сервер", "Баллы"}, {"Сервер", "Баллы"}},
-    .countsStateBonus = false,
-    .restoreWay = "Вернуть советника",
-    .chestWay = "Межсерверный сундук мистика",
+    .rankingColumns = {{"Игрок", "Сервер", "Баллы"}, {"Сервер", "Баллы"}},
 };
 
 std::string figurePicture(const HuntVariant& variant, int npcID)

@@ -4,6 +4,7 @@
 
 #include "gamelib/eventPanels/chestPopup.hpp"
 #include "gamelib/eventPanels/fightPanel.hpp"
+#include "gamelib/eventPanels/groupModel.hpp"
 #include "rules/enemyHunts.hpp"
 #include "rules/eventPhase.hpp"
 #include "rules/tables/rows/huntRows.hpp"
@@ -42,19 +43,15 @@ struct HuntLayout {
 };
 
 struct HuntVariant {
-    bool isCross = false;
-    /// Across servers, the activity type of its schedule, claims and chat.
-    int activeType = 0;
+    /// What the group model reads: the schedule, the shop, the restore and the commands they send. Across servers
+    /// its activity type names the schedule, the claims and the chat.
+    eventPanels::GroupRules group;
     enemyHunts::Commands commands;
     HuntLayout layout;
-    eventPhase::PhaseOptions phases;
     std::string scene;
     std::string title;
     const DemonNpcRow* (*npc)(const TableSet&, int npcID) = nullptr;
     const DemonKillAwardRow* (*killAward)(const TableSet&, int npcID) = nullptr;
-    std::vector<eventShop::Offer> (*offers)(const TableSet&) = nullptr;
-    std::vector<eventShop::Exchange> (*exchanges)(const TableSet&) = nullptr;
-    int (*spanOf)(const OfficeRow&) = nullptr;
     /// Below "assets/enemyHunt/": the pictures of the twin's enemies.
     std::string pictureSet;
     std::string enemyQuestion;
@@ -65,12 +62,6 @@ struct HuntVariant {
     std::vector<std::string> boardTabs;
     std::vector<std::string> listButtons;
     std::vector<std::vector<std::string>> rankingColumns;
-    /// The state's bonus counts: in a servant's power, which the blow sends, and in the answers, which bring it and
-    /// may say that it changed under a blow.
-    bool countsStateBonus = false;
-    /// The log's words for a servant restored and for a key spent on a chest.
-    std::string restoreWay;
-    std::string chestWay;
 };
 
 extern const HuntVariant localHunt;

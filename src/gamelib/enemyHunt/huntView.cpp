@@ -49,12 +49,12 @@ void HuntView::create()
     gMusic().rePlayBGM("rootDemon");
     const HuntVariant& variant = model().variant;
     // The event's chat starts afresh with each visit.
-    if (variant.isCross)
+    if (variant.group.isCross)
         gReq::resetKuafu();
     const auto frame = gUI::createScreenFrame({.parent = this,
                                                .text = variant.title,
                                                .path = "assets/enemyHunt/entryBg.png",
-                                               .rules = rulesOf(variant.isCross),
+                                               .rules = rulesOf(variant.group.isCross),
                                                .ruleStyle = 4,
                                                .onClose = gUI::homeORmap});
     const auto content = frame->content;
@@ -111,7 +111,7 @@ void HuntView::refreshRedImg()
 void HuntView::addDetails(Handle<Group> content)
 {
     // Across servers the panel is taller, for the servers and the pass.
-    const bool isCross = model().variant.isCross;
+    const bool isCross = model().variant.group.isCross;
     const float top = isCross ? crossDetailsTop : detailsTop;
     const float height = isCross ? crossDetailsHeight : detailsHeight;
     newImageRect(content, "assets/enemyHunt/detailsPanel.png", {690, height}, stageCenter.x, top - 30 + height / 2);
@@ -140,17 +140,17 @@ void HuntView::addDetails(Handle<Group> content)
         eventPanels::addServersLine(
             lines, {.label = "Участвующие серверы: ", .servers = model().servers(), .separator = ", "});
     if (const auto schedule = model().schedule()) {
-        const std::string hours = fmt::format("{}:00–{}:00", schedule->pStart, schedule->pEnd);
+        const std::string hours = timelib::formatHours(schedule->pStart, schedule->pEnd);
         eventPanels::addScheduleLines(lines, {.schedule = *schedule,
-                                              .datesLabel = "Дата мероприятия: ",
-                                              .hoursLabel = "Время мероприятия: ",
+                                              .datesLabel = "Время проведения события: ",
+                                              .hoursLabel = "Часы проведения: ",
                                               .hours = hours,
                                               .color = gColor::green});
     }
     if (isCross)
         eventPanels::addPassLine(lines, {.passItem = model().passItem(),
                                          .isPlayer = model().isPlayer(),
-                                         .lacking = "], невозможно принять участие в событии"});
+                                         .lacking = "»: участвовать в событии нельзя"});
 }
 
 void HuntView::refreshPhase()

@@ -78,7 +78,7 @@ std::string noticeText(const HuntModel& model, const HuntNotice& notice)
             items += (items.empty() ? "" : ", ") + russian::times(getPropName(entry.id), entry.amount);
     const Amount points = notice.awards.empty() ? 0 : notice.awards.front().amount;
     const std::string who =
-        model.variant.isCross ? russian::withNote(notice.name, gFunc::getPlatString(notice.server)) : notice.name;
+        model.variant.group.isCross ? russian::withNote(notice.name, gFunc::getPlatString(notice.server)) : notice.name;
     if (enemyHunts::isChest(notice.npcID))
         return who + " открывает " + name + " и получает: " + items;
     return fmt::format("{} побеждает [{}]: баллы +{}{}{}", who, name, numlib::grouped(points),
@@ -101,7 +101,7 @@ SearchHub::SearchHub(HuntModel& model) : Popup({.level = hubLevel, .dim = 0.7f, 
                  .isBold = true,
                  .x = stageCenter.x,
                  .y = 60});
-    gUI::createRuleBtn({.parent = page, .rules = rulesOf(model.variant.isCross), .style = 4, .x = 50, .y = 60});
+    gUI::createRuleBtn({.parent = page, .rules = rulesOf(model.variant.group.isCross), .style = 4, .x = 50, .y = 60});
     gUI::createRoundButton({.parent = page, .x = 700, .y = 60, .onRelease = [this] { dismiss(); }});
     newImageRect(page, figurePicture(model.variant, enemyHunts::bossID), bossSize, bossAt.x, bossAt.y)
         ->setName("bossFigure");
@@ -124,7 +124,7 @@ SearchHub::SearchHub(HuntModel& model) : Popup({.level = hubLevel, .dim = 0.7f, 
     if (model.isPlayer()) {
         sharedButton = gUI::createCommonButton({.parent = page,
                                                 .name = "shared",
-                                                .text = model.variant.isCross ? "Враги\nсервера" : "Враги\nсоюза",
+                                                .text = model.variant.group.isCross ? "Враги\nсервера" : "Враги\nсоюза",
                                                 .btnType = gUI::Btn::jade,
                                                 .width = 150,
                                                 .height = 90,
@@ -134,9 +134,9 @@ SearchHub::SearchHub(HuntModel& model) : Popup({.level = hubLevel, .dim = 0.7f, 
         refreshRed();
     }
     refreshNotice();
-    if (model.variant.isCross)
+    if (model.variant.group.isCross)
         multiUI::chatSystem({.parent = page,
-                             .activeType = model.variant.activeType,
+                             .activeType = model.variant.group.activeType,
                              .areaType = crossServer::loginArea(),
                              .at = {chat::barAtFoot.x, chat::barAtFoot.y - chatLift}});
     watchdog = gFunc::everySecond(this, [this] {
@@ -166,14 +166,14 @@ void SearchHub::openShared()
     gMusic().playEffect("button");
     if (!mayAct())
         return;
-    const auto noAlliance = [] { gUI::toast("Вы еще не вступили в союз "); };
-    if (!model.variant.isCross && model.hub().allianceID == 0) {
+    const auto noAlliance = [] { gUI::toast("Вы ещё не вступили в союз "); };
+    if (!model.variant.group.isCross && model.hub().allianceID == 0) {
         noAlliance();
         return;
     }
     model.reqAllianceEnemy(enemyHunts::ScanType::standing,
                            whileShown([this, noAlliance](const std::vector<SharedEnemyRow>&) {
-                               if (!model.variant.isCross && model.hub().allianceID == 0) {
+                               if (!model.variant.group.isCross && model.hub().allianceID == 0) {
                                    noAlliance();
                                    return;
                                }
@@ -205,7 +205,7 @@ void SearchHub::refreshInfo()
     const auto bossRow = std::ranges::find(rows, enemyHunts::bossID, &HuntNpcRow::npcID);
     const double percent = bossRow == rows.end() ? 0 : bossRow->left;
     const bool isBossDead = bossRow != rows.end() && percent == 0;
-    const bool isCross = model.variant.isCross;
+    const bool isCross = model.variant.group.isCross;
     const float size = isCross ? 20 : 22;
     newImageRect(info, "assets/enemyHunt/infoPlate.png", {isBossDead ? 390.0f : 360.0f, isBossDead ? 170.0f : 130.0f});
     float y = isBossDead ? -60 : -40;
@@ -264,13 +264,14 @@ void SearchHub::refreshBtn()
              .y = 80});
         return;
     }
-    chances = eventPanels::createChanceCounter({.parent = searchArea,
-                                                .model = model,
-                                                .texts = {.enough = "",
-                                                          .before = model.variant.isCross ? "Потратить" : "Потратить ",
-                                                          .after = " для покупки 1 возможности поиска"},
-                                                .iconPath = "assets/enemyHunt/searchIcon.png",
-                                                .countdownLabel = "Следующий поиск: "});
+    chances =
+        eventPanels::createChanceCounter({.parent = searchArea,
+                                          .model = model,
+                                          .texts = {.enough = "",
+                                                    .before = model.variant.group.isCross ? "Потратить" : "Потратить ",
+                                                    .after = " для покупки 1 возможности поиска"},
+                                          .iconPath = "assets/enemyHunt/searchIcon.png",
+                                          .countdownLabel = "Следующий поиск: "});
     gUI::createCommonButton({.parent = searchArea,
                              .name = "buyChance",
                              .text = "Купить поиск",
@@ -293,7 +294,7 @@ void SearchHub::refreshBtn()
                  .size = 20,
                  .color = gColor::yellow,
                  // Across servers the rank board stands higher, and the hint keeps above it.
-                 .y = model.variant.isCross ? 85.f : 125.f});
+                 .y = model.variant.group.isCross ? 85.f : 125.f});
 }
 
 void SearchHub::buildObserverPlate()
@@ -326,7 +327,7 @@ void SearchHub::search()
                              .texts = {texts.capFull, texts.capQuestion},
                              .fontSize = 30,
                              .okText = "Продолжить поиск",
-                             .cancelText = "Вперед",
+                             .cancelText = "Вперёд",
                              .okListener = whileShown([this] { explore(); }),
                              .cancelListener = whileShown([this] {
                                  add<SharedList>(model, whileShown([this] {
@@ -395,7 +396,7 @@ void SearchHub::refreshScores()
     if (board)
         return board->refresh();
     scores->removeChildren();
-    if (model.variant.isCross) {
+    if (model.variant.group.isCross) {
         // Across servers the hub ranks the servers and the players of the group, a tab each, server first.
         constexpr float lifted = 50;
         const auto tab = [this](int board) {

@@ -31,7 +31,7 @@ constexpr float listBottom = 880;
 constexpr float listWidth = 600;
 /// A kill pays its points first and its item third; such a list is told in full.
 constexpr std::size_t killAwardEntries = 3;
-constexpr std::string_view noRows = "Нет соответствующей информации";
+constexpr std::string_view noRows = "Данных пока нет";
 
 std::size_t slotOf(ScanType scan)
 {
@@ -68,7 +68,7 @@ SharedList::SharedList(HuntModel& model, Callback<> onRefresh)
     const Seconds now = timelib::getCurTime();
     nextAsk = {now - model.refreshSeconds(), now - model.refreshSeconds()};
     const auto box = gUI::createCommonBox({.parent = panel,
-                                           .text = model.variant.isCross ? "Враги сервера" : "Враги союза",
+                                           .text = model.variant.group.isCross ? "Враги сервера" : "Враги союза",
                                            .width = boxWidth,
                                            .height = boxHeight,
                                            .onClose = [this] { dismiss(); }});
@@ -150,7 +150,7 @@ void SharedList::buildRow(Handle<Group> line, const SharedEnemyRow& row, bool is
     newImageRect(line, iconPicture(variant, row.npcID), {110, 110}, 75, rowHeight / 2);
     const DemonNpcRow* npc = model.npc(row.npcID);
     std::vector<TextRun> title{{npc ? npc->npcName : "", gColor::orange}};
-    const bool sharesBelow = variant.isCross;
+    const bool sharesBelow = variant.group.isCross;
     const std::string share =
         isStanding && !row.isChest() ? " (" + numlib::percentText(healthShare(row.health, row.maxBlood)) + ")" : "";
     if (!share.empty() && !sharesBelow)
@@ -172,9 +172,9 @@ void SharedList::buildRow(Handle<Group> line, const SharedEnemyRow& row, bool is
         text({{share, gColor::green}}, "share");
     text({{variant.sharedTexts.finder}, {row.finderName, gColor::green}}, "finder");
     if (!isStanding) {
-        const std::string beater = row.isChest() ? "Открыл: " : "Убийца: ";
+        const std::string beater = row.isChest() ? "Открыл: " : "Победитель: ";
         const std::string server =
-            variant.isCross && row.beaterServer != 0 ? " (" + gFunc::getPlatString(row.beaterServer) + ")" : "";
+            variant.group.isCross && row.beaterServer != 0 ? " (" + gFunc::getPlatString(row.beaterServer) + ")" : "";
         text({{beater}, {row.beaterName + server, gColor::red}}, "beater");
         if (const std::string reward = rewardText(row.awards); !reward.empty())
             text({{row.isChest() ? "Награда за открытие: " : "Награда за убийство: "}, {reward, gColor::yellow}},
@@ -184,7 +184,7 @@ void SharedList::buildRow(Handle<Group> line, const SharedEnemyRow& row, bool is
     const SharedEnemyRow copy = row;
     gUI::createCommonButton({.parent = line,
                              .name = row.isChest() ? "forward" : "battle",
-                             .text = row.isChest() ? "Вперед" : "Битва",
+                             .text = row.isChest() ? "Вперёд" : "Битва",
                              .width = 150,
                              .height = 64,
                              .x = listWidth - 95,
@@ -212,7 +212,7 @@ void SharedList::battle(const SharedEnemyRow& row)
     const eventPanels::Encounter at{.npcID = row.npcID, .index = row.npcIndex};
     model.reqJoinFight(at, whileShown([this, at] {
                            if (model.fightState().enemy.isDead()) {
-                               gUI::showTextOption({.text = "Данный босс уже повержен",
+                               gUI::showTextOption({.text = "Этот босс уже повержен",
                                                     .showType = gUI::ShowType::okAlone,
                                                     .okListener = whileShown([this] { closeAtOnce(); })});
                                return;

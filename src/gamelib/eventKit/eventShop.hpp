@@ -102,7 +102,7 @@ struct ExchangeCards {
 /// The lines of an exchange laid out as a row of a list, in place of a card on a shelf.
 struct ExchangeRowTexts {
     std::string price = "Требуемые очки: ";
-    std::string left = "Доступное количество обменов: ";
+    std::string left = "Обменов осталось: ";
     /// In place of the button once none is left.
     std::string spent = "Все доступные обмены потрачены";
 };
@@ -130,12 +130,12 @@ struct ShopOptions {
     std::function<std::string(int propID)> nameNote;
     /// The lines under an item's name, such as what it does in the event.
     std::function<std::vector<std::string>(int propID, ShopTab)> notesOf;
-    std::string pointsShort = "Не хватает очков";
+    std::string pointsShort = "Не хватает монет лавки";
     /// What a refused purchase says while `canBuy` is false.
     std::string closedText = "Можно приобрести только во время события";
     std::string exchangesOut = "Возможности обмена закончились!";
     /// Before the points in the exchange tab.
-    std::string pointsLabel = "Очки события: ";
+    std::string pointsLabel = "Монеты лавки: ";
     /// Cards on shelves, or a list of rows, each with its reward's name, price and exchanges left.
     std::variant<ExchangeCards, ExchangeRowTexts> exchangeLayout;
     /// The price of a row's next exchange, from the times it has been exchanged; an event whose rows rise by shares

@@ -40,8 +40,9 @@ Handle<Group> createBandHeading(Handle<Group> parent, const RewardBand& band, bo
     if ((band.minRank == band.maxRank || medalsByMinRank) && band.minRank >= 1 && band.minRank <= 3)
         return gUI::createRankMedal(parent, band.minRank);
     const auto heading = newGroup(parent);
-    const std::string places =
-        band.minRank == band.maxRank ? numlib::grouped(band.minRank) : fmt::format("{}~{}", band.minRank, band.maxRank);
+    const std::string places = band.minRank == band.maxRank
+                                   ? numlib::grouped(band.minRank)
+                                   : fmt::format("{}–{}", numlib::grouped(band.minRank), band.maxRank);
     layout::row({ui::newStrokeText({.parent = heading, .text = "Место", .size = 26, .color = gColor::golden}),
                  gUI::createNumImg({.parent = heading, .text = places, .imgType = bandDigits})},
                 {.gap = 10});
@@ -230,7 +231,7 @@ private:
         phaseLine->setX(stageCenter.x);
         if (t >= s.iEnd) {
             timer.cancel();
-            phaseLine->setText("Этап получения наград завершен");
+            phaseLine->setText("Этап получения наград завершён");
             phaseLine->setAnchor(anchor::center);
             countdown->setVisible(false);
             setClaimable(false);
@@ -256,7 +257,7 @@ private:
             countdown->setVisible(true);
             setClaimable(true);
         } else if (settledAt < t) {
-            phaseLine->setText("Условия получения награды\nеще не выполнены");
+            phaseLine->setText("Условия получения награды\nещё не выполнены");
             phaseLine->setColor(gColor::gray1);
             phaseLine->setAnchor(anchor::center);
             countdown->setVisible(false);

@@ -69,7 +69,7 @@ public:
                 lines.push_back(
                     {.cells = {line.cells.begin(), line.cells.end()}, .color = line.color, .onTap = line.onTap});
         gUI::createRankList({.parent = box->content,
-                             .text = notice.value_or("Нет соответствующей информации"),
+                             .text = notice.value_or("Данных пока нет"),
                              .area = {area.left, area.top, area.right, area.bottom - ownHeight},
                              .columns = heads,
                              .lines = std::move(lines),

@@ -79,7 +79,7 @@ ShopCard::ShopCard(ShopCardOptions givenOptions) : options(std::move(givenOption
                        .y = top + headerHeight / 2 + 4,
                        .anchor = anchor::left});
     ui::newText({.parent = this,
-                 .text = offer.name.empty() ? std::string("Предмет мероприятия") : offer.name.str(),
+                 .text = offer.name.empty() ? std::string("Предмет события") : offer.name.str(),
                  .size = 24,
                  .color = gColor::golden,
                  .isBold = true,
@@ -269,7 +269,7 @@ void ShopCard::refreshLimit()
     if (limit)
         limit->setText(offer.limitTimes == eventShop::unlimited
                            ? std::string()
-                           : fmt::format("Лимит числа покупок: {}", eventShop::timesLeft(offer.limitTimes, bought)));
+                           : fmt::format("Лимит покупок: {}", eventShop::timesLeft(offer.limitTimes, bought)));
 }
 
 Handle<ShopCard> createShopCard(ShopCardOptions options)

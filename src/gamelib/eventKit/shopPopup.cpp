@@ -150,7 +150,7 @@ void ShopPopup::buildStorehouse(Handle<Group> parent)
     }
     if (y == 0)
         gUI::createEmptyNotice(
-            {.parent = parent, .text = "Нет предметов, доступных для использования", .y = (pageTop + area.bottom) / 2});
+            {.parent = parent, .text = "Нет предметов, которые можно использовать", .y = (pageTop + area.bottom) / 2});
 }
 
 float ShopPopup::addRechargeTier(Handle<Group> list, const eventShop::Offer& offer, float top)
@@ -166,7 +166,7 @@ float ShopPopup::addRechargeTier(Handle<Group> list, const eventShop::Offer& off
         .progress = tiers.recharged,
         .goal = goal,
         .isClaimed = tiers.isClaimed(offer.buyID),
-        .line = {{"Пополните сумму для получения перечисленных наград "},
+        .line = {{"Пополните счёт, чтобы получить эти награды: "},
                  {fmt::format("{}/{}", numlib::grouped(tiers.recharged), numlib::grouped(goal)), gColor::deepYellow}},
         .request = [request = tiers.request, offer](gUI::Granted granted) { request(offer, std::move(granted)); }});
     card->setScale(scale);

@@ -176,7 +176,7 @@ private:
              .y = 152});
         ui::newText({.parent = place,
                      .name = "hint",
-                     .text = "Нажмите для выбора советника",
+                     .text = "Нажмите, чтобы выбрать советника",
                      .size = 20,
                      .color = gColor::yellow,
                      .y = 182});

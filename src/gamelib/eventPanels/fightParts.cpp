@@ -37,8 +37,8 @@ public:
         newImage(content, options.isOwnKill ? "assets/eventPanels/victory.png" : "assets/eventPanels/hit.png", 0, 90);
         const std::vector<TextRun> line =
             options.isOwnKill
-                ? std::vector<TextRun>{{"Поздравляем с победой над [" + options.npcName + "]", gColor::yellow}}
-                : std::vector<TextRun>{{options.strikesText + options.npcName + "] "},
+                ? std::vector<TextRun>{{"Победа! Повержен враг «" + options.npcName + "»", gColor::yellow}}
+                : std::vector<TextRun>{{options.strikesText + options.npcName + "» "},
                                        {numlib::grouped(options.damage), gColor::orange},
                                        {" ед. урона"}};
         ui::newText({.parent = content, .name = "line", .texts = line, .size = 24, .width = 500, .y = 210});
@@ -94,7 +94,7 @@ Handle<Group> createKillPlate(const KillPlateOptions& options)
                  .y = 40});
     ui::newText({.parent = plate,
                  .name = "killer",
-                 .text = "Убийца: " + options.killer,
+                 .text = "Победитель: " + options.killer,
                  .size = 24,
                  .color = gColor::green,
                  .y = 90});
@@ -123,14 +123,14 @@ Handle<Group> createKillPlate(const KillPlateOptions& options)
 std::string damageLine(const DamageRow& row, RankNaming naming, const std::string& npcName)
 {
     if (naming == RankNaming::withServer)
-        return fmt::format("{} наносит по [{}] {} ед. урона",
+        return fmt::format("{} наносит врагу «{}» {} ед. урона",
                            russian::withNote(row.name, gFunc::getPlatString(row.player.server)), npcName,
                            numlib::Y(row.damage));
     if (naming == RankNaming::withServerStruck)
-        return fmt::format("{} нанес по [{}] {} ед. урона",
+        return fmt::format("{} наносит врагу «{}» {} ед. урона",
                            russian::withNote(row.name, gFunc::getPlatString(row.player.server)), npcName,
                            numlib::Y(row.damage));
-    return fmt::format("{} наносит по [{}] {} ед. урона", row.name, npcName, numlib::grouped(row.damage));
+    return fmt::format("{} наносит врагу «{}» {} ед. урона", row.name, npcName, numlib::grouped(row.damage));
 }
 
 void createDamageRanking(const DamageRankingOptions& options)

@@ -25,7 +25,7 @@ GroupModel::GroupModel(const GroupRules& rules) : rules(rules)
 void GroupModel::reqEnter(Callback<> onEntered)
 {
     const auto enter = [=, this] {
-        send(rules.enter, Value::record(), [=, this](const Value& answer) {
+        send(rules.commands.enter, Value::record(), [=, this](const Value& answer) {
             mappingEnter(answer);
             onEntered();
         });
@@ -51,7 +51,7 @@ void GroupModel::reqEnter(Callback<> onEntered)
 void GroupModel::send(std::string_view cmd, Value fields, Callback<const Value&> onAnswer, CallOptions options)
 {
     fields.set("cmd", cmd);
-    if (cmd != rules.claim)
+    if (cmd != rules.commands.claim)
         addAddress(fields);
     call(std::move(fields), std::move(onAnswer), std::move(options));
 }
@@ -156,7 +156,7 @@ void GroupModel::reqRestoreServant(int servantID, Callback<> onDone)
     Value fields{{"servantID", servantID}, {"propID", Item::restoreOrder}};
     if (!rules.isCross)
         fields.set("attackType", rules.restoreSortie);
-    send(rules.restore, std::move(fields), [=, this](const Value&) {
+    send(rules.commands.restore, std::move(fields), [=, this](const Value&) {
         userModel().reduce(AwardEntry::item(Item::restoreOrder));
         sortieList.restore(servantID);
         logServerUtil().logItemUse(Item::restoreOrder, userModel().propNumber(Item::restoreOrder),
@@ -171,9 +171,9 @@ void GroupModel::openShop(Callback<> onClosed)
     eventKit::openEventShop(
         {.tabs = {eventKit::ShopTab::shop, eventKit::ShopTab::exchange},
          .source =
-             eventKit::ServerShop{.commands = {.enter = std::string(rules.shop),
-                                               .buy = std::string(rules.buy),
-                                               .exchange = std::string(rules.exchange)},
+             eventKit::ServerShop{.commands = {.enter = std::string(rules.commands.shop),
+                                               .buy = std::string(rules.commands.buy),
+                                               .exchange = std::string(rules.commands.exchange)},
                                   .priceTaking = eventKit::PriceTaking::goldInAnswer,
                                   .fields = groupAddress(),
                                   .sign = eventKit::SignRow{.percent = counters.signPercent,

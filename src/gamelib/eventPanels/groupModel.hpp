@@ -19,19 +19,38 @@
 
 namespace eventPanels {
 
-/// What each twin of an event tells the group model of itself; the strings and tables are its variant's.
-struct GroupRules {
-    bool isCross = false;
-    /// Names the group's configuration across servers.
-    int activeType = 0;
+/// The commands that the group model sends for each twin.
+struct GroupCommands {
     std::string_view enter;
     /// Goes to the player's own server, without the group's address.
     std::string_view claim;
+    /// The restore of a servant used once; on one server the shared one, which names the event's sortie.
+    std::string_view restore;
+    std::string_view shop, buy, exchange;
+};
+
+/// The group's commands among those of a twin, which names its entry, restore and shop alike and its claim its own way.
+template <class Commands>
+constexpr GroupCommands groupCommandsOf(const Commands& commands, std::string_view claim)
+{
+    return {.enter = commands.enter,
+            .claim = claim,
+            .restore = commands.restore,
+            .shop = commands.shop,
+            .buy = commands.buy,
+            .exchange = commands.exchange};
+}
+
+/// What each twin of an event tells the group model of itself, as its variant states it once.
+struct GroupRules {
+    bool isCross = false;
+    /// Names the group's configuration across servers; 0 on one server.
+    int activeType = 0;
+    GroupCommands commands;
     eventPhase::PhaseOptions phases;
     /// The span after which a used chance comes back, by the player's office.
     int (*spanOf)(const OfficeRow&) = nullptr;
-    /// The restore of a servant used once; on one server the shared one, which names the event's sortie.
-    std::string_view restore;
+    /// The sortie that the shared restore frees, and the log's word for a restore.
     int restoreSortie = 0;
     std::string_view restoreWay;
     /// The log's word for a key spent on a chest.
@@ -39,8 +58,7 @@ struct GroupRules {
     /// On one server the state's bonus counts: in a servant's power, which the blow sends, and in the answers, which
     /// bring it and may say that it changed under a blow.
     bool countsStateBonus = false;
-    // The shop.
-    std::string_view shop, buy, exchange;
+    /// The shop's rows, read from the twin's tables, and the level it stands at.
     std::vector<eventShop::Offer> (*offers)(const TableSet&) = nullptr;
     std::vector<eventShop::Exchange> (*exchanges)(const TableSet&) = nullptr;
     int shopLevel = 0;

@@ -88,7 +88,7 @@ Handle<Group> addRowCard(Handle<Group> row, std::string name, bool isSelected, C
 
 Fact totalOf(const Child& child)
 {
-    return {"Характ-ки: ", numlib::grouped(child.getTotalAttr()), gColor::golden};
+    return {"Хар-ки: ", numlib::grouped(child.getTotalAttr()), gColor::golden};
 }
 
 std::vector<Fact> attributeFacts(const Child& child)

@@ -26,7 +26,7 @@ struct Fact {
     std::string value;
     Color color = gColor::lightWhite;
 };
-/// "Характ-ки: " with the total.
+/// "Хар-ки: " with the total.
 Fact totalOf(const Child& child);
 /// The four attributes, in their order.
 std::vector<Fact> attributeFacts(const Child& child);
@@ -57,7 +57,7 @@ void addSheet(const Heir& heir, const SheetOptions& options);
 /// A bubble that springs up again when tapped.
 void addSpeech(Handle<Group> parent, std::vector<TextRun> words, Point tip, float width = 300);
 
-/// "Вперед", the underlined name of a screen, called "link", and what to do there.
+/// "Вперёд", the underlined name of a screen, called "link", and what to do there.
 Handle<Group> addWayTo(Handle<Group> parent, std::string place, std::string purpose, std::string_view sceneName);
 
 } // namespace family

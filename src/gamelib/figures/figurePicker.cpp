@@ -8,6 +8,7 @@
 #include "ui/press.hpp"
 #include "util/random.hpp"
 
+#include <algorithm>
 #include <fmt/format.h>
 
 namespace gUI {
@@ -32,6 +33,13 @@ constexpr Size cellSize{126, 126};
 std::string cellName(int id)
 {
     return fmt::format("figure{}", id);
+}
+
+/// A face is offered in the robe that the player wears everywhere else: the office's, and for a role not yet created
+/// the first office's, which it starts in.
+int robeOnOffer()
+{
+    return std::max(1, figures::ownLook().officeLV);
 }
 
 } // namespace
@@ -63,7 +71,7 @@ void FigurePicker::showTab(int firstID)
     layout::Objects cells;
     for (int id = firstID; id < firstID + figuresPerTab; ++id) {
         const auto cell = createPlate({.parent = grid, .width = cellSize.width, .height = cellSize.height});
-        const auto portrait = figures::createFullBody(newContainer(cell, cell->inner(6).size()), id);
+        const auto portrait = figures::createFullBody(newContainer(cell, cell->inner(6).size()), id, robeOnOffer());
         portrait->setScale(portraitScale);
         portrait->setY(portraitY);
         gFunc::setTap(cell, [=, this] { choose(id); }, {.name = cellName(id), .pressedScale = 0.95f});
@@ -86,7 +94,7 @@ void FigurePicker::choose(int id)
     chosenID = id;
     highlight->setPosition(grid->find(cellName(id))->position());
 
-    const auto former = std::exchange(shown, figures::createFullBody(preview, id));
+    const auto former = std::exchange(shown, figures::createFullBody(preview, id, robeOnOffer()));
     shown->setScale(previewScale);
     shown->setY(previewY);
     if (!former)

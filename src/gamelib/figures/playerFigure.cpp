@@ -94,8 +94,8 @@ Handle<Group> createBody(Handle<Group> parent, const PlayerLook& look)
 Handle<Group> createFullBody(Handle<Group> parent, int figureID, int robe)
 {
     const auto body = newGroup(parent);
-    addFrameOrFirst(body, FigureSheet::userOffice, robe);
-    addFrameOrFirst(body, FigureSheet::userHead, figureID);
+    addFrameOrFirst(body, FigureSheet::userOffice, robe)->setName("robe");
+    addFrameOrFirst(body, FigureSheet::userHead, figureID)->setName("head");
     return body;
 }
 

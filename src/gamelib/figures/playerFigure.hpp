@@ -23,7 +23,7 @@ struct PlayerLook {
 };
 
 /// Robes that `createFullBody` takes in place of an office level.
-constexpr int highestOfficeRobe = 18, travellerCostume = 1001, armourCostume = 1002;
+constexpr int highestOfficeRobe = 18, armourCostume = 1002;
 
 PlayerLook ownLook();
 

@@ -69,7 +69,7 @@ std::string requirement(Gate gate)
     const int needed = conditionOf(gate).cNum;
     switch (gate) {
     case Gate::tribunal:
-    case Gate::exile: return "разблокировать " + russian::counted(needed, {"советника", "советников", "советников"});
+    case Gate::exile: return "собрать " + russian::counted(needed, {"советника", "советников", "советников"});
     case Gate::prison:
     case Gate::expedition: {
         const MapRow* map = player::getCurMapConfig(needed);
@@ -118,9 +118,9 @@ bool getIsOpen(Gate gate)
 std::string lockText(Gate gate)
 {
     if (gate == Gate::laundry)
-        return "Условия открытия: подружиться с 15 красавицами";
+        return "Условие открытия: подружиться с 15 красавицами";
     const std::string needed = requirement(gate);
-    return needed.empty() ? needed : "Условия разблокировки: " + needed;
+    return needed.empty() ? needed : "Условие открытия: " + needed;
 }
 
 std::string_view notOpenText(Gate gate)

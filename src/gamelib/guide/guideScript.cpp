@@ -89,7 +89,7 @@ story::Figure figureOf(const Speech& speech, bool isNewPlot)
     if (speech.wifeID > 0)
         return story::wife(speech.wifeID);
     if (speech.roleImg.empty())
-        return story::self(isNewPlot ? figures::travellerCostume : 0);
+        return story::self();
     if (!isNewPlot || speech.newRoleImg.empty())
         return story::picture(speech.roleImg);
     return story::picture(fmt::format("assets/image/map/npcbody_new/{}.png", speech.newRoleImg),

@@ -160,7 +160,6 @@ private:
         const bool onPanel = options.plainBg;
         const auto plate = gUI::createPlate(
             {.parent = lesson, .name = "prompt", .kind = onPanel ? gUI::PlateKind::panel : gUI::PlateKind::card});
-        plate->mayOverlap = true;
         layout::Objects lines;
         for (const std::string& line : options.plain)
             lines.push_back(ui::newStrokeText({.parent = plate,

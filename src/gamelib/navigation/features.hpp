@@ -23,6 +23,16 @@ public:
                                          [] { return std::make_unique<V>(); }, std::move(prepare)});
     }
 
+    /// Makes `gotoScene(variant.scene)` open a `V` over a model built from `variant`, which outlives the game: the
+    /// twins of an event share one screen and differ in their variants alone.
+    template <std::derived_from<View> V, class Variant>
+    void twinScreen(const Variant& variant)
+    {
+        scenes().add(variant.scene, {[&variant] { return std::make_shared<typename V::Model>(variant); },
+                                     [] { return std::make_unique<V>(); },
+                                     {}});
+    }
+
     /// Starts a service of the feature's own, which runs until the game ends.
     template <class T, class... Args>
     T& service(Args&&... args)

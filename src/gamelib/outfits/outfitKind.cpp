@@ -17,7 +17,7 @@ namespace {
 /// "Использован облик «Свадебный наряд» (Сяо Юй)"
 std::string openingOf(Spending spending, const SkinBaseRow& outfit, const std::string& owner)
 {
-    return fmt::format("{} облик «{}» ({})", spending == Spending::obtain ? "Использован" : "Обновлен",
+    return fmt::format("{} облик «{}» ({})", spending == Spending::obtain ? "Использован" : "Обновлён",
                        outfit.skinName.str(), owner);
 }
 

@@ -53,7 +53,7 @@ ItemsPopup::ItemsPopup(const SkinBaseRow& outfit, const Awards& items, Callback<
                    .height = rowHeight * std::clamp(static_cast<float>(items.size()), 2.f, 4.f) + 20})
 {
     gUI::createRowView({.parent = content,
-                        .text = "У вас еще нет предметов этого облика",
+                        .text = "У вас ещё нет предметов этого облика",
                         .area = area(),
                         .rowNum = static_cast<int>(items.size()),
                         .rowHeight = rowHeight,

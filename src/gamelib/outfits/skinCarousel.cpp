@@ -104,7 +104,7 @@ void SkinCarousel::addExpiry(Seconds expiry)
          .isCallback = true,
          .onComplete =
              [this, line] {
-                 line->setText("У облика истек срок действия");
+                 line->setText("У облика истёк срок действия");
                  addButtons(model->isPossessSkin(model->centre().skinID));
              }});
 }
@@ -160,7 +160,7 @@ void SkinCarousel::act()
 {
     const Ownership owned = model->isPossessSkin(model->centre().skinID);
     if (owned.btnSkinType == notOwned)
-        gUI::toast("У вас еще нет предметов этого облика");
+        gUI::toast("У вас ещё нет предметов этого облика");
     else if (owned.btnSkinType == itemsHeld)
         itemsPopup = screen()->add<ItemsPopup>(model->centre(), owned.tOwnProps,
                                                whileShown([this](const AwardEntry& item) { offerItem(item); }));
@@ -247,7 +247,7 @@ void LookCaption::show(int skinID, bool isShowNum, bool isShengJi)
     newImage(badge, "assets/image/scene/servantPF/box/box7.png");
     const auto text = ui::newStrokeText({.parent = badge,
                                          .name = "outfitLevel",
-                                         .text = fmt::format("LV.{}", level),
+                                         .text = fmt::format("ур. {}", level),
                                          .color = gColor::yellow,
                                          .isBold = true});
     if (isShengJi)

@@ -93,7 +93,7 @@ private:
                        .name = "memberCount",
                        .text = fmt::format("{}/{}", numlib::grouped(alliance.curMemberNum), level ? level->maxNum : 0),
                        .y = membersTop - 80});
-        addColumns(newGroup(content, 0, membersTop - 28), "Никнейм игрока", "Должность", 26, gColor::blue1);
+        addColumns(newGroup(content, 0, membersTop - 28), "Игрок", "Должность", 26, gColor::blue1);
         createRowView({.parent = content,
                        .area = {area().left, membersTop, area().right, area().bottom},
                        .rowNum = static_cast<int>(alliance.members.size()),

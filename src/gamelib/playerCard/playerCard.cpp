@@ -45,8 +45,8 @@ bool hasVipLook(const PlayerCardInfo& player)
 std::string_view outcomeText(chat::BanState state)
 {
     switch (state) {
-    case chat::BanState::blocked: return "Успешно внесен в черный список";
-    case chat::BanState::listIsFull: return "Черный список переполнен";
+    case chat::BanState::blocked: return "Успешно внесен в чёрный список";
+    case chat::BanState::listIsFull: return "Чёрный список переполнен";
     default: return "Данный игрок уже в черном списке";
     }
 }

@@ -86,7 +86,7 @@ void QuestWindow::build()
     content->removeChildren();
     button = gUI::createCommonButton({.parent = content,
                                       .name = quest.isComplete ? "claim" : "go",
-                                      .text = quest.isComplete ? "Получить" : "Вперед",
+                                      .text = quest.isComplete ? "Получить" : "Вперёд",
                                       .btnType = quest.isComplete ? gUI::Btn::gold : gUI::Btn::vermilion,
                                       .onRelease = quest.isComplete ? Callback<>([this] { claim(); }) : followQuest});
     layout::column(

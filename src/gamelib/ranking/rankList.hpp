@@ -1,6 +1,6 @@
 // A ranking: column heads, a scrolling list with medals, and the player's own line pinned below it.
 //
-//     gUI::createRankList({.parent = content, .area = area(), .columns = {{"Никнейм игрока", 3}, {"Баллы", 2}},
+//     gUI::createRankList({.parent = content, .area = area(), .columns = {{"Игрок", 3}, {"Баллы", 2}},
 //                          .lines = {{.cells = {"Анна", "120"}}}, .own = gUI::RankLine{.place = 7, .cells = {...}}});
 #pragma once
 
@@ -53,7 +53,7 @@ struct RankListOptions {
     Handle<Group> parent;
     std::string name = "ranking";
     /// Shown while there are no lines.
-    std::string text = "Нет соответствующей информации";
+    std::string text = "Данных пока нет";
     /// In the parent, for heads, list and own line together.
     Rect area;
     /// The head of the medals' column. Without any heads, there is no row for them.

@@ -31,7 +31,7 @@ Figure picture(std::string path, Side side = Side::right);
 /// These two in the outfit that they wear.
 Figure servant(int servantID, Side side = Side::right);
 Figure wife(int wifeID, Side side = Side::right);
-/// The player, on the left: as dressed, or in a costume such as `figures::travellerCostume`.
+/// The player, on the left: as dressed, or in a costume such as `figures::armourCostume`.
 Figure self(int costume = 0);
 
 struct Line {

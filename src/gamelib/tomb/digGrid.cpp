@@ -76,7 +76,7 @@ std::string plotPicture(const TombVariant& variant, const TombCell* cell)
 float DigGrid::listBottom() const
 {
     // Across servers the event's chat bar lies between the list and the board.
-    return listTop + listHeight - (model.variant.isCross ? chat::barHeight : 0);
+    return listTop + listHeight - (model.variant.group.isCross ? chat::barHeight : 0);
 }
 
 int rowOfFloor(int floor)
@@ -103,7 +103,7 @@ DigGrid::DigGrid(DigGridOptions givenOptions)
                  .x = stageCenter.x,
                  .y = 60});
     gUI::createRoundButton({.parent = page, .x = 700, .y = 60, .onRelease = [this] { dismiss(); }});
-    gUI::createRuleBtn({.parent = page, .rules = rulesOf(model.variant.isCross), .style = 19, .x = 50, .y = 60});
+    gUI::createRuleBtn({.parent = page, .rules = rulesOf(model.variant.group.isCross), .style = 19, .x = 50, .y = 60});
     if (model.isPlayer())
         buildList();
     else
@@ -120,9 +120,9 @@ DigGrid::DigGrid(DigGridOptions givenOptions)
          .selected = model.rankType,
          .onSelect = [this](int tab) { model.rankType = tab; },
          .emptyText = "Нет данных рейтинговой таблицы"});
-    if (model.variant.isCross)
+    if (model.variant.group.isCross)
         multiUI::chatSystem({.parent = page,
-                             .activeType = model.variant.activeType,
+                             .activeType = model.variant.group.activeType,
                              .areaType = crossServer::loginArea(),
                              .at = {stageCenter.x, listBottom() + chat::barHeight / 2}});
     gFunc::everySecond(this, [this] { tick(); });
@@ -398,7 +398,7 @@ Handle<Skeleton> createEntrance(Handle<Group> parent)
             bat->setAnimationByName(0, "idle1", true);
     };
     return gUI::newSkeletonRole(
-        {.parent = parent, .skeletonName = "imperial/horse", .x = 560, .y = entranceHeight - 160, .scale = 1.1f});
+        {.parent = parent, .skeletonName = "imperial/horse", .x = 610, .y = entranceHeight - 160, .scale = 1.1f});
 }
 
 Handle<Group> createCollapse(Handle<Group> parent, Callback<> onComplete)

@@ -20,38 +20,11 @@
 namespace tomb {
 namespace {
 
-/// The sortie that the shared restore frees in the tomb.
-constexpr int tombSortie = 7;
-/// The shop stands over the grid.
-constexpr int shopLevel = 11;
-constexpr std::string_view restoreWay = "Восстановить советника";
 enum class CrossRanking { server = 1, personal = 2 };
 
 int keyOf(int x, int y)
 {
     return y * 1000 + x;
-}
-
-eventPanels::GroupRules groupRulesOf(const TombVariant& variant)
-{
-    const TombCommands& commands = variant.commands;
-    return {.isCross = variant.isCross,
-            .activeType = variant.activeType,
-            .enter = commands.enter,
-            .claim = commands.claim,
-            .phases = variant.phases,
-            .spanOf = variant.spanOf,
-            .restore = commands.restore,
-            .restoreSortie = tombSortie,
-            .restoreWay = restoreWay,
-            .chestWay = variant.chestWay,
-            .countsStateBonus = variant.countsStateBonus,
-            .shop = commands.shop,
-            .buy = commands.buy,
-            .exchange = commands.exchange,
-            .offers = variant.offers,
-            .exchanges = variant.exchanges,
-            .shopLevel = shopLevel};
 }
 
 /// A standing of the award list: [place or text, score, claim flag].
@@ -65,12 +38,12 @@ Standing standingFrom(const Value& row)
 } // namespace
 
 TombModel::TombModel(const TombVariant& variant)
-    : GroupModel(groupRulesOf(variant)), variant(variant), memo(variant.isCross ? sceneData<TombMemo>() : localMemo)
+    : GroupModel(variant.group), variant(variant), memo(variant.group.isCross ? sceneData<TombMemo>() : localMemo)
 {
-    const auto offers = variant.offers(serverData().tables());
+    const auto offers = variant.group.offers(serverData().tables());
     if (!offers.empty() && !offers.front().rewardFormat.empty())
         counters.signPercent = offers.front().rewardFormat.front().sub;
-    if (variant.isCross) {
+    if (variant.group.isCross) {
         // What the memo keeps belongs to one run of the event.
         const Seconds round = schedule() ? schedule()->aStart : 0;
         if (memo.round != round)
@@ -254,7 +227,7 @@ void TombModel::reqOpenCowry(const eventPanels::Encounter& at, int keyID,
 
 std::string TombModel::openerLabel(const std::string& name, int server) const
 {
-    if (!variant.isCross || name.empty() || server == 0)
+    if (!variant.group.isCross || name.empty() || server == 0)
         return name;
     return russian::withNote(name, gFunc::getPlatString(server));
 }
@@ -275,11 +248,11 @@ void TombModel::reqActivityShop(Callback<> onDone)
 void TombModel::reqRankList(int tab, Callback<const eventPanels::BoardRanking&> onDone)
 {
     Value fields{{std::string(variant.layout.rankField), tab}};
-    if (variant.isCross)
-        fields.set("rankType", variant.activeType);
+    if (variant.group.isCross)
+        fields.set("rankType", variant.group.activeType);
     send(variant.commands.ranking, std::move(fields), [=, this](const Value& answer) {
         const Value& myRank = answer["myRank"];
-        if (!variant.isCross) {
+        if (!variant.group.isCross) {
             onDone(eventPanels::localBoard(answer["rank"], myRank));
             return;
         }
@@ -300,7 +273,7 @@ void TombModel::reqEnterAwardList(Callback<const std::vector<eventKit::BoardReco
 {
     send(variant.commands.awardList, Value::record(), [=, this](const Value& answer) {
         const Value& info = answer["info"];
-        if (variant.isCross) {
+        if (variant.group.isCross) {
             myRankInfo.place = eventKit::Place::from(info.at(1));
             myRankInfo.score = info.at(2).integerOr(0);
             const auto servers = crossServer::serverScoresFrom(answer["score"]);
@@ -318,7 +291,7 @@ void TombModel::reqEnterAwardList(Callback<const std::vector<eventKit::BoardReco
 
 void TombModel::reqClaim(int board, Callback<const Awards&> onDone)
 {
-    Value fields = variant.isCross ? crossClaimFields(board) : Value{{"rankType", board}};
+    Value fields = variant.group.isCross ? crossClaimFields(board) : Value{{"rankType", board}};
     send(variant.commands.claim, std::move(fields), [=, this](const Value& answer) {
         (board == 1 ? myRankInfo : myAllianceInfo).isClaimed = true;
         onDone(eventPanels::payClaim(answer));

@@ -19,12 +19,12 @@ constexpr int eventPoints = 20;
 /// Across servers the reward panel's first board is the personal ranking, the board's second kind.
 bool isServerList(const TombVariant& variant, int board)
 {
-    return variant.isCross && board == 2;
+    return variant.group.isCross && board == 2;
 }
 
 int kindOf(const TombVariant& variant, int board)
 {
-    if (!variant.isCross)
+    if (!variant.group.isCross)
         return board;
     return board == 1 ? 2 : 1;
 }
@@ -33,13 +33,13 @@ std::string captionOf(const TombVariant& variant, int board)
 {
     if (board == 1)
         return "Личный рейтинг";
-    return variant.isCross ? "Рейтинг сервера" : "Рейтинг союза";
+    return variant.group.isCross ? "Рейтинг сервера" : "Рейтинг союза";
 }
 
 std::vector<std::string> columnsOf(const TombVariant& variant, int board)
 {
-    if (!variant.isCross)
-        return {board == 1 ? "Никнейм игрока" : "Название союза", "Баллы"};
+    if (!variant.group.isCross)
+        return {board == 1 ? "Игрок" : "Название союза", "Баллы"};
     if (isServerList(variant, board))
         return {"Сервер", "Баллы"};
     return {"Никнейм", "Сервер", "Баллы"};
@@ -47,7 +47,7 @@ std::vector<std::string> columnsOf(const TombVariant& variant, int board)
 
 std::optional<int> ownServerOf(const TombVariant& variant)
 {
-    return variant.isCross ? std::optional(crossServer::ownArea()) : std::nullopt;
+    return variant.group.isCross ? std::optional(crossServer::ownArea()) : std::nullopt;
 }
 
 } // namespace
@@ -61,7 +61,7 @@ eventKit::Ranking shownRanking(const TombModel& model, int board, const eventPan
     for (const eventPanels::BoardLine& line : ranking.lines) {
         eventKit::RankingLine row{.color = eventPanels::lineColor(ownServerOf(variant), ++place, line)};
         row.cells.push_back(line.name);
-        if (variant.isCross && !isServers) {
+        if (variant.group.isCross && !isServers) {
             row.cells.push_back(line.server);
             // The card of another server's player is asked of that server.
             row.onTap = [player = line.player] { gUI::playerInfo(player.userID, player.server); };
@@ -71,7 +71,7 @@ eventKit::Ranking shownRanking(const TombModel& model, int board, const eventPan
     }
     const std::string ownServer = gFunc::getPlatString(crossServer::ownArea());
     const eventKit::OwnLine score{.heading = "Баллы", .value = numlib::grouped(ranking.ownScore), .name = "ownScore"};
-    if (!variant.isCross) {
+    if (!variant.group.isCross) {
         shown.own = {{columnsOf(variant, board).front(), ranking.ownName}, {"Рейтинг", ranking.ownPlace}, score};
     } else if (isServers) {
         shown.own = {{"Сервер", ownServer}, {"Рейтинг", ranking.ownPlace}, score};
@@ -104,11 +104,11 @@ eventKit::RewardBoard rewardBoard(TombModel& model, int board)
                                   });
             },
         .reqClaim = [&model, board](Callback<const Awards&> onDone) { model.reqClaim(board, onDone); }};
-    if (board == 1 && variant.isCross && !model.isPlayer()) {
+    if (board == 1 && variant.group.isCross && !model.isPlayer()) {
         // Without the pass the personal reward is none of the player's; the server's still is.
         const std::string pass = model.passItem() ? getPropName(model.passItem()) : "Пропуск";
         shown.absentPlace = "Не участвуете";
-        shown.absentNotice = "У вас отсутствует [" + pass + "]\nУчастие в событии невозможно";
+        shown.absentNotice = "У вас нет «" + pass + "»:\nучаствовать в событии нельзя";
     }
     return shown;
 }

@@ -4,20 +4,14 @@
 
 #include "gamelib/eventPanels/chestPopup.hpp"
 #include "gamelib/eventPanels/fightPanel.hpp"
+#include "gamelib/eventPanels/groupModel.hpp"
 #include "rules/eventPhase.hpp"
 #include "rules/tables/rows/officeRow.hpp"
 #include "rules/tables/rows/tombRows.hpp"
 #include "rules/tables/tableSet.hpp"
+#include "rules/tombs.hpp"
 
 namespace tomb {
-
-struct TombCommands {
-    /// The entry, after "200200" across servers.
-    std::string enter;
-    std::string grid, dig, chest, join, blow, ranking, claim, shop, exchange, buy, buyChance, awardList;
-    /// Across servers the event's own; on one server the shared restore, with the tomb's sortie.
-    std::string restore;
-};
 
 /// Positions, from 1 or from the end when negative, of what the answers of the twins lay out differently; 0 where a
 /// twin's answer has none.
@@ -34,19 +28,14 @@ struct TombLayout {
 };
 
 struct TombVariant {
-    bool isCross = false;
-    /// Names the group's configuration across servers; 0 on one server.
-    int activeType = 0;
-    TombCommands commands;
+    /// What the group model reads: the schedule, the shop, the restore and the commands they send.
+    eventPanels::GroupRules group;
+    tombs::Commands commands;
     TombLayout layout;
-    eventPhase::PhaseOptions phases;
     std::string scene;
     std::string title;
-    /// The enemies and chests, and the shop's rows, read from the twin's tables.
+    /// The enemies and chests, read from the twin's tables.
     const TombNpc* (*npc)(const TableSet&, int npcID) = nullptr;
-    std::vector<eventShop::Offer> (*offers)(const TableSet&) = nullptr;
-    std::vector<eventShop::Exchange> (*exchanges)(const TableSet&) = nullptr;
-    int (*spanOf)(const OfficeRow&) = nullptr;
     eventPanels::ChestTexts chestTexts;
     eventPanels::FightLook fightLook;
     /// The rank board's tabs, in the order of their kinds, and the score texts under them.
@@ -56,11 +45,6 @@ struct TombVariant {
     std::string pictureSet;
     /// The floor chooser's question.
     std::string floorPrompt;
-    /// The state's bonus counts: in a servant's power, which the blow sends, and in the answers, which bring it and
-    /// may say that it changed under a blow.
-    bool countsStateBonus = false;
-    /// The log's word for a key spent on a chest.
-    std::string chestWay;
 };
 
 extern const TombVariant localTomb;

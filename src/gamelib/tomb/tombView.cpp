@@ -29,8 +29,8 @@ namespace {
 constexpr StoredKey firstVisit{Shelf::data, "isFirstImperial"};
 constexpr float detailsTop = 660;
 /// The window on the entrance, and how far down the entrance its foot lies.
-constexpr Size entranceViewSize{710, 330};
-constexpr float entranceViewBottom = 590;
+constexpr Size entranceViewSize{710, 400};
+constexpr float entranceViewBottom = 630;
 constexpr float detailsWidth = 640;
 constexpr float passWidth = 630;
 /// From the heading's middle to the first line's top.
@@ -58,12 +58,12 @@ void TombView::create()
 {
     gMusic().rePlayBGM("imperial");
     const TombVariant& variant = model().variant;
-    if (variant.isCross)
+    if (variant.group.isCross)
         gReq::resetKuafu();
     const auto frame = gUI::createScreenFrame({.parent = this,
                                                .text = variant.title,
                                                .path = std::string(vaultPicture),
-                                               .rules = rulesOf(variant.isCross),
+                                               .rules = rulesOf(variant.group.isCross),
                                                .ruleStyle = 19,
                                                .onClose = gUI::homeORmap});
     const auto content = frame->content;
@@ -109,7 +109,7 @@ void TombView::create()
 void TombView::addEntranceView(Handle<Group> content)
 {
     // A window on the grid's own entrance, whose pictures are thus decoded before the grid opens.
-    const auto view = newContainer(content, entranceViewSize, stageCenter.x, 300);
+    const auto view = newContainer(content, entranceViewSize, stageCenter.x, 335);
     createEntrance(newGroup(view, -stageCenter.x, entranceViewSize.height / 2 - entranceViewBottom));
 }
 
@@ -119,7 +119,7 @@ void TombView::addDetails(Handle<Group> content)
     const auto schedule = model().schedule();
     float y = detailsTop;
     newImageRect(content, "assets/tomb/detailsPanel.png", {690, 420}, stageCenter.x, detailsTop + 180);
-    if (!variant.isCross) {
+    if (!variant.group.isCross) {
         addStory(content, y);
         return;
     }
@@ -137,12 +137,12 @@ void TombView::addDetails(Handle<Group> content)
     if (schedule)
         eventPanels::addScheduleLines(lines, {.schedule = *schedule,
                                               .datesLabel = "Время проведения события: ",
-                                              .hoursLabel = "Время проведения события: ",
-                                              .hours = fmt::format("{}:00–{}:00", schedule->pStart, schedule->pEnd),
+                                              .hoursLabel = "Часы проведения: ",
+                                              .hours = timelib::formatHours(schedule->pStart, schedule->pEnd),
                                               .color = gColor::green});
     eventPanels::addPassLine(lines, {.passItem = model().passItem(),
                                      .isPlayer = model().isPlayer(),
-                                     .lacking = "], невозможно принять участие в событии",
+                                     .lacking = "»: участвовать в событии нельзя",
                                      .width = passWidth});
 }
 
@@ -172,9 +172,9 @@ void TombView::addStory(Handle<Group> content, float y)
         return;
     eventPanels::DetailLines lines(content, {50, y + storyScheduleTop}, detailsWidth);
     eventPanels::addScheduleLines(lines, {.schedule = *schedule,
-                                          .datesLabel = "Дата мероприятия: ",
-                                          .hoursLabel = "Время мероприятия: ",
-                                          .hours = fmt::format("{}:00–{}:00", schedule->pStart, schedule->pEnd),
+                                          .datesLabel = "Время проведения события: ",
+                                          .hoursLabel = "Часы проведения: ",
+                                          .hours = timelib::formatHours(schedule->pStart, schedule->pEnd),
                                           .color = gColor::yellow});
 }
 
@@ -232,7 +232,7 @@ void TombView::openRewards()
         eventKit::openRewardPanel({.boards = {rewardBoard(tomb, 1), rewardBoard(tomb, 2), killBoard(tomb)},
                                    .reqRecords = [&tomb](auto onDone) { tomb.reqEnterAwardList(std::move(onDone)); },
                                    .schedule = *schedule,
-                                   .phases = variant.phases,
+                                   .phases = variant.group.phases,
                                    .dotsOnTabs = true,
                                    .endCountdownText = "До окончания осталось: ",
                                    .onClosed = whileShown([this](bool) { refreshRedImg(); })});

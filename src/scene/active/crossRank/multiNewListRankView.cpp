@@ -20,7 +20,7 @@ void MultiNewListRankView::create()
         {.parent = this, .text = "Битвы серверов", .path = "assets/image/scene/multiListRank/bg/bg1.jpg"});
     const auto schedules = events::shownCrossRankEvents();
     gUI::createRowView({.parent = frame->content,
-                        .text = "Нет соответствующей информации",
+                        .text = "Данных пока нет",
                         .area = listArea,
                         .rowNum = static_cast<int>(schedules.size()),
                         .rowHeight = rowHeight,

@@ -58,7 +58,7 @@ AllianceInfoPopup::AllianceInfoPopup(JueDiYaMenViewModel& model, duelFlow::DuelH
     gUI::createRankList({.parent = content,
                          .area = list,
                          .placeTitle = "Рейтинг события ",
-                         .columns = {{"Никнейм игрока", 3}, {"Балл", 2}},
+                         .columns = {{"Игрок", 3}, {"Балл", 2}},
                          .lines = std::move(lines),
                          .rowHeight = 60});
     if (challenges)

@@ -101,7 +101,7 @@ void DetailsPage::addHeader()
     next(addLine(lines, "subject", "Детали события: ", "Состязание Трибунала", y));
     next(addLine(lines, "dates", "Время проведения события: ",
                  timelib::formatDate(schedule.aStart) + " — " + timelib::formatDate(schedule.aEnd), y));
-    countdownLabel = addLine(lines, "phaseCountdown", "Начало отсчета: ", "", y);
+    countdownLabel = addLine(lines, "phaseCountdown", "Начало отсчёта: ", "", y);
     next(countdownLabel);
     next(addLine(lines, "servers", "Участвующие серверы: ", serversLine(), y));
     const auto rules = addLine(lines, "rules", "Правила события: ", model.getActiveDetailsText().first, y);
@@ -192,15 +192,15 @@ void DetailsPage::refreshButtom(RewardTab tab)
         const bool isRanked = ranks.myRank != 0 && ranks.allianceRank != 0;
         ui::newText({.parent = bar,
                      .name = "ownRank",
-                     .texts = {{"Мое место в рейтинге: "},
+                     .texts = {{"Моё место в рейтинге: "},
                                {isRanked ? numlib::grouped(rank) : "Не участвующие", gColor::deepYellow}},
                      .size = 22,
                      .y = -50});
         addClaim(tab);
     } else if (ranks.myRank > 0)
-        lines("Вы уже участвуете в соревновании", "У вас нет [" + pass + "], невозможно начать битву");
+        lines("Вы уже участвуете в состязании", "У вас нет «" + pass + "»: битву не начать");
     else
-        lines("У вас отсутствует [" + pass + "],", "принять участие в этом состязании невозможно");
+        lines("У вас нет «" + pass + "»:", "участвовать в состязании нельзя");
     refreshRedDots();
     tick();
 }
@@ -277,7 +277,7 @@ void DetailsPage::tick()
         label = "До подведения итогов осталось: ";
         value = timelib::format(results - now);
     } else if (now < schedule.aStart) {
-        label = "Начало отсчета: ";
+        label = "Начало отсчёта: ";
         value = timelib::format(schedule.aStart - now);
     } else if (model.isActivityGameOver) {
         label = "До получения награды осталось: ";

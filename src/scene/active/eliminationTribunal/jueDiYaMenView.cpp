@@ -224,6 +224,7 @@ void JueDiYaMenView::refreshMap()
     const std::vector<AllianceRow>& alliances = model().standings.bySortedID;
     const int pages = std::max(1, static_cast<int>((alliances.size() + perPage - 1) / perPage));
     map->content()->removeChildren();
+    signs.clear();
     map->setContentSize(Size{pages * pageWidth, stageSize.height});
     for (int page = 0; page < pages; ++page) {
         const auto group = newGroup(map->content(), page * pageWidth, 0);
@@ -258,27 +259,26 @@ void JueDiYaMenView::addSeat(Handle<Group> page, const AllianceRow& alliance, in
                       .members = {.name = alliance.name, .total = counts.total, .surviving = counts.surviving},
                       .server = model().getAllianceQuFu(alliance.allianceID)};
     gFunc::setTap(seat, [this, isOwn, seen] { openAlliance(isOwn, seen); }, {.pressedScale = 0.9f});
-    const float plateY = at.y + plateBelow;
-    newImage(page, artPath("plate"), at.x, plateY);
-    ui::newStrokeText({.parent = page,
+    const auto sign = newGroup(page, at.x, at.y + plateBelow);
+    signs.push_back({.sign = sign, .seat = seat, .x = at.x});
+    newImage(sign, artPath("plate"));
+    ui::newStrokeText({.parent = sign,
                        .text = alliance.name,
                        .size = 24,
                        .color = isOwn ? ownColor : gColor::golden,
                        .fitWidth = 210,
-                       .x = at.x,
-                       .y = plateY - 10});
+                       .y = -10});
     const bool isDecided = model().isActivityGameOver && counts.surviving > 0;
     std::string status = counts.surviving == 0 ? "Уже исключен"
                          : isDecided
                              ? "Побеждает"
                              : fmt::format("({}/{})", numlib::grouped(counts.surviving), numlib::grouped(counts.total));
-    ui::newText({.parent = page,
+    ui::newText({.parent = sign,
                  .name = fmt::format("status{}", alliance.allianceID),
                  .text = std::move(status),
                  .size = 20,
                  .color = counts.surviving == 0 ? eliminatedColor : safeColor,
-                 .x = at.x,
-                 .y = plateY + 12});
+                 .y = 12});
     if (isDecided)
         newImage(page, artPath("winner"), at.x + 50, at.y - raised - 50);
     const bool showsVisits = isOwn && model().counters.noReadVisitNum != 0 && model().isExistPlay &&
@@ -457,12 +457,30 @@ void JueDiYaMenView::showMapNotices()
 
 void JueDiYaMenView::refreshArrows()
 {
+    keepSignsOnStage();
     const Point position = map->contentPosition();
     leftArrow->setVisible(position.x < 0);
     rightArrow->setVisible(map->distanceToEnd() > 0);
     if (locate && ownPosition) {
         const float onScreen = seatPlace(*ownPosition).x + position.x;
         locate->setVisible(onScreen < 0 || onScreen > stageSize.width);
+    }
+}
+
+void JueDiYaMenView::keepSignsOnStage()
+{
+    for (const auto& [sign, seat, x] : signs) {
+        sign->setX(x);
+        sign->setVisible(true);
+        const Rect onStage = sign->contentBounds();
+        if (!onStage.overlaps(stageRect) || onStage.united(stageRect) == stageRect)
+            continue;
+        const float half = onStage.width() / 2;
+        const Rect under = seat->contentBounds();
+        const float middle =
+            std::clamp(std::clamp(onStage.center().x, half, stageRect.right - half), under.left, under.right);
+        sign->setX(x + (middle - onStage.center().x) / fieldScale);
+        sign->setVisible(middle - half >= stageRect.left && middle + half <= stageRect.right);
     }
 }
 

@@ -130,7 +130,7 @@ void JueDiYaMenViewModel::reqEnter(Callback<> onEntered)
 {
     crossServer::crossServerEntry(keepingAlive([=, this](const crossServer::ClaimRecords& records) {
         if (!userModel().crossUrl.contains(activeType)) {
-            gUI::toast("Трибунал сейчас недоступен, повторите позже!");
+            gUI::toast("Трибунал сейчас недоступен, загляните позже");
             return;
         }
         crossServer::useAddressOf(activeType);
@@ -225,9 +225,8 @@ DailyStatus JueDiYaMenViewModel::getTimeStatus2() const
     switch (status.state) {
     case Daily::over: return {status.state, 0, "Событие завершено"};
     case Daily::notStarted: return {status.state, 0, "Событие ещё не началось"};
-    case Daily::beforeHours:
-        return {status.state, status.left, fmt::format("Время события: с {}:00 до {}:00", from, until)};
-    case Daily::afterHours: return {status.state, 0, fmt::format("Время события: с {}:00 до {}:00", from, until)};
+    case Daily::beforeHours: return {status.state, status.left, "Время события: " + timelib::formatHours(from, until)};
+    case Daily::afterHours: return {status.state, 0, "Время события: " + timelib::formatHours(from, until)};
     case Daily::inHours: return {status.state, status.left, ""};
     }
     return {};
@@ -276,11 +275,10 @@ std::string JueDiYaMenViewModel::passName() const
 std::pair<std::string, std::pair<std::string, std::string>> JueDiYaMenViewModel::getActiveDetailsText() const
 {
     const std::string name = passName();
-    return {"Во время события игрок в составе союза, используя [" + name +
-                "], принимает участие в событии. Каждый день исключается определенное количество игроков, событие "
-                "заканчивается, когда все оставшиеся игроки будут являться членами одного союза. Игроки могут получить "
-                "соответствующие рейтинговые личные и союзные награды.",
-            {"У вас отсутствует [" + name + "]", "Невозможно принять участие в данном событии"}};
+    return {"Участвуют игроки союзов, у которых есть «" + name +
+                "». Каждый день часть игроков выбывает; событие заканчивается, когда остаются игроки одного союза. По "
+                "итогам события выдаются личные и союзные награды по местам в рейтинге.",
+            {"У вас нет «" + name + "»", "Участвовать в событии нельзя"}};
 }
 
 std::string JueDiYaMenViewModel::getAllianceName(int allianceID) const

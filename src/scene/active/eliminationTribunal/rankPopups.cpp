@@ -55,11 +55,10 @@ PersonRankPopup::PersonRankPopup(JueDiYaMenViewModel& model, Callback<> onClose)
 {
     onClosed = std::move(onClose);
     addStrip(content, model, whileShown([this] { refreshPersonRank(); }));
-    list = gUI::createRankList(
-        {.parent = content,
-         .area = listArea(area(), stripHeight),
-         .columns = {{"Никнейм игрока", 3}, {"Союз", 3}, {.title = "Балл", .share = 2, .name = "score"}},
-         .unranked = std::string(notRanked)});
+    list = gUI::createRankList({.parent = content,
+                                .area = listArea(area(), stripHeight),
+                                .columns = {{"Игрок", 3}, {"Союз", 3}, {.title = "Балл", .share = 2, .name = "score"}},
+                                .unranked = std::string(notRanked)});
     refreshPersonRank();
 }
 
@@ -169,7 +168,7 @@ AllianceMemberRankPopup::AllianceMemberRankPopup(const JueDiYaMenViewModel& mode
                          .text = "Нет информации об участнике",
                          .area = listArea(area(), top),
                          .placeTitle = "Рейтинг события ",
-                         .columns = {{"Никнейм игрока", 3}, {"Балл", 2}},
+                         .columns = {{"Игрок", 3}, {"Балл", 2}},
                          .lines = memberLines(model, alliance.members, false),
                          .rowHeight = 60});
 }

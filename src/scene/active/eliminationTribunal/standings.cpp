@@ -1,5 +1,6 @@
 #include "scene/active/eliminationTribunal/standings.hpp"
 
+#include "rules/allianceRules.hpp"
 #include "rules/eliminationRules.hpp"
 
 #include <algorithm>
@@ -37,13 +38,7 @@ void byFinalPlace(std::vector<Row>& rows)
 
 std::string_view positionName(int position)
 {
-    switch (static_cast<AlliancePosition>(position)) {
-    case AlliancePosition::leader: return "Глава союза";
-    case AlliancePosition::deputy: return "Заместитель главы союза";
-    case AlliancePosition::elite: return "Элита";
-    case AlliancePosition::member: return "Члены";
-    }
-    return "";
+    return allianceRules::rankName(position);
 }
 
 PersonRow PersonRow::from(const Value& row)

@@ -15,7 +15,7 @@ enum class AlliancePosition { leader = 1, deputy = 2, elite = 3, member = 4 };
 /// Survivors and the eliminated are marked by these.
 enum class Mark { safe = 1, inZone = 2, eliminated = 3 };
 
-/// "Глава союза" to "Члены"; empty for any other number.
+/// "Глава союза" to "Участник"; empty for any other number.
 std::string_view positionName(int position);
 
 struct PersonRow {

@@ -30,10 +30,8 @@ public:
             lines.push_back({.cells = {nickName, numlib::Y(value)}});
         Rect list = area();
         list.bottom -= 130;
-        gUI::createRankList({.parent = content,
-                             .area = list,
-                             .columns = {{"Никнейм игрока", 4}, {config.name, 3}},
-                             .lines = std::move(lines)});
+        gUI::createRankList(
+            {.parent = content, .area = list, .columns = {{"Игрок", 4}, {config.name, 3}}, .lines = std::move(lines)});
         const auto own = gUI::createPlate({.parent = content,
                                            .name = "own",
                                            .kind = gUI::PlateKind::well,

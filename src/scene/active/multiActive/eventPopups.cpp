@@ -121,9 +121,9 @@ eventKit::RewardBoard boardOf(MultiActiveViewModel& model, RankKind kind)
     std::vector<eventKit::RewardBand> bands;
     for (const PlaceBand& band : model.getListAwardConfig(model.data.activeID, kind))
         bands.push_back(bandOf(band));
-    return {.tab = isPersonal ? "Личный рейтинг" : "Союзный рейтинг",
+    return {.tab = isPersonal ? "Личный рейтинг" : "Рейтинг союза",
             .rankingButton = isPersonal ? "Личный рейтинг" : "Рейтинг союза",
-            .rankingColumns = {isPersonal ? "Никнейм игрока" : "Название союза", "Баллы рейтинга"},
+            .rankingColumns = {isPersonal ? "Игрок" : "Название союза", "Баллы рейтинга"},
             .sectionImages = isPersonal ? std::vector<std::string>() : bandSections,
             .bands = std::move(bands),
             .reqRanking =

@@ -104,7 +104,7 @@ void MultiActiveView::createMainView(int id)
     gUI::createValueLine({.parent = content,
                           .name = "hours",
                           .text = "Время проведения события: ",
-                          .value = fmt::format("{}:00–{}:00", schedule.pStart, schedule.pEnd),
+                          .value = timelib::formatHours(schedule.pStart, schedule.pEnd),
                           .valueColor = gColor::deepYellow,
                           .x = stageCenter.x,
                           .y = hoursY,

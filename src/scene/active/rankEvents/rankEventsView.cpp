@@ -56,7 +56,7 @@ void RankEventsView::rebuild()
     const auto schedules = model().getOpenAcctive();
     gUI::createRowView({.parent = content,
                         .name = "events",
-                        .text = "Нет соответствующей информации",
+                        .text = "Данных пока нет",
                         .area = listArea,
                         .rowNum = static_cast<int>(schedules.size()),
                         .rowHeight = rowHeight,

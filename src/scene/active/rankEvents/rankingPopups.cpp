@@ -72,7 +72,7 @@ public:
         if (isAlliance)
             ui::newText({.parent = content,
                          .name = "hint",
-                         .text = "*Нажмите на название союза для получения подробной информации о приросте",
+                         .text = "*Нажмите на союз, чтобы увидеть прирост его участников",
                          .size = 18,
                          .color = gColor::muted,
                          .fitWidth = list.width(),
@@ -115,7 +115,7 @@ private:
             lines.push_back({.cells = {member.nickName, numlib::grouped(member.contribution)}});
         gUI::createRankList({.parent = content,
                              .name = "ownMembers",
-                             .text = "Нет информации об участниках союза",
+                             .text = "Сведений об участниках нет",
                              .area = room,
                              .columns = columnsOf("Участник союза", lookOf(type).membersTitle),
                              .lines = std::move(lines),

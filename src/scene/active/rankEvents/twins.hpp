@@ -31,7 +31,7 @@ inline constexpr Twin personalTwin{.scene = "active.atlistRankView",
                                    .ruleStyle = 4,
                                    .claimableState = personal::unclaimed,
                                    .ownCaption = "Никнейм: ",
-                                   .nameColumn = "Никнейм игрока"};
+                                   .nameColumn = "Игрок"};
 
 inline constexpr Twin allianceTwin{.scene = "active.allianceRankView",
                                    .title = "Рейтинг союзов",

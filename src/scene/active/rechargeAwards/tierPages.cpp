@@ -181,7 +181,7 @@ void buildDailyPage(Handle<Group> page, RechargeAwardViewModel& model, Callback<
         addHeaderLine(page,
                       {{"Время проведения события: "},
                        {dates(*window), gColor::deepYellow},
-                       {" (Примечание: сумма пополнения обновляется каждое утро)", gColor::muted}},
+                       {" (сумма пополнений обновляется каждое утро)", gColor::muted}},
                       headerTop + 20);
     addHeaderLine(page,
                   {{"Сегодняшнее пополнение: "},
@@ -234,7 +234,7 @@ void buildDailyPage(Handle<Group> page, RechargeAwardViewModel& model, Callback<
     gFunc::everySecond(list->view, [=, isOver = false]() mutable {
         if (end - timelib::getCurTime() <= 0 && !std::exchange(isOver, true)) {
             gUI::showTextOption(
-                {.text = "Отсчет обновлен", .showType = gUI::ShowType::okAlone, .okListener = gUI::homeORmap});
+                {.text = "Отсчёт обновлён", .showType = gUI::ShowType::okAlone, .okListener = gUI::homeORmap});
             return;
         }
         for (const auto& entry : list->cards)

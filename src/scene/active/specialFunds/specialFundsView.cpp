@@ -60,12 +60,11 @@ void SpecialFundsView::create()
     gold->setRuns({{"Золотых слитков в наличии: "}, {numlib::grouped(userModel().gold), gColor::deepYellow}});
     if (window) {
         dates->setText(timelib::formatDate(window->aStart) + " — " + timelib::formatDate(window->aEnd));
-        gFunc::displayCountdown(
-            {.txtObj = left, .endsAt = window->aEnd + 1, .prefix = "Оставшееся время ", .onComplete = [] {
-                 gUI::showTextOption({.text = "Событие «Выгодный фонд» завершено",
-                                      .showType = gUI::ShowType::okAlone,
-                                      .okListener = gUI::homeORmap});
-             }});
+        gFunc::displayCountdown({.txtObj = left, .endsAt = window->aEnd + 1, .prefix = "Осталось: ", .onComplete = [] {
+                                     gUI::showTextOption({.text = "Событие «Выгодный фонд» завершено",
+                                                          .showType = gUI::ShowType::okAlone,
+                                                          .okListener = gUI::homeORmap});
+                                 }});
     }
     const auto funds = model().getSortFundsIndex();
     gUI::createRowView(

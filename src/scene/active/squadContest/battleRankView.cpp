@@ -141,18 +141,37 @@ void BattleRankView::createMyTeamView(Handle<Group> page)
 {
     if (model().getStatus() == Phase::notStarted)
         return;
+    addTeamCounts(page);
+    for (int slot = 0; slot < model().config.limitNum; ++slot) {
+        const auto row =
+            newGroup(page, stageCenter.x, slotsTop + slotHeight / 2 + static_cast<float>(slot) * slotHeight);
+        row->setName(fmt::format("slot{}", slot + 1));
+        newImageRect(row, art("slot"), {700, slotHeight - 10}, 0, 0)->setName("plate");
+        if (slot < std::ssize(model().tTroopsTeam))
+            addMemberRow(row, slot);
+        else
+            ui::newText({.parent = row,
+                         .text = "Всё ещё нет участников, скорее пригласите друзей для игры",
+                         .size = 22,
+                         .color = gColor::gray2});
+    }
+    addTeamActions(page, slotsTop + static_cast<float>(model().config.limitNum) * slotHeight);
+}
+
+void BattleRankView::addTeamCounts(Handle<Group> page)
+{
     const auto [points, title, institute] = model().getText();
-    const std::string pointsLabel = points + " отряда (добыто в столице): ";
     Amount total = 0;
     for (const auto& member : model().tTroopsTeam)
         total += member.score;
-    ui::newText({.parent = page,
-                 .texts = {{pointsLabel, pointsColor}, {numlib::grouped(total), pointsColor}},
-                 .size = 22,
-                 .fitWidth = 420,
-                 .x = 30,
-                 .y = listTop - 30,
-                 .anchor = anchor::left});
+    ui::newText(
+        {.parent = page,
+         .texts = {{points + " отряда (добыто в столице): ", pointsColor}, {numlib::grouped(total), pointsColor}},
+         .size = 22,
+         .fitWidth = 420,
+         .x = 30,
+         .y = listTop - 30,
+         .anchor = anchor::left});
     ui::newText({.parent = page,
                  .text = fmt::format("Численность отряда: {}/{}", numlib::grouped(model().tTroopsTeam.size()),
                                      numlib::grouped(model().config.limitNum)),
@@ -160,65 +179,55 @@ void BattleRankView::createMyTeamView(Handle<Group> page)
                  .x = stageSize.width - 30,
                  .y = listTop - 30,
                  .anchor = anchor::right});
-    const bool isForming = model().getStatus() == Phase::forming;
-    for (int slot = 0; slot < model().config.limitNum; ++slot) {
-        const auto row =
-            newGroup(page, stageCenter.x, slotsTop + slotHeight / 2 + static_cast<float>(slot) * slotHeight);
-        row->setName(fmt::format("slot{}", slot + 1));
-        newImageRect(row, art("slot"), {700, slotHeight - 10}, 0, 0)->setName("plate");
-        if (slot >= std::ssize(model().tTroopsTeam)) {
-            ui::newText({.parent = row,
-                         .text = "Все ещё нет участников, скорее пригласите друзей для игры",
-                         .size = 22,
-                         .color = gColor::gray2});
-            continue;
-        }
-        const auto& member = model().tTroopsTeam[static_cast<std::size_t>(slot)];
-        const bool isOwn = member.userID == userModel().userID && member.areaType == crossServer::loginArea();
-        const Color colour = isOwn ? ownColor : otherColor;
-        const auto head = newGroup(row, -290, 0);
-        head->setScale(0.5f);
-        figures::createHead(head, {member.figureID, member.officeLV, member.honorID});
-        gFunc::setTap(head, [member] { gUI::playerInfo(member.userID, member.areaType); });
-        const bool isLeaderRow = slot == 0 && model().isInSquad() && member.userID == model().teamLeaderID;
-        std::vector<std::string> lines;
-        if (isLeaderRow) {
-            lines = {"Название отряда: " + model().teamName,
-                     "Глава отряда: " + russian::withNote(member.nickName, gFunc::getPlatString(member.areaType))};
-        } else {
-            lines = {"Участник: " + russian::withNote(member.nickName, gFunc::getPlatString(member.areaType))};
-        }
-        lines.push_back("Влияние: " + numlib::Y(member.influence));
-        lines.push_back(points + ": " + numlib::grouped(member.score));
-        float y = -static_cast<float>(lines.size() - 1) * linePitch / 2;
-        for (const std::string& line : lines) {
-            ui::newText({.parent = row,
-                         .text = line,
-                         .size = 18,
-                         .color = colour,
-                         .fitWidth = 360,
-                         .x = -220,
-                         .y = y,
-                         .anchor = anchor::left});
-            y += linePitch;
-        }
-        if (model().isLeader() && isForming && !isLeaderRow)
-            gUI::createCommonButton(
-                {.parent = row,
-                 .name = "kick",
-                 .text = "Исключить",
-                 .width = 150,
-                 .x = 260,
-                 .onRelease = [this, member] {
-                     gUI::holdBack(gUI::showCusOption(
-                         {.texts = {gUI::Paragraph(
-                              {{"Исключить участника "}, {member.nickName, gColor::green}, {" из отряда?"}})},
-                          .okListener = [this, member] {
-                              model().reqKickOutTroops(member, whileShown([this] { refreshTeam(); }));
-                          }}));
-                 }});
+}
+
+void BattleRankView::addMemberRow(Handle<Group> row, int slot)
+{
+    const auto [points, title, institute] = model().getText();
+    const auto& member = model().tTroopsTeam[static_cast<std::size_t>(slot)];
+    const bool isOwn = member.userID == userModel().userID && member.areaType == crossServer::loginArea();
+    const Color colour = isOwn ? ownColor : otherColor;
+    const auto head = newGroup(row, -290, 0);
+    head->setScale(0.5f);
+    figures::createHead(head, {member.figureID, member.officeLV, member.honorID});
+    gFunc::setTap(head, [member] { gUI::playerInfo(member.userID, member.areaType); });
+    const bool isLeaderRow = slot == 0 && model().isInSquad() && member.userID == model().teamLeaderID;
+    std::vector<std::string> lines;
+    if (isLeaderRow) {
+        lines = {"Название отряда: " + model().teamName,
+                 "Глава отряда: " + russian::withNote(member.nickName, gFunc::getPlatString(member.areaType))};
+    } else {
+        lines = {"Участник: " + russian::withNote(member.nickName, gFunc::getPlatString(member.areaType))};
     }
-    const float slotsBottom = slotsTop + static_cast<float>(model().config.limitNum) * slotHeight;
+    lines.push_back("Влияние: " + numlib::Y(member.influence));
+    lines.push_back(points + ": " + std::to_string(member.score));
+    float y = -static_cast<float>(lines.size() - 1) * linePitch / 2;
+    for (const std::string& line : lines) {
+        ui::newText({.parent = row,
+                     .text = line,
+                     .size = 18,
+                     .color = colour,
+                     .fitWidth = 360,
+                     .x = -220,
+                     .y = y,
+                     .anchor = anchor::left});
+        y += linePitch;
+    }
+    if (model().isLeader() && model().getStatus() == Phase::forming && !isLeaderRow)
+        gUI::createCommonButton(
+            {.parent = row, .name = "kick", .text = "Исключить", .width = 150, .x = 260, .onRelease = [this, member] {
+                 gUI::holdBack(gUI::showCusOption(
+                     {.texts = {gUI::Paragraph(
+                          {{"Исключить участника "}, {member.nickName, gColor::green}, {" из отряда?"}})},
+                      .okListener = [this, member] {
+                          model().reqKickOutTroops(member, whileShown([this] { refreshTeam(); }));
+                      }}));
+             }});
+}
+
+void BattleRankView::addTeamActions(Handle<Group> page, float slotsBottom)
+{
+    const bool isForming = model().getStatus() == Phase::forming;
     if (isForming)
         ui::newText({.parent = page,
                      .text = model().isLeader()
@@ -324,11 +333,11 @@ void BattleRankView::createWatchView(Handle<Group> page, Eligibility kind)
             line = {{"Необходимо достичь ранга «"},
                     {office, gColor::green},
                     {"»"},
-                    {", и тогда вы сможете создать отряд и участвовать в событии"}};
+                    {", чтобы создать отряд и участвовать в событии"}};
     } else if (kind == Eligibility::player) {
-        line = {{"Вы не состоите в отряде, невозможно принять участие в событии"}};
+        line = {{"Вы не состоите в отряде и не участвуете в событии"}};
     } else {
-        line = {{"Вы ещё не достигли "}, {office, gColor::green}, {" и не можете принять участие в данном событии"}};
+        line = {{"Для участия в событии нужен ранг «"}, {office, gColor::green}, {"»"}};
     }
     if (!line.empty())
         ui::newText(
@@ -342,62 +351,46 @@ void BattleRankView::createWatchView(Handle<Group> page, Eligibility kind)
                      .y = 600});
 }
 
-void BattleRankView::createMainRank(Handle<Group> page, bool isSquads)
+void BattleRankView::addPhaseWait(Handle<Group> panel, bool isForming)
 {
-    const auto panel = newGroup(page, 0, rankTop);
-    panel->setName("rankPanel");
-    newImageRect(panel, art("rankBg"), {720, 360}, stageCenter.x, 180);
-    const auto [points, title, institute] = model().getText();
-    const Phase phase = model().getStatus();
-    const bool hasLists = phase != Phase::forming && phase != Phase::settling;
-    gUI::createTabBar({.parent = panel,
-                       .tabs = {{"squads", "Отряды"}, {"players", "Игроки"}},
-                       .selected = isSquads ? 0 : 1,
-                       .width = 440,
-                       .x = stageCenter.x,
-                       .y = 30,
-                       .onSelect = [this](int index) {
-                           isSquadTab = index == 0;
-                           refreshTeam();
-                       }});
-    if (!hasLists) {
-        const bool isForming = phase == Phase::forming;
-        const Seconds until =
-            isForming ? model().formingEnd() : model().timeConfig.aEnd + model().timeConfig.computeTime;
-        if (isForming) {
-            ui::newText({.parent = panel,
-                         .text = "Событие ещё не началось: соберите отряд, пока идёт набор",
-                         .size = 22,
-                         .x = stageCenter.x,
-                         .y = 110});
-            ui::newText({.parent = panel,
-                         .text = "(после окончания набора вступить в отряд будет нельзя)",
-                         .size = 22,
-                         .x = stageCenter.x,
-                         .y = 150});
-        } else {
-            ui::newText({.parent = panel,
-                         .text = "Идет подсчёт рейтинга события, попробуйте позже",
-                         .size = 22,
-                         .x = stageCenter.x,
-                         .y = 130});
-        }
-        const std::string label = isForming ? "До завершения формирования отрядов осталось " : "Времени до подсчёта: ";
-        const auto countdown = ui::newText({.parent = panel,
-                                            .name = "countdown",
-                                            .text = label + timelib::format(until - timelib::getCurTime()),
-                                            .size = 22,
-                                            .color = gColor::green,
-                                            .x = stageCenter.x,
-                                            .y = 200});
-        panel->every(1000, [this, countdown, label, until] {
-            const Seconds left = until - timelib::getCurTime();
-            countdown->setText(label + timelib::format(left));
-            if (left <= 0)
-                after(0, [this] { refreshTeam(); });
-        });
-        return;
+    const Seconds until = isForming ? model().formingEnd() : model().timeConfig.aEnd + model().timeConfig.computeTime;
+    if (isForming) {
+        ui::newText({.parent = panel,
+                     .text = "Событие ещё не началось: соберите отряд, пока идёт набор",
+                     .size = 22,
+                     .x = stageCenter.x,
+                     .y = 110});
+        ui::newText({.parent = panel,
+                     .text = "(после окончания набора вступить в отряд будет нельзя)",
+                     .size = 22,
+                     .x = stageCenter.x,
+                     .y = 150});
+    } else {
+        ui::newText({.parent = panel,
+                     .text = "Идёт подсчёт рейтинга события, попробуйте позже",
+                     .size = 22,
+                     .x = stageCenter.x,
+                     .y = 130});
     }
+    const std::string label = isForming ? "До завершения формирования отрядов осталось " : "Времени до подсчёта: ";
+    const auto countdown = ui::newText({.parent = panel,
+                                        .name = "countdown",
+                                        .text = label + timelib::format(until - timelib::getCurTime()),
+                                        .size = 22,
+                                        .color = gColor::green,
+                                        .x = stageCenter.x,
+                                        .y = 200});
+    panel->every(1000, [this, countdown, label, until] {
+        const Seconds left = until - timelib::getCurTime();
+        countdown->setText(label + timelib::format(left));
+        if (left <= 0)
+            after(0, [this] { refreshTeam(); });
+    });
+}
+
+void BattleRankView::addLeadingRows(Handle<Group> panel, bool isSquads)
+{
+    const auto [points, title, institute] = model().getText();
     const auto& five = isSquads ? model().tTeamFive : model().tPerSonFive;
     const auto isOwn = [&](const ContestRankRow& row) {
         return isSquads ? row.areaType == model().teamLeaderArea && row.userID == model().teamLeaderID
@@ -432,15 +425,37 @@ void BattleRankView::createMainRank(Handle<Group> page, bool isSquads)
                      .y = y,
                      .anchor = anchor::right});
     }
-    if (five.empty()) {
+}
+
+void BattleRankView::createMainRank(Handle<Group> page, bool isSquads)
+{
+    const auto panel = newGroup(page, 0, rankTop);
+    panel->setName("rankPanel");
+    newImageRect(panel, art("rankBg"), {720, 360}, stageCenter.x, 180);
+    const Phase phase = model().getStatus();
+    const bool hasLists = phase != Phase::forming && phase != Phase::settling;
+    gUI::createTabBar({.parent = panel,
+                       .tabs = {{"squads", "Отряды"}, {"players", "Игроки"}},
+                       .selected = isSquads ? 0 : 1,
+                       .width = 440,
+                       .x = stageCenter.x,
+                       .y = 30,
+                       .onSelect = [this](int index) {
+                           isSquadTab = index == 0;
+                           refreshTeam();
+                       }});
+    if (!hasLists)
+        return addPhaseWait(panel, phase == Phase::forming);
+    addLeadingRows(panel, isSquads);
+    if ((isSquads ? model().tTeamFive : model().tPerSonFive).empty()) {
         ui::newText(
             {.parent = panel, .text = "Нет данных рейтинговой таблицы", .size = 22, .x = stageCenter.x, .y = 180});
         return;
     }
-    addLink(panel, "fullRanking", "Нажмите для просмотра полной рейтинговой таблицы", {stageCenter.x, 322},
-            anchor::center, [this, isSquads] {
+    addLink(panel, "fullRanking", "Нажмите, чтобы открыть весь рейтинг", {stageCenter.x, 322}, anchor::center,
+            [this, isSquads] {
                 if (model().getStatus() == Phase::settling)
-                    return void(gUI::toast("Идет подсчёт рейтинга события, попробуйте позже"));
+                    return void(gUI::toast("Идёт подсчёт рейтинга события, попробуйте позже"));
                 openRanking(isSquads);
             });
 }

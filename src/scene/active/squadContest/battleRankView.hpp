@@ -29,9 +29,18 @@ private:
     void create() override;
     void createMultiMainView();
     void createMyTeamView(Handle<Group> page);
+    /// The squad's points and its head count, over its slots.
+    void addTeamCounts(Handle<Group> page);
+    void addMemberRow(Handle<Group> row, int slot);
+    /// Below the slots: the leader's or the member's buttons while the squad forms, the way to the capital after.
+    void addTeamActions(Handle<Group> page, float slotsBottom);
     void createNoTeamView(Handle<Group> page);
     void createWatchView(Handle<Group> page, Eligibility kind);
     void createMainRank(Handle<Group> page, bool isSquads);
+    /// While the squads form or the ranking is settled: what the panel waits for, and its countdown.
+    void addPhaseWait(Handle<Group> panel, bool isForming);
+    /// The first five of the squads or the players, the fifth giving way to the player's own when he is lower.
+    void addLeadingRows(Handle<Group> panel, bool isSquads);
     void showTeamNotice(Change change);
     /// The search: by a server and a leader's number while squads form, and the list of squads.
     using SquadApply = std::function<void(const TeamListRow&, Handle<Group>)>;

@@ -40,7 +40,7 @@ namespace squadContest {
 namespace {
 
 constexpr std::string_view allianceFirst = "Для формирования отряда сначала вступите в союз!";
-constexpr std::string_view formingOver = "Время формирования отряда закончилось";
+constexpr std::string_view formingOver = "Время формирования отрядов закончилось";
 constexpr float memberListBottom = 740;
 constexpr float ruleLeft = -290, ruleWidth = 540, linkGap = 20;
 constexpr int personalTab = 0, squadTab = 1;
@@ -323,14 +323,13 @@ void BattleRankView::openSquadCard(Handle<Group>)
                            .color = isLeader ? gColor::blue1 : gColor::lightWhite});
     }
     const std::string pointsName = model().getText()[0];
-    gUI::createRankList(
-        {.parent = window->content,
-         .name = "members",
-         .area = {-310, y, 310, memberListBottom},
-         .placeTitle = "Номер",
-         .columns = {{"Никнейм игрока", 2}, {"Сервер", 1.5f}, {isForming ? "Влияние" : pointsName, 1.5f}},
-         .lines = std::move(members),
-         .rowHeight = 64});
+    gUI::createRankList({.parent = window->content,
+                         .name = "members",
+                         .area = {-310, y, 310, memberListBottom},
+                         .placeTitle = "Номер",
+                         .columns = {{"Игрок", 2}, {"Сервер", 1.5f}, {isForming ? "Влияние" : pointsName, 1.5f}},
+                         .lines = std::move(members),
+                         .rowHeight = 64});
     if (!isForming || !squad.leader)
         return;
     const auto leader = *squad.leader;
@@ -381,7 +380,7 @@ void BattleRankView::openApplications()
         const auto redraw = weak.lock();
         list->removeChildren();
         ui::newText({.parent = list,
-                     .text = fmt::format("Количество претендентов: {}", numlib::grouped(model().teamApplyData.size())),
+                     .text = fmt::format("Заявок: {}", numlib::grouped(model().teamApplyData.size())),
                      .size = 22,
                      .x = -290,
                      .y = 80,
@@ -432,7 +431,7 @@ void BattleRankView::openApplications()
     (*redraw)();
     gUI::createCommonButton({.parent = window->content,
                              .name = "rejectAll",
-                             .text = "Отказать одним кликом",
+                             .text = "Отклонить все",
                              .btnType = gUI::Btn::jade,
                              .width = 300,
                              .y = 900,
@@ -470,7 +469,7 @@ void BattleRankView::openRanking(bool isTeamRank)
         if (isTeamRank)
             columns = {{"Название отряда", 2}, {points, 1.5f}};
         else
-            columns = {{"Никнейм игрока", 2}, {"Сервер", 1.5f}, {points, 1.5f}};
+            columns = {{"Игрок", 2}, {"Сервер", 1.5f}, {points, 1.5f}};
         gUI::createRankList({.parent = window->content,
                              .area = {-320, 10, 320, 870},
                              .columns = columns,
@@ -483,8 +482,7 @@ void BattleRankView::openRanking(bool isTeamRank)
             line(window->content, {{"Название отряда: "}, {model().teamName, gColor::yellow}}, 900);
         } else {
             line(window->content, {{"Никнейм: "}, {userModel().nickName, gColor::yellow}}, 900, -290);
-            line(window->content, {{"Сервер: "}, {gFunc::getPlatString(crossServer::loginArea()), gColor::yellow}}, 900,
-                 20);
+            line(window->content, {{gFunc::getPlatString(crossServer::loginArea()), gColor::yellow}}, 900, 20);
         }
         line(window->content, {{"Рейтинг: "}, {shownPlace, gColor::green}}, 944, -290);
         line(window->content, {{points + ": "}, {numlib::Y(score), gColor::green}}, 944, 20)->setName("ownScore");
@@ -581,8 +579,8 @@ void BattleRankView::addAwardClaim(Handle<Group> page, bool isSquad, const Callb
     if (model().getStatus() > Phase::forming && model().isPlayer == Eligibility::player) {
         const auto place = isSquad ? model().teamRank : model().myRank;
         line(page,
-             {{isSquad ? "Рейтинг моего отряда: " : "Мое место в рейтинге: "},
-              {place ? numlib::grouped(*place) : numlib::grouped("10000+"), gColor::deepYellow}},
+             {{isSquad ? "Рейтинг моего отряда: " : "Моё место в рейтинге: "},
+              {place ? numlib::grouped(*place) : "10000+", gColor::deepYellow}},
              915);
     }
     gUI::createCommonButton({.parent = page,
@@ -594,7 +592,7 @@ void BattleRankView::addAwardClaim(Handle<Group> page, bool isSquad, const Callb
                              .y = 980,
                              .onRelease = [this, isSquad] {
                                  if (model().getStatus() == Phase::settling)
-                                     return void(gUI::toast("Идет подсчёт рейтинга события, попробуйте позже"));
+                                     return void(gUI::toast("Идёт подсчёт рейтинга события, попробуйте позже"));
                                  openRanking(isSquad);
                              }});
     const auto won = std::make_shared<std::pair<int, Awards>>();

@@ -50,6 +50,21 @@ std::string numbered(const std::vector<std::string>& lines, std::size_t most)
     return text;
 }
 
+/// The medal of the first three, the place of the others.
+void addPlace(Handle<Group> card, int position)
+{
+    if (position <= 3)
+        newImage(card, "assets/image/state/medal" + std::to_string(position) + ".png", cardWidth / 2 - 50, -110);
+    else
+        gUI::createPlate({.parent = card,
+                          .text = std::to_string(position),
+                          .kind = gUI::PlateKind::ribbon,
+                          .size = 24,
+                          .width = 70,
+                          .x = cardWidth / 2 - 50,
+                          .y = -110});
+}
+
 } // namespace
 
 CountryList::CountryList(CountryView& view)
@@ -159,30 +174,10 @@ Handle<Group> CountryList::createCard(Handle<Group> parent, const CountryRow* ro
                        .y = -110,
                        .anchor = anchor::left});
     if (!row) {
-        ui::newText(
-            {.parent = card,
-             .texts = {{"Подданный: "}, {numlib::grouped(view.data().settings().defaultPopulation), gColor::green}},
-             .x = textX,
-             .y = -50,
-             .anchor = anchor::left});
-        ui::newText({.parent = card, .text = "Государственный бонус: нет", .x = textX, .y = 0, .anchor = anchor::left});
-        gUI::createPlate({.parent = card,
-                          .text = "Государство по умолчанию",
-                          .kind = gUI::PlateKind::pill,
-                          .x = textX + 200,
-                          .y = 90});
+        addDefaultFacts(card, textX);
         return card;
     }
-    if (position <= 3)
-        newImage(card, "assets/image/state/medal" + std::to_string(position) + ".png", cardWidth / 2 - 50, -110);
-    else
-        gUI::createPlate({.parent = card,
-                          .text = numlib::grouped(position),
-                          .kind = gUI::PlateKind::ribbon,
-                          .size = 24,
-                          .width = 70,
-                          .x = cardWidth / 2 - 50,
-                          .y = -110});
+    addPlace(card, position);
     ui::newText({.parent = card,
                  .texts = {{"Правитель: "},
                            {row->leaderName, gColor::golden},
@@ -200,27 +195,13 @@ Handle<Group> CountryList::createCard(Handle<Group> parent, const CountryRow* ro
          .anchor = anchor::left});
     addBonuses(card, *row, textX);
 
-    // Its manifesto, for the bubble that the scrolling shows.
-    Bubble entry{.countryID = row->id};
-    if (const std::string manifesto = view.data().manifestoOf(row->id); !manifesto.empty()) {
-        entry.bubble = gUI::createPlate({.parent = card,
-                                         .name = "manifesto",
-                                         .kind = gUI::PlateKind::paper,
-                                         .width = manifestoWidth,
-                                         .height = 96,
-                                         .x = textX - manifestoGap - manifestoWidth / 2,
-                                         .y = 90});
-        ui::newText({.parent = entry.bubble,
-                     .text = manifesto,
-                     .size = 20,
-                     .color = gColor::ink,
-                     .fitWidth = manifestoWidth - 20,
-                     .fitHeight = 80,
-                     .width = manifestoWidth - 20});
-        entry.bubble->setVisible(false);
-    }
-    bubbles.push_back(entry);
+    bubbles.push_back({.bubble = manifestoOf(card, *row, textX), .countryID = row->id});
+    addAction(card, *row, isOwn);
+    return card;
+}
 
+void CountryList::addAction(Handle<Group> card, const CountryRow& row, bool isOwn)
+{
     if (isOwn) {
         gUI::createPlate({.parent = card,
                           .name = "here",
@@ -244,9 +225,43 @@ Handle<Group> CountryList::createCard(Handle<Group> parent, const CountryRow* ro
                                  .width = 230,
                                  .x = cardWidth / 2 - 130,
                                  .y = actionY,
-                                 .onRelease = [this, chosen = *row] { changeTo(chosen); }});
+                                 .onRelease = [this, chosen = row] { changeTo(chosen); }});
     }
-    return card;
+}
+
+void CountryList::addDefaultFacts(Handle<Group> card, float textX)
+{
+    ui::newText({.parent = card,
+                 .texts = {{"Подданный: "}, {numlib::grouped(view.data().settings().defaultPopulation), gColor::green}},
+                 .x = textX,
+                 .y = -50,
+                 .anchor = anchor::left});
+    ui::newText({.parent = card, .text = "Государственный бонус: нет", .x = textX, .y = 0, .anchor = anchor::left});
+    gUI::createPlate(
+        {.parent = card, .text = "Государство по умолчанию", .kind = gUI::PlateKind::pill, .x = textX + 200, .y = 90});
+}
+
+Handle<Group> CountryList::manifestoOf(Handle<Group> card, const CountryRow& row, float textX)
+{
+    const std::string manifesto = view.data().manifestoOf(row.id);
+    if (manifesto.empty())
+        return {};
+    const auto bubble = gUI::createPlate({.parent = card,
+                                          .name = "manifesto",
+                                          .kind = gUI::PlateKind::paper,
+                                          .width = manifestoWidth,
+                                          .height = 96,
+                                          .x = textX - manifestoGap - manifestoWidth / 2,
+                                          .y = 90});
+    ui::newText({.parent = bubble,
+                 .text = manifesto,
+                 .size = 20,
+                 .color = gColor::ink,
+                 .fitWidth = manifestoWidth - 20,
+                 .fitHeight = 80,
+                 .width = manifestoWidth - 20});
+    bubble->setVisible(false);
+    return bubble;
 }
 
 void CountryList::addBonuses(Handle<Group> card, const CountryRow& row, float x)

@@ -25,7 +25,13 @@ private:
     // The ranking.
     void createRanking();
     Handle<Group> createCard(Handle<Group> parent, const CountryRow* row, int position, float y);
+    /// The default state's card: its subjects and no bonus.
+    void addDefaultFacts(Handle<Group> card, float textX);
     void addBonuses(Handle<Group> card, const CountryRow& row, float x);
+    /// The bubble of the state's manifesto, which the scrolling shows; none without a manifesto.
+    Handle<Group> manifestoOf(Handle<Group> card, const CountryRow& row, float textX);
+    /// The card's corner: that the player is here, that a ruler cannot leave, or the way to change to it.
+    void addAction(Handle<Group> card, const CountryRow& row, bool isOwn);
     void checkMore(const CountryRow& row);
     void changeTo(const CountryRow& row);
     void showWaiting(Seconds left);

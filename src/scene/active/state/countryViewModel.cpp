@@ -100,7 +100,7 @@ bool mappingEnterUrl()
 
 std::string hourChangeDay(int hours)
 {
-    return numlib::grouped(hours) + " ч";
+    return numlib::grouped(hours) + " ч.";
 }
 
 std::string lengthLimit(int most)

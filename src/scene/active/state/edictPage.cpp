@@ -117,7 +117,7 @@ void CountryView::refreshAffairFun()
                      .y = 5,
                      .anchor = anchor::left});
         ui::newText({.parent = row,
-                     .texts = {{"Оставшееся время ", gColor::gray1}, {timelib::format(edict.end - now), gColor::green}},
+                     .texts = {{"Осталось: ", gColor::gray1}, {timelib::format(edict.end - now), gColor::green}},
                      .x = textLeft,
                      .y = 50,
                      .anchor = anchor::left});

@@ -285,7 +285,7 @@ public:
                                 gColor::green}},
                      .y = 24});
         const float columns[] = {room.left + 50, room.left + 230, room.left + 420, room.right - 70};
-        const std::string_view heads[] = {"Рейтинг", "Никнейм игрока", "Сервер", "Влияние"};
+        const std::string_view heads[] = {"Рейтинг", "Игрок", "Сервер", "Влияние"};
         for (std::size_t n = 0; n < std::size(heads); ++n)
             ui::newText({.parent = content,
                          .text = std::string(heads[n]),

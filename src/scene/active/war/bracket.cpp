@@ -20,7 +20,7 @@ constexpr BracketLevel allLevels[] = {
     {"Из 32 сильнейших в 16 сильнейших", 16, "Один из 32 сильнейших", "Один из 16 сильнейших"},
     {"Из 16 сильнейших в 8 сильнейших", 8, "Один из 16 сильнейших", "Один из 8 сильнейших"},
     {"Из 8 сильнейших в 4 сильнейших", 4, "Один из 8 сильнейших", "Один из 4 сильнейших"},
-    {"Турнир 4 сильнейших", 2, "Один из 4 сильнейших", "Почетное место свободно"},
+    {"Турнир 4 сильнейших", 2, "Один из 4 сильнейших", "Почётное место свободно"},
 };
 constexpr int maxRounds = 5;
 constexpr float tabsY = 170, headerTitleY = 226, headerLineY = 262, pageTop = 290, pageBottom = 1310;
@@ -194,7 +194,7 @@ void Bracket::buildFinalFour(Countdown state)
     const bool isFree = phase < 5 || phase == 7;
     ui::newText({.parent = seat,
                  .name = "name",
-                 .text = isFree     ? "Почетное место свободно"
+                 .text = isFree     ? "Почётное место свободно"
                          : champion ? champion->name
                                     : std::string(),
                  .size = 22,
@@ -230,7 +230,7 @@ void Bracket::addHeader(const BracketLevel& level, Countdown state, bool isFinal
     header->setName("header");
     std::string title(level.title);
     if (isFinalFour)
-        title = state.state == 1 || state.state == 2 || state.state == 7 ? "Турнир четырех сильнейших"
+        title = state.state == 1 || state.state == 2 || state.state == 7 ? "Турнир четырёх сильнейших"
                 : state.state == 0                                       ? std::string(level.title)
                                                                          : "Финал";
     ui::newStrokeText({.parent = header,
@@ -242,7 +242,7 @@ void Bracket::addHeader(const BracketLevel& level, Countdown state, bool isFinal
                        .y = headerTitleY});
     auto label = ui::newText({.parent = header,
                               .name = "label",
-                              .text = "Начало отсчета: ",
+                              .text = "Начало отсчёта: ",
                               .size = 19,
                               .x = stageCenter.x,
                               .y = headerLineY,

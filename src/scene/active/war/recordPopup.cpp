@@ -125,7 +125,7 @@ void RecordPopup::drawRows()
         Color rightColor = gColor::deepYellow;
         if (entry)
             right = entry->opponentID == noOpponent
-                        ? "В этом раунде нет соперника, союз проходит в следующий"
+                        ? "В этом туре нет соперника, союз проходит в следующий"
                         : russian::withNote(entry->opponentName, gFunc::getPlatString(entry->opponentArea));
         else if (isOut) {
             right = "Вы выбыли";

@@ -21,7 +21,7 @@ void watchRound(Handle<Group> page, WarViewModel& model, const WatchedRound& rou
 {
     model.reqFightPlayback(round.matchID, page->whileShown([page, &model, round](int kind) {
         if (kind == 2) {
-            createRoundResult(page, model, {.iType = round.result, .iByeDispatch = round.isBye});
+            createRoundResult(page, model, {.result = round.result, .isBye = round.isBye});
             return;
         }
         const bool isSkip = model.isFirstLookCombat(round.tip.warID) == 1;

@@ -28,12 +28,12 @@ void createRoundResult(Handle<Group> parent, const WarViewModel& model, RoundRes
     newImage(popup, artPath("bg", ".jpg"), stageCenter.x, stageCenter.y);
     newImage(popup, artPath("titleBar"), stageCenter.x, 64);
     newImage(popup, artPath("title"), stageCenter.x, 64);
-    const bool isVictory = options.iByeDispatch || options.iType == 1;
+    const bool isVictory = options.isBye || options.result == 1;
     const allianceBattle::LineUp& sides = model.fightList();
-    Bye bye = options.iByeDispatch ? Bye::noOpponent : Bye::none;
-    if (!options.iByeDispatch && options.iType != 1 && sides[0].members.empty())
+    Bye bye = options.isBye ? Bye::noOpponent : Bye::none;
+    if (!options.isBye && options.result != 1 && sides[0].members.empty())
         bye = Bye::ownEmpty;
-    else if (!options.iByeDispatch && options.iType == 1 && sides[1].members.empty())
+    else if (!options.isBye && options.result == 1 && sides[1].members.empty())
         bye = Bye::opponentEmpty;
     newImage(popup, isVictory ? "assets/image/image9/image136.png" : "assets/image/image9/image134.png", plateAt.x,
              plateAt.y);

@@ -8,9 +8,9 @@ namespace war {
 
 struct RoundResultOptions {
     /// 1 won, 0 or -1 lost.
-    int iType = -1;
+    int result = -1;
     /// The round had no opponent.
-    bool iByeDispatch = false;
+    bool isBye = false;
 };
 
 /// Over `parent`, from the line-ups last fetched: the own side (or the worshipped one) first.

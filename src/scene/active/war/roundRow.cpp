@@ -132,7 +132,7 @@ void RoundRow::refresh()
         countdownValue->setVisible(!isOut);
     }
     if (row->opponentID == noOpponent && !isBeforePrevious)
-        middleLine("В этом раунде нет соперника, союз проходит в следующий", labelColor);
+        middleLine("В этом туре нет соперника, союз проходит в следующий", labelColor);
     if (isOut) {
         countdownLabel->setVisible(false);
         countdownValue->setVisible(false);
@@ -259,7 +259,7 @@ void RoundRow::addPointsButton(const FightRow& row)
 void RoundRow::dispatch()
 {
     if (!model.isPlayer) {
-        gUI::toast("У вас нет свидетельства, невозможно отправить советника!");
+        gUI::toast("Без свидетельства об участии советника не отправить");
         return;
     }
     model.editRound(tip.warID);
@@ -279,7 +279,7 @@ void RoundRow::dispatch()
 void RoundRow::watch(const FightRow& row)
 {
     if (!model.isPlayer) {
-        gUI::toast("У вас нет свидетельства, невозможно посмотреть повтор битвы!");
+        gUI::toast("Без свидетельства об участии повтор битвы недоступен");
         return;
     }
     watchRound(&page, model,
@@ -289,7 +289,7 @@ void RoundRow::watch(const FightRow& row)
 void RoundRow::claim(const FightRow& row)
 {
     if (!model.isPlayer) {
-        gUI::toast("У вас нет свидетельства, невозможно получить награду!");
+        gUI::toast("Без свидетельства об участии награду не получить");
         return;
     }
     if (row.isClaimed) {

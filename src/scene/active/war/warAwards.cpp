@@ -251,7 +251,7 @@ void WarAwardPopup::refreshStateChange(int kind)
     bool isOpen = false;
     switch (window.state) {
     case 1:
-        label = isEligible ? "До получения награды осталось: " : "Вы не выполнили требования получения награды";
+        label = isEligible ? "До получения награды осталось: " : "Условия награды не выполнены";
         time = isEligible ? timelib::format(window.value) : "";
         isOpen = isEligible && isWaiting;
         break;

@@ -135,8 +135,6 @@ void WarViewModel::reqGetWarIntegral(int matchID, Callback<> onDone)
 void WarViewModel::takeRoundJoins(const Value& answer)
 {
     takeJoins(answer);
-    const allianceBattle::JoinRow* mine = myJoinRow();
-    core.myServantID = mine ? mine->servantID : 0;
 }
 
 void WarViewModel::reqCheckJoin(Callback<> onDone)

@@ -71,7 +71,7 @@ void WarViewModel::reqEnter(Callback<> onEntered)
 {
     crossServer::crossServerEntry(keepingAlive([=, this](const crossServer::ClaimRecords& records) {
         if (!userModel().crossUrl.contains(activeType)) {
-            gUI::toast("Война союзов сейчас недоступна, повторите позже!");
+            gUI::toast("Война союзов сейчас недоступна, загляните позже");
             return;
         }
         mappingEnter(records);

@@ -260,7 +260,7 @@ public:
     void reqCheckJoin(Callback<> onDone) override;
     void reqCheckServant(int servantID, Callback<> onDone) override;
     void reqUsePlan(int planID, int servantID, Callback<> onDone) override;
-    int myAllianceJoinNum() const { return static_cast<int>(core.joins.size()); }
+    int myAllianceJoinNum() const { return joinCount(); }
 
     int areaID = 0;
     int propId = 0;

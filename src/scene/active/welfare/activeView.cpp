@@ -145,7 +145,7 @@ void ActiveView::select(int position)
     if (!row)
         return void(gUI::toast("Страница недоступна"));
     if (sceneData<PackMarks>().inFlight.contains(tab.key))
-        return void(gUI::toast(" Идет загрузка ресурсов!"));
+        return void(gUI::toast(" Идёт загрузка ресурсов!"));
     if (gFileCache().isSame(PackKind::welfare, packOf(*row)))
         return buildPage(position);
     fetchPack(tab);

@@ -61,6 +61,70 @@ void addClaimButton(GiftClaim claim)
     };
 }
 
+/// A figure of what a VIP gift unlocks, with its name below; the highest levels move.
+void addVipFigure(Handle<Group> area, int level, bool isServant, int id, float x, float room)
+{
+    if (level >= firstAnimatedLevel) {
+        const auto body = gUI::newSkeletonRole(
+            {.parent = area, .skeletonName = fmt::format("vip/{}/vip{}", isServant ? "servant" : "wives", level)});
+        body->shrinkToFit({room, 560});
+        body->setPosition(x, 500);
+    } else {
+        const auto body =
+            isServant ? figures::servant::createFullBody(area, id) : figures::wife::createFullBody(area, id);
+        body->shrinkToFit({room, 560});
+        body->setPosition(x, 500);
+    }
+    ui::newStrokeText({.parent = area,
+                       .text = isServant ? getServantName(id) : getWifeName(id),
+                       .size = 26,
+                       .color = gColor::golden,
+                       .isBold = true,
+                       .x = x,
+                       .y = 800});
+}
+
+void addGiftPicture(Handle<Group> area, float y, float scale = 1)
+{
+    const auto picture = newImage(area, art("vip/gift.png"), stageCenter.x, y);
+    picture->setName("gift");
+    picture->setScale(scale);
+}
+
+/// What a VIP level unlocks, over its background: a servant, a wife, the two of them or a poster, with their
+/// captions; from the animated levels on, the pair with the level's emblem.
+void addVipScene(Handle<Group> area, int level, const vipGifts::Unlock& unlock)
+{
+    const auto caption = [&](std::string file, float x, float y) { newImage(area, art("vip/" + file), x, y); };
+    if (level >= firstAnimatedLevel) {
+        addVipFigure(area, level, false, unlock.otherID, 200, 330);
+        addVipFigure(area, level, true, unlock.id, 550, 330);
+        gUI::newSkeletonRole({.parent = area,
+                              .skeletonName = fmt::format("vip/vip{}", level),
+                              .x = stageCenter.x,
+                              .y = 330,
+                              .scale = 0.8f});
+        caption(fmt::format("tier{}.png", std::min(level, topTier)), stageCenter.x, 190);
+        caption(fmt::format("right{}.png", level), 550, 250);
+        if (level != topTier) // the pointer of the emblem's two neighbours
+            caption(fmt::format("rightArrow{}.png", level), 550, 290);
+        addGiftPicture(area, 640);
+        return;
+    }
+    switch (unlock.kind) {
+    case vipGifts::Kind::servant: addVipFigure(area, level, true, unlock.id, stageCenter.x, 460); break;
+    case vipGifts::Kind::wife: addVipFigure(area, level, false, unlock.id, stageCenter.x, 460); break;
+    case vipGifts::Kind::pair:
+        addVipFigure(area, level, false, unlock.otherID, 200, 330);
+        addVipFigure(area, level, true, unlock.id, 550, 330);
+        caption(fmt::format("left{}.png", level), 200, 210);
+        caption(fmt::format("right{}.png", level), 550, 210);
+        addGiftPicture(area, 640);
+        break;
+    case vipGifts::Kind::poster: addGiftPicture(area, 480, 2); break;
+    }
+}
+
 } // namespace
 
 void createFirstCharge(const PageContext& page)
@@ -107,61 +171,7 @@ void VIPWelfare(const PageContext& page)
     page.setTitle(fmt::format("Дар VIP {}", level));
     newImage(page.area, art(fmt::format("bg/vip{}.jpg", level)), stageCenter.x, pageArea.center().y);
 
-    // A figure with its name below; the highest levels move.
-    const auto figure = [&](bool isServant, int id, float x, float room) {
-        if (level >= firstAnimatedLevel) {
-            const auto body = gUI::newSkeletonRole(
-                {.parent = page.area,
-                 .skeletonName = fmt::format("vip/{}/vip{}", isServant ? "servant" : "wives", level)});
-            body->shrinkToFit({room, 560});
-            body->setPosition(x, 500);
-        } else {
-            const auto body = isServant ? figures::servant::createFullBody(page.area, id)
-                                        : figures::wife::createFullBody(page.area, id);
-            body->shrinkToFit({room, 560});
-            body->setPosition(x, 500);
-        }
-        ui::newStrokeText({.parent = page.area,
-                           .text = isServant ? getServantName(id) : getWifeName(id),
-                           .size = 26,
-                           .color = gColor::golden,
-                           .isBold = true,
-                           .x = x,
-                           .y = 800});
-    };
-    const auto caption = [&](std::string file, float x, float y) { newImage(page.area, art("vip/" + file), x, y); };
-    const auto giftPicture = [&](float y, float scale = 1) {
-        const auto picture = newImage(page.area, art("vip/gift.png"), stageCenter.x, y);
-        picture->setName("gift");
-        picture->setScale(scale);
-    };
-    if (level >= firstAnimatedLevel) {
-        figure(false, unlock.otherID, 200, 330);
-        figure(true, unlock.id, 550, 330);
-        gUI::newSkeletonRole({.parent = page.area,
-                              .skeletonName = fmt::format("vip/vip{}", level),
-                              .x = stageCenter.x,
-                              .y = 330,
-                              .scale = 0.8f});
-        caption(fmt::format("tier{}.png", std::min(level, topTier)), stageCenter.x, 190);
-        caption(fmt::format("right{}.png", level), 550, 250);
-        if (level != topTier) // the pointer of the emblem's two neighbours
-            caption(fmt::format("rightArrow{}.png", level), 550, 290);
-        giftPicture(640);
-    } else {
-        switch (unlock.kind) {
-        case vipGifts::Kind::servant: figure(true, unlock.id, stageCenter.x, 460); break;
-        case vipGifts::Kind::wife: figure(false, unlock.id, stageCenter.x, 460); break;
-        case vipGifts::Kind::pair:
-            figure(false, unlock.otherID, 200, 330);
-            figure(true, unlock.id, 550, 330);
-            caption(fmt::format("left{}.png", level), 200, 210);
-            caption(fmt::format("right{}.png", level), 550, 210);
-            giftPicture(640);
-            break;
-        case vipGifts::Kind::poster: giftPicture(480, 2); break;
-        }
-    }
+    addVipScene(page.area, level, unlock);
     const Awards& gift = giftOf(level);
     const bool isClaimed = !getVipAward(level);
     const auto grid = addGiftRow(page.area, gift, isClaimed, 900);

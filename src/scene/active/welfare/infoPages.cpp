@@ -92,7 +92,7 @@ void createMiracle(const PageContext& page)
          }});
     if (hasNote)
         ui::newText({.parent = page.area,
-                     .text = "*С повышением уровня VIP появляется дополнительное кол-во использований",
+                     .text = "*С повышением уровня VIP появляются дополнительные использования",
                      .size = 20,
                      .color = gColor::muted,
                      .fitWidth = 700,

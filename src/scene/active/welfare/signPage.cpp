@@ -26,6 +26,8 @@ constexpr int middleCard = 3;
 constexpr float stripHalfWidth = shownCards * cardSpacing / 2;
 constexpr Rect stripArea{stageCenter.x - stripHalfWidth, 330, stageCenter.x + stripHalfWidth, 950};
 constexpr Size dayCardSize{120, 560};
+/// Inside the ring painted at the foot of a day's card, which holds the word that signs the day.
+constexpr float signRingInside = 72;
 constexpr int dayDigits = 11;
 constexpr float takenAlpha = 0.5f;
 
@@ -47,9 +49,10 @@ public:
         button = ui::newButton({.parent = this,
                                 .name = "sign",
                                 .path = art("dayCard.png"),
-                                .size = 20,
+                                .size = 17,
                                 .textY = dayCardSize.height / 2 - 70,
-                                .isEnabled = false});
+                                .isEnabled = false,
+                                .labelWidth = signRingInside});
         glow = newImage(this, art("dayGlow.png"));
         glow->setVisible(isToday);
         constexpr float numberY = -dayCardSize.height / 2 + 70;

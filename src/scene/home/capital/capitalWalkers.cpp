@@ -10,8 +10,9 @@ namespace capital {
 namespace {
 
 constexpr Millis cycleTime = 1500;
-/// Where the figures' feet go, in a row 150 high; the nearer line and the farther one.
-constexpr float nearLine = 148, farLine = 126;
+/// Where the figures' feet go, in a row 150 high: on its lane, above the kerb that parts it from the roofs of the row
+/// below; the nearer line and the farther one.
+constexpr float nearLine = 140, farLine = 126;
 constexpr float rowLeft = 60, rowRight = 1440, rowMiddle = 750;
 /// Between two figures of a file.
 constexpr float fileGap = 46;

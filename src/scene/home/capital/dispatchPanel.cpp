@@ -350,7 +350,7 @@ void DispatchPanel::restore(int servantID)
                                             model().reqUseProp(
                                                 Item::restoreOrder, 1, servantID, whileShown([this, servantID] {
                                                     model().hasSentlist[servantID].count = 1;
-                                                    gUI::toast("Советник снова готов к отправке");
+                                                    gUI::toast("Советник восстановлен");
                                                     for (ServantChoice& choice : servants)
                                                         if (choice.servantID == servantID)
                                                             choice.state = ServantState::free;

@@ -31,6 +31,75 @@ constexpr int jumpDistance = 75, lastLevelMargin = 98;
 constexpr int cardsAPage = 10;
 constexpr float nextPageDistance = 1500;
 
+/// The lines of a card that follow the clock while its point collects.
+struct ClockLines {
+    Handle<Text> state, remaining, expected, timer;
+};
+
+/// What a collecting card counts its production by: the point's row, what it collects and when the card was built.
+struct Production {
+    const ResConfigRow* point = nullptr;
+    std::string resource;
+    Seconds builtAt = 0;
+};
+
+/// The garrison's heads, in slots that stay empty where a servant is no longer the player's.
+void addGuards(Handle<Group> card, const HoldingRow& row)
+{
+    for (int slot = 0; slot < garrisonSlots; ++slot) {
+        const float x = -150 + static_cast<float>(slot) * 62;
+        if (slot < std::ssize(row.servants) &&
+            userModel().servants.contains(row.servants[static_cast<std::size_t>(slot)])) {
+            const auto head = newGroup(card, x, 85);
+            head->setScale(0.26f);
+            figures::servant::createHead(head,
+                                         figures::servant::Look::own(row.servants[static_cast<std::size_t>(slot)]));
+        } else {
+            newImageRect(card, art::path("slot"), {56, 56}, x, 85);
+        }
+    }
+}
+
+/// The card follows the clock with the state it was built with: the next collection's countdown or its button, the
+/// end of the collection, and what has been produced since.
+void followClock(Handle<Group> card, const HoldingRow& row, const ClockLines& lines, Handle<ui::Button> button,
+                 const Production& production)
+{
+    const auto update = [=] {
+        const Seconds at = timelib::getCurTime();
+        if (row.last < at) {
+            lines.timer->setVisible(false);
+            button->setVisible(true);
+            button->setText("Сбор");
+        } else {
+            button->setVisible(false);
+            lines.timer->setVisible(true);
+            lines.timer->setRuns({{"До следующего сбора: "}, {timelib::formatTwo(row.last - at), gColor::red}});
+        }
+        if (row.end < at) {
+            button->setVisible(true);
+            button->setText("Итоги");
+            lines.state->setRuns({{"Можно подвести итоги", gColor::green}});
+            lines.timer->setVisible(false);
+            lines.remaining->setRuns({{"Сбор завершён"}});
+        } else {
+            lines.remaining->setRuns({{"До конца сбора: "}, {timelib::format(row.end - at), gColor::green}});
+        }
+        // A unit comes each time a whole multiple of its seconds has passed since the capture, until the end.
+        if (production.point) {
+            const Seconds unit = std::max<Seconds>(production.point->resPerSec, 1);
+            const auto units = [&](Seconds moment) {
+                return (std::clamp(moment, row.capture, std::max(row.capture, row.end)) - row.capture) / unit;
+            };
+            const Amount produced = row.produced + units(at) - units(production.builtAt);
+            lines.expected->setRuns(
+                {{"Будет собрано: "}, {russian::times(production.resource, produced), gColor::green}});
+        }
+    };
+    update();
+    card->every(1000, update);
+}
+
 } // namespace
 
 std::vector<HoldingRow> getMyhouseInfo(std::vector<HoldingRow> rows, Seconds now)
@@ -148,8 +217,7 @@ void HoldingsPopup::addCard(Handle<Group> list, int place, float y)
                                    .y = -115,
                                    .anchor = anchor::left});
     gFunc::setTap(name, [this, row] { jumpTo(row); });
-    const auto image = newImageRect(card, art::building(kind, row.level), {130, 90}, -240, -30);
-    (void)image;
+    newImageRect(card, art::building(kind, row.level), {130, 90}, -240, -30);
     const auto line = [&](std::string_view nameOf, std::vector<TextRun> runs, float lineY, bool isShown = true) {
         const auto text = ui::newText({.parent = card,
                                        .name = std::string(nameOf),
@@ -183,18 +251,7 @@ void HoldingsPopup::addCard(Handle<Group> list, int place, float y)
     line("lost", {{"Потери при грабеже: " + russian::times(resource, row.lost), gColor::red}}, 10,
          !row.plunderer.empty());
     line("guardsLabel", {{"Охрана: "}}, 45);
-    for (int slot = 0; slot < garrisonSlots; ++slot) {
-        const float x = -150 + static_cast<float>(slot) * 62;
-        if (slot < std::ssize(row.servants) &&
-            userModel().servants.contains(row.servants[static_cast<std::size_t>(slot)])) {
-            const auto head = newGroup(card, x, 85);
-            head->setScale(0.26f);
-            figures::servant::createHead(head,
-                                         figures::servant::Look::own(row.servants[static_cast<std::size_t>(slot)]));
-        } else {
-            newImageRect(card, art::path("slot"), {56, 56}, x, 85);
-        }
-    }
+    addGuards(card, row);
     const auto timer = line("timer", {{"До следующего сбора: "}}, 128, false);
     line("plunderer", {{"Грабитель: " + row.plunderer, gColor::red}}, 128, !row.plunderer.empty());
     if (!row.plunderer.empty())
@@ -217,43 +274,9 @@ void HoldingsPopup::addCard(Handle<Group> list, int place, float y)
                      .x = actionAt.x,
                      .y = actionAt.y});
     }
-    if (!isCollecting)
-        return;
-    // The card follows the clock with the state it was built with.
-    const ResConfigRow* point = model().pointRowOf(kind, row.level);
-    const Seconds builtAt = now;
-    const auto update = [=] {
-        const Seconds at = timelib::getCurTime();
-        if (row.last < at) {
-            timer->setVisible(false);
-            button->setVisible(true);
-            button->setText("Сбор");
-        } else {
-            button->setVisible(false);
-            timer->setVisible(true);
-            timer->setRuns({{"До следующего сбора: "}, {timelib::formatTwo(row.last - at), gColor::red}});
-        }
-        if (row.end < at) {
-            button->setVisible(true);
-            button->setText("Итоги");
-            state->setRuns({{"Можно подвести итоги", gColor::green}});
-            timer->setVisible(false);
-            remaining->setRuns({{"Сбор завершён"}});
-        } else {
-            remaining->setRuns({{"До конца сбора: "}, {timelib::format(row.end - at), gColor::green}});
-        }
-        // A unit comes each time a whole multiple of its seconds has passed since the capture, until the end.
-        if (point) {
-            const Seconds unit = std::max<Seconds>(point->resPerSec, 1);
-            const auto units = [&](Seconds moment) {
-                return (std::clamp(moment, row.capture, std::max(row.capture, row.end)) - row.capture) / unit;
-            };
-            const Amount produced = row.produced + units(at) - units(builtAt);
-            expected->setRuns({{"Будет собрано: "}, {russian::times(resource, produced), gColor::green}});
-        }
-    };
-    update();
-    card->every(1000, update);
+    if (isCollecting)
+        followClock(card, row, {.state = state, .remaining = remaining, .expected = expected, .timer = timer}, button,
+                    {.point = model().pointRowOf(kind, row.level), .resource = resource, .builtAt = now});
 }
 
 void HoldingsPopup::collect(int place)

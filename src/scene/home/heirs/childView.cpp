@@ -39,13 +39,14 @@ constexpr Rect seatArea{26, 850, 724, 1232};
 constexpr int mostSeats = 200;
 constexpr std::string_view restored = "Силы восстановлены";
 
-/// The degrees in the order of the exam's results, in quotes: "«Ученик», «Студент», …".
+/// The degrees in the order of the exam's results: the four of the exam, then the three titles of the palace exam's
+/// best with their places.
 std::string degreeList()
 {
-    std::string list;
-    for (int identityID = 1; !getIdentityName(identityID).empty(); ++identityID)
-        list += fmt::format("{}«{}»", list.empty() ? "" : ", ", getIdentityName(identityID));
-    return list;
+    const auto name = [](int identityID) { return getIdentityName(identityID); };
+    return fmt::format("«{}», «{}», «{}» или «{}», а трое лучших на дворцовом экзамене — «{}» (третье место), «{}» "
+                       "(второе) и «{}» (первое)",
+                       name(1), name(2), name(3), name(4), name(5), name(6), name(7));
 }
 
 gUI::Rules rules()
@@ -56,7 +57,7 @@ gUI::Rules rules()
              "Неуклюжий, обычный, смышлёный, способный и одарённый растут до 10, 20, 30, 40 и 50-го уровня. "
              "Одарённость зависит от близости матери"},
             {"Статус взрослого наследника: ",
-             fmt::format("По итогам императорского экзамена наследник получает статус: {}. Итог зависит от его "
+             fmt::format("По итогам императорского экзамена наследник получает статус {}. Итог зависит от его "
                          "характеристик. Породниться могут наследники с одинаковым статусом",
                          degreeList())}};
 }

@@ -77,7 +77,7 @@ HeirPanel::HeirPanel(const Heir* heir, const HeirActions& actions)
         return;
 
     const auto figure = family::addFigure(this, *heir, family::feetAt, figureScale);
-    family::addSpeech(this, {{std::string(heir->lv < firstSpeakingLevel ? "Уа-уа!" : getHeirSpeech(heir->childID))}},
+    family::addSpeech(this, {{heir->lv < firstSpeakingLevel ? std::string("Уа-уа!") : getHeirSpeech(heir->childID)}},
                       {family::feetAt.x, figure->boundsInParent().top + 16});
     family::addSheet(*heir, {.parent = this,
                              .standing = {"Уровень: ", fmt::format("{}/{}", heir->lv, heir->getMaxLV())},

@@ -3,6 +3,7 @@
 #include "data/serverData.hpp"
 #include "gamelib/hud/hubMemo.hpp"
 #include "model/loginMemos.hpp"
+#include "model/player.hpp"
 #include "model/timelib.hpp"
 #include "model/userModel.hpp"
 #include "rules/tables/rows/wifeRow.hpp"
@@ -85,14 +86,14 @@ void HomeViewModel::mappingEnter(const Value& answer)
 std::string HomeViewModel::getIsNeedShowChat(Resident who) const
 {
     const HubMemo& hub = sceneData<HubMemo>();
-    const auto when = [&](HubFlag flag, const char* text) { return hub.isRed(flag) ? text : ""; };
+    const auto when = [&](HubFlag flag, std::string_view text) { return std::string(hub.isRed(flag) ? text : ""); };
     switch (who) {
     case Resident::steward: return when(HubFlag::collection, "Хозяйство ждёт ваших распоряжений");
     case Resident::butler: return butlersNews(hub);
     case Resident::teacher: return when(HubFlag::affairs, "Общественные дела ждут вашего рассмотрения");
     case Resident::beauty: return when(HubFlag::wives, "Ваша милость, я скучаю по вам");
     case Resident::laundress: break;
-    case Resident::heir: return when(HubFlag::heirs, "Отец!");
+    case Resident::heir: return when(HubFlag::heirs, russian::bySex(player::sex(), "Батюшка!", "Матушка!"));
     case Resident::matchmaker: return when(HubFlag::matchmaker, "Ваша милость, у меня для вас новость!");
     case Resident::eunuchs: return "Приказ императора " + userModel().countryData.countryUserName + "!";
     case Resident::messenger: return isShowRed() ? "Ваша милость, из столицы пришло тайное донесение" : "";

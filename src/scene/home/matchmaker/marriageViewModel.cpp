@@ -99,7 +99,7 @@ void MarriageViewModel::mappingEnter(const Value& answer)
 void MarriageViewModel::reqMarry(int childID, std::int64_t goalUserID, const Dowry& dowry, Callback<> onComplete)
 {
     if (goalUserID == userModel().userID) {
-        gUI::toast("Нельзя сделать предложение самому себе");
+        gUI::toast("Нельзя сватать наследника в собственную семью");
         return;
     }
     if (!isAffordable(dowry))

@@ -31,10 +31,10 @@ std::vector<Privilege> privilegesOf(const VipRow& vip)
 {
     std::vector<Privilege> lines{
         {"При общей сумме пополнения ", numlib::grouped(vip.minRMB), " можно получить привилегии данного уровня"},
-        {"Шанс рождения ребёнка у красавицы +", numlib::percentText(vip.childProperty), ""},
+        {"Шанс рождения ребёнка у красавицы: +", numlib::percentText(vip.childProperty), ""},
         {"Лимит сил для прогулок: ", numlib::grouped(vip.physical), ""},
-        {"Лимит энергии для свидания: ", numlib::grouped(vip.energy), ""},
-        {"Бесплатных поворотов судьбы на прогулках: ", numlib::grouped(vip.freeLuck), ""},
+        {"Лимит энергии для свиданий: ", numlib::grouped(vip.energy), ""},
+        {"Бесплатных повышений удачи в день: ", numlib::grouped(vip.freeLuck), ""},
         {"Лимит сил для развития наследников: ", numlib::grouped(vip.vitality), ""}};
     for (const MiracleRow& miracle : serverData().table<MiracleRow>())
         lines.push_back({fmt::format("Чудо [{}], раз в день: ", miracle.name), numlib::grouped(vip.miracle), ""});

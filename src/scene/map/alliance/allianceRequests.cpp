@@ -63,7 +63,7 @@ void AllianceViewModel::reqAllianceApply(Callback<> onJoined)
 {
     const Seconds now = timelib::getCurTime();
     if (userModel().randomAllianceCoolTime > now) {
-        gUI::toast("Пока нет союзов со случайным вступлением");
+        gUI::toast("Пока нет союзов со свободным вступлением");
         return;
     }
     if (getExitCanEnterTime() > now) {
@@ -75,7 +75,7 @@ void AllianceViewModel::reqAllianceApply(Callback<> onJoined)
         if (allianceInfo.allianceID == 0) {
             userModel().edit(
                 [](PlayerRecord& record) { record.randomAllianceCoolTime = timelib::getCurTime() + randomJoinPause; });
-            gUI::toast("Пока нет союзов со случайным вступлением");
+            gUI::toast("Пока нет союзов со свободным вступлением");
             return;
         }
         tryCall(onJoined);
@@ -96,7 +96,7 @@ void AllianceViewModel::reqCheck(int allianceID, Callback<const SearchResult&> o
                                       .hasApplied = answer["request"].at(1).integerOr(0) == 1};
              tAllianceQueryCache[allianceID] = {found, scheduler().now()};
              if (!isFound) {
-                 gUI::toast("Недействительный союз");
+                 gUI::toast("Такого союза нет");
                  return;
              }
              tryCall(onFound, found);
@@ -187,7 +187,7 @@ void AllianceViewModel::reqInfo(int allianceID, Callback<const Value&> onComplet
 {
     send({{"cmd", "180801"}, {"allianceID", allianceID}}, [onComplete](const Value& answer) {
         if (answer["alliance"].items().empty()) {
-            gUI::toast("Недействительный союз");
+            gUI::toast("Такого союза нет");
             return;
         }
         tryCall(onComplete, answer);

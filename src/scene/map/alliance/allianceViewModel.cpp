@@ -140,7 +140,7 @@ bool AllianceViewModel::isChange(const AllianceTexts& texts) const
 bool AllianceViewModel::isCreate(const AllianceTexts& texts) const
 {
     if (userModel().gold < settings.createCost) {
-        gUI::toast("Недостаточно средств");
+        gUI::toast("Недостаточно золотых слитков");
         return false;
     }
     return checkField(texts.name, Field::name) && checkField(texts.vx, Field::vx) && checkField(texts.qq, Field::qq) &&
@@ -153,7 +153,7 @@ std::optional<int> AllianceViewModel::isCheck(std::string_view text) const
     if (allianceID.fault == TypedWhole::Fault::notWhole)
         gUI::toast("Номер должен состоять из цифр");
     else if (!allianceID)
-        gUI::toast("Недействительный союз");
+        gUI::toast("Такого союза нет");
     return allianceID ? std::optional(static_cast<int>(allianceID.value)) : std::nullopt;
 }
 
@@ -161,7 +161,7 @@ bool AllianceViewModel::checkCanOpenBoss() const
 {
     if (allianceRules::isBossWakingHour(timelib::getCurTime()))
         return true;
-    gUI::toast("Босс инстанса отдыхает, попробуйте снова через 1 ч.!");
+    gUI::toast("Босс инстанса отдыхает, загляните позже");
     return false;
 }
 
@@ -178,13 +178,8 @@ std::string AllianceViewModel::getPositionName(std::optional<int> position) cons
 
 std::string AllianceViewModel::getAlliancePost(int position)
 {
-    switch (position) {
-    case 1: return "Глава союза";
-    case 2: return "Заместитель главы союза";
-    case 3: return "Элита";
-    case 4: return "Член";
-    default: return "Союз уже покинут";
-    }
+    const std::string_view name = allianceRules::rankName(position);
+    return name.empty() ? "Союз уже покинут" : std::string(name);
 }
 
 const AllianceBossRow* AllianceViewModel::getEliteBoss() const

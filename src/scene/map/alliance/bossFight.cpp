@@ -91,7 +91,7 @@ public:
             top += 40;
         }
         const float columns[] = {-230, -60, 110, 240};
-        const std::string_view heads[] = {"Рейтинг", "Никнейм игрока", "Общий урон", "Вклад"};
+        const std::string_view heads[] = {"Рейтинг", "Игрок", "Общий урон", "Вклад"};
         for (int index = 0; index < 4; ++index)
             ui::newText({.parent = content,
                          .text = std::string(heads[index]),
@@ -249,7 +249,7 @@ private:
         if (servantID == 0) {
             const auto placeholder = gUI::createPlate(
                 {.parent = servantArea, .name = "choose", .kind = gUI::PlateKind::shade, .width = 300, .height = 200});
-            ui::newText({.parent = placeholder, .text = "Нажмите для\nвыбора советника", .size = 26});
+            ui::newText({.parent = placeholder, .text = "Нажмите, чтобы\nвыбрать советника", .size = 26});
             gFunc::setTap(placeholder, [this] { pick(); });
             return;
         }
@@ -264,7 +264,7 @@ private:
              .width = 360,
              .y = 240});
         const auto caption = ui::newText({.parent = servantArea,
-                                          .text = "Нажмите для выбора советника",
+                                          .text = "Нажмите, чтобы выбрать советника",
                                           .size = 20,
                                           .color = gColor::muted,
                                           .y = 276});

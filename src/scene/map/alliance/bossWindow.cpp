@@ -86,12 +86,12 @@ BossWindow::BossWindow(AllianceView& view)
          }});
     page = newGroup(content);
     ui::newText({.parent = content,
-                 .text = "*Условия победы: в день открытия инстанса до 23:30 убить босса",
+                 .text = "*Чтобы победить, убейте босса до 23:30 дня пробуждения",
                  .size = 18,
                  .color = gColor::gray,
                  .y = area().bottom - 50});
     ui::newText({.parent = content,
-                 .text = "*Поднимите уровень союза и разблокируйте больше инстансов!",
+                 .text = "*Поднимите уровень союза, чтобы открыть больше инстансов!",
                  .size = 18,
                  .color = gColor::gray,
                  .y = area().bottom - 22});
@@ -155,7 +155,7 @@ void BossWindow::addRow(Handle<Group> row, int index)
         return;
     row->setName(fmt::format("boss{}", entry.bossLV));
     const float width = area().width();
-    const float textX = -width / 2 + 180;
+    const float pictureX = -width / 2 + 90, textX = -width / 2 + 180;
     const auto plate =
         gUI::createPlate({.parent = row,
                           .kind = entry.state == BossState::awake ? gUI::PlateKind::chosen : gUI::PlateKind::card,
@@ -163,8 +163,7 @@ void BossWindow::addRow(Handle<Group> row, int index)
                           .height = rowHeight - 16});
     if (entry.state == BossState::awake)
         animations::breathingAlpha(plate, {.showAlpha = 1, .hideAlpha = 0.75f});
-    const auto picture =
-        newImage(row, fmt::format("assets/image/alliance/boss{}.png", boss->imageID), -width / 2 + 90, 0);
+    const auto picture = newImage(row, fmt::format("assets/image/alliance/boss{}.png", boss->imageID), pictureX, 0);
     picture->shrinkToFit({150, 170});
     ui::newText({.parent = row,
                  .text = boss->bossName,
@@ -201,6 +200,13 @@ void BossWindow::addRow(Handle<Group> row, int index)
     bar->setValue(boss->maxBlood > 0 ? static_cast<float>(entry.health) * 100 / static_cast<float>(boss->maxBlood) : 0);
     const bool isOver = entry.state == BossState::defeated || entry.state == BossState::escaped;
     bar->setText(isOver ? "" : percentText(entry.health, boss->maxBlood));
+    addStateParts(row, entry, picture,
+                  {.pictureX = pictureX, .textX = textX, .barX = barX, .barWidth = barWidth, .buttonX = buttonX});
+}
+
+void BossWindow::addStateParts(Handle<Group> row, const BossEntry& entry, Handle<DisplayObject> picture,
+                               const RowColumns& at)
+{
     const auto button = [&](std::string name, std::string text, gUI::Btn type, Callback<> action) {
         gUI::createCommonButton({.parent = row,
                                  .name = std::move(name),
@@ -209,13 +215,13 @@ void BossWindow::addRow(Handle<Group> row, int index)
                                  .size = 20,
                                  .width = buttonWidth,
                                  .height = 56,
-                                 .x = buttonX,
+                                 .x = at.buttonX,
                                  .y = 40,
                                  .onRelease = std::move(action)});
     };
     switch (entry.state) {
     case BossState::asleep:
-        button("wake", "Активировать", gUI::Btn::vermilion, [this, entry] { wake(entry.bossLV); });
+        button("wake", "Разбудить", gUI::Btn::vermilion, [this, entry] { wake(entry.bossLV); });
         break;
     case BossState::awake: {
         button("enter", "Войти в инстанс", gUI::Btn::gold, [this, entry] { enter(entry.bossLV); });
@@ -223,14 +229,13 @@ void BossWindow::addRow(Handle<Group> row, int index)
                                             .name = "closing",
                                             .size = 18,
                                             .color = gColor::gray,
-                                            .x = textX,
+                                            .x = at.textX,
                                             .y = 56,
                                             .anchor = anchor::left});
         const auto show = [countdown] { countdown->setText("До закрытия: " + timelib::format(untilEscape())); };
         show();
         gFunc::everySecond(countdown, show);
-        gUI::createEffectSprite(
-            {.parent = row, .name = "box_light", .x = -width / 2 + 90, .time = 1000, .loop = forever});
+        gUI::createEffectSprite({.parent = row, .name = "box_light", .x = at.pictureX, .time = 1000, .loop = forever});
         break;
     }
     case BossState::defeated:
@@ -241,8 +246,8 @@ void BossWindow::addRow(Handle<Group> row, int index)
                      .text = entry.state == BossState::defeated ? "Босс уже побеждён" : "Босс уже сбежал",
                      .size = 20,
                      .color = gColor::red,
-                     .fitWidth = barWidth - 16,
-                     .x = barX,
+                     .fitWidth = at.barWidth - 16,
+                     .x = at.barX,
                      .y = 26});
         button("report", "Военная сводка", gUI::Btn::jade, [this, entry] { enter(entry.bossLV); });
         break;
@@ -258,9 +263,9 @@ void BossWindow::wake(int bossLV)
     if (!data.checkCanOpenBoss())
         return;
     const auto* boss = serverData().table<AllianceBossRow>().find(bossLV);
-    const auto popup = add<WindowPopup>(WindowOptions{.name = "wake", .text = "Активация", .height = 560});
+    const auto popup = add<WindowPopup>(WindowOptions{.name = "wake", .text = "Пробуждение босса", .height = 560});
     const auto box = popup->content;
-    ui::newText({.parent = box, .text = "Активировать инстанс: " + boss->bossName, .size = 24, .y = 30});
+    ui::newText({.parent = box, .text = "Разбудить босса: " + boss->bossName, .size = 24, .y = 30});
     const auto option = [&](float y, Resource resource, std::string title, std::string need, std::string held,
                             int openType, bool AlliancePositionRow::* right, std::string refusal) {
         const auto plate = gUI::createPlate(
@@ -300,15 +305,15 @@ void BossWindow::wake(int bossLV)
                                                              }));
                                  }});
     };
-    option(170, Resource::allianceWealth, "Активировать за богатство союза",
-           fmt::format("Требуемое богатство: {}", numlib::grouped(boss->wealth)),
-           fmt::format("Текущее богатство: {}", numlib::grouped(userModel().alliance.wealth)), 1,
-           &AlliancePositionRow::isOpenBossWealth, "Будить босса могут только глава союза и заместитель");
+    option(170, Resource::allianceWealth, "Разбудить за богатство союза",
+           fmt::format("Нужно богатства: {}", numlib::grouped(boss->wealth)),
+           fmt::format("Богатство союза: {}", numlib::grouped(userModel().alliance.wealth)), 1,
+           &AlliancePositionRow::isOpenBossWealth, "Будить босса могут только глава союза и заместители");
     if (!userModel().isGoldClose)
-        option(380, Resource::gold, "Активировать за золотые слитки",
-               fmt::format("Требуемое кол. слитков: {}", numlib::grouped(boss->gold)),
-               fmt::format("Текущее кол. слитков: {}", numlib::grouped(userModel().gold)), 2,
-               &AlliancePositionRow::isOpenBossGold, "Будить босса могут только глава союза,\nзаместитель и элита");
+        option(380, Resource::gold, "Разбудить за золотые слитки",
+               fmt::format("Нужно слитков: {}", numlib::grouped(boss->gold)),
+               fmt::format("Слитков у вас: {}", numlib::grouped(userModel().gold)), 2,
+               &AlliancePositionRow::isOpenBossGold, "Будить босса могут только глава союза,\nзаместители и элита");
     popup->fitToContent();
 }
 
@@ -364,14 +369,14 @@ void BossWindow::drawElite()
     } else {
         ui::newText({.parent = panel,
                      .name = "cost",
-                     .texts = {{"Затраты на активацию: "},
+                     .texts = {{"Цена пробуждения: "},
                                {fmt::format("{} ед. богатства союза", numlib::grouped(boss->wealth)), gColor::green}},
                      .size = 22,
                      .y = 140});
     }
     if (entry.state == BossState::asleep)
         gUI::createCommonButton(
-            {.parent = panel, .name = "wake", .text = "Активировать", .y = 220, .onRelease = [this] { wakeElite(); }});
+            {.parent = panel, .name = "wake", .text = "Разбудить", .y = 220, .onRelease = [this] { wakeElite(); }});
     else if (entry.state == BossState::awake || entry.state == BossState::escaped)
         gUI::createCommonButton({.parent = panel,
                                  .name = "enter",
@@ -394,16 +399,16 @@ void BossWindow::wakeElite()
         {.texts = {gUI::Paragraph({{"Потратить "},
                                    {numlib::grouped(boss->wealth), gColor::green},
                                    {" ед. богатства союза, чтобы разбудить элитного босса?"}}),
-                   gUI::Paragraph(fmt::format("Текущее богатство: {}", numlib::grouped(userModel().alliance.wealth)),
+                   gUI::Paragraph(fmt::format("Богатство союза: {}", numlib::grouped(userModel().alliance.wealth)),
                                   gColor::muted)},
          .okListener = [this] {
              AllianceViewModel& data = view.data();
              if (!data.rights().isOpenBossWealth) {
-                 gUI::toast("Только глава союза и заместитель главы союза могут активировать за богатство");
+                 gUI::toast("Будить за богатство союза могут только глава и заместители");
                  return;
              }
              if (!data.isEliteBoss) {
-                 gUI::toast("Можно активировать только после полного прохождения инстанса");
+                 gUI::toast("Сначала победите всех боссов инстанса");
                  return;
              }
              data.reqOpenRaid(eliteBossLV, 1, whileShown([this] {

@@ -22,6 +22,13 @@ private:
     void drawList();
     void drawElite();
     void addRow(Handle<Group> row, int index);
+    /// Where a row's picture, text, health bar and button stand.
+    struct RowColumns {
+        float pictureX = 0, textX = 0, barX = 0, barWidth = 0, buttonX = 0;
+    };
+    /// What a boss's state adds to its row: the button that wakes, enters or reports, the countdown of an awake boss
+    /// and the outcome of a finished one.
+    void addStateParts(Handle<Group> row, const BossEntry& entry, Handle<DisplayObject> picture, const RowColumns& at);
     void wake(int bossLV);
     void wakeElite();
     void enter(int bossLV);

@@ -73,10 +73,8 @@ public:
                 box->setY(0);
         });
         const auto freeRow = newGroup(content);
-        const auto freeText = ui::newText({.parent = freeRow,
-                                           .text = "Позволить другим игрокам вступать случайно: ",
-                                           .size = 20,
-                                           .anchor = anchor::left});
+        const auto freeText = ui::newText(
+            {.parent = freeRow, .text = "Свободное вступление без заявки: ", .size = 20, .anchor = anchor::left});
         freeSwitch = gUI::createSwitch({.parent = freeRow, .name = "free", .x = freeText->width() + 60});
         freeRow->setX(area().left);
         parts.push_back(freeRow);
@@ -240,16 +238,16 @@ private:
     void apply()
     {
         if (found == 0) {
-            gUI::toast("Недействительный союз");
+            gUI::toast("Такого союза нет");
             return;
         }
         if (memberNum >= memberLimit) {
-            gUI::toast("В союзе нет мест, невозможно подать заявку");
+            gUI::toast("В союзе нет мест");
             return;
         }
         view.data().reqApply(found, whileShown([this](bool hasJoined) {
                                  if (!hasJoined) {
-                                     gUI::toast("Заявка подана, пожалуйста, дождитесь решения");
+                                     gUI::toast("Заявка подана, дождитесь решения");
                                      applyButton->setVisible(false);
                                      applied->setVisible(true);
                                      return;

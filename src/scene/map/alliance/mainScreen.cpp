@@ -64,7 +64,7 @@ constexpr MenuEntry menuTable[] = {
 
 std::string unlockText(int lv)
 {
-    return fmt::format("Условия разблокировки: {} ур. союза", lv);
+    return fmt::format("Условие открытия: уровень союза {}", lv);
 }
 
 } // namespace

@@ -182,7 +182,7 @@ public:
           onChanged(std::move(onChanged))
     {
         ui::newText({.parent = content,
-                     .text = "Разрешить другим игрокам присоединяться\nв свободном порядке: ",
+                     .text = "Свободное вступление\nбез заявки: ",
                      .size = 20,
                      .x = area().left,
                      .y = 40,
@@ -201,7 +201,7 @@ public:
                                    .createItemFunc = [this](Handle<Group> row, int index) { addCard(row, index); }});
         gUI::createCommonButton({.parent = content,
                                  .name = "refuseAll",
-                                 .text = "Отказать одним кликом",
+                                 .text = "Отклонить все",
                                  .btnType = gUI::Btn::lacquer,
                                  .width = 300,
                                  .y = area().bottom - 40,
@@ -213,7 +213,7 @@ public:
 private:
     void rebuild()
     {
-        count->setText(fmt::format("Количество претендентов: {}", numlib::grouped(applicants.size())));
+        count->setText(fmt::format("Заявок: {}", numlib::grouped(applicants.size())));
         list->reload(static_cast<int>(applicants.size()));
         tryCall(onChanged);
     }
@@ -346,7 +346,7 @@ public:
                               .y = 30});
         gUI::createRowView({.parent = content,
                             .name = "candidates",
-                            .text = "Сейчас нет подходящих получателей прав",
+                            .text = "Сейчас некому передать права",
                             .area = {area().left, 70, area().right, area().bottom - 130},
                             .rowNum = static_cast<int>(data.transferList.size()),
                             .rowHeight = cardHeight + 20,
@@ -356,13 +356,13 @@ public:
                                          numlib::grouped(data.transferCost)),
                      .size = 20,
                      .y = area().bottom - 100});
-        ui::newText({.parent = content,
-                     .text = fmt::format(
-                         "Получатель прав: заместитель главы союза,\nзаходивший в игру в течение последних {} д.",
-                         data.transferDays),
-                     .size = 20,
-                     .color = gColor::muted,
-                     .y = area().bottom - 45});
+        ui::newText(
+            {.parent = content,
+             .text = fmt::format("Права можно передать заместителю главы союза,\nзаходившему в игру за последние {} д.",
+                                 data.transferDays),
+             .size = 20,
+             .color = gColor::muted,
+             .y = area().bottom - 45});
     }
 
 private:
@@ -418,7 +418,7 @@ void disband(AllianceView& view)
                    gUI::Paragraph("Это действие нельзя отменить,\nа участники потеряют 50 % личного вклада",
                                   gColor::red, 24)},
          .okListener = [&view] {
-             gUI::showTextOption({.text = "Пожалуйста, повторно подтвердите роспуск союза", .okListener = [&view] {
+             gUI::showTextOption({.text = "Подтвердите ещё раз: распустить союз?", .okListener = [&view] {
                                       view.data().reqClose(
                                           view.content->whileShown([&view] { view.noAllianceView(); }));
                                   }});

@@ -177,11 +177,13 @@ private:
         };
         if (mayMakeDeputy)
             add("deputy",
-                fmt::format("Заместитель главы союза ({}/{})", numlib::grouped(deputies), numlib::grouped(deputyNum)),
+                fmt::format("{} ({}/{})", allianceRules::rankName(2), numlib::grouped(deputies),
+                            numlib::grouped(deputyNum)),
                 2, deputies >= deputyNum);
-        add("privileged", fmt::format("Элита ({}/{})", numlib::grouped(elite), numlib::grouped(eliteNum)), 3,
+        add("privileged",
+            fmt::format("{} ({}/{})", allianceRules::rankName(3), numlib::grouped(elite), numlib::grouped(eliteNum)), 3,
             elite >= eliteNum);
-        add("plain", "Участники", 4, false);
+        add("plain", std::string(allianceRules::rankName(4)), 4, false);
         add("expel", "Выгнать из союза", 0, false);
         layout::column(buttons, {.gap = buttonGap, .y = boxMargin, .anchor = anchor::top});
     }

@@ -9,6 +9,7 @@
 #include "rules/tables/rows/alliancePositionRow.hpp"
 #include "ui/gColor.hpp"
 #include "util/numlib.hpp"
+#include "util/russian.hpp"
 
 #include <fmt/format.h>
 
@@ -76,9 +77,9 @@ std::vector<TextRun> message(const NoticeRecord& record)
         const auto* row = serverData().table<AllianceBossRow>().find(bossLV);
         const bool isWealth = a.at(2).int32Or(0) == 1;
         const Amount cost = row ? (isWealth ? row->wealth : row->gold) : 0;
-        const std::string unit = isWealth ? " ед. богатства союза" : " золотых слитков";
-        return {{"тратит " + numlib::grouped(cost) + unit + " и будит " + instanceName(bossLV) + ". Скорее в бой!",
-                 highlight}};
+        const std::string price =
+            isWealth ? numlib::grouped(cost) + " ед. богатства союза" : russian::counted(cost, russian::goldIngots);
+        return {{"тратит " + price + " и будит " + instanceName(bossLV) + ". Скорее в бой!", highlight}};
     }
     case Kind::bossDefeated: {
         const Value& award = a.at(3);
@@ -89,11 +90,11 @@ std::vector<TextRun> message(const NoticeRecord& record)
     case Kind::bossEscaped:
         if (a.at(1).int32Or(0) == allianceRules::eliteBossLV)
             return {{"Элитный босс ушёл. Посмотрите итоги боя"}};
-        return {{"Босс " + text(a, 1) + " ур. не выдержал натиска союза и бежал с поля боя!"}};
+        return {{"Босс " + text(a, 1) + " ур. не выдерживает натиска союза и бежит с поля боя!"}};
     case Kind::renamed: return {{"переименовывает союз: " + text(a, 3)}};
     case Kind::freeEntry:
         return {{a.at(2).isText() && a.at(2).text() == "0" ? "закрывает" : "открывает"}, {" свободное вступление"}};
-    case Kind::levelUp: return {{"Поздравляем, союз достиг " + text(a, 1) + " ур.!"}};
+    case Kind::levelUp: return {{fmt::format("Поздравляем: союз достиг {}-го уровня!", a.at(1).int32Or(0))}};
     case Kind::handedOver:
         return {{"передаёт должность главы: "}, {text(a, 2), highlight}, {". Поздравляем нового главу союза!"}};
     case Kind::absentHead:

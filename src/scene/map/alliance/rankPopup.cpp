@@ -149,7 +149,7 @@ void RankPopup::addCard(Handle<Group> row, const RankingRow& ranked, int place)
                           .x = -width / 2 + 100,
                           .y = 22});
     gUI::createValueLine({.parent = row,
-                          .text = "Число людей: ",
+                          .text = "Участников: ",
                           .value = fmt::format("{}/{}", numlib::grouped(ranked.memberNum), numlib::grouped(limit)),
                           .size = 20,
                           .x = -width / 2 + 100,
@@ -174,12 +174,12 @@ void RankPopup::addCard(Handle<Group> row, const RankingRow& ranked, int place)
     button->setVisible(!hasApplied);
     button->onRelease = [this, ranked, limit, applied, button] {
         if (ranked.memberNum >= limit) {
-            gUI::toast("В союзе нет мест, невозможно подать заявку");
+            gUI::toast("В союзе нет мест");
             return;
         }
         view.data().reqApply(ranked.allianceID, whileShown([this, applied, button](bool hasJoined) {
                                  if (!hasJoined) {
-                                     gUI::toast("Заявка подана, пожалуйста, дождитесь решения");
+                                     gUI::toast("Заявка подана, дождитесь решения");
                                      button->setVisible(false);
                                      applied->setVisible(true);
                                      return;
@@ -211,7 +211,7 @@ void RankPopup::showBattle()
         if (rows.empty()) {
             ui::newText({.parent = page,
                          .name = "none",
-                         .text = "Нет соответствующей информации",
+                         .text = "Данных пока нет",
                          .size = 26,
                          .color = gColor::muted,
                          .y = (120 + bottom) / 2});
@@ -235,7 +235,7 @@ void RankPopup::showBattle()
                      ui::newText({.parent = row, .text = numlib::Y(ranked.points), .color = color, .x = columns[3]});
                  }});
         }
-        const std::string none = "Пока нет места в рейтинге";
+        const std::string none = "Вне рейтинга";
         const gUI::ValueLineOptions own[] = {
             {.name = "ownAlliance", .text = "Мой союз: ", .value = place ? view.data().allianceInfo.name : none},
             {.name = "ownServer",

@@ -73,7 +73,7 @@ public:
             ui::newText({.parent = content, .name = "closed", .text = "Этот уровень наград ещё закрыт", .y = y});
         }
         const float columns[] = {-220, 0, 200};
-        const std::string_view heads[] = {"Порядок", "Никнейм игрока", "Время получения"};
+        const std::string_view heads[] = {"Порядок", "Игрок", "Время получения"};
         for (int index = 0; index < 3; ++index)
             ui::newText({.parent = content,
                          .text = std::string(heads[index]),
@@ -117,7 +117,7 @@ public:
             {.parent = layer, .name = "close", .x = stageSize.width - 56, .y = 60, .onRelease = [this] { leave(); }});
         ui::newText({.parent = layer,
                      .name = "dates",
-                     .text = "Время проведения мероприятия: " + getDateStr(time.aStart, time.aEnd),
+                     .text = "Время проведения события: " + getDateStr(time.aStart, time.aEnd),
                      .size = 20,
                      .fitWidth = 700,
                      .x = stageCenter.x,
@@ -228,7 +228,7 @@ private:
         if (claim == 2) {
             ui::newText({.parent = row,
                          .name = "full",
-                         .text = "Полностью получено",
+                         .text = "Все награды получены",
                          .color = gColor::muted,
                          .x = controlAt.x,
                          .y = controlAt.y});
@@ -273,7 +273,7 @@ private:
                 button->removeSelf();
             ui::newText({.parent = row,
                          .name = "full",
-                         .text = "Полностью получено",
+                         .text = "Все награды получены",
                          .color = gColor::muted,
                          .x = 230,
                          .y = 150});

@@ -149,7 +149,7 @@ private:
         AllianceViewModel& data = view.data();
         const double hours = static_cast<double>(timelib::getCurTime() - data.joinAllianceTime) / 3600;
         if (hours < data.settings.buildProtectHours) {
-            gUI::toast(fmt::format("Только спустя {} после вступления в союз можно\nзаниматься строительством",
+            gUI::toast(fmt::format("Строить можно через {}\nпосле вступления в союз",
                                    russian::counted(data.settings.buildProtectHours, hoursNoun)));
             return;
         }
@@ -290,7 +290,7 @@ private:
         newImage(cell, std::string(gUI::mark::lock), 0, -60);
         ui::newText({.parent = cell,
                      .name = "locked",
-                     .text = fmt::format("Откроется на {} ур. союза", offer.lv),
+                     .text = fmt::format("Условие открытия: уровень союза {}", offer.lv),
                      .size = 20,
                      .color = gColor::deepYellow,
                      .width = 180,

@@ -155,8 +155,7 @@ void AllianceFightView::refreshRed()
 
 void AllianceFightView::refreshMySend()
 {
-    totalLine->setText("Общая боеспособность участника битвы союзов: " +
-                       numlib::Y(model().myAllianceTotalFightValue()));
+    totalLine->setText("Общая боеспособность участника битвы союзов: " + numlib::Y(model().totalFightValue()));
     if (model().myJoinServantID() > 0) {
         servantLine->setText("Советник: " + AllianceFightViewModel::servantName(model().myJoinServantID()));
         servantPower->setText("Боеспособность: " + numlib::Y(model().myJoinServantFightValue()));
@@ -310,12 +309,12 @@ void AllianceFightView::enterBattle()
         gUI::toast("Союз пока не отвечает условиям участия в битве союзов!");
         return;
     }
-    if (model().myAllianceJoinNum() < model().minJoinPerNum()) {
+    if (model().joinCount() < model().minJoinPerNum()) {
         gUI::toast("Недостаточно участников, союз не смог принять участие в битве союзов!");
         return;
     }
     if (!model().opponent()) {
-        gUI::toast("Происходит подбор...");
+        gUI::toast("Идёт подбор соперника…");
         return;
     }
     gMusic().rePlayBGM("raidFight");
@@ -341,7 +340,7 @@ void AllianceFightView::openWaitingPage()
                              .endsAt = model().openFightTime(),
                              .prefix = "До начала битвы: ",
                              .isCallback = true,
-                             .onComplete = [line] { line->setText("Идет битва союзов..."); }});
+                             .onComplete = [line] { line->setText("Идёт битва союзов..."); }});
     allianceBattle::createParticipantsView(waiting, model(), allianceBattle::battleWording.participants);
     const auto close = [waiting] {
         gMusic().playEffect("button");

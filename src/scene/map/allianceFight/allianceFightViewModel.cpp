@@ -139,10 +139,11 @@ void AllianceFightViewModel::mappingEnter(const Value& answer)
     calcResultTime = info.at(1).at(2).integerOr(0);
     for (int day = 1; day <= 3; ++day)
         weekDays[day - 1] = info.at(2).at(day).int32Or(0);
-    joinNum = info.at(3).int32Or(0);
-    allianceTotal = info.at(4).integerOr(0);
+    // The dispatch summed up, before the join list is asked for.
+    core.joinCount = info.at(3).int32Or(0);
+    core.joinTotal = info.at(4).integerOr(0);
     core.myServantID = info.at(5).int32Or(0);
-    myServantFightValue = info.at(6).integerOr(0);
+    core.myServantFightValue = info.at(6).integerOr(0);
     myAllianceFightRank = rankFrom(info.at(7));
     minJoin = info.at(8).int32Or(0);
     core.allianceLV = info.at(9).isPresent() ? info.at(9).int32() : allianceModel->allianceInfo.lv;
@@ -168,30 +169,27 @@ bool AllianceFightViewModel::isPreparing() const
 std::vector<TextRun> AllianceFightViewModel::getPrepareText() const
 {
     const int rank = myAllianceFightRank.value_or(unranked);
-    const std::string joined = "Наша сторона уже вступила в битву союзов, пожалуйста, дождитесь начала битвы союзов.";
-    const std::string few = " чел., просим всех поскорее прислать своих советников.";
+    const std::string joined = "Наш союз записан на битву союзов. Дождитесь её начала.";
+    const std::string few = ". Отправляйте советников скорее!";
     if (rank <= shownRanks) {
         if (!enemyDrawn)
-            return {{.text = "Происходит подбор..."}};
-        if (joinNum < minJoin)
+            return {{.text = "Идёт подбор соперника…"}};
+        if (joinCount() < minJoin)
             return {{.text = "Противник в этой битве: "},
                     red(opponentTag(enemy.areaType) + ' ' + enemy.name),
-                    {.text = ". С нашей стороны не хватает отправленных людей, нужно "},
+                    {.text = ". Для битвы нужно участников: "},
                     red(numlib::grouped(minJoin)),
                     {.text = few}};
         if (enemy.isNone())
             return {{.text = joined}};
         return {{.text = "Противник в этой битве: "},
                 red(opponentTag(enemy.areaType) + ' ' + enemy.name),
-                {.text = ". Наша сторона уже вступила в битву союзов, пожалуйста, дождитесь начала битвы союзов."}};
+                {.text = ". Наш союз записан на битву, дождитесь её начала."}};
     }
     if (rank == unranked)
-        return {{.text = "Впервые вступив в битву союзов, нельзя участвовать в битве, в следующей битве можно будет "
-                         "участвовать в обычном порядке!"}};
-    if (joinNum < minJoin)
-        return {{.text = "С нашей стороны не хватает отправленных людей, нужно "},
-                red(numlib::grouped(minJoin)),
-                {.text = few}};
+        return {{.text = "Союз, записавшийся впервые, сражается со следующей битвы союзов"}};
+    if (joinCount() < minJoin)
+        return {{.text = "Для битвы нужно участников: "}, red(numlib::grouped(minJoin)), {.text = few}};
     return {{.text = joined}};
 }
 
@@ -199,27 +197,23 @@ std::vector<TextRun> AllianceFightViewModel::getOpenFightText() const
 {
     const std::string minText = numlib::grouped(minJoin);
     if (!myAllianceFightRank)
-        return {{.text = "Впервые вступив в битву союзов, нельзя участвовать в битве, в следующей битве можно будет "
-                         "участвовать в обычном порядке!"}};
+        return {{.text = "Союз, записавшийся впервые, сражается со следующей битвы союзов"}};
     const int rank = *myAllianceFightRank;
-    if (joinNum < minJoin && enemyDrawn && enemy.sendNum < minJoin)
-        return {{.text = "С обеих сторон сейчас не хватает людей: " + minText +
-                         ", невозможно принять участие в битве союзов"}};
-    if (joinNum < minJoin && rank > 0 && rank <= shownRanks)
-        return {{.text = "С нашей стороны не хватает отправленных людей, нужно " + minText +
-                         " чел., битва союзов проиграна"}};
-    if (joinNum < minJoin)
-        return {{.text = "С нашей стороны не хватает отправленных людей, нужно " + minText +
-                         " чел., невозможно принять участие в битве союзов"}};
+    if (joinCount() < minJoin && enemyDrawn && enemy.sendNum < minJoin)
+        return {{.text = "У обоих союзов меньше участников, чем нужно (" + minText + "): битва союзов не состоится"}};
+    if (joinCount() < minJoin && rank > 0 && rank <= shownRanks)
+        return {{.text = "Для битвы нужно участников: " + minText + ". Битва союзов проиграна"}};
+    if (joinCount() < minJoin)
+        return {{.text = "Для битвы нужно участников: " + minText + ". Наш союз в ней не участвует"}};
     if (timelib::getCurTime() > openFightTime())
-        return {{.text = "Нажмите, чтобы проверить результаты битвы союзов..."}};
+        return {{.text = "Нажмите, чтобы посмотреть итоги битвы союзов"}};
     if (!enemyDrawn)
-        return {{.text = "Происходит подбор..."}};
+        return {{.text = "Идёт подбор соперника…"}};
     if (enemy.isNone())
         return {{.text = "Ни один союз не осмелился принять бой, в этот раз битва союзов выиграна без боя!"}};
     return {{.text = "Противник в этой битве: "},
             red(opponentTag(enemy.areaType) + ' ' + enemy.name),
-            {.text = ". Наша сторона уже вступила в битву союзов, пожалуйста, дождитесь начала битвы союзов"}};
+            {.text = ". Наш союз записан на битву, дождитесь её начала"}};
 }
 
 std::string AllianceFightViewModel::servantName(int servantID)
@@ -248,10 +242,6 @@ void AllianceFightViewModel::reqCheckServant(int servantID, Callback<> onDone)
     send(request("040001_GC", {{"servantID", servantID}}), [this, servantID, onDone](const Value& answer) {
         takeJoinsAndFought(answer);
         allianceModel->allianceInfo.isHintAllianceFight = servantID != 0;
-        core.myServantID = servantID;
-        myServantFightValue = servantID != 0 ? player::getServantFightValue(servantID) : 0;
-        allianceTotal = core.joinTotal;
-        joinNum = static_cast<int>(core.joins.size());
         tryCall(onDone);
     });
 }
@@ -328,7 +318,7 @@ bool AllianceFightViewModel::isShowAward() const
         return false;
     if (from <= now && now <= claimEnd())
         return true;
-    return (myAllianceFightRank && *myAllianceFightRank <= shownRanks) || joinNum >= minJoin;
+    return (myAllianceFightRank && *myAllianceFightRank <= shownRanks) || joinCount() >= minJoin;
 }
 
 void AllianceFightViewModel::reqPersonAward(Callback<> onDone)

@@ -87,9 +87,6 @@ public:
     std::vector<TextRun> getPrepareText() const;
     std::vector<TextRun> getOpenFightText() const;
     std::optional<int> fightRank() const { return myAllianceFightRank; }
-    int myAllianceJoinNum() const { return joinNum; }
-    Hp myAllianceTotalFightValue() const { return allianceTotal; }
-    Hp myJoinServantFightValue() const { return myServantFightValue; }
     const std::optional<EnemyRecord>& opponent() const { return enemyDrawn; }
     const EnemyRecord& lastEnemy() const { return lastOpponent; }
     const std::vector<NoticeRow>& notices() const { return tNotice; }
@@ -134,9 +131,6 @@ private:
     Seconds battleTime = 0;
     Seconds calcResultTime = 0;
     std::array<int, 3> weekDays{};
-    int joinNum = 0;
-    Hp allianceTotal = 0;
-    Hp myServantFightValue = 0;
     std::optional<int> myAllianceFightRank;
     int minJoin = 0;
     std::optional<EnemyRecord> enemyDrawn;

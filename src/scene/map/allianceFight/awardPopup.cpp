@@ -264,7 +264,7 @@ private:
             return;
         }
         if (type == 2 && personalAtOpening == -1) {
-            gUI::toast("Не выполнены требования получения!");
+            gUI::toast("Условия награды не выполнены");
             return;
         }
         model.reqGetAward(type, whileShown([this, type](const Awards& granted) {

@@ -32,7 +32,8 @@ namespace {
 
 constexpr float headHeight = 430, rowStep = 260, seatX = 190, dancerStart = 475, dancerStep = 520;
 constexpr Rect listArea{-345, 0, 345, 170};
-constexpr float listY = 1150;
+/// The foot panel stands low enough to leave the floor's second dancer in view above it.
+constexpr float listY = 1212, listHeight = 224;
 constexpr Millis pulseTime = 500, danceCycle = 2000, introFade = 800, introHold = 2000, shakeStep = 50;
 constexpr int shakeCount = 11;
 constexpr int dancerEvery = 4;
@@ -72,10 +73,13 @@ FeastHall::FeastHall(FeastViewModel& model, FeastView& view)
                                        .y = -stageSize.height / 2 + 135});
     newImage(top, feastArt("title", kindID), 0, -92);
     header = newGroup(top);
-    const auto bottom = gUI::createPlate(
-        {.parent = panel, .kind = gUI::PlateKind::panel, .width = 730, .height = 250, .y = listY - stageCenter.y});
-    ui::newStrokeText({.parent = bottom, .text = "Сведения о банкете", .size = 26, .color = gColor::yellow, .y = -100});
-    guestList = newGroup(bottom, 0, -80);
+    const auto bottom = gUI::createPlate({.parent = panel,
+                                          .kind = gUI::PlateKind::panel,
+                                          .width = 730,
+                                          .height = listHeight,
+                                          .y = listY - stageCenter.y});
+    ui::newStrokeText({.parent = bottom, .text = "Сведения о банкете", .size = 26, .color = gColor::yellow, .y = -88});
+    guestList = newGroup(bottom, 0, -68);
     gUI::createRoundButton({.parent = panel,
                             .name = "leaveHall",
                             .glyph = gUI::Glyph::back,

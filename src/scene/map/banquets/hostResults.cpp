@@ -97,7 +97,7 @@ ResultPopup::ResultPopup(FeastViewModel& model, FeastHall& hall)
                          .text = "На этот раз гостей не было. Пригласите друзей по номеру игрока!",
                          .area = {-300, 300, 300, windowSize.height - 110},
                          .placeTitle = "№",
-                         .columns = {{"Никнейм игрока", 3}, {"Баллы рейтинга", 2}},
+                         .columns = {{"Игрок", 3}, {"Баллы рейтинга", 2}},
                          .lines = std::move(lines),
                          .hasMedals = false,
                          .rowHeight = 56});

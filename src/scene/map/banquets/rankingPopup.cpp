@@ -16,11 +16,10 @@ RankingPopup::RankingPopup(const FeastViewModel& model)
     : WindowPopup({.name = "feastRanking", .text = "Рейтинг банкета", .width = window.width, .height = window.height})
 {
     leaveOnBack(this);
-    gUI::RankListOptions list{
-        .parent = content,
-        .area = area(),
-        .columns = {{"Никнейм игрока", 3}, {.title = "Баллы рейтинга", .share = 2, .name = "score"}},
-        .rowHeight = 72};
+    gUI::RankListOptions list{.parent = content,
+                              .area = area(),
+                              .columns = {{"Игрок", 3}, {.title = "Баллы рейтинга", .share = 2, .name = "score"}},
+                              .rowHeight = 72};
     list.area.top += 10;
     for (const ScoreLine& line : model.scores())
         list.lines.push_back({.cells = {line.nickName, numlib::grouped(line.score)}});

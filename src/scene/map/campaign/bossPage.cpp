@@ -133,7 +133,7 @@ void BossPage::refreshServant(int servantID)
 
     controls = newGroup(servantArea);
     gUI::createPlate({.parent = controls,
-                      .text = "Нажмите для выбора советника",
+                      .text = "Нажмите, чтобы выбрать советника",
                       .kind = gUI::PlateKind::pill,
                       .size = 20,
                       .width = 370,

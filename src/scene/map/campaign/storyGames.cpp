@@ -106,8 +106,7 @@ void beatingScene(Board board)
 void orderScene(Board board)
 {
     board->removeChildren();
-    story::Line order = story::playerSays(gameLines("order").at(0));
-    order.figure = story::self(figures::travellerCostume);
+    const story::Line order = story::playerSays(gameLines("order").at(0));
     story::play({.parent = board, .backdrop = storyPicture(hallPicture), .reveal = story::Reveal::atOnce}, {order},
                 [=] { beatingScene(board); });
 }

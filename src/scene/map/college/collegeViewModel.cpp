@@ -35,9 +35,9 @@ std::string getSecToUp(Seconds seconds)
 {
     const auto begun = [=](Seconds unit) { return (seconds + unit - 1) / unit; };
     if (seconds > timelib::hour)
-        return fmt::format("{} ч", begun(timelib::hour));
-    return seconds > timelib::minute ? fmt::format("{} мин", begun(timelib::minute))
-                                     : fmt::format("{} с", numlib::grouped(seconds));
+        return fmt::format("{} ч.", begun(timelib::hour));
+    return seconds > timelib::minute ? fmt::format("{} мин.", begun(timelib::minute))
+                                     : fmt::format("{} с.", numlib::grouped(seconds));
 }
 
 CollegeSeatRow getSeatConfig(int seatID)

@@ -20,7 +20,7 @@ RankPopup::RankPopup(const Grind& grind, const Ranking& ranking)
     : WindowPopup({.name = "ranks", .text = "Рейтинг", .level = level, .width = 690, .height = 1020})
 {
     gUI::RankListOptions list{
-        .parent = content, .area = area(), .columns = {{"Никнейм игрока"}, {grind.scoreName}}, .rowHeight = 75};
+        .parent = content, .area = area(), .columns = {{"Игрок"}, {grind.scoreName}}, .rowHeight = 75};
     list.area.bottom -= footerHeight + 12;
     for (const Ranking::Line& line : ranking.lines)
         list.lines.push_back({.cells = {line.nickName, numlib::grouped(line.score)},

@@ -1,11 +1,8 @@
-#include "gamelib/eventKit/eventPhase.hpp"
-#include "gamelib/events/eventRegistry.hpp"
-#include "gamelib/navigation/features.hpp"
-#include "scene/map/enemyHunt/rootDemonView.hpp"
+#include "gamelib/enemyHunt/huntView.hpp"
+#include "gamelib/eventPanels/twins.hpp"
 
 void registerEnemyHunt(Features& features)
 {
-    features.screen<rootDemon::RootDemonView>(enemyHunt::localHunt.scene);
-    eventRegistry().add(Event::enemyHunt,
-                        {.isOpen = [] { return eventKit::EventPhase(enemyHunt::localHunt.phases).getIsOpen(); }});
+    eventPanels::registerTwin<enemyHunt::HuntView>(features, enemyHunt::localHunt, Event::enemyHunt);
+    eventPanels::registerTwin<enemyHunt::HuntView>(features, enemyHunt::crossHunt, Event::crossEnemyHunt);
 }

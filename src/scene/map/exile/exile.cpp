@@ -43,7 +43,7 @@ std::vector<gUI::ServantFact> factsOf(int servantID)
     const ServantStats stats = player::servantStats();
     return {{"Уровень: ", numlib::grouped(servant.lv)},
             {"Способности: ", numlib::grouped(stats.getBookAttrs(servant).total())},
-            {"Характ-ки: ", numlib::grouped(stats.getTotalAttr(servant))}};
+            {"Хар-ки: ", numlib::grouped(stats.getTotalAttr(servant))}};
 }
 
 Handle<DisplayObject> createNameImg(Handle<Group> parent, int servantID)

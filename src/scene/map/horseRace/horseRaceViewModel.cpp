@@ -147,7 +147,7 @@ void HorseRaceViewModel::reqRankList(Callback<const eventKit::Ranking&> onDone)
             const Value& own = answer["myRank"];
             const auto orNone = [](std::string text) { return text.empty() ? std::string("Нет") : text; };
             ranking.own = {{"Название", orNone(own.at(3).textOr(""))},
-                           {"Номер командира", tTroops ? numberText(tTroops->captainID) : std::string("Нет")},
+                           {"Номер главы отряда", tTroops ? numberText(tTroops->captainID) : std::string("Нет")},
                            {"Рейтинг", orNone(own.at(1).textOr("")), true},
                            {"Результаты", orNone(own.at(2).textOr("")), true}};
             onDone(ranking);
@@ -179,7 +179,7 @@ gUI::Rules HorseRaceViewModel::getHorseRule() const
              "который не удалось перепрыгнуть, из результата вычитается " +
                  numberText(intoHorseInfo.penalty) + " м."},
         {"", "4. Рейтинг строится по общему результату отряда."},
-        {"Забеги: ", "3 раза в день, каждый длится 60 с, перерыв между забегами — 60 мин."},
+        {"Забеги: ", "3 раза в день, каждый длится 60 с., перерыв между забегами — 60 мин."},
     };
 }
 
@@ -225,7 +225,7 @@ Seconds HorseRaceViewModel::formingEnds() const
 std::string HorseRaceViewModel::playingHours() const
 {
     const auto schedule = phase.schedule().value_or(ActiveTimeDetail{});
-    return "Время забегов: с " + numberText(schedule.pStart) + ":00 до " + numberText(schedule.pEnd) + ":00";
+    return "Время забегов: " + timelib::formatHours(schedule.pStart, schedule.pEnd);
 }
 
 int HorseRaceViewModel::returnNowNum() const

@@ -60,7 +60,7 @@ public:
     /// The first day, on which squads form.
     Seconds formingEnds() const;
 
-    /// "Время забегов: с 8:00 до 23:00"
+    /// "Время забегов: 8:00–23:00"
     std::string playingHours() const;
     /// Runs left today, by the player's own row.
     int returnNowNum() const;

@@ -158,9 +158,9 @@ void SquadArea::addMember(Handle<Group> row, int index, bool isForming, const st
     // During the contest the day's runs and results stand on the right, and the lines on the left give way to them.
     if (!isForming) {
         const int runsLeft = model.intoHorseInfo.runsPerDay - member.runsToday;
-        const layout::Objects figures{line("Число раз на сегодня: " + numlib::decimalText(runsLeft) + "/" +
-                                           numlib::decimalText(model.intoHorseInfo.runsPerDay)),
-                                      line("Личные результаты " + numlib::decimalText(member.score) + " м")};
+        const layout::Objects figures{
+            line("Заездов на сегодня: " + numberText(runsLeft) + "/" + numberText(model.intoHorseInfo.runsPerDay)),
+            line("Личные результаты " + numberText(member.score) + " м")};
         layout::column(figures, {.gap = 8, .x = right, .anchor = anchor::right});
         for (const auto& figure : figures)
             textRight = std::min(textRight, right - figure->contentBounds().width() - columnGap);
@@ -259,8 +259,12 @@ void SquadArea::addRest(Handle<Group> parent, Handle<DisplayObject> mainButton)
     const Point at = mainButton->position();
     if (model.returnNowNum() <= 0) {
         mainButton->setVisible(false);
-        ui::newText(
-            {.parent = parent, .name = "rest", .text = "Не осталось раз на сегодня", .size = 24, .x = at.x, .y = at.y});
+        ui::newText({.parent = parent,
+                     .name = "rest",
+                     .text = "На сегодня заезды закончились",
+                     .size = 24,
+                     .x = at.x,
+                     .y = at.y});
         return;
     }
     const Seconds restUntil = model.intoHorseInfo.restUntil;

@@ -142,10 +142,10 @@ SquadCard::SquadCard(HorseRaceViewModel& model, int leaderID, const eventKit::Fo
     gUI::createCommonButton(
         {.parent = content, .name = "apply", .text = "Подать заявку", .y = 300, .onRelease = [=, this, &model] {
              if (squad.members >= model.maxMember)
-                 return void(gUI::toast("В отряде нет мест, невозможно подать заявку"));
+                 return void(gUI::toast("В отряде нет мест"));
              model.reqApply(leaderID, whileShown([this, onJoined](bool hasJoined) {
                                 if (!hasJoined)
-                                    return void(gUI::toast("Заявка подана, пожалуйста, дождитесь решения"));
+                                    return void(gUI::toast("Заявка подана, дождитесь решения"));
                                 closeAtOnce(onJoined);
                             }));
          }});
@@ -185,14 +185,14 @@ void ApplicationsPopup::rebuild()
                         .createItemFunc = [this](Handle<Group> row, int index) { addApplicant(row, index); }});
     ui::newText({.parent = list,
                  .name = "count",
-                 .text = "Количество претендентов: " + numberText(std::ssize(model.teamApplyData)),
+                 .text = "Заявок: " + numberText(std::ssize(model.teamApplyData)),
                  .size = 22,
                  .x = area().left + 10,
                  .y = 700,
                  .anchor = anchor::left});
     gUI::createCommonButton({.parent = list,
                              .name = "rejectAll",
-                             .text = "Отказать одним кликом",
+                             .text = "Отклонить все",
                              .btnType = gUI::Btn::jade,
                              .width = 280,
                              .x = area().right - 140,

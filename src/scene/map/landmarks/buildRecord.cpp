@@ -57,7 +57,7 @@ BuildRecord::BuildRecord(const FamousBulidViewModel& model)
                      .fitWidth = room.width() - 20,
                      .y = top + 40});
     const std::string attribute(landmarkRules::indexChangePrope(row.famousBuildPrope));
-    const std::array heads{std::string("Рейтинг"), std::string("Никнейм игрока"), attribute, std::string("Почёты")};
+    const std::array heads{std::string("Рейтинг"), std::string("Игрок"), attribute, std::string("Почёты")};
     const float headsY = room.top + 120;
     for (std::size_t index = 0; index < heads.size(); ++index)
         ui::newText({.parent = content,

@@ -100,7 +100,7 @@ BuildScreen::BuildScreen(FamousBulidViewModel& model, int famousId, BuildMode mo
 void BuildScreen::dismiss()
 {
     if (model.buildAuto) {
-        gUI::toast("Идет автоматическое строительство, вы можете выйти после остановки строительства");
+        gUI::toast("Идёт автоматическое строительство, вы можете выйти после остановки строительства");
         return;
     }
     closeAtOnce();

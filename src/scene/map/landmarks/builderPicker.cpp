@@ -160,7 +160,7 @@ void BuildScreen::offerRestore(int servantID)
 {
     const auto onRestored = whileShown([this, servantID] {
         model.servants.restore(servantID);
-        gUI::toast("Восстановление прошло успешно!");
+        gUI::toast("Советник восстановлен");
         servantSelectCombat();
     });
     gUI::createItemFrame({.prop = Item::restoreOrder,

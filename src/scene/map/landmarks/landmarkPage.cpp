@@ -51,7 +51,7 @@ LandmarkPage::LandmarkPage(const FamousBulidViewModel& model, int famousId, Call
                             .anchor = anchor::left});
     };
     const std::string_view attribute = landmarkRules::indexChangePrope(row.famousBuildPrope);
-    line(0, fmt::format("Требуемые характ-ки: {}", attribute));
+    line(0, fmt::format("Требуемая характеристика: {}", attribute));
     line(1, fmt::format("Награда за строительство: Общие почёты×{}", numlib::grouped(row.famousBuildCareer)));
     line(2, fmt::format("Награда за финальное строительство: {}",
                         row.finallyAward.empty() ? std::string("Нет")

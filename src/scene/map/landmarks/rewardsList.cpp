@@ -101,7 +101,7 @@ void RewardsList::addRow(Handle<Group> row, const LandmarkState& state)
     if (!mayClaim)
         button->setAvailable(false);
     if (!state.isBuilt()) {
-        status->setText("Нет завершенных строительств");
+        status->setText("Нет завершённых построек");
         status->setColor(gColor::red);
         button->setAvailable(false);
     } else if (state.claimMark != 0) {

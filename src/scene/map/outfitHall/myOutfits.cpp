@@ -244,7 +244,7 @@ void FragmentExchange::celebrate(const Exchange& offer)
                    {fmt::format("{} шт.", offer.recipe.price().amount)},
                    {") синтезирован облик\n"},
                    {fmt::format("«{}» ({})", offer.outfit.skinName, kind.nameOf(offer.outfit.goalID)), gColor::green},
-                   {", он помещен в сумку.\n"},
+                   {", он помещён в сумку.\n"},
                    {std::string("Наденьте его на странице ") + (isServant ? "советника" : "красавицы")}},
          .size = 24,
          .width = 550,

@@ -22,7 +22,7 @@ Handle<gUI::RowView> createOutfitCards(const OutfitCardsOptions& options)
     return gUI::createRowView(
         {.parent = options.parent,
          .name = "cards",
-         .text = "Нет соответствующей информации",
+         .text = "Данных пока нет",
          .area = options.area,
          .rowNum = static_cast<int>((outfits.size() + 1) / 2),
          .rowHeight = cardSize.height + 14,

@@ -54,10 +54,10 @@ public:
                        .height = 980})
     {
         const bool isServant = outfit.skinType == SkinType::servant;
-        const std::string head = isServant ? "Общие характ-ки" : "Близость";
+        const std::string head = isServant ? "Общие хар-ки" : "Близость";
         constexpr float footer = 150;
         gUI::RankListOptions list{
-            .parent = content, .area = area(), .columns = {{"Никнейм игрока", 3}, {head, 2}}, .rowHeight = 72};
+            .parent = content, .area = area(), .columns = {{"Игрок", 3}, {head, 2}}, .rowHeight = 72};
         list.area.bottom -= footer + 12;
         int ownPlace = 0;
         for (const SkinRankRow& row : model.ranking()) {
@@ -194,7 +194,7 @@ void OutfitDetail::addHolder(LingyangeViewModel& model, const DetailOptions& opt
     std::vector<std::pair<std::string, std::string>> lines;
     if (options.outfit.skinType == SkinType::servant && options.servant) {
         const Attributes& attrs = options.servant->attributes;
-        lines = {{"Общие характ-ки: ", numlib::Y(attrs.total())},
+        lines = {{"Общие хар-ки: ", numlib::Y(attrs.total())},
                  {"Мощь: ", numlib::Y(attrs[Attribute::force])},
                  {"Интеллект: ", numlib::Y(attrs[Attribute::brains])},
                  {"Политика: ", numlib::Y(attrs[Attribute::political])},
@@ -218,7 +218,7 @@ void OutfitDetail::addGift(const DetailOptions& options)
 {
     const auto plate = gUI::createPlate(
         {.parent = panel, .kind = gUI::PlateKind::panel, .width = 710, .height = 230, .y = giftY + 110});
-    ui::newStrokeText({.parent = plate, .text = "Характ-ки облика", .size = 26, .color = gColor::yellow, .y = -85});
+    ui::newStrokeText({.parent = plate, .text = "Хар-ки облика", .size = 26, .color = gColor::yellow, .y = -85});
     if (options.outfit.skinType == SkinType::wife) {
         ui::newText({.parent = plate, .text = options.outfit.text, .size = 22, .width = 640, .y = 10});
         return;

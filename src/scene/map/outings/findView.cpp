@@ -44,7 +44,7 @@ constexpr float luckY = -52;
 constexpr float actionY = 46;
 constexpr float textLeft = -335;
 
-constexpr float coverAlpha = 0.7f;
+constexpr float coverAlpha = 0.85f;
 constexpr Millis coverFade = 300;
 constexpr Millis restorePause = 800;
 
@@ -197,9 +197,13 @@ void FindView::showQuickOuting(const std::vector<Outing>& outings)
 {
     cover->cancelTweens();
     cover->tween({.alpha = coverAlpha, .time = coverFade});
+    // The lines rise across the town, where its names would be read through them.
+    town->fadeLabels(false, coverFade);
     add<QuickOuting>(outings, [run = ++quickRuns, this] {
-        if (run == quickRuns)
-            cover->tween({.alpha = 0, .time = coverFade});
+        if (run != quickRuns)
+            return;
+        cover->tween({.alpha = 0, .time = coverFade});
+        town->fadeLabels(true, coverFade);
     });
     refresh();
 }

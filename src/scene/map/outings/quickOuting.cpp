@@ -55,7 +55,6 @@ QuickOuting::QuickOuting(std::vector<Outing> told, Callback<> onComplete)
       lines(newContainer(this, linesArea, linesAt.x, linesAt.y))
 {
     setName("quickOuting");
-    lines->mayOverlap = true;
     Millis delay = 0;
     for (const Outing& outing : outings)
         after(std::exchange(delay, delay + lineInterval), [&outing, this] { floatLine(outing); });

@@ -43,8 +43,7 @@ Town::Town(const Callback<const PlaceRow&>& onTap)
     far->setAnchor(anchor::topLeft);
     addStrip(view->content(), "ground");
 
-    const auto plates = newGroup(view->content());
-    plates->mayOverlap = true;
+    plates = newGroup(view->content());
     for (const PlaceRow& place : clientData().table<PlaceRow>())
         addBuilding(place, plates, [=] { onTap(place); });
     addStrip(view->content(), "foreground");
@@ -59,6 +58,12 @@ Town::Town(const Callback<const PlaceRow&>& onTap)
         clouds->setX(far->x());
     });
     view->setContentPosition({startX, 0});
+}
+
+void Town::fadeLabels(bool isShown, Millis time)
+{
+    plates->cancelTweens();
+    plates->tween({.alpha = isShown ? 1.f : 0.f, .time = time});
 }
 
 void Town::addBuilding(const PlaceRow& place, Handle<Group> plates, Callback<> onTap)

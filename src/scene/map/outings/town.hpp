@@ -18,12 +18,15 @@ public:
     void scrollToBuild(int place, Callback<> onComplete);
     /// The building swells for a moment.
     void showTouchEffect(int place, Callback<> onComplete);
+    /// Fades the buildings' names out, or back in, over `time`.
+    void fadeLabels(bool isShown, Millis time);
 
 private:
     void addBuilding(const PlaceRow& place, Handle<Group> plates, Callback<> onTap);
     void addCloud(Handle<Group> band);
 
     Handle<ScrollView> view;
+    Handle<Group> plates;
     std::map<int, Handle<DisplayObject>> buildings;
 };
 

@@ -15,7 +15,9 @@ namespace {
 
 constexpr std::size_t mostRunning = 10;
 constexpr Millis shortestLap = 3000, longestLap = 5000;
-constexpr float firstLead = 500, laterLead = 300, highest = 280, lowest = 1000;
+constexpr float firstLead = 500, laterLead = 300;
+/// The comments fly below the holder's words and above the holder's rank, clear of the name and popularity.
+constexpr float highest = 280, lowest = 790;
 constexpr float controlsY = 360;
 
 float randomIn(float low, float high)
@@ -90,7 +92,6 @@ Barrage::Barrage(PalaceViewModel& model, std::function<HolderShown()> holder, Ca
     setName("barrage");
     setPosition({-stageCenter.x, -stageCenter.y});
     layer = newGroup(this);
-    layer->mayOverlap = true;
     const float y = stageCenter.y + controlsY;
     ui::newText({.parent = this,
                  .text = "Комментарии: ",

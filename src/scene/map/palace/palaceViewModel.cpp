@@ -110,7 +110,7 @@ void PalaceViewModel::reqGetPopularValue(Callback<const PopularityRanking&> onCo
 void PalaceViewModel::reqSendDanmu(const HolderShown& holder, std::string_view text, Callback<> onComplete)
 {
     if (holder.userID == 0) {
-        gUI::toast("Князя нет в императорском дворце, невозможно отправить сообщение");
+        gUI::toast("Князя нет во дворце, сообщение не отправить");
         return;
     }
     const auto cleaned = numlib::inputLimit(text, {.len = commentLength, .isRequired = true});

@@ -27,7 +27,7 @@ PopularityPopup::PopularityPopup(const PopularityRanking& ranking)
     constexpr float footerHeight = 110;
     gUI::RankListOptions list{.parent = content,
                               .area = area(),
-                              .columns = {{"Никнейм игрока", 3}, {"Сервер", 2}, {"Популярность", 2}},
+                              .columns = {{"Игрок", 3}, {"Сервер", 2}, {"Популярность", 2}},
                               .rowHeight = 75};
     list.area.bottom -= footerHeight + 12;
     for (const PalacePopularityRow& row : ranking.rows)

@@ -78,7 +78,7 @@ void showPrisonerCard(Handle<Group> parent, const PrisonerEntry& prisoner)
     constexpr float textLeft = 0;
     constexpr float textWidth = 315;
     const auto window = parent->add<WindowPopup>(WindowOptions{
-        .name = "card", .text = "Заключенный", .level = backLevel::popup + 1, .dim = dim, .width = 690, .height = 580});
+        .name = "card", .text = "Заключённый", .level = backLevel::popup + 1, .dim = dim, .width = 690, .height = 580});
     const auto content = window->content;
     newImage(content, artPath("cell"), figureAt.x, figureAt.y);
     newImage(content, prisoner.bodyPath(), figureAt.x, figureAt.y + 10)->setScale(0.85f);

@@ -139,7 +139,7 @@ void PrisonerView::refreshPrestige()
     if (state.prisonerID == 1)
         announcePrisoner();
     else if (isFirstIn)
-        gUI::toast("Продолжать принимать заключенных после завершения перевоспитания");
+        gUI::toast("Продолжать принимать заключённых после завершения перевоспитания");
 }
 
 void PrisonerView::refreshTimeline()
@@ -158,13 +158,13 @@ void PrisonerView::announcePrisoner()
 void PrisonerView::hit()
 {
     if (!model().current())
-        gUI::toast("Все заключенные перевоспитаны!");
+        gUI::toast("Все заключённые перевоспитаны!");
     else if (!model().canAffordHit())
         gUI::createWarmHint({.tText = {"Пройдите больше уровней для получения большей известности"},
                              .txtBtn1 = "Перейти к кампании",
                              .txtBtn1Url = "map.fightView"});
     else if (sceneData<PrisonMemo>().isOnePrisoner && !model().isInstantOpen())
-        gUI::toast(fmt::format("Условия разблокировки: разблокировать {} заключенных", unlock::instantPrisoners));
+        gUI::toast(fmt::format("Условие открытия: арестовать {} преступников", unlock::instantPrisoners));
     else
         model().reqFight(whileShown([this](const Awards& awards) { showHit(awards); }));
 }

@@ -26,7 +26,7 @@ Point headAt(int number)
 void addCount(Handle<Group> parent, int reached, int total)
 {
     layout::column(
-        {ui::newText({.parent = parent, .text = "Арестовано\nзаключенных: ", .size = 18, .color = gColor::muted}),
+        {ui::newText({.parent = parent, .text = "Арестовано\nзаключённых: ", .size = 18, .color = gColor::muted}),
          ui::newText({.parent = parent,
                       .name = "count",
                       .text = fmt::format("{}/{}", numlib::grouped(reached), numlib::grouped(total)),

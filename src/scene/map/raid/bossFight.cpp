@@ -300,7 +300,7 @@ void BossFight::createResultView(int servantID, const BossBlow& blow)
 {
     const auto popup = add<battle::ResultPopup>(resultLevel);
     if (blow.killBoss)
-        popup->addLine({{"Поздравляем с победой над [Хорзаном]"}});
+        popup->addLine({{"Победа! Повержен враг «Хорзан»"}});
     else
         popup->addLine({{"[Хорзану] нанесено "},
                         {numlib::grouped(player::getServantFightValue(servantID)), gColor::deepYellow},

@@ -40,7 +40,7 @@ DamageRank::DamageRank(RaidViewModel& model)
     gUI::createRankList({.parent = content,
                          .name = "damage",
                          .area = {whole.left, listTop, whole.right, whole.bottom - footHeight},
-                         .columns = {{"Никнейм игрока", 3}, {"Общий урон", 2}},
+                         .columns = {{"Игрок", 3}, {"Общий урон", 2}},
                          .lines = std::move(lines),
                          .rowHeight = rowHeight});
     ui::newText({.parent = content,

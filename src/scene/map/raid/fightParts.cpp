@@ -60,7 +60,7 @@ Handle<DisplayObject> drawServantArea(const ServantAreaOptions& options)
     const Handle<Group>& area = options.area;
     area->removeChildren();
     gUI::createPlate({.parent = area,
-                      .text = "Нажмите для выбора советника",
+                      .text = "Нажмите, чтобы выбрать советника",
                       .kind = gUI::PlateKind::pill,
                       .size = 20,
                       .width = 370,

@@ -31,7 +31,7 @@ constexpr Point tauntAt{450, 350};
 constexpr std::string_view taunts[] = {"Немедленно подчинитесь мне!",
                                        "Сдавайтесь, у вас нет шансов!",
                                        "Только я достоин править всем миром!",
-                                       "Мы будем жить, вы умрете.",
+                                       "Мы будем жить, вы умрёте.",
                                        "Армия, в атаку!!!",
                                        "Пускай они увидят мою истинную мощь!"};
 
@@ -70,7 +70,7 @@ private:
         gUI::createRankList({.parent = page,
                              .name = "scores",
                              .area = list,
-                             .columns = {{"Никнейм игрока", 3}, {"Баллы инстанса", 2}},
+                             .columns = {{"Игрок", 3}, {"Баллы инстанса", 2}},
                              .lines = std::move(lines)});
         ui::newText({.parent = page,
                      .name = "own",
@@ -94,7 +94,7 @@ private:
                              .name = "kills",
                              .area = list,
                              .placeTitle = "Номер",
-                             .columns = {{"Никнейм игрока", 3}, {"Потрачено времени", 2}},
+                             .columns = {{"Игрок", 3}, {"Потрачено времени", 2}},
                              .lines = std::move(lines),
                              .hasMedals = false});
         ui::newText({.parent = page,
@@ -139,7 +139,7 @@ void createExchangeView(RaidViewModel& model)
                                                                         });
                                                             }}},
          .exchanges = eventKit::rowsOf<RaidExchangeRow, eventShop::Exchange>(tables),
-         .pointsShort = "Недостаточно очков, невозможно обменяться!",
+         .pointsShort = "Не хватает очков для обмена",
          .pointsLabel = "Ваши текущие очки: ",
          .exchangeLayout = eventKit::ExchangeRowTexts{},
          .exchangePriceOf =

@@ -41,7 +41,7 @@ constexpr float pointsButtonsY[] = {1110, 1195};
 std::string hoursLine(Phase phase)
 {
     const auto [start, end] = RaidViewModel::hoursOf(phase);
-    return fmt::format("Время: с {}:00 до {}:00", numlib::grouped(start), numlib::grouped(end));
+    return "Время: " + timelib::formatHours(start, end);
 }
 
 void setPair(Handle<Text> label, Handle<Text> value, std::string_view labelText, std::string valueText,

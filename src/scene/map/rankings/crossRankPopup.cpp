@@ -116,7 +116,7 @@ void CrossRankPopup::showInfluence()
                          .onTap = [row] { gUI::playerInfo(row.userID, row.areaType); }});
     gUI::createRankList({.parent = content,
                          .area = listArea,
-                         .columns = {{"Никнейм игрока", 3}, {"Сервер", 2}, {"Влияние", 2}},
+                         .columns = {{"Игрок", 3}, {"Сервер", 2}, {"Влияние", 2}},
                          .lines = std::move(lines),
                          .rowHeight = 72});
     const auto plate = addOwnPlate(content, "own", ownArea);
@@ -133,7 +133,7 @@ void CrossRankPopup::showAlliances()
 {
     const auto& alliances = model.cross().alliance;
     gUI::createRowView({.parent = content,
-                        .text = "Нет соответствующей информации",
+                        .text = "Данных пока нет",
                         .area = listArea,
                         .rowNum = static_cast<int>(alliances.size()),
                         .rowHeight = allianceCardHeight,
@@ -170,7 +170,7 @@ void CrossRankPopup::addAllianceCard(Handle<Group> row, const CrossAllianceRow& 
     } lines[] = {
         {"Глава союза: ", alliance.leader, {left, 2}},
         {"Общее влияние: ", numlib::Y(alliance.influence), {left, 40}},
-        {"Число людей: ",
+        {"Участников: ",
          fmt::format("{}/{}", numlib::grouped(alliance.memberCount), level ? level->maxNum : 0),
          {left + 250 + middle, 2}},
         {"Сервер: ", gFunc::getPlatString(alliance.areaType), {left + 250 + middle, 40}},

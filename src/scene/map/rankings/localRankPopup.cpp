@@ -48,10 +48,10 @@ std::vector<gUI::RankLine> linesOf(LocalRank rank, const LocalRanking& ranking)
 std::vector<gUI::RankColumn> columnsOf(LocalRank rank)
 {
     if (rank == LocalRank::influence)
-        return {{"Никнейм игрока", 3}, {"Ранг", 3}, {"Влияние", 2}};
+        return {{"Игрок", 3}, {"Ранг", 3}, {"Влияние", 2}};
     if (rank == LocalRank::campaign)
-        return {{"Никнейм игрока", 3}, {"Кампания", 3}};
-    return {{"Никнейм игрока", 3}, {"Близость", 3}};
+        return {{"Игрок", 3}, {"Кампания", 3}};
+    return {{"Игрок", 3}, {"Близость", 3}};
 }
 
 } // namespace

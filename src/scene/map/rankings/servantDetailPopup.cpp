@@ -154,7 +154,7 @@ void ServantDetailPopup::addAttributes(const ServantDetailInfo& detail)
                                          .y = stageArea.center().y});
     const std::pair<std::string, std::string> lines[] = {
         {"Уровень: ", numlib::grouped(detail.lv)},
-        {"Характ-ки: ", numlib::Y(attrs.total())},
+        {"Хар-ки: ", numlib::Y(attrs.total())},
         {"Мощь: ", numlib::Y(attrs[Attribute::force])},
         {"Интеллект: ", numlib::Y(attrs[Attribute::brains])},
         {"Политика: ", numlib::Y(attrs[Attribute::political])},

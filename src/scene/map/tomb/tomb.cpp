@@ -1,11 +1,8 @@
-#include "gamelib/eventKit/eventPhase.hpp"
-#include "gamelib/events/eventRegistry.hpp"
-#include "gamelib/navigation/features.hpp"
-#include "scene/map/tomb/imperialView.hpp"
+#include "gamelib/eventPanels/twins.hpp"
+#include "gamelib/tomb/tombView.hpp"
 
 void registerTomb(Features& features)
 {
-    features.screen<imperial::ImperialView>(tomb::localTomb.scene);
-    eventRegistry().add(Event::tomb,
-                        {.isOpen = [] { return eventKit::EventPhase(tomb::localTomb.phases).getIsOpen(); }});
+    eventPanels::registerTwin<tomb::TombView>(features, tomb::localTomb, Event::tomb);
+    eventPanels::registerTwin<tomb::TombView>(features, tomb::crossTomb, Event::crossTomb);
 }

@@ -38,14 +38,14 @@ public:
                                .y = 30});
         };
         head("Рейтинг", placeX);
-        head("Никнейм игрока", nameX);
+        head("Игрок", nameX);
         head("Ранг", rankX);
         head("Баллы трибунала", scoreX);
         const auto rows = ranking.playerRank;
         gUI::createRowView(
             {.parent = content,
              .name = "ranks",
-             .text = "Нет соответствующей информации",
+             .text = "Данных пока нет",
              .area = Rect::at({area().left, 60}, {area().width(), area().height() - 160}),
              .rowNum = static_cast<int>(rows.size()),
              .rowHeight = rowHeight,

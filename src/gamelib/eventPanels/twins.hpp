@@ -1,0 +1,19 @@
+// How the twins of a digging or hunting event join the game: one screen over each variant, listed among the events
+// while the variant's schedule keeps it open.
+#pragma once
+
+#include "gamelib/eventKit/eventPhase.hpp"
+#include "gamelib/events/eventRegistry.hpp"
+#include "gamelib/navigation/features.hpp"
+
+namespace eventPanels {
+
+template <std::derived_from<View> V, class Variant>
+void registerTwin(Features& features, const Variant& variant, Event event)
+{
+    features.twinScreen<V>(variant);
+    eventRegistry().add(event,
+                        {.isOpen = [&variant] { return eventKit::EventPhase(variant.group.phases).getIsOpen(); }});
+}
+
+} // namespace eventPanels
