@@ -37,8 +37,9 @@ std::vector<ShownFigure> shownFigures()
 {
     const AllianceStanding& standing = userModel().alliance;
     return {
-        {"main/wealth", fmt::format("Богатство: {}", standing.wealth)},
-        {"main/contribution", fmt::format("Личный вклад: {}/{}", standing.contribution, standing.contributionAll)},
+        {"main/wealth", "Богатство: " + numlib::grouped(standing.wealth)},
+        {"main/contribution", fmt::format("Личный вклад: {}/{}", numlib::grouped(standing.contribution),
+                                          numlib::grouped(standing.contributionAll))},
         // Short of the next level, as the bar writes a figure that heads for a goal.
         {"main/exp", numlib::Y(standing.exp, numlib::Rounding::down) + "/"},
         // The top bar over the mansion and the city map, which many a window's answer changes beneath it.
@@ -47,7 +48,7 @@ std::vector<ShownFigure> shownFigures()
         {"topBar/money", numlib::Y(held(Resource::money)), true},
         {"topBar/food", numlib::Y(held(Resource::food)), true},
         {"topBar/soldier", numlib::Y(held(Resource::soldier)), true},
-        {"topBar/gold", std::to_string(held(Resource::gold)), true},
+        {"topBar/gold", numlib::grouped(held(Resource::gold)), true},
     };
 }
 

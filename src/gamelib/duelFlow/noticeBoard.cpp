@@ -17,6 +17,7 @@
 #include "ui/layout.hpp"
 #include "ui/maskLayer.hpp"
 #include "ui/text.hpp"
+#include "util/numlib.hpp"
 #include "util/russian.hpp"
 
 namespace duelFlow {
@@ -238,7 +239,7 @@ private:
         gUI::createPlate(
             {.parent = row, .kind = gUI::PlateKind::row, .width = listWidth + 20, .height = rowHeight - 10});
         gUI::createPlate({.parent = row,
-                          .text = std::to_string(index),
+                          .text = numlib::grouped(index),
                           .kind = gUI::PlateKind::ribbon,
                           .size = 20,
                           .width = 60,

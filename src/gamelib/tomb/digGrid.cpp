@@ -21,6 +21,7 @@
 #include "ui/gMusic.hpp"
 #include "ui/press.hpp"
 #include "ui/text.hpp"
+#include "util/numlib.hpp"
 
 #include <fmt/format.h>
 
@@ -198,7 +199,7 @@ void DigGrid::fillRow(Handle<Group> row, int index)
     row->setName(fmt::format("floor{}", index));
     newImageRect(row, floorPlatePicture, {plateWidth - 8, floorHeight - 12}, plateWidth / 2, floorHeight / 2);
     ui::newText({.parent = row,
-                 .text = std::to_string(index),
+                 .text = numlib::grouped(index),
                  .size = 28,
                  .color = gColor::golden,
                  .isBold = true,

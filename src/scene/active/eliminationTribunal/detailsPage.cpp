@@ -193,7 +193,7 @@ void DetailsPage::refreshButtom(RewardTab tab)
         ui::newText({.parent = bar,
                      .name = "ownRank",
                      .texts = {{"Моё место в рейтинге: "},
-                               {isRanked ? std::to_string(rank) : "Не участвующие", gColor::deepYellow}},
+                               {isRanked ? numlib::grouped(rank) : "Не участвующие", gColor::deepYellow}},
                      .size = 22,
                      .y = -50});
         addClaim(tab);

@@ -7,6 +7,7 @@
 #include "model/timelib.hpp"
 #include "model/userModel.hpp"
 #include "rules/tables/rows/multiAreaRows.hpp"
+#include "util/numlib.hpp"
 #include "util/russian.hpp"
 
 namespace war {

@@ -14,6 +14,7 @@
 #include "ui/animations.hpp"
 #include "ui/layout.hpp"
 #include "ui/text.hpp"
+#include "util/numlib.hpp"
 
 #include <fmt/format.h>
 
@@ -75,7 +76,7 @@ void createMonthCard(const PageContext& page)
         ->setScale(1.4f);
     ui::newStrokeText({.parent = page.area,
                        .texts = {{"Сразу после покупки карта приносит золотые слитки: "},
-                                 {std::to_string(card.gold), gColor::deepYellow}},
+                                 {numlib::grouped(card.gold), gColor::deepYellow}},
                        .size = 24,
                        .width = 620,
                        .x = stageCenter.x,
