@@ -45,7 +45,7 @@ BuildRecord::BuildRecord(const FamousBulidViewModel& model)
     ui::newText(
         {.parent = content,
          .name = "header",
-         .text = fmt::format("Построено: {}. Последнее строительство завершил {}", row.famousBuildName, model.kill),
+         .text = fmt::format("Построено: {}. Строительство завершено игроком {}", row.famousBuildName, model.kill),
          .size = 22,
          .fitWidth = room.width() - 20,
          .y = top});
