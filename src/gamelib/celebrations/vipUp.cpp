@@ -107,7 +107,7 @@ Handle<Popup> VIPUp(int preVipLV, int curVipLV)
     addBadges(panel, preVipLV, curVipLV, top + 150);
     addBanner(panel, theme::red, "VIP повышен", {0, top + 8});
     ui::newText({.parent = panel,
-                 .text = fmt::format("VIP{} Привилегии: ", curVipLV),
+                 .text = fmt::format("Привилегии VIP{}:", curVipLV),
                  .size = 24,
                  .color = gColor::orange,
                  .isBold = true,

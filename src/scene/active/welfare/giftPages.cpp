@@ -168,7 +168,7 @@ void VIPWelfare(const PageContext& page)
 {
     const int level = page.tab.key;
     const vipGifts::Unlock& unlock = *vipGifts::unlockOf(level);
-    page.setTitle(fmt::format("Дар VIP {}", level));
+    page.setTitle(fmt::format("Дар VIP{}", level));
     newImage(page.area, art(fmt::format("bg/vip{}.jpg", level)), stageCenter.x, pageArea.center().y);
 
     addVipScene(page.area, level, unlock);
