@@ -46,7 +46,7 @@ std::vector<Privilege> privilegesOf(int vipLV)
         {"Лимит сил для развития наследников: ", numlib::grouped(vip->vitality)},
         {"Бесплатных повышений удачи в день: ", numlib::grouped(vip->freeLuck)}};
     for (const MiracleRow& miracle : serverData().table<MiracleRow>())
-        privileges.push_back({fmt::format("Чудо [{}], раз в день: ", miracle.name), numlib::grouped(vip->miracle)});
+        privileges.push_back({fmt::format("Чудо «{}», раз в день: ", miracle.name), numlib::grouped(vip->miracle)});
     return privileges;
 }
 

@@ -198,9 +198,9 @@ void DetailsPage::refreshButtom(RewardTab tab)
                      .y = -50});
         addClaim(tab);
     } else if (ranks.myRank > 0)
-        lines("Вы уже участвуете в состязании", "У вас нет «" + pass + "»: битву не начать");
+        lines("Вы уже участвуете в состязании", "У вас нет предмета «" + pass + "»: битву не начать");
     else
-        lines("У вас нет «" + pass + "»:", "участвовать в состязании нельзя");
+        lines("У вас нет предмета «" + pass + "»:", "участвовать в состязании нельзя");
     refreshRedDots();
     tick();
 }
