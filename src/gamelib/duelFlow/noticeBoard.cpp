@@ -302,12 +302,12 @@ private:
     {
         const LastChallenge& last = host.flow().notices.lastChallenge;
         if (last.userID == 0) {
-            gUI::toast("Невозможно вызвать прошлого оппонента");
+            gUI::toast("Этого соперника уже нельзя вызвать");
             return;
         }
         // A contest's challenge needs a participant while its fighting lasts.
         if (isCross() && (!host.isPlayer() || host.isActiveOver())) {
-            gUI::toast("Невозможно вызвать прошлого оппонента");
+            gUI::toast("Этого соперника уже нельзя вызвать");
             return;
         }
         challenge(last.userID, host.flow().getNoticeInfoIndex(last.userID).value_or(0), last.areaType);

@@ -41,7 +41,7 @@ constexpr Color vaultColor = Color::rgb(0x1e1718);
 constexpr float headDarkness = 0.3f;
 constexpr float noticeHeight = 300;
 constexpr float collapseDarkness = 0.5f;
-constexpr std::string_view takenText = "Данный участок земли уже раскопан участником союза";
+constexpr std::string_view takenText = "Этот участок уже раскопал участник союза";
 constexpr std::string_view groundPicture = "assets/tomb/ground.png";
 constexpr std::string_view dugPicture = "assets/tomb/dug.png";
 constexpr std::string_view floorPlatePicture = "assets/tomb/floorPlate.png";
@@ -119,7 +119,7 @@ DigGrid::DigGrid(DigGridOptions givenOptions)
                    .reqRanking = [this](auto onDone) { model.reqRankList(2, std::move(onDone)); }}},
          .selected = model.rankType,
          .onSelect = [this](int tab) { model.rankType = tab; },
-         .emptyText = "Нет данных рейтинговой таблицы"});
+         .emptyText = "Данных рейтинга пока нет"});
     if (model.variant.group.isCross)
         multiUI::chatSystem({.parent = page,
                              .activeType = model.variant.group.activeType,

@@ -246,7 +246,7 @@ void DetailsPage::openRanking(RewardTab tab)
 {
     const std::optional<PhaseInfo> phase = model.getWeedNumTime();
     if (phase && phase->phase == Phase::settling) {
-        gUI::toast("Раунд битвы окончен, идёт обработка данных, осталось " + timelib::format(phase->left));
+        gUI::toast("Раунд окончен, итоги подводятся, осталось " + timelib::format(phase->left));
         return;
     }
     model.reqRank(whileShown([this, tab] {

@@ -311,7 +311,7 @@ void JueDiYaMenView::refreshWaitHint()
     const DailyStatus daily = model().getTimeStatus2();
     const bool waits = !model().isActivityGameOver && isWaiting(daily, phase);
     const std::string text =
-        daily.state == eventPhase::Daily::inHours ? "Текущая битва завершена, идёт обработка статистики" : daily.text;
+        daily.state == eventPhase::Daily::inHours ? "Битва завершена, итоги подводятся" : daily.text;
     if (waits == shownHint.has_value() && (!waits || *shownHint == text))
         return;
     waitingHint->removeChildren();
@@ -335,8 +335,7 @@ void JueDiYaMenView::refreshWaitHint()
                        .width = noticeSize.width - 60,
                        .x = stageCenter.x,
                        .y = hintY - 90});
-    ui::newText(
-        {.parent = waitingHint, .text = "Пожалуйста, зайдите позже", .size = 26, .x = stageCenter.x, .y = hintY - 30});
+    ui::newText({.parent = waitingHint, .text = "Загляните позже", .size = 26, .x = stageCenter.x, .y = hintY - 30});
 }
 
 Handle<Group> JueDiYaMenView::openNotice(std::string_view name)

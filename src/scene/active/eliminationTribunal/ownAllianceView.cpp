@@ -111,8 +111,8 @@ void OwnAllianceView::createAllianceMemberPanel()
     };
     figure("Рейтинг союза", numlib::grouped(ranks.allianceRank) + "/" + numlib::grouped(standings.allAlliances.size()),
            -170);
-    figure("Количество членов союза",
-           numlib::grouped(ranks.allianceCurNum) + "/" + numlib::grouped(ranks.allianceTotalNum), 170);
+    figure("Участников союза", numlib::grouped(ranks.allianceCurNum) + "/" + numlib::grouped(ranks.allianceTotalNum),
+           170);
     std::vector<gUI::RankLine> lines;
     for (const PersonRow& row : standings.ownAlliance)
         lines.push_back({.place = standings.personRank(row.userID).value_or(0),

@@ -448,8 +448,7 @@ void BattleRankView::createMainRank(Handle<Group> page, bool isSquads)
         return addPhaseWait(panel, phase == Phase::forming);
     addLeadingRows(panel, isSquads);
     if ((isSquads ? model().tTeamFive : model().tPerSonFive).empty()) {
-        ui::newText(
-            {.parent = panel, .text = "Нет данных рейтинговой таблицы", .size = 22, .x = stageCenter.x, .y = 180});
+        ui::newText({.parent = panel, .text = "Данных рейтинга пока нет", .size = 22, .x = stageCenter.x, .y = 180});
         return;
     }
     addLink(panel, "fullRanking", "Нажмите, чтобы открыть весь рейтинг", {stageCenter.x, 322}, anchor::center,

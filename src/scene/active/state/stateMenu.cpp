@@ -357,7 +357,7 @@ void confirmDissolve(Court& court)
                  WindowOptions{.name = "password", .text = "Расформировать государство", .dim = 0.05f, .height = 420});
              const Rect room = popup->area();
              ui::newText({.parent = popup->content,
-                          .text = "Пожалуйста, повторно подтвердите расформирование государства",
+                          .text = "Подтвердите ещё раз: распустить государство?",
                           .width = room.width(),
                           .y = 40});
              const auto field = ui::newInputField({.parent = popup->content,

@@ -79,7 +79,7 @@ std::vector<TextRun> message(const NoticeRecord& record)
         const Amount cost = row ? (isWealth ? row->wealth : row->gold) : 0;
         const std::string price =
             isWealth ? numlib::grouped(cost) + " ед. богатства союза" : russian::counted(cost, russian::goldIngots);
-        return {{"тратит " + price + " и будит " + instanceName(bossLV) + ". Скорее в бой!", highlight}};
+        return {{"тратит " + price + " и будит " + instanceName(bossLV) + " — скорее в бой!", highlight}};
     }
     case Kind::bossDefeated: {
         const Value& award = a.at(3);
