@@ -47,7 +47,7 @@ std::string_view outcomeText(chat::BanState state)
     switch (state) {
     case chat::BanState::blocked: return "Успешно внесен в чёрный список";
     case chat::BanState::listIsFull: return "Чёрный список переполнен";
-    default: return "Данный игрок уже в черном списке";
+    default: return "Данный игрок уже в чёрном списке";
     }
 }
 
