@@ -138,24 +138,25 @@ void createMonthCard(const PageContext& page)
                                               .width = 260,
                                               .x = actionAt.x,
                                               .y = endY});
-    buy->onRelease = [=, &model, area = page.area] {
+    buy->onRelease = [=, &model, page = page] {
         if (runtimeData().other().isCloseRecharge)
             return void(gUI::toast("Пробная версия не поддерживает оплату"));
         const int vipBefore = userModel().vipLV;
-        model.reqMonthCardInfo(card.product, area->whileShown([=](bool isVipChanged) {
-            buy->setVisible(false);
-            stamp->setVisible(true);
-            animations::seal(stamp, {.onComplete = [=, shield = ui::touchShield("card")] {
-                                 shield.release();
-                                 showEnd();
-                                 endLine->setAlpha(0);
-                                 endLine->tween({.alpha = 1, .time = 300});
-                                 gUI::createAwardFullEffect(
-                                     {.awards = {AwardEntry::resource(Resource::gold, card.gold)}, .y = 200});
-                                 if (isVipChanged)
-                                     gUI::VIPUp(vipBefore, userModel().vipLV);
-                             }});
-        }));
+        model.reqMonthCardInfo(card.product, onPage<bool>(page, [=](bool isVipChanged) {
+                                   buy->setVisible(false);
+                                   stamp->setVisible(true);
+                                   animations::seal(
+                                       stamp, {.onComplete = [=, shield = ui::touchShield("card")] {
+                                           shield.release();
+                                           showEnd();
+                                           endLine->setAlpha(0);
+                                           endLine->tween({.alpha = 1, .time = 300});
+                                           gUI::createAwardFullEffect(
+                                               {.awards = {AwardEntry::resource(Resource::gold, card.gold)}, .y = 200});
+                                           if (isVipChanged)
+                                               gUI::VIPUp(vipBefore, userModel().vipLV);
+                                       }});
+                               }));
     };
 }
 
