@@ -53,6 +53,19 @@ TEST(Numlib, ShortensAmounts)
                                      {123456789, "123_456_789"},
                                      {-100000, "-100_000"}})
         EXPECT_EQ(grouped(value), spaced(text)) << value;
+    for (const auto [text, shown] :
+         {std::pair<std::string_view, const char*>{"123456789012345678901", "123_456_789_012_345_678_901"},
+          {"-12480", "-12_480"},
+          {"1234", "1234"},
+          {"10000+", "10_000+"},
+          {"+", "+"},
+          {"", ""},
+          {"-", "-"},
+          {"Нет", "Нет"}})
+        EXPECT_EQ(grouped(text), spaced(shown)) << text;
+    EXPECT_EQ(signedGrouped(12480), spaced("+12_480"));
+    EXPECT_EQ(signedGrouped(-12480), spaced("-12_480"));
+    EXPECT_EQ(signedGrouped(0), "+0");
 }
 
 TEST(Numlib, AFigureShortOfItsGoalNeverReadsAsTheGoal)
@@ -98,7 +111,13 @@ TEST(Numlib, PercentagesAreCutOnWholeNumbers)
         EXPECT_EQ(percentText(percentOf(part, whole)), spaced(text)) << part << " of " << whole;
     }
     EXPECT_EQ(percentText(0.01), spaced("0,01_%"));
-    EXPECT_EQ(decimalText(1.5), "1,5");
+    for (const auto [number, text] : {std::pair<double, const char*>{1.5, "1,5"},
+                                      {12, "12"},
+                                      {-0.5, "-0,5"},
+                                      {12345.25, "12_345,25"},
+                                      {-1234567, "-1_234_567"},
+                                      {1e15, "1e+15"}})
+        EXPECT_EQ(decimalText(number), spaced(text)) << number;
 }
 
 TEST(Numlib, DaysPricesAndRanges)

@@ -16,10 +16,21 @@ TEST(Russian, NounAgreesWithCount)
     const struct {
         std::int64_t count;
         std::string_view text;
-    } cases[] = {{0, "0 советников"}, {1, "1 советник"},     {2, "2 советника"},    {4, "4 советника"},
-                 {5, "5 советников"}, {11, "11 советников"}, {12, "12 советников"}, {14, "14 советников"},
-                 {21, "21 советник"}, {22, "22 советника"},  {101, "101 советник"}, {111, "111 советников"},
-                 {-3, "-3 советника"}};
+    } cases[] = {{0, "0 советников"},
+                 {1, "1 советник"},
+                 {2, "2 советника"},
+                 {4, "4 советника"},
+                 {5, "5 советников"},
+                 {11, "11 советников"},
+                 {12, "12 советников"},
+                 {14, "14 советников"},
+                 {21, "21 советник"},
+                 {22, "22 советника"},
+                 {101, "101 советник"},
+                 {111, "111 советников"},
+                 {-3, "-3 советника"},
+                 {12345, "12\u00a0345 советников"},
+                 {100001, "100\u00a0001 советник"}};
     for (const auto& [count, text] : cases)
         EXPECT_EQ(russian::counted(count, servants), text) << count;
 }
@@ -27,6 +38,7 @@ TEST(Russian, NounAgreesWithCount)
 TEST(Russian, JoinsKeepWordsApart)
 {
     EXPECT_EQ(russian::times("Корзина плодов", 2), "Корзина плодов x2");
+    EXPECT_EQ(russian::times("Корзина плодов", 20000), "Корзина плодов x20\u00a0000");
     EXPECT_EQ(russian::withNote("Сунь Хао", "сервер 1"), "Сунь Хао (сервер 1)");
 }
 
@@ -73,7 +85,7 @@ std::regex handCountedNoun()
 TEST(Russian, NoTemplatePutsANumberBeforeANounByHand)
 {
     // A name, not a number, stands before these nouns.
-    constexpr std::string_view allowed[] = {"у наследника {} игрока", "в приросте {} своих участников"};
+    constexpr std::string_view allowed[] = {"у наследника {} игрока"};
     const std::regex literal(R"("(?:[^"\\]|\\.)*")"), counted = handCountedNoun();
     std::vector<std::string> found;
     int files = 0;

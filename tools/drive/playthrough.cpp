@@ -116,7 +116,7 @@ server::Server& Playthrough::server()
         fate.editAnswer = [this, command, edit = std::move(fate.editAnswer)](Value& answer) {
             if (areFiguresNoted)
                 if (figureNotes == FigureNotes::taken)
-                    noteToldFigures(*localServer, command, toldFigures);
+                    noteToldFigures(*localServer, command, answer, toldFigures);
             noteAnswer(command.cmd, answer);
             if (edit)
                 edit(answer);

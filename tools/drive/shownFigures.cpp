@@ -37,8 +37,9 @@ std::vector<ShownFigure> shownFigures()
 {
     const AllianceStanding& standing = userModel().alliance;
     return {
-        {"main/wealth", fmt::format("Богатство: {}", standing.wealth)},
-        {"main/contribution", fmt::format("Личный вклад: {}/{}", standing.contribution, standing.contributionAll)},
+        {"main/wealth", "Богатство: " + numlib::grouped(standing.wealth)},
+        {"main/contribution", fmt::format("Личный вклад: {}/{}", numlib::grouped(standing.contribution),
+                                          numlib::grouped(standing.contributionAll))},
         // Short of the next level, as the bar writes a figure that heads for a goal.
         {"main/exp", numlib::Y(standing.exp, numlib::Rounding::down) + "/"},
         // The top bar over the mansion and the city map, which many a window's answer changes beneath it.
@@ -47,7 +48,7 @@ std::vector<ShownFigure> shownFigures()
         {"topBar/money", numlib::Y(held(Resource::money)), true},
         {"topBar/food", numlib::Y(held(Resource::food)), true},
         {"topBar/soldier", numlib::Y(held(Resource::soldier)), true},
-        {"topBar/gold", std::to_string(held(Resource::gold)), true},
+        {"topBar/gold", numlib::grouped(held(Resource::gold)), true},
     };
 }
 
@@ -106,6 +107,8 @@ std::optional<std::vector<std::string>> namedArguments(const EventFigure& figure
             return std::nullopt;
         args.push_back(std::to_string(command.data[field].integer()));
     }
+    if (!figure.askedFor.empty() && args != figure.askedFor)
+        return std::nullopt;
     return args;
 }
 
@@ -123,12 +126,18 @@ bool reads(const std::string& shown, const EventFigure& figure, Amount kept)
 
 } // namespace
 
-void noteToldFigures(const server::Server& server, const server::Command& command, ToldFigures& told)
+void noteToldFigures(const server::Server& server, const server::Command& command, const Value& answer,
+                     ToldFigures& told)
 {
+    // A refusal, or word that the event is over, carries none of the figures that its request names.
+    const bool carriesFigures = answer["stat"].integerOr(1) == 1;
     const std::vector<EventFigure>& figures = eventFigures();
-    for (std::size_t index = 0; index < figures.size(); ++index)
-        if (auto args = namedArguments(figures[index], command))
+    for (std::size_t index = 0; index < figures.size(); ++index) {
+        const EventFigure& figure = figures[index];
+        const bool isNamed = !figure.askedBy.empty() || !figure.namedBy.empty();
+        if (auto args = namedArguments(figure, command); args && (carriesFigures || !isNamed))
             told[index] = {.args = std::move(*args), .at = server.now()};
+    }
 }
 
 void countToldFigures(const server::Server& server, ToldFigures& told, bool isAnswerComing)
@@ -268,15 +277,20 @@ const std::vector<EventFigure>& eventFigures()
          .control = "serverRanking/own",
          .serverFigure = "crossRankServerScore",
          .namedBy = scoreboards},
-        // The rank lists keep the standings that the ranking's answer brought, while the rounds are fought on.
+        // The rank lists keep the standings that the ranking's answer of their kind brought, while the rounds are
+        // fought on.
         {.screen = "active.warView",
          .control = "warRanking/own4",
          .serverFigure = "warWins",
-         .namedBy = {{"010004_GC", 0}}},
+         .askedBy = {"warType"},
+         .answeredBy = {"010004_GC"},
+         .askedFor = {"1"}},
         {.screen = "active.warView",
          .control = "warFinalRanking/own4",
          .serverFigure = "warFinalWins",
-         .namedBy = {{"010004_GC", 0}}},
+         .askedBy = {"warType"},
+         .answeredBy = {"010004_GC"},
+         .askedFor = {"2"}},
         {"map.feastView", "feastRanking/ranking/own/score", "banquetScore"},
         {"map.taofaView", "ranks/own", "expeditionScore"},
         {"map.tradeView", "ranks/own", "tradeScore"},

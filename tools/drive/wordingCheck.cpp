@@ -656,8 +656,8 @@ constexpr std::string_view withYo[] = {
     "возвращённ-",
     "шёлков-",
 };
-constexpr std::string_view adjectiveEndings[] = {"ый", "ий", "ая", "ое", "ые",  "ие", "ого", "ой",
-                                                 "ым", "им", "ых", "их", "ому", "ую", "ыми", "ими"};
+constexpr std::string_view adjectiveEndings[] = {"ый", "ий", "ая", "ое",  "ые", "ие",  "ого", "ой", "ым",
+                                                 "им", "ых", "их", "ому", "ую", "ыми", "ими", "ом"};
 
 /// A word as written with е, and the same word with ё.
 const std::unordered_map<std::string, std::string>& yoWords()

@@ -35,12 +35,12 @@ std::string bagPart(const CommentaryContext& context, const FighterState& fighte
     const PlanEntry& bag = context.tables->plans.of(fighter.plan.kind);
     const CommentaryTexts& texts = *context.texts;
     if (fighter.plan.kind == 0 || bag.value == 0)
-        return fmt::format("Боеспособность: {}", fighter.fullHealth);
+        return fmt::format("Боеспособность: {}", numlib::grouped(fighter.fullHealth));
     if (fighter.bagKind() == BagKind::poison)
         return fmt::format("{}{}{}{}! Остаток боеспособности: {}", texts.usesPoison, bagName(bag),
-                           texts.afterPoisonName, numlib::percentText(bag.value), opponent.health);
+                           texts.afterPoisonName, numlib::percentText(bag.value), numlib::grouped(opponent.health));
     return fmt::format("{}{}{}{}! Боеспособность: {}", texts.usesBag, bagName(bag), texts.afterBagName,
-                       numlib::percentText(bag.value), fighter.fullHealth);
+                       numlib::percentText(bag.value), numlib::grouped(fighter.fullHealth));
 }
 
 } // namespace
@@ -64,12 +64,12 @@ std::string commentaryText(const CommentaryContext& context, const FighterState&
         return sideTag(context, fighter) + fighter.nickName + "\n" + std::string(texts.ambushUses) +
                std::string(bagName(context.tables->plans.of(fighter.plan.kind))) + " мешочек, отправляет " +
                context.servantName(fighter.servantID) +
-               fmt::format(" для продолжения битвы, боеспособность: {}", fighter.fullHealth);
+               fmt::format(" для продолжения битвы, боеспособность: {}", numlib::grouped(fighter.fullHealth));
     case Phase::preOver:
         if (!fighter.isWin)
             return {};
         return fmt::format("{} побеждает соперника {}! Остаток боеспособности: {}, серия побед: {}", fighter.nickName,
-                           opponent.nickName, fighter.health, fighter.comboNum);
+                           opponent.nickName, numlib::grouped(fighter.health), numlib::grouped(fighter.comboNum));
     case Phase::over:
         if (fighter.health <= 0)
             return sideTag(context, fighter) + fighter.nickName + std::string(texts.knockedOut);
@@ -79,7 +79,7 @@ std::string commentaryText(const CommentaryContext& context, const FighterState&
             return fmt::format("{}{} совершает серию из {}{}", sideTag(context, fighter), fighter.nickName,
                                russian::counted(fighter.maxComboNum, victoriesAfterFrom), texts.streakDone);
         return fmt::format("{}{}: осталось боеспособности {}", sideTag(context, fighter), fighter.nickName,
-                           fighter.health);
+                           numlib::grouped(fighter.health));
     case Phase::allOver: return {};
     }
     return {};

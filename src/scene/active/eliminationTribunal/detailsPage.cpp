@@ -195,7 +195,7 @@ void DetailsPage::refreshButtom(RewardTab tab)
         ui::newText({.parent = bar,
                      .name = "ownRank",
                      .texts = {{"Моё место в рейтинге: "},
-                               {isRanked ? std::to_string(rank) : "Не участвующие", gColor::deepYellow}},
+                               {isRanked ? numlib::grouped(rank) : "Не участвующие", gColor::deepYellow}},
                      .size = 22,
                      .y = -50});
         addClaim(tab);
@@ -248,7 +248,7 @@ void DetailsPage::openRanking(RewardTab tab)
 {
     const std::optional<PhaseInfo> phase = model.getWeedNumTime();
     if (phase && phase->phase == Phase::settling) {
-        gUI::toast("Раунд битвы окончен, идёт обработка данных, осталось " + timelib::format(phase->left));
+        gUI::toast("Раунд окончен, итоги подводятся, осталось " + timelib::format(phase->left));
         return;
     }
     model.reqRank(whileShown([this, tab] {

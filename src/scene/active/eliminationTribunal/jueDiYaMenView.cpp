@@ -26,6 +26,7 @@
 #include "ui/maskLayer.hpp"
 #include "ui/press.hpp"
 #include "ui/text.hpp"
+#include "util/numlib.hpp"
 
 #include <fmt/format.h>
 
@@ -269,8 +270,9 @@ void JueDiYaMenView::addSeat(Handle<Group> page, const AllianceRow& alliance, in
                        .y = -10});
     const bool isDecided = model().isActivityGameOver && counts.surviving > 0;
     std::string status = counts.surviving == 0 ? "Уже исключен"
-                         : isDecided           ? "Побеждает"
-                                               : fmt::format("({}/{})", counts.surviving, counts.total);
+                         : isDecided
+                             ? "Побеждает"
+                             : fmt::format("({}/{})", numlib::grouped(counts.surviving), numlib::grouped(counts.total));
     ui::newText({.parent = sign,
                  .name = fmt::format("status{}", alliance.allianceID),
                  .text = std::move(status),
@@ -284,7 +286,7 @@ void JueDiYaMenView::addSeat(Handle<Group> page, const AllianceRow& alliance, in
     if (showsVisits) {
         const auto bubble = newGroup(page, at.x + 60, at.y - raised - 60);
         newImage(bubble, artPath("bubble"), 0, 0);
-        ui::newText({.parent = bubble, .text = std::to_string(model().counters.noReadVisitNum), .size = 20});
+        ui::newText({.parent = bubble, .text = numlib::grouped(model().counters.noReadVisitNum), .size = 20});
         animations::upDownAction(bubble);
     }
 }
@@ -309,7 +311,7 @@ void JueDiYaMenView::refreshWaitHint()
     const DailyStatus daily = model().getTimeStatus2();
     const bool waits = !model().isActivityGameOver && isWaiting(daily, phase);
     const std::string text =
-        daily.state == eventPhase::Daily::inHours ? "Текущая битва завершена, идёт обработка статистики" : daily.text;
+        daily.state == eventPhase::Daily::inHours ? "Битва завершена, итоги подводятся" : daily.text;
     if (waits == shownHint.has_value() && (!waits || *shownHint == text))
         return;
     waitingHint->removeChildren();
@@ -333,8 +335,7 @@ void JueDiYaMenView::refreshWaitHint()
                        .width = noticeSize.width - 60,
                        .x = stageCenter.x,
                        .y = hintY - 90});
-    ui::newText(
-        {.parent = waitingHint, .text = "Пожалуйста, зайдите позже", .size = 26, .x = stageCenter.x, .y = hintY - 30});
+    ui::newText({.parent = waitingHint, .text = "Загляните позже", .size = 26, .x = stageCenter.x, .y = hintY - 30});
 }
 
 Handle<Group> JueDiYaMenView::openNotice(std::string_view name)
@@ -418,13 +419,13 @@ void JueDiYaMenView::showMapNotices()
     if (standings.rankData.myRank > 0 && isShowXQ && !mine->isEliminated() && model().isExistPlay && !isDue) {
         const auto notice = openNotice("standing");
         ui::newText({.parent = notice,
-                     .texts = {{"Текущий рейтинг: ", gColor::golden}, {std::to_string(standings.rankData.myRank)}},
+                     .texts = {{"Текущий рейтинг: ", gColor::golden}, {numlib::grouped(standings.rankData.myRank)}},
                      .size = 24,
                      .x = stageCenter.x - 150,
                      .y = stageCenter.y - 40});
         ui::newText({.parent = notice,
                      .name = "score",
-                     .texts = {{"Текущий балл: ", gColor::golden}, {std::to_string(standings.rankData.iScore)}},
+                     .texts = {{"Текущий балл: ", gColor::golden}, {numlib::grouped(standings.rankData.iScore)}},
                      .size = 24,
                      .x = stageCenter.x + 150,
                      .y = stageCenter.y - 40});
@@ -445,7 +446,7 @@ void JueDiYaMenView::showMapNotices()
                      .x = stageCenter.x,
                      .y = stageCenter.y - 30});
         ui::newText({.parent = notice,
-                     .text = fmt::format("Ваше итоговое место: {}", standings.rankData.myRank),
+                     .text = fmt::format("Ваше итоговое место: {}", numlib::grouped(standings.rankData.myRank)),
                      .size = 30,
                      .color = eliminatedColor,
                      .x = stageCenter.x,

@@ -10,6 +10,7 @@
 #include "model/timelib.hpp"
 #include "model/userModel.hpp"
 #include "rules/tables/rows/multiAreaRows.hpp"
+#include "util/numlib.hpp"
 #include "util/russian.hpp"
 
 #include <fmt/format.h>
@@ -244,7 +245,7 @@ std::string JueDiYaMenViewModel::todayBattle() const
         return "";
     const int count = phase->outNum;
     if (phase->outType == 1)
-        return fmt::format("На этом этапе будут исключены игроки с рейтингом ниже {} ", count);
+        return fmt::format("На этом этапе будут исключены игроки с рейтингом ниже {} ", numlib::grouped(count));
     if (!timelib::isPastHourOf(phase->outTime))
         return fmt::format("На этом этапе в {} ч. исключается {}", timelib::formatHour24(phase->outTime),
                            russian::counted(count, players));
@@ -294,7 +295,7 @@ std::string JueDiYaMenViewModel::getAllianceQuFu(int allianceID) const
 std::string JueDiYaMenViewModel::getPersonRank(int userID) const
 {
     const std::optional<int> rank = standings.personRank(userID);
-    return rank ? std::to_string(*rank) : "Не участвующие";
+    return rank ? numlib::grouped(*rank) : "Не участвующие";
 }
 
 std::string JueDiYaMenViewModel::getPersonName(int userID) const

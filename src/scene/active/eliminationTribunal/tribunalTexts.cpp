@@ -1,6 +1,7 @@
 #include "scene/active/eliminationTribunal/tribunalTexts.hpp"
 
 #include "model/timelib.hpp"
+#include "util/numlib.hpp"
 #include "util/russian.hpp"
 
 #include <fmt/format.h>
@@ -59,8 +60,10 @@ std::string phaseLine(const std::optional<PhaseInfo>& phase)
         return "На этом этапе выбывают все игроки ниже " + russian::ordinal(phase->outNum, russian::Ordinal::genitive) +
                " места";
     if (!timelib::isPastHourOf(phase->outTime))
-        return fmt::format("В {}:00 выбывают игроки: {}", timelib::formatHour24(phase->outTime), phase->outNum);
-    return fmt::format("{}: выбывают игроки: {}", timelib::formatDayHour(phase->outTime), phase->outNum);
+        return fmt::format("В {}:00 выбывают игроки: {}", timelib::formatHour24(phase->outTime),
+                           numlib::grouped(phase->outNum));
+    return fmt::format("{}: выбывают игроки: {}", timelib::formatDayHour(phase->outTime),
+                       numlib::grouped(phase->outNum));
 }
 
 } // namespace elimination

@@ -21,8 +21,8 @@ gUI::Rules linesOf(std::initializer_list<std::string_view> texts)
 gUI::Rules membersGainRules(std::string_view measure, bool keepsNegative)
 {
     std::vector<std::string> lines{
-        fmt::format("1. Союзы соревнуются в приросте {} своих участников; по итогам события награды выдаются по "
-                    "местам в рейтинге;",
+        fmt::format("1. Союзы соревнуются в приросте {}, который набирают их участники; по итогам события награды "
+                    "выдаются по местам в рейтинге;",
                     measure),
         "2. При равном приросте выше тот, кто достиг его раньше;",
         fmt::format("3. Прирост {} каждого участника идёт в зачёт его союзу;", measure),

@@ -12,6 +12,7 @@
 #include "rules/tables/rows/countryConfigRow.hpp"
 #include "rules/tables/rows/propRow.hpp"
 #include "scene/home/mansion/api.hpp"
+#include "util/numlib.hpp"
 #include "util/russian.hpp"
 
 #include <fmt/format.h>
@@ -99,7 +100,7 @@ bool mappingEnterUrl()
 
 std::string hourChangeDay(int hours)
 {
-    return std::to_string(hours) + " ч.";
+    return numlib::grouped(hours) + " ч.";
 }
 
 std::string lengthLimit(int most)

@@ -5,6 +5,7 @@
 #include "gamelib/widgets/plates.hpp"
 #include "scene/active/state/court.hpp"
 #include "ui/text.hpp"
+#include "util/numlib.hpp"
 
 namespace state {
 namespace {
@@ -24,11 +25,11 @@ public:
         CountryViewModel& model = court.view.data();
         const EdictEnd& end = model.endOf();
         const Rect room = area();
-        const std::string gained = std::to_string(end.wealth);
+        const std::string gained = numlib::grouped(end.wealth);
         std::vector<TextRun> first;
         if (end.refused > 0)
             first = {{"Ваше величество, в этот раз налоги уплатили подданные: "},
-                     {std::to_string(end.paid)},
+                     {numlib::grouped(end.paid)},
                      {", "},
                      {"полученное богатство государства +" + gained, gColor::green}};
         else
@@ -50,7 +51,7 @@ public:
         }
         y += ui::newText({.parent = content,
                           .texts = {{"Не подчинились указу и не уплатили налоги подданные: "},
-                                    {std::to_string(end.refused), gColor::red},
+                                    {numlib::grouped(end.refused), gColor::red},
                                     {". Вам необходимо принять решение"}},
                           .size = 22,
                           .width = room.width(),
@@ -139,7 +140,7 @@ private:
     void refreshHead()
     {
         head->setRuns({{"Пока правитель был не в сети, указ исполнили подданные: "},
-                       {std::to_string(model.pages().total) + " чел.", gColor::green}});
+                       {numlib::grouped(model.pages().total) + " чел.", gColor::green}});
     }
 
     float buildRow(Handle<Group> row, int index)
@@ -147,7 +148,7 @@ private:
         const EdictReply& reply = model.pages().rows.at(static_cast<std::size_t>(index));
         const Color color = reply.isRefused ? gColor::red : gColor::lightWhite;
         ui::newText(
-            {.parent = row, .text = std::to_string(index + 1), .size = 20, .color = color, .anchor = anchor::topLeft});
+            {.parent = row, .text = numlib::grouped(index + 1), .size = 20, .color = color, .anchor = anchor::topLeft});
         return ui::newText({.parent = row,
                             .texts = replyText(reply, model.perWealth(reply.kind), true),
                             .size = 20,
@@ -192,7 +193,7 @@ void createNewsStrip(Court& court, float y)
     for (std::size_t n = 0; n < std::min(newsShown, latest.size()); ++n) {
         const EdictReply& reply = latest[n];
         const std::vector<TextRun> runs =
-            replyText(reply, model.perWealth(reply.kind), false, std::to_string(n + 1) + ". Подданный ");
+            replyText(reply, model.perWealth(reply.kind), false, numlib::grouped(n + 1) + ". Подданный ");
         ui::newText({.parent = strip,
                      .name = "news" + std::to_string(n + 1),
                      .texts = runs,

@@ -77,7 +77,7 @@ void WorshipPopup::refreshAlliancelist(Handle<Group> row, int index)
     const float left = -width / 2 + 110;
     ui::newText({.parent = row,
                  .name = "name",
-                 .text = alliance.name + " (ур. " + std::to_string(alliance.lv) + ")",
+                 .text = alliance.name + " (ур. " + numlib::grouped(alliance.lv) + ")",
                  .size = 23,
                  .color = gColor::yellow1,
                  .fitWidth = 420,
@@ -90,7 +90,7 @@ void WorshipPopup::refreshAlliancelist(Handle<Group> row, int index)
         {"Глава союза: ", alliance.leader},
         {"Сервер: ", gFunc::getPlatString(alliance.areaType)},
         {"Общее влияние: ", numlib::Y(alliance.influence)},
-        {"Участников: ", std::to_string(alliance.members) + "/" + std::to_string(level ? level->maxNum : 0)}};
+        {"Участников: ", numlib::grouped(alliance.members) + "/" + numlib::grouped(level ? level->maxNum : 0)}};
     for (std::size_t line = 0; line < std::size(lines); ++line)
         ui::newText({.parent = row,
                      .name = "line" + std::to_string(line + 1),
@@ -222,17 +222,17 @@ void WorshipPage::refreshSummary()
     const Rect room = area();
     const AdmireInfo& info = model.myAdmireInfo;
     counted = model.schedule().marks(timelib::getCurTime()).counted;
-    std::string rank = std::to_string(info.rank);
+    std::string rank = numlib::grouped(info.rank);
     const int size = model.schedule().base().playoffSize;
     if (info.rank == 0) {
         const EntryRow* listed = model.entryOf(model.myAdmireID);
-        rank = listed                                ? std::to_string(listed->position)
-               : std::ssize(model.enterData) == size ? std::to_string(size) + "+"
+        rank = listed                                ? numlib::grouped(listed->position)
+               : std::ssize(model.enterData) == size ? numlib::grouped(size) + "+"
                                                      : "100+";
     }
     const std::pair<std::string, std::string> lines[] = {{"Рейтинг события: ", rank},
                                                          {"Общее влияние союза: ", numlib::Y(info.influence)},
-                                                         {"Побед союза: ", std::to_string(info.wins)}};
+                                                         {"Побед союза: ", numlib::grouped(info.wins)}};
     const float columns[] = {room.left + 10, room.left + 230, room.left + 510};
     for (std::size_t line = 0; line < std::size(lines); ++line)
         ui::newText({.parent = summary,

@@ -12,6 +12,7 @@
 #include "scene/active/war/worship.hpp"
 #include "ui/gMusic.hpp"
 #include "ui/text.hpp"
+#include "util/numlib.hpp"
 #include "util/russian.hpp"
 
 namespace war {
@@ -195,7 +196,7 @@ void WorshipRow::claim(const AdmireRound& round)
     }
     model.reqGetIntegral(round.matchID, whileShown([this] {
                              risePoints(this, &page,
-                                        {.text = "Монеты лавки +" + std::to_string(model.addIntegral),
+                                        {.text = "Монеты лавки +" + numlib::grouped(model.addIntegral),
                                          .color = gColor::lightWhite,
                                          .at = {width / 2 + buttonOffset.x, buttonOffset.y},
                                          .maskAlpha = claimMaskAlpha},

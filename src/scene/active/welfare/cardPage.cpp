@@ -15,6 +15,7 @@
 #include "ui/animations.hpp"
 #include "ui/layout.hpp"
 #include "ui/text.hpp"
+#include "util/numlib.hpp"
 
 #include <fmt/format.h>
 
@@ -87,7 +88,7 @@ void createMonthCard(const PageContext& page)
     };
     const auto offer = ui::newStrokeText({.parent = page.area,
                                           .texts = {{"Сразу после покупки карта приносит золотые слитки: "},
-                                                    {std::to_string(card.gold), gColor::deepYellow}},
+                                                    {numlib::grouped(card.gold), gColor::deepYellow}},
                                           .size = 24,
                                           .width = 620,
                                           .x = stageCenter.x,

@@ -21,6 +21,7 @@
 #include "sdks/payment.hpp"
 #include "ui/layout.hpp"
 #include "ui/text.hpp"
+#include "util/numlib.hpp"
 
 #include <fmt/format.h>
 
@@ -65,7 +66,7 @@ void createMiracle(const PageContext& page)
     page.setTitle("Чудеса");
     newImage(page.area, art("bg/miracles.jpg"), stageCenter.x, pageArea.center().y);
     const auto* vip = serverData().table<VipRow>().find(userModel().vipLV);
-    const std::string times = std::to_string(vip ? vip->miracle : 0);
+    const std::string times = numlib::grouped(vip ? vip->miracle : 0);
     const auto miracles = serverData().table<MiracleRow>();
     const bool hasNote = !runtimeData().other().tiaoguo;
     gUI::createRowView(

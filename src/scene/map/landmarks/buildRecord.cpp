@@ -83,7 +83,7 @@ BuildRecord::BuildRecord(const FamousBulidViewModel& model)
                  newImage(line, fmt::format("assets/image/other/rank{}.png", isBadged ? index + 1 : 4), columns[0], 0);
              badge->shrinkToFit({54, 54});
              if (!isBadged)
-                 ui::newText({.parent = line, .text = std::to_string(index + 1), .x = columns[0]});
+                 ui::newText({.parent = line, .text = numlib::grouped(index + 1), .x = columns[0]});
              ui::newText({.parent = line, .text = entry.nickName, .color = color, .fitWidth = 170, .x = columns[1]});
              ui::newText({.parent = line, .text = numlib::Y(entry.total), .color = color, .x = columns[2]});
              ui::newText({.parent = line, .text = numlib::Y(entry.exp), .color = color, .x = columns[3]});
@@ -93,7 +93,7 @@ BuildRecord::BuildRecord(const FamousBulidViewModel& model)
     ui::newText({.parent = content,
                  .name = "own",
                  .text = fmt::format("Никнейм: {}   Рейтинг: {}   {}: {}   Почёты: {}", userModel().nickName,
-                                     own.rank == 0 ? std::string("Нет") : std::to_string(own.rank), attribute,
+                                     own.rank == 0 ? std::string("Нет") : numlib::grouped(own.rank), attribute,
                                      value(own.hurt), value(own.zhji)),
                  .size = 20,
                  .fitWidth = room.width() - 20,

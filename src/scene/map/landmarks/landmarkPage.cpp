@@ -52,7 +52,7 @@ LandmarkPage::LandmarkPage(const FamousBulidViewModel& model, int famousId, Call
     };
     const std::string_view attribute = landmarkRules::indexChangePrope(row.famousBuildPrope);
     line(0, fmt::format("Требуемая характеристика: {}", attribute));
-    line(1, fmt::format("Награда за строительство: Общие почёты×{}", row.famousBuildCareer));
+    line(1, fmt::format("Награда за строительство: Общие почёты×{}", numlib::grouped(row.famousBuildCareer)));
     line(2, fmt::format("Награда за финальное строительство: {}",
                         row.finallyAward.empty() ? std::string("Нет")
                                                  : fmt::format("{}×{}", getPropName(row.finallyAward.front().id),

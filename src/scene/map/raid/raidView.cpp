@@ -17,6 +17,7 @@
 #include "ui/animations.hpp"
 #include "ui/gMusic.hpp"
 #include "ui/text.hpp"
+#include "util/numlib.hpp"
 
 #include <fmt/format.h>
 
