@@ -200,9 +200,20 @@ void ActiveView::fetchPack(const WelfareTab& tab)
 void ActiveView::buildPage(int position)
 {
     const WelfareTab& tab = tabs[position];
-    if (const Builder builder = builderOf(tab.page))
-        builder(
-            {.area = page, .model = model(), .tab = tab, .listener = [this] { buildTabs(); }, .setTitle = setTitle});
+    const Builder builder = builderOf(tab.page);
+    if (!builder)
+        return;
+    // Each page has a group of its own, so that what it left waiting goes with it when it is built anew.
+    page->removeChildren();
+    builder({.area = newGroup(page),
+             .model = model(),
+             .tab = tab,
+             .listener = [this] { buildTabs(); },
+             .setTitle = setTitle,
+             .redraw = whileShown([this](int tabID) {
+                 if (current >= 0 && tabs[current].id == tabID)
+                     select(current);
+             })});
 }
 
 } // namespace welfare
