@@ -53,7 +53,7 @@ LandmarkPage::LandmarkPage(const FamousBulidViewModel& model, int famousId, Call
     };
     const std::string_view attribute = landmarkRules::indexChangePrope(row.famousBuildPrope);
     line(0, fmt::format("Требуемая характеристика: {}", attribute));
-    line(1, "Награда за строительство: " + russian::times("Общий почёт", row.famousBuildCareer));
+    line(1, "Награда за строительство: общий почёт +" + numlib::grouped(row.famousBuildCareer));
     line(2, fmt::format("Награда за финальное строительство: {}",
                         row.finallyAward.empty() ? std::string("Нет")
                                                  : russian::times(getPropName(row.finallyAward.front().id),
