@@ -12,6 +12,8 @@ struct ShareOffer {
     int perDay = 0;
     int takenToday = 0;
     Awards possibleRewards;
+    /// The midnight at which the counts, of the login's day, lapse.
+    Seconds countedUntil = 0;
 
     /// A malformed row is no offer.
     static ShareOffer from(const Value& row);
