@@ -260,7 +260,11 @@ const std::vector<EventFigure>& eventFigures()
         // The simulated members gain by the hour.
         tribunalStanding("personRanking/own/score", "eliminationScore", false),
         tribunalStanding("members/own/score", "eliminationScore", false),
-        tribunalStanding("standing/score", "eliminationScore", false),
+        // The standing pop-up is drawn once, as the hall is first built after its entry.
+        {.screen = "active.jueDiYaMenView",
+         .control = "standing/score",
+         .serverFigure = "eliminationScore",
+         .namedBy = {{"090100_RC", 0}}},
         tribunalStanding("allianceRanking/own/score", "eliminationAllianceScore", false),
         tribunalStanding("preFight/player", "eliminationScore", true),
         // The tribunal's, and the contests' between servers that play as it does.

@@ -16,6 +16,7 @@
 #include "ui/layout.hpp"
 #include "ui/text.hpp"
 #include "util/numlib.hpp"
+#include "util/russian.hpp"
 
 #include <fmt/format.h>
 
@@ -99,23 +100,25 @@ void createMonthCard(const PageContext& page)
             {ui::newStrokeText({.parent = page.area, .text = "и каждый день в заданиях", .size = 24}),
              gUI::createNumImg(
                  {.parent = page.area, .name = "daily", .text = std::to_string(daily), .imgType = goldDigits}),
-             ui::newStrokeText({.parent = page.area, .text = "слитков", .size = 24})},
+             ui::newStrokeText(
+                 {.parent = page.area, .text = std::string(russian::agreeing(daily, russian::ingots)), .size = 24})},
             {.gap = 10, .x = stageCenter.x, .y = 690}));
     shadeBehind("offerShade", offerArea);
     shadeBehind(
         "notesShade",
-        layout::column({ui::newText({.parent = page.area,
-                                     .text = std::string(card.note),
-                                     .size = 20,
-                                     .color = gColor::muted,
-                                     .width = 640}),
-                        ui::newText({.parent = page.area,
-                                     .text = "*При возникновении проблем пройдите повторную аутентификацию и обновите "
-                                             "страницу пополнения либо свяжитесь со службой поддержки",
-                                     .size = 20,
-                                     .color = gColor::muted,
-                                     .width = 640})},
-                       {.gap = 12, .x = stageCenter.x, .y = 1110, .anchor = anchor::bottom}));
+        layout::column(
+            {ui::newText({.parent = page.area,
+                          .text = std::string(card.note),
+                          .size = 20,
+                          .color = gColor::muted,
+                          .width = 640}),
+             ui::newText({.parent = page.area,
+                          .text = "*Если оплата не прошла, войдите в игру заново и обновите страницу пополнения или "
+                                  "напишите в службу поддержки",
+                          .size = 20,
+                          .color = gColor::muted,
+                          .width = 640})},
+            {.gap = 12, .x = stageCenter.x, .y = 1110, .anchor = anchor::bottom}));
 
     const auto endLine = ui::newText({.parent = page.area, .name = "end", .size = 24, .x = stageCenter.x, .y = endY});
     const auto showEnd = [=, &model] {

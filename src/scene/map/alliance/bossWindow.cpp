@@ -241,14 +241,15 @@ void BossWindow::addStateParts(Handle<Group> row, const BossEntry& entry, Handle
     case BossState::defeated:
     case BossState::escaped:
         gUI::fillGrey(picture);
-        ui::newText({.parent = row,
-                     .name = "outcome",
-                     .text = entry.state == BossState::defeated ? "Босс уже побеждён" : "Босс уже сбежал",
-                     .size = 20,
-                     .color = gColor::red,
-                     .fitWidth = at.barWidth - 16,
-                     .x = at.barX,
-                     .y = 26});
+        // It lies over the health bar, whose red it must stand out from.
+        ui::newStrokeText({.parent = row,
+                           .name = "outcome",
+                           .text = entry.state == BossState::defeated ? "Босс уже побеждён" : "Босс уже сбежал",
+                           .size = 20,
+                           .color = gColor::lightWhite,
+                           .fitWidth = at.barWidth - 16,
+                           .x = at.barX,
+                           .y = 26});
         button("report", "Военная сводка", gUI::Btn::jade, [this, entry] { enter(entry.bossLV); });
         break;
     }
