@@ -1,6 +1,5 @@
 #include "gamelib/navigation/countdown.hpp"
 #include "gamelib/navigation/features.hpp"
-#include "model/loginMemos.hpp"
 #include "model/timelib.hpp"
 #include "model/userModel.hpp"
 #include "scene/map/cityMap/mapView.hpp"
@@ -13,12 +12,5 @@ void registerCityMap(Features& features)
         sceneData<cityMap::ShareOffer>().countedUntil = timelib::get24Sec();
     });
     // The shares are counted by the day: a new day has none taken and none waiting, as the server counts them.
-    gFunc::everyDay(features, [] {
-        cityMap::ShareOffer& offer = sceneData<cityMap::ShareOffer>();
-        if (timelib::getCurTime() < offer.countedUntil)
-            return;
-        offer.takenToday = 0;
-        offer.countedUntil = timelib::get24Sec();
-        sceneData<WelfareMemo>().shareGiftsLeft = 0;
-    });
+    gFunc::everyDay(features, [] { cityMap::ShareOffer::lapseAtMidnight(); });
 }

@@ -17,6 +17,8 @@ struct ShareOffer {
 
     /// A malformed row is no offer.
     static ShareOffer from(const Value& row);
+    /// Once the day of the counts has passed, none are taken and none wait, as the server counts them.
+    static void lapseAtMidnight();
 };
 
 class MapViewModel : public ViewModel {
