@@ -207,6 +207,8 @@ Response Server::handle(std::string_view address, std::string_view body, const H
     const Command command{std::move(cmd), std::move(request->data), core->readClock()};
     core->commandsSeen.push_back(withoutSecrets(command));
 
+    if (beforeArrival)
+        beforeArrival(command);
     if (isGameCommand)
         arrive(*core, command);
     const Interception interception = interceptor ? interceptor(command) : Interception{};

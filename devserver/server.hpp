@@ -74,6 +74,8 @@ public:
     /// `path` may be a whole address. A GET has an empty body. Not for two threads at once.
     Response handle(std::string_view path, std::string_view body = {}, const Headers& headers = {});
 
+    /// As a command comes, before the world has followed the time for it.
+    std::function<void(const Command&)> beforeArrival;
     std::function<Interception(const Command&)> interceptor;
 
     // What has arrived, oldest first, until `forgetLog`.

@@ -50,7 +50,7 @@ Value claim(Request& request)
     const int achieveID = request.integer("achieveID");
     const AchieveRow& row = required(request.tables().find<AchieveRow>(achieveID), "Нет такого достижения");
     const int stage = request.integer("index", 1, static_cast<int>(row.reward.size()));
-    require(stage == claimedOf(request, achieveID) + 1, "Сначала получите прошлую награду");
+    require(stage == claimedOf(request, achieveID) + 1, "Сначала получите предыдущую награду");
     const Amount progress = progressOf(request, achieveID);
     require(progress >= row.reward.at(stage - 1).rewardID, "Достижение ещё не получено");
     request.state<Achievements>().claimed[achieveID] = stage;

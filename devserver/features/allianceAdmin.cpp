@@ -232,7 +232,7 @@ Value appoint(Request& request)
     require(position != 2 || alliance.count(2) < row.deputyNum, "Все места заместителей заняты");
     require(position != 3 || alliance.count(3) < row.eliteNum, "Все места элиты заняты");
     const Role& member = player(request, goal.userID);
-    require(member.alliance.contributionAll >= neededFor(position), "Для изменения недостаточно личного вклада");
+    require(member.alliance.contributionAll >= neededFor(position), "Для этой должности не хватает личного вклада");
     goal.position = position;
     addRecord(alliance, request, 5, Value::list(member.nickName, position, request.role().nickName, own.position));
     standingFollows(request, alliance, goal.userID);

@@ -94,7 +94,7 @@ Alliance& memberAlliance(const Request& request)
     Alliance* alliance = allianceOf(request, request.role().userID);
     if (!alliance)
         refuse(outOfAlliance, Stat::eventRefused);
-    require(alliance->lv >= landmarkOpenLevel, fmt::format("Откроется на {}-м уровне союза", landmarkOpenLevel));
+    require(alliance->lv >= landmarkOpenLevel, fmt::format("Условие открытия: уровень союза {}", landmarkOpenLevel));
     return *alliance;
 }
 

@@ -400,7 +400,7 @@ Value buyPack(Request& request)
     Part& part = partOf(request, schedule);
     if (pack->packType == PackType::forRecharge) {
         require(!part.packsClaimed.contains(packID), "Награда уже получена");
-        require(part.recharged >= pack->price, "Пополните сумму для получения перечисленных наград");
+        require(part.recharged >= pack->price, "Пополните счёт, чтобы получить эти награды");
         part.packsClaimed.insert(packID);
         return {{"reward", request.grant(pack->rewardFormat)}};
     }

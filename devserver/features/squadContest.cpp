@@ -219,7 +219,7 @@ Value placeText(std::optional<int> place)
 void requireForming(const Context& context, int type)
 {
     if (phaseOf(context, type) != Phase::forming)
-        refuse("Время формирования отряда закончилось", Stat::eventRefused);
+        refuse("Время формирования отрядов закончилось", Stat::eventRefused);
 }
 
 void requireEligible(const Request& request, int type)

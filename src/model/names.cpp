@@ -11,6 +11,7 @@
 #include "rules/tables/rows/skinIndexRow.hpp"
 #include "rules/tables/rows/specialtyRow.hpp"
 #include "rules/tables/rows/wifeRow.hpp"
+#include "util/numlib.hpp"
 
 #include <fmt/format.h>
 
@@ -142,7 +143,8 @@ std::string getAwardToStr(const Awards& awards, std::string_view separator)
 {
     std::string text;
     for (const AwardEntry& entry : awards)
-        text += fmt::format("{}{}{}{}", text.empty() ? "" : ", ", ownLabel(entry), separator, entry.amount);
+        text += fmt::format("{}{}{}{}", text.empty() ? "" : ", ", ownLabel(entry), separator,
+                            numlib::grouped(entry.amount));
     return text;
 }
 

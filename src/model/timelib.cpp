@@ -3,6 +3,7 @@
 #include "data/runtimeData.hpp"
 #include "engine/time/scheduler.hpp"
 #include "model/userModel.hpp"
+#include "util/numlib.hpp"
 
 #include <algorithm>
 #include <charconv>
@@ -233,7 +234,7 @@ std::string format(Seconds duration)
 {
     const Seconds left = std::max<Seconds>(duration, 0);
     if (left > day)
-        return fmt::format("{} дн. {} ч.", left / day, left % day / hour);
+        return fmt::format("{} дн. {} ч.", numlib::grouped(left / day), left % day / hour);
     return fmt::format("{:02}:{:02}:{:02}", left / hour, left % hour / minute, left % minute);
 }
 
@@ -257,14 +258,14 @@ std::string parseToDay(Seconds duration)
 {
     // A begun hour counts whole, so the last hour of a day rounds up into the next day, never to "24 ч.".
     const Seconds hours = ceilDivide(std::max<Seconds>(duration, 0), hour);
-    return fmt::format("{} дн. {} ч.", hours / (day / hour), hours % (day / hour));
+    return fmt::format("{} дн. {} ч.", numlib::grouped(hours / (day / hour)), hours % (day / hour));
 }
 
 std::string parseToDayHour(Seconds duration)
 {
     const Seconds left = std::max<Seconds>(duration, 0);
     const Seconds rest = left % hour;
-    return fmt::format("{} дн. {} ч. {} мин.", left / day, left % day / hour,
+    return fmt::format("{} дн. {} ч. {} мин.", numlib::grouped(left / day), left % day / hour,
                        rest > 0 && rest < minute ? 1 : rest / minute);
 }
 
@@ -277,7 +278,7 @@ std::string parseToCn(Seconds duration)
     if (duration <= day)
         return fmt::format("{} ч.", duration / hour);
     if (duration < week)
-        return fmt::format("{} дн.", duration / day);
+        return fmt::format("{} дн.", numlib::grouped(duration / day));
     return fmt::format("{} нед.", duration / week);
 }
 
@@ -288,7 +289,7 @@ std::string allianceParseToCn(Seconds duration)
     if (duration < day)
         return fmt::format("{} ч.", duration / hour);
     if (duration < month)
-        return fmt::format("{} дн.", duration / day);
+        return fmt::format("{} дн.", numlib::grouped(duration / day));
     return fmt::format("{} мес.", duration / month);
 }
 

@@ -46,7 +46,7 @@ struct StateSettings {
     int edictKindHours = 0;
     Amount defaultPopulation = 0;
     Amount basePopulation = 0;
-    std::string edictText = "Срочно произведите платеж";
+    std::string edictText = "Срочно внесите подать";
     /// A punished subject goes without the bonus.
     int withholdHours = 0;
     /// An exiled or departed player may not rejoin the state left.

@@ -100,7 +100,7 @@ private:
     {
         sdk().isLordBoxFaile = true;
         const auto forget = [](auto...) { sdk().isLordBoxFaile = false; };
-        device().showAlert(this, {.message = "Сбой платежа", .buttons = {"OK"}, .onButton = forget});
+        device().showAlert(this, {.message = "Сбой платежа", .buttons = {"ОК"}, .onButton = forget});
         scheduler().after(this, failureHold, forget);
     }
 };

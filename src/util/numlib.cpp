@@ -70,13 +70,26 @@ Towards towards(Amount part, Amount goal, Amount smallestUnit)
 
 std::string grouped(Amount value)
 {
-    std::string digits = std::to_string(value);
-    const std::size_t sign = value < 0 ? 1 : 0;
-    if (digits.size() - sign < 5)
-        return digits;
-    for (auto at = static_cast<std::ptrdiff_t>(digits.size()) - 3; at > static_cast<std::ptrdiff_t>(sign); at -= 3)
-        digits.insert(static_cast<std::size_t>(at), noBreakSpace);
-    return digits;
+    return grouped(std::string_view(std::to_string(value)));
+}
+
+std::string grouped(std::string_view text)
+{
+    // "10000+", a place beyond the ranking, is grouped as its number is.
+    const std::string_view more = text.ends_with('+') ? "+" : "";
+    text.remove_suffix(more.size());
+    const std::size_t sign = text.starts_with('-') ? 1 : 0;
+    const bool isWhole = text.size() > sign && text.substr(sign).find_first_not_of("0123456789") == std::string::npos;
+    std::string digits(text);
+    if (isWhole && digits.size() - sign >= 5)
+        for (auto at = static_cast<std::ptrdiff_t>(digits.size()) - 3; at > static_cast<std::ptrdiff_t>(sign); at -= 3)
+            digits.insert(static_cast<std::size_t>(at), noBreakSpace);
+    return digits + std::string(more);
+}
+
+std::string signedGrouped(Amount value)
+{
+    return (value < 0 ? "" : "+") + grouped(value);
 }
 
 std::string Y(Amount value, Rounding rounding)
@@ -125,8 +138,14 @@ double cutPercent(double percent)
 std::string decimalText(double number)
 {
     std::string text = numberText(number);
-    std::ranges::replace(text, '.', ',');
-    return text;
+    const auto point = text.find('.');
+    const std::string whole = text.substr(0, point);
+    // A figure too large for its digits is written with its exponent, which is not grouped.
+    if (text.find_first_of("eE") != std::string::npos || whole == "-0") {
+        std::ranges::replace(text, '.', ',');
+        return text;
+    }
+    return grouped(std::stoll(whole)) + (point == std::string::npos ? "" : ',' + text.substr(point + 1));
 }
 
 std::string percentText(double percent)
@@ -164,7 +183,7 @@ std::vector<std::string> quSortConnact(std::vector<int> servers, const std::func
         std::size_t last = first;
         while (last + 1 < servers.size() && servers[last + 1] - 1 == servers[last])
             ++last;
-        labels.push_back(label(servers[first]) + (last > first ? "-" + label(servers[last]) : ""));
+        labels.push_back(label(servers[first]) + (last > first ? "–" + label(servers[last]) : ""));
         first = last + 1;
     }
     return labels;

@@ -3,6 +3,7 @@
 
 #include "util/value.hpp"
 
+#include <concepts>
 #include <functional>
 #include <optional>
 #include <string>
@@ -22,6 +23,15 @@ enum class Rounding { nearest, down, up };
 
 /// A whole number, its digits grouped by threes from five digits up: "9999", "12 480", "-1 000 000".
 std::string grouped(Amount value);
+/// The same of a whole number that came written in digits, however long, or of a place beyond a ranking, "10000+";
+/// any other text stays as it is.
+std::string grouped(std::string_view text);
+/// Only whole numbers are grouped: a fraction or a flag would be cut to a whole number without a word.
+template <class T>
+    requires std::floating_point<T> || std::same_as<T, bool>
+std::string grouped(T) = delete;
+/// A gain or a loss, its sign always written: "+12 480", "-5", "+0".
+std::string signedGrouped(Amount value);
 /// Shortened from a million up: "999 999", "1,23 млн", "1 млрд", the unit after a no-break space. Nearest rounding
 /// carries into the next unit: 999 999 999 reads "1 млрд".
 std::string Y(Amount value, Rounding rounding = Rounding::nearest);

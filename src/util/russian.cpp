@@ -1,5 +1,7 @@
 #include "util/russian.hpp"
 
+#include "util/numlib.hpp"
+
 #include <fmt/format.h>
 
 #include <algorithm>
@@ -19,7 +21,7 @@ std::string_view agreeing(std::int64_t count, const Noun& noun)
 
 std::string counted(std::int64_t count, const Noun& noun)
 {
-    return fmt::format("{} {}", count, agreeing(count, noun));
+    return fmt::format("{} {}", numlib::grouped(count), agreeing(count, noun));
 }
 
 std::string_view bySex(Sex sex, std::string_view man, std::string_view woman)
@@ -52,7 +54,7 @@ std::string atPlace(std::int64_t number)
 
 std::string times(std::string_view name, std::int64_t count)
 {
-    return fmt::format("{} x{}", name, count);
+    return fmt::format("{} x{}", name, numlib::grouped(count));
 }
 
 std::string withNote(std::string_view name, std::string_view note)

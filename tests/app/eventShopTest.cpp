@@ -29,7 +29,7 @@ protected:
              .offers = eventKit::rowsOf<RideShopRow, eventShop::Offer>(tables),
              .exchanges = eventKit::rowsOf<RideExchangeRow, eventShop::Exchange>(tables),
              .canBuy = [this] { return canBuy; },
-             .notesOf = [](int, eventKit::ShopTab) { return std::vector<std::string>{"Скорость увеличена: 2м/сек"}; }});
+             .notesOf = [](int, eventKit::ShopTab) { return std::vector<std::string>{"Скорость увеличена: 2 м/с"}; }});
         play("see #eventShop");
     }
 
@@ -84,7 +84,7 @@ TEST_F(EventShopTest, TheStorehouseListsEachHeldItemOnce)
     play("server item 30 0\nserver item 31 0\nserver item 32 0\nserver item 33 0\nserver item 34 0\n"
          "server item 35 0\nrestart");
     open();
-    play("tap #eventShop/tabStorehouse\nsee \"Нет предметов, доступных для использования\"\n"
+    play("tap #eventShop/tabStorehouse\nsee \"Нет предметов, которые можно использовать\"\n"
          "tap #eventShop/tabShop\ntap #offer5/buy\ntap #eventShop/tabStorehouse\n"
          "see #stock34 \"В наличии: 5\"\nsee #stock33 \"В наличии: 2\"\nunseen #stock30\nshot storehouse");
 }

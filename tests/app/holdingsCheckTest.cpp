@@ -61,3 +61,27 @@ TEST_F(HoldingsCheckTest, ARowThatItsCallerReadsOnlyInPartTellsNothingElse)
     game.check(true);
     play("open map.allianceView\nholds alliance.exp 52390");
 }
+
+// Out of every alliance, on both sides, the player has no alliance's figures to agree on: the client keeps the last
+// ones it was told, which nothing shows; while one side still counts him a member, they are compared.
+TEST_F(HoldingsCheckTest, TheAlliancesFiguresAreLeftAloneWhenThePlayerHasNone)
+{
+    play("start veteran\nopen map.allianceView\nholds alliance.exp 51500\ntap #steward\ntap #manage\n"
+         "tap #manage/disband\ntap \"Подтвердить\"\ntap \"Подтвердить\"\nsent 180205\nsee #noAlliance\nopen "
+         "map.mapView");
+    game.check(true);
+    // A client that still counts itself a member holds figures that the server no longer keeps.
+    userModel().edit([](PlayerRecord& record) { record.alliance.allianceID = 1; });
+    EXPECT_THAT([&] { game.check(true); }, testing::ThrowsMessage<drive::Failure>(
+                                               testing::HasSubstr("alliance.exp: 51500 here, 0 on the server")));
+}
+
+// An award of alliance wealth counted up from nothing, before any alliance screen has told the whole figure, is no
+// figure to hold against the server's; the alliance's own row then tells it.
+TEST_F(HoldingsCheckTest, AnAwardDoesNotTellAFigureThatOnlyItsOwnRowTells)
+{
+    play("start veteran\nopen home.homeView");
+    userModel().edit([](PlayerRecord& record) { record.alliance.wealth += 8; });
+    game.check(true);
+    play("open map.allianceView\nholds alliance.wealth 60000\nopen map.mapView");
+}

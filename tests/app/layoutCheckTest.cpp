@@ -261,4 +261,36 @@ TEST_F(LayoutCheckTest, AMovingTextCrossesTheStillTextsOnItsWay)
     }
 }
 
+// A map that fills the stage and moves sideways is read wherever it rests: a sign half beyond the edge is cut there.
+// A list's row scrolled beyond its window, and a sign wholly off the screen, are no fault.
+TEST_F(LayoutCheckTest, AMapsSignHalfBeyondTheEdgeWhereItRestsLeavesTheStage)
+{
+    play("start veteran\n");
+    const struct {
+        std::string_view name;
+        bool isMap;
+        /// Where the sign stands on the content.
+        float x;
+        bool isFault;
+    } cases[] = {
+        {"a map's sign at the edge", true, 740, true},
+        {"a map's sign off the screen", true, 1300, false},
+        {"a map's sign in view", true, 375, false},
+        {"a list's row beyond its window", false, 740, false},
+    };
+    for (const auto& [name, isMap, x, isFault] : cases) {
+        const auto sheet = ui::layers().popups->add<Group>();
+        const auto view = newScrollView(sheet, {.area = isMap ? stageRect : Rect{20, 300, 730, 1000},
+                                                .axes = isMap ? ScrollAxes::horizontal : ScrollAxes::both,
+                                                .contentSize = Size{2250, isMap ? stageRect.height() : 1400.f}});
+        ui::newText(
+            {.parent = view->content(), .name = "sign", .text = "Полночный лотос", .size = 24, .x = x, .y = 400});
+        const auto faults = drive::LayoutCheck().faults([&] { game.advance(16); });
+        const bool leaves = std::ranges::any_of(
+            faults, [](const std::string& fault) { return fault.find("leaves the stage") != std::string::npos; });
+        EXPECT_EQ(leaves, isFault) << name;
+        sheet->removeSelf();
+    }
+}
+
 } // namespace

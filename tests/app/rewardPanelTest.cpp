@@ -34,8 +34,9 @@ protected:
                                     {2, 3, {{AwardEntry::item(32, 2)}, {AwardEntry::item(32, 1)}}}},
                           .reqRanking =
                               [](Callback<const Ranking&> onDone) {
-                                  onDone({.lines = {{{"Тигры", "1000001", "5200"}}, {{longName, "100012", "3850"}}},
-                                          .own = {{"Название", ""}, {"Номер командира", ""}, {"Рейтинг", "", true}}});
+                                  onDone(
+                                      {.lines = {{{"Тигры", "1000001", "5200"}}, {{longName, "100012", "3850"}}},
+                                       .own = {{"Название", ""}, {"Номер главы отряда", ""}, {"Рейтинг", "", true}}});
                               },
                           .reqClaim =
                               [this](Callback<const Awards&> onDone) {
@@ -97,7 +98,7 @@ TEST_F(RewardPanelTest, TheRankingGivesWayToANoticeWhileSquadsForm)
     open(2 * hour);
     play("tap #rewardPanel/ranking\nsee #rankingPopup/own2 \"Нет\"\nshot panelRanking\nback");
     notice = std::string(squadsFormingNotice);
-    play("tap #rewardPanel/ranking\nsee \"скорее вступите в отряд\"");
+    play("tap #rewardPanel/ranking\nsee \"Вступите в отряд!\"");
 }
 
 // A long squad name keeps the size of the figures beside it rather than shrink to a speck.

@@ -1,5 +1,6 @@
 // An event's figure on its screen against what the answers have told of it: a change that the server makes alone waits
-// for the screen's own renewal, and a figure still old after that renewal fails.
+// for the screen's own renewal, and a figure still old after that renewal fails. A figure of the player's record
+// against the record, once a window over its screen has changed it.
 #include "app/playFixture.hpp"
 #include "drive/failure.hpp"
 #include "engine/display/treeWalk.hpp"
@@ -7,7 +8,19 @@
 
 namespace {
 
-class ShownFiguresTest : public PlayFixture {};
+class ShownFiguresTest : public PlayFixture {
+protected:
+    /// The first text drawn under the control, as its screen last wrote it.
+    static Text& textOf(const std::string& control)
+    {
+        Text* shown = nullptr;
+        forEachShown(*drive::findAll({true, control}).at(0),
+                     [&](DisplayObject& object) { shown = shown ? shown : dynamic_cast<Text*>(&object); });
+        if (!shown)
+            throw std::runtime_error(control + " draws no text");
+        return *shown;
+    }
+};
 
 TEST_F(ShownFiguresTest, AFigureIsHeldToTheLatestAnswerThatToldIt)
 {
@@ -19,15 +32,50 @@ TEST_F(ShownFiguresTest, AFigureIsHeldToTheLatestAnswerThatToldIt)
          "see #warAwards/points \"Монеты лавки: 300\"");
 
     // The same screen, had it drawn the figure of the answer before.
-    Text* shown = nullptr;
-    forEachShown(*drive::findAll({true, "warAwards/points"}).at(0),
-                 [&](DisplayObject& object) { shown = shown ? shown : dynamic_cast<Text*>(&object); });
-    ASSERT_TRUE(shown);
-    shown->setText("Монеты лавки: 0");
+    textOf("warAwards/points").setText("Монеты лавки: 0");
     EXPECT_THAT([&] { game.check(); },
                 testing::ThrowsMessage<drive::Failure>(testing::HasSubstr(
                     "#warAwards/points over active.warView reads \"Монеты лавки: 0\" where the server told warPoints "
                     "300")));
+}
+
+// The war's rank list shows the wins of the list that its answer brought and renews on nothing: a round fought while it
+// stands open, and an answer of another request after it, leave it right with its old figure.
+TEST_F(ShownFiguresTest, AFigureIsToldOnlyByTheAnswersThatCarryIt)
+{
+    play("start veteran\nclock +90000\ntap #allianceWar\nsent 010000_GC\ntap #award\ntap #warAwards/tabs/tabQualifier\n"
+         "tap #warAwards/bar/ranking\nsee #warRanking/own4 \"Текущее количество побед: 1\"\nclock +14400\n"
+         "tap #warRanking/ranking/rank2\nsent 010016_GC\ntap #allianceRecord/close\n"
+         "see #warRanking/own4 \"Текущее количество побед: 1\"");
+    game.check();
+    play("open home.homeView\ntap #allianceWar\nsent 010004_GC\ntap #award\n"
+         "tap #warAwards/tabs/tabQualifier\ntap #warAwards/bar/ranking\nsee #warRanking/own4 \"Текущее количество "
+         "побед: 2\"");
+}
+
+// The pre-fight view draws the player's points once, from the duel's answers; the hall beneath renews its standings at
+// the next round, and that leaves the view right with the points it drew.
+TEST_F(ShownFiguresTest, AViewDrawnOnceIsToldOnlyByTheAnswersThatDrawIt)
+{
+    play("start veteran\nclock +3600\ntap #eliminationTribunal\nsent 090100_RC isPlayer 0\ntap #details/close\n"
+         "tap #dispatch\nsent 090101_RC\nsee #hearing \"]\"\ntap #answer1\nsent 090103_RC fightType 1\ntap #card1\n"
+         "tap \"Подтвердить\"\nsent 090104_RC index 1\nuntil #fightEnd wait 1000\nwait 600\ntap #fightEnd/mask\n"
+         "tap #buffShop/close\nsee #preFight/player\nclock +90000\nsent 090109_RC\ntap \"Этап исключения завершён\"\n"
+         "see #preFight/player \"Баллы: 152\"");
+    game.check();
+}
+
+// The mansion stays open under the letters: the gold that a letter brings must reach its top bar at once.
+TEST_F(ShownFiguresTest, TheTopBarFollowsWhatAWindowOverItChangesInTheRecord)
+{
+    play("start newcomer\nopen home.mailView\nsee #topBar/gold \"200\"\ntap #mail1\ntap #claim\n"
+         "sent 080101 mailID 1\nholds gold 300\nsee #topBar/gold \"300\"\ntap #letter/close");
+    game.check();
+
+    // The same bar, had it not heard of the change.
+    textOf("topBar/gold").setText("200");
+    EXPECT_THAT([&] { game.check(); }, testing::ThrowsMessage<drive::Failure>(testing::HasSubstr(
+                                           "#topBar/gold reads \"200\" where the record holds \"300\"")));
 }
 
 } // namespace

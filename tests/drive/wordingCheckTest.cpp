@@ -100,6 +100,15 @@ TEST(WordingCheck, FindsWhatDoesNotReadAsRussian)
         {"Время события: с 8:00 до 23:00", "range of hours"},
         {"Время: 8:00-22:00", "range of hours"},
         {"Время: 8:00 — 22:00", "range of hours"},
+        {"Советник Lv 5", "\"Lv\" is a label in Latin letters"},
+        {"Здоровье: 300/Max", "Latin letters"},
+        {"OK", "Latin letters"},
+        {"Получено 5тыс. серебра", "number runs into a word in \"5тыс\""},
+        {"Открыто с 8ч. до 22ч.", "number runs into a word"},
+        {"Осталось 2д 10мин", "number runs into a word"},
+        {"Лимит числа покупок: 3", "the glossary calls it \"лимит покупок\""},
+        {"Условия разблокировки: достичь VIP6", "\"условие открытия\""},
+        {"Очки события: 100", "glossary"},
     };
     for (const auto& [text, fault] : cases) {
         const auto faults = drive::wordingFaults(text);
@@ -112,21 +121,17 @@ TEST(WordingCheck, LeavesPlainRussianAlone)
 {
     for (const std::string_view text : {
              "Мл. чиновник V ранга",                          // a Roman numeral on its own
-             "Получено 5тыс. серебра",                        // the short form of a large number
-             "Богатство: 3млрд.",                             // likewise
-             "Открыто с 8ч. до 22ч.",                         // hours
-             "Осталось 2д 10мин",                             // a countdown
              "Корзина плодов x2",                             // a multiple, either alphabet
              "Корзина плодов 2х",                             //
              "Потратить Приказ x1, чтобы вернуть советника?", // a sentence that goes on after a count
              "Ур.22, VIP3, №30, 1-й, 3/3",                    // signs and hyphens keep words apart
              "Лю Цин: осталось 3 попытки!",
-             "ха-ха, так-так",             // a word twice across a hyphen
-             "Цао Цао",                    // a name that repeats itself
-             "Сила. Сила духа",            // across a full stop
-             "т.е. так, 12:00",            // an abbreviation; a time
-             "1. Правила, ур.22, 1.5тыс.", // a list's number apart; a level and a fraction
-             "Ли Вэй принёс(ла) подарок",  // a word's ending in brackets
+             "ха-ха, так-так",              // a word twice across a hyphen
+             "Цао Цао",                     // a name that repeats itself
+             "Сила. Сила духа",             // across a full stop
+             "т.е. так, 12:00",             // an abbreviation; a time
+             "1. Правила, ур.22, 1,5 тыс.", // a list's number apart; a level and a fraction
+             "Ли Вэй принёс(ла) подарок",   // a word's ending in brackets
              "Ли Вэй (1 Сервер), [Грабёж] (ур. 5)",
              "Топ-8 рейтинга, Золотые слитки +64, -4, 1-3",
              "Никнейм: Сыма Цянь   Рейтинг: 1   Баллы: 3",    // columns laid out with blanks
@@ -141,7 +146,9 @@ TEST(WordingCheck, LeavesPlainRussianAlone)
              // е where it stands for ё in no word
              "Все игроки, кроме вас; все серверы; чем выше ранг, тем больше; всем участникам; до весны; звезды Севера",
              "Хар-ки отряда; наконец-то; плей-офф; кое-кто; Лао-цзы; легко и темно",
-             "Учёба: 3 ч., 5 мин., 30 с.; 5 с половиной; 8:00–22:00; 12:05–22:00 следующего дня",
+             "Учёба: 3 ч., 5 мин., 30 с.; 5 с половиной; 8:00–22:00; 12:05–22:00 следующего дня; 5 тыс. серебра; 3 "
+             "млрд",
+             "Лимит покупок: 3; Условие открытия: VIP6; Монеты лавки: 100; полимит числа покупок",
              "",
          })
         EXPECT_TRUE(drive::wordingFaults(text).empty()) << text << ": " << drive::wordingFaults(text).at(0);

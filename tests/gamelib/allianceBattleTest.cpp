@@ -117,8 +117,7 @@ TEST(Commentary, EachMomentSpeaksOfItsFighterInTheContestsWording)
     CommentaryContext war = battle;
     war.texts = &warWording.commentary;
     EXPECT_EQ(commentaryText(war, member, opponent, Phase::over), "[П] Б с досадой выбывает!");
-    EXPECT_EQ(closingLines(war, false, 9)[1],
-              "10. Союз [П] не знает преград и завоевывает победу на этом этапе битвы!");
+    EXPECT_EQ(closingLines(war, false, 9)[1], "10. Союз «П» не знает преград и побеждает на этом этапе битвы!");
 }
 
 TEST(Commentary, AStreamsLinesRunOnFromTheOpeningAndEndWithTheClosingPair)

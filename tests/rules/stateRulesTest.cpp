@@ -68,7 +68,7 @@ TEST(StateRules, AbsentSettingsTakeTheirDefaults)
     EXPECT_EQ(given.textLength, 40);
 
     const StateSettings shorter = StateSettings::from(*stateTables("[500, 60, 24, 8, 999]"));
-    EXPECT_EQ(shorter.edictText, "Срочно произведите платеж");
+    EXPECT_EQ(shorter.edictText, "Срочно внесите подать");
     EXPECT_EQ(shorter.basePopulation, 0);
     EXPECT_EQ(getLevelNum(*stateTables("[500, 60, 24, 8, 999]"), 4, 2).value, 10);
 }

@@ -109,6 +109,12 @@ TEST_F(AllianceModelTest, TheRecordReadsAsSentences)
     };
     for (const auto& each : cases)
         EXPECT_EQ(read(each.type, each.args), each.text);
+
+    // A boss woken for gold: the price agrees with its count, and the level's abbreviation ends the sentence once.
+    server.adopt(sampleTables(json(R"({"allianceBoss": [[3, "Упырь", 1, 100, 10, 10, 1, 500, 21]]})")));
+    EXPECT_EQ(read(7, R"(["Ян Хао", 2, 3])"), "Ян Хао тратит 21 золотой слиток и будит босса 3 ур. — скорее в бой!");
+    EXPECT_EQ(read(7, R"(["Ян Хао", 1, 3])"),
+              "Ян Хао тратит 500 ед. богатства союза и будит босса 3 ур. — скорее в бой!");
 }
 
 } // namespace

@@ -53,6 +53,19 @@ TEST(Numlib, ShortensAmounts)
                                      {123456789, "123_456_789"},
                                      {-100000, "-100_000"}})
         EXPECT_EQ(grouped(value), spaced(text)) << value;
+    for (const auto [text, shown] :
+         {std::pair<std::string_view, const char*>{"123456789012345678901", "123_456_789_012_345_678_901"},
+          {"-12480", "-12_480"},
+          {"1234", "1234"},
+          {"10000+", "10_000+"},
+          {"+", "+"},
+          {"", ""},
+          {"-", "-"},
+          {"Нет", "Нет"}})
+        EXPECT_EQ(grouped(text), spaced(shown)) << text;
+    EXPECT_EQ(signedGrouped(12480), spaced("+12_480"));
+    EXPECT_EQ(signedGrouped(-12480), spaced("-12_480"));
+    EXPECT_EQ(signedGrouped(0), "+0");
 }
 
 TEST(Numlib, AFigureShortOfItsGoalNeverReadsAsTheGoal)
@@ -98,7 +111,13 @@ TEST(Numlib, PercentagesAreCutOnWholeNumbers)
         EXPECT_EQ(percentText(percentOf(part, whole)), spaced(text)) << part << " of " << whole;
     }
     EXPECT_EQ(percentText(0.01), spaced("0,01_%"));
-    EXPECT_EQ(decimalText(1.5), "1,5");
+    for (const auto [number, text] : {std::pair<double, const char*>{1.5, "1,5"},
+                                      {12, "12"},
+                                      {-0.5, "-0,5"},
+                                      {12345.25, "12_345,25"},
+                                      {-1234567, "-1_234_567"},
+                                      {1e15, "1e+15"}})
+        EXPECT_EQ(decimalText(number), spaced(text)) << number;
 }
 
 TEST(Numlib, DaysPricesAndRanges)
@@ -109,9 +128,9 @@ TEST(Numlib, DaysPricesAndRanges)
     // Floored at each step: 100, 125, 156.25, 195.3125, 244.14 would give 244 at the end.
     for (const auto [times, price] : {std::pair{0, 100}, {1, 125}, {2, 156}, {3, 195}, {4, 243}})
         EXPECT_EQ(sumNeedPoint({.needIntegral = 100, .hadExhange = times, .mutiple = 0.25}), price) << times;
-    EXPECT_THAT(quSortConnact({3, 1, 2, 7}, [](int n) { return std::to_string(n); }), ElementsAre("1-3", "7"));
+    EXPECT_THAT(quSortConnact({3, 1, 2, 7}, [](int n) { return std::to_string(n); }), ElementsAre("1–3", "7"));
     // A server named twice, as a group's list may name the login server again, stands once.
-    EXPECT_THAT(quSortConnact({1, 2, 3, 4, 5, 5}, [](int n) { return std::to_string(n); }), ElementsAre("1-5"));
+    EXPECT_THAT(quSortConnact({1, 2, 3, 4, 5, 5}, [](int n) { return std::to_string(n); }), ElementsAre("1–5"));
 }
 
 TEST(Numlib, ChecksTypedTexts)

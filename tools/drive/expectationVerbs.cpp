@@ -1,6 +1,7 @@
 // The verbs by which a journey says what it expects. Those about the screen wait a while for it to come true.
 #include "drive/emptyCheck.hpp"
 #include "drive/failure.hpp"
+#include "drive/figureCheck.hpp"
 #include "drive/monkey.hpp"
 #include "drive/script.hpp"
 #include "drive/wordingCheck.hpp"
@@ -130,6 +131,8 @@ void shot(Script& script, Words& words)
         script.layoutFaults.push_back(fmt::format("shot {}: {}", name, fault));
     for (const std::string& fault : findEmptyLists())
         script.layoutFaults.push_back(fmt::format("shot {}: {}", name, fault));
+    for (const std::string& fault : findUngroupedFigures(script.playersWriting))
+        script.layoutFaults.push_back(fmt::format("shot {}: {}", name, fault));
 }
 
 /// The texts that `cover` lies over, of those drawn below it and above the mask of any popup below it.
@@ -170,6 +173,12 @@ void within(Script& script, Words& words)
            target.describe(), area.left, area.top, area.right, area.bottom);
 }
 
+void grouped(Script& script, Words&)
+{
+    const std::vector<std::string> faults = findUngroupedFigures(script.playersWriting);
+    expect(faults.empty(), "{}", fmt::join(faults, "\n"));
+}
+
 void atLarge(Script& script, Words&)
 {
     expect(isAtLarge(script.game), "a dead end: {} at back level {}", scenes().currentName(), gUI::curSceneIndex());
@@ -194,6 +203,7 @@ constexpr Verb verbs[] = {
     {"shot", "NAME [now]: once all is quiet, or at once", shot},
     {"clear", "TARGET: lies over no text drawn below it", clear},
     {"within", "TARGET: wholly on the stage", within},
+    {"grouped", "every figure on the stage of five digits or more is grouped by threes", grouped},
     {"free", "in the mansion or on the city map with nothing open, or out of the game", atLarge},
     {"dump", "", dump},
 };

@@ -123,17 +123,27 @@ bool readsWhole(const DisplayObject& object)
     return false;
 }
 
+/// A picture that fills the stage and is moved sideways, as a hub's map: it is looked at wherever it rests.
+bool isPanorama(const ScrollView& list)
+{
+    return list.endPosition().y == 0 && list.contentBounds().united(stageRect) == list.contentBounds();
+}
+
 /// A text's ink, or a picture's extent, as lists and panes clip it; but not as a pane the size of the stage does, since
-/// what that cuts leaves the stage. What a list scrolls out of view is no fault.
+/// what that cuts leaves the stage. What a list scrolls out of view is no fault, but what a map leaves half beyond
+/// the edge where it rests is cut by the edge of the screen.
 Rect boundsOf(const DisplayObject& object)
 {
     const auto* text = dynamic_cast<const Text*>(&object);
     Rect shown = text ? text->stageMatrix().apply(text->inkBounds()) : object.contentBounds();
-    for (auto above = object.parent(); above; above = above->parent())
-        if (const Rect window = above->contentBounds();
-            above->clipsChildren() &&
-            (window.united(stageRect) != window || dynamic_cast<const ScrollView*>(above.get())))
+    for (auto above = object.parent(); above; above = above->parent()) {
+        const auto* list = dynamic_cast<const ScrollView*>(above.get());
+        const Rect window = above->contentBounds();
+        if (above->clipsChildren() && (window.united(stageRect) != window || (list && !isPanorama(*list))))
             shown = shown.intersected(window);
+        else if (list && !shown.overlaps(window))
+            return {};
+    }
     return shown;
 }
 
@@ -204,9 +214,8 @@ bool canScrollClear(const DisplayObject& text, Rect ink, const Piece& cover)
     const auto* list = text.ancestor<ScrollView>();
     for (; list && isInside(*cover.object, *list); list = list->ancestor<ScrollView>()) {
     }
-    // A picture that fills the stage and is moved sideways, as a hub's map, is looked at wherever it rests: what a
-    // control hides on it is hidden.
-    if (!list || (list->endPosition().y == 0 && list->contentBounds().united(stageRect) == list->contentBounds()))
+    // What a control hides on a map is hidden.
+    if (!list || isPanorama(*list))
         return false;
     // Toward the end the content moves up or left, as far as the end position; toward the start, back to 0. Along an
     // axis that does not scroll, both are no distance at all.

@@ -59,6 +59,7 @@ public:
         for (int step = 1, stepsAway = 0; step <= options.steps; ++step) {
             lastTap.clear();
             play(isOutOfGame() ? "restart" : nextMove());
+            play("grouped");
             const std::string& shown = shownScene();
             ++stepsByScene[shown];
             if (!lastTap.empty())

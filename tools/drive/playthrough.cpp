@@ -99,9 +99,15 @@ server::Server& Playthrough::server()
         return *localServer;
     localServer = std::make_unique<server::Server>(
         server::Options{.settings = Settings::from(settingsJson), .clock = [this] { return machine.wallClock(); }});
+    localServer->beforeArrival = [this](const server::Command& command) {
+        comingFate = fateOf(command.cmd);
+        const bool isAnswerNoted = areFiguresNoted && figureNotes == FigureNotes::taken && !comingFate.isDropped &&
+                                   !comingFate.refusal && !comingFate.isAnswerDropped;
+        countToldFigures(*localServer, toldFigures, isAnswerNoted);
+    };
     localServer->interceptor = [this](const server::Command& command) {
         noteArrival();
-        server::Interception fate = fateOf(command.cmd);
+        server::Interception fate = std::exchange(comingFate, {});
         areAnswersTrue = areAnswersTrue && !fate.editAnswer && !fate.isAnswerDropped;
         areHoldingsCompared = areHoldingsCompared && areAnswersTrue;
         if (fate.isDropped || fate.refusal || fate.isAnswerDropped)
@@ -110,7 +116,7 @@ server::Server& Playthrough::server()
         fate.editAnswer = [this, command, edit = std::move(fate.editAnswer)](Value& answer) {
             if (areFiguresNoted)
                 if (figureNotes == FigureNotes::taken)
-                    noteToldFigures(*localServer, command, toldFigures);
+                    noteToldFigures(*localServer, command, answer, toldFigures);
             noteAnswer(command.cmd, answer);
             if (edit)
                 edit(answer);
@@ -148,6 +154,7 @@ void Playthrough::launch()
         userModel().loginMapped.connect(client->host.device, [this](const Value&) {
             areHoldingsCompared = areAnswersTrue = true;
             untold.clear();
+            toldWhole.clear();
             client->loggedInVisit = userModel().visit();
             loginHoldings = holdingsOf(userModel());
         });
@@ -260,6 +267,7 @@ void Playthrough::changeServer(const Callback<>& change)
     // What the change may make differ is compared while it still must agree.
     if (isRunning() && isQuiet())
         checkHoldings();
+    countToldFigures(server(), toldFigures, false);
     const auto before = server().holdings();
     change();
     areHoldingsCompared = areHoldingsCompared && server().holdings() == before;
@@ -287,8 +295,10 @@ void Playthrough::noteAnswer(std::string_view cmd, const Value& answer)
     answeredHoldings = localServer->holdings();
     for (const auto& [field, holdings, readInPartBy] : holdingsTold)
         if (answer[field].isPresent() && std::ranges::find(readInPartBy, cmd) == readInPartBy.end())
-            for (const std::string_view name : holdings)
+            for (const std::string_view name : holdings) {
                 untold.erase(std::string(name));
+                toldWhole.emplace(name);
+            }
 }
 
 void Playthrough::check(bool atEnd)
@@ -309,7 +319,7 @@ void Playthrough::check(bool atEnd)
            interceptions.empty() ? "" : interceptions.begin()->first);
     // An event's figure is drawn from the answer that brought it, even while a countdown ticks on.
     if (localServer && areAnswersTrue && client->loggedInVisit.isAlive() && gNet().isIdle() && !http().isBusy()) {
-        const std::vector<std::string> stale = findStaleEventFigures(toldFigures);
+        const std::vector<std::string> stale = findStaleEventFigures(*localServer, toldFigures);
         expect(stale.empty(), "an event's figure is stale:\n  {}", fmt::join(stale, "\n  "));
     }
     if (!isQuiet())
@@ -340,6 +350,13 @@ bool Playthrough::isTold(const std::string& field) const
 
 bool Playthrough::isTold(const std::string& field, const Value& ours) const
 {
+    // One that a row of its own tells whole is told by that row alone: an award counts up from whatever the client
+    // held.
+    const bool isToldWhole = std::ranges::any_of(holdingsTold, [&](const ToldHoldings& told) {
+        return std::ranges::find(told.holdings, field) != told.holdings.end();
+    });
+    if (isToldWhole)
+        return toldWhole.contains(field);
     // A field that the login leaves out is told once a screen's answer has changed it.
     return isInLoginHoldings(field) || ours[field] != loginHoldings[field];
 }
@@ -352,11 +369,13 @@ void Playthrough::checkHoldings()
     const Value told = holdingsOf(userModel());
     const Value ours = holdingsOf(restedAt(userModel(), now));
     const Value theirs = holdingsOf(restedAt(*server().holdings(), now));
+    // Out of every alliance, the player sees no alliance's figures, and the client keeps the last that it was told.
+    const bool isOutOfAlliances = userModel().alliance.allianceID == 0 && server().holdings()->alliance.allianceID == 0;
     std::set<std::string> differences;
     for (const Value* side : {&ours, &theirs})
         for (const auto& field : side->fields()) {
             const std::string& name = field.first;
-            if (!isTold(name, told))
+            if (!isTold(name, told) || (isOutOfAlliances && name.starts_with("alliance.")))
                 continue;
             const Amount own = ours[name].integerOr(0);
             const Amount kept = theirs[name].integerOr(0);

@@ -72,8 +72,8 @@ public:
     std::vector<std::string> excusedFields;
     bool areHoldingsCompared = true;
     const FigureNotes figureNotes;
-    /// Whether what each answer tells of the events' figures is taken down for the shown-figure check, which costs a
-    /// count of every such figure on the server per answer; a benchmark measures the game, not its checks.
+    /// Whether what each answer tells of the events' figures is taken down for the shown-figure check; a benchmark
+    /// measures the game, not its checks.
     bool areFiguresNoted = true;
     /// No answer since the login was edited or lost, so what a screen shows of the events is drawn from the server's.
     /// A development switch that changes the holdings leaves it.
@@ -102,6 +102,8 @@ private:
     std::string serverUrl;
     std::unique_ptr<server::Server> localServer;
     std::multimap<std::string, server::Interception> interceptions;
+    /// What becomes of the command that is coming, decided before the server follows the time for it.
+    server::Interception comingFate;
     std::unique_ptr<Client> client;
     std::set<std::string> toasts;
     /// What the answers told of the figures that the events' screens show.
@@ -111,6 +113,8 @@ private:
     /// What the server has changed of the holdings of itself, as a command arrived, and no answer has told since: by
     /// field, how much the client's figure may lag behind.
     std::map<std::string, Amount> untold;
+    /// Of the holdings that a row of their own tells whole, those that such a row has told since the login.
+    std::set<std::string> toldWhole;
     /// The client's holdings as the last login left them.
     Value loginHoldings;
 };

@@ -6,6 +6,7 @@
 #include "gamelib/enemyHunt/huntVariant.hpp"
 #include "gamelib/navigation/scenes.hpp"
 #include "gamelib/tomb/tombVariant.hpp"
+#include "model/player.hpp"
 #include "model/userModel.hpp"
 #include "rules/servantDuelCommands.hpp"
 #include "scene/map/alliance/api.hpp"
@@ -22,18 +23,32 @@ namespace {
 struct ShownFigure {
     /// The control, by its names from the hub's root.
     std::string control;
-    /// A part of what it must read.
+    /// A part of what it must read, or all of it.
     std::string reading;
+    bool isWhole = false;
 };
+
+Amount held(Resource resource)
+{
+    return userModel().getCurNumber(AwardEntry::resource(resource, 0));
+}
 
 std::vector<ShownFigure> shownFigures()
 {
     const AllianceStanding& standing = userModel().alliance;
     return {
-        {"main/wealth", fmt::format("Богатство: {}", standing.wealth)},
-        {"main/contribution", fmt::format("Личный вклад: {}/{}", standing.contribution, standing.contributionAll)},
+        {"main/wealth", "Богатство: " + numlib::grouped(standing.wealth)},
+        {"main/contribution", fmt::format("Личный вклад: {}/{}", numlib::grouped(standing.contribution),
+                                          numlib::grouped(standing.contributionAll))},
         // Short of the next level, as the bar writes a figure that heads for a goal.
         {"main/exp", numlib::Y(standing.exp, numlib::Rounding::down) + "/"},
+        // The top bar over the mansion and the city map, which many a window's answer changes beneath it.
+        {"topBar/nickName", userModel().nickName, true},
+        {"topBar/influence", numlib::Y(player::getInfluence()), true},
+        {"topBar/money", numlib::Y(held(Resource::money)), true},
+        {"topBar/food", numlib::Y(held(Resource::food)), true},
+        {"topBar/soldier", numlib::Y(held(Resource::soldier)), true},
+        {"topBar/gold", numlib::grouped(held(Resource::gold)), true},
     };
 }
 
@@ -92,6 +107,8 @@ std::optional<std::vector<std::string>> namedArguments(const EventFigure& figure
             return std::nullopt;
         args.push_back(std::to_string(command.data[field].integer()));
     }
+    if (!figure.askedFor.empty() && args != figure.askedFor)
+        return std::nullopt;
     return args;
 }
 
@@ -109,32 +126,52 @@ bool reads(const std::string& shown, const EventFigure& figure, Amount kept)
 
 } // namespace
 
-void noteToldFigures(const server::Server& server, const server::Command& command, ToldFigures& told)
+void noteToldFigures(const server::Server& server, const server::Command& command, const Value& answer,
+                     ToldFigures& told)
 {
+    // A refusal, or word that the event is over, carries none of the figures that its request names.
+    const bool carriesFigures = answer["stat"].integerOr(1) == 1;
     const std::vector<EventFigure>& figures = eventFigures();
-    for (std::size_t index = 0; index < figures.size(); ++index)
-        if (auto args = namedArguments(figures[index], command)) {
-            const std::optional<Amount> kept = server.figure(figures[index].serverFigure, *args);
-            told[index] = {.args = std::move(*args), .kept = kept};
-        }
+    for (std::size_t index = 0; index < figures.size(); ++index) {
+        const EventFigure& figure = figures[index];
+        const bool isNamed = !figure.askedBy.empty() || !figure.namedBy.empty();
+        if (auto args = namedArguments(figure, command); args && (carriesFigures || !isNamed))
+            told[index] = {.args = std::move(*args), .at = server.now()};
+    }
 }
 
-std::vector<std::string> findStaleEventFigures(const ToldFigures& told)
+void countToldFigures(const server::Server& server, ToldFigures& told, bool isAnswerComing)
+{
+    const std::vector<EventFigure>& figures = eventFigures();
+    for (auto& [index, answered] : told) {
+        const EventFigure& figure = figures[index];
+        // Every answer tells a figure that no request names.
+        const bool isToldAgain = isAnswerComing && figure.askedBy.empty() && figure.namedBy.empty();
+        if (!answered.kept && !isToldAgain)
+            answered.kept = server.figure(figure.serverFigure, answered.args, answered.at);
+    }
+}
+
+std::vector<std::string> findStaleEventFigures(const server::Server& server, ToldFigures& told)
 {
     std::vector<std::string> faults;
     const std::string_view screen = scenes().currentName();
     const std::vector<EventFigure>& figures = eventFigures();
-    for (const auto& [index, answered] : told) {
+    for (auto& [index, answered] : told) {
         const EventFigure& figure = figures[index];
-        if (figure.screen != screen || !answered.kept)
+        if (figure.screen != screen)
+            continue;
+        if (!answered.kept)
+            answered.kept = server.figure(figure.serverFigure, answered.args, answered.at);
+        if (!*answered.kept)
             continue;
         for (const Handle<DisplayObject>& object : findAll({.isName = true, .words = figure.control})) {
             // What a panel covers, the screen may bring up to date as it comes out again.
             if (!uncoveredPoint(*object))
                 continue;
-            if (const std::string shown = shownText(object, "\n"); !reads(shown, figure, *answered.kept))
+            if (const std::string shown = shownText(object, "\n"); !reads(shown, figure, **answered.kept))
                 faults.push_back(fmt::format("#{} over {} reads \"{}\" where the server told {} {}", figure.control,
-                                             figure.screen, shown, figure.serverFigure, *answered.kept));
+                                             figure.screen, shown, figure.serverFigure, **answered.kept));
         }
     }
     return faults;
@@ -144,11 +181,13 @@ const std::vector<EventFigure>& eventFigures()
 {
     // The two duels of servers are entered by requests of their own.
     const std::map<std::string, int> duels{{"020100_RC", 1}, {"030100_RC", 2}};
-    // The elimination tribunal's entry and ranking tell the standings; a duel's answer tells what it adds to the
-    // player's own score in the pre-fight view, which alone counts it.
+    // The elimination tribunal's entry and ranking tell the standings; the pre-fight view draws the player's own
+    // score once, from the answers that build or refresh it, and counts a duel's points there alone: the standings
+    // that the hall beneath it renews leave it as it was drawn.
     std::map<std::string, int> eliminationDuels;
-    for (const std::string_view cmd : servantDuel::eliminationCommands)
-        eliminationDuels.emplace(cmd, 0);
+    for (const duelFlow::Op op :
+         {duelFlow::Op::preFight, duelFlow::Op::ready, duelFlow::Op::fight, duelFlow::Op::buff, duelFlow::Op::oneKey})
+        eliminationDuels.emplace(servantDuel::eliminationCommands[static_cast<std::size_t>(op)], 0);
     const auto tribunalStanding = [&](std::string control, std::string serverFigure, bool isCounted) {
         return EventFigure{.screen = "active.jueDiYaMenView",
                            .control = std::move(control),
@@ -221,7 +260,11 @@ const std::vector<EventFigure>& eventFigures()
         // The simulated members gain by the hour.
         tribunalStanding("personRanking/own/score", "eliminationScore", false),
         tribunalStanding("members/own/score", "eliminationScore", false),
-        tribunalStanding("standing/score", "eliminationScore", false),
+        // The standing pop-up is drawn once, as the hall is first built after its entry.
+        {.screen = "active.jueDiYaMenView",
+         .control = "standing/score",
+         .serverFigure = "eliminationScore",
+         .namedBy = {{"090100_RC", 0}}},
         tribunalStanding("allianceRanking/own/score", "eliminationAllianceScore", false),
         tribunalStanding("preFight/player", "eliminationScore", true),
         // The tribunal's, and the contests' between servers that play as it does.
@@ -238,8 +281,20 @@ const std::vector<EventFigure>& eventFigures()
          .control = "serverRanking/own",
          .serverFigure = "crossRankServerScore",
          .namedBy = scoreboards},
-        {"active.warView", "warRanking/own4", "warWins"},
-        {"active.warView", "warFinalRanking/own4", "warFinalWins"},
+        // The rank lists keep the standings that the ranking's answer of their kind brought, while the rounds are
+        // fought on.
+        {.screen = "active.warView",
+         .control = "warRanking/own4",
+         .serverFigure = "warWins",
+         .askedBy = {"warType"},
+         .answeredBy = {"010004_GC"},
+         .askedFor = {"1"}},
+        {.screen = "active.warView",
+         .control = "warFinalRanking/own4",
+         .serverFigure = "warFinalWins",
+         .askedBy = {"warType"},
+         .answeredBy = {"010004_GC"},
+         .askedFor = {"2"}},
         {"map.feastView", "feastRanking/ranking/own/score", "banquetScore"},
         {"map.taofaView", "ranks/own", "expeditionScore"},
         {"map.tradeView", "ranks/own", "tradeScore"},
@@ -255,7 +310,7 @@ std::vector<std::string> findStaleFigures()
     for (const ShownFigure& figure : shownFigures())
         for (const Handle<DisplayObject>& object : findAll({.isName = true, .words = figure.control})) {
             const std::string shown = shownText(object);
-            if (shown.find(figure.reading) == std::string::npos)
+            if (figure.isWhole ? shown != figure.reading : shown.find(figure.reading) == std::string::npos)
                 faults.push_back(fmt::format("#{} reads \"{}\" where the record holds \"{}\"", figure.control, shown,
                                              figure.reading));
         }

@@ -21,9 +21,6 @@ constexpr std::array<std::string_view, 1> allowed{"Цао"};
 /// Words that a number joins with a hyphen: "Топ-8".
 constexpr std::array<std::string_view, 1> hyphenedBeforeNumber{"топ"};
 
-/// Short units that a number may carry without a blank ("5тыс.", "8ч."); any other word after a number is joined to it.
-constexpr std::array<std::string_view, 13> unitsAfterNumber{"тыс", "млн", "млрд", "трлн", "ч",   "мин", "сек",
-                                                            "д",   "дн",  "м",    "шт",   "чел", "ур"};
 /// The sign of a multiple, written with either alphabet's letter ("x2", "2х").
 constexpr std::array<std::string_view, 2> timesSigns{"x", "х"};
 
@@ -146,7 +143,8 @@ std::string_view joinIn(std::u32string_view word)
             return "a word runs into a number";
         if (isDigit(before) && isCyrillic(after)) {
             const auto letters = lettersFrom(word, at, true);
-            if (!isOneOf(letters, unitsAfterNumber) && !isOneOf(letters, timesSigns))
+            // A unit stands a blank after its number too: "18 тыс.", "8 ч.".
+            if (!isOneOf(letters, timesSigns))
                 return "a number runs into a word";
         }
     }
@@ -658,8 +656,8 @@ constexpr std::string_view withYo[] = {
     "возвращённ-",
     "шёлков-",
 };
-constexpr std::string_view adjectiveEndings[] = {"ый", "ий", "ая", "ое", "ые",  "ие", "ого", "ой",
-                                                 "ым", "им", "ых", "их", "ому", "ую", "ыми", "ими"};
+constexpr std::string_view adjectiveEndings[] = {"ый", "ий", "ая", "ое",  "ые", "ие",  "ого", "ой", "ым",
+                                                 "им", "ых", "их", "ому", "ую", "ыми", "ими", "ом"};
 
 /// A word as written with е, and the same word with ё.
 const std::unordered_map<std::string, std::string>& yoWords()
@@ -724,6 +722,10 @@ bool isClipped(const std::vector<Word>& words, std::size_t index)
     return (next.before == U"-" && isOneOf(next.characters, clippedEndings)) || next.before.starts_with(U'.');
 }
 
+/// Labels in Latin letters that the game writes in Russian: "ур.", "здоровье", "против", "макс.", "ОК", "Ошибка".
+constexpr std::array<std::string_view, 10> latinLabels{"lv",  "hp",  "max", "ok",  "error",
+                                                       "exp", "atk", "def", "sec", "min"};
+
 /// The forms in which a lord is addressed or named.
 constexpr std::array<std::string_view, 6> lordForms{"господин",   "господина", "господину",
                                                     "господином", "господине", "господа"};
@@ -746,10 +748,42 @@ bool hasHourRangeOtherwise(const std::string& text)
     return std::regex_search(text, range);
 }
 
+/// Things that the glossary names once, under the other names that they went by: what a locked feature needs is always
+/// "Условие открытия".
+constexpr std::pair<std::string_view, std::string_view> otherNames[] = {
+    {"лимит числа покупок", "лимит покупок"},
+    {"условия разблокировки", "условие открытия"},
+    {"условия открытия", "условие открытия"},
+    {"очки события", "монеты лавки или баллы рейтинга"},
+    {"восстановление прошло успешно", "советник восстановлен"},
+    {"месячная карта", "карта месяца"},
+    {"ордер преследования", "ордер на розыск"},
+};
+
+/// The glossary's name for what `text` calls otherwise, or nothing.
+std::string_view glossaryNameIn(const std::u32string& characters)
+{
+    const std::string text = lowered(characters);
+    const auto isLetterAt = [&](std::size_t at) {
+        std::size_t from = at;
+        while (from > 0 && (static_cast<unsigned char>(text[from]) & 0xc0) == 0x80)
+            --from;
+        return isWordCharacter(utf8::decode(text, from));
+    };
+    for (const auto& [other, name] : otherNames)
+        for (std::size_t at = text.find(other); at != std::string::npos; at = text.find(other, at + 1))
+            if ((at == 0 || !isLetterAt(at - 1)) &&
+                (at + other.size() >= text.size() || !isLetterAt(at + other.size())))
+                return name;
+    return {};
+}
+
 std::vector<std::string> spellingFaults(std::string_view text)
 {
     const std::vector<Word> words = wordsOf(decoded(text));
     std::vector<std::string> faults;
+    if (const auto name = glossaryNameIn(decoded(text)); !name.empty())
+        faults.push_back(fmt::format("the glossary calls it \"{}\"", name));
     if (hasUnitWithoutStop(std::string(text)))
         faults.emplace_back("a unit after a number stands without its full stop");
     if (hasHourRangeOtherwise(std::string(text)))
@@ -786,6 +820,8 @@ std::vector<std::string> wordingFaults(std::string_view text, russian::Sex playe
             faults.push_back(fmt::format("\"{} {}\" does not agree", word.text(), words[index + 1].text()));
         if (isWrongCaseAfterPo(words, index))
             faults.push_back(fmt::format("\"по {}\" takes the prepositional case", word.text()));
+        if (isOneOf(word.characters, latinLabels))
+            faults.push_back(fmt::format("\"{}\" is a label in Latin letters", word.text()));
         if (player == russian::Sex::woman && isOneOf(word.characters, lordForms))
             faults.push_back(fmt::format("\"{}\" speaks of a lady as a lord", word.text()));
     }

@@ -1,5 +1,7 @@
 #include "headless/headlessHost.hpp"
 
+#include "engine/display/stage.hpp"
+
 #include <cmath>
 #include <limits>
 
@@ -27,6 +29,11 @@ void HeadlessDevice::showAlert(Owner owner, NativeAlert shown)
 {
     alertOwner = std::move(owner);
     alert = std::move(shown);
+    alertHold = std::make_unique<Lifetime>();
+    stage().holdBack(*alertHold, [this] {
+        if (const int button = alert ? alert->backButton() : 0; button > 0)
+            answerAlert(alert->buttons.at(static_cast<std::size_t>(button - 1)));
+    });
 }
 
 bool HeadlessDevice::answerAlert(std::string_view label)
@@ -39,6 +46,7 @@ bool HeadlessDevice::answerAlert(std::string_view label)
     const auto position = static_cast<int>(button - alert->buttons.begin()) + 1;
     scheduler().after(alertOwner, 0, [onButton = alert->onButton, position] { tryCall(onButton, position); });
     alert.reset();
+    alertHold.reset();
     return true;
 }
 

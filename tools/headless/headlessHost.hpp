@@ -47,6 +47,8 @@ public:
 private:
     HeadlessMachine& machine;
     Owner alertOwner;
+    /// Holds Back while the alert is up, as a phone's alert does.
+    std::unique_ptr<Lifetime> alertHold;
     std::string clipboardText;
 };
 

@@ -190,10 +190,19 @@ void Stage::pressKey(EditKey key)
         reportingFailure([&] { target->pressKey(key); });
 }
 
+void Stage::holdBack(Owner holder, Callback<> action)
+{
+    backHolders.emplace_back(std::move(holder), std::move(action));
+}
+
 void Stage::pressBack()
 {
     if (editing)
-        setKeyboardFocus({});
-    else
-        reportingFailure([&] { backPressed.emit(); });
+        return setKeyboardFocus({});
+    std::erase_if(backHolders, [](const auto& held) { return !held.first.isAlive(); });
+    if (backHolders.empty())
+        return reportingFailure([&] { backPressed.emit(); });
+    // A copy, since the action may well remove its holder.
+    const Callback<> action = backHolders.back().second;
+    reportingFailure([&] { tryCall(action); });
 }

@@ -34,9 +34,12 @@ public:
     void wheel(Point at, float units);
     void typeText(std::string_view text);
     void pressKey(EditKey key);
-    /// Takes the keyboard from a field that has it; otherwise emits `backPressed`.
+    /// Takes the keyboard from a field that has it; otherwise gives Back to the latest holder that is still there,
+    /// and only when there is none emits `backPressed`.
     void pressBack();
     Signal<> backPressed;
+    /// While `holder` stays, Back runs `action` and nothing beneath hears it. An empty action keeps Back from them all.
+    void holdBack(Owner holder, Callback<> action);
 
     /// Sends the rest of the present touch to `object` alone. It ends with the touch, or with an empty handle.
     void setFocus(Handle<DisplayObject> object) { focused = std::move(object); }
@@ -75,6 +78,7 @@ private:
 
     std::vector<std::unique_ptr<DisplayObject>> removed;
     std::vector<Tie> ties;
+    std::vector<std::pair<Owner, Callback<>>> backHolders;
     bool isUntying = false;
     std::unique_ptr<Group> tree;
     Handle<DisplayObject> focused;

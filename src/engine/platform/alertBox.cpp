@@ -47,15 +47,25 @@ void showAlertBox(Owner owner, NativeAlert alert)
     top += addParagraph(box, alert.message, top, {.size = 26}) + padding;
     newLine(box, {{0, top}, {boxWidth, top}}, rule);
 
+    const auto press = [layer, owner, onButton = alert.onButton](int position) {
+        layer.remove();
+        scheduler().after(owner, 0, [onButton, position] { tryCall(onButton, position); });
+    };
+    // Like a phone's own alert it takes Back, so the game beneath never hears one while it is up.
+    const int backButton = alert.backButton();
+    stage().holdBack(layer, [press, backButton] {
+        if (backButton > 0)
+            press(backButton);
+    });
+
     const float buttonWidth = boxWidth / static_cast<float>(std::max<std::size_t>(alert.buttons.size(), 1));
     int position = 0;
     for (const std::string& label : alert.buttons) {
         const Rect area = Rect::at({buttonWidth * static_cast<float>(position++), top}, {buttonWidth, buttonHeight});
         addText(box, label, {.size = 28, .color = accent, .isBold = true, .fitWidth = buttonWidth - padding})
             ->setPosition(area.center());
-        newTouchArea(box, area)->onTap([=](Point) {
-            layer.remove();
-            scheduler().after(owner, 0, [onButton = alert.onButton, position] { tryCall(onButton, position); });
+        newTouchArea(box, area)->onTap([press, position](Point) {
+            press(position);
             return true;
         });
     }

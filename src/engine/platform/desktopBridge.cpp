@@ -73,10 +73,12 @@ void DesktopBridge::sdkLogin(Callback<std::string_view> onLogin)
         device().showAlert(this, {.title = "Учётная запись повреждена",
                                   .message = message,
                                   .buttons = {"Продолжить"},
-                                  .onButton = [this, onLogin, file, isMovable = aside.has_value()](int) {
-                                      const bool isKept = isMovable && filelib::setAside(file).has_value();
-                                      onLogin(newAccount(isKept).dump());
-                                  }});
+                                  .onButton =
+                                      [this, onLogin, file, isMovable = aside.has_value()](int) {
+                                          const bool isKept = isMovable && filelib::setAside(file).has_value();
+                                          onLogin(newAccount(isKept).dump());
+                                      },
+                                  .isChoiceRequired = true});
     });
 }
 

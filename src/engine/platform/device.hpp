@@ -28,6 +28,11 @@ struct NativeAlert {
     std::vector<std::string> buttons;
     /// With the button's position, from 1. It runs in a later frame.
     Callback<int> onButton;
+    /// An alert whose choice must be made stays up on Back.
+    bool isChoiceRequired = false;
+
+    /// What Back presses, as on a phone: the only button, or the last of several, which declines; 0 for none.
+    int backButton() const { return isChoiceRequired ? 0 : static_cast<int>(buttons.size()); }
 };
 
 /// A file that was found spoilt while the device was set up, before anything could tell the player.

@@ -111,10 +111,10 @@ private:
                  if (place <= 3)
                      newImage(row, fmt::format("assets/image/other/rank{}.png", place), -270, 0)->shrinkToFit({56, 56});
                  else
-                     ui::newText({.parent = row, .text = std::to_string(place), .x = -270});
+                     ui::newText({.parent = row, .text = numlib::grouped(place), .x = -270});
                  ui::newText(
                      {.parent = row, .name = "name", .text = hurt.name, .color = color, .fitWidth = 200, .x = -100});
-                 ui::newText({.parent = row, .text = std::to_string(hurt.killNum), .color = color, .x = 90});
+                 ui::newText({.parent = row, .text = numlib::grouped(hurt.killNum), .color = color, .x = 90});
                  ui::newText({.parent = row, .text = numlib::Y(hurt.totalHurt), .color = color, .x = 240});
              }});
         ui::newText({.parent = page,
@@ -209,7 +209,7 @@ private:
     static std::vector<TextRun> counterRuns(int left, int total)
     {
         return {{.text = "Участников битвы союзов: "},
-                {.text = fmt::format("{}/{}", left, total), .color = gColor::orange}};
+                {.text = fmt::format("{}/{}", numlib::grouped(left), numlib::grouped(total)), .color = gColor::orange}};
     }
     void setCounter(int left) { counter->setRuns(counterRuns(left, total)); }
 
@@ -459,9 +459,9 @@ void BattleReplay::showPlate(bool isWin, bool isNoFight)
     if (texts.pointsAreWins)
         points = isWin ? "+1" : "+0";
     else if (isWin)
-        points = "+" + std::to_string(noOpponent ? lineUp[0].lv : lineUp[1].lv);
+        points = "+" + numlib::grouped(noOpponent ? lineUp[0].lv : lineUp[1].lv);
     else
-        points = "-" + std::to_string(lineUp[0].lv);
+        points = "-" + numlib::grouped(lineUp[0].lv);
     ui::newText({.parent = plate,
                  .name = "points",
                  .texts = {{.text = std::string(texts.pointsLabel)},

@@ -29,7 +29,7 @@ struct ReplayTexts {
     std::string_view killsColumn = "Побед";
     /// The beaten alliance's name follows.
     std::string_view victory = "Поздравляем с победой в этой битве союзов! Побеждён союз ";
-    std::string_view defeatShort = "У нас недостаточное количество участников, эта битва союзов проиграна!";
+    std::string_view defeatShort = "Участников не хватило: эта битва союзов проиграна!";
     std::string_view defeat = "Эта битва союзов проиграна, просим вас продолжать борьбу!";
     std::string_view noOpponent = "Ни один союз не осмелился принять бой, в этот раз битва союзов выиграна без боя!";
     /// The points line: the battle's level points, or the war's one win.
@@ -40,7 +40,7 @@ struct ReplayTexts {
 };
 
 struct CommentaryTexts {
-    std::string_view winnerClose = "] не знает преград и завоевывает победу в этой битве союзов!";
+    std::string_view winnerClose = "» не знает преград и побеждает в этой битве союзов!";
     /// Before the bag's name, and after it, in an entry's bag part.
     std::string_view usesPoison = "Использует ";
     std::string_view afterPoisonName = " мешочек, боеспособность оппонента ";
@@ -56,7 +56,7 @@ struct BagPanelTexts {
     std::string_view header = "В каждой битве союзов можно использовать только один мешочек с ценностями";
     std::string_view useButton = "Использовать";
     std::string_view footer1 = "1. Действие использованного мешочка с ценностями нельзя отменить. Эффект от "
-                               "мешочка действует только на время данной битвы союзов";
+                               "мешочка действует только в этой битве союзов";
     std::string_view footer2 =
         "2. Мешочек с ценностями можно использовать только в день подготовки, а в день битвы союзов — нельзя";
 };

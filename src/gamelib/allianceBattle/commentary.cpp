@@ -35,12 +35,12 @@ std::string bagPart(const CommentaryContext& context, const FighterState& fighte
     const PlanEntry& bag = context.tables->plans.of(fighter.plan.kind);
     const CommentaryTexts& texts = *context.texts;
     if (fighter.plan.kind == 0 || bag.value == 0)
-        return fmt::format("Боеспособность: {}", fighter.fullHealth);
+        return fmt::format("Боеспособность: {}", numlib::grouped(fighter.fullHealth));
     if (fighter.bagKind() == BagKind::poison)
         return fmt::format("{}{}{}{}! Остаток боеспособности: {}", texts.usesPoison, bagName(bag),
-                           texts.afterPoisonName, numlib::percentText(bag.value), opponent.health);
+                           texts.afterPoisonName, numlib::percentText(bag.value), numlib::grouped(opponent.health));
     return fmt::format("{}{}{}{}! Боеспособность: {}", texts.usesBag, bagName(bag), texts.afterBagName,
-                       numlib::percentText(bag.value), fighter.fullHealth);
+                       numlib::percentText(bag.value), numlib::grouped(fighter.fullHealth));
 }
 
 } // namespace
@@ -64,12 +64,12 @@ std::string commentaryText(const CommentaryContext& context, const FighterState&
         return sideTag(context, fighter) + fighter.nickName + "\n" + std::string(texts.ambushUses) +
                std::string(bagName(context.tables->plans.of(fighter.plan.kind))) + " мешочек, отправляет " +
                context.servantName(fighter.servantID) +
-               fmt::format(" для продолжения битвы, боеспособность: {}", fighter.fullHealth);
+               fmt::format(" для продолжения битвы, боеспособность: {}", numlib::grouped(fighter.fullHealth));
     case Phase::preOver:
         if (!fighter.isWin)
             return {};
         return fmt::format("{} побеждает соперника {}! Остаток боеспособности: {}, серия побед: {}", fighter.nickName,
-                           opponent.nickName, fighter.health, fighter.comboNum);
+                           opponent.nickName, numlib::grouped(fighter.health), numlib::grouped(fighter.comboNum));
     case Phase::over:
         if (fighter.health <= 0)
             return sideTag(context, fighter) + fighter.nickName + std::string(texts.knockedOut);
@@ -79,7 +79,7 @@ std::string commentaryText(const CommentaryContext& context, const FighterState&
             return fmt::format("{}{} совершает серию из {}{}", sideTag(context, fighter), fighter.nickName,
                                russian::counted(fighter.maxComboNum, victoriesAfterFrom), texts.streakDone);
         return fmt::format("{}{}: осталось боеспособности {}", sideTag(context, fighter), fighter.nickName,
-                           fighter.health);
+                           numlib::grouped(fighter.health));
     case Phase::allOver: return {};
     }
     return {};
@@ -87,9 +87,9 @@ std::string commentaryText(const CommentaryContext& context, const FighterState&
 
 std::array<std::string, 2> openingLines(const CommentaryContext& context, std::array<Hp, 2> totals)
 {
-    return {fmt::format("1. Союз [{}] выходит на поле битвы! Общая боеспособность: {}, выглядит угрожающе!",
+    return {fmt::format("1. Союз «{}» выходит на поле битвы! Общая боеспособность: {} — грозная сила!",
                         context.names[0], numlib::Y(totals[0])),
-            fmt::format("2. Союз [{}] выходит на поле битвы! Общая боеспособность: {}, силы равны!", context.names[1],
+            fmt::format("2. Союз «{}» выходит на поле битвы! Общая боеспособность: {} — силы равны!", context.names[1],
                         numlib::Y(totals[1]))};
 }
 
@@ -116,8 +116,8 @@ std::array<std::string, 2> closingLines(const CommentaryContext& context, bool i
 {
     const std::string& winner = context.names[isLeftWin ? 0 : 1];
     const std::string& loser = context.names[isLeftWin ? 1 : 0];
-    return {fmt::format("{}. Союз [{}] больше не может выставить советников! Досадное поражение!", number, loser),
-            fmt::format("{}. Союз [{}{}", number + 1, winner, context.texts->winnerClose)};
+    return {fmt::format("{}. Союзу «{}» больше некого выставить! Досадное поражение!", number, loser),
+            fmt::format("{}. Союз «{}{}", number + 1, winner, context.texts->winnerClose)};
 }
 
 } // namespace allianceBattle

@@ -352,7 +352,7 @@ private:
                      .anchor = anchor::left});
         ui::newText({.parent = row,
                      .name = "count",
-                     .text = fmt::format("Количество: {}", count),
+                     .text = fmt::format("Количество: {}", numlib::grouped(count)),
                      .x = textX,
                      .y = -20,
                      .anchor = anchor::left});

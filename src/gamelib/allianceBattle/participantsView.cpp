@@ -10,6 +10,7 @@
 #include "model/labels.hpp"
 #include "rules/allianceRules.hpp"
 #include "ui/text.hpp"
+#include "util/numlib.hpp"
 
 #include <fmt/format.h>
 
@@ -95,7 +96,7 @@ void addHalf(Handle<Group> view, const AllianceEntry& entry, Side side, const Ba
     ui::newText({.parent = half,
                  .name = "count",
                  .texts = {{.text = "Участников битвы союзов: ", .color = labelColor},
-                           {.text = std::to_string(entry.members.size()), .color = gColor::orange}},
+                           {.text = numlib::grouped(entry.members.size()), .color = gColor::orange}},
                  .size = 22,
                  .width = countWidth,
                  .x = x,
@@ -131,8 +132,9 @@ void addColumn(Handle<Group> content, const AllianceEntry& entry, Side side)
 std::string serverLabel(int areaType)
 {
     const gFunc::Plat plat = gFunc::getPlat(areaType);
-    return plat.group > 0 ? fmt::format("[сервер {}, район {}]", plat.group, plat.number)
-                          : fmt::format("[район {}]", plat.number);
+    return plat.group > 0
+               ? fmt::format("[сервер {}, район {}]", numlib::grouped(plat.group), numlib::grouped(plat.number))
+               : fmt::format("[район {}]", numlib::grouped(plat.number));
 }
 
 std::string serverDigits(int areaType)

@@ -33,7 +33,7 @@ Handle<Group> createAwardEffect(const AwardLineOptions& options)
     Handle<Text> amount;
     if (!labelStatesGain(options.award))
         amount = ui::newStrokeText({.parent = line,
-                                    .text = fmt::format("{:+}", options.award.amount),
+                                    .text = numlib::signedGrouped(options.award.amount),
                                     .size = options.size,
                                     .color = options.color,
                                     .isBold = true,

@@ -40,7 +40,18 @@ ResourcePlate::ResourcePlate(const ResourcePlateOptions& options)
 void ResourcePlate::show(Amount amount)
 {
     shown = amount;
-    setText(resource == Resource::gold ? std::to_string(amount) : numlib::Y(amount));
+    if (resource != Resource::gold)
+        return setText(numlib::Y(amount));
+    // Gold is written in full where the plate has room for it; on a narrow plate a figure that would have to shrink
+    // is shortened instead, down, so that it never reads as more than the player holds, and without its hundredths
+    // where even they do not fit.
+    const Amount unit = amount >= 1'000'000'000 ? 1'000'000'000 : amount >= 1'000'000 ? 1'000'000 : 1;
+    for (const std::string& text : {numlib::grouped(amount), numlib::Y(amount, numlib::Rounding::down),
+                                    numlib::Y(amount - amount % unit, numlib::Rounding::down)}) {
+        setText(text);
+        if (label->fittedSize() >= label->style().size)
+            return;
+    }
 }
 
 void ResourcePlate::catchUp(Millis time)

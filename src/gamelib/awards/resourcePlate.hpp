@@ -16,7 +16,7 @@ struct ResourcePlateOptions {
     Callback<> onPlus;
 };
 
-/// Gold is written in full, the others shortened. It is named "money", "food", "soldier" or "gold".
+/// Gold is written in full where it fits, the others shortened. It is named "money", "food", "soldier" or "gold".
 class ResourcePlate : public AmountPlate {
 public:
     explicit ResourcePlate(const ResourcePlateOptions& options);

@@ -20,8 +20,8 @@ constexpr float noteHeight = 70;
 std::vector<ServantFact> fightFacts(int servantID)
 {
     const Servant& servant = userModel().servants.at(servantID);
-    return {{"Уровень: ", std::to_string(servant.lv)},
-            {"Мощь: ", std::to_string(player::servantStats().getBookAttrs(servant)[Attribute::force])},
+    return {{"Уровень: ", numlib::grouped(servant.lv)},
+            {"Мощь: ", numlib::grouped(player::servantStats().getBookAttrs(servant)[Attribute::force])},
             {"Боеспособность: ", numlib::Y(player::getServantFightValue(servantID))}};
 }
 

@@ -55,7 +55,7 @@ VersusPanel::VersusPanel(const VersusOptions& options) : fullBar(std::max<Amount
     mine = addSide(options.player, createOwnHead(this), -1, numlib::Y(options.player.soldiers));
     enemy = addSide(options.enemy, createEnemyHead(this, options.npcID), 1,
                     options.shortensEnemySoldiers ? numlib::Y(options.enemy.soldiers)
-                                                  : std::to_string(options.enemy.soldiers));
+                                                  : numlib::grouped(options.enemy.soldiers));
 }
 
 VersusPanel::Gauge VersusPanel::addSide(const Contender& contender, Handle<DisplayObject> head, float direction,
@@ -77,7 +77,7 @@ VersusPanel::Gauge VersusPanel::addSide(const Contender& contender, Handle<Displ
     ui::newText(line);
     line.color = gColor::lightWhite;
     line.fitWidth = std::exchange(line.width, 0);
-    line.text = fmt::format("Мощь: {}", contender.force);
+    line.text = fmt::format("Мощь: {}", numlib::grouped(contender.force));
     line.y += 36;
     ui::newText(line);
     ui::newText({.parent = this,
@@ -117,7 +117,7 @@ void VersusPanel::countDown(Amount mineLeft, Amount enemyLeft, double share)
     for (const auto& [gauge, left] : {std::pair{mine, mineLeft}, {enemy, enemyLeft}}) {
         const double soldiers = std::lerp(static_cast<double>(gauge.start), static_cast<double>(left), share);
         gauge.bar->animateTo(percentOf(soldiers), barTime);
-        gauge.count->setText(soldiersText(fmt::format("{:.0f}", std::floor(soldiers))));
+        gauge.count->setText(soldiersText(numlib::grouped(static_cast<Amount>(std::floor(soldiers)))));
     }
 }
 

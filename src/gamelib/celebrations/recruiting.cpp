@@ -16,6 +16,7 @@
 #include "ui/gMusic.hpp"
 #include "ui/layout.hpp"
 #include "ui/text.hpp"
+#include "util/numlib.hpp"
 
 #include <fmt/format.h>
 
@@ -67,10 +68,11 @@ void addBooks(Handle<Group> parent, const Servant& servant)
                  .height = booksPanel.height(),
                  .x = booksPanel.center().x,
                  .y = booksPanel.center().y});
-    layout::row({ui::newText({.parent = parent, .text = "Сумма способностей", .size = 24, .color = gColor::muted}),
-                 createNumImg(
-                     {.parent = parent, .name = "total", .text = std::to_string(stats.getBookAttrs(servant).total())})},
-                {.gap = 14, .x = stageCenter.x, .y = booksArea.top - 30});
+    layout::row(
+        {ui::newText({.parent = parent, .text = "Сумма способностей", .size = 24, .color = gColor::muted}),
+         createNumImg(
+             {.parent = parent, .name = "total", .text = numlib::grouped(stats.getBookAttrs(servant).total())})},
+        {.gap = 14, .x = stageCenter.x, .y = booksArea.top - 30});
     createRowView({.parent = parent,
                    .name = "books",
                    .area = booksArea,

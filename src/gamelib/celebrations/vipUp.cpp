@@ -41,12 +41,12 @@ std::vector<Privilege> privilegesOf(int vipLV)
         return {};
     std::vector<Privilege> privileges{
         {"Шанс рождения ребёнка у красавицы: ", "+" + numlib::percentText(vip->childProperty)},
-        {"Лимит сил для прогулок: ", std::to_string(vip->physical)},
-        {"Лимит энергии для свиданий: ", std::to_string(vip->energy)},
-        {"Лимит сил для развития наследников: ", std::to_string(vip->vitality)},
-        {"Бесплатных повышений удачи в день: ", std::to_string(vip->freeLuck)}};
+        {"Лимит сил для прогулок: ", numlib::grouped(vip->physical)},
+        {"Лимит энергии для свиданий: ", numlib::grouped(vip->energy)},
+        {"Лимит сил для развития наследников: ", numlib::grouped(vip->vitality)},
+        {"Бесплатных повышений удачи в день: ", numlib::grouped(vip->freeLuck)}};
     for (const MiracleRow& miracle : serverData().table<MiracleRow>())
-        privileges.push_back({fmt::format("Чудо [{}], раз в день: ", miracle.name), std::to_string(vip->miracle)});
+        privileges.push_back({fmt::format("Чудо [{}], раз в день: ", miracle.name), numlib::grouped(vip->miracle)});
     return privileges;
 }
 

@@ -12,6 +12,7 @@
 #include "rules/tables/rows/wifeRow.hpp"
 #include "ui/animations.hpp"
 #include "ui/text.hpp"
+#include "util/numlib.hpp"
 
 namespace gUI {
 namespace {
@@ -46,7 +47,7 @@ void addFacts(Handle<Group> parent, const WifeRow& wife)
                      .y = room.top + 14});
     createValueLine({.parent = plate,
                      .text = "Обаяние: ",
-                     .value = std::to_string(charm),
+                     .value = numlib::grouped(charm),
                      .size = 24,
                      .x = room.right,
                      .y = room.top + 14,

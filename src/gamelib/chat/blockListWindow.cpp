@@ -9,6 +9,7 @@
 #include "gamelib/widgets/rowView.hpp"
 #include "ui/layout.hpp"
 #include "ui/text.hpp"
+#include "util/numlib.hpp"
 #include "util/utf8.hpp"
 
 #include <fmt/format.h>
@@ -59,7 +60,7 @@ private:
     void refresh()
     {
         const auto blocked = static_cast<int>(blockList().players().size());
-        count->setValue(fmt::format("{}/{}", blocked, blockList().maxBlackNum()));
+        count->setValue(fmt::format("{}/{}", numlib::grouped(blocked), numlib::grouped(blockList().maxBlackNum())));
         list->reload(blocked);
     }
 
@@ -70,7 +71,7 @@ private:
         row->setName(std::to_string(player.userID));
         const auto card = createPlate({.parent = row, .width = area().width(), .height = rowHeight - 8});
         createPlate({.parent = card,
-                     .text = std::to_string(index + 1),
+                     .text = numlib::grouped(index + 1),
                      .kind = PlateKind::pill,
                      .size = 26,
                      .width = 64,

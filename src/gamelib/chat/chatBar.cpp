@@ -42,6 +42,8 @@ public:
         if (isHerald())
             heading = addLine(-13);
         line = addLine(isHerald() ? 13 : 0);
+        // The sender's name and what the sender wrote.
+        line->markAsPlayersWriting();
         gFunc::setTap(this, [this] { openWindow(); }, {.pressedScale = 1});
 
         ChatMemo& memo = sceneData<ChatMemo>();

@@ -10,6 +10,7 @@
 #include "ui/animations.hpp"
 #include "ui/inputField.hpp"
 #include "ui/text.hpp"
+#include "util/numlib.hpp"
 #include "util/utf8.hpp"
 
 #include <fmt/format.h>
@@ -73,7 +74,7 @@ Composer::Composer(Channel channel, float width) : channel(channel)
         horns = gUI::createValueLine({.parent = this,
                                       .name = "horns",
                                       .text = "Межсерверных рупоров в наличии: ",
-                                      .value = std::to_string(hornsHeld()),
+                                      .value = numlib::grouped(hornsHeld()),
                                       .size = 20,
                                       .valueColor = gColor::green,
                                       .x = left + gap,
@@ -95,7 +96,7 @@ void Composer::showSent()
     field->setText("");
     refreshCounter();
     if (horns) {
-        horns->setValue(std::to_string(hornsHeld()));
+        horns->setValue(numlib::grouped(hornsHeld()));
         animations::zoomObject(horns);
     }
 }
@@ -107,7 +108,7 @@ bool Composer::isTooLong() const
 
 void Composer::refreshCounter()
 {
-    counter->setText(fmt::format("{}/{}", common::ulen(field->text()), userModel().limitChatLen));
+    counter->setText(fmt::format("{}/{}", common::ulen(field->text()), numlib::grouped(userModel().limitChatLen)));
     counter->setColor(isTooLong() ? overLimit : withinLimit);
 }
 

@@ -19,6 +19,7 @@
 #include "ui/layout.hpp"
 #include "ui/press.hpp"
 #include "ui/text.hpp"
+#include "util/numlib.hpp"
 #include "util/russian.hpp"
 
 #include <fmt/format.h>
@@ -178,11 +179,11 @@ private:
     void addOwnStanding()
     {
         if (options.isPlayer)
-            addStanding("Моё место в рейтинге: " + (ownPlace > 0 ? std::to_string(ownPlace) : "Вы ещё не участвуете"),
+            addStanding("Моё место в рейтинге: " + (ownPlace > 0 ? numlib::grouped(ownPlace) : "Вы ещё не участвуете"),
                         gColor::deepYellow, standingY);
         else
-            addStanding(fmt::format("У вас отсутствует [{}],\nпринять участие в событии невозможно", passName),
-                        gColor::warning, standingY, area().width());
+            addStanding(fmt::format("У вас нет «{}»:\nучаствовать в событии нельзя", passName), gColor::warning,
+                        standingY, area().width());
         const auto showRanking = whileShown([this](const PlayerRanking& ranking) {
             createRankView(this, options.activeType, options.model.areaType(), ranking);
         });
@@ -206,7 +207,7 @@ private:
         if (now > schedule.iEnd)
             return "";
         if (!isDuel(options.activeType))
-            return fmt::format("Серверный рейтинг: {}", options.areaRank);
+            return fmt::format("Серверный рейтинг: {}", numlib::grouped(options.areaRank));
         return options.areaRank == 1 ? "Мой сервер: победитель" : "Мой сервер: проигравший";
     }
 

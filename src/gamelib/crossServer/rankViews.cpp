@@ -145,10 +145,10 @@ Handle<Popup> allAreaRank(const ServerRankOptions& options)
                              .text = "Рейтинг серверов",
                              .columns = {{"Сервер"}, {"Прирост баллов"}},
                              .foot = {{{"Сервер: ", gFunc::getPlatString(loginArea()), gColor::lightWhite}},
-                                      {{"Рейтинг: ", std::to_string(ownPlace)}},
-                                      {{"Прирост: ", std::to_string(options.scoreList[ownPlace - 1].score)}}}};
+                                      {{"Рейтинг: ", numlib::grouped(ownPlace)}},
+                                      {{"Прирост: ", numlib::grouped(options.scoreList[ownPlace - 1].score)}}}};
     for (const ServerScore& server : options.scoreList)
-        window.lines.push_back({.cells = {gFunc::getPlatString(server.areaType), std::to_string(server.score)},
+        window.lines.push_back({.cells = {gFunc::getPlatString(server.areaType), numlib::grouped(server.score)},
                                 .onTap = [&model = options.model, type = options.activeType, server, showMembers] {
                                     model.reqMultiDetailRank(type, server.areaType, showMembers);
                                 }});
@@ -174,7 +174,7 @@ Handle<Popup> createRankView(Handle<Group> parent, int activeType, int areaType,
                              .columns = playerColumns(textsOf(activeType).rankScore),
                              .foot = {{{"Никнейм: ", userModel().nickName, gColor::yellow},
                                        {"Сервер: ", gFunc::getPlatString(loginArea()), gColor::yellow}},
-                                      {{"Рейтинг: ", ranking.ownPlace > 0 ? std::to_string(ranking.ownPlace) : "Нет"},
+                                      {{"Рейтинг: ", ranking.ownPlace > 0 ? numlib::grouped(ranking.ownPlace) : "Нет"},
                                        {"Прирост баллов: ", numlib::Y(ranking.ownScore)}}}};
     for (const PlayerScore& player : ranking.players)
         window.lines.push_back(playerLine(player, player.areaType == areaType ? gColor::blue1 : gColor::warning));

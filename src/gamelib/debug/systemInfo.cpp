@@ -3,6 +3,7 @@
 #include "engine/render/renderer.hpp"
 #include "ui/text.hpp"
 #include "util/memoryUse.hpp"
+#include "util/numlib.hpp"
 
 #include <fmt/format.h>
 
@@ -38,10 +39,10 @@ private:
         ++frames;
         if (scheduler().now() - sampledAt <= sampleMillis)
             return;
-        memory->setText(fmt::format("Память: {} KB", heapBytesInUse() / 1024));
+        memory->setText(fmt::format("Память: {} KB", numlib::grouped(heapBytesInUse() / 1024)));
         textures->setText(
             fmt::format("Текстуры: {:.1f}   mb", static_cast<double>(renderer().stats().textureBytes) / 1e6));
-        frameRate->setText(fmt::format("Частота кадров: {}", std::exchange(frames, 0)));
+        frameRate->setText(fmt::format("Частота кадров: {}", numlib::grouped(std::exchange(frames, 0))));
         sampledAt = scheduler().now();
     }
 

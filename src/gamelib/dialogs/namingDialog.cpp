@@ -10,6 +10,7 @@
 #include "ui/layout.hpp"
 #include "ui/randomNames.hpp"
 #include "ui/text.hpp"
+#include "util/numlib.hpp"
 #include "util/utf8.hpp"
 
 #include <fmt/format.h>
@@ -86,7 +87,7 @@ private:
         layout::row({ui::newText({.parent = line, .text = "Использовать "}),
                      newImageRect(line, "assets/image/res/4.png", {goldIconSide, goldIconSide}),
                      ui::newText({.parent = line,
-                                  .texts = {{fmt::format("x{}", options.cost), gColor::green},
+                                  .texts = {{fmt::format("x{}", numlib::grouped(options.cost)), gColor::green},
                                             {", чтобы сменить "},
                                             {std::string(subjectOf(options.birth))}}})},
                     {.gap = 4});

@@ -57,13 +57,13 @@ private:
         const MyInfo& my = flow.fightInfo.myInfo;
         gold = gUI::createAmountPlate({.parent = content,
                                        .name = "gold",
-                                       .text = std::to_string(userModel().gold),
+                                       .text = numlib::grouped(userModel().gold),
                                        .path = "assets/image/res/4.png",
                                        .x = -150,
                                        .y = 40});
         stars = gUI::createAmountPlate({.parent = content,
                                         .name = "stars",
-                                        .text = std::to_string(my.star),
+                                        .text = numlib::grouped(my.star),
                                         .path = duelArt("star.png"),
                                         .x = 150,
                                         .y = 40});
@@ -212,8 +212,8 @@ private:
     {
         const YamenDuelFlow& flow = host.flow();
         const MyInfo& my = flow.fightInfo.myInfo;
-        gold->setText(std::to_string(userModel().gold));
-        stars->setText(std::to_string(my.star));
+        gold->setText(numlib::grouped(userModel().gold));
+        stars->setText(numlib::grouped(my.star));
         tryCall(onBought);
         const auto done = [this] {
             purchase.release();

@@ -11,6 +11,7 @@
 #include "ui/button.hpp"
 #include "ui/layout.hpp"
 #include "ui/text.hpp"
+#include "util/numlib.hpp"
 
 namespace duelFlow {
 namespace {
@@ -31,7 +32,7 @@ public:
         setName("comboAward");
         newImage(panel, duelArt("drawBoard.png"));
         ui::newStrokeText({.parent = panel,
-                           .text = fmt::format("Награда за победы подряд: {}", streak),
+                           .text = fmt::format("Награда за победы подряд: {}", numlib::grouped(streak)),
                            .size = 30,
                            .color = gColor::golden,
                            .y = -390});
@@ -137,7 +138,7 @@ private:
     void showRibbon()
     {
         const AwardEntry& award = host.flow().tAward;
-        ribbon->setText(fmt::format("Получить {} +{}", getFormatName(award), award.amount));
+        ribbon->setText(fmt::format("Получить {} +{}", getFormatName(award), numlib::grouped(award.amount)));
         ribbon->setVisible(true);
     }
 

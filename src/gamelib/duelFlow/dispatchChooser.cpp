@@ -9,6 +9,7 @@
 #include "model/player.hpp"
 #include "model/userModel.hpp"
 #include "ui/text.hpp"
+#include "util/numlib.hpp"
 
 namespace duelFlow {
 namespace {
@@ -32,12 +33,13 @@ public:
         const DuelTexts& texts = flow.variant().texts;
         const int item = mode == ChooserMode::chase ? chaseWarrant : challengeLetter;
         ui::newStrokeText({.parent = content, .text = std::string(texts.chooserCondition), .size = 22, .y = 30});
-        ui::newStrokeText({.parent = content,
-                           .name = "letters",
-                           .text = fmt::format("{}: {}", getPropName(item), userModel().propNumber(item)),
-                           .size = 22,
-                           .color = gColor::muted,
-                           .y = 70});
+        ui::newStrokeText(
+            {.parent = content,
+             .name = "letters",
+             .text = fmt::format("{}: {}", getPropName(item), numlib::grouped(userModel().propNumber(item))),
+             .size = 22,
+             .color = gColor::muted,
+             .y = 70});
         const std::vector<int> order = flow.getServantOrder();
         const std::set<int> used = flow.isBattle();
         const std::string label(mode == ChooserMode::challenge ? texts.challenge

@@ -151,7 +151,7 @@ private:
                            .fitWidth = 280,
                            .y = -18});
         ui::newStrokeText({.parent = plate,
-                           .text = fmt::format("Общие способности: {}", fighter.totalBookAttr),
+                           .text = fmt::format("Общие способности: {}", numlib::grouped(fighter.totalBookAttr)),
                            .size = 20,
                            .fitWidth = 280,
                            .y = 18});

@@ -8,6 +8,7 @@
 #include "ui/gMusic.hpp"
 #include "ui/layout.hpp"
 #include "ui/text.hpp"
+#include "util/numlib.hpp"
 
 namespace duelFlow {
 namespace {
@@ -38,14 +39,15 @@ public:
         };
         if (isWon) {
             line("score", {{std::string(host.flow().variant().texts.scoreName)},
-                           {fmt::format("+{}", result.score), gColor::green}});
-            line("bookExp", {{"Опыт знаний "}, {fmt::format("+{}", result.bookExp), gColor::green}});
-            line("stars", {{"★ ", gColor::deepYellow}, {fmt::format("+{}", result.stars), gColor::green}});
+                           {fmt::format("+{}", numlib::grouped(result.score)), gColor::green}});
+            line("bookExp", {{"Опыт знаний "}, {fmt::format("+{}", numlib::grouped(result.bookExp)), gColor::green}});
+            line("stars",
+                 {{"★ ", gColor::deepYellow}, {fmt::format("+{}", numlib::grouped(result.stars)), gColor::green}});
             if (static_cast<int>(flow.counters.fightType) == chaseType)
                 line("chase", {{"Бонус преследования: противник теряет вдвое больше баллов", gColor::red}});
         } else {
             line("score",
-                 {{std::string(host.flow().variant().texts.scoreName)}, {std::to_string(result.score), gColor::red}});
+                 {{std::string(host.flow().variant().texts.scoreName)}, {numlib::grouped(result.score), gColor::red}});
             line("advice", {{"Будьте старательнее!"}});
         }
         layout::column(lines, {.gap = 16, .y = -60, .anchor = anchor::top});
@@ -87,7 +89,7 @@ private:
             newImage(streak, duelArt("missingCaption.png"), -60, 70);
             gUI::createNumImg({.parent = streak,
                                .name = "missing",
-                               .text = std::to_string(target - beaten),
+                               .text = numlib::grouped(target - beaten),
                                .imgType = streakDigits,
                                .x = 110,
                                .y = 70});

@@ -5,6 +5,7 @@
 #include "model/timelib.hpp"
 #include "ui/animations.hpp"
 #include "ui/press.hpp"
+#include "util/numlib.hpp"
 #include "util/russian.hpp"
 
 namespace duelFlow {
@@ -46,7 +47,8 @@ void HallPanel::refresh()
     case HallState::coolDown: runs = {{"Зал пуст, все отдыхают..."}}; break;
     case HallState::warrants:
         runs = {{"Число дел на сегодня достигло максимума\nХотите добавить ещё? "},
-                {fmt::format("({}/{})", flow.warrantsLeft(), counters.propTimes), gColor::green}};
+                {fmt::format("({}/{})", numlib::grouped(flow.warrantsLeft()), numlib::grouped(counters.propTimes)),
+                 gColor::green}};
         break;
     case HallState::finished: runs = {{"На сегодня не осталось дел для рассмотрения!"}}; break;
     }

@@ -17,6 +17,7 @@
 #include "ui/layout.hpp"
 #include "ui/maskLayer.hpp"
 #include "ui/text.hpp"
+#include "util/numlib.hpp"
 #include "util/russian.hpp"
 
 namespace duelFlow {
@@ -238,7 +239,7 @@ private:
         gUI::createPlate(
             {.parent = row, .kind = gUI::PlateKind::row, .width = listWidth + 20, .height = rowHeight - 10});
         gUI::createPlate({.parent = row,
-                          .text = std::to_string(index),
+                          .text = numlib::grouped(index),
                           .kind = gUI::PlateKind::ribbon,
                           .size = 20,
                           .width = 60,
@@ -301,12 +302,12 @@ private:
     {
         const LastChallenge& last = host.flow().notices.lastChallenge;
         if (last.userID == 0) {
-            gUI::toast("Невозможно вызвать прошлого оппонента");
+            gUI::toast("Этого соперника уже нельзя вызвать");
             return;
         }
         // A contest's challenge needs a participant while its fighting lasts.
         if (isCross() && (!host.isPlayer() || host.isActiveOver())) {
-            gUI::toast("Невозможно вызвать прошлого оппонента");
+            gUI::toast("Этого соперника уже нельзя вызвать");
             return;
         }
         challenge(last.userID, host.flow().getNoticeInfoIndex(last.userID).value_or(0), last.areaType);

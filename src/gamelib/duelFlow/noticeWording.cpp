@@ -3,6 +3,7 @@
 #include "model/labels.hpp"
 #include "model/names.hpp"
 #include "ui/gColor.hpp"
+#include "util/numlib.hpp"
 #include "util/russian.hpp"
 
 namespace duelFlow {
@@ -16,7 +17,7 @@ void addDeed(std::vector<TextRun>& runs, const NoticeRow& notice, bool isChase)
     if (notice.isRout) {
         runs.push_back({manner + "уничтожает всех советников игрока "});
         runs.push_back({notice.opponent, gColor::green});
-        runs.push_back({" (" + std::to_string(notice.beaten) + ")"});
+        runs.push_back({" (" + numlib::grouped(notice.beaten) + ")"});
     } else {
         runs.push_back({manner + "побеждает " + russian::counted(notice.beaten, servantsBeaten) + " игрока "});
         runs.push_back({notice.opponent, gColor::green});
@@ -36,7 +37,7 @@ std::vector<TextRun> noticeWording(const NoticeRow& notice, NoticePlace place, W
                                    : russian::aroundName("Советник ", servant, " ")}};
     addDeed(runs, notice, isChase);
     if (place == NoticePlace::list && notice.killStreak > 2)
-        runs.push_back({fmt::format(" Побед подряд: {}!", notice.killStreak), gColor::red});
+        runs.push_back({fmt::format(" Побед подряд: {}!", numlib::grouped(notice.killStreak)), gColor::red});
     return runs;
 }
 

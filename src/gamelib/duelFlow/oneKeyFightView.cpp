@@ -9,6 +9,7 @@
 #include "ui/gMusic.hpp"
 #include "ui/layout.hpp"
 #include "ui/text.hpp"
+#include "util/numlib.hpp"
 #include "util/russian.hpp"
 
 namespace duelFlow {
@@ -34,13 +35,15 @@ public:
             lines.push_back(ui::newMultiText(
                 {.parent = panel, .name = std::move(name), .texts = std::move(runs), .size = 25, .fitWidth = 540}));
         };
-        const auto gain = [](Amount amount) { return TextRun{fmt::format("+{}", amount), gColor::green}; };
+        const auto gain = [](Amount amount) {
+            return TextRun{fmt::format("+{}", numlib::grouped(amount)), gColor::green};
+        };
         if (!isWon) {
-            line("score", {{std::string(flow.variant().texts.scoreName)}, {std::to_string(info.score), gColor::red}});
+            line("score", {{std::string(flow.variant().texts.scoreName)}, {numlib::grouped(info.score), gColor::red}});
             line("advice", {{"Будьте старательнее!"}});
         } else {
             line("beaten", {{russian::aroundName("Ваш советник ", getServantName(info.servantID), " победил ")},
-                            {std::to_string(info.num), gColor::red},
+                            {numlib::grouped(info.num), gColor::red},
                             {' ' + std::string(russian::agreeing(info.num, servantsBeaten))}});
             line("score", {{std::string(flow.variant().texts.scoreName)}, gain(info.score)});
             line("skillExp", {{"Опыт навыка "}, gain(info.skillExp)});

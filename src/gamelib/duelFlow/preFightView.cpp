@@ -94,7 +94,7 @@ private:
         const EnemyInfo& rival = flow.fightInfo.enemyInfo;
         const std::string name = flow.variant().isCross()
                                      ? "[" + gFunc::getPlatString(rival.areaType) + "] " + rival.name
-                                     : fmt::format("{} (Баллы: {})", rival.name, rival.yamenIntegral);
+                                     : fmt::format("{} (Баллы: {})", rival.name, numlib::grouped(rival.yamenIntegral));
         const auto plate = gUI::createPlate({.parent = this,
                                              .kind = gUI::PlateKind::shade,
                                              .width = 710,
@@ -214,16 +214,17 @@ private:
              .x = -335,
              .y = -60,
              .anchor = anchor::left});
-        ui::newStrokeText({.parent = plate,
-                           .name = "player",
-                           .text = fmt::format("{} (Баллы: {})", userModel().nickName, flow.counters.yamenIntegral),
-                           .size = 22,
-                           .color = gColor::orange,
-                           .fitWidth = 330,
-                           .x = 10,
-                           .y = -60,
-                           .anchor = anchor::left});
-        line("books", "Общие способности: ", std::to_string(books), -335, 0);
+        ui::newStrokeText(
+            {.parent = plate,
+             .name = "player",
+             .text = fmt::format("{} (Баллы: {})", userModel().nickName, numlib::grouped(flow.counters.yamenIntegral)),
+             .size = 22,
+             .color = gColor::orange,
+             .fitWidth = 330,
+             .x = 10,
+             .y = -60,
+             .anchor = anchor::left});
+        line("books", "Общие способности: ", numlib::grouped(books), -335, 0);
         line("fightAdd", "Бонус атаки: ", numlib::percentText(my.fightAdd), -335, 50);
         line("skillAdd", "Бонус навыка: ", numlib::percentText(my.skillAdd), 10, 50);
         const auto health = gUI::pakProgress({.parent = lower,
@@ -239,7 +240,7 @@ private:
             const auto beatenPlate = newImage(lower, duelArt("beaten.png"), 120, myFigureY - 150);
             beatenPlate->setName("beaten");
             gUI::createNumImg({.parent = lower,
-                               .text = std::to_string(beaten),
+                               .text = numlib::grouped(beaten),
                                .imgType = beatenDigits,
                                .x = 192,
                                .y = myFigureY - 152});

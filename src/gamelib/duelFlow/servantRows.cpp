@@ -8,6 +8,7 @@
 #include "model/player.hpp"
 #include "model/userModel.hpp"
 #include "ui/text.hpp"
+#include "util/numlib.hpp"
 
 namespace duelFlow {
 namespace {
@@ -44,7 +45,7 @@ void fillServantRow(Handle<Group> row, const ServantRowOptions& options)
     const auto line = [&](std::string caption, Amount value, float y) {
         gUI::createValueLine({.parent = row,
                               .text = std::move(caption),
-                              .value = std::to_string(value),
+                              .value = numlib::grouped(value),
                               .size = 20,
                               .valueColor = gColor::green,
                               .x = textX,

@@ -25,6 +25,7 @@
 #include "ui/press.hpp"
 #include "ui/text.hpp"
 #include "util/numberText.hpp"
+#include "util/numlib.hpp"
 #include "util/russian.hpp"
 
 namespace duelFlow {
@@ -52,7 +53,7 @@ void rowFrame(Handle<Group> row, int place, float height, std::string heading, S
     const float top = -height / 2 + 34;
     gUI::createPlate({.parent = row, .kind = gUI::PlateKind::row, .width = 640, .height = height - 12});
     gUI::createPlate({.parent = row,
-                      .text = std::to_string(place),
+                      .text = numlib::grouped(place),
                       .kind = gUI::PlateKind::ribbon,
                       .size = 20,
                       .width = 56,
@@ -182,7 +183,7 @@ private:
         // The count stands out in green; its noun agrees with it.
         const auto beatenRuns = [&](std::string lead, const russian::Noun& noun) {
             return std::vector<TextRun>{{std::move(lead)},
-                                        {std::to_string(visit.beaten), gColor::green},
+                                        {numlib::grouped(visit.beaten), gColor::green},
                                         {" " + std::string(russian::agreeing(visit.beaten, noun))}};
         };
         constexpr russian::Noun ours{"нашего советника", "наших советников", "наших советников"};
@@ -217,23 +218,24 @@ private:
         std::vector<Handle<DisplayObject>> lines{
             ui::newMultiText({.parent = row, .texts = account, .size = 20, .width = 596, .anchor = anchor::left})};
         if (visit.killStreak > longStreak)
-            lines.push_back(ui::newStrokeText({.parent = row,
-                                               .text = fmt::format("Побед подряд: {}", visit.killStreak),
-                                               .size = 20,
-                                               .color = gColor::red,
-                                               .anchor = anchor::left}));
+            lines.push_back(
+                ui::newStrokeText({.parent = row,
+                                   .text = fmt::format("Побед подряд: {}", numlib::grouped(visit.killStreak)),
+                                   .size = 20,
+                                   .color = gColor::red,
+                                   .anchor = anchor::left}));
         std::vector<TextRun> score;
         if (wording == Wording::elimination) {
             const bool isLoss = visit.scoreChange < 0;
             score = {{isLoss ? "Данные битвы: баллы события -" : "Данные битвы: баллы события +"},
-                     {std::to_string(isLoss ? -visit.scoreChange : visit.scoreChange),
+                     {numlib::grouped(isLoss ? -visit.scoreChange : visit.scoreChange),
                       isLoss ? gColor::red : gColor::green}};
             if (isLoss && visit.fightType == FightType::chase)
                 score.push_back({" (вдвое больше обычного)"});
         } else if (visit.scoreChange >= 0)
-            score = {{"Сведения битвы: баллы трибунала +"}, {std::to_string(visit.scoreChange), gColor::green}};
+            score = {{"Сведения битвы: баллы трибунала +"}, {numlib::grouped(visit.scoreChange), gColor::green}};
         else {
-            score = {{"Сведения битвы: баллы трибунала -"}, {std::to_string(-visit.scoreChange), gColor::red}};
+            score = {{"Сведения битвы: баллы трибунала -"}, {numlib::grouped(-visit.scoreChange), gColor::red}};
             if (visit.fightType == FightType::chase)
                 score.push_back({" (теряет в два раза больше баллов)"});
         }
@@ -278,7 +280,7 @@ private:
                                   .y = 5});
             gUI::createValueLine({.parent = row,
                                   .text = "Баллы: ",
-                                  .value = std::to_string(enemy.score),
+                                  .value = numlib::grouped(enemy.score),
                                   .size = 20,
                                   .x = -240,
                                   .y = 40});
@@ -291,7 +293,7 @@ private:
                                   .y = 5});
             gUI::createValueLine({.parent = row,
                                   .text = "Влияние: ",
-                                  .value = std::to_string(enemy.influence),
+                                  .value = numlib::grouped(enemy.influence),
                                   .size = 20,
                                   .x = -240,
                                   .y = 40});
@@ -468,7 +470,7 @@ private:
         const auto line = [&](std::string caption, Amount value, float y) {
             gUI::createValueLine({.parent = card,
                                   .text = std::move(caption),
-                                  .value = std::to_string(value),
+                                  .value = numlib::grouped(value),
                                   .size = 21,
                                   .valueColor = gColor::green,
                                   .width = 300,
@@ -536,12 +538,13 @@ public:
                           .texts = {{"Объект преследования: "}, {chased.name, gColor::orange}},
                           .size = 22,
                           .y = 30});
-        ui::newStrokeText({.parent = content,
-                           .name = "warrants",
-                           .text = fmt::format("Ордер на розыск: {}", userModel().propNumber(chaseWarrant)),
-                           .size = 22,
-                           .color = gColor::muted,
-                           .y = 70});
+        ui::newStrokeText(
+            {.parent = content,
+             .name = "warrants",
+             .text = fmt::format("Ордер на розыск: {}", numlib::grouped(userModel().propNumber(chaseWarrant))),
+             .size = 22,
+             .color = gColor::muted,
+             .y = 70});
         const std::vector<int> order = flow.getServantChase();
         const std::set<int> used = flow.isBattle();
         gUI::createRowView({.parent = content,
@@ -586,7 +589,7 @@ void addVisitsButton(DuelHost& host, Handle<Group> parent, Point at)
     const int unread = host.flow().counters.noReadVisitNum;
     const auto badge = gUI::createPlate({.parent = parent,
                                          .name = "unread",
-                                         .text = std::to_string(unread),
+                                         .text = numlib::grouped(unread),
                                          .kind = gUI::PlateKind::ribbon,
                                          .size = 20,
                                          .width = 56,

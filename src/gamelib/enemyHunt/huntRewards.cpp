@@ -3,6 +3,7 @@
 #include "data/serverData.hpp"
 #include "gamelib/crossServer/crossServerEntry.hpp"
 #include "model/names.hpp"
+#include "util/numlib.hpp"
 
 namespace enemyHunt {
 namespace {
@@ -18,7 +19,7 @@ eventKit::Ranking shownRanking(const HuntModel& model, int board, const eventPan
         std::vector<std::string> cells{line.name};
         if (!line.server.empty())
             cells.push_back(line.server);
-        cells.push_back(std::to_string(line.score));
+        cells.push_back(numlib::grouped(line.score));
         // Across servers a line tells its server by its colour; on one server the panel marks the places.
         shown.lines.push_back({.cells = std::move(cells),
                                .color = model.variant.group.isCross
@@ -28,7 +29,7 @@ eventKit::Ranking shownRanking(const HuntModel& model, int board, const eventPan
     // The panel puts the colon after each heading.
     shown.own = {{isServerBoard ? "Сервер" : "Никнейм", ranking.ownName, true},
                  {"Рейтинг", ranking.ownPlace, true},
-                 {"Баллы", std::to_string(ranking.ownScore), true}};
+                 {"Баллы", numlib::grouped(ranking.ownScore), true}};
     return shown;
 }
 
@@ -55,7 +56,7 @@ eventKit::RewardBoard rankBoard(HuntModel& model, int board)
         // Without the pass the personal reward is none of the player's; the server's still is.
         const std::string pass = model.passItem() ? getPropName(model.passItem()) : "Пропуск";
         shown.absentPlace = "Без рейтинга";
-        shown.absentNotice = "У вас отсутствует [" + pass + "],\nпринять участие в событии невозможно";
+        shown.absentNotice = "У вас нет «" + pass + "»:\nучаствовать в событии нельзя";
     }
     return shown;
 }

@@ -142,15 +142,15 @@ void HuntView::addDetails(Handle<Group> content)
     if (const auto schedule = model().schedule()) {
         const std::string hours = timelib::formatHours(schedule->pStart, schedule->pEnd);
         eventPanels::addScheduleLines(lines, {.schedule = *schedule,
-                                              .datesLabel = "Дата мероприятия: ",
-                                              .hoursLabel = "Время мероприятия: ",
+                                              .datesLabel = "Время проведения события: ",
+                                              .hoursLabel = "Часы проведения: ",
                                               .hours = hours,
                                               .color = gColor::green});
     }
     if (isCross)
         eventPanels::addPassLine(lines, {.passItem = model().passItem(),
                                          .isPlayer = model().isPlayer(),
-                                         .lacking = "], невозможно принять участие в событии"});
+                                         .lacking = "»: участвовать в событии нельзя"});
 }
 
 void HuntView::refreshPhase()

@@ -81,7 +81,8 @@ std::string noticeText(const HuntModel& model, const HuntNotice& notice)
         model.variant.group.isCross ? russian::withNote(notice.name, gFunc::getPlatString(notice.server)) : notice.name;
     if (enemyHunts::isChest(notice.npcID))
         return who + " открывает " + name + " и получает: " + items;
-    return fmt::format("{} побеждает [{}]: баллы +{}{}{}", who, name, points, items.empty() ? "" : ", ", items);
+    return fmt::format("{} побеждает [{}]: баллы +{}{}{}", who, name, numlib::grouped(points),
+                       items.empty() ? "" : ", ", items);
 }
 
 } // namespace
@@ -228,13 +229,13 @@ void SearchHub::refreshInfo()
     ui::newText({.parent = info,
                  .name = "enemies",
                  .text = "Осталось неприятелей: " +
-                         std::to_string(sumOf(rows, enemyHunts::firstEnemyID, enemyHunts::lastEnemyID)),
+                         numlib::grouped(sumOf(rows, enemyHunts::firstEnemyID, enemyHunts::lastEnemyID)),
                  .size = size,
                  .y = y + 38});
     ui::newText({.parent = info,
                  .name = "chests",
                  .text = "Осталось сундуков сокровищ: " +
-                         std::to_string(sumOf(rows, enemyHunts::firstChestID, enemyHunts::lastChestID)),
+                         numlib::grouped(sumOf(rows, enemyHunts::firstChestID, enemyHunts::lastChestID)),
                  .size = size,
                  .y = y + 76});
     animations::upDownAction(info);
@@ -258,7 +259,7 @@ void SearchHub::refreshBtn()
         ui::newText(
             {.parent = searchArea,
              .name = "chancesLeft",
-             .texts = {{"Осталось возможностей поиска: "}, {std::to_string(model.chancesLeft()), gColor::green}},
+             .texts = {{"Осталось возможностей поиска: "}, {numlib::grouped(model.chancesLeft()), gColor::green}},
              .size = 22,
              .y = 80});
         return;
@@ -422,23 +423,24 @@ void SearchHub::refreshScores()
                         .isTableView = true,
                         .createItemFunc = [rank, own](Handle<Group> row, int index) {
                             const ScoreLine& line = (*rank)[static_cast<std::size_t>(index)];
-                            ui::newText(
-                                {.parent = row,
-                                 .text = fmt::format("{}. {}   Накопленный балл {}", index + 1, line.name, line.score),
-                                 .size = 22,
-                                 .color = line.userID == own ? gColor::green : gColor::white,
-                                 .x = 20 - (stageSize.width - 80) / 2,
-                                 .anchor = anchor::left});
+                            ui::newText({.parent = row,
+                                         .text = fmt::format("{}. {}   Накопленный балл {}", index + 1, line.name,
+                                                             numlib::grouped(line.score)),
+                                         .size = 22,
+                                         .color = line.userID == own ? gColor::green : gColor::white,
+                                         .x = 20 - (stageSize.width - 80) / 2,
+                                         .anchor = anchor::left});
                         }});
     const HubState& hub = model.hub();
-    ui::newText({.parent = scores,
-                 .name = "own",
-                 .text = fmt::format("{}. {}   Накопленный балл {}", hub.myPlace, hub.myName, hub.myScore),
-                 .size = 22,
-                 .color = gColor::green,
-                 .x = 60,
-                 .y = scoresTop + 190,
-                 .anchor = anchor::left});
+    ui::newText(
+        {.parent = scores,
+         .name = "own",
+         .text = fmt::format("{}. {}   Накопленный балл {}", hub.myPlace, hub.myName, numlib::grouped(hub.myScore)),
+         .size = 22,
+         .color = gColor::green,
+         .x = 60,
+         .y = scoresTop + 190,
+         .anchor = anchor::left});
 }
 
 void SearchHub::refreshNotice()

@@ -54,7 +54,8 @@ std::string rewardText(const Awards& awards)
         return "";
     if (awards.size() == killAwardEntries) {
         const Amount points = awards.front().amount;
-        return fmt::format("Баллы +{}, Очки +{}, {} x{}", points, points, getPropName(awards[2].id), awards[2].amount);
+        return fmt::format("Баллы +{}, Очки +{}, {} x{}", numlib::grouped(points), numlib::grouped(points),
+                           getPropName(awards[2].id), numlib::grouped(awards[2].amount));
     }
     return fmt::format("{} x{}", getFormatName(awards.front()), awards.front().amount);
 }
@@ -102,12 +103,14 @@ void SharedList::draw(ScanType scan)
     auto& rows = cached[slotOf(scan)];
     if (isStanding) {
         rows = model.getAllianceOrder(rows, model.allianceOrder);
-        ui::newText({.parent = content,
-                     .name = "count",
-                     .texts = {{"Общие неприятели: "},
-                               {fmt::format("{}/{}", rows.size(), model.hub().allianceMaxNum), gColor::green}},
-                     .size = 24,
-                     .y = 110});
+        ui::newText(
+            {.parent = content,
+             .name = "count",
+             .texts = {{"Общие неприятели: "},
+                       {fmt::format("{}/{}", numlib::grouped(rows.size()), numlib::grouped(model.hub().allianceMaxNum)),
+                        gColor::green}},
+             .size = 24,
+             .y = 110});
         gUI::createCommonButton({.parent = content,
                                  .name = "order",
                                  .text = model.allianceOrder == 0 ? "По возрастанию" : "По убыванию",
@@ -169,7 +172,7 @@ void SharedList::buildRow(Handle<Group> line, const SharedEnemyRow& row, bool is
         text({{share, gColor::green}}, "share");
     text({{variant.sharedTexts.finder}, {row.finderName, gColor::green}}, "finder");
     if (!isStanding) {
-        const std::string beater = row.isChest() ? "Открыл: " : "Убийца: ";
+        const std::string beater = row.isChest() ? "Открыто игроком " : "Победитель: ";
         const std::string server =
             variant.group.isCross && row.beaterServer != 0 ? " (" + gFunc::getPlatString(row.beaterServer) + ")" : "";
         text({{beater}, {row.beaterName + server, gColor::red}}, "beater");
@@ -209,7 +212,7 @@ void SharedList::battle(const SharedEnemyRow& row)
     const eventPanels::Encounter at{.npcID = row.npcID, .index = row.npcIndex};
     model.reqJoinFight(at, whileShown([this, at] {
                            if (model.fightState().enemy.isDead()) {
-                               gUI::showTextOption({.text = "Данный босс уже повержен",
+                               gUI::showTextOption({.text = "Этот босс уже повержен",
                                                     .showType = gUI::ShowType::okAlone,
                                                     .okListener = whileShown([this] { closeAtOnce(); })});
                                return;

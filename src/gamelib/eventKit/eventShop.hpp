@@ -102,7 +102,7 @@ struct ExchangeCards {
 /// The lines of an exchange laid out as a row of a list, in place of a card on a shelf.
 struct ExchangeRowTexts {
     std::string price = "Требуемые очки: ";
-    std::string left = "Доступное количество обменов: ";
+    std::string left = "Обменов осталось: ";
     /// In place of the button once none is left.
     std::string spent = "Все доступные обмены потрачены";
 };

@@ -7,6 +7,7 @@
 #include "gamelib/widgets/plates.hpp"
 #include "model/names.hpp"
 #include "ui/text.hpp"
+#include "util/numlib.hpp"
 
 #include <fmt/format.h>
 
@@ -122,14 +123,14 @@ private:
         const int left = options.model.exchangesLeft(options.exchange);
         const Amount cost = options.model.exchangePriceOf(options.exchange);
         if (priceLine) {
-            priceLine->setValue(std::to_string(cost));
-            leftLine->setValue(std::to_string(left));
+            priceLine->setValue(numlib::grouped(cost));
+            leftLine->setValue(numlib::grouped(left));
             button->setVisible(left > 0);
             spent->setVisible(left == 0);
             return;
         }
         price->setText(russian::counted(cost, priceUnit));
-        badgeText->setText(std::to_string(left));
+        badgeText->setText(numlib::grouped(left));
         badge->setVisible(left > 0);
         icon->setGray(left == 0);
     }

@@ -19,6 +19,7 @@
 #include "ui/gMusic.hpp"
 #include "ui/layout.hpp"
 #include "ui/text.hpp"
+#include "util/numlib.hpp"
 
 #include <fmt/format.h>
 
@@ -39,8 +40,9 @@ Handle<Group> createBandHeading(Handle<Group> parent, const RewardBand& band, bo
     if ((band.minRank == band.maxRank || medalsByMinRank) && band.minRank >= 1 && band.minRank <= 3)
         return gUI::createRankMedal(parent, band.minRank);
     const auto heading = newGroup(parent);
-    const std::string places =
-        band.minRank == band.maxRank ? std::to_string(band.minRank) : fmt::format("{}~{}", band.minRank, band.maxRank);
+    const std::string places = band.minRank == band.maxRank
+                                   ? numlib::grouped(band.minRank)
+                                   : fmt::format("{}–{}", numlib::grouped(band.minRank), band.maxRank);
     layout::row({ui::newStrokeText({.parent = heading, .text = "Место", .size = 26, .color = gColor::golden}),
                  gUI::createNumImg({.parent = heading, .text = places, .imgType = bandDigits})},
                 {.gap = 10});
@@ -317,8 +319,8 @@ Place Place::from(const Value& value)
 {
     const int number = value.int32Or(0);
     if (number > 0)
-        return {number, std::to_string(number)};
-    return {std::nullopt, value.textOr()};
+        return {number, numlib::grouped(number)};
+    return {std::nullopt, numlib::grouped(value.textOr())};
 }
 
 BoardClaim boardClaim(bool isClaimed, const Place& place, const std::vector<RewardBand>& bands)

@@ -66,11 +66,10 @@ struct Ranking {
 };
 
 /// The heads of a squad ranking, after "Рейтинг", and of a personal one.
-inline const std::vector<std::string> squadRankingColumns{"Название", "Номер командира", "Результаты"};
+inline const std::vector<std::string> squadRankingColumns{"Название", "Номер главы отряда", "Результаты"};
 inline const std::vector<std::string> personalRankingColumns{"Никнейм", "Мои результаты"};
 /// What stands in place of a squad ranking while squads still form.
-inline constexpr std::string_view squadsFormingNotice =
-    "Во время формирования отряда рейтинг недоступен, пожалуйста, скорее вступите в отряд";
+inline constexpr std::string_view squadsFormingNotice = "Пока формируются отряды, рейтинга нет. Вступите в отряд!";
 
 /// The pictures over a squad band's two sections: the captain's row, then the other members'.
 inline const std::vector<std::string> squadSectionImages{"assets/eventKit/captain.png", "assets/eventKit/member.png"};

@@ -58,8 +58,11 @@ public:
         // The first column holds names, chosen by players and often long; the figures after it are short.
         constexpr float nameShare = 1.6f;
         std::vector<gUI::RankColumn> heads;
+        // A column of players' numbers holds identifiers, not figures.
         for (const std::string& column : columns)
-            heads.push_back({column, heads.empty() ? nameShare : 1});
+            heads.push_back({.title = column,
+                             .share = heads.empty() ? nameShare : 1,
+                             .name = column.starts_with("Номер") ? "userID" : ""});
         std::vector<gUI::RankLine> lines;
         if (!notice)
             for (const RankingLine& line : ranking.lines)

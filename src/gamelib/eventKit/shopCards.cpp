@@ -73,13 +73,13 @@ ShopCard::ShopCard(ShopCardOptions givenOptions) : options(std::move(givenOption
     gUI::createPlate({.parent = this, .kind = gUI::PlateKind::card, .width = options.width, .height = cardHeight});
 
     gUI::createNumImg({.parent = this,
-                       .text = std::to_string(options.number),
+                       .text = numlib::grouped(options.number),
                        .imgType = headerDigits,
                        .x = left + margin,
                        .y = top + headerHeight / 2 + 4,
                        .anchor = anchor::left});
     ui::newText({.parent = this,
-                 .text = offer.name.empty() ? std::string("Предмет мероприятия") : offer.name.str(),
+                 .text = offer.name.empty() ? std::string("Предмет события") : offer.name.str(),
                  .size = 24,
                  .color = gColor::golden,
                  .isBold = true,
@@ -252,7 +252,7 @@ void ShopCard::showPrice(Amount amount)
     // A row that costs nothing says so, without the coin.
     const bool isFree = amount == 0;
     priceIcon->setVisible(!isFree);
-    price->setText(isFree ? "Бесплатно" : std::to_string(amount));
+    price->setText(isFree ? "Бесплатно" : numlib::grouped(amount));
     price->setColor(isFree ? gColor::green : gColor::deepYellow);
     price->setX(isFree ? priceIcon->x() - 20 : priceIcon->x() + 28);
 }

@@ -9,6 +9,7 @@
 #include "gamelib/widgets/labels.hpp"
 #include "gamelib/widgets/tabs.hpp"
 #include "model/userModel.hpp"
+#include "util/numlib.hpp"
 
 #include <fmt/format.h>
 
@@ -86,7 +87,7 @@ void ShopPopup::buildShop(Handle<Group> parent)
     const Rect area = box->area();
     const auto gold = gUI::createAmountPlate({.parent = parent,
                                               .name = "gold",
-                                              .text = std::to_string(userModel().gold),
+                                              .text = numlib::grouped(userModel().gold),
                                               .path = gUI::resIconPath(Resource::gold),
                                               .width = 220,
                                               .x = area.right - 130,
@@ -108,7 +109,7 @@ void ShopPopup::buildShop(Handle<Group> parent)
                                           .width = area.width(),
                                           .y = y,
                                           .onBought = [this, gold](const Awards&) {
-                                              gold->setText(std::to_string(userModel().gold));
+                                              gold->setText(numlib::grouped(userModel().gold));
                                               refreshStock();
                                           }});
         stockRefreshers.push_back([card] { card->refreshStock(); });
@@ -149,7 +150,7 @@ void ShopPopup::buildStorehouse(Handle<Group> parent)
     }
     if (y == 0)
         gUI::createEmptyNotice(
-            {.parent = parent, .text = "Нет предметов, доступных для использования", .y = (pageTop + area.bottom) / 2});
+            {.parent = parent, .text = "Нет предметов, которые можно использовать", .y = (pageTop + area.bottom) / 2});
 }
 
 float ShopPopup::addRechargeTier(Handle<Group> list, const eventShop::Offer& offer, float top)
@@ -165,8 +166,8 @@ float ShopPopup::addRechargeTier(Handle<Group> list, const eventShop::Offer& off
         .progress = tiers.recharged,
         .goal = goal,
         .isClaimed = tiers.isClaimed(offer.buyID),
-        .line = {{"Пополните сумму для получения перечисленных наград "},
-                 {fmt::format("{}/{}", tiers.recharged, goal), gColor::deepYellow}},
+        .line = {{"Пополните счёт, чтобы получить эти награды: "},
+                 {fmt::format("{}/{}", numlib::grouped(tiers.recharged), numlib::grouped(goal)), gColor::deepYellow}},
         .request = [request = tiers.request, offer](gUI::Granted granted) { request(offer, std::move(granted)); }});
     card->setScale(scale);
     card->setPosition(box->area().width() / 2, top + height / 2);
@@ -185,7 +186,7 @@ void createExchangeTab(const ExchangeTabOptions& options)
     const auto points = gUI::createValueLine({.parent = options.parent,
                                               .name = "points",
                                               .text = model->options.pointsLabel,
-                                              .value = std::to_string(model->counts.surplusIntegral),
+                                              .value = numlib::grouped(model->counts.surplusIntegral),
                                               .size = 24,
                                               .valueColor = gColor::deepYellow,
                                               .x = area.left + 10,
@@ -210,7 +211,7 @@ void createExchangeTab(const ExchangeTabOptions& options)
              .x = at.x,
              .y = at.y,
              .width = area.width(),
-             .onExchanged = [points, model] { points->setValue(std::to_string(model->counts.surplusIntegral)); }});
+             .onExchanged = [points, model] { points->setValue(numlib::grouped(model->counts.surplusIntegral)); }});
     }
 }
 

@@ -13,7 +13,7 @@ namespace eventKit {
 namespace {
 
 constexpr std::string_view noSquad = "Такого отряда нет";
-constexpr std::string_view noneAtRandom = "Пока нет отрядов со случайным вступлением";
+constexpr std::string_view noneAtRandom = "Пока нет отрядов со свободным вступлением";
 /// A random join that found nothing is not tried again for so long, in game seconds.
 constexpr Seconds randomJoinPause = 10;
 
@@ -260,7 +260,7 @@ void SquadModel::reqRefuseApplicant(std::int64_t userID, Callback<> onDone, int 
         squadOptions.commands.reject, applicantFields(userID, areaType),
         [=, this](const Value&) {
             dropApplicant(userID);
-            gUI::toast("Успешно отказано!");
+            gUI::toast("Заявка отклонена");
             onDone();
         },
         reviewCallOptions(userID, onDone));

@@ -32,7 +32,7 @@ double healthPercent(Amount health, Amount maxBlood)
 std::string healthText(Amount health, Amount maxBlood, bool showsPercent)
 {
     if (!showsPercent)
-        return numberText(static_cast<double>(health));
+        return numlib::grouped(health);
     const double percent = healthPercent(health, maxBlood);
     if (percent > 0 && percent <= leastPercent)
         return numlib::percentText(leastPercent);

@@ -8,6 +8,7 @@
 #include "model/userModel.hpp"
 #include "rules/exploreChance.hpp"
 #include "ui/text.hpp"
+#include "util/numlib.hpp"
 
 namespace eventPanels {
 
@@ -50,7 +51,7 @@ void ChanceCounter::refresh()
 {
     const int left = options.model.chancesLeft();
     if (left >= 0)
-        count->setText("x" + std::to_string(left));
+        count->setText("x" + numlib::grouped(left));
     tick();
 }
 

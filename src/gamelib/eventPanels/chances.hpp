@@ -14,7 +14,7 @@ struct ChanceTexts {
     std::string enough = "У вас достаточно возможностей раскопки, пополнение не требуется";
     std::string before = "Потратить ";
     std::string after = " для покупки 1 возможности раскопки?";
-    std::string noGold = "Невозможно купить, недостаточно золотых слитков!";
+    std::string noGold = "Не хватает золотых слитков";
 };
 
 struct ChanceOptions {

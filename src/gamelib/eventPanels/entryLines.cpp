@@ -58,8 +58,8 @@ Handle<Text> addPassLine(DetailLines& lines, const PassLineOptions& options)
 {
     const std::string pass = options.passItem ? getPropName(options.passItem) : "Пропуск";
     return lines.add({.name = "pass",
-                      .text = options.isPlayer ? "У вас имеется [" + pass + "], вы принимаете участие в событии"
-                                               : "У вас отсутствует [" + pass + std::string(options.lacking),
+                      .text = options.isPlayer ? "У вас есть «" + pass + "»: вы участвуете в событии"
+                                               : "У вас нет «" + pass + std::string(options.lacking),
                       .size = lineSize,
                       .color = options.isPlayer ? gColor::green : gColor::red,
                       .width = options.width});

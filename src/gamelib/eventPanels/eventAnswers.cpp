@@ -4,6 +4,7 @@
 #include "model/labels.hpp"
 #include "model/timelib.hpp"
 #include "model/userModel.hpp"
+#include "util/numlib.hpp"
 
 namespace eventPanels {
 
@@ -62,7 +63,7 @@ void addServerLines(BoardRanking& ranking, const Value& rows, int own)
                                  .isOwn = row.areaType == own,
                                  .player = {.server = row.areaType}});
         if (row.areaType == own) {
-            ranking.ownPlace = std::to_string(ranking.lines.size());
+            ranking.ownPlace = numlib::grouped(ranking.lines.size());
             ranking.ownScore = row.score;
         }
     }

@@ -171,7 +171,7 @@ private:
         ui::newText(
             {.parent = place,
              .name = "power",
-             .texts = {{"Боеспособность: "}, {std::to_string(shownPower(options.model, *servantID)), gColor::green}},
+             .texts = {{"Боеспособность: "}, {numlib::grouped(shownPower(options.model, *servantID)), gColor::green}},
              .size = 22,
              .y = 152});
         ui::newText({.parent = place,
@@ -203,7 +203,7 @@ private:
                  [&model](int servantID) {
                      const Servant& servant = userModel().servants.at(servantID);
                      return std::vector<gUI::ServantFact>{
-                         {"Уровень: ", std::to_string(servant.lv)},
+                         {"Уровень: ", numlib::grouped(servant.lv)},
                          {"Боеспособность: ", numlib::Y(shownPower(model, servantID))}};
                  },
              .chooseText = options.look.chooseText,

@@ -20,11 +20,11 @@ enum class RankNaming {
 
 /// The words and pictures of one event.
 struct FightLook {
-    std::string healthLabel = "HP: ";
+    std::string healthLabel = "Здоровье: ";
     std::string chooseText = "Вступить в бой";
     std::string emptyHint = "Нажмите, чтобы выбрать советника";
     RankNaming rankNaming = RankNaming::withServer;
-    /// The killer line after "Убийца: ".
+    /// The killer line after "Победитель: ".
     std::function<std::string(const EnemyState&)> killerName = [](const EnemyState& enemy) { return enemy.killerName; };
     /// The enemy's title and figure by its id.
     std::function<std::string(int npcID)> titlePicture;
@@ -35,8 +35,8 @@ struct FightLook {
     /// Whether the health shows in percent, else as its number.
     std::function<bool(int npcID)> showsPercent = [](int npcID) { return npcID == 1; };
     /// The result popup's line after the servant, before the enemy's name.
-    std::string strikesText = " наносит по [";
-    std::string killedByOther = "Данный босс уже повержен";
+    std::string strikesText = " наносит врагу «";
+    std::string killedByOther = "Этот босс уже повержен";
     std::string restoreText1 = "Потратить ";
     /// The kill's award shows only when it holds something; otherwise always on the player's own kill.
     bool hidesEmptyKillAward = false;

@@ -37,22 +37,22 @@ public:
         newImage(content, options.isOwnKill ? "assets/eventPanels/victory.png" : "assets/eventPanels/hit.png", 0, 90);
         const std::vector<TextRun> line =
             options.isOwnKill
-                ? std::vector<TextRun>{{"Поздравляем с победой над [" + options.npcName + "]", gColor::yellow}}
-                : std::vector<TextRun>{{options.strikesText + options.npcName + "] "},
-                                       {std::to_string(options.damage), gColor::orange},
+                ? std::vector<TextRun>{{"Победа! Повержен враг «" + options.npcName + "»", gColor::yellow}}
+                : std::vector<TextRun>{{options.strikesText + options.npcName + "» "},
+                                       {numlib::grouped(options.damage), gColor::orange},
                                        {" ед. урона"}};
         ui::newText({.parent = content, .name = "line", .texts = line, .size = 24, .width = 500, .y = 210});
         const bool isWide = options.isOwnKill && !options.killAward.empty();
         const float scoreY = 270;
         ui::newText({.parent = content,
                      .name = "score",
-                     .texts = {{"Баллы +"}, {std::to_string(options.score), gColor::green}},
+                     .texts = {{"Баллы +"}, {numlib::grouped(options.score), gColor::green}},
                      .size = 24,
                      .x = isWide ? -120.0f : 0.0f,
                      .y = scoreY});
         ui::newText({.parent = content,
                      .name = "points",
-                     .texts = {{"Очки +"}, {std::to_string(options.score), gColor::green}},
+                     .texts = {{"Очки +"}, {numlib::grouped(options.score), gColor::green}},
                      .size = 24,
                      .x = isWide ? 120.0f : 0.0f,
                      .y = isWide ? scoreY : scoreY + 40});
@@ -85,24 +85,24 @@ Handle<Group> createKillPlate(const KillPlateOptions& options)
                       .width = killBacking.width,
                       .height = killBacking.height,
                       .y = killBackingY});
-    ui::newText(
-        {.parent = plate,
-         .name = "defeated",
-         .text = fmt::format("{} уже повержен, всего участвовало {} чел.", options.npcName, options.participants),
-         .size = 24,
-         .width = 620,
-         .y = 40});
+    ui::newText({.parent = plate,
+                 .name = "defeated",
+                 .text = fmt::format("{} уже повержен, всего участвовало {} чел.", options.npcName,
+                                     numlib::grouped(options.participants)),
+                 .size = 24,
+                 .width = 620,
+                 .y = 40});
     ui::newText({.parent = plate,
                  .name = "killer",
-                 .text = "Убийца: " + options.killer,
+                 .text = "Победитель: " + options.killer,
                  .size = 24,
                  .color = gColor::green,
                  .y = 90});
     if (options.paysAward) {
         ui::newText({.parent = plate,
                      .name = "killReward",
-                     .text = fmt::format("За победу: баллы рейтинга +{}, монеты лавки +{}", options.struckScore,
-                                         options.struckScore),
+                     .text = fmt::format("За победу: баллы рейтинга +{}, монеты лавки +{}",
+                                         numlib::grouped(options.struckScore), numlib::grouped(options.struckScore)),
                      .size = 22,
                      .color = gColor::yellow,
                      .y = 140});
@@ -123,14 +123,14 @@ Handle<Group> createKillPlate(const KillPlateOptions& options)
 std::string damageLine(const DamageRow& row, RankNaming naming, const std::string& npcName)
 {
     if (naming == RankNaming::withServer)
-        return fmt::format("{} наносит по [{}] {} ед. урона",
+        return fmt::format("{} наносит врагу «{}» {} ед. урона",
                            russian::withNote(row.name, gFunc::getPlatString(row.player.server)), npcName,
                            numlib::Y(row.damage));
     if (naming == RankNaming::withServerStruck)
-        return fmt::format("{} нанёс по [{}] {} ед. урона",
+        return fmt::format("{} наносит врагу «{}» {} ед. урона",
                            russian::withNote(row.name, gFunc::getPlatString(row.player.server)), npcName,
                            numlib::Y(row.damage));
-    return fmt::format("{} наносит по [{}] {} ед. урона", row.name, npcName, row.damage);
+    return fmt::format("{} наносит врагу «{}» {} ед. урона", row.name, npcName, numlib::grouped(row.damage));
 }
 
 void createDamageRanking(const DamageRankingOptions& options)

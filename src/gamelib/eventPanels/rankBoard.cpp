@@ -6,6 +6,7 @@
 #include "gamelib/widgets/labels.hpp"
 #include "ui/gColor.hpp"
 #include "ui/text.hpp"
+#include "util/numlib.hpp"
 
 #include <fmt/format.h>
 
@@ -124,7 +125,7 @@ void RankBoard::show(const BoardRanking& ranking)
                                                                  .y = lineHeight / 2,
                                                                  .anchor = anchor::left});
                              ui::newText({.parent = row,
-                                          .text = scoreText + ": " + std::to_string(line.score),
+                                          .text = scoreText + ": " + numlib::grouped(line.score),
                                           .size = 20,
                                           .color = color,
                                           // The score takes what a short name leaves of the line.
@@ -138,7 +139,7 @@ void RankBoard::show(const BoardRanking& ranking)
                  .texts = {{"Моё место: "},
                            {ranking.ownPlace, gColor::green},
                            {"   " + tab.scoreText + ": "},
-                           {std::to_string(ranking.ownScore), gColor::green}},
+                           {numlib::grouped(ranking.ownScore), gColor::green}},
                  .size = 20,
                  .fitWidth = width,
                  .x = area.width() / 2,

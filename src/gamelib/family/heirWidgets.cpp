@@ -12,6 +12,7 @@
 #include "ui/layout.hpp"
 #include "ui/press.hpp"
 #include "ui/text.hpp"
+#include "util/numlib.hpp"
 
 #include <fmt/format.h>
 
@@ -87,14 +88,14 @@ Handle<Group> addRowCard(Handle<Group> row, std::string name, bool isSelected, C
 
 Fact totalOf(const Child& child)
 {
-    return {"Хар-ки: ", std::to_string(child.getTotalAttr()), gColor::golden};
+    return {"Хар-ки: ", numlib::grouped(child.getTotalAttr()), gColor::golden};
 }
 
 std::vector<Fact> attributeFacts(const Child& child)
 {
     std::vector<Fact> facts;
     for (const Attribute attribute : allAttributes)
-        facts.push_back({fmt::format("{}: ", attributeName(attribute)), std::to_string(child.attributes[attribute])});
+        facts.push_back({fmt::format("{}: ", attributeName(attribute)), numlib::grouped(child.attributes[attribute])});
     return facts;
 }
 
@@ -144,7 +145,7 @@ void addSheet(const Heir& heir, const SheetOptions& options)
     const Amount favor = mother == userModel().wives.end() ? 0 : mother->second.favor;
     gUI::createHeading({.parent = sheet, .width = room.width(), .y = room.top + 298});
     addFacts({.parent = sheet,
-              .facts = {{"Мать: ", getWifeName(heir.mommy), gColor::pink1}, {"Близость: ", std::to_string(favor)}},
+              .facts = {{"Мать: ", getWifeName(heir.mommy), gColor::pink1}, {"Близость: ", numlib::grouped(favor)}},
               .width = room.width(),
               .x = room.left + 8,
               .y = room.top + 332});

@@ -51,7 +51,7 @@ Handle<Card> newCardImg(Handle<Group> parent, const Look& look)
     addPortrait(card, look);
     card->imgLvBg = newImage(card, "assets/image/bg/bg288.png", levelPlace.x, levelPlace.y);
     card->txtLv = ui::newStrokeText({.parent = card,
-                                     .text = fmt::format("Lv: {}", look.lv),
+                                     .text = fmt::format("ур. {}", look.lv),
                                      .size = 20,
                                      .color = gColor::white,
                                      .strokeColor = Color::rgb(0x3b3b3b),

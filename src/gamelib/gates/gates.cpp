@@ -6,6 +6,7 @@
 #include "model/userModel.hpp"
 #include "rules/tables/rows/mapRow.hpp"
 #include "rules/unlocks.hpp"
+#include "util/numlib.hpp"
 #include "util/russian.hpp"
 
 #include <fmt/format.h>
@@ -72,8 +73,8 @@ std::string requirement(Gate gate)
     case Gate::prison:
     case Gate::expedition: {
         const MapRow* map = player::getCurMapConfig(needed);
-        return map ? fmt::format("пройти главу {} кампании «{}»", needed, map->name)
-                   : fmt::format("пройти главу {} кампании", needed);
+        return map ? fmt::format("пройти главу {} кампании «{}»", numlib::grouped(needed), map->name)
+                   : fmt::format("пройти главу {} кампании", numlib::grouped(needed));
     }
     case Gate::outings:
     case Gate::cabinet: return "достичь ранга «" + player::getOfficeName(needed) + "»";

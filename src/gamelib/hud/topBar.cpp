@@ -128,7 +128,7 @@ private:
         for (std::size_t i = 0; i < amounts.size(); ++i) {
             const Resource resource = counters[i].resource;
             const Amount held = userModel().getCurNumber(AwardEntry::resource(resource, 0));
-            amounts[i]->setText(resource == Resource::gold ? std::to_string(held) : numlib::Y(held));
+            amounts[i]->setText(resource == Resource::gold ? numlib::grouped(held) : numlib::Y(held));
         }
     }
 

@@ -7,6 +7,7 @@
 #include "rules/outfitRules.hpp"
 #include "rules/tables/rows/bookRow.hpp"
 #include "ui/gColor.hpp"
+#include "util/numlib.hpp"
 
 #include <fmt/format.h>
 
@@ -29,9 +30,9 @@ std::string promiseBook(const SkinBaseRow& outfit, Spending spending)
 {
     const OutfitGift gift = giftOf(outfit);
     if (spending == Spending::upgrade)
-        return fmt::format("(Результат повышения: уровень специальных книг +{})", gift.step);
+        return fmt::format("(Результат повышения: уровень специальных книг +{})", numlib::grouped(gift.step));
     const auto& book = serverData().tables().row<BookRow>(gift.bookID);
-    return fmt::format("(Эффект от использования: откроется книга x1: {} зв., {})", book.star,
+    return fmt::format("(Эффект от использования: откроется книга x1: {} зв., {})", numlib::grouped(book.star),
                        getSpecialtyName(static_cast<int>(book.specialtyID)));
 }
 
@@ -46,7 +47,7 @@ std::vector<TextRun> announceBook(const SkinBaseRow& outfit, Spending spending)
 
 std::string promiseFavor(const SkinBaseRow& outfit, Spending)
 {
-    return fmt::format("(Эффект от использования: Близость +{})", giftOf(outfit).step);
+    return fmt::format("(Эффект от использования: Близость +{})", numlib::grouped(giftOf(outfit).step));
 }
 
 std::vector<TextRun> announceFavor(const SkinBaseRow& outfit, Spending spending)

@@ -12,6 +12,7 @@
 #include "rules/tables/rows/bookRow.hpp"
 #include "ui/layout.hpp"
 #include "ui/text.hpp"
+#include "util/numlib.hpp"
 
 #include <fmt/format.h>
 
@@ -79,14 +80,15 @@ Handle<Group> ResultPopup::addBook(int bookID)
 {
     const auto& book = serverData().tables().row<BookRow>(bookID);
     const auto group = newGroup(panel);
-    layout::column({figures::createBookIcon(group, book.specialtyID, figures::BookSize::large),
-                    figures::createStars(group, book.star),
-                    ui::newText({.parent = group, .text = "«" + book.name + "»", .size = 26, .color = gColor::yellow}),
-                    ui::newText({.parent = group,
-                                 .text = fmt::format("Способности ({}): {}",
-                                                     getSpecialtyName(static_cast<int>(book.specialtyID)), book.star),
-                                 .color = gColor::orange})},
-                   {.gap = 10});
+    layout::column(
+        {figures::createBookIcon(group, book.specialtyID, figures::BookSize::large),
+         figures::createStars(group, book.star),
+         ui::newText({.parent = group, .text = "«" + book.name + "»", .size = 26, .color = gColor::yellow}),
+         ui::newText({.parent = group,
+                      .text = fmt::format("Способности ({}): {}", getSpecialtyName(static_cast<int>(book.specialtyID)),
+                                          numlib::grouped(book.star)),
+                      .color = gColor::orange})},
+        {.gap = 10});
     return group;
 }
 

@@ -20,6 +20,7 @@
 #include "ui/gMusic.hpp"
 #include "ui/layout.hpp"
 #include "ui/text.hpp"
+#include "util/numlib.hpp"
 
 #include <fmt/format.h>
 
@@ -70,12 +71,13 @@ void SkinCarousel::refresh(bool isShengJi)
 void SkinCarousel::bottomForm()
 {
     form->removeChildren();
-    gUI::createValueLine({.parent = form,
-                          .name = "count",
-                          .text = "Обликов в наличии: ",
-                          .value = fmt::format("{}/{}", model->getOwnSkinNum(), model->outfitCount()),
-                          .y = countY,
-                          .anchor = anchor::center});
+    gUI::createValueLine(
+        {.parent = form,
+         .name = "count",
+         .text = "Обликов в наличии: ",
+         .value = fmt::format("{}/{}", numlib::grouped(model->getOwnSkinNum()), numlib::grouped(model->outfitCount())),
+         .y = countY,
+         .anchor = anchor::center});
     gUI::createValueLine({.parent = form,
                           .name = "effect",
                           .text = "Эффект: ",
@@ -245,7 +247,7 @@ void LookCaption::show(int skinID, bool isShowNum, bool isShengJi)
     newImage(badge, "assets/image/scene/servantPF/box/box7.png");
     const auto text = ui::newStrokeText({.parent = badge,
                                          .name = "outfitLevel",
-                                         .text = fmt::format("LV.{}", level),
+                                         .text = fmt::format("ур. {}", level),
                                          .color = gColor::yellow,
                                          .isBold = true});
     if (isShengJi)

@@ -91,7 +91,7 @@ private:
         const AllianceRow* level = serverData().table<AllianceRow>().find(alliance.lv);
         createHeading({.parent = content,
                        .name = "memberCount",
-                       .text = fmt::format("{}/{}", alliance.curMemberNum, level ? level->maxNum : 0),
+                       .text = fmt::format("{}/{}", numlib::grouped(alliance.curMemberNum), level ? level->maxNum : 0),
                        .y = membersTop - 80});
         addColumns(newGroup(content, 0, membersTop - 28), "Игрок", "Должность", 26, gColor::blue1);
         createRowView({.parent = content,

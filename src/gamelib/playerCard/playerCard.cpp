@@ -19,6 +19,7 @@
 #include "rules/honors.hpp"
 #include "ui/layout.hpp"
 #include "ui/text.hpp"
+#include "util/numlib.hpp"
 
 #include <fmt/format.h>
 
@@ -46,7 +47,7 @@ std::string_view outcomeText(chat::BanState state)
     switch (state) {
     case chat::BanState::blocked: return "Успешно внесен в чёрный список";
     case chat::BanState::listIsFull: return "Чёрный список переполнен";
-    default: return "Данный игрок уже в черном списке";
+    default: return "Данный игрок уже в чёрном списке";
     }
 }
 
@@ -114,22 +115,22 @@ private:
         createValueLine({.parent = content,
                          .name = "influence",
                          .text = "Общее влияние: ",
-                         .value = std::to_string(player.influence),
+                         .value = numlib::grouped(player.influence),
                          .size = 28,
                          .color = gColor::golden,
                          .valueColor = gColor::deepYellow,
                          .width = area().width(),
                          .y = influenceY,
                          .anchor = anchor::center});
-        const auto attribute = [this](Attribute which) { return std::to_string(player.attributes[which]); };
+        const auto attribute = [this](Attribute which) { return numlib::grouped(player.attributes[which]); };
         const std::pair<std::string, std::string> facts[] = {
             {"Мощь: ", attribute(Attribute::force)},
             {"Интеллект: ", attribute(Attribute::brains)},
             {"Политика: ", attribute(Attribute::political)},
             {"Харизма: ", attribute(Attribute::charm)},
             {"Союз: ", player.allianceName.empty() ? "Без союза" : player.allianceName},
-            {"Почёты: ", std::to_string(player.exp)},
-            {"Близость: ", std::to_string(player.favor)},
+            {"Почёт: ", numlib::grouped(player.exp)},
+            {"Близость: ", numlib::grouped(player.favor)},
             {"Кампания: ", gFunc::getPointName(player.stage)}};
 
         constexpr float gap = 6;

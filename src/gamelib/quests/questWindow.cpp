@@ -18,6 +18,7 @@
 #include "ui/gMusic.hpp"
 #include "ui/layout.hpp"
 #include "ui/text.hpp"
+#include "util/numlib.hpp"
 
 #include <fmt/format.h>
 
@@ -52,7 +53,7 @@ const MainQuest& presentQuest()
 std::string progressOf(const MainQuest& quest)
 {
     const auto shown = [&](Amount value) {
-        return quest.isOffice ? player::getOfficeName(static_cast<int>(value)) : std::to_string(value);
+        return quest.isOffice ? player::getOfficeName(static_cast<int>(value)) : numlib::grouped(value);
     };
     return fmt::format("({}/{})", shown(quest.current), shown(quest.target));
 }

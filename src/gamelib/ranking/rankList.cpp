@@ -6,6 +6,7 @@
 #include "ui/layout.hpp"
 #include "ui/press.hpp"
 #include "ui/text.hpp"
+#include "util/numlib.hpp"
 
 #include <fmt/format.h>
 
@@ -39,7 +40,7 @@ Handle<Group> createRankMedal(Handle<Group> parent, int place, float x, float y)
     const auto medal = newGroup(parent, x, y);
     newImage(medal, fmt::format("assets/image/other/rank{}.png", hasMedal(place) ? place : medalPlaces + 1));
     if (!hasMedal(place))
-        ui::newStrokeText({.parent = medal, .text = std::to_string(place), .isBold = true, .fitWidth = 42});
+        ui::newStrokeText({.parent = medal, .text = numlib::grouped(place), .isBold = true, .fitWidth = 42});
     return medal;
 }
 

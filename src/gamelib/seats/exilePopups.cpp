@@ -10,6 +10,7 @@
 #include "ui/gMusic.hpp"
 #include "ui/layout.hpp"
 #include "ui/text.hpp"
+#include "util/numlib.hpp"
 #include "util/russian.hpp"
 
 #include <fmt/format.h>
@@ -54,7 +55,7 @@ CandidateList::CandidateList(const ExileSeatViewModel& model, const ExileLook& l
     const std::vector<int> candidates = model.candidates();
     layout::column({gUI::createValueLine({.parent = head,
                                           .text = std::string(look.countCaption),
-                                          .value = std::to_string(candidates.size()),
+                                          .value = numlib::grouped(candidates.size()),
                                           .size = 24,
                                           .valueColor = gColor::green}),
                     ui::newText({.parent = head,

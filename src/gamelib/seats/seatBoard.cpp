@@ -11,6 +11,7 @@
 #include "gamelib/widgets/plates.hpp"
 #include "model/userModel.hpp"
 #include "ui/animations.hpp"
+#include "util/numlib.hpp"
 
 #include <fmt/format.h>
 
@@ -125,7 +126,7 @@ void SeatBoard::rebuild()
 
 void SeatBoard::refreshCounter()
 {
-    counter->setValue(fmt::format("{}/{}", model.occupiedCount(), model.seatCount()));
+    counter->setValue(fmt::format("{}/{}", numlib::grouped(model.occupiedCount()), numlib::grouped(model.seatCount())));
     buyButton->setVisible(model.nextSeatPrice().has_value());
     tryCall(onCounted);
 }

@@ -11,6 +11,7 @@
 #include "ui/animations.hpp"
 #include "ui/layout.hpp"
 #include "ui/text.hpp"
+#include "util/numlib.hpp"
 
 #include <fmt/format.h>
 
@@ -69,7 +70,7 @@ DayCell::DayCell(const Day& day) : number(day.number)
         ->setMask({.picture = pictures().get(art("round.png"))});
     newImage(this, art("medallion.png"), 0, medallionY);
     gUI::createPlate({.parent = this,
-                      .text = fmt::format("{}-й день", number),
+                      .text = fmt::format("{}-й день", numlib::grouped(number)),
                       .kind = gUI::PlateKind::pill,
                       .size = 19,
                       .width = 112,

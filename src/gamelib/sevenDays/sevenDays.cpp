@@ -14,6 +14,7 @@
 #include "ui/layers.hpp"
 #include "ui/press.hpp"
 #include "ui/text.hpp"
+#include "util/numlib.hpp"
 
 #include <fmt/format.h>
 
@@ -103,7 +104,8 @@ private:
         markCells(number);
         detail->removeChildren();
         addPoster(newGroup(detail, 0, posterY), offer.day(posterDay));
-        gUI::createHeading({.parent = detail, .text = fmt::format("Награда за {}-й день", number), .y = 226});
+        gUI::createHeading(
+            {.parent = detail, .text = fmt::format("Награда за {}-й день", numlib::grouped(number)), .y = 226});
         gUI::createPlate(
             {.parent = detail, .kind = gUI::PlateKind::well, .width = posterSize.width, .height = 140, .y = 328});
         const auto awards = gUI::createAwardGrid(

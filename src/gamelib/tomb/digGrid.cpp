@@ -21,6 +21,7 @@
 #include "ui/gMusic.hpp"
 #include "ui/press.hpp"
 #include "ui/text.hpp"
+#include "util/numlib.hpp"
 
 #include <fmt/format.h>
 
@@ -40,7 +41,7 @@ constexpr Color vaultColor = Color::rgb(0x1e1718);
 constexpr float headDarkness = 0.3f;
 constexpr float noticeHeight = 300;
 constexpr float collapseDarkness = 0.5f;
-constexpr std::string_view takenText = "Данный участок земли уже раскопан участником союза";
+constexpr std::string_view takenText = "Этот участок уже раскопал участник союза";
 constexpr std::string_view groundPicture = "assets/tomb/ground.png";
 constexpr std::string_view dugPicture = "assets/tomb/dug.png";
 constexpr std::string_view floorPlatePicture = "assets/tomb/floorPlate.png";
@@ -118,7 +119,7 @@ DigGrid::DigGrid(DigGridOptions givenOptions)
                    .reqRanking = [this](auto onDone) { model.reqRankList(2, std::move(onDone)); }}},
          .selected = model.rankType,
          .onSelect = [this](int tab) { model.rankType = tab; },
-         .emptyText = "Нет данных рейтинговой таблицы"});
+         .emptyText = "Данных рейтинга пока нет"});
     if (model.variant.group.isCross)
         multiUI::chatSystem({.parent = page,
                              .activeType = model.variant.group.activeType,
@@ -198,7 +199,7 @@ void DigGrid::fillRow(Handle<Group> row, int index)
     row->setName(fmt::format("floor{}", index));
     newImageRect(row, floorPlatePicture, {plateWidth - 8, floorHeight - 12}, plateWidth / 2, floorHeight / 2);
     ui::newText({.parent = row,
-                 .text = std::to_string(index),
+                 .text = numlib::grouped(index),
                  .size = 28,
                  .color = gColor::golden,
                  .isBold = true,

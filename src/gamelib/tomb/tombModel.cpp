@@ -14,6 +14,7 @@
 #include "rules/items.hpp"
 #include "rules/strengtheningSign.hpp"
 #include "rules/tombs.hpp"
+#include "util/numlib.hpp"
 #include "util/russian.hpp"
 
 namespace tomb {
@@ -277,7 +278,7 @@ void TombModel::reqEnterAwardList(Callback<const std::vector<eventKit::BoardReco
             myRankInfo.score = info.at(2).integerOr(0);
             const auto servers = crossServer::serverScoresFrom(answer["score"]);
             if (const int place = crossServer::placeOf(servers, crossServer::ownArea()); place > 0) {
-                myAllianceInfo.place = {.number = place, .text = std::to_string(place)};
+                myAllianceInfo.place = {.number = place, .text = numlib::grouped(place)};
                 myAllianceInfo.score = servers[static_cast<std::size_t>(place) - 1].score;
             }
         } else {

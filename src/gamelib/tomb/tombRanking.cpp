@@ -7,6 +7,7 @@
 #include "model/userModel.hpp"
 #include "rules/tombs.hpp"
 #include "ui/gColor.hpp"
+#include "util/numlib.hpp"
 
 namespace tomb {
 namespace {
@@ -65,11 +66,11 @@ eventKit::Ranking shownRanking(const TombModel& model, int board, const eventPan
             // The card of another server's player is asked of that server.
             row.onTap = [player = line.player] { gUI::playerInfo(player.userID, player.server); };
         }
-        row.cells.push_back(std::to_string(line.score));
+        row.cells.push_back(numlib::grouped(line.score));
         shown.lines.push_back(std::move(row));
     }
     const std::string ownServer = gFunc::getPlatString(crossServer::ownArea());
-    const eventKit::OwnLine score{.heading = "Баллы", .value = std::to_string(ranking.ownScore), .name = "ownScore"};
+    const eventKit::OwnLine score{.heading = "Баллы", .value = numlib::grouped(ranking.ownScore), .name = "ownScore"};
     if (!variant.group.isCross) {
         shown.own = {{columnsOf(variant, board).front(), ranking.ownName}, {"Рейтинг", ranking.ownPlace}, score};
     } else if (isServers) {
@@ -107,7 +108,7 @@ eventKit::RewardBoard rewardBoard(TombModel& model, int board)
         // Without the pass the personal reward is none of the player's; the server's still is.
         const std::string pass = model.passItem() ? getPropName(model.passItem()) : "Пропуск";
         shown.absentPlace = "Не участвуете";
-        shown.absentNotice = "У вас отсутствует [" + pass + "]\nУчастие в событии невозможно";
+        shown.absentNotice = "У вас нет «" + pass + "»:\nучаствовать в событии нельзя";
     }
     return shown;
 }

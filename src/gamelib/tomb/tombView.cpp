@@ -137,12 +137,12 @@ void TombView::addDetails(Handle<Group> content)
     if (schedule)
         eventPanels::addScheduleLines(lines, {.schedule = *schedule,
                                               .datesLabel = "Время проведения события: ",
-                                              .hoursLabel = "Время проведения события: ",
+                                              .hoursLabel = "Часы проведения: ",
                                               .hours = timelib::formatHours(schedule->pStart, schedule->pEnd),
                                               .color = gColor::green});
     eventPanels::addPassLine(lines, {.passItem = model().passItem(),
                                      .isPlayer = model().isPlayer(),
-                                     .lacking = "], невозможно принять участие в событии",
+                                     .lacking = "»: участвовать в событии нельзя",
                                      .width = passWidth});
 }
 
@@ -172,8 +172,8 @@ void TombView::addStory(Handle<Group> content, float y)
         return;
     eventPanels::DetailLines lines(content, {50, y + storyScheduleTop}, detailsWidth);
     eventPanels::addScheduleLines(lines, {.schedule = *schedule,
-                                          .datesLabel = "Дата мероприятия: ",
-                                          .hoursLabel = "Время мероприятия: ",
+                                          .datesLabel = "Время проведения события: ",
+                                          .hoursLabel = "Часы проведения: ",
                                           .hours = timelib::formatHours(schedule->pStart, schedule->pEnd),
                                           .color = gColor::yellow});
 }

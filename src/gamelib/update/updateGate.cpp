@@ -11,6 +11,7 @@
 #include "net/update/updateService.hpp"
 #include "ui/press.hpp"
 #include "ui/text.hpp"
+#include "util/numlib.hpp"
 
 #include <fmt/format.h>
 
@@ -77,7 +78,8 @@ void overTip()
 std::string tooLargeText()
 {
     constexpr std::size_t bytesPerMegabyte = std::size_t{1} << 20;
-    return fmt::format("Пакет обновления больше {} МБ, и загрузить его нельзя.", maxAnswerBytes / bytesPerMegabyte);
+    return fmt::format("Пакет обновления больше {} МБ, и загрузить его нельзя.",
+                       numlib::grouped(maxAnswerBytes / bytesPerMegabyte));
 }
 
 void download(const std::string& url, const Callback<>& onGivenUp)

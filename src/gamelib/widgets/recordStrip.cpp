@@ -10,6 +10,7 @@
 #include "ui/maskLayer.hpp"
 #include "ui/press.hpp"
 #include "ui/text.hpp"
+#include "util/numlib.hpp"
 
 namespace gUI {
 namespace {
@@ -39,7 +40,7 @@ float naturalHeight(const Record& record)
 void fillRow(Handle<Group> row, const Record& record, int number, float height)
 {
     createPlate({.parent = row,
-                 .text = std::to_string(number),
+                 .text = numlib::grouped(number),
                  .kind = PlateKind::pill,
                  .width = 56,
                  .height = 44,

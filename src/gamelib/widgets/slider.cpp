@@ -6,6 +6,7 @@
 #include "gamelib/widgets/knob.hpp"
 #include "ui/building.hpp"
 #include "ui/text.hpp"
+#include "util/numlib.hpp"
 
 #include <cmath>
 
@@ -93,7 +94,7 @@ void CountPicker::choose(Amount count)
 {
     count = std::min(std::max<Amount>(count, 1), options.max);
     line->setRuns(
-        {{options.text}, {std::to_string(count), gColor::green}, {options.separator + std::to_string(options.max)}});
+        {{options.text}, {numlib::grouped(count), gColor::green}, {options.separator + numlib::grouped(options.max)}});
     if (std::exchange(options.count, count) != count)
         tryCall(options.onChange, count);
 }

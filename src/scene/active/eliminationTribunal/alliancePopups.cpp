@@ -14,6 +14,7 @@
 #include "scene/active/eliminationTribunal/tribunalLooks.hpp"
 #include "ui/layout.hpp"
 #include "ui/text.hpp"
+#include "util/numlib.hpp"
 
 namespace elimination {
 namespace {
@@ -50,7 +51,7 @@ AllianceInfoPopup::AllianceInfoPopup(JueDiYaMenViewModel& model, duelFlow::DuelH
         const bool isOut = row.isEliminated();
         const std::optional<Mark> shown = model.isActivityGameOver && !isOut ? Mark::safe : row.mark;
         lines.push_back({.place = model.standings.personRank(row.userID).value_or(0),
-                         .cells = {row.nickName, isOut ? std::string(outText) : std::to_string(row.score)},
+                         .cells = {row.nickName, isOut ? std::string(outText) : numlib::grouped(row.score)},
                          .color = markColor(shown),
                          .onTap = [userID = row.userID, area = row.areaType] { gUI::playerInfo(userID, area); }});
     }
@@ -118,7 +119,7 @@ MemberChallengePopup::MemberChallengePopup(JueDiYaMenViewModel& model, duelFlow:
                                    .y = -24});
              gUI::createValueLine({.parent = row,
                                    .text = "Баллы рейтинга: ",
-                                   .value = std::to_string(member.score),
+                                   .value = numlib::grouped(member.score),
                                    .valueColor = safeColor,
                                    .x = left,
                                    .y = 16});

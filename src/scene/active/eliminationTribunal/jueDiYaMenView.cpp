@@ -26,6 +26,7 @@
 #include "ui/maskLayer.hpp"
 #include "ui/press.hpp"
 #include "ui/text.hpp"
+#include "util/numlib.hpp"
 
 #include <fmt/format.h>
 
@@ -223,6 +224,7 @@ void JueDiYaMenView::refreshMap()
     const std::vector<AllianceRow>& alliances = model().standings.bySortedID;
     const int pages = std::max(1, static_cast<int>((alliances.size() + perPage - 1) / perPage));
     map->content()->removeChildren();
+    signs.clear();
     map->setContentSize(Size{pages * pageWidth, stageSize.height});
     for (int page = 0; page < pages; ++page) {
         const auto group = newGroup(map->content(), page * pageWidth, 0);
@@ -257,26 +259,26 @@ void JueDiYaMenView::addSeat(Handle<Group> page, const AllianceRow& alliance, in
                       .members = {.name = alliance.name, .total = counts.total, .surviving = counts.surviving},
                       .server = model().getAllianceQuFu(alliance.allianceID)};
     gFunc::setTap(seat, [this, isOwn, seen] { openAlliance(isOwn, seen); }, {.pressedScale = 0.9f});
-    const float plateY = at.y + plateBelow;
-    newImage(page, artPath("plate"), at.x, plateY);
-    ui::newStrokeText({.parent = page,
+    const auto sign = newGroup(page, at.x, at.y + plateBelow);
+    signs.push_back({.sign = sign, .seat = seat, .x = at.x});
+    newImage(sign, artPath("plate"));
+    ui::newStrokeText({.parent = sign,
                        .text = alliance.name,
                        .size = 24,
                        .color = isOwn ? ownColor : gColor::golden,
                        .fitWidth = 210,
-                       .x = at.x,
-                       .y = plateY - 10});
+                       .y = -10});
     const bool isDecided = model().isActivityGameOver && counts.surviving > 0;
     std::string status = counts.surviving == 0 ? "Уже исключен"
-                         : isDecided           ? "Побеждает"
-                                               : fmt::format("({}/{})", counts.surviving, counts.total);
-    ui::newText({.parent = page,
+                         : isDecided
+                             ? "Побеждает"
+                             : fmt::format("({}/{})", numlib::grouped(counts.surviving), numlib::grouped(counts.total));
+    ui::newText({.parent = sign,
                  .name = fmt::format("status{}", alliance.allianceID),
                  .text = std::move(status),
                  .size = 20,
                  .color = counts.surviving == 0 ? eliminatedColor : safeColor,
-                 .x = at.x,
-                 .y = plateY + 12});
+                 .y = 12});
     if (isDecided)
         newImage(page, artPath("winner"), at.x + 50, at.y - raised - 50);
     const bool showsVisits = isOwn && model().counters.noReadVisitNum != 0 && model().isExistPlay &&
@@ -284,7 +286,7 @@ void JueDiYaMenView::addSeat(Handle<Group> page, const AllianceRow& alliance, in
     if (showsVisits) {
         const auto bubble = newGroup(page, at.x + 60, at.y - raised - 60);
         newImage(bubble, artPath("bubble"), 0, 0);
-        ui::newText({.parent = bubble, .text = std::to_string(model().counters.noReadVisitNum), .size = 20});
+        ui::newText({.parent = bubble, .text = numlib::grouped(model().counters.noReadVisitNum), .size = 20});
         animations::upDownAction(bubble);
     }
 }
@@ -309,7 +311,7 @@ void JueDiYaMenView::refreshWaitHint()
     const DailyStatus daily = model().getTimeStatus2();
     const bool waits = !model().isActivityGameOver && isWaiting(daily, phase);
     const std::string text =
-        daily.state == eventPhase::Daily::inHours ? "Текущая битва завершена, идёт обработка статистики" : daily.text;
+        daily.state == eventPhase::Daily::inHours ? "Битва завершена, итоги подводятся" : daily.text;
     if (waits == shownHint.has_value() && (!waits || *shownHint == text))
         return;
     waitingHint->removeChildren();
@@ -333,8 +335,7 @@ void JueDiYaMenView::refreshWaitHint()
                        .width = noticeSize.width - 60,
                        .x = stageCenter.x,
                        .y = hintY - 90});
-    ui::newText(
-        {.parent = waitingHint, .text = "Пожалуйста, зайдите позже", .size = 26, .x = stageCenter.x, .y = hintY - 30});
+    ui::newText({.parent = waitingHint, .text = "Загляните позже", .size = 26, .x = stageCenter.x, .y = hintY - 30});
 }
 
 Handle<Group> JueDiYaMenView::openNotice(std::string_view name)
@@ -418,13 +419,13 @@ void JueDiYaMenView::showMapNotices()
     if (standings.rankData.myRank > 0 && isShowXQ && !mine->isEliminated() && model().isExistPlay && !isDue) {
         const auto notice = openNotice("standing");
         ui::newText({.parent = notice,
-                     .texts = {{"Текущий рейтинг: ", gColor::golden}, {std::to_string(standings.rankData.myRank)}},
+                     .texts = {{"Текущий рейтинг: ", gColor::golden}, {numlib::grouped(standings.rankData.myRank)}},
                      .size = 24,
                      .x = stageCenter.x - 150,
                      .y = stageCenter.y - 40});
         ui::newText({.parent = notice,
                      .name = "score",
-                     .texts = {{"Текущий балл: ", gColor::golden}, {std::to_string(standings.rankData.iScore)}},
+                     .texts = {{"Текущий балл: ", gColor::golden}, {numlib::grouped(standings.rankData.iScore)}},
                      .size = 24,
                      .x = stageCenter.x + 150,
                      .y = stageCenter.y - 40});
@@ -445,7 +446,7 @@ void JueDiYaMenView::showMapNotices()
                      .x = stageCenter.x,
                      .y = stageCenter.y - 30});
         ui::newText({.parent = notice,
-                     .text = fmt::format("Ваше итоговое место: {}", standings.rankData.myRank),
+                     .text = fmt::format("Ваше итоговое место: {}", numlib::grouped(standings.rankData.myRank)),
                      .size = 30,
                      .color = eliminatedColor,
                      .x = stageCenter.x,
@@ -455,12 +456,30 @@ void JueDiYaMenView::showMapNotices()
 
 void JueDiYaMenView::refreshArrows()
 {
+    keepSignsOnStage();
     const Point position = map->contentPosition();
     leftArrow->setVisible(position.x < 0);
     rightArrow->setVisible(map->distanceToEnd() > 0);
     if (locate && ownPosition) {
         const float onScreen = seatPlace(*ownPosition).x + position.x;
         locate->setVisible(onScreen < 0 || onScreen > stageSize.width);
+    }
+}
+
+void JueDiYaMenView::keepSignsOnStage()
+{
+    for (const auto& [sign, seat, x] : signs) {
+        sign->setX(x);
+        sign->setVisible(true);
+        const Rect onStage = sign->contentBounds();
+        if (!onStage.overlaps(stageRect) || onStage.united(stageRect) == stageRect)
+            continue;
+        const float half = onStage.width() / 2;
+        const Rect under = seat->contentBounds();
+        const float middle =
+            std::clamp(std::clamp(onStage.center().x, half, stageRect.right - half), under.left, under.right);
+        sign->setX(x + (middle - onStage.center().x) / fieldScale);
+        sign->setVisible(middle - half >= stageRect.left && middle + half <= stageRect.right);
     }
 }
 

@@ -57,6 +57,8 @@ private:
     void refreshMapNotice();
     Handle<Group> openNotice(std::string_view name);
     void refreshArrows();
+    /// A seat's name beside an edge of the screen slides in, while it still stands over its seat, or else is hidden.
+    void keepSignsOnStage();
     void scrollToOwn(Millis time);
 
     Handle<ScrollView> map;
@@ -69,6 +71,13 @@ private:
     Handle<DisplayObject> leftArrow, rightArrow, locate;
     /// Of the own alliance among the map's, from 0.
     std::optional<int> ownPosition;
+    struct Sign {
+        Handle<Group> sign;
+        Handle<DisplayObject> seat;
+        /// Its place on its page.
+        float x;
+    };
+    std::vector<Sign> signs;
 };
 
 } // namespace elimination

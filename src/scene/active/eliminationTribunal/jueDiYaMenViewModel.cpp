@@ -10,6 +10,7 @@
 #include "model/timelib.hpp"
 #include "model/userModel.hpp"
 #include "rules/tables/rows/multiAreaRows.hpp"
+#include "util/numlib.hpp"
 #include "util/russian.hpp"
 
 #include <fmt/format.h>
@@ -244,7 +245,7 @@ std::string JueDiYaMenViewModel::todayBattle() const
         return "";
     const int count = phase->outNum;
     if (phase->outType == 1)
-        return fmt::format("На этом этапе будут исключены игроки с рейтингом ниже {} ", count);
+        return fmt::format("На этом этапе будут исключены игроки с рейтингом ниже {} ", numlib::grouped(count));
     if (!timelib::isPastHourOf(phase->outTime))
         return fmt::format("На этом этапе в {} ч. исключается {}", timelib::formatHour24(phase->outTime),
                            russian::counted(count, players));
@@ -274,11 +275,10 @@ std::string JueDiYaMenViewModel::passName() const
 std::pair<std::string, std::pair<std::string, std::string>> JueDiYaMenViewModel::getActiveDetailsText() const
 {
     const std::string name = passName();
-    return {"Во время события игрок в составе союза, используя [" + name +
-                "], принимает участие в событии. Каждый день исключается определённое количество игроков, событие "
-                "заканчивается, когда все оставшиеся игроки будут являться членами одного союза. Игроки могут получить "
-                "соответствующие рейтинговые личные и союзные награды.",
-            {"У вас отсутствует [" + name + "]", "Невозможно принять участие в данном событии"}};
+    return {"Участвуют игроки союзов, у которых есть «" + name +
+                "». Каждый день часть игроков выбывает; событие заканчивается, когда остаются игроки одного союза. По "
+                "итогам события выдаются личные и союзные награды по местам в рейтинге.",
+            {"У вас нет «" + name + "»", "Участвовать в событии нельзя"}};
 }
 
 std::string JueDiYaMenViewModel::getAllianceName(int allianceID) const
@@ -295,7 +295,7 @@ std::string JueDiYaMenViewModel::getAllianceQuFu(int allianceID) const
 std::string JueDiYaMenViewModel::getPersonRank(int userID) const
 {
     const std::optional<int> rank = standings.personRank(userID);
-    return rank ? std::to_string(*rank) : "Не участвующие";
+    return rank ? numlib::grouped(*rank) : "Не участвующие";
 }
 
 std::string JueDiYaMenViewModel::getPersonName(int userID) const

@@ -15,6 +15,7 @@
 #include "ui/layout.hpp"
 #include "ui/maskLayer.hpp"
 #include "ui/text.hpp"
+#include "util/numlib.hpp"
 
 namespace elimination {
 namespace {
@@ -108,21 +109,21 @@ void OwnAllianceView::createAllianceMemberPanel()
              ui::newStrokeText({.parent = panel, .text = std::move(value), .size = 26, .color = gColor::golden})},
             {.gap = 6, .x = x, .y = top + 90, .anchor = anchor::top});
     };
-    figure("Рейтинг союза", std::to_string(ranks.allianceRank) + "/" + std::to_string(standings.allAlliances.size()),
+    figure("Рейтинг союза", numlib::grouped(ranks.allianceRank) + "/" + numlib::grouped(standings.allAlliances.size()),
            -170);
-    figure("Количество членов союза",
-           std::to_string(ranks.allianceCurNum) + "/" + std::to_string(ranks.allianceTotalNum), 170);
+    figure("Участников союза", numlib::grouped(ranks.allianceCurNum) + "/" + numlib::grouped(ranks.allianceTotalNum),
+           170);
     std::vector<gUI::RankLine> lines;
     for (const PersonRow& row : standings.ownAlliance)
         lines.push_back({.place = standings.personRank(row.userID).value_or(0),
                          .cells = {row.nickName, std::string(positionName(row.position)),
-                                   row.isEliminated() ? std::string(outText) : std::to_string(row.score)},
+                                   row.isEliminated() ? std::string(outText) : numlib::grouped(row.score)},
                          .color = markColor(row.mark)});
     std::optional<gUI::RankLine> own;
     if (const PersonRow* mine = standings.mine ? &standings.allPersons[*standings.mine] : nullptr)
         own = gUI::RankLine{.place = standings.personRank(mine->userID).value_or(0),
                             .cells = {userModel().nickName, std::string(positionName(mine->position)),
-                                      mine->isEliminated() ? std::string(outText) : std::to_string(mine->score)},
+                                      mine->isEliminated() ? std::string(outText) : numlib::grouped(mine->score)},
                             .color = markColor(mine->mark)};
     const Rect inner = panel->inner(20);
     gUI::createRankList({.parent = panel,
@@ -167,19 +168,19 @@ void OwnAllianceView::createStandingStrip()
               .fitWidth = width}),
          ui::newText({.parent = strip,
                       .texts = {{isOut ? "Место в личном рейтинге события: " : "Текущее место в личном рейтинге: "},
-                                {std::to_string(ranks.myRank), mark}},
+                                {numlib::grouped(ranks.myRank), mark}},
                       .size = 22}),
          isAllianceOut
              ? ui::newText(
                    {.parent = strip, .text = "Союз уже исключен из состязания", .size = 22, .color = eliminatedColor})
              : ui::newText({.parent = strip,
                             .texts = {{"Текущее место в рейтинге союзов: "},
-                                      {std::to_string(ranks.allianceRank), stateColor(state)}},
+                                      {numlib::grouped(ranks.allianceRank), stateColor(state)}},
                             .size = 22}),
          isAllianceOut
              ? ui::newText({.parent = strip,
                             .texts = {{"Место союза в рейтинге события: "},
-                                      {std::to_string(ranks.allianceRank), eliminatedColor}},
+                                      {numlib::grouped(ranks.allianceRank), eliminatedColor}},
                             .size = 22})
              : ui::newText({.parent = strip,
                             .text = "Союз ещё не исключен, продолжайте наблюдать за боевой обстановкой союзников.",
@@ -206,10 +207,10 @@ void OwnAllianceView::createFinalRankStrip()
     layout::column(
         {ui::newText({.parent = strip,
                       .texts = {{"Поздравляем! Ваше место в личном рейтинге: "},
-                                {std::to_string(ranks.myRank), markColor(mine ? mine->mark : std::nullopt)}},
+                                {numlib::grouped(ranks.myRank), markColor(mine ? mine->mark : std::nullopt)}},
                       .size = 22}),
          ui::newText({.parent = strip,
-                      .texts = {{"Место союза в рейтинге: "}, {std::to_string(ranks.allianceRank), stateColor(state)}},
+                      .texts = {{"Место союза в рейтинге: "}, {numlib::grouped(ranks.allianceRank), stateColor(state)}},
                       .size = 22}),
          ui::newText({.parent = strip,
                       .text = "Перейдите к деталям события для получения награды",

@@ -8,6 +8,7 @@
 #include "scene/active/eliminationTribunal/weedCountdown.hpp"
 #include "ui/layout.hpp"
 #include "ui/text.hpp"
+#include "util/numlib.hpp"
 
 namespace elimination {
 namespace {
@@ -35,7 +36,7 @@ std::vector<gUI::RankLine> memberLines(const JueDiYaMenViewModel& model, const s
         const std::optional<Mark> shown = isDecided && !isOut ? Mark::safe : row.mark;
         const std::optional<int> place = model.standings.personRank(row.userID);
         lines.push_back({.place = place.value_or(0),
-                         .cells = {row.nickName, isOut ? std::string(outText) : std::to_string(row.score)},
+                         .cells = {row.nickName, isOut ? std::string(outText) : numlib::grouped(row.score)},
                          .color = markColor(shown),
                          .onTap = [userID = row.userID, area = row.areaType] { gUI::playerInfo(userID, area); }});
     }
@@ -69,7 +70,7 @@ void PersonRankPopup::refreshPersonRank()
         const bool isOut = row.isEliminated();
         const std::optional<Mark> shown = model.isActivityGameOver && !isOut ? Mark::safe : row.mark;
         lines.push_back({.cells = {row.nickName, model.getAllianceName(row.allianceID),
-                                   isOut ? std::string(outText) : std::to_string(row.score)},
+                                   isOut ? std::string(outText) : numlib::grouped(row.score)},
                          .color = markColor(shown),
                          .onTap = [userID = row.userID, area = row.areaType] { gUI::playerInfo(userID, area); }});
     }
@@ -82,7 +83,7 @@ void PersonRankPopup::refreshPersonRank()
                       .cells = {userModel().nickName, isRanked ? ranks.allianceName : std::string(notRanked),
                                 !isRanked ? std::string(notRanked)
                                 : isOut   ? std::string(outText)
-                                          : std::to_string(ranks.iScore)}};
+                                          : numlib::grouped(ranks.iScore)}};
     if (!isRanked || isOut)
         own.color = eliminatedColor;
     list->setLines(std::move(lines), std::move(own));
@@ -118,7 +119,7 @@ void AllianceRankPopup::refreshAllianceRank()
             .name = row.name, .total = counts.total, .surviving = counts.surviving, .members = std::move(members)};
         lines.push_back(
             {.cells = {row.name, model.getAllianceQuFu(row.allianceID),
-                       isOut ? std::string(outText) : std::to_string(row.score)},
+                       isOut ? std::string(outText) : numlib::grouped(row.score)},
              .color = isOut ? eliminatedColor : safeColor,
              .onTap = [this, alliance = std::move(alliance)] { add<AllianceMemberRankPopup>(model, alliance); }});
     }
@@ -130,7 +131,7 @@ void AllianceRankPopup::refreshAllianceRank()
                                 hasAlliance ? model.getAllianceQuFu(ranks.allianceID) : std::string(notRanked),
                                 !hasAlliance                           ? std::string(notRanked)
                                 : ownState == AllianceState::noneAlive ? std::string(outText)
-                                                                       : std::to_string(ranks.allianceScore)}};
+                                                                       : numlib::grouped(ranks.allianceScore)}};
     if (ownState == AllianceState::noneAlive)
         own.color = eliminatedColor;
     list->setLines(std::move(lines), std::move(own));
@@ -138,19 +139,20 @@ void AllianceRankPopup::refreshAllianceRank()
 
 float addAllianceHead(Handle<Group> content, const AllianceMembers& alliance, const std::string& server)
 {
-    return 16 + layout::column(
-                    {ui::newText({.parent = content,
-                                  .name = "allianceName",
-                                  .text = " Союз: " + alliance.name,
-                                  .color = gColor::yellow}),
-                     ui::newText({.parent = content, .text = "Сервер: " + server}),
-                     ui::newText({.parent = content,
-                                  .name = "survivors",
-                                  .texts = {{"Оставшихся в живых: "},
-                                            {std::to_string(alliance.surviving) + "/" + std::to_string(alliance.total),
-                                             safeColor}}})},
-                    {.gap = 8, .y = 20, .anchor = anchor::top})
-                    .bottom;
+    return 16 +
+           layout::column(
+               {ui::newText({.parent = content,
+                             .name = "allianceName",
+                             .text = " Союз: " + alliance.name,
+                             .color = gColor::yellow}),
+                ui::newText({.parent = content, .text = "Сервер: " + server}),
+                ui::newText({.parent = content,
+                             .name = "survivors",
+                             .texts = {{"Оставшихся в живых: "},
+                                       {numlib::grouped(alliance.surviving) + "/" + numlib::grouped(alliance.total),
+                                        safeColor}}})},
+               {.gap = 8, .y = 20, .anchor = anchor::top})
+               .bottom;
 }
 
 AllianceMemberRankPopup::AllianceMemberRankPopup(const JueDiYaMenViewModel& model, const AllianceMembers& alliance)

@@ -3,12 +3,13 @@
 #include "gamelib/ranking/rankList.hpp"
 #include "model/timelib.hpp"
 #include "scene/active/eliminationTribunal/tribunalLooks.hpp"
+#include "util/numlib.hpp"
 
 namespace elimination {
 
 std::string cutText(const EliminationRow& row)
 {
-    return (row.outType == 1 ? "<" : "") + std::to_string(row.outNum);
+    return (row.outType == 1 ? "<" : "") + numlib::grouped(row.outNum);
 }
 
 RoundsPopup::RoundsPopup(const JueDiYaMenViewModel& model)

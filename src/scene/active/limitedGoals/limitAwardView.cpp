@@ -54,7 +54,7 @@ void LimitAwardView::build()
     hasReportedEnd = false;
     ui::newStrokeText({.parent = content,
                        .name = "intro",
-                       .text = "Во время события выполняйте условия задания для получения наград",
+                       .text = "Выполняйте задания события и получайте награды",
                        .size = 22,
                        .color = gColor::yellow2,
                        .fitWidth = 690,

@@ -7,6 +7,7 @@
 #include "model/names.hpp"
 #include "rules/tables/rows/propRow.hpp"
 #include "scene/active/multiActive/multiActiveView.hpp"
+#include "util/numlib.hpp"
 
 #include <fmt/format.h>
 
@@ -120,7 +121,7 @@ eventKit::RewardBoard boardOf(MultiActiveViewModel& model, RankKind kind)
     std::vector<eventKit::RewardBand> bands;
     for (const PlaceBand& band : model.getListAwardConfig(model.data.activeID, kind))
         bands.push_back(bandOf(band));
-    return {.tab = isPersonal ? "Личный рейтинг" : "Союзный рейтинг",
+    return {.tab = isPersonal ? "Личный рейтинг" : "Рейтинг союза",
             .rankingButton = isPersonal ? "Личный рейтинг" : "Рейтинг союза",
             .rankingColumns = {isPersonal ? "Игрок" : "Название союза", "Баллы рейтинга"},
             .sectionImages = isPersonal ? std::vector<std::string>() : bandSections,
@@ -130,11 +131,11 @@ eventKit::RewardBoard boardOf(MultiActiveViewModel& model, RankKind kind)
                     model.reqlookRankListDetails(kind, [&model, onDone] {
                         eventKit::Ranking ranking;
                         for (const RankRow& row : model.data.rankList)
-                            ranking.lines.push_back({{row.name, std::to_string(row.score)}});
+                            ranking.lines.push_back({{row.name, numlib::grouped(row.score)}});
                         const MyRankInfo& mine = model.data.myRankInfo;
                         ranking.own = {{"Никнейм", mine.name.empty() ? "Нет" : mine.name},
                                        {"Рейтинг", mine.place.text},
-                                       {"Баллы рейтинга", std::to_string(mine.score)}};
+                                       {"Баллы рейтинга", numlib::grouped(mine.score)}};
                         ranking.place = eventKit::Place{mine.place.number, mine.place.text};
                         onDone(ranking);
                     });
@@ -175,7 +176,7 @@ void openItemPopup(MultiActiveView& view, MultiActiveViewModel& model, ItemPopup
              [&model, activeID](int propID) {
                  for (const EventItem& item : model.getActivePropConfig(activeID))
                      if (item.propID == propID && item.maxNum != 0)
-                         return fmt::format(" (Лимит хранения: {})", item.maxNum);
+                         return fmt::format(" (Лимит хранения: {})", numlib::grouped(item.maxNum));
                  return std::string();
              },
          .notesOf =

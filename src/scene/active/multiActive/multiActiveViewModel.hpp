@@ -6,6 +6,7 @@
 #include "gamelib/eventKit/eventPhase.hpp"
 #include "gamelib/navigation/viewModel.hpp"
 #include "rules/multiActive.hpp"
+#include "util/numlib.hpp"
 
 namespace multiActive {
 
@@ -24,7 +25,7 @@ struct SentPlace {
 
     static SentPlace from(const Value& rank)
     {
-        return {placeOf(rank), rank.isNumber() ? std::to_string(rank.int32Or(0)) : rank.textOr()};
+        return {placeOf(rank), rank.isNumber() ? numlib::grouped(rank.int32Or(0)) : rank.textOr()};
     }
 };
 

@@ -19,6 +19,7 @@
 #include "ui/gMusic.hpp"
 #include "ui/maskLayer.hpp"
 #include "ui/text.hpp"
+#include "util/numlib.hpp"
 #include "util/russian.hpp"
 
 #include <fmt/args.h>
@@ -50,7 +51,7 @@ std::string filled(const std::string& format, const std::string& value)
 
 std::string placeText(const SentPlace& place)
 {
-    return place.number ? std::to_string(*place.number) : place.text;
+    return place.number ? numlib::grouped(*place.number) : place.text;
 }
 
 } // namespace
@@ -254,7 +255,7 @@ void TargetView::showRanks(RankKind kind)
                      .x = 20,
                      .anchor = anchor::left});
         ui::newText({.parent = row,
-                     .text = filled(scoreFormat, std::to_string(rows[index].score)),
+                     .text = filled(scoreFormat, numlib::grouped(rows[index].score)),
                      .size = 22,
                      .color = color,
                      .x = rankArea.width() - 20,
@@ -284,7 +285,7 @@ void TargetView::showRanks(RankKind kind)
                  .x = 20,
                  .anchor = anchor::left});
     ui::newText({.parent = pinned,
-                 .text = filled(scoreFormat, std::to_string(score)),
+                 .text = filled(scoreFormat, numlib::grouped(score)),
                  .size = 22,
                  .color = gColor::green,
                  .x = rankArea.width() - 20,

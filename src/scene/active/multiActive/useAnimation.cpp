@@ -11,6 +11,7 @@
 #include "ui/animations.hpp"
 #include "ui/gMusic.hpp"
 #include "ui/text.hpp"
+#include "util/numlib.hpp"
 #include "util/random.hpp"
 
 #include <fmt/format.h>
@@ -61,8 +62,8 @@ public:
         if (points > 0)
             ui::newStrokeText({.parent = plate,
                                .name = "points",
-                               .text = fmt::format("Баллы рейтинга +{}{:{}}Монеты лавки +{}", points, "",
-                                                   static_cast<int>(blankWidth), points),
+                               .text = fmt::format("Баллы рейтинга +{}{:{}}Монеты лавки +{}", numlib::grouped(points),
+                                                   "", static_cast<int>(blankWidth), points),
                                .size = 26,
                                .color = gColor::golden,
                                .y = -110});

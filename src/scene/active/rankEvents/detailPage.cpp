@@ -14,6 +14,7 @@
 #include "scene/active/rankEvents/rankingPopups.hpp"
 #include "scene/active/rankEvents/twins.hpp"
 #include "ui/text.hpp"
+#include "util/numlib.hpp"
 #include "util/russian.hpp"
 
 #include <fmt/format.h>
@@ -101,7 +102,7 @@ void DetailPage::addHeader()
     ownRank = line("ownRank", 2);
     showRank();
     const auto places = line("places", 3);
-    places->setRuns({{"Призовых мест: "}, {std::to_string(model.lastMax(schedule.smallType)), gColor::deepYellow}});
+    places->setRuns({{"Призовых мест: "}, {numlib::grouped(model.lastMax(schedule.smallType)), gColor::deepYellow}});
 }
 
 void DetailPage::addBands()
@@ -186,7 +187,7 @@ void DetailPage::showRank()
 {
     const int rank = model.statusOf(schedule.smallType).rank;
     ownRank->setRuns(
-        {{"Моё место в рейтинге: "}, {rank > 0 ? std::to_string(rank) : "Нет в рейтинге", gColor::deepYellow}});
+        {{"Моё место в рейтинге: "}, {rank > 0 ? numlib::grouped(rank) : "Нет в рейтинге", gColor::deepYellow}});
 }
 
 void DetailPage::openRanking()

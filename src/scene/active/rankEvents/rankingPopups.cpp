@@ -9,6 +9,7 @@
 #include "scene/active/rankEvents/twins.hpp"
 #include "ui/layout.hpp"
 #include "ui/text.hpp"
+#include "util/numlib.hpp"
 
 namespace rankEvents {
 namespace {
@@ -30,11 +31,11 @@ public:
         const std::string title(lookOf(type).membersTitle);
         const Rect room = area();
         layout::column({ui::newText({.parent = content, .text = "Союз: " + alliance.name, .color = gColor::yellow}),
-                        ui::newText({.parent = content, .text = title + ": " + alliance.score})},
+                        ui::newText({.parent = content, .text = title + ": " + numlib::grouped(alliance.score)})},
                        {.gap = 8, .y = room.top + 40});
         std::vector<gUI::RankLine> lines;
         for (const MemberRow& member : members)
-            lines.push_back({.cells = {member.nickName, std::to_string(member.contribution)},
+            lines.push_back({.cells = {member.nickName, numlib::grouped(member.contribution)},
                              .onTap = [userID = member.userID] { gUI::playerInfo(userID); }});
         gUI::createRankList({.parent = content,
                              .area = {room.left, room.top + 100, room.right, room.bottom},
@@ -63,7 +64,7 @@ public:
         list.bottom -= ownHeight + (isAlliance ? membersHeight : 0);
         std::vector<gUI::RankLine> lines;
         for (const RankedRow& row : ranking.rows)
-            lines.push_back({.cells = {row.name, row.score}, .onTap = [this, row] { openRow(row); }});
+            lines.push_back({.cells = {row.name, numlib::grouped(row.score)}, .onTap = [this, row] { openRow(row); }});
         gUI::createRankList({.parent = content,
                              .area = list,
                              .columns = columnsOf(twin.nameColumn, scoreTitle),
@@ -71,7 +72,7 @@ public:
         if (isAlliance)
             ui::newText({.parent = content,
                          .name = "hint",
-                         .text = "*Нажмите на название союза для получения подробной информации о приросте",
+                         .text = "*Нажмите на союз, чтобы увидеть прирост его участников",
                          .size = 18,
                          .color = gColor::muted,
                          .fitWidth = list.width(),
@@ -102,8 +103,8 @@ private:
         };
         fact(std::string(twin.ownCaption), ranking.ownName.empty() ? "Нет" : ranking.ownName, left, -22);
         if (model.family == Family::personal)
-            fact("Рейтинг: ", ranking.ownRank > 0 ? std::to_string(ranking.ownRank) : "Нет", left + half, -22);
-        fact(scoreTitle + ": ", ranking.ownScore, left, 22);
+            fact("Рейтинг: ", ranking.ownRank > 0 ? numlib::grouped(ranking.ownRank) : "Нет", left + half, -22);
+        fact(scoreTitle + ": ", numlib::grouped(ranking.ownScore), left, 22);
     }
 
     void addMembers(const Ranking& ranking, float top)
@@ -111,10 +112,10 @@ private:
         const Rect room{area().left, top, area().right, area().bottom};
         std::vector<gUI::RankLine> lines;
         for (const MemberRow& member : ranking.members)
-            lines.push_back({.cells = {member.nickName, std::to_string(member.contribution)}});
+            lines.push_back({.cells = {member.nickName, numlib::grouped(member.contribution)}});
         gUI::createRankList({.parent = content,
                              .name = "ownMembers",
-                             .text = "Нет информации об участниках союза",
+                             .text = "Сведений об участниках нет",
                              .area = room,
                              .columns = columnsOf("Участник союза", lookOf(type).membersTitle),
                              .lines = std::move(lines),

@@ -12,6 +12,7 @@
 #include "ui/delayToFunc.hpp"
 #include "ui/layers.hpp"
 #include "ui/text.hpp"
+#include "util/numlib.hpp"
 #include "util/russian.hpp"
 
 #include <fmt/format.h>
@@ -163,10 +164,10 @@ std::vector<TextRun> rebateLine(const RebateRow& tier, Amount recharged, bool is
     std::vector<TextRun> runs;
     if (isGoldAlone) {
         const Amount back = tier.isList ? (tier.rewards.empty() ? 0 : tier.rewards.front().amount) : tier.goldBack;
-        runs = {{"Кэшбэк с пополнения: "}, {fmt::format("x{}   ", back), gColor::deepYellow}};
+        runs = {{"Кэшбэк с пополнения: "}, {fmt::format("x{}   ", numlib::grouped(back)), gColor::deepYellow}};
     }
     runs.push_back({"Текущее пополнение: "});
-    runs.push_back({fmt::format("{}/{}", recharged, russian::counted(tier.RMB, russian::ingots)),
+    runs.push_back({fmt::format("{}/{}", numlib::grouped(recharged), russian::counted(tier.RMB, russian::ingots)),
                     tier.RMB <= recharged ? gColor::green : gColor::warning});
     return runs;
 }
@@ -180,7 +181,7 @@ void buildDailyPage(Handle<Group> page, RechargeAwardViewModel& model, Callback<
         addHeaderLine(page,
                       {{"Время проведения события: "},
                        {dates(*window), gColor::deepYellow},
-                       {" (Примечание: сумма пополнения обновляется каждое утро)", gColor::muted}},
+                       {" (сумма пополнений обновляется каждое утро)", gColor::muted}},
                       headerTop + 20);
     addHeaderLine(page,
                   {{"Сегодняшнее пополнение: "},
@@ -256,7 +257,7 @@ void buildRebatePage(Handle<Group> page, RechargeAwardViewModel& model, Callback
                              model.rebatesTaken.contains(tiers[position - 1].RMB);
         const auto card = list->view->content()->add<gUI::TierCard>(
             gUI::TierCardOptions{.name = tierName(position),
-                                 .title = fmt::format("Кэшбэк: пополнено за событие {}", tier.RMB),
+                                 .title = fmt::format("Кэшбэк: пополнено за событие {}", numlib::grouped(tier.RMB)),
                                  .awards = tier.paid(),
                                  .progress = model.rebateRMB,
                                  .goal = tier.RMB,

@@ -23,6 +23,7 @@
 #include "ui/layers.hpp"
 #include "ui/layout.hpp"
 #include "ui/text.hpp"
+#include "util/numlib.hpp"
 
 #include <fmt/format.h>
 
@@ -140,7 +141,7 @@ void RecruitingView::addCard(Handle<Group> card, const ActiveTimeDetail& offer)
         countdown,
         ui::newText({.parent = card,
                      .texts = {{"Сумма способностей: "},
-                               {std::to_string(getBookAttrs(tables, servant.books).total()), gColor::deepYellow}},
+                               {numlib::grouped(getBookAttrs(tables, servant.books).total()), gColor::deepYellow}},
                      .size = 22})};
     for (std::size_t first = 0; first < servant.books.size(); first += 2) {
         const auto pair = newGroup(card);
@@ -181,7 +182,7 @@ void RecruitingView::addCard(Handle<Group> card, const ActiveTimeDetail& offer)
                              }});
     ui::newStrokeText({.parent = card,
                        .name = "tokens",
-                       .text = fmt::format("{}/{}", held, cost.amount),
+                       .text = fmt::format("{}/{}", numlib::grouped(held), numlib::grouped(cost.amount)),
                        .size = 28,
                        .color = held < cost.amount ? Color::rgb(0xdf320a) : Color::rgb(0x11be15),
                        .x = buttonAt.x,

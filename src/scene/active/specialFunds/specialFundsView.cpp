@@ -19,6 +19,7 @@
 #include "ui/layers.hpp"
 #include "ui/layout.hpp"
 #include "ui/text.hpp"
+#include "util/numlib.hpp"
 #include "util/russian.hpp"
 
 #include <fmt/format.h>
@@ -56,15 +57,14 @@ void SpecialFundsView::create()
     const auto dates = ui::newText({.parent = header, .size = 22, .color = gColor::deepYellow, .y = -36});
     const auto left = ui::newText({.parent = header, .name = "countdown", .size = 22, .y = 0});
     gold = ui::newText({.parent = header, .name = "gold", .size = 22, .y = 36});
-    gold->setRuns({{"Золотых слитков в наличии: "}, {std::to_string(userModel().gold), gColor::deepYellow}});
+    gold->setRuns({{"Золотых слитков в наличии: "}, {numlib::grouped(userModel().gold), gColor::deepYellow}});
     if (window) {
         dates->setText(timelib::formatDate(window->aStart) + " — " + timelib::formatDate(window->aEnd));
-        gFunc::displayCountdown(
-            {.txtObj = left, .endsAt = window->aEnd + 1, .prefix = "Оставшееся время ", .onComplete = [] {
-                 gUI::showTextOption({.text = "Событие «Выгодный фонд» завершено",
-                                      .showType = gUI::ShowType::okAlone,
-                                      .okListener = gUI::homeORmap});
-             }});
+        gFunc::displayCountdown({.txtObj = left, .endsAt = window->aEnd + 1, .prefix = "Осталось: ", .onComplete = [] {
+                                     gUI::showTextOption({.text = "Событие «Выгодный фонд» завершено",
+                                                          .showType = gUI::ShowType::okAlone,
+                                                          .okListener = gUI::homeORmap});
+                                 }});
     }
     const auto funds = model().getSortFundsIndex();
     gUI::createRowView(
@@ -140,7 +140,7 @@ void SpecialFundsView::buy(const SpecialFundRow& fund, Handle<DisplayObject> but
         return void(gUI::gotoRecharge());
     model().reqBuy(
         fund, whileShown([=, this] {
-            gold->setRuns({{"Золотых слитков в наличии: "}, {std::to_string(userModel().gold), gColor::deepYellow}});
+            gold->setRuns({{"Золотых слитков в наличии: "}, {numlib::grouped(userModel().gold), gColor::deepYellow}});
             button->setVisible(false);
             stamp->setVisible(true);
             animations::seal(stamp, {.onComplete = [this, shield = ui::touchShield("funds")] {

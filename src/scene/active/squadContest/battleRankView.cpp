@@ -166,14 +166,15 @@ void BattleRankView::addTeamCounts(Handle<Group> page)
         total += member.score;
     ui::newText(
         {.parent = page,
-         .texts = {{points + " отряда (добыто в столице): ", pointsColor}, {std::to_string(total), pointsColor}},
+         .texts = {{points + " отряда (добыто в столице): ", pointsColor}, {numlib::grouped(total), pointsColor}},
          .size = 22,
          .fitWidth = 420,
          .x = 30,
          .y = listTop - 30,
          .anchor = anchor::left});
     ui::newText({.parent = page,
-                 .text = fmt::format("Численность отряда: {}/{}", model().tTroopsTeam.size(), model().config.limitNum),
+                 .text = fmt::format("Численность отряда: {}/{}", numlib::grouped(model().tTroopsTeam.size()),
+                                     numlib::grouped(model().config.limitNum)),
                  .size = 22,
                  .x = stageSize.width - 30,
                  .y = listTop - 30,
@@ -332,11 +333,11 @@ void BattleRankView::createWatchView(Handle<Group> page, Eligibility kind)
             line = {{"Необходимо достичь ранга «"},
                     {office, gColor::green},
                     {"»"},
-                    {", и тогда вы сможете создать отряд и участвовать в событии"}};
+                    {", чтобы создать отряд и участвовать в событии"}};
     } else if (kind == Eligibility::player) {
-        line = {{"Вы не состоите в отряде, невозможно принять участие в событии"}};
+        line = {{"Вы не состоите в отряде и не участвуете в событии"}};
     } else {
-        line = {{"Вы ещё не достигли "}, {office, gColor::green}, {" и не можете принять участие в данном событии"}};
+        line = {{"Для участия в событии нужен ранг «"}, {office, gColor::green}, {"»"}};
     }
     if (!line.empty())
         ui::newText(
@@ -402,7 +403,7 @@ void BattleRankView::addLeadingRows(Handle<Group> panel, bool isSquads)
         const bool isFifthMine =
             hasOwnRow && i == leadingRows - 1 && five.size() >= leadingRows && (!place || *place > 5);
         const std::string shownPlace =
-            isFifthMine ? (place ? std::to_string(*place) : "10000+") : std::to_string(i + 1);
+            isFifthMine ? (place ? numlib::grouped(*place) : numlib::grouped("10000+")) : numlib::grouped(i + 1);
         const std::string name = isFifthMine ? (isSquads ? model().teamName : userModel().nickName) : five[i].name;
         const Amount value = isFifthMine ? (isSquads ? model().squadScore : model().myScore) : five[i].points;
         const Color colour = isFifthMine || isOwn(five[i]) ? ownRow : gColor::lightWhite;
@@ -416,7 +417,7 @@ void BattleRankView::addLeadingRows(Handle<Group> panel, bool isSquads)
                      .y = y,
                      .anchor = anchor::left});
         ui::newText({.parent = panel,
-                     .text = "Всего получено в столице (" + points + "): " + std::to_string(value),
+                     .text = "Всего получено в столице (" + points + "): " + numlib::grouped(value),
                      .size = 22,
                      .color = colour,
                      .fitWidth = 360,
@@ -447,8 +448,7 @@ void BattleRankView::createMainRank(Handle<Group> page, bool isSquads)
         return addPhaseWait(panel, phase == Phase::forming);
     addLeadingRows(panel, isSquads);
     if ((isSquads ? model().tTeamFive : model().tPerSonFive).empty()) {
-        ui::newText(
-            {.parent = panel, .text = "Нет данных рейтинговой таблицы", .size = 22, .x = stageCenter.x, .y = 180});
+        ui::newText({.parent = panel, .text = "Данных рейтинга пока нет", .size = 22, .x = stageCenter.x, .y = 180});
         return;
     }
     addLink(panel, "fullRanking", "Нажмите, чтобы открыть весь рейтинг", {stageCenter.x, 322}, anchor::center,

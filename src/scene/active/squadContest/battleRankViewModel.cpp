@@ -334,11 +334,10 @@ std::array<std::string, 3> BattleRankViewModel::getText() const
 std::vector<std::string> BattleRankViewModel::getTextCond() const
 {
     if (getStatus() != Phase::forming)
-        return {"Вы не состоите в отряде", ", невозможно принять участие в событии"};
+        return {"Вы не состоите в отряде.", "В событии участвуют только отряды"};
     if (isPlayer == Eligibility::observer)
-        return {"Ваш ранг ещё не достиг " + player::getOfficeName(userModel().battlefieldOfficeLv),
-                ", невозможно принять участие в событии"};
-    return {"Для участия в событии необходимо вступить в отряд"};
+        return {"Для участия нужен ранг «" + player::getOfficeName(userModel().battlefieldOfficeLv) + "»"};
+    return {"Для участия в событии вступите в отряд"};
 }
 
 std::vector<std::pair<std::string, std::string>> BattleRankViewModel::getActiveDetailsText() const

@@ -40,7 +40,7 @@ namespace squadContest {
 namespace {
 
 constexpr std::string_view allianceFirst = "Для формирования отряда сначала вступите в союз!";
-constexpr std::string_view formingOver = "Время формирования отряда закончилось";
+constexpr std::string_view formingOver = "Время формирования отрядов закончилось";
 constexpr float memberListBottom = 740;
 constexpr float ruleLeft = -290, ruleWidth = 540, linkGap = 20;
 constexpr int personalTab = 0, squadTab = 1;
@@ -222,7 +222,7 @@ void BattleRankView::addSquadRow(Handle<Group> row, int index, const SquadApply&
     const TeamListRow squad = model().openSquads[static_cast<std::size_t>(index)];
     row->setName(fmt::format("squad{}", index + 1));
     newImageRect(row, "assets/squadContest/slot.png", {630, 140}, 0, 0);
-    ui::newText({.parent = row, .text = std::to_string(index + 1), .size = 24, .x = -285});
+    ui::newText({.parent = row, .text = numlib::grouped(index + 1), .size = 24, .x = -285});
     const auto name = ui::newText({.parent = row,
                                    .name = "name",
                                    .text = squad.name,
@@ -236,8 +236,11 @@ void BattleRankView::addSquadRow(Handle<Group> row, int index, const SquadApply&
                       model().reqSquadOf(squad.leaderArea, squad.leaderID, whileShown([this] { openSquadCard({}); }));
                   },
                   {.pressedScale = 0.95f, .normalScale = 1});
-    line(row, {{fmt::format("Численность отряда: {}/{}", squad.members, model().config.limitNum), gColor::green}}, -5,
-         -250, 20);
+    line(row,
+         {{fmt::format("Численность отряда: {}/{}", numlib::grouped(squad.members),
+                       numlib::grouped(model().config.limitNum)),
+           gColor::green}},
+         -5, -250, 20);
     line(row, {{"Глава отряда: " + squad.leaderName}}, 25, -250, 20);
     line(row, {{"Общее влияние: " + numlib::Y(squad.influence)}}, 52, -250, 20);
     if (!model().isRefreshOver(squad.leaderArea, squad.leaderID)) {
@@ -298,7 +301,8 @@ void BattleRankView::openSquadCard(Handle<Group>)
     };
     add({{"Информация об отряде: ", gColor::deepYellow}});
     add({{"Название отряда: "}, {squad.name, gColor::deepYellow}});
-    add({{fmt::format("Численность отряда: {}/{}", squad.members.size(), model().config.limitNum)}});
+    add({{fmt::format("Численность отряда: {}/{}", numlib::grouped(squad.members.size()),
+                      numlib::grouped(model().config.limitNum))}});
     if (squad.leader) {
         add({{"Никнейм главы отряда: "}, {squad.leader->nickName, gColor::deepYellow}});
         add({{"Сервер главы отряда: "}, {gFunc::getPlatString(squad.leader->areaType), gColor::deepYellow}});
@@ -376,7 +380,7 @@ void BattleRankView::openApplications()
         const auto redraw = weak.lock();
         list->removeChildren();
         ui::newText({.parent = list,
-                     .text = fmt::format("Заявок: {}", model().teamApplyData.size()),
+                     .text = fmt::format("Заявок: {}", numlib::grouped(model().teamApplyData.size())),
                      .size = 22,
                      .x = -290,
                      .y = 80,
@@ -472,14 +476,13 @@ void BattleRankView::openRanking(bool isTeamRank)
                              .lines = std::move(lines),
                              .rowHeight = 70});
         const auto place = isTeamRank ? model().teamRank : model().myRank;
-        const std::string shownPlace = place ? std::to_string(*place) : std::string("10000+");
+        const std::string shownPlace = place ? numlib::grouped(*place) : numlib::grouped("10000+");
         const Amount score = isTeamRank ? model().squadScore : model().myScore;
         if (isTeamRank) {
             line(window->content, {{"Название отряда: "}, {model().teamName, gColor::yellow}}, 900);
         } else {
             line(window->content, {{"Никнейм: "}, {userModel().nickName, gColor::yellow}}, 900, -290);
-            line(window->content, {{"Сервер: "}, {gFunc::getPlatString(crossServer::loginArea()), gColor::yellow}}, 900,
-                 20);
+            line(window->content, {{gFunc::getPlatString(crossServer::loginArea()), gColor::yellow}}, 900, 20);
         }
         line(window->content, {{"Рейтинг: "}, {shownPlace, gColor::green}}, 944, -290);
         line(window->content, {{points + ": "}, {numlib::Y(score), gColor::green}}, 944, 20)->setName("ownScore");
@@ -577,7 +580,7 @@ void BattleRankView::addAwardClaim(Handle<Group> page, bool isSquad, const Callb
         const auto place = isSquad ? model().teamRank : model().myRank;
         line(page,
              {{isSquad ? "Рейтинг моего отряда: " : "Моё место в рейтинге: "},
-              {place ? std::to_string(*place) : "10000+", gColor::deepYellow}},
+              {place ? numlib::grouped(*place) : "10000+", gColor::deepYellow}},
              915);
     }
     gUI::createCommonButton({.parent = page,

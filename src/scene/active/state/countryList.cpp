@@ -18,6 +18,7 @@
 #include "ui/maskLayer.hpp"
 #include "ui/press.hpp"
 #include "ui/text.hpp"
+#include "util/numlib.hpp"
 
 namespace state {
 namespace {
@@ -45,7 +46,7 @@ std::string numbered(const std::vector<std::string>& lines, std::size_t most)
         return "Нет";
     std::string text;
     for (std::size_t n = 0; n < std::min(most, lines.size()); ++n)
-        text += std::to_string(n + 1) + ". " + lines[n] + "\n";
+        text += numlib::grouped(n + 1) + ". " + lines[n] + "\n";
     return text;
 }
 
@@ -188,7 +189,7 @@ Handle<Group> CountryList::createCard(Handle<Group> parent, const CountryRow* ro
         {.parent = card,
          .name = "population",
          .texts = {{"Подданные: "},
-                   {std::to_string(row->population) + "/" + std::to_string(view.data().capOf(*row)), gColor::green}},
+                   {numlib::grouped(row->population) + "/" + numlib::grouped(view.data().capOf(*row)), gColor::green}},
          .x = textX,
          .y = -25,
          .anchor = anchor::left});
@@ -231,7 +232,7 @@ void CountryList::addAction(Handle<Group> card, const CountryRow& row, bool isOw
 void CountryList::addDefaultFacts(Handle<Group> card, float textX)
 {
     ui::newText({.parent = card,
-                 .texts = {{"Подданный: "}, {std::to_string(view.data().settings().defaultPopulation), gColor::green}},
+                 .texts = {{"Подданные: "}, {numlib::grouped(view.data().settings().defaultPopulation), gColor::green}},
                  .x = textX,
                  .y = -50,
                  .anchor = anchor::left});
@@ -305,7 +306,7 @@ void CountryList::checkMore(const CountryRow& row)
         const float line = layout::rowOf(n, 2);
         const float column = n % 2 == 0 ? 0.f : 1.f;
         ui::newText({.parent = list->content(),
-                     .text = std::to_string(n + 1) + ". " + lines[static_cast<std::size_t>(n)],
+                     .text = numlib::grouped(n + 1) + ". " + lines[static_cast<std::size_t>(n)],
                      .size = 20,
                      .color = gColor::green,
                      .fitHeight = 52,
@@ -391,13 +392,14 @@ void CountryList::refreshCountryID()
     ownPanel->removeChildren();
     const CountryViewModel::OwnState own = view.data().textRank();
     const auto rank = std::ranges::find(view.data().rows(), view.data().standing().countryID, &CountryRow::id);
-    const std::string position =
-        rank == view.data().rows().end() ? "10000+" : std::to_string(rank - view.data().rows().begin() + 1);
+    const std::string position = rank == view.data().rows().end()
+                                     ? numlib::grouped("10000+")
+                                     : numlib::grouped(rank - view.data().rows().begin() + 1);
     const std::pair<std::string_view, std::string> lines[] = {
         {"Государство пребывания: ", own.name},
         {"Правитель: ", own.leaderName},
         {"Рейтинг государства: ", position},
-        {"Население государства: ", std::to_string(own.population)}};
+        {"Население государства: ", numlib::grouped(own.population)}};
     for (int n = 0; const auto& [label, value] : lines) {
         ui::newText({.parent = ownPanel,
                      .name = "own" + std::to_string(n),

@@ -65,7 +65,7 @@ std::vector<TextRun> replyText(const EdictReply& reply, Amount amount, bool isSh
     const std::string who = lead + russian::withNote(reply.name, gFunc::getPlatString(reply.server));
     if (reply.isRefused)
         return {{who + ": указ не исполнен, налоги не уплачены", gColor::red}};
-    return {{who + std::string(payText(reply.kind)) + " +" + (isShort ? numlib::Y(amount) : std::to_string(amount))}};
+    return {{who + std::string(payText(reply.kind)) + " +" + (isShort ? numlib::Y(amount) : numlib::grouped(amount))}};
 }
 
 Court::Court(CountryView& view) : view(view)
@@ -117,8 +117,8 @@ void Court::refreshBaseInfo()
 {
     const CountryInfo& info = view.data().info();
     frame->setTitle(info.name);
-    subjects->setText(std::to_string(info.pNum) + "/" + std::to_string(info.maxpNum));
-    wealth->setText(std::to_string(info.wealth));
+    subjects->setText(numlib::grouped(info.pNum) + "/" + numlib::grouped(info.maxpNum));
+    wealth->setText(numlib::grouped(info.wealth));
 }
 
 void Court::refreshMinisters()
@@ -136,7 +136,7 @@ void Court::refreshMinisters()
         animations::popIn(bubble);
     }
     if (counter.left > 0)
-        issues->setText(std::to_string(counter.left) + "/" + std::to_string(counter.most));
+        issues->setText(numlib::grouped(counter.left) + "/" + numlib::grouped(counter.most));
 }
 
 void Court::stepCounter()
@@ -144,16 +144,16 @@ void Court::stepCounter()
     const stateRules::IssueCounter& counter = view.data().counter();
     if (counter.left >= counter.most) {
         if (issues->text().empty())
-            issues->setText(std::to_string(counter.left) + "/" + std::to_string(counter.most));
+            issues->setText(numlib::grouped(counter.left) + "/" + numlib::grouped(counter.most));
         return;
     }
     const Seconds left = counter.nextAt - timelib::getCurTime();
     if (left > 0 && counter.left <= 0)
         issues->setText(timelib::format(left));
     else if (left <= 0 && view.data().stepCounter())
-        issues->setText(std::to_string(counter.left) + "/" + std::to_string(counter.most));
+        issues->setText(numlib::grouped(counter.left) + "/" + numlib::grouped(counter.most));
     else if (issues->text().empty())
-        issues->setText(std::to_string(counter.left) + "/" + std::to_string(counter.most));
+        issues->setText(numlib::grouped(counter.left) + "/" + numlib::grouped(counter.most));
 }
 
 void Court::addMinister(EdictKind kind, Point at)
@@ -234,7 +234,7 @@ void Court::showWealthGain(Amount gained)
     gUI::toast("Министр уже исполняет указ");
     const auto rising = ui::newStrokeText({.parent = this,
                                            .name = "gain",
-                                           .text = "Богатство государства +" + std::to_string(gained),
+                                           .text = "Богатство государства +" + numlib::grouped(gained),
                                            .size = 30,
                                            .color = gColor::golden,
                                            .x = stageCenter.x,
@@ -247,8 +247,10 @@ void Court::showWealthGain(Amount gained)
     if (gained <= 0)
         return;
     const Amount to = view.data().info().wealth;
-    // A label in the short form counts from 0.
-    const std::string shown = wealth->text();
+    // A label in the short form counts from 0; a whole one reads without the blanks that group its digits.
+    std::string shown = wealth->text();
+    for (auto at = shown.find(numlib::noBreakSpace); at != std::string::npos; at = shown.find(numlib::noBreakSpace))
+        shown.erase(at, numlib::noBreakSpace.size());
     const bool isWhole = !shown.empty() && std::ranges::all_of(shown, [](unsigned char c) { return std::isdigit(c); });
     const Amount from = isWhole ? std::stoll(shown) : 0;
     wealth->tween({.scale = pulseScale, .time = pulseTime, .onComplete = [this, from, to] {

@@ -88,6 +88,7 @@ private:
     {
         const CountryTaskConfigRow* task = model.task(kind);
         floor = task ? task->issueFloor : 0;
+        shownAmount = floor;
         amounts = task ? task->tProgress : std::vector<Amount>{};
         ui::newText({.parent = content,
                      .text = std::string(subjectText(kind)) + ": ",
@@ -101,7 +102,7 @@ private:
         }
         amount = ui::newText({.parent = content,
                               .name = "amount",
-                              .text = std::to_string(floor),
+                              .text = numlib::grouped(floor),
                               .color = gColor::green,
                               .x = room.right,
                               .y = 290,
@@ -132,15 +133,17 @@ private:
 
     void show(int place)
     {
-        if (place >= 1 && place <= std::ssize(amounts))
-            amount->setText(std::to_string(amounts[static_cast<std::size_t>(place - 1)]));
+        if (place >= 1 && place <= std::ssize(amounts)) {
+            shownAmount = amounts[static_cast<std::size_t>(place - 1)];
+            amount->setText(numlib::grouped(shownAmount));
+        }
     }
 
     void stepBy(int by)
     {
         if (amounts.empty())
             return;
-        const int place = placeOf(std::stoll(amount->text()), amounts);
+        const int place = placeOf(shownAmount, amounts);
         const int next = std::clamp(place + by, 1, static_cast<int>(std::ssize(amounts)));
         show(next);
         const float n = static_cast<float>(amounts.size());
@@ -150,7 +153,7 @@ private:
     void confirm()
     {
         text->endEditing();
-        const Amount sent = kind == EdictKind::gold ? floor : std::stoll(amount->text());
+        const Amount sent = kind == EdictKind::gold ? floor : shownAmount;
         const std::string typed = text->text();
         // The default text goes out empty, and the subjects read the default.
         const std::string edict = typed == model.settings().edictText ? std::string() : typed;
@@ -169,6 +172,8 @@ private:
     CountryViewModel& model;
     Amount floor = 0;
     std::vector<Amount> amounts;
+    /// What the amount's text reads, which the steps and the edict take.
+    Amount shownAmount = 0;
     Handle<TextField> text;
     Handle<Text> amount;
     Handle<gUI::Slider> slider;
@@ -183,8 +188,8 @@ public:
     {
         const Rect room = area();
         ui::newText({.parent = content,
-                     .text = "*По окончании обнародования императорского указа вы получаете богатство государства "
-                             "согласно объёму внесенных подданными ресурсов",
+                     .text = "*Когда срок указа истечёт, государство получит богатство по объёму ресурсов, внесённых "
+                             "подданными",
                      .size = 18,
                      .color = gColor::gray1,
                      .width = room.width(),
@@ -250,7 +255,7 @@ private:
     {
         count->setRuns(
             {{"Число исполнивших указ: "},
-             {std::to_string(model.pages().total) + "/" + std::to_string(model.info().pNum), gColor::green}});
+             {numlib::grouped(model.pages().total) + "/" + numlib::grouped(model.info().pNum), gColor::green}});
     }
 
     void more(int page, const gUI::PageAppend& append)
@@ -268,7 +273,7 @@ private:
         const EdictReply& reply = model.pages().rows.at(static_cast<std::size_t>(index));
         const Color color = reply.isRefused ? gColor::red : gColor::lightWhite;
         ui::newText(
-            {.parent = row, .text = std::to_string(index + 1), .size = 20, .color = color, .anchor = anchor::topLeft});
+            {.parent = row, .text = numlib::grouped(index + 1), .size = 20, .color = color, .anchor = anchor::topLeft});
         const auto text = ui::newText({.parent = row,
                                        .texts = replyText(reply, model.perWealth(kind), true),
                                        .size = 20,

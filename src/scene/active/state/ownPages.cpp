@@ -28,7 +28,7 @@ std::string numberedLines(const std::vector<std::string>& lines)
         return "Нет";
     std::string text;
     for (std::size_t n = 0; n < lines.size(); ++n)
-        text += std::to_string(n + 1) + ". " + lines[n] + "\n";
+        text += numlib::grouped(n + 1) + ". " + lines[n] + "\n";
     return text;
 }
 
@@ -68,8 +68,8 @@ void CountryList::createMyCountryPage()
              -360);
     else
         line("ruler", {{"Государство по умолчанию", gColor::golden}}, -360);
-    const std::string population = isDefault ? std::to_string(model.settings().defaultPopulation)
-                                             : std::to_string(info.pNum) + "/" + std::to_string(model.ownCap());
+    const std::string population = isDefault ? numlib::grouped(model.settings().defaultPopulation)
+                                             : numlib::grouped(info.pNum) + "/" + numlib::grouped(model.ownCap());
     line("population", {{"Население государства: "}, {population, gColor::green}}, -310);
     line("wealth", {{"Богатство государства: "}, {numlib::Y(info.wealth), gColor::green}}, -260);
     line("bonusTitle", {{"Государственный бонус: "}}, -210);

@@ -5,6 +5,7 @@
 #include "gamelib/widgets/plates.hpp"
 #include "scene/active/state/court.hpp"
 #include "ui/text.hpp"
+#include "util/numlib.hpp"
 
 namespace state {
 namespace {
@@ -24,16 +25,16 @@ public:
         CountryViewModel& model = court.view.data();
         const EdictEnd& end = model.endOf();
         const Rect room = area();
-        const std::string gained = std::to_string(end.wealth);
+        const std::string gained = numlib::grouped(end.wealth);
         std::vector<TextRun> first;
         if (end.refused > 0)
-            first = {{"Ваше величество, в этот раз налоги уплатили подданные: "},
-                     {std::to_string(end.paid)},
-                     {", "},
-                     {"полученное богатство государства +" + gained, gColor::green}};
+            first = {{"Ваше величество, налоги по указу уплатили подданные: "},
+                     {numlib::grouped(end.paid)},
+                     {".\n"},
+                     {"Богатство государства +" + gained, gColor::green}};
         else
-            first = {{"Ваше величество, по этому указу налоги уплатили все подданные\n"},
-                     {"полученное богатство государства +" + gained, gColor::green}};
+            first = {{"Ваше величество, налоги по указу уплатили все подданные.\n"},
+                     {"Богатство государства +" + gained, gColor::green}};
         float y = 20;
         y += ui::newText({.parent = content,
                           .texts = first,
@@ -50,8 +51,8 @@ public:
         }
         y += ui::newText({.parent = content,
                           .texts = {{"Не подчинились указу и не уплатили налоги подданные: "},
-                                    {std::to_string(end.refused), gColor::red},
-                                    {". Вам необходимо принять решение"}},
+                                    {numlib::grouped(end.refused), gColor::red},
+                                    {". Как с ними поступить?"}},
                           .size = 22,
                           .width = room.width(),
                           .x = room.left,
@@ -60,13 +61,12 @@ public:
                  ->height() +
              70;
         const stateRules::StateSettings& settings = model.settings();
-        addDecision(Decision::forgive, "Простить: ", "игрок не будет наказан", y);
-        addDecision(Decision::withhold, "Отнять жалованье: ",
-                    "игрок не сможет получать государственный бонус в течение " + hourChangeDay(settings.withholdHours),
+        addDecision(Decision::forgive, "Простить: ", "наказания не будет", y);
+        addDecision(Decision::withhold,
+                    "Отнять жалованье: ", "лишить государственного бонуса на " + hourChangeDay(settings.withholdHours),
                     y + 130);
-        addDecision(Decision::exile, "Изгнать: ",
-                    "игрок будет изгнан из государства и не сможет вернуться в течение " +
-                        hourChangeDay(settings.rejoinHours),
+        addDecision(Decision::exile,
+                    "Изгнать: ", "из государства, вернуться можно через " + hourChangeDay(settings.rejoinHours),
                     y + 260);
     }
 
@@ -138,8 +138,7 @@ public:
 private:
     void refreshHead()
     {
-        head->setRuns({{"Пока правитель был не в сети, указ исполнили подданные: "},
-                       {std::to_string(model.pages().total) + " чел.", gColor::green}});
+        head->setRuns({{"Ответов подданных на указы: "}, {numlib::grouped(model.pages().total), gColor::green}});
     }
 
     float buildRow(Handle<Group> row, int index)
@@ -147,7 +146,7 @@ private:
         const EdictReply& reply = model.pages().rows.at(static_cast<std::size_t>(index));
         const Color color = reply.isRefused ? gColor::red : gColor::lightWhite;
         ui::newText(
-            {.parent = row, .text = std::to_string(index + 1), .size = 20, .color = color, .anchor = anchor::topLeft});
+            {.parent = row, .text = numlib::grouped(index + 1), .size = 20, .color = color, .anchor = anchor::topLeft});
         return ui::newText({.parent = row,
                             .texts = replyText(reply, model.perWealth(reply.kind), true),
                             .size = 20,
@@ -192,7 +191,7 @@ void createNewsStrip(Court& court, float y)
     for (std::size_t n = 0; n < std::min(newsShown, latest.size()); ++n) {
         const EdictReply& reply = latest[n];
         const std::vector<TextRun> runs =
-            replyText(reply, model.perWealth(reply.kind), false, std::to_string(n + 1) + ". Подданный ");
+            replyText(reply, model.perWealth(reply.kind), false, numlib::grouped(n + 1) + ". Подданный ");
         ui::newText({.parent = strip,
                      .name = "news" + std::to_string(n + 1),
                      .texts = runs,

@@ -129,8 +129,8 @@ private:
         const std::pair<std::string, std::string> shown[] = {
             {"Название государства: ", info.name},
             {"Имя правителя: ", info.leaderName},
-            {"Население государства: ", std::to_string(info.pNum) + "/" + std::to_string(info.maxpNum)},
-            {"Богатство государства: ", std::to_string(info.wealth)}};
+            {"Население государства: ", numlib::grouped(info.pNum) + "/" + numlib::grouped(info.maxpNum)},
+            {"Богатство государства: ", numlib::grouped(info.wealth)}};
         layout::Objects parts;
         for (const auto& [caption, value] : shown)
             parts.push_back(gUI::createValueLine({.parent = rows,
@@ -187,7 +187,7 @@ public:
 private:
     void refresh()
     {
-        wealth->setRuns({{"Богатство государства: "}, {std::to_string(model.info().wealth), gColor::green}});
+        wealth->setRuns({{"Богатство государства: "}, {numlib::grouped(model.info().wealth), gColor::green}});
         list->content()->removeChildren();
         for (float y = 0; const int kind : model.bonusKinds()) {
             addCard(kind, y);
@@ -228,14 +228,14 @@ private:
                          .y = lineY,
                          .anchor = anchor::left});
         };
-        line({{texts.title + " (Ур. " + std::to_string(level) + ")", gColor::golden}}, -85);
+        line({{texts.title + " (ур. " + numlib::grouped(level) + ")", gColor::golden}}, -85);
         line({{"Текущий эффект: "}, {withValue(texts.court, now.value), gColor::green}}, -45);
         line({{"Эффект при повышении: "}, {isTop ? "Нет" : withValue(texts.court, next.value), gColor::green}}, -5);
         if (isTop)
-            line({{"Стоимость повышения уровня: "}, {"уровень максимальный", gColor::red}}, 35);
+            line({{"Стоимость повышения уровня: "}, {"уровень уже максимальный", gColor::red}}, 35);
         else
             line({{"Стоимость повышения уровня: "},
-                  {std::to_string(next.cost), gColor::green},
+                  {numlib::grouped(next.cost), gColor::green},
                   {" ед. богатства государства"}},
                  35);
         if (isTop) {
@@ -275,15 +275,15 @@ private:
 class StateMembers : public WindowPopup {
 public:
     explicit StateMembers(Court& court)
-        : WindowPopup({.name = "stateMembers", .text = "Подданный государства", .width = 680, .height = 1040})
+        : WindowPopup({.name = "stateMembers", .text = "Подданные государства", .width = 680, .height = 1040})
     {
         const CountryViewModel& model = court.view.data();
         const Rect room = area();
-        ui::newText(
-            {.parent = content,
-             .texts = {{"Население государства: "},
-                       {std::to_string(model.info().pNum) + "/" + std::to_string(model.info().maxpNum), gColor::green}},
-             .y = 24});
+        ui::newText({.parent = content,
+                     .texts = {{"Население государства: "},
+                               {numlib::grouped(model.info().pNum) + "/" + numlib::grouped(model.info().maxpNum),
+                                gColor::green}},
+                     .y = 24});
         const float columns[] = {room.left + 50, room.left + 230, room.left + 420, room.right - 70};
         const std::string_view heads[] = {"Рейтинг", "Игрок", "Сервер", "Влияние"};
         for (std::size_t n = 0; n < std::size(heads); ++n)
@@ -311,7 +311,7 @@ public:
                      newImage(row, "assets/image/state/medal" + std::to_string(index + 1) + ".png", columns[0] + shift)
                          ->setScale(0.7f);
                  else
-                     ui::newText({.parent = row, .text = std::to_string(index + 1), .x = columns[0] + shift});
+                     ui::newText({.parent = row, .text = numlib::grouped(index + 1), .x = columns[0] + shift});
                  ui::newText({.parent = row,
                               .text = member.name,
                               .size = 20,
@@ -354,10 +354,10 @@ void confirmDissolve(Court& court)
         {.texts = {"Распустить государство?", gUI::Paragraph("Государство нельзя будет восстановить", gColor::red)},
          .okListener = [&court] {
              const auto popup = court.add<WindowPopup>(
-                 WindowOptions{.name = "password", .text = "Расформировать государство", .dim = 0.05f, .height = 420});
+                 WindowOptions{.name = "password", .text = "Распустить государство", .dim = 0.05f, .height = 420});
              const Rect room = popup->area();
              ui::newText({.parent = popup->content,
-                          .text = "Пожалуйста, повторно подтвердите расформирование государства",
+                          .text = "Подтвердите ещё раз: распустить государство?",
                           .width = room.width(),
                           .y = 40});
              const auto field = ui::newInputField({.parent = popup->content,
@@ -395,20 +395,20 @@ public:
         const std::pair<std::string_view, Callback<>> buttons[] = {
             {"Информация о государстве",
              [&court] { court.view.data().reqCountryInfo(court.whileShown([&court] { createStateInfo(court); })); }},
-            {"Подданный государства",
+            {"Подданные государства",
              [&court] {
                  court.view.data().reqCountryMember(court.whileShown([&court] { createStateMembers(court); }));
              }},
             {"Государственный бонус",
              [&court] { court.view.data().reqActiveInfo(court.whileShown([&court] { createStateBonus(court); })); }},
-            {"Рейтинг государства",
+            {"Рейтинг государств",
              [this, &view] {
                  view.data().reqEnter2(whileShown([this, &view] {
                      closeAtOnce();
                      view.createCountryList();
                  }));
              }},
-            {"Расформировать государство", [&court] { confirmDissolve(court); }},
+            {"Распустить государство", [&court] { confirmDissolve(court); }},
         };
         for (std::size_t n = 0; n < std::size(buttons); ++n) {
             const bool isDissolve = n + 1 == std::size(buttons);

@@ -62,9 +62,9 @@ void RecordPopup::drawHead()
     for (const auto& [warID, entry] : model.battleRecord.rounds)
         wins += entry.result == 1 ? 1 : 0;
     const std::pair<std::string, std::string> lines[] = {
-        {"Рейтинг события: ", std::to_string(model.battleRecord.rank)},
+        {"Рейтинг события: ", numlib::grouped(model.battleRecord.rank)},
         {"Общее влияние союза: ", numlib::Y(model.battleRecord.influence)},
-        {"Побед союза: ", std::to_string(wins)}};
+        {"Побед союза: ", numlib::grouped(wins)}};
     for (std::size_t index = 0; index < std::size(lines); ++index)
         ui::newMultiText({.parent = head,
                           .name = "head" + std::to_string(index + 1),

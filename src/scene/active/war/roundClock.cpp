@@ -30,12 +30,12 @@ RoundClock roundClock(const Schedule& schedule, int index, Seconds now)
 std::string roundLabel(const RoundTip& tip)
 {
     return tip.kind == 0 ? timelib::formatMDHMTime(tip.from) + " — " + timelib::formatMDHMTime(tip.until)
-                         : tip.title + " " + timelib::formatMDHMTime(tip.from);
+                         : tip.title + " — " + timelib::formatMDHMTime(tip.from);
 }
 
 std::string promotedAfter(const RoundTip& previous)
 {
-    return previous.title + ": список повышенных";
+    return previous.title + ": кто прошёл дальше";
 }
 
 std::optional<std::string> promotionNote(const Schedule& schedule, const RoundTip& tip, Seconds now)
@@ -43,7 +43,7 @@ std::optional<std::string> promotionNote(const Schedule& schedule, const RoundTi
     if (tip.kind != 2 || schedule.raceTime(tip.index - 1) + countingTime <= now)
         return std::nullopt;
     if (tip.level == 0)
-        return "Список повышенных в должности после состязания";
+        return "Кто прошёл в финал по итогам отбора";
     const auto& tips = schedule.tips();
     const auto previous = std::ranges::find(tips, tip) - 1;
     return promotedAfter(*previous);

@@ -24,7 +24,7 @@ RoundClock roundClock(const Schedule& schedule, int index, Seconds now);
 /// "Битва 3" and its date, or the span of the truce.
 std::string roundLabel(const RoundTip& tip);
 
-/// "Битва 3: список повышенных": who goes on from that round.
+/// "Битва 3: кто прошёл дальше": who goes on from that round.
 std::string promotedAfter(const RoundTip& previous);
 
 /// Of a playoff round whose previous round has no result yet: who goes on is not known, so the list of those

@@ -9,6 +9,7 @@
 #include "scene/active/war/warLooks.hpp"
 #include "ui/maskLayer.hpp"
 #include "ui/text.hpp"
+#include "util/numlib.hpp"
 
 namespace war {
 namespace {
@@ -67,14 +68,14 @@ void RoundPage::refreshHeader()
     ui::newMultiText(
         {.parent = header,
          .name = "rank",
-         .texts = {{"Текущий рейтинг: "}, {isOut ? "Уже исключен" : std::to_string(model.myAllianceRank), value}},
+         .texts = {{"Текущий рейтинг: "}, {isOut ? "Уже исключен" : numlib::grouped(model.myAllianceRank), value}},
          .size = 21,
          .x = 40,
          .y = 200,
          .anchor = anchor::left});
     ui::newMultiText({.parent = header,
                       .name = "wins",
-                      .texts = {{"Текущее количество побед: "}, {std::to_string(model.winCount()), value}},
+                      .texts = {{"Текущее количество побед: "}, {numlib::grouped(model.winCount()), value}},
                       .size = 21,
                       .x = 420,
                       .y = 200,

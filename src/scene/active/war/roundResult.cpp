@@ -63,7 +63,7 @@ void createRoundResult(Handle<Group> parent, const WarViewModel& model, RoundRes
                       .y = plateAt.y - 20});
     ui::newMultiText({.parent = popup,
                       .name = "increment",
-                      .texts = {{"Количество побед союза: "}, {gains ? "+1" : "+0", gains ? winColor : lossColor}},
+                      .texts = {{"Побед союза: "}, {gains ? "+1" : "+0", gains ? winColor : lossColor}},
                       .size = 22,
                       .x = plateAt.x,
                       .y = plateAt.y + 50});

@@ -169,7 +169,7 @@ void RoundRow::addOwnSide(const FightRow& row, Color label, Color value, bool is
         return;
     const std::string adviser = row.servantID > 0 ? getServantName(row.servantID) : "Нет";
     const std::pair<std::string, std::string> lines[] = {
-        {"Участников битвы союзов: ", std::to_string(row.ownCount)},
+        {"Участников битвы союзов: ", numlib::grouped(row.ownCount)},
         {"Общая боеспособность участников битвы союзов: ", numlib::Y(row.ownTotal)},
         {"Мои советники в битве союзов: ", adviser}};
     for (std::size_t index = 0; index < std::size(lines); ++index)
@@ -210,7 +210,7 @@ void RoundRow::addOpponent(const FightRow& row, Color label, Color value, bool s
     if (!showsStatistics)
         return;
     const std::pair<std::string, std::string> lines[] = {
-        {"Участников битвы союзов: ", std::to_string(row.opponentCount)},
+        {"Участников битвы союзов: ", numlib::grouped(row.opponentCount)},
         {"Общая боеспособность участников битвы союзов: ", numlib::Y(row.opponentTotal)}};
     for (std::size_t index = 0; index < std::size(lines); ++index)
         ui::newMultiText({.parent = content,
@@ -298,7 +298,7 @@ void RoundRow::claim(const FightRow& row)
     }
     model.reqGetWarIntegral(row.matchID, whileShown([this] {
                                 risePoints(this, &page,
-                                           {.text = "Очки +" + std::to_string(model.addIntegral),
+                                           {.text = "Очки +" + numlib::grouped(model.addIntegral),
                                             .color = gColor::yellow1,
                                             .at = buttonAt,
                                             .maskAlpha = DisplayObject::touchOnlyAlpha},

@@ -17,6 +17,7 @@
 #include "scene/active/war/recordPopup.hpp"
 #include "scene/active/war/warLooks.hpp"
 #include "ui/text.hpp"
+#include "util/numlib.hpp"
 #include "util/russian.hpp"
 
 namespace war {
@@ -47,9 +48,10 @@ Handle<DisplayObject> addHeading(Handle<Group> card, const WarAwardBand& band, i
         plate = band.min == 1 ? "champion" : "runnerUp";
     if (!plate.empty())
         return newImage(card, artPath(plate), 0, y);
-    const std::string text = kind == 2              ? std::to_string(band.max) + " сильнейших"
-                             : band.min == band.max ? russian::place(band.max)
-                                                    : fmt::format("Места {}–{}", band.min, band.max);
+    const std::string text = kind == 2 ? numlib::grouped(band.max) + " сильнейших"
+                             : band.min == band.max
+                                 ? russian::place(band.max)
+                                 : fmt::format("Места {}–{}", numlib::grouped(band.min), numlib::grouped(band.max));
     newImage(card, artPath("bandHeading"), 0, y);
     return ui::newStrokeText(
         {.parent = card, .name = "places", .text = text, .size = 28, .color = gColor::yellow1, .y = y});
@@ -196,7 +198,7 @@ void WarAwardPopup::buildBar(int kind)
     }
     ui::newText({.parent = bar,
                  .name = "ownRank",
-                 .texts = {{"Рейтинг моего союза: "}, {rank, gColor::green}},
+                 .texts = {{"Рейтинг моего союза: "}, {numlib::grouped(rank), gColor::green}},
                  .size = 21,
                  .x = -320,
                  .y = barY - 32,
@@ -339,8 +341,7 @@ WarRankingPopup::WarRankingPopup(WarViewModel& model, Handle<Group> layer, int k
                                            .height = height,
                                            .onClose = [this] { dismiss(); }});
     const Rect area = box->area();
-    const std::optional<std::vector<EntryRow>> rows =
-        kind == 1 ? model.qualifierRanking() : std::optional(model.finalRanking);
+    const std::optional<std::vector<EntryRow>> rows = kind == 1 ? model.qualifierRanking() : model.finalRanking;
     const int warType = model.schedule().warType(timelib::getCurTime());
     std::vector<gUI::RankLine> lines;
     int wins = 0;
@@ -350,8 +351,8 @@ WarRankingPopup::WarRankingPopup(WarViewModel& model, Handle<Group> layer, int k
         if (isOwn)
             wins = row.wins;
         lines.push_back({.place = static_cast<int>(index) + 1,
-                         .cells = {row.name, gFunc::getPlatString(row.areaType), std::to_string(row.fame),
-                                   std::to_string(row.wins)},
+                         .cells = {row.name, gFunc::getPlatString(row.areaType), numlib::grouped(row.fame),
+                                   numlib::grouped(row.wins)},
                          .isOwn = isOwn,
                          .onTap = [this, &model, layer, row, warType] {
                              model.reqBattleInfo(
@@ -374,8 +375,9 @@ WarRankingPopup::WarRankingPopup(WarViewModel& model, Handle<Group> layer, int k
     const std::pair<std::string, std::string> own[] = {
         {"Название союза: ", takesPart ? model.isName : std::string("Ваш союз не участвует в событии")},
         {"Сервер: ", gFunc::getPlatString(crossServer::loginArea())},
-        {kind == 1 ? "Отборочный рейтинг: " : "Рейтинг финала: ", takesPart ? rank : std::string("не участвует")},
-        {"Текущее количество побед: ", takesPart ? std::to_string(wins) : std::string("не участвует")}};
+        {kind == 1 ? "Отборочный рейтинг: " : "Рейтинг финала: ",
+         takesPart ? numlib::grouped(rank) : std::string("не участвует")},
+        {"Текущее количество побед: ", takesPart ? numlib::grouped(wins) : std::string("не участвует")}};
     for (std::size_t index = 0; index < std::size(own); ++index) {
         // The name on a line of its own, then two to a line.
         const auto line = static_cast<float>(index == 0 ? 0 : (index + 1) / 2);

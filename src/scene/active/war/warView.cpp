@@ -20,6 +20,7 @@
 #include "scene/active/war/worship.hpp"
 #include "ui/gMusic.hpp"
 #include "ui/text.hpp"
+#include "util/numlib.hpp"
 
 namespace war {
 namespace {
@@ -123,8 +124,8 @@ void WarView::buildStageBlock()
         return color;
     };
     const auto cellsOf = [](const EntryRow& row, Color color, Amount fame, int wins) {
-        return std::vector<gUI::RankCell>{row.name, gFunc::getPlatString(row.areaType), std::to_string(fame),
-                                          color == outColor ? std::string(outText) : std::to_string(wins)};
+        return std::vector<gUI::RankCell>{row.name, gFunc::getPlatString(row.areaType), numlib::grouped(fame),
+                                          color == outColor ? std::string(outText) : numlib::grouped(wins)};
     };
     std::vector<gUI::RankLine> lines;
     const std::optional<OwnRecord>& own = model().myAllianceInfo;
@@ -146,7 +147,7 @@ void WarView::buildStageBlock()
     if (own && !pinned && isEarly)
         pinned = gUI::RankLine{.place = 0,
                                .cells = {own->name, gFunc::getPlatString(crossServer::loginArea()),
-                                         std::to_string(own->fame), std::to_string(own->wins)},
+                                         numlib::grouped(own->fame), numlib::grouped(own->wins)},
                                .isOwn = true,
                                .color = outsideColor};
     gUI::createRankList({.parent = stageBlock,
@@ -155,7 +156,7 @@ void WarView::buildStageBlock()
                          .lines = std::move(lines),
                          .own = std::move(pinned),
                          .hidesOwnInView = true,
-                         .unranked = std::to_string(model().enterData.size()) + "+",
+                         .unranked = numlib::grouped(model().enterData.size()) + "+",
                          .hasMedals = false,
                          .rowHeight = rowHeight,
                          .size = 20});

@@ -77,7 +77,7 @@ void WorshipPopup::refreshAlliancelist(Handle<Group> row, int index)
     const float left = -width / 2 + 110;
     ui::newText({.parent = row,
                  .name = "name",
-                 .text = alliance.name + " (ур. " + std::to_string(alliance.lv) + ")",
+                 .text = alliance.name + " (ур. " + numlib::grouped(alliance.lv) + ")",
                  .size = 23,
                  .color = gColor::yellow1,
                  .fitWidth = 420,
@@ -90,7 +90,7 @@ void WorshipPopup::refreshAlliancelist(Handle<Group> row, int index)
         {"Глава союза: ", alliance.leader},
         {"Сервер: ", gFunc::getPlatString(alliance.areaType)},
         {"Общее влияние: ", numlib::Y(alliance.influence)},
-        {"Участников: ", std::to_string(alliance.members) + "/" + std::to_string(level ? level->maxNum : 0)}};
+        {"Участников: ", numlib::grouped(alliance.members) + "/" + numlib::grouped(level ? level->maxNum : 0)}};
     for (std::size_t line = 0; line < std::size(lines); ++line)
         ui::newText({.parent = row,
                      .name = "line" + std::to_string(line + 1),
@@ -154,8 +154,8 @@ void openWorshipNotice(Handle<Group> parent)
                                .y = -60});
             ui::newText({.parent = panel,
                          .name = "text",
-                         .text = "В зависимости от количества побед союза, которому вы поклонились, вы можете "
-                                 "получить соответствующие награды за очки",
+                         .text = "Чем больше побед у союза, которому вы поклонились, тем больше монет лавки вы "
+                                 "получите",
                          .size = 21,
                          .width = 520,
                          .y = 30});
@@ -182,7 +182,7 @@ WorshipPage::WorshipPage(WarViewModel& model, Callback<> onClose)
                  .anchor = anchor::left});
     ui::newText({.parent = content,
                  .name = "server",
-                 .texts = {{"Сервер: "}, {gFunc::getPlatString(info.areaType), gColor::yellow1}},
+                 .texts = {{gFunc::getPlatString(info.areaType), gColor::yellow1}},
                  .size = 21,
                  .x = room.right - 10,
                  .y = room.top + 20,
@@ -190,13 +190,13 @@ WorshipPage::WorshipPage(WarViewModel& model, Callback<> onClose)
     summary = newGroup(content);
     refreshSummary();
     addFoot(content, room,
-            "1. Когда союз, которому вы поклонились, побеждает, награду очками можно получить на этой странице\n"
-            "2. Награда за победу определяется количеством выигранных союзом битв, чем больше побед, тем больше наград "
-            "за очки.");
+            "1. Когда союз, которому вы поклонились, побеждает, монеты лавки за его победы можно получить на этой "
+            "странице\n"
+            "2. Чем больше битв выиграл союз, тем больше монет лавки вы получите.");
     if (model.myAdmireLogbush.empty()) {
         ui::newText({.parent = content,
                      .name = "empty",
-                     .text = "Пока нет информации о ходе битв союза, которому вы поклонились",
+                     .text = "Союз, которому вы поклонились, ещё не сражался",
                      .size = 22,
                      .color = gColor::gray2,
                      .width = room.width() - 80});
@@ -222,17 +222,17 @@ void WorshipPage::refreshSummary()
     const Rect room = area();
     const AdmireInfo& info = model.myAdmireInfo;
     counted = model.schedule().marks(timelib::getCurTime()).counted;
-    std::string rank = std::to_string(info.rank);
+    std::string rank = numlib::grouped(info.rank);
     const int size = model.schedule().base().playoffSize;
     if (info.rank == 0) {
         const EntryRow* listed = model.entryOf(model.myAdmireID);
-        rank = listed                                ? std::to_string(listed->position)
-               : std::ssize(model.enterData) == size ? std::to_string(size) + "+"
+        rank = listed                                ? numlib::grouped(listed->position)
+               : std::ssize(model.enterData) == size ? numlib::grouped(size) + "+"
                                                      : "100+";
     }
     const std::pair<std::string, std::string> lines[] = {{"Рейтинг события: ", rank},
                                                          {"Общее влияние союза: ", numlib::Y(info.influence)},
-                                                         {"Побед союза: ", std::to_string(info.wins)}};
+                                                         {"Побед союза: ", numlib::grouped(info.wins)}};
     const float columns[] = {room.left + 10, room.left + 230, room.left + 510};
     for (std::size_t line = 0; line < std::size(lines); ++line)
         ui::newText({.parent = summary,

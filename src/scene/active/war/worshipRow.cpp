@@ -12,6 +12,7 @@
 #include "scene/active/war/worship.hpp"
 #include "ui/gMusic.hpp"
 #include "ui/text.hpp"
+#include "util/numlib.hpp"
 #include "util/russian.hpp"
 
 namespace war {
@@ -147,7 +148,7 @@ void WorshipRow::addBeyond()
     if (!isOut) {
         const auto& tips = model.schedule().tips();
         const RoundTip& previous = tips.at(static_cast<std::size_t>(place) - 2);
-        note = tip.level == 0 ? "Список повышенных в должности после состязания" : promotedAfter(previous);
+        note = tip.level == 0 ? "Кто прошёл в финал по итогам отбора" : promotedAfter(previous);
         const int phase = model.schedule().dispatchPhase(timelib::getCurTime());
         const int rank = model.myAdmireInfo.rank;
         if ((phase == 3 || phase == 2 || phase == -1) && (rank > model.schedule().base().playoffSize || rank == 0)) {
@@ -195,7 +196,7 @@ void WorshipRow::claim(const AdmireRound& round)
     }
     model.reqGetIntegral(round.matchID, whileShown([this] {
                              risePoints(this, &page,
-                                        {.text = "Монеты лавки +" + std::to_string(model.addIntegral),
+                                        {.text = "Монеты лавки +" + numlib::grouped(model.addIntegral),
                                          .color = gColor::lightWhite,
                                          .at = {width / 2 + buttonOffset.x, buttonOffset.y},
                                          .maskAlpha = claimMaskAlpha},

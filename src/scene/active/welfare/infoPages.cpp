@@ -21,6 +21,7 @@
 #include "sdks/payment.hpp"
 #include "ui/layout.hpp"
 #include "ui/text.hpp"
+#include "util/numlib.hpp"
 
 #include <fmt/format.h>
 
@@ -65,7 +66,7 @@ void createMiracle(const PageContext& page)
     page.setTitle("Чудеса");
     newImage(page.area, art("bg/miracles.jpg"), stageCenter.x, pageArea.center().y);
     const auto* vip = serverData().table<VipRow>().find(userModel().vipLV);
-    const std::string times = std::to_string(vip ? vip->miracle : 0);
+    const std::string times = numlib::grouped(vip ? vip->miracle : 0);
     const auto miracles = serverData().table<MiracleRow>();
     const bool hasNote = !runtimeData().other().tiaoguo;
     gUI::createRowView(
@@ -91,7 +92,7 @@ void createMiracle(const PageContext& page)
          }});
     if (hasNote)
         ui::newText({.parent = page.area,
-                     .text = "*С повышением уровня VIP появляются дополнительные использования",
+                     .text = "*Чем выше уровень VIP, тем больше чудес за день",
                      .size = 20,
                      .color = gColor::muted,
                      .fitWidth = 700,
@@ -148,7 +149,7 @@ void groupWelfare(const PageContext& page)
                              .x = stageCenter.x,
                              .y = 1070,
                              .onRelease = [number] {
-                                 gUI::toast("Номер группы уже скопирован");
+                                 gUI::toast("Номер группы скопирован");
                                  gUI::clearClipboard();
                                  gUI::copyText(number);
                              }});

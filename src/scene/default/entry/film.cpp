@@ -14,7 +14,7 @@ void playFilm(Handle<Group> parent, std::string path, Callback<> onOver)
     const auto end = [=] { layer->closeAtOnce(onOver); };
     gMusic().stop();
     newVideo(layer, {.path = std::move(path), .onEnded = end, .onError = [](const std::string& error) {
-                         device().showAlert(device(), {"Error!", error, {"OK"}});
+                         device().showAlert(device(), {"Ошибка", error, {"ОК"}});
                      }});
     gUI::createCommonButton({.parent = layer,
                              .name = "skip",

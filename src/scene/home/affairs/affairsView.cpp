@@ -20,6 +20,7 @@
 #include "ui/layout.hpp"
 #include "ui/press.hpp"
 #include "ui/text.hpp"
+#include "util/numlib.hpp"
 
 #include <fmt/format.h>
 
@@ -47,7 +48,8 @@ Handle<Group> addToken(Handle<Group> parent)
 {
     const auto token = newGroup(parent);
     const auto words = newGroup(token);
-    const std::string held = fmt::format(" (в наличии: {})", userModel().propNumber(Item::affairsOrder));
+    const std::string held =
+        fmt::format(" (в наличии: {})", numlib::grouped(userModel().propNumber(Item::affairsOrder)));
     layout::column(
         {ui::newMultiText(
              {.parent = words, .texts = {{getPropName(Item::affairsOrder), gColor::golden}, {held, gColor::green}}}),
@@ -99,11 +101,12 @@ void AffairsView::showCase(const AffairQuestion& question)
     newImageRect(desk, fmt::format("assets/image/bg/affairs/{}.jpg", docket.affairsID), pictureArea.size(),
                  pictureArea.center().x, pictureArea.center().y);
     newRect(desk, pictureArea, gColor::black.withAlpha(0))->setStroke(gColor::goldLine, 3);
-    const auto count = gUI::createPlate(
-        {.parent = desk,
-         .text = fmt::format("Дело {}/{}", docket.lastTimes, player::getProducingMax(ProducingKind::affairs)),
-         .kind = gUI::PlateKind::ribbon,
-         .size = 24});
+    const auto count =
+        gUI::createPlate({.parent = desk,
+                          .text = fmt::format("Дело {}/{}", numlib::grouped(docket.lastTimes),
+                                              numlib::grouped(player::getProducingMax(ProducingKind::affairs))),
+                          .kind = gUI::PlateKind::ribbon,
+                          .size = 24});
     layout::align(count, pictureArea, anchor::topLeft, 20);
 
     const auto paper = addPlate(desk, gUI::PlateKind::paper, questionArea);

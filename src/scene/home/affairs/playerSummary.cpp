@@ -24,7 +24,7 @@ constexpr float labelX = 244;
 constexpr Size labelRoom{170, 44};
 constexpr std::array lineY{158.f, 212.f};
 constexpr std::array plateX{428.f, 620.f};
-constexpr float plateWidth = 180;
+constexpr float plateWidth = 186;
 constexpr float barY = 268;
 
 void addHead(Handle<Group> parent)
@@ -75,7 +75,7 @@ void PlayerSummary::refresh()
         experience->setRatio(userModel().exp, next->exp);
     } else {
         experience->setValue(100);
-        experience->setText(fmt::format("{}/макс.", userModel().exp));
+        experience->setText(fmt::format("{}/макс.", numlib::grouped(userModel().exp)));
     }
 }
 

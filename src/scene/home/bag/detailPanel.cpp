@@ -14,6 +14,7 @@
 #include "scene/home/bag/items.hpp"
 #include "ui/layout.hpp"
 #include "ui/text.hpp"
+#include "util/numlib.hpp"
 
 #include <fmt/format.h>
 
@@ -79,7 +80,7 @@ void DetailPanel::show(const AwardEntry& entry)
     std::vector<TextRun> header{
         {fmt::format("«{}»", isOutfit ? getSkinIndexName(entry.id) : getPropName(entry.id)), gColor::golden}};
     if (!prop || showsCount(*prop))
-        header.push_back({fmt::format(" (в наличии: {})", gUI::heldNumber(entry))});
+        header.push_back({fmt::format(" (в наличии: {})", numlib::grouped(gUI::heldNumber(entry)))});
     ui::newText(
         {.parent = content, .name = "name", .texts = header, .size = 26, .fitWidth = headerWidth, .y = headerY});
     gUI::createHeading({.parent = content, .width = inner.width(), .y = ruleY});

@@ -12,6 +12,7 @@
 #include "ui/animations.hpp"
 #include "ui/layout.hpp"
 #include "ui/text.hpp"
+#include "util/numlib.hpp"
 
 #include <fmt/format.h>
 
@@ -103,11 +104,11 @@ RecipientRow::RecipientRow(int personID, Stat stat) : personID(personID), stat(s
                                        .anchor = anchor::left})};
     if (!isWife)
         lines.push_back(gUI::createValueLine(
-            {.parent = this, .text = "Уровень: ", .value = std::to_string(userModel().servants.at(personID).lv)}));
+            {.parent = this, .text = "Уровень: ", .value = numlib::grouped(userModel().servants.at(personID).lv)}));
     statLine = gUI::createValueLine({.parent = this,
                                      .name = "stat",
                                      .text = captions.at(static_cast<std::size_t>(stat)),
-                                     .value = std::to_string(shown),
+                                     .value = numlib::grouped(shown),
                                      .valueColor = gColor::green,
                                      .width = textWidth});
     lines.push_back(statLine);
@@ -123,7 +124,7 @@ void RecipientRow::showValueEffect()
     counting = animations::changeValue(
         this, {.fromValue = static_cast<double>(before),
                .toValue = static_cast<double>(shown),
-               .onChange = [this](double value) { statLine->setValue(std::to_string(static_cast<Amount>(value))); }});
+               .onChange = [this](double value) { statLine->setValue(numlib::grouped(static_cast<Amount>(value))); }});
 }
 
 } // namespace bag

@@ -16,6 +16,7 @@
 #include "ui/layout.hpp"
 #include "ui/press.hpp"
 #include "ui/text.hpp"
+#include "util/numlib.hpp"
 #include "util/russian.hpp"
 
 #include <fmt/format.h>
@@ -112,7 +113,7 @@ void fillCard(Handle<Group> card, const std::vector<Gain>& gains)
     float y = linesTop + lineHeight / 2;
     for (const Gain& gain : gains) {
         const auto line = newGroup(card, 0, std::exchange(y, y + lineHeight));
-        const std::string amount = (gain.uses > 0 ? " + " : " +") + std::to_string(gain.award.amount);
+        const std::string amount = (gain.uses > 0 ? " + " : " +") + numlib::grouped(gain.award.amount);
         layout::row({ui::newText({.parent = line, .texts = {{getFormatName(gain.award)}, {amount, gColor::green}}}),
                      addUses(line, gain)},
                     {.gap = 8});

@@ -113,11 +113,12 @@ void SynthesisPopup::refresh()
     for (std::size_t index = 0; index < amounts.size(); ++index) {
         const AwardEntry& material = recipe.materialFormat[index];
         const Amount held = userModel().getCurNumber(material);
-        amounts[index]->setText(fmt::format("({}/{})", numlib::Y(held), material.amount));
+        amounts[index]->setText(fmt::format("({}/{})", numlib::Y(held), numlib::grouped(material.amount)));
         amounts[index]->setColor(held >= material.amount ? gColor::green : gColor::warning);
     }
     if (const auto left = model.timesLeft(recipe); left && limit)
-        limit->setValue(fmt::format("{}/{}", *left, recipe.maxTimes), *left > 0 ? gColor::lightWhite : gColor::warning);
+        limit->setValue(fmt::format("{}/{}", numlib::grouped(*left), numlib::grouped(recipe.maxTimes)),
+                        *left > 0 ? gColor::lightWhite : gColor::warning);
     if (picker) {
         picker->setMax(model.mostSyntheses(recipe));
         picker->setCount(1);

@@ -249,7 +249,7 @@ std::vector<::RuleLine> BattlefieldViewModel::getRuleText(Kind kind) const
             {"Правила резиденции: ",
              fmt::format("1. Резиденция приносит энтузиазм; чем выше её уровень, тем выше его предел. "
                          "Без резиденции восстанавливается {} ед. в час, предел — {} ед.",
-                         noHouseConfig.perHour, noHouseConfig.limit)},
+                         noHouseConfig.perHour, numlib::grouped(noHouseConfig.limit))},
             {"", "2. Энтузиазм тратится на грабёж ресурсных точек."},
             {"Правила грабежа: ",
              fmt::format("1. Грабить резиденции можно {} в день; попытки восстанавливаются в 00:00.",

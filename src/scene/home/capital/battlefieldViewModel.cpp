@@ -13,6 +13,7 @@
 #include "rules/items.hpp"
 #include "rules/servantRules.hpp"
 #include "rules/tables/rows/systemAreaConfigRow.hpp"
+#include "util/numlib.hpp"
 
 #include <fmt/format.h>
 
@@ -384,12 +385,12 @@ void BattlefieldViewModel::reqUseProp(int propID, int num, int servantID, Callba
              const Value& info = answer["info"];
              if (propID == Item::raidOrder) {
                  myFightTimes = info.int32();
-                 gUI::toast(fmt::format("Попытки грабежа +{}", num));
+                 gUI::toast(fmt::format("Попытки грабежа +{}", numlib::grouped(num)));
              } else if (propID == Item::warDrum) {
                  myLastSettlement = info.at(1).integer();
                  myCurEnergy = info.at(2).integer();
                  getRecoverTime();
-                 gUI::toast(fmt::format("Энтузиазм +{}", num * Item::warDrumEnergy));
+                 gUI::toast(fmt::format("Энтузиазм +{}", numlib::grouped(num * Item::warDrumEnergy)));
              }
              userModel().reduce(AwardEntry::item(propID, num));
              onComplete();

@@ -9,6 +9,7 @@
 #include "ui/gColor.hpp"
 #include "ui/press.hpp"
 #include "ui/text.hpp"
+#include "util/numlib.hpp"
 
 namespace capital {
 namespace {
@@ -244,7 +245,7 @@ void CapitalLevel::buildRows(int start, Direction direction, Mode mode)
         rowGroup->setY((row - firstRow) * rowHeight);
         if (!grid().isDecorRow(row))
             rowNumbers[row] = ui::newText({.parent = numbers,
-                                           .text = std::to_string(grid().shownNumber(row)),
+                                           .text = numlib::grouped(grid().shownNumber(row)),
                                            .size = 34,
                                            .color = gColor::deepYellow,
                                            .x = numbersWidth / 2 / currentScale,

@@ -47,7 +47,7 @@ DispatchPanel::DispatchPanel(BattlefieldView& view, BuildingRef building, Callba
     const auto content = box->content;
     newImageRect(content, gUI::resIconPath(Resource::gold), {40, 40}, -300, 20);
     ui::newText({.parent = content,
-                 .text = std::to_string(userModel().gold),
+                 .text = numlib::grouped(userModel().gold),
                  .size = 22,
                  .x = -275,
                  .y = 20,
@@ -104,12 +104,13 @@ void DispatchPanel::refreshHeader()
                      .anchor = anchor::left});
     };
     line({{"Можно отправить: "},
-          {fmt::format("{}/{}", freeCount, userModel().getNotExileServants().size()), gColor::green}},
+          {fmt::format("{}/{}", numlib::grouped(freeCount), numlib::grouped(userModel().getNotExileServants().size())),
+           gColor::green}},
          0);
     line({{"Всего способностей: "},
-          {std::to_string(books), gColor::green},
+          {numlib::grouped(books), gColor::green},
           {"   Всего характеристик: "},
-          {std::to_string(total), gColor::green}},
+          {numlib::grouped(total), gColor::green}},
          36);
     const double step = model().percentAdd * 100;
     std::vector<TextRun> bonusRuns;
@@ -121,7 +122,7 @@ void DispatchPanel::refreshHeader()
     costLine->removeChildren();
     if (bonusCost > 0)
         ui::newText({.parent = costLine,
-                     .texts = {{"Цена бонуса битвы: "}, {std::to_string(bonusCost), gColor::deepYellow}},
+                     .texts = {{"Цена бонуса битвы: "}, {numlib::grouped(bonusCost), gColor::deepYellow}},
                      .size = 22});
 }
 
@@ -176,7 +177,7 @@ void DispatchPanel::showServants()
                   .y = 2,
                   .anchor = anchor::left});
              ui::newText({.parent = row,
-                          .text = fmt::format("Характеристики: {}", stats.getTotalAttr(servant)),
+                          .text = fmt::format("Характеристики: {}", numlib::grouped(stats.getTotalAttr(servant))),
                           .size = 20,
                           .x = -180,
                           .y = 34,
@@ -269,14 +270,14 @@ void DispatchPanel::showBonuses()
                      .anchor = anchor::left});
         if (level < highestLevel())
             ui::newText({.parent = row,
-                         .texts = {{"Расход: "}, {std::to_string(priceOf(level + 1)), gColor::deepYellow}},
+                         .texts = {{"Расход: "}, {numlib::grouped(priceOf(level + 1)), gColor::deepYellow}},
                          .size = 20,
                          .x = -180,
                          .y = 18,
                          .anchor = anchor::left});
         if (level > 0)
             ui::newText({.parent = row,
-                         .texts = {{"Всего: "}, {std::to_string(totalOf(level)), gColor::deepYellow}},
+                         .texts = {{"Всего: "}, {numlib::grouped(totalOf(level)), gColor::deepYellow}},
                          .size = 20,
                          .x = -180,
                          .y = 50,

@@ -16,6 +16,7 @@
 #include "ui/gColor.hpp"
 #include "ui/press.hpp"
 #include "ui/text.hpp"
+#include "util/numlib.hpp"
 #include "util/russian.hpp"
 
 namespace capital {
@@ -136,7 +137,7 @@ std::string getBattleInfo(const BattlefieldViewModel& model, Kind kind, int leve
     const std::string name = model.getName(kind, level);
     if (kind == Kind::residence)
         return name + " -1";
-    return name + " -1, " + model.getAddTip(static_cast<int>(kind)) + " -" + std::to_string(lost);
+    return name + " -1, " + model.getAddTip(static_cast<int>(kind)) + " -" + numlib::grouped(lost);
 }
 
 HoldingsPopup::HoldingsPopup(BattlefieldView& view, Callback<> onClosed)
@@ -206,7 +207,7 @@ void HoldingsPopup::addCard(Handle<Group> list, int place, float y)
     card->setName(fmt::format("card{}", place + 1));
     newImageRect(card, art::path("rowBg"), {630, cardHeight}, 0, 0);
     newImage(card, art::path("badge"), -280, -115);
-    ui::newText({.parent = card, .text = std::to_string(place + 1), .size = 22, .x = -280, .y = -115});
+    ui::newText({.parent = card, .text = numlib::grouped(place + 1), .size = 22, .x = -280, .y = -115});
     const auto name = ui::newText({.parent = card,
                                    .name = "name",
                                    .text = model().getName(kind, row.level),
@@ -360,7 +361,7 @@ void HoldingsPopup::showDefences()
              const DefenceRecord& record = records[static_cast<std::size_t>(index)];
              newImageRect(item, art::path("rowBg"), {630, 200}, 0, 0);
              newImage(item, art::path("badge"), -280, -70);
-             ui::newText({.parent = item, .text = std::to_string(index + 1), .size = 22, .x = -280, .y = -70});
+             ui::newText({.parent = item, .text = numlib::grouped(index + 1), .size = 22, .x = -280, .y = -70});
              const Party& other = record.result == 1 ? record.one : record.two;
              const auto at = [&](std::vector<TextRun> runs, float y) {
                  ui::newText({.parent = item,

@@ -126,9 +126,9 @@ void HouseDetail::addResidence(Handle<Group> box, float top)
     const EnergyRates rates = model().ratesOf(building.level);
     ui::newText({.parent = box,
                  .texts = {{"Эффект резиденции: восстанавливает "},
-                           {std::to_string(rates.perHour), gColor::green},
+                           {numlib::grouped(rates.perHour), gColor::green},
                            {" ед. энтузиазма в час и поднимает его предел до "},
-                           {std::to_string(rates.limit), gColor::green}},
+                           {numlib::grouped(rates.limit), gColor::green}},
                  .size = 22,
                  .width = boxWidth - 80,
                  .x = textX,
@@ -149,11 +149,13 @@ void HouseDetail::addResidence(Handle<Group> box, float top)
                  .size = 20,
                  .color = gColor::muted,
                  .y = 60});
-    ui::newText({.parent = area,
-                 .texts = {{"Осталось попыток грабежа: "},
-                           {fmt::format("{}/{}", model().myFightTimes, model().fightLimit), gColor::green}},
-                 .size = 22,
-                 .y = 100});
+    ui::newText(
+        {.parent = area,
+         .texts = {{"Осталось попыток грабежа: "},
+                   {fmt::format("{}/{}", numlib::grouped(model().myFightTimes), numlib::grouped(model().fightLimit)),
+                    gColor::green}},
+         .size = 22,
+         .y = 100});
 }
 
 void HouseDetail::addPoint(Handle<Group> box, float top)
@@ -170,7 +172,7 @@ void HouseDetail::addPoint(Handle<Group> box, float top)
     const std::vector<std::vector<TextRun>> lines = {
         {{model().getName(building.kind, building.level) + ". Эффект: "},
          {name + " +1 каждые ", gColor::red},
-         {std::to_string(row->resPerSec) + " с.", gColor::green}},
+         {numlib::grouped(row->resPerSec) + " с.", gColor::green}},
         {{"Будет собрано: "}, {russian::times(name, waiting), gColor::green}},
         {{"Осталось на точке (" + name + "): "},
          {fmt::format("{} / {}", surplusUnits(*row, end, now), allUnits(*row)), gColor::green}},
@@ -216,12 +218,13 @@ void HouseDetail::addPoint(Handle<Group> box, float top)
     gUI::createCommonButton(
         {.parent = area, .name = "plunder", .text = "Грабёж", .onRelease = [this] { plunderPoint(); }});
     const bool isAffordable = row->costEnergy <= model().myCurEnergy;
-    ui::newText({.parent = area,
-                 .texts = {{"Расход энтузиазма: "},
-                           {fmt::format("{}/{}", row->costEnergy, model().myCurEnergy),
-                            isAffordable ? gColor::green : gColor::red}},
-                 .size = 22,
-                 .y = 60});
+    ui::newText(
+        {.parent = area,
+         .texts = {{"Расход энтузиазма: "},
+                   {fmt::format("{}/{}", numlib::grouped(row->costEnergy), numlib::grouped(model().myCurEnergy)),
+                    isAffordable ? gColor::green : gColor::red}},
+         .size = 22,
+         .y = 60});
     area->setVisible(left >= 0);
     if (holder && end != 0)
         gFunc::everySecond(area, [area, end] {

@@ -13,6 +13,7 @@
 #include "ui/maskLayer.hpp"
 #include "ui/press.hpp"
 #include "ui/text.hpp"
+#include "util/numlib.hpp"
 
 namespace capital {
 namespace {
@@ -52,7 +53,7 @@ std::vector<DialogueLine> getDialogue(const BattlefieldViewModel& model, int kin
         title = names.at(userModel().honorID).name;
     else if (kind == 4)
         title = office + ", важная персона";
-    const std::string honours = std::to_string(userModel().exp);
+    const std::string honours = numlib::grouped(userModel().exp);
     switch (kind) {
     case 1:
         return {{a + ": «Я — " + office + ". Откройте ворота!»", playerLine},
@@ -71,7 +72,7 @@ std::vector<DialogueLine> getDialogue(const BattlefieldViewModel& model, int kin
                 {b + ": «Погоди! Государь за это накажет!»", holderLine}};
     default:
         return {{a + ": «Я — " + title + ". Чьё это жилище? Почему никто не встречает?»", playerLine},
-                {b + ": «Кто смеет тревожить мой покой? Мой почёт — " + std::to_string(model.enemyHonours) +
+                {b + ": «Кто смеет тревожить мой покой? Мой почёт — " + numlib::grouped(model.enemyHonours) +
                      ". Не страшно? Ты ещё здесь?»",
                  holderLine},
                 {a + ": «Простите, обознались, уже уходим…»", playerLine},

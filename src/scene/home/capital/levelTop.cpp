@@ -24,6 +24,7 @@
 #include "ui/gMusic.hpp"
 #include "ui/press.hpp"
 #include "ui/text.hpp"
+#include "util/numlib.hpp"
 
 namespace capital {
 namespace {
@@ -140,7 +141,8 @@ void CapitalLevel::refreshTop()
          .anchor = anchor::left});
     const auto value = [this] {
         if (model().myCurEnergy > 0)
-            return fmt::format("{}/{}", model().myCurEnergy, model().ratesOf(model().myHouseLevel).limit);
+            return fmt::format("{}/{}", numlib::grouped(model().myCurEnergy),
+                               model().ratesOf(model().myHouseLevel).limit);
         return timelib::format(model().myNextSettlement() - timelib::getCurTime());
     };
     const auto energy = ui::newText({.parent = values,

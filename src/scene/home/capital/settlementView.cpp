@@ -11,6 +11,7 @@
 #include "ui/maskLayer.hpp"
 #include "ui/press.hpp"
 #include "ui/text.hpp"
+#include "util/numlib.hpp"
 #include "util/russian.hpp"
 
 namespace capital {
@@ -48,8 +49,8 @@ SettlementView::SettlementView(BattlefieldView& view)
                      .y = y,
                      .anchor = anchor::left});
     };
-    line({{"Точек, где сбор завершён: "}, {std::to_string(rows.size()), gColor::green}}, 40, 220);
-    line({{"Захвачено точек: "}, {std::to_string(totals.plundered), gColor::red}}, 430, 220);
+    line({{"Точек, где сбор завершён: "}, {numlib::grouped(rows.size()), gColor::green}}, 40, 220);
+    line({{"Захвачено точек: "}, {numlib::grouped(totals.plundered), gColor::red}}, 430, 220);
     line({{"Всего ресурсов: "}}, 40, 270);
     line({{"Получено: "}, {getAwardString(model, totals.gains), gColor::green}}, 40, 310);
     line({{"Потеряно при грабежах: "}, {getAwardString(model, totals.losses), gColor::red}}, 40, 350);
@@ -68,7 +69,7 @@ SettlementView::SettlementView(BattlefieldView& view)
                  gained += entry.amount;
              newImageRect(item, art::path("rowBg"), {680, rowHeight - 10}, 0, 0);
              newImage(item, art::path("badge"), -300, -60);
-             ui::newText({.parent = item, .text = std::to_string(index + 1), .size = 22, .x = -300, .y = -60});
+             ui::newText({.parent = item, .text = numlib::grouped(index + 1), .size = 22, .x = -300, .y = -60});
              const auto at = [&](std::vector<TextRun> runs, float x, float y) {
                  ui::newText(
                      {.parent = item, .texts = std::move(runs), .size = 20, .x = x, .y = y, .anchor = anchor::left});

@@ -139,7 +139,7 @@ void TeamFightView::startPair()
                      .x = cardX,
                      .y = cardY});
         ui::newText({.parent = stageGroup,
-                     .text = fmt::format("Всего способностей: {}", fighter.attr),
+                     .text = fmt::format("Всего способностей: {}", numlib::grouped(fighter.attr)),
                      .size = 20,
                      .fitWidth = 280,
                      .x = cardX,
@@ -203,7 +203,7 @@ void TeamFightView::showBlow(const TeamBlow& blow, const TeamFighter& striker, c
         struck->fighter->tween({.scale = size * 0.9f, .time = hurtTime, .iterations = 2, .isYoyo = true});
         const Point place = struck->fighter->position();
         const auto number = ui::newStrokeText({.parent = stageGroup,
-                                               .text = fmt::format("-{}", blow.damage),
+                                               .text = fmt::format("-{}", numlib::grouped(blow.damage)),
                                                .size = 40,
                                                .color = gColor::red,
                                                .x = place.x,

@@ -7,6 +7,7 @@
 #include "model/player.hpp"
 #include "model/timelib.hpp"
 #include "ui/layout.hpp"
+#include "util/numlib.hpp"
 
 #include <fmt/format.h>
 
@@ -27,7 +28,7 @@ Handle<Group> addFoodCost(Handle<Group> parent, Amount cost)
     const auto text = gUI::createValueLine({.parent = line,
                                             .name = "foodCost",
                                             .text = "Расход:        ",
-                                            .value = std::to_string(cost),
+                                            .value = numlib::grouped(cost),
                                             .color = gColor::warning,
                                             .valueColor = gColor::warning});
     const float gapStart = measureText("Расход:", text->style()).width;
@@ -75,7 +76,7 @@ ProductionCard::ProductionCard(const ProducingViewModel& model, const Production
 void ProductionCard::refresh()
 {
     const int left = model.left(production);
-    stock->setValue(left > 0 ? fmt::format("{}/{}", left, player::getProducingMax(production.kind))
+    stock->setValue(left > 0 ? fmt::format("{}/{}", numlib::grouped(left), player::getProducingMax(production.kind))
                              : timelib::format(model.getProducingCool(production)));
     collectButton->setVisible(left > 0);
     restoreButton->setVisible(left <= 0);
@@ -93,9 +94,9 @@ void ProductionCard::addFigures()
                                      .valueColor = color});
     };
     const StateBonusText bonus = getActiveTypeTxt(model.stateBonus());
-    layout::column({addLine(production.attributeCaption, std::to_string(player::getProducingNumber(production.kind)),
+    layout::column({addLine(production.attributeCaption, numlib::grouped(player::getProducingNumber(production.kind)),
                             gColor::lightWhite),
-                    addLine(production.yieldCaption, std::to_string(model.yieldOf(production)), gColor::green),
+                    addLine(production.yieldCaption, numlib::grouped(model.yieldOf(production)), gColor::green),
                     production.eatsFood() ? addFoodCost(figures, model.foodPerLevy()) : nullptr,
                     bonus.label.empty() ? nullptr : addLine(bonus.label, bonus.value, gColor::green)},
                    {.gap = 16, .x = textLeft, .y = figuresTop, .anchor = anchor::topLeft});

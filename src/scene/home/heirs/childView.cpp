@@ -25,6 +25,7 @@
 #include "scene/home/heirs/trainingEffects.hpp"
 #include "ui/gMusic.hpp"
 #include "ui/text.hpp"
+#include "util/numlib.hpp"
 
 #include <fmt/format.h>
 
@@ -111,7 +112,8 @@ void ChildView::hide()
 
 void ChildView::redraw()
 {
-    counter->setValue(fmt::format("{}/{}", model().getMinorList().size(), userModel().childSeat));
+    counter->setValue(
+        fmt::format("{}/{}", numlib::grouped(model().getMinorList().size()), numlib::grouped(userModel().childSeat)));
     seats->reload(seatCount() + (model().nextSeatPrice() ? 1 : 0));
     showSelected();
     showOneKey();

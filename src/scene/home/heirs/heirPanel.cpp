@@ -16,6 +16,7 @@
 #include "rules/tables/rows/vipRow.hpp"
 #include "ui/layout.hpp"
 #include "ui/text.hpp"
+#include "util/numlib.hpp"
 
 #include <fmt/format.h>
 
@@ -122,7 +123,7 @@ void HeirPanel::addBar(const Heir& heir)
         {.parent = this,
          .name = "progress",
          .text = isFull ? comingOfAge
-                        : fmt::format("Развитие: {}/{}", heir.exp, need ? std::to_string(*need) : comingOfAge),
+                        : fmt::format("Развитие: {}/{}", heir.exp, need ? numlib::grouped(*need) : comingOfAge),
          .value = isFull ? 100 : percentOf(heir),
          .width = barWidth,
          .height = 34,

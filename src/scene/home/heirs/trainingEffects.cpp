@@ -8,6 +8,7 @@
 #include "ui/gMusic.hpp"
 #include "ui/layout.hpp"
 #include "ui/text.hpp"
+#include "util/numlib.hpp"
 
 #include <fmt/format.h>
 
@@ -30,11 +31,13 @@ Handle<Group> addRising(Handle<Group> parent, Point at, float rise, Millis time)
 void playGain(Handle<Group> parent, Attribute attribute, Amount gain)
 {
     const auto line = addRising(parent, gainAt, 260, gainTime);
-    layout::row(
-        {newImage(line, fmt::format("assets/image/heirs/attribute/{}.png", static_cast<int>(attribute))),
-         ui::newStrokeText(
-             {.parent = line, .text = fmt::format("+{}", gain), .size = 30, .color = gColor::green, .offset = 2.5f})},
-        {.gap = 8});
+    layout::row({newImage(line, fmt::format("assets/image/heirs/attribute/{}.png", static_cast<int>(attribute))),
+                 ui::newStrokeText({.parent = line,
+                                    .text = fmt::format("+{}", numlib::grouped(gain)),
+                                    .size = 30,
+                                    .color = gColor::green,
+                                    .offset = 2.5f})},
+                {.gap = 8});
 }
 
 } // namespace

@@ -7,6 +7,7 @@
 #include "scene/home/inLaws/studyScenes.hpp"
 #include "ui/layout.hpp"
 #include "ui/text.hpp"
+#include "util/numlib.hpp"
 
 #include <fmt/format.h>
 
@@ -48,7 +49,7 @@ void HeirPicker::fillRow(Handle<Group> row, int childID)
                        .anchor = anchor::left});
     family::addFacts({.parent = card,
                       .facts = {{"Уровень: ", fmt::format("{}/{}", heir.lv, heir.getMaxLV())},
-                                {"Характеристики: ", std::to_string(heir.getTotalAttr()), gColor::golden}},
+                                {"Характеристики: ", numlib::grouped(heir.getTotalAttr()), gColor::golden}},
                       .width = 290,
                       .x = heirCardTextX,
                       .y = 4});

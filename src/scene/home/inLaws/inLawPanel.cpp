@@ -172,7 +172,7 @@ void fillInLawRow(Handle<Group> card, const InLawRow& inLaw)
                  .anchor = anchor::left});
     gUI::createValueLine({.parent = card,
                           .text = "Дружба: ",
-                          .value = std::to_string(inLaw.friendship),
+                          .value = numlib::grouped(inLaw.friendship),
                           .size = 20,
                           .valueColor = gColor::pink1,
                           .x = textX,

@@ -25,18 +25,20 @@ LetterView::LetterView(const LetterRow& letter) : Popup({.dim = 0.85f, .closesOn
     newImage(panel, picture("paper.png"));
 
     const float lineGap = lineStep - measureText(" ", {.size = textSize}).height;
-    ui::newText({.parent = panel,
-                 .name = "words",
-                 .text = utf8::sanitized(letter.text),
-                 .size = textSize,
-                 .color = gColor::black,
-                 .align = Align::left,
-                 .lineGap = lineGap,
-                 .width = textArea.width(),
-                 .x = textArea.left,
-                 .y = textArea.top + lineGap / 2,
-                 .anchor = anchor::topLeft})
-        ->shrinkToFit(textArea.size());
+    const auto words = ui::newText({.parent = panel,
+                                    .name = "words",
+                                    .text = utf8::sanitized(letter.text),
+                                    .size = textSize,
+                                    .color = gColor::black,
+                                    .align = Align::left,
+                                    .lineGap = lineGap,
+                                    .width = textArea.width(),
+                                    .x = textArea.left,
+                                    .y = textArea.top + lineGap / 2,
+                                    .anchor = anchor::topLeft});
+    words->shrinkToFit(textArea.size());
+    // What the in-law wrote, in the words and figures of that player.
+    words->markAsPlayersWriting();
 
     const auto sign = [this](std::string text, float size, float lineY) {
         ui::newText({.parent = panel,

@@ -8,6 +8,7 @@
 #include "model/timelib.hpp"
 #include "scene/home/inLaws/letterSheets.hpp"
 #include "ui/text.hpp"
+#include "util/numlib.hpp"
 
 #include <fmt/format.h>
 
@@ -53,7 +54,8 @@ LettersPopup::LettersPopup(QinJiaViewModel& model, UserID userID)
 
 void LettersPopup::redraw()
 {
-    count->setValue(fmt::format("{}/{}", model.chatInfo.size(), model.letterCapacity));
+    count->setValue(
+        fmt::format("{}/{}", numlib::grouped(model.chatInfo.size()), numlib::grouped(model.letterCapacity)));
     list->reload(static_cast<int>(model.chatInfo.size()));
 }
 

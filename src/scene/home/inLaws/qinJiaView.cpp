@@ -16,6 +16,7 @@
 #include "scene/home/inLaws/studyScenes.hpp"
 #include "scene/home/inLaws/visitRequests.hpp"
 #include "scene/home/matchmaker/api.hpp"
+#include "util/numlib.hpp"
 #include "util/russian.hpp"
 
 #include <fmt/format.h>
@@ -30,7 +31,8 @@ constexpr int ruleStyle = 14;
 
 gUI::Rules rules(int marriages)
 {
-    return {{"", fmt::format("1. Игрок становится вашим сватом после {}-й свадьбы между вашими семьями", marriages)},
+    return {{"", fmt::format("1. Игрок становится вашим сватом после {}-й свадьбы между вашими семьями",
+                             numlib::grouped(marriages))},
             {"", "2. Свадьбы наследников, письма и учебные поездки укрепляют дружбу между семьями"},
             {"", "3. Письмо стоит одного почтового голубя, ответ бесплатный. На каждое письмо можно ответить "
                  "только раз"},
@@ -158,7 +160,7 @@ void QinJiaView::offerBlock()
              if (model().curBanTimes < model().maxBanTimes)
                  return model().reqBanChat(selected, onDone);
              gUI::toast(fmt::format("Сегодня больше нельзя блокировать (не более {} в день). Попробуйте завтра",
-                                    model().maxBanTimes));
+                                    numlib::grouped(model().maxBanTimes)));
          }});
 }
 

@@ -10,6 +10,7 @@
 #include "ui/gMusic.hpp"
 #include "ui/layout.hpp"
 #include "ui/text.hpp"
+#include "util/numlib.hpp"
 
 #include <fmt/format.h>
 
@@ -42,19 +43,19 @@ void addCaption(Handle<Group> parent, std::vector<TextRun> words, Align align, f
 std::vector<TextRun> reportOf(Student student, const StudyResultRow& result)
 {
     const std::string wife = getWifeName(result.wifeID);
-    const TextRun other{result.otherName, gColor::green}, increase{std::to_string(result.increase), gColor::green};
+    const TextRun other{result.otherName, gColor::green}, increase{numlib::grouped(result.increase), gColor::green};
     const Amount total = result.totalBefore + result.increase;
     if (student == Student::guest)
         return {{fmt::format("Благодаря заботе вашей красавицы {} у наследника {} из дома ", wife, result.heirName)},
                 other,
                 {" характеристики выросли на "},
                 increase,
-                {fmt::format(" и достигли {}.", total)}};
+                {fmt::format(" и достигли {}.", numlib::grouped(total))}};
     return {{fmt::format("Благодаря заботе красавицы {} из дома ", wife)},
             other,
             {fmt::format(" у вашего наследника {} характеристики выросли на ", result.heirName)},
             increase,
-            {fmt::format(" и достигли {}.", total)}};
+            {fmt::format(" и достигли {}.", numlib::grouped(total))}};
 }
 
 } // namespace

@@ -14,6 +14,7 @@
 #include "model/userModel.hpp"
 #include "scene/home/inLaws/studyScenes.hpp"
 #include "ui/press.hpp"
+#include "util/numlib.hpp"
 
 #include <fmt/format.h>
 
@@ -52,7 +53,7 @@ void VisitRequests::refresh()
 {
     shown = model.tVisitList;
     list->reload(static_cast<int>(shown.size()));
-    count->setValue(std::to_string(shown.size()));
+    count->setValue(numlib::grouped(shown.size()));
 }
 
 void VisitRequests::fillRow(Handle<Group> row, int index)
@@ -66,7 +67,7 @@ void VisitRequests::fillRow(Handle<Group> row, int index)
                       .y = -58});
     family::addFacts({.parent = card,
                       .facts = {{"Наследник: ", request.heir.nickName, family::colorOf(request.heir.sex)},
-                                {"Характеристики: ", std::to_string(request.heirTotal), gColor::golden}},
+                                {"Характеристики: ", numlib::grouped(request.heirTotal), gColor::golden}},
                       .step = 46,
                       .width = 290,
                       .x = heirCardTextX,
@@ -126,7 +127,7 @@ void WifePicker::addCard(Handle<Group> row, int wifeID, float x)
     figure->setScale(0.37f);
     figures::wife::createNameImg(newGroup(card, 0, 152), wifeID);
     family::addFacts({.parent = card,
-                      .facts = {{"Близость: ", std::to_string(wife.favor), gColor::pink1}},
+                      .facts = {{"Близость: ", numlib::grouped(wife.favor), gColor::pink1}},
                       .size = 20,
                       .y = 190,
                       .anchor = anchor::center});

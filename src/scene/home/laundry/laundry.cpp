@@ -11,6 +11,7 @@
 #include "ui/gMusic.hpp"
 #include "ui/layout.hpp"
 #include "ui/text.hpp"
+#include "util/numlib.hpp"
 #include "util/random.hpp"
 
 namespace laundry {
@@ -41,7 +42,7 @@ constexpr std::string_view greetings[] = {
 std::vector<gUI::ServantFact> factsOf(int wifeID)
 {
     const Wife& wife = userModel().wives.at(wifeID);
-    return {{"Близость: ", std::to_string(wife.favor)}, {"Обаяние: ", std::to_string(wife.charm)}};
+    return {{"Близость: ", numlib::grouped(wife.favor)}, {"Обаяние: ", numlib::grouped(wife.charm)}};
 }
 
 Handle<Group> createPortrait(Handle<Group> parent, int wifeID)

@@ -11,6 +11,7 @@
 #include "ui/layout.hpp"
 #include "ui/press.hpp"
 #include "ui/text.hpp"
+#include "util/numlib.hpp"
 
 #include <fmt/format.h>
 
@@ -59,7 +60,8 @@ void MailView::create()
 
 void MailView::recount()
 {
-    header->setValue(fmt::format("{}/{}", model().getNoReadNum(), model().getMail().size()));
+    header->setValue(
+        fmt::format("{}/{}", numlib::grouped(model().getNoReadNum()), numlib::grouped(model().getMail().size())));
 }
 
 void MailView::addRow(Handle<Group> row, int index)

@@ -4,6 +4,7 @@
 #include "gamelib/gates/gates.hpp"
 #include "gamelib/navigation/scenes.hpp"
 #include "model/player.hpp"
+#include "util/numlib.hpp"
 
 #include <fmt/format.h>
 
@@ -43,7 +44,7 @@ std::string_view returnRank(int officeLV)
 std::string thresholdText(Gate gate, UnlockCondition condition)
 {
     if (condition.cType != UnlockKind::office)
-        return std::to_string(condition.cNum);
+        return numlib::grouped(condition.cNum);
     const bool isServersOwn = gate == Gate::capital && condition.cNum != usualCapitalOffice;
     return isServersOwn ? player::getOfficeName(condition.cNum) : std::string(returnRank(condition.cNum));
 }
@@ -53,12 +54,12 @@ std::string showContent(UnlockKind kind)
     const int reached = gates::standing(kind).value_or(0);
     switch (kind) {
     case UnlockKind::office: return fmt::format("Текущий ранг: {}", returnRank(reached));
-    case UnlockKind::chapter: return fmt::format("Текущий уровень: {}", reached);
-    case UnlockKind::servants: return fmt::format("Советников: {}", reached);
-    case UnlockKind::adultHeirs: return fmt::format("Взрослых наследников: {}", reached);
-    case UnlockKind::heirs: return fmt::format("Наследников: {}", reached);
-    case UnlockKind::marriedHeir: return fmt::format("Браков с роднёй: {}", reached);
-    case UnlockKind::wives: return fmt::format("Красавиц: {}", reached);
+    case UnlockKind::chapter: return fmt::format("Текущий уровень: {}", numlib::grouped(reached));
+    case UnlockKind::servants: return fmt::format("Советников: {}", numlib::grouped(reached));
+    case UnlockKind::adultHeirs: return fmt::format("Взрослых наследников: {}", numlib::grouped(reached));
+    case UnlockKind::heirs: return fmt::format("Наследников: {}", numlib::grouped(reached));
+    case UnlockKind::marriedHeir: return fmt::format("Браков с роднёй: {}", numlib::grouped(reached));
+    case UnlockKind::wives: return fmt::format("Красавиц: {}", numlib::grouped(reached));
     }
     return {};
 }

@@ -4,6 +4,7 @@
 #include "model/names.hpp"
 #include "model/userModel.hpp"
 #include "rules/tables/rows/childIdentityRow.hpp"
+#include "util/numlib.hpp"
 
 #include <fmt/format.h>
 
@@ -68,7 +69,8 @@ std::string getCostStr(int identityID)
     const auto dowries = getChildMarryCost(identityID);
     if (dowries.empty())
         return "";
-    return fmt::format("{}/{}", dowries[0].cost.amount, dowries.size() > 1 ? getFormatName(dowries[1].cost) : "");
+    return fmt::format("{}/{}", numlib::grouped(dowries[0].cost.amount),
+                       dowries.size() > 1 ? getFormatName(dowries[1].cost) : "");
 }
 
 Awards weddingReward(int identityID)

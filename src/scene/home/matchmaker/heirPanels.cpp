@@ -9,6 +9,7 @@
 #include "scene/home/matchmaker/marriagePopup.hpp"
 #include "ui/layout.hpp"
 #include "ui/text.hpp"
+#include "util/numlib.hpp"
 
 #include <fmt/format.h>
 
@@ -80,7 +81,7 @@ void addSide(Handle<Group> card, const Child& child, float left)
     };
     addLine(child.nickName, 24, -28);
     addLine(fmt::format("Статус: {}", getIdentityName(child.identityID)), 19, 2);
-    addLine(fmt::format("Характеристики: {}", child.getTotalAttr()), 19, 28);
+    addLine(fmt::format("Характеристики: {}", numlib::grouped(child.getTotalAttr())), 19, 28);
 }
 
 } // namespace
@@ -114,7 +115,7 @@ void showCouple(Handle<Group> top, const Heir& heir)
     const auto strip = addStrip(top);
     gUI::createValueLine({.parent = strip,
                           .text = "Бонус от брака: ",
-                          .value = std::to_string(heir.family.getTotalAttr()),
+                          .value = numlib::grouped(heir.family.getTotalAttr()),
                           .size = 24,
                           .valueColor = gColor::green,
                           .x = strip->inner().left + 8});
@@ -134,14 +135,15 @@ void fillSingleRow(Handle<Group> card, const Heir& heir)
 {
     const Color color = family::colorOf(heir.sex);
     family::addHead(card, heir, -306);
-    layout::column({ui::newText({.parent = card, .text = heir.nickName, .size = 24, .color = color}),
-                    ui::newText({.parent = card,
-                                 .text = fmt::format("Статус: {}   Характеристики: {}",
-                                                     getIdentityName(heir.identityID), heir.getTotalAttr()),
-                                 .size = 20,
-                                 .color = color,
-                                 .fitWidth = 440})},
-                   {.gap = 2, .x = -256, .anchor = anchor::left});
+    layout::column(
+        {ui::newText({.parent = card, .text = heir.nickName, .size = 24, .color = color}),
+         ui::newText({.parent = card,
+                      .text = fmt::format("Статус: {}   Характеристики: {}", getIdentityName(heir.identityID),
+                                          numlib::grouped(heir.getTotalAttr())),
+                      .size = 20,
+                      .color = color,
+                      .fitWidth = 440})},
+        {.gap = 2, .x = -256, .anchor = anchor::left});
     if (heir.isPending())
         newImage(card, heir.awaitsAnswer() ? "assets/image/marriage/proposed.png" : "assets/image/marriage/refused.png",
                  270)

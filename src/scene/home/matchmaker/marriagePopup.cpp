@@ -10,6 +10,7 @@
 #include "model/userModel.hpp"
 #include "ui/layout.hpp"
 #include "ui/text.hpp"
+#include "util/numlib.hpp"
 #include "util/russian.hpp"
 
 #include <fmt/format.h>
@@ -51,7 +52,7 @@ void MarriagePopup::addDowries(int identityID, float top, Callback<const Dowry&>
             {.parent = card, .award = dowry.cost, .size = room.height(), .x = room.left + room.height() / 2});
         family::addFacts({.parent = card,
                           .facts = {{"Цена: ", cards.size() == 1 ? name : russian::times(name, dowry.cost.amount)},
-                                    {"В наличии: ", std::to_string(held),
+                                    {"В наличии: ", numlib::grouped(held),
                                      held < dowry.cost.amount ? gColor::warning : gColor::green}},
                           .width = 310,
                           .x = room.left + room.height() + 16,

@@ -14,6 +14,7 @@
 #include "scene/home/matchmaker/smallPopups.hpp"
 #include "ui/animations.hpp"
 #include "ui/text.hpp"
+#include "util/numlib.hpp"
 
 #include <fmt/format.h>
 
@@ -129,7 +130,7 @@ void MarriageView::showBadge()
     badge = newGroup(page, stageCenter.x + footWidth / 2 - 6, footY - 24);
     badge->setName("badge");
     newCircle(badge, {}, 20, gColor::red)->setStroke(gColor::golden, 2);
-    ui::newText({.parent = badge, .text = std::to_string(model().waitingProposals), .isBold = true, .fitWidth = 32});
+    ui::newText({.parent = badge, .text = numlib::grouped(model().waitingProposals), .isBold = true, .fitWidth = 32});
     animations::breathingScale(badge, {.hideScale = 0.85f});
 }
 

@@ -128,7 +128,8 @@ void ProposalPopup::toggleRecent()
     const auto fillRow = [=, this](Handle<Group> row, int index) {
         const std::string text = std::to_string(picks.at(index).id);
         newTouchArea(row, row->localBounds());
-        ui::newText({.parent = row, .text = text});
+        // A number that the player typed before, read back as typed.
+        ui::newText({.parent = row, .text = text})->markAsPlayersWriting();
         gFunc::touchRelease(row, [=, this] {
             number->setText(text);
             recent.remove();

@@ -7,6 +7,7 @@
 #include "scene/home/matchmaker/api.hpp"
 #include "ui/layout.hpp"
 #include "ui/text.hpp"
+#include "util/numlib.hpp"
 #include "util/russian.hpp"
 
 #include <fmt/format.h>
@@ -43,7 +44,7 @@ RecordsPopup::RecordsPopup(const std::vector<MarryRecordRow>& records, int marri
 {
     std::vector<gUI::RankLine> lines;
     for (const MarryRecordRow& record : records)
-        lines.push_back({.cells = {record.nickName, std::to_string(record.marriages)},
+        lines.push_back({.cells = {record.nickName, numlib::grouped(record.marriages)},
                          .onTap = [userID = record.userID] { gUI::playerInfo(userID); }});
     Rect room = area();
     room.bottom -= 60;

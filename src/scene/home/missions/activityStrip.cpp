@@ -10,6 +10,7 @@
 #include "ui/animations.hpp"
 #include "ui/press.hpp"
 #include "ui/text.hpp"
+#include "util/numlib.hpp"
 
 #include <fmt/format.h>
 
@@ -108,7 +109,7 @@ void ActivityStrip::scrollToActive()
 
 void ActivityStrip::refresh()
 {
-    points->setText(std::to_string(model.curActive()));
+    points->setText(numlib::grouped(model.curActive()));
     shelf->removeChildren();
     for (std::size_t index = 0; index < std::min(chests.size(), std::size(marks)); ++index)
         addChest(index);
@@ -121,7 +122,7 @@ void ActivityStrip::addChest(std::size_t index)
     const float x = barLeft + marks[index].x;
     newImage(shelf, fmt::format("assets/image/mission/marker_{}.png", state == ClaimState::unmet ? "dark" : "lit"), x,
              barY);
-    ui::newText({.parent = shelf, .text = std::to_string(chest.goal), .x = x, .y = goalY});
+    ui::newText({.parent = shelf, .text = numlib::grouped(chest.goal), .x = x, .y = goalY});
     if (state == ClaimState::ready)
         animations::circle(newImageRect(shelf, "assets/image/awards/halo.png", {150, 150}, x, chestY), 6000);
 
@@ -137,7 +138,7 @@ void ActivityStrip::addChest(std::size_t index)
 void ActivityStrip::tapChest(const MissionActiveRow& chest)
 {
     if (model.stateOf(chest) != ClaimState::ready) {
-        gUI::showAwardPreview({.note = fmt::format("Нужно очков активности: {}", chest.goal),
+        gUI::showAwardPreview({.note = fmt::format("Нужно очков активности: {}", numlib::grouped(chest.goal)),
                                .heading = "Может выпасть: ",
                                .awards = chest.rewardFormat,
                                .showsAmount = false});

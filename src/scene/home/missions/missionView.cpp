@@ -14,6 +14,7 @@
 #include "scene/home/missions/goTo.hpp"
 #include "ui/layout.hpp"
 #include "ui/text.hpp"
+#include "util/numlib.hpp"
 #include "util/russian.hpp"
 
 #include <fmt/format.h>
@@ -123,15 +124,17 @@ void MissionView::refreshMissionGet()
 void MissionView::addTask(Handle<Group> row, const MissionRow& task)
 {
     const ClaimState state = model().stateOf(task);
-    const std::string points = task.acitvePoint == 0 ? "" : fmt::format("Очки активности +{}, ", task.acitvePoint);
-    const auto card = addCard(row, {.name = fmt::format("task{}", task.missionID),
-                                    .icon = fmt::format("task{}", task.missionID),
-                                    .title = task.name,
-                                    .status = {{"Цель: "},
-                                               {fmt::format("{}/{}", model().progressOf(task), task.goal),
-                                                state == ClaimState::unmet ? gColor::warning : gColor::green}},
-                                    .reward = points + getAwardToStr(task.rewardFormat),
-                                    .isReady = state == ClaimState::ready});
+    const std::string points =
+        task.acitvePoint == 0 ? "" : fmt::format("Очки активности +{}, ", numlib::grouped(task.acitvePoint));
+    const auto card = addCard(
+        row, {.name = fmt::format("task{}", task.missionID),
+              .icon = fmt::format("task{}", task.missionID),
+              .title = task.name,
+              .status = {{"Цель: "},
+                         {fmt::format("{}/{}", numlib::grouped(model().progressOf(task)), numlib::grouped(task.goal)),
+                          state == ClaimState::unmet ? gColor::warning : gColor::green}},
+              .reward = points + getAwardToStr(task.rewardFormat),
+              .isReady = state == ClaimState::ready});
     if (state != ClaimState::unmet) {
         Awards shown = task.rewardFormat;
         shown.push_back(activityPoints(task.acitvePoint));

@@ -16,6 +16,7 @@
 #include "scene/home/profile/promotionPanel.hpp"
 #include "ui/layout.hpp"
 #include "ui/text.hpp"
+#include "util/numlib.hpp"
 
 #include <fmt/format.h>
 
@@ -64,12 +65,13 @@ Handle<Group> addFigureLine(Handle<Group> panel, const std::string& icon, std::s
 void addInfluence(Handle<Group> parent)
 {
     const Attributes attributes = player::getAttrs();
-    const auto panel = addPanel(parent, influencePanel, fmt::format("Моё влияние: {}", attributes.total()));
+    const auto panel =
+        addPanel(parent, influencePanel, fmt::format("Моё влияние: {}", numlib::grouped(attributes.total())));
     layout::Objects cells;
     for (const Attribute attribute : allAttributes)
-        cells.push_back(
-            addFigureLine(panel, fmt::format("assets/image/user/attribute{}.png", static_cast<int>(attribute)),
-                          fmt::format("{}: {}", attributeName(attribute), attributes[attribute]), {320, 52}));
+        cells.push_back(addFigureLine(
+            panel, fmt::format("assets/image/user/attribute{}.png", static_cast<int>(attribute)),
+            fmt::format("{}: {}", attributeName(attribute), numlib::grouped(attributes[attribute])), {320, 52}));
     layout::grid(cells, {.columns = 2, .gap = 10, .y = -34});
 }
 
@@ -81,9 +83,9 @@ void addResources(Handle<Group> parent)
     };
     const UserModel& user = userModel();
     layout::column({addLine(Resource::exp, honourText()),
-                    addLine(Resource::money, fmt::format("Монеты: {}", user.money)),
-                    addLine(Resource::food, fmt::format("Продовольствие: {}", user.food)),
-                    addLine(Resource::soldier, fmt::format("Солдаты: {}", user.soldier))},
+                    addLine(Resource::money, fmt::format("Монеты: {}", numlib::grouped(user.money))),
+                    addLine(Resource::food, fmt::format("Продовольствие: {}", numlib::grouped(user.food))),
+                    addLine(Resource::soldier, fmt::format("Солдаты: {}", numlib::grouped(user.soldier)))},
                    {.gap = 6, .y = -84, .anchor = anchor::top});
 }
 

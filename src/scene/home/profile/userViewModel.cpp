@@ -7,6 +7,7 @@
 #include "net/logServerUtil.hpp"
 #include "rules/tables/rows/officeRow.hpp"
 #include "sdks/sdk.hpp"
+#include "util/numlib.hpp"
 
 #include <fmt/format.h>
 
@@ -55,7 +56,8 @@ void UserViewModel::reqOfficeUp(Callback<> onComplete)
 std::string honourText()
 {
     const OfficeRow* next = player::getNextOfficeCfg();
-    return fmt::format("Почёт: {}{}", userModel().exp, next ? fmt::format("/{}", next->exp) : "/макс.");
+    return fmt::format("Почёт: {}{}", numlib::grouped(userModel().exp),
+                       next ? fmt::format("/{}", numlib::grouped(next->exp)) : "/макс.");
 }
 
 } // namespace profile

@@ -29,16 +29,15 @@ struct Privilege {
 
 std::vector<Privilege> privilegesOf(const VipRow& vip)
 {
-    using std::to_string;
     std::vector<Privilege> lines{
-        {"При общей сумме пополнения ", to_string(vip.minRMB), " можно получить привилегии данного уровня"},
+        {"При общей сумме пополнения ", numlib::grouped(vip.minRMB), " можно получить привилегии данного уровня"},
         {"Шанс рождения ребёнка у красавицы: +", numlib::percentText(vip.childProperty), ""},
-        {"Лимит сил для прогулок: ", to_string(vip.physical), ""},
-        {"Лимит энергии для свиданий: ", to_string(vip.energy), ""},
-        {"Бесплатных повышений удачи в день: ", to_string(vip.freeLuck), ""},
-        {"Лимит сил для развития наследников: ", to_string(vip.vitality), ""}};
+        {"Лимит сил для прогулок: ", numlib::grouped(vip.physical), ""},
+        {"Лимит энергии для свиданий: ", numlib::grouped(vip.energy), ""},
+        {"Бесплатных повышений удачи в день: ", numlib::grouped(vip.freeLuck), ""},
+        {"Лимит сил для развития наследников: ", numlib::grouped(vip.vitality), ""}};
     for (const MiracleRow& miracle : serverData().table<MiracleRow>())
-        lines.push_back({fmt::format("Чудо [{}], раз в день: ", miracle.name), to_string(vip.miracle), ""});
+        lines.push_back({fmt::format("Чудо [{}], раз в день: ", miracle.name), numlib::grouped(vip.miracle), ""});
     return lines;
 }
 

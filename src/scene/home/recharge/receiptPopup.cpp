@@ -7,6 +7,7 @@
 #include "gamelib/widgets/buttons.hpp"
 #include "ui/layout.hpp"
 #include "ui/text.hpp"
+#include "util/numlib.hpp"
 
 namespace recharge {
 
@@ -22,7 +23,7 @@ ReceiptPopup::ReceiptPopup(const Receipt& receipt) : WindowPopup({.name = "recei
                  gUI::createAwardIcon(received, AwardEntry::resource(Resource::gold, receipt.goldGained), 54),
                  ui::newText({.parent = received,
                               .name = "amount",
-                              .text = std::to_string(receipt.goldGained),
+                              .text = numlib::grouped(receipt.goldGained),
                               .size = 32,
                               .color = gColor::deepYellow,
                               .isBold = true})},

@@ -9,6 +9,7 @@
 #include "ui/layers.hpp"
 #include "ui/layout.hpp"
 #include "ui/text.hpp"
+#include "util/numlib.hpp"
 #include "util/russian.hpp"
 
 #include <fmt/format.h>
@@ -58,15 +59,16 @@ void VipPanel::refreshTopMsg()
     layout::row({badge}, {.x = column.left, .y = badgeY, .anchor = anchor::left});
 
     const auto next = levelAfter(user.vipLV);
-    bar = gUI::pakProgress({.parent = standing,
-                            .name = "progress",
-                            .text = fmt::format("{}/{}", user.RMB, next ? std::to_string(next->minRMB) : "макс."),
-                            .value = next ? percentOf(*next) : fullBar,
-                            .color = gUI::BarColor::vermilion,
-                            .width = column.width(),
-                            .height = 34,
-                            .x = column.center().x,
-                            .y = barY});
+    bar = gUI::pakProgress(
+        {.parent = standing,
+         .name = "progress",
+         .text = fmt::format("{}/{}", numlib::grouped(user.RMB), next ? numlib::grouped(next->minRMB) : "макс."),
+         .value = next ? percentOf(*next) : fullBar,
+         .color = gUI::BarColor::vermilion,
+         .width = column.width(),
+         .height = 34,
+         .x = column.center().x,
+         .y = barY});
     if (next)
         ui::newStrokeText({.parent = standing,
                            .name = "nextLevel",

@@ -67,7 +67,7 @@ std::vector<BookPopup::Offer> BookPopup::offers() const
         ofItem(BookMeans::specialtyItem, "item", getStrongBookProp(tables(), bookID), getBookUpRatio(tables(), bookID)),
         {.means = BookMeans::experience,
          .name = "experience",
-         .label = fmt::format("Опыт знаний: {}/{}", bookExp, cost),
+         .label = fmt::format("Опыт знаний: {}/{}", numlib::grouped(bookExp), numlib::grouped(cost)),
          .isAffordable = bookExp >= cost}};
     if (const auto scripture = getScriptureProp(tables(), bookID))
         all.push_back(ofItem(BookMeans::scripture, "scripture", *scripture, 100));
@@ -126,7 +126,7 @@ void BookPopup::addSummary()
                                         .color = gColor::muted});
         const Amount value = getBookAttr(tables(), {bookID, level}, academy);
         values.push_back(
-            ui::newText({.parent = line, .text = std::to_string(value), .size = 24, .color = color, .isBold = true}));
+            ui::newText({.parent = line, .text = numlib::grouped(value), .size = 24, .color = color, .isBold = true}));
         layout::row({label, values.back()}, {.gap = 8});
         line->shrinkToFit({summaryWidth, summaryHeight});
         lines.push_back(line);

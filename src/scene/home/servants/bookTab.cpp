@@ -17,6 +17,7 @@
 #include "ui/animations.hpp"
 #include "ui/press.hpp"
 #include "ui/text.hpp"
+#include "util/numlib.hpp"
 
 #include <fmt/format.h>
 
@@ -48,7 +49,7 @@ BookTab::BookTab(DetailFrame& frame) : frame(frame)
 void BookTab::refreshServantBook()
 {
     const Servant& servant = frame.servant();
-    frame.setHeader("Всего способностей: ", std::to_string(player::servantStats().getBookAttrs(servant).total()));
+    frame.setHeader("Всего способностей: ", numlib::grouped(player::servantStats().getBookAttrs(servant).total()));
     list->reload(static_cast<int>(servant.books.size()));
     showArrows();
 }
@@ -73,7 +74,7 @@ void BookTab::fillRow(Handle<Group> row, const Book& book)
                  .anchor = anchor::left});
     gUI::createValueLine({.parent = plate,
                           .text = "Способности (" + getSpecialtyName(static_cast<int>(info.specialtyID)) + "): ",
-                          .value = std::to_string(getBookAttr(tables(), book, academy)),
+                          .value = numlib::grouped(getBookAttr(tables(), book, academy)),
                           .size = 21,
                           .valueColor = gColor::orange,
                           .x = textX,

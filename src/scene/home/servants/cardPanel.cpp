@@ -16,6 +16,7 @@
 #include "scene/home/servants/promotionPopup.hpp"
 #include "ui/checkBox.hpp"
 #include "ui/text.hpp"
+#include "util/numlib.hpp"
 
 namespace servants {
 namespace {
@@ -75,7 +76,7 @@ void CardPanel::show(const Servant& shown)
     numbers->removeChildren();
     ui::newStrokeText({.parent = numbers,
                        .name = "level",
-                       .texts = {{"Уровень: "}, {std::to_string(shown.lv), gColor::deepYellow}},
+                       .texts = {{"Уровень: "}, {numlib::grouped(shown.lv), gColor::deepYellow}},
                        .size = 30,
                        .isBold = true,
                        .y = levelY});
@@ -90,7 +91,7 @@ void CardPanel::addAttributes(const Servant& shown)
     gUI::createValueLine({.parent = numbers,
                           .name = "total",
                           .text = "Характеристики: ",
-                          .value = std::to_string(values.total()),
+                          .value = numlib::grouped(values.total()),
                           .size = 25,
                           .color = gColor::yellow,
                           .valueColor = gColor::orange,
@@ -104,7 +105,7 @@ void CardPanel::addAttributes(const Servant& shown)
         icon->setPosition(left + iconSide / 2 + 6, y);
         gUI::createValueLine({.parent = numbers,
                               .text = std::string(attributeName(attribute)) + ": ",
-                              .value = std::to_string(values[attribute]),
+                              .value = numlib::grouped(values[attribute]),
                               .width = lineWidth - iconSide - 16,
                               .x = left + iconSide + 16,
                               .y = std::exchange(y, y + attributePitch)});

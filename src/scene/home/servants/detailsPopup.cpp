@@ -11,6 +11,7 @@
 #include "model/userModel.hpp"
 #include "ui/layout.hpp"
 #include "ui/text.hpp"
+#include "util/numlib.hpp"
 
 #include <fmt/format.h>
 
@@ -28,7 +29,7 @@ Handle<Group> createBlock(Handle<Group> parent, Attribute attribute, const Attri
     const auto block = gUI::createPlate({.parent = parent, .width = blockWidth, .height = 120});
     figures::createBookIcon(block, attribute)->setX(-262);
     ui::newText({.parent = block,
-                 .text = fmt::format("{}: {}", attributeName(attribute), parts.value),
+                 .text = fmt::format("{}: {}", attributeName(attribute), numlib::grouped(parts.value)),
                  .size = 25,
                  .color = gColor::yellow,
                  .isBold = true,
@@ -38,7 +39,7 @@ Handle<Group> createBlock(Handle<Group> parent, Attribute attribute, const Attri
     const auto part = [=](std::string text, double value, float x, float y) {
         gUI::createValueLine({.parent = block,
                               .text = std::move(text),
-                              .value = std::to_string(static_cast<Amount>(value)),
+                              .value = numlib::grouped(static_cast<Amount>(value)),
                               .size = 18,
                               .width = x == firstColumn ? 296.f : 210.f,
                               .x = x,
@@ -82,10 +83,10 @@ DetailsPopup::DetailsPopup(const Servant& servant)
     : WindowPopup({.name = "breakdown", .text = getServantName(servant.servantID), .level = detailsLevel, .width = 690})
 {
     const ServantStats stats = player::servantStats();
-    layout::Objects parts{
-        gUI::createHeading({.parent = content,
-                            .text = fmt::format("Всего характеристик: {}", stats.getTotalAttr(servant)),
-                            .width = blockWidth})};
+    layout::Objects parts{gUI::createHeading(
+        {.parent = content,
+         .text = fmt::format("Всего характеристик: {}", numlib::grouped(stats.getTotalAttr(servant))),
+         .width = blockWidth})};
     for (const Attribute attribute : allAttributes)
         parts.push_back(createBlock(content, attribute, stats.getAttrParts(servant, attribute)));
     if (!runtimeData().other().servantInfo)

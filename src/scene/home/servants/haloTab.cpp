@@ -90,7 +90,8 @@ TraitLine costLine(const HaloLevelRow* next)
     if (next) {
         const AwardEntry& cost = next->upgradeFormat;
         const Amount held = userModel().getCurNumber(cost);
-        line.value = russian::withNote(getFormatName(cost), fmt::format("{}/{}", held, cost.amount));
+        line.value = russian::withNote(getFormatName(cost),
+                                       fmt::format("{}/{}", numlib::grouped(held), numlib::grouped(cost.amount)));
         line.color = held >= cost.amount ? gColor::green : gColor::warning;
     }
     return line;

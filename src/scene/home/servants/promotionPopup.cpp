@@ -17,6 +17,7 @@
 #include "scene/home/servants/servantCard.hpp"
 #include "ui/layout.hpp"
 #include "ui/text.hpp"
+#include "util/numlib.hpp"
 
 #include <fmt/format.h>
 
@@ -91,7 +92,7 @@ void PromotionPopup::addCosts(const ServantHonorRow& next)
         const auto group = newGroup(content);
         layout::column({gUI::createIconWithNum({.parent = group, .award = cost, .showsAmount = false}),
                         ui::newText({.parent = group,
-                                     .text = fmt::format("{}/{}", held, cost.amount),
+                                     .text = fmt::format("{}/{}", numlib::grouped(held), numlib::grouped(cost.amount)),
                                      .color = held < cost.amount ? gColor::warning : gColor::green})},
                        {.gap = 8});
         costs.push_back(group);

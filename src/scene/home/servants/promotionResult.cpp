@@ -13,6 +13,7 @@
 #include "ui/animations.hpp"
 #include "ui/gMusic.hpp"
 #include "ui/layout.hpp"
+#include "util/numlib.hpp"
 
 #include <fmt/format.h>
 
@@ -64,7 +65,7 @@ void PromotionResult::addChanges(int servantID, const ServantHonorRow& former, c
                                      .valueColor = gColor::green,
                                      .width = 590});
     };
-    const auto levels = [](int from, int to) { return fmt::format("ур. {} → ур. {}", from, to); };
+    const auto levels = [](int from, int to) { return fmt::format("ур. {} → ур. {}", from, numlib::grouped(to)); };
     layout::column({line("Титул советника: ", former.name + " → " + present.name),
                     line("Предел уровня: ", levels(former.maxServantLV, present.maxServantLV)),
                     line("Предел книг: ", levels(former.maxBookLV, present.maxBookLV)),

@@ -16,6 +16,7 @@
 #include "ui/layout.hpp"
 #include "ui/maskLayer.hpp"
 #include "ui/press.hpp"
+#include "util/numlib.hpp"
 
 #include <fmt/format.h>
 
@@ -103,7 +104,7 @@ void RosterPage::addCounts(Handle<Group> parent)
     const std::size_t present = userModel().getNotExileServants().size();
     const auto line = [=](std::string text, std::size_t count) {
         return gUI::createValueLine(
-            {.parent = parent, .text = std::move(text), .value = std::to_string(count), .valueColor = gColor::yellow});
+            {.parent = parent, .text = std::move(text), .value = numlib::grouped(count), .valueColor = gColor::yellow});
     };
     layout::column({line("Советников: ", present), line("В ссылке: ", servantIDs.size() - present)},
                    {.gap = 4, .x = 34, .y = headerY, .anchor = anchor::left});

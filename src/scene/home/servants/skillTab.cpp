@@ -32,7 +32,7 @@ SkillTab::SkillTab(DetailFrame& frame) : TraitList(DetailFrame::tabArea), frame(
 
 void SkillTab::refreshSkill()
 {
-    frame.setHeader("Опыт навыков: ", std::to_string(frame.servant().skillExp));
+    frame.setHeader("Опыт навыков: ", numlib::grouped(frame.servant().skillExp));
     std::vector<Trait> traits;
     for (const auto& [skillID, level] : frame.servant().skills)
         if (tables().find<ServantSkillRow>(skillID))
@@ -51,7 +51,7 @@ Trait SkillTab::describe(int skillID, int level)
             .level = level,
             .lines = {{"Текущий эффект: ", effectOf(skill, level)},
                       {"После повышения: ", cost ? effectOf(skill, level + 1) : "нет"},
-                      {"Стоимость повышения: ", cost ? std::to_string(*cost) : "макс. уровень",
+                      {"Стоимость повышения: ", cost ? numlib::grouped(*cost) : "макс. уровень",
                        canUpSkillByExp(tables(), frame.servant(), skillID) ? gColor::lightWhite : gColor::warning}},
             .topText = cost ? "" : "Максимальный\nуровень",
             .onRaise = [=, this] { raise(skillID); }};

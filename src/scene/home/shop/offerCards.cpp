@@ -16,6 +16,7 @@
 #include "ui/gMusic.hpp"
 #include "ui/layout.hpp"
 #include "ui/text.hpp"
+#include "util/numlib.hpp"
 #include "util/random.hpp"
 
 #include <fmt/format.h>
@@ -94,7 +95,7 @@ Handle<Group> OfferCard::addVipBadge(const ShopOffer& offer, Point at)
 void OfferCard::showLimit(const ShopOffer& offer, int bought)
 {
     limitLine->setVisible(offer.buyTimes >= 0);
-    limitLine->setValue(std::to_string(offer.buyTimes - std::min(bought, offer.buyTimes)),
+    limitLine->setValue(numlib::grouped(offer.buyTimes - std::min(bought, offer.buyTimes)),
                         offer.isSoldOut(bought) ? gColor::warning : gColor::green);
 }
 

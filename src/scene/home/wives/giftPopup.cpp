@@ -13,6 +13,7 @@
 #include "ui/checkBox.hpp"
 #include "ui/gMusic.hpp"
 #include "ui/text.hpp"
+#include "util/numlib.hpp"
 
 #include <fmt/format.h>
 
@@ -30,12 +31,12 @@ void floatGain(Handle<Group> parent, GiftGain gain, float y)
 {
     const auto text = newGroup(parent, 0, y);
     newImage(text, artPath("gainShade.png"));
-    ui::newStrokeText(
-        {.parent = text,
-         .name = "gain",
-         .text = gain.favor > 0 ? fmt::format("Близость +{}", gain.favor) : fmt::format("Обаяние +{}", gain.charm),
-         .size = 40,
-         .strokeColor = gColor::black});
+    ui::newStrokeText({.parent = text,
+                       .name = "gain",
+                       .text = gain.favor > 0 ? fmt::format("Близость +{}", numlib::grouped(gain.favor))
+                                              : fmt::format("Обаяние +{}", numlib::grouped(gain.charm)),
+                       .size = 40,
+                       .strokeColor = gColor::black});
     text->mayOverlap = true;
     text->tween({.y = y - 100, .time = 1500});
     text->tween({.alpha = 0, .time = 500, .delay = 1000, .onComplete = [text] { text.remove(); }});
@@ -111,7 +112,7 @@ void GiftPopup::addRow(int propID, float y)
     gUI::createValueLine({.parent = row,
                           .name = "count",
                           .text = "Количество: ",
-                          .value = std::to_string(userModel().propNumber(propID)),
+                          .value = numlib::grouped(userModel().propNumber(propID)),
                           .width = 260,
                           .x = textLeft,
                           .y = 38});

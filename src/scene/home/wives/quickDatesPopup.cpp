@@ -11,6 +11,7 @@
 #include "ui/layout.hpp"
 #include "ui/press.hpp"
 #include "ui/text.hpp"
+#include "util/numlib.hpp"
 
 #include <fmt/format.h>
 
@@ -35,14 +36,16 @@ Handle<Group> createCard(Handle<Group> parent, const QuickDate& date)
     newImage(card, artPath("portrait.png"), 0, portraitY);
     const auto window = newContainer(card, {174, 174}, 0, portraitY);
     figures::wife::createFullHead(window, wifeOf(date.wifeID))->setScale(0.6f);
-    layout::column({ui::newMultiText({.parent = card,
-                                      .texts = {{"Опыт красавицы "}, {fmt::format("+{}", date.exp), gColor::green}},
-                                      .fitWidth = cardSize.width - 30}),
-                    date.miracles == 0 ? nullptr
-                                       : ui::newText({.parent = card,
-                                                      .text = fmt::format("Использовать чудо x{}", date.miracles),
-                                                      .size = 20,
-                                                      .color = gColor::orange})},
+    layout::column({ui::newMultiText(
+                        {.parent = card,
+                         .texts = {{"Опыт красавицы "}, {fmt::format("+{}", numlib::grouped(date.exp)), gColor::green}},
+                         .fitWidth = cardSize.width - 30}),
+                    date.miracles == 0
+                        ? nullptr
+                        : ui::newText({.parent = card,
+                                       .text = fmt::format("Использовать чудо x{}", numlib::grouped(date.miracles)),
+                                       .size = 20,
+                                       .color = gColor::orange})},
                    {.gap = 4, .y = 96});
     card->setAlpha(0);
     card->tween({.alpha = 1, .time = fadeTime});

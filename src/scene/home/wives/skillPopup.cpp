@@ -84,7 +84,7 @@ std::vector<Line> linesOf(const WifeSkillRow& skill, int level, const courtship:
     switch (standing.state) {
     case SkillState::lacksFavor: {
         std::vector lines{effectLine("При открытии: ", level),
-                          Line{{fmt::format("Условие открытия: близость от {}", skill.favor)}}};
+                          Line{{fmt::format("Условие открытия: близость от {}", numlib::grouped(skill.favor))}}};
         if (!skill.unLockTable.empty())
             lines.push_back({{getTSkillSort(skill.unLockTable)}});
         return lines;
@@ -93,7 +93,7 @@ std::vector<Line> linesOf(const WifeSkillRow& skill, int level, const courtship:
         return {effectLine("При открытии: ", level), Line{{"Условие открытия: " + getTSkillSort(skill.unLockTable)}}};
     case SkillState::open:
         return {effectLine("Текущий эффект: ", level), effectLine("После повышения: ", level + 1),
-                Line{{fmt::format("Нужно опыта красавицы: {}", standing.cost), gColor::green}}};
+                Line{{fmt::format("Нужно опыта красавицы: {}", numlib::grouped(standing.cost)), gColor::green}}};
     case SkillState::mastered: break;
     }
     return {effectLine("Текущий эффект: ", level)};
@@ -112,7 +112,7 @@ SkillPopup::SkillPopup(WifeViewModel& model, int wifeID, Callback<> onRaised)
     expLine = gUI::createValueLine({.parent = content,
                                     .name = "exp",
                                     .text = "Опыт красавицы: ",
-                                    .value = std::to_string(wifeOf(wifeID).exp),
+                                    .value = numlib::grouped(wifeOf(wifeID).exp),
                                     .size = 26,
                                     .valueColor = gColor::green,
                                     .y = 30,
@@ -190,7 +190,7 @@ void SkillPopup::raise(int position, Amount cost)
     model.reqUpSkill(wifeID, position, cost, whileShown([this] {
                          gUI::toast("Навык повышен!");
                          list->reload();
-                         expLine->setValue(std::to_string(wifeOf(wifeID).exp));
+                         expLine->setValue(numlib::grouped(wifeOf(wifeID).exp));
                          onRaised();
                      }));
 }

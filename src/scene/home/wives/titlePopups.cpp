@@ -16,6 +16,7 @@
 #include "ui/gMusic.hpp"
 #include "ui/layout.hpp"
 #include "ui/text.hpp"
+#include "util/numlib.hpp"
 
 #include <fmt/format.h>
 
@@ -35,7 +36,7 @@ void addRequirement(Handle<Group> parent, const std::string& name, std::string c
     bar->setText("");
     ui::newText({.parent = parent,
                  .name = name + "Need",
-                 .text = fmt::format("{}/{}", value, need),
+                 .text = fmt::format("{}/{}", numlib::grouped(value), numlib::grouped(need)),
                  .color = value >= need ? gColor::deepGreen : gColor::warning,
                  .isBold = true,
                  .fitWidth = 124,

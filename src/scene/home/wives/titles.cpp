@@ -36,7 +36,7 @@ std::string seatsText(const WifePositionRow& title)
 {
     const auto count = holdersOf(userModel(), title.positionId).size();
     return title.positionId == lowestTitle ? fmt::format("({})", count)
-                                           : fmt::format("({}/{})", count, title.wifeMaxNum);
+                                           : fmt::format("({}/{})", numlib::grouped(count), title.wifeMaxNum);
 }
 
 std::string percentText(int addition)

@@ -23,6 +23,7 @@
 #include "ui/gMusic.hpp"
 #include "ui/press.hpp"
 #include "ui/text.hpp"
+#include "util/numlib.hpp"
 #include "util/random.hpp"
 
 namespace wives {
@@ -166,7 +167,7 @@ void WifePage::refreshValues()
         gUI::createValueLine({.parent = values,
                               .name = name,
                               .text = std::move(text),
-                              .value = std::to_string(value),
+                              .value = numlib::grouped(value),
                               .size = 24,
                               .width = at.x < -100 ? 220.f : 320.f,
                               .x = at.x + 28,

@@ -10,6 +10,7 @@
 #include "ui/gMusic.hpp"
 #include "ui/layout.hpp"
 #include "ui/text.hpp"
+#include "util/numlib.hpp"
 
 #include <fmt/format.h>
 
@@ -44,7 +45,7 @@ public:
                  {.parent = panel, .text = "Поздравляем с завершением обучения", .size = 30, .color = gColor::yellow}),
              ui::newStrokeText({.parent = panel,
                                 .texts = {{studiedText(account) + " и получили "},
-                                          {std::to_string(account.award), gColor::green},
+                                          {numlib::grouped(account.award), gColor::green},
                                           {" опыта академии."}},
                                 .size = 26,
                                 .width = textWidth}),
@@ -58,8 +59,10 @@ public:
 private:
     void collect(Amount award)
     {
-        const auto gain = ui::newStrokeText(
-            {.parent = panel, .text = fmt::format("Опыт академии +{}", award), .size = 34, .color = gColor::green});
+        const auto gain = ui::newStrokeText({.parent = panel,
+                                             .text = fmt::format("Опыт академии +{}", numlib::grouped(award)),
+                                             .size = 34,
+                                             .color = gColor::green});
         animations::upToDisappera(gain, {.onComplete = [this, shield = ui::touchShield("academy settlement")] {
                                       shield.release();
                                       close();
@@ -96,7 +99,7 @@ void showSettlement(Handle<Group> parent, const AccountInfo& account)
     const std::vector<TextRun> story{
         {account.enemyName, gColor::warning},
         {" вытесняет вас из комнаты. " + studiedText(account) + " и получили опыт академии +"},
-        {std::to_string(account.award), gColor::green},
+        {numlib::grouped(account.award), gColor::green},
         {".\nСпор чиновников проигран: новую учёбу можно начать через 60 мин.", gColor::green}};
     gUI::showCusOption({.parent = parent, .name = "settlement", .texts = {story}, .showType = gUI::ShowType::okAlone});
 }

@@ -55,7 +55,7 @@ void Desk::showSitter()
 
 void Desk::addExperience()
 {
-    std::vector<TextRun> runs{{fmt::format("Опыт академии: {}", sitter->earned)}};
+    std::vector<TextRun> runs{{fmt::format("Опыт академии: {}", numlib::grouped(sitter->earned))}};
     const double bonus = getStudyBonus(serverData().tables(), sitter->look.honorID, isCreators());
     if (currentRule() == Rule::offices && bonus != 0)
         runs.push_back({" x" + numlib::percentText((bonus + 1) * 100), gColor::green});

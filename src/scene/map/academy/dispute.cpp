@@ -5,6 +5,7 @@
 #include "model/player.hpp"
 #include "model/userModel.hpp"
 #include "rules/tables/rows/honorNameRow.hpp"
+#include "util/numlib.hpp"
 
 #include <fmt/format.h>
 
@@ -20,7 +21,7 @@ std::array<std::string, 4> speechesOf(DisputeType type, const Disputant& challen
     switch (type) {
     case DisputeType::wonByHonours:
         return {boast + office + "! Почему не кланяешься?»", ": «Подумаешь! Мой чин не ниже твоего!»",
-                fmt::format(": «Зато почёта у меня больше: {}. Дорогу!»", userModel().exp),
+                fmt::format(": «Зато почёта у меня больше: {}. Дорогу!»", numlib::grouped(userModel().exp)),
                 ": «Не плюй в колодец — пригодится воды напиться…»"};
     case DisputeType::wonByOffice:
         return {boast + office + "! Посторонись!»", ": «Что за дерзость! Смотри, как бы я на тебя не донёс…»",

@@ -19,6 +19,7 @@
 #include "ui/gMusic.hpp"
 #include "ui/layout.hpp"
 #include "ui/text.hpp"
+#include "util/numlib.hpp"
 
 #include <fmt/format.h>
 
@@ -77,7 +78,7 @@ ResearchPopup::ResearchPopup(AcademyViewModel& model)
 void ResearchPopup::refreshRow()
 {
     const auto count = static_cast<int>(levels.size());
-    experience->setValue(std::to_string(model.academyExp));
+    experience->setValue(numlib::grouped(model.academyExp));
     list->reload(count);
     list->scrollToRow(std::clamp(model.academyLevel, 2, count + 2) - 2, 1000);
 }
@@ -93,7 +94,7 @@ void ResearchPopup::buildRow(Handle<Group> row, const BookInfo& level)
                                         .height = rowHeight - 10});
     figures::createBookIcon(card, level.specialtyID)->setPosition(iconX, -6);
     gUI::createNumImg({.parent = card,
-                       .text = std::to_string(level.academyLv),
+                       .text = numlib::grouped(level.academyLv),
                        .imgType = specialtyDigits + static_cast<int>(level.specialtyID),
                        .x = iconX,
                        .y = 42});
@@ -117,7 +118,7 @@ void ResearchPopup::buildRow(Handle<Group> row, const BookInfo& level)
         const bool isAffordable = level.academyExp <= model.academyExp;
         lines.push_back(gUI::createValueLine({.parent = card,
                                               .text = "Нужно для повышения: ",
-                                              .value = std::to_string(level.academyExp),
+                                              .value = numlib::grouped(level.academyExp),
                                               .size = 19,
                                               .valueColor = isAffordable ? gColor::green : gColor::warning,
                                               .width = textWidth}));

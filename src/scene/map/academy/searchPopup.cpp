@@ -13,6 +13,7 @@
 #include "ui/inputField.hpp"
 #include "ui/layout.hpp"
 #include "util/numberText.hpp"
+#include "util/numlib.hpp"
 
 #include <fmt/format.h>
 
@@ -97,7 +98,7 @@ void SearchPopup::showResult(const InquireInfo& found)
     } else {
         write("Этот игрок сейчас учится в другой комнате", "");
     }
-    write("Учеников: ", fmt::format("{}/{}", room.people, deskCount + 1));
+    write("Учеников: ", fmt::format("{}/{}", numlib::grouped(room.people), numlib::grouped(deskCount + 1)));
     if (found.isCreator)
         write("Опыт за учёбу: ", fmt::format("{} ед. опыта академии в минуту", found.minuteAward));
     const auto time = write("Оставшееся время: ", "");

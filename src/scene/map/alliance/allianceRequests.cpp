@@ -63,7 +63,7 @@ void AllianceViewModel::reqAllianceApply(Callback<> onJoined)
 {
     const Seconds now = timelib::getCurTime();
     if (userModel().randomAllianceCoolTime > now) {
-        gUI::toast("Пока нет союзов со случайным вступлением");
+        gUI::toast("Пока нет союзов со свободным вступлением");
         return;
     }
     if (getExitCanEnterTime() > now) {
@@ -75,7 +75,7 @@ void AllianceViewModel::reqAllianceApply(Callback<> onJoined)
         if (allianceInfo.allianceID == 0) {
             userModel().edit(
                 [](PlayerRecord& record) { record.randomAllianceCoolTime = timelib::getCurTime() + randomJoinPause; });
-            gUI::toast("Пока нет союзов со случайным вступлением");
+            gUI::toast("Пока нет союзов со свободным вступлением");
             return;
         }
         tryCall(onJoined);

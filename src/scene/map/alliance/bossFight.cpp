@@ -59,7 +59,7 @@ gUI::Record describe(const BossRecord& line)
                       {": советник "},
                       {getServantName(line.servantID), gColor::green},
                       {" нанёс боссу "},
-                      {std::to_string(line.damage), gColor::red},
+                      {numlib::grouped(line.damage), gColor::red},
                       {" ед. урона"}},
             .time = line.time};
 }
@@ -81,8 +81,8 @@ public:
         if (entry.state == BossState::defeated) {
             ui::newText({.parent = content,
                          .texts = {{entry.killer, gColor::red},
-                                   {fmt::format(" победил босса {} ур., награда: ", entry.bossLV), gColor::yellow},
-                                   {fmt::format("Опыт союза +{}", boss.exp)}},
+                                   {fmt::format(": босс {} ур. повержен, награда: ", entry.bossLV), gColor::yellow},
+                                   {fmt::format("Опыт союза +{}", numlib::grouped(boss.exp))}},
                          .fitWidth = area().width(),
                          .y = top});
             top += 40;
@@ -107,7 +107,7 @@ public:
              .createItemFunc = [rows, columns](Handle<Group> row, int index) {
                  const DamageRow& entry = rows[static_cast<std::size_t>(index)];
                  gUI::createPlate({.parent = row, .kind = gUI::PlateKind::row, .width = 620, .height = 60});
-                 const std::string place = std::to_string(index + 1);
+                 const std::string place = numlib::grouped(index + 1);
                  if (index < 3)
                      newImage(row, fmt::format("assets/image/other/rank{}.png", index + 1), columns[0], 0)
                          ->shrinkToFit({54, 54});
@@ -115,16 +115,16 @@ public:
                      ui::newText({.parent = row, .text = place, .x = columns[0]});
                  ui::newText({.parent = row, .text = entry.nickName, .fitWidth = 170, .x = columns[1]});
                  ui::newText({.parent = row, .text = numlib::Y(entry.damage), .x = columns[2]});
-                 ui::newText({.parent = row, .text = std::to_string(entry.contribution), .x = columns[3]});
+                 ui::newText({.parent = row, .text = numlib::grouped(entry.contribution), .x = columns[3]});
              }});
         const auto own = std::ranges::find(rows, userModel().userID, &DamageRow::userID);
         const bool isRanked = own != rows.end();
         const auto value = [&](auto get) { return isRanked ? get(*own) : std::string("Нет"); };
         ui::newText({.parent = content,
                      .text = fmt::format("Никнейм: {}   Рейтинг: {}   Общий урон: {}   Вклад: {}", userModel().nickName,
-                                         isRanked ? std::to_string(own - rows.begin() + 1) : "Нет",
+                                         isRanked ? numlib::grouped(own - rows.begin() + 1) : "Нет",
                                          value([](const DamageRow& row) { return numlib::Y(row.damage); }),
-                                         value([](const DamageRow& row) { return std::to_string(row.contribution); })),
+                                         value([](const DamageRow& row) { return numlib::grouped(row.contribution); })),
                      .size = 20,
                      .fitWidth = area().width(),
                      .y = area().bottom - 45});
@@ -256,13 +256,13 @@ private:
         figure = figures::servant::createFullBody(servantArea, figures::servant::Look::own(servantID));
         figure->setScale(0.6f);
         gFunc::setTap(figure, [this] { pick(); });
-        const auto power =
-            gUI::createPlate({.parent = servantArea,
-                              .name = "power",
-                              .text = fmt::format("Боеспособность: {}", player::getServantFightValue(servantID)),
-                              .kind = gUI::PlateKind::shade,
-                              .width = 360,
-                              .y = 240});
+        const auto power = gUI::createPlate(
+            {.parent = servantArea,
+             .name = "power",
+             .text = fmt::format("Боеспособность: {}", numlib::grouped(player::getServantFightValue(servantID))),
+             .kind = gUI::PlateKind::shade,
+             .width = 360,
+             .y = 240});
         const auto caption = ui::newText({.parent = servantArea,
                                           .text = "Нажмите, чтобы выбрать советника",
                                           .size = 20,
@@ -340,8 +340,8 @@ private:
         if (result.isKill)
             popup->addLine({{"Поздравляем с победой! Повержен враг: "}, {row.bossName, gColor::deepYellow}});
         else
-            popup->addLine({{fmt::format("Урон по врагу «{}»: {}", row.bossName, result.damage)}});
-        popup->addLine({{fmt::format("Личный вклад +{}", result.contribution), gColor::green}});
+            popup->addLine({{fmt::format("Урон по врагу «{}»: {}", row.bossName, numlib::grouped(result.damage))}});
+        popup->addLine({{fmt::format("Личный вклад +{}", numlib::grouped(result.contribution)), gColor::green}});
         if (result.award)
             popup->addAwards({.awards = {*result.award}});
         popup->frame(result.isKill ? "victory" : "bossStands", true, battle::victoryParticles);

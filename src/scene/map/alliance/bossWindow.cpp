@@ -174,13 +174,13 @@ void BossWindow::addRow(Handle<Group> row, int index)
                  .anchor = anchor::left});
     ui::newText({.parent = row,
                  .texts = {{"Награда за победу: ", gColor::muted},
-                           {fmt::format("Общий вклад +{}", boss->contribution), gColor::green}},
+                           {fmt::format("Общий вклад +{}", numlib::grouped(boss->contribution)), gColor::green}},
                  .size = 18,
                  .x = textX,
                  .y = -38,
                  .anchor = anchor::left});
     ui::newText({.parent = row,
-                 .text = fmt::format("Опыт союза +{}", boss->exp),
+                 .text = fmt::format("Опыт союза +{}", numlib::grouped(boss->exp)),
                  .size = 18,
                  .color = gColor::green,
                  .x = textX,
@@ -241,14 +241,15 @@ void BossWindow::addStateParts(Handle<Group> row, const BossEntry& entry, Handle
     case BossState::defeated:
     case BossState::escaped:
         gUI::fillGrey(picture);
-        ui::newText({.parent = row,
-                     .name = "outcome",
-                     .text = entry.state == BossState::defeated ? "Босс уже побеждён" : "Босс уже сбежал",
-                     .size = 20,
-                     .color = gColor::red,
-                     .fitWidth = at.barWidth - 16,
-                     .x = at.barX,
-                     .y = 26});
+        // It lies over the health bar, whose red it must stand out from.
+        ui::newStrokeText({.parent = row,
+                           .name = "outcome",
+                           .text = entry.state == BossState::defeated ? "Босс уже побеждён" : "Босс уже сбежал",
+                           .size = 20,
+                           .color = gColor::lightWhite,
+                           .fitWidth = at.barWidth - 16,
+                           .x = at.barX,
+                           .y = 26});
         button("report", "Военная сводка", gUI::Btn::jade, [this, entry] { enter(entry.bossLV); });
         break;
     }
@@ -306,13 +307,14 @@ void BossWindow::wake(int bossLV)
                                  }});
     };
     option(170, Resource::allianceWealth, "Разбудить за богатство союза",
-           fmt::format("Нужно богатства: {}", boss->wealth),
-           fmt::format("Богатство союза: {}", userModel().alliance.wealth), 1, &AlliancePositionRow::isOpenBossWealth,
-           "Будить босса могут только глава союза и заместители");
+           fmt::format("Нужно богатства: {}", numlib::grouped(boss->wealth)),
+           fmt::format("Богатство союза: {}", numlib::grouped(userModel().alliance.wealth)), 1,
+           &AlliancePositionRow::isOpenBossWealth, "Будить босса могут только глава союза и заместители");
     if (!userModel().isGoldClose)
-        option(380, Resource::gold, "Разбудить за золотые слитки", fmt::format("Нужно слитков: {}", boss->gold),
-               fmt::format("Слитков у вас: {}", userModel().gold), 2, &AlliancePositionRow::isOpenBossGold,
-               "Будить босса могут только глава союза,\nзаместители и элита");
+        option(380, Resource::gold, "Разбудить за золотые слитки",
+               fmt::format("Нужно слитков: {}", numlib::grouped(boss->gold)),
+               fmt::format("Слитков у вас: {}", numlib::grouped(userModel().gold)), 2,
+               &AlliancePositionRow::isOpenBossGold, "Будить босса могут только глава союза,\nзаместители и элита");
     popup->fitToContent();
 }
 
@@ -366,12 +368,12 @@ void BossWindow::drawElite()
         show();
         gFunc::everySecond(countdown, show);
     } else {
-        ui::newText(
-            {.parent = panel,
-             .name = "cost",
-             .texts = {{"Цена пробуждения: "}, {fmt::format("{} ед. богатства союза", boss->wealth), gColor::green}},
-             .size = 22,
-             .y = 140});
+        ui::newText({.parent = panel,
+                     .name = "cost",
+                     .texts = {{"Цена пробуждения: "},
+                               {fmt::format("{} ед. богатства союза", numlib::grouped(boss->wealth)), gColor::green}},
+                     .size = 22,
+                     .y = 140});
     }
     if (entry.state == BossState::asleep)
         gUI::createCommonButton(
@@ -396,9 +398,10 @@ void BossWindow::wakeElite()
     // The price named and compared is the elite row's own.
     gUI::showTextOption(
         {.texts = {gUI::Paragraph({{"Потратить "},
-                                   {std::to_string(boss->wealth), gColor::green},
+                                   {numlib::grouped(boss->wealth), gColor::green},
                                    {" ед. богатства союза, чтобы разбудить элитного босса?"}}),
-                   gUI::Paragraph(fmt::format("Богатство союза: {}", userModel().alliance.wealth), gColor::muted)},
+                   gUI::Paragraph(fmt::format("Богатство союза: {}", numlib::grouped(userModel().alliance.wealth)),
+                                  gColor::muted)},
          .okListener = [this] {
              AllianceViewModel& data = view.data();
              if (!data.rights().isOpenBossWealth) {

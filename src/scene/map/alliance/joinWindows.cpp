@@ -86,7 +86,7 @@ public:
         newImage(createRow, gUI::resIconPath(Resource::gold), 110, 0)->shrinkToFit({48, 48});
         ui::newText({.parent = createRow,
                      .name = "createCost",
-                     .text = std::to_string(view.data().settings.createCost),
+                     .text = numlib::grouped(view.data().settings.createCost),
                      .color = gColor::deepYellow,
                      .x = 140,
                      .anchor = anchor::left});
@@ -214,7 +214,8 @@ private:
             {"Опыт союза: ", fmt::format("{}/{}", numlib::grouped(card.exp), next ? numlib::grouped(*next) : "MAX")},
             {"Богатство союза: ", numlib::grouped(card.wealth)},
             {"Влияние союза: ", numlib::Y(card.influence)},
-            {"Численность союза: ", fmt::format("{}/{}", card.memberNum, memberLimit)},
+            {"Численность союза: ",
+             fmt::format("{}/{}", numlib::grouped(card.memberNum), numlib::grouped(memberLimit))},
             {groupLabel(), card.qq}};
         layout::Objects shown;
         for (const auto& [caption, value] : lines)

@@ -24,6 +24,7 @@
 #include "ui/layout.hpp"
 #include "ui/press.hpp"
 #include "ui/text.hpp"
+#include "util/numlib.hpp"
 
 #include <fmt/format.h>
 
@@ -228,7 +229,7 @@ void MainScreen::refreshHeader()
     const auto table = serverData().table<AllianceRow>();
     name->setText(info.name);
     const auto* row = table.find(info.lv);
-    members->setText(fmt::format("Участников: {}/{}", info.curMemberNum, row ? row->maxNum : 0));
+    members->setText(fmt::format("Участников: {}/{}", info.curMemberNum, numlib::grouped(row ? row->maxNum : 0)));
     level->removeChildren();
     newImage(level, "assets/image/alliance/levelCircle.png");
     gUI::createNumImg({.parent = level, .text = std::to_string(info.lv), .imgType = gUI::digits::gold});
@@ -246,14 +247,15 @@ void MainScreen::refreshHeader()
 void MainScreen::refreshFigures()
 {
     const AllianceStanding& standing = userModel().alliance;
-    wealth->setText(fmt::format("Богатство: {}", standing.wealth));
+    wealth->setText(fmt::format("Богатство: {}", numlib::grouped(standing.wealth)));
     if (const auto next = allianceRules::nextLevelExp(serverData().tables(), view.data().allianceInfo.lv)) {
         expBar->setRatio(standing.exp, *next);
     } else {
         expBar->setValue(100);
         expBar->setText("Макс.");
     }
-    contribution->setText(fmt::format("Личный вклад: {}/{}", standing.contribution, standing.contributionAll));
+    contribution->setText(fmt::format("Личный вклад: {}/{}", numlib::grouped(standing.contribution),
+                                      numlib::grouped(standing.contributionAll)));
     // The position takes what the contribution leaves of the line.
     TextStyle style = position->style();
     style.fitWidth = 2 * statsHalfWidth - contribution->width() - statsGap;
@@ -329,7 +331,7 @@ void MainScreen::refreshOperate()
         if (which == Entry::manage && info.enterNum > 0) {
             const auto badge = gUI::createPlate({.parent = icon,
                                                  .name = "badge",
-                                                 .text = std::to_string(std::min(info.enterNum, badgeCap)),
+                                                 .text = numlib::grouped(std::min(info.enterNum, badgeCap)),
                                                  .kind = gUI::PlateKind::ribbon,
                                                  .size = 18,
                                                  .x = 44,

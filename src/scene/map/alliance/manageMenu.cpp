@@ -113,10 +113,11 @@ private:
         const std::pair<std::string, std::string> shown[] = {
             {"Название союза: ", info.name},
             {"Глава союза: ", info.ownerNickName},
-            {"Уровень союза: ", next ? fmt::format("{} (опыт: {}/{})", info.lv, exp, *next)
-                                     : fmt::format("{} (опыт: {}, уровень максимальный)", info.lv, exp)},
-            {"Численность союза: ", fmt::format("{}/{}", info.curMemberNum, row ? row->maxNum : 0)},
-            {"Богатство союза: ", std::to_string(userModel().alliance.wealth)}};
+            {"Уровень союза: ",
+             next ? fmt::format("{} (опыт: {}/{})", info.lv, numlib::grouped(exp), numlib::grouped(*next))
+                  : fmt::format("{} (опыт: {}, уровень максимальный)", info.lv, numlib::grouped(exp))},
+            {"Численность союза: ", fmt::format("{}/{}", info.curMemberNum, numlib::grouped(row ? row->maxNum : 0))},
+            {"Богатство союза: ", numlib::grouped(userModel().alliance.wealth)}};
         layout::Objects parts;
         for (const auto& [caption, value] : shown)
             parts.push_back(gUI::createValueLine({.parent = lines,
@@ -212,7 +213,7 @@ public:
 private:
     void rebuild()
     {
-        count->setText(fmt::format("Заявок: {}", applicants.size()));
+        count->setText(fmt::format("Заявок: {}", numlib::grouped(applicants.size())));
         list->reload(static_cast<int>(applicants.size()));
         tryCall(onChanged);
     }
@@ -339,7 +340,7 @@ public:
         const AllianceViewModel& data = view.data();
         gUI::createValueLine({.parent = content,
                               .text = "Богатство союза: ",
-                              .value = std::to_string(userModel().alliance.wealth),
+                              .value = numlib::grouped(userModel().alliance.wealth),
                               .valueColor = gColor::green,
                               .x = area().left,
                               .y = 30});
@@ -351,7 +352,8 @@ public:
                             .rowHeight = cardHeight + 20,
                             .createItemFunc = [this](Handle<Group> row, int index) { addCard(row, index); }});
         ui::newText({.parent = content,
-                     .text = fmt::format("Расходы на передачу прав: {} ед. богатства союза", data.transferCost),
+                     .text = fmt::format("Расходы на передачу прав: {} ед. богатства союза",
+                                         numlib::grouped(data.transferCost)),
                      .size = 20,
                      .y = area().bottom - 100});
         ui::newText(

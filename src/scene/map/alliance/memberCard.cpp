@@ -43,7 +43,8 @@ void addMemberCard(Handle<Group> row, const MemberRow& member, float width, cons
     };
     fact("Влияние: ", numlib::Y(member.influence));
     fact("Ранг: ", player::getOfficeName(member.officeLV));
-    fact("Вклад: ", fmt::format("{}/{}", member.contribution, member.contributionAll));
+    fact("Вклад: ",
+         fmt::format("{}/{}", numlib::grouped(member.contribution), numlib::grouped(member.contributionAll)));
     fact(look.entryCaption, timelib::allianceParseToCn(timelib::getCurTime() - member.lastEntry) + look.entrySuffix);
     layout::column(lines, {.gap = 4, .x = -width / 2 + 150, .anchor = anchor::left});
 }

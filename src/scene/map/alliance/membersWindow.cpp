@@ -19,6 +19,7 @@
 #include "scene/map/alliance/windows.hpp"
 #include "ui/layout.hpp"
 #include "ui/text.hpp"
+#include "util/numlib.hpp"
 
 #include <fmt/format.h>
 
@@ -62,8 +63,8 @@ public:
     void rebuild()
     {
         const auto* row = serverData().table<AllianceRow>().find(view.data().allianceInfo.lv);
-        count->setText(
-            fmt::format("Численность союза: {}/{}", view.data().allianceInfo.curMemberNum, row ? row->maxNum : 0));
+        count->setText(fmt::format("Численность союза: {}/{}", numlib::grouped(view.data().allianceInfo.curMemberNum),
+                                   numlib::grouped(row ? row->maxNum : 0)));
         list->reload(static_cast<int>(view.data().members.size()));
     }
 
@@ -175,9 +176,13 @@ private:
             buttons.push_back(button);
         };
         if (mayMakeDeputy)
-            add("deputy", fmt::format("{} ({}/{})", allianceRules::rankName(2), deputies, deputyNum), 2,
-                deputies >= deputyNum);
-        add("privileged", fmt::format("{} ({}/{})", allianceRules::rankName(3), elite, eliteNum), 3, elite >= eliteNum);
+            add("deputy",
+                fmt::format("{} ({}/{})", allianceRules::rankName(2), numlib::grouped(deputies),
+                            numlib::grouped(deputyNum)),
+                2, deputies >= deputyNum);
+        add("privileged",
+            fmt::format("{} ({}/{})", allianceRules::rankName(3), numlib::grouped(elite), numlib::grouped(eliteNum)), 3,
+            elite >= eliteNum);
         add("plain", std::string(allianceRules::rankName(4)), 4, false);
         add("expel", "Выгнать из союза", 0, false);
         layout::column(buttons, {.gap = buttonGap, .y = boxMargin, .anchor = anchor::top});
@@ -196,7 +201,7 @@ private:
         const Amount need =
             data.settings.needContribution.contains(target) ? data.settings.needContribution.at(target) : 0;
         if (need > member.contributionAll) {
-            gUI::toast(fmt::format("Недостаточно личного вклада: нужно {}", need));
+            gUI::toast(fmt::format("Недостаточно личного вклада: нужно {}", numlib::grouped(need)));
             return;
         }
         data.reqPosition(member.userID, target, whileShown([this, target] {

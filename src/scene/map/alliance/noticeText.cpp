@@ -8,6 +8,7 @@
 #include "rules/tables/rows/allianceBuildRow.hpp"
 #include "rules/tables/rows/alliancePositionRow.hpp"
 #include "ui/gColor.hpp"
+#include "util/numlib.hpp"
 #include "util/russian.hpp"
 
 #include <fmt/format.h>
@@ -44,7 +45,7 @@ std::string positionName(int position)
 std::string text(const Value& args, int position)
 {
     const Value& arg = args.at(position);
-    return arg.isNumber() ? std::to_string(arg.integer()) : arg.textOr();
+    return arg.isNumber() ? numlib::grouped(arg.integer()) : arg.textOr();
 }
 
 std::string instanceName(int bossLV)
@@ -77,8 +78,8 @@ std::vector<TextRun> message(const NoticeRecord& record)
         const bool isWealth = a.at(2).int32Or(0) == 1;
         const Amount cost = row ? (isWealth ? row->wealth : row->gold) : 0;
         const std::string price =
-            isWealth ? std::to_string(cost) + " ед. богатства союза" : russian::counted(cost, russian::goldIngots);
-        return {{"тратит " + price + " и будит " + instanceName(bossLV) + ". Скорее в бой!", highlight}};
+            isWealth ? numlib::grouped(cost) + " ед. богатства союза" : russian::counted(cost, russian::goldIngots);
+        return {{"тратит " + price + " и будит " + instanceName(bossLV) + " — скорее в бой!", highlight}};
     }
     case Kind::bossDefeated: {
         const Value& award = a.at(3);

@@ -46,7 +46,7 @@ void addPlace(Handle<Group> row, int place, float x)
         newImage(row, fmt::format("assets/image/other/rank{}.png", place), x, 0)->shrinkToFit({60, 60});
     else
         gUI::createPlate(
-            {.parent = row, .text = std::to_string(place), .kind = gUI::PlateKind::pill, .width = 60, .x = x});
+            {.parent = row, .text = numlib::grouped(place), .kind = gUI::PlateKind::pill, .width = 60, .x = x});
 }
 
 std::string serverLabel(int areaType)
@@ -150,7 +150,7 @@ void RankPopup::addCard(Handle<Group> row, const RankingRow& ranked, int place)
                           .y = 22});
     gUI::createValueLine({.parent = row,
                           .text = "Участников: ",
-                          .value = fmt::format("{}/{}", ranked.memberNum, limit),
+                          .value = fmt::format("{}/{}", numlib::grouped(ranked.memberNum), numlib::grouped(limit)),
                           .size = 20,
                           .x = -width / 2 + 100,
                           .y = 52});
@@ -241,8 +241,8 @@ void RankPopup::showBattle()
             {.name = "ownServer",
              .text = "Сервер: ",
              .value = place ? serverLabel(runtimeData().areaType.value_or(0)) : none},
-            {.name = "ownPlace", .text = "Текущий рейтинг: ", .value = place ? std::to_string(*place) : none},
-            {.name = "ownPoints", .text = "Баллы битвы союзов: ", .value = place ? std::to_string(points) : none}};
+            {.name = "ownPlace", .text = "Текущий рейтинг: ", .value = place ? numlib::grouped(*place) : none},
+            {.name = "ownPoints", .text = "Баллы битвы союзов: ", .value = place ? numlib::grouped(points) : none}};
         layout::Objects lines;
         for (gUI::ValueLineOptions line : own) {
             line.parent = page;

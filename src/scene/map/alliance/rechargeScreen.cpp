@@ -24,6 +24,7 @@
 #include "ui/gMusic.hpp"
 #include "ui/press.hpp"
 #include "ui/text.hpp"
+#include "util/numlib.hpp"
 
 #include <fmt/format.h>
 
@@ -59,8 +60,8 @@ public:
         if (receivers.counts) {
             ui::newText({.parent = content,
                          .name = "count",
-                         .text = fmt::format("Количество получателей: {}/{}", receivers.counts->first,
-                                             receivers.counts->second),
+                         .text = fmt::format("Количество получателей: {}/{}", numlib::grouped(receivers.counts->first),
+                                             numlib::grouped(receivers.counts->second)),
                          .y = y});
             if (receivers.counts->first == 0)
                 ui::newText({.parent = content,
@@ -188,7 +189,7 @@ private:
         ui::newText({.parent = row,
                      .texts = {{byMembers ? "Количество участников союза, пополнивших счёт: "
                                           : "Сумма пополнения счёта союза достигла: "},
-                               {std::to_string(recharge.rechargeMoney), gColor::deepYellow}},
+                               {numlib::grouped(recharge.rechargeMoney), gColor::deepYellow}},
                      .size = 22,
                      .fitWidth = 640,
                      .y = -170});
@@ -207,7 +208,7 @@ private:
         bar->setValue(recharge.rechargeMoney > 0
                           ? static_cast<float>(value) * 100 / static_cast<float>(recharge.rechargeMoney)
                           : 100);
-        bar->setText(fmt::format("{}/{}", value, recharge.rechargeMoney));
+        bar->setText(fmt::format("{}/{}", numlib::grouped(value), numlib::grouped(recharge.rechargeMoney)));
         const auto receivers = ui::newText({.parent = row,
                                             .name = "receivers",
                                             .text = "Список получения",
@@ -323,14 +324,15 @@ private:
         const Rect inner = panel->inner(membersMargin);
         ui::newText({.parent = panel,
                      .name = "total",
-                     .text = fmt::format("Всего пополнено счёта союза: {}", state.total),
+                     .text = fmt::format("Всего пополнено счёта союза: {}", numlib::grouped(state.total)),
                      .size = 22,
                      .x = inner.left,
                      .y = inner.top + 14,
                      .anchor = anchor::left});
         ui::newText({.parent = panel,
                      .name = "rechargers",
-                     .text = fmt::format("Количество участников союза, пополнивших счёт: {} чел.", state.members),
+                     .text = fmt::format("Количество участников союза, пополнивших счёт: {} чел.",
+                                         numlib::grouped(state.members)),
                      .size = 22,
                      .x = inner.left,
                      .y = inner.top + 50,

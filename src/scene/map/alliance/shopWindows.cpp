@@ -22,6 +22,7 @@
 #include "ui/gMusic.hpp"
 #include "ui/layout.hpp"
 #include "ui/text.hpp"
+#include "util/numlib.hpp"
 #include "util/russian.hpp"
 
 #include <fmt/format.h>
@@ -71,7 +72,7 @@ public:
     {
         gold = gUI::createAmountPlate({.parent = content,
                                        .name = "gold",
-                                       .text = std::to_string(userModel().gold),
+                                       .text = numlib::grouped(userModel().gold),
                                        .path = gUI::resIconPath(Resource::gold),
                                        .y = 30});
         list = gUI::createRowView({.parent = content,
@@ -109,7 +110,7 @@ private:
             isGold ? layout::Object{newImageRect(row, gUI::resIconPath(Resource::gold), {30, 30})} : layout::Object{};
         const auto amount =
             ui::newText({.parent = row,
-                         .text = isGold ? std::to_string(build.costFormat.amount)
+                         .text = isGold ? numlib::grouped(build.costFormat.amount)
                                         : russian::times(getFormatName(build.costFormat), build.costFormat.amount),
                          .size = 20,
                          .color = gColor::green,
@@ -176,13 +177,13 @@ private:
         view.data().reqBuild(buildID, whileShown([this, buildID] {
                                  list->reload();
                                  const AllianceBuildRow& built = rows[static_cast<std::size_t>(buildID - 1)];
-                                 gold->setText(std::to_string(userModel().gold));
+                                 gold->setText(numlib::grouped(userModel().gold));
                                  if (const auto shown = list->row(buildID - 1); shown && shown->find("built")) {
                                      animations::seal(shown->find("built"));
                                      for (int k = 1; const AwardEntry& gain : built.rewardFormat) {
                                          const auto line = ui::newText(
                                              {.parent = shown,
-                                              .text = getFormatName(gain) + " +" + std::to_string(gain.amount),
+                                              .text = getFormatName(gain) + " +" + numlib::grouped(gain.amount),
                                               .color = gColor::green,
                                               .x = buttonX(area().width()),
                                               .y = buttonY});
@@ -232,8 +233,8 @@ public:
 private:
     void showContribution()
     {
-        contribution->setText(fmt::format("Личный вклад: {}/{}", userModel().alliance.contribution,
-                                          userModel().alliance.contributionAll));
+        contribution->setText(fmt::format("Личный вклад: {}/{}", numlib::grouped(userModel().alliance.contribution),
+                                          numlib::grouped(userModel().alliance.contributionAll)));
     }
 
     void addCell(Handle<Group> row, int index, int column)
@@ -250,19 +251,19 @@ private:
         AwardEntry shown = offer.rewardFormat;
         const auto icon = gUI::createIconWithNum({.parent = cell, .award = shown, .showsAmount = false, .y = -60});
         ui::newText({.parent = cell,
-                     .text = getFormatName(shown) + " x" + std::to_string(shown.amount),
+                     .text = getFormatName(shown) + " x" + numlib::grouped(shown.amount),
                      .size = 18,
                      .fitWidth = cellWidth - 16,
                      .y = 10});
         ui::newText({.parent = cell,
-                     .text = std::to_string(offer.contribution) + " Вклад",
+                     .text = numlib::grouped(offer.contribution) + " Вклад",
                      .size = 20,
                      .color = gColor::deepYellow,
                      .y = 42});
         const int left = offer.limitTimes - view.data().exchangedTimes(offer.exchangeID);
         const auto badge = gUI::createPlate({.parent = cell,
                                              .name = "left",
-                                             .text = std::to_string(left),
+                                             .text = numlib::grouped(left),
                                              .kind = gUI::PlateKind::ribbon,
                                              .size = 18,
                                              .x = 58,
@@ -306,7 +307,7 @@ private:
         }
         view.data().reqExchange(offer, whileShown([this, offer, cell, badge, icon] {
                                     const int now = offer.limitTimes - view.data().exchangedTimes(offer.exchangeID);
-                                    badge->setText(std::to_string(now));
+                                    badge->setText(numlib::grouped(now));
                                     badge->setVisible(now > 0);
                                     showContribution();
                                     gUI::createAwardFullEffect(

@@ -178,7 +178,7 @@ std::vector<TextRun> AllianceFightViewModel::getPrepareText() const
             return {{.text = "Противник в этой битве: "},
                     red(opponentTag(enemy.areaType) + ' ' + enemy.name),
                     {.text = ". Для битвы нужно участников: "},
-                    red(std::to_string(minJoin)),
+                    red(numlib::grouped(minJoin)),
                     {.text = few}};
         if (enemy.isNone())
             return {{.text = joined}};
@@ -189,13 +189,13 @@ std::vector<TextRun> AllianceFightViewModel::getPrepareText() const
     if (rank == unranked)
         return {{.text = "Союз, записавшийся впервые, сражается со следующей битвы союзов"}};
     if (joinCount() < minJoin)
-        return {{.text = "Для битвы нужно участников: "}, red(std::to_string(minJoin)), {.text = few}};
+        return {{.text = "Для битвы нужно участников: "}, red(numlib::grouped(minJoin)), {.text = few}};
     return {{.text = joined}};
 }
 
 std::vector<TextRun> AllianceFightViewModel::getOpenFightText() const
 {
-    const std::string minText = std::to_string(minJoin);
+    const std::string minText = numlib::grouped(minJoin);
     if (!myAllianceFightRank)
         return {{.text = "Союз, записавшийся впервые, сражается со следующей битвы союзов"}};
     const int rank = *myAllianceFightRank;

@@ -22,6 +22,7 @@
 #include "ui/layout.hpp"
 #include "ui/maskLayer.hpp"
 #include "ui/text.hpp"
+#include "util/numlib.hpp"
 
 #include <fmt/format.h>
 
@@ -181,7 +182,7 @@ private:
             newImage(heading, artPath("winHeading.png"), winTitleX);
             gUI::createNumImg({.parent = heading,
                                .name = "level",
-                               .text = std::to_string(enemy.lv),
+                               .text = numlib::grouped(enemy.lv),
                                .imgType = levelDigits,
                                .x = levelX});
             newImage(heading, artPath("levelHeading.png"), levelTitleX);

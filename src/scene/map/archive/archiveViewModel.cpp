@@ -3,6 +3,7 @@
 #include "data/serverData.hpp"
 #include "model/player.hpp"
 #include "model/userModel.hpp"
+#include "util/numlib.hpp"
 
 namespace archive {
 
@@ -80,7 +81,7 @@ std::vector<int> ArchiveViewModel::getArchiveDetailList(int achieveID) const
 std::string ArchiveViewModel::progressText(int achieveID, Amount count)
 {
     return achieveID == AchieveRow::officeAchievement ? player::getOfficeName(static_cast<int>(count))
-                                                      : std::to_string(count);
+                                                      : numlib::grouped(count);
 }
 
 void ArchiveViewModel::isGetAward()

@@ -22,6 +22,7 @@
 #include "ui/gMusic.hpp"
 #include "ui/press.hpp"
 #include "ui/text.hpp"
+#include "util/numlib.hpp"
 #include "util/russian.hpp"
 
 #include <fmt/format.h>
@@ -117,12 +118,13 @@ void FeastHall::refTop(bool isPulsed)
     ui::newStrokeText(
         {.parent = header, .name = "host", .text = hall.nickName, .size = 28, .color = gColor::yellow, .y = -42});
     const float left = -330, right = 20;
-    gUI::createValueLine({.parent = header,
-                          .text = "Мест: ",
-                          .value = fmt::format("{}/{}", model.guests().size(), kind ? kind->seatNum : 0),
-                          .width = 320,
-                          .x = left,
-                          .y = 5});
+    gUI::createValueLine(
+        {.parent = header,
+         .text = "Мест: ",
+         .value = fmt::format("{}/{}", numlib::grouped(model.guests().size()), kind ? kind->seatNum : 0),
+         .width = 320,
+         .x = left,
+         .y = 5});
     gUI::createValueLine({.parent = header,
                           .text = "Номер игрока: ",
                           .value = std::to_string(hall.userID),
@@ -138,7 +140,7 @@ void FeastHall::refTop(bool isPulsed)
                  .anchor = anchor::left});
     txtValue = ui::newText({.parent = header,
                             .name = "score",
-                            .text = std::to_string(score),
+                            .text = numlib::grouped(score),
                             .color = score < 0 ? gColor::red : gColor::green,
                             .x = left + 170,
                             .y = 50,
@@ -181,13 +183,13 @@ void FeastHall::refDown()
              std::string deed;
              if (guest.joinType == 1 || guest.joinType == 2)
                  deed = fmt::format("приходит на банкет и дарит {}, баллы рейтинга +{}",
-                                    russian::counted(amount, russian::goldIngots), change);
+                                    russian::counted(amount, russian::goldIngots), numlib::grouped(change));
              else if (guest.joinType == sabotageJoin)
-                 deed = fmt::format("выпускает мышей и срывает банкет, баллы рейтинга {}", change);
+                 deed = fmt::format("выпускает мышей и срывает банкет, баллы рейтинга {}", numlib::grouped(change));
              else
-                 deed =
-                     fmt::format("приходит на банкет и дарит {}, баллы рейтинга +{}",
-                                 way && !way->joinFormat.empty() ? getFormatName(way->joinFormat.front()) : "", change);
+                 deed = fmt::format("приходит на банкет и дарит {}, баллы рейтинга +{}",
+                                    way && !way->joinFormat.empty() ? getFormatName(way->joinFormat.front()) : "",
+                                    numlib::grouped(change));
              const Color color = guest.joinType == sabotageJoin ? gColor::red : gColor::green;
              ui::newText({.parent = row,
                           .texts = {{fmt::format("{}. {} ", index + 1, guest.nickName), color},
@@ -290,9 +292,9 @@ void FeastHall::shake(int seat, Callback<> then)
 void FeastHall::riseToScore(Amount from)
 {
     const Amount score = model.getFeastCalInfo();
-    txtValue->setText(std::to_string(from));
+    txtValue->setText(numlib::grouped(from));
     txtValue->tween({.scale = 1.6f, .time = 600, .delay = 300, .onComplete = [this, score] {
-                         txtValue->setText(std::to_string(score));
+                         txtValue->setText(numlib::grouped(score));
                          txtValue->tween({.scale = 1, .time = 500});
                      }});
 }

@@ -22,6 +22,7 @@
 #include "ui/gMusic.hpp"
 #include "ui/press.hpp"
 #include "ui/text.hpp"
+#include "util/numlib.hpp"
 #include "util/random.hpp"
 
 #include <fmt/format.h>
@@ -172,7 +173,8 @@ void FeastView::addBottomBar()
 void FeastView::refOpenFeast()
 {
     walkers->removeChildren();
-    subNum->setValue(fmt::format("{}/{}", model().visitsLeft(), model().visitsAllowed()));
+    subNum->setValue(
+        fmt::format("{}/{}", numlib::grouped(model().visitsLeft()), numlib::grouped(model().visitsAllowed())));
     if (!model().isOwnOpen()) {
         ownBubble->setText("Нажмите, чтобы устроить");
         return;

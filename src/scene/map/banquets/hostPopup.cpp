@@ -16,6 +16,7 @@
 #include "ui/checkBox.hpp"
 #include "ui/gMusic.hpp"
 #include "ui/text.hpp"
+#include "util/numlib.hpp"
 
 #include <fmt/format.h>
 
@@ -56,7 +57,7 @@ void HostPopup::addPanel(const FeastBaseRow& kind, int position, float y)
         {.parent = panelPlate, .text = kind.name, .size = 28, .color = gColor::yellow, .x = 130, .y = -160});
     gUI::createValueLine({.parent = panelPlate,
                           .text = "Мест: ",
-                          .value = std::to_string(kind.seatNum),
+                          .value = numlib::grouped(kind.seatNum),
                           .size = 24,
                           .width = 240,
                           .x = 20,
@@ -75,7 +76,7 @@ void HostPopup::addPanel(const FeastBaseRow& kind, int position, float y)
         gUI::createIconWithNum(
             {.parent = panelPlate, .award = need, .showsAmount = false, .size = 70, .x = x, .y = 60});
         ui::newText({.parent = panelPlate,
-                     .text = fmt::format("({}/{})", held, need.amount),
+                     .text = fmt::format("({}/{})", numlib::grouped(held), numlib::grouped(need.amount)),
                      .size = 20,
                      .color = held >= need.amount ? gColor::green : gColor::red,
                      .x = x,

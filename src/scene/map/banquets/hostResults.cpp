@@ -9,6 +9,7 @@
 #include "scene/map/banquets/scoreText.hpp"
 #include "ui/animations.hpp"
 #include "ui/text.hpp"
+#include "util/numlib.hpp"
 
 #include <fmt/format.h>
 
@@ -43,9 +44,9 @@ ArrivalSummary::ArrivalSummary(FeastViewModel& model, FeastHall& hall)
     const Amount total = model.arrivalsScore();
     ui::newText({.parent = box->content,
                  .texts = {{"Гостей на банкете: "},
-                           {std::to_string(model.arrivals().size()), gColor::green},
+                           {numlib::grouped(model.arrivals().size()), gColor::green},
                            {", баллы рейтинга "},
-                           {total > 0 ? signedScore(total) : std::to_string(total), gainColor(total)}},
+                           {total > 0 ? signedScore(total) : numlib::grouped(total), gainColor(total)}},
                  .size = 22,
                  .width = windowSize.width - 80,
                  .y = 50});
@@ -77,7 +78,7 @@ ResultPopup::ResultPopup(FeastViewModel& model, FeastHall& hall)
         ->setScale(0.7f);
     const Amount score = model.getFeastCalInfo();
     ui::newText({.parent = box->content,
-                 .text = fmt::format("Всего гостей на банкете: {}", model.guests().size()),
+                 .text = fmt::format("Всего гостей на банкете: {}", numlib::grouped(model.guests().size())),
                  .size = 24,
                  .y = 220});
     for (int i = 0; i < 2; ++i)
@@ -90,7 +91,7 @@ ResultPopup::ResultPopup(FeastViewModel& model, FeastHall& hall)
     for (const FeastNotice& guest : model.guests()) {
         const FeastJoinRow* way = model.getFeastTotal(guest.joinType);
         const Amount change = way ? way->holdScore : 0;
-        lines.push_back({.cells = {guest.nickName, std::to_string(change)}, .color = gainColor(change)});
+        lines.push_back({.cells = {guest.nickName, numlib::grouped(change)}, .color = gainColor(change)});
     }
     gUI::createRankList({.parent = box->content,
                          .text = "На этот раз гостей не было. Пригласите друзей по номеру игрока!",

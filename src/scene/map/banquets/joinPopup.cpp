@@ -19,6 +19,7 @@
 #include "ui/animations.hpp"
 #include "ui/gMusic.hpp"
 #include "ui/text.hpp"
+#include "util/numlib.hpp"
 #include "util/russian.hpp"
 
 #include <fmt/format.h>
@@ -131,8 +132,8 @@ void JoinPopup::addPanel(const FeastJoinRow& way, float y)
                        .anchor = anchor::left});
     ui::newText({.parent = plate,
                  .texts = {{"Эффект: ", gColor::muted},
-                           {isSabotage ? fmt::format("Баллы рейтинга {}", way.holdScore)
-                                       : fmt::format("Баллы рейтинга +{}", way.holdScore),
+                           {isSabotage ? fmt::format("Баллы рейтинга {}", numlib::grouped(way.holdScore))
+                                       : fmt::format("Баллы рейтинга +{}", numlib::grouped(way.holdScore)),
                             isSabotage ? gColor::red : gColor::green}},
                  .x = -160,
                  .y = -5,

@@ -13,6 +13,7 @@
 #include "scene/map/banquets/feastView.hpp"
 #include "scene/map/banquets/scoreText.hpp"
 #include "ui/text.hpp"
+#include "util/numlib.hpp"
 
 #include <fmt/format.h>
 
@@ -25,7 +26,7 @@ constexpr float messageRow = 190;
 Handle<gUI::Plate> numberPlate(Handle<Group> row, int number, float x)
 {
     return gUI::createPlate({.parent = row,
-                             .text = std::to_string(number),
+                             .text = numlib::grouped(number),
                              .kind = gUI::PlateKind::pill,
                              .width = 56,
                              .height = 44,
@@ -82,14 +83,15 @@ void MessagesPopup::addPastFeast(Handle<Group> row, const PastFeast& feast, int 
     gUI::createPlate({.parent = row, .kind = gUI::PlateKind::card, .width = width, .height = messageRow - 10});
     numberPlate(row, number, -width / 2 + 44);
     const float left = -width / 2 + 90, textWidth = width - 120;
-    ui::newText({.parent = row,
-                 .text = fmt::format("{}. Гостей: {}, из них пытались сорвать банкет: {}.",
-                                     model.getFeastTypeName(feast.kind), feast.guests, feast.saboteurs),
-                 .size = 20,
-                 .width = textWidth,
-                 .x = left,
-                 .y = -60,
-                 .anchor = anchor::topLeft});
+    ui::newText(
+        {.parent = row,
+         .text = fmt::format("{}. Гостей: {}, из них пытались сорвать банкет: {}.", model.getFeastTypeName(feast.kind),
+                             numlib::grouped(feast.guests), numlib::grouped(feast.saboteurs)),
+         .size = 20,
+         .width = textWidth,
+         .x = left,
+         .y = -60,
+         .anchor = anchor::topLeft});
     gUI::createValueLine({.parent = row,
                           .text = "Начало: ",
                           .value = timelib::formatStringTime(feast.time),

@@ -3,6 +3,7 @@
 #include "gamelib/ranking/rankList.hpp"
 #include "model/userModel.hpp"
 #include "scene/map/banquets/backKey.hpp"
+#include "util/numlib.hpp"
 
 namespace banquets {
 namespace {
@@ -21,9 +22,9 @@ RankingPopup::RankingPopup(const FeastViewModel& model)
                               .rowHeight = 72};
     list.area.top += 10;
     for (const ScoreLine& line : model.scores())
-        list.lines.push_back({.cells = {line.nickName, std::to_string(line.score)}});
+        list.lines.push_back({.cells = {line.nickName, numlib::grouped(line.score)}});
     const auto [place, score] = model.ownRank();
-    list.own = gUI::RankLine{.place = place, .cells = {userModel().nickName, std::to_string(score)}};
+    list.own = gUI::RankLine{.place = place, .cells = {userModel().nickName, numlib::grouped(score)}};
     gUI::createRankList(list);
 }
 

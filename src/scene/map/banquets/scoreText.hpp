@@ -2,6 +2,7 @@
 #pragma once
 
 #include "ui/gColor.hpp"
+#include "util/numlib.hpp"
 #include "util/russian.hpp"
 
 #include <fmt/format.h>
@@ -13,7 +14,7 @@ inline constexpr russian::Noun ingots{"золотой слиток", "золот
 
 inline std::string signedScore(Amount score)
 {
-    return score >= 0 ? fmt::format("+{}", score) : std::to_string(score);
+    return numlib::signedGrouped(score);
 }
 
 inline Color scoreColor(Amount score)

@@ -11,6 +11,7 @@
 #include "scene/map/banquets/feastView.hpp"
 #include "ui/inputField.hpp"
 #include "util/numberText.hpp"
+#include "util/numlib.hpp"
 
 #include <fmt/format.h>
 
@@ -85,7 +86,7 @@ void SearchPopup::showFound()
     const std::pair<std::string, std::string> lines[] = {
         {"Организатор: ", found->nickName},
         {"Тип банкета: ", kind->name},
-        {"Места: ", fmt::format("{}/{}", found->guests, kind->seatNum)},
+        {"Места: ", fmt::format("{}/{}", numlib::grouped(found->guests), kind->seatNum)},
         {"До конца банкета: ", ""},
     };
     float y = 150;

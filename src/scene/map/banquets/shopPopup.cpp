@@ -20,6 +20,7 @@
 #include "ui/gMusic.hpp"
 #include "ui/text.hpp"
 #include "util/numberText.hpp"
+#include "util/numlib.hpp"
 
 #include <fmt/format.h>
 
@@ -83,10 +84,11 @@ ShopPopup::ShopPopup(FeastViewModel& model)
 void ShopPopup::refresh()
 {
     const Shop& shop = model.shop();
-    points->setValue(std::to_string(shop.surTotal));
+    points->setValue(numlib::grouped(shop.surTotal));
     const int left = shop.renewalsAllowed - shop.renewalsUsed;
     renewals->setRuns({{"Обновить за золотые слитки: ", gColor::muted},
-                       {fmt::format("{}/{}", left, shop.renewalsAllowed), left > 0 ? gColor::green : gColor::red}});
+                       {fmt::format("{}/{}", numlib::grouped(left), numlib::grouped(shop.renewalsAllowed)),
+                        left > 0 ? gColor::green : gColor::red}});
     grid->removeChildren();
     for (std::size_t i = 0; i < shop.offers.size(); ++i) {
         const std::size_t row = i / 3, column = i % 3;
@@ -129,7 +131,7 @@ void ShopPopup::addOffer(Handle<Group> cell, const ExchangeRow& offer)
     const double price = getExchangePrice(goods->costFormat.front().amount, offer.discount);
     ui::newText({.parent = cell,
                  .name = "price",
-                 .text = "Монеты: " + numberText(price),
+                 .text = "Монеты: " + numlib::decimalText(price),
                  .size = 22,
                  .color = gColor::yellow,
                  .y = 50});
@@ -161,7 +163,7 @@ void ShopPopup::exchange(const ExchangeRow& shown, Handle<Group> cell)
             const auto rising = gUI::createAwardEffect({.parent = cell, .award = reward.front(), .y = 40});
             animations::upToDisappera(rising, {.y = 60});
         }
-        points->setValue(std::to_string(model.shop().surTotal));
+        points->setValue(numlib::grouped(model.shop().surTotal));
         const auto now = std::ranges::find(model.shop().offers, offer, &ExchangeRow::offer);
         if (now != model.shop().offers.end() && now->isTaken)
             refresh();

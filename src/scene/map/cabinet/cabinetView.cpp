@@ -13,6 +13,7 @@
 #include "scene/map/cabinet/taskCard.hpp"
 #include "ui/gMusic.hpp"
 #include "ui/text.hpp"
+#include "util/numlib.hpp"
 #include "util/russian.hpp"
 
 #include <fmt/format.h>
@@ -69,7 +70,7 @@ void CabinetView::addIntro(Handle<Group> parent)
     const auto published = static_cast<std::int64_t>(model().tEventState.size());
     ui::newText({.parent = parent,
                  .texts = {{"Император даёт "},
-                           {std::to_string(published), gColor::green},
+                           {numlib::grouped(published), gColor::green},
                            {fmt::format(" {}. Отправьте советников на помощь, пока места не заняты!",
                                         russian::agreeing(published, {"поручение", "поручения", "поручений"}))}},
                  .size = 23,

@@ -11,6 +11,7 @@
 #include "model/userModel.hpp"
 #include "ui/layout.hpp"
 #include "ui/text.hpp"
+#include "util/numlib.hpp"
 
 #include <fmt/format.h>
 
@@ -37,8 +38,8 @@ DispatchPicker::DispatchPicker(CabinetViewModel& model, const CabinetRow& task, 
     drawChoice();
     const auto facts = [task](int servantID) {
         return std::vector<gUI::ServantFact>{
-            {"Уровень: ", std::to_string(userModel().servants.at(servantID).lv)},
-            {attributeOf(task) + ": ", std::to_string(getCalculateCurServantAttr({servantID}, task))}};
+            {"Уровень: ", numlib::grouped(userModel().servants.at(servantID).lv)},
+            {attributeOf(task) + ": ", numlib::grouped(getCalculateCurServantAttr({servantID}, task))}};
     };
     showServants(model.getServantList(task), facts, std::bind_front(&DispatchPicker::addControls, this));
 
@@ -68,7 +69,7 @@ void DispatchPicker::drawChoice()
     };
     const Amount sum = getCalculateCurServantAttr(choice.servantIDs, task);
     layout::column(
-        {write("attribute", "Учитывается: ", attributeOf(task)), write("sum", "Набрано: ", std::to_string(sum))},
+        {write("attribute", "Учитывается: ", attributeOf(task)), write("sum", "Набрано: ", numlib::grouped(sum))},
         {.gap = 4, .y = -headHeight / 2, .anchor = anchor::top});
 
     const float pitch = area().width() / CabinetRow::mostServants;

@@ -101,7 +101,7 @@ void RankScreen::buildRow(Handle<Group> row, const RankRow& entry, int place) co
     const Awards awards = task.bandOf(place).awardFormat;
     if (!awards.empty() && awards.front().amount != 0)
         lines.push_back(ui::newText({.parent = card,
-                                     .text = fmt::format("Награда: почёт +{}", awards.front().amount),
+                                     .text = fmt::format("Награда: почёт +{}", numlib::grouped(awards.front().amount)),
                                      .size = 20,
                                      .color = gColor::orange}));
     layout::column(lines, {.gap = 6, .x = textX, .y = card->inner(16).top, .anchor = anchor::topLeft});
@@ -119,12 +119,13 @@ void RankScreen::showClaim(const Claim& claim)
     const auto gains = newGroup(page);
     layout::Objects cards;
     if (!claim.forPlayer.empty()) {
-        const auto card = addGain(gains, fmt::format("Почёт +{}", claim.forPlayer.front().amount));
+        const auto card = addGain(gains, fmt::format("Почёт +{}", numlib::grouped(claim.forPlayer.front().amount)));
         newImage(card, "assets/image/res/5.png", gainIconX, 0);
         cards.push_back(card);
     }
     for (const AwardEntry& entry : claim.forServants) {
-        const auto card = addGain(gains, fmt::format("{}\nОпыт знаний +{}", getServantName(entry.id), entry.amount));
+        const auto card =
+            addGain(gains, fmt::format("{}\nОпыт знаний +{}", getServantName(entry.id), numlib::grouped(entry.amount)));
         figures::servant::createHeadIcon(card, entry.id)->setX(gainIconX);
         cards.push_back(card);
     }

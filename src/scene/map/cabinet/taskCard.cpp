@@ -9,6 +9,7 @@
 #include "model/player.hpp"
 #include "ui/layout.hpp"
 #include "ui/text.hpp"
+#include "util/numlib.hpp"
 
 #include <fmt/format.h>
 
@@ -62,7 +63,7 @@ void TaskCard::addPicture(const EventState& state)
     ui::newText({.parent = this, .text = "Отправили", .size = 17, .x = pictureX, .y = 60});
     ui::newText({.parent = this,
                  .name = "people",
-                 .text = fmt::format("{}/{}", state.people, state.task.maxNum),
+                 .text = fmt::format("{}/{}", numlib::grouped(state.people), numlib::grouped(state.task.maxNum)),
                  .color = state.people == state.task.maxNum ? gColor::warning : gColor::green,
                  .x = pictureX,
                  .y = 85});

@@ -53,7 +53,7 @@ void AutoBattle::offer()
         return;
     }
     const Amount soldiers = model.getCurSoldierNum();
-    gUI::Paragraph count = fact("Число битв: ", std::to_string(fights));
+    gUI::Paragraph count = fact("Число битв: ", numlib::grouped(fights));
     count.gap = 36;
     gUI::showCusOption(
         {.text = "Автоматически завершить\nоставшиеся пункты текущего уровня?",

@@ -144,14 +144,15 @@ void BossPage::refreshServant(int servantID)
                   {.name = "servant", .sound = "", .pressedScale = 1});
     if (servantID == 0)
         return;
-    gUI::createPlate({.parent = controls,
-                      .name = "power",
-                      .text = fmt::format("Боеспособность: {}", player::getServantFightValue(servantID)),
-                      .kind = gUI::PlateKind::jadeRibbon,
-                      .width = 380,
-                      .height = 54,
-                      .x = figureAt.x,
-                      .y = plateY});
+    gUI::createPlate(
+        {.parent = controls,
+         .name = "power",
+         .text = fmt::format("Боеспособность: {}", numlib::grouped(player::getServantFightValue(servantID))),
+         .kind = gUI::PlateKind::jadeRibbon,
+         .width = 380,
+         .height = 54,
+         .x = figureAt.x,
+         .y = plateY});
     ui::newButton({.parent = controls,
                    .name = "fight",
                    .path = artPath("fight"),

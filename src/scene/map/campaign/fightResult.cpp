@@ -6,6 +6,7 @@
 #include "scene/home/bag/api.hpp"
 #include "ui/gColor.hpp"
 #include "ui/gMusic.hpp"
+#include "util/numlib.hpp"
 
 #include <fmt/format.h>
 
@@ -45,7 +46,7 @@ void createFightResult(Handle<Group> parent, FightKind kind, const Outcome& outc
         popup->addLine({{"Урон по врагу «"},
                         {shownChapter().bossName, gColor::yellow},
                         {"»: "},
-                        {std::to_string(outcome.damage), gColor::warning}});
+                        {numlib::grouped(outcome.damage), gColor::warning}});
         popup->frame("bossStands", false);
     } else {
         popup->addLine({{"Битва проиграна"}}, 30);

@@ -78,7 +78,7 @@ void addStandingBar(Handle<Group> parent)
                 {.gap = 10, .x = 14, .y = upperY, .anchor = anchor::left});
     gUI::createAmountPlate({.parent = bar,
                             .name = "force",
-                            .text = std::to_string(attributes[Attribute::force]),
+                            .text = numlib::grouped(attributes[Attribute::force]),
                             .path = artPath("knives"),
                             .width = 156,
                             .x = 88,

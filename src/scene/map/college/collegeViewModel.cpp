@@ -6,6 +6,7 @@
 #include "model/player.hpp"
 #include "model/timelib.hpp"
 #include "model/userModel.hpp"
+#include "util/numlib.hpp"
 
 #include <fmt/format.h>
 #include <fmt/ranges.h>
@@ -35,7 +36,8 @@ std::string getSecToUp(Seconds seconds)
     const auto begun = [=](Seconds unit) { return (seconds + unit - 1) / unit; };
     if (seconds > timelib::hour)
         return fmt::format("{} ч.", begun(timelib::hour));
-    return seconds > timelib::minute ? fmt::format("{} мин.", begun(timelib::minute)) : fmt::format("{} с.", seconds);
+    return seconds > timelib::minute ? fmt::format("{} мин.", begun(timelib::minute))
+                                     : fmt::format("{} с.", numlib::grouped(seconds));
 }
 
 CollegeSeatRow getSeatConfig(int seatID)

@@ -7,6 +7,7 @@
 #include "model/userModel.hpp"
 #include "ui/checkBox.hpp"
 #include "ui/press.hpp"
+#include "util/numlib.hpp"
 
 #include <fmt/format.h>
 
@@ -18,9 +19,9 @@ constexpr float headLine = 34;
 std::vector<gUI::ServantFact> factsOf(int servantID)
 {
     const Servant& servant = userModel().servants.at(servantID);
-    return {{"Уровень: ", std::to_string(servant.lv)},
-            {"Опыт знаний: ", std::to_string(servant.bookExp)},
-            {"Опыт навыков: ", std::to_string(servant.skillExp)}};
+    return {{"Уровень: ", numlib::grouped(servant.lv)},
+            {"Опыт знаний: ", numlib::grouped(servant.bookExp)},
+            {"Опыт навыков: ", numlib::grouped(servant.skillExp)}};
 }
 
 Handle<gUI::ValueLine> addHeadLine(Handle<Group> head, std::string caption, std::string value, float y)
@@ -101,7 +102,8 @@ void OneKeyPicker::toggle(int servantID)
 void OneKeyPicker::refreshResidueSeat()
 {
     const auto pitchNum = model.occupiedCount() + std::ssize(selection);
-    taken->setValue(fmt::format("{}/{}", pitchNum, model.seatCount()), pitchNum > 0 ? gColor::green : gColor::warning);
+    taken->setValue(fmt::format("{}/{}", numlib::grouped(pitchNum), numlib::grouped(model.seatCount())),
+                    pitchNum > 0 ? gColor::green : gColor::warning);
 }
 
 } // namespace college

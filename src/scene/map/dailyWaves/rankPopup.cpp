@@ -5,6 +5,7 @@
 #include "gamelib/widgets/labels.hpp"
 #include "gamelib/widgets/plates.hpp"
 #include "model/userModel.hpp"
+#include "util/numlib.hpp"
 
 namespace dailyWaves {
 namespace {
@@ -22,7 +23,7 @@ RankPopup::RankPopup(const Grind& grind, const Ranking& ranking)
         .parent = content, .area = area(), .columns = {{"Игрок"}, {grind.scoreName}}, .rowHeight = 75};
     list.area.bottom -= footerHeight + 12;
     for (const Ranking::Line& line : ranking.lines)
-        list.lines.push_back({.cells = {line.nickName, std::to_string(line.score)},
+        list.lines.push_back({.cells = {line.nickName, numlib::grouped(line.score)},
                               .isOwn = std::ssize(list.lines) + 1 == ranking.place});
     gUI::createRankList(list);
 
@@ -43,8 +44,8 @@ RankPopup::RankPopup(const Grind& grind, const Ranking& ranking)
     };
     const Rect inner = footer->inner(24);
     addLine("Никнейм: ", userModel().nickName, {inner.left, -footerLineY}, 400);
-    addLine("Рейтинг: ", std::to_string(ranking.place), {inner.right - 170, -footerLineY}, 170);
-    addLine(std::string(grind.scoreName) + ": ", std::to_string(ranking.score), {inner.left, footerLineY},
+    addLine("Рейтинг: ", numlib::grouped(ranking.place), {inner.right - 170, -footerLineY}, 170);
+    addLine(std::string(grind.scoreName) + ": ", numlib::grouped(ranking.score), {inner.left, footerLineY},
             inner.width());
 }
 

@@ -44,7 +44,8 @@ Report reportOf(Banner banner, std::string headline, const Outcome& outcome)
 {
     Report report{.banner = banner,
                   .lines = {std::move(headline)},
-                  .gains = {fmt::format("Баллы сражений +{}", outcome.score), fmt::format("Почёт +{}", outcome.exp)}};
+                  .gains = {fmt::format("Баллы сражений +{}", numlib::grouped(outcome.score)),
+                            fmt::format("Почёт +{}", numlib::grouped(outcome.exp))}};
     for (const AwardEntry& award : outcome.awardWin)
         (award.kind == AwardKind::item ? report.pictured : report.written).push_back(award);
     std::ranges::reverse(report.written);
@@ -104,7 +105,7 @@ void TaofaView::refreshTop()
         gUI::pakProgress({.parent = top, .name = "exp", .color = gUI::BarColor::azure, .width = 220, .height = 34});
     const OfficeRow* next = player::getNextOfficeCfg();
     bar->setRatio(userModel().exp, next ? next->exp : 0);
-    bar->setText(fmt::format("{}/{}", userModel().exp, next ? std::to_string(next->exp) : "макс."));
+    bar->setText(fmt::format("{}/{}", numlib::grouped(userModel().exp), next ? numlib::grouped(next->exp) : "макс."));
     layout::spread(top->childHandles(), plateRow);
 }
 

@@ -32,7 +32,7 @@ Report reportOf(Banner banner, std::vector<std::string> lines, const Outcome& ou
 {
     return {.banner = banner,
             .lines = std::move(lines),
-            .gains = {fmt::format("Баллы торговых связей +{}", outcome.score)},
+            .gains = {fmt::format("Баллы торговых связей +{}", numlib::grouped(outcome.score))},
             .pictured = outcome.awardWin};
 }
 

@@ -9,6 +9,7 @@
 #include "scene/map/exile/cageTile.hpp"
 #include "ui/layout.hpp"
 #include "ui/text.hpp"
+#include "util/numlib.hpp"
 #include "util/russian.hpp"
 
 #include <fmt/format.h>
@@ -40,9 +41,9 @@ std::vector<gUI::ServantFact> factsOf(int servantID)
 {
     const Servant& servant = userModel().servants.at(servantID);
     const ServantStats stats = player::servantStats();
-    return {{"Уровень: ", std::to_string(servant.lv)},
-            {"Способности: ", std::to_string(stats.getBookAttrs(servant).total())},
-            {"Хар-ки: ", std::to_string(stats.getTotalAttr(servant))}};
+    return {{"Уровень: ", numlib::grouped(servant.lv)},
+            {"Способности: ", numlib::grouped(stats.getBookAttrs(servant).total())},
+            {"Хар-ки: ", numlib::grouped(stats.getTotalAttr(servant))}};
 }
 
 Handle<DisplayObject> createNameImg(Handle<Group> parent, int servantID)
@@ -115,7 +116,7 @@ private:
         layout::row({ui::newText({.parent = line, .text = "Вы потратили"}),
                      gUI::createAwardIcon(line, AwardEntry::resource(Resource::gold, 0), 40),
                      ui::newText({.parent = line,
-                                  .texts = {{fmt::format("x{}", price), gColor::green},
+                                  .texts = {{fmt::format("x{}", numlib::grouped(price)), gColor::green},
                                             {" и успешно отозвали советника " + getServantName(servantID)}}})},
                     {.gap = 6});
         line->shrinkToFit({700, 60});

@@ -147,7 +147,7 @@ void HorseRaceViewModel::reqRankList(Callback<const eventKit::Ranking&> onDone)
             const Value& own = answer["myRank"];
             const auto orNone = [](std::string text) { return text.empty() ? std::string("Нет") : text; };
             ranking.own = {{"Название", orNone(own.at(3).textOr(""))},
-                           {"Номер командира", tTroops ? numberText(tTroops->captainID) : std::string("Нет")},
+                           {"Номер главы отряда", tTroops ? numberText(tTroops->captainID) : std::string("Нет")},
                            {"Рейтинг", orNone(own.at(1).textOr("")), true},
                            {"Результаты", orNone(own.at(2).textOr("")), true}};
             onDone(ranking);

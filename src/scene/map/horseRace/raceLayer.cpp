@@ -14,6 +14,7 @@
 #include "ui/maskLayer.hpp"
 #include "ui/text.hpp"
 #include "util/numberText.hpp"
+#include "util/numlib.hpp"
 #include "util/random.hpp"
 
 namespace horseRace {
@@ -164,7 +165,7 @@ void RaceLayer::react(const race::StepEvents& events)
     if (events.isHit) {
         gMusic().playEffect("peng");
         const auto lost = ui::newStrokeText({.parent = this,
-                                             .text = "Результаты -" + numberText(run->options().penalty),
+                                             .text = "Результаты -" + numlib::decimalText(run->options().penalty),
                                              .size = 40,
                                              .color = gColor::red,
                                              .x = stageCenter.x,
@@ -173,7 +174,7 @@ void RaceLayer::react(const race::StepEvents& events)
         animations::upToDisappera(lost, {.onComplete = [lost] { lost->removeSelf(); }});
     }
     if (events.isTick) {
-        score->setText("Текущие результаты забега: " + numberText(run->topTitleScore()));
+        score->setText("Текущие результаты забега: " + numlib::decimalText(run->topTitleScore()));
         seconds->removeChildren();
         gUI::createNumImg({.parent = seconds, .text = numberText(run->horseNowTime()), .imgType = 59});
     }
@@ -224,7 +225,7 @@ void RaceLayer::finish()
 void RaceLayer::submit()
 {
     model.reqGradeSubmit(*run, whileShown([this](const CountedRun& counted) {
-        score->setText("Текущие результаты забега: " + numberText(counted.metres));
+        score->setText("Текущие результаты забега: " + numlib::decimalText(counted.metres));
         showResult(counted.metres);
     }),
                          whileShown([this] { closeWithout(); }));

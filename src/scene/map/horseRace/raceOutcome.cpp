@@ -9,6 +9,7 @@
 #include "ui/maskLayer.hpp"
 #include "ui/text.hpp"
 #include "util/numberText.hpp"
+#include "util/numlib.hpp"
 
 namespace horseRace {
 namespace {
@@ -66,7 +67,7 @@ RaceOutcome::RaceOutcome(Amount metres, bool isPractice, Callback<> onClosed)
     layout::column({newImage(panel, "assets/image/scene/horseRace/other/finish.png"),
                     ui::newStrokeText({.parent = panel,
                                        .name = "metres",
-                                       .text = "Пройдено: " + numberText(metres) + " м",
+                                       .text = "Пройдено: " + numlib::decimalText(metres) + " м",
                                        .size = 28,
                                        .color = gColor::yellow}),
                     isPractice ? ui::newText({.parent = panel,
@@ -77,7 +78,7 @@ RaceOutcome::RaceOutcome(Amount metres, bool isPractice, Callback<> onClosed)
                                               .width = panelWidth - 80})
                                : ui::newText({.parent = panel,
                                               .name = "points",
-                                              .text = "Монеты лавки +" + numberText(metres),
+                                              .text = "Монеты лавки +" + numlib::decimalText(metres),
                                               .size = 24,
                                               .color = gColor::green})},
                    {.gap = 22});

@@ -19,6 +19,7 @@
 #include "ui/press.hpp"
 #include "ui/text.hpp"
 #include "util/numberText.hpp"
+#include "util/numlib.hpp"
 
 namespace horseRace {
 namespace {
@@ -97,8 +98,9 @@ void SquadArea::showSquad(const std::optional<std::string>& teamName)
     newImage(this, std::string("assets/image/scene/horseRace/other/frame") + (isForming ? "0" : "1") + ".png");
     ui::newStrokeText({.parent = this,
                        .name = "total",
-                       .text = teamName ? std::string("Общие результаты: 0")
-                                        : "Общие результаты отряда: " + numberText(model.tTroops->total) + " м",
+                       .text = teamName
+                                   ? std::string("Общие результаты: 0")
+                                   : "Общие результаты отряда: " + numlib::decimalText(model.tTroops->total) + " м",
                        .size = 26,
                        .color = gColor::yellow,
                        .y = headerY});

@@ -19,6 +19,7 @@
 #include "ui/layout.hpp"
 #include "ui/text.hpp"
 #include "util/numberText.hpp"
+#include "util/numlib.hpp"
 
 namespace horseRace {
 namespace {
@@ -131,13 +132,13 @@ SquadCard::SquadCard(HorseRaceViewModel& model, int leaderID, const eventKit::Fo
     const auto line = [&](std::string text) {
         return ui::newText({.parent = content, .text = std::move(text), .size = 22, .anchor = anchor::left});
     };
-    layout::column({line("Название отряда: " + squad.name),
-                    line("Численность отряда: " + numberText(squad.members) + "/" + numberText(model.maxMember)),
-                    line("Никнейм главы отряда: " + squad.captainName),
-                    line("Номер главы отряда: " + numberText(leaderID)),
-                    line(squad.total == 0 ? std::string("Результаты отряда: нет")
-                                          : "Достижения отряда: " + numberText(squad.total))},
-                   {.gap = 14, .x = area().left + 20, .y = 20, .anchor = anchor::topLeft});
+    layout::column(
+        {line("Название отряда: " + squad.name),
+         line("Численность отряда: " + numlib::decimalText(squad.members) + "/" + numlib::decimalText(model.maxMember)),
+         line("Никнейм главы отряда: " + squad.captainName), line("Номер главы отряда: " + numberText(leaderID)),
+         line(squad.total == 0 ? std::string("Результаты отряда: нет")
+                               : "Достижения отряда: " + numlib::decimalText(squad.total))},
+        {.gap = 14, .x = area().left + 20, .y = 20, .anchor = anchor::topLeft});
     gUI::createCommonButton(
         {.parent = content, .name = "apply", .text = "Подать заявку", .y = 300, .onRelease = [=, this, &model] {
              if (squad.members >= model.maxMember)

@@ -9,6 +9,7 @@
 #include "rules/landmarkRules.hpp"
 #include "ui/text.hpp"
 #include "util/numlib.hpp"
+#include "util/russian.hpp"
 
 #include <fmt/format.h>
 
@@ -25,7 +26,7 @@ std::string finalAwardText(const Awards& awards)
 {
     std::string text;
     for (const AwardEntry& award : awards)
-        text += fmt::format("{}×{} ", getPropName(award.id), award.amount);
+        text += russian::times(getPropName(award.id), award.amount) + " ";
     return text;
 }
 
@@ -45,7 +46,7 @@ BuildRecord::BuildRecord(const FamousBulidViewModel& model)
     ui::newText(
         {.parent = content,
          .name = "header",
-         .text = fmt::format("Построено: {}. Последнее строительство завершил {}", row.famousBuildName, model.kill),
+         .text = fmt::format("Построено: {}. Строительство завершено игроком {}", row.famousBuildName, model.kill),
          .size = 22,
          .fitWidth = room.width() - 20,
          .y = top});
@@ -57,7 +58,7 @@ BuildRecord::BuildRecord(const FamousBulidViewModel& model)
                      .fitWidth = room.width() - 20,
                      .y = top + 40});
     const std::string attribute(landmarkRules::indexChangePrope(row.famousBuildPrope));
-    const std::array heads{std::string("Рейтинг"), std::string("Игрок"), attribute, std::string("Почёты")};
+    const std::array heads{std::string("Рейтинг"), std::string("Игрок"), attribute, std::string("Почёт")};
     const float headsY = room.top + 120;
     for (std::size_t index = 0; index < heads.size(); ++index)
         ui::newText({.parent = content,
@@ -83,7 +84,7 @@ BuildRecord::BuildRecord(const FamousBulidViewModel& model)
                  newImage(line, fmt::format("assets/image/other/rank{}.png", isBadged ? index + 1 : 4), columns[0], 0);
              badge->shrinkToFit({54, 54});
              if (!isBadged)
-                 ui::newText({.parent = line, .text = std::to_string(index + 1), .x = columns[0]});
+                 ui::newText({.parent = line, .text = numlib::grouped(index + 1), .x = columns[0]});
              ui::newText({.parent = line, .text = entry.nickName, .color = color, .fitWidth = 170, .x = columns[1]});
              ui::newText({.parent = line, .text = numlib::Y(entry.total), .color = color, .x = columns[2]});
              ui::newText({.parent = line, .text = numlib::Y(entry.exp), .color = color, .x = columns[3]});
@@ -92,8 +93,8 @@ BuildRecord::BuildRecord(const FamousBulidViewModel& model)
     const auto value = [&](auto number) { return own.rank == 0 ? std::string("Нет") : numlib::Y(number); };
     ui::newText({.parent = content,
                  .name = "own",
-                 .text = fmt::format("Никнейм: {}   Рейтинг: {}   {}: {}   Почёты: {}", userModel().nickName,
-                                     own.rank == 0 ? std::string("Нет") : std::to_string(own.rank), attribute,
+                 .text = fmt::format("Никнейм: {}   Рейтинг: {}   {}: {}   Почёт: {}", userModel().nickName,
+                                     own.rank == 0 ? std::string("Нет") : numlib::grouped(own.rank), attribute,
                                      value(own.hurt), value(own.zhji)),
                  .size = 20,
                  .fitWidth = room.width() - 20,

@@ -347,7 +347,7 @@ void BuildScreen::animationsServant(int servantID, Amount value, Callback<> then
         const std::array<Handle<DisplayObject>, 3> risers{
             newImage(flight, gUI::resIconPath(Resource::exp), -60, -140),
             ui::newStrokeText({.parent = flight,
-                               .text = fmt::format("+{}", model.allianceBuild.exp),
+                               .text = fmt::format("+{}", numlib::grouped(model.allianceBuild.exp)),
                                .size = 28,
                                .color = gColor::yellow,
                                .x = 10,

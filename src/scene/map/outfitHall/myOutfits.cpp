@@ -19,6 +19,7 @@
 #include "scene/map/outfitHall/outfitCards.hpp"
 #include "ui/press.hpp"
 #include "ui/text.hpp"
+#include "util/numlib.hpp"
 
 #include <fmt/format.h>
 
@@ -67,19 +68,19 @@ void MyOutfits::showType(SkinType type)
     gUI::createValueLine({.parent = page,
                           .name = "count",
                           .text = "Количество обликов: ",
-                          .value = fmt::format("{}/{}", bonus.num, all.size()),
+                          .value = fmt::format("{}/{}", numlib::grouped(bonus.num), numlib::grouped(all.size())),
                           .size = 22,
                           .width = 400,
                           .x = room.left + 10,
                           .y = 95});
     std::vector<std::string> bonuses;
     if (type == SkinType::servant)
-        bonuses = {fmt::format("Мощь (способность) +{}", bonus.attributes[Attribute::force]),
-                   fmt::format("Интеллект (способность) +{}", bonus.attributes[Attribute::brains]),
-                   fmt::format("Политика (способность) +{}", bonus.attributes[Attribute::political]),
-                   fmt::format("Харизма (способность) +{}", bonus.attributes[Attribute::charm])};
+        bonuses = {fmt::format("Мощь (способность) +{}", numlib::grouped(bonus.attributes[Attribute::force])),
+                   fmt::format("Интеллект (способность) +{}", numlib::grouped(bonus.attributes[Attribute::brains])),
+                   fmt::format("Политика (способность) +{}", numlib::grouped(bonus.attributes[Attribute::political])),
+                   fmt::format("Харизма (способность) +{}", numlib::grouped(bonus.attributes[Attribute::charm]))};
     else
-        bonuses = {fmt::format("Близость красавицы +{}", bonus.qinMi)};
+        bonuses = {fmt::format("Близость красавицы +{}", numlib::grouped(bonus.qinMi))};
     ui::newText({.parent = page,
                  .text = "Бонусы облика: ",
                  .size = 22,
@@ -182,7 +183,7 @@ void FragmentExchange::showType(SkinType type, float scrolledTo)
                       -110, 165);
              ui::newText({.parent = card,
                           .name = "fragments",
-                          .text = fmt::format("{}/{}", held, price.amount),
+                          .text = fmt::format("{}/{}", numlib::grouped(held), numlib::grouped(price.amount)),
                           .size = 22,
                           .color = held >= price.amount ? gColor::green : gColor::red,
                           .x = -70,

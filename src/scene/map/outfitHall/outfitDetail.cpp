@@ -102,7 +102,7 @@ public:
                               .y = -24});
         gUI::createValueLine({.parent = plate,
                               .text = "Рейтинг: ",
-                              .value = ownPlace > 0 ? std::to_string(ownPlace) : "Пока нет рейтинга",
+                              .value = ownPlace > 0 ? numlib::grouped(ownPlace) : "Пока нет рейтинга",
                               .valueColor = ownPlace > 0 ? gColor::lightWhite : gColor::green,
                               .width = 310,
                               .x = inner.left,
@@ -200,8 +200,8 @@ void OutfitDetail::addHolder(LingyangeViewModel& model, const DetailOptions& opt
                  {"Политика: ", numlib::Y(attrs[Attribute::political])},
                  {"Харизма: ", numlib::Y(attrs[Attribute::charm])}};
     } else if (options.outfit.skinType == SkinType::wife) {
-        lines = {{"Близость красавицы: ", std::to_string(holder.favor)},
-                 {"Обаяние красавицы: ", std::to_string(holder.charm)}};
+        lines = {{"Близость красавицы: ", numlib::grouped(holder.favor)},
+                 {"Обаяние красавицы: ", numlib::grouped(holder.charm)}};
     }
     for (std::size_t i = 0; i < lines.size(); ++i) {
         const std::size_t row = i / 2;
@@ -249,7 +249,7 @@ void OutfitDetail::addGift(const DetailOptions& options)
                  .anchor = anchor::left});
     gUI::createValueLine({.parent = plate,
                           .text = "Способности (" + getSpecialtyName(static_cast<int>(book->specialtyID)) + "): ",
-                          .value = std::to_string(Amount{book->star} * level),
+                          .value = numlib::grouped(Amount{book->star} * level),
                           .width = 280,
                           .x = 40,
                           .y = 60});

@@ -7,6 +7,7 @@
 #include "ui/checkBox.hpp"
 #include "ui/layout.hpp"
 #include "ui/text.hpp"
+#include "util/numlib.hpp"
 
 #include <cmath>
 
@@ -68,7 +69,7 @@ Handle<ui::CheckBox> AutoReliefPanel::addPayer(std::string name, std::string tex
 
 void AutoReliefPanel::refreshAutoLuck()
 {
-    threshold->setValue(std::to_string(model.autoLuck()));
+    threshold->setValue(numlib::grouped(model.autoLuck()));
     slider->setValue(static_cast<float>(model.autoLuck()) / ordinaryLuck);
 }
 

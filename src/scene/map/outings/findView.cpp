@@ -30,6 +30,7 @@
 #include "ui/maskLayer.hpp"
 #include "ui/press.hpp"
 #include "ui/text.hpp"
+#include "util/numlib.hpp"
 
 #include <fmt/format.h>
 
@@ -157,7 +158,7 @@ void FindView::refresh()
 {
     model().regenerate();
     const int power = model().power();
-    stamina->setValue(power > 0 ? fmt::format("{}/{}", power, player::getVipConfig().physical)
+    stamina->setValue(power > 0 ? fmt::format("{}/{}", numlib::grouped(power), player::getVipConfig().physical)
                                 : timelib::format(model().timeToNextPower()));
     walkButton->setVisible(power > 0);
     restoreButton->setVisible(power <= 0);

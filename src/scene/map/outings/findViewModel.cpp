@@ -7,6 +7,7 @@
 #include "model/userModel.hpp"
 #include "net/logServerUtil.hpp"
 #include "rules/tables/rows/vipRow.hpp"
+#include "util/numlib.hpp"
 
 #include <fmt/format.h>
 
@@ -169,7 +170,7 @@ std::string FindViewModel::obstacleToQuickOuting() const
 {
     const int needed = luckPerOuting * power();
     if (autoType() == AutoType::off && luck() < needed)
-        return fmt::format("Для быстрой прогулки нужно не меньше {} ед. удачи", needed);
+        return fmt::format("Для быстрой прогулки нужно не меньше {} ед. удачи", numlib::grouped(needed));
     return shortageFor(getNeedValueOne(luck(), autoLuck(), power(), data.dTimes));
 }
 

@@ -1,5 +1,7 @@
 #include "scene/map/outings/quickOuting.hpp"
 
+#include "util/numlib.hpp"
+
 #include "gamelib/celebrations/celebrations.hpp"
 #include "model/names.hpp"
 #include "scene/map/outings/resultPopup.hpp"
@@ -33,8 +35,8 @@ TextRun lineOf(const Outing& outing)
     if (outing.kind != EventKind::wife) {
         const AwardEntry& goods = outing.awards.front();
         if (outing.kind == EventKind::gain)
-            return {fmt::format("{} + {}", getFormatName(goods), goods.amount), gColor::color3};
-        return {fmt::format("{} -{}", getFormatName(goods), -goods.amount), gColor::warning};
+            return {fmt::format("{} + {}", getFormatName(goods), numlib::grouped(goods.amount)), gColor::color3};
+        return {fmt::format("{} -{}", getFormatName(goods), numlib::grouped(-goods.amount)), gColor::warning};
     }
     const std::string name = getWifeName(outing.wifeID);
     switch (outing.meeting) {

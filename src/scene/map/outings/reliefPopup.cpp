@@ -19,6 +19,7 @@
 #include "ui/gMusic.hpp"
 #include "ui/layout.hpp"
 #include "ui/text.hpp"
+#include "util/numlib.hpp"
 #include "util/russian.hpp"
 
 namespace outings {
@@ -125,7 +126,7 @@ Handle<Group> ReliefPopup::addRelief(const Relief& relief)
                  .anchor = anchor::left});
     gUI::createValueLine({.parent = card,
                           .text = "Эффект: ",
-                          .value = fmt::format("Удача +{}", luckOfRelief(resource)),
+                          .value = fmt::format("Удача +{}", numlib::grouped(luckOfRelief(resource))),
                           .size = 21,
                           .valueColor = gColor::green,
                           .x = cardTextLeft});
@@ -149,11 +150,11 @@ Handle<Group> ReliefPopup::addRelief(const Relief& relief)
 
 void ReliefPopup::refresh()
 {
-    luckValue->setText(std::to_string(model.luck()));
+    luckValue->setText(numlib::grouped(model.luck()));
     flowers->refresh(model.luck());
     for (const auto& [resource, line] : costs) {
         const auto cost = model.getNeedValue(resource);
-        line->setValue(!cost ? "—" : *cost == 0 ? "Бесплатно" : std::to_string(*cost));
+        line->setValue(!cost ? "—" : *cost == 0 ? "Бесплатно" : numlib::grouped(*cost));
     }
 }
 
@@ -201,7 +202,7 @@ void ReliefPopup::showGain(int gain)
                           luckValue->tween({.scale = 1, .time = swellTime});
                       }});
     const auto label = ui::newStrokeText({.parent = content,
-                                          .text = fmt::format("Удача +{}", gain),
+                                          .text = fmt::format("Удача +{}", numlib::grouped(gain)),
                                           .size = 40,
                                           .strokeColor = gColor::black,
                                           .x = flowersAt.x,

@@ -12,6 +12,7 @@
 #include "ui/gMusic.hpp"
 #include "ui/layout.hpp"
 #include "ui/text.hpp"
+#include "util/numlib.hpp"
 
 namespace outings {
 namespace {
@@ -40,7 +41,7 @@ std::vector<TextRun> outcomeOf(const Outing& outing)
 {
     if (outing.kind != EventKind::wife) {
         const AwardEntry& goods = outing.awards.front();
-        return {{fmt::format("{} {:+}", goodsLabel(goods), goods.amount),
+        return {{fmt::format("{} {}", goodsLabel(goods), numlib::signedGrouped(goods.amount)),
                  outing.kind == EventKind::loss ? gColor::warning : gColor::lightWhite}};
     }
     const TextRun name{getWifeName(outing.wifeID) + " ", gColor::golden};

@@ -20,6 +20,7 @@
 #include "ui/gMusic.hpp"
 #include "ui/press.hpp"
 #include "ui/text.hpp"
+#include "util/numlib.hpp"
 #include "util/random.hpp"
 #include "util/russian.hpp"
 
@@ -140,7 +141,7 @@ void HallScreen::refreshName()
                        .fitWidth = 520});
     ui::newStrokeText({.parent = nameLine,
                        .name = "popularity",
-                       .text = fmt::format("Популярность: {}", popularity),
+                       .text = fmt::format("Популярность: {}", numlib::grouped(popularity)),
                        .size = 24,
                        .color = gColor::green,
                        .y = 40});

@@ -7,6 +7,7 @@
 #include "gamelib/widgets/plates.hpp"
 #include "model/labels.hpp"
 #include "model/userModel.hpp"
+#include "util/numlib.hpp"
 
 namespace palace {
 namespace {
@@ -31,7 +32,7 @@ PopularityPopup::PopularityPopup(const PopularityRanking& ranking)
     list.area.bottom -= footerHeight + 12;
     for (const PalacePopularityRow& row : ranking.rows)
         list.lines.push_back(
-            {.cells = {row.nickName, gFunc::getPlatString(row.areaType), std::to_string(row.popularity)},
+            {.cells = {row.nickName, gFunc::getPlatString(row.areaType), numlib::grouped(row.popularity)},
              .isOwn = row.userID == userModel().userID,
              .onTap = [row] { gUI::playerInfo(row.userID, row.areaType); }});
     gUI::createRankList(list);
@@ -44,14 +45,14 @@ PopularityPopup::PopularityPopup(const PopularityRanking& ranking)
                                           .height = footerHeight,
                                           .y = area().bottom - footerHeight / 2});
     const Rect inner = footer->inner(24);
-    const std::string place = ranking.ownPlace > 0 ? std::to_string(ranking.ownPlace) : std::string(unranked);
+    const std::string place = ranking.ownPlace > 0 ? numlib::grouped(ranking.ownPlace) : std::string(unranked);
     const struct {
         std::string text, value;
         float x, y, width;
     } lines[] = {
         {"Никнейм: ", userModel().nickName, inner.left, -22, 380},
         {"Рейтинг: ", place, inner.right - 250, -22, 250},
-        {"Баллы популярности: ", std::to_string(ranking.ownPopularity), inner.left, 22, inner.width()},
+        {"Баллы популярности: ", numlib::grouped(ranking.ownPopularity), inner.left, 22, inner.width()},
     };
     for (const auto& line : lines)
         gUI::createValueLine({.parent = footer,

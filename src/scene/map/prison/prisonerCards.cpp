@@ -6,6 +6,7 @@
 #include "model/names.hpp"
 #include "ui/layout.hpp"
 #include "ui/text.hpp"
+#include "util/numlib.hpp"
 #include "util/utf8.hpp"
 
 #include <fmt/ranges.h>
@@ -94,10 +95,11 @@ void showPrisonerCard(Handle<Group> parent, const PrisonerEntry& prisoner)
         return addText({{label + "\n", gColor::muted}, {std::move(value), color}}, 23);
     };
     layout::column({addText({{getSplitName(prisoner.name), gColor::golden}}, 30),
-                    addFact("Расходы на перевоспитание: ", fmt::format("{} ед. известности", prisoner.needPrestige)),
-                    prisoner.isExtra()
-                        ? nullptr
-                        : addFact("Максимальное значение", fmt::format("перевоспитания: {}", prisoner.maxTimes)),
+                    addFact("Расходы на перевоспитание: ",
+                            fmt::format("{} ед. известности", numlib::grouped(prisoner.needPrestige))),
+                    prisoner.isExtra() ? nullptr
+                                       : addFact("Максимальное значение",
+                                                 fmt::format("перевоспитания: {}", numlib::grouped(prisoner.maxTimes))),
                     addFact("Вероятность получения: ", getAwardToStr(prisoner.rewardFormat), gColor::yellow)},
                    {.gap = 34, .x = textLeft, .y = figureAt.y, .anchor = anchor::left});
 }

@@ -21,6 +21,7 @@
 #include "ui/gMusic.hpp"
 #include "ui/layout.hpp"
 #include "ui/text.hpp"
+#include "util/numlib.hpp"
 #include "util/random.hpp"
 
 #include <fmt/format.h>
@@ -94,7 +95,7 @@ void PrisonerView::addPrestigePanel()
                                      .anchor = anchor::center});
     };
     prestige = addLine("prestige", "Текущий уровень известности: ", -20);
-    addLine("daily", "Известность в день: ", 20)->setValue(fmt::format("+{}", dailyPrestige()));
+    addLine("daily", "Известность в день: ", 20)->setValue(fmt::format("+{}", numlib::grouped(dailyPrestige())));
 }
 
 void PrisonerView::addFooter()
@@ -132,7 +133,7 @@ void PrisonerView::awaitMidnight()
 void PrisonerView::refreshPrestige()
 {
     const PrisonState& state = model().state();
-    prestige->setValue(fmt::format("{}/{}", state.prestige, 2 * dailyPrestige()));
+    prestige->setValue(fmt::format("{}/{}", numlib::grouped(state.prestige), numlib::grouped(2 * dailyPrestige())));
     if (state.fightTimes > 0)
         return;
     if (state.prisonerID == 1)

@@ -7,6 +7,7 @@
 #include "ui/layout.hpp"
 #include "ui/press.hpp"
 #include "ui/text.hpp"
+#include "util/numlib.hpp"
 
 namespace prison {
 namespace {
@@ -28,7 +29,7 @@ void addCount(Handle<Group> parent, int reached, int total)
         {ui::newText({.parent = parent, .text = "Арестовано\nзаключённых: ", .size = 18, .color = gColor::muted}),
          ui::newText({.parent = parent,
                       .name = "count",
-                      .text = fmt::format("{}/{}", reached, total),
+                      .text = fmt::format("{}/{}", numlib::grouped(reached), numlib::grouped(total)),
                       .size = 30,
                       .color = gColor::deepYellow,
                       .isBold = true})},

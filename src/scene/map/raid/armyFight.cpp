@@ -129,7 +129,7 @@ void ArmyFight::refreshWave()
                             .y = healthY});
     health = ui::newStrokeText({.parent = waveGroup,
                                 .name = "health",
-                                .text = fmt::format("Здоровье: {}", left),
+                                .text = fmt::format("Здоровье: {}", numlib::grouped(left)),
                                 .size = 22,
                                 .x = stageCenter.x,
                                 .y = healthY});
@@ -232,7 +232,7 @@ void ArmyFight::playBlow(Amount damage, const RaidAttackResult& result)
                                .iViewID = 1,
                                .onHurt =
                                    [=, this] {
-                                       health->setText(fmt::format("Здоровье: {}", left));
+                                       health->setText(fmt::format("Здоровье: {}", numlib::grouped(left)));
                                        bar->setValue(percent);
                                        trail->animateTo(percent, trailTime);
                                    },
@@ -248,7 +248,7 @@ void ArmyFight::createResultView(int wave, Amount damage, const RaidAttackResult
     else
         popup->addLine({{fmt::format("Волна {} ", wave)},
                         {target, gColor::deepYellow},
-                        {fmt::format(": нанесено {} ед. урона", damage)}});
+                        {fmt::format(": нанесено {} ед. урона", numlib::grouped(damage))}});
     addPointLines(*popup, result.points);
     if (!result.awards.empty())
         popup->addAwards({.awards = result.awards});

@@ -139,7 +139,7 @@ void BossFight::refreshServant(int servantID)
 {
     figure = drawServantArea({.area = servantArea,
                               .servantID = servantID,
-                              .power = servantID == 0 ? "" : std::to_string(player::getServantFightValue(servantID)),
+                              .power = servantID == 0 ? "" : numlib::grouped(player::getServantFightValue(servantID)),
                               .onPick = [this] { createRaidPickView(); },
                               .onAttack = [this, servantID] { attack(servantID); }});
 }
@@ -180,7 +180,7 @@ void BossFight::refreshBottom()
                      .anchor = anchor::left});
         addHonor(row, honorID, {left + damagePlaceWidth + damageNameWidth + damageHonorWidth / 2, 0});
         ui::newText({.parent = row,
-                     .text = fmt::format("Наносит {} ед. урона", damage),
+                     .text = fmt::format("Наносит {} ед. урона", numlib::grouped(damage)),
                      .size = 20,
                      .color = color,
                      .fitWidth = width / 2 - (left + damagePlaceWidth + damageNameWidth + damageHonorWidth) - 10,
@@ -237,7 +237,7 @@ void BossFight::createEndBanner()
                        .x = stageCenter.x,
                        .y = -90});
     ui::newStrokeText({.parent = banner,
-                       .text = fmt::format("{}{} чел.", texts::participants, boss.participants),
+                       .text = fmt::format("{}{} чел.", texts::participants, numlib::grouped(boss.participants)),
                        .size = 30,
                        .x = stageCenter.x,
                        .y = -30});
@@ -300,10 +300,10 @@ void BossFight::createResultView(int servantID, const BossBlow& blow)
 {
     const auto popup = add<battle::ResultPopup>(resultLevel);
     if (blow.killBoss)
-        popup->addLine({{"Поздравляем с победой над [Хорзаном]"}});
+        popup->addLine({{"Победа! Повержен враг «Хорзан»"}});
     else
         popup->addLine({{"[Хорзану] нанесено "},
-                        {std::to_string(player::getServantFightValue(servantID)), gColor::deepYellow},
+                        {numlib::grouped(player::getServantFightValue(servantID)), gColor::deepYellow},
                         {" ед. урона"}});
     addPointLines(*popup, blow.points);
     if (blow.killBoss && !blow.awards.empty())

@@ -7,6 +7,7 @@
 #include "scene/map/raid/fightParts.hpp"
 #include "scene/map/raid/raidTexts.hpp"
 #include "ui/text.hpp"
+#include "util/numlib.hpp"
 #include "util/russian.hpp"
 
 #include <fmt/format.h>
@@ -34,7 +35,7 @@ DamageRank::DamageRank(RaidViewModel& model)
                  .anchor = anchor::top});
     std::vector<gUI::RankLine> lines;
     for (const BossDamageRow& row : model.damageRank)
-        lines.push_back({.cells = {row.name, std::to_string(row.damage)}});
+        lines.push_back({.cells = {row.name, numlib::grouped(row.damage)}});
     const Rect whole = area();
     gUI::createRankList({.parent = content,
                          .name = "damage",
@@ -47,9 +48,9 @@ DamageRank::DamageRank(RaidViewModel& model)
                  .texts = {{"Никнейм: "},
                            {userModel().nickName, gColor::deepYellow},
                            {"   Рейтинг: "},
-                           {std::to_string(model.myDamageRank), gColor::deepYellow},
+                           {numlib::grouped(model.myDamageRank), gColor::deepYellow},
                            {"   Общий урон: "},
-                           {std::to_string(model.myDamage), gColor::deepYellow}},
+                           {numlib::grouped(model.myDamage), gColor::deepYellow}},
                  .size = 21,
                  .fitWidth = whole.width() - 20,
                  .y = whole.bottom - footHeight / 2});

@@ -9,6 +9,7 @@
 #include "gamelib/widgets/buttons.hpp"
 #include "gamelib/widgets/plates.hpp"
 #include "ui/press.hpp"
+#include "util/numlib.hpp"
 
 #include <fmt/format.h>
 
@@ -106,7 +107,7 @@ void addHonor(Handle<Group> row, int honorID, Point at)
 void addPointLines(battle::ResultPopup& popup, Amount points)
 {
     for (const std::string_view line : {"Баллы инстанса ", "Очки инстанса "})
-        popup.addLine({{std::string(line)}, {fmt::format("+{}", points), gColor::green}}, 24);
+        popup.addLine({{std::string(line)}, {fmt::format("+{}", numlib::grouped(points)), gColor::green}}, 24);
 }
 
 } // namespace raid

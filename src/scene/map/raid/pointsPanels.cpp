@@ -9,6 +9,7 @@
 #include "model/userModel.hpp"
 #include "ui/animations.hpp"
 #include "ui/text.hpp"
+#include "util/numlib.hpp"
 #include "util/random.hpp"
 
 #include <fmt/format.h>
@@ -65,7 +66,7 @@ private:
     {
         std::vector<gUI::RankLine> lines;
         for (const RaidScoreRow& row : model.scoreRank)
-            lines.push_back({.cells = {row.name, std::to_string(row.score)}});
+            lines.push_back({.cells = {row.name, numlib::grouped(row.score)}});
         gUI::createRankList({.parent = page,
                              .name = "scores",
                              .area = list,
@@ -76,9 +77,9 @@ private:
                      .texts = {{"Никнейм: "},
                                {userModel().nickName, gColor::deepYellow},
                                {"   Рейтинг: "},
-                               {model.myRank > 0 ? std::to_string(model.myRank) : "Нет", gColor::deepYellow},
+                               {model.myRank > 0 ? numlib::grouped(model.myRank) : "Нет", gColor::deepYellow},
                                {"   Баллы инстанса: "},
-                               {std::to_string(model.myScore), gColor::deepYellow}},
+                               {numlib::grouped(model.myScore), gColor::deepYellow}},
                      .size = 21,
                      .fitWidth = list.width() - 20,
                      .y = list.bottom + footHeight / 2});

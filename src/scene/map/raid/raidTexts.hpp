@@ -15,7 +15,7 @@ constexpr std::string_view armyArrived = "Монгольское войско п
 constexpr std::string_view bossExpected = "Ожидаемое время карательного похода: ";
 constexpr std::string_view bossArrived = "Хорзан прибыл на поле боя";
 constexpr std::string_view bossFled = "Хорзан обращается в бегство";
-constexpr std::string_view killer = "Убийца: ";
+constexpr std::string_view killer = "Победитель: ";
 // What the empty field says while no fight is offered.
 constexpr std::string_view armyOnTheWay = "Войско ещё не подошло к полю боя";
 constexpr std::string_view bossOnTheWay = "Хорзан ещё не подошёл к полю боя";

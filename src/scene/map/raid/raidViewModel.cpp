@@ -6,6 +6,7 @@
 #include "model/timelib.hpp"
 #include "model/userModel.hpp"
 #include "rules/tables/rows/raidRow.hpp"
+#include "util/numlib.hpp"
 
 #include <cstdlib>
 
@@ -80,7 +81,7 @@ BossKillRow BossKillRow::from(const Value& row)
 {
     const Value& spent = row.at(3);
     return {.name = row.at(1).textOr(""),
-            .timeSpent = spent.isNumber() ? std::to_string(spent.integer()) : spent.textOr("")};
+            .timeSpent = spent.isNumber() ? numlib::grouped(spent.integer()) : spent.textOr("")};
 }
 
 void RaidViewModel::reqEnter(Callback<> onEntered)

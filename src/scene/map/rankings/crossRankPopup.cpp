@@ -123,7 +123,7 @@ void CrossRankPopup::showInfluence()
     if (const auto place = model.cross().ownPlace)
         addOwnLines(plate, {{"Никнейм: ", userModel().nickName},
                             {"Сервер: ", gFunc::getPlatString(ownServer())},
-                            {"Рейтинг: ", std::to_string(*place)},
+                            {"Рейтинг: ", numlib::grouped(*place)},
                             {"Влияние: ", numlib::Y(player::getInfluence())}});
     else
         addCondition(plate, "Чтобы попасть в рейтинг, войдите в сотню самых влиятельных на сервере");
@@ -144,7 +144,7 @@ void CrossRankPopup::showAlliances()
     if (const auto& own = model.cross().ownAlliance)
         addOwnLines(plate, {{"Никнейм: ", own->first},
                             {"Сервер: ", gFunc::getPlatString(ownServer())},
-                            {"Рейтинг: ", std::to_string(own->second)}});
+                            {"Рейтинг: ", numlib::grouped(own->second)}});
     else
         addCondition(plate, "Союз должен попадать в рейтинг 10 лучших союзов на сервере");
 }
@@ -171,7 +171,7 @@ void CrossRankPopup::addAllianceCard(Handle<Group> row, const CrossAllianceRow& 
         {"Глава союза: ", alliance.leader, {left, 2}},
         {"Общее влияние: ", numlib::Y(alliance.influence), {left, 40}},
         {"Участников: ",
-         fmt::format("{}/{}", alliance.memberCount, level ? level->maxNum : 0),
+         fmt::format("{}/{}", numlib::grouped(alliance.memberCount), level ? level->maxNum : 0),
          {left + 250 + middle, 2}},
         {"Сервер: ", gFunc::getPlatString(alliance.areaType), {left + 250 + middle, 40}},
     };
@@ -270,7 +270,7 @@ void CrossRankPopup::refreshServantRank(int entry)
     if (const auto own = model.getMyServantRank())
         return addOwnLines(ownServant, {{"Никнейм: ", userModel().nickName},
                                         {"Сервер: ", gFunc::getPlatString(ownServer())},
-                                        {"Рейтинг: ", std::to_string(own->place)},
+                                        {"Рейтинг: ", numlib::grouped(own->place)},
                                         {"Характеристики советника: ", numlib::grouped(own->total)}});
     addCondition(ownServant, entry == 0 ? "Чтобы попасть в рейтинг, ваш сильнейший советник должен войти в сотню "
                                           "сильнейших на сервере"

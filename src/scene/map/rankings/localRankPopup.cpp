@@ -88,18 +88,18 @@ void LocalRankPopup::addOwnArea(LocalRank rank)
                                          .y = ownArea.center().y});
     const Rect inner = plate->inner(28);
     const float column = inner.width() / 2;
-    std::string caption = "Влияние: ", value = std::to_string(player::getInfluence());
+    std::string caption = "Влияние: ", value = numlib::grouped(player::getInfluence());
     if (rank == LocalRank::campaign)
         caption = "Уровень: ", value = gFunc::getPointName(userModel().map.code());
     if (rank == LocalRank::intimacy)
-        caption = "Близость: ", value = std::to_string(userModel().getFavor());
+        caption = "Близость: ", value = numlib::grouped(userModel().getFavor());
     const struct {
         std::string text, value;
         Point at;
     } lines[] = {
         {"Никнейм: ", userModel().nickName, {inner.left, -30}},
         {"Ранг: ", player::getOfficeName(), {inner.left + column, -30}},
-        {"Рейтинг: ", std::to_string(model.local(rank).ownPlace), {inner.left, 30}},
+        {"Рейтинг: ", numlib::grouped(model.local(rank).ownPlace), {inner.left, 30}},
         {caption, value, {inner.left + column, 30}},
     };
     for (const auto& line : lines)

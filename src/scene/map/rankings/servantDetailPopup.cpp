@@ -69,7 +69,7 @@ void addBookLine(Handle<Group> row, Rect room, const BookLine& line)
     stars->setPosition({left + 190, 22});
     gUI::createValueLine({.parent = row,
                           .text = "Способности (" + getSpecialtyName(static_cast<int>(line.specialty)) + "): ",
-                          .value = std::to_string(line.ability),
+                          .value = numlib::grouped(line.ability),
                           .width = 260,
                           .x = room.right - 280});
 }
@@ -153,7 +153,7 @@ void ServantDetailPopup::addAttributes(const ServantDetailInfo& detail)
                                          .x = stageArea.right - 160,
                                          .y = stageArea.center().y});
     const std::pair<std::string, std::string> lines[] = {
-        {"Уровень: ", std::to_string(detail.lv)},
+        {"Уровень: ", numlib::grouped(detail.lv)},
         {"Хар-ки: ", numlib::Y(attrs.total())},
         {"Мощь: ", numlib::Y(attrs[Attribute::force])},
         {"Интеллект: ", numlib::Y(attrs[Attribute::brains])},
@@ -176,7 +176,7 @@ void ServantDetailPopup::addBooks(const ServantDetailInfo& detail)
     gUI::createValueLine({.parent = content,
                           .name = "abilities",
                           .text = "Общие способности: ",
-                          .value = std::to_string(total),
+                          .value = numlib::grouped(total),
                           .size = 26,
                           .color = gColor::yellow,
                           .width = room.width() - 40,

@@ -20,6 +20,7 @@
 #include "ui/animations.hpp"
 #include "ui/gMusic.hpp"
 #include "ui/text.hpp"
+#include "util/numlib.hpp"
 
 #include <fmt/format.h>
 
@@ -74,7 +75,7 @@ void fillRow(Handle<Group> row, const std::string& place, const std::string& nic
                  .anchor = anchor::right});
     ui::newText({.parent = row,
                  .name = "value",
-                 .text = fmt::format("{}:\n{}", label, value),
+                 .text = fmt::format("{}:\n{}", label, numlib::grouped(value)),
                  .size = 18,
                  .color = color,
                  .x = -listWidth / 2 + 70,
@@ -227,7 +228,7 @@ void ContestScreen::addList(int team)
                             const bool isOwn = supporter.userID == userID;
                             newImageRect(row, artPath(isOwn ? "rowOwn" : fmt::format("row{}", team)),
                                          {listWidth, rowHeight - 6});
-                            fillRow(row, std::to_string(index + 1), supporter.nickName, supporter.areaType,
+                            fillRow(row, numlib::grouped(index + 1), supporter.nickName, supporter.areaType,
                                     supporter.value, label, isOwn ? ownColor : gColor::lightWhite);
                             if (isOwn) {
                                 row->setName("own");
@@ -246,8 +247,8 @@ void ContestScreen::addOwnRow(Handle<Group> row, int team)
     const auto& rows = team == 1 ? model.team1 : model.team2;
     row->setName("own");
     newImageRect(row, artPath("rowOwn"), {listWidth, rowHeight - 6});
-    fillRow(row, fmt::format("{}+", rows.size()), userModel().nickName, crossServer::loginArea(), model.myInfo,
-            variantOf(model.kind()).contestValueLabel, gColor::green);
+    fillRow(row, fmt::format("{}+", numlib::grouped(rows.size())), userModel().nickName, crossServer::loginArea(),
+            model.myInfo, variantOf(model.kind()).contestValueLabel, gColor::green);
     showBacked();
 }
 

@@ -16,6 +16,7 @@
 #include "scene/map/ring/ringView.hpp"
 #include "ui/gMusic.hpp"
 #include "ui/text.hpp"
+#include "util/numlib.hpp"
 
 #include <fmt/format.h>
 
@@ -39,7 +40,8 @@ Candidate candidateOf(const RingViewModel& model, int id)
         const Servant& servant = *model.getServant(id);
         const auto* honor = serverData().tables().find<ServantHonorRow>(limit);
         return {.name = getServantName(id),
-                .valueLine = fmt::format("Сумма характеристик: {}", player::servantStats().getTotalAttr(servant)),
+                .valueLine = fmt::format("Сумма характеристик: {}",
+                                         numlib::grouped(player::servantStats().getTotalAttr(servant))),
                 .rank = servant.honorID,
                 .condition = fmt::format("(для поддержки нужен титул не ниже: {})", honor ? honor->name : "")};
     }

@@ -90,7 +90,7 @@ void FinalStandings::addTab(int team)
                        .anchor = anchor});
     ui::newText({.parent = tab,
                  .name = "supporters",
-                 .texts = {{"Сторонники: "}, {std::to_string(result.count), gColor::green}},
+                 .texts = {{"Сторонники: "}, {numlib::grouped(result.count), gColor::green}},
                  .size = 20,
                  .fitWidth = textWidth,
                  .x = lineX,
@@ -160,7 +160,7 @@ void FinalStandings::fillRow(Handle<Group> row, int team, int index)
     createNamePlate(row, model.nameOf(team), -230, rowHeight / 2 - 36);
     constexpr float rowTextX = -100;
     const std::array lines{supporter.nickName, "(" + gFunc::getPlatString(supporter.areaType) + ")",
-                           std::string(variantOf(model.kind()).finalValueLabel), std::to_string(supporter.value)};
+                           std::string(variantOf(model.kind()).finalValueLabel), numlib::grouped(supporter.value)};
     for (std::size_t line = 0; line < lines.size(); ++line)
         ui::newText({.parent = row,
                      .text = lines[line],
@@ -179,7 +179,7 @@ void FinalStandings::fillRow(Handle<Group> row, int team, int index)
     else
         gUI::createNumImg({.parent = row,
                            .name = "place",
-                           .text = std::to_string(place),
+                           .text = numlib::grouped(place),
                            .imgType = placeDigits,
                            .x = markX,
                            .y = markY});

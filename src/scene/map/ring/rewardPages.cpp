@@ -16,6 +16,7 @@
 #include "scene/map/ring/ringArt.hpp"
 #include "ui/layout.hpp"
 #include "ui/text.hpp"
+#include "util/numlib.hpp"
 #include "util/russian.hpp"
 
 #include <fmt/format.h>
@@ -32,13 +33,13 @@ constexpr float outfitPitch = 350;
 constexpr Rect outfitArea{section::page.left, section::page.top, section::page.right, 1228};
 constexpr int bandDigits = 56;
 
-/// "Имя×2, Облик x1"
+/// "Имя x2, Облик x1"
 std::string listText(const Awards& awards)
 {
     std::vector<std::string> names;
     for (const AwardEntry& entry : awards)
         names.push_back(entry.kind == AwardKind::outfit ? russian::times(getSkinIndexName(entry.id), entry.amount)
-                                                        : fmt::format("{}×{}", getPropName(entry.id), entry.amount));
+                                                        : russian::times(getPropName(entry.id), entry.amount));
     return fmt::format("{}", fmt::join(names, ", "));
 }
 
@@ -87,11 +88,12 @@ Handle<Group> createBandTitle(Handle<Group> parent, int min, int max)
     if (min >= 1 && min <= 3)
         return gUI::createRankMedal(parent, min);
     const auto heading = newGroup(parent);
-    layout::row({gUI::createNumImg({.parent = heading,
-                                    .text = min == max ? std::to_string(max) : fmt::format("{}~{}", min, max),
-                                    .imgType = bandDigits}),
-                 newImage(heading, "assets/image/num/56/ming.png")},
-                {.gap = 6});
+    layout::row(
+        {gUI::createNumImg({.parent = heading,
+                            .text = min == max ? numlib::grouped(max) : fmt::format("{}–{}", min, numlib::grouped(max)),
+                            .imgType = bandDigits}),
+         newImage(heading, "assets/image/num/56/ming.png")},
+        {.gap = 6});
     return heading;
 }
 
@@ -170,10 +172,10 @@ void createOutfitsPage(Handle<Group> page, const RingViewModel& model)
         if (!outfit->effect.empty()) {
             const AwardEntry& effect = outfit->effect.front();
             if (const auto* book = isServant ? tables.find<BookRow>(effect.sub) : nullptr)
-                use = fmt::format("Используйте, чтобы открыть книгу «{}» ({} зв., {})", book->name, book->star,
-                                  getSpecialtyName(static_cast<int>(book->specialtyID)));
+                use = fmt::format("Используйте, чтобы открыть книгу «{}» ({} зв., {})", book->name,
+                                  numlib::grouped(book->star), getSpecialtyName(static_cast<int>(book->specialtyID)));
             else if (!isServant)
-                use = fmt::format("Используйте для добавления {} ед. близости", effect.amount);
+                use = fmt::format("Используйте для добавления {} ед. близости", numlib::grouped(effect.amount));
         }
         ui::newText({.parent = card,
                      .name = "use",

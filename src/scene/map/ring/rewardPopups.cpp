@@ -12,6 +12,7 @@
 #include "scene/map/ring/ringArt.hpp"
 #include "scene/map/ring/ringView.hpp"
 #include "ui/layout.hpp"
+#include "util/numlib.hpp"
 
 #include <fmt/format.h>
 
@@ -71,8 +72,9 @@ public:
         if (model.winTeam == 1 || model.winTeam == 2) {
             const SideResult& winner = model.winTeam == 1 ? model.rank->first : model.rank->second;
             for (const SupporterRow& row : winner.supporters)
-                lines.push_back({.cells = {row.nickName, gFunc::getPlatString(row.areaType), std::to_string(row.value)},
-                                 .isOwn = row.userID == userModel().userID});
+                lines.push_back(
+                    {.cells = {row.nickName, gFunc::getPlatString(row.areaType), numlib::grouped(row.value)},
+                     .isOwn = row.userID == userModel().userID});
         }
         gUI::createRankList({.parent = box->content,
                              .area = {area.left, area.top, area.right, area.bottom - 110},
@@ -85,7 +87,7 @@ public:
                               {{"Никнейм", userModel().nickName},
                                {"Рейтинг", isWinner ? model.myRankInfo.place.text() : none, true},
                                {"Сервер", gFunc::getPlatString(crossServer::loginArea())},
-                               {"Характеристики", isWinner ? std::to_string(model.myRankInfo.value) : none, true}});
+                               {"Характеристики", isWinner ? numlib::grouped(model.myRankInfo.value) : none, true}});
     }
 };
 

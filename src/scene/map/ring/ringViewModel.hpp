@@ -4,6 +4,7 @@
 
 #include "gamelib/navigation/viewModel.hpp"
 #include "rules/ringRules.hpp"
+#include "util/numlib.hpp"
 
 struct Servant;
 struct Wife;
@@ -42,7 +43,7 @@ struct Place {
     std::optional<int> number;
 
     static Place from(const Value& value);
-    std::string text() const { return number ? std::to_string(*number) : std::string(); }
+    std::string text() const { return number ? numlib::grouped(*number) : std::string(); }
 };
 
 /// 0 when no claim flag came, 1 unavailable, 2 claimable, 3 claimed.

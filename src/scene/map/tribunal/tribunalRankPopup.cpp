@@ -9,6 +9,7 @@
 #include "model/player.hpp"
 #include "model/userModel.hpp"
 #include "ui/text.hpp"
+#include "util/numlib.hpp"
 
 namespace tribunal {
 namespace {
@@ -50,15 +51,15 @@ public:
              .rowHeight = rowHeight,
              .isTableView = true,
              .createItemFunc = [rows](Handle<Group> row, int index) { addRow(row, rows[index], index + 1); }});
-        ui::newMultiText(
-            {.parent = content,
-             .name = "own",
-             .texts = {{"Никнейм: "},
-                       {userModel().nickName, gColor::orange},
-                       {fmt::format("   Рейтинг: {}   Баллы трибунала: {}", ranking.myRank, ranking.myScore)}},
-             .size = 22,
-             .fitWidth = 620,
-             .y = area().height() - 50});
+        ui::newMultiText({.parent = content,
+                          .name = "own",
+                          .texts = {{"Никнейм: "},
+                                    {userModel().nickName, gColor::orange},
+                                    {fmt::format("   Рейтинг: {}   Баллы трибунала: {}",
+                                                 numlib::grouped(ranking.myRank), numlib::grouped(ranking.myScore))}},
+                          .size = 22,
+                          .fitWidth = 620,
+                          .y = area().height() - 50});
     }
 
 private:
@@ -69,7 +70,7 @@ private:
             newImage(row, duelFlow::duelArt(fmt::format("medal{}.png", place)), placeX, 0);
         else
             ui::newStrokeText({.parent = row,
-                               .text = std::to_string(place),
+                               .text = numlib::grouped(place),
                                .size = 24,
                                .color = gColor::yellow,
                                .strokeColor = gColor::black,
@@ -93,7 +94,7 @@ private:
                                .x = rankX});
         }
         ui::newStrokeText({.parent = row,
-                           .text = std::to_string(rank.score),
+                           .text = numlib::grouped(rank.score),
                            .size = 22,
                            .color = color.value_or(gColor::lightWhite),
                            .x = scoreX});

@@ -1,0 +1,93 @@
+#include "drive/figureCheck.hpp"
+
+#include "engine/display/stage.hpp"
+#include "engine/display/treeWalk.hpp"
+#include "engine/text/text.hpp"
+
+#include <fmt/format.h>
+
+#include <algorithm>
+
+namespace drive {
+namespace {
+
+/// A run shorter than this is written whole: "9999".
+constexpr std::size_t shortestGrouped = 5;
+
+bool isDigit(char c)
+{
+    return c >= '0' && c <= '9';
+}
+
+bool isJoining(char c)
+{
+    return (c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z') || c == '_';
+}
+
+/// Whether what stands before a run names it as an identifier: "ID", "№", "Номер" or a group's name, then at most a few
+/// words, such as "Номер главы отряда: ", or a server's name and a comma, "(Сервер 1, ".
+bool isIdentifier(std::string_view before)
+{
+    while (!before.empty() && (before.back() == ' ' || before.back() == ':' || before.back() == '('))
+        before.remove_suffix(1);
+    constexpr std::size_t longestLabel = 40;
+    for (const std::string_view mark : {"ID", "№", "Номер", "номер", "Группа ВКонтакте"})
+        if (const auto at = before.rfind(mark); at != std::string_view::npos) {
+            const std::string_view rest = before.substr(at + mark.size());
+            if (rest.size() <= longestLabel && rest.find_first_of("0123456789:,.;()") == std::string_view::npos)
+                return true;
+        }
+    if (!before.ends_with(','))
+        return false;
+    before.remove_suffix(1);
+    const auto digits = before.find_last_not_of("0123456789");
+    return digits != std::string_view::npos && digits + 1 < before.size() &&
+           before.substr(0, digits + 1).ends_with("Сервер ");
+}
+
+std::string controlOf(const DisplayObject& object)
+{
+    std::vector<std::string> names;
+    for (const DisplayObject* at = &object; at; at = at->parent().get())
+        if (!at->name().empty())
+            names.push_back(at->name());
+    std::ranges::reverse(names);
+    return names.empty() ? "an unnamed text" : '#' + fmt::format("{}", fmt::join(names, "/"));
+}
+
+} // namespace
+
+std::vector<std::string> ungroupedFigures(std::string_view text)
+{
+    std::vector<std::string> figures;
+    for (std::size_t at = 0; at < text.size();) {
+        if (!isDigit(text[at])) {
+            ++at;
+            continue;
+        }
+        const std::size_t end = std::min(text.find_first_not_of("0123456789", at), text.size());
+        const bool isJoined = (at > 0 && isJoining(text[at - 1])) || (end < text.size() && isJoining(text[end]));
+        if (end - at >= shortestGrouped && !isJoined && !isIdentifier(text.substr(0, at)))
+            figures.emplace_back(text.substr(at, end - at));
+        at = end;
+    }
+    return figures;
+}
+
+std::vector<std::string> findUngroupedFigures(const PlayersWriting& writing)
+{
+    std::vector<std::string> faults;
+    forEachShown(*stage().root(), [&](DisplayObject& object) {
+        const auto* text = dynamic_cast<const Text*>(&object);
+        // A text named as an identifier, such as a ranking's column of players' numbers, holds no figure.
+        if (!text || text->isPlayersWriting() || object.name().ends_with("ID"))
+            return;
+        const std::vector<std::string> figures = ungroupedFigures(writing.aroundIn(text->text()));
+        if (!figures.empty())
+            faults.push_back(fmt::format("\"{}\" in {}: {} not grouped by threes", text->text(), controlOf(object),
+                                         fmt::join(figures, ", ")));
+    });
+    return faults;
+}
+
+} // namespace drive

@@ -1,0 +1,22 @@
+// Whether the figures on the stage are written as the house writes them: a whole number of five digits or more grouped
+// by threes, "12 480".
+#pragma once
+
+#include "drive/wordingCheck.hpp"
+
+#include <string>
+#include <string_view>
+#include <vector>
+
+namespace drive {
+
+/// The figures of five digits or more that `text` writes in one run, "12480". Not figures: what is joined to a Latin
+/// letter or an underscore ("item12345", a code), and an identifier, which stands after "ID", "№" or a server's name
+/// ("ID игрока: 100037", "(Сервер 1, 100037)").
+std::vector<std::string> ungroupedFigures(std::string_view text);
+
+/// The same over every text shown on the stage, in any layer, but the players' own and those named as identifiers
+/// ("userID"); each line names the text and the control that shows it.
+std::vector<std::string> findUngroupedFigures(const PlayersWriting& writing = {});
+
+} // namespace drive
