@@ -96,7 +96,8 @@ Amount scoreOf(const Context& context, const EliminationRound& round, const Role
     const auto base = round.base.find(role.userID);
     const Amount points = tribunal::pointsOf(context, role, activeType) - (base == round.base.end() ? 0 : base->second);
     const auto& claims = role.states.get<EliminationClaims>();
-    return std::max<Amount>(points, 0) + claims.lead;
+    // A lost duel takes its point off the round's score, as its answer tells the player.
+    return points + claims.lead;
 }
 
 bool isGone(const std::vector<Gone>& gone, int id)

@@ -122,6 +122,22 @@ TEST_F(EliminationTribunal, AnArrestFightsARivalOfAnotherServerAndEveryAnswerCar
               fought["result"].at(2).integer());
 }
 
+TEST_F(EliminationTribunal, ALostDuelTakesItsPointOffTheVeteransLead)
+{
+    enterAs("veteran");
+    const Value entry = send("090100_RC");
+    const Value ready =
+        send("090103_RC",
+             {{"fightType", 2}, {"servantID", entry["info"].at(1)}, {"enemyUserID", 200002}, {"enemyAreaType", 2}});
+    ASSERT_TRUE(isAccepted(ready)) << ready["msg"].textOr();
+    const Value fought = send("090104_RC", {{"index", 1}});
+    ASSERT_TRUE(isAccepted(fought)) << fought["msg"].textOr();
+    // The rival outfights the veteran's servant, and the answer tells the point lost.
+    ASSERT_LT(fought["result"].at(2).integer(), 0);
+    EXPECT_EQ(send("090100_RC")["info"].at(6).integer() - entry["info"].at(6).integer(),
+              fought["result"].at(2).integer());
+}
+
 TEST_F(EliminationTribunal, APlayerWithoutThePassOnlyWatches)
 {
     const Value login = enterAs("newcomer");
