@@ -193,6 +193,16 @@ bool isAlike(Color ink, Color ground)
     return std::hypot(ink.r - ground.r, ink.g - ground.g, ink.b - ground.b) < alikeColours;
 }
 
+/// The point of the draw's picture that shows at a point of its object; nothing outside it.
+std::optional<Point> pixelOf(const Draw& draw, Point local)
+{
+    const Point at = draw.placement.inverted().apply(local);
+    if (!draw.target.contains(at) || draw.target.isEmpty())
+        return std::nullopt;
+    return Point{draw.source.left + (at.x - draw.target.left) / draw.target.width() * draw.source.width(),
+                 draw.source.top + (at.y - draw.target.top) / draw.target.height() * draw.source.height()};
+}
+
 bool isInQuad(const std::array<Point, 4>& quad, Point at)
 {
     bool hasLeft = false, hasRight = false;
@@ -441,12 +451,10 @@ float Sheet::opacityAt(const Piece& piece, Point onStage)
                 opacity = std::max(opacity, draw.color.a);
             continue;
         }
-        const Point at = draw.placement.inverted().apply(local);
-        if (!draw.target.contains(at) || draw.target.isEmpty())
+        const auto pixel = pixelOf(draw, local);
+        if (!pixel)
             continue;
-        const Point pixel{draw.source.left + (at.x - draw.target.left) / draw.target.width() * draw.source.width(),
-                          draw.source.top + (at.y - draw.target.top) / draw.target.height() * draw.source.height()};
-        opacity = std::max(opacity, draw.color.a * pixels.opacityOf(*draw.picture, pixel));
+        opacity = std::max(opacity, draw.color.a * pixels.opacityOf(*draw.picture, *pixel));
     }
     return opacity * piece.alpha;
 }
@@ -461,12 +469,10 @@ std::optional<Color> Sheet::groundAt(const Piece& piece, Point onStage)
                 ground = draw.color;
             continue;
         }
-        const Point at = draw.placement.inverted().apply(local);
-        if (!draw.target.contains(at) || draw.target.isEmpty())
+        const auto pixel = pixelOf(draw, local);
+        if (!pixel)
             continue;
-        const Point pixel{draw.source.left + (at.x - draw.target.left) / draw.target.width() * draw.source.width(),
-                          draw.source.top + (at.y - draw.target.top) / draw.target.height() * draw.source.height()};
-        if (const Color seen = pixels.colorOf(*draw.picture, pixel); seen.a * draw.color.a >= coveringOpacity)
+        if (const Color seen = pixels.colorOf(*draw.picture, *pixel); seen.a * draw.color.a >= coveringOpacity)
             ground = Color{seen.r * draw.color.r, seen.g * draw.color.g, seen.b * draw.color.b};
     }
     return ground;
