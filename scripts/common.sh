@@ -2,12 +2,84 @@
 
 announce() { printf '\n\033[1m== %s\033[0m\n' "$1"; }
 
-# step "What it is" command...: runs the command, and ends the script with a plain message if it fails.
+# step "What it is" command...: runs the command, and ends the script with a plain message if it fails. While a step
+# started by `alongside` runs, the command runs as a job of its own, so that a failure on the other side stops it.
 step() {
-    local title=$1
+    local title=$1 started=$SECONDS status
     shift
     announce "$title"
-    "$@" || { printf '\n\033[1;31mFailed: %s\033[0m\n' "$title" >&2; exit 1; }
+    if [ -n "$side_pid" ]; then
+        "$@" &
+        front_pid=$!
+        wait "$front_pid"
+        status=$?
+        front_pid=
+    else
+        "$@"
+        status=$?
+    fi
+    [ "$status" = 0 ] || failed "$title"
+    took "$title" "$started"
+}
+
+failed() {
+    printf '\n\033[1;31mFailed: %s\033[0m\n' "$1" >&2
+    exit 1
+}
+
+took() { printf '(%s: %d min %02d s)\n' "$1" $(((SECONDS - $2) / 60)) $(((SECONDS - $2) % 60)); }
+
+# alongside "What it is" command...: starts the command beside the steps that follow, with its output held in a file
+# until `joined` shows it. If it fails, the run stops at once with its name. Needs `set -m`, so that each job is a
+# process group that can be ended whole.
+side_pid=
+front_pid=
+side_title=
+side_log=
+alongside() {
+    side_title=$1
+    shift
+    side_log=$(mktemp)
+    announce "$side_title: started beside the next steps"
+    trap side_failed USR1
+    trap 'exit 130' INT TERM
+    trap end_jobs EXIT
+    (
+        trap - USR1 INT TERM EXIT
+        "$@" >"$side_log" 2>&1 || kill -USR1 $$
+    ) &
+    side_pid=$!
+    side_started=$SECONDS
+}
+
+# joined: waits for the command that `alongside` started and shows what it wrote.
+joined() {
+    wait "$side_pid"
+    local status=$?
+    announce "$side_title"
+    cat "$side_log"
+    side_pid=
+    [ "$status" = 0 ] || failed "$side_title"
+    took "$side_title" "$side_started"
+}
+
+side_failed() {
+    trap - USR1
+    local pid=$side_pid
+    side_pid=
+    [ -z "$front_pid" ] || { disown "$front_pid" && kill -- -"$front_pid"; } 2>/dev/null
+    wait "$pid"
+    announce "$side_title"
+    cat "$side_log"
+    failed "$side_title"
+}
+
+end_jobs() {
+    local pid
+    for pid in $front_pid $side_pid; do
+        { disown "$pid" && kill -- -"$pid"; } 2>/dev/null
+    done
+    [ -z "$side_log" ] || rm -f "$side_log"
 }
 
 # Installs those of the given Debian packages that are missing.

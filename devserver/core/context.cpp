@@ -21,7 +21,7 @@ constexpr Currency currencies[] = {
     {Resource::soldier, "Недостаточно солдат", Deed::spendSoldiers},
     {Resource::money, "Недостаточно монет", Deed::spendCoins},
     {Resource::food, "Недостаточно продовольствия", Deed::spendFood},
-    {Resource::gold, "Недостаточно слитков", Deed::spendGold},
+    {Resource::gold, "Недостаточно золотых слитков", Deed::spendGold},
     {Resource::exp, "Недостаточно почёта"},
 };
 

@@ -189,7 +189,7 @@ Value openChest(Request& request, const HuntRules& rules)
     const DemonNpcRow& row = npcRow(request, rules, npc.npcID);
     std::string taken;
     if (npc.isResolved()) {
-        taken = "Игрок " + npc.beatName + " опередил вас и уже открыл этот сундук";
+        taken = "Вас опередили: сундук уже открыт игроком " + npc.beatName;
     } else {
         request.payItem(row.npcOpen);
         request.grant(row.boxAward);

@@ -20,7 +20,7 @@ template <class Reward>
 Value exchangeFor(Request& request, Amount& points, int& times, int limitTimes, Amount price, const Reward& reward)
 {
     refuseUnless(eventShop::timesLeft(limitTimes, times) > 0, "Возможности обмена закончились!");
-    refuseUnless(points >= price, "Не хватает очков");
+    refuseUnless(points >= price, "Не хватает монет лавки");
     points -= price;
     ++times;
     return {{"info", Value::list(points, request.grant(reward))}};

@@ -110,7 +110,7 @@ void earnEventPoints(const Context& context, int group, Amount points)
 void spendEventPoints(const Context& context, int group, Amount points)
 {
     Amount& held = roundOf(context, group).points;
-    refuseUnless(held >= points, "Не хватает очков");
+    refuseUnless(held >= points, "Не хватает монет лавки");
     held -= points;
 }
 

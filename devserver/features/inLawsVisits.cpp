@@ -67,7 +67,7 @@ Value sendHeir(Request& request)
     require(found != request.role().childs.end(), "Нет такого наследника");
     Heir& heir = found->second;
     require(!heir.isAdult && !heir.nickName.empty() && !heir.isVisit, "Этот наследник не может поехать на учёбу");
-    require(!request.today<Today>().studiedHeirs.contains(heir.childID), "Наследник сегодня уже учился");
+    require(!request.today<Today>().studiedHeirs.contains(heir.childID), "Сегодня учёба наследника уже пройдена");
     require(!bond.visit, "У этого родственника уже гостит ваш наследник");
     request.payItem(studyCart);
     heir.isVisit = true;
@@ -83,7 +83,7 @@ Value recall(Request& request)
     const int userID = request.integer("relativeID");
     Bond& bond = bondWith(request, userID);
     require(bond.visit, "У этого родственника никто не гостит");
-    require(!bond.visit->lesson, "Наследник уже отучился и едет домой");
+    require(!bond.visit->lesson, "Учёба окончена: наследник едет домой");
     const int childID = bond.visit->heir.childID;
     request.role().childs.at(childID).isVisit = false;
     request.grant(AwardEntry::item(studyCart, 1));

@@ -29,7 +29,7 @@ protected:
              .offers = eventKit::rowsOf<RideShopRow, eventShop::Offer>(tables),
              .exchanges = eventKit::rowsOf<RideExchangeRow, eventShop::Exchange>(tables),
              .canBuy = [this] { return canBuy; },
-             .notesOf = [](int, eventKit::ShopTab) { return std::vector<std::string>{"Скорость увеличена: 2 м/сек"}; }});
+             .notesOf = [](int, eventKit::ShopTab) { return std::vector<std::string>{"Скорость увеличена: 2 м/с"}; }});
         play("see #eventShop");
     }
 

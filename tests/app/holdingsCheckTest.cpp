@@ -75,3 +75,13 @@ TEST_F(HoldingsCheckTest, TheAlliancesFiguresAreLeftAloneWhenThePlayerHasNone)
     EXPECT_THAT([&] { game.check(true); }, testing::ThrowsMessage<drive::Failure>(
                                                testing::HasSubstr("alliance.exp: 51500 here, 0 on the server")));
 }
+
+// An award of alliance wealth counted up from nothing, before any alliance screen has told the whole figure, is no
+// figure to hold against the server's; the alliance's own row then tells it.
+TEST_F(HoldingsCheckTest, AnAwardDoesNotTellAFigureThatOnlyItsOwnRowTells)
+{
+    play("start veteran\nopen home.homeView");
+    userModel().edit([](PlayerRecord& record) { record.alliance.wealth += 8; });
+    game.check(true);
+    play("open map.allianceView\nholds alliance.wealth 60000\nopen map.mapView");
+}

@@ -212,6 +212,124 @@ TEST(Russian, TheLadyIsNotSpokenToAsALord)
     EXPECT_GT(files, 600);
 }
 
+namespace {
+
+bool isPlaceholder(std::string_view word)
+{
+    return word == "{}" || word == "#" || word == "%s" || (word.starts_with('{') && word.ends_with('}'));
+}
+
+/// The masculine past of a verb that another player's name stands beside, where the text cannot know that player's
+/// sex: "{} победил босса", " уже открыл до вас тайник " after a name, "Вас опередил " before one. `before` is what
+/// the source line holds ahead of the literal: a masculine noun there is the subject ("Ваш советник " + name + "
+/// прибыл"), and the verb agrees with it whoever is named.
+std::string deedOfUnknownSex(std::string_view text, std::string_view before)
+{
+    static const std::set<std::string, std::less<>> nouns{
+        "предел",  "титул",    "балл",  "зал",    "файл",    "генерал", "трибунал", "финал",
+        "канал",   "протокол", "посол", "символ", "арсенал", "перевал", "причал",   "частокол",
+        "колокол", "стол",     "пол",   "угол",   "узел",    "промысел"};
+    static const std::set<std::string, std::less<>> subjects{
+        "советник", "Советник", "правитель", "Правитель", "игрок", "Игрок", "соперник", "Соперник",
+        "участник", "Участник", "босс",      "Босс",      "союз",  "Союз",  "отряд",    "Отряд"};
+    static const std::set<std::string, std::less<>> adverbs{"уже", "не", "ещё", "первым", "тоже", "вас", "вам"};
+    const auto isDeed = [&](const std::string& word) {
+        std::size_t at = 0;
+        const char32_t first = utf8::decode(word, at);
+        std::string small;
+        utf8::append(small, first >= U'А' && first <= U'Я' ? first + 0x20 : first);
+        // Four letters at least: "чел.", "сил", "дел" are nouns.
+        return word.size() >= 8 && (endsWith(word, "л") || endsWith(word, "лся")) &&
+               !nouns.contains(small + word.substr(at));
+    };
+    // Words and placeholders in their order.
+    std::vector<std::string> tokens;
+    for (std::size_t at = 0; at < text.size();) {
+        if (text[at] == ' ' || text[at] == '\n') {
+            ++at;
+            continue;
+        }
+        std::size_t end = at;
+        while (end < text.size() && text[end] != ' ' && text[end] != '\n')
+            ++end;
+        const std::string_view chunk = text.substr(at, end - at);
+        const std::vector<std::string> words = wordsOf(chunk);
+        if (isPlaceholder(chunk) || chunk.starts_with('{'))
+            tokens.emplace_back("{}");
+        else if (!words.empty())
+            tokens.push_back(words.front());
+        at = end;
+    }
+    std::vector<std::string> ahead = wordsOf(before);
+    for (std::size_t i = 0; i < tokens.size(); ++i) {
+        // "Советник {} прибыл", "Ваш советник " + name + " победил ": the verb agrees with the noun. After "и" it
+        // goes on with a subject told before.
+        const bool subjectAhead =
+            std::ranges::any_of(ahead, [&](const std::string& word) { return subjects.contains(word); });
+        ahead.push_back(tokens[i]);
+        if (!isDeed(tokens[i]) || subjectAhead)
+            continue;
+        // Back over "уже", "не" to a name: a placeholder, or the start of a text that begins with a blank.
+        std::size_t back = i;
+        while (back > 0 && adverbs.contains(tokens[back - 1]))
+            --back;
+        if (back > 0 && tokens[back - 1] == "и")
+            continue;
+        const bool nameBefore = back == 0 ? text.starts_with(' ') : tokens[back - 1] == "{}";
+        const bool nameAfter =
+            i + 1 == tokens.size() ? text.ends_with(' ') : tokens[i + 1] == "{}" && i + 2 == tokens.size();
+        if (nameBefore || nameAfter)
+            return tokens[i];
+    }
+    return {};
+}
+
+} // namespace
+
+// A deed of another player whose sex the screen does not know is told so that it fits a lord and a lady alike: "{}:
+// босс повержен", "Тайник уже открыт игроком {}", or in the present, "{} побеждает босса".
+TEST(Russian, AnotherPlayersDeedFitsEitherSex)
+{
+    struct Case {
+        std::string_view text, before, found;
+    };
+    for (const Case& c :
+         {Case{"{} победил босса {} ур.", "", "победил"}, Case{" уже открыл до вас тайник ", "", "открыл"},
+          Case{"Вас опередил ", "", "опередил"}, Case{" и открыл тайник", "", ""},
+          Case{"Последнее строительство завершил {}", "", "завершил"}, Case{"Советник {} прибыл к нам", "", ""},
+          Case{" прибыл на аудиенцию!", "\"Ваш советник \", name, ", ""}, Case{"{}: босс повержен", "", ""},
+          Case{"Тайник уже открыт игроком {}", "", ""}, Case{"{} побеждает босса", "", ""},
+          Case{"Файл {} повреждён", "", ""}, Case{"Как прошёл день в управе?", "", ""},
+          Case{"Предел уровня: {}", "", ""}})
+        EXPECT_EQ(deedOfUnknownSex(c.text, c.before), c.found) << c.text;
+
+    const std::regex literal(R"("(?:[^"\\]|\\.)*")");
+    int files = 0;
+    for (const char* folder : {"src", "devserver", "content"})
+        for (const auto& entry : std::filesystem::recursive_directory_iterator(folder)) {
+            const auto extension = entry.path().extension();
+            if (extension != ".cpp" && extension != ".hpp" && extension != ".json")
+                continue;
+            ++files;
+            std::ifstream source(entry.path());
+            int number = 0;
+            for (std::string line; std::getline(source, line);) {
+                ++number;
+                if (line.find("bySex(") != line.npos || line.find("//") == line.find_first_not_of(' '))
+                    continue;
+                for (auto match = std::sregex_iterator(line.begin(), line.end(), literal);
+                     match != std::sregex_iterator(); ++match) {
+                    const std::string text = match->str();
+                    const std::string found = deedOfUnknownSex(std::string_view(text).substr(1, text.size() - 2),
+                                                               std::string_view(line).substr(0, match->position()));
+                    if (!found.empty())
+                        ADD_FAILURE() << entry.path().string() << ':' << number << ": «" << found << "» in " << text;
+                }
+            }
+        }
+    EXPECT_GT(files, 900);
+}
+
 TEST(Russian, PhraseClosesOverAnUnknownName)
 {
     struct Case {

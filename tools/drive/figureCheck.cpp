@@ -24,8 +24,8 @@ bool isJoining(char c)
     return (c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z') || c == '_';
 }
 
-/// Whether what stands before a run names it as an identifier: "ID", "№", "Номер" or a group's name, then at most a few words, such as
-/// "Номер главы отряда: ", or a server's name and a comma, "(Сервер 1, ".
+/// Whether what stands before a run names it as an identifier: "ID", "№", "Номер" or a group's name, then at most a few
+/// words, such as "Номер главы отряда: ", or a server's name and a comma, "(Сервер 1, ".
 bool isIdentifier(std::string_view before)
 {
     while (!before.empty() && (before.back() == ' ' || before.back() == ':' || before.back() == '('))

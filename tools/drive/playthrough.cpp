@@ -116,7 +116,7 @@ server::Server& Playthrough::server()
         fate.editAnswer = [this, command, edit = std::move(fate.editAnswer)](Value& answer) {
             if (areFiguresNoted)
                 if (figureNotes == FigureNotes::taken)
-                    noteToldFigures(*localServer, command, toldFigures);
+                    noteToldFigures(*localServer, command, answer, toldFigures);
             noteAnswer(command.cmd, answer);
             if (edit)
                 edit(answer);
@@ -154,6 +154,7 @@ void Playthrough::launch()
         userModel().loginMapped.connect(client->host.device, [this](const Value&) {
             areHoldingsCompared = areAnswersTrue = true;
             untold.clear();
+            toldWhole.clear();
             client->loggedInVisit = userModel().visit();
             loginHoldings = holdingsOf(userModel());
         });
@@ -294,8 +295,10 @@ void Playthrough::noteAnswer(std::string_view cmd, const Value& answer)
     answeredHoldings = localServer->holdings();
     for (const auto& [field, holdings, readInPartBy] : holdingsTold)
         if (answer[field].isPresent() && std::ranges::find(readInPartBy, cmd) == readInPartBy.end())
-            for (const std::string_view name : holdings)
+            for (const std::string_view name : holdings) {
                 untold.erase(std::string(name));
+                toldWhole.emplace(name);
+            }
 }
 
 void Playthrough::check(bool atEnd)
@@ -347,6 +350,13 @@ bool Playthrough::isTold(const std::string& field) const
 
 bool Playthrough::isTold(const std::string& field, const Value& ours) const
 {
+    // One that a row of its own tells whole is told by that row alone: an award counts up from whatever the client
+    // held.
+    const bool isToldWhole = std::ranges::any_of(holdingsTold, [&](const ToldHoldings& told) {
+        return std::ranges::find(told.holdings, field) != told.holdings.end();
+    });
+    if (isToldWhole)
+        return toldWhole.contains(field);
     // A field that the login leaves out is told once a screen's answer has changed it.
     return isInLoginHoldings(field) || ours[field] != loginHoldings[field];
 }

@@ -113,6 +113,8 @@ private:
     /// What the server has changed of the holdings of itself, as a command arrived, and no answer has told since: by
     /// field, how much the client's figure may lag behind.
     std::map<std::string, Amount> untold;
+    /// Of the holdings that a row of their own tells whole, those that such a row has told since the login.
+    std::set<std::string> toldWhole;
     /// The client's holdings as the last login left them.
     Value loginHoldings;
 };

@@ -107,6 +107,8 @@ std::optional<std::vector<std::string>> namedArguments(const EventFigure& figure
             return std::nullopt;
         args.push_back(std::to_string(command.data[field].integer()));
     }
+    if (!figure.askedFor.empty() && args != figure.askedFor)
+        return std::nullopt;
     return args;
 }
 
@@ -124,12 +126,18 @@ bool reads(const std::string& shown, const EventFigure& figure, Amount kept)
 
 } // namespace
 
-void noteToldFigures(const server::Server& server, const server::Command& command, ToldFigures& told)
+void noteToldFigures(const server::Server& server, const server::Command& command, const Value& answer,
+                     ToldFigures& told)
 {
+    // A refusal, or word that the event is over, carries none of the figures that its request names.
+    const bool carriesFigures = answer["stat"].integerOr(1) == 1;
     const std::vector<EventFigure>& figures = eventFigures();
-    for (std::size_t index = 0; index < figures.size(); ++index)
-        if (auto args = namedArguments(figures[index], command))
+    for (std::size_t index = 0; index < figures.size(); ++index) {
+        const EventFigure& figure = figures[index];
+        const bool isNamed = !figure.askedBy.empty() || !figure.namedBy.empty();
+        if (auto args = namedArguments(figure, command); args && (carriesFigures || !isNamed))
             told[index] = {.args = std::move(*args), .at = server.now()};
+    }
 }
 
 void countToldFigures(const server::Server& server, ToldFigures& told, bool isAnswerComing)
@@ -252,7 +260,11 @@ const std::vector<EventFigure>& eventFigures()
         // The simulated members gain by the hour.
         tribunalStanding("personRanking/own/score", "eliminationScore", false),
         tribunalStanding("members/own/score", "eliminationScore", false),
-        tribunalStanding("standing/score", "eliminationScore", false),
+        // The standing pop-up is drawn once, as the hall is first built after its entry.
+        {.screen = "active.jueDiYaMenView",
+         .control = "standing/score",
+         .serverFigure = "eliminationScore",
+         .namedBy = {{"090100_RC", 0}}},
         tribunalStanding("allianceRanking/own/score", "eliminationAllianceScore", false),
         tribunalStanding("preFight/player", "eliminationScore", true),
         // The tribunal's, and the contests' between servers that play as it does.
@@ -269,15 +281,20 @@ const std::vector<EventFigure>& eventFigures()
          .control = "serverRanking/own",
          .serverFigure = "crossRankServerScore",
          .namedBy = scoreboards},
-        // The rank lists keep the standings that the ranking's answer brought, while the rounds are fought on.
+        // The rank lists keep the standings that the ranking's answer of their kind brought, while the rounds are
+        // fought on.
         {.screen = "active.warView",
          .control = "warRanking/own4",
          .serverFigure = "warWins",
-         .namedBy = {{"010004_GC", 0}}},
+         .askedBy = {"warType"},
+         .answeredBy = {"010004_GC"},
+         .askedFor = {"1"}},
         {.screen = "active.warView",
          .control = "warFinalRanking/own4",
          .serverFigure = "warFinalWins",
-         .namedBy = {{"010004_GC", 0}}},
+         .askedBy = {"warType"},
+         .answeredBy = {"010004_GC"},
+         .askedFor = {"2"}},
         {"map.feastView", "feastRanking/ranking/own/score", "banquetScore"},
         {"map.taofaView", "ranks/own", "expeditionScore"},
         {"map.tradeView", "ranks/own", "tradeScore"},

@@ -27,6 +27,9 @@ struct EventFigure {
     std::string (*written)(Amount) = nullptr;
     /// Where other requests name it by the same fields, the only ones whose answers bring it.
     std::set<std::string> answeredBy;
+    /// Where the control shows the figure for one value of those fields alone, that value: an answer for another
+    /// tells it nothing.
+    std::vector<std::string> askedFor;
 };
 
 /// Every figure of the events that the driver compares with the server.
@@ -50,7 +53,8 @@ using ToldFigures = std::map<std::size_t, ToldFigure>;
 
 /// Takes down which figures the answer to `command`, just written, tells: what the server changes of itself or
 /// another player changes later, a screen shows once an answer tells it.
-void noteToldFigures(const server::Server& server, const server::Command& command, ToldFigures& told);
+void noteToldFigures(const server::Server& server, const server::Command& command, const Value& answer,
+                     ToldFigures& told);
 /// Counts what the server keeps of the figures taken down and not yet counted, before its world changes: of all of
 /// them, or only of those that the answer to come will not tell again.
 void countToldFigures(const server::Server& server, ToldFigures& told, bool isAnswerComing);

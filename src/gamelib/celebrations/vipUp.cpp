@@ -46,7 +46,7 @@ std::vector<Privilege> privilegesOf(int vipLV)
         {"Лимит сил для развития наследников: ", numlib::grouped(vip->vitality)},
         {"Бесплатных повышений удачи в день: ", numlib::grouped(vip->freeLuck)}};
     for (const MiracleRow& miracle : serverData().table<MiracleRow>())
-        privileges.push_back({fmt::format("Чудо [{}], раз в день: ", miracle.name), numlib::grouped(vip->miracle)});
+        privileges.push_back({fmt::format("Чудо «{}», раз в день: ", miracle.name), numlib::grouped(vip->miracle)});
     return privileges;
 }
 
@@ -107,7 +107,7 @@ Handle<Popup> VIPUp(int preVipLV, int curVipLV)
     addBadges(panel, preVipLV, curVipLV, top + 150);
     addBanner(panel, theme::red, "VIP повышен", {0, top + 8});
     ui::newText({.parent = panel,
-                 .text = fmt::format("VIP{} Привилегии: ", curVipLV),
+                 .text = fmt::format("Привилегии VIP{}:", curVipLV),
                  .size = 24,
                  .color = gColor::orange,
                  .isBold = true,

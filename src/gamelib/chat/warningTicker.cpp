@@ -7,7 +7,8 @@
 namespace chat {
 namespace {
 
-constexpr Rect strip{0, stageSize.height - 40, stageSize.width, stageSize.height};
+/// All of the stage below the chat window's frame, so that none of the hub's bar peeks out half cut beneath it.
+constexpr Rect strip{0, stageSize.height - 80, stageSize.width, stageSize.height};
 constexpr float unitsPerMilli = 3 / 20.f;
 /// How far the end runs on beyond the stage before the beginning comes again.
 constexpr float runOut = 100;

@@ -182,8 +182,8 @@ private:
             addStanding("Моё место в рейтинге: " + (ownPlace > 0 ? numlib::grouped(ownPlace) : "Вы ещё не участвуете"),
                         gColor::deepYellow, standingY);
         else
-            addStanding(fmt::format("У вас нет «{}»:\nучаствовать в событии нельзя", passName), gColor::warning,
-                        standingY, area().width());
+            addStanding(fmt::format("У вас нет предмета «{}»:\nучаствовать в событии нельзя", passName),
+                        gColor::warning, standingY, area().width());
         const auto showRanking = whileShown([this](const PlayerRanking& ranking) {
             createRankView(this, options.activeType, options.model.areaType(), ranking);
         });

@@ -51,7 +51,7 @@ std::string_view themeOf(int activeType)
 
 std::string shortRules(int activeType, std::string_view passName)
 {
-    return fmt::format("пока идёт событие, игрокам, у которых есть [{0}], на их сервере засчитывается «{1}». "
+    return fmt::format("пока идёт событие, игрокам, у которых есть «{0}», на их сервере засчитывается «{1}». "
                        "В конце события итоги всех серверов по показателю «{1}» сравниваются, и определяются "
                        "победители.",
                        passName, isDuel(activeType) ? textsOf(activeType).pageScore : anyScore);
@@ -63,7 +63,7 @@ gUI::Rules fullRules(int activeType, std::string_view passName)
     if (measure == Measure::none)
         return {};
     gUI::Rules rules{
-        {"", fmt::format("1. Участвуют игроки, у которых есть [{}]. Они представляют свой сервер и соревнуются в "
+        {"", fmt::format("1. Участвуют игроки, у которых есть «{}». Они представляют свой сервер и соревнуются в "
                          "приросте {}; награда зависит от занятого места.",
                          passName, textsOf(activeType).growth)},
         {"", measure == Measure::tribunal ? "2. При равных баллах выше стоит тот, кто набрал их раньше."

@@ -81,7 +81,7 @@ std::string noticeText(const HuntModel& model, const HuntNotice& notice)
         model.variant.group.isCross ? russian::withNote(notice.name, gFunc::getPlatString(notice.server)) : notice.name;
     if (enemyHunts::isChest(notice.npcID))
         return who + " открывает " + name + " и получает: " + items;
-    return fmt::format("{} побеждает [{}]: баллы +{}{}{}", who, name, numlib::grouped(points),
+    return fmt::format("{} побеждает врага «{}»: баллы +{}{}{}", who, name, numlib::grouped(points),
                        items.empty() ? "" : ", ", items);
 }
 

@@ -172,7 +172,7 @@ void SharedList::buildRow(Handle<Group> line, const SharedEnemyRow& row, bool is
         text({{share, gColor::green}}, "share");
     text({{variant.sharedTexts.finder}, {row.finderName, gColor::green}}, "finder");
     if (!isStanding) {
-        const std::string beater = row.isChest() ? "Открыл: " : "Победитель: ";
+        const std::string beater = row.isChest() ? "Открыто игроком " : "Победитель: ";
         const std::string server =
             variant.group.isCross && row.beaterServer != 0 ? " (" + gFunc::getPlatString(row.beaterServer) + ")" : "";
         text({{beater}, {row.beaterName + server, gColor::red}}, "beater");

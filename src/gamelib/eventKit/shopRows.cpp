@@ -22,8 +22,8 @@ int ShopCounts::getExchangeNum(int exchangeID) const
 
 std::vector<std::string> speedItemNotes(double speed, double coolDown)
 {
-    return {fmt::format("Скорость увеличена: {} м/сек", numberText(speed)),
-            fmt::format("Время перезарядки: {} сек.", numberText(coolDown))};
+    return {fmt::format("Скорость увеличена: {} м/с", numberText(speed)),
+            fmt::format("Время перезарядки: {} с.", numberText(coolDown))};
 }
 
 std::vector<eventShop::Offer> removeIDTable(const std::vector<eventShop::Offer>& offers)

@@ -13,8 +13,8 @@ struct ChestTexts {
         return "Вы нашли " + name + ". Желаете открыть?";
     };
     /// Before and after the label of whoever opened it first.
-    std::string takenBefore = " ";
-    std::string takenAfter = " уже открыл до вас тайник ";
+    std::string takenBefore = "Тайник уже открыт игроком ";
+    std::string takenAfter = "";
     std::function<std::string(const std::string& name)> rewardLine = [](const std::string& name) {
         return "Поздравляем! Открыто: " + name + ". Получено:";
     };

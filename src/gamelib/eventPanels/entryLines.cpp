@@ -59,7 +59,7 @@ Handle<Text> addPassLine(DetailLines& lines, const PassLineOptions& options)
     const std::string pass = options.passItem ? getPropName(options.passItem) : "Пропуск";
     return lines.add({.name = "pass",
                       .text = options.isPlayer ? "У вас есть «" + pass + "»: вы участвуете в событии"
-                                               : "У вас нет «" + pass + std::string(options.lacking),
+                                               : "У вас нет предмета «" + pass + std::string(options.lacking),
                       .size = lineSize,
                       .color = options.isPlayer ? gColor::green : gColor::red,
                       .width = options.width});

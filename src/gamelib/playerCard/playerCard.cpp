@@ -129,7 +129,7 @@ private:
             {"Политика: ", attribute(Attribute::political)},
             {"Харизма: ", attribute(Attribute::charm)},
             {"Союз: ", player.allianceName.empty() ? "Без союза" : player.allianceName},
-            {"Почёты: ", numlib::grouped(player.exp)},
+            {"Почёт: ", numlib::grouped(player.exp)},
             {"Близость: ", numlib::grouped(player.favor)},
             {"Кампания: ", gFunc::getPointName(player.stage)}};
 

@@ -1,7 +1,7 @@
 // A ranking: column heads, a scrolling list with medals, and the player's own line pinned below it.
 //
 //     gUI::createRankList({.parent = content, .area = area(), .columns = {{"Игрок", 3}, {"Баллы", 2}},
-//                          .lines = {{.cells = {"Анна", "120"}}}, .own = gUI::RankLine{.place = 7, .cells = {...}}});
+//                          .lines = {{.cells = {"Лю Бо", "120"}}}, .own = gUI::RankLine{.place = 7, .cells = {...}}});
 #pragma once
 
 #include "gamelib/widgets/rowView.hpp"

@@ -108,7 +108,7 @@ eventKit::RewardBoard rewardBoard(TombModel& model, int board)
         // Without the pass the personal reward is none of the player's; the server's still is.
         const std::string pass = model.passItem() ? getPropName(model.passItem()) : "Пропуск";
         shown.absentPlace = "Не участвуете";
-        shown.absentNotice = "У вас нет «" + pass + "»:\nучаствовать в событии нельзя";
+        shown.absentNotice = "У вас нет предмета «" + pass + "»:\nучаствовать в событии нельзя";
     }
     return shown;
 }

@@ -40,8 +40,8 @@ const TombVariant localTomb{
     .npc = npcOf<ImperialConfigRow>,
     .chestTexts = {
         .question = [](const std::string& name) { return "Вы нашли " + name + ". Открыть?"; },
-        .takenBefore = "Вас опередил ",
-        .takenAfter = " и открыл тайник",
+        .takenBefore = "Вас опередили: тайник уже открыт игроком ",
+        .takenAfter = "",
         .rewardLine = [](const std::string& name) { return "Поздравляем! Открыто: " + name + ". Получено:"; }},
     .fightLook = {.healthLabel = "Здоровье: ",
                   .chooseText = "В сражение",

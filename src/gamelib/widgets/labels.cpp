@@ -64,6 +64,17 @@ Handle<Group> createEmptyNotice(const NoticeOptions& options)
     const bool hasRoom = options.height <= 0 || options.height >= pictureHeight + gap + line->height();
     if (hasRoom)
         layout::column({newImage(notice, "assets/image/widget/empty.png"), line}, {.gap = gap});
+    if (options.onPicture) {
+        const Rect area = line->boundsInParent();
+        createPlate({.parent = notice,
+                     .name = "shade",
+                     .kind = PlateKind::pill,
+                     .width = area.width() + 48,
+                     .height = area.height() + 16,
+                     .x = area.center().x,
+                     .y = area.center().y});
+        line->toFront();
+    }
     return notice;
 }
 

@@ -65,6 +65,8 @@ struct NoticeOptions {
     float width = 520;
     /// The room it stands in, when known: too low for the picture, the line stands alone.
     float height = 0;
+    /// Over a busy picture rather than a plain list: the line stands on a dark plate.
+    bool onPicture = false;
     float x = 0, y = 0;
 };
 /// What stands in the middle of a list that has no rows: a picture of an empty scroll over a muted line.

@@ -24,7 +24,7 @@ Records sampleLog(int newest)
 {
     Records log;
     for (int blow = newest; blow > 0; --blow) {
-        log.push_back({.texts = {{"Анна К. Л.", gColor::golden}, {fmt::format(" наносит удар № {}", blow)}},
+        log.push_back({.texts = {{"Лю Мэйлин", gColor::golden}, {fmt::format(" наносит удар № {}", blow)}},
                        .time = "05.03.2024 12:00:00"});
         if (blow % 2 == 1)
             continue;

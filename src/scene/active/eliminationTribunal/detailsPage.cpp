@@ -30,7 +30,7 @@ namespace elimination {
 namespace {
 
 constexpr float windowWidth = 690, windowHeight = 1160;
-constexpr float headerHeight = 380, wrapWidth = 540, lineGap = 8, labelSize = 22;
+constexpr float headerHeight = 380, lineGap = 8, labelSize = 22;
 constexpr float tabsY = headerHeight + 40;
 constexpr float bandsTop = tabsY + 40, barHeight = 190;
 constexpr float claimX = 170, rankingX = -170;
@@ -46,14 +46,15 @@ std::string serversLine()
     return line;
 }
 
-/// A grey caption and its value, wrapped at the page's width.
-Handle<Text> addLine(Handle<Group> parent, std::string name, std::string caption, std::string value, float y)
+/// A grey caption and its value, wrapped at the width of the header.
+Handle<Text> addLine(Handle<Group> parent, std::string name, std::string caption, std::string value, float y,
+                     float width)
 {
     return ui::newText({.parent = parent,
                         .name = std::move(name),
                         .texts = {{std::move(caption), gColor::muted}, {std::move(value)}},
                         .size = labelSize,
-                        .width = wrapWidth,
+                        .width = width,
                         .y = y,
                         .anchor = anchor::topLeft});
 }
@@ -96,15 +97,16 @@ void DetailsPage::addHeader()
     const auto scroll = newScrollView(plate, {.area = inner});
     const auto lines = scroll->content();
     const ActiveTimeDetail& schedule = model.activeTimeConfig;
+    const float width = inner.width();
     float y = 0;
     const auto next = [&](Handle<Text> line) { y += line->height() + lineGap; };
-    next(addLine(lines, "subject", "Детали события: ", "Состязание Трибунала", y));
+    next(addLine(lines, "subject", "Детали события: ", "Состязание Трибунала", y, width));
     next(addLine(lines, "dates", "Время проведения события: ",
-                 timelib::formatDate(schedule.aStart) + " — " + timelib::formatDate(schedule.aEnd), y));
-    countdownLabel = addLine(lines, "phaseCountdown", "Начало отсчёта: ", "", y);
+                 timelib::formatDate(schedule.aStart) + " — " + timelib::formatDate(schedule.aEnd), y, width));
+    countdownLabel = addLine(lines, "phaseCountdown", "Начало отсчёта: ", "", y, width);
     next(countdownLabel);
-    next(addLine(lines, "servers", "Участвующие серверы: ", serversLine(), y));
-    const auto rules = addLine(lines, "rules", "Правила события: ", model.getActiveDetailsText().first, y);
+    next(addLine(lines, "servers", "Участвующие серверы: ", serversLine(), y, width));
+    const auto rules = addLine(lines, "rules", "Правила события: ", model.getActiveDetailsText().first, y, width);
     next(rules);
     addRoundsLink(y);
 }
@@ -198,9 +200,9 @@ void DetailsPage::refreshButtom(RewardTab tab)
                      .y = -50});
         addClaim(tab);
     } else if (ranks.myRank > 0)
-        lines("Вы уже участвуете в состязании", "У вас нет «" + pass + "»: битву не начать");
+        lines("Вы уже участвуете в состязании", "У вас нет предмета «" + pass + "»: битву не начать");
     else
-        lines("У вас нет «" + pass + "»:", "участвовать в состязании нельзя");
+        lines("У вас нет предмета «" + pass + "»:", "участвовать в состязании нельзя");
     refreshRedDots();
     tick();
 }

@@ -232,7 +232,7 @@ void CountryList::addAction(Handle<Group> card, const CountryRow& row, bool isOw
 void CountryList::addDefaultFacts(Handle<Group> card, float textX)
 {
     ui::newText({.parent = card,
-                 .texts = {{"Подданный: "}, {numlib::grouped(view.data().settings().defaultPopulation), gColor::green}},
+                 .texts = {{"Подданные: "}, {numlib::grouped(view.data().settings().defaultPopulation), gColor::green}},
                  .x = textX,
                  .y = -50,
                  .anchor = anchor::left});

@@ -407,7 +407,7 @@ std::optional<CountryViewModel::Obstacle> CountryViewModel::obstacleToChange(con
 {
     const Seconds now = timelib::getCurTime();
     if (userModel().officeLV < config.joinOffice)
-        return Obstacle{"По достижении ранга «" + player::getOfficeName(config.joinOffice) + "» можно поменять"};
+        return Obstacle{"Сменить государство можно с ранга «" + player::getOfficeName(config.joinOffice) + "»"};
     if (const auto wait = MyranSata.rejoinAfter.find(row.id); wait != MyranSata.rejoinAfter.end() && wait->second > now)
         return Obstacle{.wait = wait->second - now};
     if (MyranSata.changeAfter > now)
@@ -421,18 +421,17 @@ std::vector<std::string> CountryViewModel::ruleExtract() const
 {
     const auto* seal = serverData().table<PropRow>().find(foundingItem);
     return {
-        "1. С помощью [" + (seal ? seal->name.str() : std::string()) + "] игрок может основать государство",
-        "2. Условия присоединения к государству: " + player::getOfficeName(config.joinOffice),
-        "3. Правитель может тратить богатство государства для повышения государственного бонуса, все подданные могут "
-        "пользоваться благами государственного бонуса",
-        "4. Правитель может издавать императорские указы, раз в " + hourChangeDay(config.regainHours) +
-            " можно издавать указ. Подданные должны выполнять задания в течение его срока действия, игроки, которые не "
-            "подчиняются указу или не выполняют его, могут получить наказание от правителя (приостановка эффекта "
-            "государственного бонуса или изгнание из государства)",
-        "5. Чем больше ресурсов подано при выполнении задания, тем больше богатства государства получит страна",
-        "6. После смены государства или изгнания из государства в течение " + hourChangeDay(config.changeWaitHours) +
-            " нельзя сменить государство, в течение " + hourChangeDay(config.rejoinHours) +
-            " нельзя повторно вступить в предыдущее государство",
+        "1. Основать государство можно с предметом «" + (seal ? seal->name.str() : std::string()) + "»",
+        "2. Вступить в государство можно с ранга «" + player::getOfficeName(config.joinOffice) + "»",
+        "3. Правитель тратит богатство государства на повышение государственного бонуса, а бонус действует для всех "
+        "подданных",
+        "4. Правитель издаёт императорские указы, один указ раз в " + hourChangeDay(config.regainHours) +
+            " Подданные исполняют указ, пока он действует. Того, кто не подчинился указу или не исполнил его, "
+            "правитель может наказать: лишить государственного бонуса или изгнать из государства",
+        "5. Чем больше ресурсов подданные внесут по указу, тем больше богатства получит государство",
+        "6. После смены государства или изгнания сменить государство снова можно через " +
+            hourChangeDay(config.changeWaitHours) + ", а вернуться в прежнее — через " +
+            hourChangeDay(config.rejoinHours),
     };
 }
 

@@ -39,16 +39,16 @@ Amount capAt(int level)
 /// A state's password: letters of the Latin alphabet and digits, within its length.
 bool checkPassword(const std::string& text, int most)
 {
-    const auto complain = [](std::string_view what) {
-        gUI::toast("Пароль: " + std::string(what));
+    const auto complain = [](const std::string& what) {
+        gUI::toast(what);
         return false;
     };
     if (text.empty())
-        return complain("необходимо заполнить!");
+        return complain("Введите пароль государства");
     if (common::ulen(text) > most)
-        return complain("недопустимая длина!");
+        return complain("Пароль: " + lengthLimit(most));
     if (!gFunc::isLettersAndDigits(text))
-        return complain("ошибка формата!");
+        return complain("Пароль: только латинские буквы и цифры");
     return true;
 }
 
@@ -56,8 +56,7 @@ bool checkAddress(const std::string& text, int most)
 {
     if (common::ulen(text) <= most)
         return true;
-    static constexpr russian::Noun characters{"символа", "символов", "символов"};
-    gUI::toast("Обращение содержит более " + russian::counted(most, characters) + "!");
+    gUI::toast("Обращение: " + lengthLimit(most));
     return false;
 }
 

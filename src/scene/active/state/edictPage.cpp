@@ -108,14 +108,15 @@ void CountryView::refreshAffairFun()
                            .x = textLeft,
                            .y = -50,
                            .anchor = anchor::left});
-        ui::newText({.parent = row,
-                     .texts = {{"Необходимо внести " + std::string(resourceName(edict.kind)) + ": ", gColor::gray1},
-                               {numlib::YW(edict.amount), gColor::green}},
-                     .size = 20,
-                     .fitWidth = 315,
-                     .x = textLeft,
-                     .y = 5,
-                     .anchor = anchor::left});
+        ui::newText(
+            {.parent = row,
+             .texts = {{"Налог: ", gColor::gray1},
+                       {std::string(resourceName(edict.kind)) + " x" + numlib::YW(edict.amount), gColor::green}},
+             .size = 20,
+             .fitWidth = 315,
+             .x = textLeft,
+             .y = 5,
+             .anchor = anchor::left});
         ui::newText({.parent = row,
                      .texts = {{"Осталось: ", gColor::gray1}, {timelib::format(edict.end - now), gColor::green}},
                      .x = textLeft,
@@ -156,7 +157,7 @@ void CountryView::createEdictAnswer(const AffairRow& edict)
                  .width = 560,
                  .y = -130});
     ui::newText({.parent = scroll,
-                 .texts = {{"Условия исполнения указа: "}, {"необходимо уплатить налоги: "}, {amount, gColor::green1}},
+                 .texts = {{"Чтобы исполнить указ, уплатите налог: "}, {amount, gColor::green1}},
                  .size = 22,
                  .color = gColor::ink,
                  .width = 580,
@@ -172,7 +173,7 @@ void CountryView::createEdictAnswer(const AffairRow& edict)
     const auto panel = gUI::createPlate(
         {.parent = popup->panel, .kind = gUI::PlateKind::panel, .width = 640, .height = 360, .y = 300});
     ui::newText({.parent = panel,
-                 .texts = {{"Уплатить налоги ("}, {amount, gColor::green}, {") и исполнить указ?"}},
+                 .texts = {{"Уплатить налог ("}, {amount, gColor::green}, {") и исполнить указ?"}},
                  .size = 24,
                  .width = 580,
                  .y = -120});

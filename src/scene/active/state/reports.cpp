@@ -28,13 +28,13 @@ public:
         const std::string gained = numlib::grouped(end.wealth);
         std::vector<TextRun> first;
         if (end.refused > 0)
-            first = {{"Ваше величество, в этот раз налоги уплатили подданные: "},
+            first = {{"Ваше величество, налоги по указу уплатили подданные: "},
                      {numlib::grouped(end.paid)},
-                     {", "},
-                     {"полученное богатство государства +" + gained, gColor::green}};
+                     {".\n"},
+                     {"Богатство государства +" + gained, gColor::green}};
         else
-            first = {{"Ваше величество, по этому указу налоги уплатили все подданные\n"},
-                     {"полученное богатство государства +" + gained, gColor::green}};
+            first = {{"Ваше величество, налоги по указу уплатили все подданные.\n"},
+                     {"Богатство государства +" + gained, gColor::green}};
         float y = 20;
         y += ui::newText({.parent = content,
                           .texts = first,
@@ -52,7 +52,7 @@ public:
         y += ui::newText({.parent = content,
                           .texts = {{"Не подчинились указу и не уплатили налоги подданные: "},
                                     {numlib::grouped(end.refused), gColor::red},
-                                    {". Вам необходимо принять решение"}},
+                                    {". Как с ними поступить?"}},
                           .size = 22,
                           .width = room.width(),
                           .x = room.left,
@@ -61,13 +61,12 @@ public:
                  ->height() +
              70;
         const stateRules::StateSettings& settings = model.settings();
-        addDecision(Decision::forgive, "Простить: ", "игрок не будет наказан", y);
-        addDecision(Decision::withhold, "Отнять жалованье: ",
-                    "игрок не сможет получать государственный бонус в течение " + hourChangeDay(settings.withholdHours),
+        addDecision(Decision::forgive, "Простить: ", "наказания не будет", y);
+        addDecision(Decision::withhold,
+                    "Отнять жалованье: ", "лишить государственного бонуса на " + hourChangeDay(settings.withholdHours),
                     y + 130);
-        addDecision(Decision::exile, "Изгнать: ",
-                    "игрок будет изгнан из государства и не сможет вернуться в течение " +
-                        hourChangeDay(settings.rejoinHours),
+        addDecision(Decision::exile,
+                    "Изгнать: ", "из государства, вернуться можно через " + hourChangeDay(settings.rejoinHours),
                     y + 260);
     }
 
@@ -139,8 +138,7 @@ public:
 private:
     void refreshHead()
     {
-        head->setRuns({{"Пока правитель был не в сети, указ исполнили подданные: "},
-                       {numlib::grouped(model.pages().total) + " чел.", gColor::green}});
+        head->setRuns({{"Ответов подданных на указы: "}, {numlib::grouped(model.pages().total), gColor::green}});
     }
 
     float buildRow(Handle<Group> row, int index)

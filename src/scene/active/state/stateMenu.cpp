@@ -228,11 +228,11 @@ private:
                          .y = lineY,
                          .anchor = anchor::left});
         };
-        line({{texts.title + " (Ур. " + numlib::grouped(level) + ")", gColor::golden}}, -85);
+        line({{texts.title + " (ур. " + numlib::grouped(level) + ")", gColor::golden}}, -85);
         line({{"Текущий эффект: "}, {withValue(texts.court, now.value), gColor::green}}, -45);
         line({{"Эффект при повышении: "}, {isTop ? "Нет" : withValue(texts.court, next.value), gColor::green}}, -5);
         if (isTop)
-            line({{"Стоимость повышения уровня: "}, {"уровень максимальный", gColor::red}}, 35);
+            line({{"Стоимость повышения уровня: "}, {"уровень уже максимальный", gColor::red}}, 35);
         else
             line({{"Стоимость повышения уровня: "},
                   {numlib::grouped(next.cost), gColor::green},
@@ -275,7 +275,7 @@ private:
 class StateMembers : public WindowPopup {
 public:
     explicit StateMembers(Court& court)
-        : WindowPopup({.name = "stateMembers", .text = "Подданный государства", .width = 680, .height = 1040})
+        : WindowPopup({.name = "stateMembers", .text = "Подданные государства", .width = 680, .height = 1040})
     {
         const CountryViewModel& model = court.view.data();
         const Rect room = area();
@@ -354,7 +354,7 @@ void confirmDissolve(Court& court)
         {.texts = {"Распустить государство?", gUI::Paragraph("Государство нельзя будет восстановить", gColor::red)},
          .okListener = [&court] {
              const auto popup = court.add<WindowPopup>(
-                 WindowOptions{.name = "password", .text = "Расформировать государство", .dim = 0.05f, .height = 420});
+                 WindowOptions{.name = "password", .text = "Распустить государство", .dim = 0.05f, .height = 420});
              const Rect room = popup->area();
              ui::newText({.parent = popup->content,
                           .text = "Подтвердите ещё раз: распустить государство?",
@@ -395,20 +395,20 @@ public:
         const std::pair<std::string_view, Callback<>> buttons[] = {
             {"Информация о государстве",
              [&court] { court.view.data().reqCountryInfo(court.whileShown([&court] { createStateInfo(court); })); }},
-            {"Подданный государства",
+            {"Подданные государства",
              [&court] {
                  court.view.data().reqCountryMember(court.whileShown([&court] { createStateMembers(court); }));
              }},
             {"Государственный бонус",
              [&court] { court.view.data().reqActiveInfo(court.whileShown([&court] { createStateBonus(court); })); }},
-            {"Рейтинг государства",
+            {"Рейтинг государств",
              [this, &view] {
                  view.data().reqEnter2(whileShown([this, &view] {
                      closeAtOnce();
                      view.createCountryList();
                  }));
              }},
-            {"Расформировать государство", [&court] { confirmDissolve(court); }},
+            {"Распустить государство", [&court] { confirmDissolve(court); }},
         };
         for (std::size_t n = 0; n < std::size(buttons); ++n) {
             const bool isDissolve = n + 1 == std::size(buttons);

@@ -341,8 +341,7 @@ WarRankingPopup::WarRankingPopup(WarViewModel& model, Handle<Group> layer, int k
                                            .height = height,
                                            .onClose = [this] { dismiss(); }});
     const Rect area = box->area();
-    const std::optional<std::vector<EntryRow>> rows =
-        kind == 1 ? model.qualifierRanking() : std::optional(model.finalRanking);
+    const std::optional<std::vector<EntryRow>> rows = kind == 1 ? model.qualifierRanking() : model.finalRanking;
     const int warType = model.schedule().warType(timelib::getCurTime());
     std::vector<gUI::RankLine> lines;
     int wins = 0;

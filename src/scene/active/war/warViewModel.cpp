@@ -164,7 +164,9 @@ void WarViewModel::reqRankList(int kind, Callback<> onDone)
         if (kind == 1)
             storageData().set(storedRanking, answer["allianceRank"]);
         else
-            finalRanking = answer["allianceRank"].map(EntryRow::from);
+            finalRanking = answer["allianceRank"].isPresent()
+                               ? std::optional(answer["allianceRank"].map(EntryRow::from))
+                               : std::nullopt;
         onDone();
     });
 }

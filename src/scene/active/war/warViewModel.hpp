@@ -238,7 +238,8 @@ public:
     void reqRankList(int kind, Callback<> onDone);
     /// Nothing while the device holds no qualifier ranking.
     std::optional<std::vector<EntryRow>> qualifierRanking() const;
-    std::vector<EntryRow> finalRanking;
+    /// None when the answer brought no list, as once the event is over.
+    std::optional<std::vector<EntryRow>> finalRanking;
     /// Calls back with what was claimed, once it is in the player record.
     void reqOnceAward(int kind, Callback<const Awards&> onDone);
     RewardStates getIsGetAward(Seconds now) const;

@@ -145,7 +145,7 @@ void ActiveView::select(int position)
     if (!row)
         return void(gUI::toast("Страница недоступна"));
     if (sceneData<PackMarks>().inFlight.contains(tab.key))
-        return void(gUI::toast(" Идёт загрузка ресурсов!"));
+        return void(gUI::toast("Идёт загрузка ресурсов"));
     if (gFileCache().isSame(PackKind::welfare, packOf(*row)))
         return buildPage(position);
     fetchPack(tab);
@@ -173,7 +173,7 @@ void ActiveView::fetchPack(const WelfareTab& tab)
             break;
         case failed:
             // Its tab takes a tap again, for another try.
-            gUI::toast(" Не удалось загрузить ресурсы");
+            gUI::toast("Не удалось загрузить ресурсы");
             downloads->removeChildren();
             if (current >= 0 && tabs[current].key == welfareID)
                 current = -1;
@@ -200,9 +200,20 @@ void ActiveView::fetchPack(const WelfareTab& tab)
 void ActiveView::buildPage(int position)
 {
     const WelfareTab& tab = tabs[position];
-    if (const Builder builder = builderOf(tab.page))
-        builder(
-            {.area = page, .model = model(), .tab = tab, .listener = [this] { buildTabs(); }, .setTitle = setTitle});
+    const Builder builder = builderOf(tab.page);
+    if (!builder)
+        return;
+    // Each page has a group of its own, so that what it left waiting goes with it when it is built anew.
+    page->removeChildren();
+    builder({.area = newGroup(page),
+             .model = model(),
+             .tab = tab,
+             .listener = [this] { buildTabs(); },
+             .setTitle = setTitle,
+             .redraw = whileShown([this](int tabID) {
+                 if (current >= 0 && tabs[current].id == tabID)
+                     select(current);
+             })});
 }
 
 } // namespace welfare

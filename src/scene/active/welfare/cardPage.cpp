@@ -6,6 +6,7 @@
 #include "gamelib/dialogs/toast.hpp"
 #include "gamelib/widgets/buttons.hpp"
 #include "gamelib/widgets/numImg.hpp"
+#include "gamelib/widgets/plates.hpp"
 #include "model/timelib.hpp"
 #include "model/userModel.hpp"
 #include "rules/tables/rows/missionRows.hpp"
@@ -15,6 +16,7 @@
 #include "ui/layout.hpp"
 #include "ui/text.hpp"
 #include "util/numlib.hpp"
+#include "util/russian.hpp"
 
 #include <fmt/format.h>
 
@@ -74,29 +76,49 @@ void createMonthCard(const PageContext& page)
     gUI::createNumImg(
         {.parent = page.area, .text = std::to_string(card.gold), .imgType = goldDigits, .x = stageCenter.x, .y = 530})
         ->setScale(1.4f);
-    ui::newStrokeText({.parent = page.area,
-                       .texts = {{"Сразу после покупки карта приносит золотые слитки: "},
-                                 {numlib::grouped(card.gold), gColor::deepYellow}},
-                       .size = 24,
-                       .width = 620,
-                       .x = stageCenter.x,
-                       .y = 610});
+    // The shelves behind are busy: each block of text stands on a shade of its own.
+    const auto shades = newGroup(page.area);
+    const auto shadeBehind = [&](std::string name, Rect area) {
+        gUI::createPlate({.parent = shades,
+                          .name = std::move(name),
+                          .kind = gUI::PlateKind::shade,
+                          .width = area.width() + 40,
+                          .height = area.height() + 24,
+                          .x = area.center().x,
+                          .y = area.center().y});
+    };
+    const auto offer = ui::newStrokeText({.parent = page.area,
+                                          .texts = {{"Сразу после покупки карта приносит золотые слитки: "},
+                                                    {numlib::grouped(card.gold), gColor::deepYellow}},
+                                          .size = 24,
+                                          .width = 620,
+                                          .x = stageCenter.x,
+                                          .y = 610});
+    Rect offerArea = offer->boundsInParent();
     if (const Amount daily = dailyGoldOf(card); daily > 0)
-        layout::row({ui::newStrokeText({.parent = page.area, .text = "и каждый день в заданиях", .size = 24}),
-                     gUI::createNumImg(
-                         {.parent = page.area, .name = "daily", .text = std::to_string(daily), .imgType = goldDigits}),
-                     ui::newStrokeText({.parent = page.area, .text = "слитков", .size = 24})},
-                    {.gap = 10, .x = stageCenter.x, .y = 690});
-    layout::column(
-        {ui::newText(
-             {.parent = page.area, .text = std::string(card.note), .size = 20, .color = gColor::muted, .width = 640}),
-         ui::newText({.parent = page.area,
-                      .text = "*При возникновении проблем пройдите повторную аутентификацию и обновите "
-                              "страницу пополнения либо свяжитесь со службой поддержки",
-                      .size = 20,
-                      .color = gColor::muted,
-                      .width = 640})},
-        {.gap = 12, .x = stageCenter.x, .y = 1110, .anchor = anchor::bottom});
+        offerArea = offerArea.united(layout::row(
+            {ui::newStrokeText({.parent = page.area, .text = "и каждый день в заданиях", .size = 24}),
+             gUI::createNumImg(
+                 {.parent = page.area, .name = "daily", .text = std::to_string(daily), .imgType = goldDigits}),
+             ui::newStrokeText(
+                 {.parent = page.area, .text = std::string(russian::agreeing(daily, russian::ingots)), .size = 24})},
+            {.gap = 10, .x = stageCenter.x, .y = 690}));
+    shadeBehind("offerShade", offerArea);
+    shadeBehind(
+        "notesShade",
+        layout::column(
+            {ui::newText({.parent = page.area,
+                          .text = std::string(card.note),
+                          .size = 20,
+                          .color = gColor::muted,
+                          .width = 640}),
+             ui::newText({.parent = page.area,
+                          .text = "*Если оплата не прошла, войдите в игру заново и обновите страницу пополнения или "
+                                  "напишите в службу поддержки",
+                          .size = 20,
+                          .color = gColor::muted,
+                          .width = 640})},
+            {.gap = 12, .x = stageCenter.x, .y = 1110, .anchor = anchor::bottom}));
 
     const auto endLine = ui::newText({.parent = page.area, .name = "end", .size = 24, .x = stageCenter.x, .y = endY});
     const auto showEnd = [=, &model] {
@@ -116,24 +138,25 @@ void createMonthCard(const PageContext& page)
                                               .width = 260,
                                               .x = actionAt.x,
                                               .y = endY});
-    buy->onRelease = [=, &model, area = page.area] {
+    buy->onRelease = [=, &model, page = page] {
         if (runtimeData().other().isCloseRecharge)
             return void(gUI::toast("Пробная версия не поддерживает оплату"));
         const int vipBefore = userModel().vipLV;
-        model.reqMonthCardInfo(card.product, area->whileShown([=](bool isVipChanged) {
-            buy->setVisible(false);
-            stamp->setVisible(true);
-            animations::seal(stamp, {.onComplete = [=, shield = ui::touchShield("card")] {
-                                 shield.release();
-                                 showEnd();
-                                 endLine->setAlpha(0);
-                                 endLine->tween({.alpha = 1, .time = 300});
-                                 gUI::createAwardFullEffect(
-                                     {.awards = {AwardEntry::resource(Resource::gold, card.gold)}, .y = 200});
-                                 if (isVipChanged)
-                                     gUI::VIPUp(vipBefore, userModel().vipLV);
-                             }});
-        }));
+        model.reqMonthCardInfo(card.product, onPage<bool>(page, [=](bool isVipChanged) {
+                                   buy->setVisible(false);
+                                   stamp->setVisible(true);
+                                   animations::seal(
+                                       stamp, {.onComplete = [=, shield = ui::touchShield("card")] {
+                                           shield.release();
+                                           showEnd();
+                                           endLine->setAlpha(0);
+                                           endLine->tween({.alpha = 1, .time = 300});
+                                           gUI::createAwardFullEffect(
+                                               {.awards = {AwardEntry::resource(Resource::gold, card.gold)}, .y = 200});
+                                           if (isVipChanged)
+                                               gUI::VIPUp(vipBefore, userModel().vipLV);
+                                       }});
+                               }));
     };
 }
 

@@ -155,8 +155,8 @@ void createFirstCharge(const PageContext& page)
                     .gift = gift,
                     .stamp = stamp,
                     .request =
-                        [&model, area = page.area, listener = page.listener](const gUI::Granted& granted) {
-                            model.reqFirstChargeInfo(area->whileShown([=] {
+                        [&model, page = page, listener = page.listener](const gUI::Granted& granted) {
+                            model.reqFirstChargeInfo(onPage<>(page, [=] {
                                 listener();
                                 granted(giftOf(0));
                             }));
@@ -168,7 +168,7 @@ void VIPWelfare(const PageContext& page)
 {
     const int level = page.tab.key;
     const vipGifts::Unlock& unlock = *vipGifts::unlockOf(level);
-    page.setTitle(fmt::format("Дар VIP {}", level));
+    page.setTitle(fmt::format("Дар VIP{}", level));
     newImage(page.area, art(fmt::format("bg/vip{}.jpg", level)), stageCenter.x, pageArea.center().y);
 
     addVipScene(page.area, level, unlock);
@@ -197,33 +197,32 @@ void VIPWelfare(const PageContext& page)
         addRechargeButton(page.area);
         return;
     }
-    addClaimButton(
-        {.area = page.area,
-         .gift = grid,
-         .stamp = stamp,
-         .mayClaim =
-             [unlock] {
-                 if (!unlock.hasWife() || userModel().officeLV >= wifeGiftOffice)
-                     return true;
-                 gUI::toast("Выдаётся на ранге «Ст. чиновник IX ранга»");
-                 return false;
-             },
-         .request =
-             [=, &model = page.model, area = page.area, listener = page.listener](const gUI::Granted& granted) {
-                 model.reqVIP3(level, gift, area->whileShown([=] {
-                     listener();
-                     granted(gift);
-                 }));
-             },
-         .celebrate =
-             [unlock] {
-                 if (!unlock.hasWife())
-                     return void(gUI::showUnLockServant());
-                 gUI::marryAnimations(unlock.wifeID(), [unlock] {
-                     if (unlock.kind != vipGifts::Kind::wife)
-                         gUI::showUnLockServant();
-                 });
-             }});
+    addClaimButton({.area = page.area,
+                    .gift = grid,
+                    .stamp = stamp,
+                    .mayClaim =
+                        [unlock] {
+                            if (!unlock.hasWife() || userModel().officeLV >= wifeGiftOffice)
+                                return true;
+                            gUI::toast("Выдаётся на ранге «Ст. чиновник IX ранга»");
+                            return false;
+                        },
+                    .request =
+                        [=, &model = page.model, page = page, listener = page.listener](const gUI::Granted& granted) {
+                            model.reqVIP3(level, gift, onPage<>(page, [=] {
+                                              listener();
+                                              granted(gift);
+                                          }));
+                        },
+                    .celebrate =
+                        [unlock] {
+                            if (!unlock.hasWife())
+                                return void(gUI::showUnLockServant());
+                            gUI::marryAnimations(unlock.wifeID(), [unlock] {
+                                if (unlock.kind != vipGifts::Kind::wife)
+                                    gUI::showUnLockServant();
+                            });
+                        }});
 }
 
 } // namespace welfare

@@ -92,7 +92,7 @@ void createMiracle(const PageContext& page)
          }});
     if (hasNote)
         ui::newText({.parent = page.area,
-                     .text = "*С повышением уровня VIP появляются дополнительные использования",
+                     .text = "*Чем выше уровень VIP, тем больше чудес за день",
                      .size = 20,
                      .color = gColor::muted,
                      .fitWidth = 700,
@@ -149,7 +149,7 @@ void groupWelfare(const PageContext& page)
                              .x = stageCenter.x,
                              .y = 1070,
                              .onRelease = [number] {
-                                 gUI::toast("Номер группы уже скопирован");
+                                 gUI::toast("Номер группы скопирован");
                                  gUI::clearClipboard();
                                  gUI::copyText(number);
                              }});

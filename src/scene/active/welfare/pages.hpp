@@ -7,7 +7,8 @@
 
 namespace welfare {
 
-/// What a page is handed. Its callbacks must not outlive `area`.
+/// What a page is handed. `area` is the page's own and goes when the page is built anew, as at a new day; its
+/// callbacks must not outlive it.
 struct PageContext {
     Handle<Group> area;
     ActiveViewModel& model;
@@ -15,7 +16,22 @@ struct PageContext {
     /// Redraws the tabs' red dots after a claim.
     Callback<> listener;
     Callback<std::string> setTitle;
+    /// Builds the page of that tab anew, when it is the one shown.
+    Callback<int> redraw;
 };
+
+/// Wraps the answer to a page's claim or purchase: it plays on the page that asked, and where that page has been
+/// built anew meanwhile, the page shown is built again from the answer instead.
+template <class... Args>
+Callback<Args...> onPage(const PageContext& page, std::type_identity_t<Callback<Args...>> action)
+{
+    return [area = page.area, redraw = page.redraw, id = page.tab.id, action = std::move(action)](Args... args) {
+        if (area)
+            action(args...);
+        else
+            redraw(id);
+    };
+}
 
 // The pages on which the player gains something.
 void createSign(const PageContext& page);

@@ -37,7 +37,7 @@ std::vector<Privilege> privilegesOf(const VipRow& vip)
         {"Бесплатных повышений удачи в день: ", numlib::grouped(vip.freeLuck), ""},
         {"Лимит сил для развития наследников: ", numlib::grouped(vip.vitality), ""}};
     for (const MiracleRow& miracle : serverData().table<MiracleRow>())
-        lines.push_back({fmt::format("Чудо [{}], раз в день: ", miracle.name), numlib::grouped(vip.miracle), ""});
+        lines.push_back({fmt::format("Чудо «{}», раз в день: ", miracle.name), numlib::grouped(vip.miracle), ""});
     return lines;
 }
 

@@ -81,7 +81,7 @@ public:
         if (entry.state == BossState::defeated) {
             ui::newText({.parent = content,
                          .texts = {{entry.killer, gColor::red},
-                                   {fmt::format(" победил босса {} ур., награда: ", entry.bossLV), gColor::yellow},
+                                   {fmt::format(": босс {} ур. повержен, награда: ", entry.bossLV), gColor::yellow},
                                    {fmt::format("Опыт союза +{}", numlib::grouped(boss.exp))}},
                          .fitWidth = area().width(),
                          .y = top});

@@ -9,6 +9,7 @@
 #include "gamelib/guide/gHint.hpp"
 #include "gamelib/hud/hubRed.hpp"
 #include "gamelib/hud/hud.hpp"
+#include "gamelib/navigation/countdown.hpp"
 #include "gamelib/navigation/scenes.hpp"
 #include "gamelib/widgets/marks.hpp"
 #include "model/loginMemos.hpp"
@@ -77,6 +78,11 @@ void MapView::addHud()
     createSideButtons();
     // The mail opens as an overlay.
     scenes().overlayHidden.connect(this, [this] { createSideButtons(); });
+    // The share gift's mark lapses with the day's counts.
+    gFunc::everyDay(this, [this] {
+        ShareOffer::lapseAtMidnight();
+        createSideButtons();
+    });
 }
 
 void MapView::createSideButtons()

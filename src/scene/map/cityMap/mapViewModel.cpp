@@ -42,6 +42,16 @@ try {
     return {};
 }
 
+void ShareOffer::lapseAtMidnight()
+{
+    ShareOffer& offer = sceneData<ShareOffer>();
+    if (timelib::getCurTime() < offer.countedUntil)
+        return;
+    offer.takenToday = 0;
+    offer.countedUntil = timelib::get24Sec();
+    sceneData<WelfareMemo>().shareGiftsLeft = 0;
+}
+
 bool MapViewModel::isOpenRaid()
 {
     if (!serverData().has(RaidRow::table))

@@ -12,9 +12,13 @@ struct ShareOffer {
     int perDay = 0;
     int takenToday = 0;
     Awards possibleRewards;
+    /// The midnight at which the counts, of the login's day, lapse.
+    Seconds countedUntil = 0;
 
     /// A malformed row is no offer.
     static ShareOffer from(const Value& row);
+    /// Once the day of the counts has passed, none are taken and none wait, as the server counts them.
+    static void lapseAtMidnight();
 };
 
 class MapViewModel : public ViewModel {

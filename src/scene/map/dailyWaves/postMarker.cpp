@@ -79,9 +79,4 @@ float PostMarker::nameY() const
     return y() + plateY;
 }
 
-void PostMarker::showName(bool isShown)
-{
-    plate->setVisible(isShown);
-}
-
 } // namespace dailyWaves

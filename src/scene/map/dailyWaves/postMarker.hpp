@@ -18,7 +18,6 @@ public:
     void markAhead();
     /// Where its name stands, below the post.
     float nameY() const;
-    void showName(bool isShown);
 
 private:
     Handle<Image> building;

@@ -17,7 +17,7 @@ constexpr float millisPerUnit = 7;
 constexpr Millis scrollTime = 1000;
 /// By then the boat has left the old page behind.
 constexpr Millis pageTurnTime = 3700;
-/// The foot of the bars and the ranking's button over the map: the names of posts ahead hide under it.
+/// The foot of the bars and the ranking's button over the map: posts ahead whose names would lie under it hide.
 constexpr float barsBottom = 250;
 
 /// In the boat's sheet, by Heading.
@@ -85,9 +85,10 @@ void RouteMap::showWhatTheWindowHolds()
     // The page's other screen lies beyond the window until the boat sails there.
     for (const auto& marker : posts->children())
         marker->setVisible(marker->contentBounds().overlaps(stageRect));
+    // A post ahead whose name would lie under the bars is left out whole, rather than show a nameless building there.
     for (const auto& marker : ahead)
-        if (marker)
-            marker->showName(strip->y() + marker->nameY() > barsBottom);
+        if (marker && strip->y() + marker->nameY() <= barsBottom)
+            marker->setVisible(false);
 }
 
 void RouteMap::scrollRouteMap()

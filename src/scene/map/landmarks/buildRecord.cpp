@@ -9,6 +9,7 @@
 #include "rules/landmarkRules.hpp"
 #include "ui/text.hpp"
 #include "util/numlib.hpp"
+#include "util/russian.hpp"
 
 #include <fmt/format.h>
 
@@ -25,7 +26,7 @@ std::string finalAwardText(const Awards& awards)
 {
     std::string text;
     for (const AwardEntry& award : awards)
-        text += fmt::format("{}×{} ", getPropName(award.id), award.amount);
+        text += russian::times(getPropName(award.id), award.amount) + " ";
     return text;
 }
 
@@ -45,7 +46,7 @@ BuildRecord::BuildRecord(const FamousBulidViewModel& model)
     ui::newText(
         {.parent = content,
          .name = "header",
-         .text = fmt::format("Построено: {}. Последнее строительство завершил {}", row.famousBuildName, model.kill),
+         .text = fmt::format("Построено: {}. Строительство завершено игроком {}", row.famousBuildName, model.kill),
          .size = 22,
          .fitWidth = room.width() - 20,
          .y = top});
@@ -57,7 +58,7 @@ BuildRecord::BuildRecord(const FamousBulidViewModel& model)
                      .fitWidth = room.width() - 20,
                      .y = top + 40});
     const std::string attribute(landmarkRules::indexChangePrope(row.famousBuildPrope));
-    const std::array heads{std::string("Рейтинг"), std::string("Игрок"), attribute, std::string("Почёты")};
+    const std::array heads{std::string("Рейтинг"), std::string("Игрок"), attribute, std::string("Почёт")};
     const float headsY = room.top + 120;
     for (std::size_t index = 0; index < heads.size(); ++index)
         ui::newText({.parent = content,
@@ -92,7 +93,7 @@ BuildRecord::BuildRecord(const FamousBulidViewModel& model)
     const auto value = [&](auto number) { return own.rank == 0 ? std::string("Нет") : numlib::Y(number); };
     ui::newText({.parent = content,
                  .name = "own",
-                 .text = fmt::format("Никнейм: {}   Рейтинг: {}   {}: {}   Почёты: {}", userModel().nickName,
+                 .text = fmt::format("Никнейм: {}   Рейтинг: {}   {}: {}   Почёт: {}", userModel().nickName,
                                      own.rank == 0 ? std::string("Нет") : numlib::grouped(own.rank), attribute,
                                      value(own.hurt), value(own.zhji)),
                  .size = 20,

@@ -387,8 +387,7 @@ void BuildScreen::finalBuildPopup(bool isOwn)
     const auto then = whileShown([this] { refreshActivity(); });
     if (isOwn) {
         // The items were credited with the build's answer; the panel only shows them.
-        gUI::showAwardsWon({.text = fmt::format("Поздравляем с успешным строительством достопримечательности [{}]",
-                                                row.famousBuildName),
+        gUI::showAwardsWon({.text = fmt::format("Построено: «{}». Поздравляем!", row.famousBuildName),
                             .awards = row.finallyAward,
                             .onClosed = then});
         return;

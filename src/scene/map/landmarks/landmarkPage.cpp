@@ -10,6 +10,7 @@
 #include "scene/map/landmarks/landmarkTexts.hpp"
 #include "ui/text.hpp"
 #include "util/numlib.hpp"
+#include "util/russian.hpp"
 
 #include <fmt/format.h>
 
@@ -52,11 +53,11 @@ LandmarkPage::LandmarkPage(const FamousBulidViewModel& model, int famousId, Call
     };
     const std::string_view attribute = landmarkRules::indexChangePrope(row.famousBuildPrope);
     line(0, fmt::format("Требуемая характеристика: {}", attribute));
-    line(1, fmt::format("Награда за строительство: Общие почёты×{}", numlib::grouped(row.famousBuildCareer)));
+    line(1, "Награда за строительство: общий почёт +" + numlib::grouped(row.famousBuildCareer));
     line(2, fmt::format("Награда за финальное строительство: {}",
                         row.finallyAward.empty() ? std::string("Нет")
-                                                 : fmt::format("{}×{}", getPropName(row.finallyAward.front().id),
-                                                               row.finallyAward.front().amount)));
+                                                 : russian::times(getPropName(row.finallyAward.front().id),
+                                                                  row.finallyAward.front().amount)));
     const auto progress = line(3, "Прогресс строительства: ");
     const Amount done = state.done(row.famousBuildBlood);
     const auto bar = gUI::pakProgress({.parent = content,

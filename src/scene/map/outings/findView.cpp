@@ -146,7 +146,7 @@ void FindView::addQuickSwitch(Handle<Group> panel)
                          .onRelease = [](bool isChecked) { sceneData<OutingsMemo>().isOneFind = isChecked; }});
     else if (userModel().oneKeyFind)
         ui::newText({.parent = panel,
-                     .text = fmt::format("*VIP{} разблокирует быструю прогулку", unlock::quickOutingVip),
+                     .text = fmt::format("*Быстрая прогулка открывается с VIP{}", unlock::quickOutingVip),
                      .size = 19,
                      .color = gColor::muted,
                      .width = 210,

@@ -257,8 +257,12 @@ void RaidView::showFieldNotice(raidDay::Phase army, raidDay::Phase boss)
     fieldText = text;
     fieldNotice.remove();
     if (!text.empty())
-        fieldNotice = gUI::createEmptyNotice(
-            {.parent = mainGroup, .name = "field", .text = std::string(text), .x = stageCenter.x, .y = fieldNoticeY});
+        fieldNotice = gUI::createEmptyNotice({.parent = mainGroup,
+                                              .name = "field",
+                                              .text = std::string(text),
+                                              .onPicture = true,
+                                              .x = stageCenter.x,
+                                              .y = fieldNoticeY});
 }
 
 void RaidView::createFightEntry(Phase kind, bool isFresh)

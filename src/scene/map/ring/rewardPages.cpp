@@ -33,13 +33,13 @@ constexpr float outfitPitch = 350;
 constexpr Rect outfitArea{section::page.left, section::page.top, section::page.right, 1228};
 constexpr int bandDigits = 56;
 
-/// "Имя×2, Облик x1"
+/// "Имя x2, Облик x1"
 std::string listText(const Awards& awards)
 {
     std::vector<std::string> names;
     for (const AwardEntry& entry : awards)
         names.push_back(entry.kind == AwardKind::outfit ? russian::times(getSkinIndexName(entry.id), entry.amount)
-                                                        : fmt::format("{}×{}", getPropName(entry.id), entry.amount));
+                                                        : russian::times(getPropName(entry.id), entry.amount));
     return fmt::format("{}", fmt::join(names, ", "));
 }
 
