@@ -340,7 +340,7 @@ Value usePlan(Request& request)
     requireOpen(schedule, index, request.now());
     FightJoin& own = required(ownJoin(tournament, round.warID, alliance.allianceID, request.role().userID),
                               "Сначала отправьте советника");
-    require(allianceBattle::bagFrom(own.plan).kind == 0, "Использованный мешочек с ценностями нельзя поменять!");
+    require(allianceBattle::bagFrom(own.plan).kind == 0, "Использованный боевой мешочек нельзя поменять!");
     const int planID = request.integer("planId", 1, allianceBattle::bagKindCount);
     const PlanDicRow& row = required(request.tables().find<PlanDicRow>(planID), "Нет такого мешочка");
     require(row.isShow, "Этот мешочек нельзя использовать");

@@ -25,6 +25,8 @@ namespace {
 constexpr float inkTolerance = 1.5f;
 /// Less opaque than this, a picture lets what lies beneath be read.
 constexpr float coveringOpacity = 0.5f;
+/// Two colours nearer than this, in the cube of their components, read as one.
+constexpr float alikeColours = 0.2f;
 /// Where a picture meets a text, it is looked at across this grid of points.
 constexpr int samplesAcross = 8, samplesDown = 4;
 /// A picture that hides this share of a glyph's square hides a letter.
@@ -185,6 +187,22 @@ bool isDeclaredOver(const DisplayObject& cover, const DisplayObject& text)
     return false;
 }
 
+/// Colours that a reader can hardly tell apart, one drawn over the other.
+bool isAlike(Color ink, Color ground)
+{
+    return std::hypot(ink.r - ground.r, ink.g - ground.g, ink.b - ground.b) < alikeColours;
+}
+
+/// The point of the draw's picture that shows at a point of its object; nothing outside it.
+std::optional<Point> pixelOf(const Draw& draw, Point local)
+{
+    const Point at = draw.placement.inverted().apply(local);
+    if (!draw.target.contains(at) || draw.target.isEmpty())
+        return std::nullopt;
+    return Point{draw.source.left + (at.x - draw.target.left) / draw.target.width() * draw.source.width(),
+                 draw.source.top + (at.y - draw.target.top) / draw.target.height() * draw.source.height()};
+}
+
 bool isInQuad(const std::array<Point, 4>& quad, Point at)
 {
     bool hasLeft = false, hasRight = false;
@@ -236,6 +254,8 @@ public:
 
 private:
     float opacityAt(const Piece& piece, Point onStage);
+    /// The colour of the topmost of the piece's draws that covers that point.
+    std::optional<Color> groundAt(const Piece& piece, Point onStage);
     void checkText(const Piece& text, std::size_t index, std::vector<std::string>& out);
     void checkPlate(const Piece& plate, std::vector<std::string>& out);
     /// A part of a skeletal figure that a window of the screen cuts, as a frame that cuts a horse's legs off; what
@@ -431,14 +451,31 @@ float Sheet::opacityAt(const Piece& piece, Point onStage)
                 opacity = std::max(opacity, draw.color.a);
             continue;
         }
-        const Point at = draw.placement.inverted().apply(local);
-        if (!draw.target.contains(at) || draw.target.isEmpty())
+        const auto pixel = pixelOf(draw, local);
+        if (!pixel)
             continue;
-        const Point pixel{draw.source.left + (at.x - draw.target.left) / draw.target.width() * draw.source.width(),
-                          draw.source.top + (at.y - draw.target.top) / draw.target.height() * draw.source.height()};
-        opacity = std::max(opacity, draw.color.a * pixels.opacityOf(*draw.picture, pixel));
+        opacity = std::max(opacity, draw.color.a * pixels.opacityOf(*draw.picture, *pixel));
     }
     return opacity * piece.alpha;
+}
+
+std::optional<Color> Sheet::groundAt(const Piece& piece, Point onStage)
+{
+    const Point local = piece.object->stageToLocal(onStage);
+    std::optional<Color> ground;
+    for (const Draw& draw : piece.draws) {
+        if (!draw.picture) {
+            if (isInQuad(draw.corners, local) && draw.color.a >= coveringOpacity)
+                ground = draw.color;
+            continue;
+        }
+        const auto pixel = pixelOf(draw, local);
+        if (!pixel)
+            continue;
+        if (const Color seen = pixels.colorOf(*draw.picture, *pixel); seen.a * draw.color.a >= coveringOpacity)
+            ground = Color{seen.r * draw.color.r, seen.g * draw.color.g, seen.b * draw.color.b};
+    }
+    return ground;
 }
 
 void Sheet::checkText(const Piece& text, std::size_t index, std::vector<std::string>& out)
@@ -482,6 +519,23 @@ void Sheet::checkText(const Piece& text, std::size_t index, std::vector<std::str
                                           std::max(core.left, piece.bounds.left),
                                           std::max(core.top, piece.bounds.top)));
         }
+    }
+    // Without an outline, a text in nearly the colour of its ground is lost in it, as red words on a red bar are.
+    const bool isOneColour =
+        std::ranges::none_of(shown.runs(), [](const TextRun& run) { return run.color.has_value(); });
+    if (isOneColour && shown.style().strokeWidth <= 0) {
+        const Piece* under = nullptr;
+        std::optional<Color> ground;
+        for (std::size_t other = 0; other < index; ++other) {
+            const Piece& piece = pieces[other];
+            if (piece.layer == text.layer && piece.kind != Kind::text && piece.bounds.contains(core.center()))
+                if (const auto seen = groundAt(piece, core.center())) {
+                    under = &piece;
+                    ground = seen;
+                }
+        }
+        if (ground && isAlike(shown.style().color, *ground))
+            out.push_back(fmt::format("{} can hardly be told from {} under it", name, describe(*under->object)));
     }
     if (plate && plate->bounds.united(stageRect) != plate->bounds && core.united(plate->bounds) != plate->bounds)
         out.push_back(fmt::format("{} leaves its plate {}: {} against {}", name, describe(*plate->object),
@@ -604,7 +658,7 @@ std::vector<std::string> Sheet::faults()
 
 } // namespace
 
-float LayoutCheck::opacityOf(const Picture& picture, Point pixel)
+Color LayoutCheck::colorOf(const Picture& picture, Point pixel)
 {
     const Bitmap* bitmap = &picture.bitmap();
     if (bitmap->pixels.empty()) {
@@ -614,11 +668,12 @@ float LayoutCheck::opacityOf(const Picture& picture, Point pixel)
         bitmap = &place->second;
     }
     if (bitmap->width <= 0 || bitmap->height <= 0)
-        return 1;
+        return {};
     // The picture's size may be that of the stage, and its file drawn at a finer scale.
     const int x = std::clamp(static_cast<int>(pixel.x * bitmap->width / picture.size().width), 0, bitmap->width - 1);
     const int y = std::clamp(static_cast<int>(pixel.y * bitmap->height / picture.size().height), 0, bitmap->height - 1);
-    return bitmap->pixels[(static_cast<std::size_t>(y) * bitmap->width + x) * 4 + 3] / 255.f;
+    const auto* rgba = &bitmap->pixels[(static_cast<std::size_t>(y) * bitmap->width + x) * 4];
+    return {rgba[0] / 255.f, rgba[1] / 255.f, rgba[2] / 255.f, rgba[3] / 255.f};
 }
 
 std::vector<std::string> LayoutCheck::faults(const Callback<>& step)

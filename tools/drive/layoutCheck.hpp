@@ -1,5 +1,6 @@
 // What a player would find wrong with the layout of a shot: texts that meet, lie under a picture, leave their plate
-// or the stage, are cut by their container or set too small, and plates that leave the stage.
+// or the stage, are cut by their container, set too small or in nearly the colour of what they lie on, and plates
+// that leave the stage.
 #pragma once
 
 #include "engine/render/picture.hpp"
@@ -19,7 +20,9 @@ public:
     std::vector<std::string> faults(const Callback<>& step);
 
     /// How opaque the picture is at a point of its pixels, from 0 to 1.
-    float opacityOf(const Picture& picture, Point pixel);
+    float opacityOf(const Picture& picture, Point pixel) { return colorOf(picture, pixel).a; }
+    /// The picture's colour at a point of its pixels; white and opaque for one whose pixels cannot be read.
+    Color colorOf(const Picture& picture, Point pixel);
 
 private:
     std::map<Path, Bitmap> decoded;

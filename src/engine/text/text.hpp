@@ -52,6 +52,7 @@ public:
     std::string text() const;
     void setText(std::string text);
     void setRuns(std::vector<TextRun> runs);
+    const std::vector<TextRun>& runs() const { return textRuns; }
 
     const TextStyle& style() const { return textStyle; }
     void setStyle(const TextStyle& style);

@@ -88,7 +88,7 @@ void Composer::refreshHint()
     if (const auto office = channel.missingOffice())
         hint->setText(fmt::format("*По достижении ранга {} можно отправлять сообщения", *office));
     else
-        hint->setText(horns ? "* На межсерверное общение расходуется межсерверный рупор х1" : "");
+        hint->setText(horns ? "* Сообщение в межсерверный чат стоит один межсерверный рупор" : "");
 }
 
 void Composer::showSent()
