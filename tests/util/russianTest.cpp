@@ -7,6 +7,7 @@
 #include <algorithm>
 #include <filesystem>
 #include <fstream>
+#include <functional>
 #include <regex>
 #include <set>
 
@@ -169,6 +170,37 @@ std::string lordsOnlyWording(std::string_view text)
 
 } // namespace
 
+namespace {
+
+/// Every string literal of the sources in `folders`, with its file, line and what stands before it on the line;
+/// lines that choose a form by sex, and comments, are left out. Gives the number of files read.
+int forEachLiteral(std::initializer_list<const char*> folders, std::initializer_list<std::string_view> extensions,
+                   const std::function<void(const std::filesystem::path& file, int number, const std::string& text,
+                                            std::string_view before)>& read)
+{
+    const std::regex literal(R"("(?:[^"\\]|\\.)*")");
+    int files = 0;
+    for (const char* folder : folders)
+        for (const auto& entry : std::filesystem::recursive_directory_iterator(folder)) {
+            if (std::ranges::find(extensions, entry.path().extension().string()) == extensions.end())
+                continue;
+            ++files;
+            std::ifstream source(entry.path());
+            int number = 0;
+            for (std::string line; std::getline(source, line);) {
+                ++number;
+                if (line.find("bySex(") != line.npos || line.find("//") == line.find_first_not_of(' '))
+                    continue;
+                for (auto match = std::sregex_iterator(line.begin(), line.end(), literal);
+                     match != std::sregex_iterator(); ++match)
+                    read(entry.path(), number, match->str(), std::string_view(line).substr(0, match->position()));
+            }
+        }
+    return files;
+}
+
+} // namespace
+
 // A text that fits a lord alone is written through `bySex`, on the line that picks the form.
 TEST(Russian, TheLadyIsNotSpokenToAsALord)
 {
@@ -185,30 +217,15 @@ TEST(Russian, TheLadyIsNotSpokenToAsALord)
 
     // Said by men the game shows: an enemy of the hunt, a prisoner.
     constexpr std::string_view speakersOwn[] = {"Я поклялся верой и правдой", "Если бы я знал, чем всё кончится"};
-    const std::regex literal(R"("(?:[^"\\]|\\.)*")");
-    int files = 0;
-    for (const char* folder : {"src", "devserver"})
-        for (const auto& entry : std::filesystem::recursive_directory_iterator(folder)) {
-            if (entry.path().extension() != ".cpp" && entry.path().extension() != ".hpp")
-                continue;
-            ++files;
-            std::ifstream source(entry.path());
-            int number = 0;
-            for (std::string line; std::getline(source, line);) {
-                ++number;
-                if (line.find("bySex(") != line.npos || line.find("//") == line.find_first_not_of(' '))
-                    continue;
-                for (auto match = std::sregex_iterator(line.begin(), line.end(), literal);
-                     match != std::sregex_iterator(); ++match) {
-                    const std::string text = match->str();
-                    const std::string found = lordsOnlyWording(text);
-                    if (!found.empty() && std::ranges::none_of(speakersOwn, [&](std::string_view own) {
-                            return text.find(own) != text.npos;
-                        }))
-                        ADD_FAILURE() << entry.path().string() << ':' << number << ": «" << found << "» in " << text;
-                }
-            }
-        }
+    const int files =
+        forEachLiteral({"src", "devserver"}, {".cpp", ".hpp"},
+                       [&](const std::filesystem::path& file, int number, const std::string& text, std::string_view) {
+                           const std::string found = lordsOnlyWording(text);
+                           if (!found.empty() && std::ranges::none_of(speakersOwn, [&](std::string_view own) {
+                                   return text.find(own) != text.npos;
+                               }))
+                               ADD_FAILURE() << file.string() << ':' << number << ": «" << found << "» in " << text;
+                       });
     EXPECT_GT(files, 600);
 }
 
@@ -303,30 +320,13 @@ TEST(Russian, AnotherPlayersDeedFitsEitherSex)
           Case{"Предел уровня: {}", "", ""}})
         EXPECT_EQ(deedOfUnknownSex(c.text, c.before), c.found) << c.text;
 
-    const std::regex literal(R"("(?:[^"\\]|\\.)*")");
-    int files = 0;
-    for (const char* folder : {"src", "devserver", "content"})
-        for (const auto& entry : std::filesystem::recursive_directory_iterator(folder)) {
-            const auto extension = entry.path().extension();
-            if (extension != ".cpp" && extension != ".hpp" && extension != ".json")
-                continue;
-            ++files;
-            std::ifstream source(entry.path());
-            int number = 0;
-            for (std::string line; std::getline(source, line);) {
-                ++number;
-                if (line.find("bySex(") != line.npos || line.find("//") == line.find_first_not_of(' '))
-                    continue;
-                for (auto match = std::sregex_iterator(line.begin(), line.end(), literal);
-                     match != std::sregex_iterator(); ++match) {
-                    const std::string text = match->str();
-                    const std::string found = deedOfUnknownSex(std::string_view(text).substr(1, text.size() - 2),
-                                                               std::string_view(line).substr(0, match->position()));
-                    if (!found.empty())
-                        ADD_FAILURE() << entry.path().string() << ':' << number << ": «" << found << "» in " << text;
-                }
-            }
-        }
+    const int files = forEachLiteral(
+        {"src", "devserver", "content"}, {".cpp", ".hpp", ".json"},
+        [&](const std::filesystem::path& file, int number, const std::string& text, std::string_view before) {
+            const std::string found = deedOfUnknownSex(std::string_view(text).substr(1, text.size() - 2), before);
+            if (!found.empty())
+                ADD_FAILURE() << file.string() << ':' << number << ": «" << found << "» in " << text;
+        });
     EXPECT_GT(files, 900);
 }
 
