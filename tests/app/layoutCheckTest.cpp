@@ -13,7 +13,15 @@
 
 namespace {
 
-class LayoutCheckTest : public PlayFixture {};
+class LayoutCheckTest : public PlayFixture {
+protected:
+    /// Whether the check, run on what is on stage, finds a fault whose words hold `kind`.
+    bool reports(std::string_view kind)
+    {
+        const auto faults = drive::LayoutCheck().faults([&] { game.advance(16); });
+        return std::ranges::any_of(faults, [&](const std::string& fault) { return fault.find(kind) != fault.npos; });
+    }
+};
 
 /// The panel that the cases below set their texts on, as wide as `width`, at the middle of the stage.
 void addPlate(Handle<Group> sheet, float width)
@@ -54,10 +62,7 @@ TEST_F(LayoutCheckTest, TextsMeetUnlessAPanelBetweenHidesTheLowerOne)
                      .size = 26,
                      .x = 375,
                      .y = 700});
-        const auto faults = drive::LayoutCheck().faults([&] { game.advance(16); });
-        const bool meets = std::ranges::any_of(
-            faults, [](const std::string& fault) { return fault.find("upper) overlaps") != std::string::npos; });
-        EXPECT_EQ(meets, isFault) << name;
+        EXPECT_EQ(reports("upper) overlaps"), isFault) << name;
         sheet->removeSelf();
     }
 }
@@ -135,10 +140,7 @@ TEST_F(LayoutCheckTest, AWindowThatCutsAFigureIsAFaultUnlessItScrollsOrTheFigure
         const auto horse = gUI::newSkeletonRole(
             {.parent = holder, .skeletonName = "imperial/horse", .x = isList ? 200.f : 0.f, .y = isList ? 55.f : 0.f});
         horse->setAdditive(glows);
-        const auto faults = drive::LayoutCheck().faults([&] { game.advance(16); });
-        const bool isCut = std::ranges::any_of(
-            faults, [](const std::string& fault) { return fault.find("is cut by the edge") != std::string::npos; });
-        EXPECT_EQ(isCut, isFault) << name;
+        EXPECT_EQ(reports("is cut by the edge"), isFault) << name;
         sheet->removeSelf();
     }
 }
@@ -181,10 +183,7 @@ TEST_F(LayoutCheckTest, APopupsControlOverATextBeneathItsDimmingNeedsAPanel)
                              .height = 70,
                              .x = 300,
                              .y = 700});
-        const auto faults = drive::LayoutCheck().faults([&] { game.advance(16); });
-        const bool floats = std::ranges::any_of(
-            faults, [](const std::string& fault) { return fault.find("stands on no panel") != std::string::npos; });
-        EXPECT_EQ(floats, isFault) << name;
+        EXPECT_EQ(reports("stands on no panel"), isFault) << name;
         sheet->removeSelf();
     }
 }
@@ -220,10 +219,7 @@ TEST_F(LayoutCheckTest, AControlOverTheEndOfALineCutsItsLastLetter)
                              .height = 58,
                              .x = inkRight - reach + 85,
                              .y = 700});
-        const auto faults = drive::LayoutCheck().faults([&] { game.advance(16); });
-        const bool cut = std::ranges::any_of(
-            faults, [](const std::string& fault) { return fault.find("is covered by") != std::string::npos; });
-        EXPECT_EQ(cut, isFault) << name;
+        EXPECT_EQ(reports("is covered by"), isFault) << name;
         sheet->removeSelf();
     }
 }
@@ -253,10 +249,7 @@ TEST_F(LayoutCheckTest, AMovingTextCrossesTheStillTextsOnItsWay)
             {.parent = flying, .name = "comment", .text = "Да здравствует князь!", .size = 40, .x = 900, .y = y});
         comment->tween({.x = -300, .time = 4000});
         game.advance(100);
-        const auto faults = drive::LayoutCheck().faults([&] { game.advance(16); });
-        const bool crosses = std::ranges::any_of(
-            faults, [](const std::string& fault) { return fault.find("crosses") != std::string::npos; });
-        EXPECT_EQ(crosses, isFault) << name;
+        EXPECT_EQ(reports("crosses"), isFault) << name;
         sheet->removeSelf();
     }
 }
@@ -285,10 +278,7 @@ TEST_F(LayoutCheckTest, AMapsSignHalfBeyondTheEdgeWhereItRestsLeavesTheStage)
                                                 .contentSize = Size{2250, isMap ? stageRect.height() : 1400.f}});
         ui::newText(
             {.parent = view->content(), .name = "sign", .text = "Полночный лотос", .size = 24, .x = x, .y = 400});
-        const auto faults = drive::LayoutCheck().faults([&] { game.advance(16); });
-        const bool leaves = std::ranges::any_of(
-            faults, [](const std::string& fault) { return fault.find("leaves the stage") != std::string::npos; });
-        EXPECT_EQ(leaves, isFault) << name;
+        EXPECT_EQ(reports("leaves the stage"), isFault) << name;
         sheet->removeSelf();
     }
 }
