@@ -1,4 +1,5 @@
 #include "drive/figureCheck.hpp"
+#include "drive/screenReader.hpp"
 
 #include "engine/display/stage.hpp"
 #include "engine/display/treeWalk.hpp"
@@ -43,16 +44,6 @@ bool isIdentifier(std::string_view before)
     const auto digits = before.find_last_not_of("0123456789");
     return digits != std::string_view::npos && digits + 1 < before.size() &&
            before.substr(0, digits + 1).ends_with("Сервер ");
-}
-
-std::string controlOf(const DisplayObject& object)
-{
-    std::vector<std::string> names;
-    for (const DisplayObject* at = &object; at; at = at->parent().get())
-        if (!at->name().empty())
-            names.push_back(at->name());
-    std::ranges::reverse(names);
-    return names.empty() ? "an unnamed text" : '#' + fmt::format("{}", fmt::join(names, "/"));
 }
 
 } // namespace

@@ -138,4 +138,14 @@ std::string dumpTree()
     return out;
 }
 
+std::string controlOf(const DisplayObject& object)
+{
+    std::vector<std::string> names;
+    for (const DisplayObject* at = &object; at; at = at->parent().get())
+        if (!at->name().empty())
+            names.push_back(at->name());
+    std::ranges::reverse(names);
+    return names.empty() ? "an unnamed text" : '#' + fmt::format("{}", fmt::join(names, "/"));
+}
+
 } // namespace drive

@@ -28,6 +28,8 @@ std::optional<Point> reach(Handle<DisplayObject> object);
 std::string plainText(std::string_view text);
 /// From the back to the front; `isPlain`, each as `plainText` gives it.
 std::vector<std::string> textsIn(Handle<DisplayObject> root, bool isPlain = true);
+/// The names of the control that shows `object` and of the panels around it, outermost first: "#list/boss3".
+std::string controlOf(const DisplayObject& object);
 /// The visible tree, a line for each object that has a name, a text or a picture.
 std::string dumpTree();
 

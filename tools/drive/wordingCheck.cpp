@@ -1,4 +1,5 @@
 #include "drive/wordingCheck.hpp"
+#include "drive/screenReader.hpp"
 
 #include "engine/display/stage.hpp"
 #include "engine/display/treeWalk.hpp"
@@ -246,17 +247,6 @@ std::u32string decoded(std::string_view text)
     for (std::size_t at = 0; at < text.size();)
         out += utf8::decode(text, at);
     return out;
-}
-
-/// The names of the control that shows it and of the panels around it, outermost first.
-std::string controlOf(const DisplayObject& object)
-{
-    std::vector<std::string> names;
-    for (const DisplayObject* at = &object; at; at = at->parent().get())
-        if (!at->name().empty())
-            names.push_back(at->name());
-    std::ranges::reverse(names);
-    return names.empty() ? "an unnamed text" : '#' + fmt::format("{}", fmt::join(names, "/"));
 }
 
 bool isInChinese(const std::u32string& characters)
