@@ -71,7 +71,7 @@ std::vector<std::string> findUngroupedFigures(const PlayersWriting& writing)
     forEachShown(*stage().root(), [&](DisplayObject& object) {
         const auto* text = dynamic_cast<const Text*>(&object);
         // A text named as an identifier, such as a ranking's column of players' numbers, holds no figure.
-        if (!text || text->isPlayersWriting() || object.name().ends_with("ID"))
+        if (!text || text->isPlayersWriting() || object.name().ends_with("ID") || writing.isShownWhole(text->text()))
             return;
         const std::vector<std::string> figures = ungroupedFigures(writing.aroundIn(text->text()));
         if (!figures.empty())
