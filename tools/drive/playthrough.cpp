@@ -198,7 +198,7 @@ void Playthrough::followScreen()
     // Time enough for a screen's timer to see its moment and for the request to leave.
     constexpr double renewalTime = 1500;
     const Seconds now = localServer->now();
-    if (const View* view = scenes().currentView().get(); view != shownView) {
+    if (const Handle<View> view = scenes().currentView(); !shownView || shownView.get() != view.get()) {
         shownView = view;
         shown = {.name = scenes().currentName(), .since = now};
         comeRenewal.reset();

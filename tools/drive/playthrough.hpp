@@ -113,7 +113,7 @@ private:
     /// What the answers told of the figures that the events' screens show.
     ToldFigures toldFigures;
     ShownScreen shown;
-    const View* shownView = nullptr;
+    Handle<View> shownView;
     /// The screen's latest renewal that has come, and when the driver first saw it come, on the machine's clock: the
     /// client is given a moment to make it.
     std::optional<Seconds> comeRenewal;
