@@ -43,8 +43,9 @@ bool isIdentifier(std::string_view before)
         return false;
     before.remove_suffix(1);
     const auto digits = before.find_last_not_of("0123456789");
+    const std::string_view server = before.substr(0, digits + 1);
     return digits != std::string_view::npos && digits + 1 < before.size() &&
-           before.substr(0, digits + 1).ends_with("Сервер ");
+           (server.ends_with("Сервер ") || server.ends_with("Сервер\u00a0"));
 }
 
 } // namespace
