@@ -34,13 +34,13 @@ Plat getPlat(int area)
 std::string getPlatString(int area)
 {
     const auto [group, number] = getPlat(area);
-    return group > 0 ? fmt::format("Сервер {} зоны {}", number, group) : "Сервер " + std::to_string(number);
+    return group > 0 ? fmt::format("Сервер {}, район {}", number, group) : "Сервер " + std::to_string(number);
 }
 
 std::string getPlatQu(int area)
 {
     const auto [group, number] = getPlat(area);
-    return group > 0 ? fmt::format("{} зоны {}", number, group) : std::to_string(number);
+    return group > 0 ? fmt::format("{}, район {}", number, group) : std::to_string(number);
 }
 
 } // namespace gFunc

@@ -38,14 +38,14 @@ TEST_F(Texts, StageNames)
 TEST_F(Texts, ServerNumbers)
 {
     const std::pair<int, const char*> cases[] = {
-        {5000, "5000"}, {5001, "1 зоны 1"}, {7500, "2500 зоны 1"}, {9844, "1 зоны 6"}, {10001, "10001"}};
+        {5000, "5000"}, {5001, "1, район 1"}, {7500, "2500, район 1"}, {9844, "1, район 6"}, {10001, "10001"}};
     for (const auto& [area, label] : cases)
         EXPECT_EQ(gFunc::getPlatQu(area), label);
 
     runtime.routeData = RouteData{.other = {.basecount = 100}};
     EXPECT_EQ(gFunc::getPlatString(100), "Сервер 100");
     EXPECT_EQ(gFunc::getPlatString(112), "Сервер 12");
-    EXPECT_EQ(gFunc::getPlatString(5101), "Сервер 1 зоны 1");
+    EXPECT_EQ(gFunc::getPlatString(5101), "Сервер 1, район 1");
 }
 
 TEST_F(Texts, Speech)
