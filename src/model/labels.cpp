@@ -41,7 +41,7 @@ std::string getPlatString(int area)
 std::string getPlatQu(int area)
 {
     const auto [group, number] = getPlat(area);
-    return group > 0 ? fmt::format("{0}{1}зоны{1}{2}", number, numlib::noBreakSpace, group) : std::to_string(number);
+    return group > 0 ? fmt::format("{0},{1}район{1}{2}", number, numlib::noBreakSpace, group) : std::to_string(number);
 }
 
 } // namespace gFunc
