@@ -97,7 +97,7 @@ void registerTomb(Registry& registry)
     const auto& commands = tombs::localCommands;
     tomb::registerCommands(registry, rules, commands);
     registry.on(commands.ranking, ranking);
-    registry.on(commands.claim, claim);
+    registry.on(commands.personalClaim, claim);
     registry.on(commands.awardList, awardList);
     registry.onRestoreServant(tombs::tombSortie, restoreSortie);
     registerRivalControl(registry, "tombRival", rules);

@@ -47,8 +47,7 @@ constexpr int shopLevel = 13;
 
 const HuntVariant localHunt{
     .group = {.isCross = false,
-              .commands =
-                  eventPanels::groupCommandsOf(enemyHunts::localCommands, enemyHunts::localCommands.personalClaim),
+              .commands = enemyHunts::localCommands,
               .phases = enemyHunts::localPhases,
               .spanOf = [](const OfficeRow& office) { return office.demonSpanMinutes; },
               .restoreSortie = enemyHunts::huntSortie,
@@ -89,8 +88,7 @@ const HuntVariant localHunt{
 const HuntVariant crossHunt{
     .group = {.isCross = true,
               .activeType = enemyHunts::crossActiveType,
-              .commands =
-                  eventPanels::groupCommandsOf(enemyHunts::crossCommands, enemyHunts::crossCommands.personalClaim),
+              .commands = enemyHunts::crossCommands,
               .phases = enemyHunts::crossPhases,
               .spanOf = [](const OfficeRow& office) { return office.areaDemonSpanMinutes; },
               .restoreSortie = enemyHunts::huntSortie,

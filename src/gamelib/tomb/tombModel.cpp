@@ -292,7 +292,7 @@ void TombModel::reqEnterAwardList(Callback<const std::vector<eventKit::BoardReco
 void TombModel::reqClaim(int board, Callback<const Awards&> onDone)
 {
     Value fields = variant.group.isCross ? crossClaimFields(board) : Value{{"rankType", board}};
-    send(variant.commands.claim, std::move(fields), [=, this](const Value& answer) {
+    send(claimCommand(board), std::move(fields), [=, this](const Value& answer) {
         (board == 1 ? myRankInfo : myAllianceInfo).isClaimed = true;
         onDone(eventPanels::payClaim(answer));
     });

@@ -23,7 +23,7 @@ constexpr int shopLevel = 11;
 
 const TombVariant localTomb{
     .group = {.isCross = false,
-              .commands = eventPanels::groupCommandsOf(tombs::localCommands, tombs::localCommands.claim),
+              .commands = tombs::localCommands,
               .phases = tombs::localPhases,
               .spanOf = [](const OfficeRow& office) { return office.imperialSpanMinutes; },
               .restoreSortie = tombs::tombSortie,
@@ -56,7 +56,7 @@ const TombVariant localTomb{
 const TombVariant crossTomb{
     .group = {.isCross = true,
               .activeType = tombs::crossActiveType,
-              .commands = eventPanels::groupCommandsOf(tombs::crossCommands, tombs::crossCommands.claim),
+              .commands = tombs::crossCommands,
               .phases = tombs::crossPhases,
               .spanOf = [](const OfficeRow& office) { return office.areaImperialSpanMinutes; },
               .restoreSortie = tombs::tombSortie,
