@@ -17,7 +17,7 @@ using dailyEvents::placeOrText;
 const TombRules rules{
     .layout = Layout::oneServer,
     .phases = tombs::localPhases,
-    .npc = npcOf<ImperialConfigRow>,
+    .npc = rowAs<ImperialConfigRow, TombNpc>,
     .offers = rowsAs<ImperialShopRow, eventShop::Offer>,
     .exchanges = rowsAs<ImperialExchangeRow, eventShop::Exchange>,
     .spanOf = [](const OfficeRow& office) { return office.imperialSpanMinutes; },

@@ -23,7 +23,7 @@ const MultiAreaConfigRow& configOf(const Context& context)
 const TombRules rules{
     .layout = Layout::crossServer,
     .phases = tombs::crossPhases,
-    .npc = npcOf<AreaImperialConfigRow>,
+    .npc = rowAs<AreaImperialConfigRow, TombNpc>,
     .offers = rowsAs<AreaImperialShopRow, eventShop::Offer>,
     .exchanges = rowsAs<AreaImperialExchangeRow, eventShop::Exchange>,
     .spanOf = [](const OfficeRow& office) { return office.areaImperialSpanMinutes; },

@@ -28,18 +28,6 @@ const std::vector<std::string> crossEnemyTaunts{
     "Если склонишь голову пред императрицей, то обретешь богатство и почести.",
     "Мой меч поразит тебя!"};
 
-template <class Row>
-const DemonNpcRow* npcOf(const TableSet& tables, int npcID)
-{
-    return tables.find<Row>(npcID);
-}
-
-template <class Row>
-const DemonKillAwardRow* killAwardOf(const TableSet& tables, int npcID)
-{
-    return tables.find<Row>(npcID);
-}
-
 /// The shop stands over the panel that opened it.
 constexpr int shopLevel = 13;
 
@@ -54,15 +42,15 @@ const HuntVariant localHunt{
               .restoreWay = "Восстановить советника",
               .chestWay = "Колдовство после открытия сундука с сокровищами",
               .countsStateBonus = true,
-              .offers = eventKit::rowsOf<DemonShopRow, eventShop::Offer>,
-              .exchanges = eventKit::rowsOf<DemonExchangeRow, eventShop::Exchange>,
+              .offers = rowsAs<DemonShopRow, eventShop::Offer>,
+              .exchanges = rowsAs<DemonExchangeRow, eventShop::Exchange>,
               .shopLevel = shopLevel},
     .commands = enemyHunts::localCommands,
     .layout = {.chanceGold = 9, .noticeAwards = 5},
     .scene = "map.rootDemonView",
     .title = "Охота на демонов",
-    .npc = npcOf<DemonNpcRow>,
-    .killAward = killAwardOf<DemonKillAwardRow>,
+    .npc = rowAs<DemonNpcRow>,
+    .killAward = rowAs<DemonKillAwardRow>,
     .pictureSet = "local",
     .enemyQuestion = ". Уничтожить немедленно?",
     .chestTexts = {
@@ -95,8 +83,8 @@ const HuntVariant crossHunt{
               .restoreWay = "Вернуть советника",
               .chestWay = "Межсерверный сундук мистика",
               .countsStateBonus = false,
-              .offers = eventKit::rowsOf<AreaDemonShopRow, eventShop::Offer>,
-              .exchanges = eventKit::rowsOf<AreaDemonExchangeRow, eventShop::Exchange>,
+              .offers = rowsAs<AreaDemonShopRow, eventShop::Offer>,
+              .exchanges = rowsAs<AreaDemonExchangeRow, eventShop::Exchange>,
               .shopLevel = shopLevel},
     .commands = enemyHunts::crossCommands,
     .layout = {.chanceGold = 8,
@@ -110,8 +98,8 @@ const HuntVariant crossHunt{
                .freshField = "freshTime"},
     .scene = "active.areaRootDemonView",
     .title = "Охота на демонов: межсерверная",
-    .npc = npcOf<AreaDemonNpcRow>,
-    .killAward = killAwardOf<AreaDemonKillAwardRow>,
+    .npc = rowAs<AreaDemonNpcRow, DemonNpcRow>,
+    .killAward = rowAs<AreaDemonKillAwardRow, DemonKillAwardRow>,
     .pictureSet = "cross",
     .enemyQuestion = ". Уничтожить?",
     .chestTexts = {

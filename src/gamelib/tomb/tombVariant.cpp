@@ -10,12 +10,6 @@
 namespace tomb {
 namespace {
 
-template <class Row>
-const TombNpc* npcOf(const TableSet& tables, int npcID)
-{
-    return tables.find<Row>(npcID);
-}
-
 /// The shop stands over the grid.
 constexpr int shopLevel = 11;
 
@@ -30,14 +24,14 @@ const TombVariant localTomb{
               .restoreWay = "Восстановить советника",
               .chestWay = "Сундук гробницы императора",
               .countsStateBonus = true,
-              .offers = eventKit::rowsOf<ImperialShopRow, eventShop::Offer>,
-              .exchanges = eventKit::rowsOf<ImperialExchangeRow, eventShop::Exchange>,
+              .offers = rowsAs<ImperialShopRow, eventShop::Offer>,
+              .exchanges = rowsAs<ImperialExchangeRow, eventShop::Exchange>,
               .shopLevel = shopLevel},
     .commands = tombs::localCommands,
     .layout = {},
     .scene = "map.imperialView",
     .title = "Гробница императора",
-    .npc = npcOf<ImperialConfigRow>,
+    .npc = rowAs<ImperialConfigRow, TombNpc>,
     .chestTexts = {
         .question = [](const std::string& name) { return "Вы нашли " + name + ". Открыть?"; },
         .takenBefore = "Вас опередили: тайник уже открыт игроком ",
@@ -63,8 +57,8 @@ const TombVariant crossTomb{
               .restoreWay = "Восстановить советника",
               .chestWay = "Открыть сундук с драгоценностями в гробнице императора",
               .countsStateBonus = false,
-              .offers = eventKit::rowsOf<AreaImperialShopRow, eventShop::Offer>,
-              .exchanges = eventKit::rowsOf<AreaImperialExchangeRow, eventShop::Exchange>,
+              .offers = rowsAs<AreaImperialShopRow, eventShop::Offer>,
+              .exchanges = rowsAs<AreaImperialExchangeRow, eventShop::Exchange>,
               .shopLevel = shopLevel},
     .commands = tombs::crossCommands,
     .layout = {.plotServer = -1,
@@ -75,7 +69,7 @@ const TombVariant crossTomb{
                .rankField = "rankID"},
     .scene = "active.areaImperialView",
     .title = "Гробница императора: межсерверная",
-    .npc = npcOf<AreaImperialConfigRow>,
+    .npc = rowAs<AreaImperialConfigRow, TombNpc>,
     .chestTexts = {},
     .fightLook = {.killerName =
                       [](const eventPanels::EnemyState& enemy) {
