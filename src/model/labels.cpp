@@ -5,6 +5,7 @@
 #include "rules/stage.hpp"
 #include "rules/tables/rows/mapRow.hpp"
 #include "rules/tables/rows/mapStrongholdRow.hpp"
+#include "util/russian.hpp"
 
 #include <fmt/format.h>
 
@@ -35,6 +36,11 @@ std::string getPlatString(int area)
 {
     const auto [group, number] = getPlat(area);
     return group > 0 ? fmt::format("Сервер {} зоны {}", number, group) : "Сервер " + std::to_string(number);
+}
+
+std::string withServer(std::string_view name, int area)
+{
+    return russian::withNote(name, getPlatString(area));
 }
 
 std::string getPlatQu(int area)

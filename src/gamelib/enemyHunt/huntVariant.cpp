@@ -3,7 +3,6 @@
 #include "gamelib/eventKit/eventShop.hpp"
 #include "model/labels.hpp"
 #include "rules/enemyHunts.hpp"
-#include "util/russian.hpp"
 
 #include <fmt/format.h>
 
@@ -114,7 +113,7 @@ const HuntVariant crossHunt{
                   .rankNaming = eventPanels::RankNaming::withServerStruck,
                   .killerName =
                       [](const eventPanels::EnemyState& enemy) {
-                          return russian::withNote(enemy.killerName, gFunc::getPlatString(enemy.killer.server));
+                          return gFunc::withServer(enemy.killerName, enemy.killer.server);
                       },
                   .strikesText = " наносит врагу «",
                   .killedByOther = "Этот босс уже побеждён",

@@ -3,7 +3,6 @@
 #include "gamelib/eventKit/eventShop.hpp"
 #include "model/labels.hpp"
 #include "rules/tombs.hpp"
-#include "util/russian.hpp"
 
 #include <fmt/format.h>
 
@@ -73,7 +72,7 @@ const TombVariant crossTomb{
     .chestTexts = {},
     .fightLook = {.killerName =
                       [](const eventPanels::EnemyState& enemy) {
-                          return russian::withNote(enemy.killerName, gFunc::getPlatString(enemy.killer.server));
+                          return gFunc::withServer(enemy.killerName, enemy.killer.server);
                       }},
     .boardTabs = {"Рейтинг сервера", "Личный рейтинг"},
     .boardScoreTexts = {"Всего получено баллов за событие", "Всего получено баллов"},
