@@ -1,7 +1,6 @@
 #include "gamelib/enemyHunt/huntVariant.hpp"
 
 #include "gamelib/eventKit/eventShop.hpp"
-#include "model/labels.hpp"
 #include "rules/enemyHunts.hpp"
 
 #include <fmt/format.h>
@@ -58,8 +57,7 @@ const HuntVariant localHunt{
         .takenAfter = "",
         .rewardLine = [](const std::string& name) { return "Поздравляем, вы открыли " + name + " и получили:"; },
         .noKey = "Не хватает предметов для открытия сундука"},
-    .fightLook = {.healthLabel = "Здоровье: ",
-                  .chooseText = "Вступить в бой",
+    .fightLook = {.chooseText = "Вступить в бой",
                   .emptyHint = "Нажмите, чтобы\nвыбрать советника",
                   .rankNaming = eventPanels::RankNaming::titled,
                   .taunts = [](int npcID) { return npcID == enemyHunts::bossID ? bossTaunts : enemyTaunts; }},
@@ -107,14 +105,10 @@ const HuntVariant crossHunt{
         .takenAfter = "",
         .rewardLine = [](const std::string& name) { return "Поздравляем! Открыто: " + name + ". Получено:"; },
         .noKey = "Не хватает предметов для открытия сундука"},
-    .fightLook = {.healthLabel = "Здоровье: ",
-                  .chooseText = "В бой",
+    .fightLook = {.chooseText = "В бой",
                   .emptyHint = "Нажмите, чтобы\nвыбрать советника",
                   .rankNaming = eventPanels::RankNaming::withServerStruck,
-                  .killerName =
-                      [](const eventPanels::EnemyState& enemy) {
-                          return gFunc::withServer(enemy.killerName, enemy.killer.server);
-                      },
+                  .killerName = eventPanels::killerWithServer,
                   .strikesText = " наносит врагу «",
                   .killedByOther = "Этот босс уже побеждён",
                   .restoreText1 = "Потратить",

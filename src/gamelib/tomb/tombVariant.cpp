@@ -1,7 +1,6 @@
 #include "gamelib/tomb/tombVariant.hpp"
 
 #include "gamelib/eventKit/eventShop.hpp"
-#include "model/labels.hpp"
 #include "rules/tombs.hpp"
 
 #include <fmt/format.h>
@@ -36,8 +35,7 @@ const TombVariant localTomb{
         .takenBefore = "Вас опередили: тайник уже открыт игроком ",
         .takenAfter = "",
         .rewardLine = [](const std::string& name) { return "Поздравляем! Открыто: " + name + ". Получено:"; }},
-    .fightLook = {.healthLabel = "Здоровье: ",
-                  .chooseText = "В сражение",
+    .fightLook = {.chooseText = "В сражение",
                   .emptyHint = "Нажмите, чтобы\nвыбрать советника",
                   .rankNaming = eventPanels::RankNaming::titled},
     .boardTabs = {"Личный рейтинг", "Рейтинг союза"},
@@ -70,10 +68,7 @@ const TombVariant crossTomb{
     .title = "Гробница императора: межсерверная",
     .npc = rowAs<AreaImperialConfigRow, TombNpc>,
     .chestTexts = {},
-    .fightLook = {.killerName =
-                      [](const eventPanels::EnemyState& enemy) {
-                          return gFunc::withServer(enemy.killerName, enemy.killer.server);
-                      }},
+    .fightLook = {.killerName = eventPanels::killerWithServer},
     .boardTabs = {"Рейтинг сервера", "Личный рейтинг"},
     .boardScoreTexts = {"Всего получено баллов за событие", "Всего получено баллов"},
     .pictureSet = "cross",
