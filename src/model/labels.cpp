@@ -6,6 +6,7 @@
 #include "rules/tables/rows/mapRow.hpp"
 #include "rules/tables/rows/mapStrongholdRow.hpp"
 #include "util/numlib.hpp"
+#include "util/russian.hpp"
 
 #include <fmt/format.h>
 
@@ -36,6 +37,11 @@ Plat getPlat(int area)
 std::string getPlatString(int area)
 {
     return fmt::format("Сервер{}{}", numlib::noBreakSpace, getPlatQu(area));
+}
+
+std::string withServer(std::string_view name, int area)
+{
+    return russian::withNote(name, getPlatString(area));
 }
 
 std::string getPlatQu(int area)
