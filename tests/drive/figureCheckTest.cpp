@@ -1,5 +1,6 @@
 #include "drive/figureCheck.hpp"
 #include "engine/text/textField.hpp"
+#include "gamelib/widgets/numImg.hpp"
 #include "support/engineFixture.hpp"
 #include "ui/text.hpp"
 #include "util/numlib.hpp"
@@ -35,6 +36,7 @@ TEST(FigureCheck, FindsFiguresOfFiveDigitsOrMoreWrittenInOneRun)
         {"Номер главы отряда: 100030", {}},
         {"ID игрока: 100037", {}},
         {"Сыма Цянь (Сервер 1, 100037)", {}},
+        {"Сыма Цянь (Сервер\u00a01, 100037)", {}},
         {"Группа ВКонтакте: 12345678", {}},
         {"Код: VIP12345", {}},
         {"item_100000", {}},
@@ -46,7 +48,36 @@ TEST(FigureCheck, FindsFiguresOfFiveDigitsOrMoreWrittenInOneRun)
         EXPECT_EQ(drive::ungroupedFigures(text), ungrouped) << text;
 }
 
+TEST(FigureCheck, FindsAShortenedFigureWithItsUnitJoined)
+{
+    const struct {
+        std::string_view text;
+        std::vector<std::string> joined;
+    } cases[] = {
+        {"Влияние: 1,19млн", {"1,19млн"}},
+        {"18тыс.", {"18тыс."}},
+        {"2млрд/5млн", {"2млрд", "5млн"}},
+        {"1,19\u00a0млн", {}},
+        {"1 млрд", {}},
+        {"тыс. лет", {}},
+    };
+    for (const auto& [text, joined] : cases)
+        EXPECT_EQ(drive::joinedUnits(text), joined) << text;
+}
+
 using FiguresOnStage = EngineFixture;
+
+TEST_F(FiguresOnStage, AreReadInDigitPicturesAsTheyAreDrawn)
+{
+    const auto wealth = gUI::createNumImg({.parent = root, .name = "wealth", .text = "264164"});
+    EXPECT_EQ(drive::findUngroupedFigures().size(), 1u);
+    wealth->setText(numlib::grouped(264164));
+    EXPECT_EQ(wealth->drawn(), "264\u00a0164");
+    EXPECT_TRUE(drive::findUngroupedFigures().empty());
+    wealth->setText(numlib::Y(1'190'000));
+    EXPECT_EQ(wealth->drawn(), "1,19\u00a0млн");
+    EXPECT_TRUE(drive::findUngroupedFigures().empty());
+}
 
 TEST_F(FiguresOnStage, AreReadInEveryTextButWhatPlayersWrote)
 {
