@@ -88,16 +88,18 @@ TEST_F(FiguresOnStage, AreReadInEveryTextButWhatPlayersWrote)
     writing.add("Ли12345");
     ui::newText({.parent = root, .text = "Ли12345 вступает в союз"});
     ui::newText({.parent = root, .name = "userID", .text = "100012"});
-    // Typed as an heir's name and shown back as one; the same digits within the game's words are its figure.
+    // Typed as a name of digits alone, it is the player's wherever it is shown back: whole, as an heir's, or after its
+    // label, as a squad's. Digits that nobody typed are the game's figure.
     writing.add("100001");
     ui::newText({.parent = root, .name = "heirName", .text = "100001"});
-    const auto given = ui::newText({.parent = root, .name = "given", .text = "Подарено: 100001"});
+    ui::newText({.parent = root, .name = "squadName", .text = "Название отряда: 100001"});
+    const auto given = ui::newText({.parent = root, .name = "given", .text = "Подарено: 100002"});
 
     const std::vector<std::string> faults = drive::findUngroupedFigures(writing);
     ASSERT_EQ(faults.size(), 2u);
     EXPECT_NE(faults[0].find("/wealth"), std::string::npos) << faults[0];
     EXPECT_NE(faults[1].find("/given"), std::string::npos) << faults[1];
-    EXPECT_EQ(drive::findUngroupedFigures().size(), 4u); // nobody typed the names: the game wrote them
+    EXPECT_EQ(drive::findUngroupedFigures().size(), 5u); // nobody typed the names: the game wrote them
     given->removeSelf();
     shown->setText("Богатство: " + numlib::grouped(60000));
     EXPECT_TRUE(drive::findUngroupedFigures(writing).empty());

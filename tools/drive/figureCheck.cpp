@@ -92,11 +92,10 @@ std::vector<std::string> findUngroupedFigures(const PlayersWriting& writing)
         const auto* text = dynamic_cast<const Text*>(&object);
         const auto* number = dynamic_cast<const gUI::NumImg*>(&object);
         // A text named as an identifier, such as a ranking's column of players' numbers, holds no figure.
-        if ((!text && !number) || (text && (text->isPlayersWriting() || writing.isShownWhole(text->text()))) ||
-            object.name().ends_with("ID"))
+        if ((!text && !number) || (text && text->isPlayersWriting()) || object.name().ends_with("ID"))
             return;
         const std::string& described = text ? text->text() : number->drawn();
-        const std::string shown = text ? writing.aroundIn(described) : described;
+        const std::string shown = text ? writing.withFiguresAroundIn(described) : described;
         if (const std::vector<std::string> figures = ungroupedFigures(shown); !figures.empty())
             faults.push_back(fmt::format("\"{}\" in {}: {} not grouped by threes", described, controlOf(object),
                                          fmt::join(figures, ", ")));

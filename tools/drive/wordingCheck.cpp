@@ -884,10 +884,9 @@ void PlayersWriting::add(std::string_view typed)
     std::ranges::sort(texts, std::greater{}, &std::string::size);
 }
 
-std::string PlayersWriting::aroundIn(std::string_view text) const
+void PlayersWriting::putAsNames(std::string& result, const std::vector<std::string>& written)
 {
     constexpr std::string_view plainName = "Имя";
-    std::string result(text);
     const auto isBoundary = [&](std::size_t at, bool isBefore) {
         if (isBefore ? at == 0 : at >= result.size())
             return true;
@@ -897,18 +896,27 @@ std::string PlayersWriting::aroundIn(std::string_view text) const
             }
         return !isWordCharacter(utf8::decode(result, from));
     };
-    for (const std::string& written : texts)
-        for (std::size_t at = result.find(written); at != std::string::npos; at = result.find(written, at + 1))
-            if (isBoundary(at, true) && isBoundary(at + written.size(), false)) {
-                result.replace(at, written.size(), plainName);
+    for (const std::string& one : written)
+        for (std::size_t at = result.find(one); at != std::string::npos; at = result.find(one, at + 1))
+            if (isBoundary(at, true) && isBoundary(at + one.size(), false)) {
+                result.replace(at, one.size(), plainName);
                 at += plainName.size() - 1;
             }
+}
+
+std::string PlayersWriting::aroundIn(std::string_view text) const
+{
+    std::string result(text);
+    putAsNames(result, texts);
     return result;
 }
 
-bool PlayersWriting::isShownWhole(std::string_view text) const
+std::string PlayersWriting::withFiguresAroundIn(std::string_view text) const
 {
-    return std::ranges::find(figures, text) != figures.end() || std::ranges::find(texts, text) != texts.end();
+    std::string result(text);
+    putAsNames(result, texts);
+    putAsNames(result, figures);
+    return result;
 }
 
 std::vector<std::string> findWordingFaults(const PlayersWriting& writing, russian::Sex player)

@@ -26,11 +26,13 @@ public:
     void add(std::string_view typed);
     /// `text` with each whole occurrence of a player's text put as a plain name.
     std::string aroundIn(std::string_view text) const;
-    /// Whether `text` is what a player typed, shown back whole, as a name of digits alone is: the game no more writes
-    /// it than a name of letters, while a figure typed and shown within the game's words stays the game's.
-    bool isShownWhole(std::string_view text) const;
+    /// The same, with the figures typed put as names too: to the figure check the digits that a player typed, such as
+    /// a name of digits alone, are his wherever the game shows them back.
+    std::string withFiguresAroundIn(std::string_view text) const;
 
 private:
+    static void putAsNames(std::string& text, const std::vector<std::string>& written);
+
     std::vector<std::string> texts;
     std::vector<std::string> figures;
 };
