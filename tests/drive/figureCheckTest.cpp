@@ -91,6 +91,9 @@ TEST_F(FiguresOnStage, AreReadInEveryTextButWhatPlayersWrote)
     // Typed as a name of digits alone, it is the player's wherever it is shown back: whole, as an heir's, or after its
     // label, as a squad's. Digits that nobody typed are the game's figure.
     writing.add("100001");
+    // Nothing typed, or blanks alone, stand for no text.
+    writing.add("");
+    writing.add("  ");
     ui::newText({.parent = root, .name = "heirName", .text = "100001"});
     ui::newText({.parent = root, .name = "squadName", .text = "Название отряда: 100001"});
     const auto given = ui::newText({.parent = root, .name = "given", .text = "Подарено: 100002"});

@@ -867,7 +867,10 @@ void PlayersWriting::add(std::string_view typed)
     const std::u32string characters = decoded(typed);
     if (std::ranges::none_of(characters,
                              [](char32_t c) { return !isDigit(c) && c > U' ' && c != U'-' && c != U'+'; })) {
-        figures.emplace_back(typed);
+        // Only digits can be taken for a figure; a blank or nothing typed is nothing to look for.
+        if (std::ranges::any_of(characters, isDigit) && std::ranges::find(figures, typed) == figures.end())
+            figures.emplace_back(typed);
+        std::ranges::sort(figures, std::greater{}, &std::string::size);
         return;
     }
     // The game keeps a name trimmed, with single blanks.
