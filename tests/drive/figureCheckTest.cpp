@@ -36,6 +36,7 @@ TEST(FigureCheck, FindsFiguresOfFiveDigitsOrMoreWrittenInOneRun)
         {"Номер главы отряда: 100030", {}},
         {"ID игрока: 100037", {}},
         {"Сыма Цянь (Сервер 1, 100037)", {}},
+        {"Сыма Цянь (Сервер\u00a01, 100037)", {}},
         {"Группа ВКонтакте: 12345678", {}},
         {"Код: VIP12345", {}},
         {"item_100000", {}},
@@ -87,11 +88,17 @@ TEST_F(FiguresOnStage, AreReadInEveryTextButWhatPlayersWrote)
     writing.add("Ли12345");
     ui::newText({.parent = root, .text = "Ли12345 вступает в союз"});
     ui::newText({.parent = root, .name = "userID", .text = "100012"});
+    // Typed as an heir's name and shown back as one; the same digits within the game's words are its figure.
+    writing.add("100001");
+    ui::newText({.parent = root, .name = "heirName", .text = "100001"});
+    const auto given = ui::newText({.parent = root, .name = "given", .text = "Подарено: 100001"});
 
     const std::vector<std::string> faults = drive::findUngroupedFigures(writing);
-    ASSERT_EQ(faults.size(), 1u);
-    EXPECT_NE(faults.front().find("/wealth"), std::string::npos) << faults.front();
-    EXPECT_EQ(drive::findUngroupedFigures().size(), 2u); // nobody typed the name: the game wrote it
+    ASSERT_EQ(faults.size(), 2u);
+    EXPECT_NE(faults[0].find("/wealth"), std::string::npos) << faults[0];
+    EXPECT_NE(faults[1].find("/given"), std::string::npos) << faults[1];
+    EXPECT_EQ(drive::findUngroupedFigures().size(), 4u); // nobody typed the names: the game wrote them
+    given->removeSelf();
     shown->setText("Богатство: " + numlib::grouped(60000));
     EXPECT_TRUE(drive::findUngroupedFigures(writing).empty());
 }

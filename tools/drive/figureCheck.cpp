@@ -43,8 +43,9 @@ bool isIdentifier(std::string_view before)
         return false;
     before.remove_suffix(1);
     const auto digits = before.find_last_not_of("0123456789");
+    const std::string_view server = before.substr(0, digits + 1);
     return digits != std::string_view::npos && digits + 1 < before.size() &&
-           before.substr(0, digits + 1).ends_with("Сервер ");
+           (server.ends_with("Сервер ") || server.ends_with("Сервер\u00a0"));
 }
 
 } // namespace
@@ -91,7 +92,8 @@ std::vector<std::string> findUngroupedFigures(const PlayersWriting& writing)
         const auto* text = dynamic_cast<const Text*>(&object);
         const auto* number = dynamic_cast<const gUI::NumImg*>(&object);
         // A text named as an identifier, such as a ranking's column of players' numbers, holds no figure.
-        if ((!text && !number) || (text && text->isPlayersWriting()) || object.name().ends_with("ID"))
+        if ((!text && !number) || (text && (text->isPlayersWriting() || writing.isShownWhole(text->text()))) ||
+            object.name().ends_with("ID"))
             return;
         const std::string& described = text ? text->text() : number->drawn();
         const std::string shown = text ? writing.aroundIn(described) : described;

@@ -100,13 +100,12 @@ WarAwardPopup::WarAwardPopup(WarViewModel& model, Handle<Group> layer, Callback<
     newImage(panel, artPath("awardTitle"), 0, 64 - half);
     gUI::createRoundButton({.parent = panel, .x = 325, .y = 64 - half, .onRelease = [this] { dismiss(); }});
     newImage(panel, artPath("awardFrame"), 0, 20);
-    tabs = gUI::createTabBar({.parent = panel,
-                              .tabs = {{"tabFinal", "Награда за финал"},
-                                       {"tabQualifier", "Награда за отбор"},
-                                       {"tabExchange", "Обмен баллов"}},
-                              .width = 660,
-                              .y = -half + 150,
-                              .onSelect = [this](int tab) { show(tab); }});
+    tabs = gUI::createTabBar(
+        {.parent = panel,
+         .tabs = {{"tabFinal", "Награда за финал"}, {"tabQualifier", "Награда за отбор"}, {"tabExchange", "Обмен"}},
+         .width = 660,
+         .y = -half + 150,
+         .onSelect = [this](int tab) { show(tab); }});
     page = newGroup(panel);
     tabs->select(finalTab);
 }
