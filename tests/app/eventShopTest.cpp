@@ -66,16 +66,16 @@ TEST_F(EventShopTest, AnExchangeCostsMoreEachTimeAndARefusalChangesNothing)
 {
     open();
     play("tap #eventShop/tabExchange\n"
-         "see #exchange1/price \"100 очков\"\n"
+         "see #exchange1/price \"100 монет\"\n"
          "tap #exchange1/exchange\n"
          "sent 091809 exchangeID 1\n"
          "see #points \"Монеты лавки: 400\"\n"
-         "see #exchange1/price \"105 очков\"\n"
+         "see #exchange1/price \"105 монет\"\n"
          "shot exchange\n"
          "refuse 091809 -7 \"Обмен закрыт\"\n"
          "tap #exchange1/exchange\n"
          "tap \"Подтвердить\"\n"
-         "see #exchange1/price \"105 очков\"\n"
+         "see #exchange1/price \"105 монет\"\n"
          "see #points \"Монеты лавки: 400\"");
 }
 

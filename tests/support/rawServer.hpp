@@ -7,6 +7,7 @@
 #include <sys/socket.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <chrono>
 #include <string>
 #include <thread>
@@ -43,19 +44,24 @@ public:
         return received;
     }
 
+    /// Whether the client hung up before the last byte went out; read after `request`.
+    bool wasCutOff() { return request(), sent < bytes.size(); }
+
     std::string url;
 
 private:
-    void serve(std::string bytes, std::string ending, std::chrono::milliseconds pause)
+    void serve(std::string answer, std::string ending, std::chrono::milliseconds pause)
     {
+        bytes = std::move(answer);
         ::listen(listener, 1);
         thread = std::thread([=, this] {
             const int peer = ::accept(listener, nullptr, nullptr);
             for (char byte = 0; !received.ends_with(ending) && ::read(peer, &byte, 1) == 1;)
                 received += byte;
             if (pause.count() == 0)
-                ::send(peer, bytes.data(), bytes.size(), MSG_NOSIGNAL);
-            for (std::size_t sent = 0; pause.count() > 0 && sent < bytes.size(); ++sent) {
+                sent = static_cast<std::size_t>(
+                    std::max<ssize_t>(::send(peer, bytes.data(), bytes.size(), MSG_NOSIGNAL), 0));
+            for (; pause.count() > 0 && sent < bytes.size(); ++sent) {
                 std::this_thread::sleep_for(pause);
                 if (::send(peer, bytes.data() + sent, 1, MSG_NOSIGNAL) != 1)
                     break;
@@ -66,5 +72,7 @@ private:
 
     const int listener = ::socket(AF_INET, SOCK_STREAM, 0);
     std::string received;
+    std::string bytes;
+    std::size_t sent = 0;
     std::thread thread;
 };

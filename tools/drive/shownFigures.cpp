@@ -7,6 +7,7 @@
 #include "gamelib/navigation/scenes.hpp"
 #include "gamelib/tomb/tombVariant.hpp"
 #include "model/player.hpp"
+#include "model/timelib.hpp"
 #include "model/userModel.hpp"
 #include "rules/servantDuelCommands.hpp"
 #include "scene/map/alliance/api.hpp"
@@ -140,7 +141,14 @@ void noteToldFigures(const server::Server& server, const server::Command& comman
     }
 }
 
-void countToldFigures(const server::Server& server, ToldFigures& told, bool isAnswerComing)
+void noteAskedFigures(const server::Server& server, const server::Command& command, ToldFigures& told)
+{
+    for (auto& [index, answered] : told)
+        if (const auto args = namedArguments(eventFigures()[index], command); args && *args == answered.args)
+            answered.askedAt = server.now();
+}
+
+void countToldFigures(const server::Server& server, ToldFigures& told, bool isAnswerComing, const ShownScreen& shown)
 {
     const std::vector<EventFigure>& figures = eventFigures();
     for (auto& [index, answered] : told) {
@@ -149,10 +157,19 @@ void countToldFigures(const server::Server& server, ToldFigures& told, bool isAn
         const bool isToldAgain = isAnswerComing && figure.askedBy.empty() && figure.namedBy.empty();
         if (!answered.kept && !isToldAgain)
             answered.kept = server.figure(figure.serverFigure, answered.args, answered.at);
+        // Until now the server's world is as that renewal found it.
+        if (figure.screen != shown.name)
+            continue;
+        const auto due = latestRenewal(shown.name, std::max(answered.at, shown.since), server.now());
+        if (due && answered.askedAt < *due && answered.renewedAt != due) {
+            answered.renewedAt = due;
+            answered.renewedKept = server.figure(figure.serverFigure, answered.args, *due);
+        }
     }
 }
 
-std::vector<std::string> findStaleEventFigures(const server::Server& server, ToldFigures& told)
+std::vector<std::string> findStaleEventFigures(const server::Server& server, ToldFigures& told,
+                                               const ShownScreen& shown)
 {
     std::vector<std::string> faults;
     const std::string_view screen = scenes().currentName();
@@ -163,18 +180,56 @@ std::vector<std::string> findStaleEventFigures(const server::Server& server, Tol
             continue;
         if (!answered.kept)
             answered.kept = server.figure(figure.serverFigure, answered.args, answered.at);
-        if (!*answered.kept)
+        std::optional<Amount> expected = *answered.kept;
+        std::string source = "the server told";
+        // A screen that should have asked again by itself since, and has not, should show what that would have told.
+        const std::optional<Seconds> due = shown.name == screen ? shown.renewedAt : std::nullopt;
+        if (due && *due > answered.at && answered.askedAt < *due) {
+            if (answered.renewedAt != due) {
+                answered.renewedAt = due;
+                answered.renewedKept = server.figure(figure.serverFigure, answered.args, *due);
+            }
+            expected = *answered.renewedKept;
+            const auto renewal = std::ranges::find(renewals(), figure.screen, &Renewal::screen);
+            source = fmt::format("its renewal {} at {} should have told", renewal->name, timelib::formatAllTime(*due));
+        }
+        if (!expected)
             continue;
         for (const Handle<DisplayObject>& object : findAll({.isName = true, .words = figure.control})) {
             // What a panel covers, the screen may bring up to date as it comes out again.
             if (!uncoveredPoint(*object))
                 continue;
-            if (const std::string shown = shownText(object, "\n"); !reads(shown, figure, **answered.kept))
-                faults.push_back(fmt::format("#{} over {} reads \"{}\" where the server told {} {}", figure.control,
-                                             figure.screen, shown, figure.serverFigure, **answered.kept));
+            if (const std::string text = shownText(object, "\n"); !reads(text, figure, *expected))
+                faults.push_back(fmt::format("#{} over {} reads \"{}\" where {} {} {}", figure.control, figure.screen,
+                                             text, source, figure.serverFigure, *expected));
         }
     }
     return faults;
+}
+
+const std::vector<Renewal>& renewals()
+{
+    const auto midnight = [](Seconds after) { return (after / timelib::day + 1) * timelib::day; };
+    // The screens that are rebuilt or asked again at midnight while they stay open, for the new day's cases, shop and
+    // standings.
+    static const std::vector<Renewal> all = {
+        {"map.feastView", "at midnight", midnight},
+        {"map.yamenView", "at midnight", midnight},
+        {"map.areaYamenView", "at midnight", midnight},
+        {"map.horseRaceView", "at midnight", midnight},
+    };
+    return all;
+}
+
+std::optional<Seconds> latestRenewal(std::string_view screen, Seconds after, Seconds until)
+{
+    const auto renewal = std::ranges::find(renewals(), screen, &Renewal::screen);
+    if (renewal == renewals().end())
+        return std::nullopt;
+    std::optional<Seconds> latest;
+    for (Seconds moment = renewal->next(after); moment <= until; moment = renewal->next(moment))
+        latest = moment;
+    return latest;
 }
 
 const std::vector<EventFigure>& eventFigures()

@@ -66,7 +66,7 @@ int sumOf(const std::vector<HuntNpcRow>& rows, int from, int to)
     return sum;
 }
 
-/// "<name> побеждает [<enemy>]: баллы +<points>, <items>", or "<name> открывает <chest> и получает: <items>";
+/// "<name> побеждает [<enemy>]: баллы рейтинга +<points>, <items>", or "<name> открывает <chest> и получает: <items>";
 /// across servers the name carries its server.
 std::string noticeText(const HuntModel& model, const HuntNotice& notice)
 {
@@ -80,7 +80,7 @@ std::string noticeText(const HuntModel& model, const HuntNotice& notice)
     const std::string who = model.variant.group.isCross ? gFunc::withServer(notice.name, notice.server) : notice.name;
     if (enemyHunts::isChest(notice.npcID))
         return who + " открывает " + name + " и получает: " + items;
-    return fmt::format("{} побеждает врага «{}»: баллы +{}{}{}", who, name, numlib::grouped(points),
+    return fmt::format("{} побеждает врага «{}»: баллы рейтинга +{}{}{}", who, name, numlib::grouped(points),
                        items.empty() ? "" : ", ", items);
 }
 

@@ -96,12 +96,12 @@ struct ExchangeCards {
     /// Each exchange names the item it gives, above its picture.
     bool namesItems = false;
     /// After an exchange's price on its card, agreeing with it.
-    russian::Noun priceUnit{"очко", "очка", "очков"};
+    russian::Noun priceUnit = russian::coins;
 };
 
 /// The lines of an exchange laid out as a row of a list, in place of a card on a shelf.
 struct ExchangeRowTexts {
-    std::string price = "Требуемые очки: ";
+    std::string price = "Цена: ";
     std::string left = "Обменов осталось: ";
     /// In place of the button once none is left.
     std::string spent = "Все доступные обмены потрачены";

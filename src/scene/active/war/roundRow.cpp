@@ -297,7 +297,7 @@ void RoundRow::claim(const FightRow& row)
     }
     model.reqGetWarIntegral(row.matchID, whileShown([this] {
                                 risePoints(this, &page,
-                                           {.text = "Очки +" + numlib::grouped(model.addIntegral),
+                                           {.text = "Монеты лавки +" + numlib::grouped(model.addIntegral),
                                             .color = gColor::yellow1,
                                             .at = buttonAt,
                                             .maskAlpha = DisplayObject::touchOnlyAlpha},

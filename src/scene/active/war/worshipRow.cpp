@@ -116,7 +116,7 @@ void WorshipRow::addRound(const AdmireRound& round, Seconds now)
             : std::vector<TextRun>{{"Вражеский союз: "},
                                    {gFunc::withServer(round.opponentName, round.opponentArea), gColor::deepYellow}},
         round.points == 0 ? std::nullopt
-                          : std::optional(isSettled ? russian::counted(round.points, {"очко", "очка", "очков"})
+                          : std::optional(isSettled ? russian::counted(round.points, russian::coins) + " лавки"
                                                     : std::string(openReward)));
     if (now < resultAt)
         return;

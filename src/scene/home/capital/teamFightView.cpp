@@ -234,10 +234,10 @@ void TeamFightView::showResult()
     std::vector<std::vector<TextRun>> lines;
     if (isWon) {
         lines.push_back({{"Победа! Захвачено: "}, {model().getName(building.kind, building.level), gColor::green}});
-        lines.push_back(
-            {{"Трофеи: "},
-             {fmt::format("{} +{}", trophyNames.at(static_cast<std::size_t>(building.kind)), model().totolAward),
-              gColor::green}});
+        lines.push_back({{"Трофеи: "},
+                         {fmt::format("{} +{}", trophyNames.at(static_cast<std::size_t>(building.kind)),
+                                      numlib::grouped(model().totolAward)),
+                          gColor::green}});
     } else {
         lines.push_back({{"Наши советники отступили. Попробуйте ещё раз"}});
     }
