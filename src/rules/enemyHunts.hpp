@@ -17,19 +17,15 @@ constexpr eventPhase::PhaseOptions crossPhases{.group = 9,
                                                .overTest = eventPhase::OverTest::afterSettling,
                                                .closingTest = eventPhase::ClosingTest::afterClosing};
 
-/// The main boss, whose health shows in percent; the other enemies; the chests.
-constexpr int bossID = 1;
-constexpr int firstEnemyID = 2;
-constexpr int lastEnemyID = 7;
-constexpr int firstChestID = 8;
-constexpr int lastChestID = 10;
+/// The main boss, the other enemies between it and the chests.
+using groupEvents::bossID;
+using groupEvents::firstChestID;
+using groupEvents::isChest;
+using groupEvents::lastChestID;
+constexpr int firstEnemyID = bossID + 1;
+constexpr int lastEnemyID = firstChestID - 1;
 /// Every answer's `npc` list has a row for each id.
-constexpr int npcKinds = 10;
-
-constexpr bool isChest(int npcID)
-{
-    return npcID >= firstChestID && npcID <= lastChestID;
-}
+constexpr int npcKinds = lastChestID;
 
 /// What a search turned up.
 enum class Found { nothing = 0, enemy = 1, chest = 2 };

@@ -1,10 +1,19 @@
 // What the events that a server's players, or the players of a group of servers, fight together have in common on
-// both sides: the commands that each twin of such an event names its own way.
+// both sides: the ids of their enemies and chests, and the commands that each twin of such an event names its own way.
 #pragma once
 
 #include <string_view>
 
 namespace groupEvents {
+
+/// The enemies' ids: the boss, whose health shows in percent, then the others; the chests after them.
+constexpr int bossID = 1;
+constexpr int firstChestID = 8;
+constexpr int lastChestID = 10;
+constexpr bool isChest(int npcID)
+{
+    return npcID >= firstChestID && npcID <= lastChestID;
+}
 
 /// The commands of one twin that every such event has; an event's own add to them.
 struct Commands {

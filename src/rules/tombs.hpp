@@ -61,13 +61,10 @@ constexpr Commands crossCommands{{.enter = "080100_RC",
 /// The sortie of the one-server tomb's fights, which the shared restore frees.
 constexpr int tombSortie = 7;
 
-/// The enemies' ids: the boss, whose health shows in percent, then the others; the chests after them.
-constexpr int bossID = 1;
-constexpr int firstChestID = 8;
-constexpr int lastChestID = 10;
-constexpr bool isChest(int npcID)
-{
-    return npcID >= firstChestID && npcID <= lastChestID;
-}
+/// The boss and the chests, by the ids of every group event.
+using groupEvents::bossID;
+using groupEvents::firstChestID;
+using groupEvents::isChest;
+using groupEvents::lastChestID;
 
 } // namespace tombs
