@@ -422,7 +422,7 @@ Value exchange(Request& request)
     require(found != row.exchange.end(), "Обмен не найден");
     Part& part = partOf(request, schedule);
     require(part.exchanged[exchangeID] < found->limitTimes, "Возможности обмена закончились!");
-    require(part.points >= found->integral, "Не хватает очков");
+    require(part.points >= found->integral, "Не хватает монет лавки");
     part.points -= found->integral;
     ++part.exchanged[exchangeID];
     const Value granted = request.grant(found->exchangeFormat);

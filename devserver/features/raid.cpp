@@ -459,7 +459,7 @@ Value exchange(Request& request)
     require(times < offer->limitTimes, "Все доступные обмены потрачены");
     const Amount price = offer->priceAfter(times);
     RaidStanding& standing = request.state<RaidStanding>();
-    require(standing.points >= price, "Не хватает очков для обмена");
+    require(standing.points >= price, "Не хватает монет лавки");
     standing.points -= price;
     ++times;
     request.grant(offer->reward);

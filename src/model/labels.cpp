@@ -6,6 +6,7 @@
 #include "rules/tables/rows/mapRow.hpp"
 #include "rules/tables/rows/mapStrongholdRow.hpp"
 #include "util/numlib.hpp"
+#include "util/russian.hpp"
 
 #include <fmt/format.h>
 
@@ -38,10 +39,15 @@ std::string getPlatString(int area)
     return fmt::format("Сервер{}{}", numlib::noBreakSpace, getPlatQu(area));
 }
 
+std::string withServer(std::string_view name, int area)
+{
+    return russian::withNote(name, getPlatString(area));
+}
+
 std::string getPlatQu(int area)
 {
     const auto [group, number] = getPlat(area);
-    return group > 0 ? fmt::format("{0}{1}зоны{1}{2}", number, numlib::noBreakSpace, group) : std::to_string(number);
+    return group > 0 ? fmt::format("{0},{1}район{1}{2}", number, numlib::noBreakSpace, group) : std::to_string(number);
 }
 
 } // namespace gFunc

@@ -18,9 +18,11 @@ struct Plat {
 };
 
 Plat getPlat(int area);
-/// "Сервер 12"; in a group, "Сервер 12 зоны 3".
+/// "Сервер 12"; in a group, "Сервер 12, район 3".
 std::string getPlatString(int area);
-/// "12"; in a group, "12 зоны 3".
+/// "12"; in a group, "12, район 3".
 std::string getPlatQu(int area);
+/// A name with its server after it: "Ли Бо (Сервер 12)".
+std::string withServer(std::string_view name, int area);
 
 } // namespace gFunc

@@ -26,8 +26,8 @@ protected:
         const TableSet& tables = serverData().tables();
         eventKit::openEventShop(
             {.source = eventKit::ServerShop{.commands = {"091808", "091810", "091809"}},
-             .offers = eventKit::rowsOf<RideShopRow, eventShop::Offer>(tables),
-             .exchanges = eventKit::rowsOf<RideExchangeRow, eventShop::Exchange>(tables),
+             .offers = rowsAs<RideShopRow, eventShop::Offer>(tables),
+             .exchanges = rowsAs<RideExchangeRow, eventShop::Exchange>(tables),
              .canBuy = [this] { return canBuy; },
              .notesOf = [](int, eventKit::ShopTab) { return std::vector<std::string>{"Скорость увеличена: 2 м/с"}; }});
         play("see #eventShop");
@@ -66,16 +66,16 @@ TEST_F(EventShopTest, AnExchangeCostsMoreEachTimeAndARefusalChangesNothing)
 {
     open();
     play("tap #eventShop/tabExchange\n"
-         "see #exchange1/price \"100 очков\"\n"
+         "see #exchange1/price \"100 монет\"\n"
          "tap #exchange1/exchange\n"
          "sent 091809 exchangeID 1\n"
          "see #points \"Монеты лавки: 400\"\n"
-         "see #exchange1/price \"105 очков\"\n"
+         "see #exchange1/price \"105 монет\"\n"
          "shot exchange\n"
          "refuse 091809 -7 \"Обмен закрыт\"\n"
          "tap #exchange1/exchange\n"
          "tap \"Подтвердить\"\n"
-         "see #exchange1/price \"105 очков\"\n"
+         "see #exchange1/price \"105 монет\"\n"
          "see #points \"Монеты лавки: 400\"");
 }
 

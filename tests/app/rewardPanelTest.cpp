@@ -87,7 +87,7 @@ TEST_F(RewardPanelTest, AClaimStampsThePanelAndARefusalLeavesItClaimable)
     open(2 * hour);
     play("tap #rewardPanel/claim\nsee #rewardPanel/claim");
     isRefused = false;
-    play("tap #rewardPanel/claim\nsee #rankReward/place \"Поздравляем, вы заняли в рейтинге 3-е место\"\n"
+    play("tap #rewardPanel/claim\nsee #rankReward/place \"Поздравляем, вы заняли 3-е место\"\n"
          "shot panelClaimed\ntap #rankReward/mask\nsee #rewardPanel/claimed\nback");
     EXPECT_EQ(claims, 2);
     EXPECT_EQ(waiting, false);

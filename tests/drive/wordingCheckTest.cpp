@@ -86,6 +86,14 @@ TEST(WordingCheck, FindsWhatDoesNotReadAsRussian)
         {"Все еще нет участников", "\"Все\" is written without"},
         {"Советник все же победил", "\"всё\""},
         {"Вот и все.", "\"всё\""},
+        // Where the е form could be another word, the words around tell which one the text means.
+        {"Сделаю все возможное, чтобы отблагодарить вас", "\"всё\""},
+        {"Сделаю все, чтобы помочь", "\"всё\""},
+        {"Все готово? Все получилось!", "\"всё\""},
+        {"Все было напрасно", "\"всё\""},
+        {"Стороннего метода пополнения счета не предусмотрено", "\"счёта\""},
+        {"Списано со счета союза", "\"счёта\""},
+        {"Все звезды на небе", "\"звёзды\""},
         {"Не знаю, о чем вы", "\"чём\""},
         {"Подождете немного?", "\"подождёте\""},
         {"Счет обновлен", "\"счёт\""},
@@ -103,16 +111,29 @@ TEST(WordingCheck, FindsWhatDoesNotReadAsRussian)
         {"Советник Lv 5", "\"Lv\" is a label in Latin letters"},
         {"Здоровье: 300/Max", "Latin letters"},
         {"OK", "Latin letters"},
+        {"forum", "\"forum\" is a label in Latin letters"},
+        {"Лю Цин VS Ли Вэй", "\"VS\" is a label in Latin letters"},
         {"Получено 5тыс. серебра", "number runs into a word in \"5тыс\""},
         {"Открыто с 8ч. до 22ч.", "number runs into a word"},
         {"Осталось 2д 10мин", "number runs into a word"},
         {"Лимит числа покупок: 3", "the glossary calls it \"лимит покупок\""},
         {"Условия разблокировки: достичь VIP6", "\"условие открытия\""},
         {"Очки события: 100", "glossary"},
+        // The two currencies of the events are the ranking's points and the shop's coins, whatever the event.
+        {"Не хватает очков", "\"не хватает монет лавки\""},
+        {"Баллы +60  Очки +60", "glossary"},
+        {"Баллы +60", "\"баллы рейтинга +\""},
+        {"Награда: Очки +20", "\"монеты лавки +\""},
+        {"Требуемые очки: 100", "\"цена\""},
+        {"Ваши текущие очки: 205", "\"монеты лавки\""},
+        {"Баллы инстанса: 30", "\"баллы рейтинга\""},
+        {"Обмен очков", "\"обмен\""},
     };
     for (const auto& [text, fault] : cases) {
         const auto faults = drive::wordingFaults(text);
-        ASSERT_FALSE(faults.empty()) << text;
+        EXPECT_FALSE(faults.empty()) << text;
+        if (faults.empty())
+            continue;
         EXPECT_NE(faults[0].find(fault), std::string::npos) << text << ": " << faults[0];
     }
 }
@@ -145,10 +166,13 @@ TEST(WordingCheck, LeavesPlainRussianAlone)
              "Господин Сыма Цянь", // a lord may be called one
              // е where it stands for ё in no word
              "Все игроки, кроме вас; все серверы; чем выше ранг, тем больше; всем участникам; до весны; звезды Севера",
+             "Восемнадцать песен — и все о вас; все её советники; все получили; все готовы; 3 звезды; свет звезды; "
+             "счета",
              "Хар-ки отряда; наконец-то; плей-офф; кое-кто; Лао-цзы; легко и темно",
              "Учёба: 3 ч., 5 мин., 30 с.; 5 с половиной; 8:00–22:00; 12:05–22:00 следующего дня; 5 тыс. серебра; 3 "
              "млрд",
              "Лимит покупок: 3; Условие открытия: VIP6; Монеты лавки: 100; полимит числа покупок",
+             "Баллы рейтинга +60, монеты лавки +60; Очки активности +10; Обмен",
              "",
          })
         EXPECT_TRUE(drive::wordingFaults(text).empty()) << text << ": " << drive::wordingFaults(text).at(0);
@@ -340,6 +364,21 @@ TEST_F(PlayersWritingOnStage, IsLeftAloneWhileTheGamesOwnWordsAreRead)
     EXPECT_EQ(drive::findWordingFaults(), std::vector<std::string>{});
     ui::newText({.parent = root, .text = "天下太平"});
     EXPECT_EQ(drive::findWordingFaults().size(), 1u);
+}
+
+// A link that came without a caption shows its icon's name, and an effect's player names the sheet it plays: the name
+// stands as it is there, while the same word anywhere else is a Latin label.
+TEST_F(PlayersWritingOnStage, AFileNameIsLeftAloneWhereItIsShown)
+{
+    const auto link = ui::newText({.parent = root, .text = "forum"});
+    link->markFileNameShown("forum");
+    const auto sheet = ui::newText({.parent = root, .text = "vs: 12 кадров по порядку"});
+    sheet->markFileNameShown("vs");
+    EXPECT_EQ(drive::findWordingFaults(), std::vector<std::string>{});
+    sheet->setText("vs: 12 кадров, forum");
+    const auto faults = drive::findWordingFaults();
+    ASSERT_EQ(faults.size(), 1u);
+    EXPECT_NE(faults[0].find("\"forum\" is a label in Latin letters"), std::string::npos) << faults[0];
 }
 
 } // namespace

@@ -33,7 +33,8 @@ TEST_F(SharedListTest, AKillsThreeAwardsReadAsItsPointsTwiceAndItsItem)
     serverData().adopt(sampleTables());
     const AwardEntry points = AwardEntry::resource(Resource::gold, 50);
     const AwardEntry scroll = AwardEntry::item(12, 1);
-    EXPECT_EQ(rewardText({points, AwardEntry::resource(Resource::gold, 50), scroll}), "Баллы +50, Очки +50, Свиток x1");
+    EXPECT_EQ(rewardText({points, AwardEntry::resource(Resource::gold, 50), scroll}),
+              "Баллы рейтинга +50, монеты лавки +50, Свиток x1");
     EXPECT_EQ(rewardText({scroll}), "Свиток x1");
     EXPECT_EQ(rewardText({}), "");
 }

@@ -676,10 +676,41 @@ constexpr std::array<std::string_view, 7> afterAllThings{"ещё", "еще", "ж
 /// Prepositions after which "чем" and "всем" are "чём" and "всём": "о чём", "во всём".
 constexpr std::array<std::string_view, 6> beforeWhatAbout{"о", "об", "обо", "в", "во", "при"};
 
+/// After a comma, the words before which "все" is everything: "всё, что", "всё, чтобы".
+constexpr std::array<std::string_view, 2> beforeThat{"что", "чтобы"};
+/// Short neuter forms that only "всё" takes: "всё готово", "всё кончено".
+constexpr std::array<std::string_view, 5> neuterAfterAll{"готово", "кончено", "решено", "сделано", "потеряно"};
+/// Words before which "счета" is the genitive of one account: "пополнения счёта", "со счёта".
+constexpr std::array<std::string_view, 6> beforeAccount{"пополнения", "пополнение", "пополнено",
+                                                        "со",         "номер",      "остаток"};
+/// Words after which "счета" is of one account: "счёта союза".
+constexpr std::array<std::string_view, 2> afterAccount{"союза", "игрока"};
+/// Words after which "звезды" are many stars: "все звёзды", "ваши звёзды".
+constexpr std::array<std::string_view, 8> beforeStars{"все", "эти", "те", "ваши", "наши", "мои", "твои", "яркие"};
+
+/// Whether "все" stands before a neuter word, which only "всё" agrees with: "всё возможное", "всё было", "всё
+/// получилось", "всё готово".
+bool isBeforeNeuter(const Word& next)
+{
+    const std::u32string& word = next.characters;
+    if (next.before != U" " || word.size() < 4)
+        return false;
+    const std::string text = lowered(word);
+    return text.ends_with("ое") || text.ends_with("ее") || text.ends_with("ло") || text.ends_with("лось") ||
+           isOneOf(word, neuterAfterAll);
+}
+
 /// The word written with ё where this text has е, or nothing.
 std::string yoFor(const std::vector<Word>& words, std::size_t index)
 {
     const std::string word = lowered(words[index].characters);
+    const bool isAfter = index > 0 && words[index].before == U" ";
+    if (word == "счета" && ((isAfter && isOneOf(words[index - 1].characters, beforeAccount)) ||
+                            (index + 1 < words.size() && words[index + 1].before == U" " &&
+                             isOneOf(words[index + 1].characters, afterAccount))))
+        return "счёта";
+    if (word == "звезды" && isAfter && isOneOf(words[index - 1].characters, beforeStars))
+        return "звёзды";
     if (const auto found = yoWords().find(word); found != yoWords().end())
         return found->second;
     const bool isAfterPreposition =
@@ -693,9 +724,10 @@ std::string yoFor(const std::vector<Word>& words, std::size_t index)
                                isOneOf(words[index + 1].characters, afterAllThings);
     const bool endsThat =
         index >= 2 && lowered(words[index - 2].characters) == "вот" && lowered(words[index - 1].characters) == "и";
-    const bool beforeWhat =
-        index + 1 < words.size() && words[index + 1].before == U", " && lowered(words[index + 1].characters) == "что";
-    return isBeforeThing || endsThat || beforeWhat ? "всё" : std::string{};
+    const bool beforeWhat = index + 1 < words.size() && words[index + 1].before == U", " &&
+                            isOneOf(words[index + 1].characters, beforeThat);
+    const bool beforeNeuter = index + 1 < words.size() && isBeforeNeuter(words[index + 1]);
+    return isBeforeThing || endsThat || beforeWhat || beforeNeuter ? "всё" : std::string{};
 }
 
 /// Words cut short with a hyphen or a full stop ("характ-ки", "кол-во", "кол. слитков"), where the glossary writes the
@@ -713,8 +745,8 @@ bool isClipped(const std::vector<Word>& words, std::size_t index)
 }
 
 /// Labels in Latin letters that the game writes in Russian: "ур.", "здоровье", "против", "макс.", "ОК", "Ошибка".
-constexpr std::array<std::string_view, 10> latinLabels{"lv",  "hp",  "max", "ok",  "error",
-                                                       "exp", "atk", "def", "sec", "min"};
+constexpr std::array<std::string_view, 12> latinLabels{"lv",  "hp",  "max", "ok",  "error", "exp",
+                                                       "atk", "def", "sec", "min", "forum", "vs"};
 
 /// The forms in which a lord is addressed or named.
 constexpr std::array<std::string_view, 6> lordForms{"господин",   "господина", "господину",
@@ -748,6 +780,16 @@ constexpr std::pair<std::string_view, std::string_view> otherNames[] = {
     {"восстановление прошло успешно", "советник восстановлен"},
     {"месячная карта", "карта месяца"},
     {"ордер преследования", "ордер на розыск"},
+    // The two currencies of every event: its ranking's points and its shop's coins.
+    {"очки +", "монеты лавки +"},
+    {"баллы +", "баллы рейтинга +"},
+    {"не хватает очков", "не хватает монет лавки"},
+    {"требуемые очки", "цена"},
+    {"текущие очки", "монеты лавки"},
+    {"очки инстанса", "монеты лавки"},
+    {"баллы инстанса", "баллы рейтинга"},
+    {"обмен очков", "обмен"},
+    {"обмен баллов", "обмен"},
 };
 
 /// The glossary's name for what `text` calls otherwise, or nothing.
@@ -762,8 +804,9 @@ std::string_view glossaryNameIn(const std::u32string& characters)
     };
     for (const auto& [other, name] : otherNames)
         for (std::size_t at = text.find(other); at != std::string::npos; at = text.find(other, at + 1))
+            // A name that ends with a sign runs on into its figure: "монеты лавки +60".
             if ((at == 0 || !isLetterAt(at - 1)) &&
-                (at + other.size() >= text.size() || !isLetterAt(at + other.size())))
+                (at + other.size() >= text.size() || other.ends_with('+') || !isLetterAt(at + other.size())))
                 return name;
     return {};
 }
@@ -822,8 +865,11 @@ std::vector<std::string> wordingFaults(std::string_view text, russian::Sex playe
 void PlayersWriting::add(std::string_view typed)
 {
     const std::u32string characters = decoded(typed);
-    if (std::ranges::none_of(characters, [](char32_t c) { return !isDigit(c) && c > U' ' && c != U'-' && c != U'+'; }))
+    if (std::ranges::none_of(characters,
+                             [](char32_t c) { return !isDigit(c) && c > U' ' && c != U'-' && c != U'+'; })) {
+        figures.emplace_back(typed);
         return;
+    }
     // The game keeps a name trimmed, with single blanks.
     std::string tidy;
     for (const char c : typed)
@@ -860,13 +906,24 @@ std::string PlayersWriting::aroundIn(std::string_view text) const
     return result;
 }
 
+bool PlayersWriting::isShownWhole(std::string_view text) const
+{
+    return std::ranges::find(figures, text) != figures.end() || std::ranges::find(texts, text) != texts.end();
+}
+
 std::vector<std::string> findWordingFaults(const PlayersWriting& writing, russian::Sex player)
 {
     std::vector<std::string> faults;
     forEachShown(*stage().root(), [&](DisplayObject& object) {
-        if (const auto* text = dynamic_cast<const Text*>(&object); text && !text->isPlayersWriting())
-            for (const std::string& fault : wordingFaults(writing.aroundIn(text->text()), player))
-                faults.push_back(fmt::format("\"{}\" in {}: {}", text->text(), controlOf(object), fault));
+        const auto* text = dynamic_cast<const Text*>(&object);
+        if (!text || text->isPlayersWriting())
+            return;
+        // A file's name that the text shows stands as a name does, where it is shown and nowhere else.
+        PlayersWriting names = writing;
+        if (!text->fileNameShown().empty())
+            names.add(text->fileNameShown());
+        for (const std::string& fault : wordingFaults(names.aroundIn(text->text()), player))
+            faults.push_back(fmt::format("\"{}\" in {}: {}", text->text(), controlOf(object), fault));
     });
     return faults;
 }

@@ -62,6 +62,10 @@ public:
     /// What a player wrote or chose, such as a chat line or a name: the game answers for its layout, not its wording.
     bool isPlayersWriting() const { return isWrittenByPlayer; }
     void markAsPlayersWriting() { isWrittenByPlayer = true; }
+    /// A file's or an icon's name that the text shows as it stands, such as a link that came without a caption: the
+    /// name is not a word of the game's.
+    const std::string& fileNameShown() const { return shownFileName; }
+    void markFileNameShown(std::string name) { shownFileName = std::move(name); }
 
     int lineCount() const;
     /// The size at which it is set, less than the style's where it was fitted into its room.
@@ -89,6 +93,7 @@ private:
     std::vector<TextRun> textRuns;
     TextStyle textStyle;
     bool isWrittenByPlayer = false;
+    std::string shownFileName;
     mutable std::unique_ptr<TextLayout> cachedLayout;
     mutable std::unique_ptr<TextRaster> raster;
 };

@@ -133,8 +133,8 @@ std::string serverLabel(int areaType)
 {
     const gFunc::Plat plat = gFunc::getPlat(areaType);
     return plat.group > 0
-               ? fmt::format("[сервер {}, район {}]", numlib::grouped(plat.group), numlib::grouped(plat.number))
-               : fmt::format("[район {}]", numlib::grouped(plat.number));
+               ? fmt::format("[сервер {}, район {}]", numlib::grouped(plat.number), numlib::grouped(plat.group))
+               : fmt::format("[сервер {}]", numlib::grouped(plat.number));
 }
 
 std::string serverDigits(int areaType)

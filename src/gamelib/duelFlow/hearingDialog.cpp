@@ -22,8 +22,7 @@ struct Report {
 Report reportOf(const YamenDuelFlow& flow, bool isFightEnd)
 {
     if (!isFightEnd)
-        return {"Ваше превосходительство, разрешите доложить: ", " арестован!", "1. Утверждение",
-                "2. Повторное рассмотрение"};
+        return {"Ваша милость, разрешите доложить: ", " арестован!", "1. Утверждение", "2. Повторное рассмотрение"};
     const Wording wording = flow.variant().texts.wording;
     const bool isCross = wording == Wording::contest;
     const MyInfo& my = flow.fightInfo.myInfo;

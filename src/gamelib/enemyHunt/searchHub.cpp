@@ -66,7 +66,7 @@ int sumOf(const std::vector<HuntNpcRow>& rows, int from, int to)
     return sum;
 }
 
-/// "<name> побеждает [<enemy>]: баллы +<points>, <items>", or "<name> открывает <chest> и получает: <items>";
+/// "<name> побеждает [<enemy>]: баллы рейтинга +<points>, <items>", or "<name> открывает <chest> и получает: <items>";
 /// across servers the name carries its server.
 std::string noticeText(const HuntModel& model, const HuntNotice& notice)
 {
@@ -77,11 +77,10 @@ std::string noticeText(const HuntModel& model, const HuntNotice& notice)
         if (entry.kind != AwardKind::resource)
             items += (items.empty() ? "" : ", ") + russian::times(getPropName(entry.id), entry.amount);
     const Amount points = notice.awards.empty() ? 0 : notice.awards.front().amount;
-    const std::string who =
-        model.variant.group.isCross ? russian::withNote(notice.name, gFunc::getPlatString(notice.server)) : notice.name;
+    const std::string who = model.variant.group.isCross ? gFunc::withServer(notice.name, notice.server) : notice.name;
     if (enemyHunts::isChest(notice.npcID))
         return who + " открывает " + name + " и получает: " + items;
-    return fmt::format("{} побеждает врага «{}»: баллы +{}{}{}", who, name, numlib::grouped(points),
+    return fmt::format("{} побеждает врага «{}»: баллы рейтинга +{}{}{}", who, name, numlib::grouped(points),
                        items.empty() ? "" : ", ", items);
 }
 
@@ -219,9 +218,8 @@ void SearchHub::refreshInfo()
         y += 38;
         ui::newText({.parent = info,
                      .name = "killer",
-                     .text = isCross
-                                 ? russian::withNote(bossRow->killerName, gFunc::getPlatString(bossRow->killerServer))
-                                 : "(" + bossRow->killerName + ")",
+                     .text = isCross ? gFunc::withServer(bossRow->killerName, bossRow->killerServer)
+                                     : "(" + bossRow->killerName + ")",
                      .size = size,
                      .color = gColor::red,
                      .y = y});

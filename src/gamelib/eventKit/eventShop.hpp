@@ -96,12 +96,12 @@ struct ExchangeCards {
     /// Each exchange names the item it gives, above its picture.
     bool namesItems = false;
     /// After an exchange's price on its card, agreeing with it.
-    russian::Noun priceUnit{"очко", "очка", "очков"};
+    russian::Noun priceUnit = russian::coins;
 };
 
 /// The lines of an exchange laid out as a row of a list, in place of a card on a shelf.
 struct ExchangeRowTexts {
-    std::string price = "Требуемые очки: ";
+    std::string price = "Цена: ";
     std::string left = "Обменов осталось: ";
     /// In place of the button once none is left.
     std::string spent = "Все доступные обмены потрачены";
@@ -155,14 +155,6 @@ struct ShopOptions {
 
 /// The lines of a speed item of the horse race: its speed in metres a second and its cool-down in seconds.
 std::vector<std::string> speedItemNotes(double speed, double coolDown);
-
-/// An event's shop table as the kit's rows, in table order: `rowsOf<RideShopRow, eventShop::Offer>(tables)`.
-template <class Row, class Base>
-std::vector<Base> rowsOf(const TableSet& tables)
-{
-    const auto table = tables.table<Row>();
-    return {table.begin(), table.end()};
-}
 
 /// Sends the entry and opens the shop on its answer; a refusal opens nothing. The popup is "eventShop", its tabs
 /// "tabShop", "tabStorehouse" and "tabExchange".

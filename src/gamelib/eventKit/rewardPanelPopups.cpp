@@ -28,7 +28,7 @@ public:
         gUI::createCommonBox({.parent = panel, .text = "Награда", .width = 620, .height = height});
         ui::newText({.parent = panel,
                      .name = "place",
-                     .text = "Поздравляем, вы заняли в рейтинге " + russian::place(place),
+                     .text = "Поздравляем, вы заняли " + russian::place(place),
                      .size = 24,
                      .color = gColor::golden,
                      .fitWidth = 560,

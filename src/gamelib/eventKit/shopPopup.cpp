@@ -25,7 +25,7 @@ struct TabLook {
 };
 constexpr TabLook tabLooks[] = {{ShopTab::shop, "tabShop", "Магазин"},
                                 {ShopTab::storehouse, "tabStorehouse", "Склад"},
-                                {ShopTab::exchange, "tabExchange", "Обмен очков"}};
+                                {ShopTab::exchange, "tabExchange", "Обмен"}};
 
 const TabLook& lookOf(ShopTab tab)
 {

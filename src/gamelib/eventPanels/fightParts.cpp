@@ -42,23 +42,22 @@ public:
                                        {numlib::grouped(options.damage), gColor::orange},
                                        {" ед. урона"}};
         ui::newText({.parent = content, .name = "line", .texts = line, .size = 24, .width = 500, .y = 210});
-        const bool isWide = options.isOwnKill && !options.killAward.empty();
-        const float scoreY = 270;
+        // The two currencies stand one above the other: side by side their names leave no room for a large figure.
+        const bool hasAward = options.isOwnKill && !options.killAward.empty();
+        const float scoreY = hasAward ? 258 : 270;
         ui::newText({.parent = content,
                      .name = "score",
-                     .texts = {{"Баллы +"}, {numlib::grouped(options.score), gColor::green}},
+                     .texts = {{"Баллы рейтинга +"}, {numlib::grouped(options.score), gColor::green}},
                      .size = 24,
-                     .x = isWide ? -120.0f : 0.0f,
                      .y = scoreY});
         ui::newText({.parent = content,
                      .name = "points",
-                     .texts = {{"Очки +"}, {numlib::grouped(options.score), gColor::green}},
+                     .texts = {{"Монеты лавки +"}, {numlib::grouped(options.score), gColor::green}},
                      .size = 24,
-                     .x = isWide ? 120.0f : 0.0f,
-                     .y = isWide ? scoreY : scoreY + 40});
-        if (isWide)
+                     .y = scoreY + 38});
+        if (hasAward)
             gUI::createIconWithNum(
-                {.parent = content, .name = "killAward", .award = options.killAward.front(), .y = 370});
+                {.parent = content, .name = "killAward", .award = options.killAward.front(), .y = 378});
     }
 
 private:
@@ -123,13 +122,11 @@ Handle<Group> createKillPlate(const KillPlateOptions& options)
 std::string damageLine(const DamageRow& row, RankNaming naming, const std::string& npcName)
 {
     if (naming == RankNaming::withServer)
-        return fmt::format("{} наносит врагу «{}» {} ед. урона",
-                           russian::withNote(row.name, gFunc::getPlatString(row.player.server)), npcName,
-                           numlib::Y(row.damage));
+        return fmt::format("{} наносит врагу «{}» {} ед. урона", gFunc::withServer(row.name, row.player.server),
+                           npcName, numlib::Y(row.damage));
     if (naming == RankNaming::withServerStruck)
-        return fmt::format("{} наносит врагу «{}» {} ед. урона",
-                           russian::withNote(row.name, gFunc::getPlatString(row.player.server)), npcName,
-                           numlib::Y(row.damage));
+        return fmt::format("{} наносит врагу «{}» {} ед. урона", gFunc::withServer(row.name, row.player.server),
+                           npcName, numlib::Y(row.damage));
     return fmt::format("{} наносит врагу «{}» {} ед. урона", row.name, npcName, numlib::grouped(row.damage));
 }
 

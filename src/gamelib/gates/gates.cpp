@@ -42,7 +42,7 @@ constexpr Row rows[] = {
     {{"expedition", "map.taofaView", "Начать сражение", city, 12}, &PlayerRecord::isOpenTaofa, {chapter, unlock::expeditionChapters}, {}, "Сражения пока недоступны"},
     {{"trade", "map.tradeView", "Торговые связи", city, 13}, &PlayerRecord::isOpenTrade, {office, unlock::tradeOffice}, {}, "Торговые связи пока недоступны"},
     {{"academy", "map.academyView", "Ханьлинь", city, 11}, &PlayerRecord::isOpenAcademy, {office, unlock::academyOffice}, {}, {}},
-    {{"inLaws", "home.qinJiaView", "Родственники через брак", mansion, 6}, &PlayerRecord::isOpenQinJia, {marriedHeir, 1}, {}, {}},
+    {{"inLaws", "home.qinJiaView", "Сваты", mansion, 6}, &PlayerRecord::isOpenQinJia, {marriedHeir, 1}, {}, {}},
     {{"laundry", "home.huanYiFangView", "Прачечная", mansion, 10}, &PlayerRecord::isOpenHuanYiFang, {wives, 15}, {}, {}},
     {{"exile", "map.exileView", "Ссылка", city, 14}, &PlayerRecord::isExile, {servants, 30}, {}, {}},
     {{"cabinet", "map.cabinetView", "Канцелярия", city, 15}, &PlayerRecord::isOpenCabinet, {office, 0}, &PlayerRecord::cabinetOfficeLv, {}},

@@ -102,6 +102,7 @@ void playEffect(Handle<Group> parent, const std::string& name)
                                       .size = 28,
                                       .x = stageCenter.x,
                                       .y = stageSize.height - 120});
+    verdict->markFileNameShown(name);
     const auto shown = std::make_shared<std::vector<int>>();
     const auto faults = std::make_shared<std::vector<std::string>>();
     const auto sprite = gUI::createEffectSprite(
@@ -193,7 +194,8 @@ class SheetsView : public ViewOf<> {
             const auto window = newContainer(cell, windowSize);
             window->setY(-12);
             page.show(window, file);
-            ui::newText({.parent = cell, .text = file.stem().string(), .size = 18, .y = cellSize.height / 2 - 14});
+            ui::newText({.parent = cell, .text = file.stem().string(), .size = 18, .y = cellSize.height / 2 - 14})
+                ->markFileNameShown(file.stem().string());
         }
         layout::grid(cells->childHandles(), {.columns = columns, .cell = cellSize, .gap = gap});
     }

@@ -266,7 +266,7 @@ void TargetView::showRanks(RankKind kind)
     if (rows.empty())
         ui::newText({.parent = ranks,
                      .name = "noRanks",
-                     .text = isPersonal ? "Пока никто не набрал очков" : "Пока ни один союз не набрал очков",
+                     .text = isPersonal ? "Пока никто не набрал баллов" : "Пока ни один союз не набрал баллов",
                      .size = 22,
                      .color = gColor::muted,
                      .x = rankArea.center().x,

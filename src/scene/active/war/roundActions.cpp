@@ -54,7 +54,7 @@ void addPointsButton(Handle<Group> parent, Point at, float width, bool hasDot, C
 {
     gUI::createCommonButton({.parent = parent,
                              .name = "points",
-                             .text = "Получить очки",
+                             .text = "Получить монеты",
                              .btnType = gUI::Btn::gold,
                              .size = 18,
                              .width = width,

@@ -48,10 +48,9 @@ Handle<DisplayObject> addHeading(Handle<Group> card, const WarAwardBand& band, i
         plate = band.min == 1 ? "champion" : "runnerUp";
     if (!plate.empty())
         return newImage(card, artPath(plate), 0, y);
-    const std::string text = kind == 2 ? numlib::grouped(band.max) + " сильнейших"
-                             : band.min == band.max
-                                 ? russian::place(band.max)
-                                 : fmt::format("Места {}–{}", numlib::grouped(band.min), numlib::grouped(band.max));
+    const std::string text = kind == 2              ? numlib::grouped(band.max) + " сильнейших"
+                             : band.min == band.max ? russian::place(band.max)
+                                                    : "Места " + numlib::spanned(band.min, band.max);
     newImage(card, artPath("bandHeading"), 0, y);
     return ui::newStrokeText(
         {.parent = card, .name = "places", .text = text, .size = 28, .color = gColor::yellow1, .y = y});
@@ -101,13 +100,12 @@ WarAwardPopup::WarAwardPopup(WarViewModel& model, Handle<Group> layer, Callback<
     newImage(panel, artPath("awardTitle"), 0, 64 - half);
     gUI::createRoundButton({.parent = panel, .x = 325, .y = 64 - half, .onRelease = [this] { dismiss(); }});
     newImage(panel, artPath("awardFrame"), 0, 20);
-    tabs = gUI::createTabBar({.parent = panel,
-                              .tabs = {{"tabFinal", "Награда за финал"},
-                                       {"tabQualifier", "Награда за отбор"},
-                                       {"tabExchange", "Обмен баллов"}},
-                              .width = 660,
-                              .y = -half + 150,
-                              .onSelect = [this](int tab) { show(tab); }});
+    tabs = gUI::createTabBar(
+        {.parent = panel,
+         .tabs = {{"tabFinal", "Награда за финал"}, {"tabQualifier", "Награда за отбор"}, {"tabExchange", "Обмен"}},
+         .width = 660,
+         .y = -half + 150,
+         .onSelect = [this](int tab) { show(tab); }});
     page = newGroup(panel);
     tabs->select(finalTab);
 }

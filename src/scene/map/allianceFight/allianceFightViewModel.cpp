@@ -42,7 +42,7 @@ std::optional<int> rankFrom(const Value& value)
     return std::nullopt;
 }
 
-/// "[n]", or "[n зоны g]" inside a group, as the preparation names the opponent's server.
+/// "[n]", or "[n, район g]" inside a group, as the preparation names the opponent's server.
 std::string opponentTag(int areaType)
 {
     return "[" + gFunc::getPlatQu(areaType) + "]";

@@ -27,14 +27,16 @@ void fillRow(Handle<Group> row, const CommunityLink& link)
     row->setName(link.picture);
     gUI::createPlate({.parent = row, .width = 610, .height = rowHeight - 14});
     newImage(row, iconPath(link), -215)->shrinkToFit({110, 110});
-    gUI::createCommonButton({.parent = row,
-                             .name = "open",
-                             .text = link.label.empty() ? link.picture : link.label,
-                             .btnType = gUI::Btn::jade,
-                             .size = 26,
-                             .width = 380,
-                             .x = 80,
-                             .onRelease = [url = link.url] { device().openUrl(url); }});
+    const auto button = gUI::createCommonButton({.parent = row,
+                                                 .name = "open",
+                                                 .text = link.label.empty() ? link.picture : link.label,
+                                                 .btnType = gUI::Btn::jade,
+                                                 .size = 26,
+                                                 .width = 380,
+                                                 .x = 80,
+                                                 .onRelease = [url = link.url] { device().openUrl(url); }});
+    if (link.label.empty())
+        button->label->markFileNameShown(link.picture);
 }
 
 } // namespace

@@ -51,8 +51,9 @@ EnemyCard::EnemyCard(const Enemy& enemy, const Run& run, Callback<> onFight)
                      .anchor = anchor::left});
     };
     addLine(enemy.name, 30, gColor::golden, -98, textWidth - 165);
-    addLine(fmt::format("Награда: баллы +{}, почёт +{}", numlib::grouped(run.score), numlib::grouped(run.userExp)), 22,
-            gColor::green, -36, textWidth);
+    addLine(
+        fmt::format("Награда: баллы сражений +{}, почёт +{}", numlib::grouped(run.score), numlib::grouped(run.userExp)),
+        22, gColor::green, -36, textWidth);
     addLine("Может выпасть: ", 20, gColor::muted, 12, textWidth);
 
     Awards shown = enemy.awardFormat;

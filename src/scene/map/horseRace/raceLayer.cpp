@@ -215,10 +215,9 @@ void RaceLayer::finish()
     if (run->options().isPractice)
         return showResult();
     if (model.isPastEnd())
-        return void(gUI::showTextOption(
-            {.text = "Время мероприятия подошло к концу, результаты недействительны, предметы будут возвращены",
-             .showType = gUI::ShowType::okAlone,
-             .okListener = [this] { closeWithout(); }}));
+        return void(gUI::showTextOption({.text = "Событие закончилось: забег не засчитан, предметы вернутся к вам",
+                                         .showType = gUI::ShowType::okAlone,
+                                         .okListener = [this] { closeWithout(); }}));
     submit();
 }
 

@@ -106,7 +106,7 @@ void addHonor(Handle<Group> row, int honorID, Point at)
 
 void addPointLines(battle::ResultPopup& popup, Amount points)
 {
-    for (const std::string_view line : {"Баллы инстанса ", "Очки инстанса "})
+    for (const std::string_view line : {"Баллы рейтинга ", "Монеты лавки "})
         popup.addLine({{std::string(line)}, {fmt::format("+{}", numlib::grouped(points)), gColor::green}}, 24);
 }
 

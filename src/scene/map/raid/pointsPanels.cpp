@@ -31,7 +31,7 @@ constexpr Point tauntAt{450, 350};
 constexpr std::string_view taunts[] = {"Немедленно подчинитесь мне!",
                                        "Сдавайтесь, у вас нет шансов!",
                                        "Только я достоин править всем миром!",
-                                       "Мы будем жить, вы умрёте.",
+                                       "Победа будет за нами!",
                                        "Армия, в атаку!",
                                        "Пускай они увидят мою истинную мощь!"};
 
@@ -43,7 +43,7 @@ public:
     {
         page = newGroup(content);
         const auto tabs = gUI::createTabBar({.parent = content,
-                                             .tabs = {{"tabScore", "Таблица очков"}, {"tabKills", "Убитые"}},
+                                             .tabs = {{"tabScore", "Баллы рейтинга"}, {"tabKills", "Убитые"}},
                                              .width = area().width(),
                                              .y = tabsY,
                                              .onSelect = [this](int index) { show(index); }});
@@ -70,7 +70,7 @@ private:
         gUI::createRankList({.parent = page,
                              .name = "scores",
                              .area = list,
-                             .columns = {{"Игрок", 3}, {"Баллы инстанса", 2}},
+                             .columns = {{"Игрок", 3}, {"Баллы рейтинга", 2}},
                              .lines = std::move(lines)});
         ui::newText({.parent = page,
                      .name = "own",
@@ -78,7 +78,7 @@ private:
                                {userModel().nickName, gColor::deepYellow},
                                {"   Рейтинг: "},
                                {model.myRank > 0 ? numlib::grouped(model.myRank) : "Нет", gColor::deepYellow},
-                               {"   Баллы инстанса: "},
+                               {"   Баллы рейтинга: "},
                                {numlib::grouped(model.myScore), gColor::deepYellow}},
                      .size = 21,
                      .fitWidth = list.width() - 20,
@@ -138,9 +138,9 @@ void createExchangeView(RaidViewModel& model)
                                                                             onDone(model.myPoint, received);
                                                                         });
                                                             }}},
-         .exchanges = eventKit::rowsOf<RaidExchangeRow, eventShop::Exchange>(tables),
-         .pointsShort = "Не хватает очков для обмена",
-         .pointsLabel = "Ваши текущие очки: ",
+         .exchanges = rowsAs<RaidExchangeRow, eventShop::Exchange>(tables),
+         .pointsShort = "Не хватает монет лавки",
+         .pointsLabel = "Монеты лавки: ",
          .exchangeLayout = eventKit::ExchangeRowTexts{},
          .exchangePriceOf =
              [rowOf](const eventShop::Exchange& offer, int times) {

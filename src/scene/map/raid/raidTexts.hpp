@@ -20,7 +20,7 @@ constexpr std::string_view killer = "Победитель: ";
 constexpr std::string_view armyOnTheWay = "Войско ещё не подошло к полю боя";
 constexpr std::string_view bossOnTheWay = "Хорзан ещё не подошёл к полю боя";
 constexpr std::string_view fightsOver = "Сражения этого дня окончены";
-constexpr std::string_view armyInvades = "Вторжение монгольского корпуса!";
+constexpr std::string_view armyInvades = "Вторжение монгольского войска!";
 constexpr std::string_view bossInvades = "Вторжение Хорзана!";
 using raidDay::armyOver;
 using raidDay::bossOver;
