@@ -103,14 +103,14 @@ TEST_F(LayoutCheckTest, AFieldMayClipItsOwnTextButALabelMayNotLeaveItsPlate)
     for (const auto& [name, build, fault] : cases) {
         const auto sheet = ui::layers().popups->add<Group>();
         build(sheet);
-        const auto faults = drive::LayoutCheck().faults([&] { game.advance(16); });
-        const auto found = std::ranges::find_if(
-            faults, [&](const std::string& each) { return each.find(longText) != std::string::npos; });
-        const std::string said = found == faults.end() ? "" : *found;
+        std::vector<std::string> said;
+        for (const std::string& each : drive::LayoutCheck().faults([&] { game.advance(16); }))
+            if (each.find(longText) != std::string::npos)
+                said.push_back(each);
         if (fault.empty())
-            EXPECT_EQ(said, "") << name;
+            EXPECT_THAT(said, testing::IsEmpty()) << name;
         else
-            EXPECT_THAT(said, testing::HasSubstr(std::string(fault))) << name;
+            EXPECT_THAT(said, testing::Contains(testing::HasSubstr(std::string(fault)))) << name;
         sheet->removeSelf();
     }
 }
@@ -279,6 +279,45 @@ TEST_F(LayoutCheckTest, AMapsSignHalfBeyondTheEdgeWhereItRestsLeavesTheStage)
         ui::newText(
             {.parent = view->content(), .name = "sign", .text = "Полночный лотос", .size = 24, .x = x, .y = 400});
         EXPECT_EQ(reports("leaves the stage"), isFault) << name;
+        sheet->removeSelf();
+    }
+}
+
+// A plain text is lost where the picture beneath has nearly its colour and lightness, over all of a plate or over a
+// quarter of a busy picture's stripes; an outline that stands out from the letters carries them over either.
+TEST_F(LayoutCheckTest, APlainTextIsLostOnAGroundOfItsLightnessUnlessAnOutlineCarriesIt)
+{
+    play("start veteran\n");
+    const Color dark{0.22f, 0.12f, 0.1f}, pale{0.93f, 0.9f, 0.82f};
+    const struct {
+        std::string_view name;
+        Color ground;
+        bool isStriped;
+        float outline;
+        Color outlineColor;
+        bool isFault;
+    } cases[] = {
+        {"on a dark plate", dark, false, 0, {}, false},
+        {"on a pale plate", pale, false, 0, {}, true},
+        {"on pale and dark stripes", dark, true, 0, {}, true},
+        {"outlined in black on the stripes", dark, true, 2, Color{0, 0, 0}, false},
+        {"outlined as pale as the letters", pale, false, 2, Color{0.9f, 0.88f, 0.8f}, true},
+    };
+    for (const auto& [name, ground, isStriped, outline, outlineColor, isFault] : cases) {
+        const auto sheet = ui::layers().popups->add<Group>();
+        newRect(sheet, {100, 650, 650, 750}, ground);
+        if (isStriped)
+            for (float left = 100; left < 650; left += 60)
+                newRect(sheet, {left, 650, left + 30, 750}, pale);
+        ui::newText({.parent = sheet,
+                     .name = "words",
+                     .text = "Войско ещё не подошло к полю",
+                     .size = 26,
+                     .strokeColor = outlineColor,
+                     .offset = outline > 0 ? std::optional(outline) : std::nullopt,
+                     .x = 375,
+                     .y = 700});
+        EXPECT_EQ(reports("can hardly be told"), isFault) << name;
         sheet->removeSelf();
     }
 }

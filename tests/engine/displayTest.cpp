@@ -1,6 +1,11 @@
+#include "engine/display/image.hpp"
 #include "engine/display/shapes.hpp"
 #include "engine/display/sprite.hpp"
+#include "engine/render/imageFile.hpp"
 #include "support/engineFixture.hpp"
+
+#include <fstream>
+#include <unistd.h>
 
 using testing::ElementsAre;
 
@@ -144,4 +149,35 @@ TEST_F(Display, ABouncingSequenceReturnsAndEndsOnce)
         shown.push_back(sprite->frameNumber());
     EXPECT_THAT(shown, ElementsAre(1, 2, 3, 2, 1, 1));
     EXPECT_THAT(heard, ElementsAre("ended"));
+}
+
+// The boxes that the bake writes into a PNG's text chunk are read back, and an image shows them where its frame and
+// its size put them; a file without the chunk has none.
+TEST_F(Display, AnImageKnowsWhereTheWordsPaintedIntoItsPictureLie)
+{
+    const Path folder = std::filesystem::temp_directory_path() / ("vermilion-labels-" + std::to_string(getpid()));
+    std::filesystem::create_directories(folder);
+    const auto chunk = [](std::string_view type, std::string_view data) {
+        std::string bytes;
+        for (const int shift : {24, 16, 8, 0})
+            bytes += static_cast<char>(data.size() >> shift & 0xff);
+        return bytes + std::string(type) + std::string(data) + "CRC!";
+    };
+    const std::string signature = "\x89PNG\r\n\x1a\n";
+    {
+        std::ofstream(folder / "sign.png", std::ios::binary)
+            << signature << chunk("IHDR", std::string(13, '\0'))
+            << chunk("tEXt", std::string("labels\0", 7) + "10 20 30 8;0 0 4 4") << chunk("IEND", "");
+        std::ofstream(folder / "plain.png", std::ios::binary) << signature << chunk("IEND", "");
+    }
+    const std::vector<Rect> labels = imageFile::paintedLabels(folder / "sign.png");
+    EXPECT_THAT(labels, ElementsAre(Rect{10, 20, 40, 28}, Rect{0, 0, 4, 4}));
+    EXPECT_TRUE(imageFile::paintedLabels(folder / "plain.png").empty());
+
+    // A frame that shows the picture's lower right part, drawn twice as large about the image's centre.
+    const auto picture = std::make_shared<Picture>(folder / "sign.png", Size{100, 50}, labels);
+    const auto image = stage().root()->add<Image>(Frame{picture, {5, 10, 55, 40}, {50, 30}, {}});
+    image->setSize({100, 60});
+    EXPECT_THAT(image->paintedLabels(), ElementsAre(Rect{-40, -10, 20, 6}));
+    std::filesystem::remove_all(folder);
 }

@@ -1,5 +1,8 @@
 #include "gamelib/guide/tipPlacement.hpp"
 
+#include "engine/display/image.hpp"
+#include "support/engineFixture.hpp"
+
 #include <gtest/gtest.h>
 
 using guide::placeTip;
@@ -129,6 +132,19 @@ TEST(TipPlacement, WhereEveryPlaceCoversTextItCoversTheFewestAndStillNeverTheHol
     // With no room at all beside the hole, it still stays on the stage.
     const Rect full = placeTip({{700, 120}}, {.hole = stageRect}).area;
     EXPECT_EQ(full.united(stageRect), stageRect);
+}
+
+using TipRoomOnScreen = EngineFixture;
+
+// The words painted into a picture, as an icon's caption, are among the texts that a tip makes room for, where the
+// image shows them on the stage; a picture without any adds none.
+TEST_F(TipRoomOnScreen, TheWordsPaintedIntoAPictureAreReadAsText)
+{
+    const auto captioned = std::make_shared<Picture>("icon.png", Size{100, 100}, std::vector<Rect>{{10, 80, 90, 96}});
+    const auto plain = std::make_shared<Picture>("plain.png", Size{100, 100});
+    root->add<Image>(Frame::whole(captioned))->setPosition({200, 300});
+    root->add<Image>(Frame::whole(plain))->setPosition({500, 300});
+    EXPECT_THAT(guide::textsOnScreen(), testing::ElementsAre(Rect{160, 330, 240, 346}));
 }
 
 } // namespace

@@ -1,8 +1,11 @@
 #include "bake/bitmap.hpp"
 
 #include <algorithm>
+#include <cmath>
 
 #include <librsvg/rsvg.h>
+
+#include <fmt/format.h>
 
 namespace bake {
 namespace {
@@ -78,24 +81,58 @@ void Bitmap::paste(const Bitmap& other, int x, int y)
         std::copy_n(other.pixels.begin() + row * other.width, other.width, pixels.begin() + (y + row) * width + x);
 }
 
-Bitmap drawSvg(const std::string& svg, int width, int height)
+namespace {
+
+auto readSvg(const std::string& svg)
 {
     GError* error = nullptr;
     const auto stream = ownObject(g_memory_input_stream_new_from_data(svg.data(), std::ssize(svg), nullptr));
-    const auto handle =
+    auto handle =
         ownObject(rsvg_handle_new_from_stream_sync(stream.get(), nullptr, RSVG_HANDLE_FLAG_UNLIMITED, nullptr, &error));
     if (!handle) {
         const auto message = messageOf(error);
         throw Error(message + excerpt(svg, message));
     }
+    return handle;
+}
+
+} // namespace
+
+Bitmap drawSvg(const std::string& svg, int width, int height)
+{
+    const auto handle = readSvg(svg);
     Bitmap bitmap(width, height);
     const RsvgRectangle viewport{0, 0, double(width), double(height)};
+    GError* error = nullptr;
     if (!rsvg_handle_render_document(handle.get(), painterOf(bitmap).get(), &viewport, &error))
         throw Error(messageOf(error));
     return bitmap;
 }
 
-std::string encode(const Bitmap& bitmap, const Path& file)
+std::vector<Box> labelBoxes(const std::string& svg, int width, int height)
+{
+    std::vector<Box> boxes;
+    if (svg.find("id='label1'") == std::string::npos)
+        return boxes;
+    const auto handle = readSvg(svg);
+    const RsvgRectangle viewport{0, 0, double(width), double(height)};
+    for (int number = 1;; ++number) {
+        const std::string id = fmt::format("#label{}", number);
+        RsvgRectangle ink{}, logical{};
+        GError* error = nullptr;
+        if (!rsvg_handle_get_geometry_for_layer(handle.get(), id.c_str(), &viewport, &ink, &logical, &error)) {
+            g_clear_error(&error);
+            return boxes;
+        }
+        const int left = std::max(0, int(std::floor(ink.x))), top = std::max(0, int(std::floor(ink.y)));
+        const int right = std::min(width, int(std::ceil(ink.x + ink.width)));
+        const int bottom = std::min(height, int(std::ceil(ink.y + ink.height)));
+        if (right > left && bottom > top)
+            boxes.push_back({left, top, right - left, bottom - top});
+    }
+}
+
+std::string encode(const Bitmap& bitmap, const Path& file, const std::vector<Box>& labels)
 {
     const bool isPng = file.extension() == ".png";
     const bool hasAlpha = isPng && std::ranges::any_of(bitmap.pixels, [](auto pixel) { return pixel >> 24 != 255; });
@@ -115,8 +152,13 @@ std::string encode(const Bitmap& bitmap, const Path& file)
     gchar* buffer = nullptr;
     gsize size = 0;
     GError* error = nullptr;
+    std::string boxes;
+    for (const Box& box : labels)
+        boxes += fmt::format("{}{} {} {} {}", boxes.empty() ? "" : ";", box.x, box.y, box.width, box.height);
+    const bool hasLabels = isPng && !boxes.empty();
     if (!gdk_pixbuf_save_to_buffer(pixbuf.get(), &buffer, &size, isPng ? "png" : "jpeg", &error,
-                                   isPng ? "compression" : "quality", isPng ? "2" : "92", nullptr))
+                                   isPng ? "compression" : "quality", isPng ? "2" : "92",
+                                   hasLabels ? "tEXt::labels" : nullptr, boxes.c_str(), nullptr))
         throw Error(messageOf(error));
     const std::unique_ptr<gchar, decltype(&g_free)> owned(buffer, g_free);
     return {buffer, size};

@@ -31,8 +31,10 @@ struct Bitmap {
 };
 
 Bitmap drawSvg(const std::string& svg, int width, int height);
-/// PNG or JPEG, by the file's ending.
-std::string encode(const Bitmap& bitmap, const Path& file);
+/// Where the groups "label1", "label2"… of a drawing of that size put ink, in pixels: its painted labels.
+std::vector<Box> labelBoxes(const std::string& svg, int width, int height);
+/// PNG or JPEG, by the file's ending. A PNG carries the boxes of its painted labels in its text chunk "labels".
+std::string encode(const Bitmap& bitmap, const Path& file, const std::vector<Box>& labels = {});
 /// Of bold PT Serif.
 double textWidth(const std::string& text, double size);
 

@@ -24,7 +24,7 @@ namespace {
 namespace fs = std::filesystem;
 
 /// Raise it with any change that makes the same sources bake differently.
-constexpr auto bakerVersion = "1";
+constexpr auto bakerVersion = "2";
 constexpr auto indexName = ".baked";
 
 /// The recipe that each baked path was made from.
@@ -104,7 +104,7 @@ std::vector<std::string> produce(const Job& job, const std::vector<std::string>&
         return {texts[0]};
     const auto draw = [&](std::size_t i) { return drawSvg(texts[i], job.pieces[i].width, job.pieces[i].height); };
     if (!job.isSheet)
-        return {encode(draw(0), job.path)};
+        return {encode(draw(0), job.path, labelBoxes(texts[0], job.pieces[0].width, job.pieces[0].height))};
     SheetPacker packer;
     for (std::size_t i = 0; i < texts.size(); ++i)
         packer.add(job.pieces[i].frameName, draw(i), job.isTrimmed);

@@ -125,11 +125,13 @@ Data caption(In in)
                            in[1], in[2] + size * middleToBaseline, size, paint, escapeXml(in.text(0)));
     };
     const auto face = element(fmt::format("stroke='none' fill='{}'", in.has(5) ? in.text(5) : "#fff9d7"));
-    if (outline.empty())
-        return face;
-    return element(fmt::format("fill='{0}' stroke='{0}' stroke-width='{1:.2f}' stroke-linejoin='round'", outline,
-                               size / 6)) +
-           face;
+    // The group's id lets the bake tell the screens where the label lies, whatever the transforms around it.
+    const auto words =
+        outline.empty() ? face
+                        : element(fmt::format("fill='{0}' stroke='{0}' stroke-width='{1:.2f}' stroke-linejoin='round'",
+                                              outline, size / 6)) +
+                              face;
+    return fmt::format("<g id='label{}'>{}</g>", ++in.drawing.labels, words);
 }
 
 } // namespace

@@ -38,6 +38,23 @@ void Image::paint(Painter& painter) const
                                  {shown.source.width() * stretchX, shown.source.height() * stretchY}));
 }
 
+std::vector<Rect> Image::paintedLabels() const
+{
+    std::vector<Rect> labels;
+    if (!shown.picture)
+        return labels;
+    const Rect bounds = anchored(size);
+    const float stretchX = size.width / shown.size.width;
+    const float stretchY = size.height / shown.size.height;
+    for (const Rect& label : shown.picture->paintedLabels())
+        if (const Rect part = label.intersected(shown.source); !part.isEmpty())
+            labels.push_back({bounds.left + (shown.offset.x + part.left - shown.source.left) * stretchX,
+                              bounds.top + (shown.offset.y + part.top - shown.source.top) * stretchY,
+                              bounds.left + (shown.offset.x + part.right - shown.source.left) * stretchX,
+                              bounds.top + (shown.offset.y + part.bottom - shown.source.top) * stretchY});
+    return labels;
+}
+
 Handle<Image> newImage(Handle<Group> parent, std::string_view path, float x, float y)
 {
     return addImage(std::move(parent), pictures().get(path), {x, y});

@@ -18,6 +18,8 @@ public:
     Rect localBounds() const override { return anchored(size); }
     void paint(Painter& painter) const override;
     std::shared_ptr<const Picture> paintedPicture() const override { return shown.picture; }
+    /// Where the words painted into the picture lie, in its own coordinates, as far as its frame shows them.
+    std::vector<Rect> paintedLabels() const;
 
 private:
     Frame shown;

@@ -4,6 +4,7 @@
 #include <SDL_image.h>
 
 #include <fstream>
+#include <sstream>
 
 namespace imageFile {
 namespace {
@@ -67,6 +68,34 @@ std::optional<Size> measure(const Path& file)
     case jpegMagic: return measureJpeg(stream);
     default: return std::nullopt;
     }
+}
+
+std::vector<Rect> paintedLabels(const Path& file)
+{
+    // Text chunks come before the pixels, so the reading stops at the first of those.
+    constexpr std::string_view signature = "\x89PNG\r\n\x1a\n";
+    constexpr std::string_view keyword{"labels\0", 7};
+    constexpr unsigned longestChunk = 1U << 16;
+    std::ifstream stream(file, std::ios::binary);
+    std::string head(signature.size(), '\0');
+    if (!stream.read(head.data(), std::ssize(head)) || head != signature)
+        return {};
+    std::vector<Rect> labels;
+    while (stream) {
+        const unsigned length = readBigEndian(stream, 4);
+        std::string type(4, '\0');
+        if (!stream.read(type.data(), 4) || type == "IDAT" || type == "IEND" || length > longestChunk)
+            break;
+        std::string data(length, '\0');
+        stream.read(data.data(), length);
+        stream.ignore(4);
+        if (type != "tEXt" || !data.starts_with(keyword))
+            continue;
+        std::istringstream boxes(data.substr(keyword.size()));
+        for (float x = 0, y = 0, width = 0, height = 0; boxes >> x >> y >> width >> height; boxes.ignore(1))
+            labels.push_back(Rect::at({x, y}, {width, height}));
+    }
+    return labels;
 }
 
 std::optional<Bitmap> load(const Path& file)

@@ -20,7 +20,10 @@ struct TextureSlot;
 
 class Picture {
 public:
-    Picture(Path file, Size size) : source(std::move(file)), extent(size) {}
+    Picture(Path file, Size size, std::vector<Rect> labels = {})
+        : source(std::move(file)), extent(size), labels(std::move(labels))
+    {
+    }
     /// A glyph or a frame of a video.
     explicit Picture(Bitmap pixels)
         : extent{static_cast<float>(pixels.width), static_cast<float>(pixels.height)}, memory(std::move(pixels))
@@ -31,6 +34,8 @@ public:
     /// Empty for a picture in memory.
     const Path& file() const { return source; }
     const Bitmap& bitmap() const { return memory; }
+    /// The boxes of the words painted into it, in its pixels, which a screen reads as it reads its texts.
+    const std::vector<Rect>& paintedLabels() const { return labels; }
 
     /// Where the renderer keeps it; nobody else looks inside.
     mutable std::shared_ptr<TextureSlot> slot;
@@ -39,6 +44,7 @@ private:
     Path source;
     Size extent;
     Bitmap memory;
+    std::vector<Rect> labels;
 };
 
 /// A part of a picture, perhaps trimmed of its transparent border. One without a picture shows nothing.

@@ -1,5 +1,6 @@
 #include "gamelib/guide/tipPlacement.hpp"
 
+#include "engine/display/image.hpp"
 #include "engine/display/treeWalk.hpp"
 #include "engine/text/text.hpp"
 #include "gamelib/widgets/numImg.hpp"
@@ -107,15 +108,18 @@ std::vector<Rect> textsOnScreen(const DisplayObject* besides)
             texts.clear();
         if (besides && isInside(object, *besides))
             return;
-        Rect ink;
+        std::vector<Rect> inks;
         if (const auto* text = dynamic_cast<const Text*>(&object); text && !text->text().empty())
-            ink = text->stageMatrix().apply(text->inkBounds());
+            inks.push_back(text->stageMatrix().apply(text->inkBounds()));
         else if (const auto* number = dynamic_cast<const gUI::NumImg*>(&object); number && !number->text().empty())
-            ink = number->contentBounds();
-        else
-            return;
-        if (const Rect shown = object.clippedToContainers(ink).intersected(stageRect); !shown.isEmpty())
-            texts.push_back(shown);
+            inks.push_back(number->contentBounds());
+        else if (const auto* image = dynamic_cast<const Image*>(&object))
+            // The words painted into a picture, as an icon's caption, are read as a text is.
+            for (const Rect& label : image->paintedLabels())
+                inks.push_back(image->stageMatrix().apply(label));
+        for (const Rect& ink : inks)
+            if (const Rect shown = object.clippedToContainers(ink).intersected(stageRect); !shown.isEmpty())
+                texts.push_back(shown);
     });
     return texts;
 }

@@ -33,8 +33,8 @@ struct TipPlace {
 /// than the stage may also stand towards either side.
 TipPlace placeTip(const std::vector<Size>& forms, const TipRoom& room);
 
-/// What the screens show of their texts, on the stage and where lists and panes let them be seen, less those inside
-/// `besides`. Those under the mask of a popup are not read while it is open.
+/// What the screens show of their texts and of the words painted into their pictures, on the stage and where lists and
+/// panes let them be seen, less those inside `besides`. Those under the mask of a popup are not read while it is open.
 std::vector<Rect> textsOnScreen(const DisplayObject* besides = nullptr);
 
 } // namespace guide

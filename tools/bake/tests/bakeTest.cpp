@@ -4,6 +4,7 @@
 
 #include <fmt/format.h>
 #include <gmock/gmock.h>
+#include <sstream>
 #include <unistd.h>
 
 #include <latch>
@@ -138,6 +139,29 @@ TEST_F(Baker, TrimsSharesAndNumbersTheFramesOfASheet)
         {"x": 0, "y": 0, "width": 3, "height": 4, "sourceX": 1, "sourceY": 2, "sourceWidth": 8, "sourceHeight": 6},
         {"x": 5, "y": 0, "width": 1, "height": 1, "sourceX": 0, "sourceY": 0, "sourceWidth": 8, "sourceHeight": 6}],
         "sheetContentWidth": 6, "sheetContentHeight": 4}, "frameIndex": {"10": 1, "9": 2, "blank": 3}})"));
+}
+
+// A caption tells the screens where it lies, through the transforms around it: the PNG's text chunk "labels" holds its
+// box in pixels, and a picture without one has none.
+TEST_F(Baker, APictureTellsWhereItsPaintedLabelLies)
+{
+    write("a.art.json", R"([
+        {"path": "sign.png", "size": [200, 100], "view": [400, 200],
+         "svg": "<g transform='translate(300 100)'>{{caption('Почта', 0, 0, 160, 40)}}</g>"},
+        {"path": "plain.png", "size": [20, 10], "svg": "<rect width='20' height='10'/>"}])");
+    ASSERT_THAT(bakeAll(folders).errors, IsEmpty());
+    const std::string sign = baked("sign.png");
+    const auto at = sign.find(std::string("labels\0", 7));
+    ASSERT_NE(at, std::string::npos);
+    std::istringstream box(sign.substr(at + 7, 40));
+    int x = 0, y = 0, width = 0, height = 0;
+    ASSERT_TRUE(box >> x >> y >> width >> height);
+    // Centred on (300, 100) of the view, halved into pixels; the word is some 120 units wide.
+    EXPECT_NEAR(x + width / 2.0, 150, 3);
+    EXPECT_NEAR(y + height / 2.0, 50, 6);
+    EXPECT_GT(width, 40);
+    EXPECT_LT(width, 80);
+    EXPECT_EQ(baked("plain.png").find("labels"), std::string::npos);
 }
 
 TEST(Art, FillsThePathOfEveryNamedSound)
