@@ -128,6 +128,7 @@ TEST(WordingCheck, FindsWhatDoesNotReadAsRussian)
         {"Ваши текущие очки: 205", "\"монеты лавки\""},
         {"Баллы инстанса: 30", "\"баллы рейтинга\""},
         {"Обмен очков", "\"обмен\""},
+        {"1. Ли Вэй   Накопленный балл 301", "\"баллы рейтинга\""},
     };
     for (const auto& [text, fault] : cases) {
         const auto faults = drive::wordingFaults(text);

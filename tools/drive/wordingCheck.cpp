@@ -793,6 +793,7 @@ constexpr std::pair<std::string_view, std::string_view> otherNames[] = {
     {"баллы инстанса", "баллы рейтинга"},
     {"обмен очков", "обмен"},
     {"обмен баллов", "обмен"},
+    {"накопленный балл", "баллы рейтинга"},
 };
 
 /// The glossary's name for what `text` calls otherwise, or nothing.

@@ -424,7 +424,7 @@ void SearchHub::refreshScores()
                         .createItemFunc = [rank, own](Handle<Group> row, int index) {
                             const ScoreLine& line = (*rank)[static_cast<std::size_t>(index)];
                             ui::newText({.parent = row,
-                                         .text = fmt::format("{}. {}   Накопленный балл {}", index + 1, line.name,
+                                         .text = fmt::format("{}. {}   Баллы рейтинга: {}", index + 1, line.name,
                                                              numlib::grouped(line.score)),
                                          .size = 22,
                                          .color = line.userID == own ? gColor::green : gColor::white,
@@ -435,7 +435,7 @@ void SearchHub::refreshScores()
     ui::newText(
         {.parent = scores,
          .name = "own",
-         .text = fmt::format("{}. {}   Накопленный балл {}", hub.myPlace, hub.myName, numlib::grouped(hub.myScore)),
+         .text = fmt::format("{}. {}   Баллы рейтинга: {}", hub.myPlace, hub.myName, numlib::grouped(hub.myScore)),
          .size = 22,
          .color = gColor::green,
          .x = 60,
