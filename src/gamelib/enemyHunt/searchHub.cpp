@@ -166,7 +166,7 @@ void SearchHub::openShared()
     gMusic().playEffect("button");
     if (!mayAct())
         return;
-    const auto noAlliance = [] { gUI::toast("Вы ещё не вступили в союз "); };
+    const auto noAlliance = [] { gUI::toast("Вы ещё не вступили в союз"); };
     if (!model.variant.group.isCross && model.hub().allianceID == 0) {
         noAlliance();
         return;
