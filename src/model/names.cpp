@@ -24,6 +24,16 @@ std::string textOf(int id, SharedText Row::* column, const char* fallback = "")
     return row ? (row->*column).str() : fallback;
 }
 
+/// A name of several words stays on one line wherever a text puts it: "Золотой сундук", "Ли Бо".
+template <class Row>
+std::string nameOf(int id, SharedText Row::* column)
+{
+    std::string name = textOf(id, column);
+    for (std::size_t at = name.find(' '); at != std::string::npos; at = name.find(' ', at))
+        name.replace(at, 1, numlib::noBreakSpace);
+    return name;
+}
+
 /// The label of an award that raises one of a servant's values; empty for one that stands for the servant.
 std::string servantValueLabel(const AwardEntry& entry)
 {
@@ -74,19 +84,36 @@ std::string ownLabel(const AwardEntry& entry)
 
 } // namespace
 
+std::string withQuotedNamesWhole(std::string text)
+{
+    constexpr std::string_view opening = "«", closing = "»";
+    constexpr std::size_t longestName = 40;
+    for (std::size_t open = text.find(opening); open != std::string::npos; open = text.find(opening, open + 1)) {
+        const std::size_t close = text.find(closing, open);
+        if (close == std::string::npos || close - open > longestName)
+            continue;
+        std::size_t end = close;
+        for (std::size_t at = text.find(' ', open); at != std::string::npos && at < end; at = text.find(' ', at)) {
+            text.replace(at, 1, numlib::noBreakSpace);
+            end += numlib::noBreakSpace.size() - 1;
+        }
+    }
+    return text;
+}
+
 std::string getServantName(int servantID)
 {
-    return textOf(servantID, &ServantRow::name);
+    return nameOf(servantID, &ServantRow::name);
 }
 
 std::string getWifeName(int wifeID)
 {
-    return textOf(wifeID, &WifeRow::name);
+    return nameOf(wifeID, &WifeRow::name);
 }
 
 std::string getBookName(int bookID)
 {
-    return textOf(bookID, &BookRow::name);
+    return nameOf(bookID, &BookRow::name);
 }
 
 std::string getSpecialtyName(int specialtyID)
@@ -96,17 +123,17 @@ std::string getSpecialtyName(int specialtyID)
 
 std::string getPropName(int propID)
 {
-    return textOf(propID, &PropRow::name);
+    return nameOf(propID, &PropRow::name);
 }
 
 std::string getSkinIDName(int skinID)
 {
-    return textOf(skinID, &SkinBaseRow::skinName);
+    return nameOf(skinID, &SkinBaseRow::skinName);
 }
 
 std::string getSkinIndexName(int skinIndex)
 {
-    return textOf(skinIndex, &SkinIndexRow::skinName);
+    return nameOf(skinIndex, &SkinIndexRow::skinName);
 }
 
 std::string getServantInfo(int servantID)
@@ -116,19 +143,19 @@ std::string getServantInfo(int servantID)
 
 std::string getPropEffect(int propID)
 {
-    return textOf(propID, &PropRow::effect);
+    return withQuotedNamesWhole(textOf(propID, &PropRow::effect));
 }
 
 std::string getToSkinIndexText(int skinIndex)
 {
     const auto* item = serverData().tables().find<SkinIndexRow>(skinIndex);
-    return item ? textOf(item->skinID, &SkinBaseRow::text) : std::string();
+    return item ? withQuotedNamesWhole(textOf(item->skinID, &SkinBaseRow::text)) : std::string();
 }
 
 std::string getFormatName(const AwardEntry& entry)
 {
     switch (entry.kind) {
-    case AwardKind::resource: return textOf(entry.id, &BaseAttrRow::name);
+    case AwardKind::resource: return nameOf(entry.id, &BaseAttrRow::name);
     case AwardKind::item: return getPropName(entry.id);
     case AwardKind::servant: return orElse(servantValueLabel(entry), getServantName(entry.id));
     case AwardKind::wife: return orElse(wifeValueLabel(entry), getWifeName(entry.id));

@@ -20,6 +20,9 @@ std::string getPropEffect(int propID);
 /// The description of the outfit that an outfit item gives.
 std::string getToSkinIndexText(int skinIndex);
 
+/// A description whose names in quotes stay on one line each: "Открывает книгу «Думы отшельника»".
+std::string withQuotedNamesWhole(std::string text);
+
 /// What an award gives. For a servant's or a wife's values it begins with a blank, to follow the owner's name.
 std::string getFormatName(const AwardEntry& entry);
 

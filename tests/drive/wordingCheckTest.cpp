@@ -128,6 +128,7 @@ TEST(WordingCheck, FindsWhatDoesNotReadAsRussian)
         {"Ваши текущие очки: 205", "\"монеты лавки\""},
         {"Баллы инстанса: 30", "\"баллы рейтинга\""},
         {"Обмен очков", "\"обмен\""},
+        {"1. Ли Вэй   Накопленный балл 301", "\"баллы рейтинга\""},
     };
     for (const auto& [text, fault] : cases) {
         const auto faults = drive::wordingFaults(text);
@@ -364,6 +365,30 @@ TEST_F(PlayersWritingOnStage, IsLeftAloneWhileTheGamesOwnWordsAreRead)
     EXPECT_EQ(drive::findWordingFaults(), std::vector<std::string>{});
     ui::newText({.parent = root, .text = "天下太平"});
     EXPECT_EQ(drive::findWordingFaults().size(), 1u);
+}
+
+// A name is read across a line's end: its words stay together, by a no-break blank or by the wrap.
+TEST_F(PlayersWritingOnStage, ANameBrokenBetweenLinesIsAFault)
+{
+    const drive::Names names{.whole = {U"Золотой сундук"}, .familyNames = {U"Ли"}};
+    // Each line as wide as its text up to the name's first word.
+    const auto widthUpTo = [](std::string_view line) { return measureText(line, {.size = 24}).width + 4; };
+    const auto text = ui::newText(
+        {.parent = root, .text = "Вы открыли Золотой сундук", .size = 24, .width = widthUpTo("Вы открыли Золотой")});
+    ASSERT_GT(text->lineCount(), 1);
+    EXPECT_EQ(drive::brokenNames(*text, names),
+              std::vector<std::string>{"the name \"Золотой сундук\" is broken between lines"});
+    text->setText("Вы открыли Золотой\u00a0сундук");
+    EXPECT_EQ(drive::brokenNames(*text, names), std::vector<std::string>{});
+
+    // Where the wrap does not keep a family name with the given name.
+    text->setText("Открыт\u00a0игроком\u00a0Ли Вэй");
+    text->setStyle({.size = 24, .width = widthUpTo("Открыт игроком Ли")});
+    ASSERT_GT(text->lineCount(), 1);
+    const auto faults = drive::brokenNames(*text, names);
+    EXPECT_EQ(faults, std::vector<std::string>{"the name \"Ли Вэй\" is broken between lines"});
+    text->setText("Сундук уже открыт игроком Ли\u00a0Вэй. Ли Бо");
+    EXPECT_EQ(drive::brokenNames(*text, names), std::vector<std::string>{});
 }
 
 // A link that came without a caption shows its icon's name, and an effect's player names the sheet it plays: the name

@@ -79,6 +79,11 @@ TEST_F(TextTest, BreaksLinesWhereAReaderExpects)
         {{{"да сло"}, {"во"}}, "да слов", {"да ", "слово"}},
         {{{"ранг "}, {.text = "1 000", .keepTogether = true}}, "ранг 1 0", {"ранг ", "1 000"}},
         {{{"аб"}}, ".", {"а", "б"}},
+        // A person's family and given names stay together within a sentence; alone, they may part.
+        {{{"открыт игроком Ли Вэй"}}, "открыт игроком Ли", {"открыт игроком ", "Ли Вэй"}},
+        {{{"Ли Вэй"}}, "Ли В", {"Ли ", "Вэй"}},
+        {{{"открыт игроком ли Вэй"}}, "открыт игроком ли", {"открыт игроком ли ", "Вэй"}},
+        {{{"Победа. Ли Вэй"}}, "Победа. Ли Вэ", {"Победа. ", "Ли Вэй"}},
     };
     for (const auto& [runs, widest, lines] : cases)
         EXPECT_EQ(linesOf(make(runs, {.width = widthOf(widest)})), lines);

@@ -93,15 +93,16 @@ TEST(Commentary, EachMomentSpeaksOfItsFighterInTheContestsWording)
     FighterState poisoner = member;
     poisoner.positionID = 1;
     poisoner.plan.kind = 4;
-    EXPECT_EQ(commentaryText(battle, poisoner, opponent, Phase::enter),
-              "[П] Глава союза Б отправляет на битву Ди Цин. Бонус должности: +10\u00a0%! Использует Ядовитый мешочек, "
-              "боеспособность оппонента -10\u00a0%! Остаток боеспособности: 30");
+    EXPECT_EQ(
+        commentaryText(battle, poisoner, opponent, Phase::enter),
+        "[П] Глава союза Б отправляет на битву Ди Цин. Бонус должности: +10\u00a0%! Использует Ядовитый\u00a0мешочек, "
+        "боеспособность оппонента -10\u00a0%! Остаток боеспособности: 30");
 
     FighterState ambush = member;
     ambush.isAmbush = true;
     ambush.plan.kind = 1;
     EXPECT_EQ(commentaryText(battle, ambush, opponent, Phase::preFight),
-              "[П] Б\nИспользует Засадный мешочек, отправляет Ди Цин для продолжения битвы, боеспособность: 600");
+              "[П] Б\nИспользует Засадный\u00a0мешочек, отправляет Ди Цин для продолжения битвы, боеспособность: 600");
     EXPECT_TRUE(commentaryText(battle, member, opponent, Phase::preFight).empty());
     EXPECT_TRUE(commentaryText(battle, member, opponent, Phase::preOver).empty()) << "only the winner speaks";
     FighterState winner = member;

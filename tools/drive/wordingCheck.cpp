@@ -1,9 +1,12 @@
 #include "drive/wordingCheck.hpp"
 #include "drive/screenReader.hpp"
 
+#include "data/serverData.hpp"
 #include "engine/display/stage.hpp"
 #include "engine/display/treeWalk.hpp"
+#include "engine/platform/resources.hpp"
 #include "engine/text/text.hpp"
+#include "rules/tables/tableCatalog.hpp"
 #include "util/russian.hpp"
 #include "util/utf8.hpp"
 
@@ -790,6 +793,7 @@ constexpr std::pair<std::string_view, std::string_view> otherNames[] = {
     {"баллы инстанса", "баллы рейтинга"},
     {"обмен очков", "обмен"},
     {"обмен баллов", "обмен"},
+    {"накопленный балл", "баллы рейтинга"},
 };
 
 /// The glossary's name for what `text` calls otherwise, or nothing.
@@ -922,6 +926,81 @@ std::string PlayersWriting::withFiguresAroundIn(std::string_view text) const
     return result;
 }
 
+const Names& namesOfTheGame()
+{
+    static Tables read;
+    static Names names;
+    if (!ServerData::exists())
+        return names;
+    const Tables tables = serverData().snapshot();
+    if (tables == read && !names.familyNames.empty())
+        return names;
+    read = tables;
+    names = {};
+    const auto addName = [&](const Value& value) {
+        if (!value.isText())
+            return;
+        const std::u32string name = decoded(value.text());
+        if (name.find(U' ') != std::u32string::npos && name.size() <= 40 &&
+            std::ranges::none_of(name, [](char32_t c) { return c == U'\n' || c == U'.' || c == U','; }))
+            names.whole.push_back(name);
+    };
+    const TableCatalog& catalog = tables->catalog();
+    for (const auto& [id, table] : catalog.namesById()) {
+        const TableSchema& schema = catalog.schema(table);
+        for (const TableSchema& column : schema.fields)
+            if (lowered(decoded(column.name)).ends_with("name") && column.fields.empty())
+                for (const Value& row : tables->rows(table).items())
+                    addName(TableRecord(schema, row)[column.name]);
+    }
+    std::ranges::sort(names.whole);
+    names.whole.erase(std::ranges::unique(names.whole).begin(), names.whole.end());
+    const Value people = resources().readData("content/names.json").value_or(Value());
+    for (const Value& family : people["surnames"].items())
+        names.familyNames.push_back(decoded(family.text()));
+    return names;
+}
+
+std::vector<std::string> brokenNames(const Text& text, const Names& names)
+{
+    if (text.lineCount() < 2)
+        return {};
+    const std::u32string characters = decoded(text.text());
+    // A name standing alone, as on an award's plate, may be set a word to a line.
+    const auto isTheWholeText = [&](std::size_t at, std::size_t length) {
+        return characters.find_first_not_of(U' ') == at && characters.find_last_not_of(U' ') == at + length - 1;
+    };
+    const auto isLetterAt = [&](std::size_t at) { return at < characters.size() && isWordCharacter(characters[at]); };
+    std::vector<std::string> faults;
+    const auto check = [&](std::size_t at, std::size_t length) {
+        if (!isTheWholeText(at, length) &&
+            text.caretAt(static_cast<int>(at)).top != text.caretAt(static_cast<int>(at + length - 1)).top) {
+            std::string name;
+            for (const char32_t c : characters.substr(at, length))
+                utf8::append(name, c);
+            faults.push_back(fmt::format("the name \"{}\" is broken between lines", name));
+        }
+    };
+    for (const std::u32string& name : names.whole)
+        for (std::size_t at = characters.find(name); at != std::u32string::npos; at = characters.find(name, at + 1))
+            if ((at == 0 || !isLetterAt(at - 1)) && !isLetterAt(at + name.size()))
+                check(at, name.size());
+    // "Сыма Цянь": a family name, a blank and a word with a capital.
+    for (const std::u32string& family : names.familyNames)
+        for (std::size_t at = characters.find(family); at != std::u32string::npos;
+             at = characters.find(family, at + 1)) {
+            const std::size_t given = at + family.size() + 1;
+            if ((at > 0 && isLetterAt(at - 1)) || given >= characters.size() || characters[given - 1] != U' ' ||
+                !isCyrillicUpper(characters[given]))
+                continue;
+            std::size_t end = given;
+            while (isLetterAt(end))
+                ++end;
+            check(at, end - at);
+        }
+    return faults;
+}
+
 std::vector<std::string> findWordingFaults(const PlayersWriting& writing, russian::Sex player)
 {
     std::vector<std::string> faults;
@@ -933,7 +1012,9 @@ std::vector<std::string> findWordingFaults(const PlayersWriting& writing, russia
         PlayersWriting names = writing;
         if (!text->fileNameShown().empty())
             names.add(text->fileNameShown());
-        for (const std::string& fault : wordingFaults(names.aroundIn(text->text()), player))
+        std::vector<std::string> found = wordingFaults(names.aroundIn(text->text()), player);
+        std::ranges::move(brokenNames(*text, namesOfTheGame()), std::back_inserter(found));
+        for (const std::string& fault : found)
             faults.push_back(fmt::format("\"{}\" in {}: {}", text->text(), controlOf(object), fault));
     });
     return faults;

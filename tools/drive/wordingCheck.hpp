@@ -7,6 +7,8 @@
 #include <string_view>
 #include <vector>
 
+class Text;
+
 namespace drive {
 
 /// What is wrong with the wording of one text, a line for each fault; none when it reads well. A text shown to a lady
@@ -37,8 +39,22 @@ private:
     std::vector<std::string> figures;
 };
 
-/// The same over every text shown on the stage, in any layer, but the players' own, for the player's sex; each line
-/// names the text and the control that shows it.
+/// The names of several words that a line never breaks: "Золотой сундук", "Сыма Цянь".
+struct Names {
+    std::vector<std::u32string> whole;
+    /// A family name and the given name after it make one name, whoever bears it.
+    std::vector<std::u32string> familyNames;
+};
+
+/// Those of the present tables (the columns that hold names: of items, chests, enemies, places and people) and the
+/// family names that the game gives its people and players.
+const Names& namesOfTheGame();
+
+/// Where `text` breaks a line inside one of `names`, a line for each.
+std::vector<std::string> brokenNames(const Text& text, const Names& names);
+
+/// The same over every text shown on the stage, in any layer, but the players' own, for the player's sex, and a name
+/// of the game's or of a player's broken between lines; each line names the text and the control that shows it.
 std::vector<std::string> findWordingFaults(const PlayersWriting& writing = {}, russian::Sex player = russian::Sex::man);
 
 } // namespace drive

@@ -2,6 +2,7 @@
 
 #include "util/utf8.hpp"
 
+#include <algorithm>
 #include <limits>
 
 namespace {
@@ -106,7 +107,24 @@ private:
     bool mayBreakBefore(int index) const
     {
         const bool afterHyphen = index >= 2 && text[index - 1] == '-' && text[index - 2] != ' ' && text[index] != ' ';
-        return afterHyphen || mayBreakBetween(text[index - 1], text[index]);
+        return afterHyphen || (mayBreakBetween(text[index - 1], text[index]) && !isWithinName(index));
+    }
+
+    /// Whether the blank before `index` joins two words that both begin with a capital, as a person's family and given
+    /// names do ("Сыма Цянь"), within a longer text: a line does not part them. A name standing alone may be set a word
+    /// to a line.
+    bool isWithinName(int index) const
+    {
+        if (std::ranges::count(text, U' ') < 2)
+            return false;
+        const auto isCapital = [](char32_t c) { return (c >= U'А' && c <= U'Я') || c == U'Ё'; };
+        const auto isLetter = [&](char32_t c) { return isCapital(c) || (c >= U'а' && c <= U'я') || c == U'ё'; };
+        if (index < 2 || text[index - 1] != ' ' || !isCapital(text[index]) || !isLetter(text[index - 2]))
+            return false;
+        int word = index - 2;
+        while (word > 0 && isLetter(text[word - 1]))
+            --word;
+        return isCapital(text[word]) && (word == 0 || text[word - 1] == ' ' || text[word - 1] == '\n');
     }
 
     /// Whether a run that keeps together begins at `index` and would not fit on the line begun at `start`.

@@ -43,9 +43,9 @@ struct CommentaryTexts {
     std::string_view winnerClose = "» не знает преград и побеждает в этой битве союзов!";
     /// Before the bag's name, and after it, in an entry's bag part.
     std::string_view usesPoison = "Использует ";
-    std::string_view afterPoisonName = " мешочек, боеспособность оппонента ";
+    std::string_view afterPoisonName = "\u00a0мешочек, боеспособность оппонента ";
     std::string_view usesBag = "Использует ";
-    std::string_view afterBagName = " мешочек, боеспособность увеличена на ";
+    std::string_view afterBagName = "\u00a0мешочек, боеспособность увеличена на ";
     std::string_view ambushUses = "Использует ";
     std::string_view knockedOut = " с досадой покидает зал!";
     /// After "совершает серию из 5 побед".

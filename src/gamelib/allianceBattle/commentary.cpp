@@ -62,7 +62,7 @@ std::string commentaryText(const CommentaryContext& context, const FighterState&
         if (fighter.bagKind() != BagKind::ambush || !fighter.isAmbush)
             return {};
         return sideTag(context, fighter) + fighter.nickName + "\n" + std::string(texts.ambushUses) +
-               std::string(bagName(context.tables->plans.of(fighter.plan.kind))) + " мешочек, отправляет " +
+               std::string(bagName(context.tables->plans.of(fighter.plan.kind))) + "\u00a0мешочек, отправляет " +
                context.servantName(fighter.servantID) +
                fmt::format(" для продолжения битвы, боеспособность: {}", numlib::grouped(fighter.fullHealth));
     case Phase::preOver:

@@ -134,8 +134,13 @@ std::string servantLabel(const AwardEntry& award)
     std::string label = getFormatName(award);
     if (label.starts_with(' '))
         label.erase(0, 1);
-    if (isNamed(award))
+    // The name alone may take two lines of the narrow plate, a word to a line.
+    if (isNamed(award)) {
+        for (std::size_t at = label.find(numlib::noBreakSpace); at != std::string::npos;
+             at = label.find(numlib::noBreakSpace, at))
+            label.replace(at, numlib::noBreakSpace.size(), " ");
         return label;
+    }
     return fmt::format("{}{}{}", label, award.is(ServantSub::lv) ? " " : "\n", numlib::YW(award.amount));
 }
 

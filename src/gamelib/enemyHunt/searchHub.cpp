@@ -165,7 +165,7 @@ void SearchHub::openShared()
     gMusic().playEffect("button");
     if (!mayAct())
         return;
-    const auto noAlliance = [] { gUI::toast("Вы ещё не вступили в союз "); };
+    const auto noAlliance = [] { gUI::toast("Вы ещё не вступили в союз"); };
     if (!model.variant.group.isCross && model.hub().allianceID == 0) {
         noAlliance();
         return;
@@ -422,7 +422,7 @@ void SearchHub::refreshScores()
                         .createItemFunc = [rank, own](Handle<Group> row, int index) {
                             const ScoreLine& line = (*rank)[static_cast<std::size_t>(index)];
                             ui::newText({.parent = row,
-                                         .text = fmt::format("{}. {}   Накопленный балл {}", index + 1, line.name,
+                                         .text = fmt::format("{}. {}   Баллы рейтинга: {}", index + 1, line.name,
                                                              numlib::grouped(line.score)),
                                          .size = 22,
                                          .color = line.userID == own ? gColor::green : gColor::white,
@@ -433,7 +433,7 @@ void SearchHub::refreshScores()
     ui::newText(
         {.parent = scores,
          .name = "own",
-         .text = fmt::format("{}. {}   Накопленный балл {}", hub.myPlace, hub.myName, numlib::grouped(hub.myScore)),
+         .text = fmt::format("{}. {}   Баллы рейтинга: {}", hub.myPlace, hub.myName, numlib::grouped(hub.myScore)),
          .size = 22,
          .color = gColor::green,
          .x = 60,

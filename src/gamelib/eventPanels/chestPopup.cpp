@@ -12,6 +12,7 @@
 #include "ui/layers.hpp"
 #include "ui/maskLayer.hpp"
 #include "ui/text.hpp"
+#include "util/numlib.hpp"
 
 #include <fmt/format.h>
 
@@ -25,6 +26,14 @@ constexpr int tilts = 10;
 constexpr Millis tiltMs = 100;
 constexpr float tiltDegrees = 5;
 constexpr float textWidth = 540;
+
+/// The chest's name within a sentence, kept on one line: "Золотой сундук".
+std::string unbroken(std::string name)
+{
+    for (std::size_t at = name.find(' '); at != std::string::npos; at = name.find(' ', at))
+        name.replace(at, 1, numlib::noBreakSpace);
+    return name;
+}
 
 class ChestPopup : public Popup {
 public:
@@ -55,7 +64,7 @@ private:
         chest = newImage(content, options.closedPicture, 0, chestY);
         ui::newText({.parent = content,
                      .name = "question",
-                     .texts = {{options.texts.question(options.name), gColor::yellow}},
+                     .texts = {{options.texts.question(unbroken(options.name)), gColor::yellow}},
                      .size = 24,
                      .width = textWidth,
                      .y = 390,
@@ -132,7 +141,7 @@ private:
             {.parent = reward, .text = "Награда", .width = 520, .height = 320, .x = stageCenter.x, .y = stageCenter.y});
         ui::newText({.parent = frame->content,
                      .name = "rewardLine",
-                     .text = options.texts.rewardLine(options.name),
+                     .text = options.texts.rewardLine(unbroken(options.name)),
                      .size = 24,
                      .color = gColor::yellow,
                      .width = 460,
@@ -160,7 +169,7 @@ private:
             runs = {{options.texts.ownTaken, gColor::deepYellow}};
         else
             runs = {{options.texts.takenBefore, gColor::deepYellow},
-                    {options.openerLabel, gColor::red},
+                    {.text = options.openerLabel, .color = gColor::red, .keepTogether = true},
                     {options.texts.takenAfter, gColor::deepYellow}};
         ui::newText({.parent = content,
                      .name = "taken",

@@ -44,7 +44,7 @@ void UniversalIcons::tap(const UniversalEvent& event)
     if (!queries.getIsOpen(id))
         column->reportClosed();
     else if (pending.contains(id))
-        gUI::toast(event.name + " Загрузка...");
+        gUI::toast(event.name + ": загрузка…");
     else if (!gFileCache().isSame(PackKind::active, event.pack))
         fetch(event);
     else

@@ -26,14 +26,17 @@ void fillRow(Handle<Group> row, const SkinBaseRow& outfit, const AwardEntry& ite
     row->setName(fmt::format("item{}", item.id));
     gUI::createPlate({.parent = row, .width = 630, .height = rowHeight - 12});
     gUI::createIconWithNum({.parent = row, .award = item, .size = 104, .x = -246});
-    layout::column(
-        {ui::newText({.parent = row,
-                      .text = getSkinIndexName(item.id),
-                      .color = gColor::yellow,
-                      .isBold = true,
-                      .fitWidth = 290}),
-         ui::newText({.parent = row, .text = outfit.text, .size = 19, .width = 290, .anchor = anchor::left})},
-        {.gap = 8, .x = -178, .anchor = anchor::left});
+    layout::column({ui::newText({.parent = row,
+                                 .text = getSkinIndexName(item.id),
+                                 .color = gColor::yellow,
+                                 .isBold = true,
+                                 .fitWidth = 290}),
+                    ui::newText({.parent = row,
+                                 .text = withQuotedNamesWhole(outfit.text.str()),
+                                 .size = 19,
+                                 .width = 290,
+                                 .anchor = anchor::left})},
+                   {.gap = 8, .x = -178, .anchor = anchor::left});
     gUI::createCommonButton({.parent = row,
                              .name = "use",
                              .text = "Использовать",

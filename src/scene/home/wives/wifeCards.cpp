@@ -69,7 +69,8 @@ Handle<Group> createStrangerCard(Handle<Group> parent, int wifeID)
     };
     layout::column({addWords({{row.name + ": ", gColor::pink1, true}, {row.info}}),
                     gUI::createHeading({.parent = card, .width = textWidth}),
-                    addWords({{"Как встретить: " + row.unLock, gColor::yellow}})},
+                    addWords({{"Как встретить: ", gColor::yellow},
+                              {.text = row.unLock, .color = gColor::yellow, .keepTogether = true}})},
                    {.gap = 12, .x = textX});
     return card;
 }

@@ -338,7 +338,8 @@ private:
             showOutcome();
         const auto popup = add<battle::ResultPopup>();
         if (result.isKill)
-            popup->addLine({{"Поздравляем с победой! Повержен враг: "}, {row.bossName, gColor::deepYellow}});
+            popup->addLine({{"Поздравляем с победой! Повержен враг: "},
+                            {.text = row.bossName, .color = gColor::deepYellow, .keepTogether = true}});
         else
             popup->addLine({{fmt::format("Урон по врагу «{}»: {}", row.bossName, numlib::grouped(result.damage))}});
         popup->addLine({{fmt::format("Личный вклад +{}", numlib::grouped(result.contribution)), gColor::green}});

@@ -47,7 +47,7 @@ void graveGame(Board board)
 {
     constexpr Point at{375, 880};
     constexpr Millis openingTime = 1500;
-    board->instruct(" Нажмите несколько раз, чтобы вскрыть могилу");
+    board->instruct("Нажмите несколько раз, чтобы вскрыть могилу");
     const auto grave =
         gUI::newSkeletonRole({.parent = board, .skeletonName = "grave", .x = at.x, .y = at.y, .scale = 1.3f});
     const auto arrow = newImage(board, gUI::mark::arrow, at.x, at.y - 270);

@@ -49,7 +49,7 @@ public:
                            .y = -286});
         ui::newMultiText({.parent = panel,
                           .texts = {{"Ваша милость, преступник "},
-                                    {prisoner.name + " ", gColor::deepYellow},
+                                    {.text = prisoner.name + " ", .color = gColor::deepYellow, .keepTogether = true},
                                     {"взят под стражу! Ждём вашего указа."}},
                           .size = 24,
                           .fitHeight = 150,
