@@ -16,7 +16,8 @@ struct Unit {
     std::string_view word;
 };
 /// Largest first. Only "тыс." is written with a point.
-constexpr std::array units{Unit{1'000'000'000, "млрд"}, Unit{1'000'000, "млн"}, Unit{1'000, "тыс."}};
+constexpr std::array units{Unit{1'000'000'000'000, "трлн"}, Unit{1'000'000'000, "млрд"}, Unit{1'000'000, "млн"},
+                           Unit{1'000, "тыс."}};
 
 /// `value` / `size` in hundredths, rounded as asked; ties of the nearest go to the even hundredth.
 __int128 hundredths(Amount value, Amount size, Rounding rounding)

@@ -35,7 +35,7 @@ std::string signedGrouped(Amount value);
 /// The figures from `first` to `last`, both grouped: "51–100", "10 001–51 500"; one figure when they are the same.
 std::string spanned(Amount first, Amount last);
 /// Shortened from a million up: "999 999", "1,23 млн", "1 млрд", the unit after a no-break space. Nearest rounding
-/// carries into the next unit: 999 999 999 reads "1 млрд".
+/// carries into the next unit: 999 999 999 reads "1 млрд", and a thousand milliards "1 трлн".
 std::string Y(Amount value, Rounding rounding = Rounding::nearest);
 /// Shortened from a thousand up: "999", "1,5 тыс.", "18 тыс.", "1,23 млрд".
 std::string YW(Amount value, Rounding rounding = Rounding::nearest);

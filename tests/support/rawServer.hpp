@@ -58,6 +58,15 @@ private:
             const int peer = ::accept(listener, nullptr, nullptr);
             for (char byte = 0; !received.ends_with(ending) && ::read(peer, &byte, 1) == 1;)
                 received += byte;
+            // Closing on a body left unread would reset the line, and a slow client would lose the answer's end.
+            for (std::size_t left = bodyLeft(), got = 0; left > 0; left -= got) {
+                char chunk[256];
+                const auto count = ::read(peer, chunk, std::min(left, sizeof chunk));
+                if (count <= 0)
+                    break;
+                got = static_cast<std::size_t>(count);
+                received.append(chunk, got);
+            }
             if (pause.count() == 0)
                 sent = static_cast<std::size_t>(
                     std::max<ssize_t>(::send(peer, bytes.data(), bytes.size(), MSG_NOSIGNAL), 0));
@@ -68,6 +77,17 @@ private:
             }
             ::close(peer);
         });
+    }
+
+    /// What the request's length announces beyond its head, where only the head has been read.
+    std::size_t bodyLeft() const
+    {
+        constexpr std::string_view lengthHeader = "\r\nContent-Length: ";
+        const auto head = received.find("\r\n\r\n");
+        const auto at = received.find(lengthHeader);
+        if (head == std::string::npos || head + 4 != received.size() || at == std::string::npos || at > head)
+            return 0;
+        return std::stoul(received.substr(at + lengthHeader.size()));
     }
 
     const int listener = ::socket(AF_INET, SOCK_STREAM, 0);

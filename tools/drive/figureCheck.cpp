@@ -70,7 +70,7 @@ std::vector<std::string> ungroupedFigures(std::string_view text)
 std::vector<std::string> joinedUnits(std::string_view text)
 {
     std::vector<std::pair<std::size_t, std::string>> found;
-    for (const std::string_view unit : {"тыс.", "млн", "млрд"})
+    for (const std::string_view unit : {"тыс.", "млн", "млрд", "трлн"})
         for (auto at = text.find(unit); at != std::string_view::npos; at = text.find(unit, at + unit.size())) {
             if (at == 0 || !isDigit(text[at - 1]))
                 continue;

@@ -41,8 +41,11 @@ struct Renewal {
     std::string screen;
     /// As a failure names it.
     std::string name;
-    /// The first such moment after `after`.
-    Seconds (*next)(Seconds after);
+    /// The first such moment after `after`; nothing for none.
+    std::optional<Seconds> (*next)(Seconds after);
+    /// The requests that it sends, where it renews only the figures that their answers tell; with none it builds the
+    /// whole screen anew.
+    std::set<std::string> commands;
 };
 /// Every screen's own renewal, one for each screen that makes one.
 const std::vector<Renewal>& renewals();
