@@ -38,15 +38,23 @@ Value refusalOf(std::string_view message, int stat = 0)
 }
 
 /// The role whose session the command carries, when it is its owner's; null for any other.
-Role* ownerOfSession(Core& core, const Command& command)
+const Role* sessionOwner(const Core& core, const Command& command)
 {
     const auto session = core.sessions.find(command.data["session"].textOr());
     if (session == core.sessions.end())
         return nullptr;
-    Role& role = required(core.world.edit(session->second));
+    const auto found = core.world.roles().find(session->second);
+    const Role& role = required(found == core.world.roles().end() ? nullptr : &found->second);
     const bool isOwner = command.cmd.ends_with("_R") ? command.data["userID"].integerOr(0) == role.userID
                                                      : command.data["guid"].textOr() == role.guid;
     return isOwner ? &role : nullptr;
+}
+
+/// The same, in order to change it.
+Role* ownerOfSession(Core& core, const Command& command)
+{
+    const Role* owner = sessionOwner(core, command);
+    return owner ? core.world.edit(owner->userID) : nullptr;
 }
 
 Role& roleOfSession(Core& core, const Command& command)
@@ -69,6 +77,15 @@ void arrive(Core& core, const Command& command)
         return;
     const auto hooks = core.registry.arrivals.find(command.cmd);
     try {
+        // Without hooks of its own, the command of a role whose day has been attended finds nothing to do: no
+        // transaction, which would put a copy of the role aside.
+        if (const Role* owner = sessionOwner(core, command); hooks == core.registry.arrivals.end()) {
+            if (!owner)
+                return;
+            core.lastUserID = owner->userID;
+            if (core.isAttended(*owner, core.readClock()))
+                return;
+        }
         core.transact([&] {
             Role* role = ownerOfSession(core, command);
             if (!role)

@@ -61,6 +61,12 @@ void Core::attend(Role& role)
         context.count(Deed::loginDay);
 }
 
+bool Core::isAttended(const Role& role, Seconds at) const
+{
+    const auto logins = role.dailyDeeds.find(Deed::loginDay.name);
+    return role.lastDay >= at / secondsPerDay && logins != role.dailyDeeds.end() && logins->second != 0;
+}
+
 void Core::readTables()
 {
     const Seconds today = now - now % secondsPerDay;

@@ -47,6 +47,8 @@ struct Core {
     void beginDay(Role& role);
     /// The same for a role whose player has come, which counts as a day of logging in.
     void attend(Role& role);
+    /// Whether `attend` would find nothing to do for the role at `at`: its day has begun and has been counted.
+    bool isAttended(const Role& role, Seconds at) const;
     /// Reads the tables unless that has been done today, so that the schedules which come round again move on.
     /// A change sends every client that is logged in back to its login screen.
     void readTables();

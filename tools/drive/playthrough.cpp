@@ -107,7 +107,8 @@ server::Server& Playthrough::server()
         noteAskedFigures(*localServer, command, toldFigures);
     };
     localServer->interceptor = [this](const server::Command& command) {
-        noteArrival();
+        if (figureNotes == FigureNotes::taken)
+            noteArrival();
         server::Interception fate = std::exchange(comingFate, {});
         areAnswersTrue = areAnswersTrue && !fate.editAnswer && !fate.isAnswerDropped;
         areHoldingsCompared = areHoldingsCompared && areAnswersTrue;
@@ -118,7 +119,8 @@ server::Server& Playthrough::server()
             if (areFiguresNoted)
                 if (figureNotes == FigureNotes::taken)
                     noteToldFigures(*localServer, command, answer, toldFigures);
-            noteAnswer(command.cmd, answer);
+            if (figureNotes == FigureNotes::taken)
+                noteAnswer(command.cmd, answer);
             if (edit)
                 edit(answer);
         };
@@ -385,7 +387,8 @@ bool Playthrough::isTold(const std::string& field, const Value& ours) const
 
 void Playthrough::checkHoldings()
 {
-    if (!localServer || !areHoldingsCompared || !client->loggedInVisit.isAlive() || !server().holdings())
+    if (!localServer || figureNotes == FigureNotes::skipped || !areHoldingsCompared ||
+        !client->loggedInVisit.isAlive() || !server().holdings())
         return;
     const Seconds now = server().now();
     const Value told = holdingsOf(userModel());

@@ -12,8 +12,9 @@ class View;
 
 namespace drive {
 
-/// Whether what each answer tells of the events' figures is taken down for the shown-figure check. Taking it down
-/// counts every such figure on the server per answer; a benchmark measures the game, not its checks.
+/// Whether what each answer tells is taken down for the checks: of the events' figures for the shown-figure check,
+/// which counts every such figure on the server per answer, and of the holdings for the holdings check, which copies
+/// the server's holdings as each command arrives and is answered. A benchmark measures the game, not its checks.
 enum class FigureNotes { taken, skipped };
 
 class Playthrough {
