@@ -156,6 +156,10 @@ std::pair<Point, gUI::Tail> Hotspot::bubbleTip(BubblePlace place) const
         const Rect at = plate->boundsInParent();
         return {{at.left - besidePlate, at.center().y}, gUI::Tail::right};
     }
+    case BubblePlace::below: {
+        const Rect at = plate->boundsInParent();
+        return {{at.center().x, at.bottom + besidePlate}, gUI::Tail::top};
+    }
     }
     return {options.bubbleAt, options.bubbleTail};
 }
@@ -169,7 +173,8 @@ void Hotspot::placeBubble(std::optional<BubblePlace> place)
     }
     if (bubble && *place == bubblePlace) {
         // Beside the plate it follows the plate, which slides as the panorama scrolls.
-        if (bubblePlace == BubblePlace::plateRight || bubblePlace == BubblePlace::plateLeft)
+        if (bubblePlace == BubblePlace::plateRight || bubblePlace == BubblePlace::plateLeft ||
+            bubblePlace == BubblePlace::below)
             bubble->setPosition(bubbleTip(bubblePlace).first);
         bubble->setVisible(true);
         return;
