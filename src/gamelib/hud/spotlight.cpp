@@ -28,12 +28,17 @@ Handle<Group> createCanTouchArea(Handle<Group> parent, Rect hole, Dimmed dimmed)
     return blocker;
 }
 
-Handle<DisplayObject> createSpotlightFrame(Handle<Group> parent, Rect hole)
+Rect spotlightFrameArea(Rect hole)
 {
     // At an edge of the stage the frame keeps to the stage, a little tighter on that side.
-    const Rect around = Rect{hole.left - frameReachAcross, hole.top - frameReachDown, hole.right + frameReachAcross,
-                             hole.bottom + frameReachDown}
-                            .intersected(stageRect);
+    return Rect{hole.left - frameReachAcross, hole.top - frameReachDown, hole.right + frameReachAcross,
+                hole.bottom + frameReachDown}
+        .intersected(stageRect);
+}
+
+Handle<DisplayObject> createSpotlightFrame(Handle<Group> parent, Rect hole)
+{
+    const Rect around = spotlightFrameArea(hole);
     const auto frame = ui::newSprite9Image({.parent = parent,
                                             .name = "spotlight",
                                             .path = "assets/image/hud/spotlight.png",
