@@ -1,5 +1,6 @@
 #include "drive/layoutCheck.hpp"
 #include "app/playFixture.hpp"
+#include "engine/display/image.hpp"
 #include "engine/display/shapes.hpp"
 #include "engine/lists/scrollView.hpp"
 #include "gamelib/figures/skeletonRole.hpp"
@@ -318,6 +319,22 @@ TEST_F(LayoutCheckTest, APlainTextIsLostOnAGroundOfItsLightnessUnlessAnOutlineCa
                      .x = 375,
                      .y = 700});
         EXPECT_EQ(reports("can hardly be told"), isFault) << name;
+        sheet->removeSelf();
+    }
+}
+
+// The words painted into a picture are read as a text: a box laid over them later hides them, one beside them does
+// not, and neither does the picture itself.
+TEST_F(LayoutCheckTest, ABoxOverTheWordsPaintedIntoAPictureCoversThem)
+{
+    play("start veteran\n");
+    const auto picture = std::make_shared<Picture>("sign.png", Size{120, 120}, std::vector<Rect>{{10, 90, 110, 114}});
+    for (const auto& [name, boxAt, isFault] : {std::tuple{"over the caption", Point{375, 1000}, true},
+                                               std::tuple{"beside the icon", Point{600, 950}, false}}) {
+        const auto sheet = ui::layers().popups->add<Group>();
+        sheet->add<Group>()->add<Image>(Frame::whole(picture))->setPosition({375, 950});
+        newRect(sheet, Rect::around(boxAt, {160, 60}), Color{0.3f, 0.2f, 0.1f});
+        EXPECT_EQ(reports("painted into"), isFault) << name;
         sheet->removeSelf();
     }
 }

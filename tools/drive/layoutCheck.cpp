@@ -88,7 +88,8 @@ public:
     std::vector<Draw> draws;
 };
 
-enum class Kind { text, plate, picture };
+/// A label is the words painted into a picture, read as a text.
+enum class Kind { text, plate, picture, label };
 
 /// A text or a picture as it stands in one shot.
 struct Piece {
@@ -300,6 +301,9 @@ private:
     void checkText(const Piece& text, std::size_t index, std::vector<std::string>& out);
     /// A text lost in what lies under it, unless an outline carries it.
     void checkContrast(const Piece& text, std::size_t index, std::vector<std::string>& out);
+    /// Whether a picture hides enough of a text's or a label's core to hide a letter, `glyph` wide.
+    bool covers(const Piece& cover, const DisplayObject& under, Rect core, float glyph);
+    void checkLabel(const Piece& label, std::size_t index, std::vector<std::string>& out);
     void checkPlate(const Piece& plate, std::vector<std::string>& out);
     /// A part of a skeletal figure that a window of the screen cuts, as a frame that cuts a horse's legs off; what
     /// leaves the stage or a list's view is no fault, nor a glow laid over the scene.
@@ -449,7 +453,19 @@ void Sheet::read()
             layerSeeThrough.push_back(0);
         }
         piece.key = describe(object);
+        const int pieceLayer = piece.layer;
         pieces.push_back(std::move(piece));
+        if (const auto* image = dynamic_cast<const Image*>(&object))
+            for (const Rect& label : image->paintedLabels())
+                if (const Rect shown =
+                        object.clippedToContainers(image->stageMatrix().apply(label)).intersected(stageRect);
+                    !shown.isEmpty())
+                    pieces.push_back({.object = &object,
+                                      .kind = Kind::label,
+                                      .layer = pieceLayer,
+                                      .bounds = shown,
+                                      .alpha = alphaOnStage(object),
+                                      .key = describe(object) + " label"});
     });
 }
 
@@ -545,19 +561,10 @@ void Sheet::checkText(const Piece& text, std::size_t index, std::vector<std::str
             if (!isHeld || piece.object->parent() != plate->object->parent())
                 plate = &piece;
         }
-        if (other > index && piece.kind != Kind::text && piece.bounds.overlaps(core) &&
-            !isDeclaredOver(*piece.object, shown) && !canScrollClear(shown, core, piece)) {
-            const Rect met = piece.bounds.intersected(core);
-            const auto samples = samplesOf(met);
-            const auto hidden =
-                std::ranges::count_if(samples, [&](Point at) { return opacityAt(piece, at) >= coveringOpacity; });
+        if (other > index && piece.kind != Kind::text && piece.kind != Kind::label) {
             const float glyph =
                 std::min(core.height(), shown.fittedSize() * std::hypot(shown.stageMatrix().c, shown.stageMatrix().d));
-            const float hiddenShare = static_cast<float>(hidden) / samples.size();
-            // A sliver at the end of a line, over the whole height of its letters, reads as a word cut short.
-            const bool cutsEnd = (met.left <= core.left || met.right >= core.right) && met.width() >= endCutWidth &&
-                                 met.height() >= 0.6f * core.height() && hiddenShare >= 0.75f;
-            if (hiddenShare * met.width() * met.height() >= hiddenGlyphShare * glyph * glyph || cutsEnd)
+            if (covers(piece, shown, core, glyph))
                 out.push_back(fmt::format("{} is covered by {} at {:.0f}, {:.0f}", name, describe(*piece.object),
                                           std::max(core.left, piece.bounds.left),
                                           std::max(core.top, piece.bounds.top)));
@@ -585,6 +592,62 @@ void Sheet::checkText(const Piece& text, std::size_t index, std::vector<std::str
         out.push_back(fmt::format("{} is set at {:.0f}% of its size", name, share * 100));
     if (shown.isCutShort() && readsWhole(shown))
         out.push_back(fmt::format("{} is cut short, but must read whole", name));
+}
+
+/// A light laid over the scene, as a spark or a halo, which may twinkle out past a frame.
+bool isGlow(const DisplayObject& object)
+{
+    for (const DisplayObject* above = &object; above; above = above->parent().get())
+        if (above->look().isAdditive)
+            return true;
+    return false;
+}
+
+bool Sheet::covers(const Piece& cover, const DisplayObject& under, Rect core, float glyph)
+{
+    if (!cover.bounds.overlaps(core) || isDeclaredOver(*cover.object, under) || canScrollClear(under, core, cover))
+        return false;
+    const Rect met = cover.bounds.intersected(core);
+    const auto samples = samplesOf(met);
+    const auto hidden =
+        std::ranges::count_if(samples, [&](Point at) { return opacityAt(cover, at) >= coveringOpacity; });
+    const float hiddenShare = static_cast<float>(hidden) / samples.size();
+    // A sliver at the end of a line, over the whole height of its letters, reads as a word cut short.
+    const bool cutsEnd = (met.left <= core.left || met.right >= core.right) && met.width() >= endCutWidth &&
+                         met.height() >= 0.6f * core.height() && hiddenShare >= 0.75f;
+    return hiddenShare * met.width() * met.height() >= hiddenGlyphShare * glyph * glyph || cutsEnd;
+}
+
+void Sheet::checkLabel(const Piece& label, std::size_t index, std::vector<std::string>& out)
+{
+    if (label.alpha < coveringOpacity)
+        return;
+    // What a picture has painted is read as a text is, one line as high as the label: a picture or a text laid over
+    // it later hides its letters.
+    const Rect core = label.bounds.inset(inkTolerance);
+    const std::string name = describe(*label.object);
+    // The parts of a control no larger than the picture, as a switch's knob or the doors before a hall, show its
+    // state rather than hide its words; so does a light laid over it, or the same picture drawn again in its place.
+    const Group* control = label.object->parent().get();
+    const Rect picture = label.object->contentBounds();
+    const Rect held = control->contentBounds();
+    const bool isSmallControl = held.width() * held.height() <= 2 * picture.width() * picture.height();
+    const auto isOwnPart = [&](const Piece& piece) {
+        return (isSmallControl && isInside(*piece.object, *control)) || isGlow(*piece.object) ||
+               (piece.object->paintedPicture() == label.object->paintedPicture() &&
+                piece.object->contentBounds() == picture);
+    };
+    for (std::size_t other = index + 1; other < pieces.size(); ++other) {
+        const Piece& piece = pieces[other];
+        if (piece.layer != label.layer || piece.isDimmed != label.isDimmed || piece.object == label.object ||
+            piece.kind == Kind::label || isOwnPart(piece))
+            continue;
+        if (piece.kind == Kind::text ? core.overlaps(piece.bounds.inset(inkTolerance))
+                                     : covers(piece, *label.object, core, core.height()))
+            out.push_back(fmt::format("the words painted into {} are covered by {} at {:.0f}, {:.0f}", name,
+                                      describe(*piece.object), std::max(core.left, piece.bounds.left),
+                                      std::max(core.top, piece.bounds.top)));
+    }
 }
 
 void Sheet::checkContrast(const Piece& text, std::size_t index, std::vector<std::string>& out)
@@ -660,15 +723,6 @@ void Sheet::checkPath(const Piece& text, std::size_t index, std::vector<std::str
         }
 }
 
-/// A light laid over the scene, as a spark or a halo, which may twinkle out past a frame.
-bool isGlow(const DisplayObject& object)
-{
-    for (const DisplayObject* above = &object; above; above = above->parent().get())
-        if (above->look().isAdditive)
-            return true;
-    return false;
-}
-
 void Sheet::checkFigure(const Piece& part, std::vector<std::string>& out)
 {
     if (part.alpha < standingOpacity || !part.object->ancestor<Skeleton>() || isGlow(*part.object))
@@ -717,11 +771,13 @@ std::vector<std::string> Sheet::faults()
     for (std::size_t index = 0; index < pieces.size(); ++index) {
         if (pieces[index].kind == Kind::text)
             checkText(pieces[index], index, out);
+        else if (pieces[index].kind == Kind::label)
+            checkLabel(pieces[index], index, out);
         else if (pieces[index].kind == Kind::plate)
             checkPlate(pieces[index], out);
         else
             checkFigure(pieces[index], out);
-        if (pieces[index].kind != Kind::picture)
+        if (pieces[index].kind == Kind::text || pieces[index].kind == Kind::plate)
             checkFloating(pieces[index], index, out);
     }
     return out;
