@@ -37,6 +37,13 @@ void Registry::open(std::initializer_list<std::string_view> switches)
     }
 }
 
+void Registry::crossAddress(int activeType, std::string_view path)
+{
+    onLogin([activeType, path = std::string(path)](Request& request, Value& answer) {
+        answer.slot("crossUrl").push(Value::list(activeType, request.baseUrl() + path));
+    });
+}
+
 void Registry::onItemUse(int propID, ItemHook hook)
 {
     addOnce(itemHooks, propID, std::move(hook), "the use of item");

@@ -77,6 +77,8 @@ public:
     void amend(std::string_view cmd, Amendment hook) { amendments[std::string(cmd)].push_back(std::move(hook)); }
     /// Adds to the answer of the registration and of the role login.
     void onLogin(Amendment hook) { loginHooks.push_back(std::move(hook)); }
+    /// Names, in the login's "crossUrl", the address below this server's at which a cross-server activity is served.
+    void crossAddress(int activeType, std::string_view path);
     /// A flag of `info` in the mansion's entry answer, or in the map's red dots, by its position there.
     void mansionFlag(int position, std::function<bool(Context&)> isLit) { flag("030100", position, std::move(isLit)); }
     void mapFlag(int position, std::function<bool(Context&)> isLit) { flag("030102", position, std::move(isLit)); }

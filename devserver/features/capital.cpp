@@ -346,9 +346,7 @@ void registerCapital(Registry& registry)
 {
     using namespace capital;
     registry.open({"isOpenBattleField"});
-    registry.onLogin([](Request& request, Value& answer) {
-        answer.slot("crossUrl").push(Value::list(activeType, request.baseUrl() + "/crossCapital"));
-    });
+    registry.crossAddress(activeType, "/crossCapital");
     registry.on("050001_GC", enter);
     registry.on("050002_GC", map);
     registry.on("050003_GC", plunderResidence);

@@ -26,6 +26,11 @@ const RankBands* bandsOf(const Context& context, const Contest& contest, Kind ki
 
 } // namespace
 
+int groupArea(const Context& context, int activeType)
+{
+    return context.tables().row<MultiAreaConfigRow>(activeType).areaID;
+}
+
 std::vector<const Role*> groupPlayers(const Context& context, int activeType)
 {
     std::vector<const Role*> players;

@@ -16,6 +16,8 @@ struct Contest {
     std::function<bool(const Context&)> takesPart;
 };
 
+/// The area that names the group of servers of an activity.
+int groupArea(const Context& context, int activeType);
 /// The players of every server of the contest's group.
 std::vector<const Role*> groupPlayers(const Context& context, int activeType);
 /// Whether the role holds the contests' pass.

@@ -439,9 +439,7 @@ void registerEliminationTribunal(Registry& registry)
     registry.on("090112_RC", eliminated);
     registry.on("090113_RC", [](Request& request) { return claim(request, false); });
     registry.on("090114_RC", [](Request& request) { return claim(request, true); });
-    registry.onLogin([](Request& request, Value& answer) {
-        answer.slot("crossUrl").push(Value::list(activeType, request.baseUrl() + "/crossJuedi"));
-    });
+    registry.crossAddress(activeType, "/crossJuedi");
     registry.onSeed(Seed::veteran, seedVeteran);
     registry.figure("eliminationScore",
                     [](const Context& context, const Arguments&) { return ownStanding(context, false); });

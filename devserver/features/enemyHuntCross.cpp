@@ -6,7 +6,6 @@
 #include "devserver/features/enemyHuntDay.hpp"
 #include "rules/enemyHunts.hpp"
 #include "rules/items.hpp"
-#include "rules/tables/rows/multiAreaRows.hpp"
 
 namespace server {
 namespace {
@@ -16,24 +15,19 @@ using namespace crossStandings;
 using dailyEvents::placeOrText;
 using enemyHunts::CrossRanking;
 
-const MultiAreaConfigRow& configOf(const Context& context)
-{
-    return context.tables().row<MultiAreaConfigRow>(enemyHunts::crossActiveType);
-}
-
 const HuntRules rules{
     .layout = Layout::crossServer,
     .phases = enemyHunts::crossPhases,
-    .npc = rowOf<AreaDemonNpcRow, DemonNpcRow>,
-    .killAward = rowOf<AreaDemonKillAwardRow, DemonKillAwardRow>,
-    .offer = rowOf<AreaDemonShopRow, DemonShopRow>,
-    .exchange = rowOf<AreaDemonExchangeRow, DemonExchangeRow>,
+    .npc = rowAs<AreaDemonNpcRow, DemonNpcRow>,
+    .killAward = rowAs<AreaDemonKillAwardRow, DemonKillAwardRow>,
+    .offer = rowAs<AreaDemonShopRow, DemonShopRow>,
+    .exchange = rowAs<AreaDemonExchangeRow, DemonExchangeRow>,
     .spanOf = [](const OfficeRow& office) { return office.areaDemonSpanMinutes; },
-    .dayKey = [](const Context& context) { return configOf(context).areaID; },
+    .dayKey = [](const Context& context) { return groupArea(context, enemyHunts::crossActiveType); },
     .players = [](const Context& context) { return groupPlayers(context, enemyHunts::crossActiveType); },
     .takesPart = holdsPass,
     // What a participant leaves is the whole group's.
-    .sharerOf = [](const Context& context) { return configOf(context).areaID; },
+    .sharerOf = [](const Context& context) { return groupArea(context, enemyHunts::crossActiveType); },
 };
 
 const crossStandings::Contest contest{
@@ -88,9 +82,7 @@ void registerEnemyHuntCross(Registry& registry)
     });
     registerControls(registry, "crossHunt", rules);
     crossStandings::registerScoreFigure(registry, "crossHuntRankScore", contest);
-    registry.onLogin([](Request& request, Value& answer) {
-        answer.slot("crossUrl").push(Value::list(enemyHunts::crossActiveType, request.baseUrl() + "/crossEnemyHunt"));
-    });
+    registry.crossAddress(enemyHunts::crossActiveType, "/crossEnemyHunt");
 }
 
 } // namespace server

@@ -33,13 +33,6 @@ struct HuntRules {
     std::function<int(const Context&)> sharerOf;
 };
 
-/// A twin's row as the hunt's: `rowOf<AreaDemonNpcRow, DemonNpcRow>`.
-template <class Row, class Base = Row>
-const Base* rowOf(const TableSet& tables, int key)
-{
-    return tables.find<Row>(key);
-}
-
 /// The role's part in one run of the event.
 struct Hunter : dailyEvents::Seeker {
     /// What the last search met and the player has not yet fought, opened or left; 0 for nothing.

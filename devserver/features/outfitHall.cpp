@@ -5,6 +5,8 @@
 #include "rules/servantRules.hpp"
 #include "rules/tables/rows/skinBaseRow.hpp"
 
+#include <map>
+
 namespace server {
 namespace {
 
@@ -79,18 +81,22 @@ Value holders(const Context& context, SkinType type)
     return rows;
 }
 
-/// The day's outfits for fragments: a few of each kind, in turn.
+/// The day's outfits for fragments: a few of each kind, in turn, so that each day brings one that the day before
+/// did not offer. A kind is told by the fragments that its recipes take.
 Value fragmentOffer(const Context& context)
 {
-    const auto recipes = getSkinFragmentRecipes(context.tables());
+    std::map<int, std::vector<RecipeRow>> kinds;
+    for (const RecipeRow& recipe : getSkinFragmentRecipes(context.tables()))
+        kinds[recipe.materialFormat.empty() ? 0 : recipe.materialFormat.front().id].push_back(recipe);
     Value rows = Value::list();
-    if (recipes.empty())
-        return rows;
-    const auto first = static_cast<std::size_t>(context.day()) % recipes.size();
-    for (std::size_t i = 0; i < std::min(offeredPerDay * 2, recipes.size()); ++i) {
-        const RecipeRow& recipe = recipes[(first + i) % recipes.size()];
-        rows.push(Value::list(static_cast<int>(i) + 1, recipe.mixID, recipe.productFormat.toValue(),
-                              toValue(recipe.materialFormat)));
+    int number = 0;
+    for (const auto& [fragment, recipes] : kinds) {
+        const auto first = static_cast<std::size_t>(context.day()) % recipes.size();
+        for (std::size_t i = 0; i < std::min(offeredPerDay, recipes.size()); ++i) {
+            const RecipeRow& recipe = recipes[(first + i) % recipes.size()];
+            rows.push(
+                Value::list(++number, recipe.mixID, recipe.productFormat.toValue(), toValue(recipe.materialFormat)));
+        }
     }
     return rows;
 }

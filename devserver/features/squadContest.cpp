@@ -495,10 +495,8 @@ void registerSquadContest(Registry& registry)
 {
     using namespace squads;
     registry.open({"isOpenBattleRankShuYuan", "isOpenBattleRankGuanYuan", "isOpenBattleRankShangYuan"});
-    registry.onLogin([](Request& request, Value& answer) {
-        for (int type = squadContest::firstType; type <= squadContest::lastType; ++type)
-            answer.slot("crossUrl").push(Value::list(type, request.baseUrl() + "/crossSquad"));
-    });
+    for (int type = squadContest::firstType; type <= squadContest::lastType; ++type)
+        registry.crossAddress(type, "/crossSquad");
     registry.on("060000_GC", enter);
     registry.on("060001_GC", create);
     registry.on("060002_GC", [](Request& request) {

@@ -17,7 +17,7 @@ using dailyEvents::placeOrText;
 const TombRules rules{
     .layout = Layout::oneServer,
     .phases = tombs::localPhases,
-    .npc = npcOf<ImperialConfigRow>,
+    .npc = rowAs<ImperialConfigRow, TombNpc>,
     .offers = rowsAs<ImperialShopRow, eventShop::Offer>,
     .exchanges = rowsAs<ImperialExchangeRow, eventShop::Exchange>,
     .spanOf = [](const OfficeRow& office) { return office.imperialSpanMinutes; },
@@ -97,7 +97,7 @@ void registerTomb(Registry& registry)
     const auto& commands = tombs::localCommands;
     tomb::registerCommands(registry, rules, commands);
     registry.on(commands.ranking, ranking);
-    registry.on(commands.claim, claim);
+    registry.on(commands.personalClaim, claim);
     registry.on(commands.awardList, awardList);
     registry.onRestoreServant(tombs::tombSortie, restoreSortie);
     registerRivalControl(registry, "tombRival", rules);

@@ -4,7 +4,6 @@
 #include "devserver/features/crossTomb.hpp"
 #include "devserver/features/dailyEvents.hpp"
 #include "devserver/features/tombGrid.hpp"
-#include "rules/tables/rows/multiAreaRows.hpp"
 #include "rules/tombs.hpp"
 
 namespace server {
@@ -15,19 +14,14 @@ using namespace tomb;
 using namespace crossStandings;
 using dailyEvents::placeOrText;
 
-const MultiAreaConfigRow& configOf(const Context& context)
-{
-    return context.tables().row<MultiAreaConfigRow>(tombs::crossActiveType);
-}
-
 const TombRules rules{
     .layout = Layout::crossServer,
     .phases = tombs::crossPhases,
-    .npc = npcOf<AreaImperialConfigRow>,
+    .npc = rowAs<AreaImperialConfigRow, TombNpc>,
     .offers = rowsAs<AreaImperialShopRow, eventShop::Offer>,
     .exchanges = rowsAs<AreaImperialExchangeRow, eventShop::Exchange>,
     .spanOf = [](const OfficeRow& office) { return office.areaImperialSpanMinutes; },
-    .gridKey = [](const Context& context) { return configOf(context).areaID; },
+    .gridKey = [](const Context& context) { return groupArea(context, tombs::crossActiveType); },
     .players = [](const Context& context) { return groupPlayers(context, tombs::crossActiveType); },
     .takesPart = holdsPass,
 };
@@ -82,9 +76,7 @@ void registerTombCross(Registry& registry)
     registry.figure("crossTombPoints",
                     [](const Context& context, const Arguments&) { return diggerOf(context, rules).points; });
     crossStandings::registerScoreFigure(registry, "crossTombRankScore", contest);
-    registry.onLogin([](Request& request, Value& answer) {
-        answer.slot("crossUrl").push(Value::list(tombs::crossActiveType, request.baseUrl() + "/crossTomb"));
-    });
+    registry.crossAddress(tombs::crossActiveType, "/crossTomb");
 }
 
 } // namespace server

@@ -94,7 +94,7 @@ void requirePlaying(const Context& context, const TombRules& rules)
 
 int signPercent(const Context& context, const TombRules& rules)
 {
-    const auto offers = rules.offers(context);
+    const auto offers = rules.offers(context.tables());
     if (offers.empty() || offers.front().rewardFormat.empty())
         return 0;
     return offers.front().rewardFormat.front().sub;
@@ -106,7 +106,7 @@ Plot& dig(const Context& context, const TombRules& rules, Grid& grid, int x, int
     isFresh = isNew;
     if (isNew) {
         found->second.npcID = contentOf(x, y);
-        if (const TombNpc* npc = rules.npc(context, found->second.npcID))
+        if (const TombNpc* npc = rules.npc(context.tables(), found->second.npcID))
             found->second.health = npc->maxBlood;
     }
     return found->second;
@@ -159,7 +159,7 @@ Value enemyState(const TombRules& rules, const Plot& plot)
 /// One blow by the context's player; gives the score it earned.
 Amount strike(const Context& context, const TombRules& rules, Plot& plot, Amount damage)
 {
-    const TombNpc& npc = required(rules.npc(context, plot.npcID));
+    const TombNpc& npc = required(rules.npc(context.tables(), plot.npcID));
     const Amount dealt = std::min(damage, plot.health);
     plot.health -= dealt;
     plot.damage[context.role().userID] += dealt;
@@ -197,7 +197,7 @@ void followTime(const Context& context, const TombRules& rules)
         Context as = context.as(rival->userID);
         bool isFresh = false;
         Plot& plot = dig(as, rules, grid, x, y, isFresh);
-        const TombNpc* npc = rules.npc(as, plot.npcID);
+        const TombNpc* npc = rules.npc(as.tables(), plot.npcID);
         if (!npc || plot.beatID != 0)
             continue;
         if (npc->isChest())
@@ -265,7 +265,7 @@ Value openChest(Request& request, const TombRules& rules)
 {
     requirePlaying(request, rules);
     Plot& plot = dugPlot(request, rules);
-    const TombNpc& npc = required(rules.npc(request, plot.npcID));
+    const TombNpc& npc = required(rules.npc(request.tables(), plot.npcID));
     require(npc.isChest(), "Здесь нет сундука");
     if (plot.beatID == 0) {
         request.payItem(npc.userProp);
@@ -290,7 +290,7 @@ Value joinFight(Request& request, const TombRules& rules)
 {
     followTime(request, rules);
     Plot& plot = dugPlot(request, rules);
-    const TombNpc& npc = required(rules.npc(request, plot.npcID));
+    const TombNpc& npc = required(rules.npc(request.tables(), plot.npcID));
     require(!npc.isChest(), "Здесь нет противника");
     return {{"info", enemyState(rules, plot)},
             {"servant", sortieRows(request.today<DiggerDay>())},
@@ -301,7 +301,7 @@ Value blow(Request& request, const TombRules& rules)
 {
     requirePlaying(request, rules);
     Plot& plot = dugPlot(request, rules);
-    const TombNpc& npc = required(rules.npc(request, plot.npcID));
+    const TombNpc& npc = required(rules.npc(request.tables(), plot.npcID));
     require(!npc.isChest(), "Здесь нет противника");
     const AwardEntry killAward = npc.struckAward.empty() ? AwardEntry{} : npc.struckAward.front();
     // A state's bonus that changed since the client learnt it changes the power that it shows: the blow waits.
@@ -375,7 +375,7 @@ Value buy(Request& request, const TombRules& rules)
     refuseUnless(eventPhase::getTimeStatus(schedule, request.now(), rules.phases).state == eventPhase::Daily::inHours,
                  "Можно приобрести только во время события");
     const int buyID = request.integer("buyID");
-    const auto offers = rules.offers(request);
+    const auto offers = rules.offers(request.tables());
     const auto offer = std::ranges::find(offers, buyID, &eventShop::Offer::buyID);
     require(offer != offers.end(), "Нет такого товара");
     DiggerDay& day = request.today<DiggerDay>();
@@ -385,7 +385,7 @@ Value buy(Request& request, const TombRules& rules)
 Value exchange(Request& request, const TombRules& rules)
 {
     const int exchangeID = request.integer("exchangeID");
-    const auto rows = rules.exchanges(request);
+    const auto rows = rules.exchanges(request.tables());
     const auto row = std::ranges::find(rows, exchangeID, &eventShop::Exchange::exchangeID);
     require(row != rows.end(), "Нет такого обмена");
     int& times = request.today<DiggerDay>().exchanged[exchangeID];
@@ -453,7 +453,7 @@ void actAsRival(Context& context, const TombRules& rules, int x, int y, Amount d
     Context as = context.as((other != rivals.end() ? *other : rivals.front())->userID);
     bool isFresh = false;
     Plot& plot = dig(as, rules, gridOf(context, rules), x, y, isFresh);
-    const TombNpc* npc = rules.npc(as, plot.npcID);
+    const TombNpc* npc = rules.npc(as.tables(), plot.npcID);
     if (!npc || plot.beatID != 0)
         return;
     if (npc->isChest())

@@ -18,9 +18,9 @@ struct TombRules {
     Layout layout = Layout::oneServer;
     eventPhase::PhaseOptions phases;
     /// The enemies and chests, the shop and the exchange.
-    std::function<const TombNpc*(const Context&, int npcID)> npc;
-    std::function<std::vector<eventShop::Offer>(const Context&)> offers;
-    std::function<std::vector<eventShop::Exchange>(const Context&)> exchanges;
+    const TombNpc* (*npc)(const TableSet&, int npcID) = nullptr;
+    std::vector<eventShop::Offer> (*offers)(const TableSet&) = nullptr;
+    std::vector<eventShop::Exchange> (*exchanges)(const TableSet&) = nullptr;
     /// The span after which a chance comes back, from the office.
     int (*spanOf)(const OfficeRow&) = nullptr;
     /// Whose grid the role digs: its server's, or its group's.
@@ -32,20 +32,6 @@ struct TombRules {
     /// The state's bonus levels that the twin's blows count; none across servers, where no bonus counts.
     std::function<Value(const Context&)> welfareOf;
 };
-
-/// A twin's table as rows of the kit: `rowsAs<ImperialShopRow, eventShop::Offer>`.
-template <class Row, class Base>
-std::vector<Base> rowsAs(const Context& context)
-{
-    const auto table = context.table<Row>();
-    return {table.begin(), table.end()};
-}
-
-template <class Row>
-const TombNpc* npcOf(const Context& context, int npcID)
-{
-    return context.tables().find<Row>(npcID);
-}
 
 /// One plot, once dug.
 struct Plot {

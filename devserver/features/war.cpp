@@ -161,9 +161,7 @@ void registerWar(Registry& registry)
     registry.amend("200200", amendHub);
     registry.on("010000_GC", enter);
     registry.on("010004_GC", ranking);
-    registry.onLogin([](Request& request, Value& answer) {
-        answer.slot("crossUrl").push(Value::list(activeType, request.baseUrl() + "/crossWar"));
-    });
+    registry.crossAddress(activeType, "/crossWar");
     registry.onSeed(Seed::veteran, seedVeteran);
     registry.figure("warPoints", [](const Context& context, const Arguments&) { return playerOf(context).points; });
     registry.figure("warWins", [](const Context& context, const Arguments&) {

@@ -311,14 +311,27 @@ Value checkJoin(Request& request)
     return joinAnswer(request, tournamentOf(request), round.warID);
 }
 
-Value checkServant(Request& request)
+/// The round that the request names and the player's alliance, once he holds the pass and the round still takes
+/// servants.
+struct Dispatch {
+    int warID = 0;
+    int allianceID = 0;
+};
+
+Dispatch openDispatch(Request& request)
 {
     const Schedule schedule = scheduleFor(request);
-    WarTournament& tournament = tournamentOf(request);
     const auto [round, index] = roundAsked(request, schedule, "round");
     const Alliance& alliance = ownAlliance(request);
     requirePass(request, "Без свидетельства об участии советника не отправить");
     requireOpen(schedule, index, request.now());
+    return {.warID = round.warID, .allianceID = alliance.allianceID};
+}
+
+Value checkServant(Request& request)
+{
+    const Dispatch dispatch = openDispatch(request);
+    WarTournament& tournament = tournamentOf(request);
     const int userID = request.role().userID, servantID = request.integer("servantID");
     FightJoin sent{.userID = userID, .servantID = servantID};
     if (servantID != 0) {
@@ -326,19 +339,15 @@ Value checkServant(Request& request)
         sent.fightValue = allianceFight::fightValueOf(request, request.role(), servantID);
         sent.skinID = skinAsked(request, servantID);
     }
-    allianceFight::dispatchServant(tournament.joins[round.warID][alliance.allianceID], sent, tournament.nextOrder);
-    return joinAnswer(request, tournament, round.warID);
+    allianceFight::dispatchServant(tournament.joins[dispatch.warID][dispatch.allianceID], sent, tournament.nextOrder);
+    return joinAnswer(request, tournament, dispatch.warID);
 }
 
 Value usePlan(Request& request)
 {
-    const Schedule schedule = scheduleFor(request);
+    const Dispatch dispatch = openDispatch(request);
     WarTournament& tournament = tournamentOf(request);
-    const auto [round, index] = roundAsked(request, schedule, "round");
-    const Alliance& alliance = ownAlliance(request);
-    requirePass(request, "Без свидетельства об участии советника не отправить");
-    requireOpen(schedule, index, request.now());
-    FightJoin& own = required(ownJoin(tournament, round.warID, alliance.allianceID, request.role().userID),
+    FightJoin& own = required(ownJoin(tournament, dispatch.warID, dispatch.allianceID, request.role().userID),
                               "Сначала отправьте советника");
     require(allianceBattle::bagFrom(own.plan).kind == 0, "Использованный боевой мешочек нельзя поменять!");
     const int planID = request.integer("planId", 1, allianceBattle::bagKindCount);

@@ -5,6 +5,8 @@
 #include "rules/stage.hpp"
 #include "rules/tables/rows/mapRow.hpp"
 #include "rules/tables/rows/mapStrongholdRow.hpp"
+#include "util/numlib.hpp"
+#include "util/russian.hpp"
 
 #include <fmt/format.h>
 
@@ -31,16 +33,21 @@ Plat getPlat(int area)
     return {.number = number};
 }
 
+// A server's number stays on the line of the word it counts: «(Сервер 1)» never ends a line with «(Сервер».
 std::string getPlatString(int area)
 {
-    const auto [group, number] = getPlat(area);
-    return group > 0 ? fmt::format("Сервер {}, район {}", number, group) : "Сервер " + std::to_string(number);
+    return fmt::format("Сервер{}{}", numlib::noBreakSpace, getPlatQu(area));
+}
+
+std::string withServer(std::string_view name, int area)
+{
+    return russian::withNote(name, getPlatString(area));
 }
 
 std::string getPlatQu(int area)
 {
     const auto [group, number] = getPlat(area);
-    return group > 0 ? fmt::format("{}, район {}", number, group) : std::to_string(number);
+    return group > 0 ? fmt::format("{0},{1}район{1}{2}", number, numlib::noBreakSpace, group) : std::to_string(number);
 }
 
 } // namespace gFunc

@@ -22,5 +22,7 @@ Plat getPlat(int area);
 std::string getPlatString(int area);
 /// "12"; in a group, "12, район 3".
 std::string getPlatQu(int area);
+/// A name with its server after it: "Ли Бо (Сервер 12)".
+std::string withServer(std::string_view name, int area);
 
 } // namespace gFunc

@@ -39,7 +39,7 @@ std::string servantValueLabel(const AwardEntry& entry)
 {
     if (const auto* fruit = ServantPropRow::byFormatNum(serverData().table<ServantPropRow>(), entry.sub))
         return fmt::format("{} +{}", getSpecialtyName(static_cast<int>(fruit->specialtyID)),
-                           fruit->value * entry.amount);
+                           numlib::grouped(fruit->value * entry.amount));
     switch (static_cast<ServantSub>(entry.sub)) {
     case ServantSub::lv: return " Ур.";
     case ServantSub::exp: return " Опыт";

@@ -76,6 +76,13 @@ public:
     /// Sets the game time at which the uptime was 0. Screens follow the clock by their own timers, so this alone of
     /// the record's changes tells none of them.
     void setClock(Seconds serverTime) const { instance().serverTime = serverTime; }
+    /// Takes the order of the requests that an answer brings back. Only the next request reads it, so this too tells
+    /// no screen: every answer brings a new one.
+    void setRequestOrder(std::int64_t order, std::int64_t crossOrder) const
+    {
+        instance().hmVer = order;
+        instance().hmVer_RC = crossOrder;
+    }
 
     /// Makes exactly these wives the player's; those already owned keep their state.
     void initUnlockWife(const std::vector<int>& wifeIDs) const;

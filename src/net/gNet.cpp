@@ -59,12 +59,10 @@ struct SessionFields {
     void store() const
     {
         const UserModel& user = userModel();
-        if (user.hmVer == hmVer && user.hmVer_RC == hmVer_RC && user.ver == ver &&
-            user.alliance.allianceID == allianceID && user.alliance.position == position)
+        user.setRequestOrder(hmVer, hmVer_RC);
+        if (user.ver == ver && user.alliance.allianceID == allianceID && user.alliance.position == position)
             return;
         user.edit([&](PlayerRecord& record) {
-            record.hmVer = hmVer;
-            record.hmVer_RC = hmVer_RC;
             record.ver = ver;
             record.alliance.allianceID = allianceID;
             record.alliance.position = position;

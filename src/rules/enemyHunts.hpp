@@ -3,6 +3,7 @@
 #pragma once
 
 #include "rules/eventPhase.hpp"
+#include "rules/groupEvents.hpp"
 
 namespace enemyHunts {
 
@@ -16,19 +17,15 @@ constexpr eventPhase::PhaseOptions crossPhases{.group = 9,
                                                .overTest = eventPhase::OverTest::afterSettling,
                                                .closingTest = eventPhase::ClosingTest::afterClosing};
 
-/// The main boss, whose health shows in percent; the other enemies; the chests.
-constexpr int bossID = 1;
-constexpr int firstEnemyID = 2;
-constexpr int lastEnemyID = 7;
-constexpr int firstChestID = 8;
-constexpr int lastChestID = 10;
+/// The main boss, the other enemies between it and the chests.
+using groupEvents::bossID;
+using groupEvents::firstChestID;
+using groupEvents::isChest;
+using groupEvents::lastChestID;
+constexpr int firstEnemyID = bossID + 1;
+constexpr int lastEnemyID = firstChestID - 1;
 /// Every answer's `npc` list has a row for each id.
-constexpr int npcKinds = 10;
-
-constexpr bool isChest(int npcID)
-{
-    return npcID >= firstChestID && npcID <= lastChestID;
-}
+constexpr int npcKinds = lastChestID;
 
 /// What a search turned up.
 enum class Found { nothing = 0, enemy = 1, chest = 2 };
@@ -40,49 +37,41 @@ constexpr Amount chanceBasePrice = 10;
 /// The sortie of the hunt's fights, which the shared restore frees.
 constexpr int huntSortie = 12;
 
-/// The commands of one twin.
-struct Commands {
-    /// The entry, after "200200" across servers.
-    std::string_view enter;
-    std::string_view shop, exchange, buy, hub, search, buyChance, chest, join, blow, awardList, ranking, shared;
-    /// The claims of the personal ranking and of the second one; across servers one command claims both.
-    std::string_view personalClaim, secondClaim;
-    /// Across servers the event's own; on one server the shared restore, with the hunt's sortie.
-    std::string_view restore;
+/// The search hub, a search, and the list shared with the player's alliance or group.
+struct SearchCommands {
+    std::string_view hub, search, shared;
 };
+/// The commands of one twin: the group event's and the search's.
+struct Commands : groupEvents::Commands, SearchCommands {};
 
-constexpr Commands localCommands{.enter = "091600",
-                                 .shop = "091601",
-                                 .exchange = "091602",
-                                 .buy = "091603",
-                                 .hub = "091604",
-                                 .search = "091605",
-                                 .buyChance = "091606",
-                                 .chest = "091607",
-                                 .join = "091608",
-                                 .blow = "091609",
-                                 .awardList = "091610",
-                                 .ranking = "091611",
-                                 .shared = "091615",
-                                 .personalClaim = "091612",
-                                 .secondClaim = "091613",
-                                 .restore = "100000"};
-constexpr Commands crossCommands{.enter = "070100_RC",
-                                 .shop = "070101_RC",
-                                 .exchange = "070102_RC",
-                                 .buy = "070103_RC",
-                                 .hub = "070104_RC",
-                                 .search = "070105_RC",
-                                 .buyChance = "070106_RC",
-                                 .chest = "070107_RC",
-                                 .join = "070108_RC",
-                                 .blow = "070109_RC",
-                                 .awardList = "070110_RC",
-                                 .ranking = "070111_RC",
-                                 .shared = "070115_RC",
-                                 .personalClaim = "010112_RC",
-                                 .secondClaim = "010112_RC",
-                                 .restore = "070116_RC"};
+constexpr Commands localCommands{{.enter = "091600",
+                                  .shop = "091601",
+                                  .exchange = "091602",
+                                  .buy = "091603",
+                                  .buyChance = "091606",
+                                  .chest = "091607",
+                                  .join = "091608",
+                                  .blow = "091609",
+                                  .ranking = "091611",
+                                  .awardList = "091610",
+                                  .personalClaim = "091612",
+                                  .secondClaim = "091613",
+                                  .restore = "100000"},
+                                 {.hub = "091604", .search = "091605", .shared = "091615"}};
+constexpr Commands crossCommands{{.enter = "070100_RC",
+                                  .shop = "070101_RC",
+                                  .exchange = "070102_RC",
+                                  .buy = "070103_RC",
+                                  .buyChance = "070106_RC",
+                                  .chest = "070107_RC",
+                                  .join = "070108_RC",
+                                  .blow = "070109_RC",
+                                  .ranking = "070111_RC",
+                                  .awardList = "070110_RC",
+                                  .personalClaim = "010112_RC",
+                                  .secondClaim = "010112_RC",
+                                  .restore = "070116_RC"},
+                                 {.hub = "070104_RC", .search = "070105_RC", .shared = "070115_RC"}};
 
 /// The shared list's two halves: what still stands, and what was beaten or opened.
 enum class ScanType { standing = 1, beaten = 2 };

@@ -3,6 +3,7 @@
 #pragma once
 
 #include "rules/eventPhase.hpp"
+#include "rules/groupEvents.hpp"
 
 #include <string_view>
 
@@ -21,54 +22,49 @@ constexpr eventPhase::PhaseOptions crossPhases{.group = 9,
                                                .overTest = eventPhase::OverTest::afterSettling,
                                                .closingTest = eventPhase::ClosingTest::afterClosing};
 
-/// The commands of one twin.
-struct Commands {
-    /// The entry, after "200200" across servers.
-    std::string_view enter;
-    std::string_view grid, dig, chest, join, blow, ranking, claim, shop, exchange, buy, buyChance, awardList;
-    /// Across servers the event's own; on one server the shared restore, with the tomb's sortie.
-    std::string_view restore;
+/// A floor's grid, and a dig of one of its plots.
+struct GridCommands {
+    std::string_view grid, dig;
 };
+/// The commands of one twin: the group event's and the grid's.
+struct Commands : groupEvents::Commands, GridCommands {};
 
-constexpr Commands localCommands{.enter = "091700",
-                                 .grid = "091701",
-                                 .dig = "091702",
-                                 .chest = "091703",
-                                 .join = "091704",
-                                 .blow = "091705",
-                                 .ranking = "091706",
-                                 .claim = "091707",
-                                 .shop = "091708",
-                                 .exchange = "091709",
-                                 .buy = "091710",
-                                 .buyChance = "091711",
-                                 .awardList = "091712",
-                                 .restore = "100000"};
-/// Across servers one command of the group claims both boards.
-constexpr Commands crossCommands{.enter = "080100_RC",
-                                 .grid = "080101_RC",
-                                 .dig = "080102_RC",
-                                 .chest = "080103_RC",
-                                 .join = "080104_RC",
-                                 .blow = "080105_RC",
-                                 .ranking = "080106_RC",
-                                 .claim = "010112_RC",
-                                 .shop = "080108_RC",
-                                 .exchange = "080109_RC",
-                                 .buy = "080110_RC",
-                                 .buyChance = "080111_RC",
-                                 .awardList = "080112_RC",
-                                 .restore = "080113_RC"};
+/// One command claims both boards, which its request names.
+constexpr Commands localCommands{{.enter = "091700",
+                                  .shop = "091708",
+                                  .exchange = "091709",
+                                  .buy = "091710",
+                                  .buyChance = "091711",
+                                  .chest = "091703",
+                                  .join = "091704",
+                                  .blow = "091705",
+                                  .ranking = "091706",
+                                  .awardList = "091712",
+                                  .personalClaim = "091707",
+                                  .secondClaim = "091707",
+                                  .restore = "100000"},
+                                 {.grid = "091701", .dig = "091702"}};
+constexpr Commands crossCommands{{.enter = "080100_RC",
+                                  .shop = "080108_RC",
+                                  .exchange = "080109_RC",
+                                  .buy = "080110_RC",
+                                  .buyChance = "080111_RC",
+                                  .chest = "080103_RC",
+                                  .join = "080104_RC",
+                                  .blow = "080105_RC",
+                                  .ranking = "080106_RC",
+                                  .awardList = "080112_RC",
+                                  .personalClaim = "010112_RC",
+                                  .secondClaim = "010112_RC",
+                                  .restore = "080113_RC"},
+                                 {.grid = "080101_RC", .dig = "080102_RC"}};
 /// The sortie of the one-server tomb's fights, which the shared restore frees.
 constexpr int tombSortie = 7;
 
-/// The enemies' ids: the boss, whose health shows in percent, then the others; the chests after them.
-constexpr int bossID = 1;
-constexpr int firstChestID = 8;
-constexpr int lastChestID = 10;
-constexpr bool isChest(int npcID)
-{
-    return npcID >= firstChestID && npcID <= lastChestID;
-}
+/// The boss and the chests, by the ids of every group event.
+using groupEvents::bossID;
+using groupEvents::firstChestID;
+using groupEvents::isChest;
+using groupEvents::lastChestID;
 
 } // namespace tombs

@@ -87,6 +87,11 @@ std::string grouped(std::string_view text)
     return digits + std::string(more);
 }
 
+std::string spanned(Amount first, Amount last)
+{
+    return first == last ? grouped(first) : grouped(first) + "–" + grouped(last);
+}
+
 std::string signedGrouped(Amount value)
 {
     return (value < 0 ? "" : "+") + grouped(value);

@@ -32,6 +32,8 @@ template <class T>
 std::string grouped(T) = delete;
 /// A gain or a loss, its sign always written: "+12 480", "-5", "+0".
 std::string signedGrouped(Amount value);
+/// The figures from `first` to `last`, both grouped: "51–100", "10 001–51 500"; one figure when they are the same.
+std::string spanned(Amount first, Amount last);
 /// Shortened from a million up: "999 999", "1,23 млн", "1 млрд", the unit after a no-break space. Nearest rounding
 /// carries into the next unit: 999 999 999 reads "1 млрд".
 std::string Y(Amount value, Rounding rounding = Rounding::nearest);

@@ -26,8 +26,8 @@ protected:
         const TableSet& tables = serverData().tables();
         eventKit::openEventShop(
             {.source = eventKit::ServerShop{.commands = {"091808", "091810", "091809"}},
-             .offers = eventKit::rowsOf<RideShopRow, eventShop::Offer>(tables),
-             .exchanges = eventKit::rowsOf<RideExchangeRow, eventShop::Exchange>(tables),
+             .offers = rowsAs<RideShopRow, eventShop::Offer>(tables),
+             .exchanges = rowsAs<RideExchangeRow, eventShop::Exchange>(tables),
              .canBuy = [this] { return canBuy; },
              .notesOf = [](int, eventKit::ShopTab) { return std::vector<std::string>{"Скорость увеличена: 2 м/с"}; }});
         play("see #eventShop");

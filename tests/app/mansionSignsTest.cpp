@@ -90,6 +90,9 @@ TEST_F(MansionSignsTest, AtEveryOffsetSignsKeepClearOfTheColumnAndOfEachOtherWit
             if (sign.name.ends_with("plate") && isCrowded && sign.area.overlaps(stageRect))
                 EXPECT_TRUE(sign.area.left >= stageRect.left - slack && sign.area.right <= stageRect.right + slack)
                     << sign.name << " is cut by a side at " << offset;
+            // A bubble is read whole, or waits.
+            if (sign.name.ends_with("bubble"))
+                EXPECT_TRUE(sign.area.united(stageRect) == stageRect) << sign.name << " leaves the stage at " << offset;
         }
         for (const Sign& one : signs)
             for (const Sign& other : signs)
@@ -97,9 +100,9 @@ TEST_F(MansionSignsTest, AtEveryOffsetSignsKeepClearOfTheColumnAndOfEachOtherWit
                     EXPECT_FALSE(one.area.overlaps(other.area))
                         << one.name << " meets " << other.name << " at " << offset;
     }
-    // Giving way does not mean hiding for good: each finds room somewhere along the courts.
-    for (const std::string_view name : {"laundrySigns/plate", "affairsSigns/bubble", "matchmakerSigns/bubble",
-                                        "heirsSigns/bubble", "wivesSigns/bubble"})
+    // Giving way does not mean hiding for good: each finds room somewhere along the courts. The teacher and the beauty
+    // stand under the column's lowest row, between neighbours, and have no room for a whole bubble here.
+    for (const std::string_view name : {"laundrySigns/plate", "matchmakerSigns/bubble", "heirsSigns/bubble"})
         EXPECT_TRUE(everShown.contains(std::string(name))) << name;
 }
 

@@ -5,6 +5,7 @@
 #include "drive/failure.hpp"
 #include "engine/display/treeWalk.hpp"
 #include "engine/text/text.hpp"
+#include "engine/time/scheduler.hpp"
 
 namespace {
 
@@ -37,6 +38,25 @@ TEST_F(ShownFiguresTest, AFigureIsHeldToTheLatestAnswerThatToldIt)
                 testing::ThrowsMessage<drive::Failure>(testing::HasSubstr(
                     "#warAwards/points over active.warView reads \"Монеты лавки: 0\" where the server told warPoints "
                     "300")));
+}
+
+// The tournament's hall renews itself at midnight while it stays open, and the servers' totals grow by the hour: a hall
+// that kept the day before's total past its renewal fails, though no answer has told it otherwise.
+TEST_F(ShownFiguresTest, AFigureStillOldAfterItsScreensOwnRenewalFails)
+{
+    play("start veteran\ntap #crossRankEvents\ntap #event203/enter\nsent 050100_RC isPlayer 1\nback\ntap #allServers\n"
+         "see #serverRanking/own \"Прирост: 931\"\nclock +86400\nwait 2000\nsent 050100_RC\nunseen #serverRanking\n"
+         "tap #allServers\nsee #serverRanking/own \"Прирост: 1323\"");
+    game.check();
+
+    // The same hall, had it missed its timers: a day on, it shows what its last answer told.
+    scheduler().clear();
+    game.host().jump(86400 * 1000);
+    game.advance(2000);
+    EXPECT_THAT([&] { game.check(); },
+                testing::ThrowsMessage<drive::Failure>(testing::HasSubstr(
+                    "Прирост: 1323\" where its renewal at midnight at 07.03.2024 00:00:00 should have told "
+                    "crossRankServerScore 1570")));
 }
 
 // The war's rank list shows the wins of the list that its answer brought and renews on nothing: a round fought while it

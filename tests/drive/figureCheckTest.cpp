@@ -1,5 +1,6 @@
 #include "drive/figureCheck.hpp"
 #include "engine/text/textField.hpp"
+#include "gamelib/widgets/numImg.hpp"
 #include "support/engineFixture.hpp"
 #include "ui/text.hpp"
 #include "util/numlib.hpp"
@@ -35,6 +36,7 @@ TEST(FigureCheck, FindsFiguresOfFiveDigitsOrMoreWrittenInOneRun)
         {"Номер главы отряда: 100030", {}},
         {"ID игрока: 100037", {}},
         {"Сыма Цянь (Сервер 1, 100037)", {}},
+        {"Сыма Цянь (Сервер\u00a01, 100037)", {}},
         {"Группа ВКонтакте: 12345678", {}},
         {"Код: VIP12345", {}},
         {"item_100000", {}},
@@ -46,7 +48,36 @@ TEST(FigureCheck, FindsFiguresOfFiveDigitsOrMoreWrittenInOneRun)
         EXPECT_EQ(drive::ungroupedFigures(text), ungrouped) << text;
 }
 
+TEST(FigureCheck, FindsAShortenedFigureWithItsUnitJoined)
+{
+    const struct {
+        std::string_view text;
+        std::vector<std::string> joined;
+    } cases[] = {
+        {"Влияние: 1,19млн", {"1,19млн"}},
+        {"18тыс.", {"18тыс."}},
+        {"2млрд/5млн", {"2млрд", "5млн"}},
+        {"1,19\u00a0млн", {}},
+        {"1 млрд", {}},
+        {"тыс. лет", {}},
+    };
+    for (const auto& [text, joined] : cases)
+        EXPECT_EQ(drive::joinedUnits(text), joined) << text;
+}
+
 using FiguresOnStage = EngineFixture;
+
+TEST_F(FiguresOnStage, AreReadInDigitPicturesAsTheyAreDrawn)
+{
+    const auto wealth = gUI::createNumImg({.parent = root, .name = "wealth", .text = "264164"});
+    EXPECT_EQ(drive::findUngroupedFigures().size(), 1u);
+    wealth->setText(numlib::grouped(264164));
+    EXPECT_EQ(wealth->drawn(), "264\u00a0164");
+    EXPECT_TRUE(drive::findUngroupedFigures().empty());
+    wealth->setText(numlib::Y(1'190'000));
+    EXPECT_EQ(wealth->drawn(), "1,19\u00a0млн");
+    EXPECT_TRUE(drive::findUngroupedFigures().empty());
+}
 
 TEST_F(FiguresOnStage, AreReadInEveryTextButWhatPlayersWrote)
 {
@@ -57,11 +88,17 @@ TEST_F(FiguresOnStage, AreReadInEveryTextButWhatPlayersWrote)
     writing.add("Ли12345");
     ui::newText({.parent = root, .text = "Ли12345 вступает в союз"});
     ui::newText({.parent = root, .name = "userID", .text = "100012"});
+    // Typed as an heir's name and shown back as one; the same digits within the game's words are its figure.
+    writing.add("100001");
+    ui::newText({.parent = root, .name = "heirName", .text = "100001"});
+    const auto given = ui::newText({.parent = root, .name = "given", .text = "Подарено: 100001"});
 
     const std::vector<std::string> faults = drive::findUngroupedFigures(writing);
-    ASSERT_EQ(faults.size(), 1u);
-    EXPECT_NE(faults.front().find("/wealth"), std::string::npos) << faults.front();
-    EXPECT_EQ(drive::findUngroupedFigures().size(), 2u); // nobody typed the name: the game wrote it
+    ASSERT_EQ(faults.size(), 2u);
+    EXPECT_NE(faults[0].find("/wealth"), std::string::npos) << faults[0];
+    EXPECT_NE(faults[1].find("/given"), std::string::npos) << faults[1];
+    EXPECT_EQ(drive::findUngroupedFigures().size(), 4u); // nobody typed the names: the game wrote them
+    given->removeSelf();
     shown->setText("Богатство: " + numlib::grouped(60000));
     EXPECT_TRUE(drive::findUngroupedFigures(writing).empty());
 }

@@ -95,27 +95,31 @@ TEST_F(CurlHttpTest, AnOwnerThatHasGoneHearsNothing)
 TEST_F(CurlHttpTest, ARequestEndsAtItsDeadlineHoweverSlowlyItsAnswerStillComes)
 {
     using namespace std::chrono;
-    const std::string answer = "HTTP/1.1 200 OK\r\nContent-Length: 4\r\n\r\nslow";
+    // A byte every 100 ms keeps a request alive that only its deadline ends: the whole answer would take twenty
+    // seconds. A busy machine only slows the answer further, so whether the client hung up before its end tells a
+    // deadline kept from one missed, and no clock is read here.
+    const std::string slowAnswer =
+        fmt::format("HTTP/1.1 200 OK\r\nX-Padding: {}\r\nContent-Length: 4\r\n\r\nslow", std::string(160, 'x'));
+    const std::string shortAnswer = "HTTP/1.1 200 OK\r\nContent-Length: 4\r\n\r\nslow";
     const struct {
         std::optional<int> deadlineSeconds;
+        const std::string& answer;
         milliseconds pause;
         bool isError;
     } cases[] = {
-        {1, milliseconds(100), true},
-        {std::nullopt, milliseconds(20), false},
-        {5, milliseconds(20), false},
+        {1, slowAnswer, milliseconds(100), true},
+        // Some 0.9 s of trickling, far inside the deadline or with none.
+        {std::nullopt, shortAnswer, milliseconds(20), false},
+        {20, shortAnswer, milliseconds(20), false},
     };
     for (const auto& expected : cases) {
         SCOPED_TRACE(expected.deadlineSeconds.value_or(0));
         RawServer peer;
-        peer.trickle(answer, expected.pause);
-        const auto start = steady_clock::now();
+        peer.trickle(expected.answer, expected.pause);
         const auto response = fetch({.url = peer.url, .body = "x", .deadlineSeconds = expected.deadlineSeconds});
         EXPECT_EQ(response.isError, expected.isError);
-        // At a byte every 100 ms the whole answer would take over four seconds.
-        if (expected.isError)
-            EXPECT_LT(steady_clock::now() - start, milliseconds(2500));
-        else
+        EXPECT_EQ(peer.wasCutOff(), expected.isError);
+        if (!expected.isError)
             EXPECT_EQ(response.body, "slow");
     }
 }

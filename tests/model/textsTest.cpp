@@ -15,6 +15,7 @@ TEST_F(Texts, AwardNames)
                                            {"[2, 12, 0, 1]", "Свиток"},
                                            {"[2, 777, 0, 1]", ""},
                                            {"[3, 1, 6, 3]", "Интеллект +3000"},
+                                           {"[3, 1, 6, 15]", "Интеллект +15\u00a0000"},
                                            {"[3, 1, 11, 1]", " Опыт знаний"},
                                            {"[3, 1, 17, 1]", "Ли\u00a0Вэй"}, // a name keeps its words on one line
                                            {"[4, 1, 1, 1]", " Близость"},
@@ -35,17 +36,21 @@ TEST_F(Texts, StageNames)
         EXPECT_EQ(gFunc::getPointName(code), label);
 }
 
+// A server's words are held together by no-break spaces, so that a narrow line never parts «Сервер» from its number.
 TEST_F(Texts, ServerNumbers)
 {
-    const std::pair<int, const char*> cases[] = {
-        {5000, "5000"}, {5001, "1, район 1"}, {7500, "2500, район 1"}, {9844, "1, район 6"}, {10001, "10001"}};
+    const std::pair<int, const char*> cases[] = {{5000, "5000"},
+                                                 {5001, "1,\u00a0район\u00a01"},
+                                                 {7500, "2500,\u00a0район\u00a01"},
+                                                 {9844, "1,\u00a0район\u00a06"},
+                                                 {10001, "10001"}};
     for (const auto& [area, label] : cases)
         EXPECT_EQ(gFunc::getPlatQu(area), label);
 
     runtime.routeData = RouteData{.other = {.basecount = 100}};
-    EXPECT_EQ(gFunc::getPlatString(100), "Сервер 100");
-    EXPECT_EQ(gFunc::getPlatString(112), "Сервер 12");
-    EXPECT_EQ(gFunc::getPlatString(5101), "Сервер 1, район 1");
+    EXPECT_EQ(gFunc::getPlatString(100), "Сервер\u00a0100");
+    EXPECT_EQ(gFunc::getPlatString(112), "Сервер\u00a012");
+    EXPECT_EQ(gFunc::getPlatString(5101), "Сервер\u00a01,\u00a0район\u00a01");
 }
 
 TEST_F(Texts, Speech)

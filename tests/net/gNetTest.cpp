@@ -237,6 +237,22 @@ TEST_F(NetTest, ANewTableVersionStillTakesTheAnswersOwnVersionsAndAlliance)
     EXPECT_THAT(heard, IsEmpty());
 }
 
+// Every answer brings a new request order, which no screen shows: were it an edit of the record, every screen that
+// follows the record would look again at each answer.
+TEST_F(NetTest, OnlyAnAnswerThatMovesThePlayerInHisAllianceTellsTheScreens)
+{
+    int changes = 0;
+    user.changed.connect(user, [&] { ++changes; });
+    net.call(request("a"));
+    answer({{"hmVer", 4}, {"hmVer_RC", 9}});
+    net.call(request("b"));
+    answer({{"hmVer", 5}, {"uBase", Value::list(12, 3)}});
+    EXPECT_EQ(user.hmVer, 5);
+    EXPECT_EQ(user.hmVer_RC, 9);
+    EXPECT_EQ(user.alliance.allianceID, 12);
+    EXPECT_EQ(changes, 1);
+}
+
 TEST_F(SimulatorNetTest, PlainTextIsNoTransportFaultAndAMalformedAnswerCanBeChecked)
 {
     net.call(request("a"));

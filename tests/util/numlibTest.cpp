@@ -66,6 +66,8 @@ TEST(Numlib, ShortensAmounts)
     EXPECT_EQ(signedGrouped(12480), spaced("+12_480"));
     EXPECT_EQ(signedGrouped(-12480), spaced("-12_480"));
     EXPECT_EQ(signedGrouped(0), "+0");
+    EXPECT_EQ(spanned(10001, 51500), spaced("10_001–51_500"));
+    EXPECT_EQ(spanned(7, 7), "7");
 }
 
 TEST(Numlib, AFigureShortOfItsGoalNeverReadsAsTheGoal)

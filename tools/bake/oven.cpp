@@ -8,11 +8,14 @@
 
 #include <algorithm>
 #include <atomic>
+#include <cerrno>
 #include <fstream>
 #include <mutex>
 #include <thread>
 
+#include <fcntl.h>
 #include <fmt/format.h>
+#include <sys/file.h>
 #include <unistd.h>
 
 namespace bake {
@@ -161,6 +164,29 @@ void inParallel(const std::vector<const Job*>& jobs, const std::function<void(co
         });
 }
 
+/// Holds the cache for one baker at a time while it fills it: a build beside this one that needs the same files waits,
+/// and then finds them baked, instead of baking each of them a second time.
+class CacheLock {
+public:
+    explicit CacheLock(const Path& cache)
+    {
+        create_directories(cache);
+        const Path file = cache / ".lock";
+        descriptor = ::open(file.c_str(), O_RDWR | O_CREAT | O_CLOEXEC, 0644);
+        if (descriptor < 0)
+            throw std::runtime_error(fmt::format("cannot open {}", file.string()));
+        while (::flock(descriptor, LOCK_EX) != 0)
+            if (errno != EINTR)
+                throw std::runtime_error(fmt::format("cannot lock {}", file.string()));
+    }
+    CacheLock(const CacheLock&) = delete;
+    CacheLock& operator=(const CacheLock&) = delete;
+    ~CacheLock() { ::close(descriptor); }
+
+private:
+    int descriptor = -1;
+};
+
 double effortOf(const Job* job)
 {
     double pixels = 0;
@@ -210,6 +236,7 @@ Outcome bakeAll(const Folders& folders)
     writeIndex(indexFile, index);
 
     std::ranges::sort(due, std::greater(), effortOf);
+    const CacheLock lock(folders.cache);
     std::mutex mutex;
     inParallel(due, [&](const Job& job) {
         try {

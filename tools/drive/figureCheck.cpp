@@ -4,6 +4,7 @@
 #include "engine/display/stage.hpp"
 #include "engine/display/treeWalk.hpp"
 #include "engine/text/text.hpp"
+#include "gamelib/widgets/numImg.hpp"
 
 #include <fmt/format.h>
 
@@ -42,8 +43,9 @@ bool isIdentifier(std::string_view before)
         return false;
     before.remove_suffix(1);
     const auto digits = before.find_last_not_of("0123456789");
+    const std::string_view server = before.substr(0, digits + 1);
     return digits != std::string_view::npos && digits + 1 < before.size() &&
-           before.substr(0, digits + 1).ends_with("Сервер ");
+           (server.ends_with("Сервер ") || server.ends_with("Сервер\u00a0"));
 }
 
 } // namespace
@@ -65,18 +67,42 @@ std::vector<std::string> ungroupedFigures(std::string_view text)
     return figures;
 }
 
+std::vector<std::string> joinedUnits(std::string_view text)
+{
+    std::vector<std::pair<std::size_t, std::string>> found;
+    for (const std::string_view unit : {"тыс.", "млн", "млрд"})
+        for (auto at = text.find(unit); at != std::string_view::npos; at = text.find(unit, at + unit.size())) {
+            if (at == 0 || !isDigit(text[at - 1]))
+                continue;
+            const auto figure = text.find_last_not_of("0123456789,.", at - 1);
+            const std::size_t from = figure == std::string_view::npos ? 0 : figure + 1;
+            found.emplace_back(from, text.substr(from, at + unit.size() - from));
+        }
+    std::ranges::sort(found);
+    std::vector<std::string> joined;
+    for (auto& [from, figure] : found)
+        joined.push_back(std::move(figure));
+    return joined;
+}
+
 std::vector<std::string> findUngroupedFigures(const PlayersWriting& writing)
 {
     std::vector<std::string> faults;
     forEachShown(*stage().root(), [&](DisplayObject& object) {
         const auto* text = dynamic_cast<const Text*>(&object);
+        const auto* number = dynamic_cast<const gUI::NumImg*>(&object);
         // A text named as an identifier, such as a ranking's column of players' numbers, holds no figure.
-        if (!text || text->isPlayersWriting() || object.name().ends_with("ID"))
+        if ((!text && !number) || (text && (text->isPlayersWriting() || writing.isShownWhole(text->text()))) ||
+            object.name().ends_with("ID"))
             return;
-        const std::vector<std::string> figures = ungroupedFigures(writing.aroundIn(text->text()));
-        if (!figures.empty())
-            faults.push_back(fmt::format("\"{}\" in {}: {} not grouped by threes", text->text(), controlOf(object),
+        const std::string& described = text ? text->text() : number->drawn();
+        const std::string shown = text ? writing.aroundIn(described) : described;
+        if (const std::vector<std::string> figures = ungroupedFigures(shown); !figures.empty())
+            faults.push_back(fmt::format("\"{}\" in {}: {} not grouped by threes", described, controlOf(object),
                                          fmt::join(figures, ", ")));
+        if (const std::vector<std::string> joined = joinedUnits(shown); !joined.empty())
+            faults.push_back(fmt::format("\"{}\" in {}: {} without a blank before the unit", described,
+                                         controlOf(object), fmt::join(joined, ", ")));
     });
     return faults;
 }

@@ -103,7 +103,8 @@ server::Server& Playthrough::server()
         comingFate = fateOf(command.cmd);
         const bool isAnswerNoted = areFiguresNoted && figureNotes == FigureNotes::taken && !comingFate.isDropped &&
                                    !comingFate.refusal && !comingFate.isAnswerDropped;
-        countToldFigures(*localServer, toldFigures, isAnswerNoted);
+        countToldFigures(*localServer, toldFigures, isAnswerNoted, shown);
+        noteAskedFigures(*localServer, command, toldFigures);
     };
     localServer->interceptor = [this](const server::Command& command) {
         noteArrival();
@@ -182,11 +183,32 @@ void Playthrough::logIn()
 void Playthrough::runFrame()
 {
     host().jump(frameMillis);
+    followScreen();
     // A real server answers in real time, while the game's clock waits.
     for (; !serverUrl.empty() && http().isBusy(); http().poll())
         std::this_thread::sleep_for(std::chrono::milliseconds(1));
     for (std::string& text : textsIn(ui::layers().toasts))
         toasts.insert(std::move(text));
+}
+
+void Playthrough::followScreen()
+{
+    if (!localServer)
+        return;
+    // Time enough for a screen's timer to see its moment and for the request to leave.
+    constexpr double renewalTime = 1500;
+    const Seconds now = localServer->now();
+    if (const Handle<View> view = scenes().currentView(); !shownView || shownView.get() != view.get()) {
+        shownView = view;
+        shown = {.name = scenes().currentName(), .since = now};
+        comeRenewal.reset();
+    }
+    if (const auto latest = latestRenewal(shown.name, shown.since, now); latest != comeRenewal) {
+        comeRenewal = latest;
+        renewalCameAt = machine.elapsedMillis;
+    }
+    if (machine.elapsedMillis - renewalCameAt >= renewalTime)
+        shown.renewedAt = comeRenewal;
 }
 
 void Playthrough::advance(double millis)
@@ -267,7 +289,7 @@ void Playthrough::changeServer(const Callback<>& change)
     // What the change may make differ is compared while it still must agree.
     if (isRunning() && isQuiet())
         checkHoldings();
-    countToldFigures(server(), toldFigures, false);
+    countToldFigures(server(), toldFigures, false, shown);
     const auto before = server().holdings();
     change();
     areHoldingsCompared = areHoldingsCompared && server().holdings() == before;
@@ -319,7 +341,7 @@ void Playthrough::check(bool atEnd)
            interceptions.empty() ? "" : interceptions.begin()->first);
     // An event's figure is drawn from the answer that brought it, even while a countdown ticks on.
     if (localServer && areAnswersTrue && client->loggedInVisit.isAlive() && gNet().isIdle() && !http().isBusy()) {
-        const std::vector<std::string> stale = findStaleEventFigures(*localServer, toldFigures);
+        const std::vector<std::string> stale = findStaleEventFigures(*localServer, toldFigures, shown);
         expect(stale.empty(), "an event's figure is stale:\n  {}", fmt::join(stale, "\n  "));
     }
     if (!isQuiet())

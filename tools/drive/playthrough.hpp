@@ -8,6 +8,8 @@
 #include "engine/platform/http.hpp"
 #include "headless/headlessHost.hpp"
 
+class View;
+
 namespace drive {
 
 /// Whether what each answer tells of the events' figures is taken down for the shown-figure check. Taking it down
@@ -90,6 +92,8 @@ private:
 
     server::Interception fateOf(const std::string& cmd);
     void runFrame();
+    /// Follows which screen is on show, and the renewals of its own that it has had time to make.
+    void followScreen();
     void checkGuards();
     void checkHoldings();
     bool isTold(const std::string& field, const Value& ours) const;
@@ -108,6 +112,12 @@ private:
     std::set<std::string> toasts;
     /// What the answers told of the figures that the events' screens show.
     ToldFigures toldFigures;
+    ShownScreen shown;
+    Handle<View> shownView;
+    /// The screen's latest renewal that has come, and when the driver first saw it come, on the machine's clock: the
+    /// client is given a moment to make it.
+    std::optional<Seconds> comeRenewal;
+    double renewalCameAt = 0;
     /// The server's holdings as the last answer, or a development switch, left them.
     std::optional<Holdings> answeredHoldings;
     /// What the server has changed of the holdings of itself, as a command arrived, and no answer has told since: by

@@ -1,5 +1,6 @@
 #include "drive/shownFigures.hpp"
 
+#include "data/serverData.hpp"
 #include "devserver/features/tribunal.hpp"
 #include "drive/screenReader.hpp"
 #include "gamelib/duelFlow/duelVariant.hpp"
@@ -7,8 +8,11 @@
 #include "gamelib/navigation/scenes.hpp"
 #include "gamelib/tomb/tombVariant.hpp"
 #include "model/player.hpp"
+#include "model/timelib.hpp"
 #include "model/userModel.hpp"
+#include "rules/eliminationRules.hpp"
 #include "rules/servantDuelCommands.hpp"
+#include "rules/tables/rows/eliminationRows.hpp"
 #include "scene/map/alliance/api.hpp"
 #include "util/numlib.hpp"
 
@@ -112,6 +116,43 @@ std::optional<std::vector<std::string>> namedArguments(const EventFigure& figure
     return args;
 }
 
+/// The screen's own renewal, where it makes one that renews the figure.
+const Renewal* renewalOf(const EventFigure& figure)
+{
+    const auto renewal = std::ranges::find(renewals(), figure.screen, &Renewal::screen);
+    if (renewal == renewals().end())
+        return nullptr;
+    const bool isToldByAll = figure.askedBy.empty() && figure.namedBy.empty();
+    const bool isRenewed =
+        renewal->commands.empty() || isToldByAll || std::ranges::any_of(renewal->commands, [&](const std::string& cmd) {
+            return figure.namedBy.contains(cmd) ||
+                   (!figure.askedBy.empty() && (figure.answeredBy.empty() || figure.answeredBy.contains(cmd)));
+        });
+    return isRenewed ? &*renewal : nullptr;
+}
+
+/// The first moment after `after` at which the elimination tribunal's chain passes from one phase to another whatever
+/// its survivors: its start, each elimination and its end. The hall asks for the standings again at each.
+std::optional<Seconds> nextElimination(Seconds after)
+{
+    const TableSet& tables = serverData().tables();
+    const std::optional<ActiveTimeDetail> schedule = elimination::scheduleOf(tables);
+    if (!schedule)
+        return std::nullopt;
+    std::optional<Seconds> next;
+    const auto consider = [&](Seconds moment) {
+        if (moment > after && (!next || moment < *next))
+            next = moment;
+    };
+    consider(schedule->aStart);
+    for (const EliminationRow& row : tables.table<EliminationRow>().rows())
+        if (schedule->aStart <= row.outTime && row.outTime <= schedule->aEnd)
+            consider(row.outTime);
+    // The last phase holds through its last second.
+    consider(schedule->aEnd + 1);
+    return next;
+}
+
 /// Whether `shown` ends in the figure as the screen writes it, or else reads it as its last number.
 bool reads(const std::string& shown, const EventFigure& figure, Amount kept)
 {
@@ -140,7 +181,14 @@ void noteToldFigures(const server::Server& server, const server::Command& comman
     }
 }
 
-void countToldFigures(const server::Server& server, ToldFigures& told, bool isAnswerComing)
+void noteAskedFigures(const server::Server& server, const server::Command& command, ToldFigures& told)
+{
+    for (auto& [index, answered] : told)
+        if (const auto args = namedArguments(eventFigures()[index], command); args && *args == answered.args)
+            answered.askedAt = server.now();
+}
+
+void countToldFigures(const server::Server& server, ToldFigures& told, bool isAnswerComing, const ShownScreen& shown)
 {
     const std::vector<EventFigure>& figures = eventFigures();
     for (auto& [index, answered] : told) {
@@ -149,10 +197,19 @@ void countToldFigures(const server::Server& server, ToldFigures& told, bool isAn
         const bool isToldAgain = isAnswerComing && figure.askedBy.empty() && figure.namedBy.empty();
         if (!answered.kept && !isToldAgain)
             answered.kept = server.figure(figure.serverFigure, answered.args, answered.at);
+        // Until now the server's world is as that renewal found it.
+        if (figure.screen != shown.name || !renewalOf(figure))
+            continue;
+        const auto due = latestRenewal(shown.name, std::max(answered.at, shown.since), server.now());
+        if (due && answered.askedAt < *due && answered.renewedAt != due) {
+            answered.renewedAt = due;
+            answered.renewedKept = server.figure(figure.serverFigure, answered.args, *due);
+        }
     }
 }
 
-std::vector<std::string> findStaleEventFigures(const server::Server& server, ToldFigures& told)
+std::vector<std::string> findStaleEventFigures(const server::Server& server, ToldFigures& told,
+                                               const ShownScreen& shown)
 {
     std::vector<std::string> faults;
     const std::string_view screen = scenes().currentName();
@@ -163,18 +220,58 @@ std::vector<std::string> findStaleEventFigures(const server::Server& server, Tol
             continue;
         if (!answered.kept)
             answered.kept = server.figure(figure.serverFigure, answered.args, answered.at);
-        if (!*answered.kept)
+        std::optional<Amount> expected = *answered.kept;
+        std::string source = "the server told";
+        // A screen that should have asked again by itself since, and has not, should show what that would have told.
+        const Renewal* renewal = renewalOf(figure);
+        const std::optional<Seconds> due = renewal && shown.name == screen ? shown.renewedAt : std::nullopt;
+        if (due && *due > answered.at && answered.askedAt < *due) {
+            if (answered.renewedAt != due) {
+                answered.renewedAt = due;
+                answered.renewedKept = server.figure(figure.serverFigure, answered.args, *due);
+            }
+            expected = *answered.renewedKept;
+            source = fmt::format("its renewal {} at {} should have told", renewal->name, timelib::formatAllTime(*due));
+        }
+        if (!expected)
             continue;
         for (const Handle<DisplayObject>& object : findAll({.isName = true, .words = figure.control})) {
             // What a panel covers, the screen may bring up to date as it comes out again.
             if (!uncoveredPoint(*object))
                 continue;
-            if (const std::string shown = shownText(object, "\n"); !reads(shown, figure, **answered.kept))
-                faults.push_back(fmt::format("#{} over {} reads \"{}\" where the server told {} {}", figure.control,
-                                             figure.screen, shown, figure.serverFigure, **answered.kept));
+            if (const std::string text = shownText(object, "\n"); !reads(text, figure, *expected))
+                faults.push_back(fmt::format("#{} over {} reads \"{}\" where {} {} {}", figure.control, figure.screen,
+                                             text, source, figure.serverFigure, *expected));
         }
     }
     return faults;
+}
+
+const std::vector<Renewal>& renewals()
+{
+    const auto midnight = [](Seconds after) { return std::optional((after / timelib::day + 1) * timelib::day); };
+    // The screens that are rebuilt or asked again at midnight while they stay open, for the new day's cases, shop and
+    // standings.
+    static const std::vector<Renewal> all = {
+        {"map.feastView", "at midnight", midnight},
+        {"map.yamenView", "at midnight", midnight},
+        {"map.areaYamenView", "at midnight", midnight},
+        {"map.horseRaceView", "at midnight", midnight},
+        {"active.jueDiYaMenView", "at a phase of the chain", nextElimination, {"090109_RC"}},
+    };
+    return all;
+}
+
+std::optional<Seconds> latestRenewal(std::string_view screen, Seconds after, Seconds until)
+{
+    const auto renewal = std::ranges::find(renewals(), screen, &Renewal::screen);
+    if (renewal == renewals().end())
+        return std::nullopt;
+    std::optional<Seconds> latest;
+    for (std::optional<Seconds> moment = renewal->next(after); moment && *moment <= until;
+         moment = renewal->next(*moment))
+        latest = moment;
+    return latest;
 }
 
 const std::vector<EventFigure>& eventFigures()

@@ -35,6 +35,31 @@ struct EventFigure {
 /// Every figure of the events that the driver compares with the server.
 const std::vector<EventFigure>& eventFigures();
 
+/// A renewal that a screen makes of itself while it stays open, as its rules name it: at each of these moments it asks
+/// the server again for what it shows, so that a correct client shows what the server keeps then.
+struct Renewal {
+    std::string screen;
+    /// As a failure names it.
+    std::string name;
+    /// The first such moment after `after`; nothing for none.
+    std::optional<Seconds> (*next)(Seconds after);
+    /// The requests that it sends, where it renews only the figures that their answers tell; with none it builds the
+    /// whole screen anew.
+    std::set<std::string> commands;
+};
+/// Every screen's own renewal, one for each screen that makes one.
+const std::vector<Renewal>& renewals();
+/// The latest moment of the screen's own renewal in (`after`, `until`]; nothing where the screen makes none, or none
+/// falls there.
+std::optional<Seconds> latestRenewal(std::string_view screen, Seconds after, Seconds until);
+
+/// The screen on show, since when, and the latest of its own renewals that it has had time to make by now.
+struct ShownScreen {
+    std::string name;
+    Seconds since = 0;
+    std::optional<Seconds> renewedAt;
+};
+
 /// Each shown figure that reads otherwise than the record holds, naming the control: a figure that the screen alone has
 /// lowered or raised again after the answer, or one that it left undrawn.
 std::vector<std::string> findStaleFigures();
@@ -47,6 +72,13 @@ struct ToldFigure {
     /// Counted only once the check needs it or the world is about to change, whichever comes first: until then the
     /// server's world is as the answer left it, and counting at the answer's moment gives what it kept then.
     std::optional<std::optional<Amount>> kept;
+    /// When a request that names the figure as the answer did last came, whatever became of it: a screen that asked
+    /// again after its renewal fell due is held to what it was told, even where the line lost the answer.
+    Seconds askedAt = 0;
+    /// The latest renewal of the figure's screen since the answer, and what the server kept of the figure then,
+    /// counted as `kept` is.
+    std::optional<Seconds> renewedAt;
+    std::optional<std::optional<Amount>> renewedKept;
 };
 /// By the figure's place in `eventFigures`.
 using ToldFigures = std::map<std::size_t, ToldFigure>;
@@ -55,10 +87,15 @@ using ToldFigures = std::map<std::size_t, ToldFigure>;
 /// another player changes later, a screen shows once an answer tells it.
 void noteToldFigures(const server::Server& server, const server::Command& command, const Value& answer,
                      ToldFigures& told);
+/// Takes down that `command`, just come, asks again for the figures that it names.
+void noteAskedFigures(const server::Server& server, const server::Command& command, ToldFigures& told);
 /// Counts what the server keeps of the figures taken down and not yet counted, before its world changes: of all of
-/// them, or only of those that the answer to come will not tell again.
-void countToldFigures(const server::Server& server, ToldFigures& told, bool isAnswerComing);
-/// Each figure of the events on screen that reads otherwise than the answers told it, naming the control.
-std::vector<std::string> findStaleEventFigures(const server::Server& server, ToldFigures& told);
+/// them, or only of those that the answer to come will not tell again; and of the figures on `shown`, what the latest
+/// renewal that it should have made since would have told.
+void countToldFigures(const server::Server& server, ToldFigures& told, bool isAnswerComing, const ShownScreen& shown);
+/// Each figure of the events on screen that reads otherwise than the answers told it, or than the screen's own renewal
+/// should have told it since, naming the control.
+std::vector<std::string> findStaleEventFigures(const server::Server& server, ToldFigures& told,
+                                               const ShownScreen& shown);
 
 } // namespace drive

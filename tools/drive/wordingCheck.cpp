@@ -869,8 +869,11 @@ std::vector<std::string> wordingFaults(std::string_view text, russian::Sex playe
 void PlayersWriting::add(std::string_view typed)
 {
     const std::u32string characters = decoded(typed);
-    if (std::ranges::none_of(characters, [](char32_t c) { return !isDigit(c) && c > U' ' && c != U'-' && c != U'+'; }))
+    if (std::ranges::none_of(characters,
+                             [](char32_t c) { return !isDigit(c) && c > U' ' && c != U'-' && c != U'+'; })) {
+        figures.emplace_back(typed);
         return;
+    }
     // The game keeps a name trimmed, with single blanks.
     std::string tidy;
     for (const char c : typed)
@@ -905,6 +908,11 @@ std::string PlayersWriting::aroundIn(std::string_view text) const
                 at += plainName.size() - 1;
             }
     return result;
+}
+
+bool PlayersWriting::isShownWhole(std::string_view text) const
+{
+    return std::ranges::find(figures, text) != figures.end() || std::ranges::find(texts, text) != texts.end();
 }
 
 const Names& namesOfTheGame()

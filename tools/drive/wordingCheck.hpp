@@ -28,9 +28,13 @@ public:
     void add(std::string_view typed);
     /// `text` with each whole occurrence of a player's text put as a plain name.
     std::string aroundIn(std::string_view text) const;
+    /// Whether `text` is what a player typed, shown back whole, as a name of digits alone is: the game no more writes
+    /// it than a name of letters, while a figure typed and shown within the game's words stays the game's.
+    bool isShownWhole(std::string_view text) const;
 
 private:
     std::vector<std::string> texts;
+    std::vector<std::string> figures;
 };
 
 /// The names of several words that a line never breaks: "Золотой сундук", "Сыма Цянь".

@@ -9,7 +9,6 @@
 #include "ui/animations.hpp"
 #include "ui/press.hpp"
 #include "ui/text.hpp"
-#include "util/russian.hpp"
 
 #include <fmt/format.h>
 
@@ -61,7 +60,7 @@ private:
         setVisible(true);
         if (!isHerald())
             return line->setRuns({{message.nickName + ": ", senderColor}, {message.text}});
-        heading->setRuns({{russian::withNote(message.nickName, gFunc::getPlatString(message.areaType)), senderColor}});
+        heading->setRuns({{gFunc::withServer(message.nickName, message.areaType), senderColor}});
         line->setText(message.text);
     }
 

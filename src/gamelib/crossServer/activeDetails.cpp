@@ -13,6 +13,7 @@
 #include "gamelib/widgets/buttons.hpp"
 #include "gamelib/widgets/commonBox.hpp"
 #include "gamelib/widgets/labels.hpp"
+#include "gamelib/widgets/marks.hpp"
 #include "gamelib/widgets/tabs.hpp"
 #include "model/names.hpp"
 #include "model/timelib.hpp"
@@ -35,6 +36,8 @@ constexpr int personalTab = 0, serverTab = 1;
 // Down the window.
 constexpr float factsTop = 4;
 constexpr float rulesTop = 112, rulesBottom = 232, linkY = 256;
+/// From the foot of the rules to the middle of the arrow that says they go on.
+constexpr float hintBelow = 14;
 constexpr float tabsY = 312, bandsTop = 352, bandsBottom = 934;
 constexpr float standingY = 978, buttonsY = 1052;
 constexpr float standingWidth = 340;
@@ -125,6 +128,7 @@ private:
                      .size = 20,
                      .width = area().width(),
                      .anchor = anchor::topLeft});
+        gUI::addScrollHint(scroll, {area().center().x, rulesBottom + hintBelow});
 
         const auto link = newGroup(content);
         const Rect words =

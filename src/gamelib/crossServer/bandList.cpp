@@ -38,8 +38,7 @@ Handle<Group> addHeading(Handle<Group> box, BandHeadings headings, int number, c
     if (number <= medalBands && (isOnePlace || headings == BandHeadings::players))
         return gUI::createRankMedal(box, number);
     const auto heading = newGroup(box);
-    const auto places =
-        isOnePlace ? numlib::grouped(band.min) : fmt::format("{}–{}", numlib::grouped(band.min), band.max);
+    const auto places = numlib::spanned(band.min, band.max);
     layout::row({gUI::createNumImg({.parent = heading, .text = places, .imgType = placeDigits, .span = -2}),
                  ui::newStrokeText({.parent = heading, .text = "место", .size = 24, .color = gColor::golden})},
                 {.gap = 10});

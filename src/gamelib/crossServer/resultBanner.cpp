@@ -5,6 +5,7 @@
 #include "model/labels.hpp"
 #include "ui/animations.hpp"
 #include "ui/gMusic.hpp"
+#include "util/numlib.hpp"
 
 #include <fmt/format.h>
 
@@ -71,7 +72,7 @@ private:
         gUI::createNumImg({.parent = box, .text = labelOf(server->areaType), .imgType = side.labelDigits, .y = -26})
             ->shrinkToFit(lineRoom);
         const auto score = gUI::createNumImg(
-            {.parent = box, .text = std::to_string(server->score), .imgType = scoreDigits, .span = -3, .y = 30});
+            {.parent = box, .text = numlib::grouped(server->score), .imgType = scoreDigits, .span = -3, .y = 30});
         score->setScale(std::min(1.2f, lineRoom.width / score->width()));
         return box;
     }

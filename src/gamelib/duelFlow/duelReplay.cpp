@@ -256,7 +256,7 @@ private:
     {
         defender.figure->setTint(Color::rgb(0xffffff));
         const auto damage = gUI::createNumImg(
-            {.parent = defender.root, .text = fmt::format("-{}", blow.damage), .imgType = damageDigits, .y = -120});
+            {.parent = defender.root, .text = "-" + numlib::grouped(blow.damage), .imgType = damageDigits, .y = -120});
         damage->mayOverlap = true;
         animations::upToDisappera(damage, {.onComplete = [damage] { damage.remove(); }});
         const DuelFighter& fighter = duel.fighter(defender.isTop ? DuelSide::two : DuelSide::one);

@@ -81,7 +81,7 @@ private:
         const auto streak = newGroup(panel, 0, 190);
         streak->setName("streak");
         newImage(streak, duelArt("streakCaption.png"), -60, 0);
-        gUI::createNumImg({.parent = streak, .text = std::to_string(beaten), .imgType = streakDigits, .x = 110});
+        gUI::createNumImg({.parent = streak, .text = numlib::grouped(beaten), .imgType = streakDigits, .x = 110});
         if (target - beaten == 0) {
             newImage(streak, duelArt("rewardCaption.png"), 0, 70)->setName("reward");
             announced = beaten;

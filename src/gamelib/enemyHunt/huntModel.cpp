@@ -287,14 +287,14 @@ void HuntModel::reqEnterAwardList(Callback<const std::vector<eventKit::BoardReco
 
 void HuntModel::reqClaim(int board, Callback<const Awards&> onDone)
 {
-    const std::string_view command = board == 1 ? variant.commands.personalClaim : variant.commands.secondClaim;
-    send(command, variant.group.isCross ? crossClaimFields(board) : Value::record(), [=, this](const Value& answer) {
-        eventKit::BoardRecord& standing = standings[static_cast<std::size_t>(board - 1)];
-        standing.isClaimed = true;
-        if (standing.claim)
-            standing.claim = eventKit::BoardClaim::claimed;
-        onDone(eventPanels::payClaim(answer));
-    });
+    send(claimCommand(board), variant.group.isCross ? crossClaimFields(board) : Value::record(),
+         [=, this](const Value& answer) {
+             eventKit::BoardRecord& standing = standings[static_cast<std::size_t>(board - 1)];
+             standing.isClaimed = true;
+             if (standing.claim)
+                 standing.claim = eventKit::BoardClaim::claimed;
+             onDone(eventPanels::payClaim(answer));
+         });
 }
 
 std::vector<eventKit::RewardBand> HuntModel::bandsOf(int board) const

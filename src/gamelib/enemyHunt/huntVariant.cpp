@@ -1,9 +1,7 @@
 #include "gamelib/enemyHunt/huntVariant.hpp"
 
 #include "gamelib/eventKit/eventShop.hpp"
-#include "model/labels.hpp"
 #include "rules/enemyHunts.hpp"
-#include "util/russian.hpp"
 
 #include <fmt/format.h>
 
@@ -28,18 +26,6 @@ const std::vector<std::string> crossEnemyTaunts{
     "Если склонишь голову пред императрицей, то обретешь богатство и почести.",
     "Мой меч поразит тебя!"};
 
-template <class Row>
-const DemonNpcRow* npcOf(const TableSet& tables, int npcID)
-{
-    return tables.find<Row>(npcID);
-}
-
-template <class Row>
-const DemonKillAwardRow* killAwardOf(const TableSet& tables, int npcID)
-{
-    return tables.find<Row>(npcID);
-}
-
 /// The shop stands over the panel that opened it.
 constexpr int shopLevel = 13;
 
@@ -47,23 +33,22 @@ constexpr int shopLevel = 13;
 
 const HuntVariant localHunt{
     .group = {.isCross = false,
-              .commands =
-                  eventPanels::groupCommandsOf(enemyHunts::localCommands, enemyHunts::localCommands.personalClaim),
+              .commands = enemyHunts::localCommands,
               .phases = enemyHunts::localPhases,
               .spanOf = [](const OfficeRow& office) { return office.demonSpanMinutes; },
               .restoreSortie = enemyHunts::huntSortie,
               .restoreWay = "Восстановить советника",
               .chestWay = "Колдовство после открытия сундука с сокровищами",
               .countsStateBonus = true,
-              .offers = eventKit::rowsOf<DemonShopRow, eventShop::Offer>,
-              .exchanges = eventKit::rowsOf<DemonExchangeRow, eventShop::Exchange>,
+              .offers = rowsAs<DemonShopRow, eventShop::Offer>,
+              .exchanges = rowsAs<DemonExchangeRow, eventShop::Exchange>,
               .shopLevel = shopLevel},
     .commands = enemyHunts::localCommands,
     .layout = {.chanceGold = 9, .noticeAwards = 5},
     .scene = "map.rootDemonView",
     .title = "Охота на демонов",
-    .npc = npcOf<DemonNpcRow>,
-    .killAward = killAwardOf<DemonKillAwardRow>,
+    .npc = rowAs<DemonNpcRow>,
+    .killAward = rowAs<DemonKillAwardRow>,
     .pictureSet = "local",
     .enemyQuestion = ". Уничтожить немедленно?",
     .chestTexts = {
@@ -72,8 +57,7 @@ const HuntVariant localHunt{
         .takenAfter = "",
         .rewardLine = [](const std::string& name) { return "Поздравляем, вы открыли " + name + " и получили:"; },
         .noKey = "Не хватает предметов для открытия сундука"},
-    .fightLook = {.healthLabel = "Здоровье: ",
-                  .chooseText = "Вступить в бой",
+    .fightLook = {.chooseText = "Вступить в бой",
                   .emptyHint = "Нажмите, чтобы\nвыбрать советника",
                   .rankNaming = eventPanels::RankNaming::titled,
                   .taunts = [](int npcID) { return npcID == enemyHunts::bossID ? bossTaunts : enemyTaunts; }},
@@ -89,16 +73,15 @@ const HuntVariant localHunt{
 const HuntVariant crossHunt{
     .group = {.isCross = true,
               .activeType = enemyHunts::crossActiveType,
-              .commands =
-                  eventPanels::groupCommandsOf(enemyHunts::crossCommands, enemyHunts::crossCommands.personalClaim),
+              .commands = enemyHunts::crossCommands,
               .phases = enemyHunts::crossPhases,
               .spanOf = [](const OfficeRow& office) { return office.areaDemonSpanMinutes; },
               .restoreSortie = enemyHunts::huntSortie,
               .restoreWay = "Вернуть советника",
               .chestWay = "Межсерверный сундук мистика",
               .countsStateBonus = false,
-              .offers = eventKit::rowsOf<AreaDemonShopRow, eventShop::Offer>,
-              .exchanges = eventKit::rowsOf<AreaDemonExchangeRow, eventShop::Exchange>,
+              .offers = rowsAs<AreaDemonShopRow, eventShop::Offer>,
+              .exchanges = rowsAs<AreaDemonExchangeRow, eventShop::Exchange>,
               .shopLevel = shopLevel},
     .commands = enemyHunts::crossCommands,
     .layout = {.chanceGold = 8,
@@ -112,8 +95,8 @@ const HuntVariant crossHunt{
                .freshField = "freshTime"},
     .scene = "active.areaRootDemonView",
     .title = "Охота на демонов: межсерверная",
-    .npc = npcOf<AreaDemonNpcRow>,
-    .killAward = killAwardOf<AreaDemonKillAwardRow>,
+    .npc = rowAs<AreaDemonNpcRow, DemonNpcRow>,
+    .killAward = rowAs<AreaDemonKillAwardRow, DemonKillAwardRow>,
     .pictureSet = "cross",
     .enemyQuestion = ". Уничтожить?",
     .chestTexts = {
@@ -122,14 +105,10 @@ const HuntVariant crossHunt{
         .takenAfter = "",
         .rewardLine = [](const std::string& name) { return "Поздравляем! Открыто: " + name + ". Получено:"; },
         .noKey = "Не хватает предметов для открытия сундука"},
-    .fightLook = {.healthLabel = "Здоровье: ",
-                  .chooseText = "В бой",
+    .fightLook = {.chooseText = "В бой",
                   .emptyHint = "Нажмите, чтобы\nвыбрать советника",
                   .rankNaming = eventPanels::RankNaming::withServerStruck,
-                  .killerName =
-                      [](const eventPanels::EnemyState& enemy) {
-                          return russian::withNote(enemy.killerName, gFunc::getPlatString(enemy.killer.server));
-                      },
+                  .killerName = eventPanels::killerWithServer,
                   .strikesText = " наносит врагу «",
                   .killedByOther = "Этот босс уже побеждён",
                   .restoreText1 = "Потратить",

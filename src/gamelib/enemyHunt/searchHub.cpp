@@ -77,8 +77,7 @@ std::string noticeText(const HuntModel& model, const HuntNotice& notice)
         if (entry.kind != AwardKind::resource)
             items += (items.empty() ? "" : ", ") + russian::times(getPropName(entry.id), entry.amount);
     const Amount points = notice.awards.empty() ? 0 : notice.awards.front().amount;
-    const std::string who =
-        model.variant.group.isCross ? russian::withNote(notice.name, gFunc::getPlatString(notice.server)) : notice.name;
+    const std::string who = model.variant.group.isCross ? gFunc::withServer(notice.name, notice.server) : notice.name;
     if (enemyHunts::isChest(notice.npcID))
         return who + " открывает " + name + " и получает: " + items;
     return fmt::format("{} побеждает врага «{}»: баллы рейтинга +{}{}{}", who, name, numlib::grouped(points),
@@ -219,9 +218,8 @@ void SearchHub::refreshInfo()
         y += 38;
         ui::newText({.parent = info,
                      .name = "killer",
-                     .text = isCross
-                                 ? russian::withNote(bossRow->killerName, gFunc::getPlatString(bossRow->killerServer))
-                                 : "(" + bossRow->killerName + ")",
+                     .text = isCross ? gFunc::withServer(bossRow->killerName, bossRow->killerServer)
+                                     : "(" + bossRow->killerName + ")",
                      .size = size,
                      .color = gColor::red,
                      .y = y});

@@ -156,14 +156,6 @@ struct ShopOptions {
 /// The lines of a speed item of the horse race: its speed in metres a second and its cool-down in seconds.
 std::vector<std::string> speedItemNotes(double speed, double coolDown);
 
-/// An event's shop table as the kit's rows, in table order: `rowsOf<RideShopRow, eventShop::Offer>(tables)`.
-template <class Row, class Base>
-std::vector<Base> rowsOf(const TableSet& tables)
-{
-    const auto table = tables.table<Row>();
-    return {table.begin(), table.end()};
-}
-
 /// Sends the entry and opens the shop on its answer; a refusal opens nothing. The popup is "eventShop", its tabs
 /// "tabShop", "tabStorehouse" and "tabExchange".
 void openEventShop(ShopOptions options);

@@ -40,9 +40,7 @@ Handle<Group> createBandHeading(Handle<Group> parent, const RewardBand& band, bo
     if ((band.minRank == band.maxRank || medalsByMinRank) && band.minRank >= 1 && band.minRank <= 3)
         return gUI::createRankMedal(parent, band.minRank);
     const auto heading = newGroup(parent);
-    const std::string places = band.minRank == band.maxRank
-                                   ? numlib::grouped(band.minRank)
-                                   : fmt::format("{}–{}", numlib::grouped(band.minRank), band.maxRank);
+    const std::string places = numlib::spanned(band.minRank, band.maxRank);
     layout::row({ui::newStrokeText({.parent = heading, .text = "Место", .size = 26, .color = gColor::golden}),
                  gUI::createNumImg({.parent = heading, .text = places, .imgType = bandDigits})},
                 {.gap = 10});

@@ -11,6 +11,7 @@
 #include "gamelib/widgets/buttons.hpp"
 #include "gamelib/widgets/labels.hpp"
 #include "gamelib/widgets/progressBar.hpp"
+#include "model/labels.hpp"
 #include "model/names.hpp"
 #include "model/userModel.hpp"
 #include "rules/strengtheningSign.hpp"
@@ -383,6 +384,11 @@ private:
 };
 
 } // namespace
+
+std::string killerWithServer(const EnemyState& enemy)
+{
+    return gFunc::withServer(enemy.killerName, enemy.killer.server);
+}
 
 Amount shownPower(const FightModel& model, int servantID)
 {

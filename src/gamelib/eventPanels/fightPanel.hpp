@@ -44,6 +44,9 @@ struct FightLook {
     std::function<std::vector<std::string>(int npcID)> taunts;
 };
 
+/// The killer line of a twin across servers: the killer, with his server.
+std::string killerWithServer(const EnemyState& enemy);
+
 /// The back levels of the panel and of what opens over it.
 struct FightLevels {
     int panel = 9;

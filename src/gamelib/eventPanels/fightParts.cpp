@@ -122,13 +122,11 @@ Handle<Group> createKillPlate(const KillPlateOptions& options)
 std::string damageLine(const DamageRow& row, RankNaming naming, const std::string& npcName)
 {
     if (naming == RankNaming::withServer)
-        return fmt::format("{} наносит врагу «{}» {} ед. урона",
-                           russian::withNote(row.name, gFunc::getPlatString(row.player.server)), npcName,
-                           numlib::Y(row.damage));
+        return fmt::format("{} наносит врагу «{}» {} ед. урона", gFunc::withServer(row.name, row.player.server),
+                           npcName, numlib::Y(row.damage));
     if (naming == RankNaming::withServerStruck)
-        return fmt::format("{} наносит врагу «{}» {} ед. урона",
-                           russian::withNote(row.name, gFunc::getPlatString(row.player.server)), npcName,
-                           numlib::Y(row.damage));
+        return fmt::format("{} наносит врагу «{}» {} ед. урона", gFunc::withServer(row.name, row.player.server),
+                           npcName, numlib::Y(row.damage));
     return fmt::format("{} наносит врагу «{}» {} ед. урона", row.name, npcName, numlib::grouped(row.damage));
 }
 

@@ -51,7 +51,8 @@ void GroupModel::reqEnter(Callback<> onEntered)
 void GroupModel::send(std::string_view cmd, Value fields, Callback<const Value&> onAnswer, CallOptions options)
 {
     fields.set("cmd", cmd);
-    if (cmd != rules.commands.claim)
+    // A claim goes to the player's own server.
+    if (cmd != rules.commands.personalClaim && cmd != rules.commands.secondClaim)
         addAddress(fields);
     call(std::move(fields), std::move(onAnswer), std::move(options));
 }
@@ -67,6 +68,11 @@ void GroupModel::addAddress(Value& fields) const
 {
     if (rules.isCross)
         crossServer::addGroupFields(fields, areaID);
+}
+
+std::string_view GroupModel::claimCommand(int board) const
+{
+    return board == 1 ? rules.commands.personalClaim : rules.commands.secondClaim;
 }
 
 Value GroupModel::crossClaimFields(int board) const

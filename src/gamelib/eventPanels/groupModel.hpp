@@ -10,6 +10,7 @@
 #include "gamelib/eventPanels/rankBands.hpp"
 #include "gamelib/navigation/viewModel.hpp"
 #include "rules/eventPhase.hpp"
+#include "rules/groupEvents.hpp"
 #include "rules/tables/rows/eventShopRows.hpp"
 #include "rules/tables/rows/officeRow.hpp"
 #include "rules/tables/tableSet.hpp"
@@ -19,34 +20,12 @@
 
 namespace eventPanels {
 
-/// The commands that the group model sends for each twin.
-struct GroupCommands {
-    std::string_view enter;
-    /// Goes to the player's own server, without the group's address.
-    std::string_view claim;
-    /// The restore of a servant used once; on one server the shared one, which names the event's sortie.
-    std::string_view restore;
-    std::string_view shop, buy, exchange;
-};
-
-/// The group's commands among those of a twin, which names its entry, restore and shop alike and its claim its own way.
-template <class Commands>
-constexpr GroupCommands groupCommandsOf(const Commands& commands, std::string_view claim)
-{
-    return {.enter = commands.enter,
-            .claim = claim,
-            .restore = commands.restore,
-            .shop = commands.shop,
-            .buy = commands.buy,
-            .exchange = commands.exchange};
-}
-
 /// What each twin of an event tells the group model of itself, as its variant states it once.
 struct GroupRules {
     bool isCross = false;
     /// Names the group's configuration across servers; 0 on one server.
     int activeType = 0;
-    GroupCommands commands;
+    groupEvents::Commands commands;
     eventPhase::PhaseOptions phases;
     /// The span after which a used chance comes back, by the player's office.
     int (*spanOf)(const OfficeRow&) = nullptr;
@@ -118,7 +97,8 @@ protected:
     void send(std::string_view cmd, Value fields, Callback<const Value&> onAnswer, CallOptions options = {});
     /// Across servers the group's area and the player's server; none on one server.
     Value groupAddress() const;
-    /// The fields of a cross-server claim of `board`, 1 the personal one and 2 the servers'.
+    /// The claim of `board`, 1 the personal one and 2 the other, and the fields of a cross-server claim of it.
+    std::string_view claimCommand(int board) const;
     Value crossClaimFields(int board) const;
     bool isOwn(const PlayerKey& key) const { return key == self(); }
     /// The poll table of an entry's "refresh".

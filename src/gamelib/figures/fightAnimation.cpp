@@ -6,6 +6,7 @@
 #include "ui/gColor.hpp"
 #include "ui/gMusic.hpp"
 #include "ui/layers.hpp"
+#include "util/numlib.hpp"
 
 #include <fmt/format.h>
 
@@ -50,7 +51,7 @@ private:
         }
         createNumImg({.parent = this,
                       .name = "damage",
-                      .text = fmt::format("{}{}", options.hurtValue < 0 ? "" : "-", options.hurtValue),
+                      .text = (options.hurtValue < 0 ? "" : "-") + numlib::grouped(options.hurtValue),
                       .imgType = digits::damage,
                       .x = stageCenter.x,
                       .y = damageFromY,

@@ -55,8 +55,8 @@ Hotspot::Hotspot(HotspotOptions given, Handle<Group> signs) : options(std::move(
     ownSigns->setName(options.name + "Signs");
     plate = createNamePlate(ownSigns, options.text, options.plateAt);
     plate->setName("plate");
-    // They slide beneath the bars and past the edges of the stage.
-    ownSigns->mayOverlap = true;
+    // A plate slides beneath the bars and past the edges of the stage; a bubble is read whole, wherever it stands.
+    plate->mayOverlap = true;
     if (options.isPlateBobbing)
         animations::upDownAction(plate);
     makeTappable(ownSigns);

@@ -201,9 +201,8 @@ void Panorama::arrangeSigns()
         for (std::size_t place = 0; place < places.size(); ++place)
             if (const auto area = spot->bubbleOnStage(places[place])) {
                 isNear = isNear || area->overlaps(stageRect);
-                // A bubble at the side must be read whole; one above may be scrolled half into view.
-                const bool isWithinHeight = area->top >= stageRect.top && area->bottom <= stageRect.bottom;
-                if (area->united(stageRect) == stageRect || (place == 0 && isWithinHeight))
+                // A bubble is read whole: one that the edge would cut waits for the speaker to come further in.
+                if (area->united(stageRect) == stageRect)
                     speaker.areas[place] = area;
             }
         if (isNear)

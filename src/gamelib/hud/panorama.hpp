@@ -44,7 +44,8 @@ public:
     /// Goes to that offset, and ignores the finger from then on.
     void lockAt(float x);
     /// From now on, at every offset, a plate shows only while it lies clear of `areas` on the stage, and a bubble only
-    /// while it lies clear of them, of every plate shown and of the bubbles of the hotspots added before it.
+    /// while it lies whole on the stage, clear of them, of every plate shown and of the bubbles of the hotspots added
+    /// before it.
     void keepSignsClearOf(std::vector<Rect> areas);
     /// Again, after bubbles have come or gone.
     void arrangeSigns();

@@ -1,7 +1,6 @@
 #include "gamelib/navigation/scenes.hpp"
 
 #include "engine/render/renderer.hpp"
-#include "gamelib/navigation/countdown.hpp"
 #include "gamelib/navigation/popup.hpp"
 #include "gamelib/navigation/view.hpp"
 #include "ui/gMusic.hpp"
@@ -57,14 +56,6 @@ void Scenes::go(std::string_view sceneName, std::any params, QuestEntry quest)
         if (auto entered = weak.lock())
             show(name, std::move(entered));
     });
-}
-
-void Scenes::reenter(const View& view)
-{
-    if (&view != current.view.get() && &view != overlay.view.get())
-        return;
-    const ViewModel& model = *view.viewModel;
-    go(model.sceneName, model.sceneParams, model.quest);
 }
 
 void Scenes::end(Visit& visit)
@@ -125,11 +116,6 @@ void gFunc::gotoScene(std::string_view name, std::any params)
 void gFunc::gotoSceneForQuest(std::string_view name, QuestEntry quest)
 {
     scenes().go(name, {}, quest);
-}
-
-void gFunc::reenterEachDay(View& view)
-{
-    everyDay(&view, [&view] { scenes().reenter(view); });
 }
 
 void gUI::homeORmap()

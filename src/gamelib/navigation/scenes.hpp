@@ -32,8 +32,6 @@ public:
     std::vector<std::string> names() const;
 
     void go(std::string_view name, std::any params, QuestEntry quest = {});
-    /// Enters the screen of `view` again with what it was given, when it is still shown.
-    void reenter(const View& view);
     void hideOverlay();
 
     /// Of the full screen; empty before the first.
@@ -80,9 +78,6 @@ void gotoScene(std::string_view name, std::any params = {});
 /// The same for the screen where the main quest is done, which any screen may be: what the quest points at goes apart
 /// from the screen's own parameters, so that they keep their defaults.
 void gotoSceneForQuest(std::string_view name, QuestEntry quest);
-/// Enters the screen again at each midnight while it is shown: for a screen whose entry answer holds the day's
-/// counts and offers, which a new day gives anew.
-void reenterEachDay(View& view);
 
 } // namespace gFunc
 

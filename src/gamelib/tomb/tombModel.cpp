@@ -15,7 +15,6 @@
 #include "rules/strengtheningSign.hpp"
 #include "rules/tombs.hpp"
 #include "util/numlib.hpp"
-#include "util/russian.hpp"
 
 namespace tomb {
 namespace {
@@ -229,7 +228,7 @@ std::string TombModel::openerLabel(const std::string& name, int server) const
 {
     if (!variant.group.isCross || name.empty() || server == 0)
         return name;
-    return russian::withNote(name, gFunc::getPlatString(server));
+    return gFunc::withServer(name, server);
 }
 
 bool TombModel::isOpenBox(const eventPanels::Encounter& at) const
@@ -292,7 +291,7 @@ void TombModel::reqEnterAwardList(Callback<const std::vector<eventKit::BoardReco
 void TombModel::reqClaim(int board, Callback<const Awards&> onDone)
 {
     Value fields = variant.group.isCross ? crossClaimFields(board) : Value{{"rankType", board}};
-    send(variant.commands.claim, std::move(fields), [=, this](const Value& answer) {
+    send(claimCommand(board), std::move(fields), [=, this](const Value& answer) {
         (board == 1 ? myRankInfo : myAllianceInfo).isClaimed = true;
         onDone(eventPanels::payClaim(answer));
     });

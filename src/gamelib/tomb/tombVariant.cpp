@@ -1,20 +1,12 @@
 #include "gamelib/tomb/tombVariant.hpp"
 
 #include "gamelib/eventKit/eventShop.hpp"
-#include "model/labels.hpp"
 #include "rules/tombs.hpp"
-#include "util/russian.hpp"
 
 #include <fmt/format.h>
 
 namespace tomb {
 namespace {
-
-template <class Row>
-const TombNpc* npcOf(const TableSet& tables, int npcID)
-{
-    return tables.find<Row>(npcID);
-}
 
 /// The shop stands over the grid.
 constexpr int shopLevel = 11;
@@ -23,28 +15,27 @@ constexpr int shopLevel = 11;
 
 const TombVariant localTomb{
     .group = {.isCross = false,
-              .commands = eventPanels::groupCommandsOf(tombs::localCommands, tombs::localCommands.claim),
+              .commands = tombs::localCommands,
               .phases = tombs::localPhases,
               .spanOf = [](const OfficeRow& office) { return office.imperialSpanMinutes; },
               .restoreSortie = tombs::tombSortie,
               .restoreWay = "Восстановить советника",
               .chestWay = "Сундук гробницы императора",
               .countsStateBonus = true,
-              .offers = eventKit::rowsOf<ImperialShopRow, eventShop::Offer>,
-              .exchanges = eventKit::rowsOf<ImperialExchangeRow, eventShop::Exchange>,
+              .offers = rowsAs<ImperialShopRow, eventShop::Offer>,
+              .exchanges = rowsAs<ImperialExchangeRow, eventShop::Exchange>,
               .shopLevel = shopLevel},
     .commands = tombs::localCommands,
     .layout = {},
     .scene = "map.imperialView",
     .title = "Гробница императора",
-    .npc = npcOf<ImperialConfigRow>,
+    .npc = rowAs<ImperialConfigRow, TombNpc>,
     .chestTexts = {
         .question = [](const std::string& name) { return "Вы нашли " + name + ". Открыть?"; },
         .takenBefore = "Вас опередили: тайник уже открыт игроком ",
         .takenAfter = "",
         .rewardLine = [](const std::string& name) { return "Поздравляем! Открыто: " + name + ". Получено:"; }},
-    .fightLook = {.healthLabel = "Здоровье: ",
-                  .chooseText = "В сражение",
+    .fightLook = {.chooseText = "В сражение",
                   .emptyHint = "Нажмите, чтобы\nвыбрать советника",
                   .rankNaming = eventPanels::RankNaming::titled},
     .boardTabs = {"Личный рейтинг", "Рейтинг союза"},
@@ -56,15 +47,15 @@ const TombVariant localTomb{
 const TombVariant crossTomb{
     .group = {.isCross = true,
               .activeType = tombs::crossActiveType,
-              .commands = eventPanels::groupCommandsOf(tombs::crossCommands, tombs::crossCommands.claim),
+              .commands = tombs::crossCommands,
               .phases = tombs::crossPhases,
               .spanOf = [](const OfficeRow& office) { return office.areaImperialSpanMinutes; },
               .restoreSortie = tombs::tombSortie,
               .restoreWay = "Восстановить советника",
               .chestWay = "Открыть сундук с драгоценностями в гробнице императора",
               .countsStateBonus = false,
-              .offers = eventKit::rowsOf<AreaImperialShopRow, eventShop::Offer>,
-              .exchanges = eventKit::rowsOf<AreaImperialExchangeRow, eventShop::Exchange>,
+              .offers = rowsAs<AreaImperialShopRow, eventShop::Offer>,
+              .exchanges = rowsAs<AreaImperialExchangeRow, eventShop::Exchange>,
               .shopLevel = shopLevel},
     .commands = tombs::crossCommands,
     .layout = {.plotServer = -1,
@@ -75,12 +66,9 @@ const TombVariant crossTomb{
                .rankField = "rankID"},
     .scene = "active.areaImperialView",
     .title = "Гробница императора: межсерверная",
-    .npc = npcOf<AreaImperialConfigRow>,
+    .npc = rowAs<AreaImperialConfigRow, TombNpc>,
     .chestTexts = {},
-    .fightLook = {.killerName =
-                      [](const eventPanels::EnemyState& enemy) {
-                          return russian::withNote(enemy.killerName, gFunc::getPlatString(enemy.killer.server));
-                      }},
+    .fightLook = {.killerName = eventPanels::killerWithServer},
     .boardTabs = {"Рейтинг сервера", "Личный рейтинг"},
     .boardScoreTexts = {"Всего получено баллов за событие", "Всего получено баллов"},
     .pictureSet = "cross",

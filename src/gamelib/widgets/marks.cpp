@@ -1,5 +1,6 @@
 #include "gamelib/widgets/marks.hpp"
 
+#include "engine/lists/scrollView.hpp"
 #include "ui/animations.hpp"
 
 namespace gUI {
@@ -24,6 +25,22 @@ Handle<Image> createSpinner(Handle<Group> parent, float x, float y)
     const auto spinner = newImage(parent, mark::spinner, x, y);
     animations::circle(spinner, 2000);
     return spinner;
+}
+
+Handle<Image> addScrollHint(Handle<ScrollView> list, Point at)
+{
+    constexpr Size size{28, 28};
+    constexpr float downward = 90;
+    const auto arrow = newImage(list->parent(), mark::arrow, at.x, at.y);
+    arrow->setName("moreBelow");
+    arrow->shrinkToFit(size);
+    arrow->setRotation(downward);
+    animations::upDownAction(arrow);
+    // The list may grow or shrink after this, as its texts are set, and is looked at on every frame.
+    const auto follow = [list, arrow] { arrow->setVisible(list && list->distanceToEnd() > 1); };
+    follow();
+    arrow->eachFrame(follow);
+    return arrow;
 }
 
 } // namespace gUI

@@ -3,6 +3,8 @@
 
 #include "engine/display/image.hpp"
 
+class ScrollView;
+
 namespace gUI {
 
 /// Paths for `newImage`.
@@ -27,6 +29,9 @@ constexpr std::string_view spinner = "assets/image/other/loading.png";
 void setRedDot(Handle<Group> group, bool isShown, std::optional<Point> at = {});
 /// It turns without end.
 Handle<Image> createSpinner(Handle<Group> parent, float x = 0, float y = 0);
+/// A golden arrow named "moreBelow" that points down and bobs at `at` in the list's parent while the list has more to
+/// show below, so that a player sees there is more to read.
+Handle<Image> addScrollHint(Handle<ScrollView> list, Point at);
 
 inline void fillGrey(Handle<DisplayObject> object)
 {

@@ -8,25 +8,33 @@
 
 #include <fmt/format.h>
 
+#include <algorithm>
+#include <numeric>
+
 namespace gUI {
 namespace {
 
-/// Takes the first character, or unit word, off `text` and gives the name of its file.
-std::string_view takeGlyph(std::string_view& text)
+struct Glyph {
+    std::string_view written;
+    std::string_view file;
+};
+
+/// Takes the first character, or unit word, off `text`, with the name of its file.
+Glyph takeGlyph(std::string_view& text)
 {
     static constexpr std::pair<std::string_view, std::string_view> files[] = {
-        {"тыс.", "k"}, {"млн", "m"}, {"млрд", "t"},  {"/", "gang"}, {".", "dot"}, {",", "comma"},
-        {"+", "add"},  {"-", "sub"}, {"¥", "rmb"},   {"A", "a"},    {"B", "b"},   {"C", "cny"},
-        {"H", "huo"},  {"T", "twd"}, {"天", "tian"}, {"永", "yong"}};
+        {"тыс.", "k"}, {"млн", "m"}, {"млрд", "t"}, {"/", "gang"},  {".", "dot"},  {",", "comma"},
+        {"+", "add"},  {"-", "sub"}, {"–", "sub"},  {"¥", "rmb"},   {"A", "a"},    {"B", "b"},
+        {"C", "cny"},  {"H", "huo"}, {"T", "twd"},  {"天", "tian"}, {"永", "yong"}};
     for (const auto& [written, file] : files) {
         if (text.starts_with(written)) {
             text.remove_prefix(written.size());
-            return file;
+            return {written, file};
         }
     }
     const std::string_view character = text.substr(0, utf8::next(text, 0));
     text.remove_prefix(character.size());
-    return character;
+    return {character, character};
 }
 
 } // namespace
@@ -40,10 +48,36 @@ void NumImg::setText(std::string text)
 {
     options.text = std::move(text);
     removeChildren();
-    for (std::string_view rest = options.text; !rest.empty();)
-        if (const std::string_view glyph = takeGlyph(rest); glyph != " " && glyph != numlib::noBreakSpace)
-            tryImage(this, fmt::format("assets/image/num/{}/{}.png", options.imgType, glyph));
-    (options.isVertical ? layout::centerInY : layout::centerInX)(0, options.span, childHandles());
+    drawnText.clear();
+    // The sheets have no blank: one is left as room before the next picture, as wide as a share of a digit.
+    constexpr float blankShare = 0.35F;
+    std::vector<int> blanksBefore;
+    int blanks = 0;
+    for (std::string_view rest = options.text; !rest.empty();) {
+        const Glyph glyph = takeGlyph(rest);
+        if (glyph.written == " " || glyph.written == numlib::noBreakSpace) {
+            blanks += drawnText.empty() ? 0 : 1;
+            continue;
+        }
+        if (!tryImage(this, fmt::format("assets/image/num/{}/{}.png", options.imgType, glyph.file)))
+            continue;
+        for (int blank = 0; blank < blanks; ++blank)
+            drawnText += numlib::noBreakSpace;
+        drawnText += glyph.written;
+        blanksBefore.push_back(blanks);
+        blanks = 0;
+    }
+    const auto pictures = childHandles();
+    (options.isVertical ? layout::centerInY : layout::centerInX)(0, options.span, pictures);
+    if (pictures.empty() || std::ranges::all_of(blanksBefore, [](int count) { return count == 0; }))
+        return;
+    const Rect digit = pictures.front()->boundsInParent();
+    const Point room = (options.isVertical ? Point{0, digit.height()} : Point{digit.width(), 0}) * blankShare;
+    float before = -static_cast<float>(std::accumulate(blanksBefore.begin(), blanksBefore.end(), 0)) / 2;
+    for (std::size_t at = 0; at < pictures.size(); ++at) {
+        before += static_cast<float>(blanksBefore[at]);
+        pictures[at]->setPosition(pictures[at]->position() + room * before);
+    }
 }
 
 Handle<NumImg> createNumImg(const NumImgOptions& options)

@@ -31,10 +31,13 @@ public:
     explicit NumImg(NumImgOptions options);
 
     const std::string& text() const { return options.text; }
+    /// What the pictures read, a blank where a blank is left between them.
+    const std::string& drawn() const { return drawnText; }
     void setText(std::string text);
 
 private:
     NumImgOptions options;
+    std::string drawnText;
 };
 Handle<NumImg> createNumImg(const NumImgOptions& options);
 

@@ -68,3 +68,17 @@ private:
 };
 
 using Tables = std::shared_ptr<const TableSet>;
+
+/// A table, or one of its rows, read as the struct that the rows of several tables share; the twins of an event name
+/// their tables by them: `rowsAs<AreaDemonShopRow, eventShop::Offer>`, `rowAs<AreaDemonNpcRow, DemonNpcRow>`.
+template <class Row, class Base = Row>
+std::vector<Base> rowsAs(const TableSet& tables)
+{
+    const auto table = tables.table<Row>();
+    return {table.begin(), table.end()};
+}
+template <class Row, class Base = Row>
+const Base* rowAs(const TableSet& tables, int key)
+{
+    return tables.find<Row>(key);
+}

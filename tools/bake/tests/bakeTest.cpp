@@ -2,8 +2,12 @@
 #include "bake/oven.hpp"
 #include "bake/sound.hpp"
 
+#include <fmt/format.h>
 #include <gmock/gmock.h>
 #include <unistd.h>
+
+#include <latch>
+#include <thread>
 
 namespace bake {
 namespace {
@@ -86,6 +90,33 @@ TEST_F(Baker, BakesAgainOnlyWhatChangedAndRemovesWhatIsGone)
 
     remove_all(folders.resources);
     EXPECT_EQ(bakeAll(folders).fromCache, 2);
+}
+
+TEST_F(Baker, TwoBuildsThatBakeAtOnceIntoOneCacheBakeEachFileOnce)
+{
+    std::string rows = "[";
+    for (int id = 1; id <= 40; ++id)
+        rows += fmt::format("{}{{\"id\": {}}}", id > 1 ? ", " : "", id);
+    write("rows.json", rows + "]");
+    write("a.art.json", R"j({"path": "{{id}}.png", "rows": "table('rows.json')", "size": [300, 300],
+                             "svg": "<circle cx='150' cy='150' r='{{id}}' fill='#c33'/>"})j");
+    const Folders other{folders.art, root / "otherResources", folders.cache};
+    std::latch start(2);
+    Outcome first;
+    Outcome second;
+    {
+        const std::jthread beside([&] {
+            start.arrive_and_wait();
+            second = bakeAll(other);
+        });
+        start.arrive_and_wait();
+        first = bakeAll(folders);
+    }
+    EXPECT_THAT(first.errors, IsEmpty());
+    EXPECT_THAT(second.errors, IsEmpty());
+    EXPECT_EQ(first.baked + second.baked, 40);
+    EXPECT_EQ(first.fromCache + second.fromCache, 40);
+    EXPECT_EQ(readFile(other.resources / "7.png"), baked("7.png"));
 }
 
 TEST_F(Baker, RejectsAPathFilledTwiceOrOutsideTheFolder)

@@ -117,11 +117,12 @@ void showPlates(Handle<Group> page)
          {mark::redDot, mark::lock, mark::check, mark::arrow, mark::rise, mark::star, mark::starEmpty, mark::claimed})
         marks.push_back(newImage(page, path));
     layout::row(marks, {.gap = 28, .y = 545});
-    layout::column({createNumImg({.parent = page, .text = "+0123456789/" + numlib::YW(1500)}),
-                    createNumImg({.parent = page, .text = "x3~" + numlib::Y(1'230'000'000), .imgType = digits::jade}),
-                    createNumImg({.parent = page, .text = "30天 永 ¥6 15%", .imgType = digits::white}),
-                    createNumImg({.parent = page, .text = "-" + numlib::Y(2'500'000), .imgType = digits::damage})},
-                   {.gap = 8, .y = 610, .anchor = anchor::top});
+    layout::column(
+        {createNumImg({.parent = page, .text = "+" + numlib::grouped(1'234'567'890) + "/" + numlib::YW(1500)}),
+         createNumImg({.parent = page, .text = "x3~" + numlib::Y(1'230'000'000), .imgType = digits::jade}),
+         createNumImg({.parent = page, .text = "30天 永 ¥6 15%", .imgType = digits::white}),
+         createNumImg({.parent = page, .text = "-" + numlib::Y(2'500'000), .imgType = digits::damage})},
+        {.gap = 8, .y = 610, .anchor = anchor::top});
     createBubble({.parent = page, .text = "Пора за дела!", .tail = Tail::left, .x = -340, .y = 890});
     createBubble({.parent = page, .text = "Слушаюсь.", .tail = Tail::right, .x = 340, .y = 890});
     createBubble({.parent = page,

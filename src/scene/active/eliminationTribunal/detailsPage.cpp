@@ -12,6 +12,7 @@
 #include "gamelib/navigation/countdown.hpp"
 #include "gamelib/navigation/scenes.hpp"
 #include "gamelib/widgets/buttons.hpp"
+#include "gamelib/widgets/marks.hpp"
 #include "gamelib/widgets/plates.hpp"
 #include "gamelib/widgets/tabs.hpp"
 #include "model/labels.hpp"
@@ -31,6 +32,8 @@ namespace {
 
 constexpr float windowWidth = 690, windowHeight = 1160;
 constexpr float headerHeight = 380, lineGap = 8, labelSize = 22;
+/// The arrow that says the header goes on stands in its bottom right corner, below the last line in view.
+constexpr float hintInset = 14;
 constexpr float tabsY = headerHeight + 40;
 constexpr float bandsTop = tabsY + 40, barHeight = 190;
 constexpr float claimX = 170, rankingX = -170;
@@ -109,6 +112,7 @@ void DetailsPage::addHeader()
     const auto rules = addLine(lines, "rules", "Правила события: ", model.getActiveDetailsText().first, y, width);
     next(rules);
     addRoundsLink(y);
+    gUI::addScrollHint(scroll, {inner.right - hintInset, inner.bottom + hintInset});
 }
 
 void DetailsPage::addRoundsLink(float y)

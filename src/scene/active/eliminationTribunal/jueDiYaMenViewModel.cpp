@@ -189,6 +189,9 @@ void JueDiYaMenViewModel::reqRank(Callback<> onComplete)
 {
     baseCall(request("090109_RC"), [=, this](const Value& answer) {
         fillStandings(answer);
+        // A new stage starts the player's score afresh: the pre-fight view counts its duels on from the standings.
+        if (const PersonRow* own = standings.personOf(myUserID()))
+            counters.yamenIntegral = own->score;
         onComplete();
     });
 }

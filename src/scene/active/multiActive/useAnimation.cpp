@@ -140,7 +140,7 @@ void playUseAnimation(UseAnimationOptions options)
                      }
                      const auto damage = gUI::createNumImg({.parent = effects,
                                                             .name = "damage",
-                                                            .text = fmt::format("-{}", options.points),
+                                                            .text = "-" + numlib::grouped(options.points),
                                                             .imgType = gUI::digits::damage,
                                                             .x = damageAt.x,
                                                             .y = damageAt.y});

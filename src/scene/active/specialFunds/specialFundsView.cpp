@@ -101,7 +101,7 @@ void SpecialFundsView::addCard(Handle<Group> row, const SpecialFundRow& fund)
     const auto price = newGroup(card);
     price->setName("price");
     layout::row({newImage(price, art("price.png")),
-                 gUI::createNumImg({.parent = price, .text = std::to_string(fund.nowValue), .imgType = priceDigits}),
+                 gUI::createNumImg({.parent = price, .text = numlib::grouped(fund.nowValue), .imgType = priceDigits}),
                  newImageRect(price, "assets/image/res/4.png", {goldSide, goldSide})},
                 {.gap = 8, .anchor = anchor::left});
     layout::column(

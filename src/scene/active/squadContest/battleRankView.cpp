@@ -22,7 +22,6 @@
 #include "ui/press.hpp"
 #include "ui/text.hpp"
 #include "util/numlib.hpp"
-#include "util/russian.hpp"
 
 #include <fmt/format.h>
 
@@ -195,9 +194,9 @@ void BattleRankView::addMemberRow(Handle<Group> row, int slot)
     std::vector<std::string> lines;
     if (isLeaderRow) {
         lines = {"Название отряда: " + model().teamName,
-                 "Глава отряда: " + russian::withNote(member.nickName, gFunc::getPlatString(member.areaType))};
+                 "Глава отряда: " + gFunc::withServer(member.nickName, member.areaType)};
     } else {
-        lines = {"Участник: " + russian::withNote(member.nickName, gFunc::getPlatString(member.areaType))};
+        lines = {"Участник: " + gFunc::withServer(member.nickName, member.areaType)};
     }
     lines.push_back("Влияние: " + numlib::Y(member.influence));
     lines.push_back(points + ": " + std::to_string(member.score));

@@ -30,7 +30,6 @@
 #include "ui/press.hpp"
 #include "ui/text.hpp"
 #include "util/numlib.hpp"
-#include "util/russian.hpp"
 
 #include <fmt/format.h>
 
@@ -394,9 +393,7 @@ void BattleRankView::openApplications()
             head->setScale(0.55f);
             figures::createHead(head, {applicant.figureID, applicant.officeLV, applicant.honorID});
             gFunc::setTap(head, [applicant] { gUI::playerInfo(applicant.userID, applicant.areaType); });
-            line(row,
-                 {{"Никнейм: " + russian::withNote(applicant.nickName, gFunc::getPlatString(applicant.areaType)),
-                   gColor::deepYellow}},
+            line(row, {{"Никнейм: " + gFunc::withServer(applicant.nickName, applicant.areaType), gColor::deepYellow}},
                  -20, applicantTextX, 20, applicantButtonX - applicantButton.width / 2 - 12 - applicantTextX);
             line(row, {{"Влияние: " + numlib::Y(applicant.influence)}}, 20, applicantTextX, 20);
             gUI::createCommonButton({.parent = row,

@@ -13,7 +13,6 @@
 #include "ui/press.hpp"
 #include "ui/text.hpp"
 #include "util/numlib.hpp"
-#include "util/russian.hpp"
 
 namespace state {
 namespace {
@@ -62,7 +61,7 @@ std::string statusPath(EdictStatus status)
 
 std::vector<TextRun> replyText(const EdictReply& reply, Amount amount, bool isShort, const std::string& lead)
 {
-    const std::string who = lead + russian::withNote(reply.name, gFunc::getPlatString(reply.server));
+    const std::string who = lead + gFunc::withServer(reply.name, reply.server);
     if (reply.isRefused)
         return {{who + ": указ не исполнен, налоги не уплачены", gColor::red}};
     return {{who + std::string(payText(reply.kind)) + " +" + (isShort ? numlib::Y(amount) : numlib::grouped(amount))}};

@@ -25,7 +25,6 @@
 #include "ui/press.hpp"
 #include "ui/text.hpp"
 #include "util/numlib.hpp"
-#include "util/russian.hpp"
 
 namespace state {
 namespace {
@@ -430,10 +429,9 @@ gUI::Records describe(const std::vector<NoticeRow>& notices)
                                                  "изгоняется из государства"};
     gUI::Records records;
     for (const NoticeRow& notice : notices)
-        records.push_back(
-            {.texts = {{russian::withNote(notice.name, gFunc::getPlatString(notice.server)), gColor::orange},
-                       {" " + std::string(kinds[static_cast<int>(notice.kind) - 1])}},
-             .time = notice.time});
+        records.push_back({.texts = {{gFunc::withServer(notice.name, notice.server), gColor::orange},
+                                     {" " + std::string(kinds[static_cast<int>(notice.kind) - 1])}},
+                           .time = notice.time});
     return records;
 }
 

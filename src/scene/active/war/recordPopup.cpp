@@ -10,7 +10,6 @@
 #include "scene/active/war/warLooks.hpp"
 #include "ui/text.hpp"
 #include "util/numlib.hpp"
-#include "util/russian.hpp"
 
 namespace war {
 namespace {
@@ -114,7 +113,7 @@ void RecordPopup::drawRows()
             continue;
         ui::newText({.parent = row,
                      .name = "own",
-                     .text = russian::withNote(params.allianceName, gFunc::getPlatString(params.areaID)),
+                     .text = gFunc::withServer(params.allianceName, params.areaID),
                      .size = 18,
                      .color = isOut ? gColor::gray2 : gColor::blue1,
                      .fitWidth = nameWidth,
@@ -124,9 +123,8 @@ void RecordPopup::drawRows()
         std::string right;
         Color rightColor = gColor::deepYellow;
         if (entry)
-            right = entry->opponentID == noOpponent
-                        ? "В этом туре нет соперника, союз проходит в следующий"
-                        : russian::withNote(entry->opponentName, gFunc::getPlatString(entry->opponentArea));
+            right = entry->opponentID == noOpponent ? "В этом туре нет соперника, союз проходит в следующий"
+                                                    : gFunc::withServer(entry->opponentName, entry->opponentArea);
         else if (isOut) {
             right = "Вы выбыли";
             rightColor = gColor::red;

@@ -19,7 +19,6 @@
 #include "ui/press.hpp"
 #include "ui/text.hpp"
 #include "util/numlib.hpp"
-#include "util/russian.hpp"
 
 namespace war {
 namespace {
@@ -154,8 +153,8 @@ void RoundRow::refresh()
 
 void RoundRow::addOwnSide(const FightRow& row, Color label, Color value, bool isBare)
 {
-    const std::string name = russian::withNote(model.myAllianceInfo ? model.myAllianceInfo->name : std::string(),
-                                               gFunc::getPlatString(crossServer::loginArea()));
+    const std::string name =
+        gFunc::withServer(model.myAllianceInfo ? model.myAllianceInfo->name : std::string(), crossServer::loginArea());
     ui::newText({.parent = content,
                  .name = "ownName",
                  .text = name,
@@ -189,7 +188,7 @@ void RoundRow::addOpponent(const FightRow& row, Color label, Color value, bool s
         return;
     ui::newText({.parent = content,
                  .name = "opponentName",
-                 .text = russian::withNote(row.opponentName, gFunc::getPlatString(row.opponentArea)),
+                 .text = gFunc::withServer(row.opponentName, row.opponentArea),
                  .size = 20,
                  .color = gColor::deepYellow,
                  .fitWidth = sideWidth,

@@ -114,8 +114,7 @@ void WorshipRow::addRound(const AdmireRound& round, Seconds now)
         round.opponentID == noOpponent
             ? std::vector<TextRun>{{"На этом этапе нет соперника"}}
             : std::vector<TextRun>{{"Вражеский союз: "},
-                                   {russian::withNote(round.opponentName, gFunc::getPlatString(round.opponentArea)),
-                                    gColor::deepYellow}},
+                                   {gFunc::withServer(round.opponentName, round.opponentArea), gColor::deepYellow}},
         round.points == 0 ? std::nullopt
                           : std::optional(isSettled ? russian::counted(round.points, russian::coins) + " лавки"
                                                     : std::string(openReward)));

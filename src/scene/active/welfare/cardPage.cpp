@@ -74,7 +74,7 @@ void createMonthCard(const PageContext& page)
     newImage(page.area, art(fmt::format("bg/card{}.jpg", card.tabID)), stageCenter.x, pageArea.center().y);
     newImage(page.area, art(fmt::format("card{}.png", card.tabID)), stageCenter.x, 340);
     gUI::createNumImg(
-        {.parent = page.area, .text = std::to_string(card.gold), .imgType = goldDigits, .x = stageCenter.x, .y = 530})
+        {.parent = page.area, .text = numlib::grouped(card.gold), .imgType = goldDigits, .x = stageCenter.x, .y = 530})
         ->setScale(1.4f);
     // The shelves behind are busy: each block of text stands on a shade of its own.
     const auto shades = newGroup(page.area);
@@ -99,7 +99,7 @@ void createMonthCard(const PageContext& page)
         offerArea = offerArea.united(layout::row(
             {ui::newStrokeText({.parent = page.area, .text = "и каждый день в заданиях", .size = 24}),
              gUI::createNumImg(
-                 {.parent = page.area, .name = "daily", .text = std::to_string(daily), .imgType = goldDigits}),
+                 {.parent = page.area, .name = "daily", .text = numlib::grouped(daily), .imgType = goldDigits}),
              ui::newStrokeText(
                  {.parent = page.area, .text = std::string(russian::agreeing(daily, russian::ingots)), .size = 24})},
             {.gap = 10, .x = stageCenter.x, .y = 690}));

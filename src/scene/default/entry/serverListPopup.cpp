@@ -116,14 +116,14 @@ void ServerListPopup::addPageTabs()
             showPage(page);
         };
         const int first = page * serversPerPage;
-        tabs->push_back(gUI::pakTab(
-            {.parent = column->content(),
-             .text = fmt::format("Серверы {}–{}", numlib::grouped(first + 1), std::min(first + serversPerPage, total)),
-             .width = tabWidth,
-             .height = plateHeight,
-             .x = tabWidth / 2,
-             .y = rowHeight * (static_cast<float>(tabs->size()) + 0.5f),
-             .listener = select}));
+        tabs->push_back(
+            gUI::pakTab({.parent = column->content(),
+                         .text = "Серверы " + numlib::spanned(first + 1, std::min(first + serversPerPage, total)),
+                         .width = tabWidth,
+                         .height = plateHeight,
+                         .x = tabWidth / 2,
+                         .y = rowHeight * (static_cast<float>(tabs->size()) + 0.5f),
+                         .listener = select}));
     }
     if (!tabs->empty())
         tabs->front()->check();

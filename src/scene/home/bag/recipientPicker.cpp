@@ -11,6 +11,7 @@
 #include "scene/home/bag/recipientRow.hpp"
 #include "ui/animations.hpp"
 #include "ui/text.hpp"
+#include "util/numlib.hpp"
 
 #include <fmt/format.h>
 
@@ -113,14 +114,14 @@ void RecipientPicker::showGain(Point at, const Awards& awards)
     if (recipient == Recipient::servant) {
         gUI::createAwardFullEffectFast({.parent = this, .awards = awards, .x = at.x, .y = at.y});
     } else if (!awards.empty()) {
-        const auto label =
-            gUI::createPlate({.parent = this,
-                              .name = "gain",
-                              .text = fmt::format("{}+{}", getWifeTypeIndex(awards[0]), awards[0].amount),
-                              .kind = gUI::PlateKind::ribbon,
-                              .size = 28,
-                              .x = at.x,
-                              .y = at.y});
+        const auto label = gUI::createPlate(
+            {.parent = this,
+             .name = "gain",
+             .text = fmt::format("{}+{}", getWifeTypeIndex(awards[0]), numlib::grouped(awards[0].amount)),
+             .kind = gUI::PlateKind::ribbon,
+             .size = 28,
+             .x = at.x,
+             .y = at.y});
         label->mayOverlap = true;
         animations::upToDisappera(label, {.y = gainRise, .onComplete = [label] { label.remove(); }});
     }

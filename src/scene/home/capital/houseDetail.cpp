@@ -85,7 +85,7 @@ void HouseDetail::addHolder(Handle<Group> box, float top)
     newRoundedRect(box, {x - 14, top + 40, x + 310, top + 240}, 12, Color::rgb(0x1a0d0a, 0.72f));
     ui::newText({.parent = box,
                  .name = "holder",
-                 .text = russian::withNote(holder->nickName, gFunc::getPlatString(holder->areaType)),
+                 .text = gFunc::withServer(holder->nickName, holder->areaType),
                  .size = 26,
                  .color = colour,
                  .fitWidth = 300,

@@ -3,7 +3,6 @@
 #include "gamelib/figures/playerFigure.hpp"
 #include "model/labels.hpp"
 #include "ui/gColor.hpp"
-#include "util/russian.hpp"
 
 namespace capital {
 namespace {
@@ -31,9 +30,9 @@ gUI::Records noticeRecords(const BattlefieldViewModel& model, const std::vector<
         const std::string boast =
             notice.kind == Kind::residence ? "Безграничная сила! Ограблено:" : "Ловкие советники! Ограблено:";
         records.push_back(
-            {.texts = {{russian::withNote(notice.attacker, gFunc::getPlatString(notice.attackerArea)) + " ", gColor::orange},
+            {.texts = {{gFunc::withServer(notice.attacker, notice.attackerArea) + " ", gColor::orange},
                        {"[Грабёж: " + kindName(notice.kind) + "] " + boast + " ", gColor::lightWhite},
-                       {russian::withNote(notice.victim, gFunc::getPlatString(notice.victimArea)) + " ", gColor::green},
+                       {gFunc::withServer(notice.victim, notice.victimArea) + " ", gColor::green},
                        {model.getName(notice.kind, notice.level), gColor::red},
                        {".", gColor::lightWhite}},
              .time = notice.time,

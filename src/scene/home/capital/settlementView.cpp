@@ -82,8 +82,7 @@ SettlementView::SettlementView(BattlefieldView& view)
              if (!row.isPlundered)
                  return;
              at({{"Потеряно: " + russian::times(resource, row.lost)}}, -270, 20);
-             at({{"Грабитель: " + russian::withNote(row.plunderer, gFunc::getPlatString(row.plundererArea))}}, -270,
-                60);
+             at({{"Грабитель: " + gFunc::withServer(row.plunderer, row.plundererArea)}}, -270, 60);
          }});
     const auto close = [this] {
         gMusic().playEffect("button");

@@ -15,7 +15,6 @@
 #include "ui/press.hpp"
 #include "ui/text.hpp"
 #include "util/numlib.hpp"
-#include "util/russian.hpp"
 
 namespace capital {
 namespace {
@@ -119,10 +118,9 @@ void TeamFightView::startPair()
                                     .size = 20,
                                     .x = stageCenter.x,
                                     .y = barY});
-        const std::string owner =
-            isOwn ? russian::withNote(userModel().nickName, gFunc::getPlatString(crossServer::loginArea()))
-            : enemyName.empty() ? ""
-                                : russian::withNote(enemyName, gFunc::getPlatString(enemyArea));
+        const std::string owner = isOwn ? gFunc::withServer(userModel().nickName, crossServer::loginArea())
+                                  : enemyName.empty() ? ""
+                                                      : gFunc::withServer(enemyName, enemyArea);
         const float cardX = isOwn ? 560 : 190, cardY = isOwn ? 960 : 360;
         newImageRect(stageGroup, art::path("card"), {300, 130}, cardX, cardY);
         ui::newText({.parent = stageGroup,
@@ -236,10 +234,10 @@ void TeamFightView::showResult()
     std::vector<std::vector<TextRun>> lines;
     if (isWon) {
         lines.push_back({{"Победа! Захвачено: "}, {model().getName(building.kind, building.level), gColor::green}});
-        lines.push_back(
-            {{"Трофеи: "},
-             {fmt::format("{} +{}", trophyNames.at(static_cast<std::size_t>(building.kind)), model().totolAward),
-              gColor::green}});
+        lines.push_back({{"Трофеи: "},
+                         {fmt::format("{} +{}", trophyNames.at(static_cast<std::size_t>(building.kind)),
+                                      numlib::grouped(model().totolAward)),
+                          gColor::green}});
     } else {
         lines.push_back({{"Наши советники отступили. Попробуйте ещё раз"}});
     }

@@ -5,7 +5,7 @@
 #include "gamelib/dialogs/textDialog.hpp"
 #include "gamelib/dialogs/toast.hpp"
 #include "gamelib/family/heirWidgets.hpp"
-#include "gamelib/navigation/scenes.hpp"
+#include "gamelib/navigation/countdown.hpp"
 #include "gamelib/widgets/buttons.hpp"
 #include "gamelib/widgets/labels.hpp"
 #include "gamelib/widgets/marks.hpp"
@@ -20,6 +20,8 @@
 #include "util/russian.hpp"
 
 #include <fmt/format.h>
+
+#include <algorithm>
 
 namespace inLaws {
 namespace {
@@ -51,14 +53,27 @@ void QinJiaView::create()
                                                .rules = rules(model().marriagesForInLaws),
                                                .ruleStyle = ruleStyle});
     gUI::holdBack(frame);
-    // The day's blocks and study trips come with the entry, which a new day gives anew.
-    gFunc::reenterEachDay(*this);
+    body = newGroup(frame->content);
+    build();
+    showStudyResult(0);
+    // The day's blocks and study trips come with the entry, which a new day gives anew: shown for the in-law that is
+    // shown, under any window open over them.
+    gFunc::everyDay(this, [this] {
+        model().reqEnter(whileShown([this] {
+            build();
+            showStudyResult(0);
+        }));
+    });
+}
+
+void QinJiaView::build()
+{
+    body->removeChildren();
     listed = model().getNewMsgQinJiaList();
     if (listed.empty())
-        createEmptyView(frame->content);
+        createEmptyView(body);
     else
-        createMainView(frame->content);
-    showStudyResult(0);
+        createMainView(body);
 }
 
 void QinJiaView::createEmptyView(Handle<Group> page)
@@ -76,7 +91,8 @@ void QinJiaView::createEmptyView(Handle<Group> page)
 
 void QinJiaView::createMainView(Handle<Group> page)
 {
-    selected = listed.front();
+    if (std::ranges::find(listed, selected) == listed.end())
+        selected = listed.front();
     top = newGroup(page);
     top->setName("inLaw");
     list = gUI::createRowView({.parent = page,

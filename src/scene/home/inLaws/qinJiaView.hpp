@@ -9,6 +9,8 @@ namespace inLaws {
 
 class QinJiaView : public ViewOf<QinJiaViewModel> {
     void create() override;
+    /// The panel and the list, or the notice that there are none, anew from the model.
+    void build();
     void createMainView(Handle<Group> page);
     void createEmptyView(Handle<Group> page);
     void fillRow(Handle<Group> row, int index);
@@ -24,7 +26,7 @@ class QinJiaView : public ViewOf<QinJiaViewModel> {
     /// One after the other, from that one on.
     void showStudyResult(std::size_t first);
 
-    Handle<Group> top, requestsButton;
+    Handle<Group> body, top, requestsButton;
     Handle<gUI::RowView> list;
     std::vector<UserID> listed;
     UserID selected = 0;

@@ -102,7 +102,7 @@ StudyResult::StudyResult(Student student, const StudyResultRow& result)
                                             .x = middle,
                                             .y = 820});
         layout::row({newImage(gain, picture("gain.png")),
-                     gUI::createNumImg({.parent = gain, .text = fmt::format("+{}", increase)})},
+                     gUI::createNumImg({.parent = gain, .text = numlib::signedGrouped(increase)})},
                     {.gap = 8});
         animations::upToDisappera(gain, {.y = 200, .time = riseTime});
     });

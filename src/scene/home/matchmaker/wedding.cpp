@@ -9,6 +9,7 @@
 #include "ui/animations.hpp"
 #include "ui/gMusic.hpp"
 #include "ui/text.hpp"
+#include "util/numlib.hpp"
 
 #include <fmt/format.h>
 
@@ -37,7 +38,7 @@ Wedding::Wedding(const Heir& heir)
 
     after(fadeTime, [this, bonus = heir.family.getTotalAttr()] {
         const auto gain =
-            gUI::createNumImg({.parent = panel, .text = fmt::format("+{}", bonus), .x = middle, .y = 660});
+            gUI::createNumImg({.parent = panel, .text = numlib::signedGrouped(bonus), .x = middle, .y = 660});
         gain->setScale(1.6f);
         animations::upToDisappera(gain, {.y = 140, .time = 1000});
     });

@@ -4,6 +4,7 @@
 #include "gamelib/awards/awardIcons.hpp"
 #include "gamelib/dialogs/screenFrame.hpp"
 #include "gamelib/dialogs/toast.hpp"
+#include "gamelib/navigation/countdown.hpp"
 #include "gamelib/navigation/scenes.hpp"
 #include "gamelib/widgets/buttons.hpp"
 #include "gamelib/widgets/marks.hpp"
@@ -89,21 +90,34 @@ void addList(Handle<Group> page, std::vector<Row> rows, AddRow addRow)
 
 void MissionView::create()
 {
-    gFunc::reenterEachDay(*this);
     const auto frame =
         gUI::createScreenFrame({.parent = this, .text = "Задания дня", .path = "assets/image/mission/bg.jpg"});
-    strip = frame->content->add<ActivityStrip>(model());
+    content = frame->content;
+    build(tasksTab);
+    // A new day brings new tasks and points, shown on the tab that is open, under any window that is open over them.
+    gFunc::everyDay(this, [this] { model().reqEnter(whileShown([this] { build(tabs->selected()); })); });
+}
+
+void MissionView::build(int tab)
+{
+    strip.remove();
+    tabs.remove();
+    page.remove();
+    strip = content->add<ActivityStrip>(model());
     layout::align(strip, area, anchor::top);
 
     std::vector<gUI::TabEntry> entries{{"tasks", "Задания"}};
     if (model().hasFunds())
         entries.push_back({"funds", "Фонд богатств"});
-    tabs = gUI::createTabBar(
-        {.parent = frame->content, .tabs = entries, .x = stageCenter.x, .y = tabsY, .onSelect = [this](int tab) {
-             refreshContent(tab);
-         }});
-    page = newGroup(frame->content);
-    refreshContent(tasksTab);
+    tab = tab < static_cast<int>(entries.size()) ? tab : tasksTab;
+    tabs = gUI::createTabBar({.parent = content,
+                              .tabs = entries,
+                              .selected = tab,
+                              .x = stageCenter.x,
+                              .y = tabsY,
+                              .onSelect = [this](int chosen) { refreshContent(chosen); }});
+    page = newGroup(content);
+    refreshContent(tab);
     refreshMissionGet();
 }
 
@@ -189,7 +203,11 @@ void MissionView::addClaim(Handle<Group> card, ClaimState state, Callback<gUI::G
                             .x = buttonX,
                             .request = std::move(request),
                             .onDone = [this, card](const Awards&) {
-                                card.as<gUI::Plate>()->setKind(gUI::PlateKind::card);
+                                // Where a new day has built the page anew meanwhile, the page shown is built again.
+                                if (card)
+                                    card.as<gUI::Plate>()->setKind(gUI::PlateKind::card);
+                                else
+                                    refreshContent(tabs->selected());
                                 strip->scrollToActive();
                                 refreshMissionGet();
                             }});

@@ -9,6 +9,8 @@ namespace missions {
 
 class MissionView : public ViewOf<MissionViewModel> {
     void create() override;
+    /// The strip, the tabs and the page of `tab`, anew from the model.
+    void build(int tab);
 
     void refreshContent(int tab);
     void refreshMissionGet();
@@ -16,6 +18,7 @@ class MissionView : public ViewOf<MissionViewModel> {
     void addFund(Handle<Group> row, const SpecialFundRow& fund);
     void addClaim(Handle<Group> card, ClaimState state, Callback<gUI::Granted> request);
 
+    Handle<Group> content;
     Handle<ActivityStrip> strip;
     Handle<gUI::TabBar> tabs;
     Handle<Group> page;

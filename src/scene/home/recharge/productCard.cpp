@@ -6,6 +6,7 @@
 #include "sdks/payment.hpp"
 #include "ui/layout.hpp"
 #include "ui/text.hpp"
+#include "util/numlib.hpp"
 #include "util/russian.hpp"
 
 #include <fmt/format.h>
@@ -27,7 +28,7 @@ ProductCard::ProductCard(const ProductEntry& product) : productID(product.id)
     fixBounds(card);
 
     gUI::createNumImg(
-        {.parent = this, .text = std::to_string(product.gold), .imgType = amountDigits, .x = amountX, .y = amountY})
+        {.parent = this, .text = numlib::grouped(product.gold), .imgType = amountDigits, .x = amountX, .y = amountY})
         ->shrinkToFit({140, 60});
     ui::newStrokeText({.parent = this,
                        .text = std::string(russian::agreeing(product.gold, goldIngots)),

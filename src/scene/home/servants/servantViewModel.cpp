@@ -10,6 +10,8 @@
 #include "rules/tables/rows/servantRow.hpp"
 #include "rules/trainingRules.hpp"
 
+#include <algorithm>
+
 namespace servants {
 namespace {
 
@@ -87,11 +89,18 @@ void ServantViewModel::reqEnter(Callback<> onEntered)
     call({{"cmd", "040100"}}, [=](const Value& answer) {
         const auto paid = answer["servant"].map(
             [](const Value& pair) { return std::pair(pair.at(1).int32(), pair.at(2).integer()); });
-        userModel().edit([&](PlayerRecord& record) {
-            for (const auto& [servantID, exp] : paid)
-                if (record.servants.contains(servantID))
-                    editServant(record, servantID).exp = exp;
-        });
+        // The answer mostly repeats what the record holds; an edit would have every screen that follows the record
+        // look again as the roster opens.
+        const auto differs = [](const auto& entry) {
+            const auto found = userModel().servants.find(entry.first);
+            return found != userModel().servants.end() && found->second.exp != entry.second;
+        };
+        if (std::ranges::any_of(paid, differs))
+            userModel().edit([&](PlayerRecord& record) {
+                for (const auto& [servantID, exp] : paid)
+                    if (record.servants.contains(servantID))
+                        editServant(record, servantID).exp = exp;
+            });
         sceneData<RosterMemo>().isServantCallPort = true;
         onEntered();
     });

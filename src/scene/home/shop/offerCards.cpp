@@ -201,7 +201,7 @@ PackageCard::PackageCard(ShopViewModel& model, const FavourableRow& package)
 void PackageCard::addPrice(Point left)
 {
     layout::row({gUI::createAwardIcon(this, AwardEntry::resource(Resource::gold, package.cost), 46),
-                 gUI::createNumImg({.parent = this, .text = std::to_string(package.cost), .imgType = priceDigits})},
+                 gUI::createNumImg({.parent = this, .text = numlib::grouped(package.cost), .imgType = priceDigits})},
                 {.gap = 8, .x = left.x, .y = left.y, .anchor = anchor::left});
 }
 

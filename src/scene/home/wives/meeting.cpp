@@ -16,6 +16,7 @@
 #include "ui/animations.hpp"
 #include "ui/gMusic.hpp"
 #include "ui/layout.hpp"
+#include "util/numlib.hpp"
 
 #include <fmt/format.h>
 
@@ -114,7 +115,7 @@ private:
         gain->setName(fmt::format("{}Gain", kind));
         newImage(gain, artPath("gainShade.png"));
         layout::row({newImage(gain, artPath(fmt::format("{}Label.png", kind))),
-                     gUI::createNumImg({.parent = gain, .text = fmt::format("+{}", amount)})},
+                     gUI::createNumImg({.parent = gain, .text = numlib::signedGrouped(amount)})},
                     {.gap = 8});
         animations::upToDisappera(gain, {.y = 260});
     }

@@ -7,7 +7,7 @@
 #include "gamelib/dialogs/toast.hpp"
 #include "gamelib/figures/effects.hpp"
 #include "gamelib/figures/playerFigure.hpp"
-#include "gamelib/navigation/scenes.hpp"
+#include "gamelib/navigation/countdown.hpp"
 #include "gamelib/requests/itemRequests.hpp"
 #include "gamelib/widgets/buttons.hpp"
 #include "gamelib/widgets/labels.hpp"
@@ -71,7 +71,6 @@ void walkToDoor(Handle<Group> walker)
 
 void FeastView::create()
 {
-    gFunc::reenterEachDay(*this);
     gMusic().rePlayBGM("feast");
     gUI::createScreenFrame({.parent = this, .text = "Банкет", .path = "assets/image/scene/feast/street.jpg"});
     addOwnHouse();
@@ -81,6 +80,13 @@ void FeastView::create()
     addBottomBar();
     refreshHouse();
     refOpenFeast();
+    // A new day gives the day's visits anew, on the street under any window open over it.
+    gFunc::everyDay(this, [this] {
+        model().reqEnter(whileShown([this] {
+            refreshHouse();
+            refOpenFeast();
+        }));
+    });
 }
 
 void FeastView::addOwnHouse()

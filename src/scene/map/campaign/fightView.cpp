@@ -5,7 +5,7 @@
 #include "gamelib/dialogs/screenFrame.hpp"
 #include "gamelib/guide/gGuide.hpp"
 #include "gamelib/guide/gHint.hpp"
-#include "gamelib/navigation/scenes.hpp"
+#include "gamelib/navigation/countdown.hpp"
 #include "gamelib/widgets/plates.hpp"
 #include "model/userModel.hpp"
 #include "rules/campaignRules.hpp"
@@ -59,9 +59,10 @@ void addChapterText(Handle<Group> parent, const MapRow& chapter)
 void FightView::create()
 {
     gMusic().rePlayBGM("card");
-    // The boss's sorties come with the entry, which a new day gives anew.
-    gFunc::reenterEachDay(*this);
     refreshMainView();
+    // The boss's sorties come with the entry, which a new day gives anew; the boss's page reads them when the
+    // player next picks a servant, and nothing else on the screen changes with the day.
+    gFunc::everyDay(this, [this] { model().reqEnter(whileShown([] {})); });
     gGuide().checkRun({guideStep::openCampaign});
     if (gGuide().guideID() == guideStep::pickStronghold)
         createChapterIntro(this, [] { gGuide().checkTrigger({guideStep::pickStronghold}); });

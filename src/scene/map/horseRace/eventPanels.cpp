@@ -28,8 +28,8 @@ void openShop(const HorseRaceViewModel& model)
     const TableSet& tables = serverData().tables();
     eventKit::openEventShop(
         {.source = eventKit::ServerShop{.commands = {.enter = "091808", .buy = "091810", .exchange = "091809"}},
-         .offers = eventKit::rowsOf<RideShopRow, eventShop::Offer>(tables),
-         .exchanges = eventKit::rowsOf<RideExchangeRow, eventShop::Exchange>(tables),
+         .offers = rowsAs<RideShopRow, eventShop::Offer>(tables),
+         .exchanges = rowsAs<RideExchangeRow, eventShop::Exchange>(tables),
          .canBuy =
              [phase = model.phase] {
                  const auto daily = phase.getTimeStatus().state;

@@ -70,7 +70,6 @@ bool isQuick()
 
 void FindView::create()
 {
-    gFunc::reenterEachDay(*this);
     gMusic().rePlayBGM("find");
     const auto frame =
         gUI::createScreenFrame({.parent = this, .text = "Прогулки по городу", .rules = rules(), .ruleStyle = 3});
@@ -91,6 +90,14 @@ void FindView::create()
     addQuickSwitch(panel);
     refresh();
     gFunc::everySecond(this, [this] { refresh(); });
+    // A new day gives the day's counts and costs anew, shown in the relief's window too while it is open.
+    gFunc::everyDay(this, [this] {
+        model().reqEnter(whileShown([this] {
+            refresh();
+            if (relief)
+                relief->refresh();
+        }));
+    });
     if (!gHint().wasKnownAtLogin(Gate::outings) && !std::exchange(sceneData<OutingsMemo>().isFindGuide, true))
         gUI::createGuide(guidePages::outings);
 }
@@ -108,7 +115,7 @@ void FindView::addLuck(Handle<Group> panel)
     const auto pulsing = newGroup(panel, 278, luckY);
     gUI::createIconButton(
         {.parent = pulsing, .name = "openRelief", .text = "Помощь", .path = artPath("relief"), .onRelease = [this] {
-             add<ReliefPopup>(model(), [this] { refresh(); });
+             relief = add<ReliefPopup>(model(), [this] { refresh(); });
          }});
     animations::breathingScale(pulsing, {.hideScale = 0.9f});
 }

@@ -5,6 +5,7 @@
 #include "gamelib/widgets/labels.hpp"
 #include "scene/map/outings/findViewModel.hpp"
 #include "scene/map/outings/luckFlowers.hpp"
+#include "scene/map/outings/reliefPopup.hpp"
 #include "scene/map/outings/town.hpp"
 
 namespace outings {
@@ -24,6 +25,7 @@ class FindView : public ViewOf<FindViewModel> {
     void restore();
 
     Handle<Town> town;
+    Handle<ReliefPopup> relief;
     /// Darkens the town under the lines of a quick outing.
     Handle<DisplayObject> cover;
     Handle<LuckFlowers> flowers;

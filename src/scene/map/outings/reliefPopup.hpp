@@ -15,10 +15,12 @@ public:
     /// `listener` runs after every relief.
     ReliefPopup(FindViewModel& model, Callback<> listener);
 
+    /// The luck and the costs, from the model.
+    void refresh();
+
 private:
     void addStanding();
     Handle<Group> addRelief(const Relief& relief);
-    void refresh();
 
     void offer(Resource resource);
     void relieve(Resource resource);

@@ -130,6 +130,8 @@ void Barrage::refreshDanmu()
     for (std::size_t i = 0; i < count; ++i) {
         const auto comment = ui::newStrokeText(
             {.parent = layer, .text = comments[i], .size = 40, .color = gColor::deepYellow, .anchor = anchor::topLeft});
+        // What the players wrote, as they wrote it.
+        comment->markAsPlayersWriting();
         next = i + 1;
         lap(comment, true);
     }

@@ -135,7 +135,7 @@ void HallScreen::refreshName()
     }
     ui::newStrokeText({.parent = nameLine,
                        .name = "holderName",
-                       .text = russian::withNote(holder.nickName, gFunc::getPlatString(holder.areaType)),
+                       .text = gFunc::withServer(holder.nickName, holder.areaType),
                        .size = 28,
                        .color = gColor::yellow,
                        .fitWidth = 520});

@@ -138,7 +138,7 @@ void createExchangeView(RaidViewModel& model)
                                                                             onDone(model.myPoint, received);
                                                                         });
                                                             }}},
-         .exchanges = eventKit::rowsOf<RaidExchangeRow, eventShop::Exchange>(tables),
+         .exchanges = rowsAs<RaidExchangeRow, eventShop::Exchange>(tables),
          .pointsShort = "Не хватает монет лавки",
          .pointsLabel = "Монеты лавки: ",
          .exchangeLayout = eventKit::ExchangeRowTexts{},

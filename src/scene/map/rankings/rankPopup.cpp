@@ -51,6 +51,11 @@ void RankPopup::start()
     tabs->select(0);
 }
 
+void RankPopup::renew()
+{
+    select(tabs->selected() + 1);
+}
+
 void RankPopup::select(int tab)
 {
     content->removeChildren();

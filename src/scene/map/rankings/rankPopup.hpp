@@ -21,6 +21,9 @@ class RankPopup : public Popup {
 public:
     RankPopup(RankViewModel& model, const RankPopupOptions& options);
 
+    /// The tab that is open, anew from the model.
+    void renew();
+
 protected:
     /// Room for the list, in the panel, and for the own area below it.
     static constexpr Rect listArea{-355, -420, 355, 330};

@@ -2,7 +2,7 @@
 
 #include "gamelib/dialogs/screenFrame.hpp"
 #include "gamelib/dialogs/toast.hpp"
-#include "gamelib/navigation/scenes.hpp"
+#include "gamelib/navigation/countdown.hpp"
 #include "model/userModel.hpp"
 #include "scene/map/rankings/crossRankPopup.hpp"
 #include "scene/map/rankings/localRankPopup.hpp"
@@ -16,7 +16,7 @@ constexpr float localY = 420, crossY = 1010;
 
 void RankView::create()
 {
-    gFunc::reenterEachDay(*this);
+    gFunc::everyDay(this, [this] { renew(); });
     const auto frame =
         gUI::createScreenFrame({.parent = this, .text = "Рейтинги", .path = "assets/image/scene/rank/bg.jpg"});
     localDoors = frame->content->add<DoorPanel>(DoorOptions{
@@ -29,8 +29,10 @@ void RankView::create()
 void RankView::openLocal()
 {
     model().reqLocalRank(whileShown([this] {
-        localDoors->open(
-            whileShown([this] { add<LocalRankPopup>(model())->onClosed = [this] { localDoors->shut(); }; }));
+        localDoors->open(whileShown([this] {
+            localPopup = add<LocalRankPopup>(model());
+            localPopup->onClosed = [this] { localDoors->shut(); };
+        }));
     }));
 }
 
@@ -41,9 +43,19 @@ void RankView::openCross()
         return;
     }
     model().reqCrossRank(whileShown([this] {
-        crossDoors->open(
-            whileShown([this] { add<CrossRankPopup>(model())->onClosed = [this] { crossDoors->shut(); }; }));
+        crossDoors->open(whileShown([this] {
+            crossPopup = add<CrossRankPopup>(model());
+            crossPopup->onClosed = [this] { crossDoors->shut(); };
+        }));
     }));
+}
+
+void RankView::renew()
+{
+    if (localPopup)
+        model().reqLocalRank(localPopup->whileShown([popup = localPopup] { popup->renew(); }));
+    if (crossPopup)
+        model().reqCrossRank(crossPopup->whileShown([popup = crossPopup] { popup->renew(); }));
 }
 
 } // namespace rankings

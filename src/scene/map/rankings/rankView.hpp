@@ -4,6 +4,7 @@
 
 #include "gamelib/navigation/view.hpp"
 #include "scene/map/rankings/doorPanel.hpp"
+#include "scene/map/rankings/rankPopup.hpp"
 #include "scene/map/rankings/rankViewModel.hpp"
 
 namespace rankings {
@@ -14,8 +15,13 @@ class RankView : public ViewOf<RankViewModel> {
     void openLocal();
     void openCross();
 
+    /// At midnight: a ranking that is open renews its tab with the day's worship.
+    void renew();
+
     Handle<DoorPanel> localDoors;
     Handle<DoorPanel> crossDoors;
+    Handle<RankPopup> localPopup;
+    Handle<RankPopup> crossPopup;
 };
 
 } // namespace rankings

@@ -15,7 +15,6 @@
 #include "ui/animations.hpp"
 #include "ui/text.hpp"
 #include "util/numlib.hpp"
-#include "util/russian.hpp"
 
 #include <fmt/format.h>
 
@@ -99,7 +98,7 @@ void ServantDetailPopup::addHeader(const ServantDetailInfo& detail)
                                          .height = 52,
                                          .y = 30});
     ui::newText({.parent = strip,
-                 .text = russian::withNote(detail.username, gFunc::getPlatString(detail.qv)),
+                 .text = gFunc::withServer(detail.username, detail.qv),
                  .size = 24,
                  .color = gColor::yellow,
                  .fitWidth = 400,

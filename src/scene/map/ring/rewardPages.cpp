@@ -88,12 +88,9 @@ Handle<Group> createBandTitle(Handle<Group> parent, int min, int max)
     if (min >= 1 && min <= 3)
         return gUI::createRankMedal(parent, min);
     const auto heading = newGroup(parent);
-    layout::row(
-        {gUI::createNumImg({.parent = heading,
-                            .text = min == max ? numlib::grouped(max) : fmt::format("{}–{}", min, numlib::grouped(max)),
-                            .imgType = bandDigits}),
-         newImage(heading, "assets/image/num/56/ming.png")},
-        {.gap = 6});
+    layout::row({gUI::createNumImg({.parent = heading, .text = numlib::spanned(min, max), .imgType = bandDigits}),
+                 newImage(heading, "assets/image/num/56/ming.png")},
+                {.gap = 6});
     return heading;
 }
 

@@ -6,6 +6,7 @@
 #include "gamelib/duelFlow/duelScreens.hpp"
 #include "gamelib/duelFlow/hallPanel.hpp"
 #include "gamelib/guide/pictureGuide.hpp"
+#include "gamelib/navigation/countdown.hpp"
 #include "gamelib/navigation/scenes.hpp"
 #include "gamelib/widgets/buttons.hpp"
 #include "model/loginMemos.hpp"
@@ -48,9 +49,10 @@ void YamenView::create()
     gMusic().rePlayBGM("yamen");
     // Back does nothing anywhere in the tribunal; its close buttons lead out.
     gUI::holdBack(this);
-    // The day's cases, warrants and series come with the entry, which a new day gives anew.
-    gFunc::reenterEachDay(*this);
     createMainView();
+    // The day's cases, warrants and series come with the entry, which a new day gives anew: the hall is built again
+    // from it, under any window open over it.
+    gFunc::everyDay(this, [this] { model().reqEnter(whileShown([this] { createMainView(); })); });
     if (model().isRewardUnclaimed())
         duelFlow::createComboAwardView(*this, model().counters.lastCombo);
 }
