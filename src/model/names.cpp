@@ -28,10 +28,7 @@ std::string textOf(int id, SharedText Row::* column, const char* fallback = "")
 template <class Row>
 std::string nameOf(int id, SharedText Row::* column)
 {
-    std::string name = textOf(id, column);
-    for (std::size_t at = name.find(' '); at != std::string::npos; at = name.find(' ', at))
-        name.replace(at, 1, numlib::noBreakSpace);
-    return name;
+    return unbroken(textOf(id, column));
 }
 
 /// The label of an award that raises one of a servant's values; empty for one that stands for the servant.
@@ -83,6 +80,13 @@ std::string ownLabel(const AwardEntry& entry)
 }
 
 } // namespace
+
+std::string unbroken(std::string name)
+{
+    for (std::size_t at = name.find(' '); at != std::string::npos; at = name.find(' ', at))
+        name.replace(at, 1, numlib::noBreakSpace);
+    return name;
+}
 
 std::string withQuotedNamesWhole(std::string text)
 {

@@ -20,6 +20,8 @@ std::string getPropEffect(int propID);
 /// The description of the outfit that an outfit item gives.
 std::string getToSkinIndexText(int skinIndex);
 
+/// A name of several words with no-break blanks, so that no line parts it: "Золотой сундук".
+std::string unbroken(std::string name);
 /// A description whose names in quotes stay on one line each: "Открывает книгу «Думы отшельника»".
 std::string withQuotedNamesWhole(std::string text);
 

@@ -293,9 +293,9 @@ RankTip Schedule::rankTip(Seconds now, int rank, int failedWarID) const
                           : "Поздравляем! Ваш союз становится вице-чемпионом!",
                 std::string(good), 5, last};
     if (phase == -1 && rank <= 2)
-        return {"Поздравляем! Ваш союз успешно проходит в финал!", std::string(good), 6, last - 1};
+        return {"Поздравляем! Ваш союз выходит в финал!", std::string(good), 6, last - 1};
     const auto stoppedAt = [&](const RoundTip& tip) {
-        return RankTip{"Увы, но ваш союз останавливается на топ-" + std::to_string(size >> tip.level) + "!",
+        return RankTip{"Увы, ваш союз завершает борьбу в топ-" + std::to_string(size >> tip.level) + "!",
                        std::string(bad), tip.level, qualifiers + tip.level + 1};
     };
     for (const RoundTip& tip : roundTips) {
@@ -310,7 +310,7 @@ RankTip Schedule::rankTip(Seconds now, int rank, int failedWarID) const
         if (raceTime(tip.index - 1) <= now && now < race + countingTime) {
             const int strongest = size >> tip.level;
             if (&tip == &roundTips.back())
-                return {"Поздравляем! Ваш союз успешно проходит в финал!", std::string(good), 6, last - 1};
+                return {"Поздравляем! Ваш союз выходит в финал!", std::string(good), 6, last - 1};
             if (strongest == size)
                 return {"Поздравляем! Ваш союз проходит в плей-офф!", std::string(good), 6, qualifiers};
             return {"Поздравляем! Ваш союз проходит в топ-" + std::to_string(strongest) + "!", std::string(good), 6,

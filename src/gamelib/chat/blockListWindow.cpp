@@ -41,18 +41,17 @@ public:
                               .area = {room.left, listTop, room.right, room.bottom - footHeight},
                               .rowHeight = rowHeight,
                               .createItemFunc = [this](Handle<Group> row, int index) { fillRow(row, index); }});
-        layout::column(
-            {createCommonButton({.parent = content,
-                                 .name = "clearAll",
-                                 .text = "Очистить список",
-                                 .width = 300,
-                                 .onRelease = [this] { unblock({}, "Список очищен"); }}),
-             ui::newText({.parent = content,
-                          .text = "После очистки можно продолжать просматривать сообщения в чате от данного игрока",
-                          .size = 20,
-                          .color = gColor::muted,
-                          .width = room.width() - 60})},
-            {.gap = 14, .y = room.bottom - footHeight / 2});
+        layout::column({createCommonButton({.parent = content,
+                                            .name = "clearAll",
+                                            .text = "Очистить список",
+                                            .width = 300,
+                                            .onRelease = [this] { unblock({}, "Список очищен"); }}),
+                        ui::newText({.parent = content,
+                                     .text = "После очистки сообщения этих игроков снова видны в чате",
+                                     .size = 20,
+                                     .color = gColor::muted,
+                                     .width = room.width() - 60})},
+                       {.gap = 14, .y = room.bottom - footHeight / 2});
         refresh();
     }
 

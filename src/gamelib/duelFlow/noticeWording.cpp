@@ -22,7 +22,7 @@ void addDeed(std::vector<TextRun>& runs, const NoticeRow& notice, bool isChase)
         runs.push_back({manner + "побеждает " + russian::counted(notice.beaten, servantsBeaten) + " игрока "});
         runs.push_back({notice.opponent, gColor::green});
     }
-    runs.push_back({isChase ? ", двойное понижение баллов!" : "."});
+    runs.push_back({isChase ? ", и тот теряет вдвое больше баллов!" : "."});
 }
 
 } // namespace

@@ -227,17 +227,17 @@ private:
         std::vector<TextRun> score;
         if (wording == Wording::elimination) {
             const bool isLoss = visit.scoreChange < 0;
-            score = {{isLoss ? "Данные битвы: баллы события -" : "Данные битвы: баллы события +"},
+            score = {{isLoss ? "Итог битвы: баллы события -" : "Итог битвы: баллы события +"},
                      {numlib::grouped(isLoss ? -visit.scoreChange : visit.scoreChange),
                       isLoss ? gColor::red : gColor::green}};
             if (isLoss && visit.fightType == FightType::chase)
                 score.push_back({" (вдвое больше обычного)"});
         } else if (visit.scoreChange >= 0)
-            score = {{"Сведения битвы: баллы трибунала +"}, {numlib::grouped(visit.scoreChange), gColor::green}};
+            score = {{"Итог битвы: баллы трибунала +"}, {numlib::grouped(visit.scoreChange), gColor::green}};
         else {
-            score = {{"Сведения битвы: баллы трибунала -"}, {numlib::grouped(-visit.scoreChange), gColor::red}};
+            score = {{"Итог битвы: баллы трибунала -"}, {numlib::grouped(-visit.scoreChange), gColor::red}};
             if (visit.fightType == FightType::chase)
-                score.push_back({" (теряет в два раза больше баллов)"});
+                score.push_back({" (вдвое больше обычного)"});
         }
         lines.push_back(
             ui::newMultiText({.parent = row, .texts = score, .size = 20, .width = 596, .anchor = anchor::left}));
@@ -331,7 +331,7 @@ private:
     {
         target = 0;
         ui::newStrokeText({.parent = body,
-                           .text = "*У преследуемых будет вычтено в два раза больше баллов трибунала",
+                           .text = "*Преследуемый теряет вдвое больше баллов трибунала",
                            .size = 19,
                            .color = gColor::red,
                            .fitWidth = 620,

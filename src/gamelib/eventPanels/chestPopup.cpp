@@ -12,7 +12,6 @@
 #include "ui/layers.hpp"
 #include "ui/maskLayer.hpp"
 #include "ui/text.hpp"
-#include "util/numlib.hpp"
 
 #include <fmt/format.h>
 
@@ -26,14 +25,6 @@ constexpr int tilts = 10;
 constexpr Millis tiltMs = 100;
 constexpr float tiltDegrees = 5;
 constexpr float textWidth = 540;
-
-/// The chest's name within a sentence, kept on one line: "Золотой сундук".
-std::string unbroken(std::string name)
-{
-    for (std::size_t at = name.find(' '); at != std::string::npos; at = name.find(' ', at))
-        name.replace(at, 1, numlib::noBreakSpace);
-    return name;
-}
 
 class ChestPopup : public Popup {
 public:

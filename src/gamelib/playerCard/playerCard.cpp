@@ -45,9 +45,9 @@ bool hasVipLook(const PlayerCardInfo& player)
 std::string_view outcomeText(chat::BanState state)
 {
     switch (state) {
-    case chat::BanState::blocked: return "Успешно внесен в чёрный список";
+    case chat::BanState::blocked: return "Игрок добавлен в чёрный список";
     case chat::BanState::listIsFull: return "Чёрный список переполнен";
-    default: return "Данный игрок уже в чёрном списке";
+    default: return "Этот игрок уже в чёрном списке";
     }
 }
 

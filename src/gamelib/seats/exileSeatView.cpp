@@ -34,7 +34,7 @@ void ExileSeatView::create()
                                                                  .isWindy = true,
                                                                  .bottom = boardBottom,
                                                                  .counterCaption = "Текущее место: ",
-                                                                 .buyQuestion = ", чтобы увеличить места для ссылки?",
+                                                                 .buyQuestion = ", чтобы добавить место для ссылки?",
                                                                  .createTile = createWiredTile});
     addRules(frame->content);
 }

@@ -140,12 +140,12 @@ void SeatBoard::offerSeat()
 {
     const auto price = model.nextSeatPrice();
     if (!price)
-        return void(gUI::toast("Число мест уже достигло предела!"));
-    confirmGold(*price, "Использовать ", options.buyQuestion, [price = *price, this] {
+        return void(gUI::toast("Больше мест добавить нельзя"));
+    confirmGold(*price, "Потратить ", options.buyQuestion, [price = *price, this] {
         if (price > userModel().gold)
             return void(gUI::gotoRecharge());
         model.reqAddSeat(price, whileShown([this] {
-                             gUI::toast("Расширено!");
+                             gUI::toast("Место добавлено");
                              rebuild();
                              scroll->scrollToItem(tiles.back(), {.edge = ScrollEdge::nearest});
                          }));

@@ -82,7 +82,7 @@ MemberChallengePopup::MemberChallengePopup(JueDiYaMenViewModel& model, duelFlow:
       host(host)
 {
     ui::newText({.parent = content,
-                 .text = "Преследование вычтет у этого игрока в два раза больше баллов",
+                 .text = "При преследовании этот игрок теряет вдвое больше баллов",
                  .size = 22,
                  .color = gColor::warning,
                  .fitWidth = area().width(),

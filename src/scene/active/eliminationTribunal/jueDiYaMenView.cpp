@@ -269,7 +269,7 @@ void JueDiYaMenView::addSeat(Handle<Group> page, const AllianceRow& alliance, in
                        .fitWidth = 210,
                        .y = -10});
     const bool isDecided = model().isActivityGameOver && counts.surviving > 0;
-    std::string status = counts.surviving == 0 ? "Уже исключен"
+    std::string status = counts.surviving == 0 ? "Уже исключён"
                          : isDecided
                              ? "Побеждает"
                              : fmt::format("({}/{})", numlib::grouped(counts.surviving), numlib::grouped(counts.total));

@@ -172,7 +172,7 @@ void OwnAllianceView::createStandingStrip()
                       .size = 22}),
          isAllianceOut
              ? ui::newText(
-                   {.parent = strip, .text = "Союз уже исключен из состязания", .size = 22, .color = eliminatedColor})
+                   {.parent = strip, .text = "Союз уже исключён из состязания", .size = 22, .color = eliminatedColor})
              : ui::newText({.parent = strip,
                             .texts = {{"Текущее место в рейтинге союзов: "},
                                       {numlib::grouped(ranks.allianceRank), stateColor(state)}},
@@ -183,7 +183,7 @@ void OwnAllianceView::createStandingStrip()
                                       {numlib::grouped(ranks.allianceRank), eliminatedColor}},
                             .size = 22})
              : ui::newText({.parent = strip,
-                            .text = "Союз ещё не исключен, продолжайте наблюдать за боевой обстановкой союзников.",
+                            .text = "Союз ещё не исключён, продолжайте наблюдать за боевой обстановкой союзников.",
                             .size = 20,
                             .color = gColor::muted,
                             .width = width})},

@@ -13,7 +13,7 @@ constexpr Color zoneColor = Color::rgb(0xff0000);
 constexpr Color eliminatedColor = Color::rgb(0xababaa);
 
 /// Standing in the score's place once a player or an alliance is out.
-constexpr std::string_view outText = "Уже исключен";
+constexpr std::string_view outText = "Вне борьбы";
 
 inline Color markColor(std::optional<Mark> mark)
 {

@@ -164,7 +164,7 @@ std::vector<TextRun> rebateLine(const RebateRow& tier, Amount recharged, bool is
     std::vector<TextRun> runs;
     if (isGoldAlone) {
         const Amount back = tier.isList ? (tier.rewards.empty() ? 0 : tier.rewards.front().amount) : tier.goldBack;
-        runs = {{"Кэшбэк с пополнения: "}, {fmt::format("x{}   ", numlib::grouped(back)), gColor::deepYellow}};
+        runs = {{"Кэшбэк с пополнения: "}, {russian::counted(back, russian::goldIngots) + "   ", gColor::deepYellow}};
     }
     runs.push_back({"Текущее пополнение: "});
     runs.push_back({fmt::format("{}/{}", numlib::grouped(recharged), russian::counted(tier.RMB, russian::ingots)),
@@ -257,7 +257,7 @@ void buildRebatePage(Handle<Group> page, RechargeAwardViewModel& model, Callback
                              model.rebatesTaken.contains(tiers[position - 1].RMB);
         const auto card = list->view->content()->add<gUI::TierCard>(
             gUI::TierCardOptions{.name = tierName(position),
-                                 .title = fmt::format("Кэшбэк: пополнено за событие {}", numlib::grouped(tier.RMB)),
+                                 .title = "Кэшбэк за пополнение на " + russian::counted(tier.RMB, russian::ingots),
                                  .awards = tier.paid(),
                                  .progress = model.rebateRMB,
                                  .goal = tier.RMB,

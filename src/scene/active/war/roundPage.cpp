@@ -68,7 +68,7 @@ void RoundPage::refreshHeader()
     ui::newMultiText(
         {.parent = header,
          .name = "rank",
-         .texts = {{"Текущий рейтинг: "}, {isOut ? "Уже исключен" : numlib::grouped(model.myAllianceRank), value}},
+         .texts = {{"Текущий рейтинг: "}, {isOut ? "Уже исключён" : numlib::grouped(model.myAllianceRank), value}},
          .size = 21,
          .x = 40,
          .y = 200,

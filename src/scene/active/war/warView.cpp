@@ -36,7 +36,7 @@ constexpr Rect detailsArea{rankingArea.left, 1138, rankingArea.right, stageSize.
 constexpr float detailsInset = 16;
 constexpr float detailsTop = detailsArea.top, detailsLeft = detailsArea.left + detailsInset;
 constexpr float detailsWidth = detailsArea.width() - 2 * detailsInset;
-constexpr std::string_view outText = "Уже исключен";
+constexpr std::string_view outText = "Уже исключён";
 
 } // namespace
 

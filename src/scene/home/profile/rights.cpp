@@ -1,6 +1,7 @@
 #include "scene/home/profile/rights.hpp"
 
 #include "model/names.hpp"
+#include "util/russian.hpp"
 
 #include <fmt/format.h>
 
@@ -16,8 +17,8 @@ std::vector<TextRun> describeRights(const OfficeRow& office, Wording wording, Co
         runs.push_back({fmt::to_string(value), valueColor});
     };
     const auto addSalary = [&] {
-        add("Жалованье в день, золотых слитков: ",
-            office.salaryFormat.empty() ? 0 : office.salaryFormat.front().amount);
+        add("Жалованье в день: ", russian::counted(office.salaryFormat.empty() ? 0 : office.salaryFormat.front().amount,
+                                                   russian::goldIngots));
     };
 
     if (office.unLockServantID != 0)

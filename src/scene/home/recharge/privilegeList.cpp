@@ -12,6 +12,7 @@
 #include "ui/text.hpp"
 #include "util/numberText.hpp"
 #include "util/numlib.hpp"
+#include "util/russian.hpp"
 
 #include <fmt/format.h>
 
@@ -30,7 +31,7 @@ struct Privilege {
 std::vector<Privilege> privilegesOf(const VipRow& vip)
 {
     std::vector<Privilege> lines{
-        {"При общей сумме пополнения ", numlib::grouped(vip.minRMB), " можно получить привилегии данного уровня"},
+        {"Открываются при пополнении в сумме на ", russian::counted(vip.minRMB, russian::ingots), ""},
         {"Шанс рождения ребёнка у красавицы: +", numlib::percentText(vip.childProperty), ""},
         {"Лимит сил для прогулок: ", numlib::grouped(vip.physical), ""},
         {"Лимит энергии для свиданий: ", numlib::grouped(vip.energy), ""},

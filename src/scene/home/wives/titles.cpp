@@ -18,13 +18,10 @@ WifePositionRow titleRow(int positionID)
     return serverData().table<WifePositionRow>().at(positionID);
 }
 
-std::string_view getConferPosition(int positionID)
+std::string getConferPosition(int positionID)
 {
-    // Every wife starts in the lowest title, and each is courted and bears heirs, so it names a grown woman.
-    constexpr std::array<std::string_view, highestTitle> names{
-        "Избранница",  "Одарённая дева",        "Благородная девица", "Наложница",    "Прекрасная дева", "Красавица",
-        "Прелестница", "Благородная наложница", "Лунный свет",        "Цветок сливы", "Неземная"};
-    return names.at(positionID - 1);
+    // The title's name is the table's, so that every screen that names a title names it alike.
+    return titleRow(positionID).wifeTitle.str();
 }
 
 Handle<Image> createTitlePicture(Handle<Group> parent, int positionID, Point at, bool isHigh)

@@ -8,7 +8,7 @@ namespace wives {
 
 WifePositionRow titleRow(int positionID);
 /// The title's name.
-std::string_view getConferPosition(int positionID);
+std::string getConferPosition(int positionID);
 /// `isHigh` is the gilt picture; the other is faded.
 Handle<Image> createTitlePicture(Handle<Group> parent, int positionID, Point at, bool isHigh = true);
 /// "(2/3)"; the lowest title shows no limit.

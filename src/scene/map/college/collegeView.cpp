@@ -45,11 +45,12 @@ void CollegeView::create()
         return parent->add<DeskTile>(
             model(), seatID, [=, this] { pickStudent(seatID); }, [=, this] { collect(seatID); });
     };
-    board = frame->content->add<seats::SeatBoard>(model(), seats::BoardOptions{.art = "college",
-                                                                               .bottom = boardBottom,
-                                                                               .counterCaption = "Количество мест: ",
-                                                                               .buyQuestion = " для расширения мест?",
-                                                                               .createTile = createTile});
+    board = frame->content->add<seats::SeatBoard>(model(),
+                                                  seats::BoardOptions{.art = "college",
+                                                                      .bottom = boardBottom,
+                                                                      .counterCaption = "Количество мест: ",
+                                                                      .buyQuestion = ", чтобы добавить место в школе?",
+                                                                      .createTile = createTile});
     addFoot(frame->content);
     refreshOneKey();
     board->onCounted = [this] { refreshOneKey(); };

@@ -117,7 +117,7 @@ private:
                      gUI::createAwardIcon(line, AwardEntry::resource(Resource::gold, 0), 40),
                      ui::newText({.parent = line,
                                   .texts = {{fmt::format("x{}", numlib::grouped(price)), gColor::green},
-                                            {" и успешно отозвали советника " + getServantName(servantID)}}})},
+                                            {" и вернули советника " + getServantName(servantID)}}})},
                     {.gap = 6});
         line->shrinkToFit({700, 60});
         return popup;

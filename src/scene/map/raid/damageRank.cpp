@@ -66,8 +66,8 @@ void showRankReward(Handle<Group> parent, int place, const Awards& reward, int l
     const PointSplit split = getIntergralNunInReward(reward);
     const auto popup = parent->add<battle::ResultPopup>(level);
     popup->setName("rankReward");
-    popup->addLine({{"Поздравляем: вы прошли событие "}});
-    popup->addLine({{"[Карательный поход на Хорзана] и заняли "}, {russian::place(place), gColor::deepYellow}, {"!"}});
+    popup->addLine({{"Карательный поход на Хорзана завершён."}});
+    popup->addLine({{"Поздравляем, вы заняли "}, {russian::place(place), gColor::deepYellow}, {"!"}});
     if (split.points > 0)
         addPointLines(*popup, split.points);
     if (!split.rest.empty())
