@@ -288,7 +288,7 @@ void AllianceFightView::createWarPage()
                                                           }});
                                  };
                                  if (wasRunning) {
-                                     ended("Битва союзов уже завершена...");
+                                     ended("Битва союзов уже завершена");
                                      return;
                                  }
                                  auto watcher = std::make_shared<Timer>();
