@@ -236,7 +236,7 @@ void AllianceFightView::createPreparePage()
                              .prefix = "До отправки в бой: ",
                              .isCallback = true,
                              .onComplete = whileShown([this] {
-                                 gUI::showTextOption({.text = "Настал день битвы союзов...",
+                                 gUI::showTextOption({.text = "Настал день битвы союзов…",
                                                       .showType = gUI::ShowType::okAlone,
                                                       .okListener = [this] {
                                                           gMusic().playEffect("button");
@@ -340,7 +340,7 @@ void AllianceFightView::openWaitingPage()
                              .endsAt = model().openFightTime(),
                              .prefix = "До начала битвы: ",
                              .isCallback = true,
-                             .onComplete = [line] { line->setText("Идёт битва союзов..."); }});
+                             .onComplete = [line] { line->setText("Идёт битва союзов…"); }});
     allianceBattle::createParticipantsView(waiting, model(), allianceBattle::battleWording.participants);
     const auto close = [waiting] {
         gMusic().playEffect("button");
