@@ -282,7 +282,7 @@ Value ready(Request& request, Arena& arena)
         require(day.fightTimes < normalTimes + (type == warrant ? propTimes(request.role()) : 0),
                 "На сегодня не осталось дел для рассмотрения!");
         if (type == arrest) {
-            require(day.fightTimes < normalTimes && request.now() > hall.nextFightTime, "Зал пуст, все отдыхают...");
+            require(day.fightTimes < normalTimes && request.now() > hall.nextFightTime, "Зал пуст, все отдыхают…");
             require(servantID == waitingServant(request, hall), "Этот советник не на аудиенции");
             require(rivalID != 0 && rivalID == hall.offeredRival, "Противник не найден, попробуйте позже");
         } else {

@@ -61,13 +61,13 @@ std::string pickHurtLine(int& lastHurt)
     static constexpr std::string_view lines[] = {"Ерунда!",
                                                  "Спор не имеет смысла!",
                                                  "Возмутительно!",
-                                                 "Неожиданно...",
+                                                 "Неожиданно…",
                                                  "А-а-а…",
                                                  "Вот паршивец!",
                                                  "Что за безобразие!",
-                                                 "Как могло такое случиться...",
-                                                 "Мне нужно подумать...",
-                                                 "Даже не знаю..."};
+                                                 "Как могло такое случиться…",
+                                                 "Мне нужно подумать…",
+                                                 "Даже не знаю…"};
     constexpr int count = std::size(lines);
     int pick = static_cast<int>(gRandom().between(1, count));
     if (pick == lastHurt)

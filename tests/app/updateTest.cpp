@@ -73,7 +73,7 @@ TEST_F(UpdateTest, APackReplacesAPictureAndATableAtTheNextStart)
             back
             tap #ok
             wait 300
-            see "Загрузка... "
+            see "Загрузка… "
             shot progress now
             see "Обновление завершено, запустите игру вновь после закрытия!"
             tap #ok

@@ -74,6 +74,8 @@ TEST(WordingCheck, FindsWhatDoesNotReadAsRussian)
         {"\u3000\u3000Прежний ревизор пропал", "ideographic blank"},
         {"Отпустите меня~", "tilde"},
         {"Места 1~3", "tilde"},
+        {"Идёт битва союзов...", "ellipsis"},
+        {"Ааааа....", "ellipsis"},
         {"Время проведения события: 05/03 в 00ч.-11/03 в 00ч.", "date is written with slashes"},
         {"Время: 05/03/2024", "slashes"},
         {"Турнир 4 сильнейших 07/03 16:00", "slashes"},

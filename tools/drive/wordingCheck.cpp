@@ -376,6 +376,12 @@ bool hasTilde(const std::u32string& characters)
     return characters.find(U'~') != std::u32string::npos;
 }
 
+/// Three full stops or more where the one sign «…» belongs.
+bool hasDotsForAnEllipsis(const std::u32string& characters)
+{
+    return characters.find(U"...") != std::u32string::npos;
+}
+
 /// The digits that run from `at`, and where they end.
 std::size_t digitsFrom(const std::u32string& characters, std::size_t at)
 {
@@ -448,6 +454,7 @@ constexpr TextRule textRules[] = {
     {hasPhraseRunOnAfterCount, "a phrase runs on after a count"},
     {hasIdeographicBlank, "an ideographic blank stands in it"},
     {hasTilde, "a tilde stands in it"},
+    {hasDotsForAnEllipsis, "full stops stand for an ellipsis"},
     {hasSlashedDate, "a date is written with slashes"},
     {hasCounterOverADay, "a counter runs over 24 hours"},
     {hasHyphenForADash, "a hyphen between blanks stands for a dash"},

@@ -278,7 +278,7 @@ void BattleReplay::fightNotice()
 
 float BattleReplay::addOpening(Handle<Group> parent) const
 {
-    ui::newText({.parent = parent, .text = "Битва начинается...", .size = 26, .x = stageCenter.x, .y = 16});
+    ui::newText({.parent = parent, .text = "Битва начинается…", .size = 26, .x = stageCenter.x, .y = 16});
     const auto lines = openingLines(commentaryContext(), model.getVsAllianceFightValue());
     float y = 40;
     for (const std::string& line : lines) {

@@ -17,7 +17,7 @@ struct ParticipantTexts {
     std::string_view shortOfMembers = "Недостаточно участников";
     std::string_view battleLost = "Битва союзов проиграна";
     std::string_view disbanded = "Союз распущен";
-    std::string_view noOpponent = "В этой битве союзов отсутствует соперник";
+    std::string_view noOpponent = "В этой битве союзов нет соперника";
     /// Whether the opponent's disbanding is told at all.
     bool showsDisbanded = true;
 };
@@ -30,8 +30,8 @@ struct ReplayTexts {
     /// The beaten alliance's name follows.
     std::string_view victory = "Поздравляем с победой в этой битве союзов! Побеждён союз ";
     std::string_view defeatShort = "Участников не хватило: эта битва союзов проиграна!";
-    std::string_view defeat = "Эта битва союзов проиграна, просим вас продолжать борьбу!";
-    std::string_view noOpponent = "Ни один союз не осмелился принять бой, в этот раз битва союзов выиграна без боя!";
+    std::string_view defeat = "Эта битва союзов проиграна. Не сдавайтесь!";
+    std::string_view noOpponent = "Ни один союз не осмелился принять бой: эта битва союзов выиграна без боя!";
     /// The points line: the battle's level points, or the war's one win.
     std::string_view pointsLabel = "Баллы битвы союзов: ";
     bool pointsAreWins = false;

@@ -19,7 +19,7 @@ public:
     {
         setName("tableReload");
         createPlate({.parent = panel, .kind = PlateKind::panel, .width = 660, .height = 290});
-        ui::newText({.parent = panel, .text = "Нужно загрузить новую конфигурацию...", .size = 26, .y = -75});
+        ui::newText({.parent = panel, .text = "Нужно загрузить новую конфигурацию…", .size = 26, .y = -75});
         bar = pakProgress({.parent = panel, .value = 1, .width = 540, .y = -12});
         bar->animateTo(80, 2000);
         confirm = createCommonButton({.parent = panel,

@@ -44,7 +44,7 @@ void HallPanel::refresh()
             runs = {{"Ваш советник "}, {name, gColor::orange}, {" прибыл на аудиенцию!"}};
         break;
     case HallState::accepted: break;
-    case HallState::coolDown: runs = {{"Зал пуст, все отдыхают..."}}; break;
+    case HallState::coolDown: runs = {{"Зал пуст, все отдыхают…"}}; break;
     case HallState::warrants:
         runs = {{"Число дел на сегодня достигло максимума\nХотите добавить ещё? "},
                 {fmt::format("({}/{})", numlib::grouped(flow.warrantsLeft()), numlib::grouped(counters.propTimes)),
@@ -82,7 +82,7 @@ void HallPanel::addDots(Handle<gUI::Bubble> bubble, const std::string& label)
 void HallPanel::addCountdown(Handle<gUI::Bubble> bubble, Seconds nextFightTime)
 {
     const auto show = [bubble, nextFightTime] {
-        bubble->setRuns({{"Зал пуст, все отдыхают...\n"},
+        bubble->setRuns({{"Зал пуст, все отдыхают…\n"},
                          {"Восстановление: " + timelib::format(nextFightTime - timelib::getCurTime()), gColor::green}});
     };
     show();

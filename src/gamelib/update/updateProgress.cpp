@@ -51,6 +51,6 @@ void UpdateProgress::doAnimal(Amount done, Amount total)
 void UpdateProgress::setProcess(Amount done, Amount total)
 {
     shownDone = done;
-    counter->setText(fmt::format("Загрузка... {}/{}", sizeText(done), sizeText(total)));
+    counter->setText(fmt::format("Загрузка… {}/{}", sizeText(done), sizeText(total)));
     bar->setValue(std::max(1.f, total > 0 ? 100 * static_cast<float>(done) / static_cast<float>(total) : 0));
 }

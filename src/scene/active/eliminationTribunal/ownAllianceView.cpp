@@ -177,16 +177,15 @@ void OwnAllianceView::createStandingStrip()
                             .texts = {{"Текущее место в рейтинге союзов: "},
                                       {numlib::grouped(ranks.allianceRank), stateColor(state)}},
                             .size = 22}),
-         isAllianceOut
-             ? ui::newText({.parent = strip,
-                            .texts = {{"Место союза в рейтинге события: "},
-                                      {numlib::grouped(ranks.allianceRank), eliminatedColor}},
-                            .size = 22})
-             : ui::newText({.parent = strip,
-                            .text = "Союз ещё не исключён, продолжайте наблюдать за боевой обстановкой союзников.",
-                            .size = 20,
-                            .color = gColor::muted,
-                            .width = width})},
+         isAllianceOut ? ui::newText({.parent = strip,
+                                      .texts = {{"Место союза в рейтинге события: "},
+                                                {numlib::grouped(ranks.allianceRank), eliminatedColor}},
+                                      .size = 22})
+                       : ui::newText({.parent = strip,
+                                      .text = "Союз ещё в борьбе: следите за боями союзников.",
+                                      .size = 20,
+                                      .color = gColor::muted,
+                                      .width = width})},
         {.gap = 14});
 }
 

@@ -49,7 +49,7 @@ eventShop::Exchange exchangeOf(const PointsExchange& row)
             .limitTimes = row.limitTimes};
 }
 
-/// The first line of an item's effect, cut with "..." where it is longer.
+/// The first line of an item's effect, cut with "…" where it is longer.
 std::string firstLine(int propID)
 {
     constexpr std::size_t longest = 52;
@@ -59,7 +59,10 @@ std::string firstLine(int propID)
         std::size_t cut = longest;
         while (cut > 0 && (static_cast<unsigned char>(effect[cut]) & 0xC0) == 0x80)
             --cut;
-        effect = effect.substr(0, cut) + "...";
+        // The cut ends in the one sign, never after a blank or a stop of its own.
+        while (cut > 0 && (effect[cut - 1] == ' ' || effect[cut - 1] == '.' || effect[cut - 1] == ','))
+            --cut;
+        effect = effect.substr(0, cut) + "…";
     }
     return effect;
 }

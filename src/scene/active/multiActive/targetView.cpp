@@ -277,9 +277,10 @@ void TargetView::showRanks(RankKind kind)
     pinned->setName("ownRank");
     const std::string name = isPersonal ? userModel().nickName : own.allianceName;
     const Amount score = isPersonal ? own.score : own.allianceScore;
-    const std::string place = placeText(isPersonal ? own.place : own.alliancePlace);
+    const SentPlace& ownStanding = isPersonal ? own.place : own.alliancePlace;
+    // A place heads the name as in the list above; the words the server sends instead lead it as a caption.
     ui::newText({.parent = pinned,
-                 .text = fmt::format("{}. {}", place, name),
+                 .text = placeText(ownStanding) + (ownStanding.number ? ". " : ": ") + name,
                  .size = 22,
                  .color = gColor::green,
                  .x = 20,

@@ -236,7 +236,7 @@ void AllianceFightView::createPreparePage()
                              .prefix = "До отправки в бой: ",
                              .isCallback = true,
                              .onComplete = whileShown([this] {
-                                 gUI::showTextOption({.text = "Настал день битвы союзов...",
+                                 gUI::showTextOption({.text = "Настал день битвы союзов…",
                                                       .showType = gUI::ShowType::okAlone,
                                                       .okListener = [this] {
                                                           gMusic().playEffect("button");
@@ -288,7 +288,7 @@ void AllianceFightView::createWarPage()
                                                           }});
                                  };
                                  if (wasRunning) {
-                                     ended("Битва союзов уже завершена...");
+                                     ended("Битва союзов уже завершена");
                                      return;
                                  }
                                  auto watcher = std::make_shared<Timer>();
@@ -340,7 +340,7 @@ void AllianceFightView::openWaitingPage()
                              .endsAt = model().openFightTime(),
                              .prefix = "До начала битвы: ",
                              .isCallback = true,
-                             .onComplete = [line] { line->setText("Идёт битва союзов..."); }});
+                             .onComplete = [line] { line->setText("Идёт битва союзов…"); }});
     allianceBattle::createParticipantsView(waiting, model(), allianceBattle::battleWording.participants);
     const auto close = [waiting] {
         gMusic().playEffect("button");

@@ -210,7 +210,7 @@ std::vector<TextRun> AllianceFightViewModel::getOpenFightText() const
     if (!enemyDrawn)
         return {{.text = "Идёт подбор соперника…"}};
     if (enemy.isNone())
-        return {{.text = "Ни один союз не осмелился принять бой, в этот раз битва союзов выиграна без боя!"}};
+        return {{.text = "Ни один союз не осмелился принять бой: эта битва союзов выиграна без боя!"}};
     return {{.text = "Противник в этой битве: "},
             red(opponentTag(enemy.areaType) + ' ' + enemy.name),
             {.text = ". Наш союз записан на битву, дождитесь её начала"}};

@@ -63,7 +63,7 @@ public:
                      .width = 534,
                      .y = 340});
         animations::breathingAlpha(ui::newText({.parent = panel,
-                                                .text = "Нажмите в любом месте, чтобы войти в кампанию...",
+                                                .text = "Нажмите в любом месте, чтобы войти в кампанию…",
                                                 .color = gColor::muted,
                                                 .y = 560}));
         panel->setAlpha(0);

@@ -67,7 +67,7 @@ private:
                               .text2 = " и отправить сообщение",
                               .okListener = whileShown([this] {
                                   if (userModel().gold < commentPrice) {
-                                      gUI::toast("Невозможно отправить, недостаточно золотых слитков!");
+                                      gUI::toast("Недостаточно золотых слитков");
                                       return;
                                   }
                                   model.reqSendDanmu(holder, field->text(), whileShown([this] {

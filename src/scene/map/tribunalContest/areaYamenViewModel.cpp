@@ -73,10 +73,10 @@ std::pair<std::string, std::string> AreaYamenViewModel::getNoEntryHint(int k) co
         const int winner = getWinAreaType();
         return {"Конкурс трибунала завершён! Поздравляем " + (winner ? gFunc::getPlatString(winner) : "") +
                     " с победой!",
-                "Пожалуйста, получите награды за участие в соревнованиях сервера"};
+                "Заберите награды сервера за участие в конкурсе"};
     }
     return {"Вы временно не можете участвовать в серверном трибунале",
-            "Можете получить награду сервера, участники нуждаются в вашей поддержке."};
+            "Но награду сервера получить можно: участники ждут вашей поддержки!"};
 }
 
 std::optional<ActiveTimeDetail> AreaYamenViewModel::getRankActiveConfig() const
