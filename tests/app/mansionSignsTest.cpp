@@ -100,9 +100,11 @@ TEST_F(MansionSignsTest, AtEveryOffsetSignsKeepClearOfTheColumnAndOfEachOtherWit
                     EXPECT_FALSE(one.area.overlaps(other.area))
                         << one.name << " meets " << other.name << " at " << offset;
     }
-    // Giving way does not mean hiding for good: each finds room somewhere along the courts. The teacher and the beauty
-    // stand under the column's lowest row, between neighbours, and have no room for a whole bubble here.
-    for (const std::string_view name : {"laundrySigns/plate", "matchmakerSigns/bubble", "heirsSigns/bubble"})
+    // Giving way does not mean hiding for good: each finds room somewhere along the courts, the butler, the teacher
+    // and the beauty too, who stand under the column's lowest row between neighbours and speak beside or under their
+    // plates.
+    for (const std::string_view name : {"laundrySigns/plate", "matchmakerSigns/bubble", "heirsSigns/bubble",
+                                        "inLawsSigns/bubble", "affairsSigns/bubble", "wivesSigns/bubble"})
         EXPECT_TRUE(everShown.contains(std::string(name))) << name;
 }
 

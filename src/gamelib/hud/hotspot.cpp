@@ -21,6 +21,8 @@ constexpr float plateMargin = 28;
 /// Beside the head: from the tip of the bubble above to that of a bubble at the side.
 constexpr Point besideHead{36, 64};
 constexpr Point besideChest{36, 133};
+/// From the end of the name plate to the tip of a bubble beside it.
+constexpr float besidePlate = 6;
 
 Handle<Group> createNamePlate(Handle<Group> parent, const std::string& text, Point at)
 {
@@ -146,6 +148,18 @@ std::pair<Point, gUI::Tail> Hotspot::bubbleTip(BubblePlace place) const
     case BubblePlace::left: return {options.bubbleAt + Point{-besideHead.x, besideHead.y}, gUI::Tail::right};
     case BubblePlace::lowRight: return {options.bubbleAt + besideChest, gUI::Tail::left};
     case BubblePlace::lowLeft: return {options.bubbleAt + Point{-besideChest.x, besideChest.y}, gUI::Tail::right};
+    case BubblePlace::plateRight: {
+        const Rect at = plate->boundsInParent();
+        return {{at.right + besidePlate, at.center().y}, gUI::Tail::left};
+    }
+    case BubblePlace::plateLeft: {
+        const Rect at = plate->boundsInParent();
+        return {{at.left - besidePlate, at.center().y}, gUI::Tail::right};
+    }
+    case BubblePlace::below: {
+        const Rect at = plate->boundsInParent();
+        return {{at.center().x, at.bottom + besidePlate}, gUI::Tail::top};
+    }
     }
     return {options.bubbleAt, options.bubbleTail};
 }
@@ -158,6 +172,10 @@ void Hotspot::placeBubble(std::optional<BubblePlace> place)
         return;
     }
     if (bubble && *place == bubblePlace) {
+        // Beside the plate it follows the plate, which slides as the panorama scrolls.
+        if (bubblePlace == BubblePlace::plateRight || bubblePlace == BubblePlace::plateLeft ||
+            bubblePlace == BubblePlace::below)
+            bubble->setPosition(bubbleTip(bubblePlace).first);
         bubble->setVisible(true);
         return;
     }

@@ -56,9 +56,9 @@ public:
     /// none puts it back in its place.
     void keepPlateWithin(std::optional<Rect> bounds);
 
-    /// A bubble stands above the speaker, as the options have it, or else beside the head or lower, beside the chest,
-    /// to the right or the left.
-    enum class BubblePlace { above, right, left, lowRight, lowLeft };
+    /// A bubble stands above the speaker, as the options have it, or else beside the head or lower, beside the chest
+    /// or at the end of the name plate, to the right or the left, or else under the plate.
+    enum class BubblePlace { above, right, left, lowRight, lowLeft, plateRight, plateLeft, below };
     /// Where the bubble would lie on the stage in that place; none while there is no bubble.
     std::optional<Rect> bubbleOnStage(BubblePlace place) const;
     /// Moves the bubble there, or hides it for now with none.

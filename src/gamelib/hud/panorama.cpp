@@ -81,7 +81,8 @@ using Place = Hotspot::BubblePlace;
 /// The middle of a figure's tap area and the head at its top, which a bubble at the side keeps clear of.
 constexpr float figureCore = 0.1f;
 constexpr Size headShare{0.3f, 0.25f};
-constexpr std::array places{Place::above, Place::right, Place::left, Place::lowRight, Place::lowLeft};
+constexpr std::array places{Place::above,   Place::right,      Place::left,      Place::lowRight,
+                            Place::lowLeft, Place::plateRight, Place::plateLeft, Place::below};
 
 /// The bubbles in view, each with the areas that its places would take (none where it would leave the stage).
 struct Speaker {

@@ -87,6 +87,7 @@ Point bubbleCenter(Tail tail, Size size)
     case Tail::right: return {-reach - size.width / 2, 0};
     case Tail::bottomLeft: return {size.width / 2 - fromCorner, -reach - size.height / 2};
     case Tail::bottomRight: return {fromCorner - size.width / 2, -reach - size.height / 2};
+    case Tail::top: return {0, reach + size.height / 2};
     case Tail::bottom: break;
     }
     return {0, -reach - size.height / 2};
@@ -126,7 +127,10 @@ void Bubble::setRuns(std::vector<TextRun> runs)
 
     const Point center = bubbleCenter(options.tail, size);
     // The tail's picture points down, with its tip at the bottom; its root covers the body's outline.
-    const float rotation = options.tail == Tail::left ? 90.f : options.tail == Tail::right ? -90.f : 0.f;
+    const float rotation = options.tail == Tail::left    ? 90.f
+                           : options.tail == Tail::right ? -90.f
+                           : options.tail == Tail::top   ? 180.f
+                                                         : 0.f;
     add<ui::Sprite9Image>("assets/image/widget/bubble.png", size, ui::Edge::all(20))->setPosition(center);
     const auto tail = newImage(this, "assets/image/widget/bubbleTail.png");
     tail->setAnchor(anchor::bottom);

@@ -73,7 +73,7 @@ struct NoticeOptions {
 Handle<Group> createEmptyNotice(const NoticeOptions& options);
 
 /// Where a bubble's tail is.
-enum class Tail { left, right, bottom, bottomLeft, bottomRight };
+enum class Tail { left, right, bottom, bottomLeft, bottomRight, top };
 
 struct BubbleOptions {
     Handle<Group> parent;

@@ -168,12 +168,16 @@ void HomeView::addHud()
         gReq::reqSubmitPoint(cityMapPoint);
     });
 
-    // The column stands over the courts: a resident's plate and bubble give way to its icons, with room to spare.
+    // The column stands over the courts: a resident's plate and bubble give way to its icons, with room to spare. A
+    // bubble under its speaker stays above the quest bar and all below it.
+    const auto questBar = gUI::mainMission(this, {gates::isUnlockPanelOffered() ? 104.f : 12.f, questBarY});
     const auto column = gUI::createActiveButton(this);
-    const auto clearSigns = [this, column] {
+    questBar->toFront();
+    const auto clearSigns = [this, column, questBar] {
         std::vector<Rect> areas = column->iconAreas();
         for (Rect& area : areas)
             area = area.inset(-columnClearance);
+        areas.push_back({stageRect.left, questBar->contentBounds().top, stageRect.right, stageRect.bottom});
         panorama->keepSignsClearOf(std::move(areas));
     };
     column->refreshed.connect(this, clearSigns);
@@ -181,7 +185,6 @@ void HomeView::addHud()
     if (gGuide().guideID() != guideStep::notStarted && gGuide().guideID() != guideStep::finished)
         column->keepClearOf(residentAreas());
     clearSigns();
-    gUI::mainMission(this, {gates::isUnlockPanelOffered() ? 104.f : 12.f, questBarY});
     if (gates::isUnlockPanelOffered())
         addUnlockIcon();
 }

@@ -81,9 +81,11 @@ void RaidView::createMainView()
             {.parent = mainGroup, .name = "flag_1", .x = at.x, .y = at.y, .time = flagWave, .loop = forever});
 
     if (now < day.armyStart)
-        newImage(mainGroup, "assets/image/raid/armyTitle.png", stageCenter.x, titleY)->setName("armyTitle");
+        (waitingTitle = newImage(mainGroup, "assets/image/raid/armyTitle.png", stageCenter.x, titleY))
+            ->setName("armyTitle");
     else if ((day.armyEnd < now && now < day.bossStart) || (day.bossEnd < now && now < day.dayEnd))
-        newImage(mainGroup, "assets/image/raid/bossTitle.png", stageCenter.x, titleY)->setName("bossTitle");
+        (waitingTitle = newImage(mainGroup, "assets/image/raid/bossTitle.png", stageCenter.x, titleY))
+            ->setName("bossTitle");
     addWindowsPanel();
 
     const auto banner = newImage(mainGroup, "assets/image/raid/plate.png", stageCenter.x, bannerY);
@@ -269,6 +271,8 @@ void RaidView::createFightEntry(Phase kind, bool isFresh)
 {
     isEntryShown = true;
     calmBg->setVisible(false);
+    // The entry brings its own title, in the same place.
+    waitingTitle.remove();
     const auto entry = mainGroup->add<Group>();
     entry->setName("entry");
     newImage(entry, "assets/image/raid/ground.png", stageCenter.x, entryGroundY);

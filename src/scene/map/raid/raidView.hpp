@@ -34,6 +34,8 @@ private:
 
     Handle<Group> mainGroup;
     Handle<DisplayObject> calmBg;
+    /// The title of the window to come, shown until its entry opens.
+    Handle<DisplayObject> waitingTitle;
     struct Pair {
         Handle<Text> label;
         Handle<Text> value;
