@@ -153,7 +153,7 @@ void Debug::upload(std::string_view filename, Callback<> onComplete)
                 [spinner, onComplete = std::move(onComplete)](const HttpResponse& response) {
                     spinner.release();
                     const bool isTaken = !response.isError && response.status == 200;
-                    netDialogs().toast(isTaken ? "Успешно загружено!" : "Сбой загрузки!");
+                    netDialogs().toast(isTaken ? "Файл отправлен" : "Не удалось отправить файл");
                     if (isTaken)
                         tryCall(onComplete);
                 });

@@ -77,7 +77,7 @@ TEST_F(DebugTest, OnlyTheLogsAreUploaded)
     EXPECT_EQ(network.next().body, "log");
     EXPECT_EQ(network.next().headers.at("info"), "output;7;42");
     network.respond({.status = 500});
-    EXPECT_THAT(dialogs.toasts, testing::ElementsAre("Сбой загрузки!"));
+    EXPECT_THAT(dialogs.toasts, testing::ElementsAre("Не удалось отправить файл"));
     EXPECT_EQ(dialogs.spinners, 0);
 }
 

@@ -5,9 +5,11 @@
 #include "gamelib/celebrations/servantSets.hpp"
 #include "gamelib/story/storyPlayer.hpp"
 #include "model/names.hpp"
+#include "model/player.hpp"
 #include "model/userModel.hpp"
 #include "rules/tables/rows/servantRow.hpp"
 #include "util/random.hpp"
+#include "util/russian.hpp"
 
 #include <fmt/format.h>
 
@@ -15,13 +17,14 @@ namespace gUI {
 namespace {
 
 constexpr std::array offers{
-    "Ваши деяния, честность и справедливость давно мне известны. Могу ли я стать вашим помощником? ",
-    "Ваш покорный слуга всячески желает вам помочь по мере своих сил… ",
+    "Ваши деяния, честность и справедливость давно мне известны. Могу ли я стать вашим помощником?",
+    "Ваш покорный слуга всячески желает вам помочь по мере своих сил…",
     "Ваша милость трудится без устали. Позвольте мне помочь вам!"};
 
 std::vector<story::Line> dialogueOf(const std::vector<int>& servantIDs)
 {
-    story::Line thanks = story::playerSays("Премного благодарен!");
+    story::Line thanks =
+        story::playerSays(std::string(russian::bySex(player::sex(), "Премного благодарен!", "Премного благодарна!")));
     thanks.voice = "storyguideIsay";
     std::vector<story::Line> lines;
     for (const int servantID : servantIDs) {
