@@ -76,6 +76,7 @@ TEST(WordingCheck, FindsWhatDoesNotReadAsRussian)
         {"Места 1~3", "tilde"},
         {"Идёт битва союзов...", "ellipsis"},
         {"Ааааа....", "ellipsis"},
+        {"Доход подданных от сбора увеличен на 6%", "percent runs into its number"},
         {"Время проведения события: 05/03 в 00ч.-11/03 в 00ч.", "date is written with slashes"},
         {"Время: 05/03/2024", "slashes"},
         {"Турнир 4 сильнейших 07/03 16:00", "slashes"},

@@ -382,6 +382,15 @@ bool hasDotsForAnEllipsis(const std::u32string& characters)
     return characters.find(U"...") != std::u32string::npos;
 }
 
+/// "на 6%": a percent stands after a blank, «на 6 %».
+bool hasPercentRunOn(const std::u32string& characters)
+{
+    for (std::size_t at = characters.find(U'%'); at != std::u32string::npos; at = characters.find(U'%', at + 1))
+        if (at > 0 && isDigit(characters[at - 1]))
+            return true;
+    return false;
+}
+
 /// The digits that run from `at`, and where they end.
 std::size_t digitsFrom(const std::u32string& characters, std::size_t at)
 {
@@ -455,6 +464,7 @@ constexpr TextRule textRules[] = {
     {hasIdeographicBlank, "an ideographic blank stands in it"},
     {hasTilde, "a tilde stands in it"},
     {hasDotsForAnEllipsis, "full stops stand for an ellipsis"},
+    {hasPercentRunOn, "a percent runs into its number"},
     {hasSlashedDate, "a date is written with slashes"},
     {hasCounterOverADay, "a counter runs over 24 hours"},
     {hasHyphenForADash, "a hyphen between blanks stands for a dash"},

@@ -113,7 +113,7 @@ void SpecialFundsView::addCard(Handle<Group> row, const SpecialFundRow& fund)
                       .align = Align::left,
                       .width = 420}),
          ui::newText(
-             {.parent = card, .text = "Скидка: " + fund.percentValue + "%", .size = 21, .color = gColor::green}),
+             {.parent = card, .text = "Скидка: " + fund.percentValue + "\u00a0%", .size = 21, .color = gColor::green}),
          price},
         {.gap = 14, .x = left + 160, .y = 10, .anchor = anchor::left});
     const auto stamp = newImage(card, art("bought.png"), 250, 60);

@@ -46,10 +46,10 @@ const EdictTexts& textsOf(EdictKind kind)
 }
 
 constexpr std::string_view subjectBonusTexts[] = {"Прибавка к жалованью подданных в золотых слитках: +#",
-                                                  "Доход подданных от сбора увеличен на #%",
-                                                  "Характеристики наследников подданных растут на #% быстрее"};
+                                                  "Доход подданных от сбора увеличен на #\u00a0%",
+                                                  "Характеристики наследников подданных растут на #\u00a0% быстрее"};
 /// Follows the servant's name.
-constexpr std::string_view servantBonusText = ": боеспособность увеличена на #%";
+constexpr std::string_view servantBonusText = ": боеспособность увеличена на #\u00a0%";
 
 std::string withNumber(std::string_view text, double value)
 {

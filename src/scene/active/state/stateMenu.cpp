@@ -48,17 +48,17 @@ BonusTexts getTextActive(int kind)
     const CountryConfigRow* row = serverData().table<CountryConfigRow>().find(kind);
     const int servant = row && !row->tWelfareConsume.empty() ? row->tWelfareConsume.front().servantID : 0;
     if (servant > 0)
-        return {getServantName(servant) + ": боеспособность увеличена на #%",
+        return {getServantName(servant) + ": боеспособность увеличена на #\u00a0%",
                 "Бонус боеспособности: " + getServantName(servant)};
     switch (static_cast<BonusKind>(kind)) {
     case BonusKind::salary:
         return {"Прибавка к жалованью всех подданных в золотых слитках: +#", "Прибавка к жалованью"};
-    case BonusKind::producing: return {"Доход всех подданных от сбора увеличен на #%", "Бонус сбора"};
+    case BonusKind::producing: return {"Доход всех подданных от сбора увеличен на #\u00a0%", "Бонус сбора"};
     case BonusKind::heirs:
-        return {"Характеристики наследников всех подданных растут на #% быстрее", "Рост наследников"};
+        return {"Характеристики наследников всех подданных растут на #\u00a0% быстрее", "Рост наследников"};
     case BonusKind::population:
         return {"Максимальное население государства увеличено на # чел.", "Население государства"};
-    case BonusKind::fight: return {"Боеспособность советников увеличена на #%", "Бонус боеспособности"};
+    case BonusKind::fight: return {"Боеспособность советников увеличена на #\u00a0%", "Бонус боеспособности"};
     }
     return {};
 }

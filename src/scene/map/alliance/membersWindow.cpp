@@ -106,7 +106,7 @@ private:
 
     void askToQuit()
     {
-        gUI::showTextOption({.texts = {"Выйти из союза?", "При выходе из союза будет вычтено 50% личного вклада"},
+        gUI::showTextOption({.texts = {"Выйти из союза?", "При выходе из союза будет вычтено 50\u00a0% личного вклада"},
                              .okListener = [this] {
                                  view.data().reqQuit(whileShown([this] {
                                      AllianceView& screen = view;
