@@ -599,7 +599,9 @@ void prepareFigures(Handle<Group> holder, const std::vector<DuelRecord>& stream,
     for (const std::string_view file :
          {"chatBubble.png", "chatPointer.png", "plus.png", "minus.png", "ring.png", "comboPlate.png", "comboLabel.png"})
         newImage(holder, artPath(file));
-    gUI::createNumImg({.parent = holder, .text = "0123456789", .imgType = comboDigits});
+    // A digit to a picture: the readied sheet is no figure that anyone reads.
+    for (char digit = '0'; digit <= '9'; ++digit)
+        gUI::createNumImg({.parent = holder, .text = std::string(1, digit), .imgType = comboDigits});
 }
 
 } // namespace allianceBattle
