@@ -151,7 +151,7 @@ Handle<Popup> newCreateItemFrame(const ItemFrameOptions& options)
                   .cancelArt = Btn::lacquer,
                   .size = 26,
                   .afterName = "x",
-                  .afterPicture = "",
+                  .afterPicture = " ",
                   .before = options.text1,
                   .after = {{options.text2}, {options.text3}, {options.text4, gColor::green}, {options.text5}}});
 }
