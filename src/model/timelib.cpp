@@ -272,7 +272,7 @@ std::string parseToDayHour(Seconds duration)
 std::string parseToCn(Seconds duration)
 {
     if (duration < minute)
-        return fmt::format("{} с. ", std::max<Seconds>(duration, 0));
+        return fmt::format("{} с.", std::max<Seconds>(duration, 0));
     if (duration < hour)
         return formatMinute(duration);
     if (duration <= day)

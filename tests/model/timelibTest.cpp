@@ -82,7 +82,7 @@ TEST_F(GameTime, Texts)
         {parseToDay, 7 * 86400 - 1, "7 дн. 0 ч."},
         {parseToDayHour, 18030, "0 дн. 5 ч. 1 мин."},
         {parseToDayHour, 18000, "0 дн. 5 ч. 0 мин."},
-        {parseToCn, -1, "0 с. "},
+        {parseToCn, -1, "0 с."},
         {parseToCn, 86400, "24 ч."},
         {parseToCn, 86401, "1 дн."},
         {parseToCn, 604800, "1 нед."},
