@@ -146,9 +146,13 @@ bool endsWith(std::string_view word, std::string_view end)
     return word.size() > end.size() + 2 && word.ends_with(end);
 }
 
+/// Who says a text. The player's own words and the game's speak of the player as "я" and address the player; a
+/// person of the game has an "я" and a "господин" of their own, and speaks to the player as "ты".
+enum class Speaker { player, another };
+
 /// What a text says that fits a lord and not a lady: an address ("Господин", "Отец!") or a masculine past of "я" or
 /// "ты" ("Я получил", "ты пришёл").
-std::string lordsOnlyWording(std::string_view text)
+std::string lordsOnlyWording(std::string_view text, Speaker speaker = Speaker::player)
 {
     static const std::set<std::string, std::less<>> address{
         "господин", "Господин", "господина", "Господина", "господину", "господином", "господине", "отец",
@@ -156,9 +160,10 @@ std::string lordsOnlyWording(std::string_view text)
         "папу",     "Батюшка",  "батюшка",   "батюшки",   "сударь",    "Сударь"};
     const std::vector<std::string> words = wordsOf(text);
     for (std::size_t i = 0; i < words.size(); ++i) {
-        if (address.contains(words[i]))
+        if (speaker == Speaker::player && address.contains(words[i]))
             return words[i];
-        if (words[i] != "я" && words[i] != "Я" && words[i] != "ты" && words[i] != "Ты")
+        const bool isSelf = speaker == Speaker::player && (words[i] == "я" || words[i] == "Я");
+        if (!isSelf && words[i] != "ты" && words[i] != "Ты")
             continue;
         // "я не знал", "ты уже пришёл": the verb may stand a word further.
         for (std::size_t next = i + 1; next < std::min(words.size(), i + 3); ++next)
@@ -214,19 +219,23 @@ TEST(Russian, TheLadyIsNotSpokenToAsALord)
              {"Я сохраню тебе жизнь", ""},
              {"Вы получили награду", ""}})
         EXPECT_EQ(lordsOnlyWording(text), found) << text;
+    EXPECT_EQ(lordsOnlyWording("Ты опоздал: всё уже поделено.", Speaker::another), "Ты опоздал");
+    EXPECT_EQ(lordsOnlyWording("Я пережил пять ревизий у господина Симэня!", Speaker::another), "");
 
     // Said by men the game shows: an enemy of the hunt, a prisoner.
     constexpr std::string_view speakersOwn[] = {"Я поклялся верой и правдой", "Если бы я знал, чем всё кончится"};
-    const int files =
-        forEachLiteral({"src", "devserver"}, {".cpp", ".hpp"},
-                       [&](const std::filesystem::path& file, int number, const std::string& text, std::string_view) {
-                           const std::string found = lordsOnlyWording(text);
-                           if (!found.empty() && std::ranges::none_of(speakersOwn, [&](std::string_view own) {
-                                   return text.find(own) != text.npos;
-                               }))
-                               ADD_FAILURE() << file.string() << ':' << number << ": «" << found << "» in " << text;
-                       });
-    EXPECT_GT(files, 600);
+    // The tables hold what the game's people say to the player, and in the consorts' stories the player's own lines.
+    const int files = forEachLiteral(
+        {"src", "devserver", "content"}, {".cpp", ".hpp", ".json"},
+        [&](const std::filesystem::path& file, int number, const std::string& text, std::string_view before) {
+            const bool isTable = file.extension() == ".json";
+            const std::string found = lordsOnlyWording(
+                text, isTable && before.find("\"self\"") == before.npos ? Speaker::another : Speaker::player);
+            if (!found.empty() &&
+                std::ranges::none_of(speakersOwn, [&](std::string_view own) { return text.find(own) != text.npos; }))
+                ADD_FAILURE() << file.string() << ':' << number << ": «" << found << "» in " << text;
+        });
+    EXPECT_GT(files, 900);
 }
 
 namespace {
