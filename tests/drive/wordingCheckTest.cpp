@@ -71,6 +71,9 @@ TEST(WordingCheck, FindsWhatDoesNotReadAsRussian)
         {"Всего на банкете присутствовало 5 человека", "\"5 человека\" does not agree"},
         {"После выхода из союза 2 Неделя нельзя вступить", "\"2 Неделя\" does not agree"},
         {"Если пополнить ещё 21 слитков", "\"21 слитков\" does not agree"},
+        {"Потратить 21 золотых слитков, чтобы поклониться союзу", "\"21 золотых слитков\" does not agree"},
+        {"Потратить 5 золотой слиток", "\"5 золотой слиток\" does not agree"},
+        {"Одержите за день 3 торговых побед", "\"3 торговых побед\" does not agree"},
         {"\u3000\u3000Прежний ревизор пропал", "ideographic blank"},
         {"Отпустите меня~", "tilde"},
         {"Места 1~3", "tilde"},
@@ -166,6 +169,8 @@ TEST(WordingCheck, LeavesPlainRussianAlone)
              "По окончании события, по достижении ранга, к завершению стройки",
              "Осталось 1.5 дня, 21 день, 5 побед, 2 попытки, 11 раз, 12 монет",
              "Гостей: 5, 1 человек, 3 человека, 60 слитков, 2 недели, 22 места",
+             "21 золотой слиток, 3 золотых слитка, 5 золотых слитков, 2 торговые победы, после 3 золотых слитков",
+             "1 красное яблоко, 3 новых советника, 11 золотых слитков, 1.21 золотых слитка",
              "Осталось: 23:59:48, 24:00:00, 12:30, опыт 10/24, 1/3",
              "5 марта, 00:00 — 11 марта, 00:00; 8:00–22:00; «Арест»; Ха-ха, Топ-8, -5",
              "Господин Сыма Цянь", // a lord may be called one
@@ -188,7 +193,14 @@ TEST(WordingCheck, ALadyIsNotCalledALord)
 {
     for (const std::string_view text : {"Господин, к вам пришли с визитом!", "Отблагодарить господина за милость"})
         EXPECT_FALSE(drive::wordingFaults(text, russian::Sex::woman).empty()) << text;
-    EXPECT_TRUE(drive::wordingFaults("Ваша милость, к вам пришли с визитом!", russian::Sex::woman).empty());
+    // What the game's people say to the player as "ты".
+    for (const std::string_view text :
+         {"Ты опоздал: всё уже поделено.", "Ты зашёл слишком далеко.", "А ты уже пришёл?"})
+        EXPECT_FALSE(drive::wordingFaults(text, russian::Sex::woman).empty()) << text;
+    for (const std::string_view text :
+         {"Ваша милость, к вам пришли с визитом!", "Дальше тебе хода нет.", "Ты за стол садись", "Ты опоздала"})
+        EXPECT_TRUE(drive::wordingFaults(text, russian::Sex::woman).empty()) << text;
+    EXPECT_TRUE(drive::wordingFaults("Ты опоздал: всё уже поделено.", russian::Sex::man).empty());
 }
 
 TEST(WordingCheck, NamesEachFaultOfOneText)

@@ -205,6 +205,39 @@ bool isDisagreeing(const std::vector<Word>& words, std::size_t index)
     return false;
 }
 
+/// "21 золотых слитков", "5 золотой слиток", "3 торговых побед": an adjective between a number and its noun leaves the
+/// noun the form that the number asks for, and after a number that takes the noun's form of one the adjective is of
+/// one too.
+bool isDisagreeingPastAnAdjective(const std::vector<Word>& words, std::size_t index)
+{
+    constexpr std::array<std::u32string_view, 10> adjectiveEndings{U"ых", U"их", U"ой", U"ый", U"ий",
+                                                                   U"ая", U"яя", U"ое", U"ые", U"ие"};
+    if (index + 2 >= words.size() || words[index + 1].before != U" " || words[index + 2].before != U" ")
+        return false;
+    const std::u32string_view adjective = words[index + 1].characters;
+    if (adjective.size() < 4 || !isCyrillicLower(adjective.front()) ||
+        std::ranges::none_of(adjectiveEndings, [&](std::u32string_view end) { return adjective.ends_with(end); }))
+        return false;
+    std::vector<Word> withoutAdjective = words;
+    withoutAdjective.erase(withoutAdjective.begin() + static_cast<std::ptrdiff_t>(index) + 1);
+    if (isDisagreeing(withoutAdjective, index))
+        return true;
+    const std::string noun = lowered(words[index + 2].characters);
+    const bool isCounted = std::ranges::any_of(russian::countedNouns, [&](const russian::Noun& forms) {
+        const auto last = [](std::string_view form) { return form.substr(form.rfind(' ') + 1); };
+        return noun == last(forms.one) || noun == last(forms.few) || noun == last(forms.many);
+    });
+    const Word& number = words[index];
+    if (!isCounted || !std::ranges::all_of(number.characters, isDigit) || number.characters.size() > 12 ||
+        (!number.before.empty() && std::u32string_view(U".,/:").find(number.before.back()) != std::u32string::npos))
+        return false;
+    std::uint64_t count = 0;
+    for (const char32_t digit : number.characters)
+        count = count * 10 + (digit - U'0');
+    const bool isOne = count % 10 == 1 && count % 100 != 11;
+    return isOne && (adjective.ends_with(U"ых") || adjective.ends_with(U"их"));
+}
+
 /// "по окончании", "по достижении": "по" meaning "after" takes the prepositional case of these nouns, never the dative.
 constexpr std::array<std::string_view, 6> afterPo{"окончанию", "завершению", "достижению",
                                                   "истечению", "прибытию",   "возвращению"};
@@ -774,6 +807,21 @@ constexpr std::array<std::string_view, 12> latinLabels{"lv",  "hp",  "max", "ok"
 constexpr std::array<std::string_view, 6> lordForms{"господин",   "господина", "господину",
                                                     "господином", "господине", "господа"};
 
+/// "Ты опоздал", "ты уже пришёл": the masculine past of a verb said to "ты", which a lady is not. The verb may stand a
+/// word further; "был", "сам", "стол" and the like are no such verb.
+bool isPastOfALordSaidToThePlayer(const std::vector<Word>& words, std::size_t index)
+{
+    if (lowered(words[index].characters) != "ты")
+        return false;
+    constexpr std::array<std::string_view, 6> notVerbs{"стол", "пол", "угол", "посол", "символ", "зал"};
+    for (std::size_t next = index + 1; next < std::min(words.size(), index + 3); ++next) {
+        const std::u32string_view word = words[next].characters;
+        if (word.size() >= 3 && (word.ends_with(U"л") || word.ends_with(U"лся")) && !isOneOf(word, notVerbs))
+            return true;
+    }
+    return false;
+}
+
 } // namespace
 
 /// "3 ч", "60 мин", "60 с,": a unit after a number ends with a full stop, as the clock's own texts write it.
@@ -880,6 +928,11 @@ std::vector<std::string> wordingFaults(std::string_view text, russian::Sex playe
             faults.push_back(fmt::format("\"{}\" is a label in Latin letters", word.text()));
         if (player == russian::Sex::woman && isOneOf(word.characters, lordForms))
             faults.push_back(fmt::format("\"{}\" speaks of a lady as a lord", word.text()));
+        if (player == russian::Sex::woman && isPastOfALordSaidToThePlayer(words, index))
+            faults.push_back(fmt::format("\"{}\" is said to a lady as to a lord", words[index].text()));
+        if (isDisagreeingPastAnAdjective(words, index))
+            faults.push_back(fmt::format("\"{} {} {}\" does not agree", word.text(), words[index + 1].text(),
+                                         words[index + 2].text()));
     }
     std::ranges::move(spellingFaults(text), std::back_inserter(faults));
     return faults;
