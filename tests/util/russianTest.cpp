@@ -118,6 +118,31 @@ TEST(Russian, NoTemplatePutsANumberBeforeANounByHand)
         ADD_FAILURE() << line;
 }
 
+// A noun the game counts is declared once, among `countedNouns`; a copy of its forms elsewhere drifts from it.
+TEST(Russian, ACountedNounIsDeclaredOnce)
+{
+    const std::regex declaration(R"re(russian::Noun\s+(\w+)\s*\{\s*"([^"]*)",\s*"([^"]*)",\s*"([^"]*)")re");
+    std::vector<std::string> copies;
+    for (const auto& entry : std::filesystem::recursive_directory_iterator("src")) {
+        if (entry.path().extension() != ".cpp" && entry.path().extension() != ".hpp")
+            continue;
+        std::ifstream source(entry.path());
+        int number = 0;
+        for (std::string line; std::getline(source, line);) {
+            ++number;
+            std::smatch found;
+            if (!std::regex_search(line, found, declaration))
+                continue;
+            for (const russian::Noun& noun : russian::countedNouns)
+                if (found[2].str() == noun.one && found[3].str() == noun.few && found[4].str() == noun.many)
+                    copies.push_back(fmt::format("{}:{}: {} copies \"{}\"", entry.path().string(), number,
+                                                 found[1].str(), noun.one));
+        }
+    }
+    for (const std::string& copy : copies)
+        ADD_FAILURE() << copy;
+}
+
 namespace {
 
 bool isLetter(char32_t c)

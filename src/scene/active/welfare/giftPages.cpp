@@ -23,7 +23,6 @@ namespace welfare {
 namespace {
 
 constexpr int wifeGiftOffice = 2;
-constexpr russian::Noun ingots{"слиток", "слитка", "слитков"};
 /// From this level the gift's servant and wife move.
 constexpr int firstAnimatedLevel = 14;
 /// VIP 15 and 16 share the tier picture of the highest rank.
@@ -190,7 +189,7 @@ void VIPWelfare(const PageContext& page)
              .texts = left == 0 ? std::vector<TextRun>{{fmt::format("Привилегии VIP{} открыты", level)}}
                                 : std::vector<TextRun>{{fmt::format("До VIP{} осталось пополнить: ", level)},
                                                        {fmt::format("{}{}", payment::isChineseEdition() ? "CNY" : "",
-                                                                    russian::counted(left, ingots)),
+                                                                    russian::counted(left, russian::ingots)),
                                                         gColor::deepYellow}},
              .size = 24,
              .x = stageCenter.x,
