@@ -54,7 +54,7 @@ std::string atPlace(std::int64_t number)
 
 std::string times(std::string_view name, std::int64_t count)
 {
-    return fmt::format("{} x{}", name, numlib::grouped(count));
+    return fmt::format("{} ×{}", name, numlib::grouped(count));
 }
 
 std::string withNote(std::string_view name, std::string_view note)

@@ -94,7 +94,7 @@ std::string atPlace(std::int64_t number);
 std::string_view agreeing(std::int64_t count, const Noun& noun);
 /// "3 советника"
 std::string counted(std::int64_t count, const Noun& noun);
-/// "Корзина плодов x2": an item and how many of it.
+/// "Корзина плодов ×2": an item and how many of it.
 std::string times(std::string_view name, std::int64_t count);
 /// "Сунь Хао (сервер 1)": a name and what stands in brackets after it.
 std::string withNote(std::string_view name, std::string_view note);

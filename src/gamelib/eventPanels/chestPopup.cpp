@@ -12,6 +12,7 @@
 #include "ui/layers.hpp"
 #include "ui/maskLayer.hpp"
 #include "ui/text.hpp"
+#include "util/numlib.hpp"
 
 #include <fmt/format.h>
 
@@ -63,7 +64,7 @@ private:
         const Amount keys = userModel().propNumber(options.keyID);
         ui::newText({.parent = content,
                      .name = "key",
-                     .text = fmt::format("({} {}/1)", getPropName(options.keyID), keys),
+                     .text = fmt::format("Нужен: {} (у вас {})", getPropName(options.keyID), numlib::grouped(keys)),
                      .size = 22,
                      .color = keys > 0 ? gColor::green : gColor::red,
                      .y = 470});
