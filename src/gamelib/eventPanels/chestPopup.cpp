@@ -13,6 +13,7 @@
 #include "ui/maskLayer.hpp"
 #include "ui/text.hpp"
 #include "util/numlib.hpp"
+#include "util/russian.hpp"
 
 #include <fmt/format.h>
 
@@ -64,7 +65,7 @@ private:
         const Amount keys = userModel().propNumber(options.keyID);
         ui::newText({.parent = content,
                      .name = "key",
-                     .text = fmt::format("Нужен: {} (у вас {})", getPropName(options.keyID), numlib::grouped(keys)),
+                     .text = "Нужен: " + russian::timesHeld(getPropName(options.keyID), 1, keys),
                      .size = 22,
                      .color = keys > 0 ? gColor::green : gColor::red,
                      .y = 470});
