@@ -150,9 +150,8 @@ TEST(WordingCheck, LeavesPlainRussianAlone)
 {
     for (const std::string_view text : {
              "Мл. чиновник V ранга",                          // a Roman numeral on its own
-             "Корзина плодов x2",                             // a multiple, either alphabet
-             "Корзина плодов 2х",                             //
-             "Потратить Приказ x1, чтобы вернуть советника?", // a sentence that goes on after a count
+             "Корзина плодов ×2",                             // a multiple
+             "Потратить Приказ ×1, чтобы вернуть советника?", // a sentence that goes on after a count
              "Ур.22, VIP3, №30, 1-й, 3/3",                    // signs and hyphens keep words apart
              "Лю Цин: осталось 3 попытки!",
              "ха-ха, так-так",              // a word twice across a hyphen
@@ -185,6 +184,33 @@ TEST(WordingCheck, LeavesPlainRussianAlone)
              "Баллы рейтинга +60, монеты лавки +60; Очки активности +10; Обмен",
              "",
          })
+        EXPECT_TRUE(drive::wordingFaults(text).empty()) << text << ": " << drive::wordingFaults(text).at(0);
+}
+
+// A multiple takes the sign ×, not a letter of either alphabet; a range of days names its month once.
+TEST(WordingCheck, WritesMultiplesAndRangesOfDaysAsRussianDoes)
+{
+    const struct {
+        std::string_view text;
+        std::string_view fault;
+    } cases[] = {
+        {"x8", "multiple is written with a letter"},
+        {"Корзина плодов x2", "multiple is written with a letter"},
+        {"Опыт ×2, Плод мощи х7", "multiple is written with a letter"},
+        {"Корзина плодов 2х", "multiple is written with a letter"},
+        {"Детали события: 04.03.2024 — 09.03.2024", "range of days"},
+        {"Время проведения события: 28.02.2024-09.03.2024", "range of days"},
+        {"Время: 2024-03-05 09:01", "year first"},
+        {"Время: 03-05 16:00", "month first"},
+    };
+    for (const auto& [text, fault] : cases) {
+        const auto faults = drive::wordingFaults(text);
+        EXPECT_TRUE(std::ranges::any_of(faults, [&](const std::string& each) {
+            return each.find(fault) != std::string::npos;
+        })) << text;
+    }
+    for (const std::string_view text : {"×8", "Корзина плодов ×2", "Приказ ×1, чтобы вернуть советника", "4–9 марта",
+                                        "28 февраля — 9 марта", "1920x1080", "Отправлено: 05.03.2024 09:00:04"})
         EXPECT_TRUE(drive::wordingFaults(text).empty()) << text << ": " << drive::wordingFaults(text).at(0);
 }
 

@@ -38,8 +38,9 @@ TEST(Russian, NounAgreesWithCount)
 
 TEST(Russian, JoinsKeepWordsApart)
 {
-    EXPECT_EQ(russian::times("Корзина плодов", 2), "Корзина плодов x2");
-    EXPECT_EQ(russian::times("Корзина плодов", 20000), "Корзина плодов x20\u00a0000");
+    EXPECT_EQ(russian::times("Корзина плодов", 2), "Корзина плодов ×2");
+    EXPECT_EQ(russian::times("Корзина плодов", 20000), "Корзина плодов ×20\u00a0000");
+    EXPECT_EQ(russian::timesHeld("Бронзовый ключ", 1, 12345), "Бронзовый ключ ×1 (у вас 12\u00a0345)");
     EXPECT_EQ(russian::withNote("Сунь Хао", "сервер 1"), "Сунь Хао (сервер 1)");
 }
 

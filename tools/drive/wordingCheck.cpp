@@ -14,6 +14,7 @@
 
 #include <algorithm>
 #include <array>
+#include <optional>
 #include <regex>
 #include <unordered_map>
 
@@ -25,8 +26,8 @@ constexpr std::array<std::string_view, 1> allowed{"Цао"};
 /// Words that a number joins with a hyphen: "Топ-8".
 constexpr std::array<std::string_view, 1> hyphenedBeforeNumber{"топ"};
 
-/// The sign of a multiple, written with either alphabet's letter ("x2", "2х").
-constexpr std::array<std::string_view, 2> timesSigns{"x", "х"};
+/// The sign of a multiple, and the letters of either alphabet that texts have put for it ("x2", "2х").
+constexpr std::array<std::string_view, 3> timesSigns{"×", "x", "х"};
 
 /// Ideographs, their radicals and the punctuation and full-width forms that go with them. The wide blank that indents
 /// a paragraph reads as a blank.
@@ -504,6 +505,79 @@ constexpr TextRule textRules[] = {
     {hasStraightQuote, "a straight quote stands for «»"},
 };
 
+/// "x8", "Корзина плодов x2", "2х": a multiple takes the sign ×, which no letter of either alphabet stands for. A
+/// letter between two numbers is a size: "1920x1080".
+bool hasLetterForATimesSign(const std::u32string& characters)
+{
+    for (std::size_t at = 0; at < characters.size(); ++at) {
+        if (characters[at] != U'x' && characters[at] != U'х')
+            continue;
+        const bool wordBefore = at > 0 && isWordCharacter(characters[at - 1]);
+        const bool digitAfter = at + 1 < characters.size() && isDigit(characters[at + 1]);
+        const bool wordAfter = at + 1 < characters.size() && isWordCharacter(characters[at + 1]);
+        if ((!wordBefore && digitAfter) || (at > 0 && isDigit(characters[at - 1]) && !wordAfter))
+            return true;
+    }
+    return false;
+}
+
+/// Where a date written as a record, "04.03.2024", that begins at `at` ends; nothing if none begins there.
+std::optional<std::size_t> recordDateFrom(const std::u32string& characters, std::size_t at)
+{
+    if (digitsFrom(characters, at) != at + 2 || at + 10 > characters.size() || characters[at + 2] != U'.' ||
+        digitsFrom(characters, at + 3) != at + 5 || characters[at + 5] != U'.' ||
+        digitsFrom(characters, at + 6) != at + 10)
+        return std::nullopt;
+    return at + 10;
+}
+
+/// "04.03.2024 — 09.03.2024": a range of days reads "4–9 марта", as the calendar's texts write it.
+bool hasDaysAsRecords(const std::u32string& characters)
+{
+    for (std::size_t at = 0; at < characters.size(); ++at) {
+        auto end = recordDateFrom(characters, at);
+        if (!end)
+            continue;
+        std::size_t next = *end;
+        if (next < characters.size() && characters[next] == U' ')
+            ++next;
+        if (next >= characters.size() || std::u32string_view(U"-–—").find(characters[next]) == std::u32string::npos)
+            continue;
+        ++next;
+        if (next < characters.size() && characters[next] == U' ')
+            ++next;
+        if (recordDateFrom(characters, next))
+            return true;
+    }
+    return false;
+}
+
+/// "2024-03-05 09:01", "03-05 16:00": a date begins with its day, "05.03.2024 09:01", "5 марта, 16:00".
+bool hasDateInAnotherOrder(const std::u32string& characters)
+{
+    for (std::size_t at = 0; at < characters.size(); ++at) {
+        if (at > 0 && (isWordCharacter(characters[at - 1]) || characters[at - 1] == U'-' || characters[at - 1] == U'.'))
+            continue;
+        const std::size_t year = digitsFrom(characters, at);
+        if (year == at + 4 && year + 6 <= characters.size() && characters[year] == U'-' &&
+            digitsFrom(characters, year + 1) == year + 3 && characters[year + 3] == U'-' &&
+            digitsFrom(characters, year + 4) == year + 6)
+            return true;
+        // A month and a day with a hyphen, and the time after them.
+        if (year == at + 2 && year + 9 <= characters.size() && characters[year] == U'-' &&
+            digitsFrom(characters, year + 1) == year + 3 && characters[year + 3] == U' ' &&
+            digitsFrom(characters, year + 4) == year + 6 && characters[year + 6] == U':')
+            return true;
+    }
+    return false;
+}
+
+constexpr TextRule typographyRules[] = {
+    {hasLetterForATimesSign, "a multiple is written with a letter for the sign ×"},
+    {hasDaysAsRecords, "a range of days is written as two records, where it reads «4–9 марта»"},
+    {hasDateInAnotherOrder, "a date is written year first or month first"},
+};
+
 /// Words that are written with ё, and whose spelling with е is no other word: "еще" is always "ещё", while "все" may
 /// be "all of them". A stem ending in "-" stands for the adjective in each of its endings.
 constexpr std::string_view withYo[] = {
@@ -906,6 +980,9 @@ std::vector<std::string> wordingFaults(std::string_view text, russian::Sex playe
     const std::u32string characters = decoded(text);
     std::vector<std::string> faults;
     for (const TextRule& rule : textRules)
+        if (rule.isBroken(characters))
+            faults.emplace_back(rule.fault);
+    for (const TextRule& rule : typographyRules)
         if (rule.isBroken(characters))
             faults.emplace_back(rule.fault);
 

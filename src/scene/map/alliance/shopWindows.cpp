@@ -249,7 +249,7 @@ private:
         AwardEntry shown = offer.rewardFormat;
         const auto icon = gUI::createIconWithNum({.parent = cell, .award = shown, .showsAmount = false, .y = -60});
         ui::newText({.parent = cell,
-                     .text = getFormatName(shown) + " x" + numlib::grouped(shown.amount),
+                     .text = getFormatName(shown) + " ×" + numlib::grouped(shown.amount),
                      .size = 18,
                      .fitWidth = cellWidth - 16,
                      .y = 10});
