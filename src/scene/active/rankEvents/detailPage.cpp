@@ -14,6 +14,7 @@
 #include "scene/active/rankEvents/rankingPopups.hpp"
 #include "scene/active/rankEvents/twins.hpp"
 #include "ui/text.hpp"
+#include "util/numberText.hpp"
 #include "util/numlib.hpp"
 #include "util/russian.hpp"
 
@@ -80,8 +81,9 @@ DetailPage::DetailPage(RankEventsViewModel& model, const ActiveTimeDetail& sched
 
 void DetailPage::addHeader()
 {
+    // Named by the event, so that what it draws is known for which.
     const auto header = gUI::createPlate({.parent = content,
-                                          .name = "header",
+                                          .name = "event" + numberText(schedule.smallType),
                                           .kind = gUI::PlateKind::panel,
                                           .width = headerArea.width(),
                                           .height = headerArea.height(),
