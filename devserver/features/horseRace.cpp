@@ -582,7 +582,8 @@ void registerHorseRace(Registry& registry)
     registry.control("squadMatesRun", [](Context& context, const Arguments& args) {
         Squad* squad = squadOf(squadsOf(context), context.role().userID);
         require(squad != nullptr && squad->members.size() > 1, "no squad with other members");
-        const auto mate = std::ranges::find_if(squad->members, [&](int userID) { return userID != context.role().userID; });
+        const auto mate =
+            std::ranges::find_if(squad->members, [&](int userID) { return userID != context.role().userID; });
         squad->metres[*mate] += static_cast<Amount>(numberAt(args, 0));
     });
     registry.control("raceStones", [](Context& context, const Arguments& args) {

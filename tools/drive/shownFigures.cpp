@@ -123,7 +123,8 @@ bool renews(const Renewal& renewal, const EventFigure& figure)
 {
     const bool isToldByAll = figure.askedBy.empty() && figure.namedBy.empty();
     return renewal.screen == figure.screen &&
-           (renewal.commands.empty() || isToldByAll || std::ranges::any_of(renewal.commands, [&](const std::string& cmd) {
+           (renewal.commands.empty() || isToldByAll ||
+            std::ranges::any_of(renewal.commands, [&](const std::string& cmd) {
                 return figure.namedBy.contains(cmd) || figure.toldWholeBy.contains(cmd) ||
                        (!figure.askedBy.empty() && (figure.answeredBy.empty() || figure.answeredBy.contains(cmd)));
             }));
@@ -158,7 +159,7 @@ std::optional<DueRenewal> dueRenewal(const EventFigure& figure, const ToldFigure
         const std::optional<Seconds> at =
             renewal.next ? latestMoment(renewal, std::max(answered.at, shown.since), until, answered.args, phases)
             : answered.at < shown.enteredAt && shown.enteredAt <= until ? std::optional(shown.enteredAt)
-                                                                         : std::nullopt;
+                                                                        : std::nullopt;
         if (at && (!latest || *at > latest->at))
             latest = DueRenewal{*at, &renewal};
     }
@@ -182,8 +183,8 @@ std::optional<Seconds> nextElimination(Seconds after, const std::vector<std::str
     };
     std::vector<Seconds> moments{schedule->aStart, schedule->aEnd + 1};
     for (const EliminationRow& row : rows)
-        moments.insert(moments.end(),
-                       {row.outTime, row.outTime + elimination::settleSeconds(phases.eliminationSurvivors, row.outNum)});
+        moments.insert(moments.end(), {row.outTime, row.outTime + elimination::settleSeconds(
+                                                                      phases.eliminationSurvivors, row.outNum)});
     std::ranges::sort(moments);
     for (const Seconds moment : moments) {
         const auto before = phaseAt(moment - 1);
@@ -275,8 +276,8 @@ void noteToldFigures(const server::Server& server, const server::Command& comman
         // A figure drawn once holds what the latest answer told of it, for whichever arguments.
         if (!named.empty() && figure.drawnUnder.empty())
             std::erase_if(told.byFigure, [&](const auto& entry) { return entry.first.first == index; });
-        for (std::vector<std::string>& args : named)
-            told.byFigure[{index, args}] = {.args = std::move(args), .at = server.now()};
+        for (const std::vector<std::string>& args : named)
+            told.byFigure[{index, args}] = {.args = args, .at = server.now()};
     }
     // The tribunal's entry and ranking carry its survivors whole, and each of its answers whether it is decided.
     if (!carriesFigures)
