@@ -176,7 +176,7 @@ std::optional<Seconds> nextElimination(Seconds after, const std::vector<std::str
     const std::optional<ActiveTimeDetail> schedule = elimination::scheduleOf(tables);
     if (!schedule || phases.isEliminationDecided)
         return std::nullopt;
-    const auto rows = tables.table<EliminationRow>().rows();
+    const auto& rows = tables.table<EliminationRow>().rows();
     const auto phaseAt = [&](Seconds moment) {
         const auto info = elimination::getWeedNumTime(*schedule, rows, phases.eliminationSurvivors, false, moment);
         return info ? std::optional(std::pair(info->phase, info->outTime)) : std::nullopt;
