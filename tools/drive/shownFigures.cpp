@@ -492,7 +492,7 @@ const std::vector<EventFigure>& eventFigures()
         {.screen = "map.horseRaceView",
          .control = "squadArea/total",
          .serverFigure = "horseRaceSquadMetres",
-         .namedBy = {{"091800", 0}, {"091801", 0}, {"091803", 0}, {"091812", 0}, {"091814", 0}}},
+         .namedBy = {{"091800", 0}, {"091801", 0}, {"091802", 0}, {"091803", 0}, {"091812", 0}, {"091814", 0}}},
         // The weekly battle's ranking, from the alliance's screen or from the battle that overlays it.
         {std::string(alliance::sceneName), "ranks/ownPoints", "allianceBattlePoints"},
         // The simulated members gain by the hour.
