@@ -278,6 +278,12 @@ void noteToldFigures(const server::Server& server, const server::Command& comman
             std::erase_if(told.byFigure, [&](const auto& entry) { return entry.first.first == index; });
         for (const std::vector<std::string>& args : named)
             told.byFigure[{index, args}] = {.args = args, .at = server.now()};
+        if (named.empty() && carriesFigures && figure.redrawnFrom.contains(command.cmd))
+            for (auto& [key, answered] : told.byFigure)
+                if (key.first == index) {
+                    answered.redrawnAt = server.now();
+                    answered.redrawnKept.reset();
+                }
     }
     // The tribunal's entry and ranking carry its survivors whole, and each of its answers whether it is decided.
     if (!carriesFigures)
@@ -307,6 +313,8 @@ void countToldFigures(const server::Server& server, ToldFigures& told, bool isAn
         const bool isToldAgain = isAnswerComing && figure.askedBy.empty() && figure.namedBy.empty();
         if (!answered.kept && !isToldAgain)
             answered.kept = server.figure(figure.serverFigure, answered.args, answered.at);
+        if (answered.redrawnAt && !answered.redrawnKept)
+            answered.redrawnKept = server.figure(figure.serverFigure, answered.args, *answered.redrawnAt);
         // Until now the server's world is as that renewal found it.
         const auto due = dueRenewal(figure, answered, shown, server.now(), told.phases);
         if (due && answered.askedAt < due->at && answered.renewedAt != due->at) {
@@ -350,7 +358,12 @@ std::vector<std::string> findStaleEventFigures(const server::Server& server, Tol
             // What a panel covers, the screen may bring up to date as it comes out again.
             if (!uncoveredPoint(*object) || !isDrawnFor(*object, figure, answered.args))
                 continue;
-            if (const std::string text = shownText(object, "\n"); !reads(text, figure, *expected))
+            const std::string text = shownText(object, "\n");
+            if (!answered.redrawnKept && answered.redrawnAt)
+                answered.redrawnKept = server.figure(figure.serverFigure, answered.args, *answered.redrawnAt);
+            const bool isRedrawn = answered.redrawnAt && *answered.redrawnAt > answered.at && *answered.redrawnKept &&
+                                   reads(text, figure, **answered.redrawnKept);
+            if (!reads(text, figure, *expected) && !isRedrawn)
                 faults.push_back(fmt::format("#{} over {} reads \"{}\" where {} {} {}", figure.control, figure.screen,
                                              text, source, figure.serverFigure, *expected));
         }
@@ -398,18 +411,23 @@ const std::vector<EventFigure>& eventFigures()
     // The two duels of servers are entered by requests of their own.
     const std::map<std::string, int> duels{{"020100_RC", 1}, {"030100_RC", 2}};
     // The elimination tribunal's entry and ranking tell the standings; the pre-fight view draws the player's own
-    // score once, from the answers that build or refresh it, and counts a duel's points there alone: the standings
-    // that the hall beneath it renews leave it as it was drawn.
+    // score as it is built, and counts a duel's points there alone: the standings that the hall beneath it renews
+    // leave it as it was drawn, and a view built after them counts on from them.
     std::map<std::string, int> eliminationDuels;
     for (const duelFlow::Op op :
          {duelFlow::Op::preFight, duelFlow::Op::ready, duelFlow::Op::fight, duelFlow::Op::buff, duelFlow::Op::oneKey})
         eliminationDuels.emplace(servantDuel::eliminationCommands[static_cast<std::size_t>(op)], 0);
+    const std::map<std::string, int> eliminationStandings{{"090100_RC", 0}, {"090109_RC", 0}};
     const auto tribunalStanding = [&](std::string control, std::string serverFigure, bool isCounted) {
-        return EventFigure{.screen = "active.jueDiYaMenView",
+        EventFigure figure{.screen = "active.jueDiYaMenView",
                            .control = std::move(control),
                            .serverFigure = std::move(serverFigure),
-                           .namedBy = isCounted ? eliminationDuels
-                                                : std::map<std::string, int>{{"090100_RC", 0}, {"090109_RC", 0}}};
+                           .namedBy = isCounted ? eliminationDuels : eliminationStandings};
+        // Built again while a series goes on, the view counts on from the latest standings.
+        if (isCounted)
+            for (const auto& [cmd, which] : eliminationStandings)
+                figure.redrawnFrom.insert(cmd);
+        return figure;
     };
     // The tribunal's arenas, each by all of its commands.
     std::map<std::string, int> arenas;

@@ -37,6 +37,9 @@ struct EventFigure {
     /// Requests whose answers tell the figure for every value at once, and what those values are.
     std::set<std::string> toldWholeBy;
     std::vector<std::string> (*everyValue)() = nullptr;
+    /// Where the screen draws the figure anew from what other requests told, those requests: a control drawn after
+    /// their latest answer may read what it told, where that came after the answer that told the figure.
+    std::set<std::string> redrawnFrom;
 };
 
 /// Every figure of the events that the driver compares with the server.
@@ -96,6 +99,10 @@ struct ToldFigure {
     /// counted as `kept` is.
     std::optional<Seconds> renewedAt;
     std::optional<std::optional<Amount>> renewedKept;
+    /// The latest answer of a request that the control is drawn anew from, since, and what the server kept of the
+    /// figure then, counted as `kept` is.
+    std::optional<Seconds> redrawnAt;
+    std::optional<std::optional<Amount>> redrawnKept;
 };
 struct ToldFigures {
     /// By the figure's place in `eventFigures`, and the arguments where it is kept for each value.
