@@ -58,6 +58,7 @@ public:
         addRival();
         lower = newGroup(this);
         refresh();
+        host.flow().countersRenewed.connect(this, [this] { refresh(); });
         const auto level = popupLevel(host, host.flow().variant().levels.preFight);
         if (level.closesOnBack)
             gUI::sceneJump(this, level.level, [this] { leave(); });
