@@ -418,24 +418,29 @@ Value inArena(Request& request, int type, bool withScoreboard)
 
 } // namespace
 
-void registerTribunalCommands(Registry& registry, int type, const servantDuel::Commands& commands, bool withScoreboard)
+void registerTribunalCommands(Registry& registry, int type, const servantDuel::Commands& commands, bool withScoreboard,
+                              FightGate gate)
 {
-    const auto on = [&]<Value (*Handler)(Request&, Arena&)>(std::string_view cmd) {
+    const auto on = [&]<Value (*Handler)(Request&, Arena&)>(std::string_view cmd, bool isGated = false) {
         if (!cmd.empty())
-            registry.on(cmd, [=](Request& request) { return inArena<Handler>(request, type, withScoreboard); });
+            registry.on(cmd, [=](Request& request) {
+                if (isGated && gate)
+                    gate(request);
+                return inArena<Handler>(request, type, withScoreboard);
+            });
     };
     on.operator()<enter>(commands[0]);
-    on.operator()<rival>(commands[1]);
+    on.operator()<rival>(commands[1], true);
     on.operator()<preFight>(commands[2]);
-    on.operator()<ready>(commands[3]);
-    on.operator()<fight>(commands[4]);
-    on.operator()<buyBuff>(commands[5]);
+    on.operator()<ready>(commands[3], true);
+    on.operator()<fight>(commands[4], true);
+    on.operator()<buyBuff>(commands[5], true);
     on.operator()<claimStreak>(commands[6]);
     on.operator()<visits>(commands[7]);
     on.operator()<notices>(commands[8]);
     on.operator()<ranking>(commands[9]);
     on.operator()<chaseSearch>(commands[10]);
-    on.operator()<oneKey>(commands[11]);
+    on.operator()<oneKey>(commands[11], true);
 }
 
 } // namespace server::tribunal
