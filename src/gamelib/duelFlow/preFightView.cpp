@@ -58,7 +58,12 @@ public:
         addRival();
         lower = newGroup(this);
         refresh();
-        host.flow().countersRenewed.connect(this, [this] { refresh(); });
+        host.flow().countersRenewed.connect(this, [this] {
+            if (this->host.hasLeft())
+                close();
+            else
+                refresh();
+        });
         const auto level = popupLevel(host, host.flow().variant().levels.preFight);
         if (level.closesOnBack)
             gUI::sceneJump(this, level.level, [this] { leave(); });
@@ -302,6 +307,11 @@ private:
     void leave()
     {
         gMusic().playEffect("button");
+        close();
+    }
+
+    void close()
+    {
         DuelHost& owner = host;
         removeSelf();
         owner.createMainView();

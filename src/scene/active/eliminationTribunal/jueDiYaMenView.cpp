@@ -134,9 +134,7 @@ void JueDiYaMenView::buildMainView()
         locate = newImage(this, artPath("locate"), 60, locateY);
         gFunc::setTap(locate, [this] { scrollToOwn(locateTime); }, {.name = "locate"});
         dispatchGroup = newGroup(this, stageCenter.x, dispatchY);
-        const PersonRow* mine = model().standings.personOf(static_cast<int>(userModel().userID));
-        if (!mine || !mine->isEliminated())
-            refreshBtnState();
+        refreshBtnState();
     }
     multiUI::chatSystem(
         {.parent = this, .activeType = activeType, .areaType = crossServer::loginArea(), .at = {stageCenter.x, chatY}});
@@ -157,7 +155,9 @@ void JueDiYaMenView::openDetails()
 
 void JueDiYaMenView::refreshMapAnimation()
 {
+    // The hint goes, and the map's notices put it back where the new phase still waits.
     waitingHint->removeChildren();
+    shownHint.reset();
     showPhaseBanner();
     refreshMap();
     showMapNotices();
@@ -184,6 +184,9 @@ void JueDiYaMenView::refreshBtnState()
     if (!dispatchGroup)
         return;
     dispatchGroup->removeChildren();
+    // One who has left the contest dispatches no more.
+    if (hasLeft())
+        return;
     using enum duelFlow::HallState;
     const duelFlow::HallState state = model().getState();
     const std::string_view label = state == accepted ? "К бою" : state == warrants ? "Доп. отправка" : "Отправить";
@@ -362,6 +365,12 @@ void JueDiYaMenView::createMainView()
         ownAlliance->refreshPersonNotice();
     else
         refreshMapNotice();
+}
+
+bool JueDiYaMenView::hasLeft() const
+{
+    const PersonRow* mine = model().standings.personOf(static_cast<int>(userModel().userID));
+    return mine && mine->isEliminated();
 }
 
 bool JueDiYaMenView::mayAnswer(std::int64_t userID) const
