@@ -447,6 +447,7 @@ void JueDiYaMenView::showMapNotices()
                          .x = stageCenter.x,
                          .y = stageCenter.y + 40});
     } else if (isDue) {
+        model().eliminationShown();
         const auto notice = openNotice("eliminatedNotice");
         ui::newText({.parent = notice,
                      .text = "Вы были исключены",

@@ -185,6 +185,13 @@ void JueDiYaMenViewModel::fillStandings(const Value& answer)
     storeMemo(memo);
 }
 
+void JueDiYaMenViewModel::eliminationShown()
+{
+    EliminationMemo memo = loadMemo();
+    standings.noteEliminationShown(myUserID(), memo);
+    storeMemo(memo);
+}
+
 void JueDiYaMenViewModel::reqRank(Callback<> onComplete)
 {
     baseCall(request("090109_RC"), [=, this](const Value& answer) {
