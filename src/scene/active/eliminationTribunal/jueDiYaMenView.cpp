@@ -389,10 +389,9 @@ bool JueDiYaMenView::mayOpenNotices() const
 std::string JueDiYaMenView::refusesChase(std::int64_t userID) const
 {
     const std::optional<PhaseInfo> phase = model().getWeedNumTime();
-    const PersonRow* mine = model().standings.personOf(static_cast<int>(userModel().userID));
     if (phase && phase->phase == Phase::over)
         return "Событие завершено";
-    if (mine && mine->isEliminated())
+    if (hasLeft())
         return "Вы уже выбыли из состязания";
     if (userID != 0 && model().getIsTaoTai(static_cast<int>(userID)) == 0)
         return "Этот игрок уже выбыл";
