@@ -166,7 +166,8 @@ private:
         const FightInfo& info = host.flow().fightInfo;
         if (info.myInfo.buyLevel == 0 && info.enemyInfo.deadServantNum == 0)
             gUI::showTextOption({.text = "Не куплен бонус временных характеристик, хотите продолжить битву?",
-                                 .okListener = whileShown([this, index] { fight(index); })});
+                                 .okListener = whileShown([this, index] { fight(index); })})
+                ->closesWith(this);
         else
             fight(index);
     }
@@ -300,7 +301,7 @@ public:
     void openShop()
     {
         gMusic().playEffect("button");
-        createBuffView(host, whileShown([this] { refresh(); }));
+        createBuffView(host, whileShown([this] { refresh(); }))->closesWith(this);
     }
 
 private:
