@@ -160,6 +160,22 @@ TEST_F(EliminationTribunal, APlayerEliminatedDuringHisSeriesFightsItNoFurther)
     }
 }
 
+TEST_F(EliminationTribunal, ASeriesBegunBeforeTheFightingEndsIsFoughtNoFurtherAfterIt)
+{
+    enterAs("veteran");
+    const Value entry = send("090100_RC");
+    const Value found = send("090101_RC");
+    ASSERT_TRUE(isAccepted(send("090103_RC", {{"fightType", 1},
+                                              {"servantID", entry["info"].at(1)},
+                                              {"enemyUserID", found["enemy"].at(1)},
+                                              {"enemyAreaType", found["enemy"].at(3)}})));
+    // The claims are open: the standings by which they pay stand still.
+    wallClock += 6 * day;
+    const Value refused = send("090104_RC", {{"index", 1}});
+    EXPECT_FALSE(isAccepted(refused));
+    EXPECT_EQ(refused["msg"].textOr(), "Борьба за рейтинг уже закончилась");
+}
+
 TEST_F(EliminationTribunal, APlayerWithoutThePassOnlyWatches)
 {
     const Value login = enterAs("newcomer");
