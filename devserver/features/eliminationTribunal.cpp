@@ -404,6 +404,13 @@ std::optional<Amount> ownStanding(const Context& context, bool isAlliance)
     return std::nullopt;
 }
 
+/// Those who have left the contest fight no more, the series they had begun included.
+void requireStillIn(const Context& context)
+{
+    if (const auto schedule = scheduleOf(context))
+        require(!isGone(roundOf(context, *schedule).persons, context.role().userID), "Вы уже выбыли из состязания");
+}
+
 void seedVeteran(Context& context)
 {
     context.grant(AwardEntry::item(passItem));
@@ -419,7 +426,7 @@ void registerEliminationTribunal(Registry& registry)
     servantDuel::Commands duels = servantDuel::eliminationCommands;
     // The entry and the standings are the event's own.
     duels[0] = duels[9] = "";
-    tribunal::registerTribunalCommands(registry, activeType, duels, false);
+    tribunal::registerTribunalCommands(registry, activeType, duels, false, requireStillIn);
     // The dispatch and the pre-fight data describe the player's servant, a duel the rival's.
     const std::string_view described[] = {duels[2], duels[3]}, fought = duels[4], visits = duels[7];
     for (const std::string_view cmd : duels)

@@ -269,7 +269,6 @@ Value preFight(Request& request, Arena& arena)
 
 Value ready(Request& request, Arena& arena)
 {
-    requireFighting(request, arena);
     Hall& hall = arena.hall;
     Day& day = arena.day();
     require(!hall.series, "Советник уже в бою!");
@@ -406,10 +405,16 @@ Value oneKey(Request& request, Arena& arena)
             {"notice", noticeRows(request, arena)}};
 }
 
+/// `gate`, where it is given, stands after the contest's own window and pass.
 template <Value (*Handler)(Request&, Arena&)>
-Value inArena(Request& request, int type, bool withScoreboard)
+Value inArena(Request& request, int type, bool withScoreboard, const std::optional<FightGate>& gate)
 {
     Arena arena = Arena::of(request, type);
+    if (gate) {
+        requireFighting(request, arena);
+        if (*gate)
+            (*gate)(request);
+    }
     Value answer = Handler(request, arena);
     if (withScoreboard && type != serverArena && Handler != &enter)
         answer.set("aInfo", Value::list(crossRank::scoreboard(request, type)));
@@ -418,24 +423,28 @@ Value inArena(Request& request, int type, bool withScoreboard)
 
 } // namespace
 
-void registerTribunalCommands(Registry& registry, int type, const servantDuel::Commands& commands, bool withScoreboard)
+void registerTribunalCommands(Registry& registry, int type, const servantDuel::Commands& commands, bool withScoreboard,
+                              FightGate gate)
 {
-    const auto on = [&]<Value (*Handler)(Request&, Arena&)>(std::string_view cmd) {
+    // What fights is refused outside the contest's window and without its pass, the duels of a series begun within
+    // it included.
+    const auto on = [&]<Value (*Handler)(Request&, Arena&)>(std::string_view cmd, bool isFought = false) {
+        const std::optional<FightGate> fought = isFought ? std::optional(gate) : std::nullopt;
         if (!cmd.empty())
-            registry.on(cmd, [=](Request& request) { return inArena<Handler>(request, type, withScoreboard); });
+            registry.on(cmd, [=](Request& request) { return inArena<Handler>(request, type, withScoreboard, fought); });
     };
     on.operator()<enter>(commands[0]);
-    on.operator()<rival>(commands[1]);
+    on.operator()<rival>(commands[1], true);
     on.operator()<preFight>(commands[2]);
-    on.operator()<ready>(commands[3]);
-    on.operator()<fight>(commands[4]);
-    on.operator()<buyBuff>(commands[5]);
+    on.operator()<ready>(commands[3], true);
+    on.operator()<fight>(commands[4], true);
+    on.operator()<buyBuff>(commands[5], true);
     on.operator()<claimStreak>(commands[6]);
     on.operator()<visits>(commands[7]);
     on.operator()<notices>(commands[8]);
     on.operator()<ranking>(commands[9]);
     on.operator()<chaseSearch>(commands[10]);
-    on.operator()<oneKey>(commands[11]);
+    on.operator()<oneKey>(commands[11], true);
 }
 
 } // namespace server::tribunal

@@ -164,8 +164,13 @@ Value chaseSearch(Request& request, Arena& arena);
 /// The hall's counters as the entry answers them.
 Value entryInfo(Request& request, Arena& arena);
 
-/// An empty command is left to the feature that registers it. A contest's answers carry its scoreboard.
+/// Refuses a player who may not fight in the arena now, as one who has left its contest.
+using FightGate = std::function<void(const Context&)>;
+
+/// An empty command is left to the feature that registers it. A contest's answers carry its scoreboard. Every command
+/// that seeks a rival, dispatches, fights or buys is refused outside the contest's window and without its pass, and
+/// then by `gate`.
 void registerTribunalCommands(Registry& registry, int type, const servantDuel::Commands& commands,
-                              bool withScoreboard = true);
+                              bool withScoreboard = true, FightGate gate = {});
 
 } // namespace server::tribunal

@@ -150,16 +150,23 @@ TEST_F(ShownFiguresTest, AFigureIsToldOnlyByTheAnswersThatCarryIt)
          "побед: 2\"");
 }
 
-// The pre-fight view draws the player's points once, from the duel's answers; the hall beneath renews its standings at
-// the next round, and that leaves the view right with the points it drew.
-TEST_F(ShownFiguresTest, AViewDrawnOnceIsToldOnlyByTheAnswersThatDrawIt)
+// The pre-fight view draws the player's points from the duel's answers, and again from the standings that the hall
+// beneath renews at the next round: the round's points are what it must show then, not the last round's.
+TEST_F(ShownFiguresTest, AViewIsToldByTheStandingsThatTheHallBeneathItRenews)
 {
     play("start veteran\nclock +3600\ntap #eliminationTribunal\nsent 090100_RC isPlayer 0\ntap #details/close\n"
          "tap #dispatch\nsent 090101_RC\nsee #hearing \"]\"\ntap #answer1\nsent 090103_RC fightType 1\ntap #card1\n"
          "tap \"Подтвердить\"\nsent 090104_RC index 1\nuntil #fightEnd wait 1000\nwait 600\ntap #fightEnd/mask\n"
-         "tap #buffShop/close\nsee #preFight/player\nclock +90000\nsent 090109_RC\ntap \"Этап исключения завершён\"\n"
-         "see #preFight/player \"Баллы: 152\"");
+         "tap #buffShop/close\nsee #preFight/player \"Баллы: 152\"\nclock +90000\nsent 090109_RC\n"
+         "tap \"Этап исключения завершён\"\nsee #preFight/player \"Баллы: 150\"");
     game.check();
+
+    // The same view, had it kept the points it drew before the round.
+    Text& points = textOf("preFight/player");
+    std::string old = points.text();
+    points.setText(old.replace(old.find("150"), 3, "152"));
+    EXPECT_THAT([&] { game.check(); }, testing::ThrowsMessage<drive::Failure>(testing::HasSubstr(
+                                           "(Баллы: 152)\" where the server told eliminationScore 150")));
 }
 
 // The mansion stays open under the letters: the gold that a letter brings must reach its top bar at once.

@@ -138,6 +138,44 @@ TEST_F(EliminationTribunal, ALostDuelTakesItsPointOffTheVeteransLead)
               fought["result"].at(2).integer());
 }
 
+TEST_F(EliminationTribunal, APlayerEliminatedDuringHisSeriesFightsItNoFurther)
+{
+    enterAs("veteran");
+    const Value entry = send("090100_RC");
+    const Value found = send("090101_RC");
+    ASSERT_TRUE(isAccepted(send("090103_RC", {{"fightType", 1},
+                                              {"servantID", entry["info"].at(1)},
+                                              {"enemyUserID", found["enemy"].at(1)},
+                                              {"enemyAreaType", found["enemy"].at(3)}})));
+    server->control("eliminationPlace", {"45"});
+    // What his series has shown may still be read; nothing of it may be fought or bought.
+    EXPECT_TRUE(isAccepted(send("090102_RC")));
+    for (const auto& [cmd, fields] : {std::pair<std::string, Value>{"090104_RC", {{"index", 1}}},
+                                      {"090105_RC", {{"index", 1}}},
+                                      {"090115_RC", Value::record()},
+                                      {"090101_RC", Value::record()}}) {
+        const Value refused = send(cmd, fields);
+        EXPECT_FALSE(isAccepted(refused)) << cmd;
+        EXPECT_EQ(refused["msg"].textOr(), "Вы уже выбыли из состязания") << cmd;
+    }
+}
+
+TEST_F(EliminationTribunal, ASeriesBegunBeforeTheFightingEndsIsFoughtNoFurtherAfterIt)
+{
+    enterAs("veteran");
+    const Value entry = send("090100_RC");
+    const Value found = send("090101_RC");
+    ASSERT_TRUE(isAccepted(send("090103_RC", {{"fightType", 1},
+                                              {"servantID", entry["info"].at(1)},
+                                              {"enemyUserID", found["enemy"].at(1)},
+                                              {"enemyAreaType", found["enemy"].at(3)}})));
+    // The claims are open: the standings by which they pay stand still.
+    wallClock += 6 * day;
+    const Value refused = send("090104_RC", {{"index", 1}});
+    EXPECT_FALSE(isAccepted(refused));
+    EXPECT_EQ(refused["msg"].textOr(), "Борьба за рейтинг уже закончилась");
+}
+
 TEST_F(EliminationTribunal, APlayerWithoutThePassOnlyWatches)
 {
     const Value login = enterAs("newcomer");

@@ -70,7 +70,7 @@ TEST(EliminationStandings, SurvivorsAreMarkedByTheEliminationInForce)
     EXPECT_EQ(fixture.standings.bySortedID.front().allianceID, 5);
 }
 
-TEST(EliminationStandings, TheOwnEliminationNoticeIsDueOnceAndAgainAfterSurviving)
+TEST(EliminationStandings, TheOwnEliminationNoticeIsDueUntilShownAndAgainAfterSurviving)
 {
     Fixture eliminated(true);
     eliminated.fill();
@@ -78,6 +78,10 @@ TEST(EliminationStandings, TheOwnEliminationNoticeIsDueOnceAndAgainAfterSurvivin
     // The memo's place, while the position counts the survivors and then the eliminated before him.
     EXPECT_EQ(eliminated.standings.rankData.myRank, 15);
     EXPECT_EQ(eliminated.standings.personRank(me), 14);
+    // Standings that came while nothing could show the notice leave it due.
+    eliminated.fill();
+    EXPECT_EQ(eliminated.standings.firstElimination, FirstElimination::due);
+    eliminated.standings.noteEliminationShown(me, eliminated.memo);
     eliminated.fill();
     EXPECT_EQ(eliminated.standings.firstElimination, FirstElimination::seen);
 
@@ -138,6 +142,7 @@ TEST(EliminationStandings, TheMemoKeepsItsListsDigestsAndMarksAcrossTheFile)
 {
     Fixture fixture(true);
     fixture.fill();
+    fixture.standings.noteEliminationShown(me, fixture.memo);
     fixture.memo.personDigest = "a1";
     Value stored = Value::record();
     fixture.memo.writeTo(stored);

@@ -247,9 +247,9 @@ private:
 
 } // namespace
 
-void createBuffView(DuelHost& host, Callback<> onBought)
+Handle<Popup> createBuffView(DuelHost& host, Callback<> onBought)
 {
-    host.layer()->add<BuffShop>(host, std::move(onBought));
+    return host.layer()->add<BuffShop>(host, std::move(onBought));
 }
 
 } // namespace duelFlow

@@ -25,6 +25,8 @@ public:
     virtual bool isPlayer() const { return true; }
     /// Of the contest's own server.
     virtual int ownArea() const { return 0; }
+    /// Whether the player has left the contest, as a stage's end may find him: the series he began ends with it.
+    virtual bool hasLeft() const { return false; }
     /// Whether that player may be challenged or avenged now; one who has left the contest may not.
     virtual bool mayAnswer(std::int64_t /*userID*/) const { return true; }
     /// Whether the notices' list opens now.

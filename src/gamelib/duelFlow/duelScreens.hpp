@@ -3,6 +3,7 @@
 #pragma once
 
 #include "gamelib/duelFlow/duelHost.hpp"
+#include "gamelib/navigation/popup.hpp"
 
 namespace duelFlow {
 
@@ -33,7 +34,7 @@ void fightAnimations(DuelHost& host, bool isOver);
 void createFightEndView(DuelHost& host, Callback<> onClosed);
 void createComboAwardView(DuelHost& host, int streak, Callback<> onClosed = {});
 void createOneKeyFightView(DuelHost& host, Handle<Group> gParent);
-void createBuffView(DuelHost& host, Callback<> onBought);
+Handle<Popup> createBuffView(DuelHost& host, Callback<> onBought);
 
 enum class ChooserMode { challenge = 1, revenge, chase };
 /// Lists the servants who may be dispatched and calls back with the one chosen; it stays open.

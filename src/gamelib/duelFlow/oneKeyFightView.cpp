@@ -98,6 +98,7 @@ void createOneKeyFightView(DuelHost& host, Handle<Group> gParent)
                                                      host.layer()->add<OneKeyResult>(host, gParent);
                                                  }));
                                              })});
+    dialog->closesWith(gParent);
     // In a contest the question stands at its own level over the pre-fight screen's, and Back takes it away.
     if (const DuelPopupLevel level = popupLevel(host, host.flow().variant().levels.oneKey); level.closesOnBack)
         gUI::sceneJump(dialog, level.level, [dialog] {

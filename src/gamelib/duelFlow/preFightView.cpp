@@ -58,6 +58,12 @@ public:
         addRival();
         lower = newGroup(this);
         refresh();
+        host.flow().countersRenewed.connect(this, [this] {
+            if (this->host.hasLeft())
+                close();
+            else
+                refresh();
+        });
         const auto level = popupLevel(host, host.flow().variant().levels.preFight);
         if (level.closesOnBack)
             gUI::sceneJump(this, level.level, [this] { leave(); });
@@ -160,7 +166,8 @@ private:
         const FightInfo& info = host.flow().fightInfo;
         if (info.myInfo.buyLevel == 0 && info.enemyInfo.deadServantNum == 0)
             gUI::showTextOption({.text = "Не куплен бонус временных характеристик, хотите продолжить битву?",
-                                 .okListener = whileShown([this, index] { fight(index); })});
+                                 .okListener = whileShown([this, index] { fight(index); })})
+                ->closesWith(this);
         else
             fight(index);
     }
@@ -294,13 +301,18 @@ public:
     void openShop()
     {
         gMusic().playEffect("button");
-        createBuffView(host, whileShown([this] { refresh(); }));
+        createBuffView(host, whileShown([this] { refresh(); }))->closesWith(this);
     }
 
 private:
     void leave()
     {
         gMusic().playEffect("button");
+        close();
+    }
+
+    void close()
+    {
         DuelHost& owner = host;
         removeSelf();
         owner.createMainView();

@@ -8,6 +8,7 @@
 #include "gamelib/navigation/viewModel.hpp"
 #include "rules/servantDuel.hpp"
 #include "rules/servantDuelTables.hpp"
+#include "util/signal.hpp"
 
 #include <set>
 
@@ -196,6 +197,9 @@ public:
     int enemyAreaType = 0;
     /// The shop's box: it does not open by itself after a duel.
     bool isYaMenShow = false;
+    /// The counters came anew from an answer that the flow's screens did not ask for, as the contest's standings at
+    /// a stage's end: those open redraw what they show of them.
+    Signal<> countersRenewed;
 
 protected:
     /// Runs on every answer before the completion; a contest takes its scoreboard from it.

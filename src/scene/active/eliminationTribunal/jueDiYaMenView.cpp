@@ -134,9 +134,7 @@ void JueDiYaMenView::buildMainView()
         locate = newImage(this, artPath("locate"), 60, locateY);
         gFunc::setTap(locate, [this] { scrollToOwn(locateTime); }, {.name = "locate"});
         dispatchGroup = newGroup(this, stageCenter.x, dispatchY);
-        const PersonRow* mine = model().standings.personOf(static_cast<int>(userModel().userID));
-        if (!mine || !mine->isEliminated())
-            refreshBtnState();
+        refreshBtnState();
     }
     multiUI::chatSystem(
         {.parent = this, .activeType = activeType, .areaType = crossServer::loginArea(), .at = {stageCenter.x, chatY}});
@@ -157,7 +155,9 @@ void JueDiYaMenView::openDetails()
 
 void JueDiYaMenView::refreshMapAnimation()
 {
+    // The hint goes, and the map's notices put it back where the new phase still waits.
     waitingHint->removeChildren();
+    shownHint.reset();
     showPhaseBanner();
     refreshMap();
     showMapNotices();
@@ -184,6 +184,9 @@ void JueDiYaMenView::refreshBtnState()
     if (!dispatchGroup)
         return;
     dispatchGroup->removeChildren();
+    // One who has left the contest dispatches no more.
+    if (hasLeft())
+        return;
     using enum duelFlow::HallState;
     const duelFlow::HallState state = model().getState();
     const std::string_view label = state == accepted ? "К бою" : state == warrants ? "Доп. отправка" : "Отправить";
@@ -364,6 +367,12 @@ void JueDiYaMenView::createMainView()
         refreshMapNotice();
 }
 
+bool JueDiYaMenView::hasLeft() const
+{
+    const PersonRow* mine = model().standings.personOf(static_cast<int>(userModel().userID));
+    return mine && mine->isEliminated();
+}
+
 bool JueDiYaMenView::mayAnswer(std::int64_t userID) const
 {
     const PersonRow* mine = model().standings.personOf(static_cast<int>(userModel().userID));
@@ -380,10 +389,9 @@ bool JueDiYaMenView::mayOpenNotices() const
 std::string JueDiYaMenView::refusesChase(std::int64_t userID) const
 {
     const std::optional<PhaseInfo> phase = model().getWeedNumTime();
-    const PersonRow* mine = model().standings.personOf(static_cast<int>(userModel().userID));
     if (phase && phase->phase == Phase::over)
         return "Событие завершено";
-    if (mine && mine->isEliminated())
+    if (hasLeft())
         return "Вы уже выбыли из состязания";
     if (userID != 0 && model().getIsTaoTai(static_cast<int>(userID)) == 0)
         return "Этот игрок уже выбыл";
@@ -438,6 +446,7 @@ void JueDiYaMenView::showMapNotices()
                          .x = stageCenter.x,
                          .y = stageCenter.y + 40});
     } else if (isDue) {
+        model().eliminationShown();
         const auto notice = openNotice("eliminatedNotice");
         ui::newText({.parent = notice,
                      .text = "Вы были исключены",

@@ -24,6 +24,7 @@ public:
     /// The map stays built under the duel's screens.
     void removeMainView() override {}
     bool isPlayer() const override { return model().isExistPlay; }
+    bool hasLeft() const override;
     /// A pass holder still in the contest answers those who are still in it, while it runs.
     bool mayAnswer(std::int64_t userID) const override;
     /// Not while an elimination settles, nor outside the day's hours.

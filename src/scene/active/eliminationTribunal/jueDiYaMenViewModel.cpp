@@ -185,13 +185,21 @@ void JueDiYaMenViewModel::fillStandings(const Value& answer)
     storeMemo(memo);
 }
 
+void JueDiYaMenViewModel::eliminationShown()
+{
+    EliminationMemo memo = loadMemo();
+    standings.noteEliminationShown(myUserID(), memo);
+    storeMemo(memo);
+}
+
 void JueDiYaMenViewModel::reqRank(Callback<> onComplete)
 {
     baseCall(request("090109_RC"), [=, this](const Value& answer) {
         fillStandings(answer);
-        // A new stage starts the player's score afresh: the pre-fight view counts its duels on from the standings.
+        // A new stage starts the player's score afresh: the pre-fight view shows it, and counts its duels on from it.
         if (const PersonRow* own = standings.personOf(myUserID()))
             counters.yamenIntegral = own->score;
+        countersRenewed.emit();
         onComplete();
     });
 }

@@ -31,6 +31,8 @@ public:
     void reqEnter2(Callback<> onEntered);
     /// The standings: the duel flow's ranking is the event's.
     void reqRank(Callback<> onComplete);
+    /// The map has told the player of his own elimination; the device remembers it.
+    void eliminationShown();
     /// The claims call back once the rewards are in the player record.
     void reqPerAward(Callback<> onComplete);
     void reqAllianceAward(Callback<> onComplete);

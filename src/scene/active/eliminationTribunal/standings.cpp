@@ -103,6 +103,12 @@ void EliminationMemo::writeTo(Value& stored) const
     stored.set("tjueDiAllianceRank", Value::listOf(alliances, &AllianceRow::toValue));
 }
 
+void Standings::noteEliminationShown(int myUserID, EliminationMemo& memo)
+{
+    memo.seen[myUserID] = true;
+    firstElimination = FirstElimination::seen;
+}
+
 void Standings::fill(int myUserID, int outType, int threshold, EliminationMemo& memo)
 {
     allPersons.clear();
@@ -130,10 +136,10 @@ void Standings::fill(int myUserID, int outType, int threshold, EliminationMemo& 
     rankData.allianceCurNum = 0;
     rankData.allianceTotalNum = 0;
     const auto remember = [&](bool eliminated) {
-        const bool seen = memo.seen.contains(myUserID);
+        // The mark waits for the notice itself: a standings answer that comes while the map waits, as at a stage's
+        // end outside the day's hours, shows none.
         if (eliminated) {
-            memo.seen[myUserID] = true;
-            firstElimination = seen ? FirstElimination::seen : FirstElimination::due;
+            firstElimination = memo.seen.contains(myUserID) ? FirstElimination::seen : FirstElimination::due;
         } else {
             memo.seen.erase(myUserID);
             firstElimination = FirstElimination::surviving;

@@ -110,8 +110,10 @@ struct Claims {
 class Standings {
 public:
     /// Rebuilds every list from the survivors and the memo; `outType` and `threshold` are those the phase puts in
-    /// force. Marks the memo when the player's own elimination is first seen.
+    /// force. A player listed among the survivors again loses the memo's mark of his elimination.
     void fill(int myUserID, int outType, int threshold, EliminationMemo& memo);
+    /// The notice of the player's own elimination has been shown: the memo marks it, so that it is not shown again.
+    void noteEliminationShown(int myUserID, EliminationMemo& memo);
 
     /// The alliance's members whose mark is below eliminated, in standings order.
     std::vector<PersonRow> getSurvival(int allianceID) const;
