@@ -56,7 +56,7 @@ const seats::ExileLook exileLook{
     .art = "exile",
     .music = "raid",
     .rulesPage = 11,
-    .countdownPrefix = "Отсчёт: ",
+    .countdownPrefix = "Осталось: ",
     .complaints = complaints,
     .subject = gUI::servantLines,
     .factsOf = factsOf,
