@@ -67,7 +67,7 @@ Value explore(Request& request, const HuntRules& rules)
 {
     requirePlaying(request, rules);
     Hunter& hunter = hunterOf(request, rules);
-    refuseUnless(hunter.chances > 0, "Не хватает возможностей поиска");
+    refuseUnless(hunter.chances > 0, "Поиски закончились");
     leaveFind(request, rules, hunter);
     HuntDay& day = huntDay(request, rules);
     std::vector<int> open;
@@ -95,7 +95,7 @@ Value buyChance(Request& request, const HuntRules& rules)
 {
     requirePlaying(request, rules);
     Hunter& hunter = hunterOf(request, rules);
-    refuseUnless(hunter.chances <= 0, "У вас достаточно возможностей поиска, пополнение не требуется");
+    refuseUnless(hunter.chances <= 0, "Поисков пока хватает, докупать не нужно");
     HunterDay& day = today(request, rules);
     request.pay(Resource::gold, exploreChance::price(day.chancesBought, enemyHunts::chanceBasePrice));
     ++day.chancesBought;

@@ -241,7 +241,7 @@ Value digPlot(Request& request, const TombRules& rules)
     Grid& grid = gridOf(request, rules);
     const bool wasDug = grid.plots.contains(keyOf(x, y));
     if (!wasDug) {
-        require(digger.chances > 0, "Не хватает возможностей раскопки");
+        require(digger.chances > 0, "Раскопки закончились");
         --digger.chances;
         digger.chanceClock = request.now();
     }
@@ -397,7 +397,7 @@ Value buyChance(Request& request, const TombRules& rules)
 {
     requirePlaying(request, rules);
     Digger& digger = diggerOf(request, rules);
-    refuseUnless(digger.chances <= 0, "У вас достаточно возможностей раскопки, пополнение не требуется");
+    refuseUnless(digger.chances <= 0, "Раскопок пока хватает, докупать не нужно");
     DiggerDay& day = request.today<DiggerDay>();
     request.pay(Resource::gold, exploreChance::price(day.chancesBought, chanceBasePrice));
     ++day.chancesBought;

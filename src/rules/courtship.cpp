@@ -65,8 +65,8 @@ bool deservesTitle(const Wife& wife, const WifePositionRow& title)
 std::string_view obstacleToTitle(const Holdings& holdings, const Wife& wife, const WifePositionRow& title)
 {
     if (isTitleFull(holdings, title))
-        return "Число красавиц, получивших статус, достигло максимума";
-    return deservesTitle(wife, title) ? "" : "Условия пожалования титула не соблюдены";
+        return "Все места этого титула заняты";
+    return deservesTitle(wife, title) ? "" : "Условия титула ещё не выполнены";
 }
 
 } // namespace courtship

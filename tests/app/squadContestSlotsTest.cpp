@@ -19,7 +19,7 @@ TEST_F(SquadContestSlotsTest, TheLeadersLinesStayOnThePlate)
          "tap #teamName\n"
          "type \"Лотос\"\n"
          "tap #creation/confirm\n"
-         "tap \"Пополнить\"\n"
+         "tap \"Подтвердить\"\n"
          "see #slot1 \"Лотос\"\n");
     const auto slot = stage().root()->find("slot1").as<Group>();
     ASSERT_TRUE(slot);

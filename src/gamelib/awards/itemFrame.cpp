@@ -129,7 +129,7 @@ Handle<Popup> createItemFrame(const ItemFrameOptions& options)
     return openPopup<ItemFrame>(
         options,
         FrameForm{.background = "assets/image/image9/image37.png",
-                  .okText = "Пополнить",
+                  .okText = "Подтвердить",
                   .okArt = Btn::gold,
                   .cancelArt = Btn::jade,
                   .size = options.textSize,

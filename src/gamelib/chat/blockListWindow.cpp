@@ -83,12 +83,12 @@ private:
             {.gap = 10, .x = linesX, .anchor = anchor::left});
         createCommonButton({.parent = card,
                             .name = "clear",
-                            .text = "Очистить",
+                            .text = "Убрать",
                             .btnType = Btn::jade,
                             .width = 170,
                             .height = 56,
                             .x = 196,
-                            .onRelease = [=, this] { unblock(player, "Очистка успешна"); }});
+                            .onRelease = [=, this] { unblock(player, "Игрок убран из чёрного списка"); }});
     }
 
     void unblock(const std::optional<BlockedPlayer>& player, std::string_view doneText)

@@ -37,7 +37,6 @@ const ChannelRules& rulesOf(Kind kind)
           .sendCmd = "0201_CT",
           .newestCmd = "0203_CT",
           .spansServers = true,
-          .placeholder = "Нажмите здесь для ввода информации",
           .tooLongText = "Сообщение слишком длинное"}}};
     return rules.at(static_cast<std::size_t>(kind) - 1);
 }

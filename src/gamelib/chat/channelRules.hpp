@@ -41,7 +41,7 @@ struct ChannelRules {
     /// Its senders are of several servers: a row names the server, and shows only the titles won across servers.
     bool spansServers = false;
     bool costsHorn = false;
-    std::string_view placeholder = "Нажмите здесь для ввода сообщения";
+    std::string_view placeholder = "Введите сообщение";
     std::string_view tooLongText = "Превышен лимит";
 };
 

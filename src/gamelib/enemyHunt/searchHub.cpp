@@ -254,12 +254,11 @@ void SearchHub::refreshBtn()
                                                      .height = 90,
                                                      .onRelease = [this] { search(); }});
         animations::breathingScale(button, {.showScale = 1.0f, .hideScale = 0.8f, .time = 800});
-        ui::newText(
-            {.parent = searchArea,
-             .name = "chancesLeft",
-             .texts = {{"Осталось возможностей поиска: "}, {numlib::grouped(model.chancesLeft()), gColor::green}},
-             .size = 22,
-             .y = 80});
+        ui::newText({.parent = searchArea,
+                     .name = "chancesLeft",
+                     .texts = {{"Осталось поисков: "}, {numlib::grouped(model.chancesLeft()), gColor::green}},
+                     .size = 22,
+                     .y = 80});
         return;
     }
     chances =
@@ -267,7 +266,7 @@ void SearchHub::refreshBtn()
                                           .model = model,
                                           .texts = {.enough = "",
                                                     .before = model.variant.group.isCross ? "Потратить" : "Потратить ",
-                                                    .after = " для покупки 1 возможности поиска"},
+                                                    .after = ", чтобы купить ещё один поиск?"},
                                           .iconPath = "assets/enemyHunt/searchIcon.png",
                                           .countdownLabel = "Следующий поиск: "});
     gUI::createCommonButton({.parent = searchArea,

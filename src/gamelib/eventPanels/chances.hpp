@@ -11,9 +11,9 @@ namespace eventPanels {
 
 /// The words of one event.
 struct ChanceTexts {
-    std::string enough = "У вас достаточно возможностей раскопки, пополнение не требуется";
+    std::string enough = "Раскопок пока хватает, докупать не нужно";
     std::string before = "Потратить ";
-    std::string after = " для покупки 1 возможности раскопки?";
+    std::string after = ", чтобы купить ещё одну раскопку?";
     std::string noGold = "Не хватает золотых слитков";
 };
 

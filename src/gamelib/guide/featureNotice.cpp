@@ -40,7 +40,8 @@ Handle<Popup> showNotice(std::string_view title, Place place)
     animations::seal(name, {.time = 600});
     ui::newText({.parent = box,
                  .texts = {{fmt::format("Ваша милость, загляните {} ", place.preposition)},
-                           {std::string(place.name), gColor::yellow}},
+                           {std::string(place.name), gColor::yellow},
+                           {"!"}},
                  .size = 24,
                  .color = gColor::muted,
                  .fitWidth = 650,

@@ -33,7 +33,7 @@ void ExileSeatView::create()
                                                                  .rowsPerStrip = look.rowsPerStrip,
                                                                  .isWindy = true,
                                                                  .bottom = boardBottom,
-                                                                 .counterCaption = "Текущее место: ",
+                                                                 .counterCaption = "Мест занято: ",
                                                                  .buyQuestion = ", чтобы добавить место для ссылки?",
                                                                  .createTile = createWiredTile});
     addRules(frame->content);

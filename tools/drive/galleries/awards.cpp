@@ -111,7 +111,7 @@ class AwardsGallery : public ViewOf<GalleryModel> {
              }},
             {"chest", "Ларец",
              [] {
-                 gUI::showAwardPreview({.note = "Условие для открытия: 30 очков активности",
+                 gUI::showAwardPreview({.note = "Нужно очков активности: 30",
                                         .heading = "Вероятность получения: ",
                                         .awards = everyKind(),
                                         .showsAmount = false});

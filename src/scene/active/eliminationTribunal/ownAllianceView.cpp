@@ -212,7 +212,7 @@ void OwnAllianceView::createFinalRankStrip()
                       .texts = {{"Место союза в рейтинге: "}, {numlib::grouped(ranks.allianceRank), stateColor(state)}},
                       .size = 22}),
          ui::newText({.parent = strip,
-                      .text = "Перейдите к деталям события для получения награды",
+                      .text = "Награду можно забрать в подробностях события",
                       .size = 20,
                       .color = gColor::muted})},
         {.gap = 16, .y = 20});

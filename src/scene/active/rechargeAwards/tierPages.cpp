@@ -234,7 +234,7 @@ void buildDailyPage(Handle<Group> page, RechargeAwardViewModel& model, Callback<
     gFunc::everySecond(list->view, [=, isOver = false]() mutable {
         if (end - timelib::getCurTime() <= 0 && !std::exchange(isOver, true)) {
             gUI::showTextOption(
-                {.text = "Отсчёт обновлён", .showType = gUI::ShowType::okAlone, .okListener = gUI::homeORmap});
+                {.text = "Период наград закончился", .showType = gUI::ShowType::okAlone, .okListener = gUI::homeORmap});
             return;
         }
         for (const auto& entry : list->cards)

@@ -67,7 +67,7 @@ std::vector<TextRun> timeLeft(Seconds end)
     const Seconds left = end - timelib::getCurTime();
     if (left <= 0)
         return {{"Событие завершено"}};
-    return {{"Отсчёт: "}, {timelib::format(left), gColor::green}};
+    return {{"Осталось: "}, {timelib::format(left), gColor::green}};
 }
 
 /// Two books to a line, each in its half while it fits there; a longer name takes the room its neighbour leaves, and

@@ -126,11 +126,11 @@ void BattleRankView::showTeamNotice(Change change)
     const auto plate = newGroup(this, stageCenter.x, stageCenter.y);
     plate->setName("teamNotice");
     newImageRect(plate, art("noticeBg"), {620, 110}, 0, 0);
-    ui::newStrokeText({.parent = plate,
-                       .text = change == Change::joined ? "Поздравляем с успешным вступлением в отряд!"
-                                                        : "Глава отряда попросил вас помочь набрать людей ",
-                       .size = 28,
-                       .fitWidth = 580});
+    ui::newStrokeText(
+        {.parent = plate,
+         .text = change == Change::joined ? "Вы вступили в отряд!" : "Глава отряда просит вас помочь набрать людей",
+         .size = 28,
+         .fitWidth = 580});
     plate->setAlpha(0);
     plate->tween({.alpha = 1, .time = 100});
     plate->tween({.alpha = 0, .time = 100, .delay = 1100, .onComplete = [plate] { plate.remove(); }});

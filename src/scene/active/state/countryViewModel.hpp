@@ -203,7 +203,7 @@ Value crossRequest(std::string_view cmd);
 std::string_view payText(stateRules::EdictKind kind);
 /// The minister who issues it.
 std::string_view ministerName(stateRules::EdictKind kind);
-/// The subject's text of an edict kind: " подданный уплатит налоги …".
+/// The subject's text of an edict kind: "Налог продовольствием с каждого подданного".
 std::string_view subjectText(stateRules::EdictKind kind);
 /// The resource's name in the edict texts.
 std::string_view resourceName(stateRules::EdictKind kind);

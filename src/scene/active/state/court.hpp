@@ -44,7 +44,8 @@ void createNewsStrip(Court& court, float y);
 void createRecordStrip(Court& court);
 void createStateMenu(Court& court);
 
-/// "Подданный Ли(С.1) вносит плату продовольствием+20000", or the refusal, with its colour. `lead` stands first.
+/// "Подданный Ли (Сервер 1) вносит плату продовольствием +20 000", or the refusal, with its colour. `lead` stands
+/// first.
 std::vector<TextRun> replyText(const EdictReply& reply, Amount amount, bool isShort,
                                const std::string& lead = "Подданный ");
 

@@ -42,7 +42,7 @@ public:
         const Rect room = area();
         const stateRules::StateSettings& settings = model.settings();
         ui::newText({.parent = content,
-                     .text = "Содержание императорского указа: ",
+                     .text = "Текст указа: ",
                      .color = gColor::muted,
                      .x = room.left,
                      .y = 30,
@@ -61,10 +61,9 @@ public:
         find("mask").as<ui::MaskLayer>()->onRelease = [this] { text->endEditing(); };
         addAmount(room);
         const std::string hours = hourChangeDay(settings.edictKindHours);
-        const std::string notes[] = {
-            "1. Чем больше полученных ресурсов, тем выше богатство государства",
-            "2. С помощью богатства государства можно повышать уровень государственного бонуса",
-            "3. Императорский указ каждого типа можно обнародовать раз в " + hours};
+        const std::string notes[] = {"1. Чем больше ресурсов собрано, тем богаче государство",
+                                     "2. Богатство государства повышает уровень государственного бонуса",
+                                     "3. Указ каждого вида можно издавать раз в " + hours};
         for (float y = 440; const std::string& note : notes) {
             const auto line = ui::newText({.parent = content,
                                            .text = note,
@@ -206,22 +205,18 @@ public:
             {.parent = content, .name = "count", .size = 21, .x = room.left, .y = 135, .anchor = anchor::left});
         refreshCount();
         ui::newText({.parent = content,
-                     .texts = {{std::string(payText(kind)) + ": "}, {numlib::Y(model.perWealth(kind)), gColor::green}},
+                     .texts = {{"Налог с подданного: "}, {numlib::Y(model.perWealth(kind)), gColor::green}},
                      .size = 21,
                      .x = room.left,
                      .y = 175,
                      .anchor = anchor::left});
-        ui::newText({.parent = content,
-                     .text = "Оставшееся время",
-                     .size = 21,
-                     .x = room.left,
-                     .y = 215,
-                     .anchor = anchor::left});
+        const auto leftLabel = ui::newText(
+            {.parent = content, .text = "Осталось: ", .size = 21, .x = room.left, .y = 215, .anchor = anchor::left});
         const auto left = ui::newText({.parent = content,
                                        .name = "left",
                                        .size = 21,
                                        .color = gColor::green,
-                                       .x = room.left + 200,
+                                       .x = room.left + leftLabel->localBounds().width(),
                                        .y = 215,
                                        .anchor = anchor::left});
         const Seconds end = model.edictEnd(kind);

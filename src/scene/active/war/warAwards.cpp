@@ -371,7 +371,7 @@ WarRankingPopup::WarRankingPopup(WarViewModel& model, Handle<Group> layer, int k
     const Color grey = gColor::gray2;
     const std::string rank = kind == 1 ? model.myAlliancsecondeRank : model.myAllianceRankThefinal;
     const std::pair<std::string, std::string> own[] = {
-        {"Название союза: ", takesPart ? model.isName : std::string("Ваш союз не участвует в событии")},
+        {takesPart ? "Название союза: " : "Ваш союз: ", takesPart ? model.isName : std::string("не участвует")},
         {"Сервер: ", gFunc::getPlatString(crossServer::loginArea())},
         {kind == 1 ? "Отборочный рейтинг: " : "Рейтинг финала: ",
          takesPart ? numlib::grouped(rank) : std::string("не участвует")},

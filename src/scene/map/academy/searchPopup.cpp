@@ -101,7 +101,7 @@ void SearchPopup::showResult(const InquireInfo& found)
     write("Учеников: ", fmt::format("{}/{}", numlib::grouped(room.people), numlib::grouped(deskCount + 1)));
     if (found.isCreator)
         write("Опыт за учёбу: ", fmt::format("{} ед. опыта академии в минуту", found.minuteAward));
-    const auto time = write("Оставшееся время: ", "");
+    const auto time = write("Осталось: ", "");
     const auto showTime = [time, endsAt = room.endsAt] {
         time->setValue(timelib::format(std::max<Seconds>(endsAt - timelib::getCurTime(), 0)));
     };

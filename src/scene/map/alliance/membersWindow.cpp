@@ -208,7 +208,7 @@ private:
                              member.position = target;
                              draw();
                              gUI::showTextOption(
-                                 {.text = "Назначен на должность: " + window.view.data().getPositionName(target),
+                                 {.text = "Должность изменена: " + window.view.data().getPositionName(target),
                                   .showType = gUI::ShowType::okAlone,
                                   .okListener = [this] {
                                       window.rebuild();

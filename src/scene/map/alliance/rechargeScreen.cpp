@@ -54,7 +54,7 @@ std::string getDateStr(Seconds from, Seconds to)
 class ReceiversPopup : public WindowPopup {
 public:
     explicit ReceiversPopup(const RechargeReceivers& receivers)
-        : WindowPopup({.name = "receivers", .text = "Список получения", .height = 860})
+        : WindowPopup({.name = "receivers", .text = "Получатели", .height = 860})
     {
         float y = 30;
         if (receivers.counts) {
@@ -73,7 +73,7 @@ public:
             ui::newText({.parent = content, .name = "closed", .text = "Этот уровень наград ещё закрыт", .y = y});
         }
         const float columns[] = {-220, 0, 200};
-        const std::string_view heads[] = {"Порядок", "Игрок", "Время получения"};
+        const std::string_view heads[] = {"№", "Игрок", "Время"};
         for (int index = 0; index < 3; ++index)
             ui::newText({.parent = content,
                          .text = std::string(heads[index]),
@@ -211,7 +211,7 @@ private:
         bar->setText(fmt::format("{}/{}", numlib::grouped(value), numlib::grouped(recharge.rechargeMoney)));
         const auto receivers = ui::newText({.parent = row,
                                             .name = "receivers",
-                                            .text = "Список получения",
+                                            .text = "Получатели",
                                             .size = 20,
                                             .color = gColor::blue,
                                             .x = -110,

@@ -86,7 +86,7 @@ void AutoBattle::showRunning()
     const Seconds endTime = model.autoFight->endTime;
     gFunc::displayCountdown({.txtObj = ui::newText({.parent = running, .size = 26, .x = stageCenter.x, .y = clockY}),
                              .endsAt = endTime,
-                             .prefix = "Оставшееся время битвы: "});
+                             .prefix = "До конца битвы: "});
     gFunc::atGameTime(this, endTime + 1, [=, this] {
         running.remove();
         claim();

@@ -36,7 +36,7 @@ Handle<Group> CageTile::addCart(const std::string& plateText, Color color)
 
 void CageTile::drawFree()
 {
-    const auto inside = addCart("Не сослан", gColor::gray1);
+    const auto inside = addCart("Свободно", gColor::gray1);
     addInvitation(inside, figureY);
     gFunc::setTap(inside->parent(), onPick, {.name = "free", .sound = "", .pressedScale = 1});
 }
