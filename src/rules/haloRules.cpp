@@ -5,7 +5,6 @@
 #include "rules/tables/rows/servantHaloRow.hpp"
 #include "rules/tables/rows/servantRow.hpp"
 #include "rules/tables/tableSet.hpp"
-#include "util/numberText.hpp"
 #include "util/numlib.hpp"
 
 #include <algorithm>
@@ -101,8 +100,8 @@ std::string getHaloTableToStr(const HaloEffect& effect)
         for (const Attribute attribute : effect.attributes)
             text = std::string(attributeName(attribute)) + (text.empty() ? "" : ", ") + text;
     if (effect.mode == flatMode || effect.mode == percentMode)
-        text +=
-            ": бонус " + (effect.mode == percentMode ? numlib::percentText(effect.amount) : numberText(effect.amount));
+        text += ": бонус " +
+                (effect.mode == percentMode ? numlib::percentText(effect.amount) : numlib::decimalText(effect.amount));
     return text;
 }
 

@@ -166,7 +166,7 @@ TEST(WordingCheck, LeavesPlainRussianAlone)
              "Победил 3 советников, 1 советника и 21 игрока", // an animate object
              "В течение 2 дней, не более 3 часов, после 1 победы",
              "По окончании события, по достижении ранга, к завершению стройки",
-             "Осталось 1.5 дня, 21 день, 5 побед, 2 попытки, 11 раз, 12 монет",
+             "Осталось 1,5 дня, 21 день, 5 побед, 2 попытки, 11 раз, 12 монет",
              "Гостей: 5, 1 человек, 3 человека, 60 слитков, 2 недели, 22 места",
              "21 золотой слиток, 3 золотых слитка, 5 золотых слитков, 2 торговые победы, после 3 золотых слитков",
              "1 красное яблоко, 3 новых советника, 11 золотых слитков, 1.21 золотых слитка",
@@ -187,8 +187,9 @@ TEST(WordingCheck, LeavesPlainRussianAlone)
         EXPECT_TRUE(drive::wordingFaults(text).empty()) << text << ": " << drive::wordingFaults(text).at(0);
 }
 
-// A multiple takes the sign ×, not a letter of either alphabet; a range of days names its month once.
-TEST(WordingCheck, WritesMultiplesAndRangesOfDaysAsRussianDoes)
+// A multiple takes the sign ×, not a letter of either alphabet; a date begins with its day, and a range of days names
+// its month once; a fraction takes a decimal comma.
+TEST(WordingCheck, WritesMultiplesDatesAndFractionsAsRussianDoes)
 {
     const struct {
         std::string_view text;
@@ -202,6 +203,8 @@ TEST(WordingCheck, WritesMultiplesAndRangesOfDaysAsRussianDoes)
         {"Время проведения события: 28.02.2024-09.03.2024", "range of days"},
         {"Время: 2024-03-05 09:01", "year first"},
         {"Время: 03-05 16:00", "month first"},
+        {"Опыт создателя комнаты ×1.2", "decimal comma"},
+        {"Политика, Мощь: бонус 17.5", "decimal comma"},
     };
     for (const auto& [text, fault] : cases) {
         const auto faults = drive::wordingFaults(text);
@@ -209,8 +212,9 @@ TEST(WordingCheck, WritesMultiplesAndRangesOfDaysAsRussianDoes)
             return each.find(fault) != std::string::npos;
         })) << text;
     }
-    for (const std::string_view text : {"×8", "Корзина плодов ×2", "Приказ ×1, чтобы вернуть советника", "4–9 марта",
-                                        "28 февраля — 9 марта", "1920x1080", "Отправлено: 05.03.2024 09:00:04"})
+    for (const std::string_view text :
+         {"×8", "Корзина плодов ×2", "Приказ ×1, чтобы вернуть советника", "4–9 марта", "28 февраля — 9 марта",
+          "1920x1080", "Отправлено: 05.03.2024 09:00:04", "Версия: V2.3.30", "127.0.0.1", "1. Правила", "бонус 17,5"})
         EXPECT_TRUE(drive::wordingFaults(text).empty()) << text << ": " << drive::wordingFaults(text).at(0);
 }
 

@@ -572,10 +572,31 @@ bool hasDateInAnotherOrder(const std::u32string& characters)
     return false;
 }
 
+/// "×1.2", "бонус 17.5": a fraction takes a decimal comma. A run of several points is a version or an address.
+bool hasDecimalPoint(const std::u32string& characters)
+{
+    for (std::size_t at = 1; at + 1 < characters.size(); ++at) {
+        if (characters[at] != U'.' || !isDigit(characters[at - 1]) || !isDigit(characters[at + 1]))
+            continue;
+        std::size_t from = at - 1;
+        while (from > 0 && isDigit(characters[from - 1]))
+            --from;
+        const std::size_t end = digitsFrom(characters, at + 1);
+        const auto isPartOfMore = [&](std::size_t next) {
+            return next < characters.size() && (isWordCharacter(characters[next]) || characters[next] == U'.');
+        };
+        if ((from == 0 || !(isWordCharacter(characters[from - 1]) || characters[from - 1] == U'.')) &&
+            !isPartOfMore(end))
+            return true;
+    }
+    return false;
+}
+
 constexpr TextRule typographyRules[] = {
     {hasLetterForATimesSign, "a multiple is written with a letter for the sign ×"},
     {hasDaysAsRecords, "a range of days is written as two records, where it reads «4–9 марта»"},
     {hasDateInAnotherOrder, "a date is written year first or month first"},
+    {hasDecimalPoint, "a fraction is written with a point for the decimal comma"},
 };
 
 /// Words that are written with ё, and whose spelling with е is no other word: "еще" is always "ещё", while "все" may

@@ -39,9 +39,10 @@ private:
         ++frames;
         if (scheduler().now() - sampledAt <= sampleMillis)
             return;
-        memory->setText(fmt::format("Память: {} KB", numlib::grouped(heapBytesInUse() / 1024)));
+        memory->setText(fmt::format("Память: {} КБ", numlib::grouped(heapBytesInUse() / 1024)));
+        const auto tenthsOfMegabytes = renderer().stats().textureBytes / 100'000;
         textures->setText(
-            fmt::format("Текстуры: {:.1f}   mb", static_cast<double>(renderer().stats().textureBytes) / 1e6));
+            fmt::format("Текстуры: {} МБ", numlib::decimalText(static_cast<double>(tenthsOfMegabytes) / 10)));
         frameRate->setText(fmt::format("Частота кадров: {}", numlib::grouped(std::exchange(frames, 0))));
         sampledAt = scheduler().now();
     }

@@ -1,6 +1,6 @@
 #include "gamelib/eventKit/eventShop.hpp"
 
-#include "util/numberText.hpp"
+#include "util/numlib.hpp"
 
 #include <fmt/format.h>
 
@@ -22,8 +22,8 @@ int ShopCounts::getExchangeNum(int exchangeID) const
 
 std::vector<std::string> speedItemNotes(double speed, double coolDown)
 {
-    return {fmt::format("Скорость увеличена: {} м/с", numberText(speed)),
-            fmt::format("Время перезарядки: {} с.", numberText(coolDown))};
+    return {fmt::format("Скорость увеличена: {} м/с", numlib::decimalText(speed)),
+            fmt::format("Время перезарядки: {} с.", numlib::decimalText(coolDown))};
 }
 
 std::vector<eventShop::Offer> removeIDTable(const std::vector<eventShop::Offer>& offers)

@@ -17,7 +17,6 @@
 #include "ui/gMusic.hpp"
 #include "ui/layout.hpp"
 #include "ui/text.hpp"
-#include "util/numberText.hpp"
 #include "util/numlib.hpp"
 #include "util/russian.hpp"
 
@@ -56,7 +55,7 @@ std::string effectText(const WifeSkillEffect& effect, int level)
         return "";
     const double amount = effect.perLevel * level;
     return fmt::format("{}: {} +{}", getServantName(effect.servantID), attributeLabels[effect.attributeSet - 1],
-                       effect.isPercent ? numlib::percentText(amount) : numberText(amount));
+                       effect.isPercent ? numlib::percentText(amount) : numlib::decimalText(amount));
 }
 
 /// Names the skills that must be mastered first.

@@ -13,7 +13,6 @@
 #include "scene/map/academy/texts.hpp"
 #include "ui/layout.hpp"
 #include "ui/text.hpp"
-#include "util/numberText.hpp"
 #include "util/numlib.hpp"
 #include "util/russian.hpp"
 
@@ -26,7 +25,7 @@ CreatePopup::CreatePopup(AcademyViewModel& model, Callback<> onCreated)
 {
     std::string hint(creatorRankText);
     if (currentRule() == Rule::offices)
-        hint += ". Опыт создателя комнаты ×" + numberText(model.expConfig);
+        hint += ". Опыт создателя комнаты ×" + numlib::decimalText(model.expConfig);
 
     const Amount tickets = userModel().propNumber(academyTicket);
     const auto terms =
