@@ -288,6 +288,7 @@ void noteToldFigures(const server::Server& server, const server::Command& comman
     // The tribunal's entry and ranking carry its survivors whole, and each of its answers whether it is decided.
     if (!carriesFigures)
         return;
+    told.answeredAt[command.cmd] = server.now();
     if ((command.cmd == "090100_RC" || command.cmd == "090109_RC") && answer["rank"].isList())
         told.phases.eliminationSurvivors = answer["rank"].size();
     if (answer["gameOver"].isList())
@@ -296,6 +297,7 @@ void noteToldFigures(const server::Server& server, const server::Command& comman
 
 void noteAskedFigures(const server::Server& server, const server::Command& command, ToldFigures& told)
 {
+    told.askedAt[command.cmd] = server.now();
     for (auto& [key, answered] : told.byFigure) {
         const EventFigure& figure = eventFigures()[key.first];
         if (const auto args = namedArguments(figure, command);
@@ -352,7 +354,13 @@ std::vector<std::string> findStaleEventFigures(const server::Server& server, Tol
             source = fmt::format("its renewal {} at {} should have told", due->renewal->name,
                                  timelib::formatAllTime(due->at));
         }
-        if (!expected)
+        const bool isBaseUnknown = std::ranges::any_of(figure.redrawnFrom, [&](const std::string& cmd) {
+            const auto asked = told.askedAt.find(cmd);
+            const auto answered = told.answeredAt.find(cmd);
+            return asked != told.askedAt.end() &&
+                   (answered == told.answeredAt.end() || answered->second < asked->second);
+        });
+        if (!expected || isBaseUnknown)
             continue;
         for (const Handle<DisplayObject>& object : findAll({.isName = true, .words = figure.control})) {
             // What a panel covers, the screen may bring up to date as it comes out again.

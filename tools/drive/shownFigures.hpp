@@ -38,7 +38,8 @@ struct EventFigure {
     std::set<std::string> toldWholeBy;
     std::vector<std::string> (*everyValue)() = nullptr;
     /// Where the screen draws the figure anew from what other requests told, those requests: a control drawn after
-    /// their latest answer may read what it told, where that came after the answer that told the figure.
+    /// their latest answer may read what it told, where that came after the answer that told the figure. The screen
+    /// counts on from what they told, so while one of them has gone unanswered since, the figure is not known.
     std::set<std::string> redrawnFrom;
 };
 
@@ -108,6 +109,8 @@ struct ToldFigures {
     /// By the figure's place in `eventFigures`, and the arguments where it is kept for each value.
     std::map<std::pair<std::size_t, std::vector<std::string>>, ToldFigure> byFigure;
     ToldPhases phases;
+    /// By command, when the latest request came, and when the latest answer that carried what it asked was written.
+    std::map<std::string, Seconds> askedAt, answeredAt;
 };
 
 /// Takes down which figures the answer to `command`, just written, tells: what the server changes of itself or
