@@ -155,9 +155,10 @@ void JueDiYaMenView::openDetails()
 
 void JueDiYaMenView::refreshMapAnimation()
 {
-    // The hint goes, and the map's notices put it back where the new phase still waits.
+    // The hint and the notices of the phase that ended go; the map's notices put back what the new phase shows.
     waitingHint->removeChildren();
     shownHint.reset();
+    notices->removeChildren();
     showPhaseBanner();
     refreshMap();
     showMapNotices();
