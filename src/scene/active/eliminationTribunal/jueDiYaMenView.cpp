@@ -144,6 +144,9 @@ void JueDiYaMenView::buildMainView()
     noticeStrip = newGroup(this);
     refreshMapNotice();
     gFunc::everySecond(this, [this] { refreshWaitHint(); });
+    // The day's dispatches come with the entry, which a new day gives anew: the hall follows it, under any window
+    // open over it.
+    gFunc::everyDay(this, [this] { model().reqEnter2(whileShown([this] { createMainView(); })); });
     if (std::exchange(isShowXQ, false))
         add<DetailsPage>(model());
 }
