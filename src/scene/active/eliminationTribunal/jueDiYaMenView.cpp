@@ -175,7 +175,7 @@ void JueDiYaMenView::showPhaseBanner()
     ui::newMaskLayer(banner, 0.75f)->onRelease = [banner] { banner->removeSelf(); };
     newImage(banner, artPath("banner"), stageCenter.x, stageCenter.y);
     ui::newStrokeText({.parent = banner,
-                       .text = hasWaited ? "Начало события" : "Этап исключения завершён",
+                       .text = std::exchange(hasWaited, false) ? "Начало события" : "Этап исключения завершён",
                        .size = 44,
                        .color = gColor::yellow,
                        .strokeColor = Color::rgb(0x000000),
@@ -325,7 +325,8 @@ void JueDiYaMenView::refreshWaitHint()
     shownHint.reset();
     if (!waits)
         return;
-    hasWaited = true;
+    // A wait for the day's hours is no wait for the event's start.
+    hasWaited = hasWaited || daily.state == eventPhase::Daily::notStarted;
     shownHint = text;
     ui::newMaskLayer(waitingHint, 0.1f);
     gUI::createPlate({.parent = waitingHint,
