@@ -578,6 +578,14 @@ void registerHorseRace(Registry& registry)
     registry.on("091819", start);
     registry.amend("030100", sendSlots);
     registry.mansionFlag(prizeFlag, [](Context& context) { return isPrizeDue(context); });
+    // A journey's squad whose other members run while the player looks on: `squadMatesRun METRES`.
+    registry.control("squadMatesRun", [](Context& context, const Arguments& args) {
+        Squad* squad = squadOf(squadsOf(context), context.role().userID);
+        require(squad != nullptr && squad->members.size() > 1, "no squad with other members");
+        const auto mate =
+            std::ranges::find_if(squad->members, [&](int userID) { return userID != context.role().userID; });
+        squad->metres[*mate] += static_cast<Amount>(numberAt(args, 0));
+    });
     registry.control("raceStones", [](Context& context, const Arguments& args) {
         std::vector<int> stones;
         for (std::size_t i = 0; i < args.size(); ++i)

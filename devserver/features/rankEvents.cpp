@@ -322,6 +322,12 @@ void registerRankEvents(Registry& registry)
         const ActiveTimeDetail* schedule = findSchedule(context, static_cast<int>(numberAt(args, 0)));
         return schedule ? ownStanding(context, *schedule).score : 0;
     });
+    // The player's place, or his alliance's, where he holds one.
+    registry.figure("rankEventPlace", [](const Context& context, const Arguments& args) -> std::optional<Amount> {
+        const ActiveTimeDetail* schedule = findSchedule(context, static_cast<int>(numberAt(args, 0)));
+        const int place = schedule ? ownPlace(context, *schedule) : 0;
+        return place > 0 ? std::optional<Amount>(place) : std::nullopt;
+    });
 }
 
 } // namespace server

@@ -9,6 +9,7 @@
 #include <charconv>
 #include <ctime>
 #include <fmt/format.h>
+#include <regex>
 
 namespace timelib {
 
@@ -63,13 +64,24 @@ std::string formatMoment(Seconds time, const char* pattern)
     return {text.data(), std::strftime(text.data(), text.size(), pattern, &fields)};
 }
 
-/// "5 марта".
-std::string dayOfMonth(Seconds time)
+/// The month of a date, from 0 for January, in the genitive: "марта".
+std::string_view monthName(int month)
 {
     constexpr std::array<std::string_view, 12> months{"января", "февраля", "марта",    "апреля",  "мая",    "июня",
                                                       "июля",   "августа", "сентября", "октября", "ноября", "декабря"};
+    return months.at(static_cast<std::size_t>(month));
+}
+
+std::string_view monthOf(const std::tm& fields)
+{
+    return monthName(fields.tm_mon);
+}
+
+/// "5 марта".
+std::string dayOfMonth(Seconds time)
+{
     const std::tm fields = shownCalendar(time);
-    return fmt::format("{} {}", fields.tm_mday, months.at(static_cast<std::size_t>(fields.tm_mon)));
+    return fmt::format("{} {}", fields.tm_mday, monthOf(fields));
 }
 
 int hour24(Seconds time)
@@ -162,6 +174,20 @@ std::string formatDayHour(Seconds time)
 std::string formatPeriod(Seconds from, Seconds until)
 {
     return formatDayHour(from) + " — " + formatDayHour(until);
+}
+
+std::string formatDays(Seconds from, Seconds until)
+{
+    const std::tm first = shownCalendar(from);
+    const std::tm last = shownCalendar(until);
+    if (first.tm_year != last.tm_year)
+        return fmt::format("{} {} {} — {} {} {}", first.tm_mday, monthOf(first), first.tm_year + 1900, last.tm_mday,
+                           monthOf(last), last.tm_year + 1900);
+    if (first.tm_mon != last.tm_mon)
+        return dayOfMonth(from) + " — " + dayOfMonth(until);
+    if (first.tm_mday != last.tm_mday)
+        return fmt::format("{}–{} {}", first.tm_mday, last.tm_mday, monthOf(last));
+    return dayOfMonth(from);
 }
 
 std::string formatYMDH(Seconds time)
@@ -272,7 +298,7 @@ std::string parseToDayHour(Seconds duration)
 std::string parseToCn(Seconds duration)
 {
     if (duration < minute)
-        return fmt::format("{} с. ", std::max<Seconds>(duration, 0));
+        return fmt::format("{} с.", std::max<Seconds>(duration, 0));
     if (duration < hour)
         return formatMinute(duration);
     if (duration <= day)
@@ -306,6 +332,27 @@ std::string formatStringTime(std::string_view date)
         return {};
     const auto& [years, months, days, hours, minutes, seconds] = *parts;
     return fmt::format("{}.{}.{} {}:{}:{}", days, months, years, hours, minutes, seconds);
+}
+
+std::string formatStamp(std::string_view stamp)
+{
+    static const std::regex yearFirst(R"((\d{4})-(\d\d)-(\d\d)( \d\d:\d\d(:\d\d)?)?)");
+    // Either the day or the month first, as each record writes it.
+    static const std::regex dayAndMonth(R"((\d\d)/(\d\d) (\d\d:\d\d))");
+    static const std::regex monthAndDay(R"((\d\d)-(\d\d) (\d\d:\d\d))");
+    std::match_results<std::string_view::const_iterator> parts;
+    if (std::regex_match(stamp.begin(), stamp.end(), parts, yearFirst))
+        return fmt::format("{}.{}.{}{}", parts.str(3), parts.str(2), parts.str(1), parts.str(4));
+    const auto dayMonth = [&](int day, int month) {
+        return month >= 1 && month <= 12 && day >= 1 && day <= 31
+                   ? fmt::format("{} {}, {}", day, monthName(month - 1), parts.str(3))
+                   : std::string(stamp);
+    };
+    if (std::regex_match(stamp.begin(), stamp.end(), parts, dayAndMonth))
+        return dayMonth(std::stoi(parts.str(1)), std::stoi(parts.str(2)));
+    if (std::regex_match(stamp.begin(), stamp.end(), parts, monthAndDay))
+        return dayMonth(std::stoi(parts.str(2)), std::stoi(parts.str(1)));
+    return std::string(stamp);
 }
 
 std::string getTimePass(Seconds time)

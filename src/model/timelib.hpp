@@ -26,6 +26,8 @@ std::string formatDate(Seconds time);    ///< 05.03.2019
 std::string formatDayHour(Seconds time); ///< 5 марта, 07:00
 /// "5 марта, 00:00 — 11 марта, 00:00".
 std::string formatPeriod(Seconds from, Seconds until);
+/// The days from one to the other: "4–9 марта", "28 февраля — 9 марта", "25 декабря 2018 — 5 марта 2019".
+std::string formatDays(Seconds from, Seconds until);
 std::string formatYMDH(Seconds time);           ///< 5 марта 2019, 07:00
 std::string formatDebugDate(Seconds time);      ///< 05-03-2019 07:08:09
 std::string formatDebugDateOther(Seconds time); ///< 2019-03-05 07:08:09
@@ -56,6 +58,9 @@ std::string allianceParseToCn(Seconds duration); ///< The largest unit only, fro
 std::optional<Seconds> stringToNum(std::string_view date);
 /// The same date as "05.03.2019 07:08:09"; empty for any other text.
 std::string formatStringTime(std::string_view date);
+/// A moment as the server's records write it, for the screen: "2024-03-05 09:01" becomes "05.03.2024 09:01",
+/// "05/03 16:00" and "03-05 16:00" become "5 марта, 16:00"; any other text stays as it came.
+std::string formatStamp(std::string_view stamp);
 /// The clock time for today, else how many game days ago.
 std::string getTimePass(Seconds time);
 /// `getTimePass` of a server's date; empty for any other text.

@@ -54,7 +54,12 @@ std::string atPlace(std::int64_t number)
 
 std::string times(std::string_view name, std::int64_t count)
 {
-    return fmt::format("{} x{}", name, numlib::grouped(count));
+    return fmt::format("{} ×{}", name, numlib::grouped(count));
+}
+
+std::string timesHeld(std::string_view name, std::int64_t count, std::int64_t held)
+{
+    return fmt::format("{} (у вас {})", times(name, count), numlib::grouped(held));
 }
 
 std::string withNote(std::string_view name, std::string_view note)

@@ -94,8 +94,10 @@ std::string atPlace(std::int64_t number);
 std::string_view agreeing(std::int64_t count, const Noun& noun);
 /// "3 советника"
 std::string counted(std::int64_t count, const Noun& noun);
-/// "Корзина плодов x2": an item and how many of it.
+/// "Корзина плодов ×2": an item and how many of it.
 std::string times(std::string_view name, std::int64_t count);
+/// "Бронзовый ключ ×1 (у вас 23)": what a step takes of an item, and how many the player holds.
+std::string timesHeld(std::string_view name, std::int64_t count, std::int64_t held);
 /// "Сунь Хао (сервер 1)": a name and what stands in brackets after it.
 std::string withNote(std::string_view name, std::string_view note);
 /// "Советник Ли Бо победил": a name within a phrase. Where the name is unknown (empty) the phrase closes over it,

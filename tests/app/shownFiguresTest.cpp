@@ -1,11 +1,13 @@
 // An event's figure on its screen against what the answers have told of it: a change that the server makes alone waits
-// for the screen's own renewal, and a figure still old after that renewal fails. A figure of the player's record
-// against the record, once a window over its screen has changed it.
+// for the screen's own renewal, on entry or at the moments that it names, and a figure still old after that renewal
+// fails. A figure of the player's record against the record, once a window over its screen has changed it.
 #include "app/playFixture.hpp"
 #include "drive/failure.hpp"
 #include "engine/display/treeWalk.hpp"
 #include "engine/text/text.hpp"
 #include "engine/time/scheduler.hpp"
+
+#include <fmt/format.h>
 
 namespace {
 
@@ -40,23 +42,98 @@ TEST_F(ShownFiguresTest, AFigureIsHeldToTheLatestAnswerThatToldIt)
                     "300")));
 }
 
-// The tournament's hall renews itself at midnight while it stays open, and the servers' totals grow by the hour: a hall
-// that kept the day before's total past its renewal fails, though no answer has told it otherwise.
-TEST_F(ShownFiguresTest, AFigureStillOldAfterItsScreensOwnRenewalFails)
+// A screen that renews itself while it stays open, at the moments that its rules name, shows what the server keeps
+// then, though no answer of another request has told it; the same screen, had it missed its timers, fails once such a
+// moment has passed.
+struct Renewal {
+    std::string_view name;
+    /// To the screen, before the server changes what it shows by itself.
+    std::string before;
+    std::string change;
+    /// How far the clock goes to pass the renewal, and what the screen shows that has made it.
+    Seconds gone = 0;
+    std::string after;
+    std::string failure;
+};
+
+void PrintTo(const Renewal& renewal, std::ostream* out)
 {
-    play("start veteran\ntap #crossRankEvents\ntap #event203/enter\nsent 050100_RC isPlayer 1\nback\ntap #allServers\n"
-         "see #serverRanking/own \"Прирост: 931\"\nclock +86400\nwait 2000\nsent 050100_RC\nunseen #serverRanking\n"
-         "tap #allServers\nsee #serverRanking/own \"Прирост: 1323\"");
+    *out << renewal.name;
+}
+
+class ARenewal : public ShownFiguresTest, public testing::WithParamInterface<Renewal> {
+protected:
+    void SetUp() override
+    {
+        play(GetParam().before);
+        if (!GetParam().change.empty())
+            play(GetParam().change);
+    }
+};
+
+TEST_P(ARenewal, MadeShowsWhatTheServerKeepsThen)
+{
+    play(fmt::format("clock +{}\nwait 2000\n{}", GetParam().gone, GetParam().after));
+    game.check();
+}
+
+TEST_P(ARenewal, MissedLeavesAFigureStillOldThatFails)
+{
+    scheduler().clear();
+    game.host().jump(static_cast<double>(GetParam().gone) * 1000);
+    game.advance(2000);
+    EXPECT_THAT([&] { game.check(); }, testing::ThrowsMessage<drive::Failure>(testing::HasSubstr(GetParam().failure)));
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    ShownFiguresTest, ARenewal,
+    testing::Values(
+        // The servers' totals grow by the hour; the tournament's hall asks again at midnight.
+        Renewal{"midnight",
+                "start veteran\ntap #crossRankEvents\ntap #event203/enter\nsent 050100_RC isPlayer 1\nback\n"
+                "tap #allServers\nsee #serverRanking/own \"Прирост: 931\"",
+                "", 86400,
+                "sent 050100_RC\nunseen #serverRanking\ntap #allServers\nsee #serverRanking/own \"Прирост: 1323\"",
+                "Прирост: 931\" where its renewal at midnight at 06.03.2024 00:00:00 should have told "
+                "crossRankServerScore 1176"},
+        // The squad's other members run; the race's screen enters again as the contest's first day begins.
+        Renewal{"racePhase",
+                "start veteran\ntap #horseRace\ntap #randomJoin\nsent 091803\ntap 375 1200\n"
+                "see #squadArea/total \"Общие результаты отряда: 1900 м\"",
+                "server squadMatesRun 500", 54600,
+                "sent 091800\nsee #squadArea/total \"Общие результаты отряда: 2400 м\"",
+                "reads \"Общие результаты отряда: 1900 м\" where its renewal at a change of phase or midnight at "
+                "06.03.2024 00:00:01 should have told horseRaceSquadMetres 2400"},
+        // The player falls behind; the hall asks for the standings at the elimination, and again as the settling of
+        // its 40 survivors ends three seconds later.
+        Renewal{"settling",
+                "start veteran\nclock +3600\ntap #eliminationTribunal\nscene active.jueDiYaMenView\n"
+                "tap #details/close\ntap #standing\ntap #detailsButton\ntap #details/ranking\n"
+                "see #personRanking/own/score \"150\"",
+                "server eliminationLead 100", 50400, "sent 090109_RC\nsee #personRanking/own/score \"100\"",
+                "reads \"150\" where its renewal at a phase of the chain at 06.03.2024 00:00:03 should have told "
+                "eliminationScore 100"},
+        // The player gains influence while an event's page is open; the page enters again as the event ends.
+        Renewal{"eventEnd",
+                "start veteran\nopen active.atlistRankView\ntap #event1/enter\n"
+                "see \"Моё место в рейтинге: Нет в рейтинге\"",
+                "server grant 3 1 9 60", 140400, "sent 090700\nsee #detail/ownRank \"Моё место в рейтинге: 1\"",
+                "reads \"Моё место в рейтинге: Нет в рейтинге\" where its renewal at the event's end at 07.03.2024 "
+                "00:00:00 should have told rankEventPlace 1"}),
+    [](const auto& info) { return std::string(info.param.name); });
+
+// The list enters the rank events for every event's place: a page opened after the list was entered again draws the
+// place that the new entry told, not the one that the entry before it told.
+TEST_F(ShownFiguresTest, APlaceIsHeldToTheLatestEntryThatToldIt)
+{
+    play("start veteran\nopen active.atlistRankView\ntap #event1/enter\nsee \"Моё место в рейтинге: Нет в рейтинге\"\n"
+         "server grant 3 1 9 60\nback\nback\nopen active.atlistRankView\ntap #event1/enter\n"
+         "see #detail/ownRank \"Моё место в рейтинге: 1\"");
     game.check();
 
-    // The same hall, had it missed its timers: a day on, it shows what its last answer told.
-    scheduler().clear();
-    game.host().jump(86400 * 1000);
-    game.advance(2000);
+    textOf("detail/ownRank").setText("Моё место в рейтинге: Нет в рейтинге");
     EXPECT_THAT([&] { game.check(); },
-                testing::ThrowsMessage<drive::Failure>(testing::HasSubstr(
-                    "Прирост: 1323\" where its renewal at midnight at 07.03.2024 00:00:00 should have told "
-                    "crossRankServerScore 1570")));
+                testing::ThrowsMessage<drive::Failure>(testing::HasSubstr("where the server told rankEventPlace 1")));
 }
 
 // The war's rank list shows the wins of the list that its answer brought and renews on nothing: a round fought while it

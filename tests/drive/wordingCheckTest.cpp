@@ -71,6 +71,9 @@ TEST(WordingCheck, FindsWhatDoesNotReadAsRussian)
         {"Всего на банкете присутствовало 5 человека", "\"5 человека\" does not agree"},
         {"После выхода из союза 2 Неделя нельзя вступить", "\"2 Неделя\" does not agree"},
         {"Если пополнить ещё 21 слитков", "\"21 слитков\" does not agree"},
+        {"Потратить 21 золотых слитков, чтобы поклониться союзу", "\"21 золотых слитков\" does not agree"},
+        {"Потратить 5 золотой слиток", "\"5 золотой слиток\" does not agree"},
+        {"Одержите за день 3 торговых побед", "\"3 торговых побед\" does not agree"},
         {"\u3000\u3000Прежний ревизор пропал", "ideographic blank"},
         {"Отпустите меня~", "tilde"},
         {"Места 1~3", "tilde"},
@@ -147,9 +150,8 @@ TEST(WordingCheck, LeavesPlainRussianAlone)
 {
     for (const std::string_view text : {
              "Мл. чиновник V ранга",                          // a Roman numeral on its own
-             "Корзина плодов x2",                             // a multiple, either alphabet
-             "Корзина плодов 2х",                             //
-             "Потратить Приказ x1, чтобы вернуть советника?", // a sentence that goes on after a count
+             "Корзина плодов ×2",                             // a multiple
+             "Потратить Приказ ×1, чтобы вернуть советника?", // a sentence that goes on after a count
              "Ур.22, VIP3, №30, 1-й, 3/3",                    // signs and hyphens keep words apart
              "Лю Цин: осталось 3 попытки!",
              "ха-ха, так-так",              // a word twice across a hyphen
@@ -166,6 +168,8 @@ TEST(WordingCheck, LeavesPlainRussianAlone)
              "По окончании события, по достижении ранга, к завершению стройки",
              "Осталось 1.5 дня, 21 день, 5 побед, 2 попытки, 11 раз, 12 монет",
              "Гостей: 5, 1 человек, 3 человека, 60 слитков, 2 недели, 22 места",
+             "21 золотой слиток, 3 золотых слитка, 5 золотых слитков, 2 торговые победы, после 3 золотых слитков",
+             "1 красное яблоко, 3 новых советника, 11 золотых слитков, 1.21 золотых слитка",
              "Осталось: 23:59:48, 24:00:00, 12:30, опыт 10/24, 1/3",
              "5 марта, 00:00 — 11 марта, 00:00; 8:00–22:00; «Арест»; Ха-ха, Топ-8, -5",
              "Господин Сыма Цянь", // a lord may be called one
@@ -183,12 +187,46 @@ TEST(WordingCheck, LeavesPlainRussianAlone)
         EXPECT_TRUE(drive::wordingFaults(text).empty()) << text << ": " << drive::wordingFaults(text).at(0);
 }
 
+// A multiple takes the sign ×, not a letter of either alphabet; a range of days names its month once.
+TEST(WordingCheck, WritesMultiplesAndRangesOfDaysAsRussianDoes)
+{
+    const struct {
+        std::string_view text;
+        std::string_view fault;
+    } cases[] = {
+        {"x8", "multiple is written with a letter"},
+        {"Корзина плодов x2", "multiple is written with a letter"},
+        {"Опыт ×2, Плод мощи х7", "multiple is written with a letter"},
+        {"Корзина плодов 2х", "multiple is written with a letter"},
+        {"Детали события: 04.03.2024 — 09.03.2024", "range of days"},
+        {"Время проведения события: 28.02.2024-09.03.2024", "range of days"},
+        {"Время: 2024-03-05 09:01", "year first"},
+        {"Время: 03-05 16:00", "month first"},
+    };
+    for (const auto& [text, fault] : cases) {
+        const auto faults = drive::wordingFaults(text);
+        EXPECT_TRUE(std::ranges::any_of(faults, [&](const std::string& each) {
+            return each.find(fault) != std::string::npos;
+        })) << text;
+    }
+    for (const std::string_view text : {"×8", "Корзина плодов ×2", "Приказ ×1, чтобы вернуть советника", "4–9 марта",
+                                        "28 февраля — 9 марта", "1920x1080", "Отправлено: 05.03.2024 09:00:04"})
+        EXPECT_TRUE(drive::wordingFaults(text).empty()) << text << ": " << drive::wordingFaults(text).at(0);
+}
+
 // Who reads the text: a lady is not called a lord, another player is named by the name.
 TEST(WordingCheck, ALadyIsNotCalledALord)
 {
     for (const std::string_view text : {"Господин, к вам пришли с визитом!", "Отблагодарить господина за милость"})
         EXPECT_FALSE(drive::wordingFaults(text, russian::Sex::woman).empty()) << text;
-    EXPECT_TRUE(drive::wordingFaults("Ваша милость, к вам пришли с визитом!", russian::Sex::woman).empty());
+    // What the game's people say to the player as "ты".
+    for (const std::string_view text :
+         {"Ты опоздал: всё уже поделено.", "Ты зашёл слишком далеко.", "А ты уже пришёл?"})
+        EXPECT_FALSE(drive::wordingFaults(text, russian::Sex::woman).empty()) << text;
+    for (const std::string_view text :
+         {"Ваша милость, к вам пришли с визитом!", "Дальше тебе хода нет.", "Ты за стол садись", "Ты опоздала"})
+        EXPECT_TRUE(drive::wordingFaults(text, russian::Sex::woman).empty()) << text;
+    EXPECT_TRUE(drive::wordingFaults("Ты опоздал: всё уже поделено.", russian::Sex::man).empty());
 }
 
 TEST(WordingCheck, NamesEachFaultOfOneText)

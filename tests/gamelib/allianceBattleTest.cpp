@@ -118,6 +118,8 @@ TEST(Commentary, EachMomentSpeaksOfItsFighterInTheContestsWording)
     CommentaryContext war = battle;
     war.texts = &warWording.commentary;
     EXPECT_EQ(commentaryText(war, member, opponent, Phase::over), "[П] Б с досадой выбывает!");
+    EXPECT_EQ(commentaryText(war, winner, opponent, Phase::over),
+              "[П] Б совершает серию из 3 побед и покидает зал с победным настроением!");
     EXPECT_EQ(closingLines(war, false, 9)[1], "10. Союз «П» не знает преград и побеждает на этом этапе битвы!");
 }
 

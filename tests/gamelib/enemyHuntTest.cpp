@@ -34,8 +34,8 @@ TEST_F(SharedListTest, AKillsThreeAwardsReadAsItsPointsTwiceAndItsItem)
     const AwardEntry points = AwardEntry::resource(Resource::gold, 50);
     const AwardEntry scroll = AwardEntry::item(12, 1);
     EXPECT_EQ(rewardText({points, AwardEntry::resource(Resource::gold, 50), scroll}),
-              "Баллы рейтинга +50, монеты лавки +50, Свиток x1");
-    EXPECT_EQ(rewardText({scroll}), "Свиток x1");
+              "Баллы рейтинга +50, монеты лавки +50, Свиток ×1");
+    EXPECT_EQ(rewardText({scroll}), "Свиток ×1");
     EXPECT_EQ(rewardText({}), "");
 }
 

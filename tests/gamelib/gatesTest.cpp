@@ -1,5 +1,6 @@
 #include "gamelib/gates/gates.hpp"
 
+#include "rules/tables/rows/sceneUnlockRow.hpp"
 #include "rules/unlocks.hpp"
 #include "support/modelFixture.hpp"
 
@@ -55,6 +56,13 @@ TEST_F(GatesTest, ThePrisonOpensOnceAChapterWithAPrisonerIsPassed)
     EXPECT_EQ(gates::lockText(Gate::prison), "Условие открытия: пройти главу 2 кампании «Город»");
     userModel().edit([](PlayerRecord& record) { record.map.mapID = 3; });
     EXPECT_TRUE(gates::getIsOpen(Gate::prison));
+}
+
+// The notice of an opening and the prompt at the feature's gate name it as its unlock panel does.
+TEST_F(GatesTest, AnOpeningNoticeNamesTheFeatureAsItsPanelDoes)
+{
+    for (const SceneUnlockRow& row : clientData().table<SceneUnlockRow>())
+        EXPECT_EQ(gates::factsOf(static_cast<Gate>(row.id)).title, std::string_view(row.name)) << row.id;
 }
 
 } // namespace

@@ -27,7 +27,7 @@ TEST_F(Texts, AwardNames)
 
     const Awards awards = awardsFrom(json("[[1, 2, 0, 500], [4, 1, 2, 3]]"));
     EXPECT_EQ(gFunc::getAwardToStr(awards), "Монеты +500, Обаяние +3");
-    EXPECT_EQ(gFunc::getAwardToFullStr(awards, " x"), "Монеты x500, Мэй: Обаяние x3");
+    EXPECT_EQ(gFunc::getAwardToFullStr(awards, " ×"), "Монеты ×500, Мэй: Обаяние ×3");
 }
 
 TEST_F(Texts, StageNames)

@@ -82,7 +82,7 @@ TEST_F(GameTime, Texts)
         {parseToDay, 7 * 86400 - 1, "7 дн. 0 ч."},
         {parseToDayHour, 18030, "0 дн. 5 ч. 1 мин."},
         {parseToDayHour, 18000, "0 дн. 5 ч. 0 мин."},
-        {parseToCn, -1, "0 с. "},
+        {parseToCn, -1, "0 с."},
         {parseToCn, 86400, "24 ч."},
         {parseToCn, 86401, "1 дн."},
         {parseToCn, 604800, "1 нед."},
@@ -95,6 +95,32 @@ TEST_F(GameTime, Texts)
     EXPECT_EQ(formatPeriod(moment, moment + 6 * day), "5 марта, 07:08 — 11 марта, 07:08");
     EXPECT_EQ(formatDayHour(moment + 27 * day), "1 апреля, 07:08");
     EXPECT_EQ(formatHours(8, 22), "8:00–22:00");
+}
+
+// A range of days names its month once, and its year only where the range crosses one.
+TEST_F(GameTime, RangesOfDays)
+{
+    EXPECT_EQ(formatDays(moment - day, moment + 4 * day), "4–9 марта");
+    EXPECT_EQ(formatDays(moment, moment + 3600), "5 марта");
+    EXPECT_EQ(formatDays(moment - 6 * day, moment + 4 * day), "27 февраля — 9 марта");
+    EXPECT_EQ(formatDays(moment - 70 * day, moment), "25 декабря 2018 — 5 марта 2019");
+}
+
+// The servers' records write their moments in their own ways; the screen shows each as the game writes a date.
+TEST_F(GameTime, RecordsMomentsAsTheGameWritesThem)
+{
+    const std::pair<const char*, const char*> cases[] = {
+        {"2024-03-05 09:01:07", "05.03.2024 09:01:07"},
+        {"2024-03-05 09:01", "05.03.2024 09:01"},
+        {"2024-03-05", "05.03.2024"},
+        {"05/03 16:00", "5 марта, 16:00"},
+        {"03-05 16:00", "5 марта, 16:00"},
+        {"13/13 16:00", "13/13 16:00"},
+        {"вчера", "вчера"},
+        {"", ""},
+    };
+    for (const auto& [stamp, shown] : cases)
+        EXPECT_EQ(formatStamp(stamp), shown) << stamp;
 }
 
 TEST_F(GameTime, DatesAreShownAndReadOnTheServersWallClock)

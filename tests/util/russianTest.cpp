@@ -38,8 +38,9 @@ TEST(Russian, NounAgreesWithCount)
 
 TEST(Russian, JoinsKeepWordsApart)
 {
-    EXPECT_EQ(russian::times("Корзина плодов", 2), "Корзина плодов x2");
-    EXPECT_EQ(russian::times("Корзина плодов", 20000), "Корзина плодов x20\u00a0000");
+    EXPECT_EQ(russian::times("Корзина плодов", 2), "Корзина плодов ×2");
+    EXPECT_EQ(russian::times("Корзина плодов", 20000), "Корзина плодов ×20\u00a0000");
+    EXPECT_EQ(russian::timesHeld("Бронзовый ключ", 1, 12345), "Бронзовый ключ ×1 (у вас 12\u00a0345)");
     EXPECT_EQ(russian::withNote("Сунь Хао", "сервер 1"), "Сунь Хао (сервер 1)");
 }
 
@@ -118,6 +119,31 @@ TEST(Russian, NoTemplatePutsANumberBeforeANounByHand)
         ADD_FAILURE() << line;
 }
 
+// A noun the game counts is declared once, among `countedNouns`; a copy of its forms elsewhere drifts from it.
+TEST(Russian, ACountedNounIsDeclaredOnce)
+{
+    const std::regex declaration(R"re(russian::Noun\s+(\w+)\s*\{\s*"([^"]*)",\s*"([^"]*)",\s*"([^"]*)")re");
+    std::vector<std::string> copies;
+    for (const auto& entry : std::filesystem::recursive_directory_iterator("src")) {
+        if (entry.path().extension() != ".cpp" && entry.path().extension() != ".hpp")
+            continue;
+        std::ifstream source(entry.path());
+        int number = 0;
+        for (std::string line; std::getline(source, line);) {
+            ++number;
+            std::smatch found;
+            if (!std::regex_search(line, found, declaration))
+                continue;
+            for (const russian::Noun& noun : russian::countedNouns)
+                if (found[2].str() == noun.one && found[3].str() == noun.few && found[4].str() == noun.many)
+                    copies.push_back(fmt::format("{}:{}: {} copies \"{}\"", entry.path().string(), number,
+                                                 found[1].str(), noun.one));
+        }
+    }
+    for (const std::string& copy : copies)
+        ADD_FAILURE() << copy;
+}
+
 namespace {
 
 bool isLetter(char32_t c)
@@ -146,9 +172,13 @@ bool endsWith(std::string_view word, std::string_view end)
     return word.size() > end.size() + 2 && word.ends_with(end);
 }
 
+/// Who says a text. The player's own words and the game's speak of the player as "я" and address the player; a
+/// person of the game has an "я" and a "господин" of their own, and speaks to the player as "ты".
+enum class Speaker { player, another };
+
 /// What a text says that fits a lord and not a lady: an address ("Господин", "Отец!") or a masculine past of "я" or
 /// "ты" ("Я получил", "ты пришёл").
-std::string lordsOnlyWording(std::string_view text)
+std::string lordsOnlyWording(std::string_view text, Speaker speaker = Speaker::player)
 {
     static const std::set<std::string, std::less<>> address{
         "господин", "Господин", "господина", "Господина", "господину", "господином", "господине", "отец",
@@ -156,9 +186,10 @@ std::string lordsOnlyWording(std::string_view text)
         "папу",     "Батюшка",  "батюшка",   "батюшки",   "сударь",    "Сударь"};
     const std::vector<std::string> words = wordsOf(text);
     for (std::size_t i = 0; i < words.size(); ++i) {
-        if (address.contains(words[i]))
+        if (speaker == Speaker::player && address.contains(words[i]))
             return words[i];
-        if (words[i] != "я" && words[i] != "Я" && words[i] != "ты" && words[i] != "Ты")
+        const bool isSelf = speaker == Speaker::player && (words[i] == "я" || words[i] == "Я");
+        if (!isSelf && words[i] != "ты" && words[i] != "Ты")
             continue;
         // "я не знал", "ты уже пришёл": the verb may stand a word further.
         for (std::size_t next = i + 1; next < std::min(words.size(), i + 3); ++next)
@@ -214,19 +245,23 @@ TEST(Russian, TheLadyIsNotSpokenToAsALord)
              {"Я сохраню тебе жизнь", ""},
              {"Вы получили награду", ""}})
         EXPECT_EQ(lordsOnlyWording(text), found) << text;
+    EXPECT_EQ(lordsOnlyWording("Ты опоздал: всё уже поделено.", Speaker::another), "Ты опоздал");
+    EXPECT_EQ(lordsOnlyWording("Я пережил пять ревизий у господина Симэня!", Speaker::another), "");
 
     // Said by men the game shows: an enemy of the hunt, a prisoner.
     constexpr std::string_view speakersOwn[] = {"Я поклялся верой и правдой", "Если бы я знал, чем всё кончится"};
-    const int files =
-        forEachLiteral({"src", "devserver"}, {".cpp", ".hpp"},
-                       [&](const std::filesystem::path& file, int number, const std::string& text, std::string_view) {
-                           const std::string found = lordsOnlyWording(text);
-                           if (!found.empty() && std::ranges::none_of(speakersOwn, [&](std::string_view own) {
-                                   return text.find(own) != text.npos;
-                               }))
-                               ADD_FAILURE() << file.string() << ':' << number << ": «" << found << "» in " << text;
-                       });
-    EXPECT_GT(files, 600);
+    // The tables hold what the game's people say to the player, and in the consorts' stories the player's own lines.
+    const int files = forEachLiteral(
+        {"src", "devserver", "content"}, {".cpp", ".hpp", ".json"},
+        [&](const std::filesystem::path& file, int number, const std::string& text, std::string_view before) {
+            const bool isTable = file.extension() == ".json";
+            const std::string found = lordsOnlyWording(
+                text, isTable && before.find("\"self\"") == before.npos ? Speaker::another : Speaker::player);
+            if (!found.empty() &&
+                std::ranges::none_of(speakersOwn, [&](std::string_view own) { return text.find(own) != text.npos; }))
+                ADD_FAILURE() << file.string() << ':' << number << ": «" << found << "» in " << text;
+        });
+    EXPECT_GT(files, 900);
 }
 
 namespace {

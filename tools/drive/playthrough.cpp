@@ -161,6 +161,10 @@ void Playthrough::launch()
             client->loggedInVisit = userModel().visit();
             loginHoldings = holdingsOf(userModel());
         });
+        scenes().requested.connect(client->host.device, [this](const std::string& name) {
+            if (localServer)
+                enteredAt[name] = localServer->now();
+        });
         gameScreens = scenes().names();
         registerGalleries(features);
     });
@@ -202,15 +206,17 @@ void Playthrough::followScreen()
     const Seconds now = localServer->now();
     if (const Handle<View> view = scenes().currentView(); !shownView || shownView.get() != view.get()) {
         shownView = view;
-        shown = {.name = scenes().currentName(), .since = now};
-        comeRenewal.reset();
+        const std::string name = scenes().currentName();
+        const auto entered = enteredAt.find(name);
+        shown = {.name = name, .since = now, .enteredAt = entered != enteredAt.end() ? entered->second : now};
     }
-    if (const auto latest = latestRenewal(shown.name, shown.since, now); latest != comeRenewal) {
-        comeRenewal = latest;
-        renewalCameAt = machine.elapsedMillis;
-    }
-    if (machine.elapsedMillis - renewalCameAt >= renewalTime)
-        shown.renewedAt = comeRenewal;
+    if (clockSeen.empty() || clockSeen.back().second != now)
+        clockSeen.emplace_back(machine.elapsedMillis, now);
+    const double renewedBy = machine.elapsedMillis - renewalTime;
+    while (clockSeen.size() > 1 && clockSeen[1].first <= renewedBy)
+        clockSeen.pop_front();
+    if (clockSeen.front().first <= renewedBy)
+        shown.renewedUntil = clockSeen.front().second;
 }
 
 void Playthrough::advance(double millis)

@@ -8,6 +8,8 @@
 #include "engine/platform/http.hpp"
 #include "headless/headlessHost.hpp"
 
+#include <deque>
+
 class View;
 
 namespace drive {
@@ -115,10 +117,11 @@ private:
     ToldFigures toldFigures;
     ShownScreen shown;
     Handle<View> shownView;
-    /// The screen's latest renewal that has come, and when the driver first saw it come, on the machine's clock: the
-    /// client is given a moment to make it.
-    std::optional<Seconds> comeRenewal;
-    double renewalCameAt = 0;
+    /// When the client last set out to enter each screen, on the game's clock.
+    std::map<std::string, Seconds> enteredAt;
+    /// Each game time that the driver saw, from when it first saw it on the machine's clock, as long as the client
+    /// may still be making a renewal that fell due then.
+    std::deque<std::pair<double, Seconds>> clockSeen;
     /// The server's holdings as the last answer, or a development switch, left them.
     std::optional<Holdings> answeredHoldings;
     /// What the server has changed of the holdings of itself, as a command arrived, and no answer has told since: by

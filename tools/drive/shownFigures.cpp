@@ -11,6 +11,8 @@
 #include "model/timelib.hpp"
 #include "model/userModel.hpp"
 #include "rules/eliminationRules.hpp"
+#include "rules/eventPhase.hpp"
+#include "rules/rankEvents.hpp"
 #include "rules/servantDuelCommands.hpp"
 #include "rules/tables/rows/eliminationRows.hpp"
 #include "scene/map/alliance/api.hpp"
@@ -116,41 +118,130 @@ std::optional<std::vector<std::string>> namedArguments(const EventFigure& figure
     return args;
 }
 
-/// The screen's own renewal, where it makes one that renews the figure.
-const Renewal* renewalOf(const EventFigure& figure)
+/// Whether `renewal` asks again for the figure, of a screen that makes it.
+bool renews(const Renewal& renewal, const EventFigure& figure)
 {
-    const auto renewal = std::ranges::find(renewals(), figure.screen, &Renewal::screen);
-    if (renewal == renewals().end())
-        return nullptr;
     const bool isToldByAll = figure.askedBy.empty() && figure.namedBy.empty();
-    const bool isRenewed =
-        renewal->commands.empty() || isToldByAll || std::ranges::any_of(renewal->commands, [&](const std::string& cmd) {
-            return figure.namedBy.contains(cmd) ||
-                   (!figure.askedBy.empty() && (figure.answeredBy.empty() || figure.answeredBy.contains(cmd)));
-        });
-    return isRenewed ? &*renewal : nullptr;
+    return renewal.screen == figure.screen &&
+           (renewal.commands.empty() || isToldByAll ||
+            std::ranges::any_of(renewal.commands, [&](const std::string& cmd) {
+                return figure.namedBy.contains(cmd) || figure.toldWholeBy.contains(cmd) ||
+                       (!figure.askedBy.empty() && (figure.answeredBy.empty() || figure.answeredBy.contains(cmd)));
+            }));
 }
 
-/// The first moment after `after` at which the elimination tribunal's chain passes from one phase to another whatever
-/// its survivors: its start, each elimination and its end. The hall asks for the standings again at each.
-std::optional<Seconds> nextElimination(Seconds after)
+/// The latest moment in (`after`, `until`] at which `renewal` falls due.
+std::optional<Seconds> latestMoment(const Renewal& renewal, Seconds after, Seconds until,
+                                    const std::vector<std::string>& args, const ToldPhases& phases)
+{
+    std::optional<Seconds> latest;
+    for (std::optional<Seconds> moment = renewal.next(after, args, phases); moment && *moment <= until;
+         moment = renewal.next(*moment, args, phases))
+        latest = moment;
+    return latest;
+}
+
+/// A renewal of the figure that has fallen due by `until` since the answer that told it, the latest of them.
+struct DueRenewal {
+    Seconds at = 0;
+    const Renewal* renewal = nullptr;
+};
+std::optional<DueRenewal> dueRenewal(const EventFigure& figure, const ToldFigure& answered, const ShownScreen& shown,
+                                     Seconds until, const ToldPhases& phases)
+{
+    if (figure.screen != shown.name)
+        return std::nullopt;
+    std::optional<DueRenewal> latest;
+    for (const Renewal& renewal : renewals()) {
+        if (!renews(renewal, figure))
+            continue;
+        // A screen's timers run from its build; its entry asks before it shows.
+        const std::optional<Seconds> at =
+            renewal.next ? latestMoment(renewal, std::max(answered.at, shown.since), until, answered.args, phases)
+            : answered.at < shown.enteredAt && shown.enteredAt <= until ? std::optional(shown.enteredAt)
+                                                                        : std::nullopt;
+        if (at && (!latest || *at > latest->at))
+            latest = DueRenewal{*at, &renewal};
+    }
+    return latest;
+}
+
+/// The first moment after `after` at which the elimination tribunal's chain passes from one phase to another while
+/// the hall counts towards it: its start, each elimination, the end of its settling, which lasts as long as the
+/// survivors that the hall was last told take, and the end of the fights. The hall asks for the standings again at
+/// each, and at none once it has been told that the chain is decided.
+std::optional<Seconds> nextElimination(Seconds after, const std::vector<std::string>&, const ToldPhases& phases)
 {
     const TableSet& tables = serverData().tables();
     const std::optional<ActiveTimeDetail> schedule = elimination::scheduleOf(tables);
-    if (!schedule)
+    if (!schedule || phases.isEliminationDecided)
         return std::nullopt;
-    std::optional<Seconds> next;
-    const auto consider = [&](Seconds moment) {
-        if (moment > after && (!next || moment < *next))
-            next = moment;
+    const auto& rows = tables.table<EliminationRow>().rows();
+    const auto phaseAt = [&](Seconds moment) {
+        const auto info = elimination::getWeedNumTime(*schedule, rows, phases.eliminationSurvivors, false, moment);
+        return info ? std::optional(std::pair(info->phase, info->outTime)) : std::nullopt;
     };
-    consider(schedule->aStart);
-    for (const EliminationRow& row : tables.table<EliminationRow>().rows())
-        if (schedule->aStart <= row.outTime && row.outTime <= schedule->aEnd)
-            consider(row.outTime);
-    // The last phase holds through its last second.
-    consider(schedule->aEnd + 1);
-    return next;
+    std::vector<Seconds> moments{schedule->aStart, schedule->aEnd + 1};
+    for (const EliminationRow& row : rows)
+        moments.insert(moments.end(), {row.outTime, row.outTime + elimination::settleSeconds(
+                                                                      phases.eliminationSurvivors, row.outNum)});
+    std::ranges::sort(moments);
+    for (const Seconds moment : moments) {
+        const auto before = phaseAt(moment - 1);
+        if (moment > after && before && before->first != elimination::Phase::over && phaseAt(moment) != before)
+            return moment;
+    }
+    return std::nullopt;
+}
+
+/// The first moment after `after` at which the horse race's phases say something else, or midnight, whichever
+/// comes first: the screen enters again at each.
+std::optional<Seconds> nextRacePhase(Seconds after, const std::vector<std::string>&, const ToldPhases&)
+{
+    const Seconds midnight = (after / timelib::day + 1) * timelib::day;
+    const ActiveTimeDetail* schedule = eventPhase::scheduleOf(
+        serverData().tables().find<ActiveTimeRow>(eventPhase::horseRacePhases.group), eventPhase::horseRacePhases);
+    const std::optional<Seconds> change =
+        schedule ? eventPhase::nextChange(*schedule, after, eventPhase::horseRacePhases) : std::nullopt;
+    return std::min(change.value_or(midnight), midnight);
+}
+
+/// The schedule of the rank event that `args` name.
+const ActiveTimeDetail* rankEventOf(const std::vector<std::string>& args)
+{
+    const auto* group = serverData().tables().find<ActiveTimeRow>(rankEvents::scheduleGroup);
+    return group && !args.empty() ? group->find(std::stoi(args.front())) : nullptr;
+}
+
+std::optional<Seconds> onlyAfter(Seconds moment, Seconds after)
+{
+    return moment > after ? std::optional(moment) : std::nullopt;
+}
+
+/// The end of the rank event that `args` name, at which its page enters again.
+std::optional<Seconds> nextRankEventEnd(Seconds after, const std::vector<std::string>& args, const ToldPhases&)
+{
+    const ActiveTimeDetail* schedule = rankEventOf(args);
+    return schedule ? onlyAfter(schedule->aEnd, after) : std::nullopt;
+}
+
+/// The moment at which the results of the rank event that `args` name are settled, at which an alliance's page
+/// enters again.
+std::optional<Seconds> nextRankEventResults(Seconds after, const std::vector<std::string>& args, const ToldPhases&)
+{
+    const ActiveTimeDetail* schedule = rankEventOf(args);
+    return schedule ? onlyAfter(schedule->aEnd + schedule->computeTime, after) : std::nullopt;
+}
+
+/// Whether the control draws the figure for `args`: any does, but where the screen draws one for each value.
+bool isDrawnFor(const DisplayObject& control, const EventFigure& figure, const std::vector<std::string>& args)
+{
+    if (figure.drawnUnder.empty())
+        return true;
+    for (const DisplayObject* above = control.parent().get(); above; above = above->parent().get())
+        if (above->name().starts_with(figure.drawnUnder))
+            return std::vector{above->name().substr(figure.drawnUnder.size())} == args;
+    return false;
 }
 
 /// Whether `shown` ends in the figure as the screen writes it, or else reads it as its last number.
@@ -176,34 +267,59 @@ void noteToldFigures(const server::Server& server, const server::Command& comman
     for (std::size_t index = 0; index < figures.size(); ++index) {
         const EventFigure& figure = figures[index];
         const bool isNamed = !figure.askedBy.empty() || !figure.namedBy.empty();
-        if (auto args = namedArguments(figure, command); args && (carriesFigures || !isNamed))
-            told[index] = {.args = std::move(*args), .at = server.now()};
+        std::vector<std::vector<std::string>> named;
+        if (figure.toldWholeBy.contains(command.cmd) && carriesFigures)
+            for (std::string& value : figure.everyValue())
+                named.push_back({std::move(value)});
+        else if (auto args = namedArguments(figure, command); args && (carriesFigures || !isNamed))
+            named.push_back(std::move(*args));
+        // A figure drawn once holds what the latest answer told of it, for whichever arguments.
+        if (!named.empty() && figure.drawnUnder.empty())
+            std::erase_if(told.byFigure, [&](const auto& entry) { return entry.first.first == index; });
+        for (const std::vector<std::string>& args : named)
+            told.byFigure[{index, args}] = {.args = args, .at = server.now()};
+        if (named.empty() && carriesFigures && figure.redrawnFrom.contains(command.cmd))
+            for (auto& [key, answered] : told.byFigure)
+                if (key.first == index) {
+                    answered.redrawnAt = server.now();
+                    answered.redrawnKept.reset();
+                }
     }
+    // The tribunal's entry and ranking carry its survivors whole, and each of its answers whether it is decided.
+    if (!carriesFigures)
+        return;
+    if ((command.cmd == "090100_RC" || command.cmd == "090109_RC") && answer["rank"].isList())
+        told.phases.eliminationSurvivors = answer["rank"].size();
+    if (answer["gameOver"].isList())
+        told.phases.isEliminationDecided = answer["gameOver"].at(1).int32Or(0) == 1;
 }
 
 void noteAskedFigures(const server::Server& server, const server::Command& command, ToldFigures& told)
 {
-    for (auto& [index, answered] : told)
-        if (const auto args = namedArguments(eventFigures()[index], command); args && *args == answered.args)
+    for (auto& [key, answered] : told.byFigure) {
+        const EventFigure& figure = eventFigures()[key.first];
+        if (const auto args = namedArguments(figure, command);
+            (args && *args == answered.args) || figure.toldWholeBy.contains(command.cmd))
             answered.askedAt = server.now();
+    }
 }
 
 void countToldFigures(const server::Server& server, ToldFigures& told, bool isAnswerComing, const ShownScreen& shown)
 {
     const std::vector<EventFigure>& figures = eventFigures();
-    for (auto& [index, answered] : told) {
-        const EventFigure& figure = figures[index];
+    for (auto& [key, answered] : told.byFigure) {
+        const EventFigure& figure = figures[key.first];
         // Every answer tells a figure that no request names.
         const bool isToldAgain = isAnswerComing && figure.askedBy.empty() && figure.namedBy.empty();
         if (!answered.kept && !isToldAgain)
             answered.kept = server.figure(figure.serverFigure, answered.args, answered.at);
+        if (answered.redrawnAt && !answered.redrawnKept)
+            answered.redrawnKept = server.figure(figure.serverFigure, answered.args, *answered.redrawnAt);
         // Until now the server's world is as that renewal found it.
-        if (figure.screen != shown.name || !renewalOf(figure))
-            continue;
-        const auto due = latestRenewal(shown.name, std::max(answered.at, shown.since), server.now());
-        if (due && answered.askedAt < *due && answered.renewedAt != due) {
-            answered.renewedAt = due;
-            answered.renewedKept = server.figure(figure.serverFigure, answered.args, *due);
+        const auto due = dueRenewal(figure, answered, shown, server.now(), told.phases);
+        if (due && answered.askedAt < due->at && answered.renewedAt != due->at) {
+            answered.renewedAt = due->at;
+            answered.renewedKept = server.figure(figure.serverFigure, answered.args, due->at);
         }
     }
 }
@@ -214,8 +330,8 @@ std::vector<std::string> findStaleEventFigures(const server::Server& server, Tol
     std::vector<std::string> faults;
     const std::string_view screen = scenes().currentName();
     const std::vector<EventFigure>& figures = eventFigures();
-    for (auto& [index, answered] : told) {
-        const EventFigure& figure = figures[index];
+    for (auto& [key, answered] : told.byFigure) {
+        const EventFigure& figure = figures[key.first];
         if (figure.screen != screen)
             continue;
         if (!answered.kept)
@@ -223,23 +339,31 @@ std::vector<std::string> findStaleEventFigures(const server::Server& server, Tol
         std::optional<Amount> expected = *answered.kept;
         std::string source = "the server told";
         // A screen that should have asked again by itself since, and has not, should show what that would have told.
-        const Renewal* renewal = renewalOf(figure);
-        const std::optional<Seconds> due = renewal && shown.name == screen ? shown.renewedAt : std::nullopt;
-        if (due && *due > answered.at && answered.askedAt < *due) {
-            if (answered.renewedAt != due) {
-                answered.renewedAt = due;
-                answered.renewedKept = server.figure(figure.serverFigure, answered.args, *due);
+        const std::optional<DueRenewal> due =
+            shown.name == screen && shown.renewedUntil
+                ? dueRenewal(figure, answered, shown, *shown.renewedUntil, told.phases)
+                : std::nullopt;
+        if (due && answered.askedAt < due->at) {
+            if (answered.renewedAt != due->at) {
+                answered.renewedAt = due->at;
+                answered.renewedKept = server.figure(figure.serverFigure, answered.args, due->at);
             }
             expected = *answered.renewedKept;
-            source = fmt::format("its renewal {} at {} should have told", renewal->name, timelib::formatAllTime(*due));
+            source = fmt::format("its renewal {} at {} should have told", due->renewal->name,
+                                 timelib::formatAllTime(due->at));
         }
         if (!expected)
             continue;
         for (const Handle<DisplayObject>& object : findAll({.isName = true, .words = figure.control})) {
             // What a panel covers, the screen may bring up to date as it comes out again.
-            if (!uncoveredPoint(*object))
+            if (!uncoveredPoint(*object) || !isDrawnFor(*object, figure, answered.args))
                 continue;
-            if (const std::string text = shownText(object, "\n"); !reads(text, figure, *expected))
+            const std::string text = shownText(object, "\n");
+            if (!answered.redrawnKept && answered.redrawnAt)
+                answered.redrawnKept = server.figure(figure.serverFigure, answered.args, *answered.redrawnAt);
+            const bool isRedrawn = answered.redrawnAt && *answered.redrawnAt > answered.at && *answered.redrawnKept &&
+                                   reads(text, figure, **answered.redrawnKept);
+            if (!reads(text, figure, *expected) && !isRedrawn)
                 faults.push_back(fmt::format("#{} over {} reads \"{}\" where {} {} {}", figure.control, figure.screen,
                                              text, source, figure.serverFigure, *expected));
         }
@@ -249,29 +373,37 @@ std::vector<std::string> findStaleEventFigures(const server::Server& server, Tol
 
 const std::vector<Renewal>& renewals()
 {
-    const auto midnight = [](Seconds after) { return std::optional((after / timelib::day + 1) * timelib::day); };
-    // The screens that are rebuilt or asked again at midnight while they stay open, for the new day's cases, shop and
-    // standings.
+    const auto midnight = [](Seconds after, const std::vector<std::string>&, const ToldPhases&) {
+        return std::optional((after / timelib::day + 1) * timelib::day);
+    };
     static const std::vector<Renewal> all = {
+        // Rebuilt or asked again at midnight while they stay open, for the new day's cases, shop and standings.
         {"map.feastView", "at midnight", midnight},
         {"map.yamenView", "at midnight", midnight},
         {"map.areaYamenView", "at midnight", midnight},
-        {"map.horseRaceView", "at midnight", midnight},
+        {"map.horseRaceView", "on entry", nullptr, {"091800"}},
+        {"map.horseRaceView", "at a change of phase or midnight", nextRacePhase, {"091800"}},
+        {"active.jueDiYaMenView", "on entry", nullptr, {"090100_RC"}},
         {"active.jueDiYaMenView", "at a phase of the chain", nextElimination, {"090109_RC"}},
+        // The list enters the rank events; an event's page enters again as the event ends, and an alliance's once
+        // more as its results are settled.
+        {"active.atlistRankView", "on entry", nullptr, {"090700"}},
+        {"active.atlistRankView", "at the event's end", nextRankEventEnd, {"090700"}},
+        {"active.allianceRankView", "on entry", nullptr, {"090700"}},
+        {"active.allianceRankView", "at the event's end", nextRankEventEnd, {"090700"}},
+        {"active.allianceRankView", "at the event's results", nextRankEventResults, {"090700"}},
     };
     return all;
 }
 
-std::optional<Seconds> latestRenewal(std::string_view screen, Seconds after, Seconds until)
+/// The rank events of the schedule, each by its type.
+std::vector<std::string> rankEventTypes()
 {
-    const auto renewal = std::ranges::find(renewals(), screen, &Renewal::screen);
-    if (renewal == renewals().end())
-        return std::nullopt;
-    std::optional<Seconds> latest;
-    for (std::optional<Seconds> moment = renewal->next(after); moment && *moment <= until;
-         moment = renewal->next(*moment))
-        latest = moment;
-    return latest;
+    std::vector<std::string> types;
+    if (const auto* group = serverData().tables().find<ActiveTimeRow>(rankEvents::scheduleGroup))
+        for (const ActiveTimeDetail& schedule : group->activeDetail)
+            types.push_back(std::to_string(schedule.smallType));
+    return types;
 }
 
 const std::vector<EventFigure>& eventFigures()
@@ -285,12 +417,17 @@ const std::vector<EventFigure>& eventFigures()
     for (const duelFlow::Op op :
          {duelFlow::Op::preFight, duelFlow::Op::ready, duelFlow::Op::fight, duelFlow::Op::buff, duelFlow::Op::oneKey})
         eliminationDuels.emplace(servantDuel::eliminationCommands[static_cast<std::size_t>(op)], 0);
+    const std::map<std::string, int> eliminationStandings{{"090100_RC", 0}, {"090109_RC", 0}};
     const auto tribunalStanding = [&](std::string control, std::string serverFigure, bool isCounted) {
-        return EventFigure{.screen = "active.jueDiYaMenView",
+        EventFigure figure{.screen = "active.jueDiYaMenView",
                            .control = std::move(control),
                            .serverFigure = std::move(serverFigure),
-                           .namedBy = isCounted ? eliminationDuels
-                                                : std::map<std::string, int>{{"090100_RC", 0}, {"090109_RC", 0}}};
+                           .namedBy = isCounted ? eliminationDuels : eliminationStandings};
+        // Built again while a series goes on, the view counts on from the latest standings.
+        if (isCounted)
+            for (const auto& [cmd, which] : eliminationStandings)
+                figure.redrawnFrom.insert(cmd);
+        return figure;
     };
     // The tribunal's arenas, each by all of its commands.
     std::map<std::string, int> arenas;
@@ -338,6 +475,23 @@ const std::vector<EventFigure>& eventFigures()
          .serverFigure = "rankEventScore",
          .askedBy = {"rankType"},
          .answeredBy = {"090703"}},
+        // An event's page draws the place that the list's entry told of every event, or its ranking or claim since.
+        {.screen = "active.atlistRankView",
+         .control = "detail/ownRank",
+         .serverFigure = "rankEventPlace",
+         .askedBy = {"rankType"},
+         .answeredBy = {"090701", "090702"},
+         .drawnUnder = "event",
+         .toldWholeBy = {"090700"},
+         .everyValue = rankEventTypes},
+        {.screen = "active.allianceRankView",
+         .control = "detail/ownRank",
+         .serverFigure = "rankEventPlace",
+         .askedBy = {"rankType"},
+         .answeredBy = {"090703", "090704"},
+         .drawnUnder = "event",
+         .toldWholeBy = {"090700"},
+         .everyValue = rankEventTypes},
         {"active.multiNewListRankView", "leaders/own", "crossRankScore", {"rankType"}, duels, shortened},
         {"active.multiNewListRankView", "playerRanking/own", "crossRankScore", {"rankType"}, duels, shortened},
         // A server's total gains by the hour with its simulated players.
@@ -352,6 +506,11 @@ const std::vector<EventFigure>& eventFigures()
         // A squad's simulated members gain by the hour.
         {"active.battleRankView", "ranking/ownScore", "squadContestPoints", {"rankType", "isTeamRank"}, {}, shortened},
         {"map.horseRaceView", "rankingPopup/own4", "horseRaceSquadMetres"},
+        // The squad's total over its members, as the answers that bring the squad tell it.
+        {.screen = "map.horseRaceView",
+         .control = "squadArea/total",
+         .serverFigure = "horseRaceSquadMetres",
+         .namedBy = {{"091800", 0}, {"091801", 0}, {"091802", 0}, {"091803", 0}, {"091812", 0}, {"091814", 0}}},
         // The weekly battle's ranking, from the alliance's screen or from the battle that overlays it.
         {std::string(alliance::sceneName), "ranks/ownPoints", "allianceBattlePoints"},
         // The simulated members gain by the hour.

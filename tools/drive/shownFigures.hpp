@@ -30,34 +30,54 @@ struct EventFigure {
     /// Where the control shows the figure for one value of those fields alone, that value: an answer for another
     /// tells it nothing.
     std::vector<std::string> askedFor;
+    /// Where the screen draws the figure for several values of one such field at once, each under a control of its
+    /// own: the stem of that control's name, which the value follows ("event" for "event5"). What the answers told is
+    /// then kept for each value.
+    std::string drawnUnder;
+    /// Requests whose answers tell the figure for every value at once, and what those values are.
+    std::set<std::string> toldWholeBy;
+    std::vector<std::string> (*everyValue)() = nullptr;
+    /// Where the screen draws the figure anew from what other requests told, those requests: a control drawn after
+    /// their latest answer may read what it told, where that came after the answer that told the figure.
+    std::set<std::string> redrawnFrom;
 };
 
 /// Every figure of the events that the driver compares with the server.
 const std::vector<EventFigure>& eventFigures();
 
-/// A renewal that a screen makes of itself while it stays open, as its rules name it: at each of these moments it asks
-/// the server again for what it shows, so that a correct client shows what the server keeps then.
+/// What the answers told that moves a screen's own renewals, where the clock alone does not: the elimination
+/// tribunal's chain settles an elimination for as long as its latest standings' survivors take, and stops once an
+/// answer has told that only one alliance is left.
+struct ToldPhases {
+    int eliminationSurvivors = 0;
+    bool isEliminationDecided = false;
+};
+
+/// A renewal that a screen makes of itself, as its rules name it: at each of these moments it asks the server again
+/// for what it shows, so that a correct client shows what the server keeps then.
 struct Renewal {
     std::string screen;
     /// As a failure names it.
     std::string name;
-    /// The first such moment after `after`; nothing for none.
-    std::optional<Seconds> (*next)(Seconds after);
+    /// The first such moment after `after` for the figure that `args` name; nothing for none. With no function the
+    /// screen renews as it is entered: its entry request goes out before it shows.
+    std::optional<Seconds> (*next)(Seconds after, const std::vector<std::string>& args,
+                                   const ToldPhases& phases) = nullptr;
     /// The requests that it sends, where it renews only the figures that their answers tell; with none it builds the
     /// whole screen anew.
     std::set<std::string> commands;
 };
-/// Every screen's own renewal, one for each screen that makes one.
+/// Every renewal of every screen; a screen may make several.
 const std::vector<Renewal>& renewals();
-/// The latest moment of the screen's own renewal in (`after`, `until`]; nothing where the screen makes none, or none
-/// falls there.
-std::optional<Seconds> latestRenewal(std::string_view screen, Seconds after, Seconds until);
 
-/// The screen on show, since when, and the latest of its own renewals that it has had time to make by now.
+/// The screen on show, since when, and how far its own renewals have had time to come.
 struct ShownScreen {
     std::string name;
     Seconds since = 0;
-    std::optional<Seconds> renewedAt;
+    /// When the client set out to enter it, before its entry request went.
+    Seconds enteredAt = 0;
+    /// The latest game time by which the screen has had time to make whatever renewal fell due.
+    std::optional<Seconds> renewedUntil;
 };
 
 /// Each shown figure that reads otherwise than the record holds, naming the control: a figure that the screen alone has
@@ -79,9 +99,16 @@ struct ToldFigure {
     /// counted as `kept` is.
     std::optional<Seconds> renewedAt;
     std::optional<std::optional<Amount>> renewedKept;
+    /// The latest answer of a request that the control is drawn anew from, since, and what the server kept of the
+    /// figure then, counted as `kept` is.
+    std::optional<Seconds> redrawnAt;
+    std::optional<std::optional<Amount>> redrawnKept;
 };
-/// By the figure's place in `eventFigures`.
-using ToldFigures = std::map<std::size_t, ToldFigure>;
+struct ToldFigures {
+    /// By the figure's place in `eventFigures`, and the arguments where it is kept for each value.
+    std::map<std::pair<std::size_t, std::vector<std::string>>, ToldFigure> byFigure;
+    ToldPhases phases;
+};
 
 /// Takes down which figures the answer to `command`, just written, tells: what the server changes of itself or
 /// another player changes later, a screen shows once an answer tells it.

@@ -14,6 +14,7 @@
 
 #include <algorithm>
 #include <array>
+#include <optional>
 #include <regex>
 #include <unordered_map>
 
@@ -25,8 +26,8 @@ constexpr std::array<std::string_view, 1> allowed{"Цао"};
 /// Words that a number joins with a hyphen: "Топ-8".
 constexpr std::array<std::string_view, 1> hyphenedBeforeNumber{"топ"};
 
-/// The sign of a multiple, written with either alphabet's letter ("x2", "2х").
-constexpr std::array<std::string_view, 2> timesSigns{"x", "х"};
+/// The sign of a multiple, and the letters of either alphabet that texts have put for it ("x2", "2х").
+constexpr std::array<std::string_view, 3> timesSigns{"×", "x", "х"};
 
 /// Ideographs, their radicals and the punctuation and full-width forms that go with them. The wide blank that indents
 /// a paragraph reads as a blank.
@@ -203,6 +204,39 @@ bool isDisagreeing(const std::vector<Word>& words, std::size_t index)
         return noun != forms.many;
     }
     return false;
+}
+
+/// "21 золотых слитков", "5 золотой слиток", "3 торговых побед": an adjective between a number and its noun leaves the
+/// noun the form that the number asks for, and after a number that takes the noun's form of one the adjective is of
+/// one too.
+bool isDisagreeingPastAnAdjective(const std::vector<Word>& words, std::size_t index)
+{
+    constexpr std::array<std::u32string_view, 10> adjectiveEndings{U"ых", U"их", U"ой", U"ый", U"ий",
+                                                                   U"ая", U"яя", U"ое", U"ые", U"ие"};
+    if (index + 2 >= words.size() || words[index + 1].before != U" " || words[index + 2].before != U" ")
+        return false;
+    const std::u32string_view adjective = words[index + 1].characters;
+    if (adjective.size() < 4 || !isCyrillicLower(adjective.front()) ||
+        std::ranges::none_of(adjectiveEndings, [&](std::u32string_view end) { return adjective.ends_with(end); }))
+        return false;
+    std::vector<Word> withoutAdjective = words;
+    withoutAdjective.erase(withoutAdjective.begin() + static_cast<std::ptrdiff_t>(index) + 1);
+    if (isDisagreeing(withoutAdjective, index))
+        return true;
+    const std::string noun = lowered(words[index + 2].characters);
+    const bool isCounted = std::ranges::any_of(russian::countedNouns, [&](const russian::Noun& forms) {
+        const auto last = [](std::string_view form) { return form.substr(form.rfind(' ') + 1); };
+        return noun == last(forms.one) || noun == last(forms.few) || noun == last(forms.many);
+    });
+    const Word& number = words[index];
+    if (!isCounted || !std::ranges::all_of(number.characters, isDigit) || number.characters.size() > 12 ||
+        (!number.before.empty() && std::u32string_view(U".,/:").find(number.before.back()) != std::u32string::npos))
+        return false;
+    std::uint64_t count = 0;
+    for (const char32_t digit : number.characters)
+        count = count * 10 + (digit - U'0');
+    const bool isOne = count % 10 == 1 && count % 100 != 11;
+    return isOne && (adjective.ends_with(U"ых") || adjective.ends_with(U"их"));
 }
 
 /// "по окончании", "по достижении": "по" meaning "after" takes the prepositional case of these nouns, never the dative.
@@ -469,6 +503,79 @@ constexpr TextRule textRules[] = {
     {hasCounterOverADay, "a counter runs over 24 hours"},
     {hasHyphenForADash, "a hyphen between blanks stands for a dash"},
     {hasStraightQuote, "a straight quote stands for «»"},
+};
+
+/// "x8", "Корзина плодов x2", "2х": a multiple takes the sign ×, which no letter of either alphabet stands for. A
+/// letter between two numbers is a size: "1920x1080".
+bool hasLetterForATimesSign(const std::u32string& characters)
+{
+    for (std::size_t at = 0; at < characters.size(); ++at) {
+        if (characters[at] != U'x' && characters[at] != U'х')
+            continue;
+        const bool wordBefore = at > 0 && isWordCharacter(characters[at - 1]);
+        const bool digitAfter = at + 1 < characters.size() && isDigit(characters[at + 1]);
+        const bool wordAfter = at + 1 < characters.size() && isWordCharacter(characters[at + 1]);
+        if ((!wordBefore && digitAfter) || (at > 0 && isDigit(characters[at - 1]) && !wordAfter))
+            return true;
+    }
+    return false;
+}
+
+/// Where a date written as a record, "04.03.2024", that begins at `at` ends; nothing if none begins there.
+std::optional<std::size_t> recordDateFrom(const std::u32string& characters, std::size_t at)
+{
+    if (digitsFrom(characters, at) != at + 2 || at + 10 > characters.size() || characters[at + 2] != U'.' ||
+        digitsFrom(characters, at + 3) != at + 5 || characters[at + 5] != U'.' ||
+        digitsFrom(characters, at + 6) != at + 10)
+        return std::nullopt;
+    return at + 10;
+}
+
+/// "04.03.2024 — 09.03.2024": a range of days reads "4–9 марта", as the calendar's texts write it.
+bool hasDaysAsRecords(const std::u32string& characters)
+{
+    for (std::size_t at = 0; at < characters.size(); ++at) {
+        auto end = recordDateFrom(characters, at);
+        if (!end)
+            continue;
+        std::size_t next = *end;
+        if (next < characters.size() && characters[next] == U' ')
+            ++next;
+        if (next >= characters.size() || std::u32string_view(U"-–—").find(characters[next]) == std::u32string::npos)
+            continue;
+        ++next;
+        if (next < characters.size() && characters[next] == U' ')
+            ++next;
+        if (recordDateFrom(characters, next))
+            return true;
+    }
+    return false;
+}
+
+/// "2024-03-05 09:01", "03-05 16:00": a date begins with its day, "05.03.2024 09:01", "5 марта, 16:00".
+bool hasDateInAnotherOrder(const std::u32string& characters)
+{
+    for (std::size_t at = 0; at < characters.size(); ++at) {
+        if (at > 0 && (isWordCharacter(characters[at - 1]) || characters[at - 1] == U'-' || characters[at - 1] == U'.'))
+            continue;
+        const std::size_t year = digitsFrom(characters, at);
+        if (year == at + 4 && year + 6 <= characters.size() && characters[year] == U'-' &&
+            digitsFrom(characters, year + 1) == year + 3 && characters[year + 3] == U'-' &&
+            digitsFrom(characters, year + 4) == year + 6)
+            return true;
+        // A month and a day with a hyphen, and the time after them.
+        if (year == at + 2 && year + 9 <= characters.size() && characters[year] == U'-' &&
+            digitsFrom(characters, year + 1) == year + 3 && characters[year + 3] == U' ' &&
+            digitsFrom(characters, year + 4) == year + 6 && characters[year + 6] == U':')
+            return true;
+    }
+    return false;
+}
+
+constexpr TextRule typographyRules[] = {
+    {hasLetterForATimesSign, "a multiple is written with a letter for the sign ×"},
+    {hasDaysAsRecords, "a range of days is written as two records, where it reads «4–9 марта»"},
+    {hasDateInAnotherOrder, "a date is written year first or month first"},
 };
 
 /// Words that are written with ё, and whose spelling with е is no other word: "еще" is always "ещё", while "все" may
@@ -774,6 +881,21 @@ constexpr std::array<std::string_view, 12> latinLabels{"lv",  "hp",  "max", "ok"
 constexpr std::array<std::string_view, 6> lordForms{"господин",   "господина", "господину",
                                                     "господином", "господине", "господа"};
 
+/// "Ты опоздал", "ты уже пришёл": the masculine past of a verb said to "ты", which a lady is not. The verb may stand a
+/// word further; "был", "сам", "стол" and the like are no such verb.
+bool isPastOfALordSaidToThePlayer(const std::vector<Word>& words, std::size_t index)
+{
+    if (lowered(words[index].characters) != "ты")
+        return false;
+    constexpr std::array<std::string_view, 6> notVerbs{"стол", "пол", "угол", "посол", "символ", "зал"};
+    for (std::size_t next = index + 1; next < std::min(words.size(), index + 3); ++next) {
+        const std::u32string_view word = words[next].characters;
+        if (word.size() >= 3 && (word.ends_with(U"л") || word.ends_with(U"лся")) && !isOneOf(word, notVerbs))
+            return true;
+    }
+    return false;
+}
+
 } // namespace
 
 /// "3 ч", "60 мин", "60 с,": a unit after a number ends with a full stop, as the clock's own texts write it.
@@ -860,6 +982,9 @@ std::vector<std::string> wordingFaults(std::string_view text, russian::Sex playe
     for (const TextRule& rule : textRules)
         if (rule.isBroken(characters))
             faults.emplace_back(rule.fault);
+    for (const TextRule& rule : typographyRules)
+        if (rule.isBroken(characters))
+            faults.emplace_back(rule.fault);
 
     const std::vector<Word> words = wordsOf(characters);
     for (std::size_t index = 0; index < words.size(); ++index) {
@@ -880,6 +1005,11 @@ std::vector<std::string> wordingFaults(std::string_view text, russian::Sex playe
             faults.push_back(fmt::format("\"{}\" is a label in Latin letters", word.text()));
         if (player == russian::Sex::woman && isOneOf(word.characters, lordForms))
             faults.push_back(fmt::format("\"{}\" speaks of a lady as a lord", word.text()));
+        if (player == russian::Sex::woman && isPastOfALordSaidToThePlayer(words, index))
+            faults.push_back(fmt::format("\"{}\" is said to a lady as to a lord", words[index].text()));
+        if (isDisagreeingPastAnAdjective(words, index))
+            faults.push_back(fmt::format("\"{} {} {}\" does not agree", word.text(), words[index + 1].text(),
+                                         words[index + 2].text()));
     }
     std::ranges::move(spellingFaults(text), std::back_inserter(faults));
     return faults;

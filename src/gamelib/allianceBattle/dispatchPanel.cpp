@@ -215,7 +215,7 @@ private:
             }
             button("Отправить", [this, id = servant.servantID] {
                 if (isLocked(panel.options)) {
-                    gUI::toast("В настоящее время нельзя отправить");
+                    gUI::toast("Сейчас нельзя отправить советника");
                     return;
                 }
                 gMusic().playEffect("button");
@@ -243,7 +243,7 @@ private:
         if (panel.options.soundsOnPress)
             gMusic().playEffect("button");
         if (isLocked(panel.options)) {
-            gUI::toast("В настоящее время нельзя отменить");
+            gUI::toast("Сейчас нельзя отменить отправку");
             return;
         }
         panel.model.reqCheckServant(0, whileShown([this] {
@@ -260,7 +260,7 @@ private:
         if (panel.options.soundsOnPress)
             gMusic().playEffect("button");
         if (isLocked(panel.options)) {
-            gUI::toast("В настоящее время нельзя отправить");
+            gUI::toast("Сейчас нельзя отправить советника");
             return;
         }
         panel.model.reqCheckServant(servantID, whileShown([this, servantID, done] {
@@ -561,7 +561,7 @@ void DispatchPanel::addEntry(Handle<Group> list, const JoinRow& row, float& y)
 void DispatchPanel::openPicker()
 {
     if (isLocked(options)) {
-        gUI::toast(std::string("В настоящее время нельзя ") + (model.myJoinServantID() > 0 ? "изменить" : "отправить") +
+        gUI::toast(std::string("Сейчас нельзя ") + (model.myJoinServantID() > 0 ? "изменить" : "отправить") +
                    " советника");
         return;
     }

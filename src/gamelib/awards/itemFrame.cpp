@@ -133,8 +133,8 @@ Handle<Popup> createItemFrame(const ItemFrameOptions& options)
                   .okArt = Btn::gold,
                   .cancelArt = Btn::jade,
                   .size = options.textSize,
-                  .afterName = " x",
-                  .afterPicture = " x",
+                  .afterName = " ×",
+                  .afterPicture = " ×",
                   .before = options.text1.empty() || options.text1.ends_with(' ') ? options.text1 : options.text1 + " ",
                   .after = {{(needsBlank ? " " : "") + options.text2}},
                   .fragment = options.fragment,
@@ -150,8 +150,8 @@ Handle<Popup> newCreateItemFrame(const ItemFrameOptions& options)
                   .okArt = Btn::lacquer,
                   .cancelArt = Btn::lacquer,
                   .size = 26,
-                  .afterName = "x",
-                  .afterPicture = "",
+                  .afterName = "×",
+                  .afterPicture = " ",
                   .before = options.text1,
                   .after = {{options.text2}, {options.text3}, {options.text4, gColor::green}, {options.text5}}});
 }

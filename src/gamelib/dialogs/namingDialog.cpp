@@ -84,13 +84,10 @@ private:
     {
         const auto line = newGroup(content);
         line->setName("cost");
-        layout::row({ui::newText({.parent = line, .text = "Использовать "}),
+        layout::row({ui::newText({.parent = line, .text = fmt::format("Сменить {} за", subjectOf(options.birth))}),
                      newImageRect(line, "assets/image/res/4.png", {goldIconSide, goldIconSide}),
-                     ui::newText({.parent = line,
-                                  .texts = {{fmt::format("x{}", numlib::grouped(options.cost)), gColor::green},
-                                            {", чтобы сменить "},
-                                            {std::string(subjectOf(options.birth))}}})},
-                    {.gap = 4});
+                     ui::newText({.parent = line, .text = numlib::grouped(options.cost), .color = gColor::green})},
+                    {.gap = 6});
         line->shrinkToFit(area().inset(16).size());
         return line;
     }

@@ -10,6 +10,7 @@
 #include "gamelib/widgets/buttons.hpp"
 #include "gamelib/widgets/plates.hpp"
 #include "gamelib/widgets/rowView.hpp"
+#include "model/timelib.hpp"
 #include "model/userModel.hpp"
 #include "ui/animations.hpp"
 #include "ui/delayToFunc.hpp"
@@ -266,7 +267,7 @@ private:
                           .y = 0,
                           .anchor = anchor::left});
         ui::newStrokeText({.parent = row,
-                           .text = "Время: " + notice.time,
+                           .text = "Время: " + timelib::formatStamp(notice.time),
                            .size = 19,
                            .color = gColor::muted,
                            .x = -310,

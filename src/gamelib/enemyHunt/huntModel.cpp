@@ -88,13 +88,26 @@ void HuntModel::reqEnterFight(enemyHunts::IntoType intoType, Callback<> onDone)
     });
 }
 
+SearchResult HuntModel::searchResultOf(const Value& found) const
+{
+    using enemyHunts::Found;
+    const SearchResult result{.found = static_cast<Found>(found.at(1).int32Or(0)),
+                              .npcID = found.at(2).int32Or(0),
+                              .npcIndex = found.at(3).int32Or(0)};
+    if (result.found == Found::nothing)
+        return result;
+    // What the search turned up must be one of the hunt's enemies or chests, and of the kind it is said to be.
+    const bool isKnown = (result.found == Found::enemy || result.found == Found::chest) && npc(result.npcID) &&
+                         enemyHunts::isChest(result.npcID) == (result.found == Found::chest);
+    if (!isKnown)
+        throw BadAnswer(fmt::format("a search found {} of kind {}", result.npcID, static_cast<int>(result.found)));
+    return result;
+}
+
 void HuntModel::reqExplore(Callback<const SearchResult&> onDone)
 {
     send(variant.commands.search, Value::record(), [=, this](const Value& answer) {
-        const Value& found = answer["npc"];
-        const SearchResult result{.found = static_cast<enemyHunts::Found>(found.at(1).int32Or(0)),
-                                  .npcID = found.at(2).int32Or(0),
-                                  .npcIndex = found.at(3).int32Or(0)};
+        const SearchResult result = searchResultOf(answer["npc"]);
         const Value& info = answer["info"];
         mapCounts(info);
         hubState.allianceMaxNum = info.at(5).int32Or(0);

@@ -101,6 +101,9 @@ public:
     std::vector<eventKit::RewardBand> bandsOf(int board) const;
 
     const DemonNpcRow* npc(int npcID) const;
+    /// What a search's `npc` field says it turned up; throws BadAnswer where that is none of the hunt's enemies or
+    /// chests.
+    SearchResult searchResultOf(const Value& found) const;
     const HubState& hub() const { return hubState; }
 
     // FightModel

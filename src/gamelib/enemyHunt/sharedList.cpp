@@ -54,10 +54,10 @@ std::string rewardText(const Awards& awards)
         return "";
     if (awards.size() == killAwardEntries) {
         const Amount points = awards.front().amount;
-        return fmt::format("Баллы рейтинга +{}, монеты лавки +{}, {} x{}", numlib::grouped(points),
+        return fmt::format("Баллы рейтинга +{}, монеты лавки +{}, {} ×{}", numlib::grouped(points),
                            numlib::grouped(points), getPropName(awards[2].id), numlib::grouped(awards[2].amount));
     }
-    return fmt::format("{} x{}", getFormatName(awards.front()), awards.front().amount);
+    return fmt::format("{} ×{}", getFormatName(awards.front()), awards.front().amount);
 }
 
 SharedList::SharedList(HuntModel& model, Callback<> onRefresh)

@@ -51,7 +51,7 @@ void ChanceCounter::refresh()
 {
     const int left = options.model.chancesLeft();
     if (left >= 0)
-        count->setText("x" + numlib::grouped(left));
+        count->setText("×" + numlib::grouped(left));
     tick();
 }
 

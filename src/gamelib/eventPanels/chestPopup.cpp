@@ -12,6 +12,8 @@
 #include "ui/layers.hpp"
 #include "ui/maskLayer.hpp"
 #include "ui/text.hpp"
+#include "util/numlib.hpp"
+#include "util/russian.hpp"
 
 #include <fmt/format.h>
 
@@ -63,7 +65,7 @@ private:
         const Amount keys = userModel().propNumber(options.keyID);
         ui::newText({.parent = content,
                      .name = "key",
-                     .text = fmt::format("({} {}/1)", getPropName(options.keyID), keys),
+                     .text = "Нужен: " + russian::timesHeld(getPropName(options.keyID), 1, keys),
                      .size = 22,
                      .color = keys > 0 ? gColor::green : gColor::red,
                      .y = 470});

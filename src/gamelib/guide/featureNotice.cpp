@@ -17,7 +17,7 @@ struct Place {
     std::string_view preposition;
     std::string_view name;
 };
-constexpr Place mansion{"в", "Резиденцию"}, cityMap{"на", "Большую карту"}, alliance{"в", "Союз"};
+constexpr Place mansion{"в", "усадьбу"}, cityMap{"в", "город"}, alliance{"в", "союз"};
 
 Handle<Popup> showNotice(std::string_view title, Place place)
 {
@@ -29,9 +29,9 @@ Handle<Popup> showNotice(std::string_view title, Place place)
     const auto box = createPlate({.parent = popup->panel, .kind = PlateKind::panel, .width = 700, .height = 260});
     animations::seal(newImage(box, "assets/image/hud/featureOpened.png", 0, -150));
 
-    const auto lead = ui::newText({.parent = box, .text = "Открыта функция ", .size = 28});
+    const auto lead = ui::newText({.parent = box, .text = "Открыто: ", .size = 28});
     const auto name = ui::newText({.parent = box,
-                                   .text = fmt::format("[{}]", title),
+                                   .text = std::string(title),
                                    .size = 30,
                                    .color = gColor::deepYellow,
                                    .isBold = true,
@@ -39,9 +39,8 @@ Handle<Popup> showNotice(std::string_view title, Place place)
     layout::row({lead, name}, {.gap = 2, .y = -14});
     animations::seal(name, {.time = 600});
     ui::newText({.parent = box,
-                 .texts = {{fmt::format("Ваша милость, отправляйтесь {} ", place.preposition)},
-                           {std::string(place.name), gColor::yellow},
-                           {" для просмотра"}},
+                 .texts = {{fmt::format("Ваша милость, загляните {} ", place.preposition)},
+                           {std::string(place.name), gColor::yellow}},
                  .size = 24,
                  .color = gColor::muted,
                  .fitWidth = 650,

@@ -99,7 +99,7 @@ Handle<Group> createHubButton(Handle<Group> parent, Hub destination, Callback<> 
 {
     const bool isToCity = destination == Hub::cityMap;
     const std::string name = isToCity ? "toCityMap" : "toMansion";
-    const auto button = createCaptionedIcon(parent, name, isToCity ? "В город" : "Резиденция", hud::hubButtonAt);
+    const auto button = createCaptionedIcon(parent, name, isToCity ? "В город" : "Усадьба", hud::hubButtonAt);
     animations::breathingScale(button->find("imgBtn"), {.hideScale = 0.93f});
     gFunc::setTap(button, std::move(onRelease), {.name = name});
     return button;

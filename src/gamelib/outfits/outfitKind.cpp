@@ -32,7 +32,7 @@ std::string promiseBook(const SkinBaseRow& outfit, Spending spending)
     if (spending == Spending::upgrade)
         return fmt::format("(Результат повышения: уровень специальных книг +{})", numlib::grouped(gift.step));
     const auto& book = serverData().tables().row<BookRow>(gift.bookID);
-    return fmt::format("(Эффект от использования: откроется книга x1: {} зв., {})", numlib::grouped(book.star),
+    return fmt::format("(При использовании откроется книга: {} зв., {})", numlib::grouped(book.star),
                        getSpecialtyName(static_cast<int>(book.specialtyID)));
 }
 

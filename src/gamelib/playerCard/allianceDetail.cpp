@@ -61,11 +61,11 @@ private:
         const AllianceRow* next = levels.find(alliance.lv + std::int64_t{1});
         const bool namesTelegram = runtimeData().gameID != gameWithoutTelegram;
         const std::pair<std::string, std::string> facts[] = {
-            {"Опыт союза: ",
-             fmt::format("{}/{}", numlib::grouped(alliance.exp), next ? numlib::grouped(next->exp) : "MAX")},
+            {"Опыт союза: ", next ? fmt::format("{}/{}", numlib::grouped(alliance.exp), numlib::grouped(next->exp))
+                                  : fmt::format("{} (макс. уровень)", numlib::grouped(alliance.exp))},
             {"Богатство союза: ", numlib::grouped(alliance.wealth)},
             {"Влияние союза: ", numlib::Y(alliance.totalInfluence)},
-            {namesTelegram ? "Группа Telegram союза: " : "Контактные данные главы союза: ", alliance.contact},
+            {namesTelegram ? "Группа союза в Telegram: " : "Контактные данные главы союза: ", alliance.contact},
             {"Обращение: ", alliance.declaration}};
 
         const auto well = createPlate({.parent = content,

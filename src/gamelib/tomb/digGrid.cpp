@@ -163,13 +163,13 @@ void DigGrid::buildNotice()
     plate->setPosition({stageCenter.x, listBottom() - noticeHeight / 2 - 4});
     newImageRect(plate, noticePicture, {640, noticeHeight});
     ui::newText({.parent = plate,
-                 .text = "Вы временно не можете участвовать в событии,",
+                 .text = "Вы временно не можете участвовать в событии.",
                  .size = 26,
                  .color = gColor::yellow,
                  .width = 580,
                  .y = -80});
     ui::newText({.parent = plate,
-                 .text = "но можете получить награду сервера, поддержите участников соревнования!",
+                 .text = "Но награду сервера получить можно: участники ждут вашей поддержки!",
                  .size = 22,
                  .width = 580,
                  .y = 0});

@@ -23,9 +23,9 @@ struct Glyph {
 Glyph takeGlyph(std::string_view& text)
 {
     static constexpr std::pair<std::string_view, std::string_view> files[] = {
-        {"тыс.", "k"},  {"млн", "m"}, {"млрд", "t"}, {"трлн", "tn"}, {"/", "gang"},  {".", "dot"},
-        {",", "comma"}, {"+", "add"}, {"-", "sub"},  {"–", "sub"},   {"¥", "rmb"},   {"A", "a"},
-        {"B", "b"},     {"C", "cny"}, {"H", "huo"},  {"T", "twd"},   {"天", "tian"}, {"永", "yong"}};
+        {"тыс.", "k"}, {"млн", "m"}, {"млрд", "t"}, {"трлн", "tn"}, {"/", "gang"}, {".", "dot"}, {",", "comma"},
+        {"+", "add"},  {"×", "x"},   {"-", "sub"},  {"–", "sub"},   {"¥", "rmb"},  {"A", "a"},   {"B", "b"},
+        {"C", "cny"},  {"H", "huo"}, {"T", "twd"},  {"天", "tian"}, {"永", "yong"}};
     for (const auto& [written, file] : files) {
         if (text.starts_with(written)) {
             text.remove_prefix(written.size());

@@ -5,6 +5,7 @@
 #include "gamelib/navigation/backLevels.hpp"
 #include "gamelib/widgets/buttons.hpp"
 #include "gamelib/widgets/plates.hpp"
+#include "model/timelib.hpp"
 #include "ui/animations.hpp"
 #include "ui/layers.hpp"
 #include "ui/maskLayer.hpp"
@@ -51,7 +52,7 @@ void fillRow(Handle<Group> row, const Record& record, int number, float height)
     text->setAnchor(anchor::topLeft);
     text->setPosition(textLeft, rowHead);
     ui::newText({.parent = row,
-                 .text = "Время: " + record.time,
+                 .text = "Время: " + timelib::formatStamp(record.time),
                  .size = 19,
                  .color = gColor::muted,
                  .x = textLeft,

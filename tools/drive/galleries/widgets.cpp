@@ -71,7 +71,7 @@ void showControls(Handle<Group> page)
 
     layout::spread({createSwitch({.parent = page}), createSwitch({.parent = page, .isON = false}),
                     ui::newCheckBox({.parent = page, .text = "Авто", .isChecked = true}),
-                    ui::newCheckBox({.parent = page, .text = "x10"})},
+                    ui::newCheckBox({.parent = page, .text = "×10"})},
                    {-355, 370, 355, 430});
     layout::Objects lines{createHeading({.parent = page, .text = "Полосы и поля"})};
     for (const BarColor color : {BarColor::gold, BarColor::jade, BarColor::vermilion, BarColor::azure}) {
@@ -119,7 +119,7 @@ void showPlates(Handle<Group> page)
     layout::row(marks, {.gap = 28, .y = 545});
     layout::column(
         {createNumImg({.parent = page, .text = "+" + numlib::grouped(1'234'567'890) + "/" + numlib::YW(1500)}),
-         createNumImg({.parent = page, .text = "x3~" + numlib::Y(1'230'000'000), .imgType = digits::jade}),
+         createNumImg({.parent = page, .text = "×3~" + numlib::Y(1'230'000'000), .imgType = digits::jade}),
          createNumImg({.parent = page, .text = "30天 永 ¥6 15%", .imgType = digits::white}),
          createNumImg({.parent = page, .text = "-" + numlib::Y(2'500'000), .imgType = digits::damage})},
         {.gap = 8, .y = 610, .anchor = anchor::top});

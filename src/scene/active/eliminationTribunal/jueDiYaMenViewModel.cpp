@@ -21,7 +21,7 @@ namespace {
 constexpr std::string_view homeScene = "home.homeView";
 constexpr std::string_view defaultPassName = "Пропуск состязания трибунала";
 /// Those who leave the event at the end of a phase.
-constexpr russian::Noun players{"игрок", "игрока", "игроков"};
+using russian::players;
 constexpr std::array<std::string_view, 5> memoFields = {
     "tIsFirstLookTaoTai", "jueDiYaMenPerSonMD5", "jueDiYaMenPerAllianceMD5", "tjueDiPerSonRank", "tjueDiAllianceRank"};
 

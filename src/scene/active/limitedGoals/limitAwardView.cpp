@@ -87,14 +87,13 @@ void LimitAwardView::addRow(Handle<Group> parent, const Activity& activity)
                        .anchor = anchor::left});
     // The dates and the countdown stand on a shaded band, to read over the busy foot of the picture.
     newRect(row, {bounds.left, bounds.bottom - infoBand, bounds.right, bounds.bottom}, gColor::black.withAlpha(0.55f));
-    gUI::createValueLine(
-        {.parent = row,
-         .text = "Время проведения события: ",
-         .value = timelib::formatDate(activity.schedule.aStart) + " — " + timelib::formatDate(activity.schedule.aEnd),
-         .size = 20,
-         .width = 460,
-         .x = textLeft,
-         .y = bounds.bottom - 74});
+    gUI::createValueLine({.parent = row,
+                          .text = "Время проведения события: ",
+                          .value = timelib::formatDays(activity.schedule.aStart, activity.schedule.aEnd),
+                          .size = 20,
+                          .width = 460,
+                          .x = textLeft,
+                          .y = bounds.bottom - 74});
     const auto countdown = ui::newText({.parent = row,
                                         .name = "countdown",
                                         .color = gColor::green,

@@ -96,7 +96,7 @@ void MultiActiveView::createMainView(int id)
     gUI::createValueLine({.parent = content,
                           .name = "dates",
                           .text = "Дата проведения события: ",
-                          .value = timelib::formatDate(schedule.aStart) + " — " + timelib::formatDate(schedule.aEnd),
+                          .value = timelib::formatDays(schedule.aStart, schedule.aEnd),
                           .valueColor = gColor::deepYellow,
                           .x = stageCenter.x,
                           .y = datesY,

@@ -14,6 +14,7 @@
 #include "scene/active/rankEvents/rankingPopups.hpp"
 #include "scene/active/rankEvents/twins.hpp"
 #include "ui/text.hpp"
+#include "util/numberText.hpp"
 #include "util/numlib.hpp"
 #include "util/russian.hpp"
 
@@ -53,9 +54,9 @@ DetailPage::DetailPage(RankEventsViewModel& model, const ActiveTimeDetail& sched
 {
     setName("detail");
     const int type = schedule.smallType;
-    const Seconds now = timelib::getCurTime();
-    awaitsEnd = now < schedule.aEnd;
-    awaitsResults = twinOf(model.family).reentersAtResults && now < schedule.aEnd + schedule.computeTime;
+    // A table entered before the end, or before the results, is entered again, though the page opened after.
+    awaitsEnd = model.enteredAt() < schedule.aEnd;
+    awaitsResults = twinOf(model.family).reentersAtResults && model.enteredAt() < schedule.aEnd + schedule.computeTime;
     content = gUI::createScreenFrame({.parent = this,
                                       .text = std::string(lookOf(type).subject),
                                       .path = backdropOf(type),
@@ -80,8 +81,9 @@ DetailPage::DetailPage(RankEventsViewModel& model, const ActiveTimeDetail& sched
 
 void DetailPage::addHeader()
 {
+    // Named by the event, so that what it draws is known for which.
     const auto header = gUI::createPlate({.parent = content,
-                                          .name = "header",
+                                          .name = "event" + numberText(schedule.smallType),
                                           .kind = gUI::PlateKind::panel,
                                           .width = headerArea.width(),
                                           .height = headerArea.height(),
@@ -160,16 +162,17 @@ void DetailPage::update()
     const Seconds now = timelib::getCurTime();
     countdown->setText(countdownAt(schedule, now));
     countdown->setColor(now < schedule.aEnd ? gColor::green : gColor::warning);
-    // A late tick still counts: each moment is met by the first update at or after it.
-    if (awaitsEnd && now >= schedule.aEnd) {
+    // A late tick still counts: each moment is met by the first update at or after it, and one entry serves both.
+    const bool hasEnded = awaitsEnd && now >= schedule.aEnd;
+    const bool isSettled = awaitsResults && now >= schedule.aEnd + schedule.computeTime;
+    if (hasEnded) {
         awaitsEnd = false;
         model.markEnded(schedule.smallType);
-        reenter(true);
     }
-    if (awaitsResults && now >= schedule.aEnd + schedule.computeTime) {
+    if (isSettled)
         awaitsResults = false;
-        reenter(false);
-    }
+    if (hasEnded || isSettled)
+        reenter(hasEnded);
     if (now >= schedule.iEnd)
         reportEnd();
 }

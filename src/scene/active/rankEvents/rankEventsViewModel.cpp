@@ -65,6 +65,7 @@ bool getIsOpen(Family family)
 void RankEventsViewModel::reqEnter(Callback<> onEntered)
 {
     call({{"cmd", "090700"}, {"guid", userModel().guid}}, [=, this](const Value& answer) {
+        entered = timelib::getCurTime();
         mappingEnter(answer);
         onEntered();
     });

@@ -60,6 +60,8 @@ public:
     bool rankState(int type) const;
     /// Before a re-entry the alliance's state turns at the end of the event.
     void markEnded(int type);
+    /// When the latest entry answered: a page whose event has ended or settled since enters again.
+    Seconds enteredAt() const { return entered; }
 
     const Family family;
 
@@ -67,6 +69,7 @@ private:
     void mappingEnter(const Value& answer);
 
     std::map<int, RankEventStatus> atListinfo;
+    Seconds entered = 0;
 };
 
 bool getIsOpen(Family family);

@@ -28,7 +28,7 @@ constexpr std::string_view newTierNotice = "Поздравляем: открыт
 
 std::string dates(const ActiveTimeDetail& window)
 {
-    return timelib::formatDate(window.aStart) + " — " + timelib::formatDate(window.aEnd);
+    return timelib::formatDays(window.aStart, window.aEnd);
 }
 
 Handle<Text> addHeaderLine(Handle<Group> page, std::vector<TextRun> runs, float y, std::string name = {})

@@ -133,8 +133,7 @@ void RecruitingView::addCard(Handle<Group> card, const ActiveTimeDetail& offer)
     std::vector<Handle<DisplayObject>> lines{
         ui::newStrokeText({.parent = card, .text = row->name, .size = 34, .color = family.accent, .isBold = true}),
         ui::newText({.parent = card,
-                     .text = "Время проведения события: " + timelib::formatDate(offer.aStart) + " — " +
-                             timelib::formatDate(offer.aEnd),
+                     .text = "Время проведения события: " + timelib::formatDays(offer.aStart, offer.aEnd),
                      .size = 19,
                      .color = gColor::muted,
                      .fitWidth = infoWidth}),
@@ -151,7 +150,7 @@ void RecruitingView::addCard(Handle<Group> card, const ActiveTimeDetail& offer)
             const BookRow& book = tables.row<BookRow>(servant.books[index].bookID);
             books.push_back(
                 ui::newText({.parent = pair,
-                             .texts = {{book.name + " "}, {fmt::format("★x{}", book.star), gColor::deepYellow}},
+                             .texts = {{book.name + " "}, {fmt::format("★×{}", book.star), gColor::deepYellow}},
                              .size = 18,
                              .anchor = anchor::left}));
         }

@@ -59,7 +59,7 @@ void SpecialFundsView::create()
     gold = ui::newText({.parent = header, .name = "gold", .size = 22, .y = 36});
     gold->setRuns({{"Золотых слитков в наличии: "}, {numlib::grouped(userModel().gold), gColor::deepYellow}});
     if (window) {
-        dates->setText(timelib::formatDate(window->aStart) + " — " + timelib::formatDate(window->aEnd));
+        dates->setText(timelib::formatDays(window->aStart, window->aEnd));
         gFunc::displayCountdown({.txtObj = left, .endsAt = window->aEnd + 1, .prefix = "Осталось: ", .onComplete = [] {
                                      gUI::showTextOption({.text = "Событие «Выгодный фонд» завершено",
                                                           .showType = gUI::ShowType::okAlone,

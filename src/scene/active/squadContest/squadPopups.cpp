@@ -495,8 +495,7 @@ void BattleRankView::addDetailsHead(Handle<Group> content)
     const ActiveTimeDetail& schedule = model().timeConfig;
     line(content, {{"Тематика события: "}, {title, gColor::deepYellow}}, 20);
     line(content,
-         {{"Время проведения события: "},
-          {timelib::formatDate(schedule.aStart) + " — " + timelib::formatDate(schedule.aEnd), gColor::deepYellow}},
+         {{"Время проведения события: "}, {timelib::formatDays(schedule.aStart, schedule.aEnd), gColor::deepYellow}},
          56);
     const auto countdown = ui::newText({.parent = content,
                                         .name = "countdown",

@@ -111,7 +111,7 @@ void CountryView::refreshAffairFun()
         ui::newText(
             {.parent = row,
              .texts = {{"Налог: ", gColor::gray1},
-                       {std::string(resourceName(edict.kind)) + " x" + numlib::YW(edict.amount), gColor::green}},
+                       {std::string(resourceName(edict.kind)) + " ×" + numlib::YW(edict.amount), gColor::green}},
              .size = 20,
              .fitWidth = 315,
              .x = textLeft,
@@ -142,7 +142,7 @@ void CountryView::createEdictAnswer(const AffairRow& edict)
         gUI::createUnrollingScroll({.parent = popup->panel, .name = "edict", .width = 660, .height = 560, .y = -200});
     const Handle<Group> scroll = edictScroll->paper;
     const std::string resource(resourceName(edict.kind));
-    const std::string amount = resource + " x" + numlib::YW(edict.amount);
+    const std::string amount = resource + " ×" + numlib::YW(edict.amount);
     ui::newText(
         {.parent = scroll,
          .texts = {{"Изданный правителем "}, {userModel().countryData.countryUserName, gColor::green1}, {" указ: "}},

@@ -19,6 +19,9 @@
 #include "ui/gMusic.hpp"
 #include "ui/text.hpp"
 #include "util/numlib.hpp"
+#include "util/russian.hpp"
+
+#include <fmt/format.h>
 
 namespace war {
 namespace {
@@ -116,11 +119,11 @@ void WorshipPopup::worship(const AdmireRow& alliance)
     const Amount price = model.schedule().base().worshipPrice;
     gUI::newCreateItemFrame({.format = AwardEntry::resource(Resource::gold, userModel().gold),
                              .num = price,
-                             .text1 = "Потратить",
-                             .text2 = " золотых слитков, ",
-                             .text3 = "чтобы поклониться союзу ",
+                             .text1 = "Потратить ",
+                             .text2 = fmt::format(" {}, ", russian::agreeing(price, russian::goldIngots)),
+                             .text3 = "чтобы поклониться союзу «",
                              .text4 = alliance.name,
-                             .text5 = "?",
+                             .text5 = "»?",
                              .okListener = whileShown([this, alliance, price] {
                                  if (price > userModel().gold) {
                                      gUI::gotoRecharge();

@@ -23,7 +23,6 @@ namespace welfare {
 namespace {
 
 constexpr int wifeGiftOffice = 2;
-constexpr russian::Noun ingots{"слиток", "слитка", "слитков"};
 /// From this level the gift's servant and wife move.
 constexpr int firstAnimatedLevel = 14;
 /// VIP 15 and 16 share the tier picture of the highest rank.
@@ -183,12 +182,15 @@ void VIPWelfare(const PageContext& page)
     if (level <= 2 || record.vipLV >= level - 1) {
         const auto* row = serverData().table<VipRow>().find(level);
         const Amount left = std::max<Amount>((row ? row->minRMB : 0) - record.RMB, 0);
+        // A level reached has nothing left to top up.
         ui::newStrokeText(
             {.parent = page.area,
              .name = "left",
-             .texts = {{fmt::format("До VIP{} осталось пополнить: ", level)},
-                       {fmt::format("{}{}", payment::isChineseEdition() ? "CNY" : "", russian::counted(left, ingots)),
-                        gColor::deepYellow}},
+             .texts = left == 0 ? std::vector<TextRun>{{fmt::format("Привилегии VIP{} открыты", level)}}
+                                : std::vector<TextRun>{{fmt::format("До VIP{} осталось пополнить: ", level)},
+                                                       {fmt::format("{}{}", payment::isChineseEdition() ? "CNY" : "",
+                                                                    russian::counted(left, russian::ingots)),
+                                                        gColor::deepYellow}},
              .size = 24,
              .x = stageCenter.x,
              .y = 1090});

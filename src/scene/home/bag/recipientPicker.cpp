@@ -87,7 +87,7 @@ RecipientPicker::RecipientPicker(PropsViewModel& model, PropRow item, Recipient 
 
 void RecipientPicker::refresh()
 {
-    heading->setText(fmt::format("{} x{}", prop.name, userModel().propNumber(prop.propID)));
+    heading->setText(fmt::format("{} ×{}", prop.name, userModel().propNumber(prop.propID)));
 }
 
 void RecipientPicker::offerUse(Handle<RecipientRow> row, int personID)

@@ -68,7 +68,7 @@ Handle<DisplayObject> addUses(Handle<Group> parent, const Gain& gain)
     if (gain.uses == 0)
         return {};
     return gUI::createNumImg(
-        {.parent = parent, .name = "uses", .text = "x" + numlib::grouped(gain.uses), .imgType = usesDigits});
+        {.parent = parent, .name = "uses", .text = "×" + numlib::grouped(gain.uses), .imgType = usesDigits});
 }
 
 float cardHeight(const std::vector<Gain>& gains)

@@ -67,7 +67,7 @@ void writeEdict(Handle<Group> paper, const PropRow& prop)
                             .fitWidth = paperWidth});
     };
     if (prop.status == PropStatus::avatar)
-        addLine(fmt::format("Надет наряд «{}»", prop.name), 32, gColor::ink);
+        addLine(fmt::format("Аватар сменён на «{}»", prop.name), 32, gColor::ink);
     else
         layout::column({addLine("Надет новый наряд", 28, gColor::ink),
                         addLine(fmt::format("[{}]", withoutMandate(prop.name)), 34, gColor::color4),

@@ -6,7 +6,7 @@
 
 namespace capital {
 
-/// "Опыт знаний x10, Почёт x0, Богатство союза x5".
+/// "Опыт знаний ×10, Почёт ×0, Богатство союза ×5".
 std::string getAwardString(const BattlefieldViewModel& model, const std::array<Amount, 4>& amounts);
 
 class SettlementView : public Group {

@@ -36,7 +36,7 @@ constexpr AwardEntry activityPoints(Amount points)
 
 /// "Монеты +500, Налоговый указ +1": only resources and items are named.
 std::string getAwardToStr(const Awards& awards);
-/// "Плод мощи x2": the first entry alone.
+/// "Плод мощи ×2": the first entry alone.
 std::string getAwardName(const Awards& awards);
 
 class MissionViewModel : public ViewModel {

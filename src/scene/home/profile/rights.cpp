@@ -25,10 +25,10 @@ std::vector<TextRun> describeRights(const OfficeRow& office, Wording wording, Co
         add("Открыт советник ", getServantName(office.unLockServantID));
     if (wording == Wording::edict)
         addSalary();
-    add("Лимит торгового имущества повышен до ", office.moneyMaxTimes);
-    add("Лимит сельскохозяйственного производства повышен до ", office.foodMaxTimes);
-    add("Лимит солдат повышен до ", office.soldierMaxTimes);
-    add("Лимит решения общественных дел повышен до ", office.affairsMaxTimes);
+    add("Лимит торговли повышен до ", office.moneyMaxTimes);
+    add("Лимит земледелия повышен до ", office.foodMaxTimes);
+    add("Лимит набора солдат повышен до ", office.soldierMaxTimes);
+    add("Лимит общественных дел повышен до ", office.affairsMaxTimes);
     if (wording == Wording::comparison)
         addSalary();
     return runs;

@@ -16,8 +16,6 @@ namespace {
 
 constexpr float amountX = 84, amountY = -52, priceY = 88;
 constexpr int amountDigits = 23;
-/// Under the amount: "золотых слитков".
-constexpr russian::Noun goldIngots{"золотой слиток", "золотых слитка", "золотых слитков"};
 
 } // namespace
 
@@ -31,7 +29,7 @@ ProductCard::ProductCard(const ProductEntry& product) : productID(product.id)
         {.parent = this, .text = numlib::grouped(product.gold), .imgType = amountDigits, .x = amountX, .y = amountY})
         ->shrinkToFit({140, 60});
     ui::newStrokeText({.parent = this,
-                       .text = std::string(russian::agreeing(product.gold, goldIngots)),
+                       .text = std::string(russian::agreeing(product.gold, russian::goldIngots)),
                        .size = 21,
                        .width = 130,
                        .x = amountX,

@@ -18,6 +18,7 @@
 #include "ui/layout.hpp"
 #include "ui/text.hpp"
 #include "util/numlib.hpp"
+#include "util/russian.hpp"
 
 #include <fmt/format.h>
 
@@ -58,7 +59,7 @@ std::vector<BookPopup::Offer> BookPopup::offers() const
 {
     const auto ofItem = [](BookMeans means, std::string name, int propID, int chance) {
         const Amount held = userModel().propNumber(propID);
-        return Offer{means,  std::move(name), propID, fmt::format("{} ({}/1)", getPropName(propID), held),
+        return Offer{means,  std::move(name), propID, russian::timesHeld(getPropName(propID), 1, held),
                      chance, held > 0};
     };
     const Amount bookExp = frame.servant().bookExp;
@@ -67,7 +68,7 @@ std::vector<BookPopup::Offer> BookPopup::offers() const
         ofItem(BookMeans::specialtyItem, "item", getStrongBookProp(tables(), bookID), getBookUpRatio(tables(), bookID)),
         {.means = BookMeans::experience,
          .name = "experience",
-         .label = fmt::format("Опыт знаний: {}/{}", numlib::grouped(bookExp), numlib::grouped(cost)),
+         .label = fmt::format("Опыт знаний: {} (у вас {})", numlib::grouped(cost), numlib::grouped(bookExp)),
          .isAffordable = bookExp >= cost}};
     if (const auto scripture = getScriptureProp(tables(), bookID))
         all.push_back(ofItem(BookMeans::scripture, "scripture", *scripture, 100));

@@ -90,8 +90,7 @@ TraitLine costLine(const HaloLevelRow* next)
     if (next) {
         const AwardEntry& cost = next->upgradeFormat;
         const Amount held = userModel().getCurNumber(cost);
-        line.value = russian::withNote(getFormatName(cost),
-                                       fmt::format("{}/{}", numlib::grouped(held), numlib::grouped(cost.amount)));
+        line.value = russian::timesHeld(getFormatName(cost), cost.amount, held);
         line.color = held >= cost.amount ? gColor::green : gColor::warning;
     }
     return line;

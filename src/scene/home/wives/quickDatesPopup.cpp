@@ -43,7 +43,7 @@ Handle<Group> createCard(Handle<Group> parent, const QuickDate& date)
                     date.miracles == 0
                         ? nullptr
                         : ui::newText({.parent = card,
-                                       .text = fmt::format("Использовать чудо x{}", numlib::grouped(date.miracles)),
+                                       .text = fmt::format("Использовать чудо ×{}", numlib::grouped(date.miracles)),
                                        .size = 20,
                                        .color = gColor::orange})},
                    {.gap = 4, .y = 96});

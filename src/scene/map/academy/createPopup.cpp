@@ -15,6 +15,7 @@
 #include "ui/text.hpp"
 #include "util/numberText.hpp"
 #include "util/numlib.hpp"
+#include "util/russian.hpp"
 
 #include <fmt/format.h>
 
@@ -39,7 +40,7 @@ CreatePopup::CreatePopup(AcademyViewModel& model, Callback<> onCreated)
     };
     layout::column({write("Мой ранг: ", player::getOfficeName()),
                     write("Опыт за учёбу: ", minuteAwardText(userModel().officeLV)),
-                    write("Стоимость: ", fmt::format("{} ({}/1)", getPropName(academyTicket), numlib::Y(tickets)),
+                    write("Стоимость: ", russian::timesHeld(getPropName(academyTicket), 1, tickets),
                           tickets > 0 ? gColor::green : gColor::warning)},
                    {.gap = 14, .x = terms->inner().left, .anchor = anchor::left});
 

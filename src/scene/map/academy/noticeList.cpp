@@ -1,6 +1,7 @@
 #include "scene/map/academy/noticeList.hpp"
 
 #include "model/names.hpp"
+#include "model/timelib.hpp"
 #include "rules/academyRules.hpp"
 #include "ui/text.hpp"
 #include "util/russian.hpp"
@@ -49,7 +50,7 @@ Handle<ScrollView> createNoticeList(Handle<Group> parent, Rect area, const std::
                                 .anchor = anchor});
         };
         write(fmt::format("{}.", ++number), gColor::muted, 0);
-        write(notice.time, gColor::muted, area.width(), anchor::topRight);
+        write(timelib::formatStamp(notice.time), gColor::muted, area.width(), anchor::topRight);
         top += write(notice.actor, gColor::yellow, indent)->height();
         top += write(deedOf(notice), gColor::lightWhite, indent - textSize / 4)->height() + lineGap;
     }

@@ -211,7 +211,8 @@ private:
         const std::pair<std::string, std::string> lines[] = {
             {"Название союза: ", fmt::format("{} (Уровень: {})", card.name, card.lv)},
             {"Глава союза: ", card.ownerNickName},
-            {"Опыт союза: ", fmt::format("{}/{}", numlib::grouped(card.exp), next ? numlib::grouped(*next) : "MAX")},
+            {"Опыт союза: ", next ? fmt::format("{}/{}", numlib::grouped(card.exp), numlib::grouped(*next))
+                                  : fmt::format("{} (макс. уровень)", numlib::grouped(card.exp))},
             {"Богатство союза: ", numlib::grouped(card.wealth)},
             {"Влияние союза: ", numlib::Y(card.influence)},
             {"Численность союза: ",

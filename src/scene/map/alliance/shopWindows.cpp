@@ -47,8 +47,6 @@ float buttonLeft(float rowWidth)
 constexpr Millis gainInterval = 500;
 constexpr float shopCellHeight = 300;
 constexpr float cellPitch = 196;
-/// Hours after a count: "24 часа".
-constexpr russian::Noun hoursNoun{"час", "часа", "часов"};
 constexpr float cellWidth = 184;
 
 void refreshMain(AllianceView& view, bool isNoticeOnly = false)
@@ -150,7 +148,7 @@ private:
         const double hours = static_cast<double>(timelib::getCurTime() - data.joinAllianceTime) / 3600;
         if (hours < data.settings.buildProtectHours) {
             gUI::toast(fmt::format("Строить можно через {}\nпосле вступления в союз",
-                                   russian::counted(data.settings.buildProtectHours, hoursNoun)));
+                                   russian::counted(data.settings.buildProtectHours, russian::hours)));
             return;
         }
         if (buildID <= goldBuilds) {
@@ -251,7 +249,7 @@ private:
         AwardEntry shown = offer.rewardFormat;
         const auto icon = gUI::createIconWithNum({.parent = cell, .award = shown, .showsAmount = false, .y = -60});
         ui::newText({.parent = cell,
-                     .text = getFormatName(shown) + " x" + numlib::grouped(shown.amount),
+                     .text = getFormatName(shown) + " ×" + numlib::grouped(shown.amount),
                      .size = 18,
                      .fitWidth = cellWidth - 16,
                      .y = 10});

@@ -132,17 +132,18 @@ void FeastHall::refTop(bool isPulsed)
                           .x = right,
                           .y = 5});
     const Amount score = model.getFeastCalInfo();
-    ui::newText({.parent = header,
-                 .text = "Баллы рейтинга: ",
-                 .color = gColor::muted,
-                 .x = left,
-                 .y = 50,
-                 .anchor = anchor::left});
+    const auto scoreLabel = ui::newText({.parent = header,
+                                         .text = "Баллы рейтинга: ",
+                                         .color = gColor::muted,
+                                         .x = left,
+                                         .y = 50,
+                                         .anchor = anchor::left});
+    // The figure follows its label, however long the label's words are.
     txtValue = ui::newText({.parent = header,
                             .name = "score",
                             .text = numlib::grouped(score),
                             .color = score < 0 ? gColor::red : gColor::green,
-                            .x = left + 170,
+                            .x = left + scoreLabel->localBounds().width(),
                             .y = 50,
                             .anchor = anchor::left});
     if (isPulsed)

@@ -140,7 +140,7 @@ void JoinPopup::addPanel(const FeastJoinRow& way, float y)
                  .anchor = anchor::left});
     const std::string cost = price.kind == AwardKind::resource
                                  ? russian::counted(price.amount, russian::goldIngots)
-                                 : fmt::format("{} x{}", getFormatName(price), price.amount);
+                                 : fmt::format("{} ×{}", getFormatName(price), price.amount);
     ui::newText({.parent = plate,
                  .texts = {{"Стоимость: ", gColor::muted}, {cost}},
                  .fitWidth = 280,

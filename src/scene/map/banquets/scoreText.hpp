@@ -9,9 +9,6 @@
 
 namespace banquets {
 
-/// What a guest brings: "200 золотых слитков".
-inline constexpr russian::Noun ingots{"золотой слиток", "золотых слитка", "золотых слитков"};
-
 inline std::string signedScore(Amount score)
 {
     return numlib::signedGrouped(score);

@@ -25,7 +25,7 @@ gUI::RankLine lineOf(const CabinetBand& band, int rank)
     };
     std::vector<std::string> awards;
     for (const AwardEntry& entry : band.awardFormat)
-        awards.push_back(gFunc::getAwardToStr({entry}, " x"));
+        awards.push_back(gFunc::getAwardToStr({entry}, " ×"));
     return {
         .cells = {cell(fmt::format("{}", fmt::join(awards, "\n"))), cell(russian::times("Опыт знаний", band.bookExp))}};
 }

@@ -46,7 +46,7 @@ void addExperience(Handle<Group> bar)
 {
     const auto gauge = gUI::pakProgress({.parent = bar,
                                          .name = "exp",
-                                         .text = fmt::format("{}/MAX", userModel().exp),
+                                         .text = fmt::format("{} (макс.)", numlib::grouped(userModel().exp)),
                                          .value = 100,
                                          .color = gUI::BarColor::gold,
                                          .width = 216,

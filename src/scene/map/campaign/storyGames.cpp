@@ -75,7 +75,7 @@ void arrestGame(Board board)
     board->addGlow({430, 800});
     board->addObject("suspect", characterFigure(suspectID), {430, 780}, 1, [=] { board->choose(1); });
     board->addSpeech({320, 540}, gUI::Tail::right, gameLines("arrest"));
-    board->addDeclineButton("Повторное рассмотрение");
+    board->addDeclineButton("Повременить");
 }
 
 void beatingScene(Board board)

@@ -47,7 +47,7 @@ constexpr Building buildings[] = {
     {12, {1250,  713}, {170, 120}, {  0,  -5},  -70, Gate::expedition},
     { 9, {2970,  750}, {145, 255}, { 15, -30}, -186, Gate::outings},
     {11, {2440,  815}, {200, 120}, {  0,   0},  -76, Gate::alliance},
-    { 1, {1684,  885}, {260, 130}, {  0, -30},  -98, {}, homeSceneName, "mansion", "Резиденция"},
+    { 1, {1684,  885}, {260, 130}, {  0, -30},  -98, {}, homeSceneName, "mansion", "Усадьба"},
     {18, {2717,  860}, {200, 180}, {-10,   0},  -96, {}, "map.lingyangeView", "outfits", "Зал обликов", &PlayerRecord::isOpenLingyange},
     { 5, {2329,  925}, {150, 160}, {-36, -34}, -108, Gate::tribunal},
     {13, {1078, 1000}, {200, 230}, {  2, -63}, -186, Gate::banquets},

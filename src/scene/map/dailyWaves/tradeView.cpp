@@ -17,7 +17,6 @@ namespace {
 
 constexpr int ruleStyle = 9;
 constexpr float platesY = 150;
-constexpr russian::Noun coins{"монета", "монеты", "монет"};
 constexpr russian::Noun tradeWins{"победу", "победы", "побед"};
 
 /// "Потрачено: 22 322 монеты"; a sum shortened to "1,5 млн" takes the plural of many.
@@ -25,7 +24,7 @@ std::string spentLine(Amount spent)
 {
     constexpr Amount shortFrom = 1'000'000;
     return fmt::format("Потрачено: {} {}", numlib::Y(spent),
-                       spent < shortFrom ? russian::agreeing(spent, coins) : coins.many);
+                       spent < shortFrom ? russian::agreeing(spent, russian::coins) : russian::coins.many);
 }
 
 Report reportOf(Banner banner, std::vector<std::string> lines, const Outcome& outcome)

@@ -116,7 +116,7 @@ private:
         layout::row({ui::newText({.parent = line, .text = "Вы потратили"}),
                      gUI::createAwardIcon(line, AwardEntry::resource(Resource::gold, 0), 40),
                      ui::newText({.parent = line,
-                                  .texts = {{fmt::format("x{}", numlib::grouped(price)), gColor::green},
+                                  .texts = {{numlib::grouped(price), gColor::green},
                                             {" и вернули советника " + getServantName(servantID)}}})},
                     {.gap = 6});
         line->shrinkToFit({700, 60});

@@ -211,7 +211,7 @@ void FragmentExchange::exchange(const Exchange& offer)
                           .text1 = "Использовать",
                           .fragment = getPropName(fragment),
                           .text2 = " для обмена на",
-                          .text3 = fmt::format("{} ({}) x1", offer.outfit.skinName, kind.nameOf(offer.outfit.goalID)),
+                          .text3 = fmt::format("{} ({}) ×1", offer.outfit.skinName, kind.nameOf(offer.outfit.goalID)),
                           .text3Size = 22,
                           .okListener = whileShown([this, offer] {
                               const AwardEntry& cost = offer.recipe.price();

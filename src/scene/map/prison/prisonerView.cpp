@@ -94,13 +94,13 @@ void PrisonerView::addPrestigePanel()
                                      .y = y,
                                      .anchor = anchor::center});
     };
-    prestige = addLine("prestige", "Текущий уровень известности: ", -20);
+    prestige = addLine("prestige", "Известность: ", -20);
     addLine("daily", "Известность в день: ", 20)->setValue(fmt::format("+{}", numlib::grouped(dailyPrestige())));
 }
 
 void PrisonerView::addFooter()
 {
-    std::string note = "*Пройдите больше кампаний для получения большей известности";
+    std::string note = "*Продвигайтесь по кампании, чтобы получать больше известности";
     Handle<DisplayObject> instant;
     if (userModel().oneKeyPrisoner && model().isInstantOpen())
         instant = ui::newCheckBox({.parent = content,
@@ -112,7 +112,7 @@ void PrisonerView::addFooter()
                                        sceneData<PrisonMemo>().isOnePrisoner = isChecked;
                                    }});
     else if (userModel().oneKeyPrisoner)
-        note += fmt::format(",\nарестуйте {} преступников для разблокировки мгновенного перевоспитания",
+        note += fmt::format(".\nАрестуйте {} преступников, чтобы открыть мгновенное перевоспитание",
                             unlock::instantPrisoners);
     layout::column(
         {instant,
@@ -160,7 +160,7 @@ void PrisonerView::hit()
     if (!model().current())
         gUI::toast("Все заключённые перевоспитаны!");
     else if (!model().canAffordHit())
-        gUI::createWarmHint({.tText = {"Пройдите больше уровней для получения большей известности"},
+        gUI::createWarmHint({.tText = {"Не хватает известности: продвиньтесь дальше в кампании"},
                              .txtBtn1 = "Перейти к кампании",
                              .txtBtn1Url = "map.fightView"});
     else if (sceneData<PrisonMemo>().isOnePrisoner && !model().isInstantOpen())

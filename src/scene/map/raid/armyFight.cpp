@@ -242,13 +242,12 @@ void ArmyFight::playBlow(Amount damage, const RaidAttackResult& result)
 void ArmyFight::createResultView(int wave, Amount damage, const RaidAttackResult& result)
 {
     const auto popup = add<battle::ResultPopup>(resultLevel);
-    const std::string target = fmt::format("[{}]", model.waveName(wave));
+    const std::string target = fmt::format("«{}»", model.waveName(wave));
     if (result.isDestroyed)
-        popup->addLine({{fmt::format("Волна {} разбита: ", wave)}, {target, gColor::deepYellow}});
+        popup->addLine({{fmt::format("Волна {} ", wave)}, {target, gColor::deepYellow}, {" разбита"}});
     else
-        popup->addLine({{fmt::format("Волна {} ", wave)},
-                        {target, gColor::deepYellow},
-                        {fmt::format(": нанесено {} ед. урона", numlib::grouped(damage))}});
+        popup->addLine(
+            {{fmt::format("Урон по волне {} ", wave)}, {target, gColor::deepYellow}, {": " + numlib::grouped(damage)}});
     addPointLines(*popup, result.points);
     if (!result.awards.empty())
         popup->addAwards({.awards = result.awards});

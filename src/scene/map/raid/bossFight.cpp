@@ -302,9 +302,8 @@ void BossFight::createResultView(int servantID, const BossBlow& blow)
     if (blow.killBoss)
         popup->addLine({{"Победа! Повержен враг «Хорзан»"}});
     else
-        popup->addLine({{"[Хорзану] нанесено "},
-                        {numlib::grouped(player::getServantFightValue(servantID)), gColor::deepYellow},
-                        {" ед. урона"}});
+        popup->addLine({{"Урон по врагу «Хорзан»: "},
+                        {numlib::grouped(player::getServantFightValue(servantID)), gColor::deepYellow}});
     addPointLines(*popup, blow.points);
     if (blow.killBoss && !blow.awards.empty())
         popup->addAwards({.awards = blow.awards});

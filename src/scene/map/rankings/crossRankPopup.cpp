@@ -146,7 +146,7 @@ void CrossRankPopup::showAlliances()
                             {"Сервер: ", gFunc::getPlatString(ownServer())},
                             {"Рейтинг: ", numlib::grouped(own->second)}});
     else
-        addCondition(plate, "Союз должен попадать в рейтинг 10 лучших союзов на сервере");
+        addCondition(plate, "Чтобы попасть в рейтинг, союз должен войти в десятку лучших на сервере");
 }
 
 void CrossRankPopup::addAllianceCard(Handle<Group> row, const CrossAllianceRow& alliance, int place)

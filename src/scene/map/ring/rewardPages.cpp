@@ -33,7 +33,7 @@ constexpr float outfitPitch = 350;
 constexpr Rect outfitArea{section::page.left, section::page.top, section::page.right, 1228};
 constexpr int bandDigits = 56;
 
-/// "Имя x2, Облик x1"
+/// "Имя ×2, Облик ×1"
 std::string listText(const Awards& awards)
 {
     std::vector<std::string> names;

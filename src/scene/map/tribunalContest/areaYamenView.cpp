@@ -20,6 +20,8 @@
 #include "ui/maskLayer.hpp"
 #include "ui/text.hpp"
 
+#include <fmt/format.h>
+
 namespace tribunalContest {
 namespace {
 
@@ -40,6 +42,12 @@ bool isStanding(HallState state)
 std::shared_ptr<crossServer::CrossRankModel> hubModel(const AreaYamenViewModel& model)
 {
     return model.params<crossRank::ContestParams>().model;
+}
+
+/// The contest of a server's players and the tournament of whole servers.
+std::string_view contestName(const AreaYamenViewModel& model)
+{
+    return model.activeType() == servantDuel::duelContestType ? "Конкурс трибунала" : "Турнир трибунала";
 }
 
 } // namespace
@@ -71,7 +79,7 @@ void AreaYamenView::createMultiMainView()
     ui::newMaskLayer(mainGroup);
     const int type = model().activeType();
     gUI::createScreenFrame({.parent = mainGroup,
-                            .text = type == servantDuel::duelContestType ? "Конкурс трибунала" : "Турнир трибунала",
+                            .text = std::string(contestName(model())),
                             .path = duelArt("contest.jpg"),
                             .onClose = [this] { toHub(); }});
     gUI::sceneJump(mainGroup, duelFlow::duelLevel::hall, [this] {
@@ -120,7 +128,7 @@ void AreaYamenView::checkStatus()
     }
     if (schedule.iEnd <= now && !std::exchange(isClosed, true)) {
         statusCheck.cancel();
-        gUI::showTextOption({.text = "Конкурс трибунала уже завершён",
+        gUI::showTextOption({.text = fmt::format("{} уже завершён", contestName(model())),
                              .showType = gUI::ShowType::okAlone,
                              .okListener = [] { gFunc::gotoScene(homeScene); }});
     }
