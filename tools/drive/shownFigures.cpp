@@ -420,8 +420,8 @@ const std::vector<EventFigure>& eventFigures()
     const std::map<std::string, int> duels{{"020100_RC", 1}, {"030100_RC", 2}};
     // The elimination tribunal's entry and ranking tell the standings; the pre-fight view draws the player's own
     // score from the answers that build or refresh it, counts a duel's points there, and draws it anew whenever the
-    // hall beneath it has the standings again.
-    std::map<std::string, int> eliminationDuels{{"090109_RC", 0}};
+    // hall beneath it has the entry or the standings again.
+    std::map<std::string, int> eliminationDuels{{"090100_RC", 0}, {"090109_RC", 0}};
     for (const duelFlow::Op op :
          {duelFlow::Op::preFight, duelFlow::Op::ready, duelFlow::Op::fight, duelFlow::Op::buff, duelFlow::Op::oneKey})
         eliminationDuels.emplace(servantDuel::eliminationCommands[static_cast<std::size_t>(op)], 0);

@@ -309,6 +309,10 @@ private:
                                    gMusic().rePlayBGM("yamen");
                                    owner.createMainView();
                                    hearingDialog(owner, servantID, true);
+                               } else if (owner.hasLeft()) {
+                                   // Left the contest meanwhile, he has no series to go on with.
+                                   gMusic().rePlayBGM("yamen");
+                                   owner.createMainView();
                                } else {
                                    preFightView(owner, owner.flow().isYaMenShow);
                                }

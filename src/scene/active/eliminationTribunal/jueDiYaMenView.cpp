@@ -144,6 +144,9 @@ void JueDiYaMenView::buildMainView()
     noticeStrip = newGroup(this);
     refreshMapNotice();
     gFunc::everySecond(this, [this] { refreshWaitHint(); });
+    // The day's dispatches come with the entry, which a new day gives anew: the hall follows it, under any window
+    // open over it.
+    gFunc::everyDay(this, [this] { model().reqEnter2(whileShown([this] { createMainView(); })); });
     if (std::exchange(isShowXQ, false))
         add<DetailsPage>(model());
 }
@@ -155,9 +158,10 @@ void JueDiYaMenView::openDetails()
 
 void JueDiYaMenView::refreshMapAnimation()
 {
-    // The hint goes, and the map's notices put it back where the new phase still waits.
+    // The hint and the notices of the phase that ended go; the map's notices put back what the new phase shows.
     waitingHint->removeChildren();
     shownHint.reset();
+    notices->removeChildren();
     showPhaseBanner();
     refreshMap();
     showMapNotices();
@@ -171,7 +175,7 @@ void JueDiYaMenView::showPhaseBanner()
     ui::newMaskLayer(banner, 0.75f)->onRelease = [banner] { banner->removeSelf(); };
     newImage(banner, artPath("banner"), stageCenter.x, stageCenter.y);
     ui::newStrokeText({.parent = banner,
-                       .text = hasWaited ? "Начало события" : "Этап исключения завершён",
+                       .text = std::exchange(hasWaited, false) ? "Начало события" : "Этап исключения завершён",
                        .size = 44,
                        .color = gColor::yellow,
                        .strokeColor = Color::rgb(0x000000),
@@ -321,7 +325,8 @@ void JueDiYaMenView::refreshWaitHint()
     shownHint.reset();
     if (!waits)
         return;
-    hasWaited = true;
+    // A wait for the day's hours is no wait for the event's start.
+    hasWaited = hasWaited || daily.state == eventPhase::Daily::notStarted;
     shownHint = text;
     ui::newMaskLayer(waitingHint, 0.1f);
     gUI::createPlate({.parent = waitingHint,

@@ -67,6 +67,7 @@ private:
     bool isShowXQ = true;
     /// The text of the waiting hint shown; none while the map is open.
     std::optional<std::string> shownHint;
+    /// The map has waited for the event to begin: the next banner is of its start.
     bool hasWaited = false;
     Handle<OwnAllianceView> ownAlliance;
     Handle<DisplayObject> leftArrow, rightArrow, locate;

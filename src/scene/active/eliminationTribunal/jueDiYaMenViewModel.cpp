@@ -156,6 +156,7 @@ void JueDiYaMenViewModel::reqEnter2(Callback<> onEntered)
     data.set("userID", myUserID());
     baseCall(std::move(data), [=, this](const Value& answer) {
         mapEventEntry(answer);
+        countersRenewed.emit();
         onEntered();
     });
 }
