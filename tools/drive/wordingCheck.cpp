@@ -1,5 +1,6 @@
 #include "drive/wordingCheck.hpp"
 #include "drive/screenReader.hpp"
+#include "drive/typesettingCheck.hpp"
 
 #include "data/serverData.hpp"
 #include "engine/display/stage.hpp"
@@ -1033,6 +1034,8 @@ std::vector<std::string> findWordingFaults(const PlayersWriting& writing, russia
             names.add(text->fileNameShown());
         std::vector<std::string> found = wordingFaults(names.aroundIn(text->text()), player);
         std::ranges::move(brokenNames(*text, namesOfTheGame()), std::back_inserter(found));
+        std::ranges::move(partedLines(*text), std::back_inserter(found));
+        std::ranges::move(cutShortFaults(*text), std::back_inserter(found));
         for (const std::string& fault : found)
             faults.push_back(fmt::format("\"{}\" in {}: {}", text->text(), controlOf(object), fault));
     });
