@@ -814,6 +814,8 @@ constexpr std::pair<std::string_view, std::string_view> otherNames[] = {
     {"обмен очков", "обмен"},
     {"обмен баллов", "обмен"},
     {"накопленный балл", "баллы рейтинга"},
+    {"очки набега", "монеты лавки"},
+    {"слава набега", "баллы рейтинга"},
 };
 
 /// The glossary's name for what `text` calls otherwise, or nothing.
