@@ -21,7 +21,7 @@ struct TextOptions {
     /// By default the lines follow the anchor: left, centred or right.
     std::optional<Align> align;
     float lineGap = 2;
-    /// More lines than this are cut and end in "...".
+    /// More lines than this are cut and end in «…».
     int maxLines = 0;
     /// The text is set smaller until it fits these.
     float fitWidth = 0, fitHeight = 0;

@@ -1,4 +1,5 @@
 #include "drive/wordingCheck.hpp"
+#include "drive/typesettingCheck.hpp"
 #include "engine/text/textField.hpp"
 #include "gamelib/allianceBattle/battleWording.hpp"
 #include "support/engineFixture.hpp"
@@ -130,6 +131,8 @@ TEST(WordingCheck, FindsWhatDoesNotReadAsRussian)
         {"Не хватает очков", "\"не хватает монет лавки\""},
         {"Баллы +60  Очки +60", "glossary"},
         {"Баллы +60", "\"баллы рейтинга +\""},
+        {"Очки набега x50", "\"монеты лавки\""},
+        {"Слава набега", "\"баллы рейтинга\""},
         {"Награда: Очки +20", "\"монеты лавки +\""},
         {"Требуемые очки: 100", "\"цена\""},
         {"Ваши текущие очки: 205", "\"монеты лавки\""},
@@ -435,6 +438,27 @@ TEST_F(PlayersWritingOnStage, ANameBrokenBetweenLinesIsAFault)
     EXPECT_EQ(faults, std::vector<std::string>{"the name \"Ли Вэй\" is broken between lines"});
     text->setText("Сундук уже открыт игроком Ли\u00a0Вэй. Ли Бо");
     EXPECT_EQ(drive::brokenNames(*text, names), std::vector<std::string>{});
+}
+
+// The butler's bubble as narrow as "Ваша милость, к": the preposition goes down with its word, and the same bubble cut
+// to a line ends in «…». A line feed that parts them is read as the wrap is, but a reply may begin its own line.
+TEST_F(PlayersWritingOnStage, WordsThatKeepTogetherShareALine)
+{
+    const auto bubble = ui::newText({.parent = root,
+                                     .text = "Ваша милость, к вам гости!",
+                                     .size = 24,
+                                     .width = measureText("Ваша милость, к", {.size = 24}).width + 1});
+    ASSERT_GT(bubble->lineCount(), 1);
+    EXPECT_EQ(drive::findWordingFaults(), std::vector<std::string>{});
+    bubble->setText("Осталось 15\nмин. Ваша милость, к\nвам гости!\n— Не ждите.");
+    EXPECT_EQ(drive::partedLines(*bubble),
+              (std::vector<std::string>{"a line ends in \"15\" before \"мин.\" on the next",
+                                        "a line ends in \"к\" before \"вам\" on the next"}));
+
+    bubble->setText("Ваша милость, к вам гости!");
+    bubble->setStyle({.size = 24, .width = bubble->style().width, .maxLines = 1});
+    ASSERT_TRUE(bubble->isCutShort());
+    EXPECT_EQ(drive::findWordingFaults(), std::vector<std::string>{});
 }
 
 // A link that came without a caption shows its icon's name, and an effect's player names the sheet it plays: the name

@@ -84,6 +84,16 @@ TEST_F(TextTest, BreaksLinesWhereAReaderExpects)
         {{{"Ли Вэй"}}, "Ли В", {"Ли ", "Вэй"}},
         {{{"открыт игроком ли Вэй"}}, "открыт игроком ли", {"открыт игроком ли ", "Вэй"}},
         {{{"Победа. Ли Вэй"}}, "Победа. Ли Вэ", {"Победа. ", "Ли Вэй"}},
+        // A short preposition or conjunction goes with its word, a figure with its unit; where nothing else parts
+        // the line, they part rather than a word.
+        {{{"Ваша милость, к вам гости!"}}, "Ваша милость, к", {"Ваша милость, ", "к вам гости!"}},
+        {{{"Вы и я в пути"}}, "Вы и я в пут", {"Вы ", "и я в пути"}},
+        {{{"Осталось 15 мин."}}, "Осталось 15", {"Осталось ", "15 мин."}},
+        {{{"Получено 5 слитков"}}, "Получено 5", {"Получено ", "5 слитков"}},
+        {{{"Советник ур. 5"}}, "Советник ур.", {"Советник ", "ур. 5"}},
+        {{{"Подарок — и всё"}}, "Подарок", {"Подарок — ", "и всё"}},
+        {{{"Цена 1–3 дн."}}, "Цена 1–3 д", {"Цена ", "1–3 дн."}},
+        {{{"к вам"}}, "вам", {"к ", "вам"}},
     };
     for (const auto& [runs, widest, lines] : cases)
         EXPECT_EQ(linesOf(make(runs, {.width = widthOf(widest)})), lines);
@@ -107,11 +117,15 @@ TEST_F(TextTest, FitsOrCutsWhatIsTooLarge)
     EXPECT_THAT(make({{speech}}, {.width = 200, .fitHeight = 50})->height(),
                 testing::AllOf(testing::Le(50), testing::Gt(35)));
     EXPECT_EQ(make({{"Подтвердить"}}, {.width = 110, .fitHeight = 80})->lineCount(), 1);
+    // A little smaller rather than part a preposition from its word.
+    EXPECT_EQ(make({{"Не участвующие"}}, {.width = widthOf("Не участвующ"), .fitHeight = 80})->lineCount(), 1);
 
     const auto cut = make({{speech}}, {.width = 200, .maxLines = 2});
     EXPECT_EQ(cut->lineCount(), 2);
     EXPECT_LE(cut->inkBounds().right, cut->localBounds().right);
-    EXPECT_EQ(make({{"а\nб"}}, {.maxLines = 1})->width(), widthOf("а..."));
+    const auto firstLine = make({{"а\nб"}}, {.maxLines = 1});
+    EXPECT_EQ(firstLine->width(), widthOf("а…"));
+    EXPECT_EQ(firstLine->shownText(), "а…");
     EXPECT_EQ(fonts().rasterisedCount(), 0);
 }
 

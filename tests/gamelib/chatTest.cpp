@@ -114,8 +114,9 @@ TEST(ChatMessage, IsOnePlainParagraphOfBoundedLength)
     EXPECT_EQ(decode("раз\nдва").text, "раз два");
 
     const Message flood = decode(std::string(100'000, 'w'));
-    EXPECT_EQ(flood.text.size(), 400);
-    EXPECT_EQ(flood.nickName.size(), 24);
+    EXPECT_EQ(flood.text, std::string(399, 'w') + "…");
+    EXPECT_EQ(flood.nickName, std::string(23, 'w') + "…");
+    EXPECT_EQ(decode(std::string(400, 'w')).text, std::string(400, 'w'));
 }
 
 TEST(ChatPollPace, SlowsInSilenceAndRecoversOnePollLate)

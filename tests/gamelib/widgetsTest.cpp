@@ -101,6 +101,29 @@ TEST_F(Widgets, NumberImagesDrawUnitWordsAndSkipWhatTheyLack)
     for (const auto& glyph : number->childHandles())
         files.push_back(glyph.as<Image>()->frame().picture->file().stem());
     EXPECT_THAT(files, ElementsAre("sub", "1", "comma", "5", "m", "2", "dot", "5"));
+
+    // A server's label reads as its text does, its words drawn by the label's styles.
+    const std::string label = "Сервер\u00a015,\u00a0район\u00a02";
+    const auto server = gUI::createNumImg({.parent = root, .text = label, .imgType = 43});
+    files.clear();
+    for (const auto& glyph : server->childHandles())
+        files.push_back(glyph.as<Image>()->frame().picture->file().stem());
+    EXPECT_THAT(files, ElementsAre("q", "1", "5", "comma", "f", "2"));
+    EXPECT_EQ(server->drawn(), label);
+}
+
+// The pictures of a figure stand as the typeface sets the same figure in bold, without tracking: "1,19 млн", not
+// "1 , 1 9  млн".
+TEST_F(Widgets, NumberImagesAreSetAsTheTypefaceSetsThem)
+{
+    for (const std::string& text : {numlib::Y(1'190'000), std::string("1 000"), std::string("+25%")}) {
+        const auto number = gUI::createNumImg({.parent = root, .text = text});
+        const Rect first = number->childHandles().front()->boundsInParent();
+        const Rect last = number->childHandles().back()->boundsInParent();
+        // The outline's room on either side of the figure, 3 pixels, is no part of its width.
+        EXPECT_NEAR(last.right - first.left - 6, measureText(text, {.size = 34, .isBold = true}).width, 3) << text;
+        number.remove();
+    }
 }
 
 TEST_F(Widgets, ReloadingARowViewEndsTheBatchesOfTheLoadBefore)

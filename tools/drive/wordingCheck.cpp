@@ -1,5 +1,6 @@
 #include "drive/wordingCheck.hpp"
 #include "drive/screenReader.hpp"
+#include "drive/typesettingCheck.hpp"
 
 #include "data/serverData.hpp"
 #include "engine/display/stage.hpp"
@@ -956,6 +957,8 @@ constexpr std::pair<std::string_view, std::string_view> otherNames[] = {
     {"обмен очков", "обмен"},
     {"обмен баллов", "обмен"},
     {"накопленный балл", "баллы рейтинга"},
+    {"очки набега", "монеты лавки"},
+    {"слава набега", "баллы рейтинга"},
 };
 
 /// The glossary's name for what `text` calls otherwise, or nothing.
@@ -1184,6 +1187,8 @@ std::vector<std::string> findWordingFaults(const PlayersWriting& writing, russia
             names.add(text->fileNameShown());
         std::vector<std::string> found = wordingFaults(names.aroundIn(text->text()), player);
         std::ranges::move(brokenNames(*text, namesOfTheGame()), std::back_inserter(found));
+        std::ranges::move(partedLines(*text), std::back_inserter(found));
+        std::ranges::move(cutShortFaults(*text), std::back_inserter(found));
         for (const std::string& fault : found)
             faults.push_back(fmt::format("\"{}\" in {}: {}", text->text(), controlOf(object), fault));
     });

@@ -53,8 +53,9 @@ const Names& namesOfTheGame();
 /// Where `text` breaks a line inside one of `names`, a line for each.
 std::vector<std::string> brokenNames(const Text& text, const Names& names);
 
-/// The same over every text shown on the stage, in any layer, but the players' own, for the player's sex, and a name
-/// of the game's or of a player's broken between lines; each line names the text and the control that shows it.
+/// The same over every text shown on the stage, in any layer, but the players' own, for the player's sex; a name
+/// of the game's or of a player's broken between lines, words that keep together parted by a line's end, and a text
+/// cut short without its «…»; each line names the text and the control that shows it.
 std::vector<std::string> findWordingFaults(const PlayersWriting& writing = {}, russian::Sex player = russian::Sex::man);
 
 } // namespace drive

@@ -1,6 +1,7 @@
 #include "engine/text/text.hpp"
 
 #include "engine/text/textRaster.hpp"
+#include "util/utf8.hpp"
 
 #include <cmath>
 
@@ -63,6 +64,14 @@ float Text::fittedSize() const
 bool Text::isCutShort() const
 {
     return layout().isCut;
+}
+
+std::string Text::shownText() const
+{
+    std::string shown;
+    for (const char32_t character : layout().characters)
+        utf8::append(shown, character);
+    return shown;
 }
 
 Rect Text::inkBounds() const

@@ -34,7 +34,7 @@ struct TextStyle {
     /// A text that would be wider or higher than this is set smaller until it fits; 0 is no limit.
     float fitWidth = 0;
     float fitHeight = 0;
-    /// What goes beyond this many lines is cut and ends in "..."; 0 is no limit.
+    /// What goes beyond this many lines is cut and ends in «…»; 0 is no limit.
     int maxLines = 0;
 
     bool operator==(const TextStyle&) const = default;
@@ -72,6 +72,9 @@ public:
     float fittedSize() const;
     /// Whether lines beyond `maxLines` were cut.
     bool isCutShort() const;
+    /// What the reader sees: the text without control characters, and of one cut short, what is kept and its «…».
+    /// `caretAt` counts its characters.
+    std::string shownText() const;
     /// What the glyphs really cover, in the text's own coordinates.
     Rect inkBounds() const;
     /// The upright line before the character of that index, or after the last, in the text's own coordinates.

@@ -1,5 +1,6 @@
 #include "engine/text/textLayout.hpp"
 
+#include "util/typesetting.hpp"
 #include "util/utf8.hpp"
 
 #include <algorithm>
@@ -18,7 +19,9 @@ constexpr float smallestFittedSize = 6;
 constexpr float fittingStep = 0.96f;
 /// A fitted text shrinks to this share of its size rather than break a word.
 constexpr float wholeWordsShare = 0.6f;
-constexpr std::u32string_view ellipsis = U"...";
+/// And to this share rather than part a preposition from its word.
+constexpr float keptTogetherShare = 0.75f;
+constexpr std::u32string_view ellipsis = U"…";
 
 bool isIdeograph(char32_t c)
 {
@@ -26,9 +29,14 @@ bool isIdeograph(char32_t c)
            (c >= 0x20000 && c <= 0x3ffff);
 }
 
+bool isDash(char32_t c)
+{
+    return c == U'—' || c == U'–';
+}
+
 bool mayBreakBetween(char32_t before, char32_t after)
 {
-    constexpr std::u32string_view closing = U",.!?:;)]»%—，。！？：；、）》」』】…";
+    constexpr std::u32string_view closing = U",.!?:;)]»%—–，。！？：；、）》」』】…";
     constexpr std::u32string_view opening = U"([«（《「『【";
     if (after == ' ' || closing.find(after) != closing.npos)
         return false;
@@ -110,6 +118,25 @@ private:
         return afterHyphen || (mayBreakBetween(text[index - 1], text[index]) && !isWithinName(index));
     }
 
+    /// Whether the blank before `index` joins what a typesetter keeps on one line: a short preposition and its word
+    /// ("к вам"), a figure and its unit ("15 мин."). A line that has no other place to break breaks there rather than
+    /// inside a word.
+    bool keepsTogether(int index) const
+    {
+        if (text[index - 1] != ' ')
+            return false;
+        const auto isEdge = [](char32_t c) { return c == ' ' || c == '\n'; };
+        int before = index - 1;
+        while (before > 0 && !isEdge(text[before - 1]))
+            --before;
+        int after = index;
+        while (after < length() && !isEdge(text[after]))
+            ++after;
+        const std::u32string_view characters = text;
+        return typesetting::keepsTogether(characters.substr(before, index - 1 - before),
+                                          characters.substr(index, after - index));
+    }
+
     /// Whether the blank before `index` joins two words that both begin with a capital, as a person's family and given
     /// names do ("Сыма Цянь"), within a longer text: a line does not part them. A name standing alone may be set a word
     /// to a line.
@@ -141,6 +168,7 @@ private:
     int endOfLine(int start)
     {
         int lastBreak = start;
+        int lastForcedBreak = start;
         for (int index = start; index < length(); ++index) {
             if (text[index] == '\n')
                 return index + 1;
@@ -149,12 +177,21 @@ private:
             if (needsOwnLine(start, index))
                 return index;
             if (mayBreakBefore(index))
-                lastBreak = index;
+                (keepsTogether(index) ? lastForcedBreak : lastBreak) = index;
             // Blanks hang over the edge, and a mark without width stays with its letter.
-            if (text[index] != ' ' && span(index, index + 1) > 0 && span(start, index + 1) > room()) {
-                hasBrokenWord |= lastBreak == start;
-                return lastBreak > start ? lastBreak : index;
+            if (text[index] == ' ' || span(index, index + 1) <= 0 || span(start, index + 1) <= room())
+                continue;
+            if (lastBreak > start)
+                return lastBreak;
+            if (lastForcedBreak > start) {
+                hasPartedWords = true;
+                return lastForcedBreak;
             }
+            // A dash that no line can take ends this one over its edge rather than begin the next.
+            if (isDash(text[index]) && text[index - 1] == ' ')
+                continue;
+            hasBrokenWord = true;
+            return index;
         }
         return length();
     }
@@ -163,6 +200,7 @@ private:
     {
         lines.clear();
         hasBrokenWord = false;
+        hasPartedWords = false;
         for (int start = 0; start < length(); start = lines.back().end)
             lines.push_back({start, endOfLine(start)});
         if (text.empty() || text.back() == '\n')
@@ -202,7 +240,8 @@ private:
             return;
         }
         while (size > smallestFittedSize &&
-               (shareThatFits() < 1 || (hasBrokenWord && size > style.size * wholeWordsShare))) {
+               (shareThatFits() < 1 || (hasBrokenWord && size > style.size * wholeWordsShare) ||
+                (hasPartedWords && size > style.size * keptTogetherShare))) {
             size *= fittingStep;
             breakLines();
         }
@@ -220,7 +259,10 @@ private:
         last.end = last.start;
         while (last.end < paragraphEnd && span(last.start, last.end + 1) <= roomLeft)
             ++last.end;
-        last.end = withoutClosingBlanks(last);
+        // The sign stands for what was cut, the stop or the comma before it too.
+        while (last.end > last.start &&
+               std::u32string_view(U" \n.,;:…").find(text[last.end - 1]) != std::u32string_view::npos)
+            --last.end;
 
         const int run = runOf[std::max(last.end - 1, 0)];
         text.resize(last.end);
@@ -233,8 +275,11 @@ private:
 
     TextLayout place() const
     {
-        TextLayout layout{
-            .size = extent(), .fontSize = size, .lineHeight = lineHeight * size, .lineCount = lineCount()};
+        TextLayout layout{.size = extent(),
+                          .fontSize = size,
+                          .lineHeight = lineHeight * size,
+                          .lineCount = lineCount(),
+                          .characters = text};
         if (style.width > 0)
             layout.size.width = style.width;
         const float alignment = style.align == Align::left ? 0 : style.align == Align::center ? 0.5f : 1;
@@ -270,6 +315,8 @@ private:
     std::vector<double> pens;
     std::vector<Line> lines;
     bool hasBrokenWord = false;
+    /// A line's end falls where a typesetter would keep the words together.
+    bool hasPartedWords = false;
 };
 
 } // namespace

@@ -20,9 +20,11 @@ struct TextLayout {
     float fontSize = 0;
     float lineHeight = 0;
     int lineCount = 0;
-    /// What went beyond the last line was cut and ends in "...".
+    /// What went beyond the last line was cut and ends in «…».
     bool isCut = false;
+    /// What is set: the runs' characters without control characters, or, of a cut text, what is kept and its «…».
+    std::u32string characters;
     std::vector<PlacedGlyph> glyphs;
-    /// The top of the caret before each character, and after the last.
+    /// The top of the caret before each of `characters`, and after the last.
     std::vector<Point> carets;
 };

@@ -14,6 +14,7 @@
 #include "gamelib/widgets/plates.hpp"
 #include "gamelib/widgets/rowView.hpp"
 #include "gamelib/widgets/tabs.hpp"
+#include "model/labels.hpp"
 #include "model/names.hpp"
 #include "ui/animations.hpp"
 #include "ui/gMusic.hpp"
@@ -142,7 +143,7 @@ public:
         gUI::createPlate({.parent = this, .kind = gUI::PlateKind::shade, .width = panelWidth, .height = 260});
         gUI::createNumImg({.parent = this,
                            .name = "server",
-                           .text = serverDigits(entry.areaID),
+                           .text = gFunc::getPlatString(entry.areaID),
                            .imgType = isLeft ? leftDigits : rightDigits,
                            .y = -108});
         ui::newText({.parent = this,

@@ -11,8 +11,6 @@ namespace allianceBattle {
 
 /// "[12район]", or "[2сервер12район]" inside a group of servers.
 std::string serverLabel(int areaType);
-/// The digits' form of the same: "2f12q" or "12q".
-std::string serverDigits(int areaType);
 
 /// Both alliances of `fightList` side by side, with the members each has sent in a list that ends at `listBottom`.
 Handle<Group> createParticipantsView(Handle<Group> parent, const BattleModel& model, const ParticipantTexts& texts,

@@ -76,7 +76,8 @@ void addHalf(Handle<Group> view, const AllianceEntry& entry, Side side, const Ba
     figure->setY(headerY + 40 - clip->y());
     const auto plate = gUI::createPlate(
         {.parent = half, .kind = gUI::PlateKind::pill, .width = 200, .height = 48, .x = x, .y = serverY});
-    gUI::createNumImg({.parent = plate, .name = "server", .text = serverDigits(entry.areaID), .imgType = labelDigits});
+    gUI::createNumImg(
+        {.parent = plate, .name = "server", .text = gFunc::getPlatString(entry.areaID), .imgType = labelDigits});
     const auto namePlate = gUI::createPlate(
         {.parent = half, .kind = gUI::PlateKind::shade, .width = 300, .height = 44, .x = x, .y = nameY});
     ui::newText({.parent = namePlate,
@@ -135,12 +136,6 @@ std::string serverLabel(int areaType)
     return plat.group > 0
                ? fmt::format("[сервер {}, район {}]", numlib::grouped(plat.number), numlib::grouped(plat.group))
                : fmt::format("[сервер {}]", numlib::grouped(plat.number));
-}
-
-std::string serverDigits(int areaType)
-{
-    const gFunc::Plat plat = gFunc::getPlat(areaType);
-    return plat.group > 0 ? fmt::format("{}f{}q", plat.group, plat.number) : fmt::format("{}q", plat.number);
 }
 
 Handle<Group> createParticipantsView(Handle<Group> parent, const BattleModel& model, const ParticipantTexts& texts,

@@ -9,9 +9,13 @@ namespace {
 constexpr int longestName = 24;
 constexpr int longestText = 400;
 
+/// At most `length` characters; one that was longer ends in «…» for what was cut.
 std::string shown(std::string_view text, int length)
 {
-    return std::string(utf8::prefix(utf8::sanitized(text), length));
+    const std::string clean = utf8::sanitized(text);
+    if (common::ulen(clean) <= length)
+        return clean;
+    return std::string(utf8::prefix(clean, length - 1)) + "…";
 }
 
 /// Every channel's row has the text, the time, the VIP level and the title side by side.

@@ -47,14 +47,12 @@ float bubbleHeight(const Channel& channel, const Message& message, float width)
     return headHeight(channel) + std::max(style.size, measureText(message.text, style).height) + 2 * textMargin + 4;
 }
 
-/// "2f15q" for server 15 of group 2: the digit styles have a picture for each of the letters.
+/// "Сервер 15, район 2" in the pictures of digits, whose styles draw the words too.
 Handle<Group> addServerLabel(Handle<Group> parent, int areaType, bool isForeign)
 {
-    const auto [group, number] = gFunc::getPlat(areaType);
     return gUI::createNumImg({.parent = parent,
-                              .text = group > 0 ? fmt::format("{}f{}q", group, number) : fmt::format("{}q", number),
-                              .imgType = isForeign ? foreignServerDigits : ownServerDigits,
-                              .span = -3});
+                              .text = gFunc::getPlatString(areaType),
+                              .imgType = isForeign ? foreignServerDigits : ownServerDigits});
 }
 
 Handle<Group> addName(Handle<Group> parent, const Message& message)

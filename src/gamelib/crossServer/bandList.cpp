@@ -39,7 +39,7 @@ Handle<Group> addHeading(Handle<Group> box, BandHeadings headings, int number, c
         return gUI::createRankMedal(box, number);
     const auto heading = newGroup(box);
     const auto places = numlib::spanned(band.min, band.max);
-    layout::row({gUI::createNumImg({.parent = heading, .text = places, .imgType = placeDigits, .span = -2}),
+    layout::row({gUI::createNumImg({.parent = heading, .text = places, .imgType = placeDigits}),
                  ui::newStrokeText({.parent = heading, .text = "место", .size = 24, .color = gColor::golden})},
                 {.gap = 10});
     return heading;

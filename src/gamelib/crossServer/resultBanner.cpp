@@ -69,10 +69,11 @@ private:
         newImage(box, artOf(side.name));
         if (!server)
             return box;
-        gUI::createNumImg({.parent = box, .text = labelOf(server->areaType), .imgType = side.labelDigits, .y = -26})
+        gUI::createNumImg(
+            {.parent = box, .text = gFunc::getPlatString(server->areaType), .imgType = side.labelDigits, .y = -26})
             ->shrinkToFit(lineRoom);
-        const auto score = gUI::createNumImg(
-            {.parent = box, .text = numlib::grouped(server->score), .imgType = scoreDigits, .span = -3, .y = 30});
+        const auto score =
+            gUI::createNumImg({.parent = box, .text = numlib::grouped(server->score), .imgType = scoreDigits, .y = 30});
         score->setScale(std::min(1.2f, lineRoom.width / score->width()));
         return box;
     }
@@ -118,12 +119,6 @@ private:
 };
 
 } // namespace
-
-std::string labelOf(int areaType)
-{
-    const auto [group, number] = gFunc::getPlat(areaType);
-    return group > 0 ? fmt::format("{}f{}q", group, number) : fmt::format("{}q", number);
-}
 
 Handle<Group> createResultAnimation(const ResultBannerOptions& options)
 {

@@ -16,9 +16,6 @@ struct ResultBannerOptions {
     bool isPlay = false;
 };
 
-/// A server's label for the pictures of digits, in which "f" and "q" are the words of the label.
-std::string labelOf(int areaType);
-
 /// "banner", as wide as the stage, with "ownSide", "otherSide" and "winner". The caller places it by its middle.
 Handle<Group> createResultAnimation(const ResultBannerOptions& options);
 

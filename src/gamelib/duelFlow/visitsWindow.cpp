@@ -1,6 +1,5 @@
 // The record of the hall's encounters: who visited it, the enemies to take revenge on, and the chase of a player by
 // his number, with the last ten chased remembered on the device.
-#include "gamelib/crossServer/resultBanner.hpp"
 #include "gamelib/duelFlow/duelScreens.hpp"
 #include "gamelib/duelFlow/servantRows.hpp"
 
@@ -484,7 +483,7 @@ private:
         if (host.flow().variant().isCross())
             gUI::createNumImg({.parent = card,
                                .name = "server",
-                               .text = multiUI::labelOf(found->areaType),
+                               .text = gFunc::getPlatString(found->areaType),
                                .imgType = serverDigits,
                                .x = 150,
                                .y = 170});

@@ -104,7 +104,6 @@ private:
                                           .anchor = anchor::left});
         influence = createNumImg({.parent = this,
                                   .name = "influence",
-                                  .span = 3,
                                   .x = caption->boundsInParent().right + 8,
                                   .y = headlineY,
                                   .anchor = anchor::left});

@@ -14,6 +14,10 @@
 namespace gUI {
 namespace {
 
+/// Each picture is as wide as the typeface sets its character and has this much more, on its two sides together, for
+/// the outline; the next picture overlaps it, so that a figure reads as set in type.
+constexpr float outlineRoom = 6;
+
 struct Glyph {
     std::string_view written;
     std::string_view file;
@@ -23,9 +27,9 @@ struct Glyph {
 Glyph takeGlyph(std::string_view& text)
 {
     static constexpr std::pair<std::string_view, std::string_view> files[] = {
-        {"тыс.", "k"}, {"млн", "m"}, {"млрд", "t"}, {"трлн", "tn"}, {"/", "gang"}, {".", "dot"}, {",", "comma"},
-        {"+", "add"},  {"×", "x"},   {"-", "sub"},  {"–", "sub"},   {"¥", "rmb"},  {"A", "a"},   {"B", "b"},
-        {"C", "cny"},  {"H", "huo"}, {"T", "twd"},  {"天", "tian"}, {"永", "yong"}};
+        {"Сервер", "q"}, {"район", "f"}, {"тыс.", "k"}, {"млн", "m"}, {"млрд", "t"}, {"трлн", "tn"}, {"/", "gang"},
+        {".", "dot"},    {",", "comma"}, {"+", "add"},  {"×", "x"},   {"-", "sub"},  {"–", "sub"},   {"¥", "rmb"},
+        {"A", "a"},      {"B", "b"},     {"C", "cny"},  {"H", "huo"}, {"T", "twd"},  {"天", "tian"}, {"永", "yong"}};
     for (const auto& [written, file] : files) {
         if (text.starts_with(written)) {
             text.remove_prefix(written.size());
@@ -49,8 +53,9 @@ void NumImg::setText(std::string text)
     options.text = std::move(text);
     removeChildren();
     drawnText.clear();
-    // The sheets have no blank: one is left as room before the next picture, as wide as a share of a digit.
-    constexpr float blankShare = 0.35F;
+    // The sheets have no blank: one is left as room before the next picture, across as wide as the typeface's word
+    // space, and upright a share of a line. Both are shares of the pictures' height, a line of the style's size.
+    constexpr float wordSpace = 0.27F / 1.25F, lineShare = 0.35F;
     std::vector<int> blanksBefore;
     int blanks = 0;
     for (std::string_view rest = options.text; !rest.empty();) {
@@ -68,11 +73,14 @@ void NumImg::setText(std::string text)
         blanks = 0;
     }
     const auto pictures = childHandles();
-    (options.isVertical ? layout::centerInY : layout::centerInX)(0, options.span, pictures);
+    if (options.isVertical)
+        layout::centerInY(0, options.span, pictures);
+    else
+        layout::centerInX(0, options.span - outlineRoom, pictures);
     if (pictures.empty() || std::ranges::all_of(blanksBefore, [](int count) { return count == 0; }))
         return;
-    const Rect digit = pictures.front()->boundsInParent();
-    const Point room = (options.isVertical ? Point{0, digit.height()} : Point{digit.width(), 0}) * blankShare;
+    const float line = pictures.front()->boundsInParent().height();
+    const Point room = options.isVertical ? Point{0, line * lineShare} : Point{line * wordSpace, 0};
     float before = -static_cast<float>(std::accumulate(blanksBefore.begin(), blanksBefore.end(), 0)) / 2;
     for (std::size_t at = 0; at < pictures.size(); ++at) {
         before += static_cast<float>(blanksBefore[at]);

@@ -16,10 +16,11 @@ constexpr int damage = 12;
 struct NumImgOptions {
     Handle<Group> parent;
     std::string name;
-    /// As `numlib::Y` and `YW` give it, too. A character that the style lacks is left out.
+    /// As `numlib::Y` and `YW` give it, too, or a server's label as `gFunc::getPlatString` does, whose words the
+    /// label's styles draw. A character that the style lacks is left out.
     std::string text;
     int imgType = digits::gold;
-    /// Extra room between characters.
+    /// Room between characters beyond what the typeface leaves; a tight style takes less.
     float span = 0;
     bool isVertical = false;
     float x = 0, y = 0;

@@ -199,7 +199,7 @@ void DetailsPage::refreshButtom(RewardTab tab)
         ui::newText({.parent = bar,
                      .name = "ownRank",
                      .texts = {{"Моё место в рейтинге: "},
-                               {isRanked ? numlib::grouped(rank) : "Не участвующие", gColor::deepYellow}},
+                               {isRanked ? numlib::grouped(rank) : "не участвуете", gColor::deepYellow}},
                      .size = 22,
                      .y = -50});
         addClaim(tab);

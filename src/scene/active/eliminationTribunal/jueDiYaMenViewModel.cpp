@@ -307,7 +307,7 @@ std::string JueDiYaMenViewModel::getAllianceQuFu(int allianceID) const
 std::string JueDiYaMenViewModel::getPersonRank(int userID) const
 {
     const std::optional<int> rank = standings.personRank(userID);
-    return rank ? numlib::grouped(*rank) : "Не участвующие";
+    return rank ? numlib::grouped(*rank) : "не участвует";
 }
 
 std::string JueDiYaMenViewModel::getPersonName(int userID) const

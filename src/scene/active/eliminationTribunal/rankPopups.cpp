@@ -14,7 +14,9 @@ namespace elimination {
 namespace {
 
 constexpr float windowWidth = 690, windowHeight = 1120, stripHeight = 90;
-constexpr std::string_view notRanked = "Не участвующие";
+constexpr std::string_view notRanked = "Не участвуете";
+/// The place, the server and the score of a line that takes no part.
+constexpr std::string_view noFigure = "—";
 
 /// The strip above the list, which reloads the ranking when the phase moves on.
 void addStrip(Handle<Group> content, JueDiYaMenViewModel& model, Callback<> reload)
@@ -58,7 +60,7 @@ PersonRankPopup::PersonRankPopup(JueDiYaMenViewModel& model, Callback<> onClose)
     list = gUI::createRankList({.parent = content,
                                 .area = listArea(area(), stripHeight),
                                 .columns = {{"Игрок", 3}, {"Союз", 3}, {.title = "Балл", .share = 2, .name = "score"}},
-                                .unranked = std::string(notRanked)});
+                                .unranked = std::string(noFigure)});
     refreshPersonRank();
 }
 
@@ -81,7 +83,7 @@ void PersonRankPopup::refreshPersonRank()
     const std::string rank = model.getPersonRank(static_cast<int>(userModel().userID));
     gUI::RankLine own{.place = isRanked ? std::atoi(rank.c_str()) : 0,
                       .cells = {userModel().nickName, isRanked ? ranks.allianceName : std::string(notRanked),
-                                !isRanked ? std::string(notRanked)
+                                !isRanked ? std::string(noFigure)
                                 : isOut   ? std::string(outText)
                                           : numlib::grouped(ranks.iScore)}};
     if (!isRanked || isOut)
@@ -104,7 +106,7 @@ AllianceRankPopup::AllianceRankPopup(JueDiYaMenViewModel& model, Callback<> onCl
                                 .columns = {{"Название союза", 3},
                                             {"Сервер", 2},
                                             {.title = "Наивысший балл участника", .share = 3, .name = "score"}},
-                                .unranked = std::string(notRanked)});
+                                .unranked = std::string(noFigure)});
     refreshAllianceRank();
 }
 
@@ -128,8 +130,8 @@ void AllianceRankPopup::refreshAllianceRank()
     const AllianceState ownState = std::get<AllianceState>(standings.getThisAllianceState(ranks.allianceID));
     gUI::RankLine own{.place = hasAlliance ? ranks.allianceRank : 0,
                       .cells = {hasAlliance ? ranks.allianceName : std::string(notRanked),
-                                hasAlliance ? model.getAllianceQuFu(ranks.allianceID) : std::string(notRanked),
-                                !hasAlliance                           ? std::string(notRanked)
+                                hasAlliance ? model.getAllianceQuFu(ranks.allianceID) : std::string(noFigure),
+                                !hasAlliance                           ? std::string(noFigure)
                                 : ownState == AllianceState::noneAlive ? std::string(outText)
                                                                        : numlib::grouped(ranks.allianceScore)}};
     if (ownState == AllianceState::noneAlive)

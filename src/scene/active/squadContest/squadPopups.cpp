@@ -249,7 +249,7 @@ void BattleRankView::addSquadRow(Handle<Group> row, int index, const SquadApply&
     gUI::createCommonButton({.parent = row,
                              .name = "apply",
                              // Two lines, as one would shrink to a speck.
-                             .text = "Подать заявку на\nвступление в отряд",
+                             .text = "Подать заявку\nна вступление в отряд",
                              .size = 19,
                              .width = 250,
                              .height = 76,

@@ -62,7 +62,7 @@ void addSeat(Handle<Group> row, std::string name, const Heir* heir, bool isSelec
                  .anchor = anchor::left});
     ui::newText({.parent = plate,
                  .text = heir->lv >= heir->getMaxLV()
-                             ? "Готовится к\nэкзамену"
+                             ? "Готовится\nк экзамену"
                              : fmt::format("Развитие: {}/{}", heir->trainTimes, player::getVipConfig().vitality),
                  .size = 20,
                  .color = color,

@@ -160,7 +160,7 @@ void FeastView::addBottomBar()
              buyVisit();
          }});
     ui::newText({.parent = this,
-                 .text = "Найти банкет по\nномеру игрока",
+                 .text = "Найти банкет\nпо номеру игрока",
                  .size = 20,
                  .color = gColor::muted,
                  .align = Align::center,

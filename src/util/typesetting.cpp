@@ -1,0 +1,90 @@
+#include "util/typesetting.hpp"
+
+#include "util/russian.hpp"
+#include "util/utf8.hpp"
+
+#include <algorithm>
+#include <array>
+#include <string>
+
+namespace typesetting {
+namespace {
+
+bool isDigit(char32_t c)
+{
+    return c >= U'0' && c <= U'9';
+}
+
+char32_t lower(char32_t c)
+{
+    if (c >= U'А' && c <= U'Я')
+        return c + (U'а' - U'А');
+    return c == U'Ё' ? U'ё' : c;
+}
+
+bool isLetter(char32_t c)
+{
+    c = lower(c);
+    return (c >= U'а' && c <= U'я') || c == U'ё';
+}
+
+std::string lowered(std::u32string_view word)
+{
+    std::string text;
+    for (const char32_t c : word)
+        utf8::append(text, lower(c));
+    return text;
+}
+
+/// Prepositions, conjunctions and particles of two letters; a word of one letter keeps with the next whatever it is.
+constexpr std::array<std::string_view, 16> shortWords{"по", "на", "за", "из", "до", "от", "не",    "во",
+                                                      "со", "ко", "об", "но", "ни", "да", "из-за", "из-под"};
+
+/// Cut at their full stop: "мин." is "мин".
+constexpr std::array<std::string_view, 18> units{"тыс", "млн", "млрд", "трлн", "%", "₽",   "с",  "сек", "мин",
+                                                 "ч",   "дн",  "нед",  "мес",  "г", "лет", "шт", "ур",  "сл"};
+
+bool isWord(std::u32string_view word, std::span<const std::string_view> list)
+{
+    return std::ranges::find(list, lowered(word)) != list.end();
+}
+
+bool isCountedNoun(std::u32string_view word)
+{
+    const std::string text = lowered(word);
+    return std::ranges::any_of(russian::countedNouns, [&](const russian::Noun& noun) {
+        return std::ranges::any_of(std::array{noun.one, noun.few, noun.many},
+                                   [&](std::string_view form) { return form.substr(0, form.find(' ')) == text; });
+    });
+}
+
+bool isFigure(std::u32string_view word)
+{
+    return !word.empty() && isDigit(word.back()) && std::ranges::all_of(word, [](char32_t c) {
+        return isDigit(c) || std::u32string_view(U",.:+-–\u00a0").find(c) != std::u32string_view::npos;
+    });
+}
+
+} // namespace
+
+bool keepsTogether(std::u32string_view before, std::u32string_view after)
+{
+    if (after.starts_with(U'—') || after.starts_with(U'–'))
+        return true;
+    before.remove_prefix(std::min(before.find_first_not_of(U"(«[„\""), before.size()));
+    if (before.empty())
+        return false;
+    const bool isShortWord = std::ranges::all_of(before, [](char32_t c) { return isLetter(c) || c == U'-'; }) &&
+                             (before.size() == 1 || isWord(before, shortWords));
+    if (isShortWord)
+        return true;
+    // A level stands before its figure: "ур. 5".
+    const std::u32string_view word = after.substr(0, after.find_last_not_of(U".,;:!?)]»“\"") + 1);
+    if ((before == U"ур." || before == U"№") && isFigure(word))
+        return true;
+    // A capital begins a phrase of its own: "+1050\nМонеты лавки".
+    const bool isCapital = !word.empty() && isLetter(word.front()) && lower(word.front()) != word.front();
+    return isFigure(before) && !isCapital && (isWord(word, units) || isCountedNoun(word));
+}
+
+} // namespace typesetting

@@ -1,0 +1,21 @@
+#include "util/typesetting.hpp"
+
+#include <gtest/gtest.h>
+
+TEST(Typesetting, KeepsShortWordsWithTheNextAndFiguresWithTheirUnits)
+{
+    const struct {
+        std::u32string_view before, after;
+        bool keeps;
+    } cases[] = {
+        {U"к", U"вам", true},       {U"В", U"усадьбе", true},   {U"(в", U"пути)", true},
+        {U"«и", U"всё»", true},     {U"из-за", U"дождя", true}, {U"Не", U"участвует", true},
+        {U"и,", U"вот", false},     {U"вам", U"гости!", false}, {U"15", U"мин.", true},
+        {U"1,19", U"млн", true},    {U"5", U"%,", true},        {U"1–3", U"дн.", true},
+        {U"3", U"советника", true}, {U"ур.", U"5", true},       {U"+1050", U"Монеты", false},
+        {U"15", U"игроков", true},  {U"15", U"вышли", false},   {U"2024.", U"год", false},
+        {U"слово", U"—", true},     {U"слово", U"–", true},     {U"", U"вам", false},
+    };
+    for (std::size_t at = 0; at < std::size(cases); ++at)
+        EXPECT_EQ(typesetting::keepsTogether(cases[at].before, cases[at].after), cases[at].keeps) << "case " << at;
+}

@@ -1,0 +1,78 @@
+#include "drive/typesettingCheck.hpp"
+
+#include "engine/text/text.hpp"
+#include "util/typesetting.hpp"
+#include "util/utf8.hpp"
+
+#include <fmt/format.h>
+
+namespace drive {
+namespace {
+
+std::u32string decoded(std::string_view text)
+{
+    std::u32string characters;
+    for (std::size_t at = 0; at < text.size();)
+        characters += utf8::decode(text, at);
+    return characters;
+}
+
+std::string encoded(std::u32string_view characters)
+{
+    std::string text;
+    for (const char32_t c : characters)
+        utf8::append(text, c);
+    return text;
+}
+
+bool isEdge(char32_t c)
+{
+    return c == U' ' || c == U'\n';
+}
+
+} // namespace
+
+std::vector<std::string> partedLines(const Text& text)
+{
+    if (text.lineCount() < 2)
+        return {};
+    const std::u32string characters = decoded(text.shownText());
+    const std::u32string_view all = characters;
+    // A word set upright, a letter a line, parts no words.
+    const bool isOneWord = characters.find(U' ') == std::u32string::npos;
+    std::vector<std::string> faults;
+    for (std::size_t at = 1; at < characters.size(); ++at) {
+        const bool beginsLine = text.caretAt(static_cast<int>(at)).top != text.caretAt(static_cast<int>(at - 1)).top;
+        // A line that the text begins itself may begin with a dash, as a reply does.
+        const bool isWritten = characters[at - 1] == U'\n';
+        if (!beginsLine || (characters[at - 1] != U' ' && !isWritten) || isEdge(characters[at]) ||
+            (isWritten && (isOneWord || characters[at] == U'—' || characters[at] == U'–')))
+            continue;
+        std::size_t end = at - 1;
+        while (end > 0 && characters[end - 1] == U' ')
+            --end;
+        std::size_t start = end;
+        while (start > 0 && !isEdge(characters[start - 1]))
+            --start;
+        std::size_t next = at;
+        while (next < characters.size() && !isEdge(characters[next]))
+            ++next;
+        const std::u32string_view before = all.substr(start, end - start), after = all.substr(at, next - at);
+        if (!before.empty() && typesetting::keepsTogether(before, after))
+            faults.push_back(
+                fmt::format("a line ends in \"{}\" before \"{}\" on the next", encoded(before), encoded(after)));
+    }
+    return faults;
+}
+
+std::vector<std::string> cutShortFaults(const Text& text)
+{
+    if (!text.isCutShort())
+        return {};
+    const std::string shown = text.shownText();
+    if (shown.ends_with("…") && !shown.ends_with(".…"))
+        return {};
+    return {fmt::format("it is cut short as \"{}\", without «…» for what was cut", shown)};
+}
+
+} // namespace drive
