@@ -171,6 +171,11 @@ std::string formatDayHour(Seconds time)
     return dayOfMonth(time) + formatMoment(time, ", %H:%M");
 }
 
+std::string formatDayAtHour(Seconds time)
+{
+    return dayOfMonth(time) + formatMoment(time, " в %H:%M");
+}
+
 std::string formatPeriod(Seconds from, Seconds until)
 {
     return formatDayHour(from) + " — " + formatDayHour(until);

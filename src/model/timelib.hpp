@@ -22,8 +22,9 @@ void initIsdstTime(std::string_view serverClock);
 [[nodiscard]] bool resynchronise(Seconds now);
 
 // A moment, on the server's wall clock.
-std::string formatDate(Seconds time);    ///< 05.03.2019
-std::string formatDayHour(Seconds time); ///< 5 марта, 07:00
+std::string formatDate(Seconds time);      ///< 05.03.2019
+std::string formatDayHour(Seconds time);   ///< 5 марта, 07:00
+std::string formatDayAtHour(Seconds time); ///< 5 марта в 07:00
 /// "5 марта, 00:00 — 11 марта, 00:00".
 std::string formatPeriod(Seconds from, Seconds until);
 /// The days from one to the other: "4–9 марта", "28 февраля — 9 марта", "25 декабря 2018 — 5 марта 2019".

@@ -432,13 +432,13 @@ void JueDiYaMenView::showMapNotices()
     if (standings.rankData.myRank > 0 && isShowXQ && !mine->isEliminated() && model().isExistPlay && !isDue) {
         const auto notice = openNotice("standing");
         ui::newText({.parent = notice,
-                     .texts = {{"Текущий рейтинг: ", gColor::golden}, {numlib::grouped(standings.rankData.myRank)}},
+                     .texts = {{"Моё место: ", gColor::golden}, {numlib::grouped(standings.rankData.myRank)}},
                      .size = 24,
                      .x = stageCenter.x - 150,
                      .y = stageCenter.y - 40});
         ui::newText({.parent = notice,
                      .name = "score",
-                     .texts = {{"Текущий балл: ", gColor::golden}, {numlib::grouped(standings.rankData.iScore)}},
+                     .texts = {{"Баллы: ", gColor::golden}, {numlib::grouped(standings.rankData.iScore)}},
                      .size = 24,
                      .x = stageCenter.x + 150,
                      .y = stageCenter.y - 40});

@@ -10,6 +10,7 @@
 #include "model/timelib.hpp"
 #include "model/userModel.hpp"
 #include "rules/tables/rows/multiAreaRows.hpp"
+#include "scene/active/eliminationTribunal/tribunalTexts.hpp"
 #include "util/numlib.hpp"
 #include "util/russian.hpp"
 
@@ -21,7 +22,6 @@ namespace {
 constexpr std::string_view homeScene = "home.homeView";
 constexpr std::string_view defaultPassName = "Пропуск состязания трибунала";
 /// Those who leave the event at the end of a phase.
-using russian::players;
 constexpr std::array<std::string_view, 5> memoFields = {
     "tIsFirstLookTaoTai", "jueDiYaMenPerSonMD5", "jueDiYaMenPerAllianceMD5", "tjueDiPerSonRank", "tjueDiAllianceRank"};
 
@@ -255,13 +255,7 @@ std::string JueDiYaMenViewModel::todayBattle() const
     const std::optional<PhaseInfo> phase = getWeedNumTime();
     if (!phase || phase->phase != Phase::beforeElimination)
         return "";
-    const int count = phase->outNum;
-    if (phase->outType == 1)
-        return fmt::format("На этом этапе будут исключены игроки с рейтингом ниже {} ", numlib::grouped(count));
-    if (!timelib::isPastHourOf(phase->outTime))
-        return fmt::format("На этом этапе в {} ч. исключается {}", timelib::formatHour24(phase->outTime),
-                           russian::counted(count, players));
-    return fmt::format("{} исключается {}", timelib::formatDayHour(phase->outTime), russian::counted(count, players));
+    return eliminationRule(*phase);
 }
 
 std::optional<int> JueDiYaMenViewModel::isHavePzActivity() const

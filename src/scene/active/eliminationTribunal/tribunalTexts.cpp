@@ -58,13 +58,24 @@ std::string phaseLine(const std::optional<PhaseInfo>& phase)
     case Phase::settling: break;
     }
     if (phase->outType == 1)
-        return "На этом этапе выбывают все игроки ниже " + russian::ordinal(phase->outNum, russian::Ordinal::genitive) +
-               " места";
+        return eliminationRule(*phase);
     if (!timelib::isPastHourOf(phase->outTime))
         return fmt::format("В {}:00 выбывают игроки: {}", timelib::formatHour24(phase->outTime),
                            numlib::grouped(phase->outNum));
-    return fmt::format("{}: выбывают игроки: {}", timelib::formatDayHour(phase->outTime),
+    return fmt::format("{} выбывают игроки: {}", timelib::formatDayAtHour(phase->outTime),
                        numlib::grouped(phase->outNum));
+}
+
+std::string eliminationRule(const PhaseInfo& phase)
+{
+    if (phase.outType == 1)
+        return "На этом этапе выбывают все игроки ниже " + russian::ordinal(phase.outNum, russian::Ordinal::genitive) +
+               " места";
+    // The hour of the day that is on; a later day's is named with its date.
+    const std::string moment = timelib::isPastHourOf(phase.outTime)
+                                   ? timelib::formatDayAtHour(phase.outTime)
+                                   : fmt::format("в {}:00", timelib::formatHour24(phase.outTime));
+    return fmt::format("На этом этапе {} выбывают {}", moment, russian::counted(phase.outNum, russian::players));
 }
 
 } // namespace elimination

@@ -20,5 +20,7 @@ std::vector<RuleText> ruleExtract();
 std::string countdownLabel(const std::optional<PhaseInfo>& phase);
 /// The line under the count: the elimination named, or the stage.
 std::string phaseLine(const std::optional<PhaseInfo>& phase);
+/// Who leaves the contest at the stage's elimination: the players below a place, or a count of them at an hour.
+std::string eliminationRule(const PhaseInfo& phase);
 
 } // namespace elimination
