@@ -70,6 +70,14 @@ std::size_t next(std::string_view text, std::size_t position)
     return position;
 }
 
+std::u32string decoded(std::string_view text)
+{
+    std::u32string characters;
+    for (std::size_t at = 0; at < text.size();)
+        characters += decode(text, at);
+    return characters;
+}
+
 std::string_view prefix(std::string_view text, int count)
 {
     std::size_t end = 0;

@@ -12,6 +12,8 @@ constexpr char32_t replacement = 0xfffd;
 /// The code point at `position`, which moves past it. A byte that begins none gives `replacement`.
 char32_t decode(std::string_view text, std::size_t& position);
 void append(std::string& text, char32_t codePoint);
+/// Every code point of the text, as `decode` reads them.
+std::u32string decoded(std::string_view text);
 /// Where the character before, or after, the one at `position` begins; the text's ends at the most.
 std::size_t previous(std::string_view text, std::size_t position);
 std::size_t next(std::string_view text, std::size_t position);

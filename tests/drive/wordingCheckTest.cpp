@@ -5,7 +5,10 @@
 #include "support/engineFixture.hpp"
 #include "ui/text.hpp"
 #include "util/files.hpp"
+#include "util/typesetting.hpp"
+#include "util/utf8.hpp"
 
+#include <fmt/format.h>
 #include <gtest/gtest.h>
 
 #include <filesystem>
@@ -316,6 +319,21 @@ std::vector<std::string> paintedTexts(const std::string& source, bool isManifest
     return texts;
 }
 
+/// A painted text sets its own lines, at each "|": a line may not end where a typesetter keeps two words together, as
+/// in "Награды за|пополнение".
+std::vector<std::string> partedArtLines(std::string_view text)
+{
+    std::vector<std::string> faults;
+    for (std::size_t bar = text.find('|'); bar != std::string_view::npos; bar = text.find('|', bar + 1)) {
+        const std::string_view line = text.substr(0, bar), rest = text.substr(bar + 1);
+        const std::string before(line.substr(line.rfind(' ') == std::string_view::npos ? 0 : line.rfind(' ') + 1));
+        const std::string after(rest.substr(0, std::min(rest.find(' '), rest.find('|'))));
+        if (typesetting::keepsTogether(utf8::decoded(before), utf8::decoded(after)))
+            faults.push_back(fmt::format("a line ends in \"{}\" before \"{}\" on the next", before, after));
+    }
+    return faults;
+}
+
 } // namespace
 
 // The stand-in art paints words too: the signs over halls and gates, the captions and plaques of pieces. They read as
@@ -331,9 +349,13 @@ TEST(WordingCheck, ArtPaintsRussian)
         const std::string source = filelib::read(entry.path()).value_or("");
         for (const std::string& text : paintedTexts(source, isManifest))
             // Marks, glyph sheets and the templates' own code are ASCII; a painted word is not.
-            if (std::ranges::any_of(text, [](char c) { return static_cast<unsigned char>(c) >= 0x80; }))
+            if (std::ranges::any_of(text, [](char c) { return static_cast<unsigned char>(c) >= 0x80; })) {
                 for (const std::string& fault : drive::wordingFaults(text))
                     faults.push_back(entry.path().string() + ": \"" + text + "\": " + fault);
+                if (isManifest)
+                    for (const std::string& fault : partedArtLines(text))
+                        faults.push_back(entry.path().string() + ": \"" + text + "\": " + fault);
+            }
         ++sources;
     }
     EXPECT_GT(sources, 100);

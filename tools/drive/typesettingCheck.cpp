@@ -9,14 +9,6 @@
 namespace drive {
 namespace {
 
-std::u32string decoded(std::string_view text)
-{
-    std::u32string characters;
-    for (std::size_t at = 0; at < text.size();)
-        characters += utf8::decode(text, at);
-    return characters;
-}
-
 std::string encoded(std::u32string_view characters)
 {
     std::string text;
@@ -36,7 +28,7 @@ std::vector<std::string> partedLines(const Text& text)
 {
     if (text.lineCount() < 2)
         return {};
-    const std::u32string characters = decoded(text.shownText());
+    const std::u32string characters = utf8::decoded(text.shownText());
     const std::u32string_view all = characters;
     // A word set upright, a letter a line, parts no words.
     const bool isOneWord = characters.find(U' ') == std::u32string::npos;

@@ -279,14 +279,6 @@ std::u32string_view lastWord(std::u32string_view text, std::size_t at)
     return text.substr(start, at - start);
 }
 
-std::u32string decoded(std::string_view text)
-{
-    std::u32string out;
-    for (std::size_t at = 0; at < text.size();)
-        out += utf8::decode(text, at);
-    return out;
-}
-
 bool isInChinese(const std::u32string& characters)
 {
     return std::ranges::any_of(characters, isChinese);
@@ -982,9 +974,9 @@ std::string_view glossaryNameIn(const std::u32string& characters)
 
 std::vector<std::string> spellingFaults(std::string_view text)
 {
-    const std::vector<Word> words = wordsOf(decoded(text));
+    const std::vector<Word> words = wordsOf(utf8::decoded(text));
     std::vector<std::string> faults;
-    if (const auto name = glossaryNameIn(decoded(text)); !name.empty())
+    if (const auto name = glossaryNameIn(utf8::decoded(text)); !name.empty())
         faults.push_back(fmt::format("the glossary calls it \"{}\"", name));
     if (hasUnitWithoutStop(std::string(text)))
         faults.emplace_back("a unit after a number stands without its full stop");
@@ -1001,7 +993,7 @@ std::vector<std::string> spellingFaults(std::string_view text)
 
 std::vector<std::string> wordingFaults(std::string_view text, russian::Sex player)
 {
-    const std::u32string characters = decoded(text);
+    const std::u32string characters = utf8::decoded(text);
     std::vector<std::string> faults;
     for (const TextRule& rule : textRules)
         if (rule.isBroken(characters))
@@ -1041,7 +1033,7 @@ std::vector<std::string> wordingFaults(std::string_view text, russian::Sex playe
 
 void PlayersWriting::add(std::string_view typed)
 {
-    const std::u32string characters = decoded(typed);
+    const std::u32string characters = utf8::decoded(typed);
     if (std::ranges::none_of(characters,
                              [](char32_t c) { return !isDigit(c) && c > U' ' && c != U'-' && c != U'+'; })) {
         // Only digits can be taken for a figure; a blank or nothing typed is nothing to look for.
@@ -1113,7 +1105,7 @@ const Names& namesOfTheGame()
     const auto addName = [&](const Value& value) {
         if (!value.isText())
             return;
-        const std::u32string name = decoded(value.text());
+        const std::u32string name = utf8::decoded(value.text());
         if (name.find(U' ') != std::u32string::npos && name.size() <= 40 &&
             std::ranges::none_of(name, [](char32_t c) { return c == U'\n' || c == U'.' || c == U','; }))
             names.whole.push_back(name);
@@ -1122,7 +1114,7 @@ const Names& namesOfTheGame()
     for (const auto& [id, table] : catalog.namesById()) {
         const TableSchema& schema = catalog.schema(table);
         for (const TableSchema& column : schema.fields)
-            if (lowered(decoded(column.name)).ends_with("name") && column.fields.empty())
+            if (lowered(utf8::decoded(column.name)).ends_with("name") && column.fields.empty())
                 for (const Value& row : tables->rows(table).items())
                     addName(TableRecord(schema, row)[column.name]);
     }
@@ -1130,7 +1122,7 @@ const Names& namesOfTheGame()
     names.whole.erase(std::ranges::unique(names.whole).begin(), names.whole.end());
     const Value people = resources().readData("content/names.json").value_or(Value());
     for (const Value& family : people["surnames"].items())
-        names.familyNames.push_back(decoded(family.text()));
+        names.familyNames.push_back(utf8::decoded(family.text()));
     return names;
 }
 
@@ -1138,7 +1130,7 @@ std::vector<std::string> brokenNames(const Text& text, const Names& names)
 {
     if (text.lineCount() < 2)
         return {};
-    const std::u32string characters = decoded(text.text());
+    const std::u32string characters = utf8::decoded(text.text());
     // A name standing alone, as on an award's plate, may be set a word to a line.
     const auto isTheWholeText = [&](std::size_t at, std::size_t length) {
         return characters.find_first_not_of(U' ') == at && characters.find_last_not_of(U' ') == at + length - 1;
