@@ -429,15 +429,14 @@ void SearchHub::refreshScores()
                                          .anchor = anchor::left});
                         }});
     const HubState& hub = model.hub();
-    ui::newText(
-        {.parent = scores,
-         .name = "own",
-         .text = fmt::format("{}. {}   Баллы рейтинга: {}", hub.myPlace, hub.myName, numlib::grouped(hub.myScore)),
-         .size = 22,
-         .color = gColor::green,
-         .x = 60,
-         .y = scoresTop + 190,
-         .anchor = anchor::left});
+    ui::newText({.parent = scores,
+                 .name = "own",
+                 .text = fmt::format("Моё место: {}   Баллы рейтинга: {}", hub.myPlace, numlib::grouped(hub.myScore)),
+                 .size = 22,
+                 .color = gColor::green,
+                 .x = 60,
+                 .y = scoresTop + 190,
+                 .anchor = anchor::left});
 }
 
 void SearchHub::refreshNotice()

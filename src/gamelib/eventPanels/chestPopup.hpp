@@ -10,7 +10,7 @@ namespace eventPanels {
 /// The words of one event around the chest's name and the opener's label.
 struct ChestTexts {
     std::function<std::string(const std::string& name)> question = [](const std::string& name) {
-        return "Вы нашли " + name + ". Желаете открыть?";
+        return "Вы нашли " + name + ". Открыть?";
     };
     /// Before and after the label of whoever opened it first.
     std::string takenBefore = "Тайник уже открыт игроком ";

@@ -32,7 +32,7 @@ UpdateGiftPopup::UpdateGiftPopup(MapViewModel& model)
     else if (grid)
         button = gUI::createCommonButton({.parent = action,
                                           .name = "take",
-                                          .text = "Забрать немедленно",
+                                          .text = "Забрать",
                                           .btnType = gUI::Btn::gold,
                                           .width = 340,
                                           .onRelease = [this] { take(); }});
