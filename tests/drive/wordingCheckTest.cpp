@@ -211,6 +211,7 @@ TEST(WordingCheck, WritesMultiplesDatesAndFractionsAsRussianDoes)
         {"Время: 03-05 16:00", "month first"},
         {"Опыт создателя комнаты ×1.2", "decimal comma"},
         {"Политика, Мощь: бонус 17.5", "decimal comma"},
+        {"Скорость выросла на 2.5.", "decimal comma"},
     };
     for (const auto& [text, fault] : cases) {
         const auto faults = drive::wordingFaults(text);

@@ -575,8 +575,11 @@ bool hasDecimalPoint(const std::u32string& characters)
         while (from > 0 && isDigit(characters[from - 1]))
             --from;
         const std::size_t end = digitsFrom(characters, at + 1);
+        // A full stop after the figure ends the sentence; a point and a digit go on to a version.
         const auto isPartOfMore = [&](std::size_t next) {
-            return next < characters.size() && (isWordCharacter(characters[next]) || characters[next] == U'.');
+            return next < characters.size() &&
+                   (isWordCharacter(characters[next]) ||
+                    (characters[next] == U'.' && next + 1 < characters.size() && isDigit(characters[next + 1])));
         };
         if ((from == 0 || !(isWordCharacter(characters[from - 1]) || characters[from - 1] == U'.')) &&
             !isPartOfMore(end))
@@ -736,6 +739,7 @@ constexpr std::string_view withYo[] = {
     "подсчёт",
     "пересчёт",
     "грабёж",
+    "главарём",
     "учёба",
     "учёбы",
     "учёбу",

@@ -104,7 +104,7 @@ private:
         };
         const auto theme = addLine("Тематика события: ", std::string(themeOf(options.activeType)), gColor::deepYellow);
         const auto dates =
-            addLine("Дата проведения события: ", timelib::formatDays(schedule.aStart, schedule.aEnd), gColor::green);
+            addLine("Время проведения события: ", timelib::formatDays(schedule.aStart, schedule.aEnd), gColor::green);
         const auto countdown = addLine("Время проведения события: ", "", gColor::green);
         countdown->setName("countdown");
         const auto tick = [countdown, end = schedule.aEnd] {

@@ -93,7 +93,7 @@ const HuntVariant crossHunt{
                .joinNamesNpc = true,
                .freshField = "freshTime"},
     .scene = "active.areaRootDemonView",
-    .title = "Охота на демонов: межсерверная",
+    .title = "Межсерверная охота",
     .npc = rowAs<AreaDemonNpcRow, DemonNpcRow>,
     .killAward = rowAs<AreaDemonKillAwardRow, DemonKillAwardRow>,
     .pictureSet = "cross",

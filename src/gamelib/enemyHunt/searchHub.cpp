@@ -300,7 +300,7 @@ void SearchHub::buildObserverPlate()
     plate->setName("observer");
     newImageRect(plate, "assets/enemyHunt/questionFrame.png", {600, 170});
     ui::newText({.parent = plate,
-                 .texts = {{"Вы временно не можете участвовать в событии.\n"},
+                 .texts = {{"Вы пока не участвуете в событии.\n"},
                            {"Но награду сервера получить можно: участники ждут вашей поддержки!"}},
                  .size = 22,
                  .width = 560,

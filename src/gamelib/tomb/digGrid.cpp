@@ -163,7 +163,7 @@ void DigGrid::buildNotice()
     plate->setPosition({stageCenter.x, listBottom() - noticeHeight / 2 - 4});
     newImageRect(plate, noticePicture, {640, noticeHeight});
     ui::newText({.parent = plate,
-                 .text = "Вы временно не можете участвовать в событии.",
+                 .text = "Вы пока не участвуете в событии.",
                  .size = 26,
                  .color = gColor::yellow,
                  .width = 580,

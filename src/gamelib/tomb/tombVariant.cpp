@@ -65,7 +65,7 @@ const TombVariant crossTomb{
                .digChances = 4,
                .rankField = "rankID"},
     .scene = "active.areaImperialView",
-    .title = "Гробница императора: межсерверная",
+    .title = "Межсерверная гробница",
     .npc = rowAs<AreaImperialConfigRow, TombNpc>,
     .chestTexts = {},
     .fightLook = {.killerName = eventPanels::killerWithServer},

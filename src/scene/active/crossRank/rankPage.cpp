@@ -153,8 +153,8 @@ void RankPage::buildNotice()
 std::array<std::string, 2> RankPage::getTextHint() const
 {
     if (!isEnded)
-        return {"Сейчас вы не можете участвовать в событии.",
-                "Но награду сервера получить можно: поддержите его участников!"};
+        return {"Вы пока не участвуете в событии.",
+                "Но награду сервера получить можно: участники ждут вашей поддержки!"};
     const std::string_view name = contestOf(type()).resultName;
     std::string result = fmt::format("{}{}Событие закончено!", name, name.empty() ? "" : ". ");
     if (!standings.score.empty())

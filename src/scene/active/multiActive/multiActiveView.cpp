@@ -95,7 +95,7 @@ void MultiActiveView::createMainView(int id)
                  .anchor = anchor::top});
     gUI::createValueLine({.parent = content,
                           .name = "dates",
-                          .text = "Дата проведения события: ",
+                          .text = "Время проведения события: ",
                           .value = timelib::formatDays(schedule.aStart, schedule.aEnd),
                           .valueColor = gColor::deepYellow,
                           .x = stageCenter.x,

@@ -50,11 +50,6 @@ Seconds formingHours(int activeType)
     return row ? row->teamTime : 0;
 }
 
-std::string numberText(double value)
-{
-    return fmt::format("{:g}", value);
-}
-
 } // namespace
 
 std::string BattlefieldViewModel::getName(Kind kind, int level) const
@@ -267,8 +262,9 @@ std::vector<::RuleLine> BattlefieldViewModel::getRuleText(Kind kind) const
         {"", "4. Вся команда сражается против одного защитника."},
         {"", fmt::format("5. Победители охраняют точку, сохраняют бонус и забирают {} собранного защитником.",
                          numlib::percentText(deductPercent * 100))},
-        {"Сбор и подсчёт: ", fmt::format("1. Захваченная точка приносит ресурсы каждые {} мин.",
-                                         numberText(static_cast<double>(collTimeInterval) / 60))},
+        {"Сбор и подсчёт: ",
+         fmt::format("1. Захваченная точка приносит ресурсы каждые {}{}мин.",
+                     numlib::decimalText(static_cast<double>(collTimeInterval) / 60), numlib::noBreakSpace)},
         {"", "2. Сбор подсчитывается сразу, как только его время вышло или точку ограбили."},
         {"Особые правила: ", "1. Опыт знаний Института культуры делится между советниками охраны."},
         {"", "2. Без союза нельзя грабить Институт торговли и получать богатство союза при подсчёте."},

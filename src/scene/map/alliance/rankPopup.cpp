@@ -122,7 +122,7 @@ void RankPopup::addCard(Handle<Group> row, const RankingRow& ranked, int place)
     addPlace(row, place, -width / 2 + 50);
     const auto name = ui::newText({.parent = row,
                                    .name = "name",
-                                   .text = fmt::format("{} (Ур. {})", ranked.name, ranked.lv),
+                                   .text = fmt::format("{} (ур. {})", ranked.name, ranked.lv),
                                    .size = 24,
                                    .color = placeColor(place, gColor::yellow),
                                    .x = -width / 2 + 100,

@@ -157,7 +157,7 @@ void CrossRankPopup::addAllianceCard(Handle<Group> row, const CrossAllianceRow& 
     const float left = listArea.left + 120, middle = 90;
     const auto* level = serverData().table<AllianceRow>().find(alliance.lv);
     ui::newStrokeText({.parent = card,
-                       .text = fmt::format("{} (Ур.: {})", alliance.name, alliance.lv),
+                       .text = fmt::format("{} (ур. {})", alliance.name, alliance.lv),
                        .size = 26,
                        .color = gUI::rankColor(place),
                        .fitWidth = 540,
