@@ -421,11 +421,11 @@ const std::vector<EventFigure>& eventFigures()
     // The elimination tribunal's entry and ranking tell the standings; the pre-fight view draws the player's own
     // score from the answers that build or refresh it, counts a duel's points there, and draws it anew whenever the
     // hall beneath it has the entry or the standings again.
-    std::map<std::string, int> eliminationDuels{{"090100_RC", 0}, {"090109_RC", 0}};
+    const std::map<std::string, int> eliminationStandings{{"090100_RC", 0}, {"090109_RC", 0}};
+    std::map<std::string, int> eliminationDuels = eliminationStandings;
     for (const duelFlow::Op op :
          {duelFlow::Op::preFight, duelFlow::Op::ready, duelFlow::Op::fight, duelFlow::Op::buff, duelFlow::Op::oneKey})
         eliminationDuels.emplace(servantDuel::eliminationCommands[static_cast<std::size_t>(op)], 0);
-    const std::map<std::string, int> eliminationStandings{{"090100_RC", 0}, {"090109_RC", 0}};
     const auto tribunalStanding = [&](std::string control, std::string serverFigure, bool isCounted) {
         EventFigure figure{.screen = "active.jueDiYaMenView",
                            .control = std::move(control),
