@@ -169,7 +169,7 @@ void HomeView::addHud()
     });
 
     // The column stands over the courts: a resident's plate and bubble give way to its icons, with room to spare. A
-    // bubble under its speaker stays above the quest bar and all below it.
+    // bubble under its speaker stays above the quest bar and all below it; the bar goes once every quest is done.
     const auto questBar = gUI::mainMission(this, {gates::isUnlockPanelOffered() ? 104.f : 12.f, questBarY});
     const auto column = gUI::createActiveButton(this);
     questBar->toFront();
@@ -177,7 +177,8 @@ void HomeView::addHud()
         std::vector<Rect> areas = column->iconAreas();
         for (Rect& area : areas)
             area = area.inset(-columnClearance);
-        areas.push_back({stageRect.left, questBar->contentBounds().top, stageRect.right, stageRect.bottom});
+        if (questBar)
+            areas.push_back({stageRect.left, questBar->contentBounds().top, stageRect.right, stageRect.bottom});
         panorama->keepSignsClearOf(std::move(areas));
     };
     column->refreshed.connect(this, clearSigns);
