@@ -24,7 +24,6 @@
 #include "ui/layout.hpp"
 #include "ui/text.hpp"
 #include "util/numlib.hpp"
-#include "util/utf8.hpp"
 
 #include <fmt/format.h>
 
