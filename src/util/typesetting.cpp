@@ -75,7 +75,7 @@ bool keepsTogether(std::u32string_view before, std::u32string_view after)
     if (before.empty())
         return false;
     const bool isShortWord = std::ranges::all_of(before, [](char32_t c) { return isLetter(c) || c == U'-'; }) &&
-                             (before.size() == 1 || isWord(before, shortWords));
+                             (before.size() == 1 || (before.size() <= 6 && isWord(before, shortWords)));
     if (isShortWord)
         return true;
     // A level stands before its figure: "ур. 5".

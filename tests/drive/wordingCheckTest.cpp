@@ -478,6 +478,9 @@ TEST_F(PlayersWritingOnStage, WordsThatKeepTogetherShareALine)
               (std::vector<std::string>{"a line ends in \"15\" before \"мин.\" on the next",
                                         "a line ends in \"к\" before \"вам\" on the next"}));
 
+    bubble->setText("У\nп\nы\nр\nь");
+    EXPECT_EQ(drive::partedLines(*bubble), std::vector<std::string>{"it is set upright, a letter a line"});
+
     bubble->setText("Ваша милость, к вам гости!");
     bubble->setStyle({.size = 24, .width = bubble->style().width, .maxLines = 1});
     ASSERT_TRUE(bubble->isCutShort());

@@ -102,14 +102,17 @@ TEST_F(Widgets, NumberImagesDrawUnitWordsAndSkipWhatTheyLack)
         files.push_back(glyph.as<Image>()->frame().picture->file().stem());
     EXPECT_THAT(files, ElementsAre("sub", "1", "comma", "5", "m", "2", "dot", "5"));
 
-    // A server's label reads as its text does, its words drawn by the label's styles.
+    // A server's label reads as its text does, its words drawn by the label's styles: the chat's, the banners' and
+    // the alliance battle's.
     const std::string label = "Сервер\u00a015,\u00a0район\u00a02";
-    const auto server = gUI::createNumImg({.parent = root, .text = label, .imgType = 43});
-    files.clear();
-    for (const auto& glyph : server->childHandles())
-        files.push_back(glyph.as<Image>()->frame().picture->file().stem());
-    EXPECT_THAT(files, ElementsAre("q", "1", "5", "comma", "f", "2"));
-    EXPECT_EQ(server->drawn(), label);
+    for (const int style : {41, 42, 38, 39, 43, 44}) {
+        const auto server = gUI::createNumImg({.parent = root, .text = label, .imgType = style});
+        files.clear();
+        for (const auto& glyph : server->childHandles())
+            files.push_back(glyph.as<Image>()->frame().picture->file().stem());
+        EXPECT_THAT(files, ElementsAre("q", "1", "5", "comma", "f", "2")) << style;
+        EXPECT_EQ(server->drawn(), label) << style;
+    }
 }
 
 // The pictures of a figure stand as the typeface sets the same figure in bold, without tracking: "1,19 млн", not

@@ -30,9 +30,11 @@ std::vector<std::string> partedLines(const Text& text)
         return {};
     const std::u32string characters = utf8::decoded(text.shownText());
     const std::u32string_view all = characters;
-    // A word set upright, a letter a line, parts no words.
+    // A word set upright, a letter a line, parts no words, but Russian is never set so.
     const bool isOneWord = characters.find(U' ') == std::u32string::npos;
     std::vector<std::string> faults;
+    if (isOneWord && text.lineCount() > 2 && std::ranges::count(characters, U'\n') * 2 + 1 >= std::ssize(characters))
+        faults.emplace_back("it is set upright, a letter a line");
     for (std::size_t at = 1; at < characters.size(); ++at) {
         const bool beginsLine = text.caretAt(static_cast<int>(at)).top != text.caretAt(static_cast<int>(at - 1)).top;
         // A line that the text begins itself may begin with a dash, as a reply does.

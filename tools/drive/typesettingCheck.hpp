@@ -11,7 +11,7 @@ namespace drive {
 
 /// Where the lines of `text` part a short preposition from its word ("к | вам"), a figure from its unit
 /// ("15 | мин."), or begin with a dash, whether the wrap or the text's own line feed parts them; a line for each. A
-/// line of its own may begin with a dash, as a reply does.
+/// line of its own may begin with a dash, as a reply does. A word set upright, a letter a line, is a fault too.
 std::vector<std::string> partedLines(const Text& text);
 
 /// Whether a text cut short shows its «…» where it was cut: none for one that is not cut, or is cut so.

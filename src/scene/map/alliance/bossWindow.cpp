@@ -24,7 +24,6 @@
 #include "ui/layout.hpp"
 #include "ui/text.hpp"
 #include "util/numlib.hpp"
-#include "util/utf8.hpp"
 
 #include <fmt/format.h>
 
@@ -341,11 +340,8 @@ void BossWindow::drawElite()
                                          .height = 320,
                                          .x = -half + margin + plateWidth / 2,
                                          .y = -160});
-    // Upright, a letter a line.
-    std::string upright;
-    for (const std::string& letter : common::ustring(eliteName))
-        upright += (upright.empty() ? "" : "\n") + letter;
-    ui::newText({.parent = plate, .text = upright, .size = 22, .lineGap = 0});
+    // Along the ribbon, read from its foot up as a spine is.
+    ui::newText({.parent = plate, .text = std::string(eliteName), .size = 22, .fitWidth = 300})->setRotation(-90);
     constexpr float rulesX = 40;
     layout::Objects rules;
     rules.push_back(ui::newText({.parent = panel,
