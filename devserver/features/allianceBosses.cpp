@@ -60,7 +60,7 @@ const AllianceBossRow& unlockedRow(const Request& request, const Alliance& allia
 {
     const auto rows = unlocked(request, alliance);
     const auto found = std::ranges::find(rows, bossLV, &AllianceBossRow::bossLV);
-    require(found != rows.end(), "Этот инстанс ещё не открыт");
+    require(found != rows.end(), "Этот босс ещё не открыт");
     return **found;
 }
 
@@ -88,12 +88,12 @@ Value wake(Request& request)
     Alliance& alliance = ownAlliance(request);
     const AllianceBossRow& row = unlockedRow(request, alliance, request.integer("bossLV"));
     const auto openType = request.choice("openType", BossOpening::wealth, BossOpening::gold);
-    require(allianceRules::isBossWakingHour(request.now()), "Босс инстанса отдыхает, загляните позже");
+    require(allianceRules::isBossWakingHour(request.now()), "Боссы союза отдыхают, загляните позже");
     AllianceBossFight& boss = bossOf(request, alliance, row.bossLV);
-    require(isState(boss, BossState::asleep), "Этот инстанс сегодня уже открывали");
+    require(isState(boss, BossState::asleep), "Этого босса сегодня уже будили");
     if (row.bossLV == eliteBossLV) {
         require(openType == BossOpening::wealth, "Элитного босса можно разбудить только за богатство союза");
-        require(areOrdinaryDefeated(request, alliance), "Сначала победите всех боссов инстанса");
+        require(areOrdinaryDefeated(request, alliance), "Сначала победите всех открытых боссов");
     }
     if (openType == BossOpening::wealth) {
         requireRight(request, &AlliancePositionRow::isOpenBossWealth);

@@ -121,7 +121,7 @@ ShopCard::ShopCard(ShopCardOptions givenOptions) : options(std::move(givenOption
     if (isSign)
         ui::newText({.parent = this,
                      .name = "signNote",
-                     .text = fmt::format("Повышает боеспособность советников в инстансе на {} (действует один день)",
+                     .text = fmt::format("Повышает боеспособность советников в боях события на {} (действует один день)",
                                          numlib::percentText(options.model.sign()->percent)),
                      .size = 20,
                      .color = gColor::grayYellow,

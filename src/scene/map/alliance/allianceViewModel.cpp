@@ -161,7 +161,7 @@ bool AllianceViewModel::checkCanOpenBoss() const
 {
     if (allianceRules::isBossWakingHour(timelib::getCurTime()))
         return true;
-    gUI::toast("Босс инстанса отдыхает, загляните позже");
+    gUI::toast("Боссы союза отдыхают, загляните позже");
     return false;
 }
 

@@ -367,10 +367,10 @@ private:
             if (bar)
                 bar->removeSelf();
         const BossEntry& boss = entry();
-        const std::string text = bossLV == eliteBossLV ? "Инстанс уже закрыт"
+        const std::string text = bossLV == eliteBossLV ? "Бой с боссом уже окончен"
                                  : boss.state == BossState::escaped
-                                     ? "Босс уже сбежал, проверьте военную сводку инстанса"
-                                     : "Босс уже побеждён, проверьте военную сводку инстанса";
+                                     ? "Босс уже сбежал, загляните в сводку боёв"
+                                     : "Босс уже побеждён, загляните в сводку боёв";
         const auto plate = gUI::createPlate({.parent = scene,
                                              .name = "outcome",
                                              .kind = gUI::PlateKind::panel,

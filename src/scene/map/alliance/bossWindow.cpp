@@ -40,10 +40,10 @@ constexpr int eliteTab = 2;
 constexpr std::string_view eliteName = "Упырь-монах";
 constexpr std::string_view eliteRules[] = {
     "1. Открывает глава или заместитель главы союза",
-    "2. Открывается, когда пройдены все открытые инстансы союза",
-    "3. Выходы советников общие с другими инстансами союза",
-    "4. Здоровье босса не ограничено; инстанс закроется сам в 23:30 того же дня",
-    "5. Выгода здесь меньше, чем в других инстансах союза",
+    "2. Открывается, когда побеждены все открытые боссы союза",
+    "3. Выходы советников общие с боями против других боссов союза",
+    "4. Здоровье босса не ограничено; бой закроется сам в 23:30 того же дня",
+    "5. Награды здесь меньше, чем за других боссов союза",
 };
 
 std::string percentText(Amount health, Amount maxBlood)
@@ -71,9 +71,9 @@ void refreshMain(AllianceView& view)
 } // namespace
 
 BossWindow::BossWindow(AllianceView& view)
-    : WindowPopup({.name = "bosses", .text = "Инстансы союза", .height = 1100}), view(view)
+    : WindowPopup({.name = "bosses", .text = "Боссы союза", .height = 1100}), view(view)
 {
-    std::vector<gUI::TabEntry> entries{{"normal", "Инстансы"}};
+    std::vector<gUI::TabEntry> entries{{"normal", "Боссы"}};
     if (hasElite(view.data()))
         entries.push_back({"elite", "Элитный босс"});
     tabs = gUI::createTabBar(
@@ -90,7 +90,7 @@ BossWindow::BossWindow(AllianceView& view)
                  .color = gColor::gray,
                  .y = area().bottom - 50});
     ui::newText({.parent = content,
-                 .text = "*Поднимите уровень союза, чтобы открыть больше инстансов!",
+                 .text = "*Поднимите уровень союза, чтобы открыть новых боссов!",
                  .size = 18,
                  .color = gColor::gray,
                  .y = area().bottom - 22});
@@ -223,7 +223,7 @@ void BossWindow::addStateParts(Handle<Group> row, const BossEntry& entry, Handle
         button("wake", "Разбудить", gUI::Btn::vermilion, [this, entry] { wake(entry.bossLV); });
         break;
     case BossState::awake: {
-        button("enter", "Войти в инстанс", gUI::Btn::gold, [this, entry] { enter(entry.bossLV); });
+        button("enter", "В бой", gUI::Btn::gold, [this, entry] { enter(entry.bossLV); });
         const auto countdown = ui::newText({.parent = row,
                                             .name = "closing",
                                             .size = 18,
@@ -345,7 +345,7 @@ void BossWindow::drawElite()
     constexpr float rulesX = 40;
     layout::Objects rules;
     rules.push_back(ui::newText({.parent = panel,
-                                 .text = std::string(20, ' ') + " Правила инстанса",
+                                 .text = std::string(20, ' ') + " Правила боя",
                                  .size = 18,
                                  .color = gColor::gray,
                                  .anchor = anchor::left}));
@@ -377,7 +377,7 @@ void BossWindow::drawElite()
     else if (entry.state == BossState::awake || entry.state == BossState::escaped)
         gUI::createCommonButton({.parent = panel,
                                  .name = "enter",
-                                 .text = "Войти в инстанс",
+                                 .text = "В бой",
                                  .btnType = gUI::Btn::gold,
                                  .y = 220,
                                  .onRelease = [this] { enter(eliteBossLV); }});
@@ -405,7 +405,7 @@ void BossWindow::wakeElite()
                  return;
              }
              if (!data.isEliteBoss) {
-                 gUI::toast("Сначала победите всех боссов инстанса");
+                 gUI::toast("Сначала победите всех открытых боссов");
                  return;
              }
              data.reqOpenRaid(eliteBossLV, 1, whileShown([this] {
