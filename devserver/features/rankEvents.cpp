@@ -87,7 +87,8 @@ std::vector<ActiveTimeDetail> schedules(const Context& context)
 /// The client leaves out the events that its switches close.
 constexpr bool allTypes = true;
 
-/// Opens the role's rounds and freezes them at their end. Runs before each of the events' commands.
+/// Opens the role's rounds and freezes them at their end. Runs whenever the role is touched, before anything can change
+/// his measures, so that a round opens on the measure he had at its start and closes on the one he had at its end.
 void followRounds(Context& context)
 {
     Role& role = context.role();
@@ -316,7 +317,7 @@ void registerRankEvents(Registry& registry)
     registry.on("090705", allianceMembers);
     registry.mansionFlag(personalFlag, [](Context& context) { return isFamilyDue(context, Family::personal); });
     registry.mansionFlag(allianceFlag, [](Context& context) { return isFamilyDue(context, Family::alliance); });
-    registry.onNewDay(followRounds);
+    registry.onTouch(followRounds);
     // By the event's type, as its ranking gives it.
     registry.figure("rankEventScore", [](const Context& context, const Arguments& args) {
         const ActiveTimeDetail* schedule = findSchedule(context, static_cast<int>(numberAt(args, 0)));
