@@ -59,7 +59,8 @@ bool isListed(const ActiveTimeDetail& schedule, Seconds now)
     return schedule.aStart <= now && now <= schedule.iEnd;
 }
 
-/// Opens the role's rounds and freezes their counts at the end.
+/// Opens the role's rounds and freezes their counts at the end. Runs whenever the role is touched, before anything can
+/// change his counts.
 void followRounds(Context& context)
 {
     const Role& role = context.role();
@@ -187,7 +188,7 @@ void registerLimitedGoals(Registry& registry)
         const ActiveTimeDetail* schedule = findSchedule(context, static_cast<int>(numberAt(args, 0)));
         return schedule ? std::optional(progressOf(context, context.role(), *schedule)) : std::nullopt;
     });
-    registry.onNewDay(followRounds);
+    registry.onTouch(followRounds);
 }
 
 } // namespace server
