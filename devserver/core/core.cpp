@@ -45,6 +45,8 @@ void Core::transact(const std::function<void()>& action)
 void Core::beginDay(Role& role)
 {
     Context context(*this, &role);
+    for (const auto& hook : registry.touchHooks)
+        hook(context);
     if (role.lastDay >= context.day())
         return;
     role.lastDay = context.day();

@@ -43,7 +43,8 @@ struct Core {
 
     /// Runs `action` at one moment of game time, and keeps what it changed only if it returns.
     void transact(const std::function<void()>& action);
-    /// Clears a role's daily state and runs the hooks, unless that has been done today.
+    /// Runs the hooks of a role's touch; then clears its daily state and runs the new day's hooks, unless that has
+    /// been done today.
     void beginDay(Role& role);
     /// The same for a role whose player has come, which counts as a day of logging in.
     void attend(Role& role);

@@ -89,6 +89,9 @@ public:
     /// When a role is first touched on a day after that of its making, once `today` and the daily deeds have been
     /// cleared.
     void onNewDay(Hook hook) { newDayHooks.push_back(std::move(hook)); }
+    /// Whenever a role is about to be touched, before anything else: at each of its commands and logins, at a
+    /// development switch, and when another's deed reaches it; before its new day.
+    void onTouch(Hook hook) { touchHooks.push_back(std::move(hook)); }
     void onDeed(std::function<void(Context&, Deed, Amount times)> hook) { deedHooks.push_back(std::move(hook)); }
     /// The context is the recipient's.
     void onMail(std::function<void(Context&, const Letter&)> hook) { mailHooks.push_back(std::move(hook)); }
@@ -121,6 +124,7 @@ public:
     std::set<std::string> openSwitches;
     std::map<Seed, std::vector<Hook>> seedHooks;
     std::vector<Hook> newDayHooks;
+    std::vector<Hook> touchHooks;
     std::vector<std::function<void(Context&, Deed, Amount)>> deedHooks;
     std::vector<std::function<void(Context&, const Letter&)>> mailHooks;
     std::vector<std::function<void(Context&, const Purchase&)>> purchaseHooks;

@@ -59,6 +59,22 @@ bool isListed(const ActiveTimeDetail& schedule, Seconds now)
     return schedule.aStart <= now && now <= schedule.iEnd;
 }
 
+/// Freezes the role's rounds that have ended on the counts he holds now. Runs whenever he is touched, before anything
+/// can change them, so that a round closes on what he had at its end.
+void closeRounds(Context& context)
+{
+    const Role& role = context.role();
+    if (role.isSimulated())
+        return;
+    for (const ActiveTimeDetail& schedule : schedules(context)) {
+        const auto& rounds = role.states.get<Rounds>().byType;
+        const auto found = rounds.find(schedule.smallType);
+        if (context.now() >= schedule.aEnd && found != rounds.end() && found->second.round == schedule.aStart &&
+            !found->second.closing)
+            context.state<Rounds>().byType[schedule.smallType].closing = total(role, schedule.smallType);
+    }
+}
+
 /// Opens the role's rounds and freezes their counts at the end.
 void followRounds(Context& context)
 {
@@ -71,9 +87,8 @@ void followRounds(Context& context)
         Round& round = context.state<Rounds>().byType[schedule.smallType];
         if (round.round != schedule.aStart)
             round = {.round = schedule.aStart, .base = total(role, schedule.smallType)};
-        if (!round.closing && context.now() >= schedule.aEnd)
-            round.closing = total(role, schedule.smallType);
     }
+    closeRounds(context);
 }
 
 const Round* roundOf(const Role& role, const ActiveTimeDetail& schedule)
@@ -188,6 +203,7 @@ void registerLimitedGoals(Registry& registry)
         return schedule ? std::optional(progressOf(context, context.role(), *schedule)) : std::nullopt;
     });
     registry.onNewDay(followRounds);
+    registry.onTouch(closeRounds);
 }
 
 } // namespace server

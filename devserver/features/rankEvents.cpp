@@ -87,6 +87,28 @@ std::vector<ActiveTimeDetail> schedules(const Context& context)
 /// The client leaves out the events that its switches close.
 constexpr bool allTypes = true;
 
+int countedMeasure(int type)
+{
+    return isAllianceType(type) ? memberMeasure(type) : type;
+}
+
+/// Freezes the role's rounds that have ended on the measures he holds now. Runs whenever he is touched, before anything
+/// can change them, so that a round closes on what he had at its end.
+void closeRounds(Context& context)
+{
+    Role& role = context.role();
+    if (role.isSimulated())
+        return;
+    for (const ActiveTimeDetail& schedule : schedules(context)) {
+        const auto& entries = std::as_const(role).states.get<Entries>().byType;
+        const auto found = entries.find(schedule.smallType);
+        if (context.now() >= schedule.aEnd && found != entries.end() && found->second.round == schedule.aStart &&
+            !found->second.closing)
+            context.state<Entries>().byType[schedule.smallType].closing =
+                measured(context, role, countedMeasure(schedule.smallType));
+    }
+}
+
 /// Opens the role's rounds and freezes them at their end. Runs before each of the events' commands.
 void followRounds(Context& context)
 {
@@ -95,15 +117,13 @@ void followRounds(Context& context)
         return;
     for (const ActiveTimeDetail& schedule : schedules(context)) {
         const int type = schedule.smallType;
-        const int counted = isAllianceType(type) ? memberMeasure(type) : type;
         if (context.now() < schedule.aStart)
             continue;
         Entry& entry = context.state<Entries>().byType[type];
         if (entry.round != schedule.aStart)
-            entry = {.round = schedule.aStart, .base = measured(context, role, counted)};
-        if (!entry.closing && context.now() >= schedule.aEnd)
-            entry.closing = measured(context, role, counted);
+            entry = {.round = schedule.aStart, .base = measured(context, role, countedMeasure(type))};
     }
+    closeRounds(context);
 }
 
 const Entry* entryOf(const Role& role, const ActiveTimeDetail& schedule)
@@ -126,8 +146,7 @@ Amount growthOf(const Context& context, const Role& role, const ActiveTimeDetail
     const Entry* entry = entryOf(role, schedule);
     if (!entry)
         return 0;
-    const int counted = isAllianceType(type) ? memberMeasure(type) : type;
-    return entry->closing.value_or(measured(context, role, counted)) - entry->base;
+    return entry->closing.value_or(measured(context, role, countedMeasure(type))) - entry->base;
 }
 
 /// The players of the own server who have gained anything, the best first.
@@ -317,6 +336,7 @@ void registerRankEvents(Registry& registry)
     registry.mansionFlag(personalFlag, [](Context& context) { return isFamilyDue(context, Family::personal); });
     registry.mansionFlag(allianceFlag, [](Context& context) { return isFamilyDue(context, Family::alliance); });
     registry.onNewDay(followRounds);
+    registry.onTouch(closeRounds);
     // By the event's type, as its ranking gives it.
     registry.figure("rankEventScore", [](const Context& context, const Arguments& args) {
         const ActiveTimeDetail* schedule = findSchedule(context, static_cast<int>(numberAt(args, 0)));

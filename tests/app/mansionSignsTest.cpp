@@ -6,6 +6,9 @@
 
 #include <fmt/format.h>
 
+#include <map>
+#include <ranges>
+
 namespace {
 
 /// The veteran with every event of the column open, the two web pages among them, and every resident speaking.
@@ -109,3 +112,27 @@ TEST_F(MansionSignsTest, AtEveryOffsetSignsKeepClearOfTheColumnAndOfEachOtherWit
 }
 
 } // namespace
+
+TEST_F(MansionSignsTest, WhatShowsWhereHangsOnTheOffsetAloneNotOnTheWayThere)
+{
+    const auto panorama = stage().root()->find("mansion").as<hud::Panorama>();
+    ASSERT_TRUE(panorama);
+    const auto signsNow = [] {
+        std::string line;
+        for (const Sign& sign : shownSigns())
+            line += fmt::format("{} at {:.1f},{:.1f}; ", sign.name, sign.area.left, sign.area.top);
+        return line;
+    };
+    std::map<float, std::string> scrolledLeft;
+    panorama->setOffset(0);
+    for (float offset = 0; offset == panorama->offset(); panorama->setOffset(offset -= 10)) {
+        scrolledLeft[offset] = signsNow();
+        panorama->arrangeSigns();
+        EXPECT_EQ(signsNow(), scrolledLeft[offset]) << "arranged again at " << offset;
+    }
+    ASSERT_GT(scrolledLeft.size(), 50U);
+    for (const auto& [offset, signs] : std::views::reverse(scrolledLeft)) {
+        panorama->setOffset(offset);
+        EXPECT_EQ(signsNow(), signs) << "scrolled back to " << offset;
+    }
+}

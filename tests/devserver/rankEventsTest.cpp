@@ -1,5 +1,7 @@
 #include "support/serverFixture.hpp"
 
+#include <fmt/format.h>
+
 namespace {
 
 constexpr Seconds hour = 3600;
@@ -37,4 +39,25 @@ TEST_F(RankEvents, TheOwnScoreIsReadAsTheRankingAnswersItAndAtTheMomentOfTheAnsw
     EXPECT_GT(server->figure("rankEventScore", alliance), answered);
     EXPECT_EQ(server->figure("rankEventScore", alliance, answeredAt), answered);
     EXPECT_EQ(server->figure("rankEventScore", alliance), ownScore(allianceInfluenceGrowth));
+}
+
+TEST_F(RankEvents, TheClosingScoreIsTheOneHeldAtTheEndWhatHeGainsAfterItCountsNothing)
+{
+    enterAs("veteran");
+    // The event ends in the middle of a day, an hour from now, and its rewards are claimed for a day after.
+    const Seconds now = server->now();
+    server->control("rows", {"activeTime", fmt::format("[[1,[[1,{0},{1},{0},{2},3600,0,24]]]]", now - hour,
+                                                       now + 24 * hour, now + hour)});
+    ASSERT_TRUE(isAccepted(send("090700")));
+    server->control("grant", {"3", "1", "9", "60"});
+    const Amount atTheEnd = ownScore(influenceGrowth);
+    ASSERT_GT(atTheEnd, 0);
+
+    wallClock += 2 * hour;
+    // A level of a servant raises his attributes, after the end and before he looks at the ranking again.
+    const Holdings held = holdings();
+    ASSERT_TRUE(std::ranges::any_of(
+        held.servants, [this](const auto& it) { return isAccepted(send("040101", {{"servantID", it.first}})); }));
+    EXPECT_EQ(ownScore(influenceGrowth), atTheEnd);
+    EXPECT_EQ(server->figure("rankEventScore", {std::to_string(influenceGrowth)}), atTheEnd);
 }

@@ -130,8 +130,9 @@ std::optional<Rect> Hotspot::bubbleOnStage(BubblePlace place) const
 {
     if (!bubble || !ownSigns->isShown())
         return {};
-    // The size stays with the text; only the place changes. The tip of the tail is at the bubble's origin.
-    const Size size = bubble->boundsInParent().size();
+    // The body's size stays with the text, whichever way the tail now points; only the place changes. The tip of the
+    // tail is at the bubble's origin.
+    const Size size = bubble->bodySize();
     const auto [tip, tail] = bubbleTip(place);
     const Point tipOnStage = ownSigns->stageMatrix().apply(tip);
     // With its tail, and over the whole of its bobbing.

@@ -111,6 +111,7 @@ void Bubble::setText(std::string text)
 void Bubble::setRuns(std::vector<TextRun> runs)
 {
     removeChildren();
+    body = {};
     std::string text;
     for (const TextRun& run : runs)
         text += run.text;
@@ -124,6 +125,7 @@ void Bubble::setRuns(std::vector<TextRun> runs)
                                .width = wraps ? options.width : 0};
     const auto words = options.shoutColor ? ui::newStrokeText(look) : ui::newText(look);
     const Size size{std::max(words->width() + 48, 110.f), words->height() + 32};
+    body = size;
 
     const Point center = bubbleCenter(options.tail, size);
     // The tail's picture points down, with its tip at the bottom; its root covers the body's outline.

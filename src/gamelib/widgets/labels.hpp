@@ -104,9 +104,12 @@ public:
     void setRuns(std::vector<TextRun> runs);
     /// Springs up with `text`, and fades after `time`.
     void say(std::string text, Millis time = 3000);
+    /// Without the tail, whose reach turns with it: the same wherever the tail points.
+    Size bodySize() const { return body; }
 
 private:
     BubbleOptions options;
+    Size body;
 };
 Handle<Bubble> createBubble(const BubbleOptions& options);
 

@@ -199,7 +199,7 @@ void BattleRankView::addMemberRow(Handle<Group> row, int slot)
         lines = {"Участник: " + gFunc::withServer(member.nickName, member.areaType)};
     }
     lines.push_back("Влияние: " + numlib::Y(member.influence));
-    lines.push_back(points + ": " + std::to_string(member.score));
+    lines.push_back(points + ": " + numlib::grouped(member.score));
     float y = -static_cast<float>(lines.size() - 1) * linePitch / 2;
     for (const std::string& line : lines) {
         ui::newText({.parent = row,
