@@ -955,6 +955,10 @@ constexpr std::pair<std::string_view, std::string_view> otherNames[] = {
     {"накопленный балл", "баллы рейтинга"},
     {"очки набега", "монеты лавки"},
     {"слава набега", "баллы рейтинга"},
+    // The player's number, on cards, notices, lists and the settings alike.
+    {"id игрока", "номер игрока"},
+    {"id:", "номер игрока"},
+    {"номер:", "номер игрока"},
 };
 
 /// The glossary's name for what `text` calls otherwise, or nothing.
