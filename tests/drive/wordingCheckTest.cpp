@@ -142,6 +142,11 @@ TEST(WordingCheck, FindsWhatDoesNotReadAsRussian)
         {"Баллы инстанса: 30", "\"баллы рейтинга\""},
         {"Обмен очков", "\"обмен\""},
         {"1. Ли Вэй   Накопленный балл 301", "\"баллы рейтинга\""},
+        // The player's number goes by one name on every screen.
+        {"ID игрока: 1234567", "\"номер игрока\""},
+        {"Номер: 1234567", "\"номер игрока\""},
+        {"Сыма Цянь (Номер: 1234567)", "\"номер игрока\""},
+        {"Сыма Цянь (ID: 1234567)", "\"номер игрока\""},
     };
     for (const auto& [text, fault] : cases) {
         const auto faults = drive::wordingFaults(text);
@@ -188,6 +193,7 @@ TEST(WordingCheck, LeavesPlainRussianAlone)
              "млрд",
              "Лимит покупок: 3; Условие открытия: VIP6; Монеты лавки: 100; полимит числа покупок",
              "Баллы рейтинга +60, монеты лавки +60; Очки активности +10; Обмен",
+             "Номер игрока: 1234567; Сыма Цянь (номер игрока 1234567); Введите номер игрока",
              "",
          })
         EXPECT_TRUE(drive::wordingFaults(text).empty()) << text << ": " << drive::wordingFaults(text).at(0);

@@ -965,6 +965,10 @@ constexpr std::pair<std::string_view, std::string_view> otherNames[] = {
     {"инстансам", "боссы союза"},
     {"инстансами", "боссы союза"},
     {"инстансах", "боссы союза"},
+    // The player's number, on cards, notices, lists and the settings alike.
+    {"id игрока", "номер игрока"},
+    {"id:", "номер игрока"},
+    {"номер:", "номер игрока"},
 };
 
 /// The glossary's name for what `text` calls otherwise, or nothing.

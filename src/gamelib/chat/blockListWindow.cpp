@@ -79,7 +79,7 @@ private:
         layout::column(
             {createValueLine(
                  {.parent = card, .text = "Никнейм: ", .value = utf8::sanitized(player.nickName), .width = linesWidth}),
-             createValueLine({.parent = card, .text = "Номер: ", .value = row->name(), .width = linesWidth})},
+             createValueLine({.parent = card, .text = "Номер игрока: ", .value = row->name(), .width = linesWidth})},
             {.gap = 10, .x = linesX, .anchor = anchor::left});
         createCommonButton({.parent = card,
                             .name = "clear",

@@ -46,7 +46,7 @@ std::string noticeHeading(const NoticeRow& notice, bool isCross)
     if (isCross)
         return russian::withNote(notice.nickName,
                                  fmt::format("{}, {}", gFunc::getPlatString(notice.areaType), notice.userID));
-    return fmt::format("{} (Номер: {})", notice.nickName, notice.userID);
+    return fmt::format("{} (номер игрока {})", notice.nickName, notice.userID);
 }
 
 } // namespace duelFlow

@@ -80,7 +80,7 @@ void rowFrame(Handle<Group> row, int place, float height, std::string heading, S
 std::string headingOf(bool isCross, int areaType, const std::string& name, std::int64_t userID)
 {
     return isCross ? fmt::format("[{}] {} ({})", gFunc::getPlatString(areaType), name, userID)
-                   : fmt::format("{} (Номер: {})", name, userID);
+                   : fmt::format("{} (номер игрока {})", name, userID);
 }
 
 class ChaseWindow;
@@ -173,7 +173,7 @@ private:
         const float height = defendHeight(visit);
         const Wording wording = host.flow().variant().texts.wording;
         rowFrame(row, index + 1, height,
-                 wording == Wording::elimination ? fmt::format("{} (ID: {})", visit.name, visit.userID)
+                 wording == Wording::elimination ? fmt::format("{} (номер игрока {})", visit.name, visit.userID)
                                                  : headingOf(cross, visit.areaType, visit.name, visit.userID),
                  visit.time);
         const std::string name = getServantName(visit.servantID);
@@ -399,7 +399,7 @@ private:
                                 ui::newStrokeText(
                                     {.parent = row, .text = pick.name.value_or(""), .size = 22, .y = -15});
                                 ui::newStrokeText({.parent = row,
-                                                   .text = fmt::format("(Номер: {})", pick.id),
+                                                   .text = fmt::format("(номер игрока {})", pick.id),
                                                    .size = 20,
                                                    .color = gColor::yellow,
                                                    .y = 18});

@@ -102,12 +102,13 @@ private:
                      .height = 48,
                      .y = frame.bottom - 68})
             ->label->setColor(Color::rgb(0xebe89b));
-        ui::newStrokeText({.parent = portrait,
-                           .name = "origin",
-                           .text = fmt::format("{}     Номер: {}", gFunc::getPlatString(areaType), player.userID),
-                           .size = 20,
-                           .fitWidth = size.width - 40,
-                           .y = frame.bottom - 25});
+        ui::newStrokeText(
+            {.parent = portrait,
+             .name = "origin",
+             .text = fmt::format("{}     Номер игрока: {}", gFunc::getPlatString(areaType), player.userID),
+             .size = 20,
+             .fitWidth = size.width - 40,
+             .y = frame.bottom - 25});
     }
 
     void addFacts()

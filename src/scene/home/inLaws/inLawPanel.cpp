@@ -58,7 +58,7 @@ void addSheet(Handle<Group> parent, const InLawRow& inLaw)
                       .y = -sheetArea.height() / 2});
     family::addFacts({.parent = sheet,
                       .facts = {{"Отношения: ", getFriendShipText(inLaw.friendship), gColor::pink1},
-                                {"Номер: ", std::to_string(inLaw.userID)},
+                                {"Номер игрока: ", std::to_string(inLaw.userID)},
                                 {"Влияние: ", numlib::Y(inLaw.influence), gColor::golden},
                                 {"Союз: ", inLaw.allianceName.empty() ? "Нет союза" : inLaw.allianceName}},
                       .step = 42,

@@ -155,13 +155,14 @@ void fillCoupleRow(Handle<Group> card, const Heir& heir)
     addSide(card, heir, -340);
     addSide(card, heir.family, 10);
     const std::int64_t inLawID = heir.family.requestNameID;
-    gUI::createValueLine({.parent = card,
-                          .text = "Сваты: ",
-                          .value = inLawID ? fmt::format("{} (ID: {})", heir.requestName, inLawID) : heir.requestName,
-                          .size = 20,
-                          .width = 670,
-                          .y = 48,
-                          .anchor = anchor::center});
+    gUI::createValueLine(
+        {.parent = card,
+         .text = "Сваты: ",
+         .value = inLawID ? fmt::format("{} (номер игрока {})", heir.requestName, inLawID) : heir.requestName,
+         .size = 20,
+         .width = 670,
+         .y = 48,
+         .anchor = anchor::center});
 }
 
 } // namespace matchmaker

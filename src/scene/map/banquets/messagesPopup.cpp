@@ -117,7 +117,7 @@ void MessagesPopup::addSaboteur(Handle<Group> row, const SaboteurRow& saboteur, 
     numberPlate(row, number, -width / 2 + 44);
     const float left = -width / 2 + 90, textWidth = width - 120;
     ui::newStrokeText({.parent = row,
-                       .text = fmt::format("{} (Номер: {})", saboteur.nickName, saboteur.userID),
+                       .text = fmt::format("{} (номер игрока {})", saboteur.nickName, saboteur.userID),
                        .size = 22,
                        .color = gColor::yellow,
                        .fitWidth = textWidth - 140,

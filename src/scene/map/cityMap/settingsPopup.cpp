@@ -76,7 +76,7 @@ Handle<Group> SettingsPopup::addAccount()
 {
     const AreaEntry* server = runtimeData().getAreaConfig();
     const std::pair<std::string, std::string> lines[] = {{"Никнейм: ", userModel().nickName},
-                                                         {"ID игрока: ", std::to_string(userModel().userID)},
+                                                         {"Номер игрока: ", std::to_string(userModel().userID)},
                                                          {"Сервер: ", server ? server->name : ""}};
     const auto well =
         gUI::createPlate({.parent = content, .kind = gUI::PlateKind::well, .width = rowWidth, .height = 170});

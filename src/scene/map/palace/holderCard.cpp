@@ -43,7 +43,7 @@ HolderCard::HolderCard(const PlayerCardInfo& card, int figureID, int honorID) : 
     ui::newStrokeText(
         {.parent = panel, .name = "nickName", .text = card.nickName, .size = 26, .color = gColor::yellow, .y = top});
     const std::pair<std::string, std::string> lines[] = {
-        {"Номер: ", std::to_string(card.userID)},
+        {"Номер игрока: ", std::to_string(card.userID)},
         {"Влияние: ", numlib::Y(card.influence)},
         {"Мощь: ", numlib::Y(card.attributes[Attribute::force])},
         {"Интеллект: ", numlib::Y(card.attributes[Attribute::brains])},

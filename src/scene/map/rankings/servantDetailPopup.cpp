@@ -105,7 +105,7 @@ void ServantDetailPopup::addHeader(const ServantDetailInfo& detail)
                  .x = -room.width() / 2 + 20,
                  .anchor = anchor::left});
     gUI::createValueLine({.parent = strip,
-                          .text = "Номер: ",
+                          .text = "Номер игрока: ",
                           .value = std::to_string(detail.userID),
                           .size = 22,
                           .width = 220,
