@@ -367,10 +367,9 @@ private:
             if (bar)
                 bar->removeSelf();
         const BossEntry& boss = entry();
-        const std::string text = bossLV == eliteBossLV ? "Бой с боссом уже окончен"
-                                 : boss.state == BossState::escaped
-                                     ? "Босс уже сбежал, загляните в сводку боёв"
-                                     : "Босс уже побеждён, загляните в сводку боёв";
+        const std::string text = bossLV == eliteBossLV              ? "Бой с боссом уже окончен"
+                                 : boss.state == BossState::escaped ? "Босс уже сбежал, загляните в сводку боёв"
+                                                                    : "Босс уже побеждён, загляните в сводку боёв";
         const auto plate = gUI::createPlate({.parent = scene,
                                              .name = "outcome",
                                              .kind = gUI::PlateKind::panel,
