@@ -119,16 +119,17 @@ ShopCard::ShopCard(ShopCardOptions givenOptions) : options(std::move(givenOption
     if (stockBelow)
         stock->setPosition(textLeft, bodyTop + 30 + lineStep);
     if (isSign)
-        ui::newText({.parent = this,
-                     .name = "signNote",
-                     .text = fmt::format("Повышает боеспособность советников в боях события на {} (действует один день)",
-                                         numlib::percentText(options.model.sign()->percent)),
-                     .size = 20,
-                     .color = gColor::grayYellow,
-                     .width = options.width / 2 - margin - textLeft,
-                     .x = textLeft,
-                     .y = bodyTop + 58,
-                     .anchor = anchor::topLeft});
+        ui::newText(
+            {.parent = this,
+             .name = "signNote",
+             .text = fmt::format("Повышает боеспособность советников в боях события на {} (действует один день)",
+                                 numlib::percentText(options.model.sign()->percent)),
+             .size = 20,
+             .color = gColor::grayYellow,
+             .width = options.width / 2 - margin - textLeft,
+             .x = textLeft,
+             .y = bodyTop + 58,
+             .anchor = anchor::topLeft});
     else
         addItemLines(this, options.model, item.id, ShopTab::shop, textLeft, bodyTop + 72 + (stockBelow ? lineStep : 0));
 
