@@ -266,7 +266,7 @@ void HuntModel::reqRankList(int board, Callback<const eventPanels::BoardRanking&
         } else {
             ranking.lines = eventPanels::playerLines(answer["rank"], self());
             const Value& my = answer["myRank"];
-            ranking.ownPlace = isParticipant ? eventKit::Place::from(my.at(1)).text : "Без рейтинга.";
+            ranking.ownPlace = isParticipant ? eventKit::Place::from(my.at(1)).text : std::string(unranked);
             ranking.ownScore = my.at(2).integerOr(0);
             ranking.ownName = userModel().nickName;
         }
