@@ -149,7 +149,7 @@ void HorseRaceViewModel::reqRankList(Callback<const eventKit::Ranking&> onDone)
             ranking.own = {{"Название", orNone(own.at(3).textOr(""))},
                            {"Номер главы отряда", tTroops ? numberText(tTroops->captainID) : std::string("Нет")},
                            {"Рейтинг", orNone(own.at(1).textOr("")), true},
-                           {"Результаты", orNone(own.at(2).textOr("")), true}};
+                           {"Результат", orNone(own.at(2).textOr("")), true}};
             onDone(ranking);
         },
         raceCall());

@@ -62,7 +62,7 @@ RaceLayer::RaceLayer(HorseRaceViewModel& model, HorseRaceView& view) : model(mod
     horse = gUI::newSkeletonRole({.parent = scene, .skeletonName = "horseRace/horse", .x = horseAt.x, .y = horseAt.y});
     score = ui::newStrokeText({.parent = scene,
                                .name = "score",
-                               .text = "Текущие результаты забега: 0",
+                               .text = "Результат забега: 0 м",
                                .size = 30,
                                .color = gColor::yellow,
                                .x = stageCenter.x,
@@ -165,7 +165,7 @@ void RaceLayer::react(const race::StepEvents& events)
     if (events.isHit) {
         gMusic().playEffect("peng");
         const auto lost = ui::newStrokeText({.parent = this,
-                                             .text = "Результаты -" + numlib::decimalText(run->options().penalty),
+                                             .text = "−" + numlib::decimalText(run->options().penalty) + " м",
                                              .size = 40,
                                              .color = gColor::red,
                                              .x = stageCenter.x,
@@ -174,7 +174,7 @@ void RaceLayer::react(const race::StepEvents& events)
         animations::upToDisappera(lost, {.onComplete = [lost] { lost->removeSelf(); }});
     }
     if (events.isTick) {
-        score->setText("Текущие результаты забега: " + numlib::decimalText(run->topTitleScore()));
+        score->setText("Результат забега: " + numlib::decimalText(run->topTitleScore()) + " м");
         seconds->removeChildren();
         gUI::createNumImg({.parent = seconds, .text = numberText(run->horseNowTime()), .imgType = 59});
     }
@@ -224,7 +224,7 @@ void RaceLayer::finish()
 void RaceLayer::submit()
 {
     model.reqGradeSubmit(*run, whileShown([this](const CountedRun& counted) {
-        score->setText("Текущие результаты забега: " + numlib::decimalText(counted.metres));
+        score->setText("Результат забега: " + numlib::decimalText(counted.metres) + " м");
         showResult(counted.metres);
     }),
                          whileShown([this] { closeWithout(); }));

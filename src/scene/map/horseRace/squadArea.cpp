@@ -98,9 +98,8 @@ void SquadArea::showSquad(const std::optional<std::string>& teamName)
     newImage(this, std::string("assets/image/scene/horseRace/other/frame") + (isForming ? "0" : "1") + ".png");
     ui::newStrokeText({.parent = this,
                        .name = "total",
-                       .text = teamName
-                                   ? std::string("Общие результаты: 0")
-                                   : "Общие результаты отряда: " + numlib::decimalText(model.tTroops->total) + " м",
+                       .text = teamName ? std::string("Общие результаты: 0")
+                                        : "Результат отряда: " + numlib::decimalText(model.tTroops->total) + " м",
                        .size = 26,
                        .color = gColor::yellow,
                        .y = headerY});

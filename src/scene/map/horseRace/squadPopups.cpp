@@ -136,8 +136,8 @@ SquadCard::SquadCard(HorseRaceViewModel& model, int leaderID, const eventKit::Fo
         {line("Название отряда: " + squad.name),
          line("Численность отряда: " + numlib::decimalText(squad.members) + "/" + numlib::decimalText(model.maxMember)),
          line("Никнейм главы отряда: " + squad.captainName), line("Номер главы отряда: " + numberText(leaderID)),
-         line(squad.total == 0 ? std::string("Результаты отряда: нет")
-                               : "Достижения отряда: " + numlib::decimalText(squad.total))},
+         line(squad.total == 0 ? std::string("Результат отряда: нет")
+                               : "Результат отряда: " + numlib::decimalText(squad.total) + " м")},
         {.gap = 14, .x = area().left + 20, .y = 20, .anchor = anchor::topLeft});
     gUI::createCommonButton(
         {.parent = content, .name = "apply", .text = "Подать заявку", .y = 300, .onRelease = [=, this, &model] {
