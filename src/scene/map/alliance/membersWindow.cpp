@@ -86,7 +86,7 @@ private:
                        .titleColor = isOwn ? gColor::deepYellow : gColor::blue,
                        .titleFit = 420,
                        .note = index == 0 && !vx.empty() ? "ВК: " + vx : "",
-                       .entryCaption = "Был в сети: ",
+                       .entryCaption = "В сети: ",
                        .entrySuffix = " назад"});
         if (member.buildID > 0)
             newImage(row, fmt::format("assets/image/alliance/buildMark{}.png", member.buildID), width / 2 - 60, -60);
