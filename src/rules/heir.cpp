@@ -86,7 +86,8 @@ Attributes Heir::contribution() const
 
 std::string_view getIdentityName(int identityID)
 {
-    // The three highest are the first three of the palace exam, called by their titles: third, second and first.
-    constexpr std::array names{"Ученик", "Студент", "Кандидат", "Учёный", "Таньхуа", "Банъянь", "Чжуанъюань"};
+    // The degrees of the exams, by their own titles, the same for a son and a daughter; the three highest are the first
+    // three of the palace exam: third, second and first.
+    constexpr std::array names{"Туншэн", "Сюцай", "Цзюйжэнь", "Цзиньши", "Таньхуа", "Банъянь", "Чжуанъюань"};
     return identityID >= 1 && identityID <= std::ssize(names) ? names[identityID - 1] : "";
 }

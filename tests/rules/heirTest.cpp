@@ -47,7 +47,7 @@ TEST(HeirDegree, IsTheFirstBandThatHoldsTheTotal)
         std::int64_t total;
         int identityID;
         std::string_view name;
-    } cases[] = {{100, 1, "Ученик"}, {101, 2, "Студент"}, {200, 2, "Студент"}, {201, 7, "Чжуанъюань"}};
+    } cases[] = {{100, 1, "Туншэн"}, {101, 2, "Сюцай"}, {200, 2, "Сюцай"}, {201, 7, "Чжуанъюань"}};
     for (const auto& [total, identityID, name] : cases) {
         Child heir{.identityID = 7, .attributes = {total, 0, 0, 0}};
         calIdentityID(*tables, heir);
