@@ -28,7 +28,7 @@ constexpr double luckyOdds = 0.25;
 constexpr AwardEntry luckyReward = AwardEntry::item(5, 1);
 /// Paid to whoever brings the target down.
 constexpr AwardEntry killerReward = AwardEntry::resource(Resource::gold, 100);
-constexpr std::string_view unranked = "Нет в рейтинге";
+constexpr std::string_view unranked = "Без рейтинга";
 constexpr std::string_view overText = "Событие завершено";
 /// Of the mansion's entry: the events whose rank reward waits.
 constexpr int redEventsPosition = 21;

@@ -116,9 +116,9 @@ INSTANTIATE_TEST_SUITE_P(
         // The player gains influence while an event's page is open; the page enters again as the event ends.
         Renewal{"eventEnd",
                 "start veteran\nopen active.atlistRankView\ntap #event1/enter\n"
-                "see \"Моё место в рейтинге: Нет в рейтинге\"",
+                "see \"Моё место в рейтинге: Без рейтинга\"",
                 "server grant 3 1 9 60", 140400, "sent 090700\nsee #detail/ownRank \"Моё место в рейтинге: 1\"",
-                "reads \"Моё место в рейтинге: Нет в рейтинге\" where its renewal at the event's end at 07.03.2024 "
+                "reads \"Моё место в рейтинге: Без рейтинга\" where its renewal at the event's end at 07.03.2024 "
                 "00:00:00 should have told rankEventPlace 1"}),
     [](const auto& info) { return std::string(info.param.name); });
 
@@ -126,12 +126,12 @@ INSTANTIATE_TEST_SUITE_P(
 // place that the new entry told, not the one that the entry before it told.
 TEST_F(ShownFiguresTest, APlaceIsHeldToTheLatestEntryThatToldIt)
 {
-    play("start veteran\nopen active.atlistRankView\ntap #event1/enter\nsee \"Моё место в рейтинге: Нет в рейтинге\"\n"
+    play("start veteran\nopen active.atlistRankView\ntap #event1/enter\nsee \"Моё место в рейтинге: Без рейтинга\"\n"
          "server grant 3 1 9 60\nback\nback\nopen active.atlistRankView\ntap #event1/enter\n"
          "see #detail/ownRank \"Моё место в рейтинге: 1\"");
     game.check();
 
-    textOf("detail/ownRank").setText("Моё место в рейтинге: Нет в рейтинге");
+    textOf("detail/ownRank").setText("Моё место в рейтинге: Без рейтинга");
     EXPECT_THAT([&] { game.check(); },
                 testing::ThrowsMessage<drive::Failure>(testing::HasSubstr("where the server told rankEventPlace 1")));
 }

@@ -87,7 +87,7 @@ TEST(MultiActive, ARewardWaitsOnlyOverClaimableAndWithinTheBands)
     constexpr int personalLast = 20, allianceLast = 5;
     const Standing inBands{placeOf(Value(3)), ClaimState::claimable};
     const Standing outside{placeOf(Value(21)), ClaimState::claimable};
-    const Standing unranked{placeOf(Value("Нет в рейтинге")), ClaimState::claimable};
+    const Standing unranked{placeOf(Value("Без рейтинга")), ClaimState::claimable};
     const Standing claimed{placeOf(Value("2")), ClaimState::claimed};
     const Standing unmet{placeOf(Value(1)), ClaimState::unmet};
     EXPECT_EQ(placeOf(Value("")), std::nullopt);

@@ -190,7 +190,7 @@ void DetailPage::showRank()
 {
     const int rank = model.statusOf(schedule.smallType).rank;
     ownRank->setRuns(
-        {{"Моё место в рейтинге: "}, {rank > 0 ? numlib::grouped(rank) : "Нет в рейтинге", gColor::deepYellow}});
+        {{"Моё место в рейтинге: "}, {rank > 0 ? numlib::grouped(rank) : "Без рейтинга", gColor::deepYellow}});
 }
 
 void DetailPage::openRanking()

@@ -235,7 +235,7 @@ void RankPopup::showBattle()
                      ui::newText({.parent = row, .text = numlib::Y(ranked.points), .color = color, .x = columns[3]});
                  }});
         }
-        const std::string none = "Вне рейтинга";
+        const std::string none = "Без рейтинга";
         const gUI::ValueLineOptions own[] = {
             {.name = "ownAlliance", .text = "Мой союз: ", .value = place ? view.data().allianceInfo.name : none},
             {.name = "ownServer",
