@@ -959,6 +959,9 @@ constexpr std::pair<std::string_view, std::string_view> otherNames[] = {
     {"id игрока", "номер игрока"},
     {"id:", "номер игрока"},
     {"номер:", "номер игрока"},
+    // The event in which alliances drop out until one is left; the servers' own contest of the tribunal is another.
+    {"состязание трибунала", "трибунал на выбывание"},
+    {"состязания трибунала", "трибунал на выбывание"},
 };
 
 /// The glossary's name for what `text` calls otherwise, or nothing.
