@@ -40,6 +40,16 @@ std::string place(std::int64_t number)
     return ordinal(number, Ordinal::neuter) + " место";
 }
 
+std::string bandOfPlaces(std::int64_t first, std::int64_t last)
+{
+    return fmt::format("{} {}", bandOfPlacesLead(first, last), numlib::spanned(first, last));
+}
+
+std::string_view bandOfPlacesLead(std::int64_t first, std::int64_t last)
+{
+    return first == last ? "Место" : "Места";
+}
+
 std::string place(std::string_view number)
 {
     const bool isNumber = !number.empty() && number.size() < 10 &&

@@ -87,6 +87,10 @@ std::string ordinal(std::int64_t number, Ordinal ending);
 std::string place(std::int64_t number);
 /// A place as a text arrives: "37-е место" for a number, "место 10000+" for anything else.
 std::string place(std::string_view number);
+/// A band of places: "Места 4–5", "Место 7".
+std::string bandOfPlaces(std::int64_t first, std::int64_t last);
+/// The word that stands before a band's figures where they are drawn apart: "Места" for a range, "Место" for one.
+std::string_view bandOfPlacesLead(std::int64_t first, std::int64_t last);
 /// "на 37-м месте".
 std::string atPlace(std::int64_t number);
 

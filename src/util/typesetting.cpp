@@ -82,6 +82,9 @@ bool keepsTogether(std::u32string_view before, std::u32string_view after)
     const std::u32string_view word = after.substr(0, after.find_last_not_of(U".,;:!?)]»“\"") + 1);
     if ((before == U"ур." || before == U"№") && isFigure(word))
         return true;
+    // A label keeps with its figure: "Боеспособность: 1,23 млн", but not a time's hours with its minutes.
+    if (before.ends_with(U':') && std::ranges::any_of(before, isLetter) && isFigure(word))
+        return true;
     // A capital begins a phrase of its own: "+1050\nМонеты лавки".
     const bool isCapital = !word.empty() && isLetter(word.front()) && lower(word.front()) != word.front();
     return isFigure(before) && !isCapital && (isWord(word, units) || isCountedNoun(word));

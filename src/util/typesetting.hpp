@@ -8,7 +8,8 @@ namespace typesetting {
 /// Whether a line's end may not fall on the blank between the word `before` and the word `after` that follows it, as
 /// each stands between blanks, with its punctuation: "к" and "вам", "(в" and "пути)", "15" and "мин.", "1,19" and
 /// "млн", "5" and "%", a word and the dash after it ("—"). A one-letter word, and a preposition, conjunction or
-/// particle of two letters, keeps with the next; a figure keeps with the unit or the counted noun after it.
+/// particle of two letters, keeps with the next; a figure keeps with the unit or the counted noun after it, and a label
+/// ending in a colon with the figure after it ("Боеспособность:" and "1,23").
 bool keepsTogether(std::u32string_view before, std::u32string_view after);
 
 } // namespace typesetting

@@ -50,6 +50,11 @@ TEST(Russian, OrdinalsAndFormsBySex)
     EXPECT_EQ(russian::atPlace(1), "на 1-м месте");
     EXPECT_EQ(russian::place("12"), "12-е место");
     EXPECT_EQ(russian::place("10000+"), "место 10000+");
+    // A band of places: a range heads its figures with the plural.
+    EXPECT_EQ(russian::bandOfPlaces(4, 5), "Места 4–5");
+    EXPECT_EQ(russian::bandOfPlaces(7, 7), "Место 7");
+    EXPECT_EQ(russian::bandOfPlacesLead(4, 5), "Места");
+    EXPECT_EQ(russian::bandOfPlacesLead(7, 7), "Место");
     EXPECT_EQ(russian::ordinal(60, russian::Ordinal::genitive), "60-го");
     EXPECT_EQ(russian::ordinal(3, russian::Ordinal::masculine), "3-й");
     EXPECT_EQ(russian::ordinal(2, russian::Ordinal::feminine), "2-я");

@@ -8,13 +8,33 @@ TEST(Typesetting, KeepsShortWordsWithTheNextAndFiguresWithTheirUnits)
         std::u32string_view before, after;
         bool keeps;
     } cases[] = {
-        {U"к", U"вам", true},       {U"В", U"усадьбе", true},   {U"(в", U"пути)", true},
-        {U"«и", U"всё»", true},     {U"из-за", U"дождя", true}, {U"Не", U"участвует", true},
-        {U"и,", U"вот", false},     {U"вам", U"гости!", false}, {U"15", U"мин.", true},
-        {U"1,19", U"млн", true},    {U"5", U"%,", true},        {U"1–3", U"дн.", true},
-        {U"3", U"советника", true}, {U"ур.", U"5", true},       {U"+1050", U"Монеты", false},
-        {U"15", U"игроков", true},  {U"15", U"вышли", false},   {U"2024.", U"год", false},
-        {U"слово", U"—", true},     {U"слово", U"–", true},     {U"", U"вам", false},
+        {U"к", U"вам", true},
+        {U"В", U"усадьбе", true},
+        {U"(в", U"пути)", true},
+        {U"«и", U"всё»", true},
+        {U"из-за", U"дождя", true},
+        {U"Не", U"участвует", true},
+        {U"и,", U"вот", false},
+        {U"вам", U"гости!", false},
+        {U"15", U"мин.", true},
+        {U"1,19", U"млн", true},
+        {U"5", U"%,", true},
+        {U"1–3", U"дн.", true},
+        {U"3", U"советника", true},
+        {U"ур.", U"5", true},
+        {U"+1050", U"Монеты", false},
+        {U"15", U"игроков", true},
+        {U"15", U"вышли", false},
+        {U"2024.", U"год", false},
+        {U"слово", U"—", true},
+        {U"слово", U"–", true},
+        {U"", U"вам", false},
+        // A label keeps with its figure, not with a word.
+        {U"Боеспособность:", U"1,23", true},
+        {U"Сила:", U"12\u00a0480.", true},
+        {U"Время:", U"8:00–22:00", true},
+        {U"Итог:", U"победа", false},
+        {U"12:", U"30", false},
     };
     for (std::size_t at = 0; at < std::size(cases); ++at)
         EXPECT_EQ(typesetting::keepsTogether(cases[at].before, cases[at].after), cases[at].keeps) << "case " << at;

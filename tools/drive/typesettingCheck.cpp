@@ -52,6 +52,10 @@ std::vector<std::string> partedLines(const Text& text)
         while (next < characters.size() && !isEdge(characters[next]))
             ++next;
         const std::u32string_view before = all.substr(start, end - start), after = all.substr(at, next - at);
+        // A label that the text sets over its figure by its own line feed heads a stack ("Близость красавицы:" over
+        // "1204"); only a wrap may not part them.
+        if (isWritten && before.ends_with(U':'))
+            continue;
         if (!before.empty() && typesetting::keepsTogether(before, after))
             faults.push_back(
                 fmt::format("a line ends in \"{}\" before \"{}\" on the next", encoded(before), encoded(after)));

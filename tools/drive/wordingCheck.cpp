@@ -467,6 +467,31 @@ bool hasHyphenForADash(const std::u32string& characters)
     return characters.find(U" - ") != std::u32string::npos;
 }
 
+/// "4–5 место", "11-20 место": a range of places is "Места 4–5" or "4–5-е места".
+bool hasRangeOfPlacesAsOne(const std::u32string& characters)
+{
+    static const std::wregex range(LR"(\d[–-][\d \u00a0]*\d место)");
+    const std::wstring text(characters.begin(), characters.end());
+    return std::regex_search(text, range);
+}
+
+/// "      При дворе…": blanks that stand for a paragraph's indent at the start of a line. One blank may join a run to
+/// the name before it.
+bool hasIndentOfBlanks(const std::u32string& characters)
+{
+    const auto isBlank = [](char32_t c) { return c == U' ' || c == U'\u00a0'; };
+    for (std::size_t line = 0; line < characters.size();) {
+        std::size_t at = line;
+        while (at < characters.size() && isBlank(characters[at]))
+            ++at;
+        if (at - line >= 2 && at < characters.size() && characters[at] != U'\n')
+            return true;
+        const std::size_t end = characters.find(U'\n', line);
+        line = end == std::u32string::npos ? characters.size() : end + 1;
+    }
+    return false;
+}
+
 bool hasStraightQuote(const std::u32string& characters)
 {
     return characters.find(U'"') != std::u32string::npos;
@@ -496,6 +521,8 @@ constexpr TextRule textRules[] = {
     {hasCounterOverADay, "a counter runs over 24 hours"},
     {hasHyphenForADash, "a hyphen between blanks stands for a dash"},
     {hasStraightQuote, "a straight quote stands for «»"},
+    {hasRangeOfPlacesAsOne, "a range of places is written as one place"},
+    {hasIndentOfBlanks, "a line begins with blanks for an indent"},
 };
 
 /// "x8", "Корзина плодов x2", "2х": a multiple takes the sign ×, which no letter of either alphabet stands for. A
@@ -971,6 +998,9 @@ constexpr std::pair<std::string_view, std::string_view> otherNames[] = {
     {"id игрока", "номер игрока"},
     {"id:", "номер игрока"},
     {"номер:", "номер игрока"},
+    // The event in which alliances drop out until one is left; the servers' own contest of the tribunal is another.
+    {"состязание трибунала", "трибунал на выбывание"},
+    {"состязания трибунала", "трибунал на выбывание"},
 };
 
 /// The glossary's name for what `text` calls otherwise, or nothing.

@@ -8,6 +8,7 @@
 #include "ui/layout.hpp"
 #include "ui/text.hpp"
 #include "util/numlib.hpp"
+#include "util/russian.hpp"
 
 #include <fmt/format.h>
 
@@ -39,8 +40,11 @@ Handle<Group> addHeading(Handle<Group> box, BandHeadings headings, int number, c
         return gUI::createRankMedal(box, number);
     const auto heading = newGroup(box);
     const auto places = numlib::spanned(band.min, band.max);
-    layout::row({gUI::createNumImg({.parent = heading, .text = places, .imgType = placeDigits}),
-                 ui::newStrokeText({.parent = heading, .text = "место", .size = 24, .color = gColor::golden})},
+    layout::row({ui::newStrokeText({.parent = heading,
+                                    .text = std::string(russian::bandOfPlacesLead(band.min, band.max)),
+                                    .size = 24,
+                                    .color = gColor::golden}),
+                 gUI::createNumImg({.parent = heading, .text = places, .imgType = placeDigits})},
                 {.gap = 10});
     return heading;
 }

@@ -25,8 +25,6 @@ constexpr float detailsTop = 760;
 constexpr float detailsHeight = 460;
 constexpr float crossDetailsTop = 712;
 constexpr float crossDetailsHeight = 520;
-/// Six blanks open the story.
-constexpr std::string_view storyIndent = "      ";
 constexpr float detailsWidth = 600;
 /// From the heading's middle to the first line's top.
 constexpr float detailsBelowHeading = 34;
@@ -117,8 +115,7 @@ void HuntView::addDetails(Handle<Group> content)
     newImageRect(content, "assets/enemyHunt/detailsPanel.png", {690, height}, stageCenter.x, top - 30 + height / 2);
     ui::newText({.parent = content,
                  .name = "story",
-                 .text = std::string(storyIndent) +
-                         "При дворе набирает силу коварный царедворец: он окружил себя демонами и колдунами и "
+                 .text = "При дворе набирает силу коварный царедворец: он окружил себя демонами и колдунами и "
                          "замышляет отнять у государя власть над Поднебесной. Государь тайно призывает верных "
                          "слуг выследить его приспешников, истребить их одного за другим и вернуть трону его силу.",
                  .size = 22,

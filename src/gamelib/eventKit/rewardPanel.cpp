@@ -20,6 +20,7 @@
 #include "ui/layout.hpp"
 #include "ui/text.hpp"
 #include "util/numlib.hpp"
+#include "util/russian.hpp"
 
 #include <fmt/format.h>
 
@@ -41,7 +42,10 @@ Handle<Group> createBandHeading(Handle<Group> parent, const RewardBand& band, bo
         return gUI::createRankMedal(parent, band.minRank);
     const auto heading = newGroup(parent);
     const std::string places = numlib::spanned(band.minRank, band.maxRank);
-    layout::row({ui::newStrokeText({.parent = heading, .text = "Место", .size = 26, .color = gColor::golden}),
+    layout::row({ui::newStrokeText({.parent = heading,
+                                    .text = std::string(russian::bandOfPlacesLead(band.minRank, band.maxRank)),
+                                    .size = 26,
+                                    .color = gColor::golden}),
                  gUI::createNumImg({.parent = heading, .text = places, .imgType = bandDigits})},
                 {.gap = 10});
     return heading;

@@ -39,8 +39,6 @@ constexpr float detailsBelowHeading = 40;
 constexpr float storyScheduleTop = 236;
 /// Wide enough for "Рейтинговые награды" at the buttons' own size.
 constexpr float footButtonWidth = 270;
-/// Five blanks open the story.
-constexpr std::string_view storyIndent = "     ";
 
 } // namespace
 
@@ -158,8 +156,7 @@ void TombView::addStory(Handle<Group> content, float y)
                  .y = y});
     ui::newText({.parent = content,
                  .name = "story",
-                 .text = std::string(storyIndent) +
-                         "Землетрясение раскололо своды древней гробницы, и вокруг неё уже рыщут грабители. Государь "
+                 .text = "Землетрясение раскололо своды древней гробницы, и вокруг неё уже рыщут грабители. Государь "
                          "повелевает вам взять их под стражу, раскопать завалы и доставить уцелевшие сокровища в "
                          "казну. Верных слуг ждёт щедрая награда.",
                  .size = 22,

@@ -103,7 +103,7 @@ void DetailsPage::addHeader()
     const float width = inner.width();
     float y = 0;
     const auto next = [&](Handle<Text> line) { y += line->height() + lineGap; };
-    next(addLine(lines, "subject", "Событие: ", "Состязание трибунала", y, width));
+    next(addLine(lines, "subject", "Событие: ", "Трибунал на выбывание", y, width));
     next(addLine(lines, "dates", "Время проведения события: ", timelib::formatDays(schedule.aStart, schedule.aEnd), y,
                  width));
     countdownLabel = addLine(lines, "phaseCountdown", "Начало отсчёта: ", "", y, width);

@@ -20,7 +20,7 @@ namespace elimination {
 namespace {
 
 constexpr std::string_view homeScene = "home.homeView";
-constexpr std::string_view defaultPassName = "Пропуск состязания трибунала";
+constexpr std::string_view defaultPassName = "Пропуск в трибунал на выбывание";
 /// Those who leave the event at the end of a phase.
 constexpr std::array<std::string_view, 5> memoFields = {
     "tIsFirstLookTaoTai", "jueDiYaMenPerSonMD5", "jueDiYaMenPerAllianceMD5", "tjueDiPerSonRank", "tjueDiAllianceRank"};
@@ -130,7 +130,7 @@ void JueDiYaMenViewModel::reqEnter(Callback<> onEntered)
 {
     crossServer::crossServerEntry(keepingAlive([=, this](const crossServer::ClaimRecords& records) {
         if (!userModel().crossUrl.contains(activeType)) {
-            gUI::toast("Трибунал сейчас недоступен, загляните позже");
+            gUI::toast("Трибунал на выбывание сейчас недоступен, загляните позже");
             return;
         }
         crossServer::useAddressOf(activeType);

@@ -50,7 +50,7 @@ Handle<DisplayObject> addHeading(Handle<Group> card, const WarAwardBand& band, i
         return newImage(card, artPath(plate), 0, y);
     const std::string text = kind == 2              ? numlib::grouped(band.max) + " сильнейших"
                              : band.min == band.max ? russian::place(band.max)
-                                                    : "Места " + numlib::spanned(band.min, band.max);
+                                                    : russian::bandOfPlaces(band.min, band.max);
     newImage(card, artPath("bandHeading"), 0, y);
     return ui::newStrokeText(
         {.parent = card, .name = "places", .text = text, .size = 28, .color = gColor::yellow1, .y = y});

@@ -345,13 +345,13 @@ void BossWindow::drawElite()
     constexpr float rulesX = 40;
     layout::Objects rules;
     rules.push_back(ui::newText({.parent = panel,
-                                 .text = std::string(20, ' ') + " Правила боя",
+                                 .text = "Правила боя",
                                  .size = 18,
                                  .color = gColor::gray,
                                  .anchor = anchor::left}));
     for (const std::string_view line : eliteRules)
         rules.push_back(ui::newText({.parent = panel,
-                                     .text = "  " + std::string(line),
+                                     .text = std::string(line),
                                      .size = 18,
                                      .color = gColor::gray,
                                      .width = half - margin - rulesX,
