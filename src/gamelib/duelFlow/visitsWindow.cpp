@@ -432,7 +432,7 @@ private:
             return;
         }
         if (!typed) {
-            gUI::toast("Недействительный номер игрока");
+            gUI::toast("Неверный номер игрока");
             card->removeChildren();
             target = 0;
             return;
