@@ -105,11 +105,12 @@ private:
         const auto theme = addLine("Тематика события: ", std::string(themeOf(options.activeType)), gColor::deepYellow);
         const auto dates =
             addLine("Время проведения события: ", timelib::formatDays(schedule.aStart, schedule.aEnd), gColor::green);
-        const auto countdown = addLine("Время проведения события: ", "", gColor::green);
+        // The line counts down to the end, and then says that it has come.
+        const auto countdown = addLine("", "", gColor::green);
         countdown->setName("countdown");
         const auto tick = [countdown, end = schedule.aEnd] {
             if (const Seconds left = end - timelib::getCurTime(); left > 0)
-                countdown->setValue(timelib::format(left));
+                countdown->setValue("До завершения события осталось: " + timelib::format(left));
             else
                 countdown->setValue("Событие завершено", gColor::warning);
         };
