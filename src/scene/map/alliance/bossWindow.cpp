@@ -344,11 +344,8 @@ void BossWindow::drawElite()
     ui::newText({.parent = plate, .text = std::string(eliteName), .size = 22, .fitWidth = 300})->setRotation(-90);
     constexpr float rulesX = 40;
     layout::Objects rules;
-    rules.push_back(ui::newText({.parent = panel,
-                                 .text = "Правила боя",
-                                 .size = 18,
-                                 .color = gColor::gray,
-                                 .anchor = anchor::left}));
+    rules.push_back(ui::newText(
+        {.parent = panel, .text = "Правила боя", .size = 18, .color = gColor::gray, .anchor = anchor::left}));
     for (const std::string_view line : eliteRules)
         rules.push_back(ui::newText({.parent = panel,
                                      .text = std::string(line),
