@@ -100,8 +100,7 @@ INSTANTIATE_TEST_SUITE_P(
         Renewal{"racePhase",
                 "start veteran\ntap #horseRace\ntap #randomJoin\nsent 091803\ntap 375 1200\n"
                 "see #squadArea/total \"Результат отряда: 1900 м\"",
-                "server squadMatesRun 500", 54600,
-                "sent 091800\nsee #squadArea/total \"Результат отряда: 2400 м\"",
+                "server squadMatesRun 500", 54600, "sent 091800\nsee #squadArea/total \"Результат отряда: 2400 м\"",
                 "reads \"Результат отряда: 1900 м\" where its renewal at a change of phase or midnight at "
                 "06.03.2024 00:00:01 should have told horseRaceSquadMetres 2400"},
         // The player falls behind; the hall asks for the standings at the elimination, and again as the settling of
