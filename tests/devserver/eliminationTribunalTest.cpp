@@ -11,6 +11,16 @@ class EliminationTribunal : public ServerFixture {
 protected:
     Value standings() { return send("090109_RC"); }
     Value eliminated() { return send("090112_RC"); }
+    /// Dispatches the first servant against the rival that a search finds; whether the series began.
+    bool beginSeries()
+    {
+        const Value entry = send("090100_RC");
+        const Value found = send("090101_RC");
+        return isAccepted(send("090103_RC", {{"fightType", 1},
+                                             {"servantID", entry["info"].at(1)},
+                                             {"enemyUserID", found["enemy"].at(1)},
+                                             {"enemyAreaType", found["enemy"].at(3)}}));
+    }
 
     static std::set<int> idsOf(const Value& rows, int position)
     {
@@ -141,12 +151,7 @@ TEST_F(EliminationTribunal, ALostDuelTakesItsPointOffTheVeteransLead)
 TEST_F(EliminationTribunal, APlayerEliminatedDuringHisSeriesFightsItNoFurther)
 {
     enterAs("veteran");
-    const Value entry = send("090100_RC");
-    const Value found = send("090101_RC");
-    ASSERT_TRUE(isAccepted(send("090103_RC", {{"fightType", 1},
-                                              {"servantID", entry["info"].at(1)},
-                                              {"enemyUserID", found["enemy"].at(1)},
-                                              {"enemyAreaType", found["enemy"].at(3)}})));
+    ASSERT_TRUE(beginSeries());
     server->control("eliminationPlace", {"45"});
     // What his series has shown may still be read; nothing of it may be fought or bought.
     EXPECT_TRUE(isAccepted(send("090102_RC")));
@@ -163,12 +168,7 @@ TEST_F(EliminationTribunal, APlayerEliminatedDuringHisSeriesFightsItNoFurther)
 TEST_F(EliminationTribunal, ASeriesBegunBeforeTheFightingEndsIsFoughtNoFurtherAfterIt)
 {
     enterAs("veteran");
-    const Value entry = send("090100_RC");
-    const Value found = send("090101_RC");
-    ASSERT_TRUE(isAccepted(send("090103_RC", {{"fightType", 1},
-                                              {"servantID", entry["info"].at(1)},
-                                              {"enemyUserID", found["enemy"].at(1)},
-                                              {"enemyAreaType", found["enemy"].at(3)}})));
+    ASSERT_TRUE(beginSeries());
     // The claims are open: the standings by which they pay stand still.
     wallClock += 6 * day;
     const Value refused = send("090104_RC", {{"index", 1}});

@@ -29,10 +29,7 @@ protected:
 TEST_F(LimitedGoals, WhatIsSpentAfterTheEndCountsNothing)
 {
     enterAs("veteran");
-    // The activity ends in the middle of a day, an hour from now.
-    const Seconds now = server->now();
-    server->control("rows", {"activeTime", fmt::format("[[2,[[1,{0},{1},{0},{2},3600,0,24]]]]", now - hour,
-                                                       now + 24 * hour, now + hour)});
+    scheduleEndingInAnHour(2);
     ASSERT_TRUE(isAccepted(send("090500")));
     ASSERT_TRUE(spendCoins());
     const Amount atTheEnd = progress();

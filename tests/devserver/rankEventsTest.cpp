@@ -44,10 +44,7 @@ TEST_F(RankEvents, TheOwnScoreIsReadAsTheRankingAnswersItAndAtTheMomentOfTheAnsw
 TEST_F(RankEvents, TheClosingScoreIsTheOneHeldAtTheEndWhatHeGainsAfterItCountsNothing)
 {
     enterAs("veteran");
-    // The event ends in the middle of a day, an hour from now, and its rewards are claimed for a day after.
-    const Seconds now = server->now();
-    server->control("rows", {"activeTime", fmt::format("[[1,[[1,{0},{1},{0},{2},3600,0,24]]]]", now - hour,
-                                                       now + 24 * hour, now + hour)});
+    scheduleEndingInAnHour(1);
     ASSERT_TRUE(isAccepted(send("090700")));
     server->control("grant", {"3", "1", "9", "60"});
     const Amount atTheEnd = ownScore(influenceGrowth);

@@ -1,5 +1,9 @@
 #include "support/serverFixture.hpp"
 
+#include "model/timelib.hpp"
+
+#include <fmt/format.h>
+
 void ServerFixture::start()
 {
     server.reset();
@@ -54,4 +58,12 @@ Value ServerFixture::send(const std::string& cmd, Value fields)
 Value ServerFixture::post(std::string_view path, const Value& request)
 {
     return encoding.decodeRecord(server->handle(path, encoding.requestBody(request)).body).value_or(Value());
+}
+
+void ServerFixture::scheduleEndingInAnHour(int group)
+{
+    const Seconds now = server->now();
+    server->control("rows",
+                    {"activeTime", fmt::format("[[{0},[[1,{1},{2},{1},{3},3600,0,24]]]]", group, now - timelib::hour,
+                                               now + 24 * timelib::hour, now + timelib::hour)});
 }

@@ -22,6 +22,9 @@ protected:
     Value post(std::string_view path, const Value& request);
 
     Holdings holdings() const { return server->holdings().value(); }
+    /// Gives the schedule group one activity that began an hour ago and ends an hour from now, in the middle of a day,
+    /// with its rewards claimed for a day after.
+    void scheduleEndingInAnHour(int group);
     static bool isAccepted(const Value& answer) { return answer["stat"] == 1; }
 
     /// 2026-03-02 12:00 UTC.
