@@ -17,12 +17,31 @@
 
 namespace {
 
+/// A text and the words of the fault that the check must name first for it.
+struct FaultCase {
+    std::string_view text;
+    std::string_view fault;
+};
+
+void expectFirstFaults(std::initializer_list<FaultCase> cases)
+{
+    for (const auto& [text, fault] : cases) {
+        const auto faults = drive::wordingFaults(text);
+        EXPECT_FALSE(faults.empty()) << text;
+        if (!faults.empty())
+            EXPECT_NE(faults[0].find(fault), std::string::npos) << text << ": " << faults[0];
+    }
+}
+
+void expectPlain(std::initializer_list<std::string_view> texts)
+{
+    for (const std::string_view text : texts)
+        EXPECT_TRUE(drive::wordingFaults(text).empty()) << text << ": " << drive::wordingFaults(text).at(0);
+}
+
 TEST(WordingCheck, FindsWhatDoesNotReadAsRussian)
 {
-    const struct {
-        std::string_view text;
-        std::string_view fault;
-    } cases[] = {
+    expectFirstFaults({
         {"副本规则", "Chinese"},
         {"Поклон战况", "Chinese"},
         {"】\nНельзя участвовать", "Chinese"},
@@ -154,70 +173,59 @@ TEST(WordingCheck, FindsWhatDoesNotReadAsRussian)
         // The event in which alliances drop out until one is left.
         {"Событие: Состязание трибунала", "\"трибунал на выбывание\""},
         {"Пропуск состязания трибунала", "\"трибунал на выбывание\""},
-    };
-    for (const auto& [text, fault] : cases) {
-        const auto faults = drive::wordingFaults(text);
-        EXPECT_FALSE(faults.empty()) << text;
-        if (faults.empty())
-            continue;
-        EXPECT_NE(faults[0].find(fault), std::string::npos) << text << ": " << faults[0];
-    }
+    });
 }
 
 TEST(WordingCheck, LeavesPlainRussianAlone)
 {
-    for (const std::string_view text : {
-             "Мл. чиновник V ранга",                          // a Roman numeral on its own
-             "Корзина плодов ×2",                             // a multiple
-             "Потратить Приказ ×1, чтобы вернуть советника?", // a sentence that goes on after a count
-             "Ур.22, VIP3, №30, 1-й, 3/3",                    // signs and hyphens keep words apart
-             "Лю Цин: осталось 3 попытки!",
-             "ха-ха, так-так",              // a word twice across a hyphen
-             "Цао Цао",                     // a name that repeats itself
-             "Сила. Сила духа",             // across a full stop
-             "т.е. так, 12:00",             // an abbreviation; a time
-             "1. Правила, ур.22, 1,5 тыс.", // a list's number apart; a level and a fraction
-             "Ли Вэй принёс(ла) подарок",   // a word's ending in brackets
-             "Ли Вэй (1 Сервер), [Грабёж] (ур. 5)",
-             "Топ-8 рейтинга, Золотые слитки +64, -4, 1-3",
-             "Никнейм: Сыма Цянь   Рейтинг: 1   Баллы: 3",    // columns laid out with blanks
-             "Победил 3 советников, 1 советника и 21 игрока", // an animate object
-             "В течение 2 дней, не более 3 часов, после 1 победы",
-             "По окончании события, по достижении ранга, к завершению стройки",
-             "Осталось 1,5 дня, 21 день, 5 побед, 2 попытки, 11 раз, 12 монет",
-             "Гостей: 5, 1 человек, 3 человека, 60 слитков, 2 недели, 22 места",
-             "21 золотой слиток, 3 золотых слитка, 5 золотых слитков, 2 торговые победы, после 3 золотых слитков",
-             "1 красное яблоко, 3 новых советника, 11 золотых слитков, 1,21 золотого слитка",
-             "Осталось: 23:59:48, 24:00:00, 12:30, опыт 10/24, 1/3",
-             "5 марта, 00:00 — 11 марта, 00:00; 8:00–22:00; «Арест»; Ха-ха, Топ-8, -5",
-             "Господин Сыма Цянь", // a lord may be called one
-             // е where it stands for ё in no word
-             "Все игроки, кроме вас; все серверы; чем выше ранг, тем больше; всем участникам; до весны; звезды Севера",
-             "Восемнадцать песен — и все о вас; все её советники; все получили; все готовы; 3 звезды; свет звезды; "
-             "счета",
-             "Хар-ки отряда; наконец-то; плей-офф; кое-кто; Лао-цзы; легко и темно",
-             "Учёба: 3 ч., 5 мин., 30 с.; 5 с половиной; 8:00–22:00; 12:05–22:00 следующего дня; 5 тыс. серебра; 3 "
-             "млрд",
-             "Лимит покупок: 3; Условие открытия: VIP6; Монеты лавки: 100; полимит числа покупок",
-             "Баллы рейтинга +60, монеты лавки +60; Очки активности +10; Обмен",
-             "Номер игрока: 1234567; Сыма Цянь (номер игрока 1234567); Введите номер игрока",
-             "Трибунал на выбывание; Пропуск в трибунал на выбывание; Межсерверное соревнование трибунала",
-             "Места 4–5; 4–5-е места; 4-е место; 11–20-е места",
-             " и занимает его место", // a run that follows a name
-             "Правила:\n1. Участвуют игроки союзов",
-             "",
-         })
-        EXPECT_TRUE(drive::wordingFaults(text).empty()) << text << ": " << drive::wordingFaults(text).at(0);
+    expectPlain({
+        "Мл. чиновник V ранга",                          // a Roman numeral on its own
+        "Корзина плодов ×2",                             // a multiple
+        "Потратить Приказ ×1, чтобы вернуть советника?", // a sentence that goes on after a count
+        "Ур.22, VIP3, №30, 1-й, 3/3",                    // signs and hyphens keep words apart
+        "Лю Цин: осталось 3 попытки!",
+        "ха-ха, так-так",              // a word twice across a hyphen
+        "Цао Цао",                     // a name that repeats itself
+        "Сила. Сила духа",             // across a full stop
+        "т.е. так, 12:00",             // an abbreviation; a time
+        "1. Правила, ур.22, 1,5 тыс.", // a list's number apart; a level and a fraction
+        "Ли Вэй принёс(ла) подарок",   // a word's ending in brackets
+        "Ли Вэй (1 Сервер), [Грабёж] (ур. 5)",
+        "Топ-8 рейтинга, Золотые слитки +64, -4, 1-3",
+        "Никнейм: Сыма Цянь   Рейтинг: 1   Баллы: 3",    // columns laid out with blanks
+        "Победил 3 советников, 1 советника и 21 игрока", // an animate object
+        "В течение 2 дней, не более 3 часов, после 1 победы",
+        "По окончании события, по достижении ранга, к завершению стройки",
+        "Осталось 1,5 дня, 21 день, 5 побед, 2 попытки, 11 раз, 12 монет",
+        "Гостей: 5, 1 человек, 3 человека, 60 слитков, 2 недели, 22 места",
+        "21 золотой слиток, 3 золотых слитка, 5 золотых слитков, 2 торговые победы, после 3 золотых слитков",
+        "1 красное яблоко, 3 новых советника, 11 золотых слитков, 1,21 золотого слитка",
+        "Осталось: 23:59:48, 24:00:00, 12:30, опыт 10/24, 1/3",
+        "5 марта, 00:00 — 11 марта, 00:00; 8:00–22:00; «Арест»; Ха-ха, Топ-8, -5",
+        "Господин Сыма Цянь", // a lord may be called one
+        // е where it stands for ё in no word
+        "Все игроки, кроме вас; все серверы; чем выше ранг, тем больше; всем участникам; до весны; звезды Севера",
+        "Восемнадцать песен — и все о вас; все её советники; все получили; все готовы; 3 звезды; свет звезды; "
+        "счета",
+        "Хар-ки отряда; наконец-то; плей-офф; кое-кто; Лао-цзы; легко и темно",
+        "Учёба: 3 ч., 5 мин., 30 с.; 5 с половиной; 8:00–22:00; 12:05–22:00 следующего дня; 5 тыс. серебра; 3 "
+        "млрд",
+        "Лимит покупок: 3; Условие открытия: VIP6; Монеты лавки: 100; полимит числа покупок",
+        "Баллы рейтинга +60, монеты лавки +60; Очки активности +10; Обмен",
+        "Номер игрока: 1234567; Сыма Цянь (номер игрока 1234567); Введите номер игрока",
+        "Трибунал на выбывание; Пропуск в трибунал на выбывание; Межсерверное соревнование трибунала",
+        "Места 4–5; 4–5-е места; 4-е место; 11–20-е места",
+        " и занимает его место", // a run that follows a name
+        "Правила:\n1. Участвуют игроки союзов",
+        "",
+    });
 }
 
 // A multiple takes the sign ×, not a letter of either alphabet; a date begins with its day, and a range of days names
 // its month once; a fraction takes a decimal comma.
 TEST(WordingCheck, WritesMultiplesDatesAndFractionsAsRussianDoes)
 {
-    const struct {
-        std::string_view text;
-        std::string_view fault;
-    } cases[] = {
+    expectFirstFaults({
         {"x8", "multiple is written with a letter"},
         {"Корзина плодов x2", "multiple is written with a letter"},
         {"Опыт ×2, Плод мощи х7", "multiple is written with a letter"},
@@ -229,17 +237,10 @@ TEST(WordingCheck, WritesMultiplesDatesAndFractionsAsRussianDoes)
         {"Опыт создателя комнаты ×1.2", "decimal comma"},
         {"Политика, Мощь: бонус 17.5", "decimal comma"},
         {"Скорость выросла на 2.5.", "decimal comma"},
-    };
-    for (const auto& [text, fault] : cases) {
-        const auto faults = drive::wordingFaults(text);
-        EXPECT_TRUE(std::ranges::any_of(faults, [&](const std::string& each) {
-            return each.find(fault) != std::string::npos;
-        })) << text;
-    }
-    for (const std::string_view text :
-         {"×8", "Корзина плодов ×2", "Приказ ×1, чтобы вернуть советника", "4–9 марта", "28 февраля — 9 марта",
-          "1920x1080", "Отправлено: 05.03.2024 09:00:04", "Версия: V2.3.30", "127.0.0.1", "1. Правила", "бонус 17,5"})
-        EXPECT_TRUE(drive::wordingFaults(text).empty()) << text << ": " << drive::wordingFaults(text).at(0);
+    });
+    expectPlain({"×8", "Корзина плодов ×2", "Приказ ×1, чтобы вернуть советника", "4–9 марта", "28 февраля — 9 марта",
+                 "1920x1080", "Отправлено: 05.03.2024 09:00:04", "Версия: V2.3.30", "127.0.0.1", "1. Правила",
+                 "бонус 17,5"});
 }
 
 // Who reads the text: a lady is not called a lord, another player is named by the name.
