@@ -324,6 +324,12 @@ std::string allianceParseToCn(Seconds duration)
     return fmt::format("{} мес.", duration / month);
 }
 
+std::string agoText(Seconds duration)
+{
+    // "0 мин. назад" is no time ago.
+    return duration < minute ? "только что" : allianceParseToCn(duration) + " назад";
+}
+
 std::optional<Seconds> stringToNum(std::string_view date)
 {
     const auto parts = splitDate(date, '-');

@@ -54,6 +54,7 @@ std::string parseToDay(Seconds duration);        ///< 0 дн. 2 ч.
 std::string parseToDayHour(Seconds duration);    ///< 0 дн. 1 ч. 2 мин.
 std::string parseToCn(Seconds duration);         ///< The largest unit only, from seconds to weeks.
 std::string allianceParseToCn(Seconds duration); ///< The largest unit only, from minutes to months.
+std::string agoText(Seconds duration);           ///< "3 ч. назад"; within the minute "только что"
 
 /// The game time of a server's date, "2019-03-05 07:08:09"; nothing for any other text.
 std::optional<Seconds> stringToNum(std::string_view date);

@@ -89,6 +89,9 @@ TEST_F(GameTime, Texts)
         {allianceParseToCn, 30, "0 мин."},
         {allianceParseToCn, 86400, "1 дн."},
         {allianceParseToCn, 2592000, "1 мес."},
+        {agoText, 59, "только что"},
+        {agoText, 60, "1 мин. назад"},
+        {agoText, 86400, "1 дн. назад"},
     };
     for (const auto& each : cases)
         EXPECT_EQ(each.form(each.time), each.text);

@@ -376,8 +376,7 @@ private:
                       {.height = cardHeight + 6,
                        .title = russian::withNote(member.nickName, view.data().getPositionName(member.position)),
                        .factSize = 19,
-                       .entryCaption = "Последний вход: ",
-                       .entrySuffix = " назад"});
+                       .entryCaption = "Последний вход: "});
         gUI::createCommonButton({.parent = row,
                                  .name = "give",
                                  .text = "Передать",

@@ -45,10 +45,7 @@ void addMemberCard(Handle<Group> row, const MemberRow& member, float width, cons
     fact("Ранг: ", player::getOfficeName(member.officeLV));
     fact("Вклад: ",
          fmt::format("{}/{}", numlib::grouped(member.contribution), numlib::grouped(member.contributionAll)));
-    // Within the minute the member is still here: "0 мин. назад" is no time ago.
-    const Seconds sinceEntry = timelib::getCurTime() - member.lastEntry;
-    fact(look.entryCaption, sinceEntry < timelib::minute ? std::string("только что")
-                                                         : timelib::allianceParseToCn(sinceEntry) + look.entrySuffix);
+    fact(look.entryCaption, timelib::agoText(timelib::getCurTime() - member.lastEntry));
     layout::column(lines, {.gap = 4, .x = -width / 2 + 150, .anchor = anchor::left});
 }
 

@@ -21,9 +21,8 @@ struct MemberCardLook {
     /// A line under the title; none when empty.
     std::string note;
     float factSize = 20;
-    /// The last entry's caption, and what follows its time.
+    /// The caption of how long ago the member last came in.
     std::string entryCaption;
-    std::string entrySuffix;
 };
 
 /// Draws the card on `row`, `width` wide, centred on the row's origin.
