@@ -37,7 +37,7 @@ DispatchPanel::DispatchPanel(BattlefieldView& view, BuildingRef building, Callba
 {
     setName("dispatch");
     model().enemyInfo.reset();
-    std::tie(servants, freeCount) = model().getServantList();
+    readServants();
     const auto box = gUI::createCommonBox({.parent = panel,
                                            .name = "box",
                                            .text = "Отправка советников",
@@ -82,6 +82,25 @@ DispatchPanel::DispatchPanel(BattlefieldView& view, BuildingRef building, Callba
     refreshHeader();
     refreshSlots();
     tabs->select(0);
+    // A new day frees every servant sent the day before that holds no point.
+    view.renewed.connect(this, [this] {
+        readServants();
+        refreshHeader();
+        refreshSlots();
+        if (tabShown == 0)
+            showServants();
+    });
+}
+
+void DispatchPanel::readServants()
+{
+    std::tie(servants, freeCount) = model().getServantList();
+    std::erase_if(chosen, [this](int id) {
+        return std::ranges::none_of(servants, [id](const ServantChoice& choice) {
+            return choice.servantID == id && choice.state == ServantState::free;
+        });
+    });
+    freeCount -= static_cast<int>(chosen.size());
 }
 
 void DispatchPanel::refreshHeader()

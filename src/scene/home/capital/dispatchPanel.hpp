@@ -17,6 +17,8 @@ public:
 
 private:
     BattlefieldViewModel& model() const { return view.model(); }
+    /// The servants and how many of them can still go, from the model, less those chosen.
+    void readServants();
     void refreshHeader();
     void refreshSlots();
     void showServants();
