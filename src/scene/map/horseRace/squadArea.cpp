@@ -173,20 +173,24 @@ void SquadArea::addMember(Handle<Group> row, int index, bool isForming, const st
     layout::column(lines, {.gap = 1, .x = textLeft, .anchor = anchor::left});
 
     if (isForming && model.isCaptain() && index > 0) {
-        gUI::createCommonButton(
-            {.parent = row,
-             .name = "remove",
-             .text = "Исключить",
-             .btnType = gUI::Btn::jade,
-             .width = 150,
-             .height = 52,
-             .x = right - 75,
-             .onRelease = [this, member] {
-                 gUI::showTextOption(
-                     {.text = "Вы хотите выгнать " + member.nickName + " из отряда?", .okListener = [this, member] {
-                          model.reqKickOutTroops(member, view.whileShown([this] { view.existTroopsFunction(); }));
-                      }});
-             }});
+        gUI::createCommonButton({.parent = row,
+                                 .name = "remove",
+                                 .text = "Исключить",
+                                 .btnType = gUI::Btn::jade,
+                                 .width = 150,
+                                 .height = 52,
+                                 .x = right - 75,
+                                 .onRelease = [this, member, row] {
+                                     // The question goes with the row, as when the forming day ends under it.
+                                     gUI::showTextOption(
+                                         {.text = "Вы хотите выгнать " + member.nickName + " из отряда?",
+                                          .okListener =
+                                              [this, member] {
+                                                  model.reqKickOutTroops(
+                                                      member, view.whileShown([this] { view.existTroopsFunction(); }));
+                                              }})
+                                         ->closesWith(row);
+                                 }});
     }
 }
 
@@ -210,26 +214,26 @@ void SquadArea::addButtons(Handle<Group> parent, bool isForming, bool isOver)
                        model.teamApplyRed && model.phase.getTimeStatus().state != eventPhase::Daily::over);
     }
     const std::string text = !isForming ? "Начать игру" : isCaptain ? "Распустить отряд" : "Покинуть отряд";
-    const auto main = gUI::createCommonButton({.parent = parent,
-                                               .name = "main",
-                                               .text = text,
-                                               .x = isCaptain ? 170.f : 0.f,
-                                               .y = buttonsY,
-                                               .onRelease = [this, text] {
-                                                   if (!isEventRunning())
-                                                       return;
-                                                   if (text == "Начать игру")
-                                                       return start();
-                                                   const bool isLeaving = text == "Покинуть отряд";
-                                                   gUI::showTextOption({.text = text, .okListener = [this, isLeaving] {
-                                                                            const auto then = view.whileShown(
-                                                                                [this] { view.isExistTroops(); });
-                                                                            if (isLeaving)
-                                                                                model.reqQuitTroops(then);
-                                                                            else
-                                                                                model.reqDissolveTroops(then);
-                                                                        }});
-                                               }});
+    const auto main = gUI::createCommonButton(
+        {.parent = parent, .name = "main", .text = text, .x = isCaptain ? 170.f : 0.f, .y = buttonsY});
+    main->onRelease = [this, text, asker = Handle<DisplayObject>(main)] {
+        if (!isEventRunning())
+            return;
+        if (text == "Начать игру")
+            return start();
+        const bool isLeaving = text == "Покинуть отряд";
+        // The question goes with the button that asked it, as when the forming day ends under it.
+        gUI::showTextOption({.text = text,
+                             .okListener =
+                                 [this, isLeaving] {
+                                     const auto then = view.whileShown([this] { view.isExistTroops(); });
+                                     if (isLeaving)
+                                         model.reqQuitTroops(then);
+                                     else
+                                         model.reqDissolveTroops(then);
+                                 }})
+            ->closesWith(asker);
+    };
     if (isOver) {
         main->setVisible(false);
         ui::newText({.parent = parent,
