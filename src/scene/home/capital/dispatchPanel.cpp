@@ -222,7 +222,7 @@ void DispatchPanel::showServants()
                                           .btnType = gUI::Btn::jade,
                                           .width = 150,
                                           .x = 230,
-                                          .onRelease = [this, id = choice.servantID] { restore(id); }});
+                                          .onRelease = [this, id = choice.servantID, row] { restore(id, row); }});
                  break;
              case ServantState::posted:
                  ui::newText({.parent = row,
@@ -358,27 +358,30 @@ void DispatchPanel::unchoose(int servantID)
         showServants();
 }
 
-void DispatchPanel::restore(int servantID)
+void DispatchPanel::restore(int servantID, Handle<Group> row)
 {
-    gUI::holdBack(gUI::createItemFrame({.prop = Item::restoreOrder,
-                                        .text1 = "Потратить",
-                                        .text2 = ", чтобы вернуть советника?",
-                                        .okListener = [this, servantID] {
-                                            if (userModel().propNumber(Item::restoreOrder) < 1)
-                                                return void(gUI::toast("Недостаточно предметов!"));
-                                            model().reqUseProp(
-                                                Item::restoreOrder, 1, servantID, whileShown([this, servantID] {
-                                                    model().hasSentlist[servantID].count = 1;
-                                                    gUI::toast("Советник восстановлен");
-                                                    for (ServantChoice& choice : servants)
-                                                        if (choice.servantID == servantID)
-                                                            choice.state = ServantState::free;
-                                                    ++freeCount;
-                                                    refreshHeader();
-                                                    showServants();
-                                                }),
-                                                whileShown([] { gUI::toast("Вернуть советника не удалось"); }));
-                                        }}));
+    const auto question =
+        gUI::createItemFrame({.prop = Item::restoreOrder,
+                              .text1 = "Потратить",
+                              .text2 = ", чтобы вернуть советника?",
+                              .okListener = [this, servantID] {
+                                  if (userModel().propNumber(Item::restoreOrder) < 1)
+                                      return void(gUI::toast("Недостаточно предметов!"));
+                                  model().reqUseProp(Item::restoreOrder, 1, servantID, whileShown([this, servantID] {
+                                                         model().hasSentlist[servantID].count = 1;
+                                                         gUI::toast("Советник восстановлен");
+                                                         for (ServantChoice& choice : servants)
+                                                             if (choice.servantID == servantID)
+                                                                 choice.state = ServantState::free;
+                                                         ++freeCount;
+                                                         refreshHeader();
+                                                         showServants();
+                                                     }),
+                                                     whileShown([] { gUI::toast("Вернуть советника не удалось"); }));
+                              }});
+    gUI::holdBack(question);
+    // The question goes with the row, as when a new day frees the servant without it.
+    question->closesWith(row);
 }
 
 void DispatchPanel::confirm()

@@ -25,7 +25,7 @@ private:
     void showBonuses();
     void choose(int servantID);
     void unchoose(int servantID);
-    void restore(int servantID);
+    void restore(int servantID, Handle<Group> row);
     void confirm();
     void dispatch();
     Amount priceOf(int level) const;
