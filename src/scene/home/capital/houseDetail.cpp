@@ -233,7 +233,8 @@ void HouseDetail::addPoint(Handle<Group> box, float top)
         });
 }
 
-void HouseDetail::offerItem(int propID, int cap, std::string_view purpose, std::string_view none)
+void HouseDetail::offerItem(int propID, int cap, std::string_view purpose, std::string_view none,
+                            std::function<bool()> isNeeded)
 {
     const auto& items = serverData().tables().table<PropRow>();
     if (!items.contains(propID))
@@ -242,21 +243,29 @@ void HouseDetail::offerItem(int propID, int cap, std::string_view purpose, std::
     const auto use = [this, propID](int count) {
         model().reqUseProp(propID, count, 0, whileShown([this] { refresh(); }));
     };
+    Handle<Popup> offer;
     if (held > 1)
-        return gUI::holdBack(view.add<gUI::RestorePopup>(propID, cap, use));
-    gUI::holdBack(gUI::createItemFrame(
-        {.prop = propID, .text1 = "Потратить", .text2 = std::string(purpose), .okListener = [use, propID] {
-             if (userModel().propNumber(propID) < 1)
-                 return void(gUI::toast("Недостаточно предметов"));
-             use(1);
-         }}));
+        offer = view.add<gUI::RestorePopup>(propID, cap, use);
+    else
+        offer = gUI::createItemFrame(
+            {.prop = propID, .text1 = "Потратить", .text2 = std::string(purpose), .okListener = [use, propID] {
+                 if (userModel().propNumber(propID) < 1)
+                     return void(gUI::toast("Недостаточно предметов"));
+                 use(1);
+             }});
+    gUI::holdBack(offer);
+    // A new day may give back what the item would buy; the offer then goes.
+    view.renewed.connect(offer, [offer, isNeeded = std::move(isNeeded)] {
+        if (offer && !isNeeded())
+            offer->close();
+    });
 }
 
 void HouseDetail::plunderResidence()
 {
     if (model().myFightTimes <= 0)
         return offerItem(Item::raidOrder, model().fightLimit, ", чтобы получить попытки грабежа резиденций?",
-                         "Недостаточно попыток");
+                         "Недостаточно попыток", [this] { return model().myFightTimes <= 0; });
     if (model().myHouseLevel != -1 && model().myHouseLevel < building.level)
         return void(
             gUI::holdBack(gUI::showTextOption({.text = "У вас уже есть резиденция выше уровнем. Всё равно грабить?",
@@ -290,7 +299,10 @@ void HouseDetail::plunderPoint()
     const ResConfigRow* row = model().pointRowOf(building.kind, building.level);
     if (row && row->costEnergy > model().myCurEnergy) {
         const int held = static_cast<int>(userModel().propNumber(Item::warDrum));
-        return offerItem(Item::warDrum, held, ", чтобы пополнить энтузиазм?", "Недостаточно энтузиазма");
+        return offerItem(Item::warDrum, held, ", чтобы пополнить энтузиазм?", "Недостаточно энтузиазма", [this] {
+            const ResConfigRow* now = model().pointRowOf(building.kind, building.level);
+            return now && now->costEnergy > model().myCurEnergy;
+        });
     }
     view.add<DispatchPanel>(view, building, [this] {
         if (model().isSuccess == Verdict::won)

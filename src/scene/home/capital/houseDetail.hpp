@@ -24,8 +24,10 @@ private:
     void plunderResidence();
     void sendPlunder();
     void plunderPoint();
-    /// More of an item, or the reason there can be none: the slider, the item's dialog or a toast.
-    void offerItem(int propID, int cap, std::string_view purpose, std::string_view none);
+    /// More of an item, or the reason there can be none: the slider, the item's dialog or a toast. The offer goes
+    /// when the capital renews and the item is no longer `isNeeded`.
+    void offerItem(int propID, int cap, std::string_view purpose, std::string_view none,
+                   std::function<bool()> isNeeded);
 
     BattlefieldView& view;
     BuildingRef building;
