@@ -82,6 +82,8 @@ struct ServerShop {
     Value fields = Value::record();
     /// A row whose count the event keeps, which the answers renew.
     std::optional<SignRow> sign;
+    /// The counts are the day's: the open shop asks for them again at midnight.
+    bool isDaily = false;
 };
 
 /// A shop whose event keeps the points and counts itself and sends its own requests: no entry is sent.

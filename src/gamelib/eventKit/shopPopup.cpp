@@ -5,6 +5,7 @@
 #include "gamelib/awards/awardIcons.hpp"
 #include "gamelib/awards/tierCard.hpp"
 #include "gamelib/eventKit/shopCards.hpp"
+#include "gamelib/navigation/countdown.hpp"
 #include "gamelib/widgets/commonBox.hpp"
 #include "gamelib/widgets/labels.hpp"
 #include "gamelib/widgets/tabs.hpp"
@@ -41,6 +42,8 @@ ShopPopup::ShopPopup(std::shared_ptr<ShopViewModel> shopModel)
       model(std::move(shopModel))
 {
     setName("eventShop");
+    if (const auto* server = std::get_if<ServerShop>(&model->options.source); server && server->isDaily)
+        gFunc::everyDay(this, [this] { model->reqActivityShop(whileShown([this] { show(shownTab); })); });
     box = gUI::createCommonBox(
         {.parent = panel, .text = model->options.title, .width = width, .height = height, .onClose = [this] {
              close();
@@ -67,6 +70,7 @@ ShopPopup::ShopPopup(std::shared_ptr<ShopViewModel> shopModel)
 
 void ShopPopup::show(ShopTab tab)
 {
+    shownTab = tab;
     page->removeChildren();
     stockRefreshers.clear();
     switch (tab) {

@@ -26,6 +26,7 @@ private:
     void refreshStock();
 
     std::shared_ptr<ShopViewModel> model;
+    ShopTab shownTab = ShopTab::shop;
     Handle<gUI::CommonBox> box;
     Handle<Group> page;
     std::vector<Callback<>> stockRefreshers;
