@@ -138,14 +138,15 @@ SearchHub::SearchHub(HuntModel& model) : Popup({.level = hubLevel, .dim = 0.7f, 
                              .activeType = model.variant.group.activeType,
                              .areaType = crossServer::loginArea(),
                              .at = {chat::barAtFoot.x, chat::barAtFoot.y - chatLift}});
-    watchdog = gFunc::everySecond(this, [this] {
-        if (this->model.getTimeStatus().state == eventPhase::Daily::inHours)
-            return;
-        watchdog.cancel();
-        gUI::showTextOption({.text = "Сегодняшнее событие завершено",
-                             .showType = gUI::ShowType::okAlone,
-                             .okListener = [] { gUI::homeORmap(); }});
-    });
+    // The hub holds one day's hours: it closes at their end, also when the clock jumps past it into the next day's.
+    watchdog = gFunc::atEachBoundary(
+        this, [this] { return this->model.nextChange(); },
+        [this] {
+            watchdog.cancel();
+            gUI::showTextOption({.text = "Сегодняшнее событие завершено",
+                                 .showType = gUI::ShowType::okAlone,
+                                 .okListener = [] { gUI::homeORmap(); }});
+        });
     // An encounter left open on an earlier visit opens again, on top.
     const HubState& hub = model.hub();
     if (hub.lastNpcID != 0)

@@ -140,6 +140,11 @@ eventPhase::Status<eventPhase::Daily> GroupModel::getTimeStatus() const
     return eventKit::EventPhase(rules.phases).getTimeStatus();
 }
 
+std::optional<Seconds> GroupModel::nextChange() const
+{
+    return eventKit::EventPhase(rules.phases).nextChange();
+}
+
 bool GroupModel::getRed() const
 {
     return isRewardWaiting(schedule(), rules.isCross, isParticipant, rules.phases,

@@ -66,6 +66,8 @@ public:
     const std::vector<int>& servers() const { return areaList; }
 
     eventPhase::Status<eventPhase::Daily> getTimeStatus() const;
+    /// The next moment at which the event's phases say something else, as the hours' end.
+    std::optional<Seconds> nextChange() const;
     std::optional<ActiveTimeDetail> schedule() const;
     /// A rank reward waits to be claimed: the event is over and settled, and a board can claim.
     bool getRed() const;

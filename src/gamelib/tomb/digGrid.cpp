@@ -126,6 +126,8 @@ DigGrid::DigGrid(DigGridOptions givenOptions)
                              .areaType = crossServer::loginArea(),
                              .at = {stageCenter.x, listBottom() + chat::barHeight / 2}});
     gFunc::everySecond(this, [this] { tick(); });
+    // The floors hold one day's hours: a jump of the clock past their end into the next day's ends them all the same.
+    gFunc::atEachBoundary(this, [this] { return model.nextChange(); }, [this] { end(); });
 }
 
 void DigGrid::buildList()
@@ -348,9 +350,14 @@ void DigGrid::tick()
         noticeCountdown->setText("До окончания осталось: " +
                                  timelib::format(schedule ? schedule->aEnd - timelib::getCurTime() : 0));
     }
-    if (hasEnded || model.getTimeStatus().state == eventPhase::Daily::inHours)
+    if (model.getTimeStatus().state != eventPhase::Daily::inHours)
+        end();
+}
+
+void DigGrid::end()
+{
+    if (std::exchange(hasEnded, true))
         return;
-    hasEnded = true;
     gUI::showTextOption(
         {.text = "Событие завершено", .showType = gUI::ShowType::okAlone, .okListener = whileShown([this] {
                                                                               const auto onEnded = options.onEnded;

@@ -60,6 +60,8 @@ private:
     void refreshRankData();
     void openFloorPicker();
     void tick();
+    /// Tells once that the event is over, and closes the floors when the player has read it.
+    void end();
     void shake(Handle<DisplayObject> plot);
 
     DigGridOptions options;
