@@ -8,6 +8,7 @@
 #include "gamelib/enemyHunt/huntRules.hpp"
 #include "gamelib/enemyHunt/searchHub.hpp"
 #include "gamelib/eventPanels/entryLines.hpp"
+#include "gamelib/navigation/countdown.hpp"
 #include "gamelib/navigation/scenes.hpp"
 #include "gamelib/widgets/buttons.hpp"
 #include "gamelib/widgets/marks.hpp"
@@ -97,6 +98,8 @@ void HuntView::create()
                                      openHuntRewards(model(), whileShown([this](bool) { refreshRedImg(); }));
                                  }});
     refreshPhase();
+    // The day's hours begin and end, and the event ends, while the door is open.
+    gFunc::atEachBoundary(this, [this] { return model().nextChange(); }, [this] { refreshPhase(); });
     refreshRedImg();
 }
 
@@ -156,6 +159,9 @@ void HuntView::refreshPhase()
     using enum eventPhase::Daily;
     goButton->setVisible(status.state == inHours);
     phasePlate->setVisible(status.state != inHours);
+    // A line of its own, so that no countdown of the phase before goes on writing in it.
+    phaseLine.remove();
+    phaseLine = eventPanels::newPhaseLine(phasePlate);
     eventPanels::showShutPhase(phaseLine, status, whileShown([this] {
                                    phasePlate->setVisible(false);
                                    goButton->setVisible(true);

@@ -8,6 +8,7 @@
 #include "gamelib/dialogs/textDialog.hpp"
 #include "gamelib/eventKit/rewardPanel.hpp"
 #include "gamelib/eventPanels/entryLines.hpp"
+#include "gamelib/navigation/countdown.hpp"
 #include "gamelib/navigation/scenes.hpp"
 #include "gamelib/tomb/digGrid.hpp"
 #include "gamelib/tomb/tombRanking.hpp"
@@ -100,6 +101,8 @@ void TombView::create()
                                                   .onRelease = [this] { openRewards(); }});
     rewardsButton = rewards;
     refreshActivityType();
+    // The day's hours begin and end, and the event ends, while the door is open.
+    gFunc::atEachBoundary(this, [this] { return model().nextChange(); }, [this] { refreshActivityType(); });
     refreshRedImg();
     renderer().prepareAhead(gridPictures(variant, model().isPlayer()));
 }
@@ -182,6 +185,9 @@ void TombView::refreshActivityType()
     using enum eventPhase::Daily;
     enterButton->setVisible(status.state == inHours);
     phasePlate->setVisible(status.state != inHours);
+    // A line of its own, so that no countdown of the phase before goes on writing in it.
+    phaseLine.remove();
+    phaseLine = eventPanels::newPhaseLine(phasePlate);
     eventPanels::showShutPhase(phaseLine, status, whileShown([this] { refreshActivityType(); }));
     if (status.state == over)
         storageData().set(firstVisit, 0);
