@@ -254,7 +254,8 @@ void HouseDetail::offerItem(int propID, int cap, std::string_view purpose, std::
                  use(1);
              }});
     gUI::holdBack(offer);
-    // A new day may give back what the item would buy; the offer then goes.
+    // A new day may give back what the item would buy; the offer then goes, as it goes with the detail.
+    offer->closesWith(this);
     view.renewed.connect(offer, [offer, isNeeded = std::move(isNeeded)] {
         if (offer && !isNeeded())
             offer->close();
