@@ -1,6 +1,7 @@
 // The bag: synthesis, declarations, and the items that change the player himself. The table `propUse` has the others.
 #include "devserver/core/registry.hpp"
 #include "devserver/core/rows.hpp"
+#include "devserver/features/outfitHall.hpp"
 #include "rules/honors.hpp"
 #include "rules/ownItems.hpp"
 #include "rules/recipes.hpp"
@@ -32,7 +33,8 @@ Value enter(Request& request)
 Value synthesise(Request& request)
 {
     auto recipes = getCompoundConfig(request.tables(), request.now());
-    std::ranges::copy(getSkinFragmentRecipes(request.tables()), std::back_inserter(recipes));
+    // Of the outfits for fragments, only those that the hall offers today.
+    std::ranges::copy(fragmentRecipesOfTheDay(request), std::back_inserter(recipes));
     const auto recipe = std::ranges::find(recipes, request.integer("mixID"), &RecipeRow::mixID);
     require(recipe != recipes.end() && !recipe->isOutOfTime(request.now()), "Этот рецепт недоступен");
     require(recipe->configType == request.integer("mixType"));

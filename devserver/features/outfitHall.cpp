@@ -1,5 +1,7 @@
 // The hall of outfits: who holds each outfit across the servers, the ranking of an outfit's holders, and the
 // day's offer of outfits for fragments.
+#include "devserver/features/outfitHall.hpp"
+
 #include "devserver/core/registry.hpp"
 #include "rules/recipes.hpp"
 #include "rules/servantRules.hpp"
@@ -81,23 +83,12 @@ Value holders(const Context& context, SkinType type)
     return rows;
 }
 
-/// The day's outfits for fragments: a few of each kind, in turn, so that each day brings one that the day before
-/// did not offer. A kind is told by the fragments that its recipes take.
 Value fragmentOffer(const Context& context)
 {
-    std::map<int, std::vector<RecipeRow>> kinds;
-    for (const RecipeRow& recipe : getSkinFragmentRecipes(context.tables()))
-        kinds[recipe.materialFormat.empty() ? 0 : recipe.materialFormat.front().id].push_back(recipe);
     Value rows = Value::list();
     int number = 0;
-    for (const auto& [fragment, recipes] : kinds) {
-        const auto first = static_cast<std::size_t>(context.day()) % recipes.size();
-        for (std::size_t i = 0; i < std::min(offeredPerDay, recipes.size()); ++i) {
-            const RecipeRow& recipe = recipes[(first + i) % recipes.size()];
-            rows.push(
-                Value::list(++number, recipe.mixID, recipe.productFormat.toValue(), toValue(recipe.materialFormat)));
-        }
-    }
+    for (const RecipeRow& recipe : fragmentRecipesOfTheDay(context))
+        rows.push(Value::list(++number, recipe.mixID, recipe.productFormat.toValue(), toValue(recipe.materialFormat)));
     return rows;
 }
 
@@ -138,6 +129,20 @@ Value ranking(Request& request)
 }
 
 } // namespace
+
+std::vector<RecipeRow> fragmentRecipesOfTheDay(const Context& context)
+{
+    std::map<int, std::vector<RecipeRow>> kinds;
+    for (const RecipeRow& recipe : getSkinFragmentRecipes(context.tables()))
+        kinds[recipe.materialFormat.empty() ? 0 : recipe.materialFormat.front().id].push_back(recipe);
+    std::vector<RecipeRow> offered;
+    for (const auto& [fragment, recipes] : kinds) {
+        const auto first = static_cast<std::size_t>(context.day()) % recipes.size();
+        for (std::size_t i = 0; i < std::min(offeredPerDay, recipes.size()); ++i)
+            offered.push_back(recipes[(first + i) % recipes.size()]);
+    }
+    return offered;
+}
 
 void registerOutfitHall(Registry& registry)
 {

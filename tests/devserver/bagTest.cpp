@@ -4,6 +4,8 @@
 #include "rules/tables/servedTables.hpp"
 #include "support/serverFixture.hpp"
 
+#include <set>
+
 namespace {
 
 class BagServer : public ServerFixture {
@@ -66,6 +68,25 @@ TEST_F(BagServer, EveryRecipeCanBeMadeButNotBeyondItsLimit)
         EXPECT_EQ(holdings().getCurNumber(recipe.productFormat), held + recipe.productFormat.amount * times);
         EXPECT_EQ(isAccepted(make(recipe, 1)), !recipe.isLimited());
     }
+}
+
+TEST_F(BagServer, FragmentsMakeOnlyTheOutfitsThatTheDayOffers)
+{
+    std::set<int> offered;
+    for (const int rankType : {5, 6})
+        for (const Value& row : send("200400", {{"rankType", rankType}})["skins"].items())
+            offered.insert(row.at(2).int32());
+    const auto recipes = getSkinFragmentRecipes(*tables);
+    const auto isOffered = [&](const RecipeRow& recipe) { return offered.contains(recipe.mixID); };
+    const auto made = std::ranges::find_if(recipes, isOffered);
+    const auto notMade = std::ranges::find_if_not(recipes, isOffered);
+    ASSERT_NE(made, recipes.end());
+    ASSERT_NE(notMade, recipes.end());
+    for (const RecipeRow* recipe : {&*made, &*notMade})
+        for (const AwardEntry& material : recipe->materialFormat)
+            give(material);
+    EXPECT_FALSE(isAccepted(make(*notMade, 1)));
+    EXPECT_TRUE(isAccepted(make(*made, 1)));
 }
 
 TEST_F(BagServer, ATitleThatRanOutComesOffAndCanBeWornAgainWhenWonAgain)
