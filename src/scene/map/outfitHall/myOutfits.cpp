@@ -196,36 +196,39 @@ void FragmentExchange::showType(SkinType type, float scrolledTo)
                                       .height = 52,
                                       .x = 85,
                                       .y = 165,
-                                      .onRelease = [this, offer] { exchange(offer); }});
+                                      .onRelease = [this, offer, card] { exchange(offer, card); }});
          }});
     cards->view->setContentPosition({0, scrolledTo});
 }
 
-void FragmentExchange::exchange(const Exchange& offer)
+void FragmentExchange::exchange(const Exchange& offer, Handle<Group> card)
 {
     const AwardEntry& price = offer.recipe.price();
     const int fragment = price.id == servantFragment ? servantFragment : wifeFragment;
     const auto& kind = outfits::kindOf(offer.outfit.skinType);
-    gUI::createItemFrame({.format = AwardEntry::item(fragment, userModel().getCurNumber(price)),
-                          .num = price.amount,
-                          .text1 = "Использовать",
-                          .fragment = getPropName(fragment),
-                          .text2 = " для обмена на",
-                          .text3 = fmt::format("{} ({}) ×1", offer.outfit.skinName, kind.nameOf(offer.outfit.goalID)),
-                          .text3Size = 22,
-                          .okListener = whileShown([this, offer] {
-                              const AwardEntry& cost = offer.recipe.price();
-                              if (userModel().getCurNumber(cost) < cost.amount) {
-                                  gUI::toast("Недостаточно фрагментов, соберите ещё!");
-                                  return;
-                              }
-                              const float scrolled = cards->view->contentPosition().y;
-                              model.reqCompound(offer.recipe.mixID, whileShown([this, offer, scrolled] {
-                                                    userModel().reduce(offer.recipe.cost);
-                                                    showType(shown, scrolled);
-                                                    celebrate(offer);
-                                                }));
-                          })});
+    const auto question = gUI::createItemFrame(
+        {.format = AwardEntry::item(fragment, userModel().getCurNumber(price)),
+         .num = price.amount,
+         .text1 = "Использовать",
+         .fragment = getPropName(fragment),
+         .text2 = " для обмена на",
+         .text3 = fmt::format("{} ({}) ×1", offer.outfit.skinName, kind.nameOf(offer.outfit.goalID)),
+         .text3Size = 22,
+         .okListener = whileShown([this, offer] {
+             const AwardEntry& cost = offer.recipe.price();
+             if (userModel().getCurNumber(cost) < cost.amount) {
+                 gUI::toast("Недостаточно фрагментов, соберите ещё!");
+                 return;
+             }
+             const float scrolled = cards->view->contentPosition().y;
+             model.reqCompound(offer.recipe.mixID, whileShown([this, offer, scrolled] {
+                                   userModel().reduce(offer.recipe.cost);
+                                   showType(shown, scrolled);
+                                   celebrate(offer);
+                               }));
+         })});
+    // The question goes with the card, as when the day's renewal takes the offer away.
+    question->closesWith(card);
 }
 
 void FragmentExchange::celebrate(const Exchange& offer)

@@ -29,7 +29,7 @@ public:
 private:
     void showType(SkinType type, float scrolledTo = 0);
     void tick();
-    void exchange(const Exchange& offer);
+    void exchange(const Exchange& offer, Handle<Group> card);
     void celebrate(const Exchange& offer);
 
     LingyangeViewModel& model;
