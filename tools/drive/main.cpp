@@ -35,7 +35,8 @@ int main(int argc, char** argv)
         ->check(CLI::ExistingFile | CLI::IsMember({"-"}));
     commandLine.add_option("--out", shotFolder, "Where shots go")->capture_default_str();
     commandLine.add_option("--server", serverUrl, "A running server, in place of the one in this process");
-    commandLine.add_option("--lists", listsFile, "Add to this file the lists that the shots showed, with rows or empty");
+    commandLine.add_option("--lists", listsFile,
+                           "Add to this file the lists that the shots showed, with rows or empty");
     commandLine.add_flag("--screens", listsScreens, "List the registered screens");
     commandLine.add_option("--monkey", monkey.steps, "Make that many random moves as the veteran");
     commandLine.add_option("--seed", monkey.seed, "Of the monkey");
