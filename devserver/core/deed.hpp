@@ -22,7 +22,9 @@ struct Deed {
     // The map.
     static const Deed winBattle, beatBoss, punishPrisoner, expedition, trade, outing;
     // Among other players.
-    static const Deed duel, worship, bowInPalace, hostFeast, joinFeast, buildAlliance, fightAllianceBoss, chat, signIn;
+    static const Deed duel, worship, bowInPalace, joinFeast, buildAlliance, fightAllianceBoss, chat, signIn;
+    // Counted by how much: the points that the server's tribunal gave or took, what the player's banquets scored.
+    static const Deed tribunalPoints, banquetScore;
 };
 
 inline constexpr Deed Deed::loginDay{"loginDay"};
@@ -63,11 +65,12 @@ inline constexpr Deed Deed::outing{"outing"};
 inline constexpr Deed Deed::duel{"duel"};
 inline constexpr Deed Deed::worship{"worship"};
 inline constexpr Deed Deed::bowInPalace{"bowInPalace"};
-inline constexpr Deed Deed::hostFeast{"hostFeast"};
 inline constexpr Deed Deed::joinFeast{"joinFeast"};
 inline constexpr Deed Deed::buildAlliance{"buildAlliance"};
 inline constexpr Deed Deed::fightAllianceBoss{"fightAllianceBoss"};
 inline constexpr Deed Deed::chat{"chat"};
+inline constexpr Deed Deed::tribunalPoints{"tribunalPoints"};
+inline constexpr Deed Deed::banquetScore{"banquetScore"};
 inline constexpr Deed Deed::signIn{"signIn"};
 
 } // namespace server

@@ -266,17 +266,7 @@ Value getAward(Request& request)
         require(after.allianceClaimer.empty(), "Награда союза уже получена");
         awards = allianceAward(after);
         after.allianceClaimer = request.role().nickName;
-        Amount exp = 0;
-        for (const AwardEntry& award : awards) {
-            if (award.is(Resource::allianceExp))
-                exp += award.amount;
-            else if (award.is(Resource::allianceWealth))
-                alliance.wealth += award.amount;
-        }
-        request.grant(awards);
-        gainExp(alliance, request, exp);
-        for (const AllianceMember& member : alliance.members)
-            standingFollows(request, alliance, member.userID);
+        grantWithAlliance(request, alliance, awards);
     } else {
         require(after.participants.contains(userID), "Условия награды не выполнены");
         require(!after.claimedPersonal.contains(userID), "Награда уже получена");

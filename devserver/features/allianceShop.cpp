@@ -52,23 +52,11 @@ Value exchange(Request& request)
 void buildFor(const Context& context, Alliance& alliance, AllianceMember& member, int buildID)
 {
     const AllianceBuildRow& row = context.table<AllianceBuildRow>().at(buildID);
-    Context builder = context.as(member.userID);
-    Amount exp = 0;
-    Amount wealth = 0;
-    for (const AwardEntry& award : row.rewardFormat) {
-        if (award.is(Resource::allianceExp))
-            exp += award.amount;
-        else if (award.is(Resource::allianceWealth))
-            wealth += award.amount;
-    }
-    builder.grant(row.rewardFormat);
+    const Context builder = context.as(member.userID);
     member.buildID = buildID;
     member.buildDay = context.day();
-    alliance.wealth += wealth;
     addRecord(alliance, context, 1, Value::list(builder.role().nickName, buildID));
-    gainExp(alliance, context, exp);
-    for (const AllianceMember& other : alliance.members)
-        standingFollows(context, alliance, other.userID);
+    grantWithAlliance(builder, alliance, row.rewardFormat);
 }
 
 void registerAllianceShop(Registry& registry)

@@ -177,16 +177,26 @@ void standingFollows(const Context& context, const Alliance& alliance, int userI
     standing.wealth = member ? alliance.wealth : 0;
 }
 
+Value grantWithAlliance(const Context& context, Alliance& alliance, const Awards& awards)
+{
+    Amount exp = 0;
+    for (const AwardEntry& award : awards) {
+        if (award.is(Resource::allianceExp))
+            exp += award.amount;
+        else if (award.is(Resource::allianceWealth))
+            alliance.wealth += award.amount;
+    }
+    Value granted = context.grant(awards);
+    gainExp(alliance, context, exp);
+    for (const AllianceMember& member : alliance.members)
+        standingFollows(context, alliance, member.userID);
+    return granted;
+}
+
 Value grantWithAlliance(const Context& context, const Awards& awards)
 {
-    Amount wealth = 0;
-    for (const AwardEntry& award : awards)
-        if (award.is(Resource::allianceWealth))
-            wealth += award.amount;
-    Alliance* alliance = wealth > 0 ? allianceOf(context, context.role().userID) : nullptr;
-    if (alliance)
-        alliance->wealth += wealth;
-    return context.grant(awards);
+    Alliance* alliance = allianceOf(context, context.role().userID);
+    return alliance ? grantWithAlliance(context, *alliance, awards) : context.grant(awards);
 }
 
 void addRecord(Alliance& alliance, const Context& context, int type, Value args)

@@ -109,7 +109,10 @@ std::vector<AllianceTotal> alliancesByScore(const Context& context,
 /// The member's own `Holdings::alliance` follows his alliance: id, name, position, the alliance's experience and
 /// wealth.
 void standingFollows(const Context& context, const Alliance& alliance, int userID);
-/// Grants `awards` to the role. The alliance wealth among them goes to his alliance's own, which his copy follows.
+/// Grants `awards` to the role. The alliance's experience and wealth among them go to the alliance itself, which every
+/// member's copy then follows.
+Value grantWithAlliance(const Context& context, Alliance& alliance, const Awards& awards);
+/// The same for the role's own alliance; without one, only the role's own figures change.
 Value grantWithAlliance(const Context& context, const Awards& awards);
 /// Adds a line to the record; `args` as the client reads them for its type.
 void addRecord(Alliance& alliance, const Context& context, int type, Value args);

@@ -278,6 +278,7 @@ Value goToOwn(Request& request)
         const Amount score = getFeastScore(request.tables(), joins);
         banquets.points += std::max<Amount>(score, 0);
         banquets.totalScore += score;
+        request.count(Deed::banquetScore, score);
         banquets.history.push_back(
             {fmt::format("{:%Y-%m-%d %H:%M:%S}", fmt::gmtime(static_cast<std::time_t>(feast.openTime + gameEpoch))),
              std::to_string(feast.kind), std::to_string(feast.guests.size()), std::to_string(score),

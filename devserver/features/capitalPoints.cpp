@@ -76,8 +76,9 @@ Value settlementRow(const Holding& holding, const Awards& gained, const Role* pl
                        plunderer ? plunderer->areaType : 0, at);
 }
 
-/// A simulated player of another server takes the point at `at`, with his share of what was waiting.
-void raid(const Context& context, Holding& holding, Seconds at)
+/// `raider` takes the point from the player at `at`, with his share of what was waiting; the player keeps the rest.
+/// The map's record of the point is the caller's to change.
+void loseTo(const Context& context, Holding& holding, const Role& raider, Seconds at)
 {
     const Role& player = context.role();
     const ResConfigRow& row = rowOf(context, holding.place);
@@ -87,7 +88,25 @@ void raid(const Context& context, Holding& holding, Seconds at)
     holding.collected += gained(context, holding.place.kind, gains, at);
     holding.state = 2;
     holding.last = at;
+    holding.plunderer = raider.nickName;
+    holding.end = at;
 
+    Stake& own = stake(context);
+    own.receive.push_back(settlementRow(holding, gains, &raider, at));
+    own.defences.push_front(
+        Value::list(Value::list(raider.nickName, raider.officeLV, raider.areaType),
+                    Value::list(player.nickName, player.officeLV, player.areaType), dateText(at),
+                    Value::list(static_cast<int>(holding.place.kind), holding.place.level, 1, 1, holding.lost)));
+    if (own.defences.size() > defencesKept)
+        own.defences.pop_back();
+    own.manorRed = true;
+    addNotice(context, raider, player, holding.place);
+}
+
+/// A simulated player of another server takes the point at `at`.
+void raid(const Context& context, Holding& holding, Seconds at)
+{
+    const Role& player = context.role();
     const auto others = context.players();
     const auto bot = std::ranges::find_if(others, [&](const Role* other) {
         return other->isSimulated() && other->areaType != player.areaType && other->userID % 7 == holding.teamID % 7;
@@ -98,21 +117,9 @@ void raid(const Context& context, Holding& holding, Seconds at)
         require(any != others.end());
         raider = *any;
     }
-    holding.plunderer = raider->nickName;
-    Holder& holder = editHolder(context, holding.place);
-    holder = {.userID = raider->userID, .areaType = raider->areaType, .start = at, .last = at, .end = holding.end};
-    holding.end = at;
-
-    Stake& own = stake(context);
-    own.receive.push_back(settlementRow(holding, gains, raider, at));
-    own.defences.push_front(
-        Value::list(Value::list(raider->nickName, raider->officeLV, raider->areaType),
-                    Value::list(player.nickName, player.officeLV, player.areaType), dateText(at),
-                    Value::list(static_cast<int>(holding.place.kind), holding.place.level, 1, 1, holding.lost)));
-    if (own.defences.size() > defencesKept)
-        own.defences.pop_back();
-    own.manorRed = true;
-    addNotice(context, *raider, player, holding.place);
+    editHolder(context, holding.place) = {
+        .userID = raider->userID, .areaType = raider->areaType, .start = at, .last = at, .end = holding.end};
+    loseTo(context, holding, *raider, at);
 }
 
 /// A collection that has run out pays what was left, and the point is free again.
@@ -271,6 +278,9 @@ Value dispatch(Request& request)
         refuse("0", Stat::eventRefused);
     if (own.energy < row.costEnergy)
         refuse("3", Stat::eventRefused);
+    // A player who holds the point may have lost it meanwhile, which only his own requests have yet worked out.
+    if (const Role* owner = playerOf(request, holderOf(request, place)); owner && !owner->isSimulated())
+        catchUp(request.as(owner->userID));
     const Holder holder = holderOf(request, place);
     if (holder.userID != request.integer("enemyUserID", 0) || holder.areaType != request.integer("enemyAreaType", 0))
         refuse("1", Stat::eventRefused);
@@ -311,6 +321,12 @@ Value dispatch(Request& request)
             if (!taken.empty()) {
                 gained(request, kind, taken, now);
                 reward = grantWithAlliance(request, taken);
+            }
+            if (!defender->isSimulated()) {
+                const Context owner = request.as(defender->userID);
+                for (Holding& lost : stake(owner).holdings)
+                    if (lost.state == 1 && lost.place.key() == place.key() && lost.teamID == holder.teamID)
+                        loseTo(owner, lost, player, now);
             }
         }
     }

@@ -52,11 +52,11 @@ Amount measured(const Context& context, const Role& role, int type)
     switch (type) {
     case 1: return context.attributesOf(role).total();
     case 2: return role.getFavor();
-    case 3: return deeds({Deed::duel});
+    case 3: return deeds({Deed::tribunalPoints});
     case 4:
     case 10: return deeds({Deed::winBattle, Deed::beatBoss});
     case 5: return deeds({Deed::buildAlliance, Deed::fightAllianceBoss});
-    case 6: return deeds({Deed::hostFeast, Deed::joinFeast});
+    case 6: return deeds({Deed::banquetScore});
     case 7: return deeds({Deed::spendCoins});
     case 8: return deeds({Deed::spendFood});
     case 9: return deeds({Deed::spendSoldiers});

@@ -92,7 +92,7 @@ Contest& contestOf(const Context& context, int type)
         const int size = std::min<int>(limit, 1 + (i * 3 + type) % limit);
         for (int m = 0; m < size; ++m)
             squad.members.push_back(bots[static_cast<std::size_t>(i * limit + m) % bots.size()]->userID);
-        const Role* leader = context.findPlayer(squad.members.front());
+        const Role* leader = bots[static_cast<std::size_t>(i * limit) % bots.size()];
         squad.leaderID = leader->userID;
         squad.leaderArea = leader->areaType;
         contest.squads.push_back(squad);

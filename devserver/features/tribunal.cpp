@@ -194,8 +194,14 @@ void credit(Request& request, Arena& arena, const Series& series, const Gains& r
     request.grant(AwardEntry::servant(series.servantID, ServantSub::bookExp, result.bookExp));
     arena.points(request.role()) += result.score;
     arena.hall.stars += result.stars;
-    if (const Role* rival = request.findPlayer(series.rivalID); rival && result.score > 0)
+    const bool isCounted = arena.type == serverArena;
+    if (isCounted)
+        request.count(Deed::tribunalPoints, result.score);
+    if (const Role* rival = request.findPlayer(series.rivalID); rival && result.score > 0) {
         arena.points(*rival) -= result.score;
+        if (isCounted && !rival->isSimulated())
+            request.as(rival->userID).count(Deed::tribunalPoints, -result.score);
+    }
 }
 
 bool isSeriesOver(const Series& series)

@@ -159,4 +159,40 @@ TEST_F(CapitalTest, PlunderCountsInTheSquadContest)
     EXPECT_EQ(ranking["info"].at(2).integer(), plundered);
 }
 
+// A point plundered by another player is lost to its holder as one plundered by a simulated player is: his record of it
+// ends, names the plunderer and holds back what was taken, rather than go on collecting until its end.
+TEST_F(CapitalTest, APointPlunderedByAnotherPlayerIsLostToItsHolder)
+{
+    enterAs("veteran", "holder");
+    const int holderID = userID;
+    const auto [level, position] = occupyFreePoint(2);
+    ASSERT_GE(level, 0);
+
+    enterAs("veteran", "plunderer");
+    wallClock += 120;
+    Value fields = {{"houseType", 2}, {"houseLevel", level}, {"houseID", position}};
+    const Value hold = capital("050010_GC", fields)["hold"];
+    ASSERT_EQ(hold.at(2).int32Or(0), holderID) << hold.dump();
+    fields.set("servantIDStr", "1,2,3,4,5");
+    fields.set("additional", "1,0;2,0;3,0");
+    fields.set("enemyUserID", hold.at(2));
+    fields.set("enemyAreaType", hold.at(3));
+    const Value sent = capital("050004_GC", fields);
+    ASSERT_EQ(sent["pkStat"].int32Or(0), 1) << sent.dump();
+
+    signIn("holder");
+    logIn();
+    wallClock += 60;
+    const Value listed = capital("050007_GC")["info"];
+    const auto held = std::ranges::find_if(listed.items(), [&](const Value& row) {
+        return row.at(1).int32() == position && row.at(2).int32() == 2 && row.at(3).int32() == level;
+    });
+    ASSERT_NE(held, listed.items().end()) << listed.dump();
+    EXPECT_EQ(held->at(7).int32(), 2) << held->dump();
+    // Long before a simulated player would plunder it.
+    EXPECT_FALSE(held->at(8).text().empty());
+    EXPECT_GT(held->at(9).integer(), 0);
+    EXPECT_EQ(held->at(5).integer(), server->now() - 60);
+}
+
 } // namespace

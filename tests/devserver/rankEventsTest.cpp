@@ -58,3 +58,38 @@ TEST_F(RankEvents, TheClosingScoreIsTheOneHeldAtTheEndWhatHeGainsAfterItCountsNo
     EXPECT_EQ(ownScore(influenceGrowth), atTheEnd);
     EXPECT_EQ(server->figure("rankEventScore", {std::to_string(influenceGrowth)}), atTheEnd);
 }
+
+// The points that the tribunal's duels win or lose and what a banquet scores when it ends count in the events that rank
+// them, as the ranking's own figures count them.
+TEST_F(RankEvents, TribunalPointsAndBanquetScoresCountInTheirEvents)
+{
+    constexpr int tribunalGrowth = 3, banquetGrowth = 6;
+    enterAs("veteran");
+    const Seconds now = server->now();
+    server->control("rows", {"activeTime",
+                             fmt::format("[[1,[[{3},{0},{1},{0},{2},3600,0,24],[{4},{0},{1},{0},{2},"
+                                         "3600,0,24]]]]",
+                                         now - hour, now + 48 * hour, now + 24 * hour, tribunalGrowth, banquetGrowth)});
+    ASSERT_TRUE(isAccepted(send("090700")));
+    const std::vector<std::string> arena{"0"};
+    const Amount pointsBefore = server->figure("tribunalScore", arena).value();
+    const Amount banquetBefore = server->figure("banquetScore").value();
+
+    server->control("tribunalRival", {"100001"});
+    const int servantID = send("130100")["info"].at(1).int32();
+    const Value offered = send("130101");
+    ASSERT_TRUE(isAccepted(
+        send("130103", {{"fightType", 1}, {"servantID", servantID}, {"enemyUserID", offered["enemy"].at(1)}})));
+    ASSERT_TRUE(isAccepted(send("130111")));
+    const Amount won = server->figure("tribunalScore", arena).value() - pointsBefore;
+    ASSERT_NE(won, 0);
+
+    ASSERT_TRUE(isAccepted(send("190108", {{"partyType", 1}, {"isOpen", 1}})));
+    wallClock += 12 * hour;
+    ASSERT_TRUE(isAccepted(send("190110")));
+    const Amount scored = server->figure("banquetScore").value() - banquetBefore;
+    ASSERT_NE(scored, 0);
+
+    EXPECT_EQ(server->figure("rankEventScore", {std::to_string(tribunalGrowth)}), won);
+    EXPECT_EQ(server->figure("rankEventScore", {std::to_string(banquetGrowth)}), scored);
+}

@@ -95,7 +95,15 @@ bool isDeclaredEmpty(const DisplayObject& list, const std::vector<Saying>& sayin
 
 } // namespace
 
-std::vector<std::string> findEmptyLists()
+std::string ListsSeen::describe() const
+{
+    std::string lines;
+    for (const auto& [name, seen] : byName)
+        lines += fmt::format("{}{}{}\n", name, seen.withRows ? " rows" : "", seen.empty ? " empty" : "");
+    return lines;
+}
+
+std::vector<std::string> findEmptyLists(ListsSeen* seen)
 {
     std::vector<const ScrollView*> lists;
     std::vector<Saying> sayings;
@@ -112,7 +120,14 @@ std::vector<std::string> findEmptyLists()
     for (std::size_t index = 0; index < lists.size(); ++index) {
         const ScrollView& list = *lists[index];
         const Rect window = list.contentBounds().intersected(stageRect);
-        if (window.width() < smallestList || window.height() < smallestList || holdsRow(list))
+        if (window.width() < smallestList || window.height() < smallestList)
+            continue;
+        const bool hasRows = holdsRow(list);
+        if (seen) {
+            ListsSeen::Seen& noted = seen->byName[nameOf(list)];
+            (hasRows ? noted.withRows : noted.empty) = true;
+        }
+        if (hasRows)
             continue;
         // A text drawn before the list and outside what holds it lies under the list's frame: the screen below.
         const auto says = [&](const Saying& saying) {

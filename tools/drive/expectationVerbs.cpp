@@ -129,7 +129,7 @@ void shot(Script& script, Words& words)
         script.layoutFaults.push_back(fmt::format("shot {}: {}", name, fault));
     for (const std::string& fault : findWordingFaults(script.playersWriting, player::sex()))
         script.layoutFaults.push_back(fmt::format("shot {}: {}", name, fault));
-    for (const std::string& fault : findEmptyLists())
+    for (const std::string& fault : findEmptyLists(&script.listsSeen))
         script.layoutFaults.push_back(fmt::format("shot {}: {}", name, fault));
     for (const std::string& fault : findUngroupedFigures(script.playersWriting))
         script.layoutFaults.push_back(fmt::format("shot {}: {}", name, fault));

@@ -26,6 +26,7 @@ int main(int argc, char** argv)
     std::string file;
     std::string shotFolder = "shots";
     std::string serverUrl;
+    std::string listsFile;
     bool listsScreens = false;
     drive::MonkeyOptions monkey;
 
@@ -34,6 +35,8 @@ int main(int argc, char** argv)
         ->check(CLI::ExistingFile | CLI::IsMember({"-"}));
     commandLine.add_option("--out", shotFolder, "Where shots go")->capture_default_str();
     commandLine.add_option("--server", serverUrl, "A running server, in place of the one in this process");
+    commandLine.add_option("--lists", listsFile,
+                           "Add to this file the lists that the shots showed, with rows or empty");
     commandLine.add_flag("--screens", listsScreens, "List the registered screens");
     commandLine.add_option("--monkey", monkey.steps, "Make that many random moves as the veteran");
     commandLine.add_option("--seed", monkey.seed, "Of the monkey");
@@ -50,8 +53,15 @@ int main(int argc, char** argv)
         return 0;
     }
     drive::Script script(game, shotFolder);
-    if (monkey.steps > 0)
-        return drive::runMonkey(script, monkey) ? 0 : 1;
-    std::ifstream stream(file);
-    return script.play(file == "-" ? std::cin : stream, file) ? 0 : 1;
+    monkey.notesLists = !listsFile.empty();
+    bool isPassed = false;
+    if (monkey.steps > 0) {
+        isPassed = drive::runMonkey(script, monkey);
+    } else {
+        std::ifstream stream(file);
+        isPassed = script.play(file == "-" ? std::cin : stream, file);
+    }
+    if (!listsFile.empty())
+        std::ofstream(listsFile, std::ios::app) << script.listsSeen.describe();
+    return isPassed ? 0 : 1;
 }

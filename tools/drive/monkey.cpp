@@ -60,6 +60,8 @@ public:
             lastTap.clear();
             play(isOutOfGame() ? "restart" : nextMove());
             play("grouped");
+            if (options.notesLists)
+                findEmptyLists(&script.listsSeen);
             const std::string& shown = shownScene();
             ++stepsByScene[shown];
             if (!lastTap.empty())

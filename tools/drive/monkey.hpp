@@ -9,6 +9,8 @@ struct MonkeyOptions {
     int steps = 0;
     std::uint64_t seed = 1;
     bool hasFaults = false;
+    /// Whether it notes the lists on the stage after each move, as the shots do.
+    bool notesLists = false;
 };
 
 /// Out of the game: the client has ended, or stands at the login or the server choice.

@@ -1,6 +1,7 @@
 // A journey: lines of a verb and its words, played one after another.
 #pragma once
 
+#include "drive/emptyCheck.hpp"
 #include "drive/layoutCheck.hpp"
 #include "drive/playthrough.hpp"
 #include "drive/wordingCheck.hpp"
@@ -56,6 +57,8 @@ public:
     LayoutCheck layout;
     /// What the player typed in this journey, whose wording the wording check leaves alone.
     PlayersWriting playersWriting;
+    /// The lists that the shots have shown.
+    ListsSeen listsSeen;
 };
 
 struct Verb {

@@ -383,7 +383,7 @@ private:
                  const BossEntry shown = entry();
                  view.data().reqBossRank(bossLV, whileShown([this, shown](const std::vector<DamageRow>& rows) {
                                              if (rows.empty()) {
-                                                 gUI::toast("Никто не участвует в битве союзов");
+                                                 gUI::toast("С этим боссом никто не сражался");
                                                  return;
                                              }
                                              add<DamageRanking>(rows, row, shown);
