@@ -219,6 +219,12 @@ void Panorama::arrangeSigns()
     }
 }
 
+const std::vector<Rect>& Panorama::coveredAreas() const
+{
+    static const std::vector<Rect> none;
+    return signsKeepClearOf ? *signsKeepClearOf : none;
+}
+
 void Panorama::scrollTo(std::string_view hotspot, Millis time)
 {
     if (hotspots)
