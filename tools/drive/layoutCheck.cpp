@@ -104,6 +104,11 @@ struct Piece {
     bool isBoard = false;
     /// Under a spotlight's dimming, which stands over it as a popup's mask does.
     bool isDimmed = false;
+    /// How much of it shows through that dimming.
+    float seenThroughDimming = 1;
+    /// For a text or a picture's words that a spotlight's edge runs through: of the points of it in view, how many are
+    /// lit, and how many in all.
+    std::optional<std::pair<int, int>> litBySpotlight;
     std::vector<Draw> draws;
     /// What it shows and where it belongs, to know it again once its screen has built it anew.
     std::string key;
@@ -313,18 +318,56 @@ private:
     /// A text or a plate of a popup that stands on no panel of its own, over a part of a text beneath the popup's
     /// dimming that can still be read through it: the two are read as one.
     void checkFloating(const Piece& piece, std::size_t index, std::vector<std::string>& out);
+    /// Of a text or a picture's words, what a spotlight's `dimmed` parts leave lit of what shows; nothing unless the
+    /// spotlight's edge runs through it.
+    void markSpotlightEdge(std::size_t index, const std::vector<Rect>& dimmed);
+    /// A text or a picture's words that a spotlight's edge runs through, lit in part and dimmed in part: the player
+    /// reads neither half, nor knows whether it is the one he is shown.
+    void checkSpotlightEdge(const Piece& piece, std::vector<std::string>& out);
+    /// Whether what a spotlight dims can still be read through it where a plate of the spotlight's own, as its lines,
+    /// lies over it: the lines then hide what the player may want to read.
+    bool isReadUnder(const Piece& dimmed, const Piece& plate) const
+    {
+        return dimmed.isDimmed && !plate.isDimmed && dimmed.layer == plate.layer &&
+               dimmed.seenThroughDimming >= readableThrough;
+    }
     /// How much of what lies at `below` shows through the layers up to `above`.
     float seenThrough(int below, int above) const;
     bool hidesStage(const Piece& piece);
     /// Whether pictures drawn after the piece `from` and before `to` hide all of `met`, as a panel hides the rows of a
     /// list that scrolled under it from a text written on the panel.
     bool isHiddenBetween(Rect met, std::size_t from, std::size_t to);
+    bool isHiddenAt(Point at, std::size_t from, std::size_t to);
 
     LayoutCheck& pixels;
     std::vector<Piece> pieces;
     /// For each layer from the first above the stage, how much of the one beneath shows through it.
     std::vector<float> layerSeeThrough;
 };
+
+void Sheet::markSpotlightEdge(std::size_t index, const std::vector<Rect>& dimmed)
+{
+    Piece& piece = pieces[index];
+    if ((piece.kind != Kind::text && piece.kind != Kind::label) || piece.alpha < coveringOpacity)
+        return;
+    int inTheDark = 0, lit = 0;
+    for (const Point at : samplesOf(piece.bounds.inset(inkTolerance).intersected(stageRect)))
+        if (!isHiddenAt(at, index, pieces.size()))
+            ++(std::ranges::any_of(dimmed, [&](Rect part) { return part.contains(at); }) ? inTheDark : lit);
+    piece.litBySpotlight.reset();
+    if (inTheDark > 0 && lit > 0)
+        piece.litBySpotlight = {lit, lit + inTheDark};
+}
+
+void Sheet::checkSpotlightEdge(const Piece& piece, std::vector<std::string>& out)
+{
+    if (const auto lit = piece.litBySpotlight)
+        out.push_back(fmt::format("{} cut by the edge of a spotlight, {} of {} points in view lit",
+                                  piece.kind == Kind::label
+                                      ? "the words painted into " + describe(*piece.object) + " are"
+                                      : describe(*piece.object) + " is",
+                                  lit->first, lit->second));
+}
 
 float Sheet::seenThrough(int below, int above) const
 {
@@ -378,13 +421,16 @@ bool Sheet::hidesStage(const Piece& piece)
 
 bool Sheet::isHiddenBetween(Rect met, std::size_t from, std::size_t to)
 {
-    return std::ranges::all_of(samplesOf(met), [&](Point at) {
-        for (std::size_t between = from + 1; between < to; ++between)
-            if (const Piece& piece = pieces[between];
-                piece.kind != Kind::text && piece.bounds.contains(at) && opacityAt(piece, at) >= coveringOpacity)
-                return true;
-        return false;
-    });
+    return std::ranges::all_of(samplesOf(met), [&](Point at) { return isHiddenAt(at, from, to); });
+}
+
+bool Sheet::isHiddenAt(Point at, std::size_t from, std::size_t to)
+{
+    for (std::size_t between = from + 1; between < to; ++between)
+        if (const Piece& piece = pieces[between];
+            piece.kind != Kind::text && piece.bounds.contains(at) && opacityAt(piece, at) >= coveringOpacity)
+            return true;
+    return false;
 }
 
 /// Shapes that dim the whole stage around a hole, as a spotlight does; what it dims is read no longer.
@@ -422,9 +468,15 @@ void Sheet::read()
             return;
         if (const auto parts = dimmingOf(object)) {
             dimming = &object;
-            for (Piece& piece : pieces)
-                if (std::ranges::any_of(*parts, [&](Rect part) { return part.contains(piece.bounds.center()); }))
+            for (std::size_t index = 0; index < pieces.size(); ++index) {
+                Piece& piece = pieces[index];
+                if (std::ranges::any_of(*parts, [&](Rect part) { return part.contains(piece.bounds.center()); })) {
                     piece.isDimmed = true;
+                    piece.seenThroughDimming = 1 - alphaOnStage(object);
+                }
+                if (piece.layer == layer)
+                    markSpotlightEdge(index, *parts);
+            }
             return;
         }
         Piece piece{.object = &object, .kind = Kind::picture, .layer = layer, .bounds = boundsOf(object)};
@@ -548,6 +600,11 @@ void Sheet::checkText(const Piece& text, std::size_t index, std::vector<std::str
     const Piece* plate = nullptr;
     for (std::size_t other = 0; other < pieces.size(); ++other) {
         const Piece& piece = pieces[other];
+        if (other > index && piece.kind == Kind::plate && isReadUnder(text, piece) &&
+            covers(piece, shown, core, core.height()))
+            out.push_back(fmt::format("{} is covered by {} over the dimming at {:.0f}, {:.0f}", name,
+                                      describe(*piece.object), std::max(core.left, piece.bounds.left),
+                                      std::max(core.top, piece.bounds.top)));
         if (piece.layer != text.layer || piece.isDimmed != text.isDimmed)
             continue;
         if (other < index && piece.kind == Kind::text && core.overlaps(piece.bounds.inset(inkTolerance)) &&
@@ -639,6 +696,11 @@ void Sheet::checkLabel(const Piece& label, std::size_t index, std::vector<std::s
     };
     for (std::size_t other = index + 1; other < pieces.size(); ++other) {
         const Piece& piece = pieces[other];
+        if (piece.kind == Kind::plate && isReadUnder(label, piece) && !isOwnPart(piece) &&
+            covers(piece, *label.object, core, core.height()))
+            out.push_back(fmt::format("the words painted into {} are covered by {} over the dimming at {:.0f}, {:.0f}",
+                                      name, describe(*piece.object), std::max(core.left, piece.bounds.left),
+                                      std::max(core.top, piece.bounds.top)));
         if (piece.layer != label.layer || piece.isDimmed != label.isDimmed || piece.object == label.object ||
             piece.kind == Kind::label || isOwnPart(piece))
             continue;
@@ -779,6 +841,8 @@ std::vector<std::string> Sheet::faults()
             checkFigure(pieces[index], out);
         if (pieces[index].kind == Kind::text || pieces[index].kind == Kind::plate)
             checkFloating(pieces[index], index, out);
+        if (pieces[index].kind == Kind::text || pieces[index].kind == Kind::label)
+            checkSpotlightEdge(pieces[index], out);
     }
     return out;
 }
