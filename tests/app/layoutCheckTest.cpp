@@ -371,9 +371,9 @@ TEST_F(LayoutCheckTest, ASpotlightsEdgeThroughACaptionCutsIt)
     }
 }
 
-// A spotlight's lines laid over words that its dimming still lets be read hide them; over words that it dims too
-// deeply to read, or beside them, they do not.
-TEST_F(LayoutCheckTest, ASpotlightsLinesHideTheWordsReadThroughItsDimming)
+// A spotlight's lines laid over words or a control that its dimming still lets be read hide them; over what it dims
+// too deeply to read, or beside them, they do not.
+TEST_F(LayoutCheckTest, ASpotlightsLinesHideWhatIsStillSeenThroughItsDimming)
 {
     play("start veteran\n");
     const struct {
@@ -388,6 +388,15 @@ TEST_F(LayoutCheckTest, ASpotlightsLinesHideTheWordsReadThroughItsDimming)
     for (const auto& [name, dim, linesY, isFault] : cases) {
         const auto sheet = ui::layers().popups->add<Group>();
         ui::newText({.parent = sheet, .name = "beneath", .text = "Награда: 300 монет", .size = 26, .x = 375, .y = 700});
+        // An icon that a tap opens, beside the line.
+        const auto icon = ui::newSprite9Image({.parent = sheet,
+                                               .name = "rewardIcon",
+                                               .path = "assets/image/widget/panel.png",
+                                               .width = 100,
+                                               .height = 100,
+                                               .x = 600,
+                                               .y = 700});
+        icon->onTap([](Point) { return true; });
         gUI::createCanTouchArea(sheet, {300, 1000, 450, 1100})->setAlpha(dim);
         ui::newSprite9Image({.parent = sheet,
                              .name = "lines",
@@ -397,6 +406,7 @@ TEST_F(LayoutCheckTest, ASpotlightsLinesHideTheWordsReadThroughItsDimming)
                              .x = 375,
                              .y = linesY});
         EXPECT_EQ(reports("over the dimming", "Награда"), isFault) << name;
+        EXPECT_EQ(reports("over the dimming", "rewardIcon"), isFault) << name;
         sheet->removeSelf();
     }
 }

@@ -50,6 +50,8 @@ constexpr float driftInFrame = 1;
 constexpr float wholeStageShare = 0.9f;
 /// A plate smaller than this share of the stage is a control, which a popup sets on a panel; a larger one is a panel.
 constexpr float largestControlShare = 0.1f;
+/// A spotlight's lines that hide this share of a control seen through its dimming hide the control.
+constexpr float hiddenControlShare = 0.4f;
 /// Under a mask that lets this much through, a text can still be read, and what a popup sets over it muddles it.
 constexpr float readableThrough = 0.35f;
 /// What is less opaque than this is coming or going, and lies over nothing for long.
@@ -106,6 +108,8 @@ struct Piece {
     bool isDimmed = false;
     /// How much of it shows through that dimming.
     float seenThroughDimming = 1;
+    /// Drawn over a spotlight's dimming, on its layer: the spotlight's own frame, finger and lines.
+    bool isOverSpotlight = false;
     /// For a text or a picture's words that a spotlight's edge runs through: of the points of it in view, how many are
     /// lit, and how many in all.
     std::optional<std::pair<int, int>> litBySpotlight;
@@ -310,6 +314,8 @@ private:
     bool covers(const Piece& cover, const DisplayObject& under, Rect core, float glyph);
     void checkLabel(const Piece& label, std::size_t index, std::vector<std::string>& out);
     void checkPlate(const Piece& plate, std::vector<std::string>& out);
+    /// The controls that a spotlight's lines hide, where its dimming still lets them be seen: a box over the icon grid.
+    void checkHiddenControls(const Piece& lines, std::size_t index, std::vector<std::string>& out);
     /// A part of a skeletal figure that a window of the screen cuts, as a frame that cuts a horse's legs off; what
     /// leaves the stage or a list's view is no fault, nor a glow laid over the scene.
     void checkFigure(const Piece& part, std::vector<std::string>& out);
@@ -328,7 +334,7 @@ private:
     /// lies over it: the lines then hide what the player may want to read.
     bool isReadUnder(const Piece& dimmed, const Piece& plate) const
     {
-        return dimmed.isDimmed && !plate.isDimmed && dimmed.layer == plate.layer &&
+        return dimmed.isDimmed && plate.isOverSpotlight && dimmed.layer == plate.layer &&
                dimmed.seenThroughDimming >= readableThrough;
     }
     /// How much of what lies at `below` shows through the layers up to `above`.
@@ -458,6 +464,7 @@ void Sheet::read()
 {
     int layer = 0;
     const DisplayObject* dimming = nullptr;
+    int dimmingLayer = 0;
     forEachShown(*ui::layers().scenes->parent(), [&](DisplayObject& object) {
         if (dynamic_cast<const ui::MaskLayer*>(&object)) {
             ++layer;
@@ -468,6 +475,7 @@ void Sheet::read()
             return;
         if (const auto parts = dimmingOf(object)) {
             dimming = &object;
+            dimmingLayer = layer;
             for (std::size_t index = 0; index < pieces.size(); ++index) {
                 Piece& piece = pieces[index];
                 if (std::ranges::any_of(*parts, [&](Rect part) { return part.contains(piece.bounds.center()); })) {
@@ -479,7 +487,11 @@ void Sheet::read()
             }
             return;
         }
-        Piece piece{.object = &object, .kind = Kind::picture, .layer = layer, .bounds = boundsOf(object)};
+        Piece piece{.object = &object,
+                    .kind = Kind::picture,
+                    .layer = layer,
+                    .bounds = boundsOf(object),
+                    .isOverSpotlight = dimming && layer == dimmingLayer};
         if (piece.bounds.isEmpty() || isExempt(object))
             return;
         piece.alpha = alphaOnStage(object);
@@ -756,6 +768,44 @@ void Sheet::checkContrast(const Piece& text, std::size_t index, std::vector<std:
         fmt::format("{} can hardly be told from {} under it", describe(shown), describe(*most->first->object)));
 }
 
+/// The control that a picture belongs to: the nearest that takes touches, while it is small enough to be one.
+const DisplayObject* controlOf(const DisplayObject& object)
+{
+    for (const DisplayObject* above = &object; above; above = above->parent().get())
+        if (above->takesInput()) {
+            const Rect area = above->contentBounds().intersected(stageRect);
+            return area.width() * area.height() <= largestControlShare * stageRect.width() * stageRect.height()
+                       ? above
+                       : nullptr;
+        }
+    return nullptr;
+}
+
+void Sheet::checkHiddenControls(const Piece& lines, std::size_t index, std::vector<std::string>& out)
+{
+    if (!lines.isOverSpotlight || lines.alpha < standingOpacity)
+        return;
+    std::vector<const DisplayObject*> told;
+    for (std::size_t other = 0; other < index; ++other) {
+        const Piece& piece = pieces[other];
+        const DisplayObject* control = controlOf(*piece.object);
+        if (piece.kind == Kind::text || !control || !isReadUnder(piece, lines) ||
+            std::ranges::find(told, control) != told.end() || isInside(*lines.object, *control))
+            continue;
+        const Rect area = control->contentBounds().intersected(stageRect);
+        if (!area.overlaps(lines.bounds))
+            continue;
+        const auto samples = samplesOf(area);
+        const auto hidden = std::ranges::count_if(
+            samples, [&](Point at) { return lines.bounds.contains(at) && opacityAt(lines, at) >= coveringOpacity; });
+        if (static_cast<float>(hidden) >= hiddenControlShare * static_cast<float>(samples.size())) {
+            told.push_back(control);
+            out.push_back(fmt::format("{} hides {} over the dimming, {} of {} points", describe(*lines.object),
+                                      describe(*control), hidden, samples.size()));
+        }
+    }
+}
+
 void Sheet::checkPlate(const Piece& plate, std::vector<std::string>& out)
 {
     if (plate.alpha < coveringOpacity)
@@ -835,9 +885,10 @@ std::vector<std::string> Sheet::faults()
             checkText(pieces[index], index, out);
         else if (pieces[index].kind == Kind::label)
             checkLabel(pieces[index], index, out);
-        else if (pieces[index].kind == Kind::plate)
+        else if (pieces[index].kind == Kind::plate) {
             checkPlate(pieces[index], out);
-        else
+            checkHiddenControls(pieces[index], index, out);
+        } else
             checkFigure(pieces[index], out);
         if (pieces[index].kind == Kind::text || pieces[index].kind == Kind::plate)
             checkFloating(pieces[index], index, out);

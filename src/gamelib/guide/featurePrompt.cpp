@@ -9,9 +9,13 @@
 #include "ui/press.hpp"
 #include "ui/text.hpp"
 
+#include <array>
+#include <ranges>
+
 namespace {
 
-constexpr float textWidth = 650;
+/// The lines' widths: the usual one, and one that leaves room beside them, as for a map's arrows.
+constexpr std::array textWidths{650.f, 420.f};
 /// The hubs' chat line and menu bar lie below this; the lines keep above them.
 constexpr float lowestBottom = stageSize.height - 230;
 
@@ -73,23 +77,37 @@ Handle<Group> showFeaturePrompt(Handle<Group> hub, Handle<hud::Hotspot> hotspot,
     const auto frame = gUI::createSpotlightFrame(prompt, hole);
 
     const auto plate = gUI::createPlate({.parent = prompt, .name = "lines", .kind = gUI::PlateKind::shade});
-    const auto line = [&](const std::string& words, Color color) {
-        return ui::newStrokeText(
-            {.parent = plate, .text = words, .size = 26, .color = color, .align = Align::left, .width = textWidth});
+    // Sets the lines within a width, and gives the size of their plate.
+    const auto words = std::make_shared<Handle<Group>>();
+    const auto setLines = [=](float width) {
+        words->remove();
+        *words = newGroup(plate);
+        const auto line = [&](const std::string& said, Color color) {
+            return ui::newStrokeText(
+                {.parent = *words, .text = said, .size = 26, .color = color, .align = Align::left, .width = width});
+        };
+        const Rect lines = layout::column({line(title, gColor::yellow), line(text, gColor::white)}, {.gap = 5});
+        const Size size = lines.inset(-20).size();
+        plate->setSize(size);
+        return size;
     };
-    const Rect lines = layout::column({line(title, gColor::yellow), line(text, gColor::white)}, {.gap = 5});
-    const Size size = lines.inset(-20).size();
-    plate->setSize(size);
+    std::vector<Size> forms;
+    for (const float width : std::views::reverse(textWidths))
+        forms.insert(forms.begin(), setLines(width));
     const Rect menus{0, lowestBottom, stageSize.width, stageSize.height};
     // Again whenever the screen's texts have moved, as when a chat line comes in after the prompt.
-    const auto placed = std::make_shared<std::vector<Rect>>();
+    const auto placed = std::make_shared<std::pair<std::vector<Rect>, std::size_t>>();
     const auto place = [=, keepClear = std::vector<Rect>{menus, frame->contentBounds()}] {
         std::vector<Rect> texts = guide::textsOnScreen(prompt.get());
-        if (!placed->empty() && texts == *placed)
+        if (!placed->first.empty() && texts == placed->first)
             return;
-        const Rect area = guide::placeTip({size}, {.hole = hole, .keepClear = keepClear, .texts = texts}).area;
-        plate->setPosition(area.center().x, area.center().y);
-        *placed = std::move(texts);
+        const guide::TipPlace chosen = guide::placeTip(
+            forms,
+            {.hole = hole, .keepClear = keepClear, .texts = texts, .controls = guide::controlsOnScreen(prompt.get())});
+        if (chosen.form != placed->second)
+            setLines(textWidths.at(chosen.form));
+        plate->setPosition(chosen.area.center().x, chosen.area.center().y);
+        *placed = {std::move(texts), chosen.form};
     };
     place();
     plate->eachFrame(place);
