@@ -185,7 +185,11 @@ void Panorama::arrangeSigns()
             spots.push_back(spot);
     const std::vector<const Hotspot*> cut = slidePlatesIn(spots);
 
-    const std::vector<Rect>& kept = *signsKeepClearOf;
+    // The arrows stand over the picture too, while they show.
+    std::vector<Rect> kept = *signsKeepClearOf;
+    for (const Handle<Group>& arrow : {leftArrow, rightArrow})
+        if (arrow && arrow->isShown())
+            kept.push_back(arrow->contentBounds());
     BubbleLayout layout{.taken = kept};
     for (Hotspot* spot : spots) {
         if (const auto plate = spot->plateOnStage()) {
