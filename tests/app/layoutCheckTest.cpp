@@ -288,7 +288,8 @@ TEST_F(LayoutCheckTest, AMapsSignHalfBeyondTheEdgeWhereItRestsLeavesTheStage)
 }
 
 // A plain text is lost where the picture beneath has nearly its colour and lightness, over all of a plate or over a
-// quarter of a busy picture's stripes; an outline that stands out from the letters carries them over either.
+// quarter of a busy picture's stripes; an outline that stands out from the letters, and is wide enough for their
+// size, carries them over either.
 TEST_F(LayoutCheckTest, APlainTextIsLostOnAGroundOfItsLightnessUnlessAnOutlineCarriesIt)
 {
     play("start veteran\n");
@@ -304,8 +305,9 @@ TEST_F(LayoutCheckTest, APlainTextIsLostOnAGroundOfItsLightnessUnlessAnOutlineCa
         {"on a dark plate", dark, false, 0, {}, false},
         {"on a pale plate", pale, false, 0, {}, true},
         {"on pale and dark stripes", dark, true, 0, {}, true},
-        {"outlined in black on the stripes", dark, true, 2, Color{0, 0, 0}, false},
-        {"outlined as pale as the letters", pale, false, 2, Color{0.9f, 0.88f, 0.8f}, true},
+        {"outlined in black on the stripes", dark, true, 3, Color{0, 0, 0}, false},
+        {"outlined in black too thinly for its size", dark, true, 1.5f, Color{0, 0, 0}, true},
+        {"outlined as pale as the letters", pale, false, 3, Color{0.9f, 0.88f, 0.8f}, true},
     };
     for (const auto& [name, ground, isStriped, outline, outlineColor, isFault] : cases) {
         const auto sheet = ui::layers().popups->add<Group>();

@@ -32,8 +32,9 @@ constexpr float coveringOpacity = 0.5f;
 constexpr float alikeColours = 0.2f;
 /// A text reads against a ground whose lightness stands this far from its own, or whose colour is this far away.
 constexpr float readableLightness = 1.6f, readableColours = 0.45f;
-/// An outline this wide, as far from the ink in lightness, carries the ink over any ground.
-constexpr float outlineWidth = 1, outlineLightness = 3;
+/// An outline as wide as this share of the letters' size, as far from the ink in lightness, carries the ink over any
+/// ground; a thinner one only rims letters that are lost in it.
+constexpr float outlineShare = 1 / 12.f, outlineLightness = 3;
 /// Where this share of a text's area lies on a ground it does not stand out from, the text is lost there.
 constexpr float lostShare = 0.25f;
 /// Where a picture meets a text, it is looked at across this grid of points.
@@ -733,7 +734,7 @@ void Sheet::checkContrast(const Piece& text, std::size_t index, std::vector<std:
     const auto& shown = static_cast<const Text&>(*text.object);
     const TextStyle& style = shown.style();
     const std::vector<Color> inks = inksOf(shown);
-    if (style.strokeWidth >= outlineWidth && std::ranges::all_of(inks, [&](Color ink) {
+    if (style.strokeWidth >= outlineShare * style.size && std::ranges::all_of(inks, [&](Color ink) {
             return lightnessRatio(ink, style.strokeColor) >= outlineLightness;
         }))
         return;
