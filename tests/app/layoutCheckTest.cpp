@@ -4,6 +4,7 @@
 #include "engine/display/shapes.hpp"
 #include "engine/lists/scrollView.hpp"
 #include "gamelib/figures/skeletonRole.hpp"
+#include "gamelib/hud/spotlight.hpp"
 #include "ui/inputField.hpp"
 #include "ui/layers.hpp"
 #include "ui/maskLayer.hpp"
@@ -16,11 +17,13 @@ namespace {
 
 class LayoutCheckTest : public PlayFixture {
 protected:
-    /// Whether the check, run on what is on stage, finds a fault whose words hold `kind`.
-    bool reports(std::string_view kind)
+    /// Whether the check, run on what is on stage, finds a fault whose words hold `kind`, and `about` if given.
+    bool reports(std::string_view kind, std::string_view about = "")
     {
         const auto faults = drive::LayoutCheck().faults([&] { game.advance(16); });
-        return std::ranges::any_of(faults, [&](const std::string& fault) { return fault.find(kind) != fault.npos; });
+        return std::ranges::any_of(faults, [&](const std::string& fault) {
+            return fault.find(kind) != fault.npos && fault.find(about) != fault.npos;
+        });
     }
 };
 
@@ -285,7 +288,8 @@ TEST_F(LayoutCheckTest, AMapsSignHalfBeyondTheEdgeWhereItRestsLeavesTheStage)
 }
 
 // A plain text is lost where the picture beneath has nearly its colour and lightness, over all of a plate or over a
-// quarter of a busy picture's stripes; an outline that stands out from the letters carries them over either.
+// quarter of a busy picture's stripes; an outline that stands out from the letters, and is wide enough for their
+// size, carries them over either.
 TEST_F(LayoutCheckTest, APlainTextIsLostOnAGroundOfItsLightnessUnlessAnOutlineCarriesIt)
 {
     play("start veteran\n");
@@ -301,8 +305,9 @@ TEST_F(LayoutCheckTest, APlainTextIsLostOnAGroundOfItsLightnessUnlessAnOutlineCa
         {"on a dark plate", dark, false, 0, {}, false},
         {"on a pale plate", pale, false, 0, {}, true},
         {"on pale and dark stripes", dark, true, 0, {}, true},
-        {"outlined in black on the stripes", dark, true, 2, Color{0, 0, 0}, false},
-        {"outlined as pale as the letters", pale, false, 2, Color{0.9f, 0.88f, 0.8f}, true},
+        {"outlined in black on the stripes", dark, true, 3, Color{0, 0, 0}, false},
+        {"outlined in black too thinly for its size", dark, true, 1.5f, Color{0, 0, 0}, true},
+        {"outlined as pale as the letters", pale, false, 3, Color{0.9f, 0.88f, 0.8f}, true},
     };
     for (const auto& [name, ground, isStriped, outline, outlineColor, isFault] : cases) {
         const auto sheet = ui::layers().popups->add<Group>();
@@ -335,6 +340,75 @@ TEST_F(LayoutCheckTest, ABoxOverTheWordsPaintedIntoAPictureCoversThem)
         sheet->add<Group>()->add<Image>(Frame::whole(picture))->setPosition({375, 950});
         newRect(sheet, Rect::around(boxAt, {160, 60}), Color{0.3f, 0.2f, 0.1f});
         EXPECT_EQ(reports("painted into"), isFault) << name;
+        sheet->removeSelf();
+    }
+}
+
+// A spotlight whose edge runs through a caption lights half of it, and the player reads neither half; a caption wholly
+// in the light or wholly in the dark is read as it is, and so are the words painted into an icon.
+TEST_F(LayoutCheckTest, ASpotlightsEdgeThroughACaptionCutsIt)
+{
+    play("start veteran\n");
+    const auto icon = std::make_shared<Picture>("icon.png", Size{120, 120}, std::vector<Rect>{{10, 90, 110, 114}});
+    const struct {
+        std::string_view name;
+        /// The lit hole's left edge; the caption and the icon's words span about 325 to 425.
+        float holeLeft;
+        bool isPainted, isFault;
+    } cases[] = {
+        {"the caption in the light", 250, false, false},
+        {"the caption in the dark", 500, false, false},
+        {"the edge through the caption", 375, false, true},
+        {"the edge through an icon's words", 375, true, true},
+    };
+    for (const auto& [name, holeLeft, isPainted, isFault] : cases) {
+        const auto sheet = ui::layers().popups->add<Group>();
+        if (isPainted)
+            sheet->add<Group>()->add<Image>(Frame::whole(icon))->setPosition({375, 640});
+        else
+            ui::newText({.parent = sheet, .name = "caption", .text = "Награды", .size = 26, .x = 375, .y = 700});
+        gUI::createCanTouchArea(sheet, {holeLeft, 600, 700, 800})->setAlpha(gUI::spotlightDim);
+        EXPECT_EQ(reports("cut by the edge of a spotlight", isPainted ? "icon.png" : "Награды"), isFault) << name;
+        sheet->removeSelf();
+    }
+}
+
+// A spotlight's lines laid over words or a control that its dimming still lets be read hide them; over what it dims
+// too deeply to read, or beside them, they do not.
+TEST_F(LayoutCheckTest, ASpotlightsLinesHideWhatIsStillSeenThroughItsDimming)
+{
+    play("start veteran\n");
+    const struct {
+        std::string_view name;
+        float dim, linesY;
+        bool isFault;
+    } cases[] = {
+        {"over a line read through the dimming", 0.5f, 700, true},
+        {"over a line dimmed too deeply to read", 0.8f, 700, false},
+        {"beside the line", 0.5f, 400, false},
+    };
+    for (const auto& [name, dim, linesY, isFault] : cases) {
+        const auto sheet = ui::layers().popups->add<Group>();
+        ui::newText({.parent = sheet, .name = "beneath", .text = "Награда: 300 монет", .size = 26, .x = 375, .y = 700});
+        // An icon that a tap opens, beside the line.
+        const auto icon = ui::newSprite9Image({.parent = sheet,
+                                               .name = "rewardIcon",
+                                               .path = "assets/image/widget/panel.png",
+                                               .width = 100,
+                                               .height = 100,
+                                               .x = 600,
+                                               .y = 700});
+        icon->onTap([](Point) { return true; });
+        gUI::createCanTouchArea(sheet, {300, 1000, 450, 1100})->setAlpha(dim);
+        ui::newSprite9Image({.parent = sheet,
+                             .name = "lines",
+                             .path = "assets/image/widget/panel.png",
+                             .width = 500,
+                             .height = 90,
+                             .x = 375,
+                             .y = linesY});
+        EXPECT_EQ(reports("over the dimming", "Награда"), isFault) << name;
+        EXPECT_EQ(reports("over the dimming", "rewardIcon"), isFault) << name;
         sheet->removeSelf();
     }
 }

@@ -136,3 +136,48 @@ TEST_F(MansionSignsTest, WhatShowsWhereHangsOnTheOffsetAloneNotOnTheWayThere)
         EXPECT_EQ(signsNow(), signs) << "scrolled back to " << offset;
     }
 }
+// Where two speakers cannot both be heard, the one nearer the middle of the stage keeps his bubble: as the courts
+// scroll, a bubble goes only for one nearer the middle, or when it has no place left whole on the stage.
+TEST_F(MansionSignsTest, ASpeakerNearerTheMiddleKeepsHisBubble)
+{
+    const auto panorama = stage().root()->find("mansion").as<hud::Panorama>();
+    ASSERT_TRUE(panorama);
+    // Figures move by a step of the scroll between two looks.
+    const auto fromMiddle = [](const Sign& sign) { return std::abs(sign.figure.center().x - stageCenter.x); };
+    // Clear of the stage's edges, of what stands over the courts and of the plates.
+    const auto hasRoom = [&](const std::string& bubble) {
+        std::vector<Rect> taken = panorama->coveredAreas();
+        for (const Sign& sign : shownSigns())
+            if (sign.name.ends_with("plate"))
+                taken.push_back(sign.area);
+        const auto spot = stage().root()->find(bubble.substr(0, bubble.find("Signs"))).as<hud::Hotspot>();
+        using Place = hud::Hotspot::BubblePlace;
+        for (const Place place : {Place::above, Place::right, Place::left, Place::lowRight, Place::lowLeft,
+                                  Place::plateRight, Place::plateLeft, Place::below})
+            if (const auto area = spot->bubbleOnStage(place);
+                area && area->united(stageRect) == stageRect &&
+                std::ranges::none_of(taken, [&](Rect over) { return over.overlaps(*area); }))
+                return true;
+        return false;
+    };
+    const auto bubbles = [] {
+        std::vector<Sign> heard;
+        for (const Sign& sign : shownSigns())
+            if (sign.name.ends_with("bubble"))
+                heard.push_back(sign);
+        return heard;
+    };
+    panorama->setOffset(0);
+    std::vector<Sign> before = bubbles();
+    for (float offset = -10; panorama->setOffset(offset), offset == panorama->offset(); offset -= 10) {
+        const std::vector<Sign> now = bubbles();
+        for (const Sign& gone : before) {
+            if (std::ranges::find(now, gone.name, &Sign::name) != now.end() || !hasRoom(gone.name))
+                continue;
+            EXPECT_TRUE(
+                std::ranges::any_of(now, [&](const Sign& heard) { return fromMiddle(heard) < fromMiddle(gone) + 10; }))
+                << gone.name << " goes for speakers nearer the edge at " << offset;
+        }
+        before = now;
+    }
+}

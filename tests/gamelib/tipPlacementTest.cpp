@@ -134,6 +134,24 @@ TEST(TipPlacement, WhereEveryPlaceCoversTextItCoversTheFewestAndStillNeverTheHol
     EXPECT_EQ(full.united(stageRect), stageRect);
 }
 
+// Once it spares the texts, a tip hides as few controls as it can: it takes a narrower form between two arrows at the
+// stage's sides rather than lie over one of them, and a text still counts before any control.
+TEST(TipPlacement, HavingSparedTheTextsItHidesAsFewControlsAsItCan)
+{
+    const std::vector<Size> forms{{690, 110}, {460, 150}};
+    const std::vector<Rect> arrows{{10, 380, 55, 460}, {695, 380, 740, 460}};
+    // Texts all about but for a band across the arrows' height.
+    std::vector<Rect> texts{{0, 0, 750, 320}, {0, 520, 750, 1334}};
+    const TipRoom betweenArrows{.hole = {300, 800, 450, 900}, .keepClear = texts, .controls = arrows};
+    const auto [form, place] = placeTip(forms, betweenArrows);
+    EXPECT_EQ(form, 1u);
+    EXPECT_FALSE(std::ranges::any_of(arrows, [&](Rect arrow) { return place.overlaps(arrow); }));
+
+    const TipRoom textsFirst{
+        .hole = {300, 400, 450, 460}, .texts = {{0, 470, 750, 1334}}, .controls = {{0, 0, 750, 390}}};
+    EXPECT_EQ(placeTip(forms, textsFirst).area.bottom, 400 - guide::tipGap);
+}
+
 using TipRoomOnScreen = EngineFixture;
 
 // The words painted into a picture, as an icon's caption, are among the texts that a tip makes room for, where the

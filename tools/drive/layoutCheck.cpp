@@ -32,8 +32,9 @@ constexpr float coveringOpacity = 0.5f;
 constexpr float alikeColours = 0.2f;
 /// A text reads against a ground whose lightness stands this far from its own, or whose colour is this far away.
 constexpr float readableLightness = 1.6f, readableColours = 0.45f;
-/// An outline this wide, as far from the ink in lightness, carries the ink over any ground.
-constexpr float outlineWidth = 1, outlineLightness = 3;
+/// An outline as wide as this share of the letters' size, as far from the ink in lightness, carries the ink over any
+/// ground; a thinner one only rims letters that are lost in it.
+constexpr float outlineShare = 1 / 12.f, outlineLightness = 3;
 /// Where this share of a text's area lies on a ground it does not stand out from, the text is lost there.
 constexpr float lostShare = 0.25f;
 /// Where a picture meets a text, it is looked at across this grid of points.
@@ -50,6 +51,8 @@ constexpr float driftInFrame = 1;
 constexpr float wholeStageShare = 0.9f;
 /// A plate smaller than this share of the stage is a control, which a popup sets on a panel; a larger one is a panel.
 constexpr float largestControlShare = 0.1f;
+/// A spotlight's lines that hide this share of a control seen through its dimming hide the control.
+constexpr float hiddenControlShare = 0.4f;
 /// Under a mask that lets this much through, a text can still be read, and what a popup sets over it muddles it.
 constexpr float readableThrough = 0.35f;
 /// What is less opaque than this is coming or going, and lies over nothing for long.
@@ -104,6 +107,13 @@ struct Piece {
     bool isBoard = false;
     /// Under a spotlight's dimming, which stands over it as a popup's mask does.
     bool isDimmed = false;
+    /// How much of it shows through that dimming.
+    float seenThroughDimming = 1;
+    /// Drawn over a spotlight's dimming, on its layer: the spotlight's own frame, finger and lines.
+    bool isOverSpotlight = false;
+    /// For a text or a picture's words that a spotlight's edge runs through: of the points of it in view, how many are
+    /// lit, and how many in all.
+    std::optional<std::pair<int, int>> litBySpotlight;
     std::vector<Draw> draws;
     /// What it shows and where it belongs, to know it again once its screen has built it anew.
     std::string key;
@@ -305,6 +315,8 @@ private:
     bool covers(const Piece& cover, const DisplayObject& under, Rect core, float glyph);
     void checkLabel(const Piece& label, std::size_t index, std::vector<std::string>& out);
     void checkPlate(const Piece& plate, std::vector<std::string>& out);
+    /// The controls that a spotlight's lines hide, where its dimming still lets them be seen: a box over the icon grid.
+    void checkHiddenControls(const Piece& lines, std::size_t index, std::vector<std::string>& out);
     /// A part of a skeletal figure that a window of the screen cuts, as a frame that cuts a horse's legs off; what
     /// leaves the stage or a list's view is no fault, nor a glow laid over the scene.
     void checkFigure(const Piece& part, std::vector<std::string>& out);
@@ -313,18 +325,56 @@ private:
     /// A text or a plate of a popup that stands on no panel of its own, over a part of a text beneath the popup's
     /// dimming that can still be read through it: the two are read as one.
     void checkFloating(const Piece& piece, std::size_t index, std::vector<std::string>& out);
+    /// Of a text or a picture's words, what a spotlight's `dimmed` parts leave lit of what shows; nothing unless the
+    /// spotlight's edge runs through it.
+    void markSpotlightEdge(std::size_t index, const std::vector<Rect>& dimmed);
+    /// A text or a picture's words that a spotlight's edge runs through, lit in part and dimmed in part: the player
+    /// reads neither half, nor knows whether it is the one he is shown.
+    void checkSpotlightEdge(const Piece& piece, std::vector<std::string>& out);
+    /// Whether what a spotlight dims can still be read through it where a plate of the spotlight's own, as its lines,
+    /// lies over it: the lines then hide what the player may want to read.
+    bool isReadUnder(const Piece& dimmed, const Piece& plate) const
+    {
+        return dimmed.isDimmed && plate.isOverSpotlight && dimmed.layer == plate.layer &&
+               dimmed.seenThroughDimming >= readableThrough;
+    }
     /// How much of what lies at `below` shows through the layers up to `above`.
     float seenThrough(int below, int above) const;
     bool hidesStage(const Piece& piece);
     /// Whether pictures drawn after the piece `from` and before `to` hide all of `met`, as a panel hides the rows of a
     /// list that scrolled under it from a text written on the panel.
     bool isHiddenBetween(Rect met, std::size_t from, std::size_t to);
+    bool isHiddenAt(Point at, std::size_t from, std::size_t to);
 
     LayoutCheck& pixels;
     std::vector<Piece> pieces;
     /// For each layer from the first above the stage, how much of the one beneath shows through it.
     std::vector<float> layerSeeThrough;
 };
+
+void Sheet::markSpotlightEdge(std::size_t index, const std::vector<Rect>& dimmed)
+{
+    Piece& piece = pieces[index];
+    if ((piece.kind != Kind::text && piece.kind != Kind::label) || piece.alpha < coveringOpacity)
+        return;
+    int inTheDark = 0, lit = 0;
+    for (const Point at : samplesOf(piece.bounds.inset(inkTolerance).intersected(stageRect)))
+        if (!isHiddenAt(at, index, pieces.size()))
+            ++(std::ranges::any_of(dimmed, [&](Rect part) { return part.contains(at); }) ? inTheDark : lit);
+    piece.litBySpotlight.reset();
+    if (inTheDark > 0 && lit > 0)
+        piece.litBySpotlight = {lit, lit + inTheDark};
+}
+
+void Sheet::checkSpotlightEdge(const Piece& piece, std::vector<std::string>& out)
+{
+    if (const auto lit = piece.litBySpotlight)
+        out.push_back(fmt::format("{} cut by the edge of a spotlight, {} of {} points in view lit",
+                                  piece.kind == Kind::label
+                                      ? "the words painted into " + describe(*piece.object) + " are"
+                                      : describe(*piece.object) + " is",
+                                  lit->first, lit->second));
+}
 
 float Sheet::seenThrough(int below, int above) const
 {
@@ -378,13 +428,16 @@ bool Sheet::hidesStage(const Piece& piece)
 
 bool Sheet::isHiddenBetween(Rect met, std::size_t from, std::size_t to)
 {
-    return std::ranges::all_of(samplesOf(met), [&](Point at) {
-        for (std::size_t between = from + 1; between < to; ++between)
-            if (const Piece& piece = pieces[between];
-                piece.kind != Kind::text && piece.bounds.contains(at) && opacityAt(piece, at) >= coveringOpacity)
-                return true;
-        return false;
-    });
+    return std::ranges::all_of(samplesOf(met), [&](Point at) { return isHiddenAt(at, from, to); });
+}
+
+bool Sheet::isHiddenAt(Point at, std::size_t from, std::size_t to)
+{
+    for (std::size_t between = from + 1; between < to; ++between)
+        if (const Piece& piece = pieces[between];
+            piece.kind != Kind::text && piece.bounds.contains(at) && opacityAt(piece, at) >= coveringOpacity)
+            return true;
+    return false;
 }
 
 /// Shapes that dim the whole stage around a hole, as a spotlight does; what it dims is read no longer.
@@ -412,6 +465,7 @@ void Sheet::read()
 {
     int layer = 0;
     const DisplayObject* dimming = nullptr;
+    int dimmingLayer = 0;
     forEachShown(*ui::layers().scenes->parent(), [&](DisplayObject& object) {
         if (dynamic_cast<const ui::MaskLayer*>(&object)) {
             ++layer;
@@ -422,12 +476,23 @@ void Sheet::read()
             return;
         if (const auto parts = dimmingOf(object)) {
             dimming = &object;
-            for (Piece& piece : pieces)
-                if (std::ranges::any_of(*parts, [&](Rect part) { return part.contains(piece.bounds.center()); }))
+            dimmingLayer = layer;
+            for (std::size_t index = 0; index < pieces.size(); ++index) {
+                Piece& piece = pieces[index];
+                if (std::ranges::any_of(*parts, [&](Rect part) { return part.contains(piece.bounds.center()); })) {
                     piece.isDimmed = true;
+                    piece.seenThroughDimming = 1 - alphaOnStage(object);
+                }
+                if (piece.layer == layer)
+                    markSpotlightEdge(index, *parts);
+            }
             return;
         }
-        Piece piece{.object = &object, .kind = Kind::picture, .layer = layer, .bounds = boundsOf(object)};
+        Piece piece{.object = &object,
+                    .kind = Kind::picture,
+                    .layer = layer,
+                    .bounds = boundsOf(object),
+                    .isOverSpotlight = dimming && layer == dimmingLayer};
         if (piece.bounds.isEmpty() || isExempt(object))
             return;
         piece.alpha = alphaOnStage(object);
@@ -548,6 +613,11 @@ void Sheet::checkText(const Piece& text, std::size_t index, std::vector<std::str
     const Piece* plate = nullptr;
     for (std::size_t other = 0; other < pieces.size(); ++other) {
         const Piece& piece = pieces[other];
+        if (other > index && piece.kind == Kind::plate && isReadUnder(text, piece) &&
+            covers(piece, shown, core, core.height()))
+            out.push_back(fmt::format("{} is covered by {} over the dimming at {:.0f}, {:.0f}", name,
+                                      describe(*piece.object), std::max(core.left, piece.bounds.left),
+                                      std::max(core.top, piece.bounds.top)));
         if (piece.layer != text.layer || piece.isDimmed != text.isDimmed)
             continue;
         if (other < index && piece.kind == Kind::text && core.overlaps(piece.bounds.inset(inkTolerance)) &&
@@ -639,6 +709,11 @@ void Sheet::checkLabel(const Piece& label, std::size_t index, std::vector<std::s
     };
     for (std::size_t other = index + 1; other < pieces.size(); ++other) {
         const Piece& piece = pieces[other];
+        if (piece.kind == Kind::plate && isReadUnder(label, piece) && !isOwnPart(piece) &&
+            covers(piece, *label.object, core, core.height()))
+            out.push_back(fmt::format("the words painted into {} are covered by {} over the dimming at {:.0f}, {:.0f}",
+                                      name, describe(*piece.object), std::max(core.left, piece.bounds.left),
+                                      std::max(core.top, piece.bounds.top)));
         if (piece.layer != label.layer || piece.isDimmed != label.isDimmed || piece.object == label.object ||
             piece.kind == Kind::label || isOwnPart(piece))
             continue;
@@ -659,7 +734,7 @@ void Sheet::checkContrast(const Piece& text, std::size_t index, std::vector<std:
     const auto& shown = static_cast<const Text&>(*text.object);
     const TextStyle& style = shown.style();
     const std::vector<Color> inks = inksOf(shown);
-    if (style.strokeWidth >= outlineWidth && std::ranges::all_of(inks, [&](Color ink) {
+    if (style.strokeWidth >= outlineShare * style.size && std::ranges::all_of(inks, [&](Color ink) {
             return lightnessRatio(ink, style.strokeColor) >= outlineLightness;
         }))
         return;
@@ -692,6 +767,44 @@ void Sheet::checkContrast(const Piece& text, std::size_t index, std::vector<std:
     const auto most = std::ranges::max_element(lostOn, {}, [](const auto& entry) { return entry.second; });
     out.push_back(
         fmt::format("{} can hardly be told from {} under it", describe(shown), describe(*most->first->object)));
+}
+
+/// The control that a picture belongs to: the nearest that takes touches, while it is small enough to be one.
+const DisplayObject* controlOf(const DisplayObject& object)
+{
+    for (const DisplayObject* above = &object; above; above = above->parent().get())
+        if (above->takesInput()) {
+            const Rect area = above->contentBounds().intersected(stageRect);
+            return area.width() * area.height() <= largestControlShare * stageRect.width() * stageRect.height()
+                       ? above
+                       : nullptr;
+        }
+    return nullptr;
+}
+
+void Sheet::checkHiddenControls(const Piece& lines, std::size_t index, std::vector<std::string>& out)
+{
+    if (!lines.isOverSpotlight || lines.alpha < standingOpacity)
+        return;
+    std::vector<const DisplayObject*> told;
+    for (std::size_t other = 0; other < index; ++other) {
+        const Piece& piece = pieces[other];
+        const DisplayObject* control = controlOf(*piece.object);
+        if (piece.kind == Kind::text || !control || !isReadUnder(piece, lines) ||
+            std::ranges::find(told, control) != told.end() || isInside(*lines.object, *control))
+            continue;
+        const Rect area = control->contentBounds().intersected(stageRect);
+        if (!area.overlaps(lines.bounds))
+            continue;
+        const auto samples = samplesOf(area);
+        const auto hidden = std::ranges::count_if(
+            samples, [&](Point at) { return lines.bounds.contains(at) && opacityAt(lines, at) >= coveringOpacity; });
+        if (static_cast<float>(hidden) >= hiddenControlShare * static_cast<float>(samples.size())) {
+            told.push_back(control);
+            out.push_back(fmt::format("{} hides {} over the dimming, {} of {} points", describe(*lines.object),
+                                      describe(*control), hidden, samples.size()));
+        }
+    }
 }
 
 void Sheet::checkPlate(const Piece& plate, std::vector<std::string>& out)
@@ -773,12 +886,15 @@ std::vector<std::string> Sheet::faults()
             checkText(pieces[index], index, out);
         else if (pieces[index].kind == Kind::label)
             checkLabel(pieces[index], index, out);
-        else if (pieces[index].kind == Kind::plate)
+        else if (pieces[index].kind == Kind::plate) {
             checkPlate(pieces[index], out);
-        else
+            checkHiddenControls(pieces[index], index, out);
+        } else
             checkFigure(pieces[index], out);
         if (pieces[index].kind == Kind::text || pieces[index].kind == Kind::plate)
             checkFloating(pieces[index], index, out);
+        if (pieces[index].kind == Kind::text || pieces[index].kind == Kind::label)
+            checkSpotlightEdge(pieces[index], out);
     }
     return out;
 }

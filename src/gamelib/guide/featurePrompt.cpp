@@ -9,36 +9,56 @@
 #include "ui/press.hpp"
 #include "ui/text.hpp"
 
+#include <array>
+#include <ranges>
+
 namespace {
 
-constexpr float textWidth = 650;
+/// The lines' widths: the usual one, and one that leaves room beside them, as for a map's arrows.
+constexpr std::array textWidths{650.f, 420.f};
 /// The hubs' chat line and menu bar lie below this; the lines keep above them.
 constexpr float lowestBottom = stageSize.height - 230;
 
-/// The hole gives up a side to words that its frame would cross, as an icon's painted caption beside a figure, while
-/// it keeps at least half of the figure: of the four sides, the one that loses least.
-Rect clearOfTexts(Rect hole)
+enum class Crossing { trimmed, allowed };
+
+/// The hole gives up a side to each of `areas` that its frame would cross, while it keeps at least half of what it
+/// lit: of the four sides, the one that loses least. None where an area that may not cross it still does.
+std::optional<Rect> clearOf(Rect hole, const std::vector<Rect>& areas, Crossing crossing)
 {
     const float least = hole.width() * hole.height() / 2;
-    for (const Rect& text : guide::textsOnScreen()) {
+    for (const Rect& area : areas) {
         const Rect frame = gUI::spotlightFrameArea(hole);
-        if (!text.overlaps(frame) || text.united(hole) == hole)
+        if (!area.overlaps(frame) || area.united(hole) == hole)
             continue;
         const float across = hole.left - frame.left, down = hole.top - frame.top;
         std::optional<Rect> best;
-        for (Rect trimmed : {Rect{hole.left, text.bottom + down, hole.right, hole.bottom},
-                             Rect{hole.left, hole.top, hole.right, text.top - down},
-                             Rect{text.right + across, hole.top, hole.right, hole.bottom},
-                             Rect{hole.left, hole.top, text.left - across, hole.bottom}}) {
+        for (Rect trimmed : {Rect{hole.left, area.bottom + down, hole.right, hole.bottom},
+                             Rect{hole.left, hole.top, hole.right, area.top - down},
+                             Rect{area.right + across, hole.top, hole.right, hole.bottom},
+                             Rect{hole.left, hole.top, area.left - across, hole.bottom}}) {
             trimmed = trimmed.intersected(hole);
-            const float area = trimmed.width() * trimmed.height();
-            if (!trimmed.isEmpty() && area >= least && (!best || area > best->width() * best->height()))
+            const float size = trimmed.width() * trimmed.height();
+            if (!trimmed.isEmpty() && size >= least && (!best || size > best->width() * best->height()))
                 best = trimmed;
         }
         if (best)
             hole = *best;
+        else if (crossing == Crossing::trimmed)
+            return std::nullopt;
     }
     return hole;
+}
+
+/// The figure, clear of what stands over the hub's picture and of the words around; a figure behind the mansion's
+/// event icons is lit by its name plate, which keeps clear of them.
+Rect holeFor(const hud::Hotspot& hotspot)
+{
+    const Rect figure = hotspot.areaOnStage().intersected(stageRect);
+    std::optional<Rect> hole = clearOf(figure, hotspot.ancestor<hud::Panorama>()->coveredAreas(), Crossing::trimmed);
+    if (const auto plate = hotspot.shownPlate(); !hole && plate)
+        hole = *plate;
+    // Words that the frame would cross, as an icon's painted caption beside a figure, trim it where they can.
+    return *clearOf(hole.value_or(figure), guide::textsOnScreen(), Crossing::allowed);
 }
 
 } // namespace
@@ -47,7 +67,7 @@ Handle<Group> showFeaturePrompt(Handle<Group> hub, Handle<hud::Hotspot> hotspot,
                                 const std::string& text)
 {
     hotspot->ancestor<hud::Panorama>()->scrollTo(hotspot->name());
-    const Rect hole = clearOfTexts(hotspot->areaOnStage().intersected(stageRect));
+    const Rect hole = holeFor(*hotspot);
 
     const auto prompt = newGroup(hub);
     prompt->setName("featurePrompt");
@@ -57,19 +77,40 @@ Handle<Group> showFeaturePrompt(Handle<Group> hub, Handle<hud::Hotspot> hotspot,
     const auto frame = gUI::createSpotlightFrame(prompt, hole);
 
     const auto plate = gUI::createPlate({.parent = prompt, .name = "lines", .kind = gUI::PlateKind::shade});
-    const auto line = [&](const std::string& words, Color color) {
-        return ui::newStrokeText(
-            {.parent = plate, .text = words, .size = 26, .color = color, .align = Align::left, .width = textWidth});
+    // Sets the lines within a width, and gives the size of their plate.
+    const auto words = std::make_shared<Handle<Group>>();
+    const auto setLines = [=](float width) {
+        words->remove();
+        *words = newGroup(plate);
+        const auto line = [&](const std::string& said, Color color) {
+            return ui::newStrokeText(
+                {.parent = *words, .text = said, .size = 26, .color = color, .align = Align::left, .width = width});
+        };
+        const Rect lines = layout::column({line(title, gColor::yellow), line(text, gColor::white)}, {.gap = 5});
+        const Size size = lines.inset(-20).size();
+        plate->setSize(size);
+        return size;
     };
-    const Rect lines = layout::column({line(title, gColor::yellow), line(text, gColor::white)}, {.gap = 5});
-    const Size size = lines.inset(-20).size();
-    plate->setSize(size);
+    std::vector<Size> forms;
+    for (const float width : std::views::reverse(textWidths))
+        forms.insert(forms.begin(), setLines(width));
     const Rect menus{0, lowestBottom, stageSize.width, stageSize.height};
-    const Rect place = guide::placeTip({size}, {.hole = hole,
-                                                .keepClear = {menus, frame->contentBounds()},
-                                                .texts = guide::textsOnScreen(prompt.get())})
-                           .area;
-    plate->setPosition(place.center().x, place.center().y);
+    // Again whenever the screen's texts have moved, as when a chat line comes in after the prompt.
+    const auto placed = std::make_shared<std::pair<std::vector<Rect>, std::size_t>>();
+    const auto place = [=, keepClear = std::vector<Rect>{menus, frame->contentBounds()}] {
+        std::vector<Rect> texts = guide::textsOnScreen(prompt.get());
+        if (!placed->first.empty() && texts == placed->first)
+            return;
+        const guide::TipPlace chosen = guide::placeTip(
+            forms,
+            {.hole = hole, .keepClear = keepClear, .texts = texts, .controls = guide::controlsOnScreen(prompt.get())});
+        if (chosen.form != placed->second)
+            setLines(textWidths.at(chosen.form));
+        plate->setPosition(chosen.area.center().x, chosen.area.center().y);
+        *placed = {std::move(texts), chosen.form};
+    };
+    place();
+    plate->eachFrame(place);
 
     for (const Handle<DisplayObject>& part : {frame, Handle<DisplayObject>(plate)})
         gFunc::touchRelease(part, [prompt] { prompt.remove(); });

@@ -18,8 +18,14 @@ namespace {
 /// A place above the hole must be this much nearer than one below it to be chosen.
 constexpr float preferBelow = 1;
 
+/// A tip over this share of a control hides it.
+constexpr float hiddenControl = 0.25f;
+/// A control is no larger than this share of the stage.
+constexpr float largestControl = 0.1f;
+
 struct Score {
     float covered = 0;
+    float hidden = 0;
     std::size_t form = 0;
     float distance = 0;
 
@@ -30,6 +36,14 @@ struct Score {
 float coveredText(Rect tip, const std::vector<Rect>& texts)
 {
     return static_cast<float>(std::ranges::count_if(texts, [&](Rect text) { return tip.overlaps(text); }));
+}
+
+float hiddenControls(Rect tip, const std::vector<Rect>& controls)
+{
+    return static_cast<float>(std::ranges::count_if(controls, [&](Rect control) {
+        const Rect met = tip.intersected(control);
+        return !met.isEmpty() && met.width() * met.height() >= hiddenControl * control.width() * control.height();
+    }));
 }
 
 bool isFree(Rect tip, const TipRoom& room, Rect allowed)
@@ -54,9 +68,12 @@ std::vector<float> starts(float length, float usual, float stageEnd, const TipRo
     clearOf(room.hole);
     for (const Rect& rect : room.keepClear)
         clearOf(rect);
-    if (byTexts)
+    if (byTexts) {
         for (const Rect& rect : room.texts)
             clearOf(rect);
+        for (const Rect& rect : room.controls)
+            clearOf(rect);
+    }
     return found;
 }
 
@@ -84,7 +101,8 @@ TipPlace placeTip(const std::vector<Size>& forms, const TipRoom& room)
                 const Rect place = Rect::at({left, top}, tip);
                 if (!isFree(place, room, allowed))
                     continue;
-                const Score score{coveredText(place, room.texts), form, distance(place)};
+                const Score score{coveredText(place, room.texts), hiddenControls(place, room.controls), form,
+                                  distance(place)};
                 if (score < bestScore) {
                     best = TipPlace{form, place};
                     bestScore = score;
@@ -98,6 +116,22 @@ TipPlace placeTip(const std::vector<Size>& forms, const TipRoom& room)
     const float top =
         std::clamp(room.hole.bottom + tipGap, tipGap, std::max(tipGap, stageSize.height - tipGap - tip.height));
     return {0, Rect::at({stageCenter.x - tip.width / 2, top}, tip)};
+}
+
+std::vector<Rect> controlsOnScreen(const DisplayObject* besides)
+{
+    std::vector<Rect> controls;
+    forEachShown(*ui::layers().scenes, [&](DisplayObject& object) {
+        if (dynamic_cast<const ui::MaskLayer*>(&object))
+            controls.clear();
+        if ((besides && isInside(object, *besides)) || !object.takesInput())
+            return;
+        const Rect shown = object.clippedToContainers(object.contentBounds()).intersected(stageRect);
+        if (!shown.isEmpty() &&
+            shown.width() * shown.height() <= largestControl * stageRect.width() * stageRect.height())
+            controls.push_back(shown);
+    });
+    return controls;
 }
 
 std::vector<Rect> textsOnScreen(const DisplayObject* besides)

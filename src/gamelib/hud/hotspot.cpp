@@ -109,6 +109,13 @@ std::optional<Rect> Hotspot::plateOnStage() const
     return plate->contentBounds();
 }
 
+std::optional<Rect> Hotspot::shownPlate() const
+{
+    if (!plate->isShown())
+        return {};
+    return plate->contentBounds();
+}
+
 void Hotspot::givePlateWay(bool isGivingWay)
 {
     plate->setVisible(hasPlate && !isGivingWay);

@@ -50,6 +50,8 @@ public:
     Rect areaOnStage() const { return area->contentBounds(); }
     /// Where its plate lies on the stage, while it has one, whether or not it gives way just now.
     std::optional<Rect> plateOnStage() const;
+    /// Where its plate lies on the stage while it is shown.
+    std::optional<Rect> shownPlate() const;
     /// Hides the plate for now, or shows it again.
     void givePlateWay(bool isGivingWay);
     /// Slides the plate sideways into `bounds` on the stage, as far as it can go and still stand under the figure;

@@ -5,6 +5,8 @@
 
 #include <algorithm>
 #include <array>
+#include <cmath>
+#include <cstdint>
 
 namespace hud {
 namespace {
@@ -90,23 +92,27 @@ struct Speaker {
     std::array<std::optional<Rect>, places.size()> areas;
 };
 
-/// Chooses a place for each speaker from `index` on, so that as many bubbles as can be shown are, none over
-/// another or over what is `taken`, and none at the side over another's figure; of two choices that show as many,
-/// the one with more bubbles above wins.
+/// Chooses a place for each speaker from `index` on, so that the bubbles shown are, first of all, those of the
+/// speakers nearest the middle of the stage, as many as can be, none over another or over what is `taken`, and none at
+/// the side over another's figure; of two choices that show the same speakers, the one with more bubbles above wins.
+/// The speakers come nearest the middle first.
 struct BubbleLayout {
     std::vector<Speaker> speakers;
     std::vector<Rect> taken;
     std::vector<std::pair<const Hotspot*, Rect>> figures;
     std::vector<std::optional<std::size_t>> choice, best;
-    int bestShown = -1, bestAbove = -1;
+    /// A bit for each speaker shown, the highest for the one nearest the middle.
+    std::uint64_t bestShown = 0;
+    int bestAbove = -1;
 
-    void search(std::size_t index, int shown, int above)
+    void search(std::size_t index, std::uint64_t shown, int above)
     {
         if (index == speakers.size()) {
             if (shown > bestShown || (shown == bestShown && above > bestAbove))
                 best = choice, bestShown = shown, bestAbove = above;
             return;
         }
+        const std::uint64_t heard = std::uint64_t{1} << (speakers.size() - 1 - index);
         for (std::size_t place = 0; place < places.size(); ++place) {
             const auto& area = speakers[index].areas[place];
             const auto overlaps = [&](const Rect& other) { return other.overlaps(*area); };
@@ -118,7 +124,7 @@ struct BubbleLayout {
                 continue;
             choice[index] = place;
             taken.push_back(*area);
-            search(index + 1, shown + 1, above + (place == 0 ? 1 : 0));
+            search(index + 1, shown | heard, above + (place == 0 ? 1 : 0));
             taken.pop_back();
         }
         choice[index].reset();
@@ -179,7 +185,11 @@ void Panorama::arrangeSigns()
             spots.push_back(spot);
     const std::vector<const Hotspot*> cut = slidePlatesIn(spots);
 
-    const std::vector<Rect>& kept = *signsKeepClearOf;
+    // The arrows stand over the picture too, while they show.
+    std::vector<Rect> kept = *signsKeepClearOf;
+    for (const Handle<Group>& arrow : {leftArrow, rightArrow})
+        if (arrow && arrow->isShown())
+            kept.push_back(arrow->contentBounds());
     BubbleLayout layout{.taken = kept};
     for (Hotspot* spot : spots) {
         if (const auto plate = spot->plateOnStage()) {
@@ -211,12 +221,22 @@ void Panorama::arrangeSigns()
         else
             spot->placeBubble(std::nullopt);
     }
+    const auto fromMiddle = [](const Speaker& speaker) {
+        return std::abs(speaker.spot->areaOnStage().center().x - stageCenter.x);
+    };
+    std::ranges::stable_sort(layout.speakers, {}, fromMiddle);
     layout.choice.resize(layout.speakers.size());
     layout.search(0, 0, 0);
     for (std::size_t index = 0; index < layout.speakers.size(); ++index) {
         const auto& chosen = layout.best[index];
         layout.speakers[index].spot->placeBubble(chosen ? std::optional(places[*chosen]) : std::nullopt);
     }
+}
+
+const std::vector<Rect>& Panorama::coveredAreas() const
+{
+    static const std::vector<Rect> none;
+    return signsKeepClearOf ? *signsKeepClearOf : none;
 }
 
 void Panorama::scrollTo(std::string_view hotspot, Millis time)

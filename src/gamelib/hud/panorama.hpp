@@ -49,6 +49,8 @@ public:
     void keepSignsClearOf(std::vector<Rect> areas);
     /// Again, after bubbles have come or gone.
     void arrangeSigns();
+    /// What stands over the picture, as given to `keepSignsClearOf`.
+    const std::vector<Rect>& coveredAreas() const;
 
     /// After every change of the offset.
     Signal<float> scrolled;

@@ -31,7 +31,7 @@ namespace elimination {
 namespace {
 
 constexpr float windowWidth = 690, windowHeight = 1160;
-constexpr float headerHeight = 380, lineGap = 8, labelSize = 22;
+constexpr float headerHeight = 392, lineGap = 8, labelSize = 22;
 /// The arrow that says the header goes on stands in its bottom right corner, below the last line in view.
 constexpr float hintInset = 14;
 constexpr float tabsY = headerHeight + 40;

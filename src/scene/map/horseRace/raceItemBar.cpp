@@ -40,8 +40,8 @@ RaceItemBar::RaceItemBar(const race::RaceRun& run, Callback<int> onUse) : run(ru
         slot.count = ui::newStrokeText({.parent = holder, .name = "count", .size = 20, .y = 52});
         slot.effect =
             ui::newStrokeText({.parent = holder, .name = "effect", .size = 24, .color = gColor::green, .y = -15});
-        slot.cooldown =
-            ui::newStrokeText({.parent = holder, .name = "cooldown", .size = 24, .color = gColor::red, .y = 17});
+        slot.cooldown = ui::newStrokeText(
+            {.parent = holder, .name = "cooldown", .size = 24, .color = gColor::red, .offset = 2, .y = 17});
         gFunc::setTap(holder, [onUse, position] { onUse(position); }, {.sound = "", .pressedScale = pressedScale});
         slots.push_back(slot);
     }

@@ -65,6 +65,8 @@ RaceLayer::RaceLayer(HorseRaceViewModel& model, HorseRaceView& view) : model(mod
                                .text = "Результат забега: 0 м",
                                .size = 30,
                                .color = gColor::yellow,
+                               // Wide enough to carry the letters over the pale sky.
+                               .offset = 2.5f,
                                .x = stageCenter.x,
                                .y = scoreY});
     swipeLayer = newGroup(this);
