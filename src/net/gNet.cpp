@@ -164,6 +164,10 @@ Net::Net()
 
 void Net::call(NetCall call)
 {
+    // A call that takes a refusal to itself and has nothing to tell it with would refuse the player in silence.
+    if ((call.minus7 == OtherStat::ownRefusal || call.minus7 == OtherStat::ownRefusalAlone) && !call.errFunc)
+        reportFailure(
+            fmt::format("{} takes its own refusal but has no handler to tell it", call.data["cmd"].textOr("")));
     if (isAsync(call.data))
         return callAsync(std::move(call));
     queue.push_back(std::move(call));
