@@ -164,6 +164,10 @@ Net::Net()
 
 void Net::call(NetCall call)
 {
+    // A call that takes a refusal to itself and has nothing to tell it with would refuse the player in silence.
+    if ((call.minus7 == OtherStat::ownRefusal || call.minus7 == OtherStat::ownRefusalAlone) && !call.errFunc)
+        reportFailure(
+            fmt::format("{} takes its own refusal but has no handler to tell it", call.data["cmd"].textOr("")));
     if (isAsync(call.data))
         return callAsync(std::move(call));
     queue.push_back(std::move(call));
@@ -264,13 +268,17 @@ bool Net::judge(const Value& answer)
 {
     const Stat stat = statOf(answer);
     const OtherStat minus7 = queue.front().minus7;
-    const bool isOtherRefusal = stat == Stat::otherSuccess && minus7 != OtherStat::success;
+    const bool isOtherRefusal =
+        stat == Stat::otherSuccess && minus7 != OtherStat::success && minus7 != OtherStat::readByAck;
     const bool isSuccess = stat == Stat::success || (stat == Stat::otherSuccess && !isOtherRefusal);
     const bool isCacheStale = answer["docUpdate"].integerOr(0) == 1;
     const std::string& ver = userModel().ver;
     const bool haveTablesChanged = !ver.empty() && answer["ver_a"].textOr(ver) != ver;
-    if (isSuccess && !isCacheStale && !haveTablesChanged)
+    if (isSuccess && !isCacheStale && !haveTablesChanged) {
+        if (stat == Stat::otherSuccess && minus7 == OtherStat::success)
+            tookOtherForSuccess.emit(queue.front().data["cmd"].textOr(""));
         return deliver(answer);
+    }
 
     if (isSuccess && !isCacheStale) {
         // Only the tables are newer: the answer's own versions and alliance still count.

@@ -17,6 +17,9 @@ struct Reply;
 enum class OtherStat {
     /// As `stat` 1.
     success,
+    /// As `stat` 1, for a call whose screen tells the player what a -7 means: its `ackFunc` reads it, or the screen's
+    /// own schedule already says that the event is over.
+    readByAck,
     /// As any refusal: the queue shows `msg`, then runs `errFunc`.
     refusal,
     /// The whole answer goes to `errFunc` at once, without the queue's dialog, for a handler that shows its own texts.
@@ -48,6 +51,9 @@ public:
     Signal<> routeExpired;
     /// A queued call has failed, and the queue will not send it again: what waited for its answer can stop waiting.
     Signal<> gaveUp;
+    /// A queued call took an answer with a `stat` of -7 for its success, and showed the player no message: to a
+    /// server that answers -7 only to refuse, this is a refusal that the player never hears of.
+    Signal<std::string_view> tookOtherForSuccess;
 
     void call(NetCall call);
     /// Nothing is queued or on its way, on either road.

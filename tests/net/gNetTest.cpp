@@ -174,15 +174,21 @@ TEST_F(NetTest, EachCallSaysWhetherMinusSevenIsASuccessOrARefusal)
         OtherStat minus7;
         std::string dialog;
         std::vector<std::string> before, after;
+        /// Whether the queue says that it took the -7 for a success that tells the player nothing.
+        bool isUntold = false;
     } cases[] = {
-        {OtherStat::success, "", {"ack a"}, {"ack a", "ack behind"}},
+        {OtherStat::success, "", {"ack a"}, {"ack a", "ack behind"}, true},
+        {OtherStat::readByAck, "", {"ack a"}, {"ack a", "ack behind"}},
         {OtherStat::refusal, "not now", {}, {"err a -7"}},
         {OtherStat::ownRefusal, "", {"err a -7"}, {"err a -7"}},
         {OtherStat::ownRefusalAlone, "", {"err a -7"}, {"err a -7"}},
     };
-    for (const auto& [minus7, dialog, before, after] : cases) {
-        SCOPED_TRACE(dialog);
+    std::vector<std::string> untold;
+    net.tookOtherForSuccess.connect(&dialogs, [&](std::string_view cmd) { untold.emplace_back(cmd); });
+    for (const auto& [minus7, dialog, before, after, isUntold] : cases) {
+        SCOPED_TRACE(static_cast<int>(minus7));
         heard.clear();
+        untold.clear();
         dialogs.error = {};
         NetCall call = request("a");
         call.minus7 = minus7;
@@ -193,12 +199,28 @@ TEST_F(NetTest, EachCallSaysWhetherMinusSevenIsASuccessOrARefusal)
         EXPECT_EQ(heard, before);
         if (!dialog.empty())
             dialogs.confirm();
-        if (minus7 == OtherStat::success)
+        if (minus7 == OtherStat::success || minus7 == OtherStat::readByAck)
             answer();
         EXPECT_EQ(heard, after);
+        EXPECT_EQ(untold, isUntold ? std::vector<std::string>{"a"} : std::vector<std::string>{});
         EXPECT_FALSE(network.isBusy());
         EXPECT_FALSE(isAtLogin());
     }
+}
+
+TEST_F(NetTest, ACallThatTakesItsOwnRefusalWithoutAHandlerIsReported)
+{
+    for (const OtherStat minus7 : {OtherStat::ownRefusal, OtherStat::ownRefusalAlone}) {
+        NetCall call = request("a", false);
+        call.minus7 = minus7;
+        net.call(std::move(call));
+        answer();
+        EXPECT_THAT(std::exchange(failures, {}), ElementsAre("a takes its own refusal but has no handler to tell it"));
+        heard.clear();
+    }
+    net.call(request("b", false));
+    answer();
+    EXPECT_THAT(failures, IsEmpty());
 }
 
 TEST_F(NetTest, AHandlerOfItsOwnMinusSevenHearsOfNoOtherFailure)

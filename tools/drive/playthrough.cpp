@@ -14,6 +14,7 @@
 #include "rules/heirRules.hpp"
 #include "rules/production.hpp"
 #include "rules/tables/rows/vipRow.hpp"
+#include "util/diagnostics.hpp"
 
 #include <thread>
 
@@ -160,6 +161,10 @@ void Playthrough::launch()
             toldWhole.clear();
             client->loggedInVisit = userModel().visit();
             loginHoldings = holdingsOf(userModel());
+        });
+        // The development server answers -7 only to refuse, so a call that takes it for success says nothing.
+        gNet().tookOtherForSuccess.connect(client->host.device, [](std::string_view cmd) {
+            reportFailure(fmt::format("{} was refused with -7 and taken for success: the player is told nothing", cmd));
         });
         scenes().requested.connect(client->host.device, [this](const std::string& name) {
             if (localServer)

@@ -95,7 +95,7 @@ void SquadModel::reqCreateTeam(const std::string& name, bool isPublic, Callback<
             isRandom = isPublic;
             onDone();
         },
-        squadCallOptionsFor(squadOptions.commands.create));
+        squadCallOptions());
 }
 
 void SquadModel::reqGetTeam(int leaderID, Callback<const FoundSquad&> onDone)
@@ -122,7 +122,7 @@ void SquadModel::reqGetTeam(int leaderID, Callback<const FoundSquad&> onDone)
             tTeamQueryCache[leaderID] = found;
             show(found);
         },
-        squadCallOptionsFor(squadOptions.commands.find));
+        squadCallOptions());
 }
 
 void SquadModel::reqApply(int leaderID, Callback<bool> onDone)
@@ -135,7 +135,7 @@ void SquadModel::reqApply(int leaderID, Callback<bool> onDone)
                 takeTeam(answer["team"]);
             onDone(hasJoined);
         },
-        squadCallOptionsFor(squadOptions.commands.apply));
+        squadCallOptions());
 }
 
 void SquadModel::reqRandomApply(Callback<> onDone)
@@ -152,7 +152,7 @@ void SquadModel::reqRandomApply(Callback<> onDone)
                 [](PlayerRecord& record) { record.randomAllianceCoolTime = timelib::getCurTime() + randomJoinPause; });
             gUI::toast(noneAtRandom);
         },
-        squadCallOptionsFor(squadOptions.commands.randomJoin));
+        squadCallOptions());
 }
 
 void SquadModel::reqQuitTroops(Callback<> onDone)
@@ -164,7 +164,7 @@ void SquadModel::reqQuitTroops(Callback<> onDone)
             tTroopsTeam.clear();
             onDone();
         },
-        squadCallOptionsFor(squadOptions.commands.leave));
+        squadCallOptions());
 }
 
 void SquadModel::reqKickOutTroops(const SquadMemberRow& member, Callback<> onDone)
@@ -178,7 +178,7 @@ void SquadModel::reqKickOutTroops(const SquadMemberRow& member, Callback<> onDon
             std::erase_if(tTroopsTeam, [&](const SquadMemberRow& row) { return row.userID == member.userID; });
             onDone();
         },
-        squadCallOptionsFor(squadOptions.commands.remove));
+        squadCallOptions());
 }
 
 void SquadModel::reqDissolveTroops(Callback<> onDone)
@@ -191,7 +191,7 @@ void SquadModel::reqDissolveTroops(Callback<> onDone)
             teamApplyRed = false;
             onDone();
         },
-        squadCallOptionsFor(squadOptions.commands.dissolve));
+        squadCallOptions());
 }
 
 void SquadModel::reqTeamApply(Callback<> onDone)
@@ -204,7 +204,7 @@ void SquadModel::reqTeamApply(Callback<> onDone)
                 isRandom = open == 1;
             onDone();
         },
-        squadCallOptionsFor(squadOptions.commands.applications));
+        squadCallOptions());
 }
 
 void SquadModel::dropApplicant(std::int64_t userID)
@@ -214,7 +214,7 @@ void SquadModel::dropApplicant(std::int64_t userID)
 
 CallOptions SquadModel::reviewCallOptions(std::int64_t userID, Callback<> onDone)
 {
-    CallOptions options = squadCallOptionsFor(squadOptions.commands.accept);
+    CallOptions options = squadCallOptions();
     options.errFunc = [=, this](const Value&) {
         if (squadOptions.reviewRefusal == ReviewRefusal::reload)
             return reqTeamApply(onDone);
@@ -268,9 +268,7 @@ void SquadModel::reqRefuseApplicant(std::int64_t userID, Callback<> onDone, int 
 
 void SquadModel::reqRandom(Callback<> onDone)
 {
-    send(
-        squadOptions.commands.switchRandom, {}, [=](const Value&) { onDone(); },
-        squadCallOptionsFor(squadOptions.commands.switchRandom));
+    send(squadOptions.commands.switchRandom, {}, [=](const Value&) { onDone(); }, squadCallOptions());
 }
 
 bool SquadModel::isCreate(std::string_view name) const

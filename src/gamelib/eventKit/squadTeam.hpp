@@ -150,8 +150,6 @@ protected:
     void captainRankFirst();
     /// Each event's squad requests show their refusals as the rest of its requests do.
     virtual CallOptions squadCallOptions() const { return {.minus7 = OtherStat::refusal}; }
-    /// The same for one command, where an event's commands differ in it.
-    virtual CallOptions squadCallOptionsFor(std::string_view /*cmd*/) const { return squadCallOptions(); }
 
 private:
     void send(const std::string& cmd, Value fields, Callback<const Value&> onAnswer, CallOptions options);

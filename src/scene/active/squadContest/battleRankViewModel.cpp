@@ -117,11 +117,10 @@ Value BattleRankViewModel::request(std::string_view cmd) const
     return fields;
 }
 
-CallOptions BattleRankViewModel::squadCallOptionsFor(std::string_view cmd) const
+CallOptions BattleRankViewModel::squadCallOptions() const
 {
-    // Leaving and expelling take a -7 as done; every other command shows its text and enters the contest anew.
-    if (cmd == "060011_GC" || cmd == "060012_GC")
-        return {.minus7 = OtherStat::success};
+    // A -7 shows its text and enters the contest anew, leaving and expelling included: the server refuses them with it
+    // once the forming is over, and the squad stays as the server keeps it.
     return {.errFunc =
                 [createScene = createScene](const Value& answer) {
                     gUI::holdBack(gUI::showTextOption({.text = answer["msg"].textOr(),
@@ -137,7 +136,7 @@ void BattleRankViewModel::send(std::string_view cmd, Value fields, Callback<cons
     Value data = request(cmd);
     for (const auto& [key, value] : fields.fields())
         data.set(key, value);
-    call(std::move(data), std::move(onAnswer), squadCallOptionsFor(cmd));
+    call(std::move(data), std::move(onAnswer), squadCallOptions());
 }
 
 void BattleRankViewModel::reqEnter(Callback<> onEntered)

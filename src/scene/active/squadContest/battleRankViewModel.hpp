@@ -100,7 +100,7 @@ public:
     Amount myScore = 0, squadScore = 0;
 
 private:
-    CallOptions squadCallOptionsFor(std::string_view cmd) const override;
+    CallOptions squadCallOptions() const override;
     Value request(std::string_view cmd) const;
     void send(std::string_view cmd, Value fields, Callback<const Value&> onAnswer);
     void takeMembers(const Value& list);

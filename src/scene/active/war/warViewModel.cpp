@@ -96,10 +96,13 @@ void WarViewModel::mappingEnter(const crossServer::ClaimRecords& records)
 
 void WarViewModel::reqEnter2(Callback<> onEntered)
 {
-    call(request("010000_GC"), [=, this](const Value& answer) {
-        mappingEnter2(answer, false);
-        md5DataChange(answer, onEntered);
-    });
+    // After the event the server refuses its ranking with -7; the screen says by its schedule that the event is over.
+    call(request("010000_GC"),
+         [=, this](const Value& answer) {
+             mappingEnter2(answer, false);
+             md5DataChange(answer, onEntered);
+         },
+         {.minus7 = OtherStat::readByAck});
 }
 
 void WarViewModel::reqEnter3(Callback<> onEntered)
@@ -160,15 +163,18 @@ void WarViewModel::reqRankList(int kind, Callback<> onDone)
 {
     Value data = request("010004_GC");
     data.set("warType", kind);
-    call(std::move(data), [=, this](const Value& answer) {
-        if (kind == 1)
-            storageData().set(storedRanking, answer["allianceRank"]);
-        else
-            finalRanking = answer["allianceRank"].isPresent()
-                               ? std::optional(answer["allianceRank"].map(EntryRow::from))
-                               : std::nullopt;
-        onDone();
-    });
+    // A ranking refused after the event's end is told, and no empty list opens to say that the alliance took no part.
+    call(std::move(data),
+         [=, this](const Value& answer) {
+             if (kind == 1)
+                 storageData().set(storedRanking, answer["allianceRank"]);
+             else
+                 finalRanking = answer["allianceRank"].isPresent()
+                                    ? std::optional(answer["allianceRank"].map(EntryRow::from))
+                                    : std::nullopt;
+             onDone();
+         },
+         {.minus7 = OtherStat::refusal});
 }
 
 std::optional<std::vector<EntryRow>> WarViewModel::qualifierRanking() const

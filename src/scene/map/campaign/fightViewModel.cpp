@@ -192,14 +192,16 @@ void FightViewModel::reqAutoAward(Callback<const Outcome&> onComplete)
 void FightViewModel::reqPlayGame(int choice, Callback<const Awards&> onComplete,
                                  Callback<const std::string&> onSentAway)
 {
-    call({{"cmd", "100106"}, {"type", choice}}, [=, this](const Value& answer) {
-        if (answer["stat"].integerOr(0) == loginAgainStat)
-            return onSentAway(answer["msg"].textOr());
-        const Awards gameAward = awardsFrom(answer["reward"]);
-        gameProgress = userModel().map.mapID;
-        userModel().award(gameAward);
-        onComplete(gameAward);
-    });
+    call({{"cmd", "100106"}, {"type", choice}},
+         [=, this](const Value& answer) {
+             if (answer["stat"].integerOr(0) == loginAgainStat)
+                 return onSentAway(answer["msg"].textOr());
+             const Awards gameAward = awardsFrom(answer["reward"]);
+             gameProgress = userModel().map.mapID;
+             userModel().award(gameAward);
+             onComplete(gameAward);
+         },
+         {.minus7 = OtherStat::readByAck});
 }
 
 bool FightViewModel::isQuickBattleOpen() const
