@@ -7,6 +7,7 @@
 #include "gamelib/awards/itemFrame.hpp"
 #include "gamelib/dialogs/toast.hpp"
 #include "gamelib/dialogs/windowPopup.hpp"
+#include "gamelib/navigation/countdown.hpp"
 #include "gamelib/widgets/buttons.hpp"
 #include "gamelib/widgets/labels.hpp"
 #include "gamelib/widgets/marks.hpp"
@@ -78,6 +79,13 @@ public:
                                    .rowNum = static_cast<int>(rows.size()),
                                    .rowHeight = buildRowHeight,
                                    .createItemFunc = [this](Handle<Group> row, int index) { addRow(row, index); }});
+        // A new day gives the day's construction anew, in the window left open.
+        gFunc::everyDay(this, [this] {
+            this->view.data().ofToday(whileShown([this] {
+                list->reload();
+                gold->setText(numlib::grouped(userModel().gold));
+            }));
+        });
     }
 
 private:
