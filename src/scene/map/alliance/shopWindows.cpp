@@ -7,6 +7,7 @@
 #include "gamelib/awards/itemFrame.hpp"
 #include "gamelib/dialogs/toast.hpp"
 #include "gamelib/dialogs/windowPopup.hpp"
+#include "gamelib/navigation/countdown.hpp"
 #include "gamelib/widgets/buttons.hpp"
 #include "gamelib/widgets/labels.hpp"
 #include "gamelib/widgets/marks.hpp"
@@ -78,6 +79,13 @@ public:
                                    .rowNum = static_cast<int>(rows.size()),
                                    .rowHeight = buildRowHeight,
                                    .createItemFunc = [this](Handle<Group> row, int index) { addRow(row, index); }});
+        // A new day gives the day's construction anew, in the window left open.
+        gFunc::everyDay(this, [this] {
+            this->view.data().ofToday(whileShown([this] {
+                list->reload();
+                gold->setText(numlib::grouped(userModel().gold));
+            }));
+        });
     }
 
 private:
@@ -213,22 +221,30 @@ public:
     explicit ExchangeWindow(AllianceView& view)
         : WindowPopup({.name = "exchange", .text = "Обмен вклада", .height = 1040}), view(view)
     {
-        std::tie(offers, previews) = view.data().getExchange();
         contribution = ui::newText({.parent = content, .name = "contribution", .color = gColor::deepYellow, .y = 30});
-        showContribution();
-        const int cells = static_cast<int>(offers.size() + previews.size());
-        gUI::createRowView({.parent = content,
-                            .area = {area().left, 70, area().right, area().bottom},
-                            .rowNum = (cells + 2) / 3,
-                            .rowHeight = shopCellHeight,
-                            .createItemFunc = [this](Handle<Group> row, int index) {
-                                for (int column = 0; column < 3; ++column)
-                                    addCell(row, index * 3 + column, column);
-                            }});
+        showList();
         onClosed = [&view] { refreshMain(view); };
+        // A new day, and a new week with it, gives the orders anew in the window left open.
+        gFunc::everyDay(this, [this] { this->view.data().ofToday(whileShown([this] { showList(); })); });
     }
 
 private:
+    void showList()
+    {
+        std::tie(offers, previews) = view.data().getExchange();
+        showContribution();
+        list.remove();
+        const int cells = static_cast<int>(offers.size() + previews.size());
+        list = gUI::createRowView({.parent = content,
+                                   .area = {area().left, 70, area().right, area().bottom},
+                                   .rowNum = (cells + 2) / 3,
+                                   .rowHeight = shopCellHeight,
+                                   .createItemFunc = [this](Handle<Group> row, int index) {
+                                       for (int column = 0; column < 3; ++column)
+                                           addCell(row, index * 3 + column, column);
+                                   }});
+    }
+
     void showContribution()
     {
         contribution->setText(fmt::format("Личный вклад: {}/{}", numlib::grouped(userModel().alliance.contribution),
@@ -320,6 +336,7 @@ private:
     std::vector<AllianceExchangeRow> offers;
     std::vector<AllianceExchangeRow> previews;
     Handle<Text> contribution;
+    Handle<gUI::RowView> list;
 };
 
 } // namespace
@@ -331,7 +348,7 @@ void openBuildWindow(AllianceView& view)
 
 void openExchangeWindow(AllianceView& view)
 {
-    view.content->add<ExchangeWindow>(view);
+    view.data().ofToday(view.content->whileShown([&view] { view.content->add<ExchangeWindow>(view); }));
 }
 
 } // namespace alliance
