@@ -191,6 +191,8 @@ void buildDailyPage(Handle<Group> page, RechargeAwardViewModel& model, Callback<
     Seconds end = timelib::get24Sec();
     if (window)
         end = std::min(end, window->aEnd);
+    // The day's tiers are counted anew each morning while the event runs on; only the event's own end closes them.
+    const bool isEventsEnd = window && window->aEnd <= timelib::get24Sec();
     const auto left = [end] {
         return std::vector<TextRun>{{"Осталось: "}, {timelib::format(end - timelib::getCurTime()), gColor::green}};
     };
@@ -233,8 +235,9 @@ void buildDailyPage(Handle<Group> page, RechargeAwardViewModel& model, Callback<
     buildInBatches(list, static_cast<int>(listed.size()), build, scrollToOpen, nullptr);
     gFunc::everySecond(list->view, [=, isOver = false]() mutable {
         if (end - timelib::getCurTime() <= 0 && !std::exchange(isOver, true)) {
-            gUI::showTextOption(
-                {.text = "Период наград закончился", .showType = gUI::ShowType::okAlone, .okListener = gUI::homeORmap});
+            gUI::showTextOption({.text = isEventsEnd ? "Период наград закончился" : "Новый день: награды дня обновлены",
+                                 .showType = gUI::ShowType::okAlone,
+                                 .okListener = gUI::homeORmap});
             return;
         }
         for (const auto& entry : list->cards)
