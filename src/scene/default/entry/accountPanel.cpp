@@ -78,7 +78,8 @@ Handle<TextField> AccountPanel::addField(std::string name, std::string caption, 
 void AccountPanel::showTab(Tab tab)
 {
     box->setTitle(tabNames[tab]);
-    historyButton->setVisible(tab == login);
+    // The list of earlier accounts is offered once there is one to pick.
+    historyButton->setVisible(tab == login && !storageData().accounts().history.empty());
     fill(tab == login ? ownAccounts::remembered(storageData().accounts().current) : ownAccounts::Credentials{});
     mainButton.remove();
     mainButton = gUI::createCommonButton({.parent = content,

@@ -41,6 +41,15 @@ void fillRow(Handle<Group> row, const CommunityLink& link)
 
 } // namespace
 
+std::vector<CommunityLink> shownCommunityLinks()
+{
+    std::vector<CommunityLink> links = runtimeData().other().urlCommunity;
+    std::erase_if(links, [](const CommunityLink& link) {
+        return !filelib::isPlainFileName(link.picture) || !resources().exists(iconPath(link));
+    });
+    return links;
+}
+
 CommunityPopup::CommunityPopup()
     : WindowPopup({.name = "communityWindow",
                    .text = "Сообщество",
@@ -48,10 +57,7 @@ CommunityPopup::CommunityPopup()
                    .level = level,
                    .width = 680})
 {
-    std::vector<CommunityLink> links = runtimeData().other().urlCommunity;
-    std::erase_if(links, [](const CommunityLink& link) {
-        return !filelib::isPlainFileName(link.picture) || !resources().exists(iconPath(link));
-    });
+    const std::vector<CommunityLink> links = shownCommunityLinks();
     const int count = static_cast<int>(links.size());
     box->setHeight(rowHeight * static_cast<float>(std::clamp(count, 1, mostRowsInView)) + 24);
     gUI::createRowView({.parent = content,

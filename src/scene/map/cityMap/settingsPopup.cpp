@@ -92,7 +92,7 @@ Handle<Group> SettingsPopup::addAccountButtons()
 {
     const auto row = newGroup(content);
     std::vector<gUI::CommonButtonOptions> buttons;
-    if (!runtimeData().other().urlCommunity.empty())
+    if (!shownCommunityLinks().empty())
         buttons.push_back({.name = "community", .text = "Сообщество", .btnType = gUI::Btn::jade, .onRelease = [this] {
                                parent()->add<CommunityPopup>();
                            }});
