@@ -65,7 +65,7 @@ void buildFor(const Context& context, Alliance& alliance, AllianceMember& member
     member.buildID = buildID;
     member.buildDay = context.day();
     alliance.wealth += wealth;
-    addRecord(alliance, context, 1, Value::list(builder.role().nickName, buildID));
+    addRecord(alliance, context, RecordKind::built, Value::list(builder.role().nickName, buildID));
     gainExp(alliance, context, exp);
     for (const AllianceMember& other : alliance.members)
         standingFollows(context, alliance, other.userID);
