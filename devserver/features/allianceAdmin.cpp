@@ -68,7 +68,8 @@ Value toggleFreeEntry(Request& request)
     requireRight(request, &AlliancePositionRow::isChangeInfo);
     Alliance& alliance = ownAlliance(request);
     alliance.isRandom = !alliance.isRandom;
-    addRecord(alliance, request, 11, Value::list(request.role().nickName, alliance.isRandom ? "1" : "0"));
+    addRecord(alliance, request, RecordKind::freeEntry,
+              Value::list(request.role().nickName, alliance.isRandom ? "1" : "0"));
     return withRecords(request, alliance);
 }
 
@@ -81,7 +82,7 @@ Value changeInfo(Request& request)
     alliance.qq = request.text("qq", maxContactLength);
     alliance.declaration = request.text("declaration", maxTextLength);
     if (std::exchange(alliance.notice, notice) != notice)
-        addRecord(alliance, request, 6, Value::list(request.role().nickName));
+        addRecord(alliance, request, RecordKind::noticeChanged, Value::list(request.role().nickName));
     return withRecords(request, alliance);
 }
 
@@ -95,7 +96,7 @@ Value rename(Request& request)
             "Союз с таким названием уже есть");
     request.pay(Resource::gold, renameCost);
     alliance.name = name;
-    addRecord(alliance, request, 10, Value::list(request.role().nickName, 0, name));
+    addRecord(alliance, request, RecordKind::renamed, Value::list(request.role().nickName, 0, name));
     for (const AllianceMember& member : alliance.members)
         standingFollows(request, alliance, member.userID);
     return withRecords(request, alliance);
@@ -146,13 +147,13 @@ Value candidates(Request& request)
 }
 
 /// The new head goes first; the old one becomes a deputy.
-void handOver(const Context& context, Alliance& alliance, int newHeadID, int recordType, Value recordArgs)
+void handOver(const Context& context, Alliance& alliance, int newHeadID, RecordKind recordKind, Value recordArgs)
 {
     const auto newHead = std::ranges::find(alliance.members, newHeadID, &AllianceMember::userID);
     alliance.members.front().position = static_cast<int>(allianceRules::Position::deputy);
     newHead->position = static_cast<int>(allianceRules::Position::head);
     std::rotate(alliance.members.begin(), newHead, newHead + 1);
-    addRecord(alliance, context, recordType, std::move(recordArgs));
+    addRecord(alliance, context, recordKind, std::move(recordArgs));
     for (const AllianceMember& member : alliance.members)
         standingFollows(context, alliance, member.userID);
     context.as(newHeadID).role().states.get<AllianceLife>().isAssigned = true;
@@ -170,7 +171,7 @@ Value transfer(Request& request)
         state = Value::list(0, "Недостаточно богатства союза");
     } else {
         alliance.wealth -= transferCost;
-        handOver(request, alliance, goal.userID, 14,
+        handOver(request, alliance, goal.userID, RecordKind::handedOver,
                  Value::list(request.role().nickName, player(request, goal.userID).nickName));
         state = Value::list(1, "");
     }
@@ -234,7 +235,8 @@ Value appoint(Request& request)
     const Role& member = player(request, goal.userID);
     require(member.alliance.contributionAll >= neededFor(position), "Для этой должности не хватает личного вклада");
     goal.position = position;
-    addRecord(alliance, request, 5, Value::list(member.nickName, position, request.role().nickName, own.position));
+    addRecord(alliance, request, RecordKind::appointed,
+              Value::list(member.nickName, position, request.role().nickName, own.position));
     standingFollows(request, alliance, goal.userID);
     tell(request, goal.userID, Value::list(static_cast<int>(MemberNotice::appointed), Value::list(position)));
     return withRecords(request, alliance);
@@ -250,7 +252,7 @@ Value expel(Request& request)
     const std::string nickName = player(request, goalID).nickName;
     dismiss(request, alliance, goalID,
             Value::list(static_cast<int>(MemberNotice::expelled), Value::list(request.role().nickName)));
-    addRecord(alliance, request, 4, Value::list(request.role().nickName, 0, nickName));
+    addRecord(alliance, request, RecordKind::expelled, Value::list(request.role().nickName, 0, nickName));
     return withRecords(request, alliance);
 }
 
@@ -259,7 +261,7 @@ Value quit(Request& request)
     requireRight(request, &AlliancePositionRow::isAllianceQuit);
     Alliance& alliance = ownAlliance(request);
     dismiss(request, alliance, request.role().userID);
-    addRecord(alliance, request, 3, Value::list(request.role().nickName));
+    addRecord(alliance, request, RecordKind::left, Value::list(request.role().nickName));
     return {{"base", settings(request)}};
 }
 
@@ -282,7 +284,7 @@ void passHeadship(const Context& context, Alliance& alliance)
             best = &member;
     }
     if (best)
-        handOver(context, alliance, best->userID, 15,
+        handOver(context, alliance, best->userID, RecordKind::absentHead,
                  Value::list(player(context, head.userID).nickName, player(context, best->userID).nickName));
 }
 

@@ -104,7 +104,8 @@ Value wake(Request& request)
         request.pay(Resource::gold, row.gold);
     }
     boss = {.state = static_cast<int>(BossState::awake), .health = row.maxBlood, .wokeAt = request.now()};
-    addRecord(alliance, request, 7, Value::list(request.role().nickName, static_cast<int>(openType), row.bossLV));
+    addRecord(alliance, request, RecordKind::bossWoken,
+              Value::list(request.role().nickName, static_cast<int>(openType), row.bossLV));
     for (const AllianceMember& member : alliance.members)
         standingFollows(request, alliance, member.userID);
     return allianceAnswer(request, alliance);
@@ -186,7 +187,7 @@ void newBossDay(const Context& context, Alliance& alliance)
     // An instance left awake escaped at half past eleven of its day.
     for (const auto& [bossLV, boss] : alliance.bosses)
         if (isState(boss, BossState::awake))
-            addRecord(alliance, context, 9, Value::list(bossLV));
+            addRecord(alliance, context, RecordKind::bossEscaped, Value::list(bossLV));
     alliance.bosses.clear();
     alliance.bossDay = context.day();
 }
@@ -199,7 +200,7 @@ void markEscapes(const Context& context, Alliance& alliance)
     for (auto& [bossLV, boss] : alliance.bosses)
         if (isState(boss, BossState::awake)) {
             boss.state = static_cast<int>(BossState::escaped);
-            addRecord(alliance, context, 9, Value::list(bossLV));
+            addRecord(alliance, context, RecordKind::bossEscaped, Value::list(bossLV));
         }
 }
 
@@ -232,7 +233,8 @@ Value strike(const Context& context, Alliance& alliance, const AllianceBossRow& 
             const AwardEntry killAward = AwardEntry::resource(Resource::gold, 50 * row.bossLV);
             fighter.grant(killAward);
             award = killAward.toValue();
-            addRecord(alliance, context, 8, Value::list(fighter.role().nickName, row.bossLV, award));
+            addRecord(alliance, context, RecordKind::bossDefeated,
+                      Value::list(fighter.role().nickName, row.bossLV, award));
             gainExp(alliance, context, row.exp);
             for (const AllianceMember& member : alliance.members)
                 standingFollows(context, alliance, member.userID);

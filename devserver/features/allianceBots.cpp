@@ -112,12 +112,13 @@ void decideAsHead(Context& context, const Arguments& args)
     if (args[0] == "expel") {
         dismiss(context, alliance, userID,
                 Value::list(static_cast<int>(MemberNotice::expelled), Value::list(headName)));
-        addRecord(alliance, context, 4, Value::list(headName, 0, context.role().nickName));
+        addRecord(alliance, context, RecordKind::expelled, Value::list(headName, 0, context.role().nickName));
     } else if (args[0] == "appoint") {
         const auto position = static_cast<int>(numberAt(args, 1));
         required(alliance.member(userID)).position = position;
         standingFollows(context, alliance, userID);
-        addRecord(alliance, context, 5, Value::list(context.role().nickName, position, headName, 1));
+        addRecord(alliance, context, RecordKind::appointed,
+                  Value::list(context.role().nickName, position, headName, 1));
         tell(context, userID, Value::list(static_cast<int>(MemberNotice::appointed), Value::list(position)));
     } else if (args[0] == "disband") {
         const std::vector<AllianceMember> members = alliance.members;
@@ -168,7 +169,7 @@ void openFreeEntry(Context& context, const Arguments&)
             static_cast<int>(alliance.members.size()) < memberLimit(context, alliance) &&
             isSimulated(context, alliance.head().userID)) {
             alliance.isRandom = true;
-            addRecord(alliance, context, 11, Value::list(head(context, alliance).nickName, "1"));
+            addRecord(alliance, context, RecordKind::freeEntry, Value::list(head(context, alliance).nickName, "1"));
             return;
         }
     require(false, "no alliance has room");

@@ -80,7 +80,7 @@ Value create(Request& request)
     alliance.isRandom = request.flag("isRandom");
     alliance.members.push_back(
         {.userID = request.role().userID, .position = 1, .joinTime = request.now(), .lastEntry = request.now()});
-    addRecord(alliance, request, 0, Value::list(request.role().nickName));
+    addRecord(alliance, request, RecordKind::founded, Value::list(request.role().nickName));
     standingFollows(request, alliance, request.role().userID);
     request.role().alliance.contribution = request.role().alliance.contributionAll = 0;
     return entryAnswer(request);

@@ -55,7 +55,7 @@ void buildFor(const Context& context, Alliance& alliance, AllianceMember& member
     const Context builder = context.as(member.userID);
     member.buildID = buildID;
     member.buildDay = context.day();
-    addRecord(alliance, context, 1, Value::list(builder.role().nickName, buildID));
+    addRecord(alliance, context, RecordKind::built, Value::list(builder.role().nickName, buildID));
     grantWithAlliance(builder, alliance, row.rewardFormat);
 }
 

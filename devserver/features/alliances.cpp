@@ -53,7 +53,7 @@ Alliance& found(const Context& context, int areaType, int headID, std::string na
     alliance.members.push_back(
         {.userID = headID, .position = 1, .joinTime = context.now(), .lastEntry = context.now()});
     standingFollows(context, alliance, headID);
-    addRecord(alliance, context, 0, Value::list(context.player(headID).nickName));
+    addRecord(alliance, context, RecordKind::founded, Value::list(context.player(headID).nickName));
     return alliance;
 }
 
@@ -199,10 +199,10 @@ Value grantWithAlliance(const Context& context, const Awards& awards)
     return alliance ? grantWithAlliance(context, *alliance, awards) : context.grant(awards);
 }
 
-void addRecord(Alliance& alliance, const Context& context, int type, Value args)
+void addRecord(Alliance& alliance, const Context& context, RecordKind kind, Value args)
 {
     constexpr std::size_t kept = 60;
-    alliance.records.push_front({type, std::move(args), context.now()});
+    alliance.records.push_front({static_cast<int>(kind), std::move(args), context.now()});
     if (alliance.records.size() > kept)
         alliance.records.pop_back();
 }
@@ -214,7 +214,7 @@ void gainExp(Alliance& alliance, const Context& context, Amount exp)
         if (alliance.exp < *next)
             break;
         ++alliance.lv;
-        addRecord(alliance, context, 12, Value::list(alliance.lv));
+        addRecord(alliance, context, RecordKind::levelUp, Value::list(alliance.lv));
     }
 }
 
@@ -227,7 +227,7 @@ void admit(const Context& context, Alliance& alliance, int userID)
         std::erase(other.applicants, userID);
     Context member = context.as(userID);
     member.role().states.get<AllianceLife>().appliedTo.clear();
-    addRecord(alliance, context, 2, Value::list(member.role().nickName));
+    addRecord(alliance, context, RecordKind::joined, Value::list(member.role().nickName));
 }
 
 void dismiss(const Context& context, Alliance& alliance, int userID, std::optional<Value> message)

@@ -3,10 +3,13 @@
 #pragma once
 
 #include "devserver/core/context.hpp"
+#include "rules/allianceRules.hpp"
 
 #include <deque>
 
 namespace server {
+
+using allianceRules::RecordKind;
 
 struct AllianceMember {
     int userID = 0;
@@ -115,7 +118,7 @@ Value grantWithAlliance(const Context& context, Alliance& alliance, const Awards
 /// The same for the role's own alliance; without one, only the role's own figures change.
 Value grantWithAlliance(const Context& context, const Awards& awards);
 /// Adds a line to the record; `args` as the client reads them for its type.
-void addRecord(Alliance& alliance, const Context& context, int type, Value args);
+void addRecord(Alliance& alliance, const Context& context, RecordKind kind, Value args);
 /// Adds experience, and levels up as far as it reaches.
 void gainExp(Alliance& alliance, const Context& context, Amount exp);
 

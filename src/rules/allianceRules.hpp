@@ -44,6 +44,25 @@ enum class Decision { accept = 1, refuse = 2, refuseAll = 3 };
 /// What the server tells a player of his own membership at his next request.
 enum class MemberNotice { alreadyIn = 1, expelled = 2, moved = 3, disbanded = 4, admitted = 5, appointed = 6 };
 
+/// What an entry of the alliance's record tells of.
+enum class RecordKind {
+    founded = 0,
+    built = 1,
+    joined = 2,
+    left = 3,
+    expelled = 4,
+    appointed = 5,
+    noticeChanged = 6,
+    bossWoken = 7,
+    bossDefeated = 8,
+    bossEscaped = 9,
+    renamed = 10,
+    freeEntry = 11,
+    levelUp = 12,
+    handedOver = 14,
+    absentHead = 15,
+};
+
 /// A boss instance, and what it is woken with.
 enum class BossState { asleep = 0, awake = 1, defeated = 2, escaped = 3 };
 enum class BossOpening { wealth = 1, gold = 2 };

@@ -37,7 +37,7 @@ TEST_F(AllianceModelTest, TheBossWindowOpensOnTheEliteTabOnlyWhenNoOrdinaryBossI
                  {6, {{1, defeated}, {1001, awake}}, 2}};
     for (const auto& each : cases) {
         SCOPED_TRACE(&each - cases);
-        model->allianceInfo.lv = each.lv;
+        model->allianceInfo.base.lv = each.lv;
         model->bossList = bosses(each.list);
         EXPECT_EQ(model->traBtn(), each.tab);
     }
@@ -64,8 +64,8 @@ TEST_F(AllianceModelTest, TheEliteInstanceIsReadyWhenEveryOtherIsDefeated)
 TEST_F(AllianceModelTest, AnEntryAnswerTakesItsPartsInOrderAndTheirDefaults)
 {
     model->mappingEnter(json(R"({"info": [1, "Сбор", 2], "base": [100, 500, 200, 3600, [[1, 0], [2, 2000]]]})"));
-    EXPECT_EQ(model->allianceInfo.allianceID, 0);
-    EXPECT_EQ(model->allianceInfo.notice, "Сбор");
+    EXPECT_EQ(model->allianceInfo.base.allianceID, 0);
+    EXPECT_EQ(model->allianceInfo.base.notice, "Сбор");
     EXPECT_EQ(model->settings.allianceFightOpenLv, 3);
     EXPECT_EQ(model->settings.famousBulidViewOpenLv, 2);
     EXPECT_EQ(model->settings.buildProtectHours, 0);
@@ -74,8 +74,8 @@ TEST_F(AllianceModelTest, AnEntryAnswerTakesItsPartsInOrderAndTheirDefaults)
 
     // `aBase` comes after `info`, so its missing notice empties the one of `info`.
     model->mappingEnter(json(R"({"info": [1, "Сбор", 2], "aBase": [7, "Лотос", 3]})"));
-    EXPECT_EQ(model->allianceInfo.allianceID, 7);
-    EXPECT_EQ(model->allianceInfo.notice, "");
+    EXPECT_EQ(model->allianceInfo.base.allianceID, 7);
+    EXPECT_EQ(model->allianceInfo.base.notice, "");
     EXPECT_EQ(user.alliance.allianceName, "Лотос");
     EXPECT_TRUE(model->rights().isChangeInfo);
 }

@@ -57,6 +57,8 @@ void mansionFrame(benchmark::State& state)
     // Only a frame in which something happens, such as a poll of the chat, should be among them.
     state.counters["allocatingFrames"] = allocatingFrames;
     state.counters["drawCalls"] = renderer().stats().drawCalls;
+    // Tells a frame that shows more, such as the residents' bubbles, from one that draws the same more slowly.
+    state.counters["quads"] = renderer().stats().quads;
 }
 
 /// From the moment the server has its answer ready until the first frame of the new mansion has been drawn.

@@ -62,22 +62,22 @@ void SquadModel::send(const std::string& cmd, Value fields, Callback<const Value
 void SquadModel::takeTeam(const Value& team)
 {
     if (!team.at(1).isPresent()) {
-        tTroops.reset();
-        tTroopsTeam.clear();
+        squad.reset();
+        squadMembers.clear();
         return;
     }
-    tTroops = SquadHeader::from(team.at(1));
-    tTroopsTeam = team.at(2).map(squadOptions.memberFrom);
+    squad = SquadHeader::from(team.at(1));
+    squadMembers = team.at(2).map(squadOptions.memberFrom);
     captainRankFirst();
 }
 
 void SquadModel::captainRankFirst()
 {
-    if (!tTroops)
+    if (!squad)
         return;
-    const auto captain = std::ranges::find(tTroopsTeam, tTroops->captainID, &SquadMemberRow::userID);
-    if (captain != tTroopsTeam.end())
-        std::rotate(tTroopsTeam.begin(), captain, captain + 1);
+    const auto captain = std::ranges::find(squadMembers, squad->captainID, &SquadMemberRow::userID);
+    if (captain != squadMembers.end())
+        std::rotate(squadMembers.begin(), captain, captain + 1);
 }
 
 void SquadModel::reqCreateTeam(const std::string& name, bool isPublic, Callback<> onDone)
@@ -86,12 +86,12 @@ void SquadModel::reqCreateTeam(const std::string& name, bool isPublic, Callback<
         squadOptions.commands.create, {{"teamName", name}, {"isPublicAllow", isPublic}},
         [=, this](const Value& answer) {
             userModel().setTotal(AwardEntry::resource(Resource::gold, answer["info"].at(1).integer()));
-            tTroops = SquadHeader{.name = name, .captainID = userModel().userID};
-            tTroopsTeam = {{.userID = userModel().userID,
-                            .nickName = userModel().nickName,
-                            .figureID = userModel().figureID,
-                            .officeLV = userModel().officeLV,
-                            .honorID = userModel().honorID}};
+            squad = SquadHeader{.name = name, .captainID = userModel().userID};
+            squadMembers = {{.userID = userModel().userID,
+                             .nickName = userModel().nickName,
+                             .figureID = userModel().figureID,
+                             .officeLV = userModel().officeLV,
+                             .honorID = userModel().honorID}};
             isRandom = isPublic;
             onDone();
         },
@@ -160,8 +160,8 @@ void SquadModel::reqQuitTroops(Callback<> onDone)
     send(
         squadOptions.commands.leave, {},
         [=, this](const Value&) {
-            tTroops.reset();
-            tTroopsTeam.clear();
+            squad.reset();
+            squadMembers.clear();
             onDone();
         },
         squadCallOptions());
@@ -175,7 +175,7 @@ void SquadModel::reqKickOutTroops(const SquadMemberRow& member, Callback<> onDon
     send(
         squadOptions.commands.remove, std::move(fields),
         [=, this](const Value&) {
-            std::erase_if(tTroopsTeam, [&](const SquadMemberRow& row) { return row.userID == member.userID; });
+            std::erase_if(squadMembers, [&](const SquadMemberRow& row) { return row.userID == member.userID; });
             onDone();
         },
         squadCallOptions());
@@ -186,8 +186,8 @@ void SquadModel::reqDissolveTroops(Callback<> onDone)
     send(
         squadOptions.commands.dissolve, {},
         [=, this](const Value&) {
-            tTroops.reset();
-            tTroopsTeam.clear();
+            squad.reset();
+            squadMembers.clear();
             teamApplyRed = false;
             onDone();
         },
@@ -244,7 +244,7 @@ void SquadModel::reqAcceptApplicant(const SquadMemberRow& applicant, Callback<> 
                 if (text != squadOptions.acceptCodeTexts.end())
                     gUI::toast(text->second);
                 if (squadOptions.joinedCode == code)
-                    tTroopsTeam.push_back(applicant);
+                    squadMembers.push_back(applicant);
             } else if (answer["team"].at(1).isPresent()) {
                 takeTeam(answer["team"]);
                 gUI::toast("Получено!");
@@ -305,7 +305,7 @@ void SquadModel::refuseSearch(std::string_view text)
 
 bool SquadModel::isCaptain() const
 {
-    return tTroops && tTroops->captainID == userModel().userID;
+    return squad && squad->captainID == userModel().userID;
 }
 
 bool SquadModel::isMenber(std::int64_t userID) const
@@ -315,8 +315,8 @@ bool SquadModel::isMenber(std::int64_t userID) const
 
 int SquadModel::serialNum() const
 {
-    const auto own = std::ranges::find(tTroopsTeam, userModel().userID, &SquadMemberRow::userID);
-    return own == tTroopsTeam.end() ? 0 : static_cast<int>(own - tTroopsTeam.begin()) + 1;
+    const auto own = std::ranges::find(squadMembers, userModel().userID, &SquadMemberRow::userID);
+    return own == squadMembers.end() ? 0 : static_cast<int>(own - squadMembers.begin()) + 1;
 }
 
 } // namespace eventKit

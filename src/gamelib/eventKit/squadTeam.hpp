@@ -127,17 +127,17 @@ public:
     /// The captain's id that was typed, when it can be one.
     std::optional<int> isCheck(std::string_view typed);
 
-    bool hasSquad() const { return tTroops.has_value(); }
+    bool hasSquad() const { return squad.has_value(); }
     bool isCaptain() const;
     bool isMenber(std::int64_t userID) const;
     /// Whether another member fits.
-    bool hasRoom() const { return std::ssize(tTroopsTeam) < maxMember; }
+    bool hasRoom() const { return std::ssize(squadMembers) < maxMember; }
     /// Of the player's own row, from 1; 0 without one.
     int serialNum() const;
 
-    std::optional<SquadHeader> tTroops;
+    std::optional<SquadHeader> squad;
     /// The captain first.
-    std::vector<SquadMemberRow> tTroopsTeam;
+    std::vector<SquadMemberRow> squadMembers;
     std::vector<SquadMemberRow> teamApplyData;
     bool teamApplyRed = false;
     bool isRandom = true;

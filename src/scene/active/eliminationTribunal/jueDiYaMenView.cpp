@@ -264,7 +264,7 @@ void JueDiYaMenView::addSeat(Handle<Group> page, const AllianceRow& alliance, in
     seat->setName(fmt::format("alliance{}", alliance.allianceID));
     AllianceSeat seen{.allianceID = alliance.allianceID,
                       .members = {.name = alliance.name, .total = counts.total, .surviving = counts.surviving},
-                      .server = model().getAllianceQuFu(alliance.allianceID)};
+                      .server = model().getAllianceServer(alliance.allianceID)};
     gFunc::setTap(seat, [this, isOwn, seen] { openAlliance(isOwn, seen); }, {.pressedScale = 0.9f});
     const auto sign = newGroup(page, at.x, at.y + plateBelow);
     signs.push_back({.sign = sign, .seat = seat, .x = at.x});

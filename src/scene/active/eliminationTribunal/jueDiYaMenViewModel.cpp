@@ -292,7 +292,7 @@ std::string JueDiYaMenViewModel::getAllianceName(int allianceID) const
     return standings.allianceName(allianceID).value_or("Нет союза");
 }
 
-std::string JueDiYaMenViewModel::getAllianceQuFu(int allianceID) const
+std::string JueDiYaMenViewModel::getAllianceServer(int allianceID) const
 {
     const std::optional<int> server = standings.allianceServer(allianceID);
     return server ? gFunc::getPlatString(*server) : "Сервер не найден";

@@ -50,7 +50,7 @@ public:
 
     // What the pop-ups show of any alliance or player, with the words for none.
     std::string getAllianceName(int allianceID) const;
-    std::string getAllianceQuFu(int allianceID) const;
+    std::string getAllianceServer(int allianceID) const;
     std::string getPersonRank(int userID) const;
     std::string getPersonName(int userID) const;
     /// 0 eliminated, 1 listed otherwise, 2 not listed.

@@ -120,7 +120,7 @@ void AllianceRankPopup::refreshAllianceRank()
         AllianceMembers alliance{
             .name = row.name, .total = counts.total, .surviving = counts.surviving, .members = std::move(members)};
         lines.push_back(
-            {.cells = {row.name, model.getAllianceQuFu(row.allianceID),
+            {.cells = {row.name, model.getAllianceServer(row.allianceID),
                        isOut ? std::string(outText) : numlib::grouped(row.score)},
              .color = isOut ? eliminatedColor : safeColor,
              .onTap = [this, alliance = std::move(alliance)] { add<AllianceMemberRankPopup>(model, alliance); }});
@@ -130,7 +130,7 @@ void AllianceRankPopup::refreshAllianceRank()
     const AllianceState ownState = std::get<AllianceState>(standings.getThisAllianceState(ranks.allianceID));
     gUI::RankLine own{.place = hasAlliance ? ranks.allianceRank : 0,
                       .cells = {hasAlliance ? ranks.allianceName : std::string(notRanked),
-                                hasAlliance ? model.getAllianceQuFu(ranks.allianceID) : std::string(noFigure),
+                                hasAlliance ? model.getAllianceServer(ranks.allianceID) : std::string(noFigure),
                                 !hasAlliance                           ? std::string(noFigure)
                                 : ownState == AllianceState::noneAlive ? std::string(outText)
                                                                        : numlib::grouped(ranks.allianceScore)}};

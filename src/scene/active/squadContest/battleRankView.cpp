@@ -146,7 +146,7 @@ void BattleRankView::createMyTeamView(Handle<Group> page)
             newGroup(page, stageCenter.x, slotsTop + slotHeight / 2 + static_cast<float>(slot) * slotHeight);
         row->setName(fmt::format("slot{}", slot + 1));
         newImageRect(row, art("slot"), {700, slotHeight - 10}, 0, 0)->setName("plate");
-        if (slot < std::ssize(model().tTroopsTeam))
+        if (slot < std::ssize(model().squadMembers))
             addMemberRow(row, slot);
         else
             ui::newText({.parent = row,
@@ -161,7 +161,7 @@ void BattleRankView::addTeamCounts(Handle<Group> page)
 {
     const auto [points, title, institute] = model().getText();
     Amount total = 0;
-    for (const auto& member : model().tTroopsTeam)
+    for (const auto& member : model().squadMembers)
         total += member.score;
     ui::newText(
         {.parent = page,
@@ -172,7 +172,7 @@ void BattleRankView::addTeamCounts(Handle<Group> page)
          .y = listTop - 30,
          .anchor = anchor::left});
     ui::newText({.parent = page,
-                 .text = fmt::format("Численность отряда: {}/{}", numlib::grouped(model().tTroopsTeam.size()),
+                 .text = fmt::format("Численность отряда: {}/{}", numlib::grouped(model().squadMembers.size()),
                                      numlib::grouped(model().config.limitNum)),
                  .size = 22,
                  .x = stageSize.width - 30,
@@ -183,7 +183,7 @@ void BattleRankView::addTeamCounts(Handle<Group> page)
 void BattleRankView::addMemberRow(Handle<Group> row, int slot)
 {
     const auto [points, title, institute] = model().getText();
-    const auto& member = model().tTroopsTeam[static_cast<std::size_t>(slot)];
+    const auto& member = model().squadMembers[static_cast<std::size_t>(slot)];
     const bool isOwn = member.userID == userModel().userID && member.areaType == crossServer::loginArea();
     const Color colour = isOwn ? ownColor : otherColor;
     const auto head = newGroup(row, -290, 0);
@@ -271,7 +271,7 @@ void BattleRankView::addTeamActions(Handle<Group> page, float slotsBottom)
                  gUI::holdBack(gUI::showTextOption({.text = "Распустить текущий отряд?", .okListener = [this] {
                                                         model().reqDissolveTroops(whileShown([this] {
                                                             model().teamLeaderID = 0;
-                                                            model().tTroopsTeam.clear();
+                                                            model().squadMembers.clear();
                                                             refreshTeam();
                                                         }));
                                                     }}));

@@ -186,23 +186,23 @@ void BattleRankViewModel::mappingEnter(const Value& answer)
 
 void BattleRankViewModel::takeMembers(const Value& list)
 {
-    tTroopsTeam = list.map(&memberFrom);
+    squadMembers = list.map(&memberFrom);
     // The leader first.
-    const auto leader = std::ranges::find_if(tTroopsTeam, [&](const eventKit::SquadMemberRow& row) {
+    const auto leader = std::ranges::find_if(squadMembers, [&](const eventKit::SquadMemberRow& row) {
         return row.userID == teamLeaderID && row.areaType == teamLeaderArea;
     });
-    if (leader != tTroopsTeam.end())
-        std::rotate(tTroopsTeam.begin(), leader, leader + 1);
+    if (leader != squadMembers.end())
+        std::rotate(squadMembers.begin(), leader, leader + 1);
     if (teamLeaderID > 0)
-        tTroops = eventKit::SquadHeader{.name = teamName, .captainID = teamLeaderID};
+        squad = eventKit::SquadHeader{.name = teamName, .captainID = teamLeaderID};
     else
-        tTroops.reset();
+        squad.reset();
 }
 
 void BattleRankViewModel::getCountScore()
 {
     squadScore = 0;
-    for (const auto& member : tTroopsTeam) {
+    for (const auto& member : squadMembers) {
         squadScore += member.score;
         if (member.userID == userModel().userID && member.areaType == crossServer::loginArea())
             myScore = member.score;

@@ -241,7 +241,7 @@ void CountryViewModel::myKingstr(int countryID)
     countryInfo.id = countryID;
     countryInfo.name = row->name;
     countryInfo.leaderName = row->leaderName;
-    countryInfo.myQufu = row->leaderServer;
+    countryInfo.leaderServer = row->leaderServer;
     countryInfo.figureID = row->figureID;
     countryInfo.wealth = row->wealth;
     countryInfo.pNum = row->population;

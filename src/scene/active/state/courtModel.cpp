@@ -160,7 +160,7 @@ void CountryViewModel::mappingEnter2(const Value& answer)
         .pNum = own.at(2).integerOr(0),
         .maxpNum = static_cast<Amount>(
             getLevelNum(serverData().tables(), own.at(3).at(1).int32Or(0), own.at(3).at(2).int32Or(0)).value),
-        .myQufu = crossServer::loginArea(),
+        .leaderServer = crossServer::loginArea(),
         .figureID = userModel().figureID};
     countryInfo.levels[populationKind] = own.at(3).at(2).int32Or(0);
     for (const Value& text : own.at(5).items())
@@ -198,7 +198,7 @@ void CountryViewModel::reqChangeSata(const std::string& name, const std::string&
                        .leaderName = userModel().nickName,
                        .wealth = info.at(2).integerOr(0),
                        .maxpNum = capAt(0),
-                       .myQufu = crossServer::loginArea(),
+                       .leaderServer = crossServer::loginArea(),
                        .figureID = userModel().figureID};
         cdTime = IssueCounter::full(config);
         noticeInfo.clear();

@@ -26,7 +26,7 @@ struct CountryInfo {
     /// Bonus kind → level.
     std::map<int, int> levels;
     /// The ruler's server; 0 for the default state.
-    int myQufu = 0;
+    int leaderServer = 0;
     int figureID = defaultFigure;
 };
 

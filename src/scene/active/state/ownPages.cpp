@@ -62,9 +62,11 @@ void CountryList::createMyCountryPage()
                             .y = y,
                             .anchor = anchor::left});
     };
-    if (info.myQufu != 0)
+    if (info.leaderServer != 0)
         line("ruler",
-             {{"Правитель: "}, {info.leaderName, gColor::golden}, {" (" + gFunc::getPlatString(info.myQufu) + ")"}},
+             {{"Правитель: "},
+              {info.leaderName, gColor::golden},
+              {" (" + gFunc::getPlatString(info.leaderServer) + ")"}},
              -360);
     else
         line("ruler", {{"Государство по умолчанию", gColor::golden}}, -360);

@@ -51,12 +51,12 @@ void WarViewModel::reqGameDetails(int round, Callback<> onDone)
     data.set("round", round);
     call(std::move(data), [=, this](const Value& answer) {
         for (const Value& entry : answer["detail"].items())
-            tSaiShiXiangQ[entry.at(1).int32Or(0)] = entry.at(2).map(Pairing::from);
+            pairsByWar[entry.at(1).int32Or(0)] = entry.at(2).map(Pairing::from);
         const auto playoff = schedule().playoff();
         selectChangeData(playoff.empty() ? 0 : playoff.front().warID);
         const int championID = answer["allianceId"].int32Or(0);
         if (const EntryRow* row = entryOf(answer["allianceType"].int32Or(0), championID))
-            tCharmpionID = *row;
+            championEntry = *row;
         onDone();
     });
 }
@@ -64,11 +64,11 @@ void WarViewModel::reqGameDetails(int round, Callback<> onDone)
 void WarViewModel::selectChangeData(int warID)
 {
     const auto pairsOf = [&](int id) {
-        const auto found = tSaiShiXiangQ.find(id);
-        return found == tSaiShiXiangQ.end() ? std::vector<Pairing>() : found->second;
+        const auto found = pairsByWar.find(id);
+        return found == pairsByWar.end() ? std::vector<Pairing>() : found->second;
     };
-    tCurGameDetails = pairsOf(warID);
-    tNextGameDetails = pairsOf(warID + 1);
+    pairsShown = pairsOf(warID);
+    nextPairsShown = pairsOf(warID + 1);
 }
 
 std::string WarViewModel::getDetailName(int allianceID, std::optional<int> areaType, std::string_view placeholder) const
@@ -82,7 +82,7 @@ std::string WarViewModel::getDetailName(int allianceID, std::optional<int> areaT
 std::string WarViewModel::selectWinName(const Pairing& pair, std::string_view placeholder) const
 {
     std::string name(placeholder);
-    for (const Pairing& next : tNextGameDetails) {
+    for (const Pairing& next : nextPairsShown) {
         const bool byServer = pair.firstArea && next.firstArea;
         for (const auto& [id, area] :
              {std::pair(next.first, next.firstArea), std::pair(next.second, next.secondArea)}) {
@@ -102,7 +102,7 @@ std::string WarViewModel::selectWinName(const Pairing& pair, std::string_view pl
 int WarViewModel::winnerNum(int first, int second) const
 {
     int winner = 0;
-    for (const Pairing& next : tNextGameDetails) {
+    for (const Pairing& next : nextPairsShown) {
         const auto holds = [&](int id) { return id != noOpponent && (next.first == id || next.second == id); };
         if (holds(first))
             winner = 1;

@@ -201,9 +201,9 @@ public:
     void reqGameDetails(int round, Callback<> onDone);
     /// The round shown and the one after it.
     void selectChangeData(int warID);
-    const std::vector<Pairing>& currentPairs() const { return tCurGameDetails; }
-    const std::vector<Pairing>& nextPairs() const { return tNextGameDetails; }
-    const std::optional<EntryRow>& champion() const { return tCharmpionID; }
+    const std::vector<Pairing>& currentPairs() const { return pairsShown; }
+    const std::vector<Pairing>& nextPairs() const { return nextPairsShown; }
+    const std::optional<EntryRow>& champion() const { return championEntry; }
     /// An alliance's name, by its server and id when a server is given; the placeholder when it is unknown.
     std::string getDetailName(int allianceID, std::optional<int> areaType, std::string_view placeholder) const;
     /// The name of whichever side of the pair is found in the next round, else the level's placeholder.
@@ -288,9 +288,9 @@ private:
 
     std::vector<WarAwardBand> perAward, aliAward;
     std::optional<Schedule> timetable;
-    std::map<int, std::vector<Pairing>> tSaiShiXiangQ;
-    std::vector<Pairing> tCurGameDetails, tNextGameDetails;
-    std::optional<EntryRow> tCharmpionID;
+    std::map<int, std::vector<Pairing>> pairsByWar;
+    std::vector<Pairing> pairsShown, nextPairsShown;
+    std::optional<EntryRow> championEntry;
     int editingWarID = 0;
     std::map<int, EntryRow> byID;
     /// Keyed by the pair, so that server 1's alliance 23 and server 12's alliance 3 stay apart.

@@ -113,7 +113,7 @@ void BattlefieldViewModel::mappingEnter(const Value& answer)
     if (answer["map"].isPresent())
         placeCells(Kind::residence, answer["map"]);
     if (answer["newNotice"].isPresent())
-        tNotice = std::move(notices);
+        battleNotices = std::move(notices);
     if (answer["time"].isPresent())
         tActivityTime = std::move(windows);
     if (answer["servantList"].isPresent())
@@ -156,7 +156,7 @@ void BattlefieldViewModel::reqMap(Kind kind, GridPoint near, Callback<> onComple
              std::vector<NoticeRow> notices = answer["newNotice"].map(&NoticeRow::from);
              placeCells(kind, answer["map"]);
              if (answer["newNotice"].isPresent())
-                 tNotice = std::move(notices);
+                 battleNotices = std::move(notices);
              onComplete();
          },
          {.errFunc = [onRefused](const Value&) { tryCall(onRefused); }});
@@ -350,7 +350,7 @@ void BattlefieldViewModel::reqDefendInfo(Callback<> onComplete)
 void BattlefieldViewModel::reqGetNotice(Callback<> onComplete)
 {
     call(request("050006_GC"), [=, this](const Value& answer) {
-        tNotice = answer["info"].map(&NoticeRow::from);
+        battleNotices = answer["info"].map(&NoticeRow::from);
         onComplete();
     });
 }

@@ -133,7 +133,7 @@ public:
     std::vector<HoldingRow> myHouseInfo;
     std::vector<DefenceRecord> defendInfo;
     bool hasDefendInfo = false;
-    std::vector<NoticeRow> tNotice;
+    std::vector<NoticeRow> battleNotices;
     std::vector<ActivityWindow> tActivityTime;
     std::vector<SettlementRow> settlementAwards;
     bool isShowAward = false;

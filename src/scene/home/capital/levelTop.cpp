@@ -307,10 +307,10 @@ void CapitalLevel::rebuildNoticeStrip()
         noticeStrip.remove();
     noticeStrip = gUI::createRecord(
         {.parent = this,
-         .initData = noticeRecords(model(), model().tNotice),
+         .initData = noticeRecords(model(), model().battleNotices),
          .height = 180,
          .checkMoreFunc = [this](Callback<gUI::Records> done) {
-             model().reqGetNotice(whileShown([this, done] { done(noticeRecords(model(), model().tNotice)); }));
+             model().reqGetNotice(whileShown([this, done] { done(noticeRecords(model(), model().battleNotices)); }));
          }});
 }
 

@@ -67,9 +67,9 @@ void QinJiaViewModel::mappingEnter(const Value& answer)
     curBanTimes = config.at(4).int32();
     maxBanTimes = config.at(5).int32();
     marriagesForInLaws = config.at(6).int32();
-    tSortQinJiaList = getMaxFriendNum(answer["info"].map(InLawRow::from));
+    relatives = getMaxFriendNum(answer["info"].map(InLawRow::from));
     successMessage = answer["successMessage"].map(StudyResultRow::from);
-    tChildState = HeirStates::from(answer["child"]);
+    heirStates = HeirStates::from(answer["child"]);
 
     const auto returned = answer["childInfo"].map(returnedHeir);
     userModel().edit([&](PlayerRecord& record) {
@@ -84,7 +84,7 @@ void QinJiaViewModel::reqGotoVisit(UserID relativeID, int childID, Callback<> on
         const auto row = InLawRow::from(answer["info"]);
         editInLaw(row.userID) = row;
         userModel().edit([&](PlayerRecord& record) { record.childs.at(childID).isVisit = true; });
-        tChildState.away.push_back(childID);
+        heirStates.away.push_back(childID);
         spendItem(studyCart, 1, "Навестить родственников через брак");
         onDone();
     });
@@ -97,7 +97,7 @@ void QinJiaViewModel::reqGoBackVisit(UserID relativeID, Callback<> onDone)
         const auto states = HeirStates::from(answer["child"]);
         const int childID = family::knownHeir(answer["visitChild"]).childID;
         editInLaw(row.userID) = row;
-        tChildState = states;
+        heirStates = states;
         userModel().edit([&](PlayerRecord& record) {
             record.childs.at(childID).isVisit = false;
             userModel().award(AwardEntry::item(studyCart, 1));
@@ -110,9 +110,9 @@ void QinJiaViewModel::reqVisitRequest(Callback<> onDone)
 {
     call({{"cmd", "220101"}}, [=, this](const Value& answer) {
         const auto wives = answer["wives"].map(&Value::int32);
-        tVisitList = answer["request"].map(VisitRequestRow::from);
-        tWifeState = wives;
-        isNewCome = isNewCome && !tVisitList.empty();
+        visitRequests = answer["request"].map(VisitRequestRow::from);
+        hostedToday = wives;
+        isNewCome = isNewCome && !visitRequests.empty();
         onDone();
     });
 }
@@ -136,7 +136,7 @@ void QinJiaViewModel::reqAgreeVisit(const VisitRequestRow& request, int wifeID, 
                               .heirName = request.heir.nickName,
                               .increase = info.at(1).integer(),
                               .totalBefore = info.at(3).integer()};
-            tWifeState.push_back(wifeID);
+            hostedToday.push_back(wifeID);
         }
         dropRequests(request.userID);
         onDone(hosting);
@@ -145,8 +145,8 @@ void QinJiaViewModel::reqAgreeVisit(const VisitRequestRow& request, int wifeID, 
 
 void QinJiaViewModel::dropRequests(UserID relativeID)
 {
-    std::erase_if(tVisitList, [=](const auto& one) { return relativeID == everybody || one.userID == relativeID; });
-    isNewCome = isNewCome && !tVisitList.empty();
+    std::erase_if(visitRequests, [=](const auto& one) { return relativeID == everybody || one.userID == relativeID; });
+    isNewCome = isNewCome && !visitRequests.empty();
 }
 
 void QinJiaViewModel::reqChatMessage(UserID targetUserID, Callback<> onDone)
@@ -211,17 +211,17 @@ void QinJiaViewModel::reqBanChat(UserID targetUserID, Callback<> onDone)
 
 std::size_t QinJiaViewModel::indexOf(UserID userID) const
 {
-    const auto found = std::ranges::find(tSortQinJiaList, userID, &InLawRow::userID);
-    if (found == tSortQinJiaList.end())
+    const auto found = std::ranges::find(relatives, userID, &InLawRow::userID);
+    if (found == relatives.end())
         throw BadAnswer("an unknown in-law");
-    return static_cast<std::size_t>(found - tSortQinJiaList.begin());
+    return static_cast<std::size_t>(found - relatives.begin());
 }
 
 std::vector<UserID> QinJiaViewModel::getNewMsgQinJiaList() const
 {
     std::vector<UserID> ids;
     for (const bool hasNewLetters : {true, false}) {
-        for (const InLawRow& row : tSortQinJiaList) {
+        for (const InLawRow& row : relatives) {
             if (row.hasNewLetters() == hasNewLetters)
                 ids.push_back(row.userID);
         }
@@ -231,9 +231,9 @@ std::vector<UserID> QinJiaViewModel::getNewMsgQinJiaList() const
 
 HeirState QinJiaViewModel::isChildVisit(int childID) const
 {
-    if (isAmong(tChildState.away, childID))
+    if (isAmong(heirStates.away, childID))
         return HeirState::away;
-    return isAmong(tChildState.studiedToday, childID) ? HeirState::studiedToday : HeirState::free;
+    return isAmong(heirStates.studiedToday, childID) ? HeirState::studiedToday : HeirState::free;
 }
 
 std::vector<int> QinJiaViewModel::getChildStateList() const
@@ -249,7 +249,7 @@ std::vector<int> QinJiaViewModel::getChildStateList() const
 
 bool QinJiaViewModel::isWifeVisit(int wifeID) const
 {
-    return isAmong(tWifeState, wifeID);
+    return isAmong(hostedToday, wifeID);
 }
 
 std::vector<int> QinJiaViewModel::getWifeState() const

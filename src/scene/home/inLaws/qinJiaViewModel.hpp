@@ -44,7 +44,7 @@ public:
 
     /// Those with new letters first; otherwise by friendship.
     std::vector<UserID> getNewMsgQinJiaList() const;
-    const InLawRow& inLaw(UserID userID) const { return tSortQinJiaList[indexOf(userID)]; }
+    const InLawRow& inLaw(UserID userID) const { return relatives[indexOf(userID)]; }
 
     HeirState isChildVisit(int childID) const;
     /// The named minors, the free ones first.
@@ -54,7 +54,7 @@ public:
     std::vector<int> getWifeState() const;
 
     std::vector<StudyResultRow> successMessage;
-    std::vector<VisitRequestRow> tVisitList;
+    std::vector<VisitRequestRow> visitRequests;
     /// The open conversation.
     std::vector<LetterRow> chatInfo;
     /// Requests wait for an answer.
@@ -68,14 +68,14 @@ private:
     void mappingEnter(const Value& answer);
     /// Throws BadAnswer for a stranger.
     std::size_t indexOf(UserID userID) const;
-    InLawRow& editInLaw(UserID userID) { return tSortQinJiaList[indexOf(userID)]; }
+    InLawRow& editInLaw(UserID userID) { return relatives[indexOf(userID)]; }
     void dropRequests(UserID relativeID);
     void sendLetter(Value request, std::string_view typed, Callback<> onSent);
 
-    std::vector<InLawRow> tSortQinJiaList;
-    HeirStates tChildState;
+    std::vector<InLawRow> relatives;
+    HeirStates heirStates;
     /// The wives who have hosted today.
-    std::vector<int> tWifeState;
+    std::vector<int> hostedToday;
 };
 
 } // namespace inLaws

@@ -51,7 +51,7 @@ VisitRequests::VisitRequests(QinJiaViewModel& model)
 
 void VisitRequests::refresh()
 {
-    shown = model.tVisitList;
+    shown = model.visitRequests;
     list->reload(static_cast<int>(shown.size()));
     count->setValue(numlib::grouped(shown.size()));
 }

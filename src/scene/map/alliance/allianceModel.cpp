@@ -60,16 +60,9 @@ BaseInfo BaseInfo::from(const Value& list)
 
 void AllianceModel::mappingAllianceInfo(const SelfInfo& info)
 {
-    AllianceInfo& record = allianceInfo;
-    record.isRandom = info.isRandom;
-    record.notice = info.notice;
-    record.position = info.position;
-    record.buildID = info.buildID;
-    record.isHintAllianceFight = info.isHintAllianceFight;
-    record.isGetFightAward = info.isGetFightAward;
-    record.isGetAllianceRecharge = info.isGetAllianceRecharge;
-    record.isAllianceNewActivity = info.isAllianceNewActivity;
-    joinAllianceTime = info.joinAllianceTime;
+    allianceInfo.self = info;
+    // Both lists carry the alliance's notice: the later one stands.
+    allianceInfo.base.notice = info.notice;
     userModel().edit([&](PlayerRecord& own) {
         own.alliance.contribution = info.contribution;
         own.alliance.contributionAll = info.contributionAll;
@@ -78,25 +71,13 @@ void AllianceModel::mappingAllianceInfo(const SelfInfo& info)
 
 void AllianceModel::mappintAllianceBaseInfo(const BaseInfo& base)
 {
-    AllianceInfo& record = allianceInfo;
-    record.allianceID = base.allianceID;
-    record.name = base.name;
-    record.lv = base.lv;
-    record.ownerNickName = base.ownerNickName;
-    record.curMemberNum = base.memberNum;
-    record.totalInfluence = base.influence;
-    record.declaration = base.declaration;
-    record.notice = base.notice;
-    record.vx = base.vx;
-    record.qq = base.qq;
-    record.isOpenBoss = base.isOpenBoss;
-    record.enterNum = base.enterNum;
+    allianceInfo.base = base;
     userModel().edit([&](PlayerRecord& own) {
         AllianceStanding& standing = own.alliance;
         standing.exp = base.exp;
         standing.wealth = base.wealth;
-        standing.allianceID = record.allianceID;
-        standing.allianceName = record.name;
+        standing.allianceID = base.allianceID;
+        standing.allianceName = base.name;
     });
 }
 

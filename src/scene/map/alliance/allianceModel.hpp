@@ -8,46 +8,20 @@
 
 namespace alliance {
 
-/// The alliance as the player sees it. `allianceID` 0: the player has none.
-struct AllianceInfo {
-    bool isRandom = false;
-    /// The members' own message.
-    std::string notice;
-    int position = 4;
-    /// Today's construction; 0 before it.
-    int buildID = 0;
-    bool isOpenBoss = false;
-    int allianceID = 0;
-    std::string name;
-    int lv = 1;
-    std::string ownerNickName;
-    int curMemberNum = 1;
-    Amount totalInfluence = 0;
-    /// What outsiders read.
-    std::string declaration;
-    /// The head's contact and the alliance's group.
-    std::string vx;
-    std::string qq;
-    /// Applications waiting.
-    int enterNum = 0;
-    /// False while the player has sent nobody to the weekly battle.
-    bool isHintAllianceFight = true;
-    int isGetFightAward = 0;
-    /// The classes of the recharge event whose reward the player may claim.
-    std::vector<int> isGetAllianceRecharge;
-    bool isAllianceNewActivity = false;
-};
-
 /// The player's standing: `info` of an alliance answer.
 struct SelfInfo {
     bool isRandom = false;
+    /// The members' own message, which `aBase` carries too.
     std::string notice;
     int position = 4;
     Amount contribution = 0;
     Amount contributionAll = 0;
+    /// Today's construction; 0 before it.
     int buildID = 0;
+    /// False while the player has sent nobody to the weekly battle.
     bool isHintAllianceFight = true;
     int isGetFightAward = 1;
+    /// The classes of the recharge event whose reward the player may claim.
     std::vector<int> isGetAllianceRecharge;
     bool isAllianceNewActivity = false;
     Seconds joinAllianceTime = 0;
@@ -57,12 +31,21 @@ struct SelfInfo {
 
 /// The alliance itself: `aBase`. A missing list reads as the defaults.
 struct BaseInfo : AllianceCard {
+    /// The members' own message.
     std::string notice;
+    /// The head's contact; `qq` is the alliance's group.
     std::string vx;
     bool isOpenBoss = false;
+    /// Applications waiting.
     int enterNum = 0;
 
     static BaseInfo from(const Value& list);
+};
+
+/// The alliance as the player sees it, each part as last taken. `base.allianceID` 0: the player has none.
+struct AllianceInfo {
+    BaseInfo base;
+    SelfInfo self;
 };
 
 using allianceRules::MemberNotice;
@@ -74,7 +57,6 @@ public:
     void baseCall(NetCall call);
 
     AllianceInfo allianceInfo;
-    Seconds joinAllianceTime = 0;
     /// The type of the last notice taken; 0 for none.
     int myMsgType = 0;
 

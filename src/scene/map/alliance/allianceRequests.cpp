@@ -51,7 +51,7 @@ void AllianceViewModel::reqCreateAlliance(const AllianceTexts& texts, bool isRan
           {"isRandom", isRandom ? 1 : 0}},
          [this, onComplete](const Value& answer) {
              mappingEnter(answer);
-             if (allianceInfo.allianceID > 0) {
+             if (allianceInfo.base.allianceID > 0) {
                  userModel().reduce(AwardEntry::resource(Resource::gold, settings.createCost));
                  logServerUtil().logGoldUse(settings.createCost);
              }
@@ -72,7 +72,7 @@ void AllianceViewModel::reqAllianceApply(Callback<> onJoined)
     }
     send({{"cmd", "180101"}}, [this, onJoined](const Value& answer) {
         mappingEnter(answer);
-        if (allianceInfo.allianceID == 0) {
+        if (allianceInfo.base.allianceID == 0) {
             userModel().edit(
                 [](PlayerRecord& record) { record.randomAllianceCoolTime = timelib::getCurTime() + randomJoinPause; });
             gUI::toast("Пока нет союзов со свободным вступлением");
@@ -114,9 +114,9 @@ void AllianceViewModel::reqApply(int allianceID, Callback<bool> onComplete)
         if (const auto cached = tAllianceQueryCache.find(allianceID); cached != tAllianceQueryCache.end())
             cached->second.found.hasApplied = true;
         mappingEnter(answer);
-        if (allianceInfo.allianceID == 0)
+        if (allianceInfo.base.allianceID == 0)
             tApplyID.insert(allianceID);
-        tryCall(onComplete, allianceInfo.allianceID > 0);
+        tryCall(onComplete, allianceInfo.base.allianceID > 0);
     });
 }
 
@@ -148,8 +148,8 @@ void AllianceViewModel::reqAllianceTransfer(std::int64_t goalUserID, Callback<bo
 {
     send({{"cmd", "180207"}, {"goalUserID", goalUserID}}, [this, onComplete](const Value& answer) {
         mappingEnter(answer);
-        allianceInfo.position = userModel().alliance.position;
-        positionLimit = allianceRules::rightsOf(serverData().tables(), allianceInfo.position);
+        allianceInfo.self.position = userModel().alliance.position;
+        positionLimit = allianceRules::rightsOf(serverData().tables(), allianceInfo.self.position);
         tryCall(onComplete, answer["assignState"].at(1).integerOr(0) == 1, answer["assignState"].at(2).textOr());
     });
 }
@@ -203,7 +203,7 @@ void AllianceViewModel::reqBuild(int buildID, Callback<> onComplete)
     }
     const AllianceBuildRow built = *row;
     send({{"cmd", "180104"}, {"buildID", buildID}}, [this, built, buildID, onComplete](const Value& answer) {
-        allianceInfo.buildID = buildID;
+        allianceInfo.self.buildID = buildID;
         userModel().reduce(built.costFormat);
         userModel().award(built.rewardFormat);
         takeNotice(answer);
@@ -237,7 +237,7 @@ void AllianceViewModel::reqIsON(Callback<> onComplete, Callback<> onRefused)
         {{"cmd", "180202"}},
         [this, onComplete](const Value& answer) {
             takeNotice(answer);
-            allianceInfo.isRandom = !allianceInfo.isRandom;
+            allianceInfo.self.isRandom = !allianceInfo.self.isRandom;
             tryCall(onComplete);
         },
         [onRefused](const Value&) { tryCall(onRefused); });
@@ -260,7 +260,7 @@ void AllianceViewModel::reqChangeInfo(const AllianceTexts& texts, Callback<> onC
 
 void AllianceViewModel::reqChangeName(const std::string& name, Callback<> onComplete)
 {
-    if (name == allianceInfo.name) {
+    if (name == allianceInfo.base.name) {
         gUI::toast("Введите другое название союза");
         return;
     }

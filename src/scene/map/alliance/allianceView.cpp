@@ -38,7 +38,7 @@ void AllianceView::create()
     gUI::holdBack(this);
     gMusic().rePlayBGM("alliance");
     content = newGroup(this);
-    if (model().allianceInfo.allianceID == 0) {
+    if (model().allianceInfo.base.allianceID == 0) {
         noAllianceView();
         return;
     }
@@ -51,7 +51,7 @@ void AllianceView::allianceView()
 {
     content->removeChildren();
     main = content->add<MainScreen>(*this);
-    if (model().isAssign && model().allianceInfo.position == 1)
+    if (model().isAssign && model().allianceInfo.self.position == 1)
         allianceEffectPopup(Banner::newHead);
 }
 
@@ -69,7 +69,7 @@ void AllianceView::allianceJoinPopup()
         gUI::createPlate({.parent = popup->panel, .kind = gUI::PlateKind::panel, .width = 640, .height = 170, .y = 70});
     newImage(popup->panel, "assets/image/alliance/joinBanner.png", 0, -80);
     ui::newText({.parent = plate,
-                 .texts = {{"Поздравляем вас со вступлением в союз "}, {model().allianceInfo.name, gColor::green}},
+                 .texts = {{"Поздравляем вас со вступлением в союз "}, {model().allianceInfo.base.name, gColor::green}},
                  .size = 26,
                  .width = 560,
                  .y = 20});
@@ -89,7 +89,7 @@ void AllianceView::allianceEffectPopup(Banner banner, Callback<> ionComplete)
     const int effectChannel = gMusic().playEffect("up_bgm");
     if (banner == Banner::created)
         reportJoining();
-    const int lv = model().allianceInfo.lv;
+    const int lv = model().allianceInfo.base.lv;
     popup->onClosed = [banner, lv, effectChannel, ionComplete] {
         gMusic().stopChannel(effectChannel);
         tryCall(ionComplete);

@@ -98,7 +98,7 @@ void AllianceViewModel::mappingEnter(const Value& answer)
     if (!answer["myMsg"].items().empty())
         myMsgType = answer["myMsg"].at(1).int32Or(0);
     isAssign = answer["isAssign"].integerOr(0) == 1;
-    positionLimit = allianceRules::rightsOf(serverData().tables(), allianceInfo.position);
+    positionLimit = allianceRules::rightsOf(serverData().tables(), allianceInfo.self.position);
     if (const auto url = userModel().crossUrl.find(battleRankActivity); url != userModel().crossUrl.end())
         runtimeData().areaRankUrl = url->second;
     for (const SystemAreaConfigRow& row : serverData().table<SystemAreaConfigRow>())
@@ -108,7 +108,7 @@ void AllianceViewModel::mappingEnter(const Value& answer)
 
 void AllianceViewModel::takeLeaving(const Value& answer)
 {
-    allianceInfo.allianceID = 0;
+    allianceInfo.base.allianceID = 0;
     userModel().edit([](PlayerRecord& record) {
         record.alliance.allianceID = 0;
         record.alliance.allianceName.clear();
@@ -172,7 +172,7 @@ bool AllianceViewModel::getIsOpen()
 
 std::string AllianceViewModel::getPositionName(std::optional<int> position) const
 {
-    const auto* row = clientData().table<AlliancePositionRow>().find(position.value_or(allianceInfo.position));
+    const auto* row = clientData().table<AlliancePositionRow>().find(position.value_or(allianceInfo.self.position));
     return row ? row->position : "";
 }
 
@@ -200,7 +200,7 @@ void AllianceViewModel::refreshIsEliteBoss()
 
 int AllianceViewModel::traBtn() const
 {
-    if (allianceInfo.lv < allianceRules::eliteBossLevel || !userModel().isOpenEliteBoss)
+    if (allianceInfo.base.lv < allianceRules::eliteBossLevel || !userModel().isOpenEliteBoss)
         return 0;
     int ordinary = 0;
     int defeated = 0;
@@ -228,13 +228,13 @@ std::pair<std::vector<AllianceExchangeRow>, std::vector<AllianceExchangeRow>> Al
     std::vector<AllianceExchangeRow> next;
     const auto table = serverData().table<AllianceExchangeRow>();
     for (const AllianceExchangeRow& row : table)
-        if (row.lv == allianceInfo.lv)
+        if (row.lv == allianceInfo.base.lv)
             current.push_back(row);
     for (const AllianceExchangeRow& row : table) {
         const auto sameReward = [&](const AllianceExchangeRow& sold) {
             return sold.rewardFormat.kind == row.rewardFormat.kind && sold.rewardFormat.id == row.rewardFormat.id;
         };
-        if (row.lv == allianceInfo.lv + 1 && std::ranges::none_of(current, sameReward))
+        if (row.lv == allianceInfo.base.lv + 1 && std::ranges::none_of(current, sameReward))
             next.push_back(row);
     }
     return {std::move(current), std::move(next)};

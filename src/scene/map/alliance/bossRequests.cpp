@@ -20,7 +20,7 @@ void AllianceViewModel::reqRaid(Callback<> onComplete)
         const battle::SortieList sorties = battle::SortieList::from(answer["servant"]);
         bossList = std::move(list);
         servants = sorties;
-        allianceInfo.isOpenBoss = std::ranges::any_of(bossList, [](const BossEntry& entry) {
+        allianceInfo.base.isOpenBoss = std::ranges::any_of(bossList, [](const BossEntry& entry) {
             return entry.state == BossState::awake &&
                    (entry.bossLV <= allianceRules::lastOrdinaryBossLV || userModel().isOpenEliteBoss);
         });
@@ -53,7 +53,7 @@ void AllianceViewModel::reqOpenRaid(int bossLV, int openType, Callback<> onCompl
                  logServerUtil().logGoldUse(opened.gold);
                  userModel().reduce(AwardEntry::resource(Resource::gold, opened.gold));
              }
-             allianceInfo.isOpenBoss = true;
+             allianceInfo.base.isOpenBoss = true;
              takeNotice(answer);
              // The answer's figures already count the price: mapped after the local deduction, they have the last word.
              if (answer["aBase"].isPresent())
@@ -131,7 +131,7 @@ void AllianceViewModel::reqIntoAllianceRecharge(Callback<> onComplete)
         for (const RechargeClassState& entry : classes)
             state.classes[entry.levelID] = entry;
         state.rank = rank;
-        allianceInfo.isAllianceNewActivity = false;
+        allianceInfo.self.isAllianceNewActivity = false;
         tryCall(onComplete);
     });
 }
@@ -141,7 +141,7 @@ void AllianceViewModel::reqGetAllianceAward(int levelID, Callback<const Awards&>
     call({{"cmd", "181001"}, {"levelID", levelID}}, [this, levelID, onComplete](const Value& answer) {
         const Awards reward = awardsFrom(answer["reward"]);
         userModel().award(reward);
-        std::erase(allianceInfo.isGetAllianceRecharge, levelID);
+        std::erase(allianceInfo.self.isGetAllianceRecharge, levelID);
         intoAllianceRechargeInfo.claimed.insert(levelID);
         tryCall(onComplete, reward);
     });

@@ -59,7 +59,7 @@ Seconds untilEscape()
 
 bool hasElite(const AllianceViewModel& data)
 {
-    return data.allianceInfo.lv >= allianceRules::eliteBossLevel && userModel().isOpenEliteBoss;
+    return data.allianceInfo.base.lv >= allianceRules::eliteBossLevel && userModel().isOpenEliteBoss;
 }
 
 void refreshMain(AllianceView& view)
@@ -128,10 +128,10 @@ void BossWindow::drawList()
     const auto bosses = serverData().table<AllianceBossRow>();
     int count = 0;
     for (const BossEntry& entry : data.bossList)
-        if (const auto* row = bosses.find(entry.bossLV); row && row->openLV <= data.allianceInfo.lv)
+        if (const auto* row = bosses.find(entry.bossLV); row && row->openLV <= data.allianceInfo.base.lv)
             ++count;
-    if (count == data.allianceInfo.lv + 2)
-        count = data.allianceInfo.lv + 1;
+    if (count == data.allianceInfo.base.lv + 2)
+        count = data.allianceInfo.base.lv + 1;
     count = std::min<int>(count, static_cast<int>(std::ranges::count_if(data.bossList, [](const BossEntry& entry) {
                               return entry.bossLV != eliteBossLV;
                           })));

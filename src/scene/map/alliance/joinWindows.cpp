@@ -113,7 +113,7 @@ private:
         if (!view.data().isCreate(texts))
             return;
         view.data().reqCreateAlliance(texts, freeSwitch->isON(), whileShown([this] {
-                                          if (view.data().allianceInfo.allianceID == 0) {
+                                          if (view.data().allianceInfo.base.allianceID == 0) {
                                               gUI::toast("В заявке отказано");
                                               return;
                                           }

@@ -130,7 +130,7 @@ void MainScreen::addHeader()
     members = ui::newText({.parent = plate, .name = "members", .x = 110, .y = -20, .anchor = anchor::left});
     ui::newText({.parent = plate,
                  .name = "number",
-                 .text = fmt::format("Номер союза: {}", view.data().allianceInfo.allianceID),
+                 .text = fmt::format("Номер союза: {}", view.data().allianceInfo.base.allianceID),
                  .color = gColor::muted,
                  .x = -150,
                  .y = 18,
@@ -202,12 +202,12 @@ void MainScreen::addRecharge()
              view.data().reqIntoAllianceRecharge(whileShown([this] {
                  gUI::setRedDot(rechargeButton, false);
                  allianceRechargeScreen(view, [this] {
-                     gUI::setRedDot(rechargeButton, !view.data().allianceInfo.isGetAllianceRecharge.empty());
+                     gUI::setRedDot(rechargeButton, !view.data().allianceInfo.self.isGetAllianceRecharge.empty());
                  });
              }));
          }});
     const AllianceInfo& info = view.data().allianceInfo;
-    gUI::setRedDot(rechargeButton, !info.isGetAllianceRecharge.empty() || info.isAllianceNewActivity);
+    gUI::setRedDot(rechargeButton, !info.self.isGetAllianceRecharge.empty() || info.self.isAllianceNewActivity);
 }
 
 void MainScreen::refresh()
@@ -227,20 +227,20 @@ void MainScreen::refreshHeader()
 {
     const AllianceInfo& info = view.data().allianceInfo;
     const auto table = serverData().table<AllianceRow>();
-    name->setText(info.name);
-    const auto* row = table.find(info.lv);
-    members->setText(fmt::format("Участников: {}/{}", info.curMemberNum, numlib::grouped(row ? row->maxNum : 0)));
+    name->setText(info.base.name);
+    const auto* row = table.find(info.base.lv);
+    members->setText(fmt::format("Участников: {}/{}", info.base.memberNum, numlib::grouped(row ? row->maxNum : 0)));
     level->removeChildren();
     newImage(level, "assets/image/alliance/levelCircle.png");
-    gUI::createNumImg({.parent = level, .text = std::to_string(info.lv), .imgType = gUI::digits::gold});
+    gUI::createNumImg({.parent = level, .text = std::to_string(info.base.lv), .imgType = gUI::digits::gold});
     refreshFigures();
 
     StorageData& storage = storageData();
-    if (storage.get(seenAllianceID).integerOr(0) == info.allianceID &&
-        storage.get(seenAllianceLV).integerOr(0) < info.lv)
+    if (storage.get(seenAllianceID).integerOr(0) == info.base.allianceID &&
+        storage.get(seenAllianceLV).integerOr(0) < info.base.lv)
         view.allianceEffectPopup(Banner::levelUp);
-    storage.set(seenAllianceID, info.allianceID);
-    storage.set(seenAllianceLV, info.lv);
+    storage.set(seenAllianceID, info.base.allianceID);
+    storage.set(seenAllianceLV, info.base.lv);
     storage.save(Shelf::userData);
 }
 
@@ -248,7 +248,7 @@ void MainScreen::refreshFigures()
 {
     const AllianceStanding& standing = userModel().alliance;
     wealth->setText(fmt::format("Богатство: {}", numlib::grouped(standing.wealth)));
-    if (const auto next = allianceRules::nextLevelExp(serverData().tables(), view.data().allianceInfo.lv)) {
+    if (const auto next = allianceRules::nextLevelExp(serverData().tables(), view.data().allianceInfo.base.lv)) {
         expBar->setRatio(standing.exp, *next);
     } else {
         expBar->setValue(100);
@@ -267,7 +267,7 @@ void MainScreen::refreshNotice()
     const AllianceInfo& info = view.data().allianceInfo;
     position->setText("Моя должность: " + view.data().getPositionName());
     refreshFigures();
-    notice->setText(info.notice);
+    notice->setText(info.base.notice);
 }
 
 void MainScreen::refreshBubble()
@@ -276,10 +276,10 @@ void MainScreen::refreshBubble()
     bubble->removeChildren();
     std::string text;
     Callback<> onTap;
-    if (!info.isHintAllianceFight && userModel().isOpenAllianceFight) {
+    if (!info.self.isHintAllianceFight && userModel().isOpenAllianceFight) {
         text = "На битву союзов ещё никто не вышел. Отправьте советников!";
         onTap = [this] { openBattle(); };
-    } else if (info.isOpenBoss) {
+    } else if (info.base.isOpenBoss) {
         text = "Босс проснулся! Спешите в бой!";
         onTap = [this] { openBosses(); };
     } else {
@@ -323,23 +323,23 @@ void MainScreen::refreshOperate()
                                                          break;
                                                      }
                                                  }});
-        const bool isLit = (which == Entry::bosses && info.isOpenBoss) ||
-                           (which == Entry::build && info.buildID == 0) ||
-                           (which == Entry::battle && !info.isHintAllianceFight);
+        const bool isLit = (which == Entry::bosses && info.base.isOpenBoss) ||
+                           (which == Entry::build && info.self.buildID == 0) ||
+                           (which == Entry::battle && !info.self.isHintAllianceFight);
         if (isLit)
             animations::breathingAlpha(icon, {.showAlpha = 1, .hideAlpha = 0.6f});
-        if (which == Entry::manage && info.enterNum > 0) {
+        if (which == Entry::manage && info.base.enterNum > 0) {
             const auto badge = gUI::createPlate({.parent = icon,
                                                  .name = "badge",
-                                                 .text = numlib::grouped(std::min(info.enterNum, badgeCap)),
+                                                 .text = numlib::grouped(std::min(info.base.enterNum, badgeCap)),
                                                  .kind = gUI::PlateKind::ribbon,
                                                  .size = 18,
                                                  .x = 44,
                                                  .y = -44});
             animations::upDownAction(badge);
         }
-        if ((which == Entry::battle && info.lv < data.settings.allianceFightOpenLv) ||
-            (which == Entry::landmarks && info.lv < data.settings.famousBulidViewOpenLv))
+        if ((which == Entry::battle && info.base.lv < data.settings.allianceFightOpenLv) ||
+            (which == Entry::landmarks && info.base.lv < data.settings.famousBulidViewOpenLv))
             gUI::fillGrey(icon);
         icons.push_back(icon);
     }
@@ -365,7 +365,7 @@ void MainScreen::toggleMenu()
 void MainScreen::openBattle()
 {
     const AllianceViewModel& data = view.data();
-    if (data.allianceInfo.lv < data.settings.allianceFightOpenLv) {
+    if (data.allianceInfo.base.lv < data.settings.allianceFightOpenLv) {
         gUI::toast(unlockText(data.settings.allianceFightOpenLv));
         return;
     }
@@ -379,7 +379,7 @@ void MainScreen::openBattle()
 void MainScreen::openLandmarks()
 {
     const AllianceViewModel& data = view.data();
-    if (data.allianceInfo.lv < data.settings.famousBulidViewOpenLv) {
+    if (data.allianceInfo.base.lv < data.settings.famousBulidViewOpenLv) {
         gUI::toast(unlockText(data.settings.famousBulidViewOpenLv));
         return;
     }

@@ -64,7 +64,7 @@ public:
              usesLine ? "Введите ник главы союза в Telegram" : "Введите ссылку на группу союза в Telegram"},
             {"Внутреннее обращение: ", holder},
             {"Обращение: ", holder}};
-        const std::string values[] = {info.vx, info.qq, info.notice, info.declaration};
+        const std::string values[] = {info.base.vx, info.base.qq, info.base.notice, info.base.declaration};
         layout::Objects parts;
         for (int index = 0; index < 4; ++index) {
             const bool isTall = index >= 2;
@@ -107,16 +107,16 @@ private:
         lines->removeChildren();
         const AllianceInfo& info = view.data().allianceInfo;
         const auto table = serverData().table<AllianceRow>();
-        const auto next = allianceRules::nextLevelExp(serverData().tables(), info.lv);
+        const auto next = allianceRules::nextLevelExp(serverData().tables(), info.base.lv);
         const Amount exp = userModel().alliance.exp;
-        const auto* row = table.find(info.lv);
+        const auto* row = table.find(info.base.lv);
         const std::pair<std::string, std::string> shown[] = {
-            {"Название союза: ", info.name},
-            {"Глава союза: ", info.ownerNickName},
+            {"Название союза: ", info.base.name},
+            {"Глава союза: ", info.base.ownerNickName},
             {"Уровень союза: ",
-             next ? fmt::format("{} (опыт: {}/{})", info.lv, numlib::grouped(exp), numlib::grouped(*next))
-                  : fmt::format("{} (опыт: {}, уровень максимальный)", info.lv, numlib::grouped(exp))},
-            {"Численность союза: ", fmt::format("{}/{}", info.curMemberNum, numlib::grouped(row ? row->maxNum : 0))},
+             next ? fmt::format("{} (опыт: {}/{})", info.base.lv, numlib::grouped(exp), numlib::grouped(*next))
+                  : fmt::format("{} (опыт: {}, уровень максимальный)", info.base.lv, numlib::grouped(exp))},
+            {"Численность союза: ", fmt::format("{}/{}", info.base.memberNum, numlib::grouped(row ? row->maxNum : 0))},
             {"Богатство союза: ", numlib::grouped(userModel().alliance.wealth)}};
         layout::Objects parts;
         for (const auto& [caption, value] : shown)
@@ -157,7 +157,7 @@ private:
             field->endEditing();
         gUI::rename({.birth = gUI::Naming::alliance,
                      .cost = view.data().settings.renameCost,
-                     .defaultName = view.data().allianceInfo.name,
+                     .defaultName = view.data().allianceInfo.base.name,
                      .onConfirm = [this](const std::string& name, Callback<> closeDialog) {
                          view.data().reqChangeName(name, whileShown([this, closeDialog] {
                                                        closeDialog();
@@ -189,7 +189,7 @@ public:
                      .anchor = anchor::left});
         freeSwitch = gUI::createSwitch({.parent = content,
                                         .name = "free",
-                                        .isON = view.data().allianceInfo.isRandom,
+                                        .isON = view.data().allianceInfo.self.isRandom,
                                         .x = area().right - 70,
                                         .y = 40,
                                         .listener = [this](bool) { toggle(); }});
@@ -221,8 +221,8 @@ private:
     void toggle()
     {
         // A refused toggle puts the switch back where the alliance's setting still stands.
-        view.data().reqIsON(whileShown([this] { freeSwitch->setIsON(view.data().allianceInfo.isRandom); }),
-                            whileShown([this] { freeSwitch->setIsON(view.data().allianceInfo.isRandom); }));
+        view.data().reqIsON(whileShown([this] { freeSwitch->setIsON(view.data().allianceInfo.self.isRandom); }),
+                            whileShown([this] { freeSwitch->setIsON(view.data().allianceInfo.self.isRandom); }));
     }
 
     void addCard(Handle<Group> row, int index)
@@ -429,7 +429,7 @@ public:
     explicit ManageMenu(AllianceView& view) : Popup({.dim = 0.5f}), view(view)
     {
         setName("manage");
-        const int position = view.data().allianceInfo.position;
+        const int position = view.data().allianceInfo.self.position;
         const bool isHead = position == static_cast<int>(allianceRules::Position::head);
         const auto box = gUI::createAlphaBox(
             {.parent = panel, .text = "Управление союзом", .width = 560, .height = 560, .onClose = [this] {
@@ -462,7 +462,7 @@ public:
     }
 
 private:
-    void showDot() { gUI::setRedDot(applications, view.data().allianceInfo.enterNum > 0); }
+    void showDot() { gUI::setRedDot(applications, view.data().allianceInfo.base.enterNum > 0); }
 
     void openApplications()
     {

@@ -62,8 +62,8 @@ public:
 
     void rebuild()
     {
-        const auto* row = serverData().table<AllianceRow>().find(view.data().allianceInfo.lv);
-        count->setText(fmt::format("Численность союза: {}/{}", numlib::grouped(view.data().allianceInfo.curMemberNum),
+        const auto* row = serverData().table<AllianceRow>().find(view.data().allianceInfo.base.lv);
+        count->setText(fmt::format("Численность союза: {}/{}", numlib::grouped(view.data().allianceInfo.base.memberNum),
                                    numlib::grouped(row ? row->maxNum : 0)));
         list->reload(static_cast<int>(view.data().members.size()));
     }
@@ -77,7 +77,7 @@ private:
         const bool isOwn = member.userID == userModel().userID;
         row->setName(fmt::format("member{}", member.userID));
         const float width = area().width();
-        const std::string& vx = view.data().allianceInfo.vx;
+        const std::string& vx = view.data().allianceInfo.base.vx;
         addMemberCard(row, member, width,
                       {.plate = isOwn ? gUI::PlateKind::chosen : gUI::PlateKind::card,
                        .height = rowHeight,
@@ -89,7 +89,7 @@ private:
                        .entryCaption = "В сети: "});
         if (member.buildID > 0)
             newImage(row, fmt::format("assets/image/alliance/buildMark{}.png", member.buildID), width / 2 - 60, -60);
-        const int own = view.data().allianceInfo.position;
+        const int own = view.data().allianceInfo.self.position;
         if (member.position > own && view.data().rights().isChangeInfo)
             gUI::createCommonButton({.parent = row,
                                      .name = "change",
@@ -141,11 +141,11 @@ private:
         const auto members = data.members;
         const int deputies = static_cast<int>(std::ranges::count(members, 2, &MemberRow::position));
         const int elite = static_cast<int>(std::ranges::count(members, 3, &MemberRow::position));
-        const AllianceRow* row = serverData().table<AllianceRow>().find(data.allianceInfo.lv);
+        const AllianceRow* row = serverData().table<AllianceRow>().find(data.allianceInfo.base.lv);
         const int deputyNum = row ? row->deputyNum : 0;
         const int eliteNum = row ? row->eliteNum : 0;
         // The box holds the buttons with the same margin above and below.
-        const bool mayMakeDeputy = data.allianceInfo.position <= 1;
+        const bool mayMakeDeputy = data.allianceInfo.self.position <= 1;
         constexpr float buttonHeight = 70, buttonGap = 18, boxMargin = 40, titleRoom = 34;
         const int buttonCount = mayMakeDeputy ? 4 : 3;
         const auto box = gUI::createAlphaBox(
@@ -190,7 +190,7 @@ private:
     void choose(int target)
     {
         AllianceViewModel& data = window.view.data();
-        const int own = data.allianceInfo.position;
+        const int own = data.allianceInfo.self.position;
         if (target == 0)
             return expel();
         if (target <= own) {
@@ -221,7 +221,7 @@ private:
     void expel()
     {
         AllianceViewModel& data = window.view.data();
-        if (member.position <= data.allianceInfo.position) {
+        if (member.position <= data.allianceInfo.self.position) {
             gUI::toast("У вас нет такого права");
             return;
         }

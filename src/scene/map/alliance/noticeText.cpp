@@ -18,23 +18,7 @@ namespace {
 
 constexpr Color highlight = Color::rgb(0x00d122);
 
-enum class Kind {
-    founded = 0,
-    built = 1,
-    joined = 2,
-    left = 3,
-    expelled = 4,
-    appointed = 5,
-    noticeChanged = 6,
-    bossWoken = 7,
-    bossDefeated = 8,
-    bossEscaped = 9,
-    renamed = 10,
-    freeEntry = 11,
-    levelUp = 12,
-    handedOver = 14,
-    absentHead = 15,
-};
+using Kind = allianceRules::RecordKind;
 
 std::string positionName(int position)
 {

@@ -101,7 +101,7 @@ void RankPopup::showAlliances()
         const AllianceInfo& own = view.data().allianceInfo;
         ui::newText({.parent = page,
                      .name = "ownAlliance",
-                     .text = "Союз: " + (own.allianceID > 0 ? own.name : std::string("Нет союза")),
+                     .text = "Союз: " + (own.base.allianceID > 0 ? own.base.name : std::string("Нет союза")),
                      .x = area().left,
                      .y = bottom + 30,
                      .anchor = anchor::left});
@@ -154,7 +154,7 @@ void RankPopup::addCard(Handle<Group> row, const RankingRow& ranked, int place)
                           .size = 20,
                           .x = -width / 2 + 100,
                           .y = 52});
-    if (view.data().allianceInfo.allianceID != 0)
+    if (view.data().allianceInfo.base.allianceID != 0)
         return;
     const auto applied = ui::newText({.parent = row,
                                       .name = "applied",
@@ -237,7 +237,7 @@ void RankPopup::showBattle()
         }
         const std::string none = "Без рейтинга";
         const gUI::ValueLineOptions own[] = {
-            {.name = "ownAlliance", .text = "Мой союз: ", .value = place ? view.data().allianceInfo.name : none},
+            {.name = "ownAlliance", .text = "Мой союз: ", .value = place ? view.data().allianceInfo.base.name : none},
             {.name = "ownServer",
              .text = "Сервер: ",
              .value = place ? serverLabel(runtimeData().areaType.value_or(0)) : none},

@@ -129,7 +129,7 @@ private:
                      .x = textX,
                      .y = 40,
                      .anchor = anchor::left});
-        const int built = view.data().allianceInfo.buildID;
+        const int built = view.data().allianceInfo.self.buildID;
         if (built == 0) {
             gUI::createCommonButton({.parent = row,
                                      .name = "make",
@@ -153,7 +153,8 @@ private:
     void tryBuild(int buildID)
     {
         AllianceViewModel& data = view.data();
-        const double hours = static_cast<double>(timelib::getCurTime() - data.joinAllianceTime) / 3600;
+        const double hours =
+            static_cast<double>(timelib::getCurTime() - data.allianceInfo.self.joinAllianceTime) / 3600;
         if (hours < data.settings.buildProtectHours) {
             gUI::toast(fmt::format("Строить можно через {}\nпосле вступления в союз",
                                    russian::counted(data.settings.buildProtectHours, russian::hours)));

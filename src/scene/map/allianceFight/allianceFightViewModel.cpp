@@ -146,7 +146,7 @@ void AllianceFightViewModel::mappingEnter(const Value& answer)
     core.myServantFightValue = info.at(6).integerOr(0);
     myAllianceFightRank = rankFrom(info.at(7));
     minJoin = info.at(8).int32Or(0);
-    core.allianceLV = info.at(9).isPresent() ? info.at(9).int32() : allianceModel->allianceInfo.lv;
+    core.allianceLV = info.at(9).isPresent() ? info.at(9).int32() : allianceModel->allianceInfo.base.lv;
     enemyDrawn.reset();
     enemy = {};
     if (answer["enemy"].isPresent() && answer["enemy"].at(1).isPresent()) {
@@ -241,7 +241,7 @@ void AllianceFightViewModel::reqCheckServant(int servantID, Callback<> onDone)
 {
     send(request("040001_GC", {{"servantID", servantID}}), [this, servantID, onDone](const Value& answer) {
         takeJoinsAndFought(answer);
-        allianceModel->allianceInfo.isHintAllianceFight = servantID != 0;
+        allianceModel->allianceInfo.self.isHintAllianceFight = servantID != 0;
         tryCall(onDone);
     });
 }

@@ -147,7 +147,7 @@ void HorseRaceViewModel::reqRankList(Callback<const eventKit::Ranking&> onDone)
             const Value& own = answer["myRank"];
             const auto orNone = [](std::string text) { return text.empty() ? std::string("Нет") : text; };
             ranking.own = {{"Название", orNone(own.at(3).textOr(""))},
-                           {"Номер главы отряда", tTroops ? numberText(tTroops->captainID) : std::string("Нет")},
+                           {"Номер главы отряда", squad ? numberText(squad->captainID) : std::string("Нет")},
                            {"Рейтинг", orNone(own.at(1).textOr("")), true},
                            {"Результат", orNone(own.at(2).textOr("")), true}};
             onDone(ranking);
@@ -231,7 +231,7 @@ std::string HorseRaceViewModel::playingHours() const
 int HorseRaceViewModel::returnNowNum() const
 {
     const int own = serialNum();
-    return intoHorseInfo.runsPerDay - (own > 0 ? tTroopsTeam[own - 1].runsToday : 0);
+    return intoHorseInfo.runsPerDay - (own > 0 ? squadMembers[own - 1].runsToday : 0);
 }
 
 bool HorseRaceViewModel::hasJoinedNotice() const

@@ -99,7 +99,7 @@ void SquadArea::showSquad(const std::optional<std::string>& teamName)
     ui::newStrokeText({.parent = this,
                        .name = "total",
                        .text = teamName ? std::string("Общие результаты: 0")
-                                        : "Результат отряда: " + numlib::decimalText(model.tTroops->total) + " м",
+                                        : "Результат отряда: " + numlib::decimalText(model.squad->total) + " м",
                        .size = 26,
                        .color = gColor::yellow,
                        .y = headerY});
@@ -120,9 +120,9 @@ void SquadArea::addMember(Handle<Group> row, int index, bool isForming, const st
                       .kind = gUI::PlateKind::card,
                       .width = listArea.width() - 10,
                       .height = plateHeight});
-    if (index >= std::ssize(model.tTroopsTeam)) {
+    if (index >= std::ssize(model.squadMembers)) {
         // The call for friends says that nobody has joined, so it stands only beside a captain alone.
-        if (model.tTroopsTeam.size() > 1)
+        if (model.squadMembers.size() > 1)
             return;
         ui::newText({.parent = row,
                      .text = "Пока нет участников отряда,\nскорее пригласите друзей!",
@@ -130,7 +130,7 @@ void SquadArea::addMember(Handle<Group> row, int index, bool isForming, const st
                      .align = Align::center});
         return;
     }
-    const eventKit::SquadMemberRow member = model.tTroopsTeam[index];
+    const eventKit::SquadMemberRow member = model.squadMembers[index];
     row->setName("member" + numberText(index + 1));
     const Color color = model.isMenber(member.userID) ? ownRow : otherRow;
     const float left = -listArea.width() / 2 + 22;
@@ -166,7 +166,7 @@ void SquadArea::addMember(Handle<Group> row, int index, bool isForming, const st
     }
     layout::Objects lines;
     if (index == 0)
-        lines.push_back(line("Название отряда: " + teamName.value_or(model.tTroops->name)));
+        lines.push_back(line("Название отряда: " + teamName.value_or(model.squad->name)));
     lines.push_back(line((index == 0 ? "Глава отряда: " : "Член отряда: ") + member.nickName));
     lines.push_back(line("Ранг: " + player::getOfficeName(member.officeLV)));
     lines.push_back(line("Начальная скорость: " + numberText(model.initialSpeedOf(member.officeLV))));

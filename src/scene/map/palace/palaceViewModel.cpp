@@ -129,7 +129,7 @@ void PalaceViewModel::reqSendDanmu(const HolderShown& holder, std::string_view t
              auto comments = answer["barrage"].map([](const Value& text) { return text.textOr(); });
              const Amount popularity = answer["info"].at(2).integerOr(0);
              userModel().setTotal(AwardEntry::resource(Resource::gold, answer["info"].at(1).integer()));
-             tDanMuInfo = std::move(comments);
+             flyingComments = std::move(comments);
              iNowPopular = popularity;
              addPopularValue(holder.userID, popularity);
              onComplete();
@@ -139,7 +139,7 @@ void PalaceViewModel::reqSendDanmu(const HolderShown& holder, std::string_view t
 void PalaceViewModel::reqGetDanmu(int honorID, std::int64_t userID, Callback<> onComplete)
 {
     call({{"cmd", "091204"}, {"targetUserID", userID}, {"honorID", honorID}}, [=, this](const Value& answer) {
-        tDanMuInfo = answer["info"].map([](const Value& text) { return text.textOr(); });
+        flyingComments = answer["info"].map([](const Value& text) { return text.textOr(); });
         onComplete();
     });
 }

@@ -81,7 +81,7 @@ public:
     Amount salaryWithBonus() const;
     const StateBonus& stateBonus() const;
     /// Restored from the escapes, in the order sent.
-    const std::vector<std::string>& comments() const { return tDanMuInfo; }
+    const std::vector<std::string>& comments() const { return flyingComments; }
     /// The popularity that the last bow or comment reported.
     Amount nowPopular() const { return iNowPopular; }
     bool isBowOpen() const;
@@ -93,7 +93,7 @@ private:
 
     std::vector<PalaceHolderRow> palaceInfo;
     Amount palaceSly = 0;
-    std::vector<std::string> tDanMuInfo;
+    std::vector<std::string> flyingComments;
     Amount iNowPopular = 0;
 };
 
