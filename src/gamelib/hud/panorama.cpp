@@ -187,9 +187,10 @@ void Panorama::arrangeSigns()
 
     // The arrows stand over the picture too, while they show.
     std::vector<Rect> kept = *signsKeepClearOf;
-    for (const Handle<Group>& arrow : {leftArrow, rightArrow})
-        if (arrow && arrow->isShown())
-            kept.push_back(arrow->contentBounds());
+    for (const Handle<DisplayObject>& cover :
+         {Handle<DisplayObject>(leftArrow), Handle<DisplayObject>(rightArrow), passingCover})
+        if (cover && cover->isShown())
+            kept.push_back(cover->contentBounds());
     BubbleLayout layout{.taken = kept};
     for (Hotspot* spot : spots) {
         if (const auto plate = spot->plateOnStage()) {
@@ -237,6 +238,12 @@ const std::vector<Rect>& Panorama::coveredAreas() const
 {
     static const std::vector<Rect> none;
     return signsKeepClearOf ? *signsKeepClearOf : none;
+}
+
+void Panorama::keepSignsClearOfWhileShown(Handle<DisplayObject> cover)
+{
+    passingCover = std::move(cover);
+    arrangeSigns();
 }
 
 void Panorama::scrollTo(std::string_view hotspot, Millis time)

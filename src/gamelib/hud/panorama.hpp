@@ -51,6 +51,10 @@ public:
     void arrangeSigns();
     /// What stands over the picture, as given to `keepSignsClearOf`.
     const std::vector<Rect>& coveredAreas() const;
+    /// While it is shown, the plates and bubbles give way to `cover` as well, as to a prompt's lines over the hub.
+    void keepSignsClearOfWhileShown(Handle<DisplayObject> cover);
+    /// Where the plates and bubbles are, which give way to what covers them.
+    Handle<const Group> signsLayer() const { return signs; }
 
     /// After every change of the offset.
     Signal<float> scrolled;
@@ -75,6 +79,7 @@ private:
     Handle<Group> signs;
     std::vector<Layer> layers;
     std::optional<std::vector<Rect>> signsKeepClearOf;
+    Handle<DisplayObject> passingCover;
 };
 
 } // namespace hud
