@@ -14,8 +14,9 @@
 
 namespace {
 
-/// The lines' widths: the usual one, and one that leaves room beside them, as for a map's arrows.
-constexpr std::array textWidths{650.f, 420.f};
+/// The lines' widths: the usual one, one that leaves room beside them for a map's arrows, and one for the room beside a
+/// low figure.
+constexpr std::array textWidths{650.f, 420.f, 220.f};
 /// The hubs' chat line and menu bar lie below this; the lines keep above them.
 constexpr float lowestBottom = stageSize.height - 230;
 
@@ -115,7 +116,7 @@ Handle<Group> showFeaturePrompt(Handle<Group> hub, Handle<hud::Hotspot> hotspot,
     };
     place();
     plate->eachFrame(place);
-    panorama->keepSignsClearOfWhileShown(plate);
+    panorama->keepSignsClearOfWhileShown({frame, plate}, hotspot);
 
     for (const Handle<DisplayObject>& part : {frame, Handle<DisplayObject>(plate)})
         gFunc::touchRelease(part, [prompt, panorama] {

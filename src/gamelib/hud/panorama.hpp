@@ -51,8 +51,9 @@ public:
     void arrangeSigns();
     /// What stands over the picture, as given to `keepSignsClearOf`.
     const std::vector<Rect>& coveredAreas() const;
-    /// While it is shown, the plates and bubbles give way to `cover` as well, as to a prompt's lines over the hub.
-    void keepSignsClearOfWhileShown(Handle<DisplayObject> cover);
+    /// While they are shown, the plates and bubbles give way to `covers` as well, as to a prompt's frame and lines; but
+    /// not the plate of `lit`, which the prompt may light.
+    void keepSignsClearOfWhileShown(std::vector<Handle<DisplayObject>> covers, Handle<Hotspot> lit);
     /// Where the plates and bubbles are, which give way to what covers them.
     Handle<const Group> signsLayer() const { return signs; }
 
@@ -79,7 +80,8 @@ private:
     Handle<Group> signs;
     std::vector<Layer> layers;
     std::optional<std::vector<Rect>> signsKeepClearOf;
-    Handle<DisplayObject> passingCover;
+    std::vector<Handle<DisplayObject>> passingCovers;
+    Handle<Hotspot> litByCovers;
 };
 
 } // namespace hud
