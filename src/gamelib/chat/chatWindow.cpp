@@ -51,7 +51,7 @@ void refreshBars()
 ChatWindow::ChatWindow(Channel first) : WindowPopup(frameFor(first.kind())), channels(channelsBeside(first))
 {
     onClosed = refreshBars;
-    addWarningTicker(this);
+    addWarningTicker(this, box);
     if (first.kind() != Kind::rankEvent && userModel().isOpenBlackList)
         ui::newButton({.parent = box,
                        .name = "blocked",

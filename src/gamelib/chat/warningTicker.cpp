@@ -4,11 +4,13 @@
 #include "ui/layout.hpp"
 #include "ui/text.hpp"
 
+#include <algorithm>
+
 namespace chat {
 namespace {
 
-/// All of the stage below the chat window's frame, so that none of the hub's bar peeks out half cut beneath it.
-constexpr Rect strip{0, stageSize.height - 80, stageSize.width, stageSize.height};
+/// The strip is at least this high.
+constexpr float leastHeight = 40;
 constexpr float unitsPerMilli = 3 / 20.f;
 /// How far the end runs on beyond the stage before the beginning comes again.
 constexpr float runOut = 100;
@@ -21,15 +23,39 @@ constexpr const char* pieces[] = {"В последнее время недобр
 
 } // namespace
 
-void addWarningTicker(Handle<Group> parent)
+void addWarningTicker(Handle<Group> parent, Handle<gUI::CommonBox> window)
 {
-    newRect(parent, strip, gColor::black);
-    const auto line = newGroup(parent, strip.right, strip.center().y);
+    const Rect foot{0, stageSize.height - leastHeight, stageSize.width, stageSize.height};
+    // Across the stage below the window, and behind the window's frame up to its room for content.
+    const auto strip = newRect(parent, foot, gColor::black), behindFrame = newRect(parent, {}, gColor::black);
+    strip->setName("warningStrip");
+    // Over the popup's mask, beneath its window.
+    for (const auto& part : {behindFrame, strip})
+        part->toBack();
+    if (const auto mask = parent->find("mask"); mask && mask->parent() == parent)
+        mask->toBack();
+    // Wherever the window stands as it opens.
+    const auto reach = [strip, behindFrame, window, foot] {
+        if (!window)
+            return;
+        const Rect outer = window->contentBounds();
+        const Rect inner = window->content->stageMatrix().apply(window->area());
+        const auto place = [](const Handle<Shape>& part, Rect area) {
+            part->setSize(area.size());
+            part->setPosition(area.center());
+        };
+        const float top = std::clamp(outer.bottom, 0.f, foot.top);
+        place(strip, {foot.left, top, foot.right, foot.bottom});
+        place(behindFrame, {outer.left, std::min(inner.bottom, top), outer.right, top});
+    };
+    reach();
+    strip->eachFrame(reach);
+    const auto line = newGroup(parent, foot.right, foot.center().y);
     line->mayOverlap = true;
     for (const char* piece : pieces)
         ui::newText({.parent = line, .text = piece, .color = gColor::red});
     const float end = -layout::row(line->childHandles(), {.gap = 0, .anchor = anchor::left}).width() - runOut;
-    line->tween({.x = end, .time = static_cast<Millis>((strip.right - end) / unitsPerMilli), .iterations = forever});
+    line->tween({.x = end, .time = static_cast<Millis>((foot.right - end) / unitsPerMilli), .iterations = forever});
 }
 
 } // namespace chat

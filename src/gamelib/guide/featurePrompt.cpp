@@ -14,8 +14,9 @@
 
 namespace {
 
-/// The lines' widths: the usual one, and one that leaves room beside them, as for a map's arrows.
-constexpr std::array textWidths{650.f, 420.f};
+/// The lines' widths: the usual one, one that leaves room beside them for a map's arrows, and one for the room beside a
+/// low figure.
+constexpr std::array textWidths{650.f, 420.f, 220.f};
 /// The hubs' chat line and menu bar lie below this; the lines keep above them.
 constexpr float lowestBottom = stageSize.height - 230;
 
@@ -97,8 +98,12 @@ Handle<Group> showFeaturePrompt(Handle<Group> hub, Handle<hud::Hotspot> hotspot,
     const Rect menus{0, lowestBottom, stageSize.width, stageSize.height};
     // Again whenever the screen's texts have moved, as when a chat line comes in after the prompt.
     const auto placed = std::make_shared<std::pair<std::vector<Rect>, std::size_t>>();
+    // The hub's plates and bubbles give way to the lines, which need not make room for them.
+    const Handle<hud::Panorama> panorama = hotspot->ancestor<hud::Panorama>();
     const auto place = [=, keepClear = std::vector<Rect>{menus, frame->contentBounds()}] {
-        std::vector<Rect> texts = guide::textsOnScreen(prompt.get());
+        if (!panorama)
+            return;
+        std::vector<Rect> texts = guide::textsOnScreen({prompt.get(), panorama->signsLayer().get()});
         if (!placed->first.empty() && texts == placed->first)
             return;
         const guide::TipPlace chosen = guide::placeTip(
@@ -111,8 +116,13 @@ Handle<Group> showFeaturePrompt(Handle<Group> hub, Handle<hud::Hotspot> hotspot,
     };
     place();
     plate->eachFrame(place);
+    panorama->keepSignsClearOfWhileShown({frame, plate}, hotspot);
 
     for (const Handle<DisplayObject>& part : {frame, Handle<DisplayObject>(plate)})
-        gFunc::touchRelease(part, [prompt] { prompt.remove(); });
+        gFunc::touchRelease(part, [prompt, panorama] {
+            prompt.remove();
+            if (panorama)
+                panorama->arrangeSigns();
+        });
     return prompt;
 }

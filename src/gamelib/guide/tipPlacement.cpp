@@ -136,11 +136,16 @@ std::vector<Rect> controlsOnScreen(const DisplayObject* besides)
 
 std::vector<Rect> textsOnScreen(const DisplayObject* besides)
 {
+    return textsOnScreen(besides ? std::vector{besides} : std::vector<const DisplayObject*>{});
+}
+
+std::vector<Rect> textsOnScreen(const std::vector<const DisplayObject*>& besides)
+{
     std::vector<Rect> texts;
     forEachShown(*ui::layers().scenes, [&](DisplayObject& object) {
         if (dynamic_cast<const ui::MaskLayer*>(&object))
             texts.clear();
-        if (besides && isInside(object, *besides))
+        if (std::ranges::any_of(besides, [&](const DisplayObject* left) { return left && isInside(object, *left); }))
             return;
         std::vector<Rect> inks;
         if (const auto* text = dynamic_cast<const Text*>(&object); text && !text->text().empty())

@@ -39,6 +39,7 @@ TipPlace placeTip(const std::vector<Size>& forms, const TipRoom& room);
 /// What the screens show of their texts and of the words painted into their pictures, on the stage and where lists and
 /// panes let them be seen, less those inside `besides`. Those under the mask of a popup are not read while it is open.
 std::vector<Rect> textsOnScreen(const DisplayObject* besides = nullptr);
+std::vector<Rect> textsOnScreen(const std::vector<const DisplayObject*>& besides);
 /// Where the screens' controls lie, as `textsOnScreen` reads their texts: whatever takes a touch and is no larger than
 /// a button or an icon.
 std::vector<Rect> controlsOnScreen(const DisplayObject* besides = nullptr);

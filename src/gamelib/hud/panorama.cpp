@@ -185,16 +185,21 @@ void Panorama::arrangeSigns()
             spots.push_back(spot);
     const std::vector<const Hotspot*> cut = slidePlatesIn(spots);
 
-    // The arrows stand over the picture too, while they show.
-    std::vector<Rect> kept = *signsKeepClearOf;
+    // The arrows stand over the picture too, while they show, and so does a prompt, but for the plate that it lights.
+    std::vector<Rect> kept = *signsKeepClearOf, passing;
     for (const Handle<Group>& arrow : {leftArrow, rightArrow})
         if (arrow && arrow->isShown())
             kept.push_back(arrow->contentBounds());
+    for (const Handle<DisplayObject>& cover : passingCovers)
+        if (cover && cover->isShown())
+            passing.push_back(cover->contentBounds());
     BubbleLayout layout{.taken = kept};
+    layout.taken.insert(layout.taken.end(), passing.begin(), passing.end());
     for (Hotspot* spot : spots) {
         if (const auto plate = spot->plateOnStage()) {
-            const bool isCovered = isAmong(cut, spot) ||
-                                   std::ranges::any_of(kept, [&](const Rect& area) { return area.overlaps(*plate); });
+            const auto meets = [&](const Rect& area) { return area.overlaps(*plate); };
+            const bool isCovered = isAmong(cut, spot) || std::ranges::any_of(kept, meets) ||
+                                   (spot != litByCovers.get() && std::ranges::any_of(passing, meets));
             spot->givePlateWay(isCovered);
             if (!isCovered)
                 layout.taken.push_back(*plate);
@@ -237,6 +242,13 @@ const std::vector<Rect>& Panorama::coveredAreas() const
 {
     static const std::vector<Rect> none;
     return signsKeepClearOf ? *signsKeepClearOf : none;
+}
+
+void Panorama::keepSignsClearOfWhileShown(std::vector<Handle<DisplayObject>> covers, Handle<Hotspot> lit)
+{
+    passingCovers = std::move(covers);
+    litByCovers = std::move(lit);
+    arrangeSigns();
 }
 
 void Panorama::scrollTo(std::string_view hotspot, Millis time)

@@ -33,7 +33,7 @@ namespace {
 constexpr float headHeight = 430, rowStep = 260, seatX = 190, dancerStart = 475, dancerStep = 520;
 constexpr Rect listArea{-345, 0, 345, 170};
 /// The foot panel stands low enough to leave the floor's second dancer in view above it.
-constexpr float listY = 1212, listHeight = 224;
+constexpr float listY = 1218, listHeight = 224;
 constexpr Millis pulseTime = 500, danceCycle = 2000, introFade = 800, introHold = 2000, shakeStep = 50;
 constexpr int shakeCount = 11;
 constexpr int dancerEvery = 4;
@@ -63,6 +63,7 @@ FeastHall::FeastHall(FeastViewModel& model, FeastView& view)
     for (int seat = dancerEvery; kind && seat <= kind->seatNum; seat += dancerEvery) {
         const int dancerIndex = seat / dancerEvery - 1;
         const auto dancer = newGroup(pane, 375, dancerStart + dancerStep * static_cast<float>(dancerIndex));
+        dancer->setName("dancer");
         gUI::createEffectSprite(
             {.parent = dancer, .name = "dance", .time = danceCycle, .loop = forever, .isBounce = true});
     }
@@ -74,6 +75,7 @@ FeastHall::FeastHall(FeastViewModel& model, FeastView& view)
     newImage(top, feastArt("title", kindID), 0, -92);
     header = newGroup(top);
     const auto bottom = gUI::createPlate({.parent = panel,
+                                          .name = "foot",
                                           .kind = gUI::PlateKind::panel,
                                           .width = 730,
                                           .height = listHeight,
