@@ -30,6 +30,9 @@ constexpr float textX = -226;
 constexpr float starsX = 226;
 /// On the stage.
 constexpr float arrowX = 700;
+/// The share of the list's height that a tap on an arrow turns it by, and how long that takes.
+constexpr float arrowPage = 0.8f;
+constexpr Millis arrowScroll = 300;
 
 } // namespace
 
@@ -40,8 +43,8 @@ BookTab::BookTab(DetailFrame& frame) : frame(frame)
          .area = DetailFrame::tabArea,
          .rowHeight = rowHeight,
          .createItemFunc = [this](Handle<Group> row, int index) { fillRow(row, this->frame.servant().books[index]); }});
-    upArrow = addArrow(DetailFrame::tabArea.top + 14, -90);
-    downArrow = addArrow(DetailFrame::tabArea.bottom - 12, 90);
+    upArrow = addArrow("upBooks", DetailFrame::tabArea.top + 14, -1);
+    downArrow = addArrow("downBooks", DetailFrame::tabArea.bottom - 12, 1);
     list->view->setListener([this](Point) { showArrows(); });
     refreshServantBook();
 }
@@ -90,12 +93,19 @@ void BookTab::fillRow(Handle<Group> row, const Book& book)
                   {.name = fmt::format("book{}", book.bookID), .pressedScale = 0.98f});
 }
 
-Handle<DisplayObject> BookTab::addArrow(float y, float rotation)
+Handle<DisplayObject> BookTab::addArrow(std::string name, float y, float direction)
 {
     const auto arrow = newImage(this, gUI::mark::arrow, arrowX, y);
+    arrow->setName(std::move(name));
     arrow->shrinkToFit({34, 34});
-    arrow->setRotation(rotation);
+    arrow->setRotation(90 * direction);
     animations::upDownAction(arrow);
+    // A tap on an arrow turns the list by most of a page, and opens no book beneath it.
+    gFunc::touchRelease(arrow, [this, direction] {
+        const float step = direction * arrowPage * DetailFrame::tabArea.height();
+        const float to = std::clamp(list->view->contentPosition().y - step, list->view->endPosition().y, 0.f);
+        list->view->scrollToPosition({.y = to, .time = arrowScroll});
+    });
     return arrow;
 }
 
