@@ -30,9 +30,6 @@ constexpr float textX = -226;
 constexpr float starsX = 226;
 /// On the stage.
 constexpr float arrowX = 700;
-/// The share of the list's height that a tap on an arrow turns it by, and how long that takes.
-constexpr float arrowPage = 0.8f;
-constexpr Millis arrowScroll = 300;
 
 } // namespace
 
@@ -100,12 +97,8 @@ Handle<DisplayObject> BookTab::addArrow(std::string name, float y, float directi
     arrow->shrinkToFit({34, 34});
     arrow->setRotation(90 * direction);
     animations::upDownAction(arrow);
-    // A tap on an arrow turns the list by most of a page, and opens no book beneath it.
-    gFunc::touchRelease(arrow, [this, direction] {
-        const float step = direction * arrowPage * DetailFrame::tabArea.height();
-        const float to = std::clamp(list->view->contentPosition().y - step, list->view->endPosition().y, 0.f);
-        list->view->scrollToPosition({.y = to, .time = arrowScroll});
-    });
+    // A tap on an arrow opens no book beneath it.
+    gUI::turnsListOnTap(arrow, list->view, direction);
     return arrow;
 }
 
