@@ -54,6 +54,9 @@ void GroupModel::send(std::string_view cmd, Value fields, Callback<const Value&>
     // A claim goes to the player's own server.
     if (cmd != rules.commands.personalClaim && cmd != rules.commands.secondClaim)
         addAddress(fields);
+    // The group's server answers -7 only to refuse, as when the hours end with a screen open.
+    if (options.minus7 == OtherStat::success)
+        options.minus7 = OtherStat::refusal;
     call(std::move(fields), std::move(onAnswer), std::move(options));
 }
 

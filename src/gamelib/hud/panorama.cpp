@@ -2,6 +2,7 @@
 
 #include "model/userModel.hpp"
 #include "ui/animations.hpp"
+#include "ui/press.hpp"
 
 #include <algorithm>
 #include <array>
@@ -47,10 +48,10 @@ Handle<Group> Panorama::addArrow(std::string name, float x, float direction)
     arrow->setName(std::move(name));
     newImage(arrow, "assets/image/hud/arrow.png")->setScale(direction, 1);
     animations::breathingScale(arrow, {.hideScale = 0.85f});
-    arrow->onTap([this, direction](Point) {
+    // The arrow takes the finger, so that a sign bobbing beneath it does not open its building.
+    gFunc::touchRelease(arrow, [this, direction] {
         const float step = direction * arrowStepShare * stageSize.width;
         view->scrollToPosition({.x = std::clamp(offset() - step, view->endPosition().x, 0.f), .time = arrowStepTime});
-        return true;
     });
     return arrow;
 }

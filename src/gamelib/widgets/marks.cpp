@@ -2,6 +2,9 @@
 
 #include "engine/lists/scrollView.hpp"
 #include "ui/animations.hpp"
+#include "ui/press.hpp"
+
+#include <algorithm>
 
 namespace gUI {
 
@@ -36,11 +39,23 @@ Handle<Image> addScrollHint(Handle<ScrollView> list, Point at)
     arrow->shrinkToFit(size);
     arrow->setRotation(downward);
     animations::upDownAction(arrow);
+    turnsListOnTap(arrow, list, 1);
     // The list may grow or shrink after this, as its texts are set, and is looked at on every frame.
     const auto follow = [list, arrow] { arrow->setVisible(list && list->distanceToEnd() > 1); };
     follow();
     arrow->eachFrame(follow);
     return arrow;
+}
+
+void turnsListOnTap(Handle<DisplayObject> arrow, Handle<ScrollView> list, float direction)
+{
+    constexpr float page = 0.8f;
+    constexpr Millis time = 300;
+    gFunc::touchRelease(arrow, [list, direction] {
+        const float step = direction * page * list->viewSize().height;
+        list->scrollToPosition(
+            {.y = std::clamp(list->contentPosition().y - step, list->endPosition().y, 0.f), .time = time});
+    });
 }
 
 } // namespace gUI

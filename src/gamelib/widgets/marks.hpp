@@ -32,6 +32,9 @@ Handle<Image> createSpinner(Handle<Group> parent, float x = 0, float y = 0);
 /// A golden arrow named "moreBelow" that points down and bobs at `at` in the list's parent while the list has more to
 /// show below, so that a player sees there is more to read.
 Handle<Image> addScrollHint(Handle<ScrollView> list, Point at);
+/// A tap on the arrow turns the list by most of its height, down for a `direction` of 1 and up for -1, and reaches
+/// nothing beneath the arrow.
+void turnsListOnTap(Handle<DisplayObject> arrow, Handle<ScrollView> list, float direction);
 
 inline void fillGrey(Handle<DisplayObject> object)
 {

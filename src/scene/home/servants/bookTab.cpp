@@ -40,8 +40,8 @@ BookTab::BookTab(DetailFrame& frame) : frame(frame)
          .area = DetailFrame::tabArea,
          .rowHeight = rowHeight,
          .createItemFunc = [this](Handle<Group> row, int index) { fillRow(row, this->frame.servant().books[index]); }});
-    upArrow = addArrow(DetailFrame::tabArea.top + 14, -90);
-    downArrow = addArrow(DetailFrame::tabArea.bottom - 12, 90);
+    upArrow = addArrow("upBooks", DetailFrame::tabArea.top + 14, -1);
+    downArrow = addArrow("downBooks", DetailFrame::tabArea.bottom - 12, 1);
     list->view->setListener([this](Point) { showArrows(); });
     refreshServantBook();
 }
@@ -90,12 +90,15 @@ void BookTab::fillRow(Handle<Group> row, const Book& book)
                   {.name = fmt::format("book{}", book.bookID), .pressedScale = 0.98f});
 }
 
-Handle<DisplayObject> BookTab::addArrow(float y, float rotation)
+Handle<DisplayObject> BookTab::addArrow(std::string name, float y, float direction)
 {
     const auto arrow = newImage(this, gUI::mark::arrow, arrowX, y);
+    arrow->setName(std::move(name));
     arrow->shrinkToFit({34, 34});
-    arrow->setRotation(rotation);
+    arrow->setRotation(90 * direction);
     animations::upDownAction(arrow);
+    // A tap on an arrow opens no book beneath it.
+    gUI::turnsListOnTap(arrow, list->view, direction);
     return arrow;
 }
 

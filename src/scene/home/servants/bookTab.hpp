@@ -16,7 +16,7 @@ public:
 private:
     void refreshServantBook();
     void fillRow(Handle<Group> row, const Book& book);
-    Handle<DisplayObject> addArrow(float y, float rotation);
+    Handle<DisplayObject> addArrow(std::string name, float y, float direction);
     void showArrows();
 
     DetailFrame& frame;

@@ -22,6 +22,7 @@
 #include "ui/animations.hpp"
 #include "ui/gMusic.hpp"
 #include "ui/layout.hpp"
+#include "ui/press.hpp"
 #include "ui/text.hpp"
 #include "util/numlib.hpp"
 #include "util/russian.hpp"
@@ -297,11 +298,11 @@ private:
                  .onRelease = [this, offer, cell, badge, icon] { exchange(offer, cell, badge, icon); }});
             return;
         }
-        // The next level's offers lie under a dark cover that takes every tap; their name and price show dimmed.
+        // The next level's offers lie under a dark cover that takes every touch; their name and price show dimmed.
         const auto cover = newRect(cell, Rect::around({}, {cellWidth, shopCellHeight - 20}), Color{0, 0, 0, 0.8f});
         cover->setName("cover");
         cover->liesOver = cell->name();
-        cover->onTap([](Point) { return true; });
+        common::setNoReturn(cover);
         newImage(cell, std::string(gUI::mark::lock), 0, -60);
         ui::newText({.parent = cell,
                      .name = "locked",

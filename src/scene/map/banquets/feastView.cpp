@@ -35,6 +35,8 @@ constexpr Point housePlace{375, 330};
 constexpr Rect streetArea{0, 640, 750, 1190};
 constexpr float houseStep = 200, barY = 1262;
 constexpr Point doorAt{375, 430};
+/// Those who stand on the hall's terrace: the greeters between its ends, the messenger and the shopkeeper at them.
+constexpr float terraceEnd = 146, greeterStep = 62, figureScale = 0.16f;
 constexpr int walkerCount = 5;
 constexpr Millis walkTime = 40000, walkCycle = 1500, slideTime = 300, slidePause = 200;
 /// The greeters at the door, left to right: their figures and what they say.
@@ -118,20 +120,22 @@ void FeastView::addBubbles()
         bool isWarned;
         Callback<> onTap;
     } bubbles[] = {
-        {"messages", "Вести", 110, model().hasSaboteurs(),
+        {"messages", "Вести", housePlace.x - terraceEnd, model().hasSaboteurs(),
          [this] { model().reqVisitMessage(whileShown([this] { add<MessagesPopup>(model(), *this); })); }},
-        {"shop", "Лавка", 640, false,
+        {"shop", "Лавка", housePlace.x + terraceEnd, false,
          [this] { model().reqIntoExchange(whileShown([this] { add<ShopPopup>(model()); })); }},
     };
     for (const auto& each : bubbles) {
-        const auto group = newGroup(this, each.x, 520);
+        // The messenger and the shopkeeper stand at the ends of the hall's terrace beside the greeters, their signs
+        // below them, clear of the greeters' words.
+        const auto group = newGroup(this, each.x, doorAt.y + 40);
         group->setName(each.name);
-        figures::createBody(group, {.figureID = each.name == "shop" ? 1004 : 3, .officeLV = 6})->setScale(0.22f);
+        figures::createBody(group, {.figureID = each.name == "shop" ? 1004 : 3, .officeLV = 6})->setScale(figureScale);
         const auto plate = gUI::createPlate(
-            {.parent = group, .text = each.text, .kind = gUI::PlateKind::paper, .width = 170, .height = 50, .y = -110});
+            {.parent = group, .text = each.text, .kind = gUI::PlateKind::paper, .width = 150, .height = 50, .y = 45});
         plate->label->setColor(gColor::ink);
         if (each.isWarned)
-            newImage(group, "assets/image/scene/feast/warning.png", 80, -130)->setName("warning");
+            newImage(group, "assets/image/scene/feast/warning.png", 70, 25)->setName("warning");
         animations::upDownAction(plate);
         gFunc::setTap(group, each.onTap);
     }
@@ -189,9 +193,10 @@ void FeastView::refOpenFeast()
     newImage(walkers, "assets/image/scene/feast/lanterns.png", housePlace.x, housePlace.y - 60);
     startGuests();
     for (std::size_t i = 0; i < greeters.size(); ++i) {
-        const float x = doorAt.x + (static_cast<float>(i) - 1.5f) * 90;
+        const float x = doorAt.x + (static_cast<float>(i) - 1.5f) * greeterStep;
         const auto greeter = newGroup(walkers, x, doorAt.y + 40);
-        figures::createBody(greeter, {.figureID = greeters[i].first == 1 ? 2 : 1003, .officeLV = 3})->setScale(0.16f);
+        figures::createBody(greeter, {.figureID = greeters[i].first == 1 ? 2 : 1003, .officeLV = 3})
+            ->setScale(figureScale);
         if (greeters[i].second.empty())
             continue;
         const auto speech = gUI::createBubble(
