@@ -65,6 +65,40 @@ bool isFigure(std::u32string_view word)
     });
 }
 
+/// A word without the punctuation that follows it: "марта," is "марта".
+std::u32string_view bare(std::u32string_view word)
+{
+    return word.substr(0, word.find_last_not_of(U".,;:!?)]»“\"") + 1);
+}
+
+/// A time of day, "7:00" or "07:08:09", or a range of them, "8:00–22:00".
+bool isTime(std::u32string_view word)
+{
+    return isFigure(word) && word.find(U':') != std::u32string_view::npos && isDigit(word.front());
+}
+
+/// The months in the genitive, as a date names them: "7 марта".
+constexpr std::array<std::string_view, 12> months{"января", "февраля", "марта",    "апреля",  "мая",    "июня",
+                                                  "июля",   "августа", "сентября", "октября", "ноября", "декабря"};
+
+/// Words that a figure after them names: "Сервер 15", "район 2".
+constexpr std::array<std::string_view, 8> numbered{"сервер", "сервера", "сервере", "серверу",
+                                                   "район",  "района",  "районе",  "№"};
+
+/// A date keeps with its time, as a figure does with its unit: "7 марта, 00:00", "5 марта 2019, 07:00",
+/// "05.03.2019 07:08:09", "5 марта в 07:00", and a time with the dash before it ("8:00 — 22:00").
+bool keepsDateTogether(std::u32string_view before, std::u32string_view after)
+{
+    const bool isMonth = isWord(bare(before), months);
+    const bool isDay = isFigure(before) && before.size() <= 2;
+    const bool isDate = isFigure(bare(before)) && !isTime(bare(before));
+    if (isDay && isWord(bare(after), months))
+        return true;
+    if (isMonth && (isFigure(bare(after)) || after == U"в"))
+        return true;
+    return (isDate || before == U"—" || before == U"–") && isTime(bare(after));
+}
+
 } // namespace
 
 bool keepsTogether(std::u32string_view before, std::u32string_view after)
@@ -78,9 +112,11 @@ bool keepsTogether(std::u32string_view before, std::u32string_view after)
                              (before.size() == 1 || (before.size() <= 6 && isWord(before, shortWords)));
     if (isShortWord)
         return true;
-    // A level stands before its figure: "ур. 5".
-    const std::u32string_view word = after.substr(0, after.find_last_not_of(U".,;:!?)]»“\"") + 1);
-    if ((before == U"ур." || before == U"№") && isFigure(word))
+    // A level stands before its figure: "ур. 5", as a server's name does: "Сервер 15".
+    const std::u32string_view word = bare(after);
+    if ((before == U"ур." || isWord(bare(before), numbered)) && isFigure(word))
+        return true;
+    if (keepsDateTogether(before, after))
         return true;
     // A label keeps with its figure: "Боеспособность: 1,23 млн", but not a time's hours with its minutes.
     if (before.ends_with(U':') && std::ranges::any_of(before, isLetter) && isFigure(word))

@@ -35,6 +35,20 @@ TEST(Typesetting, KeepsShortWordsWithTheNextAndFiguresWithTheirUnits)
         {U"Время:", U"8:00–22:00", true},
         {U"Итог:", U"победа", false},
         {U"12:", U"30", false},
+        // A date keeps with its time, and a server's name with its figure.
+        {U"7", U"марта,", true},
+        {U"марта,", U"00:00", true},
+        {U"марта", U"2019,", true},
+        {U"2019,", U"07:00", true},
+        {U"05.03.2019", U"07:08:09", true},
+        {U"марта", U"в", true},
+        {U"—", U"22:00", true},
+        {U"—", U"7", false},
+        {U"00:00", U"Сбор", false},
+        {U"марта", U"начнётся", false},
+        {U"Сервер", U"15,", true},
+        {U"сервера", U"2", true},
+        {U"сервер", U"игрока", false},
     };
     for (std::size_t at = 0; at < std::size(cases); ++at)
         EXPECT_EQ(typesetting::keepsTogether(cases[at].before, cases[at].after), cases[at].keeps) << "case " << at;

@@ -27,6 +27,7 @@ Handle<Popup> openHuntFight(HuntModel& model, Handle<Group> parent, const eventP
          .look = std::move(look),
          .levels = fightLevels,
          .mayAct = [&model] { return model.getTimeStatus().state == eventPhase::Daily::inHours; },
+         .endsAt = model.nextChange(),
          .reqLeave =
              [&model](Callback<> onLeft) { model.reqEnterFight(enemyHunts::IntoType::back, std::move(onLeft)); },
          .pollBand = model.variant.group.isCross ? eventPanels::PollBand::aboveLow : eventPanels::PollBand::inclusive,

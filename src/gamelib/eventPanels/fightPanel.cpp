@@ -13,6 +13,7 @@
 #include "gamelib/widgets/progressBar.hpp"
 #include "model/labels.hpp"
 #include "model/names.hpp"
+#include "model/timelib.hpp"
 #include "model/userModel.hpp"
 #include "rules/strengtheningSign.hpp"
 #include "ui/animations.hpp"
@@ -123,8 +124,10 @@ private:
     {
         pollTimer.cancel();
         const int delay = poll.arm(shownHealth, options.model.enemyInfo(options.at.npcID).maxBlood);
-        pollTimer =
-            after(delay, [this] { options.model.reqJoinFight(options.at, whileShown([this] { onPolled(); })); });
+        pollTimer = after(delay, [this] {
+            if (!options.endsAt || timelib::getCurTime() < *options.endsAt)
+                options.model.reqJoinFight(options.at, whileShown([this] { onPolled(); }));
+        });
     }
 
     void onPolled()

@@ -68,6 +68,9 @@ struct FightPanelOptions {
     bool hasShop = true;
     /// Asked before every blow; false stops it, having shown why.
     std::function<bool()> mayAct = [] { return true; };
+    /// When the encounter ends with the hours or the day that it belongs to: past it the poll asks no more about the
+    /// enemy, which the server has already forgotten. None: it lasts as long as the panel.
+    std::optional<Seconds> endsAt;
     /// Sent when the panel closes; it goes on the answer. None: it goes at once.
     Callback<Callback<>> reqLeave;
     PollBand pollBand = PollBand::inclusive;

@@ -321,6 +321,7 @@ void DigGrid::openCell(const TombCell& cell)
                                 .look = std::move(look),
                                 .killedAtOpening = model.fightState().enemy.isDead(),
                                 .mayAct = [this] { return model.getTimeStatus().state == eventPhase::Daily::inHours; },
+                                .endsAt = model.nextChange(),
                                 .onComplete = onComplete});
                        }));
 }

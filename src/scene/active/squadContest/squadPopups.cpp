@@ -12,6 +12,7 @@
 #include "gamelib/dialogs/windowPopup.hpp"
 #include "gamelib/figures/playerFigure.hpp"
 #include "gamelib/navigation/backLevels.hpp"
+#include "gamelib/navigation/countdown.hpp"
 #include "gamelib/playerCard/playerCard.hpp"
 #include "gamelib/ranking/rankList.hpp"
 #include "gamelib/widgets/buttons.hpp"
@@ -51,6 +52,14 @@ Handle<WindowPopup> openWindow(BattleRankView& view, WindowOptions options)
     const auto window = view.add<WindowPopup>(std::move(options));
     gUI::holdBack(window);
     return window;
+}
+
+/// A window whose offer the forming holds (to create a squad, to apply to one, to take an applicant in) closes when the
+/// forming ends, rather than offer what the server would then refuse.
+void closeWithForming(const BattleRankViewModel& model, const Handle<WindowPopup>& window)
+{
+    if (model.getStatus() == Phase::forming)
+        gFunc::atGameTime(window, model.formingEnd() + 1, [window] { window->close(); });
 }
 
 /// An applicant's row, 630 by 120: two lines after the head, and the two answers stacked at the right.
@@ -115,6 +124,7 @@ void BattleRankView::openCreation()
     if (model().isPlayer == Eligibility::needsAlliance)
         return void(gUI::toast(allianceFirst));
     const auto window = openWindow(*this, {.name = "creation", .text = "Создание отряда", .height = 420});
+    closeWithForming(model(), window);
     const auto field = ui::newInputField({.parent = window->content,
                                           .name = "teamName",
                                           .holder = "Введите название отряда",
@@ -262,6 +272,7 @@ void BattleRankView::openSearch()
 {
     model().inquire(whileShown([this] {
         const auto window = openWindow(*this, {.name = "search", .text = "Поиск отряда", .width = 690, .height = 1100});
+        closeWithForming(model(), window);
         const SquadApply apply = [this, window](const TeamListRow& squad, Handle<Group> row) {
             applyTo(*this, {.window = window, .host = row, .stampAt = {240, 20}},
                     {.areaType = squad.leaderArea, .userID = squad.leaderID}, squad.name);
@@ -287,6 +298,7 @@ void BattleRankView::openSquadCard(Handle<Group>)
 {
     const FoundTeam& squad = model().found;
     const auto window = openWindow(*this, {.name = "squadCard", .text = "Информация об отряде", .height = 900});
+    closeWithForming(model(), window);
     const bool isForming = model().getStatus() == Phase::forming;
     Amount influence = 0, points = 0;
     for (const auto& member : squad.members) {
@@ -350,6 +362,7 @@ void BattleRankView::openSquadCard(Handle<Group>)
 void BattleRankView::openApplications()
 {
     const auto window = openWindow(*this, {.name = "applications", .text = "Заявки на вступление", .height = 1000});
+    closeWithForming(model(), window);
     window->onClosed = [this] {
         model().hasApplications = !model().teamApplyData.empty();
         refreshTeam();
