@@ -4,18 +4,18 @@ namespace server {
 namespace {
 
 constexpr Area areas[] = {
-    {1, "S1 Запретный город", AreaState::recommended},
-    {2, "S2 Нефритовые врата"},
-    {3, "S3 Озеро Сиху", AreaState::busy, true},
-    {4, "S4 Гора Тайшань", AreaState::busy, false, 2},
-    {5, "S5 Шёлковый путь"},
-    {6, "S6 Великий канал"},
-    {7, "S7 Храм Неба"},
-    {8, "S8 Сад пионов"},
-    {9, "S9 Жёлтая река", AreaState::maintenance},
-    {10, "S10 Бамбуковая роща"},
-    {11, "S11 Башня журавля", AreaState::fresh},
-    {12, "S12 Летний дворец", AreaState::fresh},
+    {1, "1. Запретный город", AreaState::recommended},
+    {2, "2. Нефритовые врата"},
+    {3, "3. Озеро Сиху", AreaState::busy, true},
+    {4, "4. Гора Тайшань", AreaState::busy, false, 2},
+    {5, "5. Шёлковый путь"},
+    {6, "6. Великий канал"},
+    {7, "7. Храм Неба"},
+    {8, "8. Сад пионов"},
+    {9, "9. Жёлтая река", AreaState::maintenance},
+    {10, "10. Бамбуковая роща"},
+    {11, "11. Башня журавля", AreaState::fresh},
+    {12, "12. Летний дворец", AreaState::fresh},
 };
 
 Value entryOf(const Core& core, const Area& area)

@@ -143,6 +143,7 @@ TEST(WordingCheck, FindsWhatDoesNotReadAsRussian)
         {"OK", "Latin letters"},
         {"forum", "\"forum\" is a label in Latin letters"},
         {"Лю Цин VS Ли Вэй", "\"VS\" is a label in Latin letters"},
+        {"S2 Нефритовые врата", "\"S2\" marks a number with a Latin letter"},
         {"Получено 5тыс. серебра", "number runs into a word in \"5тыс\""},
         {"Открыто с 8ч. до 22ч.", "number runs into a word"},
         {"Осталось 2д 10мин", "number runs into a word"},

@@ -922,6 +922,17 @@ bool isClipped(const std::vector<Word>& words, std::size_t index)
 constexpr std::array<std::string_view, 12> latinLabels{"lv",  "hp",  "max", "ok",  "error", "exp",
                                                        "atk", "def", "sec", "min", "forum", "vs"};
 
+/// "S2 Нефритовые врата", "R3": a number marked with a Latin letter, where the game writes a word ("Сервер 2") or the
+/// number alone. A version's letter, "V2.3.30", stands as it is.
+bool isNumberMarkedWithALatinLetter(const std::vector<Word>& words, std::size_t index)
+{
+    const std::u32string& letters = words[index].characters;
+    const bool isMarked = letters.size() >= 2 && isLatin(letters.front()) &&
+                          std::ranges::all_of(letters.substr(1), [](char32_t c) { return isDigit(c); });
+    const bool isVersion = index + 1 < words.size() && words[index + 1].before == U".";
+    return isMarked && !isVersion;
+}
+
 /// The forms in which a lord is addressed or named.
 constexpr std::array<std::string_view, 6> lordForms{"господин",   "господина", "господину",
                                                     "господином", "господине", "господа"};
@@ -1069,6 +1080,8 @@ std::vector<std::string> wordingFaults(std::string_view text, russian::Sex playe
             faults.push_back(fmt::format("\"по {}\" takes the prepositional case", word.text()));
         if (isOneOf(word.characters, latinLabels))
             faults.push_back(fmt::format("\"{}\" is a label in Latin letters", word.text()));
+        if (isNumberMarkedWithALatinLetter(words, index))
+            faults.push_back(fmt::format("\"{}\" marks a number with a Latin letter", word.text()));
         if (player == russian::Sex::woman && isOneOf(word.characters, lordForms))
             faults.push_back(fmt::format("\"{}\" speaks of a lady as a lord", word.text()));
         if (player == russian::Sex::woman && isPastOfALordSaidToThePlayer(words, index))
