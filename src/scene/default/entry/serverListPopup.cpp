@@ -61,7 +61,9 @@ ServerListPopup::ServerListPopup(Callback<> onChosen)
       servers(runtimeData().routeData->url)
 {
     addLastServer();
-    gUI::createHeading({.parent = content, .text = "Все серверы", .size = 24, .y = listTop - 28});
+    allServers = newGroup(content);
+    allServers->setName("allServers");
+    gUI::createHeading({.parent = allServers, .text = "Все серверы", .size = 24, .y = listTop - 28});
     addPageTabs();
 }
 
@@ -78,15 +80,14 @@ void ServerListPopup::addLastServer()
 void ServerListPopup::toggleRecent()
 {
     if (recentPanel)
-        return recentPanel.remove();
+        return closeRecent();
     if (!runtimeData().fromArea || !runtimeData().getAreaConfig()) {
         gUI::toast("Выберите сервер");
         return;
     }
-    // A drop-down under the row, as wide as the window, that hides the list while it is open.
+    // A drop-down under the row, as wide as the window; the list is hidden while it is open.
     recentPanel = newGroup(content);
     recentPanel->setName("recent");
-    recentPanel->mayOverlap = true;
     const auto recent = getGuidEquireData();
     layout::Objects rows;
     // The newest is the row above.
@@ -95,6 +96,7 @@ void ServerListPopup::toggleRecent()
             rows.push_back(addChoice(recentPanel, *server, area().width() - 2 * recentInset));
     if (rows.empty())
         return;
+    allServers->setVisible(false);
     const Rect covered = layout::column(
         rows, {.gap = 6, .x = area().center().x, .y = lastRowY + rowHeight / 2 + recentInset, .anchor = anchor::top});
     const auto ground = newRoundedRect(recentPanel, covered.inset(-recentInset), 10, gColor::lacquer);
@@ -103,11 +105,18 @@ void ServerListPopup::toggleRecent()
     ground->toBack();
 }
 
+void ServerListPopup::closeRecent()
+{
+    recentPanel.remove();
+    allServers->setVisible(true);
+}
+
 void ServerListPopup::addPageTabs()
 {
     const auto total = static_cast<int>(servers.size());
     const int pageCount = (total + serversPerPage - 1) / serversPerPage;
-    const auto column = newScrollView(content, {.area = {area().left, listTop, area().left + tabWidth, area().bottom}});
+    const auto column =
+        newScrollView(allServers, {.area = {area().left, listTop, area().left + tabWidth, area().bottom}});
     const auto tabs = std::make_shared<std::vector<Handle<gUI::Tab>>>();
     for (int page = pageCount - 1; page >= 0; --page) {
         const auto select = [=, this, own = tabs->size()] {
@@ -133,9 +142,9 @@ void ServerListPopup::showPage(int page)
 {
     const Rect room{area().left + tabWidth + gap, listTop, area().right, area().bottom};
     const int end = std::min((page + 1) * serversPerPage, static_cast<int>(servers.size()));
-    recentPanel.remove();
+    closeRecent();
     pageList.remove();
-    pageList = gUI::createRowView({.parent = content,
+    pageList = gUI::createRowView({.parent = allServers,
                                    .area = room,
                                    .rowNum = end - page * serversPerPage,
                                    .rowHeight = rowHeight,

@@ -14,12 +14,15 @@ public:
 private:
     void addLastServer();
     void toggleRecent();
+    void closeRecent();
     void addPageTabs();
     void showPage(int page);
     Handle<Group> addChoice(Handle<Group> parent, const AreaEntry& server, float width);
 
     Callback<> onChosen;
     std::vector<AreaEntry> servers;
+    /// The heading, the pages' tabs and the page shown.
+    Handle<Group> allServers;
     Handle<Group> pageList;
     Handle<Group> recentPanel;
 };
