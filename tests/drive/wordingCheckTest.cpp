@@ -170,6 +170,7 @@ TEST(WordingCheck, FindsWhatDoesNotReadAsRussian)
         {"4–5 место", "range of places"},
         {"      При дворе набирает силу коварный царедворец", "begins with blanks"},
         {"Правила:\n   1. Участвуют игроки союзов", "begins with blanks"},
+        {"Правила:\n 1. Участвуют игроки союзов", "begins with blanks"},
         {"Награда: 11-20 место", "range of places"},
         // The event in which alliances drop out until one is left.
         {"Событие: Состязание трибунала", "\"трибунал на выбывание\""},
