@@ -122,8 +122,8 @@ void HeirPanel::addBar(const Heir& heir)
     bar = gUI::pakProgress(
         {.parent = this,
          .name = "progress",
-         .text = isFull ? comingOfAge
-                        : fmt::format("Развитие: {}/{}", heir.exp, need ? numlib::grouped(*need) : comingOfAge),
+         .text =
+             isFull ? comingOfAge : fmt::format("Опыт: {}/{}", heir.exp, need ? numlib::grouped(*need) : comingOfAge),
          .value = isFull ? 100 : percentOf(heir),
          .width = barWidth,
          .height = 34,
