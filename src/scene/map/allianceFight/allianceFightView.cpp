@@ -216,7 +216,7 @@ Handle<Text> AllianceFightView::addSchedulePlate()
     const auto plate = gUI::createPlate(
         {.parent = page, .kind = gUI::PlateKind::panel, .width = 690, .height = 140, .x = stageCenter.x, .y = plateY});
     ui::newText({.parent = plate,
-                 .text = "Дни войны каждую неделю: " + weekDays(model()),
+                 .text = "Дни битвы каждую неделю: " + weekDays(model()),
                  .size = 22,
                  .color = gColor::yellow,
                  .width = 640,
