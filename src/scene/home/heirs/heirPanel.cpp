@@ -81,7 +81,6 @@ HeirPanel::HeirPanel(const Heir* heir, const HeirActions& actions)
                       {family::feetAt.x, figure->boundsInParent().top + 16});
     family::addSheet(*heir, {.parent = this,
                              .standing = {"Уровень: ", fmt::format("{}/{}", heir->lv, heir->getMaxLV())},
-                             .charmCaption = "Обаяние: ",
                              .onRename = actions.onName});
     addStateBonus(this);
     if (!isGrown(*heir))
