@@ -525,12 +525,13 @@ constexpr TextRule textRules[] = {
     {hasIndentOfBlanks, "a line begins with blanks for an indent"},
 };
 
-/// "x8", "Корзина плодов x2", "2х": a multiple takes the sign ×, which no letter of either alphabet stands for. A
-/// letter between two numbers is a size: "1920x1080".
+/// "x8", "Корзина плодов x2", "2х", "X100": a multiple takes the sign ×, which no letter of either alphabet stands
+/// for, small or capital. A letter between two numbers is a size: "1920x1080"; a capital alone is a Roman numeral:
+/// "X ранга".
 bool hasLetterForATimesSign(const std::u32string& characters)
 {
     for (std::size_t at = 0; at < characters.size(); ++at) {
-        if (characters[at] != U'x' && characters[at] != U'х')
+        if (characters[at] != U'x' && characters[at] != U'х' && characters[at] != U'X' && characters[at] != U'Х')
             continue;
         const bool wordBefore = at > 0 && isWordCharacter(characters[at - 1]);
         const bool digitAfter = at + 1 < characters.size() && isDigit(characters[at + 1]);
