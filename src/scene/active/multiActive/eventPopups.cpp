@@ -175,11 +175,11 @@ void openItemPopup(MultiActiveView& view, MultiActiveViewModel& model, ItemPopup
          .offers = std::move(offers),
          .canBuy = [&model, activeID] { return model.getTimeStatus(activeID).state != eventPhase::Daily::over; },
          .itemLabel = "Предмет события: ",
-         .nameNote =
+         .countNote =
              [&model, activeID](int propID) {
                  for (const EventItem& item : model.getActivePropConfig(activeID))
                      if (item.propID == propID && item.maxNum != 0)
-                         return fmt::format(" (Лимит хранения: {})", numlib::grouped(item.maxNum));
+                         return fmt::format("/{}", numlib::grouped(item.maxNum));
                  return std::string();
              },
          .notesOf =
