@@ -242,6 +242,17 @@ TEST_F(Widgets, AToastStaysLongerForALongerTextAndIsRenewedWhenToldAgain)
     EXPECT_EQ(layers.toasts->numChildren(), 0);
 }
 
+TEST_F(Widgets, ToastsOfTwoTextsStandOneAboveTheOtherWithTheNewestAtTheCentre)
+{
+    const auto first = gUI::toast("Будить босса могут только глава союза и заместители");
+    const auto second = gUI::toast("Будить босса могут только глава союза,\nзаместители и элита");
+    advance(300);
+    ASSERT_TRUE(first && second);
+    const Rect older = first->contentBounds(), newer = second->contentBounds();
+    EXPECT_LE(older.bottom, newer.top);
+    EXPECT_NEAR(newer.center().y, stageCenter.y, newer.height());
+}
+
 TEST_F(Widgets, AStoryReleasesItsOwnHoldOnBackHoweverItEndsAndKeepsAnOlderOne)
 {
     int backs = 0;

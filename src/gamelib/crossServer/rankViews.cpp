@@ -14,6 +14,8 @@
 #include "ui/text.hpp"
 #include "util/numlib.hpp"
 
+#include <fmt/format.h>
+
 namespace multiUI {
 namespace {
 
@@ -168,14 +170,15 @@ Handle<Popup> areaDetailRank(Handle<Group> parent, const std::vector<MemberScore
 
 Handle<Popup> createRankView(Handle<Group> parent, int activeType, int areaType, const PlayerRanking& ranking)
 {
-    RankWindowOptions window{.name = "playerRanking",
-                             .text = "Личный рейтинг",
-                             .dim = 0.5f,
-                             .columns = playerColumns(textsOf(activeType).rankScore),
-                             .foot = {{{"Никнейм: ", userModel().nickName, gColor::yellow},
-                                       {"Сервер: ", gFunc::getPlatString(loginArea()), gColor::yellow}},
-                                      {{"Рейтинг: ", ranking.ownPlace > 0 ? numlib::grouped(ranking.ownPlace) : "Нет"},
-                                       {"Прирост баллов: ", numlib::Y(ranking.ownScore)}}}};
+    RankWindowOptions window{
+        .name = "playerRanking",
+        .text = "Личный рейтинг",
+        .dim = 0.5f,
+        .columns = playerColumns(textsOf(activeType).rankScore),
+        .foot = {{{"Никнейм: ", userModel().nickName, gColor::yellow},
+                  {"Сервер: ", gFunc::getPlatString(loginArea()), gColor::yellow}},
+                 {{"Рейтинг: ", ranking.ownPlace > 0 ? numlib::grouped(ranking.ownPlace) : "Нет"},
+                  {fmt::format("{}: ", textsOf(activeType).rankScore), numlib::Y(ranking.ownScore)}}}};
     for (const PlayerScore& player : ranking.players)
         window.lines.push_back(playerLine(player, player.areaType == areaType ? gColor::blue1 : gColor::warning));
     return parent->add<RankWindow>(window);

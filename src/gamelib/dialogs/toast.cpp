@@ -26,6 +26,22 @@ void removeShown(std::string_view text)
         notice.remove();
 }
 
+/// The toasts still shown go up above the new one, of `height`, so that two never lie one over the other; one that
+/// would leave the stage goes.
+void makeRoomFor(const Handle<Group>& notice, float height)
+{
+    constexpr float gap = 8;
+    std::vector<Handle<DisplayObject>> shown;
+    for (const auto& other : ui::layers().toasts->children())
+        if (other->name() == "toast" && other.get() != notice.get())
+            shown.emplace_back(other.get());
+    for (const auto& other : shown) {
+        other->moveBy(0, -(height + gap));
+        if (other->boundsInParent().top < 0)
+            other.remove();
+    }
+}
+
 } // namespace
 
 Handle<Group> gUI::toast(std::string_view text, Millis time)
@@ -45,12 +61,14 @@ Handle<Group> gUI::toast(std::string_view text, Millis time)
                                           .strokeColor = gColor::black,
                                           .offset = 2,
                                           .width = wraps ? widestText : 0});
+    const float height = words->height() + 40;
     ui::newSprite9Image({.parent = notice,
                          .path = "assets/image/image9/image41.png",
                          .edge = ui::Edge{12, 110, 12, 110},
                          .width = std::clamp(words->width() + 220, 480.f, stageSize.width),
-                         .height = words->height() + 40})
+                         .height = height})
         ->toBack();
+    makeRoomFor(notice, height);
     notice->setAlpha(0);
     notice->tween({.alpha = 1, .time = fade});
     notice->tween({.alpha = 0, .time = fade, .delay = time, .onComplete = [notice] { notice.remove(); }});

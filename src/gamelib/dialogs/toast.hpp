@@ -7,7 +7,8 @@
 namespace gUI {
 
 /// Stays for as long as its text takes to read, and never less than `time`. The same text told again while it is
-/// shown replaces it, so that the player sees that it was told again.
+/// shown replaces it, so that the player sees that it was told again; those still shown of other texts go up above
+/// it.
 Handle<Group> toast(std::string_view text, Millis time = 1000);
 
 /// The toast that answers a question the player may ask again, as a search: asking again takes the last answer
