@@ -326,8 +326,12 @@ void BattleRankView::openSquadCard(Handle<Group>)
     y += 10;
     line(window->content, {{"Подробности об отряде: "}}, y);
     y += 30;
+    // The members stand by what the last column shows, as their medals say.
+    auto ordered = squad.members;
+    std::ranges::stable_sort(ordered, std::greater{},
+                             [isForming](const auto& member) { return isForming ? member.influence : member.score; });
     std::vector<gUI::RankLine> members;
-    for (const auto& member : squad.members) {
+    for (const auto& member : ordered) {
         const bool isLeader =
             squad.leader && member.userID == squad.leader->userID && member.areaType == squad.leader->areaType;
         members.push_back({.cells = {member.nickName, gFunc::getPlatString(member.areaType),

@@ -252,7 +252,7 @@ void WarView::buildDetails()
     ui::newMultiText({.parent = this,
                       .name = "stageLine",
                       .texts = {{isQualifying ? "Отбор" : "Финал", gColor::yellow2},
-                                {". Время: " + timelib::formatDayHour(from) + " — " + timelib::formatDayHour(until)}},
+                                {". Время: " + timelib::formatPeriod(from, until)}},
                       .size = 19,
                       .x = detailsLeft,
                       .y = detailsTop + 48,

@@ -155,7 +155,7 @@ void AllianceFightView::refreshRed()
 
 void AllianceFightView::refreshMySend()
 {
-    totalLine->setText("Общая боеспособность участника битвы союзов: " + numlib::Y(model().totalFightValue()));
+    totalLine->setText("Общая боеспособность участников битвы союзов: " + numlib::Y(model().totalFightValue()));
     if (model().myJoinServantID() > 0) {
         servantLine->setText("Советник: " + AllianceFightViewModel::servantName(model().myJoinServantID()));
         servantPower->setText("Боеспособность: " + numlib::Y(model().myJoinServantFightValue()));
