@@ -176,7 +176,7 @@ Value usePlan(Request& request)
     const int planID = request.integer("planID", 1, bagKinds);
     FightJoin& own =
         required(ownJoin(ownJoins(request, world, alliance), request.role().userID), "Сначала отправьте советника");
-    require(allianceBattle::bagFrom(own.plan).kind == 0, "Использованный боевой мешочек нельзя поменять!");
+    require(allianceBattle::bagFrom(own.plan).kind == 0, "Использованный мешочек с ценностями нельзя поменять!");
     const NewPlanDicRow& row = required(request.tables().find<NewPlanDicRow>(planID), "Нет такого мешочка");
     require(row.isShow, "Этот мешочек нельзя использовать");
     if (planID == static_cast<int>(BagKind::ambush)) {

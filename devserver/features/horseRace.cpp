@@ -30,7 +30,7 @@ constexpr int applicantsDrawn = 3;
 constexpr int firstStone = 3;
 
 constexpr std::string_view overText = "Событие завершено";
-constexpr std::string_view formingOnly = "Это можно сделать только в день формирования отрядов";
+constexpr std::string_view formingOnly = "Это можно сделать только во время сбора отрядов";
 /// The place of a squad or a rider who is not ranked.
 /// The mansion's flag of a squad's reward that waits.
 constexpr int prizeFlag = 30;
@@ -366,7 +366,7 @@ std::string_view obstacleToRun(Request& request)
     if (isOver(request))
         return overText;
     if (isForming(request))
-        return "Состязание начнётся после дня формирования отрядов";
+        return "Забеги начнутся, когда закончится сбор отрядов";
     if (eventPhase::getTimeStatus(schedule, request.now(), horseRacePhases).state != eventPhase::Daily::inHours)
         return "Сейчас не время состязания";
     if (request.today<RaceDay>().runs >= runsPerDay)

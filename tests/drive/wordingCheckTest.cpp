@@ -170,6 +170,7 @@ TEST(WordingCheck, FindsWhatDoesNotReadAsRussian)
         {"4–5 место", "range of places"},
         {"      При дворе набирает силу коварный царедворец", "begins with blanks"},
         {"Правила:\n   1. Участвуют игроки союзов", "begins with blanks"},
+        {"Правила:\n 1. Участвуют игроки союзов", "begins with blanks"},
         {"Награда: 11-20 место", "range of places"},
         // The event in which alliances drop out until one is left.
         {"Событие: Состязание трибунала", "\"трибунал на выбывание\""},
@@ -231,6 +232,8 @@ TEST(WordingCheck, WritesMultiplesDatesAndFractionsAsRussianDoes)
         {"Корзина плодов x2", "multiple is written with a letter"},
         {"Опыт ×2, Плод мощи х7", "multiple is written with a letter"},
         {"Корзина плодов 2х", "multiple is written with a letter"},
+        {"(уровень союза противника X100)", "multiple is written with a letter"},
+        {"Опыт союза Х2", "multiple is written with a letter"},
         {"Детали события: 04.03.2024 — 09.03.2024", "range of days"},
         {"Время проведения события: 28.02.2024-09.03.2024", "range of days"},
         {"Время: 2024-03-05 09:01", "year first"},
@@ -240,8 +243,8 @@ TEST(WordingCheck, WritesMultiplesDatesAndFractionsAsRussianDoes)
         {"Скорость выросла на 2.5.", "decimal comma"},
     });
     expectPlain({"×8", "Корзина плодов ×2", "Приказ ×1, чтобы вернуть советника", "4–9 марта", "28 февраля — 9 марта",
-                 "1920x1080", "Отправлено: 05.03.2024 09:00:04", "Версия: V2.3.30", "127.0.0.1", "1. Правила",
-                 "бонус 17,5"});
+                 "1920x1080", "Ст. чиновник X ранга", "XI век", "Отправлено: 05.03.2024 09:00:04", "Версия: V2.3.30",
+                 "127.0.0.1", "1. Правила", "бонус 17,5"});
 }
 
 // Who reads the text: a lady is not called a lord, another player is named by the name.

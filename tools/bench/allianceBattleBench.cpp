@@ -113,13 +113,6 @@ private:
     }
 };
 
-double threadSeconds()
-{
-    timespec now{};
-    clock_gettime(CLOCK_THREAD_CPUTIME_ID, &now);
-    return static_cast<double>(now.tv_sec) + static_cast<double>(now.tv_nsec) * 1e-9;
-}
-
 double wallSeconds()
 {
     timespec now{};
@@ -152,11 +145,11 @@ FrameNote timedReplayFrame(drive::Playthrough& game, BenchBattle& battle, std::s
     FrameNote note{.index = index, .wallBegun = wallSeconds()};
     const int glyphs = fonts().rasterisedCount();
     const auto bytes = static_cast<std::ptrdiff_t>(renderer().stats().textureBytes);
-    const double begun = threadSeconds();
+    const double begun = bench::threadSeconds();
     game.host().jump(frameMillis);
-    const double stepped = threadSeconds();
+    const double stepped = bench::threadSeconds();
     renderer().drawStage(static_cast<int>(stageSize.width), static_cast<int>(stageSize.height));
-    const double ended = threadSeconds();
+    const double ended = bench::threadSeconds();
     note.wallEnded = wallSeconds();
     const RenderStats drawn = renderer().stats();
     note.seconds = ended - begun;

@@ -7,6 +7,7 @@
 #include "gamelib/navigation/scenes.hpp"
 
 #include <chrono>
+#include <ctime>
 
 namespace bench {
 
@@ -31,6 +32,14 @@ inline void enterWithServants(drive::Playthrough& game, int servants = 79)
     game.launch();
     game.logIn();
     game.settle();
+}
+
+/// This thread's processor time, which a busy machine does not stretch as it does the clock's.
+inline double threadSeconds()
+{
+    timespec now{};
+    clock_gettime(CLOCK_THREAD_CPUTIME_ID, &now);
+    return static_cast<double>(now.tv_sec) + static_cast<double>(now.tv_nsec) * 1e-9;
 }
 
 /// The seconds that one frame took.

@@ -36,6 +36,7 @@ struct FullHousehold {
     /// From the tap to the roster's first frame, with the entry request; gives the longest of those frames.
     double openRoster()
     {
+        const double cpuBefore = bench::threadSeconds();
         const auto begun = Clock::now();
         gFunc::gotoScene(servants::sceneName);
         double longest = std::chrono::duration<double>(Clock::now() - begun).count();
@@ -43,6 +44,7 @@ struct FullHousehold {
             longest = std::max(longest, frame());
             decodedOnOpening += renderer().stats().picturesDecoded;
         } while (scenes().currentName() != servants::sceneName);
+        openingCpuSeconds = bench::threadSeconds() - cpuBefore;
         return longest;
     }
 
@@ -52,18 +54,23 @@ struct FullHousehold {
     double preparingSeconds = 0;
     /// Files decoded in the frames that open the roster.
     int decodedOnOpening = 0;
+    /// This thread's processor time from the tap to the roster's first frame.
+    double openingCpuSeconds = 0;
 };
 
 /// Each pass is a new client's first visit from the mansion, whose frames have readied the roster's pictures.
 void rosterOpen(benchmark::State& state)
 {
+    double cpuMs = 0;
     for ([[maybe_unused]] const auto pass : state) {
         FullHousehold household;
         state.SetIterationTime(household.openRoster());
         state.counters["servants"] = static_cast<double>(userModel().servants.size());
         state.counters["preparingMs"] = 1000 * household.preparingSeconds;
         state.counters["decoded"] = household.decodedOnOpening;
+        cpuMs += 1000 * household.openingCpuSeconds;
     }
+    state.counters["cpuMs"] = benchmark::Counter(cpuMs, benchmark::Counter::kAvgIterations);
 }
 
 /// The longest frame of a first scroll to the end, at the speed of a hard flick.

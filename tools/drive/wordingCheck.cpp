@@ -475,8 +475,8 @@ bool hasRangeOfPlacesAsOne(const std::u32string& characters)
     return std::regex_search(text, range);
 }
 
-/// "      При дворе…": blanks that stand for a paragraph's indent at the start of a line. One blank may join a run to
-/// the name before it.
+/// "      При дворе…": blanks that stand for a paragraph's indent at the start of a line. One blank may begin the text,
+/// to join it to a text set just before it (a name's deed to the name), but after a line feed even one is an indent.
 bool hasIndentOfBlanks(const std::u32string& characters)
 {
     const auto isBlank = [](char32_t c) { return c == U' ' || c == U'\u00a0'; };
@@ -484,7 +484,7 @@ bool hasIndentOfBlanks(const std::u32string& characters)
         std::size_t at = line;
         while (at < characters.size() && isBlank(characters[at]))
             ++at;
-        if (at - line >= 2 && at < characters.size() && characters[at] != U'\n')
+        if (at - line >= (line == 0 ? 2u : 1u) && at < characters.size() && characters[at] != U'\n')
             return true;
         const std::size_t end = characters.find(U'\n', line);
         line = end == std::u32string::npos ? characters.size() : end + 1;
@@ -525,12 +525,13 @@ constexpr TextRule textRules[] = {
     {hasIndentOfBlanks, "a line begins with blanks for an indent"},
 };
 
-/// "x8", "Корзина плодов x2", "2х": a multiple takes the sign ×, which no letter of either alphabet stands for. A
-/// letter between two numbers is a size: "1920x1080".
+/// "x8", "Корзина плодов x2", "2х", "X100": a multiple takes the sign ×, which no letter of either alphabet stands
+/// for, small or capital. A letter between two numbers is a size: "1920x1080"; a capital alone is a Roman numeral:
+/// "X ранга".
 bool hasLetterForATimesSign(const std::u32string& characters)
 {
     for (std::size_t at = 0; at < characters.size(); ++at) {
-        if (characters[at] != U'x' && characters[at] != U'х')
+        if (characters[at] != U'x' && characters[at] != U'х' && characters[at] != U'X' && characters[at] != U'Х')
             continue;
         const bool wordBefore = at > 0 && isWordCharacter(characters[at - 1]);
         const bool digitAfter = at + 1 < characters.size() && isDigit(characters[at + 1]);

@@ -379,7 +379,7 @@ private:
     void use(const PlanRow& plan, Amount count)
     {
         if (isLocked(panel.options)) {
-            gUI::toast("Сейчас боевой мешочек использовать нельзя");
+            gUI::toast("Сейчас мешочек с ценностями использовать нельзя");
             return;
         }
         if (count <= 0) {
@@ -388,7 +388,7 @@ private:
         }
         const JoinRow* own = panel.model.myJoinRow();
         if (own && own->plan.kind > 0) {
-            gUI::toast("Использованный боевой мешочек нельзя поменять!");
+            gUI::toast("Использованный мешочек с ценностями нельзя поменять!");
             return;
         }
         if (panel.model.myJoinServantID() == 0) {
@@ -571,12 +571,12 @@ void DispatchPanel::openPicker()
 void DispatchPanel::openBags()
 {
     if (isLocked(options)) {
-        gUI::toast("Сейчас боевой мешочек использовать нельзя");
+        gUI::toast("Сейчас мешочек с ценностями использовать нельзя");
         return;
     }
     const JoinRow* own = model.myJoinRow();
     if (own && own->plan.kind > 0) {
-        gUI::toast("Использованный боевой мешочек нельзя поменять!");
+        gUI::toast("Использованный мешочек с ценностями нельзя поменять!");
         return;
     }
     if (!own) {

@@ -132,10 +132,7 @@ void addColumn(Handle<Group> content, const AllianceEntry& entry, Side side)
 
 std::string serverLabel(int areaType)
 {
-    const gFunc::Plat plat = gFunc::getPlat(areaType);
-    return plat.group > 0
-               ? fmt::format("[сервер {}, район {}]", numlib::grouped(plat.number), numlib::grouped(plat.group))
-               : fmt::format("[сервер {}]", numlib::grouped(plat.number));
+    return fmt::format("[{}]", gFunc::getPlatString(areaType));
 }
 
 Handle<Group> createParticipantsView(Handle<Group> parent, const BattleModel& model, const ParticipantTexts& texts,

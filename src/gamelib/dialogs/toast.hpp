@@ -10,6 +10,25 @@ namespace gUI {
 /// shown replaces it, so that the player sees that it was told again.
 Handle<Group> toast(std::string_view text, Millis time = 1000);
 
+/// The toast that answers a question the player may ask again, as a search: asking again takes the last answer
+/// away, so that a refusal never stands beside the result that the next search shows.
+class AnswerToast {
+public:
+    void tell(std::string_view text)
+    {
+        withdraw();
+        shown = toast(text);
+    }
+    void withdraw() const
+    {
+        if (shown)
+            shown.remove();
+    }
+
+private:
+    Handle<Group> shown;
+};
+
 } // namespace gUI
 
 namespace numlib {

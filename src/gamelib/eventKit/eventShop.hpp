@@ -128,8 +128,8 @@ struct ShopOptions {
     std::function<AwardEntry(const eventShop::Offer&, int bought)> priceOf;
     /// Written before the name of the item that a row sells.
     std::string itemLabel;
-    /// Written after an item's name in the storehouse.
-    std::function<std::string(int propID)> nameNote;
+    /// Written after the number of an item held in the storehouse.
+    std::function<std::string(int propID)> countNote;
     /// The lines under an item's name, such as what it does in the event.
     std::function<std::vector<std::string>(int propID, ShopTab)> notesOf;
     std::string pointsShort = "Не хватает монет лавки";

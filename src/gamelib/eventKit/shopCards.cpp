@@ -294,18 +294,18 @@ Handle<Group> createStoreCard(const StoreCardOptions& options)
                                   .size = iconSide,
                                   .x = left + margin + iconSide / 2});
     const float textLeft = left + margin + iconSide + 24;
-    ui::newText(
-        {.parent = card,
-         .text = getPropName(options.propID) +
-                 (options.model.options.nameNote ? options.model.options.nameNote(options.propID) : std::string()),
-         .size = 24,
-         .isBold = true,
-         .x = textLeft,
-         .y = -50,
-         .anchor = anchor::left});
+    ui::newText({.parent = card,
+                 .text = getPropName(options.propID),
+                 .size = 24,
+                 .isBold = true,
+                 .x = textLeft,
+                 .y = -50,
+                 .anchor = anchor::left});
     ui::newText({.parent = card,
                  .name = "count",
-                 .text = fmt::format("В наличии: {}", userModel().propNumber(options.propID)),
+                 .text = fmt::format("В наличии: {}{}", userModel().propNumber(options.propID),
+                                     options.model.options.countNote ? options.model.options.countNote(options.propID)
+                                                                     : std::string()),
                  .size = 20,
                  .color = gColor::deepGreen,
                  .x = textLeft,

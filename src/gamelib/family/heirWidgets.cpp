@@ -137,7 +137,6 @@ void addSheet(const Heir& heir, const SheetOptions& options)
         addLink(sheet, title, options.onRename);
 
     std::vector facts = attributeFacts(heir);
-    facts.back().caption = options.charmCaption;
     facts.insert(facts.begin(), {options.standing, totalOf(heir)});
     addFacts({.parent = sheet, .facts = facts, .width = room.width(), .x = room.left + 8, .y = room.top + 82});
 

@@ -47,7 +47,6 @@ struct SheetOptions {
     Handle<Group> parent;
     /// The first line, above the total and the attributes.
     Fact standing;
-    std::string charmCaption = "Харизма: ";
     /// A tap on the name, which is called "name".
     Callback<> onRename;
 };

@@ -116,7 +116,7 @@ Handle<Group> showFeaturePrompt(Handle<Group> hub, Handle<hud::Hotspot> hotspot,
     };
     place();
     plate->eachFrame(place);
-    panorama->keepSignsClearOfWhileShown({frame, plate}, hotspot);
+    panorama->keepSignsClearOfWhileShown(frame, plate, hotspot);
 
     for (const Handle<DisplayObject>& part : {frame, Handle<DisplayObject>(plate)})
         gFunc::touchRelease(part, [prompt, panorama] {

@@ -57,8 +57,6 @@ Hotspot::Hotspot(HotspotOptions given, Handle<Group> signs) : options(std::move(
     ownSigns->setName(options.name + "Signs");
     plate = createNamePlate(ownSigns, options.text, options.plateAt);
     plate->setName("plate");
-    // A plate slides beneath the bars and past the edges of the stage; a bubble is read whole, wherever it stands.
-    plate->mayOverlap = true;
     if (options.isPlateBobbing)
         animations::upDownAction(plate);
     makeTappable(ownSigns);

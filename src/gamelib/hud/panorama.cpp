@@ -186,21 +186,24 @@ void Panorama::arrangeSigns()
             spots.push_back(spot);
     const std::vector<const Hotspot*> cut = slidePlatesIn(spots);
 
-    // The arrows stand over the picture too, while they show, and so does a prompt, but for the plate that it lights.
-    std::vector<Rect> kept = *signsKeepClearOf, passing;
+    // The arrows stand over the picture too, while they show, and so does a prompt; the plate that it lights gives way
+    // to its lines only, not to the frame about it.
+    std::vector<Rect> kept = *signsKeepClearOf, passing, passingLit;
     for (const Handle<Group>& arrow : {leftArrow, rightArrow})
         if (arrow && arrow->isShown())
             kept.push_back(arrow->contentBounds());
-    for (const Handle<DisplayObject>& cover : passingCovers)
+    for (const Handle<DisplayObject>& cover : {passingFrame, passingLines})
         if (cover && cover->isShown())
             passing.push_back(cover->contentBounds());
+    if (passingLines && passingLines->isShown())
+        passingLit.push_back(passingLines->contentBounds());
     BubbleLayout layout{.taken = kept};
     layout.taken.insert(layout.taken.end(), passing.begin(), passing.end());
     for (Hotspot* spot : spots) {
         if (const auto plate = spot->plateOnStage()) {
             const auto meets = [&](const Rect& area) { return area.overlaps(*plate); };
             const bool isCovered = isAmong(cut, spot) || std::ranges::any_of(kept, meets) ||
-                                   (spot != litByCovers.get() && std::ranges::any_of(passing, meets));
+                                   std::ranges::any_of(spot == litByCovers.get() ? passingLit : passing, meets);
             spot->givePlateWay(isCovered);
             if (!isCovered)
                 layout.taken.push_back(*plate);
@@ -245,9 +248,10 @@ const std::vector<Rect>& Panorama::coveredAreas() const
     return signsKeepClearOf ? *signsKeepClearOf : none;
 }
 
-void Panorama::keepSignsClearOfWhileShown(std::vector<Handle<DisplayObject>> covers, Handle<Hotspot> lit)
+void Panorama::keepSignsClearOfWhileShown(Handle<DisplayObject> frame, Handle<DisplayObject> lines, Handle<Hotspot> lit)
 {
-    passingCovers = std::move(covers);
+    passingFrame = std::move(frame);
+    passingLines = std::move(lines);
     litByCovers = std::move(lit);
     arrangeSigns();
 }

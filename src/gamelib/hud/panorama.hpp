@@ -51,9 +51,9 @@ public:
     void arrangeSigns();
     /// What stands over the picture, as given to `keepSignsClearOf`.
     const std::vector<Rect>& coveredAreas() const;
-    /// While they are shown, the plates and bubbles give way to `covers` as well, as to a prompt's frame and lines; but
-    /// not the plate of `lit`, which the prompt may light.
-    void keepSignsClearOfWhileShown(std::vector<Handle<DisplayObject>> covers, Handle<Hotspot> lit);
+    /// While they are shown, the plates and bubbles give way to a prompt's frame and lines as well; the plate of `lit`,
+    /// which the prompt lights, gives way to the lines only.
+    void keepSignsClearOfWhileShown(Handle<DisplayObject> frame, Handle<DisplayObject> lines, Handle<Hotspot> lit);
     /// Where the plates and bubbles are, which give way to what covers them.
     Handle<const Group> signsLayer() const { return signs; }
 
@@ -80,7 +80,8 @@ private:
     Handle<Group> signs;
     std::vector<Layer> layers;
     std::optional<std::vector<Rect>> signsKeepClearOf;
-    std::vector<Handle<DisplayObject>> passingCovers;
+    Handle<DisplayObject> passingFrame;
+    Handle<DisplayObject> passingLines;
     Handle<Hotspot> litByCovers;
 };
 

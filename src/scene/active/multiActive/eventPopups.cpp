@@ -130,13 +130,13 @@ eventKit::RewardBoard boardOf(MultiActiveViewModel& model, RankKind kind)
             .sectionImages = isPersonal ? std::vector<std::string>() : bandSections,
             .bands = std::move(bands),
             .reqRanking =
-                [&model, kind](Callback<const eventKit::Ranking&> onDone) {
-                    model.reqlookRankListDetails(kind, [&model, onDone] {
+                [&model, kind, isPersonal](Callback<const eventKit::Ranking&> onDone) {
+                    model.reqlookRankListDetails(kind, [&model, onDone, isPersonal] {
                         eventKit::Ranking ranking;
                         for (const RankRow& row : model.data.rankList)
                             ranking.lines.push_back({{row.name, numlib::grouped(row.score)}});
                         const MyRankInfo& mine = model.data.myRankInfo;
-                        ranking.own = {{"Никнейм", mine.name.empty() ? "Нет" : mine.name},
+                        ranking.own = {{isPersonal ? "Никнейм" : "Мой союз", mine.name.empty() ? "Нет" : mine.name},
                                        {"Рейтинг", mine.place.text},
                                        {"Баллы рейтинга", numlib::grouped(mine.score)}};
                         ranking.place = eventKit::Place{mine.place.number, mine.place.text};
@@ -175,11 +175,11 @@ void openItemPopup(MultiActiveView& view, MultiActiveViewModel& model, ItemPopup
          .offers = std::move(offers),
          .canBuy = [&model, activeID] { return model.getTimeStatus(activeID).state != eventPhase::Daily::over; },
          .itemLabel = "Предмет события: ",
-         .nameNote =
+         .countNote =
              [&model, activeID](int propID) {
                  for (const EventItem& item : model.getActivePropConfig(activeID))
                      if (item.propID == propID && item.maxNum != 0)
-                         return fmt::format(" (Лимит хранения: {})", numlib::grouped(item.maxNum));
+                         return fmt::format("/{}", numlib::grouped(item.maxNum));
                  return std::string();
              },
          .notesOf =

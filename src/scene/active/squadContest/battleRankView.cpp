@@ -259,23 +259,26 @@ void BattleRankView::addTeamActions(Handle<Group> page, float slotsBottom)
              .y = buttonsY,
              .onRelease = [this] { model().reqTeamApply(whileShown([this] { openApplications(); })); }});
         gUI::setRedDot(applications, model().hasApplications);
-        gUI::createCommonButton(
-            {.parent = page,
-             .name = "dissolve",
-             .text = "Распустить отряд",
-             .btnType = gUI::Btn::jade,
-             .width = 250,
-             .x = 560,
-             .y = buttonsY,
-             .onRelease = [this] {
-                 gUI::holdBack(gUI::showTextOption({.text = "Распустить текущий отряд?", .okListener = [this] {
-                                                        model().reqDissolveTroops(whileShown([this] {
-                                                            model().teamLeaderID = 0;
-                                                            model().squadMembers.clear();
-                                                            refreshTeam();
-                                                        }));
-                                                    }}));
-             }});
+        gUI::createCommonButton({.parent = page,
+                                 .name = "dissolve",
+                                 .text = "Распустить отряд",
+                                 .btnType = gUI::Btn::jade,
+                                 .width = 250,
+                                 .x = 560,
+                                 .y = buttonsY,
+                                 .onRelease = [this, page] {
+                                     const auto question = gUI::showTextOption(
+                                         {.text = "Распустить текущий отряд?", .okListener = [this] {
+                                              model().reqDissolveTroops(whileShown([this] {
+                                                  model().teamLeaderID = 0;
+                                                  model().squadMembers.clear();
+                                                  refreshTeam();
+                                              }));
+                                          }});
+                                     gUI::holdBack(question);
+                                     // The forming's end renews the page without the offer.
+                                     question->closesWith(page);
+                                 }});
         return;
     }
     gUI::createCommonButton({.parent = page,
@@ -285,15 +288,17 @@ void BattleRankView::addTeamActions(Handle<Group> page, float slotsBottom)
                              .width = 250,
                              .x = stageCenter.x,
                              .y = buttonsY,
-                             .onRelease = [this] {
-                                 gUI::holdBack(
+                             .onRelease = [this, page] {
+                                 const auto question =
                                      gUI::showTextOption({.text = "Покинуть текущий отряд?", .okListener = [this] {
                                                               model().reqQuitTroops(whileShown([this] {
                                                                   model().teamLeaderID = 0;
                                                                   model().getChange();
                                                                   refreshTeam();
                                                               }));
-                                                          }}));
+                                                          }});
+                                 gUI::holdBack(question);
+                                 question->closesWith(page);
                              }});
 }
 

@@ -141,28 +141,30 @@ void BattleRankView::openCreation()
         {.parent = window->content, .name = "public", .x = 220, .y = 160, .listener = [isPublic](bool isOn) {
              *isPublic = isOn;
          }});
-    gUI::createCommonButton(
-        {.parent = window->content,
-         .name = "confirm",
-         .text = "Подтвердить",
-         .x = -130,
-         .y = 280,
-         .onRelease = [this, window, field, isPublic] {
-             const std::string name = field->text();
-             const Amount price = model().createCost;
-             gUI::holdBack(gUI::createItemFrame({.format = AwardEntry::resource(Resource::gold, price),
-                                                 .num = price,
-                                                 .text1 = "Использовать",
-                                                 .text2 = " для создания отряда?",
-                                                 .okListener = [this, window, name, isPublic] {
-                                                     if (!model().isCreate(name))
-                                                         return;
-                                                     model().reqCreate(name, *isPublic, whileShown([this, window] {
-                                                                           window->closeAtOnce();
-                                                                           refreshTeam();
-                                                                       }));
-                                                 }}));
-         }});
+    gUI::createCommonButton({.parent = window->content,
+                             .name = "confirm",
+                             .text = "Подтвердить",
+                             .x = -130,
+                             .y = 280,
+                             .onRelease = [this, window, field, isPublic] {
+                                 const std::string name = field->text();
+                                 const Amount price = model().createCost;
+                                 const auto question = gUI::createItemFrame(
+                                     {.format = AwardEntry::resource(Resource::gold, price),
+                                      .num = price,
+                                      .text1 = "Использовать",
+                                      .text2 = " для создания отряда?",
+                                      .okListener = [this, window, name, isPublic] {
+                                          if (!model().isCreate(name))
+                                              return;
+                                          model().reqCreate(name, *isPublic, whileShown([this, window] {
+                                                                window->closeAtOnce();
+                                                                refreshTeam();
+                                                            }));
+                                      }});
+                                 gUI::holdBack(question);
+                                 question->closesWith(window);
+                             }});
     gUI::createCommonButton({.parent = window->content,
                              .name = "cancel",
                              .text = "Отмена",

@@ -77,7 +77,7 @@ void WarView::createMainView()
     refreshCountdown();
     gFunc::everySecond(countdown, [this] { refreshCountdown(); });
     ui::newText({.parent = this,
-                 .text = "*Нажав на «Участвующие союзы», можно посмотреть информацию о битвах между союзами",
+                 .text = "*Нажмите на союз в таблице, чтобы увидеть его битвы",
                  .size = 17,
                  .color = gColor::gray2,
                  .fitWidth = 700,

@@ -81,7 +81,6 @@ HeirPanel::HeirPanel(const Heir* heir, const HeirActions& actions)
                       {family::feetAt.x, figure->boundsInParent().top + 16});
     family::addSheet(*heir, {.parent = this,
                              .standing = {"Уровень: ", fmt::format("{}/{}", heir->lv, heir->getMaxLV())},
-                             .charmCaption = "Обаяние: ",
                              .onRename = actions.onName});
     addStateBonus(this);
     if (!isGrown(*heir))
@@ -122,8 +121,8 @@ void HeirPanel::addBar(const Heir& heir)
     bar = gUI::pakProgress(
         {.parent = this,
          .name = "progress",
-         .text = isFull ? comingOfAge
-                        : fmt::format("Развитие: {}/{}", heir.exp, need ? numlib::grouped(*need) : comingOfAge),
+         .text =
+             isFull ? comingOfAge : fmt::format("Опыт: {}/{}", heir.exp, need ? numlib::grouped(*need) : comingOfAge),
          .value = isFull ? 100 : percentOf(heir),
          .width = barWidth,
          .height = 34,

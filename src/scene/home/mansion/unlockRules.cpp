@@ -54,7 +54,7 @@ std::string showContent(UnlockKind kind)
     const int reached = gates::standing(kind).value_or(0);
     switch (kind) {
     case UnlockKind::office: return fmt::format("Текущий ранг: {}", returnRank(reached));
-    case UnlockKind::chapter: return fmt::format("Текущий уровень: {}", numlib::grouped(reached));
+    case UnlockKind::chapter: return fmt::format("Пройдено глав: {}", numlib::grouped(reached));
     case UnlockKind::servants: return fmt::format("Советников: {}", numlib::grouped(reached));
     case UnlockKind::adultHeirs: return fmt::format("Взрослых наследников: {}", numlib::grouped(reached));
     case UnlockKind::heirs: return fmt::format("Наследников: {}", numlib::grouped(reached));

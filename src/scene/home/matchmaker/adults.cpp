@@ -69,8 +69,9 @@ std::string getCostStr(int identityID)
     const auto dowries = getChildMarryCost(identityID);
     if (dowries.empty())
         return "";
-    return fmt::format("{}/{}", numlib::grouped(dowries[0].cost.amount),
-                       dowries.size() > 1 ? getFormatName(dowries[1].cost) : "");
+    // Gold, or the items in its place where the degree allows them.
+    const std::string gold = numlib::grouped(dowries[0].cost.amount);
+    return dowries.size() > 1 ? fmt::format("{} или {}", gold, getFormatName(dowries[1].cost)) : gold;
 }
 
 Awards weddingReward(int identityID)

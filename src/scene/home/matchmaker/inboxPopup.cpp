@@ -58,7 +58,7 @@ InboxPopup::InboxPopup(MarriageViewModel& model, Callback<const Consent&> onPick
     list = gUI::createRowView({.parent = content,
                                .text = "Предложений брака пока нет",
                                .area = {area().left, belowGold, area().right, listBottom},
-                               .rowNum = static_cast<int>(model.tMarryInfo.size()),
+                               .rowNum = static_cast<int>(model.receivedProposals.size()),
                                .rowHeight = suitorHeight,
                                .createItemFunc = [this](Handle<Group> row, int index) { fillRow(row, index); }});
     refuseAll = gUI::createCommonButton({.parent = content,
@@ -72,7 +72,7 @@ InboxPopup::InboxPopup(MarriageViewModel& model, Callback<const Consent&> onPick
 
 void InboxPopup::fillRow(Handle<Group> row, int index)
 {
-    const Suitor& suitor = model.tMarryInfo.at(index);
+    const Suitor& suitor = model.receivedProposals.at(index);
     row->setName(fmt::format("suitor{}", index + 1));
     const auto card = addAdultCard(row, suitor.heir, {family::totalOf(suitor.heir), fatherFact(suitor.fatherName)});
     const float left = card->localBounds().left;
@@ -93,12 +93,12 @@ void InboxPopup::fillRow(Handle<Group> row, int index)
 
 void InboxPopup::turnDown(std::int64_t requestID)
 {
-    if (model.tMarryInfo.empty()) {
+    if (model.receivedProposals.empty()) {
         gUI::toast("Предложений брака пока нет");
         return;
     }
     model.reqTurnDownMarry(requestID, whileShown([=, this] {
-                               list->reload(static_cast<int>(model.tMarryInfo.size()));
+                               list->reload(static_cast<int>(model.receivedProposals.size()));
                                refuseAll->setVisible(requestID != MarriageViewModel::everybody);
                            }));
 }

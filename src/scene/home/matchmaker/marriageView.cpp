@@ -55,8 +55,8 @@ void MarriageView::create()
                               .onSelect = [this](int index) { showTab(static_cast<Tab>(index)); }});
     popups = newGroup(this);
     createMainView(Tab::unmarried);
-    if (!model().tInformMarryChild.empty())
-        celebrate(model().tInformMarryChild, Tab::married);
+    if (!model().announcedWeddings.empty())
+        celebrate(model().announcedWeddings, Tab::married);
     if (!gHint().wasKnownAtLogin(Gate::matchmaker) && !std::exchange(sceneData<MatchmakerMemo>().isMarryGuide, true))
         gUI::createGuide(guidePages::matchmaker);
 }

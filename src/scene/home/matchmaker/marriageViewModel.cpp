@@ -80,7 +80,7 @@ void MarriageViewModel::mappingEnter(const Value& answer)
 {
     auto heirs = userModel().childs;
     const auto heirIn = [&](const Value& row) -> Heir& { return family::knownHeir(row.at(1), heirs); };
-    tInformMarryChild = answer["notice"].map([&](const Value& row) {
+    announcedWeddings = answer["notice"].map([&](const Value& row) {
         Heir& heir = heirIn(row);
         heir.initFamily(row.at(2));
         heir.status = MarriageState::announced;
@@ -93,7 +93,7 @@ void MarriageViewModel::mappingEnter(const Value& answer)
     marriagesForInLaws = answer["info"].at(3).int32();
 
     userModel().edit([&](PlayerRecord& record) { record.childs = std::move(heirs); });
-    std::ranges::for_each(tInformMarryChild, rewardWedding);
+    std::ranges::for_each(announcedWeddings, rewardWedding);
 }
 
 void MarriageViewModel::reqMarry(int childID, std::int64_t goalUserID, const Dowry& dowry, Callback<> onComplete)
@@ -191,8 +191,8 @@ void MarriageViewModel::reqConsentMarry(const Consent& consent, const Dowry& dow
 void MarriageViewModel::reqLookMarry(Callback<> onComplete)
 {
     call({{"cmd", "150207"}}, [=, this](const Value& answer) {
-        tMarryInfo = answer["info"].map(Suitor::from);
-        waitingProposals = static_cast<int>(tMarryInfo.size());
+        receivedProposals = answer["info"].map(Suitor::from);
+        waitingProposals = static_cast<int>(receivedProposals.size());
         onComplete();
     });
 }
@@ -207,8 +207,9 @@ void MarriageViewModel::reqTurnDownMarry(std::int64_t requestID, Callback<> onCo
 
 void MarriageViewModel::dropFromInbox(std::int64_t requestID)
 {
-    std::erase_if(tMarryInfo, [=](const Suitor& one) { return requestID == everybody || one.requestID == requestID; });
-    waitingProposals = static_cast<int>(tMarryInfo.size());
+    std::erase_if(receivedProposals,
+                  [=](const Suitor& one) { return requestID == everybody || one.requestID == requestID; });
+    waitingProposals = static_cast<int>(receivedProposals.size());
 }
 
 void MarriageViewModel::reqMarriageRecord(Callback<const std::vector<MarryRecordRow>&> onComplete)

@@ -57,10 +57,10 @@ public:
     void expire(int childID);
 
     /// The heirs whose weddings the entry has announced.
-    std::vector<int> tInformMarryChild;
+    std::vector<int> announcedWeddings;
     /// The proposals made to the player: the entry tells only how many there are.
     int waitingProposals = 0;
-    std::vector<Suitor> tMarryInfo;
+    std::vector<Suitor> receivedProposals;
     int marriagesForInLaws = 0;
 
     /// The board, and when it may be renewed for nothing.

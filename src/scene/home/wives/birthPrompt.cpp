@@ -47,8 +47,11 @@ public:
         newImage(panel, artPath(fmt::format("talent/{}.png", std::clamp(talentLV, 1, talentGrades))), stageCenter.x,
                  talentY);
 
-        ui::newStrokeText(
-            {.parent = panel, .text = "Взглянуть на малыша?", .size = 28, .x = stageCenter.x, .y = questionY});
+        ui::newStrokeText({.parent = panel,
+                           .text = isBoy ? "Взглянуть на малыша?" : "Взглянуть на малышку?",
+                           .size = 28,
+                           .x = stageCenter.x,
+                           .y = questionY});
         const auto visit = [childID = heir.childID] {
             gFunc::gotoScene(heirs::sceneName, heirs::Params{.childID = childID});
         };

@@ -57,18 +57,19 @@ void SearchPopup::search()
 {
     field->endEditing();
     result->removeChildren();
+    refusal.withdraw();
     picture->setVisible(true);
     const TypedWhole typed = parseTyped(field->text(), typedIds);
     if (typed && typed.value == userModel().userID)
-        gUI::toast("Это ваш собственный номер");
+        refusal.tell("Это ваш собственный номер");
     else if (!typed)
-        gUI::toast("Нет игрока с таким номером");
+        refusal.tell("Нет игрока с таким номером");
     else
         model.reqInquire(typed.value, whileShown([this](const std::optional<InquireInfo>& found) {
                              if (found)
                                  showResult(*found);
                              else
-                                 gUI::toast("Этот игрок ещё не создал комнату");
+                                 refusal.tell("Этот игрок ещё не создал комнату");
                          }));
 }
 

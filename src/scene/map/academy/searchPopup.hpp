@@ -2,6 +2,7 @@
 #pragma once
 
 #include "engine/text/textField.hpp"
+#include "gamelib/dialogs/toast.hpp"
 #include "gamelib/dialogs/windowPopup.hpp"
 #include "scene/map/academy/academyViewModel.hpp"
 
@@ -22,6 +23,7 @@ private:
     Handle<Group> result;
     /// Stands where there is no result yet.
     Handle<DisplayObject> picture;
+    gUI::AnswerToast refusal;
 };
 
 } // namespace academy

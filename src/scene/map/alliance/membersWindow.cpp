@@ -86,7 +86,7 @@ private:
                        .titleColor = isOwn ? gColor::deepYellow : gColor::blue,
                        .titleFit = 420,
                        .note = index == 0 && !vx.empty() ? "ВК: " + vx : "",
-                       .entryCaption = "В сети: "});
+                       .entryCaption = "Последний вход: "});
         if (member.buildID > 0)
             newImage(row, fmt::format("assets/image/alliance/buildMark{}.png", member.buildID), width / 2 - 60, -60);
         const int own = view.data().allianceInfo.self.position;

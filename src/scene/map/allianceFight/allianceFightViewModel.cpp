@@ -3,6 +3,7 @@
 #include "data/runtimeData.hpp"
 #include "data/serverData.hpp"
 #include "data/storageData.hpp"
+#include "gamelib/allianceBattle/battleScreens.hpp"
 #include "gamelib/battle/welfare.hpp"
 #include "gamelib/crossServer/crossServerEntry.hpp"
 #include "gamelib/dialogs/tableReload.hpp"
@@ -40,12 +41,6 @@ std::optional<int> rankFrom(const Value& value)
             return std::stoi(text);
     }
     return std::nullopt;
-}
-
-/// "[n]", or "[n, район g]" inside a group, as the preparation names the opponent's server.
-std::string opponentTag(int areaType)
-{
-    return "[" + gFunc::getPlatQu(areaType) + "]";
 }
 
 TextRun red(std::string text)
@@ -176,14 +171,14 @@ std::vector<TextRun> AllianceFightViewModel::getPrepareText() const
             return {{.text = "Идёт подбор соперника…"}};
         if (joinCount() < minJoin)
             return {{.text = "Противник в этой битве: "},
-                    red(opponentTag(enemy.areaType) + ' ' + enemy.name),
+                    red(allianceBattle::serverLabel(enemy.areaType) + ' ' + enemy.name),
                     {.text = ". Для битвы нужно участников: "},
                     red(numlib::grouped(minJoin)),
                     {.text = few}};
         if (enemy.isNone())
             return {{.text = joined}};
         return {{.text = "Противник в этой битве: "},
-                red(opponentTag(enemy.areaType) + ' ' + enemy.name),
+                red(allianceBattle::serverLabel(enemy.areaType) + ' ' + enemy.name),
                 {.text = ". Наш союз записан на битву, дождитесь её начала."}};
     }
     if (rank == unranked)
@@ -212,7 +207,7 @@ std::vector<TextRun> AllianceFightViewModel::getOpenFightText() const
     if (enemy.isNone())
         return {{.text = "Ни один союз не осмелился принять бой: эта битва союзов выиграна без боя!"}};
     return {{.text = "Противник в этой битве: "},
-            red(opponentTag(enemy.areaType) + ' ' + enemy.name),
+            red(allianceBattle::serverLabel(enemy.areaType) + ' ' + enemy.name),
             {.text = ". Наш союз записан на битву, дождитесь её начала"}};
 }
 

@@ -52,14 +52,15 @@ void SearchPopup::search()
 {
     field->endEditing();
     result->removeChildren();
+    refusal.withdraw();
     visitButton->setVisible(false);
     const TypedWhole typed = parseTyped(field->text(), typedIds);
     if (typed && typed.value == userModel().userID) {
-        gUI::toast("Это ваш собственный банкет");
+        refusal.tell("Это ваш собственный банкет");
         return;
     }
     if (!typed) {
-        gUI::toast("Нет игрока с таким номером");
+        refusal.tell("Нет игрока с таким номером");
         return;
     }
     model.reqInquire(typed.value, whileShown([this, hostID = typed.value] {
@@ -72,12 +73,12 @@ void SearchPopup::showFound()
 {
     const auto& found = model.found();
     if (!found) {
-        gUI::toast("Нет игрока с таким номером");
+        refusal.tell("Нет игрока с таким номером");
         return;
     }
     const FeastBaseRow* kind = model.getFeastConfig(found->kind);
     if (!kind) {
-        gUI::toast("Этот игрок сейчас не устраивает банкет");
+        refusal.tell("Этот игрок сейчас не устраивает банкет");
         return;
     }
     visitButton->setVisible(true);

@@ -2,6 +2,7 @@
 #pragma once
 
 #include "engine/text/textField.hpp"
+#include "gamelib/dialogs/toast.hpp"
 #include "gamelib/dialogs/windowPopup.hpp"
 #include "scene/map/banquets/feastViewModel.hpp"
 
@@ -26,6 +27,7 @@ private:
     std::int64_t searched = 0;
     Seconds endsAt = 0;
     bool isFull = false;
+    gUI::AnswerToast refusal;
 };
 
 } // namespace banquets

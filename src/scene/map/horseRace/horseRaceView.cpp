@@ -156,7 +156,7 @@ void HorseRaceView::refreshActivityType()
     };
     using eventPhase::Forming;
     switch (status.state) {
-    case Forming::forming: return count("До завершения формирования отрядов осталось: ", [] {});
+    case Forming::forming: return count("До конца сбора отрядов осталось: ", [] {});
     case Forming::contest:
         return count("До начала осталось: ", [this, write] {
             write(std::string(eventKit::eventOverText));

@@ -66,6 +66,9 @@ void FamousBulidView::createMainView()
         {.parent = decoration, .skeletonName = "famousBuild/candlelight", .x = candleAt.x, .y = candleAt.y});
     addIcons();
     addFrame();
+    // The names slide in from the sides of the screen, and give way to the frames at the top and the bottom.
+    panorama->keepSignsClearOf(
+        {Rect{0, 0, stageSize.width, topFrameHeight}, Rect{0, bottomFrameTop, stageSize.width, stageSize.height}});
     redrawIcons();
 }
 

@@ -10,9 +10,10 @@ namespace raid::texts {
 constexpr std::string_view armyWindow = "Вторжение монгольского войска";
 constexpr std::string_view bossWindow = "Карательный поход на Хорзана";
 constexpr std::string_view untilArrival = "До прибытия осталось: ";
-constexpr std::string_view armyExpected = "Ожидаемое время атаки: ";
+// Counted down to the window's start, beside the windows' hours: a time left, not a time of day.
+constexpr std::string_view armyExpected = "До вторжения войска: ";
 constexpr std::string_view armyArrived = "Монгольское войско прибыло на поле боя";
-constexpr std::string_view bossExpected = "Ожидаемое время карательного похода: ";
+constexpr std::string_view bossExpected = "До карательного похода: ";
 constexpr std::string_view bossArrived = "Хорзан прибыл на поле боя";
 constexpr std::string_view bossFled = "Хорзан обращается в бегство";
 constexpr std::string_view killer = "Победитель: ";

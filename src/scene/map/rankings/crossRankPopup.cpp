@@ -142,7 +142,7 @@ void CrossRankPopup::showAlliances()
                         }});
     const auto plate = addOwnPlate(content, "own", ownArea);
     if (const auto& own = model.cross().ownAlliance)
-        addOwnLines(plate, {{"Никнейм: ", own->first},
+        addOwnLines(plate, {{"Мой союз: ", own->first},
                             {"Сервер: ", gFunc::getPlatString(ownServer())},
                             {"Рейтинг: ", numlib::grouped(own->second)}});
     else
