@@ -23,7 +23,8 @@ constexpr float accountY = 180;
 constexpr float passwordY = 305;
 constexpr float buttonY = 420;
 constexpr float historyRowHeight = 60;
-constexpr float highestHistory = 390;
+// Four rows keep the list within the window; it scrolls for more.
+constexpr float highestHistory = 4 * historyRowHeight;
 
 constexpr const char* tabNames[] = {"Регистрация", "Вход"};
 
@@ -32,8 +33,9 @@ constexpr const char* tabNames[] = {"Регистрация", "Вход"};
 AccountPanel::AccountPanel()
     : WindowPopup({.name = "accountPanel", .text = tabNames[registration], .dim = 0.6f, .isClosable = false})
 {
-    accountField = addField("account", "Учётная запись:", accountY, false);
-    passwordField = addField("password", "Пароль:", passwordY, true);
+    accountField = addField(content, "account", "Учётная запись:", accountY, false);
+    belowAccount = newGroup(content);
+    passwordField = addField(belowAccount, "password", "Пароль:", passwordY, true);
     historyButton = gUI::createRoundButton({.parent = content,
                                             .name = "history",
                                             .glyph = gUI::Glyph::down,
@@ -56,16 +58,17 @@ AccountPanel::AccountPanel()
     (*tabs)[storageData().accounts().current.empty() ? registration : login]->check();
 }
 
-Handle<TextField> AccountPanel::addField(std::string name, std::string caption, float y, bool isSecure)
+Handle<TextField> AccountPanel::addField(Handle<Group> parent, std::string name, std::string caption, float y,
+                                         bool isSecure)
 {
-    ui::newText({.parent = content,
+    ui::newText({.parent = parent,
                  .text = std::move(caption),
                  .size = 24,
                  .color = gColor::muted,
                  .x = -formWidth / 2 + 4,
                  .y = y - fieldHeight / 2 - 8,
                  .anchor = anchor::bottomLeft});
-    return ui::newInputField({.parent = content,
+    return ui::newInputField({.parent = parent,
                               .name = std::move(name),
                               .holder = "От 6 до 15 букв или цифр",
                               .size = 26,
@@ -82,7 +85,7 @@ void AccountPanel::showTab(Tab tab)
     historyButton->setVisible(tab == login && !storageData().accounts().history.empty());
     fill(tab == login ? ownAccounts::remembered(storageData().accounts().current) : ownAccounts::Credentials{});
     mainButton.remove();
-    mainButton = gUI::createCommonButton({.parent = content,
+    mainButton = gUI::createCommonButton({.parent = belowAccount,
                                           .name = "submit",
                                           .text = tabNames[tab],
                                           .size = 24,
@@ -94,7 +97,7 @@ void AccountPanel::showTab(Tab tab)
 void AccountPanel::fill(const ownAccounts::Credentials& account)
 {
     stage().setKeyboardFocus({});
-    history.remove();
+    closeHistory();
     accountField->setText(account.name);
     passwordField->setText(account.password);
 }
@@ -103,15 +106,16 @@ void AccountPanel::toggleHistory()
 {
     stage().setKeyboardFocus({});
     if (history)
-        return history.remove();
+        return closeHistory();
 
     const auto names = storageData().accounts().history;
     const auto count = static_cast<int>(names.size());
     const float height = std::clamp(historyRowHeight * static_cast<float>(count), historyRowHeight, highestHistory);
     const Rect room = Rect::at({-formWidth / 2 + 6, accountY + fieldHeight / 2 + 10}, {formWidth - 12, height});
+    // It drops down in place of the password and the button, which are hidden while it is open.
     history = newGroup(content);
     history->setName("accounts");
-    history->mayOverlap = true;
+    belowAccount->setVisible(false);
     const auto ground = newRoundedRect(history, room.inset(-6), 10, gColor::lacquer);
     ground->setStroke(gColor::goldLine, 1.5f);
     common::setNoReturn(ground);
@@ -125,6 +129,12 @@ void AccountPanel::toggleHistory()
     };
     gUI::createRowView(
         {.parent = history, .area = room, .rowNum = count, .rowHeight = historyRowHeight, .createItemFunc = addRow});
+}
+
+void AccountPanel::closeHistory()
+{
+    history.remove();
+    belowAccount->setVisible(true);
 }
 
 void AccountPanel::submit(Tab tab)

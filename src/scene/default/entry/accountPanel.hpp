@@ -15,13 +15,16 @@ public:
 private:
     enum Tab { registration, login };
 
-    Handle<TextField> addField(std::string name, std::string caption, float y, bool isSecure);
+    Handle<TextField> addField(Handle<Group> parent, std::string name, std::string caption, float y, bool isSecure);
     void showTab(Tab tab);
     void fill(const ownAccounts::Credentials& account);
     void toggleHistory();
+    void closeHistory();
     void submit(Tab tab);
 
     Handle<TextField> accountField;
+    /// The password and the button, which the list of accounts hides while it is open.
+    Handle<Group> belowAccount;
     Handle<TextField> passwordField;
     Handle<ui::Button> historyButton;
     Handle<ui::Button> mainButton;

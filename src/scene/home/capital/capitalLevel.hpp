@@ -3,6 +3,8 @@
 // controls laid over it.
 #pragma once
 
+#include "ui/maskLayer.hpp"
+
 #include "engine/display/image.hpp"
 #include "engine/lists/scrollView.hpp"
 #include "scene/home/capital/battlefieldView.hpp"
@@ -100,6 +102,7 @@ private:
     Handle<Group> holdingsButton;
     Handle<Group> pickerCaption;
     Handle<Group> pickerList;
+    Handle<ui::MaskLayer> pickerMask;
     Timer pickerSlider;
     bool isPickerClosing = false;
     Handle<Group> noticeStrip;

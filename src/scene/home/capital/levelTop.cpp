@@ -22,6 +22,7 @@
 #include "scene/home/capital/noticeItem.hpp"
 #include "ui/gColor.hpp"
 #include "ui/gMusic.hpp"
+#include "ui/maskLayer.hpp"
 #include "ui/press.hpp"
 #include "ui/text.hpp"
 #include "util/numlib.hpp"
@@ -40,6 +41,7 @@ constexpr float pickerListY = pickerY + 30;
 constexpr float pickerSlide = 25;
 constexpr int pickerSlideSteps = 5;
 constexpr Millis pickerStepTime = 20, pickerFade = 500;
+constexpr float pickerShade = 0.6f, pickerWidth = 300;
 constexpr Millis tickerStep = 20;
 constexpr float tickerSpeed = 5;
 constexpr float tickerWidth = 650, tickerHeight = 56, tickerStart = 560, tickerGap = 100;
@@ -237,14 +239,19 @@ void CapitalLevel::createLevelPicker(int jumpLevel)
     const auto caption = ui::newText(
         {.parent = pickerCaption, .text = model().getName(kind, jumpLevel - 1), .size = 24, .fitWidth = 230, .x = -14});
     newImage(pickerCaption, art::path("arrow"), 124, 0);
+    // A drop-down on a ground of its own, over the map, which is shaded and closes it on a touch while it is open.
+    pickerMask = ui::newMaskLayer(this, pickerShade);
+    pickerMask->onRelease = [this] { closePicker(); };
+    pickerMask->setVisible(false);
     pickerList = newGroup(this, stageCenter.x, pickerListY);
+    pickerList->setName("pickerList");
     pickerList->setVisible(false);
-    // A drop-down: it lies over the map's plates while it is open.
-    pickerList->mayOverlap = true;
     const auto names = model().listLevelName(kind);
+    const Rect ground{-pickerWidth / 2, 0, pickerWidth / 2, static_cast<float>(std::ssize(names)) * pickerRowHeight};
+    newRoundedRect(pickerList, ground.inset(-8), 10, gColor::lacquer)->setStroke(gColor::goldLine, 1.5f);
     for (int level = 1; level <= std::ssize(names); ++level) {
         const auto row = newGroup(pickerList, 0, (static_cast<float>(level) - 0.5f) * pickerRowHeight);
-        newImageRect(row, art::path("pickerRow"), {300, pickerRowHeight - 4}, 0, 0);
+        newImageRect(row, art::path("pickerRow"), {pickerWidth, pickerRowHeight - 4}, 0, 0);
         ui::newText({.parent = row, .text = names[level - 1], .size = 22, .fitWidth = 270});
         gFunc::setTap(row,
                       [this, level, caption, name = names[level - 1]] {
@@ -258,6 +265,8 @@ void CapitalLevel::createLevelPicker(int jumpLevel)
             return closePicker();
         openPicker();
     });
+    // The list comes down from under the caption, which stands clear of the shade.
+    pickerCaption->toFront();
 }
 
 void CapitalLevel::openPicker()
@@ -269,6 +278,10 @@ void CapitalLevel::openPicker()
     pickerList->setAlpha(0);
     pickerList->setY(pickerListY - pickerSlide * pickerSlideSteps);
     pickerList->tween({.alpha = 1, .time = pickerFade});
+    pickerMask->cancelTweens();
+    pickerMask->setVisible(true);
+    pickerMask->setAlpha(0);
+    pickerMask->tween({.alpha = pickerShade, .time = pickerFade});
     slidePicker(pickerSlide);
 }
 
@@ -283,6 +296,8 @@ void CapitalLevel::closePicker()
                            pickerList->setY(pickerListY);
                            isPickerClosing = false;
                        }});
+    pickerMask->cancelTweens();
+    pickerMask->tween({.alpha = 0, .time = pickerFade, .onComplete = [this] { pickerMask->setVisible(false); }});
     slidePicker(-pickerSlide);
 }
 

@@ -37,11 +37,11 @@ void MarriagePopup::addGold()
     gUI::createResourcePlate({.parent = content, .resource = Resource::gold, .y = 28});
 }
 
-void MarriagePopup::addDowries(int identityID, float top, Callback<const Dowry&> onChoose)
+void MarriagePopup::addDowries(Handle<Group> parent, int identityID, float top, Callback<const Dowry&> onChoose)
 {
     layout::Objects cards;
     for (const Dowry& dowry : getChildMarryCost(identityID)) {
-        const auto card = gUI::createPlate({.parent = content,
+        const auto card = gUI::createPlate({.parent = parent,
                                             .name = dowry.useType == DowryKind::gold ? "gold" : "items",
                                             .width = area().width(),
                                             .height = dowryHeight});

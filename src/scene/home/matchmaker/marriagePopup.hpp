@@ -17,8 +17,9 @@ protected:
     void addGold();
     static constexpr float belowGold = 64;
 
-    /// One card for each way of paying, from `top` down, named "gold" and "items", each with a button "choose".
-    void addDowries(int identityID, float top, Callback<const Dowry&> onChoose);
+    /// One card for each way of paying, in `parent` from `top` down, named "gold" and "items", each with a button
+    /// "choose".
+    void addDowries(Handle<Group> parent, int identityID, float top, Callback<const Dowry&> onChoose);
 };
 
 family::Fact degreeOf(const Child& child);

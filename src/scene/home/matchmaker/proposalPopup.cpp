@@ -42,9 +42,10 @@ ProposalPopup::ProposalPopup(MarriageViewModel& model, int childID, Callback<> o
     };
     toOne = addTarget("toOne", "Одному игроку", -coupleX, ProposalKind::toOne);
     toAll = addTarget("toAll", "Всему серверу", coupleX, ProposalKind::toAll);
+    dowries = newGroup(content);
     gUI::createHeading(
-        {.parent = content, .text = "Выберите приданое", .size = 22, .width = area().width(), .y = dowryY});
-    addDowries(heirOf(childID).identityID, dowryY + 30, [this](const Dowry& dowry) { propose(dowry); });
+        {.parent = dowries, .text = "Выберите приданое", .size = 22, .width = area().width(), .y = dowryY});
+    addDowries(dowries, heirOf(childID).identityID, dowryY + 30, [this](const Dowry& dowry) { propose(dowry); });
     chooseTarget(ProposalKind::toOne);
     fitToContent();
 }
@@ -83,6 +84,7 @@ void ProposalPopup::chooseTarget(ProposalKind kind)
 {
     toOne->setChecked(kind == ProposalKind::toOne);
     toAll->setChecked(kind == ProposalKind::toAll);
+    closeRecent();
     numberLine.remove();
     if (kind == ProposalKind::toAll)
         return;
@@ -100,7 +102,7 @@ void ProposalPopup::chooseTarget(ProposalKind kind)
                                 .x = fieldX,
                                 .inputListener = [this](InputPhase phase) {
                                     if (phase == InputPhase::ended || phase == InputPhase::submitted)
-                                        recent.remove();
+                                        closeRecent();
                                 }});
     if (!recentTargets.all().empty())
         gUI::createRoundButton({.parent = numberLine,
@@ -114,16 +116,17 @@ void ProposalPopup::toggleRecent()
 {
     const bool wasOpen = static_cast<bool>(recent);
     number->endEditing();
-    recent.remove();
+    closeRecent();
     if (wasOpen)
         return;
 
     const auto picks = recentTargets.all();
     const float height = std::min(recentRowHeight * static_cast<float>(picks.size()) + 4, tallestRecent);
     const Rect area{-fieldWidth / 2, 0, fieldWidth / 2, height};
+    // It drops down in place of the dowries, which are hidden while it is open.
     recent = newGroup(numberLine, fieldX, 32);
     recent->setName("recent");
-    recent->mayOverlap = true;
+    dowries->setVisible(false);
     newRoundedRect(recent, area, 6, gColor::lacquer)->setStroke(gColor::goldLine, 1.5f);
     const auto fillRow = [=, this](Handle<Group> row, int index) {
         const std::string text = std::to_string(picks.at(index).id);
@@ -132,7 +135,7 @@ void ProposalPopup::toggleRecent()
         ui::newText({.parent = row, .text = text})->markAsPlayersWriting();
         gFunc::touchRelease(row, [=, this] {
             number->setText(text);
-            recent.remove();
+            closeRecent();
         });
     };
     gUI::createRowView({.parent = recent,
@@ -141,6 +144,12 @@ void ProposalPopup::toggleRecent()
                         .rowHeight = recentRowHeight,
                         .topPadding = 2,
                         .createItemFunc = fillRow});
+}
+
+void ProposalPopup::closeRecent()
+{
+    recent.remove();
+    dowries->setVisible(true);
 }
 
 void ProposalPopup::propose(const Dowry& dowry)

@@ -16,6 +16,7 @@ private:
     void addCouple();
     void chooseTarget(ProposalKind kind);
     void toggleRecent();
+    void closeRecent();
     void propose(const Dowry& dowry);
 
     MarriageViewModel& model;
@@ -27,6 +28,8 @@ private:
     Handle<Group> numberLine;
     Handle<TextField> number;
     Handle<Group> recent;
+    /// The heading and the cards of the dowries.
+    Handle<Group> dowries;
 };
 
 } // namespace matchmaker

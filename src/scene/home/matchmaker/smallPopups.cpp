@@ -35,7 +35,7 @@ ChoicePopup::ChoicePopup(Callback<> onSearch, Callback<> onPropose) : MarriagePo
 
 DowryPopup::DowryPopup(int identityID, Callback<const Dowry&> onChoose) : MarriagePopup("dowry", "Приданое", 300)
 {
-    addDowries(identityID, 10, std::move(onChoose));
+    addDowries(content, identityID, 10, std::move(onChoose));
     fitToContent();
 }
 

@@ -222,11 +222,11 @@ void CrossRankPopup::addFilter()
                                            .height = 48,
                                            .x = x,
                                            .y = y,
-                                           .onRelease = [this] { dropDown->setVisible(!dropDown->isVisible()); }});
+                                           .onRelease = [this] { showFilter(!dropDown->isVisible()); }});
+    // It drops down under the heads in place of the lines, which are hidden while it is open.
     dropDown = newGroup(content, x, y + 24);
     dropDown->setName("servantFilter");
     dropDown->setVisible(false);
-    dropDown->mayOverlap = true;
     const float height = dropDownRow * dropDownRows;
     gUI::createPlate({.parent = dropDown,
                       .kind = gUI::PlateKind::panel,
@@ -259,9 +259,15 @@ void CrossRankPopup::choose(int entry)
     filterTitle->setText(entry == 0 ? std::string(allServants) : getServantName(servantID));
     model.showServantRank(servantID, whileShown([this, entry] {
                               servantList->setLines(servantLines());
-                              dropDown->setVisible(false);
+                              showFilter(false);
                               refreshServantRank(entry);
                           }));
+}
+
+void CrossRankPopup::showFilter(bool isShown)
+{
+    dropDown->setVisible(isShown);
+    servantList->list->setVisible(!isShown);
 }
 
 void CrossRankPopup::refreshServantRank(int entry)

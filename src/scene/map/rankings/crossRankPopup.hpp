@@ -22,6 +22,7 @@ private:
     void addAllianceCard(Handle<Group> row, const CrossAllianceRow& alliance, int place);
     std::vector<gUI::RankLine> servantLines();
     void addFilter();
+    void showFilter(bool isShown);
     void choose(int entry);
     void refreshServantRank(int entry);
     void openDetail(const ServantRankRow& row);
