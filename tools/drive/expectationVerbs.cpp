@@ -135,7 +135,8 @@ void shot(Script& script, Words& words)
         script.layoutFaults.push_back(fmt::format("shot {}: {}", name, fault));
 }
 
-/// The texts that `cover` lies over, of those drawn below it and above the mask of any popup below it.
+/// The texts that `cover` lies over, of those drawn below it and above the shade of any popup below it. A mask that
+/// only takes touches hides nothing.
 std::vector<std::string> textsUnder(const DisplayObject& cover)
 {
     const Rect area = cover.contentBounds();
@@ -145,7 +146,7 @@ std::vector<std::string> textsUnder(const DisplayObject& cover)
         isPast = isPast || &object == &cover;
         if (isPast)
             return;
-        if (dynamic_cast<const ui::MaskLayer*>(&object))
+        if (dynamic_cast<const ui::MaskLayer*>(&object) && object.alpha() > DisplayObject::touchOnlyAlpha)
             hidden.clear();
         const auto* text = dynamic_cast<const Text*>(&object);
         if (text && !text->text().empty() &&
