@@ -31,6 +31,8 @@ constexpr int columns = 3;
 constexpr Size cell{238, 280};
 constexpr float sortX = 590;
 constexpr float sortWidth = 260;
+/// The roster is shaded under the open orders, which read as a window of their own.
+constexpr float orderShade = 0.5f;
 constexpr float orderHeight = 62;
 constexpr std::string_view highlightPath = "assets/image/image9/image64.png";
 
@@ -127,10 +129,11 @@ void RosterPage::showOrders()
 {
     dropdown = newGroup(this);
     dropdown->setName("orders");
-    // A touch anywhere else puts the dropdown away.
-    ui::newMaskLayer(dropdown)->onRelease = [this] { dropdown.remove(); };
+    // A touch anywhere else on the shade puts the dropdown away.
+    ui::newMaskLayer(dropdown, orderShade)->onRelease = [this] { dropdown.remove(); };
     gUI::sceneJump(dropdown, backLevel::popup, [this] { dropdown.remove(); });
     const auto plate = gUI::createPlate({.parent = dropdown,
+                                         .name = "choices",
                                          .kind = gUI::PlateKind::panel,
                                          .width = sortWidth,
                                          .height = orderHeight * std::size(orderChoices) + 40,
