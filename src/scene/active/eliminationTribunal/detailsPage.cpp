@@ -270,7 +270,7 @@ void DetailsPage::tick()
     const ActiveTimeDetail& schedule = model.activeTimeConfig;
     const Seconds results = schedule.aEnd + schedule.computeTime;
     std::string label, value;
-    if (now >= schedule.iEnd) {
+    if (now >= schedule.shownUntil) {
         label = "Этап получения наград завершён";
         if (!std::exchange(hasEnded, true))
             gUI::showTextOption({.text = "Событие завершено", .showType = gUI::ShowType::okAlone, .okListener = [] {
@@ -278,7 +278,7 @@ void DetailsPage::tick()
                                  }});
     } else if (now > schedule.aEnd && now >= results) {
         label = "До получения награды осталось: ";
-        value = timelib::format(schedule.iEnd - now);
+        value = timelib::format(schedule.shownUntil - now);
     } else if (now > schedule.aEnd) {
         label = "До подведения итогов осталось: ";
         value = timelib::format(results - now);
@@ -287,7 +287,7 @@ void DetailsPage::tick()
         value = timelib::format(schedule.aStart - now);
     } else if (model.isActivityGameOver) {
         label = "До получения награды осталось: ";
-        value = timelib::format(schedule.iEnd - now);
+        value = timelib::format(schedule.shownUntil - now);
     } else {
         label = "До начала события осталось: ";
         value = timelib::format(schedule.aEnd - now);

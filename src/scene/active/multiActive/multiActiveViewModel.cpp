@@ -60,7 +60,7 @@ std::vector<ActiveTimeDetail> getAllOpenActive()
     std::vector<ActiveTimeDetail> open;
     const Seconds now = timelib::getCurTime();
     for (const ActiveTimeDetail& row : eventPhase::rowsOf(group))
-        if (row.iStart <= now && now <= row.iEnd)
+        if (row.shownFrom <= now && now <= row.shownUntil)
             open.push_back(row);
     return open;
 }

@@ -173,7 +173,7 @@ void DetailPage::update()
         awaitsResults = false;
     if (hasEnded || isSettled)
         reenter(hasEnded);
-    if (now >= schedule.iEnd)
+    if (now >= schedule.shownUntil)
         reportEnd();
 }
 

@@ -50,7 +50,7 @@ std::vector<ActiveTimeDetail> openOf(Family family)
     std::vector<ActiveTimeDetail> open;
     for (const ActiveTimeDetail& schedule : schedules())
         if (familyOf(schedule.smallType, userModel().isOpenAptitudeRank) == family && schedule.aStart <= now &&
-            now <= schedule.iEnd)
+            now <= schedule.shownUntil)
             open.push_back(schedule);
     return open;
 }
