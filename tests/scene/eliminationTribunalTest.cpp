@@ -163,7 +163,7 @@ TEST(EliminationDuels, FightersBuiltFromAttributeNumbersStrikeTheWorkedExamplesB
     const duelFlow::SentBooks own = duelFlow::SentBooks::from(Value::list(120, 130, 250));
     const DuelFighter mine{.servantID = 1,
                            .lv = 100,
-                           .curHP = 120000,
+                           .health = 120000,
                            .maxHP = 120000,
                            .totalBookAttr = own.total(tables),
                            .critRatio = 10,
@@ -172,7 +172,7 @@ TEST(EliminationDuels, FightersBuiltFromAttributeNumbersStrikeTheWorkedExamplesB
         duelFlow::EnemyServant::from(Value::list(100000, Value::list(30, 25), Value::list(100, 100, 200)));
     const DuelFighter rival{.servantID = 2,
                             .lv = 80,
-                            .curHP = fought.hp,
+                            .health = fought.hp,
                             .maxHP = fought.hp,
                             .totalBookAttr = fought.books.total(tables),
                             .critRatio = fought.critRatio,

@@ -26,7 +26,7 @@ Report reportOf(const YamenDuelFlow& flow, bool isFightEnd)
     const Wording wording = flow.variant().texts.wording;
     const bool isCross = wording == Wording::contest;
     const MyInfo& my = flow.fightInfo.myInfo;
-    if (my.curHP > 0)
+    if (my.health > 0)
         return {"Советники игрока ", " не нашли что возразить!", "1. Славная победа!"};
     if (flow.fightInfo.enemyInfo.deadServantNum > 0)
         return {"Мне не удалось победить всех советников игрока ",

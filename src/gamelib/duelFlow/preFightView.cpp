@@ -241,7 +241,7 @@ private:
                                               .height = 30,
                                               .x = stageCenter.x,
                                               .y = healthY});
-        health->setRatio(my.curHP, my.maxHP);
+        health->setRatio(my.health, my.maxHP);
         const int beaten = flow.fightInfo.enemyInfo.deadServantNum;
         if (beaten > 0) {
             const auto beatenPlate = newImage(lower, duelArt("beaten.png"), 120, myFigureY - 150);

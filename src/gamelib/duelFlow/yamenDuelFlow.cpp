@@ -169,7 +169,7 @@ bool YamenDuelFlow::buffEnough(int tier) const
 double YamenDuelFlow::healthPercent() const
 {
     const MyInfo& my = fightInfo.myInfo;
-    return numlib::percentOf(my.curHP, my.maxHP);
+    return numlib::percentOf(my.health, my.maxHP);
 }
 
 Awards YamenDuelFlow::getAwardTable(int streak) const
@@ -262,7 +262,7 @@ void YamenDuelFlow::mappingPreFightData(const Value& answer)
     MyInfo& my = fightInfo.myInfo;
     my.fightAdd = info.at(1).numberOr(0);
     my.skillAdd = info.at(2).numberOr(0);
-    my.curHP = info.at(3).integer();
+    my.health = info.at(3).integer();
     my.maxHP = info.at(4).integer();
     my.star = info.at(5).integerOr(0);
     my.buyLevel = info.at(6).int32Or(0);
@@ -367,12 +367,12 @@ bool YamenDuelFlow::mappingFightData(const Value& answer)
     const RivalSlot rivalSlot =
         slot >= 1 && slot <= std::ssize(rival.servants) ? rival.servants[slot - 1] : RivalSlot{};
     const TableSet& tables = serverData().tables();
-    DuelFighter roleOne = duelFighterOf(tables, my.sModel, my.curHP, my.maxHP);
+    DuelFighter roleOne = duelFighterOf(tables, my.sModel, my.health, my.maxHP);
     roleOne.servantID = counters.myServantID;
     roleOne.totalBookAttr = my.books.total(tables);
     const DuelFighter roleTwo{.servantID = rivalSlot.servantID,
                               .lv = rivalSlot.lv,
-                              .curHP = fought.hp,
+                              .health = fought.hp,
                               .maxHP = fought.hp,
                               .totalBookAttr = fought.books.total(tables),
                               .critRatio = fought.critRatio,
@@ -381,7 +381,7 @@ bool YamenDuelFlow::mappingFightData(const Value& answer)
     const int fighter = counters.myServantID;
 
     counters.myServantID = info.at(1).int32Or(counters.myServantID);
-    my.curHP = info.at(2).integer();
+    my.health = info.at(2).integer();
     counters.noReadVisitNum = info.at(4).int32Or(counters.noReadVisitNum);
     counters.nextFightTime = info.at(5).integerOr(counters.nextFightTime);
     counters.fightTimes = info.at(6).int32Or(counters.fightTimes);
@@ -394,7 +394,7 @@ bool YamenDuelFlow::mappingFightData(const Value& answer)
         userModel().award(AwardEntry::servant(fighter, ServantSub::bookExp, result.bookExp));
     counters.yamenIntegral += result.score;
     my.star += result.stars;
-    const bool isWon = my.curHP > 0;
+    const bool isWon = my.health > 0;
     if (isWon)
         ++rival.deadServantNum;
     fightInfo.fighgEffectInfo = FoughtDuel{.roleOne = roleOne,
@@ -403,7 +403,7 @@ bool YamenDuelFlow::mappingFightData(const Value& answer)
                                            .seed = info.at(3).integerOr(1),
                                            .result = result,
                                            .isWon = isWon};
-    const bool isOver = rival.deadServantNum == rival.servantNum || my.curHP <= 0;
+    const bool isOver = rival.deadServantNum == rival.servantNum || my.health <= 0;
     if (isOver) {
         counters.haveAccept = false;
         isCallPreparations = false;
@@ -434,7 +434,7 @@ void YamenDuelFlow::reqBuff(int tier, Callback<> onComplete)
         my.fightAdd = info.at(2).numberOr(my.fightAdd);
         my.skillAdd = info.at(3).numberOr(my.skillAdd);
         my.star = info.at(4).integerOr(my.star);
-        my.curHP = info.at(1).integerOr(my.curHP);
+        my.health = info.at(1).integerOr(my.health);
         userModel().setTotal(AwardEntry::resource(Resource::gold, info.at(5).integer()));
         afterAnswer(Op::buff, answer);
         // A price in stars spends no gold, whatever its row also says.

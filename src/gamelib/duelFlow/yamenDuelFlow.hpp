@@ -40,7 +40,7 @@ struct HallCounters {
 struct MyInfo {
     double fightAdd = 0;
     double skillAdd = 0;
-    Amount curHP = 0;
+    Amount health = 0;
     Amount maxHP = 0;
     Amount star = 0;
     /// The tier bought for the coming duel; 0 for none.
