@@ -76,7 +76,7 @@ TEST(EliminationStandings, TheOwnEliminationNoticeIsDueUntilShownAndAgainAfterSu
     eliminated.fill();
     EXPECT_EQ(eliminated.standings.firstElimination, FirstElimination::due);
     // The memo's place, while the position counts the survivors and then the eliminated before him.
-    EXPECT_EQ(eliminated.standings.rankData.myRank, 15);
+    EXPECT_EQ(eliminated.standings.rankData.ownPlace, 15);
     EXPECT_EQ(eliminated.standings.personRank(me), 14);
     // Standings that came while nothing could show the notice leave it due.
     eliminated.fill();
@@ -90,7 +90,7 @@ TEST(EliminationStandings, TheOwnEliminationNoticeIsDueUntilShownAndAgainAfterSu
     surviving.fill();
     EXPECT_EQ(surviving.standings.firstElimination, FirstElimination::surviving);
     EXPECT_FALSE(surviving.memo.seen.contains(me));
-    EXPECT_EQ(surviving.standings.rankData.myRank, me);
+    EXPECT_EQ(surviving.standings.rankData.ownPlace, me);
 }
 
 TEST(EliminationStandings, AlliancesCountTheirEliminatedOnlyInTheirTotals)

@@ -102,7 +102,7 @@ struct Notices {
 };
 
 struct TribunalRanking {
-    int myRank = 0;
+    int ownPlace = 0;
     Amount myScore = 0;
     std::vector<TribunalRankRow> playerRank;
 };

@@ -194,8 +194,8 @@ void DetailsPage::refreshButtom(RewardTab tab)
                      .y = -16});
     };
     if (model.isExistPlay) {
-        const int rank = isPersonal ? ranks.myRank : ranks.allianceRank;
-        const bool isRanked = ranks.myRank != 0 && ranks.allianceRank != 0;
+        const int rank = isPersonal ? ranks.ownPlace : ranks.allianceRank;
+        const bool isRanked = ranks.ownPlace != 0 && ranks.allianceRank != 0;
         ui::newText({.parent = bar,
                      .name = "ownRank",
                      .texts = {{"Моё место в рейтинге: "},
@@ -203,7 +203,7 @@ void DetailsPage::refreshButtom(RewardTab tab)
                      .size = 22,
                      .y = -50});
         addClaim(tab);
-    } else if (ranks.myRank > 0)
+    } else if (ranks.ownPlace > 0)
         lines("Вы уже участвуете в состязании", "У вас нет предмета «" + pass + "»: битву не начать");
     else
         lines("У вас нет предмета «" + pass + "»:", "участвовать в состязании нельзя");
@@ -222,7 +222,7 @@ void DetailsPage::addClaim(RewardTab tab)
     const ActiveTimeDetail& schedule = model.activeTimeConfig;
     // A contest decided early pays at once.
     const Seconds opensAt = model.isActivityGameOver ? schedule.aStart : schedule.aEnd + schedule.computeTime;
-    const int rank = isPersonal ? model.standings.rankData.myRank : model.standings.rankData.allianceRank;
+    const int rank = isPersonal ? model.standings.rankData.ownPlace : model.standings.rankData.allianceRank;
     const auto request = [this, isPersonal](const gUI::Granted& granted) {
         const auto onClaimed = whileShown([this, granted] { granted(model.tReward); });
         isPersonal ? model.reqPerAward(onClaimed) : model.reqAllianceAward(onClaimed);

@@ -400,7 +400,7 @@ void BattleRankView::addLeadingRows(Handle<Group> panel, bool isSquads)
         return isSquads ? row.areaType == model().teamLeaderArea && row.userID == model().teamLeaderID
                         : row.areaType == crossServer::loginArea() && row.userID == userModel().userID;
     };
-    const auto place = isSquads ? model().teamRank : model().myRank;
+    const auto place = isSquads ? model().teamRank : model().ownPlace;
     // A player without a squad has no row of his own among the squads, so their fifth stays.
     const bool hasOwnRow = !isSquads || model().isInSquad();
     for (std::size_t i = 0; i < std::min(five.size(), leadingRows); ++i) {

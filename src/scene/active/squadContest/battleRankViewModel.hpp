@@ -96,7 +96,7 @@ public:
     std::vector<TeamListRow> openSquads;
     FoundTeam found;
     std::vector<ContestRankRow> tPerSonFive, tTeamFive, tPersonData, tTeamData;
-    std::optional<int> myRank, teamRank;
+    std::optional<int> ownPlace, teamRank;
     Amount myScore = 0, squadScore = 0;
 
 private:

@@ -77,7 +77,7 @@ private:
                      .texts = {{"Никнейм: "},
                                {userModel().nickName, gColor::deepYellow},
                                {"   Рейтинг: "},
-                               {model.myRank > 0 ? numlib::grouped(model.myRank) : "Нет", gColor::deepYellow},
+                               {model.ownPlace > 0 ? numlib::grouped(model.ownPlace) : "Нет", gColor::deepYellow},
                                {"   Баллы рейтинга: "},
                                {numlib::grouped(model.myScore), gColor::deepYellow}},
                      .size = 21,

@@ -154,7 +154,7 @@ public:
     Awards bossAward;
     int bossRank = 0;
     std::string killerName;
-    int myRank = 0;
+    int ownPlace = 0;
     Amount myScore = 0;
     std::vector<RaidScoreRow> scoreRank;
     /// The latest first.

@@ -56,7 +56,7 @@ public:
                           .texts = {{"Никнейм: "},
                                     {userModel().nickName, gColor::orange},
                                     {fmt::format("   Рейтинг: {}   Баллы трибунала: {}",
-                                                 numlib::grouped(ranking.myRank), numlib::grouped(ranking.myScore))}},
+                                                 numlib::grouped(ranking.ownPlace), numlib::grouped(ranking.myScore))}},
                           .size = 22,
                           .fitWidth = 620,
                           .y = area().height() - 50});
