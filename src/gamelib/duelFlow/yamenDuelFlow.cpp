@@ -154,7 +154,7 @@ std::optional<int> YamenDuelFlow::itemFor(FightType type)
 
 std::vector<BuffPrice> YamenDuelFlow::getTempAttribute(int tier) const
 {
-    const auto& offers = fightInfo.myInfo.buff;
+    const auto& offers = fightInfo.player.buff;
     if (tier < 1 || tier > std::ssize(offers))
         return {};
     return servantDuel::buffPrices(serverData().tables(), fightInfo.enemyInfo.deadServantNum == 0,
@@ -163,12 +163,12 @@ std::vector<BuffPrice> YamenDuelFlow::getTempAttribute(int tier) const
 
 bool YamenDuelFlow::buffEnough(int tier) const
 {
-    return servantDuel::canPay(getTempAttribute(tier), userModel().gold, fightInfo.myInfo.star);
+    return servantDuel::canPay(getTempAttribute(tier), userModel().gold, fightInfo.player.star);
 }
 
 double YamenDuelFlow::healthPercent() const
 {
-    const MyInfo& my = fightInfo.myInfo;
+    const MyInfo& my = fightInfo.player;
     return numlib::percentOf(my.health, my.maxHP);
 }
 
@@ -246,10 +246,10 @@ void YamenDuelFlow::reqRival(Callback<bool> onComplete)
 
 void YamenDuelFlow::mappingMyServantModel(const Value& described)
 {
-    Servant& servant = fightInfo.myInfo.sModel;
+    Servant& servant = fightInfo.player.sModel;
     servant = Servant{.servantID = counters.myServantID, .lv = described.at(1).int32Or(1)};
-    fightInfo.myInfo.books = SentBooks::from(described.at(3));
-    servant.books = fightInfo.myInfo.books.books;
+    fightInfo.player.books = SentBooks::from(described.at(3));
+    servant.books = fightInfo.player.books.books;
     servant.honorID = described.at(4).int32Or(1);
     servant.initSkills(described.at(5));
 }
@@ -259,7 +259,7 @@ void YamenDuelFlow::mappingPreFightData(const Value& answer)
     mappingMyServantModel(answer["servant"]);
 
     const Value& info = answer["info"];
-    MyInfo& my = fightInfo.myInfo;
+    MyInfo& my = fightInfo.player;
     my.fightAdd = info.at(1).numberOr(0);
     my.skillAdd = info.at(2).numberOr(0);
     my.health = info.at(3).integer();
@@ -359,7 +359,7 @@ void YamenDuelFlow::spendAndSend(const Dispatch& dispatch, Callback<> onComplete
 bool YamenDuelFlow::mappingFightData(const Value& answer)
 {
     const Value& info = answer["info"];
-    MyInfo& my = fightInfo.myInfo;
+    MyInfo& my = fightInfo.player;
     EnemyInfo& rival = fightInfo.enemyInfo;
     const EnemyServant fought = EnemyServant::from(answer["enemyServant"]);
     const FightResult result = FightResult::from(answer["result"]);
@@ -415,7 +415,7 @@ void YamenDuelFlow::reqFight(int index, Callback<bool> onComplete, Callback<> on
 {
     send(Op::fight, {{"index", index}},
          [=, this](const Value& answer) {
-             fightInfo.myInfo.buyLevel = 0;
+             fightInfo.player.buyLevel = 0;
              fightInfo.fightEnemyIndex = index;
              const bool isOver = mappingFightData(answer);
              afterAnswer(Op::fight, answer);
@@ -429,7 +429,7 @@ void YamenDuelFlow::reqBuff(int tier, Callback<> onComplete)
     const std::vector<BuffPrice> prices = getTempAttribute(tier);
     send(Op::buff, {{"index", tier}}, [=, this](const Value& answer) {
         const Value& info = answer["info"];
-        MyInfo& my = fightInfo.myInfo;
+        MyInfo& my = fightInfo.player;
         my.buyLevel = tier;
         my.fightAdd = info.at(2).numberOr(my.fightAdd);
         my.skillAdd = info.at(3).numberOr(my.skillAdd);

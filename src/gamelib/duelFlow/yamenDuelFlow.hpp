@@ -73,7 +73,7 @@ struct FoughtDuel {
 };
 
 struct FightInfo {
-    MyInfo myInfo;
+    MyInfo player;
     EnemyInfo enemyInfo;
     /// The wire's name, misspelt as it is.
     std::optional<FoughtDuel> fighgEffectInfo;
