@@ -224,7 +224,7 @@ void DetailsPage::addClaim(RewardTab tab)
     const Seconds opensAt = model.isActivityGameOver ? schedule.aStart : schedule.aEnd + schedule.computeTime;
     const int rank = isPersonal ? model.standings.rankData.ownPlace : model.standings.rankData.allianceRank;
     const auto request = [this, isPersonal](const gUI::Granted& granted) {
-        const auto onClaimed = whileShown([this, granted] { granted(model.tReward); });
+        const auto onClaimed = whileShown([this, granted] { granted(model.lastClaimed); });
         isPersonal ? model.reqPerAward(onClaimed) : model.reqAllianceAward(onClaimed);
     };
     const auto corner = bar->add<multiUI::ClaimCorner>(multiUI::ClaimCornerOptions{
@@ -236,7 +236,7 @@ void DetailsPage::addClaim(RewardTab tab)
         .onClaimed = [this, rank] {
             gMusic().playEffect("up_bgm");
             refreshRedDots();
-            gUI::showAwardsWon({.text = "Поздравляем, вы заняли " + russian::place(rank), .awards = model.tReward});
+            gUI::showAwardsWon({.text = "Поздравляем, вы заняли " + russian::place(rank), .awards = model.lastClaimed});
         }});
     corner->setPosition({claimX, 40});
 }

@@ -243,7 +243,7 @@ void MultiActiveViewModel::reqPropAck(int propID, Callback<> onDone, Callback<> 
              const Value& info = answer["info"];
              const Awards rewards = awardsFrom(info.at(4));
              mapTarget(answer);
-             data.tReward = rewards;
+             data.lastClaimed = rewards;
              data.surIntegral = info.at(6).integerOr(data.surIntegral);
              data.isMykill = info.at(7).int32Or(0) == 1;
              data.killText = info.at(8).textOr();
@@ -283,10 +283,10 @@ void MultiActiveViewModel::reqlookRankListDetails(RankKind kind, Callback<> onDo
 void MultiActiveViewModel::reqClaim(RankKind kind, Callback<const Awards&> onDone)
 {
     call(request(kind == RankKind::personal ? "091305" : "091306"), [=, this](const Value& answer) {
-        data.tReward = awardsFrom(answer["reward"]);
+        data.lastClaimed = awardsFrom(answer["reward"]);
         data.myInfo.at(static_cast<std::size_t>(kind) - 1).state = ClaimState::claimed;
-        userModel().award(data.tReward);
-        onDone(data.tReward);
+        userModel().award(data.lastClaimed);
+        onDone(data.lastClaimed);
     });
 }
 

@@ -79,7 +79,7 @@ struct Data {
     std::vector<RankRow> rankOneTopTen;
     std::vector<RankRow> allianceRankTopTen;
     std::vector<Notice> todoNotice;
-    Awards tReward;
+    Awards lastClaimed;
     bool isMykill = false;
     std::string killText;
     /// Personal, then alliance.

@@ -254,7 +254,7 @@ void RewardSection::claimReward()
                 .fliesUp = false,
                 .request =
                     [this, tab](gUI::Granted granted) {
-                        const auto give = [this, granted] { granted(model.tReward); };
+                        const auto give = [this, granted] { granted(model.lastClaimed); };
                         if (tab == RewardTab::winners)
                             model.reqOnceAward(give);
                         else

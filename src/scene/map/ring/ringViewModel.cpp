@@ -175,11 +175,11 @@ void RingViewModel::reqAward(int rewardType, std::optional<bool>& flag, Callback
         std::move(data),
         [=, this, &flag](const Value& answer) {
             Awards reward = awardsFrom(answer["reward"]), skins = awardsFrom(answer["rewardSkin"]);
-            tReward = std::move(reward);
-            tRewardSkin = std::move(skins);
+            lastClaimed = std::move(reward);
+            lastClaimedSkins = std::move(skins);
             flag = true;
-            userModel().award(tReward);
-            userModel().award(tRewardSkin);
+            userModel().award(lastClaimed);
+            userModel().award(lastClaimedSkins);
             onComplete();
         },
         refusing);

@@ -108,7 +108,7 @@ public:
     std::vector<SupporterRow> team1, team2;
     Amount myInfo = 0;
     std::optional<std::pair<SideResult, SideResult>> rank;
-    Awards tReward, tRewardSkin;
+    Awards lastClaimed, lastClaimedSkins;
 
 private:
     void mappingEnter(const Value& answer);
