@@ -83,7 +83,7 @@ struct Data {
     bool isMykill = false;
     std::string killText;
     /// Personal, then alliance.
-    std::array<MyInfo, 2> myInfo;
+    std::array<MyInfo, 2> ownClaims;
     MyRankInfo myRankInfo;
     std::vector<RankRow> rankList;
     bool isExistRed = false;

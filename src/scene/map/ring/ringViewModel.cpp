@@ -135,7 +135,7 @@ void RingViewModel::reqRing(Callback<> onComplete)
             const Amount value = answer["MyInfo"].at(1).integerOr(0);
             team1 = std::move(side1);
             team2 = std::move(side2);
-            myInfo = value;
+            ownValue = value;
             onComplete();
         },
         refusing);

@@ -106,7 +106,7 @@ public:
         std::optional<bool> isClaimed;
     } myAllianceInfo;
     std::vector<SupporterRow> team1, team2;
-    Amount myInfo = 0;
+    Amount ownValue = 0;
     std::optional<std::pair<SideResult, SideResult>> rank;
     Awards lastClaimed, lastClaimedSkins;
 
