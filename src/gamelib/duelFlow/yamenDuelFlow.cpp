@@ -489,7 +489,7 @@ void YamenDuelFlow::reqRank(Callback<> onComplete)
 {
     send(Op::rank, Value::record(), [=, this](const Value& answer) {
         ranking = {.ownPlace = answer["rank"].at(1).int32Or(0),
-                   .myScore = answer["rank"].at(2).integerOr(0),
+                   .ownScore = answer["rank"].at(2).integerOr(0),
                    .playerRank = answer["school"].isList() ? answer["school"].map(TribunalRankRow::from)
                                                            : std::vector<TribunalRankRow>()};
         onComplete();

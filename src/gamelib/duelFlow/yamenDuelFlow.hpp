@@ -103,7 +103,7 @@ struct Notices {
 
 struct TribunalRanking {
     int ownPlace = 0;
-    Amount myScore = 0;
+    Amount ownScore = 0;
     std::vector<TribunalRankRow> playerRank;
 };
 

@@ -409,7 +409,7 @@ void BattleRankView::addLeadingRows(Handle<Group> panel, bool isSquads)
         const std::string shownPlace =
             isFifthMine ? (place ? numlib::grouped(*place) : numlib::grouped("10000+")) : numlib::grouped(i + 1);
         const std::string name = isFifthMine ? (isSquads ? model().teamName : userModel().nickName) : five[i].name;
-        const Amount value = isFifthMine ? (isSquads ? model().squadScore : model().myScore) : five[i].points;
+        const Amount value = isFifthMine ? (isSquads ? model().squadScore : model().ownScore) : five[i].points;
         const Color colour = isFifthMine || isOwn(five[i]) ? ownRow : gColor::lightWhite;
         const float y = 80 + static_cast<float>(i) * 42;
         ui::newText({.parent = panel,

@@ -205,7 +205,7 @@ void BattleRankViewModel::getCountScore()
     for (const auto& member : squadMembers) {
         squadScore += member.score;
         if (member.userID == userModel().userID && member.areaType == crossServer::loginArea())
-            myScore = member.score;
+            ownScore = member.score;
     }
 }
 
@@ -292,7 +292,7 @@ void BattleRankViewModel::reqRankList(bool isTeamRank, Callback<> onDone)
             tPersonData = std::move(rows);
             tPerSonFive = five;
             ownPlace = placeOf(answer["info"].at(1));
-            myScore = answer["info"].at(2).integerOr(0);
+            ownScore = answer["info"].at(2).integerOr(0);
         }
         onDone();
     });

@@ -97,7 +97,7 @@ public:
     FoundTeam found;
     std::vector<ContestRankRow> tPerSonFive, tTeamFive, tPersonData, tTeamData;
     std::optional<int> ownPlace, teamRank;
-    Amount myScore = 0, squadScore = 0;
+    Amount ownScore = 0, squadScore = 0;
 
 private:
     CallOptions squadCallOptions() const override;

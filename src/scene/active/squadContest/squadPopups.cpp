@@ -489,7 +489,7 @@ void BattleRankView::openRanking(bool isTeamRank)
                              .rowHeight = 70});
         const auto place = isTeamRank ? model().teamRank : model().ownPlace;
         const std::string shownPlace = place ? numlib::grouped(*place) : numlib::grouped("10000+");
-        const Amount score = isTeamRank ? model().squadScore : model().myScore;
+        const Amount score = isTeamRank ? model().squadScore : model().ownScore;
         if (isTeamRank) {
             line(window->content, {{"Название отряда: "}, {model().teamName, gColor::yellow}}, 900);
         } else {

@@ -155,7 +155,7 @@ public:
     int bossRank = 0;
     std::string killerName;
     int ownPlace = 0;
-    Amount myScore = 0;
+    Amount ownScore = 0;
     std::vector<RaidScoreRow> scoreRank;
     /// The latest first.
     std::vector<BossKillRow> killRank;
