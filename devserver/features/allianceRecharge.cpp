@@ -25,7 +25,7 @@ bool isRunning(const Context& context)
 bool isShown(const Context& context)
 {
     const ActiveTimeDetail* time = schedule(context);
-    return time && time->aStart <= context.now() && context.now() < time->iEnd;
+    return time && time->aStart <= context.now() && context.now() < time->shownUntil;
 }
 
 Amount measure(const Alliance& alliance, RechargeMeasure measure)

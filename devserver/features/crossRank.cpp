@@ -216,7 +216,7 @@ ActiveTimeDetail openSchedule(const Context& context, int activeType)
     const auto schedule = getRankActiveConfig(context.tables(), activeType);
     require(schedule && isScoredHere(activeType), "Такого события нет");
     require(context.now() >= schedule->aStart, "Событие ещё не началось");
-    require(context.now() <= schedule->iEnd, "Событие уже закончилось");
+    require(context.now() <= schedule->shownUntil, "Событие уже закончилось");
     return *schedule;
 }
 

@@ -187,7 +187,7 @@ const RideRewardTeamRow* bandOf(const Context& context, int place, bool isCaptai
 bool isClaimWindow(const Context& context)
 {
     const ActiveTimeDetail& schedule = scheduleOf(context);
-    return eventPhase::getComputetime(schedule, context.now()) && context.now() <= schedule.iEnd;
+    return eventPhase::getComputetime(schedule, context.now()) && context.now() <= schedule.shownUntil;
 }
 
 Value placeText(int place)

@@ -56,7 +56,7 @@ std::vector<ActiveTimeDetail> schedules(const Context& context)
 
 bool isListed(const ActiveTimeDetail& schedule, Seconds now)
 {
-    return schedule.aStart <= now && now <= schedule.iEnd;
+    return schedule.aStart <= now && now <= schedule.shownUntil;
 }
 
 /// Freezes the role's rounds that have ended on the counts he holds now. Runs whenever he is touched, before anything

@@ -94,7 +94,8 @@ std::vector<ActiveTimeDetail> schedules(const Context& context)
 const ActiveTimeDetail& scheduleOf(const Request& request)
 {
     const ActiveTimeDetail* schedule = findSchedule(request, request.integer("activityID"));
-    require(schedule && schedule->iStart <= request.now() && request.now() <= schedule->iEnd, "Событие не найдено");
+    require(schedule && schedule->shownFrom <= request.now() && request.now() <= schedule->shownUntil,
+            "Событие не найдено");
     return *schedule;
 }
 
@@ -368,7 +369,7 @@ Value claim(Request& request, RankKind kind)
 {
     const ActiveTimeDetail& schedule = scheduleOf(request);
     require(isSettled(schedule, request.now()), "Время получения награды ещё не наступило");
-    require(request.now() < schedule.iEnd, "Этап получения наград завершён");
+    require(request.now() < schedule.shownUntil, "Этап получения наград завершён");
     const Places places = placesOf(request, schedule);
     const int place = kind == RankKind::personal ? places.personal : places.alliancePlace;
     const ClaimState state = stateOf(request, schedule, kind, place);
@@ -434,7 +435,7 @@ void flagClaimable(Request& request, Value& answer)
 {
     Value events = Value::list();
     for (const ActiveTimeDetail& schedule : schedules(request)) {
-        if (!isSettled(schedule, request.now()) || request.now() >= schedule.iEnd ||
+        if (!isSettled(schedule, request.now()) || request.now() >= schedule.shownUntil ||
             !request.tables().find<OnceAwardRow>(schedule.smallType))
             continue;
         const Places places = placesOf(request, schedule);

@@ -15,7 +15,7 @@ void recruit(Request& request)
     require(std::ranges::count(families, family) > 0, "Нет такого события");
     const ActiveTimeRow* schedule = request.tables().find<ActiveTimeRow>(family);
     const ActiveTimeDetail* offer = schedule ? schedule->find(servantID) : nullptr;
-    require(offer && offer->aStart <= request.now() && request.now() <= offer->iEnd, "Событие завершено");
+    require(offer && offer->aStart <= request.now() && request.now() <= offer->shownUntil, "Событие завершено");
     require(!request.role().servants.contains(servantID), "Этот советник уже у вас на службе");
     const ServantRow& servant = request.tables().row<ServantRow>(servantID);
     request.pay(servant.unLockFormat);

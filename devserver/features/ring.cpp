@@ -195,7 +195,8 @@ Arena arenaOf(const Request& request)
     const int activeType = request.integer("rankType", advisers, wives);
     refuseUnless(activeType == advisers || activeType == wives, "Такого события нет");
     const ActiveTimeDetail schedule = scheduleOf(request, activeType);
-    refuseUnless(schedule.iStart <= request.now() && request.now() <= schedule.iEnd, "Событие уже закончилось");
+    refuseUnless(schedule.shownFrom <= request.now() && request.now() <= schedule.shownUntil,
+                 "Событие уже закончилось");
     if (request["areaID"].isPresent())
         refuseUnless(request.integer("areaID") == configOf(request, activeType).AreaID, badRequest);
     return {activeType, schedule};

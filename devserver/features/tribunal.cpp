@@ -227,10 +227,10 @@ void endSeries(Request& request, Arena& arena)
     recordSeries(request, arena, series);
 }
 
-Value fightInfo(Request& request, Arena& arena, Amount curHP, std::int64_t seed, const Series& series)
+Value fightInfo(Request& request, Arena& arena, Amount health, std::int64_t seed, const Series& series)
 {
     const Role* rival = request.findPlayer(series.rivalID);
-    return Value::list(arena.hall.series ? series.servantID : waitingServant(request, arena.hall), curHP, seed,
+    return Value::list(arena.hall.series ? series.servantID : waitingServant(request, arena.hall), health, seed,
                        unreadVisits(request, arena), arena.hall.nextFightTime, arena.day().fightTimes,
                        rival ? pointsOf(request, *rival, arena.type) : 0);
 }

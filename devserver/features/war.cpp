@@ -14,7 +14,7 @@ using namespace war;
 ActiveTimeDetail openSchedule(const Context& context)
 {
     const auto schedule = war::scheduleOf(context.tables());
-    if (!schedule || context.now() < schedule->iStart || schedule->iEnd < context.now())
+    if (!schedule || context.now() < schedule->shownFrom || schedule->shownUntil < context.now())
         refuse("Событие завершено", Stat::eventRefused);
     return *schedule;
 }

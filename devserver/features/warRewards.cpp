@@ -75,7 +75,7 @@ bool hasPointsWaiting(const Context& context, const Schedule& schedule, const Wa
     });
 }
 
-Value myRank(Request& request)
+Value warPlaces(Request& request)
 {
     const auto [qualifier, final] = ownPlaces(request, tournamentOf(request));
     return {{"myRank", Value::list(place(qualifier), place(final))}};
@@ -217,7 +217,7 @@ Value warRankInfo(const Context& context, const WarTournament& tournament)
 
 void registerWarRewards(Registry& registry)
 {
-    registry.on("010003_GC", myRank);
+    registry.on("010003_GC", warPlaces);
     registry.on("010005_GC", admireList);
     registry.on("010006_GC", admire);
     registry.on("010007_GC", admirePoints);

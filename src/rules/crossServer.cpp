@@ -39,13 +39,13 @@ bool newActivity(int activeType)
 
 Phase checkTime(Seconds now, const ActiveTimeDetail& schedule)
 {
-    if (now < schedule.iStart)
+    if (now < schedule.shownFrom)
         return Phase::hidden;
     if (now < schedule.aStart)
         return Phase::announced;
     if (now <= schedule.aEnd)
         return Phase::running;
-    return now <= schedule.iEnd ? Phase::results : Phase::over;
+    return now <= schedule.shownUntil ? Phase::results : Phase::over;
 }
 
 Seconds claimOpensAt(const ActiveTimeDetail& schedule)
@@ -55,7 +55,7 @@ Seconds claimOpensAt(const ActiveTimeDetail& schedule)
 
 bool isInClaimWindow(Seconds now, const ActiveTimeDetail& schedule)
 {
-    return claimOpensAt(schedule) <= now && now <= schedule.iEnd;
+    return claimOpensAt(schedule) <= now && now <= schedule.shownUntil;
 }
 
 const RankBand* findBand(const RankBands& rankDetail, int place)

@@ -10,7 +10,7 @@ constexpr Seconds shortestSettle = 3;
 
 PhaseInfo overUntil(const ActiveTimeDetail& schedule, Seconds now)
 {
-    return {.phase = Phase::over, .left = schedule.iEnd - now};
+    return {.phase = Phase::over, .left = schedule.shownUntil - now};
 }
 
 } // namespace
@@ -28,7 +28,7 @@ std::optional<PhaseInfo> getWeedNumTime(const ActiveTimeDetail& schedule, std::s
 {
     if (gameOver)
         return overUntil(schedule, now);
-    if (schedule.iStart <= now && now < schedule.aStart)
+    if (schedule.shownFrom <= now && now < schedule.aStart)
         return PhaseInfo{.phase = Phase::notStarted, .left = schedule.aStart - now, .outType = allSafe};
     if (schedule.aEnd < now)
         return overUntil(schedule, now);
@@ -103,7 +103,7 @@ std::optional<ActiveTimeDetail> scheduleOf(const TableSet& tables)
 
 bool getIsOpen(const std::optional<ActiveTimeDetail>& schedule, Seconds now)
 {
-    return schedule && schedule->aStart != 0 && schedule->iStart <= now && now <= schedule->iEnd;
+    return schedule && schedule->aStart != 0 && schedule->shownFrom <= now && now <= schedule->shownUntil;
 }
 
 } // namespace elimination

@@ -26,13 +26,13 @@ constexpr eventPhase::PhaseOptions phaseOptions{.group = scheduleGroup,
                                                 .overTest = eventPhase::OverTest::atEnd,
                                                 .closingTest = eventPhase::ClosingTest::atClosing,
                                                 .hasNotStarted = true,
-                                                .offerFrom = eventPhase::OfferFrom::iStart};
+                                                .offerFrom = eventPhase::OfferFrom::shownFrom};
 
 /// Where the chain of eliminations stands.
 enum class Phase {
     /// Fights run; the elimination named is the next one.
     beforeElimination = 1,
-    /// All fights are over, or only one alliance is left: the claims run until `iEnd`.
+    /// All fights are over, or only one alliance is left: the claims run until `shownUntil`.
     over = 2,
     /// Every elimination is past; fights go on until `aEnd`.
     finalStage = 3,

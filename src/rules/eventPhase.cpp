@@ -57,7 +57,7 @@ Status<Daily> getTimeStatus(const ActiveTimeDetail& schedule, Seconds now, const
 {
     if (isOverForTheDay(schedule, now, options.overTest))
         return {Daily::over, 0};
-    if (options.hasNotStarted && schedule.iStart <= now && now < schedule.aStart)
+    if (options.hasNotStarted && schedule.shownFrom <= now && now < schedule.aStart)
         return {Daily::notStarted, schedule.aStart - now};
     if (const Seconds opening = openingOf(schedule, now); now < opening)
         return {Daily::beforeHours, opening - now};
@@ -93,8 +93,8 @@ bool isEventOver(const ActiveTimeDetail& schedule, Seconds now, const PhaseOptio
 bool getIsOpen(std::span<const ActiveTimeDetail> rows, Seconds now, const PhaseOptions& options)
 {
     return std::ranges::any_of(rows, [&](const ActiveTimeDetail& row) {
-        const Seconds start = options.offerFrom == OfferFrom::aStart ? row.aStart : row.iStart;
-        return start <= now && now <= row.iEnd;
+        const Seconds start = options.offerFrom == OfferFrom::aStart ? row.aStart : row.shownFrom;
+        return start <= now && now <= row.shownUntil;
     });
 }
 
@@ -105,7 +105,7 @@ std::optional<Seconds> nextChange(const ActiveTimeDetail& schedule, Seconds now,
                           getComputetime(schedule, at));
     };
     // Every state turns at one of these moments, or a second after it; today's hours and tomorrow's are both here.
-    std::vector<Seconds> moments{schedule.iStart, schedule.aStart, schedule.aEnd, settledAt(schedule)};
+    std::vector<Seconds> moments{schedule.shownFrom, schedule.aStart, schedule.aEnd, settledAt(schedule)};
     if (options.formingSeconds)
         moments.push_back(schedule.aStart + *options.formingSeconds);
     for (const Seconds day : {now, nextDayBoundary(now)})

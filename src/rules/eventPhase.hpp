@@ -52,7 +52,7 @@ enum class ClosingTest {
 };
 
 /// Which moment opens the window in which the event's icon is offered.
-enum class OfferFrom { aStart, iStart };
+enum class OfferFrom { aStart, shownFrom };
 
 struct PhaseOptions {
     /// The group of `activeTime` that holds the schedule.
@@ -61,7 +61,7 @@ struct PhaseOptions {
     std::optional<int> smallType;
     OverTest overTest = OverTest::atEnd;
     ClosingTest closingTest = ClosingTest::atClosing;
-    /// `Daily::notStarted` while `iStart` ≤ now < `aStart`.
+    /// `Daily::notStarted` while `shownFrom` ≤ now < `aStart`.
     bool hasNotStarted = false;
     OfferFrom offerFrom = OfferFrom::aStart;
     /// How long the forming day runs from `aStart`; absent for events without one.

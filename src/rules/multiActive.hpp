@@ -10,7 +10,7 @@ namespace multiActive {
 /// Of `activeTime`, one row per event, whose `smallType` is the event's id.
 constexpr int scheduleGroup = 8;
 
-/// Shown from `iStart`, over only once the settling after `aEnd` has passed, and inside today's hours from their
+/// Shown from `shownFrom`, over only once the settling after `aEnd` has passed, and inside today's hours from their
 /// opening to the day's end, whatever the closing hour says.
 constexpr eventPhase::PhaseOptions phasesOf(int activeID)
 {
@@ -18,7 +18,7 @@ constexpr eventPhase::PhaseOptions phasesOf(int activeID)
             .smallType = activeID,
             .overTest = eventPhase::OverTest::afterSettling,
             .closingTest = eventPhase::ClosingTest::none,
-            .offerFrom = eventPhase::OfferFrom::iStart};
+            .offerFrom = eventPhase::OfferFrom::shownFrom};
 }
 
 /// Whether an item may be used now: from today's opening to its closing, both included.

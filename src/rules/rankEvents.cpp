@@ -59,7 +59,7 @@ Phase phaseAt(const ActiveTimeDetail& schedule, Seconds now)
         return Phase::running;
     if (now < schedule.aEnd + schedule.computeTime)
         return Phase::settling;
-    return now <= schedule.iEnd ? Phase::claiming : Phase::closed;
+    return now <= schedule.shownUntil ? Phase::claiming : Phase::closed;
 }
 
 int rewardedPlaces(const TableSet& tables, int type)

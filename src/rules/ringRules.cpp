@@ -20,7 +20,7 @@ std::vector<ActiveTimeDetail> rowsOf(const TableSet& tables, int activeType)
 
 Status getTimeStatus(const ActiveTimeDetail& schedule, Seconds now)
 {
-    if (schedule.iStart <= now && now < schedule.aStart)
+    if (schedule.shownFrom <= now && now < schedule.aStart)
         return {Phase::notStarted, schedule.aStart - now};
     if (schedule.aStart <= now && now < schedule.aEnd)
         return {Phase::running, schedule.aEnd - now};
@@ -33,7 +33,7 @@ Status getTimeStatus(const ActiveTimeDetail& schedule, Seconds now)
 std::vector<ActiveTimeDetail> getOpenAcctive(const TableSet& tables, int activeType, Seconds now)
 {
     std::vector<ActiveTimeDetail> rows = rowsOf(tables, activeType);
-    std::erase_if(rows, [=](const ActiveTimeDetail& row) { return now < row.iStart || row.iEnd < now; });
+    std::erase_if(rows, [=](const ActiveTimeDetail& row) { return now < row.shownFrom || row.shownUntil < now; });
     return rows;
 }
 

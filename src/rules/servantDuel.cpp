@@ -15,11 +15,11 @@ constexpr double percent = 100;
 
 } // namespace
 
-DuelFighter duelFighterOf(const TableSet& tables, const Servant& servant, Amount curHP, Amount maxHP)
+DuelFighter duelFighterOf(const TableSet& tables, const Servant& servant, Amount health, Amount maxHP)
 {
     return {.servantID = servant.servantID,
             .lv = servant.lv,
-            .curHP = curHP,
+            .health = health,
             .maxHP = maxHP,
             .totalBookAttr = getBookAttrs(tables, servant.books).total(),
             .critRatio = getCritRatio(tables, servant) * percent,
@@ -72,9 +72,9 @@ ServantDuel::ServantDuel(DuelFighter one, DuelFighter two, DuelBonus bonus, std:
 
 std::optional<DuelSide> ServantDuel::winner() const
 {
-    if (two.curHP <= 0)
+    if (two.health <= 0)
         return DuelSide::one;
-    if (one.curHP <= 0)
+    if (one.health <= 0)
         return DuelSide::two;
     return std::nullopt;
 }
@@ -90,8 +90,8 @@ DuelBlow ServantDuel::nextBlow()
     const Amount damage =
         tribunalBlowDamage(striker, attacker == DuelSide::one ? &bonus : nullptr, isCrit, draws.spread);
     DuelFighter& defender = standing(other(attacker));
-    defender.curHP = std::max<Amount>(defender.curHP - damage, 0);
-    const DuelBlow blow{.attacker = attacker, .isCrit = isCrit, .damage = damage, .hpLeft = defender.curHP};
+    defender.health = std::max<Amount>(defender.health - damage, 0);
+    const DuelBlow blow{.attacker = attacker, .isCrit = isCrit, .damage = damage, .hpLeft = defender.health};
     attacker = other(attacker);
     return blow;
 }
@@ -103,7 +103,7 @@ DuelOutcome fightServantDuel(const DuelFighter& one, const DuelFighter& two, Due
     while (!duel.isOver())
         outcome.blows.push_back(duel.nextBlow());
     outcome.winner = *duel.winner();
-    outcome.hpOne = duel.fighter(DuelSide::one).curHP;
-    outcome.hpTwo = duel.fighter(DuelSide::two).curHP;
+    outcome.hpOne = duel.fighter(DuelSide::one).health;
+    outcome.hpTwo = duel.fighter(DuelSide::two).health;
     return outcome;
 }

@@ -14,7 +14,7 @@ struct Servant;
 struct DuelFighter {
     int servantID = 0;
     int lv = 1;
-    Amount curHP = 0;
+    Amount health = 0;
     Amount maxHP = 0;
     /// The books' values, without the academy: the attack.
     Amount totalBookAttr = 0;
@@ -26,7 +26,7 @@ struct DuelFighter {
 };
 
 /// A fighter of the player's, whose books and skills the tables value. Its health is the caller's.
-DuelFighter duelFighterOf(const TableSet& tables, const Servant& servant, Amount curHP, Amount maxHP);
+DuelFighter duelFighterOf(const TableSet& tables, const Servant& servant, Amount health, Amount maxHP);
 
 /// The bonuses, in percent, that the player bought for the duel; the rival's fighter takes none.
 struct DuelBonus {

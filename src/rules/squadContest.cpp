@@ -26,7 +26,7 @@ Phase phaseOf(const ActiveTimeDetail& schedule, Seconds teamHours, Seconds now)
         return Phase::contest;
     if (now < claimOpensAt(schedule))
         return Phase::settling;
-    if (now < schedule.iEnd)
+    if (now < schedule.shownUntil)
         return Phase::claiming;
     return Phase::notStarted;
 }

@@ -14,8 +14,8 @@ constexpr int firstType = 405, lastType = 407;
 
 enum class Phase { notStarted = 0, forming = 1, contest = 2, claiming = 3, settling = 4 };
 
-/// The forming stage runs `teamHours` from the start; then the contest to `aEnd`, the settling, the claims to `iEnd`.
-/// From `iEnd` on it reads as not started again.
+/// The forming stage runs `teamHours` from the start; then the contest to `aEnd`, the settling, the claims to
+/// `shownUntil`. From `shownUntil` on it reads as not started again.
 Phase phaseOf(const ActiveTimeDetail& schedule, Seconds teamHours, Seconds now);
 /// When the squads are formed.
 Seconds formingEnd(const ActiveTimeDetail& schedule, Seconds teamHours);

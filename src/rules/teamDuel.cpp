@@ -35,7 +35,7 @@ TeamFighter ownTeamFighter(const TableSet& tables, const ServantStats& stats, co
             .skinID = servant.skinID,
             .honorID = servant.honorID,
             .maxHP = health,
-            .curHP = health,
+            .health = health,
             .attr = stats.getBookAttrs(servant).total(),
             .critical = getCritRatio(tables, servant) * percent,
             .criticalHarm = getCritAdd(tables, servant) * percent};
@@ -49,7 +49,7 @@ TeamFighter garrisonFighter(const TableSet& tables, const GarrisonServant& serva
             .skinID = servant.skinID,
             .honorID = servant.honorID,
             .maxHP = health,
-            .curHP = health,
+            .health = health,
             .attr = servant.bookAttr,
             .critical = skillLevelValue(tables, ServantSkill::critRatio, servant.critLevel),
             .criticalHarm = skillLevelValue(tables, ServantSkill::critAdd, servant.critDamageLevel)};
@@ -109,9 +109,9 @@ TeamBlow TeamDuel::nextBlow()
     const bool isCrit = isCriticalBlow(striker.critical, draws.crit);
     const Amount damage = teamBlowDamage(striker, team(attacker).bonus, percentAdd, isCrit, draws.spread);
     TeamFighter& defender = standing(opposite(attacker));
-    defender.curHP = std::max<Amount>(defender.curHP - damage, 0);
-    const TeamBlow blow{.attacker = attacker, .isCrit = isCrit, .damage = damage, .hpLeft = defender.curHP};
-    if (defender.curHP > 0) {
+    defender.health = std::max<Amount>(defender.health - damage, 0);
+    const TeamBlow blow{.attacker = attacker, .isCrit = isCrit, .damage = damage, .hpLeft = defender.health};
+    if (defender.health > 0) {
         attacker = opposite(attacker);
         return blow;
     }

@@ -28,7 +28,7 @@ struct TeamFighter {
     int skinID = 0;
     int honorID = 0;
     Amount maxHP = 0;
-    Amount curHP = 0;
+    Amount health = 0;
     /// The book attributes: the base of the damage.
     Amount attr = 0;
     /// In percent: the chance of a critical blow, and what one adds to the damage.

@@ -130,7 +130,7 @@ int Schedule::dispatchPhase(Seconds now) const
     const Seconds lock = warBase.lock();
     if (activeRow.aEnd <= now)
         return -1;
-    if (activeRow.iStart <= now && now <= firstQualifier() - lock)
+    if (activeRow.shownFrom <= now && now <= firstQualifier() - lock)
         return 0;
     const int last = static_cast<int>(sorted.size());
     for (int index = 1; index <= last; ++index) {
@@ -158,7 +158,7 @@ Stage Schedule::stage(Seconds now) const
     const int size = warBase.playoffSize;
     if (activeRow.aEnd <= now)
         return {.status = 5, .index = -1, .text = "Событие завершено", .cut = 1};
-    if (now < activeRow.iStart)
+    if (now < activeRow.shownFrom)
         return {.status = 6, .index = 999, .text = "Событие ещё не началось", .cut = 999};
     if (now <= firstQualifier())
         return {.status = 0, .index = 0, .text = stageText(size), .cut = size};
@@ -193,11 +193,11 @@ Countdown Schedule::claimWindow(int kind, Seconds now) const
         return {};
     const Seconds end = kind == 1 ? lastQualifier() : activeRow.aEnd;
     const Seconds settled = end + activeRow.computeTime;
-    if (settled < now && now <= activeRow.iEnd)
-        return {1, activeRow.iEnd - now};
+    if (settled < now && now <= activeRow.shownUntil)
+        return {1, activeRow.shownUntil - now};
     if (end < now && now <= settled)
         return {2, settled - now};
-    if (activeRow.iStart < now && now <= end)
+    if (activeRow.shownFrom < now && now <= end)
         return {3, end - now};
     return {};
 }
@@ -207,14 +207,14 @@ std::pair<int, int> Schedule::claimFlags(Seconds now) const
     if (now < lastQualifier())
         return {2, 2};
     const Seconds settle = activeRow.computeTime;
-    const auto flag = [&](Seconds end) { return end + settle < now && now < activeRow.iEnd ? 1 : 0; };
+    const auto flag = [&](Seconds end) { return end + settle < now && now < activeRow.shownUntil ? 1 : 0; };
     return {flag(activeRow.aEnd), flag(lastQualifier())};
 }
 
 Countdown Schedule::bracketRound(int index, Seconds now) const
 {
     const Seconds race = raceTime(index);
-    if (now <= activeRow.aStart || activeRow.iEnd < now)
+    if (now <= activeRow.aStart || activeRow.shownUntil < now)
         return {0, race};
     if (!round(index))
         return {4, 0};
@@ -237,7 +237,7 @@ std::optional<Countdown> Schedule::finalFour(Seconds now) const
         return playoffIDs.size() >= back ? playoffTime(playoffIDs[playoffIDs.size() - back]) : 0;
     };
     const Seconds third = fromEnd(3), semifinal = fromEnd(2), final = fromEnd(1);
-    if (now <= activeRow.aStart || activeRow.iEnd < now)
+    if (now <= activeRow.aStart || activeRow.shownUntil < now)
         return Countdown{0, semifinal};
     if (third == 0)
         return std::nullopt;

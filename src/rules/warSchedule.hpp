@@ -126,7 +126,7 @@ public:
     int indexOf(int warID) const;
     bool isPlayoff(int index) const { return index > qualifiers && index <= std::ssize(sorted); }
 
-    bool isOpen(Seconds now) const { return activeRow.iStart <= now && now <= activeRow.iEnd; }
+    bool isOpen(Seconds now) const { return activeRow.shownFrom <= now && now <= activeRow.shownUntil; }
     /// The dispatch phase: -1 over, 0 preparation, 1 qualifiers, 3 truce, 2 playoff; -2 where none applies.
     int dispatchPhase(Seconds now) const;
     /// 1 while the qualifiers are dispatched for, else 2: the kind of record asked for.

@@ -20,8 +20,8 @@ protected:
     void open(Seconds sinceEnd)
     {
         const Seconds now = timelib::getCurTime();
-        schedule = {.iStart = now - 100 * hour,
-                    .iEnd = now - sinceEnd + 48 * hour,
+        schedule = {.shownFrom = now - 100 * hour,
+                    .shownUntil = now - sinceEnd + 48 * hour,
                     .aStart = now - 100 * hour,
                     .aEnd = now - sinceEnd,
                     .computeTime = hour,

@@ -8,7 +8,8 @@ namespace {
 
 TEST(CrossServer, PhasesAndClaimWindowsIncludeTheirEnds)
 {
-    ActiveTimeDetail schedule{.smallType = 201, .iStart = 10, .iEnd = 40, .aStart = 20, .aEnd = 30, .computeTime = 5};
+    ActiveTimeDetail schedule{
+        .smallType = 201, .shownFrom = 10, .shownUntil = 40, .aStart = 20, .aEnd = 30, .computeTime = 5};
     const std::pair<Seconds, Phase> phases[] = {{9, Phase::hidden},   {10, Phase::announced}, {20, Phase::running},
                                                 {30, Phase::running}, {31, Phase::results},   {40, Phase::results},
                                                 {41, Phase::over}};

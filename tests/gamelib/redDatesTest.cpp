@@ -8,7 +8,8 @@ namespace {
 
 class RedDatesTest : public ModelFixture {
 protected:
-    static bool isRedAt(Seconds now, const ActiveTimeDetail& schedule = {.iStart = 100, .aEnd = 200, .computeTime = 50})
+    static bool isRedAt(Seconds now,
+                        const ActiveTimeDetail& schedule = {.shownFrom = 100, .aEnd = 200, .computeTime = 50})
     {
         timelib::setCurTime(now);
         return gUI::getRedDate("hunt", schedule);
@@ -34,7 +35,7 @@ TEST_F(RedDatesTest, RisesOnceWhenShownAndOnceWhenSettledInEachSeason)
         EXPECT_EQ(isRedAt(now), isRed) << now;
         redDates::lower("hunt");
     }
-    EXPECT_TRUE(isRedAt(1000, {.iStart = 1000, .aEnd = 2000}));
+    EXPECT_TRUE(isRedAt(1000, {.shownFrom = 1000, .aEnd = 2000}));
 }
 
 TEST_F(RedDatesTest, StaysUntilLoweredAndIsKeptForEachRole)

@@ -8,8 +8,8 @@ namespace {
 constexpr Seconds day = 86400;
 // Announced at day 1, fights from day 2 to the end of day 5, claims until day 7; fights from 10 to 22 each day.
 const ActiveTimeDetail tribunal{.smallType = activeType,
-                                .iStart = day,
-                                .iEnd = 7 * day,
+                                .shownFrom = day,
+                                .shownUntil = 7 * day,
                                 .aStart = 2 * day,
                                 .aEnd = 6 * day,
                                 .computeTime = 600,

@@ -12,8 +12,8 @@ constexpr Seconds hour = 3600;
 
 /// Starts at the beginning of day 10 and runs five days, with hours from 10 to 22 and an hour of settling.
 const ActiveTimeDetail race{.smallType = 1,
-                            .iStart = 10 * day,
-                            .iEnd = 17 * day,
+                            .shownFrom = 10 * day,
+                            .shownUntil = 17 * day,
                             .aStart = 10 * day,
                             .aEnd = 15 * day + 12 * hour,
                             .computeTime = hour,
@@ -83,9 +83,9 @@ TEST(EventPhase, TheVariationPointsMoveTheBoundaries)
     const PhaseOptions strict{.overTest = OverTest::afterSettling,
                               .closingTest = ClosingTest::afterClosing,
                               .hasNotStarted = true,
-                              .offerFrom = OfferFrom::iStart};
+                              .offerFrom = OfferFrom::shownFrom};
     ActiveTimeDetail shown = race;
-    shown.iStart = race.aStart - 2 * day;
+    shown.shownFrom = race.aStart - 2 * day;
     EXPECT_EQ(getTimeStatus(shown, race.aEnd + hour, strict), (Status<Daily>{Daily::inHours, 11 * hour}));
     EXPECT_EQ(getTimeStatus(shown, race.aEnd + hour + 1, strict).state, Daily::over);
     EXPECT_EQ(getTimeStatus(shown, 12 * day + 22 * hour, strict).state, Daily::inHours);
@@ -107,11 +107,11 @@ TEST(EventPhase, AnyRowOffersTheIconAndNoRowsOfferNone)
     ActiveTimeDetail later = race;
     later.smallType = 2;
     later.aStart = 30 * day;
-    later.iEnd = 40 * day;
+    later.shownUntil = 40 * day;
     const ActiveTimeDetail rows[] = {race, later};
     EXPECT_TRUE(getIsOpen(rows, 35 * day, horseRacePhases));
-    EXPECT_TRUE(getIsOpen(rows, race.iEnd, horseRacePhases));
-    EXPECT_FALSE(getIsOpen(rows, race.iEnd + 1, horseRacePhases));
+    EXPECT_TRUE(getIsOpen(rows, race.shownUntil, horseRacePhases));
+    EXPECT_FALSE(getIsOpen(rows, race.shownUntil + 1, horseRacePhases));
     EXPECT_FALSE(getIsOpen({}, 35 * day, horseRacePhases));
 
     const ActiveTimeRow group{.activeType = 16, .activeDetail = {later, race}};

@@ -15,8 +15,8 @@ constexpr int festival = 7;
 ActiveTimeDetail festivalDays()
 {
     return {.smallType = festival,
-            .iStart = 9 * day,
-            .iEnd = 16 * day,
+            .shownFrom = 9 * day,
+            .shownUntil = 16 * day,
             .aStart = 10 * day,
             .aEnd = 14 * day + 12 * hour,
             .computeTime = 2 * hour,

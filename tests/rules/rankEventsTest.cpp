@@ -60,7 +60,7 @@ TEST(RankEvents, TheFirstBandThatHoldsTheRankPays)
 
 TEST(RankEvents, TheClaimIsDueOnlyBetweenTheResultsAndTheEndOfTheWindow)
 {
-    const ActiveTimeDetail event{.smallType = 1, .iEnd = 500, .aStart = 100, .aEnd = 300, .computeTime = 60};
+    const ActiveTimeDetail event{.smallType = 1, .shownUntil = 500, .aStart = 100, .aEnd = 300, .computeTime = 60};
     EXPECT_EQ(phaseAt(event, 99), Phase::notStarted);
     EXPECT_EQ(phaseAt(event, 299), Phase::running);
     EXPECT_EQ(phaseAt(event, 300), Phase::settling);

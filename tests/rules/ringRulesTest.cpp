@@ -6,7 +6,7 @@ namespace ring {
 namespace {
 
 const ActiveTimeDetail arena{
-    .smallType = advisers, .iStart = 100, .iEnd = 1000, .aStart = 200, .aEnd = 500, .computeTime = 60};
+    .smallType = advisers, .shownFrom = 100, .shownUntil = 1000, .aStart = 200, .aEnd = 500, .computeTime = 60};
 
 TEST(RingRules, ThePhasesMeetAtTheirBoundaries)
 {

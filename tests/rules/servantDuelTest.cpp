@@ -12,9 +12,9 @@ using testing::ElementsAre;
 using enum DuelSide;
 
 const DuelFighter mine{
-    .servantID = 1, .lv = 100, .curHP = 120000, .maxHP = 120000, .totalBookAttr = 500, .critRatio = 10, .critAdd = 50};
+    .servantID = 1, .lv = 100, .health = 120000, .maxHP = 120000, .totalBookAttr = 500, .critRatio = 10, .critAdd = 50};
 const DuelFighter rival{
-    .servantID = 2, .lv = 80, .curHP = 100000, .maxHP = 100000, .totalBookAttr = 400, .critRatio = 25, .critAdd = 30};
+    .servantID = 2, .lv = 80, .health = 100000, .maxHP = 100000, .totalBookAttr = 400, .critRatio = 25, .critAdd = 30};
 constexpr DuelBonus bought{.fightAdd = 50, .skillAdd = 20};
 
 TEST(ServantDuel, ReplaysTheWorkedExampleInNineDraws)
@@ -40,7 +40,7 @@ TEST(ServantDuel, AReplayThatStopsEarlyDrawsNoMore)
     EXPECT_EQ(duel.nextBlow(), (DuelBlow{two, true, 47266, 72734}));
     EXPECT_EQ(duel.draws(), 3);
     EXPECT_FALSE(duel.winner());
-    EXPECT_EQ(duel.fighter(one).curHP, 72734);
+    EXPECT_EQ(duel.fighter(one).health, 72734);
 }
 
 TEST(ServantDuel, FirstStrikeGoesBySharesOfTheLevels)
@@ -85,7 +85,7 @@ TEST(ServantDuel, AFighterOfOurOwnTakesItsBooksAndSkillsWithoutTheAcademy)
     EXPECT_FALSE(isCriticalBlow(fighter.critRatio, 1450));
     EXPECT_DOUBLE_EQ(fighter.critAdd, 15);
     EXPECT_EQ(fighter.lv, 70);
-    EXPECT_EQ(fighter.curHP, 900);
+    EXPECT_EQ(fighter.health, 900);
 }
 
 } // namespace

@@ -9,7 +9,7 @@ using namespace squadContest;
 TEST(SquadContest, ThePhasesFollowTheScheduleAndTheFormingHours)
 {
     const ActiveTimeDetail schedule{
-        .smallType = 405, .iStart = 0, .iEnd = 9000, .aStart = 1000, .aEnd = 5000, .computeTime = 600};
+        .smallType = 405, .shownFrom = 0, .shownUntil = 9000, .aStart = 1000, .aEnd = 5000, .computeTime = 600};
     const std::pair<Seconds, Phase> moments[] = {
         {999, Phase::notStarted}, {1000, Phase::forming},  {1000 + 3600 - 1, Phase::forming}, {4600, Phase::contest},
         {5000, Phase::settling},  {5600, Phase::claiming}, {8999, Phase::claiming},           {9000, Phase::notStarted},

@@ -16,7 +16,7 @@ constexpr TeamBonus garrisonBonus{.attack = 1, .critDamage = 0, .health = 2};
 
 TeamFighter fighter(int lv, Amount attr, double critical, double criticalHarm, Amount hp)
 {
-    return {.lv = lv, .maxHP = hp, .curHP = hp, .attr = attr, .critical = critical, .criticalHarm = criticalHarm};
+    return {.lv = lv, .maxHP = hp, .health = hp, .attr = attr, .critical = critical, .criticalHarm = criticalHarm};
 }
 
 // Two of the player's against a garrison of three. The first pair is of levels 60 and 100, so the player's servant
@@ -52,13 +52,13 @@ TEST(TeamDuel, ASurvivorKeepsItsHealthAndTheNextPairDrawsAfresh)
     for (int blow = 0; blow < 4; ++blow)
         duel.nextBlow();
     EXPECT_EQ(duel.pair(), (TeamPair{0, 1, garrison}));
-    EXPECT_EQ(duel.fighter(own, 0).curHP, 27869);
+    EXPECT_EQ(duel.fighter(own, 0).health, 27869);
     EXPECT_EQ(duel.nextBlow(), (TeamBlow{garrison, false, 46898, 0}));
     EXPECT_EQ(duel.pair(), (TeamPair{1, 1, garrison}));
     while (!duel.isOver())
         duel.nextBlow();
     EXPECT_EQ(duel.winner(), garrison);
-    EXPECT_EQ(duel.fighter(garrison, 2).curHP, 60000 * 12 / 10);
+    EXPECT_EQ(duel.fighter(garrison, 2).health, 60000 * 12 / 10);
     EXPECT_THROW(duel.nextBlow(), std::logic_error);
 }
 
@@ -101,7 +101,7 @@ TEST(TeamDuel, OwnChancesComeFromTheSkillsScreenAndTheGarrisonsFromLevelTimesIni
     const TeamFighter mine = ownTeamFighter(*snapshot, stats, servant, 1, percentAdd);
     EXPECT_EQ(mine.critical, 14.499999999999998);
     EXPECT_EQ(mine.maxHP, teamHealth(stats.getTotalAttr(servant), 1, percentAdd));
-    EXPECT_EQ(mine.curHP, mine.maxHP);
+    EXPECT_EQ(mine.health, mine.maxHP);
 
     const TeamFighter held = garrisonFighter(
         *snapshot, {.servantID = 1, .lv = 70, .totalAttr = 1000, .bookAttr = 35, .critLevel = 29, .critDamageLevel = 3},

@@ -6,8 +6,12 @@ namespace war {
 namespace {
 
 // Four qualifiers, then a playoff of eight: three rounds. Settling after a battle takes 600 s, the lock 30 minutes.
-const ActiveTimeDetail warRow{
-    .smallType = activeType, .iStart = 1000, .iEnd = 120000, .aStart = 1000, .aEnd = 100000, .computeTime = 600};
+const ActiveTimeDetail warRow{.smallType = activeType,
+                              .shownFrom = 1000,
+                              .shownUntil = 120000,
+                              .aStart = 1000,
+                              .aEnd = 100000,
+                              .computeTime = 600};
 const WarBase base{.worshipPrice = 500, .lockMinutes = 30, .playoffSize = 8};
 
 std::vector<WarRoundRow> roundsUpTo(int last)

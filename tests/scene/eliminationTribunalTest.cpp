@@ -76,7 +76,7 @@ TEST(EliminationStandings, TheOwnEliminationNoticeIsDueUntilShownAndAgainAfterSu
     eliminated.fill();
     EXPECT_EQ(eliminated.standings.firstElimination, FirstElimination::due);
     // The memo's place, while the position counts the survivors and then the eliminated before him.
-    EXPECT_EQ(eliminated.standings.rankData.myRank, 15);
+    EXPECT_EQ(eliminated.standings.rankData.ownPlace, 15);
     EXPECT_EQ(eliminated.standings.personRank(me), 14);
     // Standings that came while nothing could show the notice leave it due.
     eliminated.fill();
@@ -90,7 +90,7 @@ TEST(EliminationStandings, TheOwnEliminationNoticeIsDueUntilShownAndAgainAfterSu
     surviving.fill();
     EXPECT_EQ(surviving.standings.firstElimination, FirstElimination::surviving);
     EXPECT_FALSE(surviving.memo.seen.contains(me));
-    EXPECT_EQ(surviving.standings.rankData.myRank, me);
+    EXPECT_EQ(surviving.standings.rankData.ownPlace, me);
 }
 
 TEST(EliminationStandings, AlliancesCountTheirEliminatedOnlyInTheirTotals)
@@ -163,7 +163,7 @@ TEST(EliminationDuels, FightersBuiltFromAttributeNumbersStrikeTheWorkedExamplesB
     const duelFlow::SentBooks own = duelFlow::SentBooks::from(Value::list(120, 130, 250));
     const DuelFighter mine{.servantID = 1,
                            .lv = 100,
-                           .curHP = 120000,
+                           .health = 120000,
                            .maxHP = 120000,
                            .totalBookAttr = own.total(tables),
                            .critRatio = 10,
@@ -172,7 +172,7 @@ TEST(EliminationDuels, FightersBuiltFromAttributeNumbersStrikeTheWorkedExamplesB
         duelFlow::EnemyServant::from(Value::list(100000, Value::list(30, 25), Value::list(100, 100, 200)));
     const DuelFighter rival{.servantID = 2,
                             .lv = 80,
-                            .curHP = fought.hp,
+                            .health = fought.hp,
                             .maxHP = fought.hp,
                             .totalBookAttr = fought.books.total(tables),
                             .critRatio = fought.critRatio,

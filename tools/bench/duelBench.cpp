@@ -18,14 +18,14 @@ void tenThousandDuels(benchmark::State& state)
 {
     const DuelFighter mine{.servantID = 1,
                            .lv = 93,
-                           .curHP = 53'222,
+                           .health = 53'222,
                            .maxHP = 53'222,
                            .totalBookAttr = 60,
                            .critRatio = 14.5,
                            .critAdd = 50};
     const DuelFighter rival{.servantID = 2,
                             .lv = 41,
-                            .curHP = 16'380,
+                            .health = 16'380,
                             .maxHP = 16'380,
                             .totalBookAttr = 40,
                             .critRatio = 10,

@@ -208,7 +208,7 @@ private:
         const Seconds now = timelib::getCurTime();
         if (now < schedule.aEnd)
             return "Победитель ещё не определён";
-        if (now > schedule.iEnd)
+        if (now > schedule.shownUntil)
             return "";
         if (!isDuel(options.activeType))
             return fmt::format("Серверный рейтинг: {}", numlib::grouped(options.areaRank));

@@ -38,7 +38,7 @@ void ClaimCorner::update()
     const Seconds wait = options.opensAt.value_or(crossServer::claimOpensAt(options.schedule)) - now;
     const ClaimTexts& texts = options.texts;
     const bool isClaimable = options.state == RankState::claimable;
-    if (now >= options.schedule.iEnd) {
+    if (now >= options.schedule.shownUntil) {
         button->setAvailable(false);
         gUI::setRedDot(button, false);
         if (!texts.expired.empty() && !options.isObserver && options.state != RankState::claimed) {
@@ -49,7 +49,7 @@ void ClaimCorner::update()
         if (!std::exchange(isOpen, true))
             open();
         if (isClaimable && !texts.claimLeft.empty())
-            note->setText(texts.claimLeft + timelib::format(options.schedule.iEnd - now));
+            note->setText(texts.claimLeft + timelib::format(options.schedule.shownUntil - now));
     } else if (now >= options.schedule.aEnd) {
         note->setText(texts.refusesEarly && options.state == RankState::unavailable
                           ? texts.unavailable

@@ -116,7 +116,7 @@ private:
         side.figure = figures::servant::createFullBody(side.root, {fighter.servantID, skinID});
         side.figure->setScale(side.baseScale);
         const float barY = isTop ? 20 - (isTop ? enemyY : myY) + barHeight : stageSize.height - barHeight - 20 - myY;
-        const float share = fighter.maxHP > 0 ? static_cast<float>(fighter.curHP) * 100 / fighter.maxHP : 0;
+        const float share = fighter.maxHP > 0 ? static_cast<float>(fighter.health) * 100 / fighter.maxHP : 0;
         side.yellow = gUI::pakProgress({.parent = side.root,
                                         .value = share,
                                         .color = gUI::BarColor::gold,
@@ -131,10 +131,10 @@ private:
                                        .height = barHeight,
                                        .y = barY});
         side.yellow->setTint(Color::rgb(0xc6b209));
-        side.shownHP = fighter.curHP;
+        side.shownHP = fighter.health;
         side.hp = ui::newStrokeText({.parent = side.root,
                                      .name = "hp",
-                                     .text = numlib::outOfY(fighter.curHP, fighter.maxHP),
+                                     .text = numlib::outOfY(fighter.health, fighter.maxHP),
                                      .size = 22,
                                      .y = barY});
         const auto plate = gUI::createPlate({.parent = side.root,

@@ -25,7 +25,7 @@ public:
         setName("fightEnd");
         const YamenDuelFlow& flow = host.flow();
         const FightInfo& info = flow.fightInfo;
-        const bool isWon = info.myInfo.curHP > 0;
+        const bool isWon = info.player.health > 0;
         const FightResult& result = info.fighgEffectInfo->result;
         gMusic().playEffect(isWon ? "fight_success" : "fight_fail");
         newImage(panel, duelArt(isWon ? "victory.png" : "defeat.png"));

@@ -25,8 +25,8 @@ Report reportOf(const YamenDuelFlow& flow, bool isFightEnd)
         return {"Ваша милость, разрешите доложить: под арестом игрок ", "!", "1. Начать слушание", "2. Повременить"};
     const Wording wording = flow.variant().texts.wording;
     const bool isCross = wording == Wording::contest;
-    const MyInfo& my = flow.fightInfo.myInfo;
-    if (my.curHP > 0)
+    const MyInfo& my = flow.fightInfo.player;
+    if (my.health > 0)
         return {"Советники игрока ", " не нашли что возразить!", "1. Славная победа!"};
     if (flow.fightInfo.enemyInfo.deadServantNum > 0)
         return {"Мне не удалось победить всех советников игрока ",

@@ -88,7 +88,7 @@ void createOneKeyFightView(DuelHost& host, Handle<Group> gParent)
     std::vector<gUI::Paragraph> texts{
         {"1. Мгновенный арест автоматически вызовет первого советника противоположной стороны", gColor::green},
         {"2. Автоматическое получение награды за серию побед", gColor::green}};
-    if (info.myInfo.buyLevel == 0 && info.enemyInfo.deadServantNum == 0)
+    if (info.player.buyLevel == 0 && info.enemyInfo.deadServantNum == 0)
         texts.push_back({"Не куплен бонус временных характеристик, хотите продолжить битву?", gColor::red});
     const auto dialog = gUI::showTextOption({.name = "oneKey",
                                              .text = "Использовать мгновенный арест?",

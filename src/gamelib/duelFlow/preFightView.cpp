@@ -164,7 +164,7 @@ private:
     {
         gMusic().playEffect("button");
         const FightInfo& info = host.flow().fightInfo;
-        if (info.myInfo.buyLevel == 0 && info.enemyInfo.deadServantNum == 0)
+        if (info.player.buyLevel == 0 && info.enemyInfo.deadServantNum == 0)
             gUI::showTextOption({.text = "Не куплен бонус временных характеристик, хотите продолжить битву?",
                                  .okListener = whileShown([this, index] { fight(index); })})
                 ->closesWith(this);
@@ -187,7 +187,7 @@ private:
     void addMine()
     {
         const YamenDuelFlow& flow = host.flow();
-        const MyInfo& my = flow.fightInfo.myInfo;
+        const MyInfo& my = flow.fightInfo.player;
         const Servant& servant = my.sModel;
         const auto figure =
             figures::servant::createFullBody(lower, figures::servant::Look::own(flow.counters.myServantID));
@@ -241,7 +241,7 @@ private:
                                               .height = 30,
                                               .x = stageCenter.x,
                                               .y = healthY});
-        health->setRatio(my.curHP, my.maxHP);
+        health->setRatio(my.health, my.maxHP);
         const int beaten = flow.fightInfo.enemyInfo.deadServantNum;
         if (beaten > 0) {
             const auto beatenPlate = newImage(lower, duelArt("beaten.png"), 120, myFigureY - 150);
@@ -265,7 +265,7 @@ private:
                                                  .x = 640,
                                                  .y = myFigureY - 160,
                                                  .onRelease = [this] { openShop(); }});
-        if (flow.fightInfo.myInfo.buyLevel == 0) {
+        if (flow.fightInfo.player.buyLevel == 0) {
             const auto glow = newImage(buff, duelArt("glow.png"));
             glow->setAdditive(true);
             glow->tween({.alpha = 0, .time = 800, .iterations = forever, .isYoyo = true});

@@ -154,7 +154,7 @@ std::optional<int> YamenDuelFlow::itemFor(FightType type)
 
 std::vector<BuffPrice> YamenDuelFlow::getTempAttribute(int tier) const
 {
-    const auto& offers = fightInfo.myInfo.buff;
+    const auto& offers = fightInfo.player.buff;
     if (tier < 1 || tier > std::ssize(offers))
         return {};
     return servantDuel::buffPrices(serverData().tables(), fightInfo.enemyInfo.deadServantNum == 0,
@@ -163,13 +163,13 @@ std::vector<BuffPrice> YamenDuelFlow::getTempAttribute(int tier) const
 
 bool YamenDuelFlow::buffEnough(int tier) const
 {
-    return servantDuel::canPay(getTempAttribute(tier), userModel().gold, fightInfo.myInfo.star);
+    return servantDuel::canPay(getTempAttribute(tier), userModel().gold, fightInfo.player.star);
 }
 
 double YamenDuelFlow::healthPercent() const
 {
-    const MyInfo& my = fightInfo.myInfo;
-    return numlib::percentOf(my.curHP, my.maxHP);
+    const MyInfo& my = fightInfo.player;
+    return numlib::percentOf(my.health, my.maxHP);
 }
 
 Awards YamenDuelFlow::getAwardTable(int streak) const
@@ -246,10 +246,10 @@ void YamenDuelFlow::reqRival(Callback<bool> onComplete)
 
 void YamenDuelFlow::mappingMyServantModel(const Value& described)
 {
-    Servant& servant = fightInfo.myInfo.sModel;
+    Servant& servant = fightInfo.player.sModel;
     servant = Servant{.servantID = counters.myServantID, .lv = described.at(1).int32Or(1)};
-    fightInfo.myInfo.books = SentBooks::from(described.at(3));
-    servant.books = fightInfo.myInfo.books.books;
+    fightInfo.player.books = SentBooks::from(described.at(3));
+    servant.books = fightInfo.player.books.books;
     servant.honorID = described.at(4).int32Or(1);
     servant.initSkills(described.at(5));
 }
@@ -259,10 +259,10 @@ void YamenDuelFlow::mappingPreFightData(const Value& answer)
     mappingMyServantModel(answer["servant"]);
 
     const Value& info = answer["info"];
-    MyInfo& my = fightInfo.myInfo;
+    MyInfo& my = fightInfo.player;
     my.fightAdd = info.at(1).numberOr(0);
     my.skillAdd = info.at(2).numberOr(0);
-    my.curHP = info.at(3).integer();
+    my.health = info.at(3).integer();
     my.maxHP = info.at(4).integer();
     my.star = info.at(5).integerOr(0);
     my.buyLevel = info.at(6).int32Or(0);
@@ -359,7 +359,7 @@ void YamenDuelFlow::spendAndSend(const Dispatch& dispatch, Callback<> onComplete
 bool YamenDuelFlow::mappingFightData(const Value& answer)
 {
     const Value& info = answer["info"];
-    MyInfo& my = fightInfo.myInfo;
+    MyInfo& my = fightInfo.player;
     EnemyInfo& rival = fightInfo.enemyInfo;
     const EnemyServant fought = EnemyServant::from(answer["enemyServant"]);
     const FightResult result = FightResult::from(answer["result"]);
@@ -367,12 +367,12 @@ bool YamenDuelFlow::mappingFightData(const Value& answer)
     const RivalSlot rivalSlot =
         slot >= 1 && slot <= std::ssize(rival.servants) ? rival.servants[slot - 1] : RivalSlot{};
     const TableSet& tables = serverData().tables();
-    DuelFighter roleOne = duelFighterOf(tables, my.sModel, my.curHP, my.maxHP);
+    DuelFighter roleOne = duelFighterOf(tables, my.sModel, my.health, my.maxHP);
     roleOne.servantID = counters.myServantID;
     roleOne.totalBookAttr = my.books.total(tables);
     const DuelFighter roleTwo{.servantID = rivalSlot.servantID,
                               .lv = rivalSlot.lv,
-                              .curHP = fought.hp,
+                              .health = fought.hp,
                               .maxHP = fought.hp,
                               .totalBookAttr = fought.books.total(tables),
                               .critRatio = fought.critRatio,
@@ -381,7 +381,7 @@ bool YamenDuelFlow::mappingFightData(const Value& answer)
     const int fighter = counters.myServantID;
 
     counters.myServantID = info.at(1).int32Or(counters.myServantID);
-    my.curHP = info.at(2).integer();
+    my.health = info.at(2).integer();
     counters.noReadVisitNum = info.at(4).int32Or(counters.noReadVisitNum);
     counters.nextFightTime = info.at(5).integerOr(counters.nextFightTime);
     counters.fightTimes = info.at(6).int32Or(counters.fightTimes);
@@ -394,7 +394,7 @@ bool YamenDuelFlow::mappingFightData(const Value& answer)
         userModel().award(AwardEntry::servant(fighter, ServantSub::bookExp, result.bookExp));
     counters.yamenIntegral += result.score;
     my.star += result.stars;
-    const bool isWon = my.curHP > 0;
+    const bool isWon = my.health > 0;
     if (isWon)
         ++rival.deadServantNum;
     fightInfo.fighgEffectInfo = FoughtDuel{.roleOne = roleOne,
@@ -403,7 +403,7 @@ bool YamenDuelFlow::mappingFightData(const Value& answer)
                                            .seed = info.at(3).integerOr(1),
                                            .result = result,
                                            .isWon = isWon};
-    const bool isOver = rival.deadServantNum == rival.servantNum || my.curHP <= 0;
+    const bool isOver = rival.deadServantNum == rival.servantNum || my.health <= 0;
     if (isOver) {
         counters.haveAccept = false;
         isCallPreparations = false;
@@ -415,7 +415,7 @@ void YamenDuelFlow::reqFight(int index, Callback<bool> onComplete, Callback<> on
 {
     send(Op::fight, {{"index", index}},
          [=, this](const Value& answer) {
-             fightInfo.myInfo.buyLevel = 0;
+             fightInfo.player.buyLevel = 0;
              fightInfo.fightEnemyIndex = index;
              const bool isOver = mappingFightData(answer);
              afterAnswer(Op::fight, answer);
@@ -429,12 +429,12 @@ void YamenDuelFlow::reqBuff(int tier, Callback<> onComplete)
     const std::vector<BuffPrice> prices = getTempAttribute(tier);
     send(Op::buff, {{"index", tier}}, [=, this](const Value& answer) {
         const Value& info = answer["info"];
-        MyInfo& my = fightInfo.myInfo;
+        MyInfo& my = fightInfo.player;
         my.buyLevel = tier;
         my.fightAdd = info.at(2).numberOr(my.fightAdd);
         my.skillAdd = info.at(3).numberOr(my.skillAdd);
         my.star = info.at(4).integerOr(my.star);
-        my.curHP = info.at(1).integerOr(my.curHP);
+        my.health = info.at(1).integerOr(my.health);
         userModel().setTotal(AwardEntry::resource(Resource::gold, info.at(5).integer()));
         afterAnswer(Op::buff, answer);
         // A price in stars spends no gold, whatever its row also says.
@@ -488,8 +488,8 @@ void YamenDuelFlow::reqNotice(Callback<> onComplete)
 void YamenDuelFlow::reqRank(Callback<> onComplete)
 {
     send(Op::rank, Value::record(), [=, this](const Value& answer) {
-        ranking = {.myRank = answer["rank"].at(1).int32Or(0),
-                   .myScore = answer["rank"].at(2).integerOr(0),
+        ranking = {.ownPlace = answer["rank"].at(1).int32Or(0),
+                   .ownScore = answer["rank"].at(2).integerOr(0),
                    .playerRank = answer["school"].isList() ? answer["school"].map(TribunalRankRow::from)
                                                            : std::vector<TribunalRankRow>()};
         onComplete();

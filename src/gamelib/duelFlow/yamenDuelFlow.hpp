@@ -40,7 +40,7 @@ struct HallCounters {
 struct MyInfo {
     double fightAdd = 0;
     double skillAdd = 0;
-    Amount curHP = 0;
+    Amount health = 0;
     Amount maxHP = 0;
     Amount star = 0;
     /// The tier bought for the coming duel; 0 for none.
@@ -73,7 +73,7 @@ struct FoughtDuel {
 };
 
 struct FightInfo {
-    MyInfo myInfo;
+    MyInfo player;
     EnemyInfo enemyInfo;
     /// The wire's name, misspelt as it is.
     std::optional<FoughtDuel> fighgEffectInfo;
@@ -102,8 +102,8 @@ struct Notices {
 };
 
 struct TribunalRanking {
-    int myRank = 0;
-    Amount myScore = 0;
+    int ownPlace = 0;
+    Amount ownScore = 0;
     std::vector<TribunalRankRow> playerRank;
 };
 

@@ -77,7 +77,7 @@ void HuntModel::reqEnterFight(enemyHunts::IntoType intoType, Callback<> onDone)
         mapLists(answer);
         const Value& my = answer[variant.layout.myLine];
         hubState.myPlace = eventKit::Place::from(my.at(1)).text;
-        hubState.myScore = my.at(2).integerOr(0);
+        hubState.ownScore = my.at(2).integerOr(0);
         hubState.myName = my.at(3).textOr("");
         hubState.rank = answer["rank"].map([](const Value& row) {
             return ScoreLine{

@@ -67,7 +67,7 @@ struct HubState {
     std::vector<HuntNotice> notices;
     std::vector<ScoreLine> rank;
     std::string myPlace;
-    Amount myScore = 0;
+    Amount ownScore = 0;
     std::string myName;
 };
 

@@ -231,7 +231,7 @@ private:
         phaseLine->setColor(gColor::golden);
         phaseLine->setAnchor(anchor::right);
         phaseLine->setX(stageCenter.x);
-        if (t >= s.iEnd) {
+        if (t >= s.shownUntil) {
             timer.cancel();
             phaseLine->setText("Этап получения наград завершён");
             phaseLine->setAnchor(anchor::center);
@@ -255,7 +255,7 @@ private:
             setClaimable(false);
         } else if (settledAt < t && claimOf(board) == BoardClaim::claimable) {
             phaseLine->setText("Время получения награды: ");
-            countdown->setText(timelib::format(s.iEnd - t));
+            countdown->setText(timelib::format(s.shownUntil - t));
             countdown->setVisible(true);
             setClaimable(true);
         } else if (settledAt < t) {

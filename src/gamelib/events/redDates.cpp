@@ -8,19 +8,19 @@ namespace {
 
 struct RedDateMark {
     /// As the schedule stood when the mark was made.
-    Seconds iStart = 0;
+    Seconds shownFrom = 0;
     Seconds aEnd = 0;
     bool isRaised = false;
     Seconds lastMarked = 0;
 
     static RedDateMark from(const Value& row)
     {
-        return {.iStart = row.at(1).integerOr(0),
+        return {.shownFrom = row.at(1).integerOr(0),
                 .aEnd = row.at(2).integerOr(0),
                 .isRaised = row.at(3).integerOr(0) == 1,
                 .lastMarked = row.at(4).integerOr(0)};
     }
-    Value toValue() const { return Value::list(iStart, aEnd, int{isRaised}, lastMarked); }
+    Value toValue() const { return Value::list(shownFrom, aEnd, int{isRaised}, lastMarked); }
 };
 
 Value& marksOfRole()
@@ -33,11 +33,11 @@ Value& marksOfRole()
 bool gUI::getRedDate(std::string_view key, const ActiveTimeDetail& schedule)
 {
     Value& stored = marksOfRole().slot(key);
-    auto mark = stored.isList() ? RedDateMark::from(stored) : RedDateMark{schedule.iStart, schedule.aEnd};
+    auto mark = stored.isList() ? RedDateMark::from(stored) : RedDateMark{schedule.shownFrom, schedule.aEnd};
 
     const Seconds now = timelib::getCurTime();
     const Seconds settled = schedule.aEnd + schedule.computeTime;
-    const bool isNewlyShown = schedule.iStart <= now && now < settled && mark.lastMarked < schedule.iStart;
+    const bool isNewlyShown = schedule.shownFrom <= now && now < settled && mark.lastMarked < schedule.shownFrom;
     const bool isNewlySettled = settled < now && mark.lastMarked < settled;
     if (isNewlyShown || isNewlySettled) {
         mark.isRaised = true;

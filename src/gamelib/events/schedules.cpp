@@ -27,7 +27,7 @@ bool isNowWithin(Seconds start, Seconds end)
 
 bool hasBegun(const ActiveTimeDetail& schedule)
 {
-    return isNowWithin(schedule.aStart, schedule.iEnd);
+    return isNowWithin(schedule.aStart, schedule.shownUntil);
 }
 
 bool isPersonalRankEvent(int smallType)
@@ -82,7 +82,7 @@ std::vector<ActiveTimeDetail> shownCrossRankEvents()
 {
     auto schedules = schedulesOf(ScheduleGroup::crossServer);
     std::erase_if(schedules, [](const ActiveTimeDetail& schedule) {
-        return !isCrossRankEvent(schedule.smallType) || !isNowWithin(schedule.iStart, schedule.iEnd);
+        return !isCrossRankEvent(schedule.smallType) || !isNowWithin(schedule.shownFrom, schedule.shownUntil);
     });
     return schedules;
 }

@@ -250,9 +250,9 @@ void TombModel::reqRankList(int tab, Callback<const eventPanels::BoardRanking&> 
     if (variant.group.isCross)
         fields.set("rankType", variant.group.activeType);
     send(variant.commands.ranking, std::move(fields), [=, this](const Value& answer) {
-        const Value& myRank = answer["myRank"];
+        const Value& own = answer["myRank"];
         if (!variant.group.isCross) {
-            onDone(eventPanels::localBoard(answer["rank"], myRank));
+            onDone(eventPanels::localBoard(answer["rank"], own));
             return;
         }
         eventPanels::BoardRanking ranking;
@@ -261,8 +261,8 @@ void TombModel::reqRankList(int tab, Callback<const eventPanels::BoardRanking&> 
             eventPanels::addServerLines(ranking, answer["rank"], crossServer::ownArea());
         } else {
             ranking.lines = eventPanels::playerLines(answer["rank"], self());
-            ranking.ownPlace = eventKit::Place::from(myRank.at(1)).text;
-            ranking.ownScore = myRank.at(2).integerOr(0);
+            ranking.ownPlace = eventKit::Place::from(own.at(1)).text;
+            ranking.ownScore = own.at(2).integerOr(0);
         }
         onDone(ranking);
     });

@@ -7,8 +7,8 @@ struct ActiveTimeDetail {
     /// The event within its group.
     int smallType = 0;
     /// When it is shown, in game time.
-    Seconds iStart = 0;
-    Seconds iEnd = 0;
+    Seconds shownFrom = 0;
+    Seconds shownUntil = 0;
     /// When it runs.
     Seconds aStart = 0;
     Seconds aEnd = 0;
@@ -24,8 +24,8 @@ struct ActiveTimeDetail {
     static ActiveTimeDetail from(const TableRecord& row)
     {
         return {.smallType = row["smallType"].int32(),
-                .iStart = row["iStart"].integer(),
-                .iEnd = row["iEnd"].integer(),
+                .shownFrom = row["iStart"].integer(),
+                .shownUntil = row["iEnd"].integer(),
                 .aStart = row["aStart"].integer(),
                 .aEnd = row["aEnd"].integer(),
                 .computeTime = row["computeTime"].integerOr(0),

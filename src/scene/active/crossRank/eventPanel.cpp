@@ -27,7 +27,7 @@ std::string statusAt(Seconds now, const ActiveTimeDetail& schedule)
     case Phase::hidden: return std::string(notBegun);
     case Phase::announced: return "До начала осталось: " + timelib::format(schedule.aStart - now);
     case Phase::running: return "Осталось: " + timelib::format(schedule.aEnd - now);
-    case Phase::results: return "Награды выдаются ещё: " + timelib::format(schedule.iEnd - now);
+    case Phase::results: return "Награды выдаются ещё: " + timelib::format(schedule.shownUntil - now);
     case Phase::over: break;
     }
     return "Событие уже закончилось";

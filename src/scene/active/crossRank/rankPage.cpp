@@ -121,12 +121,12 @@ void RankPage::showBanner()
 void RankPage::watch()
 {
     const Seconds now = timelib::getCurTime();
-    if (now > schedule.iEnd)
+    if (now > schedule.shownUntil)
         return reportEnd();
     if (now > schedule.aEnd && !std::exchange(isEnded, true))
         buildNotice();
     if (countdown)
-        countdown->setText(isEnded ? "До получения награды осталось: " + timelib::format(schedule.iEnd - now)
+        countdown->setText(isEnded ? "До получения награды осталось: " + timelib::format(schedule.shownUntil - now)
                                    : "До конца осталось: " + timelib::format(schedule.aEnd - now));
 }
 

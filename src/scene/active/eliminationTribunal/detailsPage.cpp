@@ -194,8 +194,8 @@ void DetailsPage::refreshButtom(RewardTab tab)
                      .y = -16});
     };
     if (model.isExistPlay) {
-        const int rank = isPersonal ? ranks.myRank : ranks.allianceRank;
-        const bool isRanked = ranks.myRank != 0 && ranks.allianceRank != 0;
+        const int rank = isPersonal ? ranks.ownPlace : ranks.allianceRank;
+        const bool isRanked = ranks.ownPlace != 0 && ranks.allianceRank != 0;
         ui::newText({.parent = bar,
                      .name = "ownRank",
                      .texts = {{"Моё место в рейтинге: "},
@@ -203,7 +203,7 @@ void DetailsPage::refreshButtom(RewardTab tab)
                      .size = 22,
                      .y = -50});
         addClaim(tab);
-    } else if (ranks.myRank > 0)
+    } else if (ranks.ownPlace > 0)
         lines("Вы уже участвуете в состязании", "У вас нет предмета «" + pass + "»: битву не начать");
     else
         lines("У вас нет предмета «" + pass + "»:", "участвовать в состязании нельзя");
@@ -222,9 +222,9 @@ void DetailsPage::addClaim(RewardTab tab)
     const ActiveTimeDetail& schedule = model.activeTimeConfig;
     // A contest decided early pays at once.
     const Seconds opensAt = model.isActivityGameOver ? schedule.aStart : schedule.aEnd + schedule.computeTime;
-    const int rank = isPersonal ? model.standings.rankData.myRank : model.standings.rankData.allianceRank;
+    const int rank = isPersonal ? model.standings.rankData.ownPlace : model.standings.rankData.allianceRank;
     const auto request = [this, isPersonal](const gUI::Granted& granted) {
-        const auto onClaimed = whileShown([this, granted] { granted(model.tReward); });
+        const auto onClaimed = whileShown([this, granted] { granted(model.lastClaimed); });
         isPersonal ? model.reqPerAward(onClaimed) : model.reqAllianceAward(onClaimed);
     };
     const auto corner = bar->add<multiUI::ClaimCorner>(multiUI::ClaimCornerOptions{
@@ -236,7 +236,7 @@ void DetailsPage::addClaim(RewardTab tab)
         .onClaimed = [this, rank] {
             gMusic().playEffect("up_bgm");
             refreshRedDots();
-            gUI::showAwardsWon({.text = "Поздравляем, вы заняли " + russian::place(rank), .awards = model.tReward});
+            gUI::showAwardsWon({.text = "Поздравляем, вы заняли " + russian::place(rank), .awards = model.lastClaimed});
         }});
     corner->setPosition({claimX, 40});
 }
@@ -270,7 +270,7 @@ void DetailsPage::tick()
     const ActiveTimeDetail& schedule = model.activeTimeConfig;
     const Seconds results = schedule.aEnd + schedule.computeTime;
     std::string label, value;
-    if (now >= schedule.iEnd) {
+    if (now >= schedule.shownUntil) {
         label = "Этап получения наград завершён";
         if (!std::exchange(hasEnded, true))
             gUI::showTextOption({.text = "Событие завершено", .showType = gUI::ShowType::okAlone, .okListener = [] {
@@ -278,7 +278,7 @@ void DetailsPage::tick()
                                  }});
     } else if (now > schedule.aEnd && now >= results) {
         label = "До получения награды осталось: ";
-        value = timelib::format(schedule.iEnd - now);
+        value = timelib::format(schedule.shownUntil - now);
     } else if (now > schedule.aEnd) {
         label = "До подведения итогов осталось: ";
         value = timelib::format(results - now);
@@ -287,7 +287,7 @@ void DetailsPage::tick()
         value = timelib::format(schedule.aStart - now);
     } else if (model.isActivityGameOver) {
         label = "До получения награды осталось: ";
-        value = timelib::format(schedule.iEnd - now);
+        value = timelib::format(schedule.shownUntil - now);
     } else {
         label = "До начала события осталось: ";
         value = timelib::format(schedule.aEnd - now);

@@ -429,10 +429,10 @@ void JueDiYaMenView::showMapNotices()
     const Color markColor = mine->mark == Mark::safe     ? safeColor
                             : mine->mark == Mark::inZone ? zoneColor
                                                          : eliminatedColor;
-    if (standings.rankData.myRank > 0 && isShowXQ && !mine->isEliminated() && model().isExistPlay && !isDue) {
+    if (standings.rankData.ownPlace > 0 && isShowXQ && !mine->isEliminated() && model().isExistPlay && !isDue) {
         const auto notice = openNotice("standing");
         ui::newText({.parent = notice,
-                     .texts = {{"Моё место: ", gColor::golden}, {numlib::grouped(standings.rankData.myRank)}},
+                     .texts = {{"Моё место: ", gColor::golden}, {numlib::grouped(standings.rankData.ownPlace)}},
                      .size = 24,
                      .x = stageCenter.x - 150,
                      .y = stageCenter.y - 40});
@@ -460,7 +460,7 @@ void JueDiYaMenView::showMapNotices()
                      .x = stageCenter.x,
                      .y = stageCenter.y - 30});
         ui::newText({.parent = notice,
-                     .text = fmt::format("Ваше итоговое место: {}", numlib::grouped(standings.rankData.myRank)),
+                     .text = fmt::format("Ваше итоговое место: {}", numlib::grouped(standings.rankData.ownPlace)),
                      .size = 30,
                      .color = eliminatedColor,
                      .x = stageCenter.x,

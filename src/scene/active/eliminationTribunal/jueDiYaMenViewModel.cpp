@@ -211,9 +211,9 @@ void JueDiYaMenViewModel::reqAward(std::string_view cmd, bool crossServer::Claim
     data.set("userID", myUserID());
     call(std::move(data),
          [=, this](const Value& answer) {
-             tReward = awardsFrom(answer["reward"]);
+             lastClaimed = awardsFrom(answer["reward"]);
              awardState.*flag = true;
-             userModel().award(tReward);
+             userModel().award(lastClaimed);
              onComplete();
          },
          {.minus7 = OtherStat::refusal});

@@ -67,7 +67,7 @@ public:
     bool isExistPlay = false;
     Standings standings;
 
-    Awards tReward;
+    Awards lastClaimed;
 
 private:
     /// Every event request but the claims: `gameOver` is taken, a -7 sends the player back to the mansion, and the

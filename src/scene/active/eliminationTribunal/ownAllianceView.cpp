@@ -168,7 +168,7 @@ void OwnAllianceView::createStandingStrip()
               .fitWidth = width}),
          ui::newText({.parent = strip,
                       .texts = {{isOut ? "Место в личном рейтинге события: " : "Текущее место в личном рейтинге: "},
-                                {numlib::grouped(ranks.myRank), mark}},
+                                {numlib::grouped(ranks.ownPlace), mark}},
                       .size = 22}),
          isAllianceOut
              ? ui::newText(
@@ -206,7 +206,7 @@ void OwnAllianceView::createFinalRankStrip()
     layout::column(
         {ui::newText({.parent = strip,
                       .texts = {{"Поздравляем! Ваше место в личном рейтинге: "},
-                                {numlib::grouped(ranks.myRank), markColor(mine ? mine->mark : std::nullopt)}},
+                                {numlib::grouped(ranks.ownPlace), markColor(mine ? mine->mark : std::nullopt)}},
                       .size = 22}),
          ui::newText({.parent = strip,
                       .texts = {{"Место союза в рейтинге: "}, {numlib::grouped(ranks.allianceRank), stateColor(state)}},

@@ -77,7 +77,7 @@ void PersonRankPopup::refreshPersonRank()
                          .onTap = [userID = row.userID, area = row.areaType] { gUI::playerInfo(userID, area); }});
     }
     const RankData& ranks = standings.rankData;
-    const bool isRanked = ranks.myRank != 0;
+    const bool isRanked = ranks.ownPlace != 0;
     const PersonRow* mine = standings.mine ? &standings.allPersons[*standings.mine] : nullptr;
     const bool isOut = mine && mine->isEliminated();
     const std::string rank = model.getPersonRank(static_cast<int>(userModel().userID));

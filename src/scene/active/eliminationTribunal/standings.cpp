@@ -153,7 +153,7 @@ void Standings::fill(int myUserID, int outType, int threshold, EliminationMemo& 
             row.mark = static_cast<Mark>(*mark);
         if (row.userID == myUserID) {
             rankData.iScore = row.score;
-            rankData.myRank = eliminated ? row.finalPlace : place;
+            rankData.ownPlace = eliminated ? row.finalPlace : place;
             mine = static_cast<int>(allPersons.size());
             remember(eliminated);
         }
@@ -238,7 +238,7 @@ int Standings::lastPaidPlace(const std::vector<EliminationAllianceAwardRow>& ban
 Claims Standings::claims(bool isOver, bool personalClaimed, bool allianceClaimed) const
 {
     const auto qualifies = [](int place, const auto& bands) { return place != 0 && place <= lastPaidPlace(bands); };
-    Claims claims{.personalQualifies = qualifies(rankData.myRank, personalBands),
+    Claims claims{.personalQualifies = qualifies(rankData.ownPlace, personalBands),
                   .allianceQualifies = qualifies(rankData.allianceRank, allianceBands)};
     claims.personalRed = isOver && !personalClaimed && claims.personalQualifies;
     claims.allianceRed = isOver && !allianceClaimed && claims.allianceQualifies;

@@ -77,7 +77,7 @@ enum class FirstElimination {
 };
 
 struct RankData {
-    int myRank = 0;
+    int ownPlace = 0;
     Amount iScore = 0;
     int allianceID = 0;
     std::string allianceName;

@@ -33,7 +33,7 @@ std::string countdownAt(const ActiveTimeDetail& schedule, Seconds now)
         return "До начала осталось: " + timelib::format(schedule.aStart - now);
     if (now < schedule.aEnd)
         return "До завершения события осталось: " + timelib::format(schedule.aEnd - now);
-    return "До получения награды осталось: " + timelib::format(std::max<Seconds>(schedule.iEnd - now, 0));
+    return "До получения награды осталось: " + timelib::format(std::max<Seconds>(schedule.shownUntil - now, 0));
 }
 
 } // namespace
@@ -112,7 +112,7 @@ void LimitAwardView::addRow(Handle<Group> parent, const Activity& activity)
     button->onRelease = [this, activity, showDot] { add<GoalsPopup>(model(), activity)->onClosed = showDot; };
     const auto update = [this, countdown, button, schedule = activity.schedule] {
         const Seconds now = timelib::getCurTime();
-        if (now > schedule.iEnd) {
+        if (now > schedule.shownUntil) {
             button->setAvailable(false);
             if (!std::exchange(hasReportedEnd, true))
                 gUI::showTextOption({.text = "Событие завершено",

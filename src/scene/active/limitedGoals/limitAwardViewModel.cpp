@@ -18,7 +18,7 @@ std::vector<Activity> getOpenAcctive()
     for (const ActiveTimeDetail& schedule : group->activeDetail) {
         // An activity without its goals cannot be shown.
         const auto* config = serverData().table<ActiveLimitRow>().find(schedule.smallType);
-        if (config && schedule.aStart <= now && now <= schedule.iEnd)
+        if (config && schedule.aStart <= now && now <= schedule.shownUntil)
             open.push_back({schedule, *config});
     }
     return open;

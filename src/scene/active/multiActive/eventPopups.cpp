@@ -232,7 +232,7 @@ void openRankRewards(MultiActiveViewModel& model, Callback<> onClosed)
     eventKit::openRewardPanel({.boards = {boardOf(model, RankKind::personal), boardOf(model, RankKind::alliance)},
                                .reqRecords =
                                    [&model](Callback<const std::vector<eventKit::BoardRecord>&> onDone) {
-                                       onDone({recordOf(model.data.myInfo[0]), recordOf(model.data.myInfo[1])});
+                                       onDone({recordOf(model.data.ownClaims[0]), recordOf(model.data.ownClaims[1])});
                                    },
                                .schedule = schedule,
                                .phases = phasesOf(model.data.activeID),

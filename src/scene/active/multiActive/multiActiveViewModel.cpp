@@ -60,7 +60,7 @@ std::vector<ActiveTimeDetail> getAllOpenActive()
     std::vector<ActiveTimeDetail> open;
     const Seconds now = timelib::getCurTime();
     for (const ActiveTimeDetail& row : eventPhase::rowsOf(group))
-        if (row.iStart <= now && now <= row.iEnd)
+        if (row.shownFrom <= now && now <= row.shownUntil)
             open.push_back(row);
     return open;
 }
@@ -184,7 +184,7 @@ std::array<bool, 2> MultiActiveViewModel::titleRedState() const
     std::array<bool, 2> dots{};
     for (const RankKind kind : {RankKind::personal, RankKind::alliance}) {
         const auto index = static_cast<std::size_t>(kind) - 1;
-        const MyInfo& mine = data.myInfo.at(index);
+        const MyInfo& mine = data.ownClaims.at(index);
         dots.at(index) =
             isRed({mine.place.number, mine.state}, lastPaidPlace(getListAwardConfig(data.activeID, kind)), isOver);
     }
@@ -243,7 +243,7 @@ void MultiActiveViewModel::reqPropAck(int propID, Callback<> onDone, Callback<> 
              const Value& info = answer["info"];
              const Awards rewards = awardsFrom(info.at(4));
              mapTarget(answer);
-             data.tReward = rewards;
+             data.lastClaimed = rewards;
              data.surIntegral = info.at(6).integerOr(data.surIntegral);
              data.isMykill = info.at(7).int32Or(0) == 1;
              data.killText = info.at(8).textOr();
@@ -259,9 +259,9 @@ void MultiActiveViewModel::reqMyInfo(Callback<> onDone)
 {
     call(request("091303"), [=, this](const Value& answer) {
         const Value& my = answer["my"];
-        for (std::size_t index = 0; index < data.myInfo.size(); ++index) {
+        for (std::size_t index = 0; index < data.ownClaims.size(); ++index) {
             const Value& kind = my.at(static_cast<int>(index) + 1);
-            data.myInfo.at(index) = {SentPlace::from(kind.at(1)), claimStateOf(kind.at(2))};
+            data.ownClaims.at(index) = {SentPlace::from(kind.at(1)), claimStateOf(kind.at(2))};
         }
         onDone();
     });
@@ -274,7 +274,7 @@ void MultiActiveViewModel::reqlookRankListDetails(RankKind kind, Callback<> onDo
     call(sent, [=, this](const Value& answer) {
         const Value& my = answer["my"];
         data.myRankInfo = {SentPlace::from(my.at(1)), my.at(2).integerOr(0), my.at(3).textOr()};
-        data.myInfo.at(static_cast<std::size_t>(kind) - 1).place = data.myRankInfo.place;
+        data.ownClaims.at(static_cast<std::size_t>(kind) - 1).place = data.myRankInfo.place;
         data.rankList = answer["rank"].map(&RankRow::from);
         onDone();
     });
@@ -283,10 +283,10 @@ void MultiActiveViewModel::reqlookRankListDetails(RankKind kind, Callback<> onDo
 void MultiActiveViewModel::reqClaim(RankKind kind, Callback<const Awards&> onDone)
 {
     call(request(kind == RankKind::personal ? "091305" : "091306"), [=, this](const Value& answer) {
-        data.tReward = awardsFrom(answer["reward"]);
-        data.myInfo.at(static_cast<std::size_t>(kind) - 1).state = ClaimState::claimed;
-        userModel().award(data.tReward);
-        onDone(data.tReward);
+        data.lastClaimed = awardsFrom(answer["reward"]);
+        data.ownClaims.at(static_cast<std::size_t>(kind) - 1).state = ClaimState::claimed;
+        userModel().award(data.lastClaimed);
+        onDone(data.lastClaimed);
     });
 }
 

@@ -79,11 +79,11 @@ struct Data {
     std::vector<RankRow> rankOneTopTen;
     std::vector<RankRow> allianceRankTopTen;
     std::vector<Notice> todoNotice;
-    Awards tReward;
+    Awards lastClaimed;
     bool isMykill = false;
     std::string killText;
     /// Personal, then alliance.
-    std::array<MyInfo, 2> myInfo;
+    std::array<MyInfo, 2> ownClaims;
     MyRankInfo myRankInfo;
     std::vector<RankRow> rankList;
     bool isExistRed = false;

@@ -218,7 +218,7 @@ void TargetView::playUse(int propID)
          .points = points,
          .onArrival = [this, propID, isStillHeld] { refreshSlot(isStillHeld ? std::optional(propID) : std::nullopt); },
          .onEnd = whileShown(
-             [this, points] { openUseResult(points, model.data.tReward, whileShown([this] { restore(); })); })});
+             [this, points] { openUseResult(points, model.data.lastClaimed, whileShown([this] { restore(); })); })});
 }
 
 void TargetView::restore()

@@ -140,7 +140,7 @@ void DetailPage::addClaim()
                            showRank();
                            granted(claimed.reward);
                            gUI::showAwardsWon({.text = fmt::format("Поздравляем, вы заняли {} в рейтинге события",
-                                                                   russian::place(claimed.myRank)),
+                                                                   russian::place(claimed.ownPlace)),
                                                .awards = claimed.reward});
                        }));
     };
@@ -173,7 +173,7 @@ void DetailPage::update()
         awaitsResults = false;
     if (hasEnded || isSettled)
         reenter(hasEnded);
-    if (now >= schedule.iEnd)
+    if (now >= schedule.shownUntil)
         reportEnd();
 }
 

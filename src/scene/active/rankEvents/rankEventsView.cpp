@@ -100,7 +100,7 @@ void RankEventsView::showStatus(const Row& row) const
         row.status->setText("Событие завершено");
         row.status->setColor(gColor::warning);
     }
-    row.button->setAvailable(now <= schedule.iEnd);
+    row.button->setAvailable(now <= schedule.shownUntil);
 }
 
 void RankEventsView::showRedDot(const Row& row) const
@@ -110,7 +110,7 @@ void RankEventsView::showRedDot(const Row& row) const
     const int type = schedule.smallType;
     const Seconds now = timelib::getCurTime();
     const bool isMarked = twin.hasDateMarks && gUI::getRedDate(redDates::rankEventKey(type), schedule);
-    const bool isClaimable = model().checkInRankByRankType(type) && schedule.aEnd < now && now <= schedule.iEnd &&
+    const bool isClaimable = model().checkInRankByRankType(type) && schedule.aEnd < now && now <= schedule.shownUntil &&
                              model().statusOf(type).state == twin.claimableState;
     gUI::setRedDot(row.panel, isMarked || isClaimable, buttonAt + Point{64, -34});
 }

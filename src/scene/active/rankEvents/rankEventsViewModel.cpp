@@ -50,7 +50,7 @@ std::vector<ActiveTimeDetail> openOf(Family family)
     std::vector<ActiveTimeDetail> open;
     for (const ActiveTimeDetail& schedule : schedules())
         if (familyOf(schedule.smallType, userModel().isOpenAptitudeRank) == family && schedule.aStart <= now &&
-            now <= schedule.iEnd)
+            now <= schedule.shownUntil)
             open.push_back(schedule);
     return open;
 }
@@ -108,9 +108,9 @@ void RankEventsViewModel::reqClaim(int type, Callback<const Claimed&> onComplete
 {
     call({{"cmd", claimCommand[slot(family)]}, {"guid", userModel().guid}, {"rankType", type}},
          [=, this](const Value& answer) {
-             const Claimed claimed{.reward = awardsFrom(answer["reward"]), .myRank = answer["myRank"].int32Or(0)};
+             const Claimed claimed{.reward = awardsFrom(answer["reward"]), .ownPlace = answer["myRank"].int32Or(0)};
              atListinfo[type].state = claimedState(family);
-             atListinfo[type].rank = claimed.myRank;
+             atListinfo[type].rank = claimed.ownPlace;
              userModel().award(claimed.reward);
              onComplete(claimed);
          });

@@ -39,7 +39,7 @@ struct Ranking {
 
 struct Claimed {
     Awards reward;
-    int myRank = 0;
+    int ownPlace = 0;
 };
 
 class RankEventsViewModel : public ViewModel {

@@ -144,7 +144,7 @@ void addEventCountdown(Handle<Group> page, Schedule group)
     const auto isOver = std::make_shared<bool>(false);
     const auto tick = [=] {
         const Seconds now = timelib::getCurTime();
-        if (window->iStart <= now && now < window->aStart)
+        if (window->shownFrom <= now && now < window->aStart)
             line->setRuns({{"До начала осталось: "}, {timelib::format(window->aStart - now), gColor::green}});
         else if (window->aStart <= now && now < window->aEnd)
             line->setRuns({{"До окончания осталось: "}, {timelib::format(window->aEnd - now), gColor::green}});
@@ -154,7 +154,7 @@ void addEventCountdown(Handle<Group> page, Schedule group)
                                  }});
     };
     tick();
-    if (window->iEnd > 0)
+    if (window->shownUntil > 0)
         gFunc::everySecond(line, tick);
 }
 

@@ -17,7 +17,7 @@ std::vector<ActiveTimeDetail> getOpenAcctive(int openType)
         return open;
     const Seconds now = timelib::getCurTime();
     for (const ActiveTimeDetail& offer : row->activeDetail)
-        if (offer.aStart <= now && now <= offer.iEnd)
+        if (offer.aStart <= now && now <= offer.shownUntil)
             open.push_back(offer);
     return open;
 }

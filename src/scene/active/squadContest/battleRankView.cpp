@@ -400,7 +400,7 @@ void BattleRankView::addLeadingRows(Handle<Group> panel, bool isSquads)
         return isSquads ? row.areaType == model().teamLeaderArea && row.userID == model().teamLeaderID
                         : row.areaType == crossServer::loginArea() && row.userID == userModel().userID;
     };
-    const auto place = isSquads ? model().teamRank : model().myRank;
+    const auto place = isSquads ? model().teamRank : model().ownPlace;
     // A player without a squad has no row of his own among the squads, so their fifth stays.
     const bool hasOwnRow = !isSquads || model().isInSquad();
     for (std::size_t i = 0; i < std::min(five.size(), leadingRows); ++i) {
@@ -409,7 +409,7 @@ void BattleRankView::addLeadingRows(Handle<Group> panel, bool isSquads)
         const std::string shownPlace =
             isFifthMine ? (place ? numlib::grouped(*place) : numlib::grouped("10000+")) : numlib::grouped(i + 1);
         const std::string name = isFifthMine ? (isSquads ? model().teamName : userModel().nickName) : five[i].name;
-        const Amount value = isFifthMine ? (isSquads ? model().squadScore : model().myScore) : five[i].points;
+        const Amount value = isFifthMine ? (isSquads ? model().squadScore : model().ownScore) : five[i].points;
         const Color colour = isFifthMine || isOwn(five[i]) ? ownRow : gColor::lightWhite;
         const float y = 80 + static_cast<float>(i) * 42;
         ui::newText({.parent = panel,

@@ -205,7 +205,7 @@ void BattleRankViewModel::getCountScore()
     for (const auto& member : squadMembers) {
         squadScore += member.score;
         if (member.userID == userModel().userID && member.areaType == crossServer::loginArea())
-            myScore = member.score;
+            ownScore = member.score;
     }
 }
 
@@ -291,8 +291,8 @@ void BattleRankViewModel::reqRankList(bool isTeamRank, Callback<> onDone)
         } else {
             tPersonData = std::move(rows);
             tPerSonFive = five;
-            myRank = placeOf(answer["info"].at(1));
-            myScore = answer["info"].at(2).integerOr(0);
+            ownPlace = placeOf(answer["info"].at(1));
+            ownScore = answer["info"].at(2).integerOr(0);
         }
         onDone();
     });
@@ -302,7 +302,7 @@ void BattleRankViewModel::reqAwardList(Callback<> onDone)
 {
     send("060013_GC", Value::record(), [=, this](const Value& answer) {
         if (answer["info"].at(1).isPresent() && answer["info"].at(2).isPresent()) {
-            myRank = placeOf(answer["info"].at(1));
+            ownPlace = placeOf(answer["info"].at(1));
             teamRank = placeOf(answer["info"].at(2));
         }
         onDone();
@@ -372,7 +372,7 @@ std::optional<std::pair<int, Awards>> BattleRankViewModel::getMyRankTypeAndAward
         return bandOf(bands, teamRank);
     }
     const auto* row = serverData().table<MultiPerPositionRankAwardRow>().find(areaID);
-    return row ? bandOf(row->rankDetail, myRank) : std::nullopt;
+    return row ? bandOf(row->rankDetail, ownPlace) : std::nullopt;
 }
 
 crossServer::RankState BattleRankViewModel::rankState(bool isSquad) const

@@ -96,8 +96,8 @@ public:
     std::vector<TeamListRow> openSquads;
     FoundTeam found;
     std::vector<ContestRankRow> tPerSonFive, tTeamFive, tPersonData, tTeamData;
-    std::optional<int> myRank, teamRank;
-    Amount myScore = 0, squadScore = 0;
+    std::optional<int> ownPlace, teamRank;
+    Amount ownScore = 0, squadScore = 0;
 
 private:
     CallOptions squadCallOptions() const override;

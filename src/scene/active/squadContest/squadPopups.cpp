@@ -491,9 +491,9 @@ void BattleRankView::openRanking(bool isTeamRank)
                              .columns = columns,
                              .lines = std::move(lines),
                              .rowHeight = 70});
-        const auto place = isTeamRank ? model().teamRank : model().myRank;
+        const auto place = isTeamRank ? model().teamRank : model().ownPlace;
         const std::string shownPlace = place ? numlib::grouped(*place) : numlib::grouped("10000+");
-        const Amount score = isTeamRank ? model().squadScore : model().myScore;
+        const Amount score = isTeamRank ? model().squadScore : model().ownScore;
         if (isTeamRank) {
             line(window->content, {{"Название отряда: "}, {model().teamName, gColor::yellow}}, 900);
         } else {
@@ -592,7 +592,7 @@ void BattleRankView::addAwardBands(Handle<Group> page, bool isSquad)
 void BattleRankView::addAwardClaim(Handle<Group> page, bool isSquad, const Callback<>& refreshRed)
 {
     if (model().getStatus() > Phase::forming && model().isPlayer == Eligibility::player) {
-        const auto place = isSquad ? model().teamRank : model().myRank;
+        const auto place = isSquad ? model().teamRank : model().ownPlace;
         line(page,
              {{isSquad ? "Рейтинг моего отряда: " : "Моё место в рейтинге: "},
               {place ? numlib::grouped(*place) : "10000+", gColor::deepYellow}},

@@ -239,7 +239,7 @@ void WarView::buildDetails()
     const Stage stage = schedule.stage(timelib::getCurTime());
     const Seconds lastQualifier = schedule.raceTime(schedule.auditionNum());
     const bool isQualifying = stage.status < 2;
-    const Seconds from = isQualifying ? schedule.row().iStart : lastQualifier;
+    const Seconds from = isQualifying ? schedule.row().shownFrom : lastQualifier;
     const Seconds until = isQualifying ? lastQualifier : schedule.raceTime(static_cast<int>(schedule.rounds().size()));
     auto panel = newImage(this, artPath("details"), detailsArea.center().x, detailsArea.center().y);
     panel->setName("details");

@@ -50,7 +50,7 @@ bool WarViewModel::getIsOpen()
 {
     const auto row = scheduleOf(serverData().tables());
     const Seconds now = timelib::getCurTime();
-    return row && row->iStart <= now && now <= row->iEnd;
+    return row && row->shownFrom <= now && now <= row->shownUntil;
 }
 
 Value WarViewModel::warFields() const

@@ -110,11 +110,11 @@ void TeamFightView::startPair()
             newImageRect(stageGroup, art::path("barFront"), {barWidth, 22}, stageCenter.x - barWidth / 2, barY);
         shown.barFront->setAnchor(anchor::left);
         const float share =
-            fighter.maxHP > 0 ? static_cast<float>(fighter.curHP) / static_cast<float>(fighter.maxHP) : 0;
+            fighter.maxHP > 0 ? static_cast<float>(fighter.health) / static_cast<float>(fighter.maxHP) : 0;
         shown.barFront->setScale(share, 1);
         shown.barTrail->setScale(share, 1);
         shown.health = ui::newText({.parent = stageGroup,
-                                    .text = numlib::outOfY(fighter.curHP, fighter.maxHP),
+                                    .text = numlib::outOfY(fighter.health, fighter.maxHP),
                                     .size = 20,
                                     .x = stageCenter.x,
                                     .y = barY});

@@ -251,7 +251,7 @@ bool AllianceViewModel::getRechargeIsOpen() const
     const Seconds now = timelib::getCurTime();
     const ActiveTimeRow* row = serverData().table<ActiveTimeRow>().find(rechargeEventGroup);
     return row && std::ranges::any_of(row->activeDetail, [now](const ActiveTimeDetail& detail) {
-               return detail.aStart <= now && now < detail.iEnd;
+               return detail.aStart <= now && now < detail.shownUntil;
            });
 }
 

@@ -148,13 +148,13 @@ private:
     bool tick()
     {
         const Seconds now = timelib::getCurTime();
-        if (time.iStart < now && now <= time.aStart)
+        if (time.shownFrom < now && now <= time.aStart)
             countdown->setText("До начала осталось: " + timelib::format(time.aStart - now));
         else if (time.aStart < now && now < time.aEnd)
             countdown->setText("До конца осталось: " + timelib::format(time.aEnd - now));
-        else if (time.aEnd < now && now < time.iEnd)
-            countdown->setText("До получения награды осталось: " + timelib::format(time.iEnd - now));
-        else if (time.iEnd < now) {
+        else if (time.aEnd < now && now < time.shownUntil)
+            countdown->setText("До получения награды осталось: " + timelib::format(time.shownUntil - now));
+        else if (time.shownUntil < now) {
             ticker.cancel();
             gUI::showTextOption({.text = "Событие завершено",
                                  .showType = gUI::ShowType::okAlone,

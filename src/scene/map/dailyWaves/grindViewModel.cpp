@@ -85,7 +85,7 @@ Run GrindViewModel::read(const Value& answer) const
         next.hisMax = info.at(3).int32();
         next.oneKeyNeedWave = info.at(4).int32();
         next.lastStage = info.at(5).int32();
-        next.myScore = info.at(6).integer();
+        next.ownScore = info.at(6).integer();
         next.purse = info.at(7).integer();
         if (next.stage < 1 || next.stage > mostStages)
             throw BadAnswer("no such stage");
@@ -110,7 +110,7 @@ Outcome GrindViewModel::settle(const Value& answer, Outcome outcome)
     userModel().award(outcome.awardWin);
     oneKeyData.reset();
     outcome.stagesWon = next.stage - data.stage;
-    outcome.score = next.myScore - data.myScore;
+    outcome.score = next.ownScore - data.ownScore;
     outcome.exp = next.exp.value_or(userModel().exp) - userModel().exp;
     outcome.spent = data.purse - next.purse;
     mappingEnter(std::move(next));

@@ -25,7 +25,7 @@ struct Run {
     /// The most waves ever won; in the trade, 1 once instant trades are open.
     int hisMax = 0;
     int oneKeyNeedWave = 0;
-    Amount myScore = 0;
+    Amount ownScore = 0;
     /// The player's soldiers, or coins.
     Amount purse = 0;
 

@@ -89,7 +89,7 @@ BuildRecord::BuildRecord(const FamousBulidViewModel& model)
              ui::newText({.parent = line, .text = numlib::Y(entry.total), .color = color, .x = columns[2]});
              ui::newText({.parent = line, .text = numlib::Y(entry.exp), .color = color, .x = columns[3]});
          }});
-    const OwnPlace& own = model.myInfo;
+    const OwnPlace& own = model.ownPlace;
     const auto value = [&](auto number) { return own.rank == 0 ? std::string("Нет") : numlib::Y(number); };
     ui::newText({.parent = content,
                  .name = "own",

@@ -116,7 +116,7 @@ void FamousBulidViewModel::reqAllianceRank(int famousId, Callback<> onComplete)
         [=, this](const Value& answer) {
             std::vector<ContributionRow> rows = answer["info"].map(ContributionRow::from);
             kill = answer["kill"].textOr();
-            myInfo = rank(rows, userModel().userID);
+            ownPlace = rank(rows, userModel().userID);
             ranking = std::move(rows);
             myInit = row(famousId);
             onComplete();

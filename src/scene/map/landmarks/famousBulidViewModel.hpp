@@ -98,7 +98,7 @@ public:
     std::vector<ContributionRow> ranking;
     /// Who finished the landmark last ranked.
     std::string kill;
-    OwnPlace myInfo;
+    OwnPlace ownPlace;
     /// The landmark last ranked.
     FamousBuildRow myInit;
     ClaimResult rState;

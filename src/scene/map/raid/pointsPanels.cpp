@@ -77,9 +77,9 @@ private:
                      .texts = {{"Никнейм: "},
                                {userModel().nickName, gColor::deepYellow},
                                {"   Рейтинг: "},
-                               {model.myRank > 0 ? numlib::grouped(model.myRank) : "Нет", gColor::deepYellow},
+                               {model.ownPlace > 0 ? numlib::grouped(model.ownPlace) : "Нет", gColor::deepYellow},
                                {"   Баллы рейтинга: "},
-                               {numlib::grouped(model.myScore), gColor::deepYellow}},
+                               {numlib::grouped(model.ownScore), gColor::deepYellow}},
                      .size = 21,
                      .fitWidth = list.width() - 20,
                      .y = list.bottom + footHeight / 2});

@@ -109,8 +109,8 @@ void RaidViewModel::reqRank(Callback<> onComplete)
 {
     call({{"cmd", "140001"}}, [=, this](const Value& answer) {
         const Value& info = answer["info"];
-        myRank = info.at(1).int32Or(0);
-        myScore = info.at(2).integerOr(0);
+        ownPlace = info.at(1).int32Or(0);
+        ownScore = info.at(2).integerOr(0);
         scoreRank = answer["score"].map(RaidScoreRow::from);
         killRank = answer["kill"].map(BossKillRow::from);
         onComplete();

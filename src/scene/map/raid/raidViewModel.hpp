@@ -154,8 +154,8 @@ public:
     Awards bossAward;
     int bossRank = 0;
     std::string killerName;
-    int myRank = 0;
-    Amount myScore = 0;
+    int ownPlace = 0;
+    Amount ownScore = 0;
     std::vector<RaidScoreRow> scoreRank;
     /// The latest first.
     std::vector<BossKillRow> killRank;

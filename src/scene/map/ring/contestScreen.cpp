@@ -184,12 +184,12 @@ void ContestScreen::support(int team)
                         .parent = &view,
                         .onComplete = whileShown([this, team] {
                             model.reqRing(whileShown([this, team] {
-                                if (model.myInfo == 0) {
+                                if (model.ownValue == 0) {
                                     model.myTeam = 0;
                                     gUI::toast("Отправить не удалось");
                                 }
                                 refreshLists();
-                                if (model.myInfo > 0)
+                                if (model.ownValue > 0)
                                     gUI::createEffectSprite({.parent = lists->parent(),
                                                              .name = "dispatch_light",
                                                              .x = sideCentre(team),
@@ -248,7 +248,7 @@ void ContestScreen::addOwnRow(Handle<Group> row, int team)
     row->setName("own");
     newImageRect(row, artPath("rowOwn"), {listWidth, rowHeight - 6});
     fillRow(row, fmt::format("{}+", numlib::grouped(rows.size())), userModel().nickName, crossServer::loginArea(),
-            model.myInfo, variantOf(model.kind()).contestValueLabel, gColor::green);
+            model.ownValue, variantOf(model.kind()).contestValueLabel, gColor::green);
     showBacked();
 }
 

@@ -95,8 +95,8 @@ public:
 
 void createClaimAwardView(const RingViewModel& model, const std::string& message)
 {
-    Awards awards = model.tReward;
-    awards.insert(awards.end(), model.tRewardSkin.begin(), model.tRewardSkin.end());
+    Awards awards = model.lastClaimed;
+    awards.insert(awards.end(), model.lastClaimedSkins.begin(), model.lastClaimedSkins.end());
     openPopup<ClaimAwardPopup>(awards, message);
 }
 

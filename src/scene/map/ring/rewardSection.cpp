@@ -213,7 +213,7 @@ void RewardSection::refreshCountdown()
         countdownValue->setText(timelib::format(left));
         countdownValue->setVisible(true);
     };
-    if (t >= s.iEnd) {
+    if (t >= s.shownUntil) {
         countdownLabel->setText("Награды больше не выдаются");
         countdownValue->setVisible(false);
         countdown.cancel();
@@ -224,7 +224,7 @@ void RewardSection::refreshCountdown()
         return;
     }
     if (s.aEnd < t && t > settledAt) {
-        show("До получения награды осталось: ", s.iEnd - t);
+        show("До получения награды осталось: ", s.shownUntil - t);
         if (!resultsSettled) {
             // A page opened before the settling asks once for the results; one opened after it has them.
             resultsSettled = true;
@@ -240,7 +240,7 @@ void RewardSection::refreshCountdown()
             resultsSettled = true;
             model.reqMain(whileShown([this] { settle(); }));
         }
-    } else if (s.iStart < t && t < s.aStart) {
+    } else if (s.shownFrom < t && t < s.aStart) {
         show("До открытия осталось: ", s.aStart - t);
     } else if (s.aStart < t && t < s.aEnd) {
         show("До начала осталось: ", s.aEnd - t);
@@ -254,7 +254,7 @@ void RewardSection::claimReward()
                 .fliesUp = false,
                 .request =
                     [this, tab](gUI::Granted granted) {
-                        const auto give = [this, granted] { granted(model.tReward); };
+                        const auto give = [this, granted] { granted(model.lastClaimed); };
                         if (tab == RewardTab::winners)
                             model.reqOnceAward(give);
                         else

@@ -135,7 +135,7 @@ void RingViewModel::reqRing(Callback<> onComplete)
             const Amount value = answer["MyInfo"].at(1).integerOr(0);
             team1 = std::move(side1);
             team2 = std::move(side2);
-            myInfo = value;
+            ownValue = value;
             onComplete();
         },
         refusing);
@@ -175,11 +175,11 @@ void RingViewModel::reqAward(int rewardType, std::optional<bool>& flag, Callback
         std::move(data),
         [=, this, &flag](const Value& answer) {
             Awards reward = awardsFrom(answer["reward"]), skins = awardsFrom(answer["rewardSkin"]);
-            tReward = std::move(reward);
-            tRewardSkin = std::move(skins);
+            lastClaimed = std::move(reward);
+            lastClaimedSkins = std::move(skins);
             flag = true;
-            userModel().award(tReward);
-            userModel().award(tRewardSkin);
+            userModel().award(lastClaimed);
+            userModel().award(lastClaimedSkins);
             onComplete();
         },
         refusing);

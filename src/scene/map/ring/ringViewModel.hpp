@@ -106,9 +106,9 @@ public:
         std::optional<bool> isClaimed;
     } myAllianceInfo;
     std::vector<SupporterRow> team1, team2;
-    Amount myInfo = 0;
+    Amount ownValue = 0;
     std::optional<std::pair<SideResult, SideResult>> rank;
-    Awards tReward, tRewardSkin;
+    Awards lastClaimed, lastClaimedSkins;
 
 private:
     void mappingEnter(const Value& answer);

@@ -51,15 +51,16 @@ public:
              .rowHeight = rowHeight,
              .isTableView = true,
              .createItemFunc = [rows](Handle<Group> row, int index) { addRow(row, rows[index], index + 1); }});
-        ui::newMultiText({.parent = content,
-                          .name = "own",
-                          .texts = {{"Никнейм: "},
-                                    {userModel().nickName, gColor::orange},
-                                    {fmt::format("   Рейтинг: {}   Баллы трибунала: {}",
-                                                 numlib::grouped(ranking.myRank), numlib::grouped(ranking.myScore))}},
-                          .size = 22,
-                          .fitWidth = 620,
-                          .y = area().height() - 50});
+        ui::newMultiText(
+            {.parent = content,
+             .name = "own",
+             .texts = {{"Никнейм: "},
+                       {userModel().nickName, gColor::orange},
+                       {fmt::format("   Рейтинг: {}   Баллы трибунала: {}", numlib::grouped(ranking.ownPlace),
+                                    numlib::grouped(ranking.ownScore))}},
+             .size = 22,
+             .fitWidth = 620,
+             .y = area().height() - 50});
     }
 
 private:

@@ -119,14 +119,14 @@ void AreaYamenView::createMultiMainView()
 void AreaYamenView::checkStatus()
 {
     const Seconds now = timelib::getCurTime();
-    if (schedule.aEnd <= now && now <= schedule.iEnd) {
+    if (schedule.aEnd <= now && now <= schedule.shownUntil) {
         isFightingOver = true;
         model().isActiveOver = true;
         if (!std::exchange(isOverHandled, true) && content)
             fill();
         return;
     }
-    if (schedule.iEnd <= now && !std::exchange(isClosed, true)) {
+    if (schedule.shownUntil <= now && !std::exchange(isClosed, true)) {
         statusCheck.cancel();
         gUI::showTextOption({.text = fmt::format("{} уже завершён", contestName(model())),
                              .showType = gUI::ShowType::okAlone,
@@ -177,7 +177,7 @@ void AreaYamenView::addHintPanel()
         const Seconds now = timelib::getCurTime();
         countdown->setText(now <= schedule.aEnd
                                ? "До начала осталось: " + timelib::format(schedule.aEnd - now)
-                               : "До получения награды осталось: " + timelib::format(schedule.iEnd - now));
+                               : "До получения награды осталось: " + timelib::format(schedule.shownUntil - now));
     };
     show();
     countdown->every(1000, show);

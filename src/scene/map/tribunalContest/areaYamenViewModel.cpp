@@ -87,7 +87,7 @@ std::optional<ActiveTimeDetail> AreaYamenViewModel::getRankActiveConfig() const
 void AreaYamenViewModel::getIsActivity() const
 {
     if (const auto schedule = getRankActiveConfig())
-        variant().chases.forgetEndedContest(variant().chaseEnds, schedule->iEnd, timelib::getCurTime());
+        variant().chases.forgetEndedContest(variant().chaseEnds, schedule->shownUntil, timelib::getCurTime());
 }
 
 } // namespace tribunalContest
