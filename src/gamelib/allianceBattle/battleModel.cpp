@@ -137,8 +137,8 @@ void BattleModel::takeJoins(const Value& answer)
     for (const JoinRow& row : core.joins)
         core.joinTotal += row.fightValue;
     const JoinRow* mine = myJoinRow();
-    core.myServantID = mine ? mine->servantID : 0;
-    core.myServantFightValue = mine ? mine->fightValue : 0;
+    core.ownServantID = mine ? mine->servantID : 0;
+    core.ownServantFightValue = mine ? mine->fightValue : 0;
 }
 
 const PlanRow* BattleModel::planRow(int planID) const
