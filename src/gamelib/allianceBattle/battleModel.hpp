@@ -125,7 +125,7 @@ public:
     const std::vector<PlanRow>& planRows() const { return core.plans; }
     /// The player's servants who may be listed, each with whether he has already fought.
     std::vector<PickerServant> pickerServants() const;
-    virtual std::int64_t myUserID() const;
+    virtual std::int64_t ownUserID() const;
 
     virtual void reqCheckJoin(Callback<> onDone) = 0;
     /// 0 recalls the player's servant.
