@@ -50,9 +50,9 @@ TEST(Ring, ClaimsFollowTheSidesThePlaceAndTheFlags)
     for (const Case& given : cases) {
         model->myTeam = given.myTeam;
         model->winTeam = given.winTeam;
-        model->myRankInfo.place = {given.place};
-        model->myRankInfo.isClaimed = given.personalFlag;
-        model->myAllianceInfo.isClaimed = given.sideFlag;
+        model->ownRank.place = {given.place};
+        model->ownRank.isClaimed = given.personalFlag;
+        model->ownAlliance.isClaimed = given.sideFlag;
         EXPECT_EQ(model->personalClaimState(), given.personal) << given.myTeam << given.winTeam;
         EXPECT_EQ(model->sideClaimState(), given.side) << given.myTeam << given.winTeam;
     }

@@ -128,7 +128,7 @@ void WarView::buildStageBlock()
                                           color == outColor ? std::string(outText) : numlib::grouped(wins)};
     };
     std::vector<gUI::RankLine> lines;
-    const std::optional<OwnRecord>& own = model().myAllianceInfo;
+    const std::optional<OwnRecord>& own = model().ownAlliance;
     std::optional<gUI::RankLine> pinned;
     for (const EntryRow& row : model().enterData) {
         const Color color = colorOf(row);

@@ -268,7 +268,7 @@ public:
     bool isPlayer = false;
     crossServer::ClaimRecord claims;
     std::vector<EntryRow> enterData;
-    std::optional<OwnRecord> myAllianceInfo;
+    std::optional<OwnRecord> ownAlliance;
     /// -1 the own alliance takes part; otherwise the alliance worshipped, 0 none.
     int myAdmireID = 0;
     RedInfo redInfo;

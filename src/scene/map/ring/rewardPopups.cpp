@@ -85,9 +85,9 @@ public:
         const std::string none;
         eventKit::addOwnLines(box->content, area, area.bottom - 80,
                               {{"Никнейм", userModel().nickName},
-                               {"Рейтинг", isWinner ? model.myRankInfo.place.text() : none, true},
+                               {"Рейтинг", isWinner ? model.ownRank.place.text() : none, true},
                                {"Сервер", gFunc::getPlatString(crossServer::loginArea())},
-                               {"Характеристики", isWinner ? numlib::grouped(model.myRankInfo.value) : none, true}});
+                               {"Характеристики", isWinner ? numlib::grouped(model.ownRank.value) : none, true}});
     }
 };
 

@@ -265,7 +265,7 @@ void RewardSection::claimReward()
                     refreshRed();
                     const std::string message =
                         tab == RewardTab::winners
-                            ? "Поздравляем, вы заняли " + russian::place(model.myRankInfo.place.number.value_or(0))
+                            ? "Поздравляем, вы заняли " + russian::place(model.ownRank.place.number.value_or(0))
                             : (model.myTeam != 0 && model.myTeam == model.winTeam ? "Награда победившего отряда"
                                                                                   : "Награда проигравшего отряда");
                     createClaimAwardView(model, message);
