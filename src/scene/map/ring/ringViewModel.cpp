@@ -119,7 +119,7 @@ void RingViewModel::reqMain(Callback<> onComplete)
             const Value& info = answer["info"];
             const int backed = info.at(1).int32Or(0), winner = info.at(2).int32Or(0);
             ownRank.place = Place::from(info.at(3));
-            myTeam = backed;
+            ownTeam = backed;
             winTeam = winner;
             onComplete();
         },
@@ -161,7 +161,7 @@ void RingViewModel::reqDispatch(int teamID, Callback<> onComplete)
     call(
         {{"cmd", "200301"}, {"rankType", activeType}, {"teamID", teamID}},
         [=, this](const Value&) {
-            myTeam = teamID;
+            ownTeam = teamID;
             onComplete();
         },
         refusing);
@@ -249,7 +249,7 @@ std::string RingViewModel::getServantText() const
 
 ClaimState RingViewModel::personalClaimState() const
 {
-    if (myTeam == 0 || myTeam != winTeam)
+    if (ownTeam == 0 || ownTeam != winTeam)
         return ClaimState::unavailable;
     if (!ownRank.isClaimed)
         return ClaimState::none;
@@ -267,7 +267,7 @@ ClaimState RingViewModel::sideClaimState() const
         return ClaimState::none;
     if (*ownAlliance.isClaimed)
         return ClaimState::claimed;
-    return myTeam != 0 ? ClaimState::claimable : ClaimState::unavailable;
+    return ownTeam != 0 ? ClaimState::claimable : ClaimState::unavailable;
 }
 
 } // namespace ring

@@ -91,7 +91,7 @@ public:
     std::vector<ShowDigitDetail> showDigit;
     ActiveTimeDetail activeTimeConfig;
     std::string name1, name2;
-    int myTeam = 0;
+    int ownTeam = 0;
     int winTeam = 0;
     struct MyRankInfo {
         /// Among the supporters of the backed side.
