@@ -165,7 +165,7 @@ void WarView::buildStageBlock()
 
 void WarView::addActionButton(int status)
 {
-    const int admired = model().myAdmireID;
+    const int admired = model().admiredAlliance;
     std::string label;
     Callback<> action;
     if (admired == -1) {
@@ -203,7 +203,7 @@ void WarView::refreshRedImg()
 {
     WarViewModel& war = model();
     bool isShown = false;
-    if (war.myAdmireID == -1 && war.isPlayer) {
+    if (war.admiredAlliance == -1 && war.isPlayer) {
         war.myAlliancsecondeRank = war.redInfo.qualifierRank;
         war.myAllianceRankThefinal = war.redInfo.finalRank;
         const RewardStates states = war.getIsGetAward(timelib::getCurTime());

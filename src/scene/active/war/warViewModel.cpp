@@ -130,7 +130,7 @@ void WarViewModel::mappingEnter2(const Value& answer, bool isRefresh)
         const bool takesPart = mine.at(takesPartField).int32Or(0) == 1;
         isName = mine.at(2).textOr("");
         playTou = takesPart;
-        myAdmireID = takesPart ? -1 : mine.at(1).int32Or(0);
+        admiredAlliance = takesPart ? -1 : mine.at(1).int32Or(0);
         if (takesPart)
             ownAlliance = OwnRecord{.allianceID = mine.at(1).int32Or(0),
                                     .name = mine.at(2).textOr(""),
