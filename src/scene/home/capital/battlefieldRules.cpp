@@ -88,7 +88,7 @@ EnergyRates BattlefieldViewModel::ratesOf(int houseLevel) const
 
 void BattlefieldViewModel::getRecoverTime()
 {
-    const Enthusiasm now = recover({myCurEnergy, myLastSettlement}, ratesOf(myHouseLevel), timelib::getCurTime());
+    const Enthusiasm now = recover({myCurEnergy, myLastSettlement}, ratesOf(ownHouseLevel), timelib::getCurTime());
     myCurEnergy = now.energy;
     myLastSettlement = now.lastSettlement;
 }

@@ -101,7 +101,7 @@ void BattlefieldViewModel::mappingEnter(const Value& answer)
     deductPercent = config.at(5).isPresent() ? config.at(5).number() : 0.5;
     percentAdd = answer["additionaBase"].isPresent() ? answer["additionaBase"].number() : 0.1;
     if (const Value& house = answer["myHouse"]; house.isList()) {
-        myHouseLevel = house.at(1).int32();
+        ownHouseLevel = house.at(1).int32();
         myHouseID = house.at(2).int32();
         myCurEnergy = house.at(3).integer();
         myFightTimes = house.at(4).int32();
@@ -255,10 +255,10 @@ void BattlefieldViewModel::reqHouseFight(const BuildingRef& building, Callback<>
                          .userID = userModel().userID,
                          .areaType = crossServer::loginArea(),
                          .nickName = userModel().nickName});
-                if (myHouseLevel != -1)
-                    setCell(Kind::residence, curBottomIndex(grid(Kind::residence), {myHouseLevel + 1, myHouseID + 1}),
-                            {.level = myHouseLevel, .position = myHouseID});
-                myHouseLevel = building.level;
+                if (ownHouseLevel != -1)
+                    setCell(Kind::residence, curBottomIndex(grid(Kind::residence), {ownHouseLevel + 1, myHouseID + 1}),
+                            {.level = ownHouseLevel, .position = myHouseID});
+                ownHouseLevel = building.level;
                 myHouseID = building.position;
             }
             onComplete();

@@ -116,7 +116,7 @@ public:
     bool isHeldByPlayer() const;
 
     int areaID = 0;
-    int myHouseLevel = -1;
+    int ownHouseLevel = -1;
     int myHouseID = 0;
     Amount myCurEnergy = 0;
     int myFightTimes = 0;

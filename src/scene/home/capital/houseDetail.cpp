@@ -267,7 +267,7 @@ void HouseDetail::plunderResidence()
     if (model().myFightTimes <= 0)
         return offerItem(Item::raidOrder, model().fightLimit, ", чтобы получить попытки грабежа резиденций?",
                          "Недостаточно попыток", [this] { return model().myFightTimes <= 0; });
-    if (model().myHouseLevel != -1 && model().myHouseLevel < building.level)
+    if (model().ownHouseLevel != -1 && model().ownHouseLevel < building.level)
         return void(
             gUI::holdBack(gUI::showTextOption({.text = "У вас уже есть резиденция выше уровнем. Всё равно грабить?",
                                                .okListener = [this] { sendPlunder(); }})));
