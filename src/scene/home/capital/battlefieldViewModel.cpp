@@ -103,7 +103,7 @@ void BattlefieldViewModel::mappingEnter(const Value& answer)
     if (const Value& house = answer["myHouse"]; house.isList()) {
         ownHouseLevel = house.at(1).int32();
         myHouseID = house.at(2).int32();
-        myCurEnergy = house.at(3).integer();
+        ownEnergy = house.at(3).integer();
         myFightTimes = house.at(4).int32();
         myLastSettlement = house.at(5).integer();
         myManorRed = house.at(6).int32Or(0) == 1;
@@ -297,7 +297,7 @@ void BattlefieldViewModel::reqdispath(DispatchOrder order, Callback<> onComplete
                     totolAward += entry.amount;
             }
             if (const ResConfigRow* row = pointRowOf(building.kind, building.level))
-                myCurEnergy -= row->costEnergy;
+                ownEnergy -= row->costEnergy;
             isSuccess = verdict;
             Seconds end = 0;
             if (verdict == Verdict::won) {
@@ -388,7 +388,7 @@ void BattlefieldViewModel::reqUseProp(int propID, int num, int servantID, Callba
                  gUI::toast(fmt::format("Попытки грабежа +{}", numlib::grouped(num)));
              } else if (propID == Item::warDrum) {
                  myLastSettlement = info.at(1).integer();
-                 myCurEnergy = info.at(2).integer();
+                 ownEnergy = info.at(2).integer();
                  getRecoverTime();
                  gUI::toast(fmt::format("Энтузиазм +{}", numlib::grouped(num * Item::warDrumEnergy)));
              }

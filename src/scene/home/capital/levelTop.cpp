@@ -140,8 +140,8 @@ void CapitalLevel::refreshTop()
          .y = barY - 6,
          .anchor = anchor::left});
     const auto value = [this] {
-        if (model().myCurEnergy > 0)
-            return fmt::format("{}/{}", numlib::grouped(model().myCurEnergy),
+        if (model().ownEnergy > 0)
+            return fmt::format("{}/{}", numlib::grouped(model().ownEnergy),
                                model().ratesOf(model().ownHouseLevel).limit);
         return timelib::format(model().myNextSettlement() - timelib::getCurTime());
     };
