@@ -102,7 +102,7 @@ void BattlefieldViewModel::mappingEnter(const Value& answer)
     percentAdd = answer["additionaBase"].isPresent() ? answer["additionaBase"].number() : 0.1;
     if (const Value& house = answer["myHouse"]; house.isList()) {
         ownHouseLevel = house.at(1).int32();
-        myHouseID = house.at(2).int32();
+        ownHouseID = house.at(2).int32();
         ownEnergy = house.at(3).integer();
         myFightTimes = house.at(4).int32();
         myLastSettlement = house.at(5).integer();
@@ -256,10 +256,10 @@ void BattlefieldViewModel::reqHouseFight(const BuildingRef& building, Callback<>
                          .areaType = crossServer::loginArea(),
                          .nickName = userModel().nickName});
                 if (ownHouseLevel != -1)
-                    setCell(Kind::residence, curBottomIndex(grid(Kind::residence), {ownHouseLevel + 1, myHouseID + 1}),
-                            {.level = ownHouseLevel, .position = myHouseID});
+                    setCell(Kind::residence, curBottomIndex(grid(Kind::residence), {ownHouseLevel + 1, ownHouseID + 1}),
+                            {.level = ownHouseLevel, .position = ownHouseID});
                 ownHouseLevel = building.level;
-                myHouseID = building.position;
+                ownHouseID = building.position;
             }
             onComplete();
         },

@@ -117,7 +117,7 @@ public:
 
     int areaID = 0;
     int ownHouseLevel = -1;
-    int myHouseID = 0;
+    int ownHouseID = 0;
     Amount ownEnergy = 0;
     int myFightTimes = 0;
     Seconds myLastSettlement = 0;
