@@ -692,9 +692,9 @@ std::optional<std::pair<int, double>> welfareOfKind(const Context& context, Bonu
     if (level == levels.end() || level->second <= 0)
         return std::nullopt;
     const auto* row = context.table<CountryConfigRow>().find(level->first);
-    if (!row || level->second > std::ssize(row->tWelfareConsume))
+    if (!row || level->second > std::ssize(row->welfareLevels))
         return std::nullopt;
-    return std::pair{level->second, row->tWelfareConsume[static_cast<std::size_t>(level->second - 1)].value};
+    return std::pair{level->second, row->welfareLevels[static_cast<std::size_t>(level->second - 1)].value};
 }
 
 /// [kind, level, value] for the screens that show the welfare.

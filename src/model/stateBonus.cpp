@@ -19,7 +19,7 @@ StateBonusText getActiveTypeTxt(const StateBonus& bonus)
 {
     using enum StateBonus::Kind;
     const auto* welfare = serverData().tables().find<CountryConfigRow>(static_cast<int>(bonus.kind));
-    if (!welfare || welfare->tWelfareConsume.empty() || userModel().countryData.countryID == 0 ||
+    if (!welfare || welfare->welfareLevels.empty() || userModel().countryData.countryID == 0 ||
         !userModel().isOpenCountry)
         return {};
 

@@ -2,9 +2,9 @@
 
 namespace signIn {
 
-int dayOnSlot(int slot, int curDay)
+int dayOnSlot(int slot, int today)
 {
-    return curDay <= todaySlot ? slot : slot + curDay - todaySlot;
+    return today <= todaySlot ? slot : slot + today - todaySlot;
 }
 
 int rowOfDay(int day, int rowCount)

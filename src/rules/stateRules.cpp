@@ -57,7 +57,7 @@ bool isPercentKind(const TableSet& tables, int kind)
         kind == static_cast<int>(BonusKind::fight))
         return true;
     const CountryConfigRow* row = tables.table<CountryConfigRow>().find(kind);
-    return row && !row->tWelfareConsume.empty() && row->tWelfareConsume.front().servantID > 0;
+    return row && !row->welfareLevels.empty() && row->welfareLevels.front().servantID > 0;
 }
 
 LevelNum getLevelNum(const TableSet& tables, int kind, int level, bool withoutBase)
@@ -67,9 +67,9 @@ LevelNum getLevelNum(const TableSet& tables, int kind, int level, bool withoutBa
     if (level == 0)
         return {base, 0};
     const CountryConfigRow* row = tables.table<CountryConfigRow>().find(kind);
-    if (!row || level < 1 || level > std::ssize(row->tWelfareConsume))
+    if (!row || level < 1 || level > std::ssize(row->welfareLevels))
         return {-1, -1};
-    const CountryWelfareLevel& reached = row->tWelfareConsume[level - 1];
+    const CountryWelfareLevel& reached = row->welfareLevels[level - 1];
     const double value = isPercentKind(tables, kind) ? reached.value * 100 : reached.value;
     return {value + base, reached.cost};
 }
@@ -80,10 +80,9 @@ std::map<int, double> servantBonuses(const TableSet& tables, const std::vector<s
     std::map<int, double> bonuses;
     for (const auto& [kind, level] : levels) {
         const CountryConfigRow* row = table.find(kind);
-        if (!row || level < 1 || level > std::ssize(row->tWelfareConsume) ||
-            row->tWelfareConsume.front().servantID <= 0)
+        if (!row || level < 1 || level > std::ssize(row->welfareLevels) || row->welfareLevels.front().servantID <= 0)
             continue;
-        const CountryWelfareLevel& reached = row->tWelfareConsume[static_cast<std::size_t>(level - 1)];
+        const CountryWelfareLevel& reached = row->welfareLevels[static_cast<std::size_t>(level - 1)];
         bonuses[reached.servantID] = reached.value;
     }
     return bonuses;

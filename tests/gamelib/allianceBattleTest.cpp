@@ -12,7 +12,7 @@ class FakeBattle final : public BattleModel {
 public:
     FakeBattle() : BattleModel(weeklyRules) {}
     int minJoinPerNum() const override { return 2; }
-    std::int64_t myUserID() const override { return me; }
+    std::int64_t ownUserID() const override { return me; }
     void reqCheckJoin(Callback<>) override {}
     void reqCheckServant(int, Callback<>) override {}
     void reqUsePlan(int, int, Callback<>) override {}

@@ -19,15 +19,15 @@ TEST_F(DuelFlowTest, TheHallsStateFollowsItsCountersInOrder)
         bool haveAccept;
         int fightTimes, propTimes;
         Seconds nextFightTime;
-        int myServantID;
+        int ownServantID;
         HallState state;
     } cases[] = {
         {true, 9, 0, now + 100, 5, accepted},  {false, 4, 0, 0, 5, finished},        {false, 5, 2, 0, 5, warrants},
         {false, 4, 3, now + 100, 5, warrants}, {false, 0, 0, now, 5, coolDown},      {false, 0, 0, now - 1, 5, waiting},
         {false, 0, 0, now - 1, -1, noServant}, {false, 3, 0, now + 9, -1, coolDown},
     };
-    for (const auto& [haveAccept, fightTimes, propTimes, nextFightTime, myServantID, state] : cases) {
-        flow.counters = {.myServantID = myServantID,
+    for (const auto& [haveAccept, fightTimes, propTimes, nextFightTime, ownServantID, state] : cases) {
+        flow.counters = {.ownServantID = ownServantID,
                          .fightTimes = fightTimes,
                          .propTimes = propTimes,
                          .nextFightTime = nextFightTime,

@@ -16,9 +16,9 @@ TEST(SignIn, SevenRowsRunThroughAndStartAgain)
 
 TEST(SignIn, FromTheSeventhDayTodayStandsInTheMiddle)
 {
-    for (const int curDay : {1, 3, 6})
+    for (const int today : {1, 3, 6})
         for (int slot = 1; slot <= signIn::cardCount; ++slot)
-            EXPECT_EQ(signIn::dayOnSlot(slot, curDay), slot);
+            EXPECT_EQ(signIn::dayOnSlot(slot, today), slot);
     EXPECT_EQ(signIn::dayOnSlot(1, 9), 4);
     EXPECT_EQ(signIn::dayOnSlot(signIn::todaySlot, 9), 9);
     EXPECT_EQ(signIn::dayOnSlot(signIn::cardCount, 9), 14);

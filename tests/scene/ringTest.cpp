@@ -32,7 +32,7 @@ TEST(Ring, ClaimsFollowTheSidesThePlaceAndTheFlags)
     auto model = std::make_shared<RingViewModel>();
     model->perAward = {{.min = 1, .max = 10}};
     struct Case {
-        int myTeam, winTeam;
+        int ownTeam, winTeam;
         std::optional<int> place;
         std::optional<bool> personalFlag, sideFlag;
         ClaimState personal, side;
@@ -48,13 +48,13 @@ TEST(Ring, ClaimsFollowTheSidesThePlaceAndTheFlags)
         {1, 1, 1, std::nullopt, std::nullopt, ClaimState::none, ClaimState::none},
     };
     for (const Case& given : cases) {
-        model->myTeam = given.myTeam;
+        model->ownTeam = given.ownTeam;
         model->winTeam = given.winTeam;
-        model->myRankInfo.place = {given.place};
-        model->myRankInfo.isClaimed = given.personalFlag;
-        model->myAllianceInfo.isClaimed = given.sideFlag;
-        EXPECT_EQ(model->personalClaimState(), given.personal) << given.myTeam << given.winTeam;
-        EXPECT_EQ(model->sideClaimState(), given.side) << given.myTeam << given.winTeam;
+        model->ownRank.place = {given.place};
+        model->ownRank.isClaimed = given.personalFlag;
+        model->ownAlliance.isClaimed = given.sideFlag;
+        EXPECT_EQ(model->personalClaimState(), given.personal) << given.ownTeam << given.winTeam;
+        EXPECT_EQ(model->sideClaimState(), given.side) << given.ownTeam << given.winTeam;
     }
 }
 

@@ -96,7 +96,7 @@ public:
     {
         heard += fmt::format("{}{} ", fighter.side == Side::left ? 'L' : 'R', statusName(fighter.status));
     }
-    std::int64_t myUserID() const override { return 0; }
+    std::int64_t ownUserID() const override { return 0; }
     void reqCheckJoin(Callback<>) override {}
     void reqCheckServant(int, Callback<>) override {}
     void reqUsePlan(int, int, Callback<>) override {}

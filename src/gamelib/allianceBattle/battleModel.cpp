@@ -47,7 +47,7 @@ const JoinRow* BattleModel::myJoinRow() const
 {
     const auto& rows = joinRows();
     const auto own =
-        std::find_if(rows.begin(), rows.end(), [&](const JoinRow& row) { return row.userID == myUserID(); });
+        std::find_if(rows.begin(), rows.end(), [&](const JoinRow& row) { return row.userID == ownUserID(); });
     return own == rows.end() ? nullptr : &*own;
 }
 
@@ -84,7 +84,7 @@ std::array<std::vector<JoinRow>, 4> BattleModel::joinList() const
         if (row.positionID < 1 || row.positionID > 4)
             continue;
         auto& group = groups[row.positionID - 1];
-        if (row.userID == myUserID())
+        if (row.userID == ownUserID())
             group.insert(group.begin(), std::move(row));
         else
             group.push_back(std::move(row));
@@ -102,7 +102,7 @@ std::vector<PickerServant> pickerOrder(std::vector<PickerServant> servants, bool
     return servants;
 }
 
-std::int64_t BattleModel::myUserID() const
+std::int64_t BattleModel::ownUserID() const
 {
     return userModel().userID;
 }
@@ -137,8 +137,8 @@ void BattleModel::takeJoins(const Value& answer)
     for (const JoinRow& row : core.joins)
         core.joinTotal += row.fightValue;
     const JoinRow* mine = myJoinRow();
-    core.myServantID = mine ? mine->servantID : 0;
-    core.myServantFightValue = mine ? mine->fightValue : 0;
+    core.ownServantID = mine ? mine->servantID : 0;
+    core.ownServantFightValue = mine ? mine->fightValue : 0;
 }
 
 const PlanRow* BattleModel::planRow(int planID) const

@@ -73,8 +73,8 @@ struct DispatchState {
     /// servant and its fight value. An entry may tell these before its join list has come.
     int joinCount = 0;
     Hp joinTotal = 0;
-    int myServantID = 0;
-    Hp myServantFightValue = 0;
+    int ownServantID = 0;
+    Hp ownServantFightValue = 0;
     /// The player's servants that the picker marks as having fought.
     std::set<int> fought;
     /// The picker's order: false by fight value descending.
@@ -117,15 +117,15 @@ public:
     const std::vector<JoinRow>& joinRows() const { return core.joins; }
     int joinCount() const { return core.joinCount; }
     Hp totalFightValue() const { return core.joinTotal; }
-    int myJoinServantID() const { return core.myServantID; }
-    Hp myJoinServantFightValue() const { return core.myServantFightValue; }
+    int myJoinServantID() const { return core.ownServantID; }
+    Hp myJoinServantFightValue() const { return core.ownServantFightValue; }
     int myAllianceLV() const { return core.allianceLV; }
     bool isAscending() const { return core.isUp; }
     void setAscending(bool ascending) { core.isUp = ascending; }
     const std::vector<PlanRow>& planRows() const { return core.plans; }
     /// The player's servants who may be listed, each with whether he has already fought.
     std::vector<PickerServant> pickerServants() const;
-    virtual std::int64_t myUserID() const;
+    virtual std::int64_t ownUserID() const;
 
     virtual void reqCheckJoin(Callback<> onDone) = 0;
     /// 0 recalls the player's servant.

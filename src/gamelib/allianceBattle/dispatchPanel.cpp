@@ -502,7 +502,7 @@ void DispatchPanel::addEntry(Handle<Group> list, const JoinRow& row, float& y)
     const float width = area().width();
     const bool hasAmbush = row.hasAmbush();
     const float height = entryHeight + (hasAmbush ? ambushLine : 0);
-    const bool isOwn = row.userID == model.myUserID();
+    const bool isOwn = row.userID == model.ownUserID();
     const auto card = gUI::createPlate({.parent = list,
                                         .name = isOwn ? "own" : fmt::format("member{}", row.userID),
                                         .kind = isOwn ? gUI::PlateKind::chosen : gUI::PlateKind::card,

@@ -38,7 +38,7 @@ void HallPanel::refresh()
     switch (built) {
     case HallState::noServant: runs = {{std::string(flow.variant().texts.noServant)}}; break;
     case HallState::waiting:
-        if (const std::string name = getServantName(counters.myServantID); name.empty())
+        if (const std::string name = getServantName(counters.ownServantID); name.empty())
             runs = {{russian::aroundName("Ваш советник ", name, " прибыл на аудиенцию!")}};
         else
             runs = {{"Ваш советник "}, {name, gColor::orange}, {" прибыл на аудиенцию!"}};

@@ -20,7 +20,7 @@ Handle<Group> hallServant(DuelHost& host, const HallServantOptions& options)
     const YamenDuelFlow& flow = host.flow();
     const auto figure = newGroup(options.parent, options.at.x, options.at.y);
     figure->setName("servant");
-    const auto body = figures::servant::createFullBody(figure, figures::servant::Look::own(flow.counters.myServantID));
+    const auto body = figures::servant::createFullBody(figure, figures::servant::Look::own(flow.counters.ownServantID));
     const Color resting{restingBrightness, restingBrightness, restingBrightness};
     body->setTint(resting);
     figure->setScale(options.scale);

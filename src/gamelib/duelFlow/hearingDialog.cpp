@@ -106,7 +106,7 @@ public:
                 YamenDuelFlow& model = this->host.flow();
                 model.reqReady({.fightType = FightType::arrest,
                                 .enemyUserID = model.enemyUserID,
-                                .servantID = model.counters.myServantID},
+                                .servantID = model.counters.ownServantID},
                                whileShown([this] {
                                    DuelHost& owner = this->host;
                                    closeAtOnce();

@@ -190,7 +190,7 @@ private:
         const MyInfo& my = flow.fightInfo.player;
         const Servant& servant = my.sModel;
         const auto figure =
-            figures::servant::createFullBody(lower, figures::servant::Look::own(flow.counters.myServantID));
+            figures::servant::createFullBody(lower, figures::servant::Look::own(flow.counters.ownServantID));
         figure->setPosition(stageCenter.x, myFigureY);
         figure->setScale(0.62f);
         const auto plate = gUI::createPlate({.parent = lower,
@@ -214,7 +214,7 @@ private:
         ui::newStrokeText(
             {.parent = plate,
              .name = "servant",
-             .text = fmt::format("{} (Уровень: {})", getServantName(flow.counters.myServantID), servant.lv),
+             .text = fmt::format("{} (Уровень: {})", getServantName(flow.counters.ownServantID), servant.lv),
              .size = 24,
              .color = gColor::golden,
              .fitWidth = 330,

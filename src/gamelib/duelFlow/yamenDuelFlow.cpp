@@ -31,7 +31,7 @@ std::vector<int> intsOf(const Value& list)
 
 HallCounters countersFrom(const Value& info)
 {
-    return {.myServantID = info.at(1).int32Or(-1),
+    return {.ownServantID = info.at(1).int32Or(-1),
             .noReadVisitNum = info.at(2).int32Or(0),
             .fightTimes = info.at(3).int32Or(0),
             .propTimes = info.at(13).int32Or(0),
@@ -74,7 +74,7 @@ HallState YamenDuelFlow::getState() const
         return HallState::warrants;
     if (counters.nextFightTime - timelib::getCurTime() >= 0)
         return HallState::coolDown;
-    if (counters.myServantID == -1)
+    if (counters.ownServantID == -1)
         return HallState::noServant;
     return HallState::waiting;
 }
@@ -247,7 +247,7 @@ void YamenDuelFlow::reqRival(Callback<bool> onComplete)
 void YamenDuelFlow::mappingMyServantModel(const Value& described)
 {
     Servant& servant = fightInfo.player.sModel;
-    servant = Servant{.servantID = counters.myServantID, .lv = described.at(1).int32Or(1)};
+    servant = Servant{.servantID = counters.ownServantID, .lv = described.at(1).int32Or(1)};
     fightInfo.player.books = SentBooks::from(described.at(3));
     servant.books = fightInfo.player.books.books;
     servant.honorID = described.at(4).int32Or(1);
@@ -337,7 +337,7 @@ void YamenDuelFlow::spendAndSend(const Dispatch& dispatch, Callback<> onComplete
         fields.set("noticeDate", isListed ? notices.noticeInfo[dispatch.index - 1].time : "");
     }
     send(Op::ready, std::move(fields), [=, this](const Value& answer) {
-        counters.myServantID = dispatch.servantID;
+        counters.ownServantID = dispatch.servantID;
         counters.haveAccept = true;
         counters.fightType = dispatch.fightType;
         isCallData.reset();
@@ -368,7 +368,7 @@ bool YamenDuelFlow::mappingFightData(const Value& answer)
         slot >= 1 && slot <= std::ssize(rival.servants) ? rival.servants[slot - 1] : RivalSlot{};
     const TableSet& tables = serverData().tables();
     DuelFighter roleOne = duelFighterOf(tables, my.sModel, my.health, my.maxHP);
-    roleOne.servantID = counters.myServantID;
+    roleOne.servantID = counters.ownServantID;
     roleOne.totalBookAttr = my.books.total(tables);
     const DuelFighter roleTwo{.servantID = rivalSlot.servantID,
                               .lv = rivalSlot.lv,
@@ -378,9 +378,9 @@ bool YamenDuelFlow::mappingFightData(const Value& answer)
                               .critRatio = fought.critRatio,
                               .critAdd = fought.critAdd};
     const DuelBonus bonus{.fightAdd = my.fightAdd, .skillAdd = my.skillAdd};
-    const int fighter = counters.myServantID;
+    const int fighter = counters.ownServantID;
 
-    counters.myServantID = info.at(1).int32Or(counters.myServantID);
+    counters.ownServantID = info.at(1).int32Or(counters.ownServantID);
     my.health = info.at(2).integer();
     counters.noReadVisitNum = info.at(4).int32Or(counters.noReadVisitNum);
     counters.nextFightTime = info.at(5).integerOr(counters.nextFightTime);
@@ -508,11 +508,11 @@ void YamenDuelFlow::reqEnemy(std::int64_t goalUserID, Callback<> onComplete)
 
 void YamenDuelFlow::reqOneKeyFight(Callback<> onComplete)
 {
-    const int servantID = counters.myServantID;
+    const int servantID = counters.ownServantID;
     send(Op::oneKey, Value::record(), [=, this](const Value& answer) {
         const Value& info = answer["info"];
         const FightResult result = FightResult::from(answer["result"]);
-        counters.myServantID = info.at(1).int32Or(counters.myServantID);
+        counters.ownServantID = info.at(1).int32Or(counters.ownServantID);
         counters.noReadVisitNum = info.at(2).int32Or(counters.noReadVisitNum);
         counters.nextFightTime = info.at(3).integerOr(counters.nextFightTime);
         counters.fightTimes = info.at(4).int32Or(counters.fightTimes);

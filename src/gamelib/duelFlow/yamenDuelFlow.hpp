@@ -20,7 +20,7 @@ enum class HallState { noServant = 0, waiting = 1, accepted = 2, coolDown = 3, w
 /// The counters of the hall, from the entry answer.
 struct HallCounters {
     /// -1 when the player has no servant of level 60 or more.
-    int myServantID = 0;
+    int ownServantID = 0;
     int noReadVisitNum = 0;
     int fightTimes = 0;
     int propTimes = 0;

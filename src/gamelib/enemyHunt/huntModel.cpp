@@ -76,7 +76,7 @@ void HuntModel::reqEnterFight(enemyHunts::IntoType intoType, Callback<> onDone)
             hubState.allianceID = info.at(8).int32Or(0);
         mapLists(answer);
         const Value& my = answer[variant.layout.myLine];
-        hubState.myPlace = eventKit::Place::from(my.at(1)).text;
+        hubState.ownPlace = eventKit::Place::from(my.at(1)).text;
         hubState.ownScore = my.at(2).integerOr(0);
         hubState.myName = my.at(3).textOr("");
         hubState.rank = answer["rank"].map([](const Value& row) {

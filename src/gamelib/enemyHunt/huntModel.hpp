@@ -66,7 +66,7 @@ struct HubState {
     std::vector<HuntNpcRow> npcs;
     std::vector<HuntNotice> notices;
     std::vector<ScoreLine> rank;
-    std::string myPlace;
+    std::string ownPlace;
     Amount ownScore = 0;
     std::string myName;
 };

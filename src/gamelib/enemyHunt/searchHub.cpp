@@ -432,7 +432,7 @@ void SearchHub::refreshScores()
     const HubState& hub = model.hub();
     ui::newText({.parent = scores,
                  .name = "own",
-                 .text = fmt::format("Моё место: {}   Баллы рейтинга: {}", hub.myPlace, numlib::grouped(hub.ownScore)),
+                 .text = fmt::format("Моё место: {}   Баллы рейтинга: {}", hub.ownPlace, numlib::grouped(hub.ownScore)),
                  .size = 22,
                  .color = gColor::green,
                  .x = 60,

@@ -52,8 +52,8 @@ TombModel::TombModel(const TombVariant& variant)
 
 void TombModel::takeClaims(const crossServer::ClaimRecord& record)
 {
-    myAllianceInfo.isClaimed = record.isServerClaimed;
-    myRankInfo.isClaimed = record.isPersonalClaimed;
+    ownAlliance.isClaimed = record.isServerClaimed;
+    ownRank.isClaimed = record.isPersonalClaimed;
 }
 
 void TombModel::mappingEnter(const Value& answer)
@@ -273,18 +273,18 @@ void TombModel::reqEnterAwardList(Callback<const std::vector<eventKit::BoardReco
     send(variant.commands.awardList, Value::record(), [=, this](const Value& answer) {
         const Value& info = answer["info"];
         if (variant.group.isCross) {
-            myRankInfo.place = eventKit::Place::from(info.at(1));
-            myRankInfo.score = info.at(2).integerOr(0);
+            ownRank.place = eventKit::Place::from(info.at(1));
+            ownRank.score = info.at(2).integerOr(0);
             const auto servers = crossServer::serverScoresFrom(answer["score"]);
             if (const int place = crossServer::placeOf(servers, crossServer::ownArea()); place > 0) {
-                myAllianceInfo.place = {.number = place, .text = numlib::grouped(place)};
-                myAllianceInfo.score = servers[static_cast<std::size_t>(place) - 1].score;
+                ownAlliance.place = {.number = place, .text = numlib::grouped(place)};
+                ownAlliance.score = servers[static_cast<std::size_t>(place) - 1].score;
             }
         } else {
-            myRankInfo = standingFrom(info.at(1));
-            myAllianceInfo = standingFrom(info.at(2));
+            ownRank = standingFrom(info.at(1));
+            ownAlliance = standingFrom(info.at(2));
         }
-        onDone({{myRankInfo.place, myRankInfo.isClaimed}, {myAllianceInfo.place, myAllianceInfo.isClaimed}});
+        onDone({{ownRank.place, ownRank.isClaimed}, {ownAlliance.place, ownAlliance.isClaimed}});
     });
 }
 
@@ -292,7 +292,7 @@ void TombModel::reqClaim(int board, Callback<const Awards&> onDone)
 {
     Value fields = variant.group.isCross ? crossClaimFields(board) : Value{{"rankType", board}};
     send(claimCommand(board), std::move(fields), [=, this](const Value& answer) {
-        (board == 1 ? myRankInfo : myAllianceInfo).isClaimed = true;
+        (board == 1 ? ownRank : ownAlliance).isClaimed = true;
         onDone(eventPanels::payClaim(answer));
     });
 }
@@ -304,7 +304,7 @@ std::vector<eventKit::RewardBand> TombModel::bandsOf(int board) const
 
 eventKit::BoardClaim TombModel::claimOf(int board) const
 {
-    const Standing& standing = board == 1 ? myRankInfo : myAllianceInfo;
+    const Standing& standing = board == 1 ? ownRank : ownAlliance;
     return eventKit::boardClaim(standing.isClaimed, standing.place, bandsOf(board));
 }
 

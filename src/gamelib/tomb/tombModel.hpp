@@ -100,8 +100,8 @@ private:
 
     std::map<int, TombCell> gridData;
     DigState dig;
-    Standing myRankInfo;
-    Standing myAllianceInfo;
+    Standing ownRank;
+    Standing ownAlliance;
     TombMemo localMemo;
     TombMemo& memo;
 };

@@ -26,10 +26,10 @@ struct CountryConfigRow {
 
     int id = 0;
     /// From level 1.
-    std::vector<CountryWelfareLevel> tWelfareConsume;
+    std::vector<CountryWelfareLevel> welfareLevels;
 
     static CountryConfigRow from(const TableRecord& row)
     {
-        return {.id = row["id"].int32(), .tWelfareConsume = row["tWelfareConsume"].map(CountryWelfareLevel::from)};
+        return {.id = row["id"].int32(), .welfareLevels = row["tWelfareConsume"].map(CountryWelfareLevel::from)};
     }
 };

@@ -41,7 +41,7 @@ void storeMemo(const EliminationMemo& memo)
         storageData().set({Shelf::juediData, field}, stored[field]);
 }
 
-int myUserID()
+int ownUserID()
 {
     return static_cast<int>(userModel().userID);
 }
@@ -153,7 +153,7 @@ void JueDiYaMenViewModel::reqEnter2(Callback<> onEntered)
 {
     Value data = request("090100_RC");
     data.set("isPlayer", int{isExistPlay});
-    data.set("userID", myUserID());
+    data.set("userID", ownUserID());
     baseCall(std::move(data), [=, this](const Value& answer) {
         mapEventEntry(answer);
         countersRenewed.emit();
@@ -182,14 +182,14 @@ void JueDiYaMenViewModel::fillStandings(const Value& answer)
     const bool isNamed = phase && (phase->phase == Phase::beforeElimination || phase->phase == Phase::settling);
     topWeedInfo = isNamed ? std::pair(phase->outNum, phase->outTime - timelib::getCurTime()) : std::pair(0, Seconds{0});
     EliminationMemo memo = loadMemo();
-    standings.fill(myUserID(), phase ? phase->outType : 0, topWeedInfo.first, memo);
+    standings.fill(ownUserID(), phase ? phase->outType : 0, topWeedInfo.first, memo);
     storeMemo(memo);
 }
 
 void JueDiYaMenViewModel::eliminationShown()
 {
     EliminationMemo memo = loadMemo();
-    standings.noteEliminationShown(myUserID(), memo);
+    standings.noteEliminationShown(ownUserID(), memo);
     storeMemo(memo);
 }
 
@@ -198,7 +198,7 @@ void JueDiYaMenViewModel::reqRank(Callback<> onComplete)
     baseCall(request("090109_RC"), [=, this](const Value& answer) {
         fillStandings(answer);
         // A new stage starts the player's score afresh: the pre-fight view shows it, and counts its duels on from it.
-        if (const PersonRow* own = standings.personOf(myUserID()))
+        if (const PersonRow* own = standings.personOf(ownUserID()))
             counters.yamenIntegral = own->score;
         countersRenewed.emit();
         onComplete();
@@ -208,7 +208,7 @@ void JueDiYaMenViewModel::reqRank(Callback<> onComplete)
 void JueDiYaMenViewModel::reqAward(std::string_view cmd, bool crossServer::ClaimRecord::* flag, Callback<> onComplete)
 {
     Value data = request(cmd);
-    data.set("userID", myUserID());
+    data.set("userID", ownUserID());
     call(std::move(data),
          [=, this](const Value& answer) {
              lastClaimed = awardsFrom(answer["reward"]);

@@ -103,13 +103,13 @@ void EliminationMemo::writeTo(Value& stored) const
     stored.set("tjueDiAllianceRank", Value::listOf(alliances, &AllianceRow::toValue));
 }
 
-void Standings::noteEliminationShown(int myUserID, EliminationMemo& memo)
+void Standings::noteEliminationShown(int ownUserID, EliminationMemo& memo)
 {
-    memo.seen[myUserID] = true;
+    memo.seen[ownUserID] = true;
     firstElimination = FirstElimination::seen;
 }
 
-void Standings::fill(int myUserID, int outType, int threshold, EliminationMemo& memo)
+void Standings::fill(int ownUserID, int outType, int threshold, EliminationMemo& memo)
 {
     allPersons.clear();
     allAlliances.clear();
@@ -139,9 +139,9 @@ void Standings::fill(int myUserID, int outType, int threshold, EliminationMemo& 
         // The mark waits for the notice itself: a standings answer that comes while the map waits, as at a stage's
         // end outside the day's hours, shows none.
         if (eliminated) {
-            firstElimination = memo.seen.contains(myUserID) ? FirstElimination::seen : FirstElimination::due;
+            firstElimination = memo.seen.contains(ownUserID) ? FirstElimination::seen : FirstElimination::due;
         } else {
-            memo.seen.erase(myUserID);
+            memo.seen.erase(ownUserID);
             firstElimination = FirstElimination::surviving;
         }
     };
@@ -151,7 +151,7 @@ void Standings::fill(int myUserID, int outType, int threshold, EliminationMemo& 
             row.mark = Mark::eliminated;
         else if (const std::optional<int> mark = zoneMark(outType, threshold, place))
             row.mark = static_cast<Mark>(*mark);
-        if (row.userID == myUserID) {
+        if (row.userID == ownUserID) {
             rankData.iScore = row.score;
             rankData.ownPlace = eliminated ? row.finalPlace : place;
             mine = static_cast<int>(allPersons.size());

@@ -111,9 +111,9 @@ class Standings {
 public:
     /// Rebuilds every list from the survivors and the memo; `outType` and `threshold` are those the phase puts in
     /// force. A player listed among the survivors again loses the memo's mark of his elimination.
-    void fill(int myUserID, int outType, int threshold, EliminationMemo& memo);
+    void fill(int ownUserID, int outType, int threshold, EliminationMemo& memo);
     /// The notice of the player's own elimination has been shown: the memo marks it, so that it is not shown again.
-    void noteEliminationShown(int myUserID, EliminationMemo& memo);
+    void noteEliminationShown(int ownUserID, EliminationMemo& memo);
 
     /// The alliance's members whose mark is below eliminated, in standings order.
     std::vector<PersonRow> getSurvival(int allianceID) const;

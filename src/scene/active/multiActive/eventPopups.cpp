@@ -135,7 +135,7 @@ eventKit::RewardBoard boardOf(MultiActiveViewModel& model, RankKind kind)
                         eventKit::Ranking ranking;
                         for (const RankRow& row : model.data.rankList)
                             ranking.lines.push_back({{row.name, numlib::grouped(row.score)}});
-                        const MyRankInfo& mine = model.data.myRankInfo;
+                        const MyRankInfo& mine = model.data.ownRank;
                         ranking.own = {{isPersonal ? "Никнейм" : "Мой союз", mine.name.empty() ? "Нет" : mine.name},
                                        {"Рейтинг", mine.place.text},
                                        {"Баллы рейтинга", numlib::grouped(mine.score)}};

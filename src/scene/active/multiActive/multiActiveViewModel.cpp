@@ -273,8 +273,8 @@ void MultiActiveViewModel::reqlookRankListDetails(RankKind kind, Callback<> onDo
     sent.set("rankType", static_cast<int>(kind));
     call(sent, [=, this](const Value& answer) {
         const Value& my = answer["my"];
-        data.myRankInfo = {SentPlace::from(my.at(1)), my.at(2).integerOr(0), my.at(3).textOr()};
-        data.ownClaims.at(static_cast<std::size_t>(kind) - 1).place = data.myRankInfo.place;
+        data.ownRank = {SentPlace::from(my.at(1)), my.at(2).integerOr(0), my.at(3).textOr()};
+        data.ownClaims.at(static_cast<std::size_t>(kind) - 1).place = data.ownRank.place;
         data.rankList = answer["rank"].map(&RankRow::from);
         onDone();
     });

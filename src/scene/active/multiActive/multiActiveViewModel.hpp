@@ -84,7 +84,7 @@ struct Data {
     std::string killText;
     /// Personal, then alliance.
     std::array<MyInfo, 2> ownClaims;
-    MyRankInfo myRankInfo;
+    MyRankInfo ownRank;
     std::vector<RankRow> rankList;
     bool isExistRed = false;
 };

@@ -390,10 +390,10 @@ std::vector<std::string> CountryViewModel::getTextActiveInfo(const std::vector<s
     std::vector<std::string> lines;
     for (const auto& [kind, level] : levels) {
         const CountryConfigRow* row = table.find(kind);
-        if (level <= 0 || !row || level > std::ssize(row->tWelfareConsume) ||
+        if (level <= 0 || !row || level > std::ssize(row->welfareLevels) ||
             kind == static_cast<int>(BonusKind::population))
             continue;
-        const CountryWelfareLevel& reached = row->tWelfareConsume[level - 1];
+        const CountryWelfareLevel& reached = row->welfareLevels[level - 1];
         if (kind < static_cast<int>(BonusKind::population)) {
             const double value = kind == static_cast<int>(BonusKind::salary) ? reached.value : reached.value * 100;
             lines.push_back(withNumber(subjectBonusTexts[kind - 1], value));

@@ -416,7 +416,7 @@ std::vector<int> CountryViewModel::bonusKinds() const
 {
     std::vector<int> kinds;
     for (int kind = 1; const CountryConfigRow& row : serverData().table<CountryConfigRow>().rows()) {
-        if (!row.tWelfareConsume.empty())
+        if (!row.welfareLevels.empty())
             kinds.push_back(kind);
         ++kind;
     }

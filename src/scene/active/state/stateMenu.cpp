@@ -46,7 +46,7 @@ struct BonusTexts {
 BonusTexts getTextActive(int kind)
 {
     const CountryConfigRow* row = serverData().table<CountryConfigRow>().find(kind);
-    const int servant = row && !row->tWelfareConsume.empty() ? row->tWelfareConsume.front().servantID : 0;
+    const int servant = row && !row->welfareLevels.empty() ? row->welfareLevels.front().servantID : 0;
     if (servant > 0)
         return {getServantName(servant) + ": боеспособность увеличена на #\u00a0%",
                 "Бонус боеспособности: " + getServantName(servant)};
@@ -205,7 +205,7 @@ private:
                                             .x = width / 2,
                                             .y = y + bonusCardHeight / 2});
         const CountryConfigRow* row = serverData().table<CountryConfigRow>().find(kind);
-        const int servant = row ? row->tWelfareConsume.front().servantID : 0;
+        const int servant = row ? row->welfareLevels.front().servantID : 0;
         const auto icon = newGroup(card, -width / 2 + 75, -20);
         if (servant > 0)
             figures::servant::createHeadIcon(icon, servant);

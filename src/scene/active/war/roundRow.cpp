@@ -154,7 +154,7 @@ void RoundRow::refresh()
 void RoundRow::addOwnSide(const FightRow& row, Color label, Color value, bool isBare)
 {
     const std::string name =
-        gFunc::withServer(model.myAllianceInfo ? model.myAllianceInfo->name : std::string(), crossServer::loginArea());
+        gFunc::withServer(model.ownAlliance ? model.ownAlliance->name : std::string(), crossServer::loginArea());
     ui::newText({.parent = content,
                  .name = "ownName",
                  .text = name,

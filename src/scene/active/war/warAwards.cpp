@@ -345,7 +345,7 @@ WarRankingPopup::WarRankingPopup(WarViewModel& model, Handle<Group> layer, int k
     int wins = 0;
     for (std::size_t index = 0; rows && index < rows->size(); ++index) {
         const EntryRow& row = (*rows)[index];
-        const bool isOwn = model.myAllianceInfo && model.myAllianceInfo->allianceID == row.allianceID;
+        const bool isOwn = model.ownAlliance && model.ownAlliance->allianceID == row.allianceID;
         if (isOwn)
             wins = row.wins;
         lines.push_back({.place = static_cast<int>(index) + 1,

@@ -73,7 +73,7 @@ void WarViewModel::reqAdmire(int allianceID, int areaType, Callback<> onDone)
     data.set("worshipAllianceID", allianceID);
     data.set("worshipAreaType", areaType);
     call(std::move(data), [=, this](const Value&) {
-        myAdmireID = allianceID;
+        admiredAlliance = allianceID;
         userModel().reduce(AwardEntry::resource(Resource::gold, schedule().base().worshipPrice));
         onDone();
     });

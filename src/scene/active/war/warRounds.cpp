@@ -92,7 +92,7 @@ void WarViewModel::reqFightPlayback(int matchID, Callback<int> onDone, int shown
     call(std::move(data), [=, this](const Value& answer) {
         allianceBattle::LineUp lineUp = allianceBattle::lineUpFrom(answer["send"]);
         // The alliance asked for, or else the own, is drawn on the left.
-        const int first = shownFirst != 0 ? shownFirst : myAllianceInfo ? myAllianceInfo->allianceID : 0;
+        const int first = shownFirst != 0 ? shownFirst : ownAlliance ? ownAlliance->allianceID : 0;
         if (first != 0 && lineUp[1].allianceID == first)
             std::swap(lineUp[0], lineUp[1]);
         core.fightList = std::move(lineUp);

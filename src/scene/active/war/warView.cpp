@@ -128,7 +128,7 @@ void WarView::buildStageBlock()
                                           color == outColor ? std::string(outText) : numlib::grouped(wins)};
     };
     std::vector<gUI::RankLine> lines;
-    const std::optional<OwnRecord>& own = model().myAllianceInfo;
+    const std::optional<OwnRecord>& own = model().ownAlliance;
     std::optional<gUI::RankLine> pinned;
     for (const EntryRow& row : model().enterData) {
         const Color color = colorOf(row);
@@ -165,7 +165,7 @@ void WarView::buildStageBlock()
 
 void WarView::addActionButton(int status)
 {
-    const int admired = model().myAdmireID;
+    const int admired = model().admiredAlliance;
     std::string label;
     Callback<> action;
     if (admired == -1) {
@@ -203,7 +203,7 @@ void WarView::refreshRedImg()
 {
     WarViewModel& war = model();
     bool isShown = false;
-    if (war.myAdmireID == -1 && war.isPlayer) {
+    if (war.admiredAlliance == -1 && war.isPlayer) {
         war.myAlliancsecondeRank = war.redInfo.qualifierRank;
         war.myAllianceRankThefinal = war.redInfo.finalRank;
         const RewardStates states = war.getIsGetAward(timelib::getCurTime());

@@ -130,13 +130,13 @@ void WarViewModel::mappingEnter2(const Value& answer, bool isRefresh)
         const bool takesPart = mine.at(takesPartField).int32Or(0) == 1;
         isName = mine.at(2).textOr("");
         playTou = takesPart;
-        myAdmireID = takesPart ? -1 : mine.at(1).int32Or(0);
+        admiredAlliance = takesPart ? -1 : mine.at(1).int32Or(0);
         if (takesPart)
-            myAllianceInfo = OwnRecord{.allianceID = mine.at(1).int32Or(0),
-                                       .name = mine.at(2).textOr(""),
-                                       .wins = mine.at(3).int32Or(0),
-                                       .fame = mine.at(4).integerOr(0),
-                                       .takesPart = true};
+            ownAlliance = OwnRecord{.allianceID = mine.at(1).int32Or(0),
+                                    .name = mine.at(2).textOr(""),
+                                    .wins = mine.at(3).int32Or(0),
+                                    .fame = mine.at(4).integerOr(0),
+                                    .takesPart = true};
     }
     redInfo = RedInfo::from(answer["info"]);
     if (!isRefresh && !timetable)

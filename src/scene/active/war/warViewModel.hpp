@@ -214,7 +214,7 @@ public:
     // Worship.
     /// The alliances that may be worshipped, strongest first, in `allianceList`.
     void reqAdmireList(Callback<> onDone);
-    /// Pays the price in gold; `myAdmireID` becomes the alliance's.
+    /// Pays the price in gold; `admiredAlliance` becomes the alliance's.
     void reqAdmire(int allianceID, int areaType, Callback<> onDone);
     /// The worshipped alliance and its rounds.
     void reqAllianceLogbush(Callback<> onDone);
@@ -268,9 +268,9 @@ public:
     bool isPlayer = false;
     crossServer::ClaimRecord claims;
     std::vector<EntryRow> enterData;
-    std::optional<OwnRecord> myAllianceInfo;
+    std::optional<OwnRecord> ownAlliance;
     /// -1 the own alliance takes part; otherwise the alliance worshipped, 0 none.
-    int myAdmireID = 0;
+    int admiredAlliance = 0;
     RedInfo redInfo;
     int myAllianceRank = 0;
     std::vector<FightRow> myAllianceFightList;

@@ -228,7 +228,7 @@ void WorshipPage::refreshSummary()
     std::string rank = numlib::grouped(info.rank);
     const int size = model.schedule().base().playoffSize;
     if (info.rank == 0) {
-        const EntryRow* listed = model.entryOf(model.myAdmireID);
+        const EntryRow* listed = model.entryOf(model.admiredAlliance);
         rank = listed                                ? numlib::grouped(listed->position)
                : std::ssize(model.enterData) == size ? numlib::grouped(size) + "+"
                                                      : "100+";

@@ -184,7 +184,7 @@ void WorshipRow::replay(const AdmireRound& round)
                 .matchID = round.matchID,
                 .result = round.result,
                 .isBye = round.opponentID == noOpponent,
-                .shownFirst = model.myAdmireID});
+                .shownFirst = model.admiredAlliance});
 }
 
 void WorshipRow::claim(const AdmireRound& round)

@@ -120,11 +120,11 @@ void ActiveViewModel::mappingEnter(const Value& answer)
             .qqGroup = entry.at(6).isPresent() ? entry.at(6).text() : ""};
     if (entry.at(9).isList())
         info.community = std::pair{entry.at(9).at(1).textOr(), entry.at(9).at(2).textOr()};
-    curDay = entry.at(2).at(1).int32();
+    today = entry.at(2).at(1).int32();
     isSign = entry.at(2).at(2).int32Or(0) == 1;
     wxChat = entry.at(10).isPresent() ? entry.at(10).text() : std::string(defaultAccount);
     if (!isSign)
-        curDay += 1;
+        today += 1;
     buttonSort = entry.at(4).map(&Value::int32);
 }
 
@@ -162,7 +162,7 @@ bool ActiveViewModel::getIsCanGetAward(const WelfareTab& tab) const
 
 int ActiveViewModel::getItemDay(int slot) const
 {
-    return signIn::dayOnSlot(slot, curDay);
+    return signIn::dayOnSlot(slot, today);
 }
 
 const Awards& ActiveViewModel::getSignAwards(int day) const
@@ -179,7 +179,7 @@ void ActiveViewModel::reqSignInfo(Callback<> onSigned)
         const int days = answer["info"].at(1).int32();
         const Awards reward = awardsFrom(answer["info"].at(2));
         isSign = true;
-        curDay = days;
+        today = days;
         userModel().award(reward);
         onSigned();
         gReq::reqSubmitPoint(firstSignInPoint, {}, days == 1);

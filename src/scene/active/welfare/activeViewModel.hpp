@@ -55,7 +55,7 @@ public:
     void reqMonthCardInfo(int rechargeIndex, Callback<bool> onBought);
 
     EntryInfo info;
-    int curDay = 8;
+    int today = 8;
     bool isSign = false;
     std::string wxChat;
 

@@ -32,9 +32,9 @@ constexpr int dayDigits = 11;
 constexpr float takenAlpha = 0.5f;
 
 /// Scrolled by whole cards.
-float stripStart(int curDay)
+float stripStart(int today)
 {
-    const int todaySlot = std::min(curDay, signIn::todaySlot);
+    const int todaySlot = std::min(today, signIn::todaySlot);
     return static_cast<float>(std::max(todaySlot - middleCard, 0)) * cardSpacing;
 }
 
@@ -43,7 +43,7 @@ public:
     DayCard(ActiveViewModel& model, int slot, const PageContext& page) : day(model.getItemDay(slot))
     {
         setName(fmt::format("day{}", day));
-        const bool isToday = day == model.curDay, isPast = day < model.curDay;
+        const bool isToday = day == model.today, isPast = day < model.today;
         if (slot > 1)
             newImage(this, art("rope.png"), -cardSpacing / 2, -dayCardSize.height / 2 + 40);
         button = ui::newButton({.parent = this,
@@ -72,7 +72,7 @@ public:
         stamp = newImage(this, art("seal.png"), 0, dayCardSize.height / 2 - 70);
         stamp->setName("stamp");
         const auto cover = newImage(this, art("dayCover.png"));
-        cover->setAlpha(day > model.curDay ? 0.6f : 0);
+        cover->setAlpha(day > model.today ? 0.6f : 0);
         // A day to come is dimmed, and its rewards still read through.
         cover->setName("cover");
         cover->liesOver = name();
@@ -137,7 +137,7 @@ void createSign(const PageContext& page)
         strip->content()
             ->add<DayCard>(page.model, slot, page)
             ->setPosition(cardSpacing / 2 + cardSpacing * static_cast<float>(slot - 1), stripArea.height() / 2);
-    strip->setContentPosition({-stripStart(page.model.curDay), 0});
+    strip->setContentPosition({-stripStart(page.model.today), 0});
 }
 
 } // namespace welfare

@@ -88,8 +88,8 @@ EnergyRates BattlefieldViewModel::ratesOf(int houseLevel) const
 
 void BattlefieldViewModel::getRecoverTime()
 {
-    const Enthusiasm now = recover({myCurEnergy, myLastSettlement}, ratesOf(myHouseLevel), timelib::getCurTime());
-    myCurEnergy = now.energy;
+    const Enthusiasm now = recover({ownEnergy, myLastSettlement}, ratesOf(ownHouseLevel), timelib::getCurTime());
+    ownEnergy = now.energy;
     myLastSettlement = now.lastSettlement;
 }
 

@@ -101,9 +101,9 @@ void BattlefieldViewModel::mappingEnter(const Value& answer)
     deductPercent = config.at(5).isPresent() ? config.at(5).number() : 0.5;
     percentAdd = answer["additionaBase"].isPresent() ? answer["additionaBase"].number() : 0.1;
     if (const Value& house = answer["myHouse"]; house.isList()) {
-        myHouseLevel = house.at(1).int32();
-        myHouseID = house.at(2).int32();
-        myCurEnergy = house.at(3).integer();
+        ownHouseLevel = house.at(1).int32();
+        ownHouseID = house.at(2).int32();
+        ownEnergy = house.at(3).integer();
         myFightTimes = house.at(4).int32();
         myLastSettlement = house.at(5).integer();
         myManorRed = house.at(6).int32Or(0) == 1;
@@ -255,11 +255,11 @@ void BattlefieldViewModel::reqHouseFight(const BuildingRef& building, Callback<>
                          .userID = userModel().userID,
                          .areaType = crossServer::loginArea(),
                          .nickName = userModel().nickName});
-                if (myHouseLevel != -1)
-                    setCell(Kind::residence, curBottomIndex(grid(Kind::residence), {myHouseLevel + 1, myHouseID + 1}),
-                            {.level = myHouseLevel, .position = myHouseID});
-                myHouseLevel = building.level;
-                myHouseID = building.position;
+                if (ownHouseLevel != -1)
+                    setCell(Kind::residence, curBottomIndex(grid(Kind::residence), {ownHouseLevel + 1, ownHouseID + 1}),
+                            {.level = ownHouseLevel, .position = ownHouseID});
+                ownHouseLevel = building.level;
+                ownHouseID = building.position;
             }
             onComplete();
         },
@@ -297,7 +297,7 @@ void BattlefieldViewModel::reqdispath(DispatchOrder order, Callback<> onComplete
                     totolAward += entry.amount;
             }
             if (const ResConfigRow* row = pointRowOf(building.kind, building.level))
-                myCurEnergy -= row->costEnergy;
+                ownEnergy -= row->costEnergy;
             isSuccess = verdict;
             Seconds end = 0;
             if (verdict == Verdict::won) {
@@ -388,7 +388,7 @@ void BattlefieldViewModel::reqUseProp(int propID, int num, int servantID, Callba
                  gUI::toast(fmt::format("Попытки грабежа +{}", numlib::grouped(num)));
              } else if (propID == Item::warDrum) {
                  myLastSettlement = info.at(1).integer();
-                 myCurEnergy = info.at(2).integer();
+                 ownEnergy = info.at(2).integer();
                  getRecoverTime();
                  gUI::toast(fmt::format("Энтузиазм +{}", numlib::grouped(num * Item::warDrumEnergy)));
              }

@@ -116,9 +116,9 @@ public:
     bool isHeldByPlayer() const;
 
     int areaID = 0;
-    int myHouseLevel = -1;
-    int myHouseID = 0;
-    Amount myCurEnergy = 0;
+    int ownHouseLevel = -1;
+    int ownHouseID = 0;
+    Amount ownEnergy = 0;
     int myFightTimes = 0;
     Seconds myLastSettlement = 0;
     bool myManorRed = false;

@@ -217,14 +217,13 @@ void HouseDetail::addPoint(Handle<Group> box, float top)
     area->setName("action");
     gUI::createCommonButton(
         {.parent = area, .name = "plunder", .text = "Грабёж", .onRelease = [this] { plunderPoint(); }});
-    const bool isAffordable = row->costEnergy <= model().myCurEnergy;
-    ui::newText(
-        {.parent = area,
-         .texts = {{"Расход энтузиазма: "},
-                   {fmt::format("{}/{}", numlib::grouped(row->costEnergy), numlib::grouped(model().myCurEnergy)),
-                    isAffordable ? gColor::green : gColor::red}},
-         .size = 22,
-         .y = 60});
+    const bool isAffordable = row->costEnergy <= model().ownEnergy;
+    ui::newText({.parent = area,
+                 .texts = {{"Расход энтузиазма: "},
+                           {fmt::format("{}/{}", numlib::grouped(row->costEnergy), numlib::grouped(model().ownEnergy)),
+                            isAffordable ? gColor::green : gColor::red}},
+                 .size = 22,
+                 .y = 60});
     area->setVisible(left >= 0);
     if (holder && end != 0)
         gFunc::everySecond(area, [area, end] {
@@ -267,7 +266,7 @@ void HouseDetail::plunderResidence()
     if (model().myFightTimes <= 0)
         return offerItem(Item::raidOrder, model().fightLimit, ", чтобы получить попытки грабежа резиденций?",
                          "Недостаточно попыток", [this] { return model().myFightTimes <= 0; });
-    if (model().myHouseLevel != -1 && model().myHouseLevel < building.level)
+    if (model().ownHouseLevel != -1 && model().ownHouseLevel < building.level)
         return void(
             gUI::holdBack(gUI::showTextOption({.text = "У вас уже есть резиденция выше уровнем. Всё равно грабить?",
                                                .okListener = [this] { sendPlunder(); }})));
@@ -298,11 +297,11 @@ void HouseDetail::plunderPoint()
     if (building.kind == Kind::trade && userModel().alliance.allianceID == 0)
         return void(gUI::toast("Вступите в союз, чтобы сражаться"));
     const ResConfigRow* row = model().pointRowOf(building.kind, building.level);
-    if (row && row->costEnergy > model().myCurEnergy) {
+    if (row && row->costEnergy > model().ownEnergy) {
         const int held = static_cast<int>(userModel().propNumber(Item::warDrum));
         return offerItem(Item::warDrum, held, ", чтобы пополнить энтузиазм?", "Недостаточно энтузиазма", [this] {
             const ResConfigRow* now = model().pointRowOf(building.kind, building.level);
-            return now && now->costEnergy > model().myCurEnergy;
+            return now && now->costEnergy > model().ownEnergy;
         });
     }
     view.add<DispatchPanel>(view, building, [this] {

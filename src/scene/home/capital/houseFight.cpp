@@ -182,7 +182,7 @@ void HouseFight::showResult()
     std::vector<std::vector<TextRun>> lines;
     if (isWon) {
         lines = {{{"Ограблено", gColor::green}},
-                 {{"Захвачено: " + view.model().getName(Kind::residence, view.model().myHouseLevel)}}};
+                 {{"Захвачено: " + view.model().getName(Kind::residence, view.model().ownHouseLevel)}}};
     } else {
         // Whatever the verdict says besides a win is shown as the defeat, so that the layer always has a way out.
         lines = {{{"Не удалось ограбить", gColor::red}},

@@ -136,15 +136,15 @@ void CapitalLevel::refreshTop()
     model().getRecoverTime();
     ui::newText(
         {.parent = values,
-         .texts = {{"Моя резиденция: "}, {model().getName(Kind::residence, model().myHouseLevel), gColor::deepYellow}},
+         .texts = {{"Моя резиденция: "}, {model().getName(Kind::residence, model().ownHouseLevel), gColor::deepYellow}},
          .size = 22,
          .x = 30,
          .y = barY - 6,
          .anchor = anchor::left});
     const auto value = [this] {
-        if (model().myCurEnergy > 0)
-            return fmt::format("{}/{}", numlib::grouped(model().myCurEnergy),
-                               model().ratesOf(model().myHouseLevel).limit);
+        if (model().ownEnergy > 0)
+            return fmt::format("{}/{}", numlib::grouped(model().ownEnergy),
+                               model().ratesOf(model().ownHouseLevel).limit);
         return timelib::format(model().myNextSettlement() - timelib::getCurTime());
     };
     const auto energy = ui::newText({.parent = values,
@@ -168,7 +168,7 @@ void CapitalLevel::refreshTop()
                                               .y = barY + 28,
                                               .onRelease = [this] { offerEnthusiasm(); }});
     ui::newText({.parent = values,
-                 .text = fmt::format("(+{} ед. в час)", model().ratesOf(model().myHouseLevel).perHour),
+                 .text = fmt::format("(+{} ед. в час)", model().ratesOf(model().ownHouseLevel).perHour),
                  .size = 20,
                  .color = gColor::muted,
                  .x = plusX + 34,

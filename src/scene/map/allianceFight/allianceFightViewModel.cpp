@@ -137,8 +137,8 @@ void AllianceFightViewModel::mappingEnter(const Value& answer)
     // The dispatch summed up, before the join list is asked for.
     core.joinCount = info.at(3).int32Or(0);
     core.joinTotal = info.at(4).integerOr(0);
-    core.myServantID = info.at(5).int32Or(0);
-    core.myServantFightValue = info.at(6).integerOr(0);
+    core.ownServantID = info.at(5).int32Or(0);
+    core.ownServantFightValue = info.at(6).integerOr(0);
     myAllianceFightRank = rankFrom(info.at(7));
     minJoin = info.at(8).int32Or(0);
     core.allianceLV = info.at(9).isPresent() ? info.at(9).int32() : allianceModel->allianceInfo.base.lv;

@@ -249,7 +249,7 @@ void FeastViewModel::reqRankList(Callback<> onComplete)
         auto lines = answer["partyScore"].map([](const Value& row) {
             return ScoreLine{.nickName = row.at(1).textOr(), .score = row.at(3).integerOr(0)};
         });
-        myRankInfo = {answer["rank"].at(1).int32Or(0), answer["rank"].at(2).integerOr(0)};
+        ownStanding = {answer["rank"].at(1).int32Or(0), answer["rank"].at(2).integerOr(0)};
         feastScoreRank = std::move(lines);
         onComplete();
     });

@@ -141,7 +141,7 @@ public:
     const std::vector<SaboteurRow>& saboteurs() const { return myEnemyListInfo; }
     const std::optional<Found>& found() const { return inquireInfo; }
     const std::vector<ScoreLine>& scores() const { return feastScoreRank; }
-    std::pair<int, Amount> ownRank() const { return myRankInfo; }
+    std::pair<int, Amount> ownRank() const { return ownStanding; }
 
     const FeastBaseRow* getFeastConfig(int kind) const;
     std::string getFeastTypeName(int kind) const;
@@ -172,7 +172,7 @@ private:
     bool result = false;
     std::vector<PastFeast> myFeastListInfo;
     std::vector<SaboteurRow> myEnemyListInfo;
-    std::pair<int, Amount> myRankInfo;
+    std::pair<int, Amount> ownStanding;
     std::vector<ScoreLine> feastScoreRank;
 };
 

@@ -208,7 +208,7 @@ void BossFight::refreshBottom()
         return;
     const auto ownLine = newGroup(bottom, listArea.center().x, bottomList.bottom - damageRowHeight / 2);
     ownLine->setName("ownDamage");
-    line(ownLine, fmt::format("{}.", boss.myPlace), userModel().nickName, userModel().honorID, boss.myDamage,
+    line(ownLine, fmt::format("{}.", boss.ownPlace), userModel().nickName, userModel().honorID, boss.myDamage,
          gColor::green);
     // The own line gives way while the player's own row of the list is in view.
     const auto ownRow = std::ranges::find(std::views::reverse(rows), own, &BossDamageRow::userID);

@@ -179,7 +179,7 @@ void RaidViewModel::takeBoss(const Value& answer)
             .fullHealth = base.at(1).at(2).integerOr(0),
             .killer = base.at(2).at(1).textOr(""),
             .participants = base.at(2).at(2).int32Or(0),
-            .myPlace = base.at(3).at(1).int32Or(0),
+            .ownPlace = base.at(3).at(1).int32Or(0),
             .myDamage = base.at(3).at(2).integerOr(0),
             .sorties = battle::SortieList::from(base.at(4)),
             .rank = answer["rank"].map(BossDamageRow::from),

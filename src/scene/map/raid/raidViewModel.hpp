@@ -75,7 +75,7 @@ struct RaidBossState {
     /// Empty while he lives.
     std::string killer;
     int participants = 0;
-    int myPlace = 0;
+    int ownPlace = 0;
     Amount myDamage = 0;
     battle::SortieList sorties;
     std::vector<BossDamageRow> rank;

@@ -185,7 +185,7 @@ void ContestScreen::support(int team)
                         .onComplete = whileShown([this, team] {
                             model.reqRing(whileShown([this, team] {
                                 if (model.ownValue == 0) {
-                                    model.myTeam = 0;
+                                    model.ownTeam = 0;
                                     gUI::toast("Отправить не удалось");
                                 }
                                 refreshLists();
@@ -213,7 +213,7 @@ void ContestScreen::addList(int team)
     const std::string_view label = variantOf(model.kind()).contestValueLabel;
     const int userID = userModel().userID;
     const bool isOwnMissing =
-        team == model.myTeam && std::ranges::find(rows, userID, &SupporterRow::userID) == rows.end();
+        team == model.ownTeam && std::ranges::find(rows, userID, &SupporterRow::userID) == rows.end();
     const int count = static_cast<int>(rows.size()) + (isOwnMissing ? 1 : 0);
     gUI::createRowView({.parent = lists,
                         .name = fmt::format("list{}", team),
@@ -258,7 +258,7 @@ void ContestScreen::showBacked()
         const auto index = static_cast<std::size_t>(team - 1);
         supportButtons[index]->setVisible(false);
         sideMarks[index]->setVisible(true);
-        sideMarks[index]->setPath(artPath(team == model.myTeam ? "ownSide" : "otherSide"));
+        sideMarks[index]->setPath(artPath(team == model.ownTeam ? "ownSide" : "otherSide"));
     }
 }
 

@@ -81,13 +81,13 @@ public:
                              .columns = {{"Никнейм", 3}, {"Сервер", 2}, {"Характеристики", 2}},
                              .lines = std::move(lines),
                              .rowHeight = 70});
-        const bool isWinner = model.myTeam != 0 && model.myTeam == model.winTeam;
+        const bool isWinner = model.ownTeam != 0 && model.ownTeam == model.winTeam;
         const std::string none;
         eventKit::addOwnLines(box->content, area, area.bottom - 80,
                               {{"Никнейм", userModel().nickName},
-                               {"Рейтинг", isWinner ? model.myRankInfo.place.text() : none, true},
+                               {"Рейтинг", isWinner ? model.ownRank.place.text() : none, true},
                                {"Сервер", gFunc::getPlatString(crossServer::loginArea())},
-                               {"Характеристики", isWinner ? numlib::grouped(model.myRankInfo.value) : none, true}});
+                               {"Характеристики", isWinner ? numlib::grouped(model.ownRank.value) : none, true}});
     }
 };
 

@@ -145,8 +145,8 @@ void RewardSection::refreshButtom()
 
 void RewardSection::refreshTeamInfo()
 {
-    if (teamLine && model.myTeam != 0)
-        teamLine->setText("Ваш отряд: " + model.nameOf(model.myTeam));
+    if (teamLine && model.ownTeam != 0)
+        teamLine->setText("Ваш отряд: " + model.nameOf(model.ownTeam));
 }
 
 void RewardSection::refreshClaimState()
@@ -166,10 +166,10 @@ void RewardSection::refreshClaimState()
             resultLine->setText("Итог сражения отряда: событие не завершено");
         else
             resultLine->setText(std::string("Итог сражения отряда: ") +
-                                (model.winTeam == 0              ? "событие ещё не завершилось"
-                                 : model.myTeam == 0             ? "вы не участвовали"
-                                 : model.myTeam == model.winTeam ? "ваш отряд победил"
-                                                                 : "ваш отряд проиграл"));
+                                (model.winTeam == 0               ? "событие ещё не завершилось"
+                                 : model.ownTeam == 0             ? "вы не участвовали"
+                                 : model.ownTeam == model.winTeam ? "ваш отряд победил"
+                                                                  : "ваш отряд проиграл"));
     }
     if (!resultsSettled)
         return;
@@ -265,9 +265,9 @@ void RewardSection::claimReward()
                     refreshRed();
                     const std::string message =
                         tab == RewardTab::winners
-                            ? "Поздравляем, вы заняли " + russian::place(model.myRankInfo.place.number.value_or(0))
-                            : (model.myTeam != 0 && model.myTeam == model.winTeam ? "Награда победившего отряда"
-                                                                                  : "Награда проигравшего отряда");
+                            ? "Поздравляем, вы заняли " + russian::place(model.ownRank.place.number.value_or(0))
+                            : (model.ownTeam != 0 && model.ownTeam == model.winTeam ? "Награда победившего отряда"
+                                                                                    : "Награда проигравшего отряда");
                     createClaimAwardView(model, message);
                 })});
 }

@@ -99,8 +99,8 @@ void RingViewModel::mappingEnter(const Value& answer)
         showDigit = row->showDetail;
     name1 = isAdvisers() ? getServantName(ringConfig.id1) : getWifeName(ringConfig.id1);
     name2 = isAdvisers() ? getServantName(ringConfig.id2) : getWifeName(ringConfig.id2);
-    myAllianceInfo.isClaimed = claims.side;
-    myRankInfo.isClaimed = claims.personal;
+    ownAlliance.isClaimed = claims.side;
+    ownRank.isClaimed = claims.personal;
     if (address)
         runtimeData().areaRankUrl = *address;
     activeTimeConfig = scheduleOf(tables, activeType).value_or(ActiveTimeDetail{});
@@ -118,8 +118,8 @@ void RingViewModel::reqMain(Callback<> onComplete)
         [=, this](const Value& answer) {
             const Value& info = answer["info"];
             const int backed = info.at(1).int32Or(0), winner = info.at(2).int32Or(0);
-            myRankInfo.place = Place::from(info.at(3));
-            myTeam = backed;
+            ownRank.place = Place::from(info.at(3));
+            ownTeam = backed;
             winTeam = winner;
             onComplete();
         },
@@ -148,8 +148,8 @@ void RingViewModel::reqFinalRank(Callback<> onComplete)
         [=, this](const Value& answer) {
             auto result = std::pair(SideResult::from(answer["Team1"]), SideResult::from(answer["Team2"]));
             const Value& mine = answer["MyInfo"];
-            myRankInfo.place = Place::from(mine.at(1));
-            myRankInfo.value = mine.at(2).integerOr(0);
+            ownRank.place = Place::from(mine.at(1));
+            ownRank.value = mine.at(2).integerOr(0);
             rank = std::move(result);
             onComplete();
         },
@@ -161,7 +161,7 @@ void RingViewModel::reqDispatch(int teamID, Callback<> onComplete)
     call(
         {{"cmd", "200301"}, {"rankType", activeType}, {"teamID", teamID}},
         [=, this](const Value&) {
-            myTeam = teamID;
+            ownTeam = teamID;
             onComplete();
         },
         refusing);
@@ -187,12 +187,12 @@ void RingViewModel::reqAward(int rewardType, std::optional<bool>& flag, Callback
 
 void RingViewModel::reqOnceAward(Callback<> onComplete)
 {
-    reqAward(personalReward, myRankInfo.isClaimed, std::move(onComplete));
+    reqAward(personalReward, ownRank.isClaimed, std::move(onComplete));
 }
 
 void RingViewModel::reqAllianceAward(Callback<> onComplete)
 {
-    reqAward(sideReward, myAllianceInfo.isClaimed, std::move(onComplete));
+    reqAward(sideReward, ownAlliance.isClaimed, std::move(onComplete));
 }
 
 Status RingViewModel::getTimeStatus() const
@@ -249,25 +249,25 @@ std::string RingViewModel::getServantText() const
 
 ClaimState RingViewModel::personalClaimState() const
 {
-    if (myTeam == 0 || myTeam != winTeam)
+    if (ownTeam == 0 || ownTeam != winTeam)
         return ClaimState::unavailable;
-    if (!myRankInfo.isClaimed)
+    if (!ownRank.isClaimed)
         return ClaimState::none;
-    if (*myRankInfo.isClaimed)
+    if (*ownRank.isClaimed)
         return ClaimState::claimed;
-    return myRankInfo.place.number && earnsPersonalReward(perAward, *myRankInfo.place.number) ? ClaimState::claimable
-                                                                                              : ClaimState::unavailable;
+    return ownRank.place.number && earnsPersonalReward(perAward, *ownRank.place.number) ? ClaimState::claimable
+                                                                                        : ClaimState::unavailable;
 }
 
 ClaimState RingViewModel::sideClaimState() const
 {
     if (winTeam == 0)
         return ClaimState::unavailable;
-    if (!myAllianceInfo.isClaimed)
+    if (!ownAlliance.isClaimed)
         return ClaimState::none;
-    if (*myAllianceInfo.isClaimed)
+    if (*ownAlliance.isClaimed)
         return ClaimState::claimed;
-    return myTeam != 0 ? ClaimState::claimable : ClaimState::unavailable;
+    return ownTeam != 0 ? ClaimState::claimable : ClaimState::unavailable;
 }
 
 } // namespace ring

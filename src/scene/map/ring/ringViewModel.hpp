@@ -91,7 +91,7 @@ public:
     std::vector<ShowDigitDetail> showDigit;
     ActiveTimeDetail activeTimeConfig;
     std::string name1, name2;
-    int myTeam = 0;
+    int ownTeam = 0;
     int winTeam = 0;
     struct MyRankInfo {
         /// Among the supporters of the backed side.
@@ -100,11 +100,11 @@ public:
         Amount value = 0;
         /// Of the personal reward; nothing when the entry brought no flag.
         std::optional<bool> isClaimed;
-    } myRankInfo;
+    } ownRank;
     struct MyAllianceInfo {
         /// Of the side reward.
         std::optional<bool> isClaimed;
-    } myAllianceInfo;
+    } ownAlliance;
     std::vector<SupporterRow> team1, team2;
     Amount ownValue = 0;
     std::optional<std::pair<SideResult, SideResult>> rank;

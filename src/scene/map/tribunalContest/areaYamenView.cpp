@@ -139,7 +139,7 @@ void AreaYamenView::fill()
     content->removeChildren();
     if (model().isPlayer) {
         const float drop = model().activeType() >= 201 ? rankedDrop : 0;
-        if (builtState != HallState::noServant && model().counters.myServantID > 0 && !isFightingOver)
+        if (builtState != HallState::noServant && model().counters.ownServantID > 0 && !isFightingOver)
             duelFlow::hallServant(
                 *this,
                 {.parent = content, .state = builtState, .at = {stageCenter.x, figureY + drop}, .scale = figureScale});
