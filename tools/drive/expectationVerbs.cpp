@@ -1,5 +1,6 @@
 // The verbs by which a journey says what it expects. Those about the screen wait a while for it to come true.
 #include "drive/emptyCheck.hpp"
+#include "drive/faceCheck.hpp"
 #include "drive/failure.hpp"
 #include "drive/figureCheck.hpp"
 #include "drive/monkey.hpp"
@@ -132,6 +133,8 @@ void shot(Script& script, Words& words)
     for (const std::string& fault : findEmptyLists(&script.listsSeen))
         script.layoutFaults.push_back(fmt::format("shot {}: {}", name, fault));
     for (const std::string& fault : findUngroupedFigures(script.playersWriting))
+        script.layoutFaults.push_back(fmt::format("shot {}: {}", name, fault));
+    for (const std::string& fault : findHiddenFaces())
         script.layoutFaults.push_back(fmt::format("shot {}: {}", name, fault));
 }
 

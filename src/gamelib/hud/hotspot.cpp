@@ -23,6 +23,8 @@ constexpr Point besideHead{36, 64};
 constexpr Point besideChest{36, 133};
 /// From the end of the name plate to the tip of a bubble beside it.
 constexpr float besidePlate = 6;
+/// Of the tap area: the head stands at its top, in the middle.
+constexpr Size headShare{0.3f, 0.25f};
 
 Handle<Group> createNamePlate(Handle<Group> parent, const std::string& text, Point at)
 {
@@ -98,6 +100,15 @@ void Hotspot::setBubble(const std::string& text)
     bubbleText = text;
     bubble.remove();
     placeBubble(bubblePlace);
+}
+
+std::optional<Rect> Hotspot::headOnStage() const
+{
+    if (!isShown())
+        return {};
+    const Rect figure = areaOnStage();
+    const Size head{figure.width() * headShare.width, figure.height() * headShare.height};
+    return Rect::at({figure.center().x - head.width / 2, figure.top}, head);
 }
 
 std::optional<Rect> Hotspot::plateOnStage() const

@@ -24,6 +24,8 @@ struct HotspotOptions {
     gUI::Tail bubbleTail = gUI::Tail::bottom;
     float bubbleWidth = 220;
     bool isPlateBobbing = false;
+    /// A person rather than a building: no plate may hide the head.
+    bool isPerson = false;
     std::string sound = "button";
     /// In the panorama.
     float x = 0, y = 0;
@@ -48,6 +50,9 @@ public:
     void makeScenery();
     /// The tap area.
     Rect areaOnStage() const { return area->contentBounds(); }
+    /// The head at the top of the tap area, which a bubble at the side keeps clear of; none while not shown.
+    std::optional<Rect> headOnStage() const;
+    bool isPerson() const { return options.isPerson; }
     /// Where its plate lies on the stage, while it has one, whether or not it gives way just now.
     std::optional<Rect> plateOnStage() const;
     /// Where its plate lies on the stage while it is shown.

@@ -81,9 +81,8 @@ void Panorama::keepSignsClearOf(std::vector<Rect> areas)
 namespace {
 
 using Place = Hotspot::BubblePlace;
-/// The middle of a figure's tap area and the head at its top, which a bubble at the side keeps clear of.
+/// The middle of a figure's tap area, which a bubble at the side keeps clear of, as it does of the head.
 constexpr float figureCore = 0.1f;
-constexpr Size headShare{0.3f, 0.25f};
 constexpr std::array places{Place::above,   Place::right,      Place::left,      Place::lowRight,
                             Place::lowLeft, Place::plateRight, Place::plateLeft, Place::below};
 
@@ -199,10 +198,16 @@ void Panorama::arrangeSigns()
         passingLit.push_back(passingLines->contentBounds());
     BubbleLayout layout{.taken = kept};
     layout.taken.insert(layout.taken.end(), passing.begin(), passing.end());
+    // A plate slid in from the edge gives way where it would hide a person's face.
+    std::vector<Rect> faces;
+    for (const Hotspot* spot : spots)
+        if (const auto head = spot->headOnStage(); head && spot->isPerson())
+            faces.push_back(*head);
     for (Hotspot* spot : spots) {
         if (const auto plate = spot->plateOnStage()) {
             const auto meets = [&](const Rect& area) { return area.overlaps(*plate); };
             const bool isCovered = isAmong(cut, spot) || std::ranges::any_of(kept, meets) ||
+                                   std::ranges::any_of(faces, meets) ||
                                    std::ranges::any_of(spot == litByCovers.get() ? passingLit : passing, meets);
             spot->givePlateWay(isCovered);
             if (!isCovered)
@@ -213,8 +218,7 @@ void Panorama::arrangeSigns()
             const Rect figure = spot->areaOnStage();
             const Size core{figure.width() * figureCore, figure.height() * figureCore};
             layout.figures.emplace_back(spot, Rect::around(figure.center(), core));
-            const Size head{figure.width() * headShare.width, figure.height() * headShare.height};
-            layout.figures.emplace_back(spot, Rect::at({figure.center().x - head.width / 2, figure.top}, head));
+            layout.figures.emplace_back(spot, *spot->headOnStage());
         }
         Speaker speaker{spot};
         bool isNear = false;

@@ -25,6 +25,8 @@ struct ResidentSpot {
     gUI::Tail tail = gUI::Tail::bottom;
     /// From the centre to the plate's, before scaling.
     float plateBelow = 130;
+    /// To the right of the centre, for a plate that would otherwise hide the face of someone standing before it.
+    float plateAside = 0;
 };
 
 // clang-format off
@@ -33,7 +35,7 @@ inline constexpr ResidentSpot residents[] = {
     {Resident::butler, "inLaws", "Дворецкий", {810, 678}, 1, "home.qinJiaView", Gate::inLaws, {-28, -70}, gUI::Tail::right},
     {Resident::teacher, "affairs", "Учитель", {970, 713}, 1.01f, "home.affairsView", {}},
     {Resident::beauty, "wives", "Красавица", {1435, 736}, 1.04f, "home.wifeView", Gate::wives},
-    {Resident::laundress, "laundry", "Прачечная", {1878, 555}, 1, "home.huanYiFangView", Gate::laundry, {0, -110}, gUI::Tail::bottom, 185},
+    {Resident::laundress, "laundry", "Прачечная", {1878, 555}, 1, "home.huanYiFangView", Gate::laundry, {0, -110}, gUI::Tail::bottom, 265, 120},
     {Resident::heir, "heirs", "Наследники", {1560, 900}, 1.05f, "home.childView", Gate::heirs, {0, -40}},
     {Resident::matchmaker, "matchmaker", "Сваха", {1835, 800}, 1, "home.marriageView", Gate::matchmaker, {44, -14}, gUI::Tail::left},
     {Resident::eunuchs, "edicts", "Императорские евнухи", {300, 875}, 1.15f, countrySceneName, {}, {0, -124}},
