@@ -10,23 +10,21 @@ namespace drive {
 
 std::vector<std::string> findHiddenFaces()
 {
-    std::vector<const hud::Hotspot*> spots;
+    // Buildings' plates may lie on them; a plate may not lie on a person's face, whoever's plate it is.
+    std::vector<const hud::Hotspot*> owners, people;
     forEachShown(*stage().root(), [&](DisplayObject& object) {
-        if (const auto* spot = dynamic_cast<const hud::Hotspot*>(&object); spot && spot->isPerson())
-            spots.push_back(spot);
+        if (const auto* spot = dynamic_cast<const hud::Hotspot*>(&object)) {
+            owners.push_back(spot);
+            if (spot->isPerson())
+                people.push_back(spot);
+        }
     });
     std::vector<std::string> faults;
-    // Buildings' plates may lie on them; a plate may not lie on a person's face, whoever's plate it is.
-    std::vector<const hud::Hotspot*> owners;
-    forEachShown(*stage().root(), [&](DisplayObject& object) {
-        if (const auto* spot = dynamic_cast<const hud::Hotspot*>(&object))
-            owners.push_back(spot);
-    });
     for (const hud::Hotspot* owner : owners) {
         const auto plate = owner->shownPlate();
         if (!plate)
             continue;
-        for (const hud::Hotspot* figure : spots)
+        for (const hud::Hotspot* figure : people)
             if (const auto head = figure->headOnStage(); head && head->overlaps(*plate))
                 faults.push_back(fmt::format("plate of #{} hides the face of #{}", owner->name(), figure->name()));
     }
