@@ -27,4 +27,9 @@ struct Commands {
     std::string_view restore;
 };
 
+/// The restore that every feature of one server shares; the request names the sortie.
+constexpr std::string_view sharedRestore = "100000";
+/// The claim of every event across servers, which its request names and which the player's own server pays.
+constexpr std::string_view crossClaim = "010112_RC";
+
 } // namespace groupEvents

@@ -22,7 +22,7 @@ using enemyHunts::CrossRanking;
 
 } // namespace
 
-HuntModel::HuntModel(const HuntVariant& variant) : GroupModel(variant.group), variant(variant) {}
+HuntModel::HuntModel(const HuntVariant& variant) : GroupModel(variant.group, variant.commands), variant(variant) {}
 
 void HuntModel::takeClaims(const crossServer::ClaimRecord& record)
 {

@@ -33,7 +33,6 @@ constexpr int shopLevel = 13;
 
 const HuntVariant localHunt{
     .group = {.isCross = false,
-              .commands = enemyHunts::localCommands,
               .phases = enemyHunts::localPhases,
               .spanOf = [](const OfficeRow& office) { return office.demonSpanMinutes; },
               .restoreSortie = enemyHunts::huntSortie,
@@ -72,7 +71,6 @@ const HuntVariant localHunt{
 const HuntVariant crossHunt{
     .group = {.isCross = true,
               .activeType = enemyHunts::crossActiveType,
-              .commands = enemyHunts::crossCommands,
               .phases = enemyHunts::crossPhases,
               .spanOf = [](const OfficeRow& office) { return office.areaDemonSpanMinutes; },
               .restoreSortie = enemyHunts::huntSortie,

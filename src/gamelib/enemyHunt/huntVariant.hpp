@@ -43,9 +43,10 @@ struct HuntLayout {
 };
 
 struct HuntVariant {
-    /// What the group model reads: the schedule, the shop, the restore and the commands they send. Across servers
-    /// its activity type names the schedule, the claims and the chat.
+    /// What the group model reads: the schedule, the shop and the restore. Across servers its activity type names
+    /// the schedule, the claims and the chat.
     eventPanels::GroupRules group;
+    /// Every command of the twin, which the group model sends too.
     enemyHunts::Commands commands;
     HuntLayout layout;
     std::string scene;

@@ -13,7 +13,8 @@
 
 namespace eventPanels {
 
-GroupModel::GroupModel(const GroupRules& rules) : rules(rules)
+GroupModel::GroupModel(const GroupRules& rules, const groupEvents::Commands& commands)
+    : rules(rules), commands(commands)
 {
     if (rules.isCross)
         if (const auto* config = serverData().tables().find<MultiAreaConfigRow>(rules.activeType)) {
@@ -25,7 +26,7 @@ GroupModel::GroupModel(const GroupRules& rules) : rules(rules)
 void GroupModel::reqEnter(Callback<> onEntered)
 {
     const auto enter = [=, this] {
-        send(rules.commands.enter, Value::record(), [=, this](const Value& answer) {
+        send(commands.enter, Value::record(), [=, this](const Value& answer) {
             mappingEnter(answer);
             onEntered();
         });
@@ -52,7 +53,7 @@ void GroupModel::send(std::string_view cmd, Value fields, Callback<const Value&>
 {
     fields.set("cmd", cmd);
     // A claim goes to the player's own server.
-    if (cmd != rules.commands.personalClaim && cmd != rules.commands.secondClaim)
+    if (cmd != commands.personalClaim && cmd != commands.secondClaim)
         addAddress(fields);
     // The group's server answers -7 only to refuse, as when the hours end with a screen open.
     if (options.minus7 == OtherStat::success)
@@ -75,7 +76,7 @@ void GroupModel::addAddress(Value& fields) const
 
 std::string_view GroupModel::claimCommand(int board) const
 {
-    return board == 1 ? rules.commands.personalClaim : rules.commands.secondClaim;
+    return board == 1 ? commands.personalClaim : commands.secondClaim;
 }
 
 Value GroupModel::crossClaimFields(int board) const
@@ -170,7 +171,7 @@ void GroupModel::reqRestoreServant(int servantID, Callback<> onDone)
     Value fields{{"servantID", servantID}, {"propID", Item::restoreOrder}};
     if (!rules.isCross)
         fields.set("attackType", rules.restoreSortie);
-    send(rules.commands.restore, std::move(fields), [=, this](const Value&) {
+    send(commands.restore, std::move(fields), [=, this](const Value&) {
         userModel().reduce(AwardEntry::item(Item::restoreOrder));
         sortieList.restore(servantID);
         logServerUtil().logItemUse(Item::restoreOrder, userModel().propNumber(Item::restoreOrder),
@@ -185,9 +186,9 @@ void GroupModel::openShop(Callback<> onClosed)
     eventKit::openEventShop(
         {.tabs = {eventKit::ShopTab::shop, eventKit::ShopTab::exchange},
          .source =
-             eventKit::ServerShop{.commands = {.enter = std::string(rules.commands.shop),
-                                               .buy = std::string(rules.commands.buy),
-                                               .exchange = std::string(rules.commands.exchange)},
+             eventKit::ServerShop{.commands = {.enter = std::string(commands.shop),
+                                               .buy = std::string(commands.buy),
+                                               .exchange = std::string(commands.exchange)},
                                   .priceTaking = eventKit::PriceTaking::goldInAnswer,
                                   .fields = groupAddress(),
                                   .sign = eventKit::SignRow{.percent = counters.signPercent,

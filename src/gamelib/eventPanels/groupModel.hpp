@@ -25,7 +25,6 @@ struct GroupRules {
     bool isCross = false;
     /// Names the group's configuration across servers; 0 on one server.
     int activeType = 0;
-    groupEvents::Commands commands;
     eventPhase::PhaseOptions phases;
     /// The span after which a used chance comes back, by the player's office.
     int (*spanOf)(const OfficeRow&) = nullptr;
@@ -93,7 +92,8 @@ public:
     int spanMinutes() const final;
 
 protected:
-    explicit GroupModel(const GroupRules& rules);
+    /// The twin's commands are the variant's own, of which the model sends those that every such event has.
+    GroupModel(const GroupRules& rules, const groupEvents::Commands& commands);
 
     /// Sends `cmd` with `fields`, and across servers with the group's address.
     void send(std::string_view cmd, Value fields, Callback<const Value&> onAnswer, CallOptions options = {});
@@ -141,6 +141,7 @@ private:
     void addAddress(Value& fields) const;
 
     GroupRules rules;
+    groupEvents::Commands commands;
     int propId = 0;
     std::vector<int> areaList;
 };

@@ -16,6 +16,9 @@
 #include "ui/text.hpp"
 #include "util/numlib.hpp"
 
+#include <optional>
+#include <utility>
+
 namespace gUI {
 namespace {
 
@@ -113,9 +116,14 @@ private:
     {
         const auto clock = ui::newText(
             {.parent = this, .name = "clock", .size = 17, .color = gColor::muted, .x = 688, .y = headlineY + 1});
-        const auto showTime = [clock] { clock->setText(timelib::formatMDHMTime(timelib::getCurTime())); };
+        // The text changes only with the minute, so the seconds between leave it as it is.
+        auto showTime = [clock, shownMinute = std::optional<Seconds>()]() mutable {
+            const Seconds now = timelib::getCurTime();
+            if (std::exchange(shownMinute, now / timelib::minute) != now / timelib::minute)
+                clock->setText(timelib::formatMDHMTime(now));
+        };
         showTime();
-        gFunc::everySecond(clock, showTime);
+        gFunc::everySecond(clock, std::move(showTime));
     }
 
     void refreshTopMsg()

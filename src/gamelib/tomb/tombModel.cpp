@@ -37,7 +37,9 @@ Standing standingFrom(const Value& row)
 } // namespace
 
 TombModel::TombModel(const TombVariant& variant)
-    : GroupModel(variant.group), variant(variant), memo(variant.group.isCross ? sceneData<TombMemo>() : localMemo)
+    : GroupModel(variant.group, variant.commands),
+      variant(variant),
+      memo(variant.group.isCross ? sceneData<TombMemo>() : localMemo)
 {
     const auto offers = variant.group.offers(serverData().tables());
     if (!offers.empty() && !offers.front().rewardFormat.empty())

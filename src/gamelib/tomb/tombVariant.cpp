@@ -15,7 +15,6 @@ constexpr int shopLevel = 11;
 
 const TombVariant localTomb{
     .group = {.isCross = false,
-              .commands = tombs::localCommands,
               .phases = tombs::localPhases,
               .spanOf = [](const OfficeRow& office) { return office.imperialSpanMinutes; },
               .restoreSortie = tombs::tombSortie,
@@ -47,7 +46,6 @@ const TombVariant localTomb{
 const TombVariant crossTomb{
     .group = {.isCross = true,
               .activeType = tombs::crossActiveType,
-              .commands = tombs::crossCommands,
               .phases = tombs::crossPhases,
               .spanOf = [](const OfficeRow& office) { return office.areaImperialSpanMinutes; },
               .restoreSortie = tombs::tombSortie,

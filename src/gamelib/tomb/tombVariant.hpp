@@ -28,8 +28,9 @@ struct TombLayout {
 };
 
 struct TombVariant {
-    /// What the group model reads: the schedule, the shop, the restore and the commands they send.
+    /// What the group model reads: the schedule, the shop and the restore.
     eventPanels::GroupRules group;
+    /// Every command of the twin, which the group model sends too.
     tombs::Commands commands;
     TombLayout layout;
     std::string scene;
