@@ -12,6 +12,7 @@
 #include "gamelib/navigation/popup.hpp"
 #include "gamelib/widgets/buttons.hpp"
 #include "gamelib/widgets/commonBox.hpp"
+#include "gamelib/widgets/marks.hpp"
 #include "gamelib/widgets/numImg.hpp"
 #include "gamelib/widgets/plates.hpp"
 #include "model/labels.hpp"
@@ -36,6 +37,8 @@ constexpr int levelDigits = 37;
 /// The won battle's heading: its caption, the level's digits and the word after them, across the band.
 constexpr float winTitleX = -70, levelX = 92, levelTitleX = 170;
 constexpr Millis panelDelay = 1000, panelSlide = 300;
+/// The window of the sections and the rules under them ends here, and the arrow that turns it stands this far below.
+constexpr float sectionsBottom = 1050, moreBelowGap = 20;
 
 std::string artPath(std::string_view file)
 {
@@ -115,8 +118,10 @@ public:
                      .color = gColor::blue5,
                      .width = 640,
                      .y = 24});
-        const auto scroll = newScrollView(box->content, {.area = {-325, 60, 325, 1050}});
+        const auto scroll = newScrollView(box->content, {.area = {-325, 60, 325, sectionsBottom}});
         scroll->setName("sections");
+        // The rules under the sections run on below the window.
+        gUI::addScrollHint(scroll, {0, sectionsBottom + moreBelowGap});
         float y = 0;
         for (const int type : {1, 2})
             y += buildSection(scroll->content(), type, y) + 40;
