@@ -351,8 +351,9 @@ private:
     /// The arrows of the shot, which turn a list, a map or a page: one that a picture not its own hides in part, or one
     /// whose pictures meet those of another control, leaves the player unsure what his finger reaches.
     void checkControls(std::vector<std::string>& out);
-    /// A paragraph of several lines set in a list's window, which cuts one of its lines in two, while no arrow of the
-    /// list's says that there is more to read: the player takes the half line for all there is.
+    /// A paragraph of several lines set in a list's window, which cuts one of its lines in two or hides those below,
+    /// while no arrow of the list's says that there is more to read: the player takes what shows for all there is, and
+    /// where the window ends between lines here, a device with other letters shows half a line.
     void checkHalfLines(std::vector<std::string>& out);
     /// How much of a control's own pictures, or its texts, stand at a point.
     float inkOf(const std::pair<std::size_t, std::size_t>& parts, Point onStage);
@@ -964,10 +965,10 @@ void Sheet::checkHalfLines(std::vector<std::string>& out)
             if (caret.top == lineTop)
                 continue;
             lineTop = caret.top;
-            // Through its letters, not through the spacing above or below them; a list that the player has turned
-            // shows its top line as he left it.
+            // Through its letters, or below the edge, not through the spacing above or below them; a list that the
+            // player has turned shows its top line as he left it.
             const float letters = caret.height() * halfLineMargin;
-            const bool crossesBottom = caret.top + letters < window.bottom && caret.bottom - letters > window.bottom;
+            const bool crossesBottom = caret.bottom - letters > window.bottom;
             const bool crossesTop = list->contentPosition().y >= 0 && caret.top + letters < window.top &&
                                     caret.bottom - letters > window.top;
             if (crossesBottom || crossesTop)
@@ -982,8 +983,7 @@ void Sheet::checkHalfLines(std::vector<std::string>& out)
         if (isAnnounced)
             continue;
         told.push_back(list);
-        out.push_back(fmt::format("{} has a line cut in two by the edge of {} at {:.0f}, and nothing says that it "
-                                  "scrolls",
+        out.push_back(fmt::format("{} runs on past the edge of {} at {:.0f}, and nothing says that it scrolls",
                                   describe(*text), describe(*list), cut->top));
     }
 }
