@@ -38,10 +38,10 @@ std::string servantValueLabel(const AwardEntry& entry)
         return fmt::format("{} +{}", getSpecialtyName(static_cast<int>(fruit->specialtyID)),
                            numlib::grouped(fruit->value * entry.amount));
     switch (static_cast<ServantSub>(entry.sub)) {
-    case ServantSub::lv: return " Ур.";
-    case ServantSub::exp: return " Опыт";
-    case ServantSub::bookExp: return " Опыт знаний";
-    case ServantSub::skillExp: return " Опыт навыков";
+    case ServantSub::lv: return "Ур.";
+    case ServantSub::exp: return "Опыт";
+    case ServantSub::bookExp: return "Опыт знаний";
+    case ServantSub::skillExp: return "Опыт навыков";
     case ServantSub::unlock: break;
     }
     return {};
@@ -50,9 +50,9 @@ std::string servantValueLabel(const AwardEntry& entry)
 std::string wifeValueLabel(const AwardEntry& entry)
 {
     switch (static_cast<WifeSub>(entry.sub)) {
-    case WifeSub::favor: return " Близость";
-    case WifeSub::charm: return " Обаяние";
-    case WifeSub::exp: return " Опыт красавицы";
+    case WifeSub::favor: return "Близость";
+    case WifeSub::charm: return "Обаяние";
+    case WifeSub::exp: return "Опыт красавицы";
     case WifeSub::unlock: break;
     }
     return {};
@@ -68,15 +68,6 @@ std::string recipientPrefix(const AwardEntry& entry)
     if (entry.kind == AwardKind::servant)
         return getServantName(entry.id) + ": ";
     return entry.kind == AwardKind::wife ? getWifeName(entry.id) + ": " : "";
-}
-
-/// The award's name without the blank that joins a value's label to its owner's name.
-std::string ownLabel(const AwardEntry& entry)
-{
-    std::string name = getFormatName(entry);
-    if (name.starts_with(' '))
-        name.erase(0, 1);
-    return name;
 }
 
 } // namespace
@@ -174,7 +165,7 @@ std::string getAwardToStr(const Awards& awards, std::string_view separator)
 {
     std::string text;
     for (const AwardEntry& entry : awards)
-        text += fmt::format("{}{}{}{}", text.empty() ? "" : ", ", ownLabel(entry), separator,
+        text += fmt::format("{}{}{}{}", text.empty() ? "" : ", ", getFormatName(entry), separator,
                             numlib::grouped(entry.amount));
     return text;
 }

@@ -51,6 +51,8 @@ TEST(WordingCheck, FindsWhatDoesNotReadAsRussian)
         {"БитваСписок повышенных", "small letter runs into a capital"},
         {"использует Боевой ,", "blank stands before"},
         {"Рейтинг :", "blank stands before"},
+        {"Награда получена .", "blank stands before"},
+        {"(Сервер 1 )", "blank stands before"},
         {"VXСлишком длинно!", "Latin letters run together in \"VXСлишком\""},
         {"Корзина плодовx2", "Latin"},
         {"личного рейтинга1 месте", "word runs into a number in \"рейтинга1\""},
@@ -522,6 +524,34 @@ TEST_F(PlayersWritingOnStage, AFileNameIsLeftAloneWhereItIsShown)
     const auto faults = drive::findWordingFaults();
     ASSERT_EQ(faults.size(), 1u);
     EXPECT_NE(faults[0].find("\"forum\" is a label in Latin letters"), std::string::npos) << faults[0];
+}
+
+// Texts set one after another on a line read as one: a name and the deed after it meet at one blank, and a text that
+// begins with a blank to join its neighbour is a fault where none stands before it.
+TEST_F(PlayersWritingOnStage, TextsThatRunOnMeetAtOneBlank)
+{
+    const auto name = ui::newText({.parent = root, .text = "Ли Тао", .size = 20, .anchor = anchor::topLeft});
+    const auto deed = ui::newText({.parent = root, .text = " садится за стол", .size = 20, .anchor = anchor::topLeft});
+    const auto faultsOf = [&](std::string_view first, std::string_view second) {
+        name->setText(std::string(first));
+        deed->setText(std::string(second));
+        deed->setPosition({name->caretAt(static_cast<int>(utf8::decoded(first).size())).left, 0});
+        return drive::findWordingFaults();
+    };
+    const auto names = [](const std::vector<std::string>& faults, std::string_view fault) {
+        return faults.size() == 1 && faults[0].find(fault) != std::string::npos;
+    };
+    EXPECT_EQ(faultsOf("Ли Тао", " садится за стол"), std::vector<std::string>{});
+    EXPECT_PRED2(names, faultsOf("в чате игры ", " ложные сведения"), "two blanks stand where it runs on");
+    EXPECT_PRED2(names, faultsOf("Ли Тао ", ", но уходит"), "a blank stands before a sign of punctuation where");
+    EXPECT_EQ(faultsOf("Ли Тао", ", но уходит"), std::vector<std::string>{});
+
+    // Under its name, on a line of its own.
+    deed->setText(" садится за стол");
+    deed->setPosition({0, 40});
+    EXPECT_PRED2(names, drive::findWordingFaults(), "a blank begins its line");
+    deed->setText("садится за стол");
+    EXPECT_EQ(drive::findWordingFaults(), std::vector<std::string>{});
 }
 
 } // namespace

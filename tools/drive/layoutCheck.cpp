@@ -13,10 +13,12 @@
 #include "ui/layers.hpp"
 #include "ui/maskLayer.hpp"
 #include "ui/sprite9Image.hpp"
+#include "util/utf8.hpp"
 
 #include <fmt/format.h>
 
 #include <algorithm>
+#include <cctype>
 #include <cmath>
 #include <map>
 
@@ -57,6 +59,8 @@ constexpr float hiddenControlShare = 0.4f;
 constexpr float readableThrough = 0.35f;
 /// What is less opaque than this is coming or going, and lies over nothing for long.
 constexpr float standingOpacity = 0.95f;
+/// An edge of a window that runs this share of a line's height or more inside it cuts the line's letters in two.
+constexpr float halfLineMargin = 0.25f;
 /// Where a figure leaves its window, it is looked at this far past the edge, at points this far apart along it.
 constexpr float edgeGap = 2, edgeStep = 2;
 
@@ -295,6 +299,35 @@ bool canScrollClear(const DisplayObject& text, Rect ink, const Piece& cover)
            ink.right - over.left <= at.x - end.x || over.right - ink.left <= -at.x;
 }
 
+/// The control that a picture belongs to: the nearest that takes touches, while it is small enough to be one.
+const DisplayObject* controlOf(const DisplayObject& object)
+{
+    for (const DisplayObject* above = &object; above; above = above->parent().get())
+        if (above->takesInput()) {
+            const Rect area = above->contentBounds().intersected(stageRect);
+            return area.width() * area.height() <= largestControlShare * stageRect.width() * stageRect.height()
+                       ? above
+                       : nullptr;
+        }
+    return nullptr;
+}
+
+/// An arrow that turns a list, a map or a page: a control drawn with an arrow's picture, or a round button's.
+bool isArrow(const DisplayObject& control)
+{
+    bool found = false;
+    forEachShown(const_cast<DisplayObject&>(control), [&](const DisplayObject& part) {
+        if (const auto picture = part.paintedPicture()) {
+            std::string stem = picture->file().stem().string();
+            std::ranges::transform(stem, stem.begin(), [](unsigned char c) { return std::tolower(c); });
+            const std::string folder = picture->file().parent_path().filename().string();
+            found = found || stem.find("arrow") != std::string::npos ||
+                    (folder == "round" && (stem == "left" || stem == "right" || stem == "up" || stem == "down"));
+        }
+    });
+    return found;
+}
+
 class Sheet {
 public:
     explicit Sheet(LayoutCheck& pixels) : pixels(pixels) {}
@@ -315,6 +348,15 @@ private:
     bool covers(const Piece& cover, const DisplayObject& under, Rect core, float glyph);
     void checkLabel(const Piece& label, std::size_t index, std::vector<std::string>& out);
     void checkPlate(const Piece& plate, std::vector<std::string>& out);
+    /// The arrows of the shot, which turn a list, a map or a page: one that a picture not its own hides in part, or one
+    /// whose pictures meet those of another control, leaves the player unsure what his finger reaches.
+    void checkControls(std::vector<std::string>& out);
+    /// A paragraph of several lines set in a list's window, which cuts one of its lines in two or hides those below,
+    /// while no arrow of the list's says that there is more to read: the player takes what shows for all there is, and
+    /// where the window ends between lines here, a device with other letters shows half a line.
+    void checkHalfLines(std::vector<std::string>& out);
+    /// How much of a control's own pictures, or its texts, stand at a point.
+    float inkOf(const std::pair<std::size_t, std::size_t>& parts, Point onStage);
     /// The controls that a spotlight's lines hide, where its dimming still lets them be seen: a box over the icon grid.
     void checkHiddenControls(const Piece& lines, std::size_t index, std::vector<std::string>& out);
     /// A part of a skeletal figure that a window of the screen cuts, as a frame that cuts a horse's legs off; what
@@ -348,6 +390,8 @@ private:
 
     LayoutCheck& pixels;
     std::vector<Piece> pieces;
+    /// What takes the finger and is small enough to be a control, in the order of drawing, and whether it is an arrow.
+    std::vector<std::pair<const DisplayObject*, bool>> controls;
     /// For each layer from the first above the stage, how much of the one beneath shows through it.
     std::vector<float> layerSeeThrough;
 };
@@ -488,6 +532,9 @@ void Sheet::read()
             }
             return;
         }
+        if (object.takesInput() && !isExempt(object) && alphaOnStage(object) >= standingOpacity &&
+            controlOf(object) == &object)
+            controls.push_back({&object, isArrow(object)});
         Piece piece{.object = &object,
                     .kind = Kind::picture,
                     .layer = layer,
@@ -769,19 +816,6 @@ void Sheet::checkContrast(const Piece& text, std::size_t index, std::vector<std:
         fmt::format("{} can hardly be told from {} under it", describe(shown), describe(*most->first->object)));
 }
 
-/// The control that a picture belongs to: the nearest that takes touches, while it is small enough to be one.
-const DisplayObject* controlOf(const DisplayObject& object)
-{
-    for (const DisplayObject* above = &object; above; above = above->parent().get())
-        if (above->takesInput()) {
-            const Rect area = above->contentBounds().intersected(stageRect);
-            return area.width() * area.height() <= largestControlShare * stageRect.width() * stageRect.height()
-                       ? above
-                       : nullptr;
-        }
-    return nullptr;
-}
-
 void Sheet::checkHiddenControls(const Piece& lines, std::size_t index, std::vector<std::string>& out)
 {
     if (!lines.isOverSpotlight || lines.alpha < standingOpacity)
@@ -816,6 +850,142 @@ void Sheet::checkPlate(const Piece& plate, std::vector<std::string>& out)
     const bool leavesDown = core.height() < stageRect.height() && (core.top < 0 || core.bottom > stageRect.bottom);
     if (leavesAcross || leavesDown)
         out.push_back(fmt::format("{} leaves the stage, spanning {}", describe(*plate.object), spanOf(plate.bounds)));
+}
+
+float Sheet::inkOf(const std::pair<std::size_t, std::size_t>& parts, Point onStage)
+{
+    float ink = 0;
+    for (std::size_t index = parts.first; index < parts.second; ++index)
+        if (const Piece& piece = pieces[index]; piece.bounds.contains(onStage))
+            ink = std::max(ink, piece.kind == Kind::text ? piece.alpha : opacityAt(piece, onStage));
+    return ink;
+}
+
+void Sheet::checkControls(std::vector<std::string>& out)
+{
+    // Each control is drawn as the pieces inside it, one run of them.
+    struct Shown {
+        const DisplayObject* object;
+        bool isArrow;
+        std::pair<std::size_t, std::size_t> parts;
+        Rect bounds;
+    };
+    std::vector<Shown> shown;
+    for (const auto& [control, isArrow] : controls) {
+        const auto inside = [&](const Piece& piece) { return isInside(*piece.object, *control); };
+        const auto first = std::ranges::find_if(pieces, inside);
+        if (first == pieces.end())
+            continue;
+        const auto end = std::find_if_not(first, pieces.end(), inside);
+        Rect bounds = first->bounds;
+        for (auto piece = first; piece != end; ++piece)
+            bounds = bounds.united(piece->bounds);
+        shown.push_back(
+            {control,
+             isArrow,
+             {static_cast<std::size_t>(first - pieces.begin()), static_cast<std::size_t>(end - pieces.begin())},
+             bounds.intersected(stageRect)});
+    }
+    // What a list or a map carries passes under what stands over it, and out again.
+    const auto isCarriedUnder = [](const DisplayObject& carried, const DisplayObject& over) {
+        const auto* list = carried.ancestor<ScrollView>();
+        return list && !isInside(over, *list);
+    };
+    const auto standsWith = [&](const Piece& one, const Piece& other) {
+        return one.layer == other.layer && one.isDimmed == other.isDimmed && !one.isOverSpotlight &&
+               !other.isOverSpotlight;
+    };
+    for (std::size_t index = 0; index < shown.size(); ++index) {
+        const Shown& control = shown[index];
+        const Piece& own = pieces[control.parts.first];
+        const auto inkAt = [&](Point at) { return inkOf(control.parts, at) >= coveringOpacity; };
+        for (std::size_t later = control.parts.second; control.isArrow && later < pieces.size(); ++later) {
+            const Piece& cover = pieces[later];
+            if (cover.kind == Kind::text || cover.kind == Kind::label || !standsWith(own, cover) ||
+                cover.alpha < standingOpacity || !cover.bounds.overlaps(control.bounds.inset(inkTolerance)) ||
+                isGlow(*cover.object) || controlOf(*cover.object) || isDeclaredOver(*cover.object, *control.object) ||
+                isCarriedUnder(*control.object, *cover.object))
+                continue;
+            int inked = 0, hidden = 0;
+            for (const Point at : samplesOf(control.bounds))
+                if (inkAt(at)) {
+                    ++inked;
+                    hidden += cover.bounds.contains(at) && opacityAt(cover, at) >= coveringOpacity ? 1 : 0;
+                }
+            if (inked > 0 && static_cast<float>(hidden) >= hiddenControlShare * static_cast<float>(inked)) {
+                out.push_back(fmt::format("{} is covered by {}, {} of its {} points", describe(*control.object),
+                                          describe(*cover.object), hidden, inked));
+                break;
+            }
+        }
+        for (std::size_t other = index + 1; other < shown.size(); ++other) {
+            const Shown& neighbour = shown[other];
+            const Rect met = control.bounds.intersected(neighbour.bounds);
+            // A button set wholly on a bar that takes the finger too lies on it, as on a panel.
+            const bool liesWholly = met == control.bounds || met == neighbour.bounds;
+            if ((!control.isArrow && !neighbour.isArrow) || met.width() <= inkTolerance ||
+                met.height() <= inkTolerance || liesWholly || !standsWith(own, pieces[neighbour.parts.first]) ||
+                isInside(*neighbour.object, *control.object) || isInside(*control.object, *neighbour.object) ||
+                isDeclaredOver(*neighbour.object, *control.object) ||
+                isDeclaredOver(*control.object, *neighbour.object) ||
+                isCarriedUnder(*control.object, *neighbour.object) ||
+                isCarriedUnder(*neighbour.object, *control.object))
+                continue;
+            // Where both show ink in the box that they share, one runs into the other.
+            const auto samples = samplesOf(met);
+            const bool meet = std::ranges::any_of(samples, inkAt) && std::ranges::any_of(samples, [&](Point at) {
+                                  return inkOf(neighbour.parts, at) >= coveringOpacity;
+                              });
+            if (meet)
+                out.push_back(fmt::format("{} touches {} at {}", describe(*control.object), describe(*neighbour.object),
+                                          spanOf(met)));
+        }
+    }
+}
+
+void Sheet::checkHalfLines(std::vector<std::string>& out)
+{
+    std::vector<const ScrollView*> told;
+    for (const Piece& piece : pieces) {
+        const auto* text = dynamic_cast<const Text*>(piece.object.get());
+        const ScrollView* list = text ? text->ancestor<ScrollView>() : nullptr;
+        // A row of a list that shows in part says by itself that more rows follow; a paragraph set straight in the
+        // window does not.
+        if (!text || !list || isPanorama(*list) || text->parent().get() != list->content().get() ||
+            text->lineCount() < 2 || piece.alpha < standingOpacity || std::ranges::find(told, list) != told.end())
+            continue;
+        const Rect window = list->contentBounds();
+        // The lines, each from the top of its first caret to the bottom, on the stage.
+        const Matrix toStage = text->stageMatrix();
+        const int length = static_cast<int>(utf8::decoded(text->shownText()).size());
+        std::optional<Rect> cut;
+        float lineTop = NAN;
+        for (int index = 0; index <= length && !cut; ++index) {
+            const Rect caret = toStage.apply(text->caretAt(index));
+            if (caret.top == lineTop)
+                continue;
+            lineTop = caret.top;
+            // Through its letters, or below the edge, not through the spacing above or below them; a list that the
+            // player has turned shows its top line as he left it.
+            const float letters = caret.height() * halfLineMargin;
+            const bool crossesBottom = caret.bottom - letters > window.bottom;
+            const bool crossesTop = list->contentPosition().y >= 0 && caret.top + letters < window.top &&
+                                    caret.bottom - letters > window.top;
+            if (crossesBottom || crossesTop)
+                cut = caret;
+        }
+        if (!cut)
+            continue;
+        const Group* around = list->parent().get();
+        const bool isAnnounced = std::ranges::any_of(controls, [&](const auto& control) {
+            return control.second && around && isInside(*control.first, *around);
+        });
+        if (isAnnounced)
+            continue;
+        told.push_back(list);
+        out.push_back(fmt::format("{} runs on past the edge of {} at {:.0f}, and nothing says that it scrolls",
+                                  describe(*text), describe(*list), cut->top));
+    }
 }
 
 void Sheet::checkPath(const Piece& text, std::size_t index, std::vector<std::string>& out)
@@ -896,6 +1066,8 @@ std::vector<std::string> Sheet::faults()
         if (pieces[index].kind == Kind::text || pieces[index].kind == Kind::label)
             checkSpotlightEdge(pieces[index], out);
     }
+    checkControls(out);
+    checkHalfLines(out);
     return out;
 }
 

@@ -284,12 +284,13 @@ bool isInChinese(const std::u32string& characters)
     return std::ranges::any_of(characters, isChinese);
 }
 
+/// "игроки , которые", "получено .", "(Сервер 1 )": nothing stands between a word and the sign after it.
 bool hasBlankBeforePunctuation(const std::u32string& characters)
 {
     for (std::size_t at = characters.find(U' '); at != std::u32string::npos; at = characters.find(U' ', at + 1))
         if (const auto next = characters.find_first_not_of(U' ', at);
             next != std::u32string::npos &&
-            std::u32string_view(U",;:!?").find(characters[next]) != std::u32string::npos)
+            std::u32string_view(U",.;:!?)»").find(characters[next]) != std::u32string::npos)
             return true;
     return false;
 }
@@ -1230,9 +1231,86 @@ std::vector<std::string> brokenNames(const Text& text, const Names& names)
     return faults;
 }
 
+namespace {
+
+/// A text as the stage shows it: where its first character stands and where its last ends.
+struct PlacedText {
+    const Text* text;
+    std::u32string characters;
+    Rect start, end;
+};
+
+/// Whether `right` goes on where `left` ends, on the same line, as a name's deed after the name.
+bool runsOn(const PlacedText& left, const PlacedText& right)
+{
+    const float height = std::min(left.end.height(), right.start.height());
+    const float shared = std::min(left.end.bottom, right.start.bottom) - std::max(left.end.top, right.start.top);
+    return &left != &right && shared >= height / 2 && std::abs(right.start.left - left.end.left) <= height / 2;
+}
+
+bool isBlank(char32_t c)
+{
+    return c == U' ' || c == U'\u00a0';
+}
+
+/// The faults of the blanks where texts set one after another meet: "в чате игры " + " ложные" has two, "Цзинь" + " ,"
+/// stands one before a comma, and " садится за стол" under its name begins its line with one.
+std::vector<std::string> joinFaults(const std::vector<PlacedText>& texts, const std::vector<Rect>& icons,
+                                    std::size_t index)
+{
+    const PlacedText& right = texts[index];
+    const std::u32string& characters = right.characters;
+    const std::size_t first = characters.find_first_not_of(U" \u00a0");
+    if (first == std::u32string::npos)
+        return {};
+    const bool opensWithBlank = first > 0;
+    const bool opensWithSign = std::u32string_view(U",.;:!?)»").find(characters[first]) != std::u32string::npos;
+    if (!opensWithBlank && !opensWithSign)
+        return {};
+    const auto left = std::ranges::find_if(texts, [&](const PlacedText& one) { return runsOn(one, right); });
+    if (left == texts.end()) {
+        // An icon set in the line, as the price's coin, stands a blank from the words after it.
+        const auto isIconBefore = [&](const Rect& icon) {
+            const Rect& line = right.start;
+            const float shared = std::min(icon.bottom, line.bottom) - std::max(icon.top, line.top);
+            return shared >= line.height() / 2 && std::abs(line.left - icon.right) <= line.height() / 2;
+        };
+        return opensWithBlank && std::ranges::none_of(icons, isIconBefore)
+                   ? std::vector<std::string>{"a blank begins its line, where nothing runs into it"}
+                   : std::vector<std::string>{};
+    }
+    const bool leftEndsWithBlank = !left->characters.empty() && isBlank(left->characters.back());
+    std::vector<std::string> faults;
+    if (opensWithBlank && leftEndsWithBlank)
+        faults.push_back(fmt::format("two blanks stand where it runs on from \"{}\"", left->text->text()));
+    if (opensWithSign && (opensWithBlank || leftEndsWithBlank))
+        faults.push_back(fmt::format("a blank stands before a sign of punctuation where it runs on from \"{}\"",
+                                     left->text->text()));
+    return faults;
+}
+
+} // namespace
+
 std::vector<std::string> findWordingFaults(const PlayersWriting& writing, russian::Sex player)
 {
     std::vector<std::string> faults;
+    std::vector<PlacedText> placed;
+    std::vector<Rect> icons;
+    forEachShown(*stage().root(), [&](DisplayObject& object) {
+        if (object.paintedPicture())
+            icons.push_back(object.contentBounds());
+        if (const auto* text = dynamic_cast<const Text*>(&object)) {
+            std::u32string characters = utf8::decoded(text->shownText());
+            const Matrix toStage = text->stageMatrix();
+            const int length = static_cast<int>(characters.size());
+            placed.push_back(
+                {text, std::move(characters), toStage.apply(text->caretAt(0)), toStage.apply(text->caretAt(length))});
+        }
+    });
+    for (std::size_t index = 0; index < placed.size(); ++index)
+        if (const Text& text = *placed[index].text; !text.isPlayersWriting())
+            for (const std::string& fault : joinFaults(placed, icons, index))
+                faults.push_back(fmt::format("\"{}\" in {}: {}", text.text(), controlOf(text), fault));
     forEachShown(*stage().root(), [&](DisplayObject& object) {
         const auto* text = dynamic_cast<const Text*>(&object);
         if (!text || text->isPlayersWriting())

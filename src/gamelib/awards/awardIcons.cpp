@@ -124,16 +124,13 @@ bool isNamed(const AwardEntry& award)
     return award.is(ServantSub::unlock);
 }
 
-/// What rises, above by how much. A tile has no room for more: the detail popup has the whole label. No owner's name
-/// stands before it here, so the label's opening blank is dropped.
+/// What rises, above by how much. A tile has no room for more: the detail popup has the whole label.
 std::string servantLabel(const AwardEntry& award)
 {
     if (const auto* fruit = ServantPropRow::byFormatNum(serverData().table<ServantPropRow>(), award.sub))
         return fmt::format("{}\n+{}", getSpecialtyName(static_cast<int>(fruit->specialtyID)),
                            numlib::YW(fruit->value * award.amount));
     std::string label = getFormatName(award);
-    if (label.starts_with(' '))
-        label.erase(0, 1);
     // The name alone may take two lines of the narrow plate, a word to a line.
     if (isNamed(award)) {
         for (std::size_t at = label.find(numlib::noBreakSpace); at != std::string::npos;
@@ -199,7 +196,7 @@ void AwardCell::setAmount(Amount amount)
     entry.amount = amount;
     if (!txtNum)
         return;
-    txtNum->setText(entry.kind == AwardKind::servant ? servantLabel(entry) : " " + numlib::YW(amount));
+    txtNum->setText(entry.kind == AwardKind::servant ? servantLabel(entry) : numlib::YW(amount));
     txtNum->setColor(amount < 0 ? gColor::warning : gColor::white);
 }
 

@@ -1,6 +1,7 @@
 #include "gamelib/chat/warningTicker.hpp"
 
 #include "engine/display/shapes.hpp"
+#include "engine/text/text.hpp"
 #include "ui/layout.hpp"
 #include "ui/text.hpp"
 
@@ -15,11 +16,17 @@ constexpr float unitsPerMilli = 3 / 20.f;
 /// How far the end runs on beyond the stage before the beginning comes again.
 constexpr float runOut = 100;
 
-/// In pieces, since as one text it would be wider than the textures of some devices.
+/// In pieces, since as one text it would be wider than the textures of some devices. They stand a blank apart.
 constexpr const char* pieces[] = {"В последнее время недобросовестные игроки пишут в чате игры",
-                                  " ложные сведения о пополнении баланса.",
-                                  " Напоминаем: других способов пополнения, кроме официальных, нет.",
-                                  " За такие сообщения аккаунт будет заблокирован."};
+                                  "ложные сведения о пополнении баланса.",
+                                  "Напоминаем: других способов пополнения, кроме официальных, нет.",
+                                  "За такие сообщения аккаунт будет заблокирован."};
+
+/// As wide as a blank between two words of that style.
+float blankWidth(const TextStyle& style)
+{
+    return measureText("а а", style).width - measureText("аа", style).width;
+}
 
 } // namespace
 
@@ -52,9 +59,10 @@ void addWarningTicker(Handle<Group> parent, Handle<gUI::CommonBox> window)
     strip->eachFrame(reach);
     const auto line = newGroup(parent, foot.right, foot.center().y);
     line->mayOverlap = true;
+    float gap = 0;
     for (const char* piece : pieces)
-        ui::newText({.parent = line, .text = piece, .color = gColor::red});
-    const float end = -layout::row(line->childHandles(), {.gap = 0, .anchor = anchor::left}).width() - runOut;
+        gap = blankWidth(ui::newText({.parent = line, .text = piece, .color = gColor::red})->style());
+    const float end = -layout::row(line->childHandles(), {.gap = gap, .anchor = anchor::left}).width() - runOut;
     line->tween({.x = end, .time = static_cast<Millis>((foot.right - end) / unitsPerMilli), .iterations = forever});
 }
 

@@ -3,6 +3,7 @@
 #include "engine/display/image.hpp"
 #include "engine/lists/scrollView.hpp"
 #include "gamelib/dialogs/windowPopup.hpp"
+#include "gamelib/widgets/marks.hpp"
 #include "gamelib/widgets/plates.hpp"
 #include "ui/building.hpp"
 #include "ui/layout.hpp"
@@ -17,6 +18,8 @@ constexpr float lowestScroll = 330;
 constexpr float highestScroll = 820;
 constexpr float paperMargin = 12;
 constexpr float scrollPadding = 16;
+/// Between the paper and the arrow that says the rules go on.
+constexpr float moreBelowGap = 18;
 
 class RulesPopup : public WindowPopup {
 public:
@@ -46,6 +49,8 @@ public:
         const float height = std::clamp(scroll->contentSize().height + 2 * scrollPadding, lowestScroll, highestScroll);
         scroll->setSize({textWidth, height});
         paper->setSize({area().width(), height + 2 * paperMargin});
+        // Rules longer than the tallest window run on below it.
+        addScrollHint(scroll, {0, height + 2 * paperMargin + moreBelowGap});
         fitToContent();
     }
 };

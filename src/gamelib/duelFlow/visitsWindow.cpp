@@ -100,7 +100,7 @@ public:
             gUI::holdBack(this);
         onClosed = std::move(onClosedThen);
         std::vector<gUI::TabEntry> tabs{{"defend", std::string(host.flow().variant().texts.defendTab)},
-                                        {"enemy", " Враг"}};
+                                        {"enemy", "Враг"}};
         if (userModel().isOpenYamenChase)
             tabs.push_back({"chase", "Преследование"});
         body = newGroup(content);
@@ -272,7 +272,7 @@ private:
                  enemy.time);
         if (isElimination) {
             gUI::createValueLine({.parent = row,
-                                  .text = " Союз: ",
+                                  .text = "Союз: ",
                                   .value = host.allianceName(enemy.allianceID),
                                   .size = 20,
                                   .x = -240,

@@ -152,9 +152,9 @@ void SharedList::buildRow(Handle<Group> line, const SharedEnemyRow& row, bool is
     std::vector<TextRun> title{{npc ? npc->npcName : "", gColor::orange}};
     const bool sharesBelow = variant.group.isCross;
     const std::string share =
-        isStanding && !row.isChest() ? " (" + numlib::percentText(healthShare(row.health, row.maxBlood)) + ")" : "";
+        isStanding && !row.isChest() ? "(" + numlib::percentText(healthShare(row.health, row.maxBlood)) + ")" : "";
     if (!share.empty() && !sharesBelow)
-        title.push_back({share, gColor::green});
+        title.push_back({" " + share, gColor::green});
     float y = 35;
     const auto text = [&](std::vector<TextRun> runs, std::string name) {
         ui::newText({.parent = line,

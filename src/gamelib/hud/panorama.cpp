@@ -272,6 +272,16 @@ void Panorama::lockAt(float x)
     view->setIsLocked(true);
 }
 
+void Panorama::setArrowY(float y)
+{
+    if (y == options.arrowY)
+        return;
+    options.arrowY = y;
+    for (const Handle<Group>& arrow : {leftArrow, rightArrow})
+        arrow->setY(y);
+    arrangeSigns();
+}
+
 void Panorama::follow()
 {
     const float x = offset();

@@ -54,6 +54,8 @@ public:
     /// While they are shown, the plates and bubbles give way to a prompt's frame and lines as well; the plate of `lit`,
     /// which the prompt lights, gives way to the lines only.
     void keepSignsClearOfWhileShown(Handle<DisplayObject> frame, Handle<DisplayObject> lines, Handle<Hotspot> lit);
+    /// Moves both arrows to that height, as when what stands over the picture has grown to where they were.
+    void setArrowY(float y);
     /// Where the plates and bubbles are, which give way to what covers them.
     Handle<const Group> signsLayer() const { return signs; }
 

@@ -145,7 +145,7 @@ float addAllianceHead(Handle<Group> content, const AllianceMembers& alliance, co
            layout::column(
                {ui::newText({.parent = content,
                              .name = "allianceName",
-                             .text = " Союз: " + alliance.name,
+                             .text = "Союз: " + alliance.name,
                              .color = gColor::yellow}),
                 ui::newText({.parent = content, .text = "Сервер: " + server}),
                 ui::newText({.parent = content,

@@ -3,6 +3,7 @@
 #include "gamelib/dialogs/toast.hpp"
 #include "gamelib/figures/playerFigure.hpp"
 #include "gamelib/widgets/buttons.hpp"
+#include "gamelib/widgets/marks.hpp"
 #include "gamelib/widgets/plates.hpp"
 #include "model/labels.hpp"
 #include "model/names.hpp"
@@ -19,6 +20,9 @@ namespace {
 
 constexpr float pageTop = 220;
 constexpr float figureX = 190, textX = 360;
+/// The state's bonuses take the column under its figures down to here, and an arrow this far below says that more
+/// follow.
+constexpr float bonusesBottom = 400, moreBonusesGap = 24;
 constexpr Millis bubbleShown = 5000, bubbleFade = 1000;
 constexpr float fieldWidth = 660;
 
@@ -75,8 +79,9 @@ void CountryList::createMyCountryPage()
     line("population", {{"Население государства: "}, {population, gColor::green}}, -310);
     line("wealth", {{"Богатство государства: "}, {numlib::Y(info.wealth), gColor::green}}, -260);
     line("bonusTitle", {{"Государственный бонус: "}}, -210);
-    const auto bonusView = newScrollView(page, {.area = {left + textX, -185, left + textX + 330, -45}});
+    const auto bonusView = newScrollView(page, {.area = {left + textX, -185, left + textX + 330, bonusesBottom}});
     bonusView->setName("bonuses");
+    gUI::addScrollHint(bonusView, {left + textX + 165, bonusesBottom + moreBonusesGap});
     std::vector<std::pair<int, int>> levels(info.levels.begin(), info.levels.end());
     ui::newText({.parent = bonusView->content(),
                  .text = numberedLines(model.getTextActiveInfo(levels)),

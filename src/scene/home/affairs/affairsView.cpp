@@ -133,7 +133,7 @@ void AffairsView::addAnswer(const AffairAnswer& answer, int number)
                       .fitWidth = room}),
          ui::newMultiText(
              {.parent = card,
-              .texts = {{" Получить ("}, {gFunc::getAwardToStr(model().previewOf(answer)), gColor::yellow}, {")"}},
+              .texts = {{"Получить ("}, {gFunc::getAwardToStr(model().previewOf(answer)), gColor::yellow}, {")"}},
               .size = 22,
               .fitWidth = room})},
         {.gap = 8});

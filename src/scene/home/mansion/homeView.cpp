@@ -43,6 +43,9 @@ constexpr float stewardsLessonX = -690, beautysLessonX = -775;
 constexpr float capitalInViewX = -400;
 
 constexpr float questBarY = 1100;
+/// The panorama's arrows stand at this height, or this far below the lowest icon of the event column that they would
+/// meet there.
+constexpr float arrowY = stageCenter.y - 240, arrowClearance = 10;
 /// Where a bubble's words wrap; the butler's stand beside him, and are narrower.
 constexpr float bubbleWrap = 160, butlersWrap = 120;
 /// Between the event column's icons and a resident's plate or bubble.
@@ -106,7 +109,7 @@ void HomeView::addPanorama()
                                                        .startX = startX,
                                                        .leftArrowBelow = -10,
                                                        .rightArrowAbove = -730,
-                                                       .arrowY = stageCenter.y - 240});
+                                                       .arrowY = arrowY});
     addGrounds(*panorama);
     for (const ResidentSpot& spot : residents)
         addResident(spot);
@@ -183,12 +186,34 @@ void HomeView::addHud()
         panorama->keepSignsClearOf(std::move(areas));
     };
     column->refreshed.connect(this, clearSigns);
+    column->refreshed.connect(this, [this, column] { placeArrowsBelow(column->iconAreas()); });
+    placeArrowsBelow(column->iconAreas());
     // The tutorial points at the residents one after another, and none of them may be under an icon.
     if (gGuide().guideID() != guideStep::notStarted && gGuide().guideID() != guideStep::finished)
         column->keepClearOf(residentAreas());
     clearSigns();
     if (gates::isUnlockPanelOffered())
         addUnlockIcon();
+}
+
+void HomeView::placeArrowsBelow(std::vector<Rect> icons)
+{
+    // The rows come down from the top: each that an arrow would meet sends both arrows below it.
+    std::ranges::sort(icons, {}, &Rect::top);
+    float y = arrowY;
+    for (float before = -1; before != y;) {
+        before = y;
+        for (const Handle<Group>& arrow : {panorama->leftArrow, panorama->rightArrow}) {
+            const Rect shown = arrow->contentBounds();
+            const float above = shown.center().y - shown.top + arrowClearance;
+            const float below = shown.bottom - shown.center().y + arrowClearance;
+            for (const Rect& icon : icons)
+                if (icon.left < shown.right && icon.right > shown.left && icon.top < y + below &&
+                    icon.bottom > y - above)
+                    y = icon.bottom + above;
+        }
+    }
+    panorama->setArrowY(y);
 }
 
 std::vector<Rect> HomeView::residentAreas() const

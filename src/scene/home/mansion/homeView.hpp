@@ -17,6 +17,8 @@ private:
     int level() const override { return backLevel::mansion; }
 
     void addPanorama();
+    /// Below the icons of the event column that they would meet.
+    void placeArrowsBelow(std::vector<Rect> icons);
     void addResident(const ResidentSpot& spot);
     void addHud();
     void addUnlockIcon();

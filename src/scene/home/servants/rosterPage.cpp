@@ -118,10 +118,13 @@ void RosterPage::addSortControl(Handle<Group> parent)
     orderLabel = gUI::createPlate(
         {.parent = control, .text = "По умолчанию", .kind = gUI::PlateKind::pill, .width = sortWidth, .height = 52});
     orderLabel->label->setX(-20);
-    gUI::createRoundButton(
-        {.parent = control, .glyph = gUI::Glyph::down, .diameter = 56, .x = sortWidth / 2 - 24, .onRelease = [this] {
-             showOrders();
-         }});
+    // The arrow at the pill's end opens the same list: one control.
+    gUI::createRoundButton({.parent = control,
+                            .glyph = gUI::Glyph::down,
+                            .diameter = 56,
+                            .x = sortWidth / 2 - 24,
+                            .onRelease = [this] { showOrders(); }})
+        ->liesOver = "sort";
     gFunc::setTap(orderLabel, [this] { showOrders(); }, {.name = "sort", .pressedScale = 1});
 }
 

@@ -20,12 +20,11 @@ constexpr int shortList = 6;
 std::string deedOf(const AcademyNoticeRow& notice)
 {
     switch (notice.kind) {
-    case NoticeKind::created:
-        return " тратит " + russian::times(getPropName(academyTicket), 1) + " и открывает комнату";
-    case NoticeKind::seated: return " садится за стол";
-    case NoticeKind::pushedOut: return " вытесняет игрока " + notice.other + " и занимает его место";
-    case NoticeKind::repelled: return " пытается вытеснить игрока " + notice.other + ", но уходит ни с чем";
-    case NoticeKind::protectedSeat: return " надевает защитный костюм и 60 мин. остаётся под защитой";
+    case NoticeKind::created: return "тратит " + russian::times(getPropName(academyTicket), 1) + " и открывает комнату";
+    case NoticeKind::seated: return "садится за стол";
+    case NoticeKind::pushedOut: return "вытесняет игрока " + notice.other + " и занимает его место";
+    case NoticeKind::repelled: return "пытается вытеснить игрока " + notice.other + ", но уходит ни с чем";
+    case NoticeKind::protectedSeat: return "надевает защитный костюм и 60 мин. остаётся под защитой";
     }
     return "";
 }
@@ -52,7 +51,7 @@ Handle<ScrollView> createNoticeList(Handle<Group> parent, Rect area, const std::
         write(fmt::format("{}.", ++number), gColor::muted, 0);
         write(timelib::formatStamp(notice.time), gColor::muted, area.width(), anchor::topRight);
         top += write(notice.actor, gColor::yellow, indent)->height();
-        top += write(deedOf(notice), gColor::lightWhite, indent - textSize / 4)->height() + lineGap;
+        top += write(deedOf(notice), gColor::lightWhite, indent)->height() + lineGap;
     }
     if (number > shortList)
         list->scrollToEnd();

@@ -22,7 +22,10 @@
 namespace academy {
 namespace {
 
-constexpr Rect header{20, 114, 730, 226};
+/// Across the stage, over the beam whose painted ends would otherwise show beside it as arrows; its lines begin at
+/// `headerTextLeft`.
+constexpr Rect header{-12, 114, stageSize.width + 12, 226};
+constexpr float headerTextLeft = 40;
 constexpr Point creatorAt{375, 462};
 constexpr float desksY = 850;
 constexpr float deskPitch = 244;
@@ -88,13 +91,13 @@ void RoomScreen::addHeader()
                                      .text = std::move(caption),
                                      .value = std::move(value),
                                      .color = gColor::yellow,
-                                     .width = board->inner().width()});
+                                     .width = stageSize.width - 2 * headerTextLeft});
     };
     const AcademySeatRow& creator = model.room.creator;
     const auto lines = layout::Objects{
         write("host", creator.nickName + ": ", player::getOfficeName(creator.look.officeLV)),
         write("rate", "Эффект: ", minuteAwardText(creator.look.officeLV)), write("countdown", "Осталось: ", "")};
-    layout::column(lines, {.gap = 3, .x = board->inner().left, .anchor = anchor::left});
+    layout::column(lines, {.gap = 3, .x = headerTextLeft - header.center().x, .anchor = anchor::left});
     gFunc::displayCountdown(
         {.txtObj = lines.back().as<Text>(), .endsAt = model.roomTime, .prefix = "Осталось: ", .onComplete = [this] {
              announceEnd();

@@ -12,6 +12,7 @@
 #include "gamelib/navigation/popup.hpp"
 #include "gamelib/widgets/buttons.hpp"
 #include "gamelib/widgets/commonBox.hpp"
+#include "gamelib/widgets/marks.hpp"
 #include "gamelib/widgets/numImg.hpp"
 #include "gamelib/widgets/plates.hpp"
 #include "model/labels.hpp"
@@ -26,6 +27,8 @@
 
 #include <fmt/format.h>
 
+#include <array>
+
 namespace allianceFight {
 namespace {
 
@@ -33,9 +36,32 @@ constexpr std::string_view art = "assets/image/allianceFight/";
 constexpr int perRow = 5;
 constexpr float cellGap = 120, sectionWidth = 640, sectionBase = 210;
 constexpr int levelDigits = 37;
-/// The won battle's heading: its caption, the level's digits and the word after them, across the band.
-constexpr float winTitleX = -70, levelX = 92, levelTitleX = 170;
+/// Between the words of the won battle's heading and the level's digits, as a blank between words.
+constexpr float headingWordGap = 5;
 constexpr Millis panelDelay = 1000, panelSlide = 300;
+/// The window of the sections and the rules under them ends here, and the arrow that turns it stands this far below.
+constexpr float sectionsBottom = 1050, moreBelowGap = 20;
+
+/// The won battle's heading across the middle of its band: its caption, the level's digits and the word after them,
+/// a blank apart, whatever the count of digits. The captions are painted in the middle of their pictures, which are
+/// wider than their words.
+void layOutWinHeading(const std::array<Handle<DisplayObject>, 3>& parts)
+{
+    const auto wordsOf = [](const Handle<DisplayObject>& part) {
+        const auto* picture = dynamic_cast<const Image*>(part.get());
+        const std::vector<Rect> labels = picture ? picture->paintedLabels() : std::vector<Rect>{};
+        return labels.empty() ? part->localBounds() : labels.front();
+    };
+    float width = headingWordGap * static_cast<float>(parts.size() - 1);
+    for (const auto& part : parts)
+        width += wordsOf(part).width();
+    float left = -width / 2;
+    for (const auto& part : parts) {
+        const Rect words = wordsOf(part);
+        part->setX(left - words.left);
+        left += words.width() + headingWordGap;
+    }
+}
 
 std::string artPath(std::string_view file)
 {
@@ -115,8 +141,10 @@ public:
                      .color = gColor::blue5,
                      .width = 640,
                      .y = 24});
-        const auto scroll = newScrollView(box->content, {.area = {-325, 60, 325, 1050}});
+        const auto scroll = newScrollView(box->content, {.area = {-325, 60, 325, sectionsBottom}});
         scroll->setName("sections");
+        // The rules under the sections run on below the window.
+        gUI::addScrollHint(scroll, {0, sectionsBottom + moreBelowGap});
         float y = 0;
         for (const int type : {1, 2})
             y += buildSection(scroll->content(), type, y) + 40;
@@ -179,13 +207,11 @@ private:
         } else if (isDefeat) {
             newImage(heading, artPath("defeatHeading.png"));
         } else {
-            newImage(heading, artPath("winHeading.png"), winTitleX);
-            gUI::createNumImg({.parent = heading,
-                               .name = "level",
-                               .text = numlib::grouped(enemy.lv),
-                               .imgType = levelDigits,
-                               .x = levelX});
-            newImage(heading, artPath("levelHeading.png"), levelTitleX);
+            layOutWinHeading(
+                {newImage(heading, artPath("winHeading.png")),
+                 gUI::createNumImg(
+                     {.parent = heading, .name = "level", .text = numlib::grouped(enemy.lv), .imgType = levelDigits}),
+                 newImage(heading, artPath("levelHeading.png"))});
         }
         Section& section = sections[type - 1];
         for (std::size_t i = 0; i < static_cast<std::size_t>(rows * perRow); ++i) {

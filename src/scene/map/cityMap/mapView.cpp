@@ -31,8 +31,9 @@ constexpr float startX = -1250;
 constexpr float campaignLessonX = -1345;
 
 constexpr float arrowY = 420;
+/// The side buttons rise from the first; six of them, as an operator has, end clear below the left arrow.
 constexpr Point firstSideButton{62, 1084};
-constexpr float sideButtonPitch = 120;
+constexpr float sideButtonPitch = 112;
 
 } // namespace
 

@@ -8,6 +8,7 @@
 #include "gamelib/dialogs/toast.hpp"
 #include "gamelib/navigation/scenes.hpp"
 #include "gamelib/widgets/buttons.hpp"
+#include "gamelib/widgets/marks.hpp"
 #include "gamelib/widgets/plates.hpp"
 #include "model/labels.hpp"
 #include "model/timelib.hpp"
@@ -34,6 +35,7 @@ constexpr float namePlateY = 640;
 constexpr float timeLineY = 690;
 constexpr Rect linesArea{10, 664, 740, 836};
 constexpr Rect detailsArea{24, 748, 726, 832};
+constexpr Point moreDetailsAt{detailsArea.left + 80, detailsArea.bottom - 18};
 constexpr float serversY = 1262;
 constexpr Rect bottomPlate{10, 842, 740, 1225};
 constexpr Rect serversArea{24, 1232, 500, 1310};
@@ -150,6 +152,8 @@ void RingView::addLines()
                  .width = 530,
                  .x = detailsArea.width() - 530,
                  .anchor = anchor::topLeft});
+    // The details run on below their window, which an arrow under their caption turns.
+    gUI::addScrollHint(details, moreDetailsAt);
     const auto servers = newScrollView(this, {.area = serversArea});
     ui::newText({.parent = servers->content(),
                  .name = "servers",
