@@ -525,3 +525,29 @@ TEST_F(PlayersWritingOnStage, AFileNameIsLeftAloneWhereItIsShown)
 }
 
 } // namespace
+
+namespace {
+
+using AddressesOnStage = EngineFixture;
+
+// A player never reads an address: a link is a captioned button, whatever the page it opens.
+TEST_F(AddressesOnStage, AreFaultsWhereverTheyAreDrawn)
+{
+    for (const std::string_view address :
+         {"Адрес сайта:\nhttp://127.0.0.1:8750/notice?edicts", "Подробнее: https://vk.com/vermilion",
+          "Сервер: 127.0.0.1:8750", "localhost:8750/notice?faq", "Зайдите на game.example.ru:443"}) {
+        const auto text = ui::newText({.parent = root, .text = std::string(address)});
+        const auto faults = drive::findWordingFaults();
+        ASSERT_EQ(faults.size(), 1u) << address;
+        EXPECT_NE(faults[0].find("it shows an address"), std::string::npos) << faults[0];
+        text.remove();
+    }
+    for (const std::string_view plain : {"Время забегов: 8:00–23:00", "05.03.2024 09:00:04", "Счёт 3:1",
+                                         "Версия 2.3.30", "Открыть страницу", "Осталось: 23:59:48"}) {
+        const auto text = ui::newText({.parent = root, .text = std::string(plain)});
+        EXPECT_EQ(drive::findWordingFaults(), std::vector<std::string>{}) << plain;
+        text.remove();
+    }
+}
+
+} // namespace

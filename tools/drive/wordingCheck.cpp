@@ -1230,6 +1230,14 @@ std::vector<std::string> brokenNames(const Text& text, const Names& names)
     return faults;
 }
 
+bool showsAnAddress(std::string_view text)
+{
+    // A scheme, or a host and its port: a name with a dot in it, an address of four numbers or "localhost".
+    static const std::regex address(
+        R"(([A-Za-z][A-Za-z0-9+.-]*://)|(^|[^\w.])(localhost|(\d{1,3}\.){3}\d{1,3}|([A-Za-z0-9-]+\.)+[A-Za-z]{2,}):\d{2,5}(\D|$))");
+    return std::regex_search(text.begin(), text.end(), address);
+}
+
 std::vector<std::string> findWordingFaults(const PlayersWriting& writing, russian::Sex player)
 {
     std::vector<std::string> faults;
@@ -1241,7 +1249,10 @@ std::vector<std::string> findWordingFaults(const PlayersWriting& writing, russia
         PlayersWriting names = writing;
         if (!text->fileNameShown().empty())
             names.add(text->fileNameShown());
-        std::vector<std::string> found = wordingFaults(names.aroundIn(text->text()), player);
+        const std::string read = names.aroundIn(text->text());
+        std::vector<std::string> found = wordingFaults(read, player);
+        if (showsAnAddress(read))
+            found.emplace_back("it shows an address, where a link is a captioned button");
         std::ranges::move(brokenNames(*text, namesOfTheGame()), std::back_inserter(found));
         std::ranges::move(partedLines(*text), std::back_inserter(found));
         std::ranges::move(cutShortFaults(*text), std::back_inserter(found));
