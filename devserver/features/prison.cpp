@@ -63,7 +63,7 @@ Value punish(Request& request, bool isInstant)
 {
     Cell& cell = request.today<Cell>();
     const std::vector<int> captives = captivesOf(request);
-    require(request.integer("prisonerID") == cell.prisonerID, "Тюрьма обновлена, зайдите повторно");
+    require(request.integer("prisonerID") == cell.prisonerID, "В тюрьме перемены: зайдите в неё снова");
     require(cell.prisonerID <= std::ssize(captives), "Все заключённые перевоспитаны!");
     require(!isInstant || std::ssize(captives) >= unlock::instantPrisoners, "Мгновенное перевоспитание ещё не открыто");
 

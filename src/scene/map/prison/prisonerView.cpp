@@ -100,7 +100,7 @@ void PrisonerView::addPrestigePanel()
 
 void PrisonerView::addFooter()
 {
-    std::string note = "*Продвигайтесь по кампании, чтобы получать больше известности";
+    std::string note = "*Проходите кампанию дальше, чтобы получать больше известности";
     Handle<DisplayObject> instant;
     if (userModel().oneKeyPrisoner && model().isInstantOpen())
         instant = ui::newCheckBox({.parent = content,
@@ -123,7 +123,7 @@ void PrisonerView::addFooter()
 void PrisonerView::awaitMidnight()
 {
     gFunc::atGameTime(this, timelib::get24Sec(), [this] {
-        gUI::showTextOption({.text = "Тюрьма обновлена, выйдите и зайдите повторно",
+        gUI::showTextOption({.text = "В тюрьме перемены: зайдите в неё снова",
                              .showType = gUI::ShowType::okAlone,
                              .okListener = [] { gFunc::gotoScene(mapSceneName); }});
         awaitMidnight();
@@ -139,7 +139,7 @@ void PrisonerView::refreshPrestige()
     if (state.prisonerID == 1)
         announcePrisoner();
     else if (isFirstIn)
-        gUI::toast("Продолжать принимать заключённых после завершения перевоспитания");
+        gUI::toast("Новый заключённый прибудет, когда этот будет перевоспитан");
 }
 
 void PrisonerView::refreshTimeline()
