@@ -75,7 +75,7 @@ SharedList::SharedList(HuntModel& model, Callback<> onRefresh)
     content = box->content->add<Group>();
     box->content->add<gUI::TabBar>(gUI::TabBarOptions{
         .parent = box->content,
-        .tabs = {{"standing", "Живые"}, {"beaten", "Поверженные"}},
+        .tabs = {{"standing", "Текущие"}, {"beaten", "Завершённые"}},
         .width = 440,
         .y = 40,
         .onSelect = [this](int index) { show(index == 0 ? ScanType::standing : ScanType::beaten); }});
