@@ -150,6 +150,8 @@ TEST(WordingCheck, FindsWhatDoesNotReadAsRussian)
         {"Открыто с 8ч. до 22ч.", "number runs into a word"},
         {"Осталось 2д 10мин", "number runs into a word"},
         {"Лимит числа покупок: 3", "the glossary calls it \"лимит покупок\""},
+        {"Осталось неприятелей: 23", "the glossary calls it \"враг\""},
+        {"Каждый поиск находит случайного неприятеля", "the glossary calls it \"враг\""},
         {"Условия разблокировки: достичь VIP6", "\"условие открытия\""},
         {"Очки события: 100", "glossary"},
         // The two currencies of the events are the ranking's points and the shop's coins, whatever the event.

@@ -1010,6 +1010,17 @@ constexpr std::pair<std::string_view, std::string_view> otherNames[] = {
     {"id игрока", "номер игрока"},
     {"id:", "номер игрока"},
     {"номер:", "номер игрока"},
+    // Whom the hunts, the tomb and the bosses' fights send the player against.
+    {"неприятель", "враг"},
+    {"неприятеля", "враг"},
+    {"неприятелю", "враг"},
+    {"неприятелем", "враг"},
+    {"неприятеле", "враг"},
+    {"неприятели", "враг"},
+    {"неприятелей", "враг"},
+    {"неприятелям", "враг"},
+    {"неприятелями", "враг"},
+    {"неприятелях", "враг"},
     // The event in which alliances drop out until one is left; the servers' own contest of the tribunal is another.
     {"состязание трибунала", "трибунал на выбывание"},
     {"состязания трибунала", "трибунал на выбывание"},

@@ -8,9 +8,9 @@
 namespace enemyHunt {
 namespace {
 
-const std::vector<std::string> bossTaunts{"Только я достоин править Поднебесной!",
-                                          "Знаешь ли ты, сколько душ я загубил?", "Для меня ты всего лишь букашка.",
-                                          "Хитрость привела меня к власти, она же тебя и погубит!"};
+const std::vector<std::string> bossTaunts{
+    "Только я достоин править Поднебесной!", "Знаешь ли ты, сколько душ на моей совести?",
+    "Для меня ты всего лишь букашка.", "Хитрость привела меня к власти, она же тебя и погубит!"};
 // The lord's servants are beasts, witches and ghosts, men and women: their words suit either.
 const std::vector<std::string> enemyTaunts{"Повелитель Хорзан щедро наградит нас за твою голову!",
                                            "Сдавайся, пока не поздно!",

@@ -23,6 +23,7 @@
 #include "ui/text.hpp"
 #include "util/numlib.hpp"
 #include "util/random.hpp"
+#include "util/russian.hpp"
 
 #include <fmt/format.h>
 
@@ -112,8 +113,8 @@ void PrisonerView::addFooter()
                                        sceneData<PrisonMemo>().isOnePrisoner = isChecked;
                                    }});
     else if (userModel().oneKeyPrisoner)
-        note += fmt::format(".\nАрестуйте {} преступников, чтобы открыть мгновенное перевоспитание",
-                            unlock::instantPrisoners);
+        note += ".\nМгновенное перевоспитание откроется, когда под стражей будет " +
+                russian::counted(unlock::instantPrisoners, russian::criminals);
     layout::column(
         {instant,
          ui::newStrokeText({.parent = content, .text = note, .size = 19, .color = gColor::muted, .fitWidth = 710})},
@@ -164,7 +165,7 @@ void PrisonerView::hit()
                              .txtBtn1 = "Перейти к кампании",
                              .txtBtn1Url = "map.fightView"});
     else if (sceneData<PrisonMemo>().isOnePrisoner && !model().isInstantOpen())
-        gUI::toast(fmt::format("Условие открытия: арестовать {} преступников", unlock::instantPrisoners));
+        gUI::toast("Условие открытия: под стражей " + russian::counted(unlock::instantPrisoners, russian::criminals));
     else
         model().reqFight(whileShown([this](const Awards& awards) { showHit(awards); }));
 }
