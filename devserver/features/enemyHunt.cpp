@@ -100,7 +100,7 @@ Value claim(Request& request, LocalRanking kind)
     Hunter& hunter = hunterOf(request, rules);
     require(!hunter.claimed.contains(static_cast<int>(kind)), "Награда уже получена");
     const Awards awards = awardsOf(request, kind, placeIn(request, kind));
-    require(!awards.empty(), "Ваше место не получает награды");
+    require(!awards.empty(), "За ваше место награды нет");
     hunter.claimed.insert(static_cast<int>(kind));
     return {{"reward", request.grant(awards)}};
 }

@@ -18,8 +18,7 @@ namespace server::enemyHunt {
 namespace {
 
 /// A hunter is told of his part before the hours.
-constexpr dailyEvents::Refusals huntRefusals{.outsider = "Вы временно не можете участвовать в событии",
-                                             .isPartFirst = true};
+constexpr dailyEvents::Refusals huntRefusals{.outsider = "Вы не участвуете в событии", .isPartFirst = true};
 
 } // namespace
 
@@ -87,7 +86,7 @@ HuntNpc& npcAt(const Context& context, const HuntRules& rules, int index)
 {
     HuntDay& day = huntDay(context, rules);
     const auto found = day.npcs.find(index);
-    require(found != day.npcs.end(), "Нет такого противника");
+    require(found != day.npcs.end(), "Нет такого врага");
     return found->second;
 }
 

@@ -23,7 +23,7 @@ using enemyHunts::ScanType;
 Value enter(Request& request, const HuntRules& rules)
 {
     runningSchedule(request, rules);
-    refuseUnless(rules.takesPart(request), "Вы временно не можете участвовать в событии");
+    refuseUnless(rules.takesPart(request), "Вы не участвуете в событии");
     const HunterDay& day = today(request, rules);
     const DemonShopRow* signRow = rules.offer(request.tables(), strengtheningSign::buyID);
     const Value sign =
@@ -143,9 +143,8 @@ Value joinFight(Request& request, const HuntRules& rules)
     runningSchedule(request, rules);
     followTime(request, rules);
     const int index = request.integer("npcIndex");
-    HuntNpc& npc =
-        takeUp(request, rules, index,
-               {.isChest = false, .notHere = "Здесь нет противника", .notMet = "Этот противник вам не встречался"});
+    HuntNpc& npc = takeUp(request, rules, index,
+                          {.isChest = false, .notHere = "Здесь нет врага", .notMet = "Этот враг вам не встречался"});
     hunterOf(request, rules).fightIndex = index;
     return fightAnswer(request, rules, index, npc, false, 0, 0);
 }

@@ -63,13 +63,13 @@ Value punish(Request& request, bool isInstant)
 {
     Cell& cell = request.today<Cell>();
     const std::vector<int> captives = captivesOf(request);
-    require(request.integer("prisonerID") == cell.prisonerID, "Тюрьма обновлена, зайдите повторно");
+    require(request.integer("prisonerID") == cell.prisonerID, "В тюрьме перемены: зайдите в неё снова");
     require(cell.prisonerID <= std::ssize(captives), "Все заключённые перевоспитаны!");
     require(!isInstant || std::ssize(captives) >= unlock::instantPrisoners, "Мгновенное перевоспитание ещё не открыто");
 
     const auto& prisoner = request.tables().row<MapPrisonerRow>(captives[cell.prisonerID - 1]);
     int& prestige = prestigeOf(request);
-    require(prestige >= prisoner.needPrestige, "Недостаточно известности!");
+    require(prestige >= prisoner.needPrestige, "Недостаточно известности");
     Awards awards;
     do {
         prestige -= prisoner.needPrestige;

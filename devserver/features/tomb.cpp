@@ -84,7 +84,7 @@ Value claim(Request& request)
     Digger& digger = diggerOf(request, rules);
     require(!digger.claimed.contains(static_cast<int>(type)), "Награда уже получена");
     const Awards awards = awardsOf(request, type);
-    require(!awards.empty(), "Ваше место не получает награды");
+    require(!awards.empty(), "За ваше место награды нет");
     digger.claimed.insert(static_cast<int>(type));
     return {{"reward", request.grant(awards)}};
 }

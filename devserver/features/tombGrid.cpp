@@ -42,7 +42,7 @@ struct Diggers {
     SAVED(local, cross)
 };
 
-constexpr std::string_view bonusChangedText = "Бонус вашего государства изменился, атакуйте ещё раз";
+constexpr std::string_view bonusChangedText = "Государственный бонус изменился: атакуйте ещё раз";
 
 std::vector<std::pair<int, int>> levelsOf(const Value& welfare)
 {
@@ -291,7 +291,7 @@ Value joinFight(Request& request, const TombRules& rules)
     followTime(request, rules);
     Plot& plot = dugPlot(request, rules);
     const TombNpc& npc = required(rules.npc(request.tables(), plot.npcID));
-    require(!npc.isChest(), "Здесь нет противника");
+    require(!npc.isChest(), "Здесь нет врага");
     return {{"info", enemyState(rules, plot)},
             {"servant", sortieRows(request.today<DiggerDay>())},
             {"rank", dailyEvents::damageRows(request, isCross(rules), plot.damage)}};
@@ -302,7 +302,7 @@ Value blow(Request& request, const TombRules& rules)
     requirePlaying(request, rules);
     Plot& plot = dugPlot(request, rules);
     const TombNpc& npc = required(rules.npc(request.tables(), plot.npcID));
-    require(!npc.isChest(), "Здесь нет противника");
+    require(!npc.isChest(), "Здесь нет врага");
     const AwardEntry killAward = npc.struckAward.empty() ? AwardEntry{} : npc.struckAward.front();
     // A state's bonus that changed since the client learnt it changes the power that it shows: the blow waits.
     std::map<int, double> bonuses;
@@ -409,7 +409,8 @@ Value buyChance(Request& request, const TombRules& rules)
 void restore(Request& request, int servantID)
 {
     DiggerDay& day = request.today<DiggerDay>();
-    require(day.timesUsed[servantID] == 1 && day.restored.insert(servantID).second, "Этого советника нельзя вернуть");
+    require(day.timesUsed[servantID] == 1 && day.restored.insert(servantID).second,
+            "Этого советника нельзя восстановить");
 }
 
 } // namespace

@@ -43,6 +43,8 @@ inline constexpr Noun people{"человек", "человека", "челове
 inline constexpr Noun guests{"гость", "гостя", "гостей", true};
 inline constexpr Noun members{"участник", "участника", "участников", true};
 inline constexpr Noun prisoners{"пленник", "пленника", "пленников", true};
+inline constexpr Noun criminals{"преступник", "преступника", "преступников", true};
+inline constexpr Noun enemies{"враг", "врага", "врагов", true};
 inline constexpr Noun soldiers{"солдат", "солдата", "солдат", true};
 inline constexpr Noun kills{"убийство", "убийства", "убийств"};
 inline constexpr Noun items{"предмет", "предмета", "предметов"};
@@ -66,11 +68,11 @@ inline constexpr Noun months{"месяц", "месяца", "месяцев"};
 
 /// Every noun above, for the checks that read the game's texts.
 inline constexpr Noun countedNouns[] = {
-    days,    hours,  minutes,   seconds,  weeks,     repeats, ingots,    goldIngots, coins,
-    points,  scores, victories, attempts, waves,     pieces,  levels,    characters, servants,
-    players, heirs,  beauties,  people,   guests,    members, prisoners, soldiers,   kills,
-    items,   chests, keys,      places,   alliances, servers, rounds,    fights,     battles,
-    tasks,   books,  units,     gifts,    stars,     steps,   metres,    years,      months,
+    days,     hours,     minutes,  seconds,   weeks,     repeats,   ingots,     goldIngots, coins,   points,
+    scores,   victories, attempts, waves,     pieces,    levels,    characters, servants,   players, heirs,
+    beauties, people,    guests,   members,   prisoners, criminals, enemies,    soldiers,   kills,   items,
+    chests,   keys,      places,   alliances, servers,   rounds,    fights,     battles,    tasks,   books,
+    units,    gifts,     stars,    steps,     metres,    years,     months,
 };
 
 /// Who the player is, by the figure chosen; the texts that speak to or of the player take the form of that sex.

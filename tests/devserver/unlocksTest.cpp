@@ -101,7 +101,7 @@ TEST_F(UnlocksTest, TheEventsOfOneServerOpenAtTheOfficeThatTheLoginNamesForThem)
     EXPECT_EQ(login["lock"].at(4).at(raceOffice), officeLV);
     EXPECT_EQ(login["keys"].at(tomb), 0);
     EXPECT_EQ(login["keys"].at(horseRace), 0);
-    EXPECT_EQ(refusalOf("091600"), "Вы временно не можете участвовать в событии");
+    EXPECT_EQ(refusalOf("091600"), "Вы не участвуете в событии");
     EXPECT_EQ(refusalOf("091800"), "Вы не участвуете в событии");
 
     server->control("set", {"officeLV", std::to_string(officeLV)});

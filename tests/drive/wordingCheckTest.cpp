@@ -99,6 +99,8 @@ TEST(WordingCheck, FindsWhatDoesNotReadAsRussian)
         {"Потратить 21 золотых слитков, чтобы поклониться союзу", "\"21 золотых слитков\" does not agree"},
         {"Потратить 5 золотой слиток", "\"5 золотой слиток\" does not agree"},
         {"Одержите за день 3 торговых побед", "\"3 торговых побед\" does not agree"},
+        {"Под стражей 1 преступников", "\"1 преступников\" does not agree"},
+        {"Осталось 5 врага", "\"5 врага\" does not agree"},
         {"\u3000\u3000Прежний ревизор пропал", "ideographic blank"},
         {"Отпустите меня~", "tilde"},
         {"Места 1~3", "tilde"},
@@ -114,6 +116,8 @@ TEST(WordingCheck, FindsWhatDoesNotReadAsRussian)
         {"Ордер \"Арест\"", "straight quote"},
         {"Еще 3 попытки", "\"Еще\" is written without its ё: \"ещё\""},
         {"Отдать ее семье", "\"её\""},
+        {"Склони голову, и обретешь богатство", "\"обретешь\" is written without its ё: \"обретёшь\""},
+        {"От меня не уйдешь!", "\"уйдёшь\""},
         {"Все еще нет участников", "\"Все\" is written without"},
         {"Советник все же победил", "\"всё\""},
         {"Вот и все.", "\"всё\""},
@@ -150,6 +154,8 @@ TEST(WordingCheck, FindsWhatDoesNotReadAsRussian)
         {"Открыто с 8ч. до 22ч.", "number runs into a word"},
         {"Осталось 2д 10мин", "number runs into a word"},
         {"Лимит числа покупок: 3", "the glossary calls it \"лимит покупок\""},
+        {"Осталось неприятелей: 23", "the glossary calls it \"враг\""},
+        {"Каждый поиск находит случайного неприятеля", "the glossary calls it \"враг\""},
         {"Условия разблокировки: достичь VIP6", "\"условие открытия\""},
         {"Очки события: 100", "glossary"},
         // The two currencies of the events are the ranking's points and the shop's coins, whatever the event.
@@ -552,6 +558,32 @@ TEST_F(PlayersWritingOnStage, TextsThatRunOnMeetAtOneBlank)
     EXPECT_PRED2(names, drive::findWordingFaults(), "a blank begins its line");
     deed->setText("садится за стол");
     EXPECT_EQ(drive::findWordingFaults(), std::vector<std::string>{});
+}
+
+} // namespace
+
+namespace {
+
+using AddressesOnStage = EngineFixture;
+
+// A player never reads an address: a link is a captioned button, whatever the page it opens.
+TEST_F(AddressesOnStage, AreFaultsWhereverTheyAreDrawn)
+{
+    for (const std::string_view address :
+         {"Адрес сайта:\nhttp://127.0.0.1:8750/notice?edicts", "Подробнее: https://vk.com/vermilion",
+          "Сервер: 127.0.0.1:8750", "localhost:8750/notice?faq", "Зайдите на game.example.ru:443"}) {
+        const auto text = ui::newText({.parent = root, .text = std::string(address)});
+        const auto faults = drive::findWordingFaults();
+        ASSERT_EQ(faults.size(), 1u) << address;
+        EXPECT_NE(faults[0].find("it shows an address"), std::string::npos) << faults[0];
+        text.remove();
+    }
+    for (const std::string_view plain : {"Время забегов: 8:00–23:00", "05.03.2024 09:00:04", "Счёт 3:1",
+                                         "Версия 2.3.30", "Открыть страницу", "Осталось: 23:59:48"}) {
+        const auto text = ui::newText({.parent = root, .text = std::string(plain)});
+        EXPECT_EQ(drive::findWordingFaults(), std::vector<std::string>{}) << plain;
+        text.remove();
+    }
 }
 
 } // namespace

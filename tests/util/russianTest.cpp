@@ -253,8 +253,8 @@ TEST(Russian, TheLadyIsNotSpokenToAsALord)
     EXPECT_EQ(lordsOnlyWording("Ты опоздал: всё уже поделено.", Speaker::another), "Ты опоздал");
     EXPECT_EQ(lordsOnlyWording("Я пережил пять ревизий у господина Симэня!", Speaker::another), "");
 
-    // Said by men the game shows: an enemy of the hunt, a prisoner.
-    constexpr std::string_view speakersOwn[] = {"Я поклялся верой и правдой", "Если бы я знал, чем всё кончится"};
+    // Said by men the game shows: a prisoner.
+    constexpr std::string_view speakersOwn[] = {"Если бы я знал, чем всё кончится"};
     // The tables hold what the game's people say to the player, and in the consorts' stories the player's own lines.
     const int files = forEachLiteral(
         {"src", "devserver", "content"}, {".cpp", ".hpp", ".json"},

@@ -641,6 +641,18 @@ constexpr std::string_view withYo[] = {
     "идёт",
     "идёте",
     "идём",
+    "идёшь",
+    "придёшь",
+    "пойдёшь",
+    "найдёшь",
+    "уйдёшь",
+    "ждёшь",
+    "начнёшь",
+    "возьмёшь",
+    "поймёшь",
+    "живёшь",
+    "обретёшь",
+    "обретёт",
     "придёт",
     "придёте",
     "придём",
@@ -1011,6 +1023,17 @@ constexpr std::pair<std::string_view, std::string_view> otherNames[] = {
     {"id игрока", "номер игрока"},
     {"id:", "номер игрока"},
     {"номер:", "номер игрока"},
+    // Whom the hunts, the tomb and the bosses' fights send the player against.
+    {"неприятель", "враг"},
+    {"неприятеля", "враг"},
+    {"неприятелю", "враг"},
+    {"неприятелем", "враг"},
+    {"неприятеле", "враг"},
+    {"неприятели", "враг"},
+    {"неприятелей", "враг"},
+    {"неприятелям", "враг"},
+    {"неприятелями", "враг"},
+    {"неприятелях", "враг"},
     // The event in which alliances drop out until one is left; the servers' own contest of the tribunal is another.
     {"состязание трибунала", "трибунал на выбывание"},
     {"состязания трибунала", "трибунал на выбывание"},
@@ -1291,6 +1314,14 @@ std::vector<std::string> joinFaults(const std::vector<PlacedText>& texts, const 
 
 } // namespace
 
+bool showsAnAddress(std::string_view text)
+{
+    // A scheme, or a host and its port: a name with a dot in it, an address of four numbers or "localhost".
+    static const std::regex address(
+        R"(([A-Za-z][A-Za-z0-9+.-]*://)|(^|[^\w.])(localhost|(\d{1,3}\.){3}\d{1,3}|([A-Za-z0-9-]+\.)+[A-Za-z]{2,}):\d{2,5}(\D|$))");
+    return std::regex_search(text.begin(), text.end(), address);
+}
+
 std::vector<std::string> findWordingFaults(const PlayersWriting& writing, russian::Sex player)
 {
     std::vector<std::string> faults;
@@ -1319,7 +1350,10 @@ std::vector<std::string> findWordingFaults(const PlayersWriting& writing, russia
         PlayersWriting names = writing;
         if (!text->fileNameShown().empty())
             names.add(text->fileNameShown());
-        std::vector<std::string> found = wordingFaults(names.aroundIn(text->text()), player);
+        const std::string read = names.aroundIn(text->text());
+        std::vector<std::string> found = wordingFaults(read, player);
+        if (showsAnAddress(read))
+            found.emplace_back("it shows an address, where a link is a captioned button");
         std::ranges::move(brokenNames(*text, namesOfTheGame()), std::back_inserter(found));
         std::ranges::move(partedLines(*text), std::back_inserter(found));
         std::ranges::move(cutShortFaults(*text), std::back_inserter(found));

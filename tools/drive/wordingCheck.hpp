@@ -53,6 +53,10 @@ const Names& namesOfTheGame();
 /// Where `text` breaks a line inside one of `names`, a line for each.
 std::vector<std::string> brokenNames(const Text& text, const Names& names);
 
+/// Whether `text` holds a web address or a host and its port ("http://…", "127.0.0.1:8750"), which a player never
+/// reads: a link is a button or a label with a caption.
+bool showsAnAddress(std::string_view text);
+
 /// The same over every text shown on the stage, in any layer, but the players' own, for the player's sex; a name
 /// of the game's or of a player's broken between lines, words that keep together parted by a line's end, and a text
 /// cut short without its «…»; each line names the text and the control that shows it.

@@ -92,7 +92,7 @@ void FoundEnemy::attack()
     const eventPanels::Encounter at{.npcID = found.npcID, .index = found.npcIndex};
     model.reqJoinFight(at, whileShown([this, at] {
                            if (model.fightState().enemy.isDead()) {
-                               gUI::showTextOption({.text = "Этот босс уже повержен",
+                               gUI::showTextOption({.text = "Этот враг уже повержен",
                                                     .showType = gUI::ShowType::okAlone,
                                                     .okListener = whileShown([this] { dismiss(); })});
                                return;

@@ -27,7 +27,7 @@ eventKit::Ranking shownRanking(const HuntModel& model, int board, const eventPan
                                             : std::nullopt});
     }
     // The panel puts the colon after each heading.
-    shown.own = {{isServerBoard ? "Сервер" : "Никнейм", ranking.ownName, true},
+    shown.own = {{isServerBoard ? "Сервер" : "Игрок", ranking.ownName, true},
                  {"Рейтинг", ranking.ownPlace, true},
                  {"Баллы", numlib::grouped(ranking.ownScore), true}};
     return shown;
@@ -64,7 +64,7 @@ eventKit::RewardBoard rankBoard(HuntModel& model, int board)
 /// What each enemy's kill pays, headed by its title.
 eventKit::RewardBoard killBoard(const HuntModel& model)
 {
-    eventKit::RewardBoard kills{.tab = "Награда за убийства", .hasClaim = false};
+    eventKit::RewardBoard kills{.tab = "Награды за победы", .hasClaim = false};
     const TableSet& tables = serverData().tables();
     for (int npcID = enemyHunts::bossID; npcID <= enemyHunts::lastEnemyID; ++npcID) {
         const DemonKillAwardRow* row = model.variant.killAward(tables, npcID);

@@ -9,22 +9,21 @@ namespace enemyHunt {
 namespace {
 
 const std::vector<std::string> bossTaunts{
-    "Лишь только я достойна править миром!", "Знаешь ли ты, скольких людей я погубила?",
-    "В моих глазах ты всего лишь насекомое.", "Своим положением я обязана хитрым уловкам! "};
-const std::vector<std::string> enemyTaunts{
-    "Убив его, вы заслужите благодарность императрицы!",
-    "Сдавайся, и твоё тело не тронут!",
-    "Вы понятия не имеете о влиянии императрицы.",
-    "Я поклялся верой и правдой служить императрице.",
-    "Если склонишь голову пред императрицей, то сохранишь своё богатство и почести.",
-    "Мой меч поразит тебя!"};
-const std::vector<std::string> crossEnemyTaunts{
-    "Убив его, вы заслужите благодарность императрицы!",
-    "Сдавайся, и я пощажу тебя!",
-    "Вы понятия не имеете о влиянии императрицы.",
-    "Клянусь верой и правдой служить императрице.",
-    "Если склонишь голову пред императрицей, то обретешь богатство и почести.",
-    "Мой меч поразит тебя!"};
+    "Только я достоин править Поднебесной!", "Знаешь ли ты, сколько душ на моей совести?",
+    "Для меня ты всего лишь букашка.", "Хитрость привела меня к власти, она же тебя и погубит!"};
+// The lord's servants are beasts, witches and ghosts, men and women: their words suit either.
+const std::vector<std::string> enemyTaunts{"Повелитель Хорзан щедро наградит нас за твою голову!",
+                                           "Сдавайся, пока не поздно!",
+                                           "Ты и не знаешь, как велика сила нашего повелителя!",
+                                           "Служу повелителю Хорзану верой и правдой!",
+                                           "Склони голову перед повелителем, и сохранишь богатство и почести.",
+                                           "От меня не уйдёшь!"};
+const std::vector<std::string> crossEnemyTaunts{"Князь тьмы щедро наградит нас за твою голову!",
+                                                "Сдавайся, и я пощажу тебя!",
+                                                "Ты и не знаешь, как велика сила князя тьмы!",
+                                                "Клянусь служить князю тьмы верой и правдой!",
+                                                "Склони голову перед князем тьмы, и обретёшь богатство и почести.",
+                                                "От меня не уйдёшь!"};
 
 /// The shop stands over the panel that opened it.
 constexpr int shopLevel = 13;
@@ -53,18 +52,18 @@ const HuntVariant localHunt{
     .chestTexts = {.takenBefore = "",
                    .takenAfter = "",
                    .rewardLine =
-                       [](const std::string& name) { return "Поздравляем, вы открыли " + name + " и получили:"; },
+                       [](const std::string& name) { return "Поздравляем! Открыто: " + name + ". Получено:"; },
                    .noKey = "Не хватает предметов для открытия сундука"},
-    .fightLook = {.chooseText = "Вступить в бой",
+    .fightLook = {.chooseText = "В бой",
                   .emptyHint = "Нажмите, чтобы\nвыбрать советника",
                   .rankNaming = eventPanels::RankNaming::titled,
                   .taunts = [](int npcID) { return npcID == enemyHunts::bossID ? bossTaunts : enemyTaunts; }},
-    .sharedTexts = {.finder = "Обнаружено игроком ",
-                    .capFull = "Достигнут предел общих врагов союза",
+    .sharedTexts = {.finder = "Находка игрока ",
+                    .capFull = "Список общих врагов союза полон",
                     .capQuestion = "Выступить против них?",
                     .icons = "icon"},
     .boardTabs = {"Личный рейтинг", "Рейтинг союза"},
-    .listButtons = {"Личная рейтинговая таблица", "Рейтинговая таблица союза"},
+    .listButtons = {"Личный рейтинг", "Рейтинг союза"},
     .rankingColumns = {{"Игрок", "Баллы"}, {"Название союза", "Баллы"}},
 };
 
@@ -106,16 +105,16 @@ const HuntVariant crossHunt{
                   .rankNaming = eventPanels::RankNaming::withServerStruck,
                   .killerName = eventPanels::killerWithServer,
                   .strikesText = " наносит врагу «",
-                  .killedByOther = "Этот босс уже побеждён",
+                  .killedByOther = "Этот враг уже повержен",
                   .restoreText1 = "Потратить",
                   .hidesEmptyKillAward = true,
                   .taunts = [](int npcID) { return npcID == enemyHunts::bossID ? bossTaunts : crossEnemyTaunts; }},
-    .sharedTexts = {.finder = "Обнаружено игроком ",
-                    .capFull = "Достигнут предел общих врагов сервера",
+    .sharedTexts = {.finder = "Находка игрока ",
+                    .capFull = "Список общих врагов сервера полон",
                     .capQuestion = "Выступить против них?",
                     .icons = "areaIcon"},
     .boardTabs = {"Личный рейтинг", "Рейтинг сервера"},
-    .listButtons = {"Личная рейтинговая таблица", "Рейтинговая таблица сервера"},
+    .listButtons = {"Личный рейтинг", "Рейтинг сервера"},
     .rankingColumns = {{"Игрок", "Сервер", "Баллы"}, {"Сервер", "Баллы"}},
 };
 

@@ -143,7 +143,7 @@ SearchHub::SearchHub(HuntModel& model) : Popup({.level = hubLevel, .dim = 0.7f, 
         this, [this] { return this->model.nextChange(); },
         [this] {
             watchdog.cancel();
-            gUI::showTextOption({.text = "Сегодняшнее событие завершено",
+            gUI::showTextOption({.text = "На сегодня охота окончена",
                                  .showType = gUI::ShowType::okAlone,
                                  .okListener = [] { gUI::homeORmap(); }});
         });
@@ -225,15 +225,15 @@ void SearchHub::refreshInfo()
                      .color = gColor::red,
                      .y = y});
     }
-    ui::newText({.parent = info,
-                 .name = "enemies",
-                 .text = "Осталось неприятелей: " +
-                         numlib::grouped(sumOf(rows, enemyHunts::firstEnemyID, enemyHunts::lastEnemyID)),
-                 .size = size,
-                 .y = y + 38});
+    ui::newText(
+        {.parent = info,
+         .name = "enemies",
+         .text = "Осталось врагов: " + numlib::grouped(sumOf(rows, enemyHunts::firstEnemyID, enemyHunts::lastEnemyID)),
+         .size = size,
+         .y = y + 38});
     ui::newText({.parent = info,
                  .name = "chests",
-                 .text = "Осталось сундуков сокровищ: " +
+                 .text = "Осталось сундуков: " +
                          numlib::grouped(sumOf(rows, enemyHunts::firstChestID, enemyHunts::lastChestID)),
                  .size = size,
                  .y = y + 76});
@@ -288,7 +288,7 @@ void SearchHub::refreshBtn()
                              })});
     ui::newText({.parent = searchArea,
                  .name = "hint",
-                 .text = "(С повышением ранга сокращается время восстановления)",
+                 .text = "(Чем выше ранг, тем быстрее восстанавливаются поиски)",
                  .size = 20,
                  .color = gColor::yellow,
                  // Across servers the rank board stands higher, and the hint keeps above it.
@@ -325,7 +325,7 @@ void SearchHub::search()
                              .texts = {texts.capFull, texts.capQuestion},
                              .fontSize = 30,
                              .okText = "Продолжить поиск",
-                             .cancelText = "Вперёд",
+                             .cancelText = "К списку врагов",
                              .okListener = whileShown([this] { explore(); }),
                              .cancelListener = whileShown([this] {
                                  add<SharedList>(model, whileShown([this] {
@@ -345,7 +345,7 @@ void SearchHub::explore()
     model.reqExplore(whileShown([this](const SearchResult& found) {
         refreshRed();
         if (found.found == enemyHunts::Found::nothing) {
-            gUI::toast("Все неприятели на сегодня были истреблены!");
+            gUI::toast("На сегодня все враги истреблены!");
             return;
         }
         refreshBtn();

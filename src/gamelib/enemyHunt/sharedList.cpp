@@ -75,7 +75,7 @@ SharedList::SharedList(HuntModel& model, Callback<> onRefresh)
     content = box->content->add<Group>();
     box->content->add<gUI::TabBar>(gUI::TabBarOptions{
         .parent = box->content,
-        .tabs = {{"standing", "Жив "}, {"beaten", "Повержен"}},
+        .tabs = {{"standing", "Текущие"}, {"beaten", "Завершённые"}},
         .width = 440,
         .y = 40,
         .onSelect = [this](int index) { show(index == 0 ? ScanType::standing : ScanType::beaten); }});
@@ -106,7 +106,7 @@ void SharedList::draw(ScanType scan)
         ui::newText(
             {.parent = content,
              .name = "count",
-             .texts = {{"Общие неприятели: "},
+             .texts = {{"Общие враги: "},
                        {fmt::format("{}/{}", numlib::grouped(rows.size()), numlib::grouped(model.hub().allianceMaxNum)),
                         gColor::green}},
              .size = 24,
@@ -177,14 +177,14 @@ void SharedList::buildRow(Handle<Group> line, const SharedEnemyRow& row, bool is
             variant.group.isCross && row.beaterServer != 0 ? " (" + gFunc::getPlatString(row.beaterServer) + ")" : "";
         text({{beater}, {row.beaterName + server, gColor::red}}, "beater");
         if (const std::string reward = rewardText(row.awards); !reward.empty())
-            text({{row.isChest() ? "Награда за открытие: " : "Награда за убийство: "}, {reward, gColor::yellow}},
+            text({{row.isChest() ? "Награда за открытие: " : "Награда за победу: "}, {reward, gColor::yellow}},
                  "reward");
         return;
     }
     const SharedEnemyRow copy = row;
     gUI::createCommonButton({.parent = line,
                              .name = row.isChest() ? "forward" : "battle",
-                             .text = row.isChest() ? "Вперёд" : "Битва",
+                             .text = row.isChest() ? "Открыть" : "В бой",
                              .width = 150,
                              .height = 64,
                              .x = listWidth - 95,
@@ -212,7 +212,7 @@ void SharedList::battle(const SharedEnemyRow& row)
     const eventPanels::Encounter at{.npcID = row.npcID, .index = row.npcIndex};
     model.reqJoinFight(at, whileShown([this, at] {
                            if (model.fightState().enemy.isDead()) {
-                               gUI::showTextOption({.text = "Этот босс уже повержен",
+                               gUI::showTextOption({.text = "Этот враг уже повержен",
                                                     .showType = gUI::ShowType::okAlone,
                                                     .okListener = whileShown([this] { closeAtOnce(); })});
                                return;

@@ -21,7 +21,7 @@ enum class RankNaming {
 /// The words and pictures of one event.
 struct FightLook {
     std::string healthLabel = "Здоровье: ";
-    std::string chooseText = "Вступить в бой";
+    std::string chooseText = "В бой";
     std::string emptyHint = "Нажмите, чтобы выбрать советника";
     RankNaming rankNaming = RankNaming::withServer;
     /// The killer line after "Победитель: ".
@@ -36,7 +36,7 @@ struct FightLook {
     std::function<bool(int npcID)> showsPercent = [](int npcID) { return npcID == 1; };
     /// The result popup's line after the servant, before the enemy's name.
     std::string strikesText = " наносит врагу «";
-    std::string killedByOther = "Этот босс уже повержен";
+    std::string killedByOther = "Этот враг уже повержен";
     std::string restoreText1 = "Потратить ";
     /// The kill's award shows only when it holds something; otherwise always on the player's own kill.
     bool hidesEmptyKillAward = false;

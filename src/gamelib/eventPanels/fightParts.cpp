@@ -86,7 +86,7 @@ Handle<Group> createKillPlate(const KillPlateOptions& options)
                       .y = killBackingY});
     ui::newText({.parent = plate,
                  .name = "defeated",
-                 .text = fmt::format("Враг «{}» уже повержен, всего участвовало {} чел.", options.npcName,
+                 .text = fmt::format("Участников боя с врагом «{}»: {}", options.npcName,
                                      numlib::grouped(options.participants)),
                  .size = 24,
                  .width = 620,

@@ -145,7 +145,7 @@ void DigGrid::buildList()
                                .onScroll = [this](Point position) { skip->setVisible(-position.y > skipFrom); }});
     skip = gUI::createCommonButton({.parent = page,
                                     .name = "skip",
-                                    .text = "Нажать для пропуска",
+                                    .text = "Пропустить этажи",
                                     .btnType = skipButton,
                                     .x = stageCenter.x,
                                     .y = listBottom() - 50,

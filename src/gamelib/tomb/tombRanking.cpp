@@ -42,7 +42,7 @@ std::vector<std::string> columnsOf(const TombVariant& variant, int board)
         return {board == 1 ? "Игрок" : "Название союза", "Баллы"};
     if (isServerList(variant, board))
         return {"Сервер", "Баллы"};
-    return {"Никнейм", "Сервер", "Баллы"};
+    return {"Игрок", "Сервер", "Баллы"};
 }
 
 std::optional<int> ownServerOf(const TombVariant& variant)
@@ -76,7 +76,7 @@ eventKit::Ranking shownRanking(const TombModel& model, int board, const eventPan
     } else if (isServers) {
         shown.own = {{"Сервер", ownServer}, {"Рейтинг", ranking.ownPlace}, score};
     } else {
-        shown.own = {{"Никнейм", userModel().nickName}, {"Сервер", ownServer}};
+        shown.own = {{"Игрок", userModel().nickName}, {"Сервер", ownServer}};
         if (model.isPlayer()) {
             shown.own.push_back({"Рейтинг", ranking.ownPlace});
             shown.own.push_back(score);
@@ -115,7 +115,7 @@ eventKit::RewardBoard rewardBoard(TombModel& model, int board)
 
 eventKit::RewardBoard killBoard(const TombModel& model)
 {
-    eventKit::RewardBoard kills{.tab = "Награда за убийства", .hasClaim = false};
+    eventKit::RewardBoard kills{.tab = "Награды за победы", .hasClaim = false};
     for (int npcID = tombs::bossID; npcID < tombs::firstChestID; ++npcID) {
         const TombNpc* enemy = model.npc(npcID);
         if (!enemy)

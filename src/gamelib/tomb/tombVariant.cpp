@@ -40,7 +40,7 @@ const TombVariant localTomb{
     .boardTabs = {"Личный рейтинг", "Рейтинг союза"},
     .boardScoreTexts = {"Всего получено баллов", "Всего получено баллов"},
     .pictureSet = "local",
-    .floorPrompt = "Выберите число уровней для пропуска: ",
+    .floorPrompt = "Сколько этажей пропустить: ",
 };
 
 const TombVariant crossTomb{
@@ -70,7 +70,7 @@ const TombVariant crossTomb{
     .boardTabs = {"Рейтинг сервера", "Личный рейтинг"},
     .boardScoreTexts = {"Всего получено баллов за событие", "Всего получено баллов"},
     .pictureSet = "cross",
-    .floorPrompt = "Выберите этаж, на который вы хотите подняться: ",
+    .floorPrompt = "На какой этаж подняться: ",
 };
 
 std::string figureSkeleton(const TombVariant& variant, int npcID)

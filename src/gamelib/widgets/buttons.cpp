@@ -1,6 +1,7 @@
 #include "gamelib/widgets/buttons.hpp"
 
 #include "engine/display/image.hpp"
+#include "engine/platform/device.hpp"
 #include "ui/building.hpp"
 #include "ui/press.hpp"
 #include "ui/text.hpp"
@@ -72,6 +73,19 @@ Handle<Group> createIconButton(const IconButtonOptions& options)
     }
     gFunc::setTap(button, options.onRelease, {.pressedScale = 0.9f});
     return button;
+}
+
+Handle<ui::Button> createLinkButton(Handle<Group> parent, std::string url)
+{
+    constexpr Size linkSize{240, 60};
+    return createCommonButton({.parent = std::move(parent),
+                               .name = "link",
+                               .text = "Открыть страницу",
+                               .btnType = Btn::jade,
+                               .width = linkSize.width,
+                               .height = linkSize.height,
+                               .anchor = anchor::topLeft,
+                               .onRelease = [url = std::move(url)] { device().openUrl(url); }});
 }
 
 } // namespace gUI

@@ -71,4 +71,8 @@ struct IconButtonOptions {
 /// An entry of a menu: it shrinks under the finger.
 Handle<Group> createIconButton(const IconButtonOptions& options);
 
+/// The link of a letter or a notice, named "link": a button with its caption at the top left of `parent` that opens
+/// `url` in the browser. A player never reads an address.
+Handle<ui::Button> createLinkButton(Handle<Group> parent, std::string url);
+
 } // namespace gUI

@@ -53,7 +53,8 @@ void addSheet(Handle<Group> parent, const InLawRow& inLaw)
                       .text = inLaw.name,
                       .kind = gUI::PlateKind::ribbon,
                       .size = 26,
-                      .width = 260,
+                      // As wide as the sheet: twelve wide letters, the longest name, keep a readable size.
+                      .width = sheetArea.width(),
                       .height = 52,
                       .y = -sheetArea.height() / 2});
     family::addFacts({.parent = sheet,

@@ -1,18 +1,16 @@
 #include "scene/home/mail/mailDetail.hpp"
 
 #include "data/runtimeData.hpp"
-#include "engine/display/shapes.hpp"
 #include "engine/lists/scrollView.hpp"
-#include "engine/platform/device.hpp"
 #include "gamelib/awards/awardGrid.hpp"
 #include "gamelib/awards/claim.hpp"
 #include "gamelib/celebrations/celebrations.hpp"
 #include "gamelib/dialogs/windowPopup.hpp"
+#include "gamelib/widgets/buttons.hpp"
 #include "gamelib/widgets/labels.hpp"
 #include "gamelib/widgets/plates.hpp"
 #include "model/timelib.hpp"
 #include "ui/layout.hpp"
-#include "ui/press.hpp"
 #include "ui/text.hpp"
 #include "util/numlib.hpp"
 
@@ -24,27 +22,6 @@ constexpr float shortestPage = 200, tallestPage = 760, tallestPageAboveAwards = 
 constexpr float paperMargin = 28;
 constexpr float bodySize = 24;
 constexpr Size buttonSize{220, 66};
-constexpr Color linkColor = Color::rgb(0x1d4f9c);
-
-Handle<Group> addLink(Handle<Group> parent, const std::string& link, float width)
-{
-    const auto block = newGroup(parent);
-    const auto addLine = [&](std::string text, Color color, float y) {
-        return ui::newText({.parent = block,
-                            .text = std::move(text),
-                            .size = bodySize,
-                            .color = color,
-                            .fitWidth = width,
-                            .y = y,
-                            .anchor = anchor::left});
-    };
-    addLine("Адрес сайта: ", gColor::ink, 0);
-    const Rect address = addLine(link, linkColor, 34)->boundsInParent();
-    newLine(block, {{address.left, address.bottom}, {address.right, address.bottom}}, linkColor, 1.5f);
-    newTouchArea(block, block->localBounds());
-    gFunc::setTap(block, [link] { device().openUrl(link); }, {.name = "link", .pressedScale = 1});
-    return block;
-}
 
 /// The paper is as high as its text needs, and scrolls beyond `tallest`.
 Handle<Group> addBody(Handle<Group> parent, const std::string& body, float width, float tallest)
@@ -60,7 +37,7 @@ Handle<Group> addBody(Handle<Group> parent, const std::string& body, float width
                                                       .align = Align::left,
                                                       .lineGap = 6,
                                                       .width = textWidth}),
-                                         parts.link.empty() ? nullptr : addLink(writing, parts.link, textWidth)},
+                                         parts.link.empty() ? nullptr : gUI::createLinkButton(writing, parts.link)},
                                         {.anchor = anchor::topLeft});
     const auto paper =
         gUI::createPlate({.parent = parent,

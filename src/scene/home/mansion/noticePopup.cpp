@@ -1,9 +1,8 @@
 #include "scene/home/mansion/noticePopup.hpp"
 
 #include "data/runtimeData.hpp"
-#include "engine/display/shapes.hpp"
-#include "engine/platform/device.hpp"
 #include "gamelib/dialogs/windowPopup.hpp"
+#include "gamelib/widgets/buttons.hpp"
 #include "gamelib/widgets/plates.hpp"
 #include "model/loginMemos.hpp"
 #include "model/userModel.hpp"
@@ -83,14 +82,7 @@ Handle<Group> NoticePopup::addBody(const GameNotice& notice)
     const numlib::LinkedText parts = numlib::stringChangeUrl(notice.body);
     layout::Objects lines{paragraph(parts.head, 26, gColor::ink)};
     if (!parts.link.empty()) {
-        lines.push_back(paragraph("Адрес сайта: ", 24, gColor::coffee));
-        const auto link = newGroup(body);
-        const auto address = paragraph(parts.link, 24, gColor::blue3);
-        link->insert(address);
-        const Rect ink = address->inkBounds();
-        newRect(link, {ink.left, ink.bottom + 2, ink.right, ink.bottom + 3.5f}, gColor::blue3);
-        gFunc::setTap(link, [url = parts.link] { device().openUrl(url); }, {.name = "link", .pressedScale = 1});
-        lines.push_back(link);
+        lines.push_back(gUI::createLinkButton(body, parts.link));
     }
     body->setSize({entryWidth, layout::column(lines, {.gap = 10}).height() + 56});
     return body;

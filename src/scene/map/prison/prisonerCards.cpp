@@ -94,14 +94,12 @@ void showPrisonerCard(Handle<Group> parent, const PrisonerEntry& prisoner)
     const auto addFact = [&](const std::string& label, std::string value, Color color = gColor::lightWhite) {
         return addText({{label + "\n", gColor::muted}, {std::move(value), color}}, 23);
     };
-    layout::column({addText({{getSplitName(prisoner.name), gColor::golden}}, 30),
-                    addFact("Расходы на перевоспитание: ",
-                            fmt::format("{} ед. известности", numlib::grouped(prisoner.needPrestige))),
-                    prisoner.isExtra() ? nullptr
-                                       : addFact("Максимальное значение",
-                                                 fmt::format("перевоспитания: {}", numlib::grouped(prisoner.maxTimes))),
-                    addFact("Вероятность получения: ", getAwardToStr(prisoner.rewardFormat), gColor::yellow)},
-                   {.gap = 34, .x = textLeft, .y = figureAt.y, .anchor = anchor::left});
+    layout::column(
+        {addText({{getSplitName(prisoner.name), gColor::golden}}, 30),
+         addFact("Нужно известности: ", numlib::grouped(prisoner.needPrestige)),
+         prisoner.isExtra() ? nullptr : addFact("Лимит перевоспитаний: ", numlib::grouped(prisoner.maxTimes)),
+         addFact("Можно получить: ", getAwardToStr(prisoner.rewardFormat), gColor::yellow)},
+        {.gap = 34, .x = textLeft, .y = figureAt.y, .anchor = anchor::left});
 }
 
 void showCaptureNotice(Handle<Group> parent, const PrisonerEntry& prisoner)

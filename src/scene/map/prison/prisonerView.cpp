@@ -23,6 +23,7 @@
 #include "ui/text.hpp"
 #include "util/numlib.hpp"
 #include "util/random.hpp"
+#include "util/russian.hpp"
 
 #include <fmt/format.h>
 
@@ -100,7 +101,7 @@ void PrisonerView::addPrestigePanel()
 
 void PrisonerView::addFooter()
 {
-    std::string note = "*Продвигайтесь по кампании, чтобы получать больше известности";
+    std::string note = "*Проходите кампанию дальше, чтобы получать больше известности";
     Handle<DisplayObject> instant;
     if (userModel().oneKeyPrisoner && model().isInstantOpen())
         instant = ui::newCheckBox({.parent = content,
@@ -112,8 +113,8 @@ void PrisonerView::addFooter()
                                        sceneData<PrisonMemo>().isOnePrisoner = isChecked;
                                    }});
     else if (userModel().oneKeyPrisoner)
-        note += fmt::format(".\nАрестуйте {} преступников, чтобы открыть мгновенное перевоспитание",
-                            unlock::instantPrisoners);
+        note += ".\nМгновенное перевоспитание откроется, когда под стражей будет " +
+                russian::counted(unlock::instantPrisoners, russian::criminals);
     layout::column(
         {instant,
          ui::newStrokeText({.parent = content, .text = note, .size = 19, .color = gColor::muted, .fitWidth = 710})},
@@ -123,7 +124,7 @@ void PrisonerView::addFooter()
 void PrisonerView::awaitMidnight()
 {
     gFunc::atGameTime(this, timelib::get24Sec(), [this] {
-        gUI::showTextOption({.text = "Тюрьма обновлена, выйдите и зайдите повторно",
+        gUI::showTextOption({.text = "В тюрьме перемены: зайдите в неё снова",
                              .showType = gUI::ShowType::okAlone,
                              .okListener = [] { gFunc::gotoScene(mapSceneName); }});
         awaitMidnight();
@@ -139,7 +140,7 @@ void PrisonerView::refreshPrestige()
     if (state.prisonerID == 1)
         announcePrisoner();
     else if (isFirstIn)
-        gUI::toast("Продолжать принимать заключённых после завершения перевоспитания");
+        gUI::toast("Новый заключённый прибудет, когда этот будет перевоспитан");
 }
 
 void PrisonerView::refreshTimeline()
@@ -164,7 +165,7 @@ void PrisonerView::hit()
                              .txtBtn1 = "Перейти к кампании",
                              .txtBtn1Url = "map.fightView"});
     else if (sceneData<PrisonMemo>().isOnePrisoner && !model().isInstantOpen())
-        gUI::toast(fmt::format("Условие открытия: арестовать {} преступников", unlock::instantPrisoners));
+        gUI::toast("Условие открытия: под стражей " + russian::counted(unlock::instantPrisoners, russian::criminals));
     else
         model().reqFight(whileShown([this](const Awards& awards) { showHit(awards); }));
 }

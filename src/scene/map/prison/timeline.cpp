@@ -25,15 +25,14 @@ Point headAt(int number)
 
 void addCount(Handle<Group> parent, int reached, int total)
 {
-    layout::column(
-        {ui::newText({.parent = parent, .text = "Арестовано\nзаключённых: ", .size = 18, .color = gColor::muted}),
-         ui::newText({.parent = parent,
-                      .name = "count",
-                      .text = fmt::format("{}/{}", numlib::grouped(reached), numlib::grouped(total)),
-                      .size = 30,
-                      .color = gColor::deepYellow,
-                      .isBold = true})},
-        {.gap = 6, .x = 82, .y = stripArea.center().y});
+    layout::column({ui::newText({.parent = parent, .text = "Арестовано:", .size = 18, .color = gColor::muted}),
+                    ui::newText({.parent = parent,
+                                 .name = "count",
+                                 .text = fmt::format("{}/{}", numlib::grouped(reached), numlib::grouped(total)),
+                                 .size = 30,
+                                 .color = gColor::deepYellow,
+                                 .isBold = true})},
+                   {.gap = 6, .x = 82, .y = stripArea.center().y});
 }
 
 } // namespace
