@@ -26,6 +26,8 @@ constexpr Size bubbleSize{640, 150};
 constexpr Point figureAt{0, 60};
 constexpr Point awardAt{230, -380};
 constexpr float namePlateY = 520;
+/// On the stage: the miracle's banner and caption lie over the figure's robe, below the rank badge and above a title's.
+constexpr float miracleY = 760;
 /// What a servant says; a player says the words of his worship level.
 constexpr std::array<std::string_view, 3> servantPhrases{"Буду служить вам верой и правдой!", "Ни шагу назад!",
                                                          "Сделаю всё, чтобы отблагодарить вас за милость!"};
@@ -47,12 +49,11 @@ public:
           voice(gMusic().playEffect("up_bgm"))
     {
         setName("worshipCelebration");
-        mayOverlap = true;
         celebration::addRays(panel, celebration::theme::gold, {figureAt.x, figureAt.y - 200});
         addFigure();
         addBubble();
         if (result.miracle > 0)
-            gUI::miracle(this, MiracleTrigger::worship);
+            gUI::miracle(this, MiracleTrigger::worship, miracleY);
     }
 
     void dismiss() override
