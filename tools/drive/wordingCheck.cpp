@@ -442,6 +442,24 @@ bool hasSlashedDate(const std::u32string& characters)
     return false;
 }
 
+/// "Мл. чиновник VIII ранга/Чиновник VII ранга": two words or names set against each other with a slash read as a
+/// translation's held and needed; a game writes what is asked and where the player stands. A part of a whole,
+/// "3/10", has figures about its slash, and a unit, "м/с", "км/ч", short letters.
+bool hasWordsSlashed(const std::u32string& characters)
+{
+    const auto lettersAlong = [&](std::size_t from, std::ptrdiff_t step) {
+        std::size_t count = 0;
+        for (auto at = static_cast<std::ptrdiff_t>(from);
+             at >= 0 && at < std::ssize(characters) && isCyrillic(characters[static_cast<std::size_t>(at)]); at += step)
+            ++count;
+        return count;
+    };
+    for (std::size_t at = characters.find(U'/'); at != std::u32string::npos; at = characters.find(U'/', at + 1))
+        if (at > 0 && lettersAlong(at - 1, -1) >= 3 && lettersAlong(at + 1, 1) >= 2)
+            return true;
+    return false;
+}
+
 /// "710:59:48": a countdown over a day shows days and hours.
 bool hasCounterOverADay(const std::u32string& characters)
 {
@@ -518,6 +536,7 @@ constexpr TextRule textRules[] = {
     {hasDotsForAnEllipsis, "full stops stand for an ellipsis"},
     {hasPercentRunOn, "a percent runs into its number"},
     {hasSlashedDate, "a date is written with slashes"},
+    {hasWordsSlashed, "two words are set against each other with a slash"},
     {hasCounterOverADay, "a counter runs over 24 hours"},
     {hasHyphenForADash, "a hyphen between blanks stands for a dash"},
     {hasStraightQuote, "a straight quote stands for «»"},
