@@ -108,6 +108,8 @@ TEST(WordingCheck, FindsWhatDoesNotReadAsRussian)
         {"Турнир 4 сильнейших 07/03 16:00", "slashes"},
         {"1. Достичь ранга (Мл. чиновник VIII ранга/Чиновник VII ранга)", "set against each other with a slash"},
         {"Мл. чиновник IX ранга/Ст. чиновник IX ранга", "with a slash"},
+        {"Почёт ×0", "multiple of nothing"},
+        {"Золотые слитки ×20, Почёт ×0, Опыт ×5", "multiple of nothing"},
         {"Осталось: 710:59:48", "counter runs over 24 hours"},
         {"До завершения события осталось: 87590:59:55", "over 24 hours"},
         {"Первый день мероприятия - день подготовки", "hyphen between blanks"},
@@ -188,6 +190,8 @@ TEST(WordingCheck, LeavesPlainRussianAlone)
         "Потратить Приказ ×1, чтобы вернуть советника?", // a sentence that goes on after a count
         "Ур.22, VIP3, №30, 1-й, 3/3",                    // signs and hyphens keep words apart
         "Прибавляет 3 м/с, до 60 км/ч",                  // units
+        "Почёт ×0,5 за каждого гостя",                   // a fraction
+        "×0",                                            // what is left, under its picture
         "Лю Цин: осталось 3 попытки!",
         "ха-ха, так-так",              // a word twice across a hyphen
         "Цао Цао",                     // a name that repeats itself

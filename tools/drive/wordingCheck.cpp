@@ -460,6 +460,19 @@ bool hasWordsSlashed(const std::u32string& characters)
     return false;
 }
 
+/// "Почёт ×0": an award or a cost of nothing is not shown at all. A count under a picture, "×0", tells what is left.
+bool hasMultipleOfNothing(const std::u32string& characters)
+{
+    for (std::size_t at = characters.find(U" ×0"); at != std::u32string::npos; at = characters.find(U" ×0", at + 1))
+        if (const std::size_t next = at + 3;
+            at > 0 && isCyrillic(characters[at - 1]) &&
+            (next == characters.size() ||
+             (!isDigit(characters[next]) &&
+              !(characters[next] == U',' && next + 1 < characters.size() && isDigit(characters[next + 1])))))
+            return true;
+    return false;
+}
+
 /// "710:59:48": a countdown over a day shows days and hours.
 bool hasCounterOverADay(const std::u32string& characters)
 {
@@ -537,6 +550,7 @@ constexpr TextRule textRules[] = {
     {hasPercentRunOn, "a percent runs into its number"},
     {hasSlashedDate, "a date is written with slashes"},
     {hasWordsSlashed, "two words are set against each other with a slash"},
+    {hasMultipleOfNothing, "a multiple of nothing is shown"},
     {hasCounterOverADay, "a counter runs over 24 hours"},
     {hasHyphenForADash, "a hyphen between blanks stands for a dash"},
     {hasStraightQuote, "a straight quote stands for «»"},
