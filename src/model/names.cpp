@@ -170,12 +170,18 @@ std::string getFormatName(const AwardEntry& entry)
 
 namespace gFunc {
 
+bool isNothing(const AwardEntry& entry)
+{
+    return entry.amount == 0 && (entry.kind == AwardKind::resource || entry.kind == AwardKind::item);
+}
+
 std::string getAwardToStr(const Awards& awards, std::string_view separator)
 {
     std::string text;
     for (const AwardEntry& entry : awards)
-        text += fmt::format("{}{}{}{}", text.empty() ? "" : ", ", ownLabel(entry), separator,
-                            numlib::grouped(entry.amount));
+        if (!isNothing(entry))
+            text += fmt::format("{}{}{}{}", text.empty() ? "" : ", ", ownLabel(entry), separator,
+                                numlib::grouped(entry.amount));
     return text;
 }
 

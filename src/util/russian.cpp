@@ -67,6 +67,11 @@ std::string times(std::string_view name, std::int64_t count)
     return fmt::format("{} ×{}", name, numlib::grouped(count));
 }
 
+std::string timesOrNothing(std::string_view name, std::int64_t count)
+{
+    return count == 0 ? "ничего" : times(name, count);
+}
+
 std::string timesHeld(std::string_view name, std::int64_t count, std::int64_t held)
 {
     return fmt::format("{} (у вас {})", times(name, count), numlib::grouped(held));

@@ -100,6 +100,8 @@ std::string_view agreeing(std::int64_t count, const Noun& noun);
 std::string counted(std::int64_t count, const Noun& noun);
 /// "Корзина плодов ×2": an item and how many of it.
 std::string times(std::string_view name, std::int64_t count);
+/// The same, or "ничего" for none: a gain of nothing is not written as a multiple.
+std::string timesOrNothing(std::string_view name, std::int64_t count);
 /// "Бронзовый ключ ×1 (у вас 23)": what a step takes of an item, and how many the player holds.
 std::string timesHeld(std::string_view name, std::int64_t count, std::int64_t held);
 /// "Сунь Хао (сервер 1)": a name and what stands in brackets after it.

@@ -173,7 +173,7 @@ void HouseDetail::addPoint(Handle<Group> box, float top)
         {{model().getName(building.kind, building.level) + ". Эффект: "},
          {name + " +1 каждые ", gColor::red},
          {numlib::grouped(row->resPerSec) + " с.", gColor::green}},
-        {{"Будет собрано: "}, {russian::times(name, waiting), gColor::green}},
+        {{"Будет собрано: "}, {russian::timesOrNothing(name, waiting), gColor::green}},
         {{"Осталось на точке (" + name + "): "},
          {fmt::format("{} / {}", surplusUnits(*row, end, now), allUnits(*row)), gColor::green}},
     };
