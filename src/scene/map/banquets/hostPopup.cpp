@@ -27,9 +27,8 @@ namespace banquets {
 namespace {
 
 constexpr float panelHeight = 400;
-/// What a banquet takes: a line for each item, its icon first, from this height of the panel down.
-constexpr float needsY = 35, needIconSize = 50, needIconX = -150,
-                needTextWidth = 300 - (needIconX + needIconSize / 2 + 10);
+/// What a banquet takes: a line for each item, from this point of the panel down to the check box.
+constexpr float needsX = -175, needsY = 35, needsWidth = 300 - needsX, needLineHeight = 56;
 
 } // namespace
 
@@ -79,25 +78,14 @@ void HostPopup::addPanel(const FeastBaseRow& kind, int position, float y)
     float lineY = needsY;
     int index = 0;
     for (const AwardEntry& need : kind.holdFormat) {
-        const Amount held = userModel().getCurNumber(need);
-        isMet = isMet && held >= need.amount;
-        gUI::createIconWithNum({.parent = panelPlate,
-                                .name = fmt::format("icon{}", ++index),
-                                .award = need,
-                                .showsAmount = false,
-                                .size = needIconSize,
-                                .x = needIconX,
-                                .y = lineY});
-        ui::newText({.parent = panelPlate,
-                     .name = fmt::format("need{}", index),
-                     .text = russian::timesHeld(getFormatName(need), need.amount, held),
-                     .size = 20,
-                     .color = held >= need.amount ? gColor::green : gColor::red,
-                     .fitWidth = needTextWidth,
-                     .x = needIconX + needIconSize / 2 + 10,
-                     .y = lineY,
-                     .anchor = anchor::left});
-        lineY += needIconSize + 6;
+        isMet = isMet && userModel().getCurNumber(need) >= need.amount;
+        gUI::createNeedLine({.parent = panelPlate,
+                             .name = fmt::format("need{}", ++index),
+                             .need = need,
+                             .width = needsWidth,
+                             .x = needsX,
+                             .y = lineY});
+        lineY += needLineHeight;
     }
     if (position == 1)
         ui::newCheckBox({.parent = panelPlate,
