@@ -220,7 +220,7 @@ void HouseDetail::addPoint(Handle<Group> box, float top)
     const bool isAffordable = row->costEnergy <= model().ownEnergy;
     ui::newText({.parent = area,
                  .texts = {{"Расход энтузиазма: "},
-                           {fmt::format("{}/{}", numlib::grouped(row->costEnergy), numlib::grouped(model().ownEnergy)),
+                           {russian::withHeld(numlib::grouped(row->costEnergy), numlib::grouped(model().ownEnergy)),
                             isAffordable ? gColor::green : gColor::red}},
                  .size = 22,
                  .y = 60});
