@@ -25,7 +25,7 @@ constexpr Point bubbleAt{0, -470};
 constexpr Size bubbleSize{640, 150};
 constexpr Point figureAt{0, 60};
 constexpr Point awardAt{230, -380};
-constexpr float namePlateY = 520;
+constexpr float namePlateY = 520, servantNameRise = 64;
 /// On the stage: the miracle's banner and caption lie over the figure's robe, below the rank badge and above a title's.
 constexpr float miracleY = 760;
 /// What a servant says; a player says the words of his worship level.
@@ -76,8 +76,12 @@ private:
         figure = newGroup(panel, figureAt.x, figureAt.y);
         if (result.servantID != 0) {
             figures::servant::createFullBody(figure, {result.servantID, result.skinID});
-            const auto plate = gUI::createPlate(
-                {.parent = figure, .kind = gUI::PlateKind::ribbon, .width = 240, .height = 56, .y = namePlateY - 60});
+            // The servant's name stands on a ribbon just above the owner's name.
+            const auto plate = gUI::createPlate({.parent = figure,
+                                                 .kind = gUI::PlateKind::ribbon,
+                                                 .width = 240,
+                                                 .height = 56,
+                                                 .y = namePlateY - figureAt.y - servantNameRise});
             figures::servant::createImageName(plate, result.servantID, "name2");
         } else {
             figures::createBody(figure, {result.figureID, result.officeLV, result.honorID});
