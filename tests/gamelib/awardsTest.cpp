@@ -39,6 +39,17 @@ TEST_F(AwardWidgets, TheFlyUpsReportTheirEndOnTimeAndLeaveNothingBehind)
     }
 }
 
+// A line of nothing, "+0", does not rise: a flight of nothing but such ends as an empty one does.
+TEST_F(AwardWidgets, TheFlyUpsRaiseNoAwardOfNothing)
+{
+    int done = 0;
+    const auto flight =
+        gUI::createAwardFullEffectFast({.awards = {AwardEntry::resource(Resource::exp, 0)}, .onDone = [&] { ++done; }});
+    advance(760);
+    EXPECT_EQ(done, 1);
+    EXPECT_FALSE(flight);
+}
+
 TEST_F(AwardWidgets, ACostLineFollowsTheHoldings)
 {
     const auto line = gUI::createCostLine({.parent = root, .cost = coins});

@@ -10,6 +10,7 @@
 #include "gamelib/figures/servantFigure.hpp"
 #include "gamelib/navigation/popup.hpp"
 #include "gamelib/widgets/plates.hpp"
+#include "model/names.hpp"
 #include "rules/tables/rows/rankRow.hpp"
 #include "ui/gMusic.hpp"
 #include "ui/text.hpp"
@@ -152,7 +153,9 @@ private:
 
     void rise()
     {
-        gUI::createAwardEffect({.parent = panel, .name = "award", .award = reward(), .x = awardAt.x, .y = awardAt.y});
+        if (!gFunc::isNothing(reward()))
+            gUI::createAwardEffect(
+                {.parent = panel, .name = "award", .award = reward(), .x = awardAt.x, .y = awardAt.y});
         if (result.miracle <= 0) {
             gUI::createAwardFullEffect({.parent = this, .awards = {reward()}, .onDone = [this] { isArmed = true; }});
             return;
