@@ -161,12 +161,18 @@ std::string getFormatName(const AwardEntry& entry)
 
 namespace gFunc {
 
+bool isNothing(const AwardEntry& entry)
+{
+    return entry.amount == 0 && (entry.kind == AwardKind::resource || entry.kind == AwardKind::item);
+}
+
 std::string getAwardToStr(const Awards& awards, std::string_view separator)
 {
     std::string text;
     for (const AwardEntry& entry : awards)
-        text += fmt::format("{}{}{}{}", text.empty() ? "" : ", ", getFormatName(entry), separator,
-                            numlib::grouped(entry.amount));
+        if (!isNothing(entry))
+            text += fmt::format("{}{}{}{}", text.empty() ? "" : ", ", getFormatName(entry), separator,
+                                numlib::grouped(entry.amount));
     return text;
 }
 
@@ -174,7 +180,8 @@ std::string getAwardToFullStr(const Awards& awards, std::string_view separator)
 {
     std::string text;
     for (const AwardEntry& entry : awards)
-        text += (text.empty() ? "" : ", ") + recipientPrefix(entry) + getAwardToStr({entry}, separator);
+        if (!isNothing(entry))
+            text += (text.empty() ? "" : ", ") + recipientPrefix(entry) + getAwardToStr({entry}, separator);
     return text;
 }
 

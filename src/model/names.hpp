@@ -30,7 +30,9 @@ std::string getFormatName(const AwardEntry& entry);
 
 namespace gFunc {
 
-/// "Монеты+500, Продовольствие+300"
+/// A resource or an item awarded or asked for in an amount of 0, which a screen leaves out.
+bool isNothing(const AwardEntry& entry);
+/// "Монеты+500, Продовольствие+300", without what comes to nothing.
 std::string getAwardToStr(const Awards& awards, std::string_view separator = " +");
 /// Also names the servant or the wife that each award goes to.
 std::string getAwardToFullStr(const Awards& awards, std::string_view separator = " +");

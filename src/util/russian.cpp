@@ -67,9 +67,19 @@ std::string times(std::string_view name, std::int64_t count)
     return fmt::format("{} ×{}", name, numlib::grouped(count));
 }
 
+std::string timesOrNothing(std::string_view name, std::int64_t count)
+{
+    return count == 0 ? "ничего" : times(name, count);
+}
+
+std::string withHeld(std::string_view needed, std::string_view held)
+{
+    return fmt::format("{} (у вас {})", needed, held);
+}
+
 std::string timesHeld(std::string_view name, std::int64_t count, std::int64_t held)
 {
-    return fmt::format("{} (у вас {})", times(name, count), numlib::grouped(held));
+    return withHeld(times(name, count), numlib::grouped(held));
 }
 
 std::string withNote(std::string_view name, std::string_view note)

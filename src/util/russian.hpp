@@ -102,6 +102,10 @@ std::string_view agreeing(std::int64_t count, const Noun& noun);
 std::string counted(std::int64_t count, const Noun& noun);
 /// "Корзина плодов ×2": an item and how many of it.
 std::string times(std::string_view name, std::int64_t count);
+/// The same, or "ничего" for none: a gain of nothing is not written as a multiple.
+std::string timesOrNothing(std::string_view name, std::int64_t count);
+/// "2,31 млн (у вас 199,74 млн)": what a step takes, and how much of it the player holds, each as written.
+std::string withHeld(std::string_view needed, std::string_view held);
 /// "Бронзовый ключ ×1 (у вас 23)": what a step takes of an item, and how many the player holds.
 std::string timesHeld(std::string_view name, std::int64_t count, std::int64_t held);
 /// "Сунь Хао (сервер 1)": a name and what stands in brackets after it.

@@ -110,6 +110,10 @@ TEST(WordingCheck, FindsWhatDoesNotReadAsRussian)
         {"Время проведения события: 05/03 в 00ч.-11/03 в 00ч.", "date is written with slashes"},
         {"Время: 05/03/2024", "slashes"},
         {"Турнир 4 сильнейших 07/03 16:00", "slashes"},
+        {"1. Достичь ранга (Мл. чиновник VIII ранга/Чиновник VII ранга)", "set against each other with a slash"},
+        {"Мл. чиновник IX ранга/Ст. чиновник IX ранга", "with a slash"},
+        {"Почёт ×0", "multiple of nothing"},
+        {"Золотые слитки ×20, Почёт ×0, Опыт ×5", "multiple of nothing"},
         {"Осталось: 710:59:48", "counter runs over 24 hours"},
         {"До завершения события осталось: 87590:59:55", "over 24 hours"},
         {"Первый день мероприятия - день подготовки", "hyphen between blanks"},
@@ -193,6 +197,9 @@ TEST(WordingCheck, LeavesPlainRussianAlone)
         "Корзина плодов ×2",                             // a multiple
         "Потратить Приказ ×1, чтобы вернуть советника?", // a sentence that goes on after a count
         "Ур.22, VIP3, №30, 1-й, 3/3",                    // signs and hyphens keep words apart
+        "Прибавляет 3 м/с, до 60 км/ч",                  // units
+        "Почёт ×0,5 за каждого гостя",                   // a fraction
+        "×0",                                            // what is left, under its picture
         "Лю Цин: осталось 3 попытки!",
         "ха-ха, так-так",              // a word twice across a hyphen
         "Цао Цао",                     // a name that repeats itself

@@ -1,3 +1,4 @@
+#include "gamelib/awards/awardGrid.hpp"
 #include "gamelib/awards/awardLines.hpp"
 #include "gamelib/awards/claim.hpp"
 #include "gamelib/awards/flyUp.hpp"
@@ -38,19 +39,40 @@ TEST_F(AwardWidgets, TheFlyUpsReportTheirEndOnTimeAndLeaveNothingBehind)
     }
 }
 
+// A line of nothing, "+0", does not rise: a flight of nothing but such ends as an empty one does.
+TEST_F(AwardWidgets, TheFlyUpsRaiseNoAwardOfNothing)
+{
+    int done = 0;
+    const auto flight =
+        gUI::createAwardFullEffectFast({.awards = {AwardEntry::resource(Resource::exp, 0)}, .onDone = [&] { ++done; }});
+    advance(760);
+    EXPECT_EQ(done, 1);
+    EXPECT_FALSE(flight);
+}
+
 TEST_F(AwardWidgets, ACostLineFollowsTheHoldings)
 {
     const auto line = gUI::createCostLine({.parent = root, .cost = coins});
     const auto numbers = line->find("numbers").as<Text>();
-    EXPECT_EQ(numbers->text(), "0/1,5\u00a0тыс.");
+    EXPECT_EQ(numbers->text(), "Монеты ×1500 (у вас 0)");
     EXPECT_FALSE(line->isAffordable());
     // One short, the holding must not read as the cost.
     user.award(AwardEntry::resource(Resource::money, 1499));
-    EXPECT_EQ(numbers->text(), "1,49\u00a0тыс./1,5\u00a0тыс.");
+    EXPECT_EQ(numbers->text(), "Монеты ×1500 (у вас 1499)");
     EXPECT_FALSE(line->isAffordable());
     user.award(AwardEntry::resource(Resource::money, 1));
-    EXPECT_EQ(numbers->text(), "1,5\u00a0тыс./1,5\u00a0тыс.");
+    EXPECT_EQ(numbers->text(), "Монеты ×1500 (у вас 1500)");
     EXPECT_TRUE(line->isAffordable());
+}
+
+// An award of nothing has no frame: "0" under an icon tells the player nothing.
+TEST_F(AwardWidgets, AnAwardGridLeavesOutWhatComesToNothing)
+{
+    const auto grid = gUI::createAwardGrid(
+        {.parent = root,
+         .awards = {coins, AwardEntry::resource(Resource::gold, 0), AwardEntry::item(1, 0), AwardEntry::item(1, 2)}});
+    EXPECT_TRUE(grid->find("award2"));
+    EXPECT_FALSE(grid->find("award3"));
 }
 
 TEST_F(AwardWidgets, AClaimFreesThePlayerWhenItsRowGoesBeforeOrDuringTheStamp)

@@ -28,6 +28,9 @@ TEST_F(Texts, AwardNames)
     const Awards awards = awardsFrom(json("[[1, 2, 0, 500], [4, 1, 2, 3]]"));
     EXPECT_EQ(gFunc::getAwardToStr(awards), "Монеты +500, Обаяние +3");
     EXPECT_EQ(gFunc::getAwardToFullStr(awards, " ×"), "Монеты ×500, Мэй: Обаяние ×3");
+    // An award of nothing is left out, as the settlement of a day without a gain shows.
+    EXPECT_EQ(gFunc::getAwardToStr(awardsFrom(json("[[1, 5, 0, 0], [1, 2, 0, 500], [2, 1, 0, 0]]")), " ×"),
+              "Монеты ×500");
 }
 
 TEST_F(Texts, StageNames)

@@ -443,6 +443,37 @@ bool hasSlashedDate(const std::u32string& characters)
     return false;
 }
 
+/// "Мл. чиновник VIII ранга/Чиновник VII ранга": two words or names set against each other with a slash read as a
+/// translation's held and needed; a game writes what is asked and where the player stands. A part of a whole,
+/// "3/10", has figures about its slash, and a unit, "м/с", "км/ч", short letters.
+bool hasWordsSlashed(const std::u32string& characters)
+{
+    const auto lettersAlong = [&](std::size_t from, std::ptrdiff_t step) {
+        std::size_t count = 0;
+        for (auto at = static_cast<std::ptrdiff_t>(from);
+             at >= 0 && at < std::ssize(characters) && isCyrillic(characters[static_cast<std::size_t>(at)]); at += step)
+            ++count;
+        return count;
+    };
+    for (std::size_t at = characters.find(U'/'); at != std::u32string::npos; at = characters.find(U'/', at + 1))
+        if (at > 0 && lettersAlong(at - 1, -1) >= 3 && lettersAlong(at + 1, 1) >= 2)
+            return true;
+    return false;
+}
+
+/// "Почёт ×0": an award or a cost of nothing is not shown at all. A count under a picture, "×0", tells what is left.
+bool hasMultipleOfNothing(const std::u32string& characters)
+{
+    for (std::size_t at = characters.find(U" ×0"); at != std::u32string::npos; at = characters.find(U" ×0", at + 1))
+        if (const std::size_t next = at + 3;
+            at > 0 && isCyrillic(characters[at - 1]) &&
+            (next == characters.size() ||
+             (!isDigit(characters[next]) &&
+              !(characters[next] == U',' && next + 1 < characters.size() && isDigit(characters[next + 1])))))
+            return true;
+    return false;
+}
+
 /// "710:59:48": a countdown over a day shows days and hours.
 bool hasCounterOverADay(const std::u32string& characters)
 {
@@ -519,6 +550,8 @@ constexpr TextRule textRules[] = {
     {hasDotsForAnEllipsis, "full stops stand for an ellipsis"},
     {hasPercentRunOn, "a percent runs into its number"},
     {hasSlashedDate, "a date is written with slashes"},
+    {hasWordsSlashed, "two words are set against each other with a slash"},
+    {hasMultipleOfNothing, "a multiple of nothing is shown"},
     {hasCounterOverADay, "a counter runs over 24 hours"},
     {hasHyphenForADash, "a hyphen between blanks stands for a dash"},
     {hasStraightQuote, "a straight quote stands for «»"},

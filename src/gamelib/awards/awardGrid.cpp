@@ -1,6 +1,7 @@
 #include "gamelib/awards/awardGrid.hpp"
 
 #include "engine/lists/scrollView.hpp"
+#include "model/names.hpp"
 #include "ui/building.hpp"
 #include "ui/layout.hpp"
 
@@ -8,8 +9,12 @@
 
 namespace gUI {
 
-AwardGrid::AwardGrid(const AwardGridOptions& options)
+AwardGrid::AwardGrid(const AwardGridOptions& asked)
 {
+    // A frame that shows its amount shows no award of nothing.
+    AwardGridOptions options = asked;
+    if (options.showsAmount)
+        std::erase_if(options.awards, gFunc::isNothing);
     const int given = static_cast<int>(options.awards.size());
     const int rows = std::max(options.rows, (given + options.columns - 1) / options.columns);
     const int count = options.fillsRows || options.rows > 0 ? rows * options.columns : given;

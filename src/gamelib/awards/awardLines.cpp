@@ -2,12 +2,14 @@
 
 #include "data/serverData.hpp"
 #include "gamelib/awards/awardIcons.hpp"
+#include "model/names.hpp"
 #include "model/userModel.hpp"
 #include "rules/tables/rows/servantPropRow.hpp"
 #include "ui/building.hpp"
 #include "ui/layout.hpp"
 #include "ui/text.hpp"
 #include "util/numlib.hpp"
+#include "util/russian.hpp"
 
 #include <fmt/format.h>
 
@@ -16,6 +18,8 @@ namespace {
 
 /// An icon's side for each point of the text beside it.
 constexpr float iconPerPoint = 1.75f;
+/// Between a needed item's icon and its words.
+constexpr float needGap = 10;
 
 /// The label of an attribute fruit already says how much it gives.
 bool labelStatesGain(const AwardEntry& award)
@@ -71,8 +75,8 @@ void CostLine::showNumbers()
     const Color enough = options.showsHeld ? gColor::green : gColor::lightWhite;
     const Color color = isAffordable() ? enough : gColor::warning;
     if (options.showsHeld) {
-        const numlib::Towards shown = numlib::towardsYW(heldNumber(options.cost), options.cost.amount);
-        numbers->setRuns({{shown.part, color}, {"/" + shown.goal}});
+        numbers->setRuns(
+            {{russian::timesHeld(getFormatName(options.cost), options.cost.amount, heldNumber(options.cost)), color}});
     } else {
         numbers->setRuns({{numlib::YW(options.cost.amount), color}});
     }
@@ -82,6 +86,26 @@ void CostLine::showNumbers()
 Handle<CostLine> createCostLine(const CostLineOptions& options)
 {
     return ui::place<CostLine>(options, options);
+}
+
+Handle<Group> createNeedLine(const NeedLineOptions& options)
+{
+    const auto line = newGroup(options.parent, options.x, options.y);
+    line->setName(options.name);
+    createIconWithNum({.parent = line,
+                       .award = options.need,
+                       .showsAmount = false,
+                       .size = options.iconSize,
+                       .x = options.iconSize / 2});
+    const Amount held = heldNumber(options.need);
+    ui::newText({.parent = line,
+                 .text = russian::timesHeld(getFormatName(options.need), options.need.amount, held),
+                 .size = options.size,
+                 .color = held >= options.need.amount ? gColor::green : gColor::red,
+                 .fitWidth = options.width - options.iconSize - needGap,
+                 .x = options.iconSize + needGap,
+                 .anchor = anchor::left});
+    return line;
 }
 
 } // namespace gUI

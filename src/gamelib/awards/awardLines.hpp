@@ -25,7 +25,7 @@ struct CostLineOptions {
     /// A caption before the icon: "Стоимость: ".
     std::string text;
     AwardEntry cost;
-    /// "held/needed", or the price alone.
+    /// "Бронзовый ключ ×1 (у вас 23)", or the price alone.
     bool showsHeld = true;
     float size = 22;
     float x = 0, y = 0;
@@ -49,5 +49,20 @@ private:
     Handle<Text> numbers;
 };
 Handle<CostLine> createCostLine(const CostLineOptions& options);
+
+struct NeedLineOptions {
+    Handle<Group> parent;
+    std::string name;
+    AwardEntry need;
+    float iconSize = 50;
+    float size = 20;
+    /// From the icon's left edge to the text's end.
+    float width = 400;
+    /// Of the icon's left edge, at the line's middle.
+    float x = 0, y = 0;
+};
+/// What a step takes of an item against what the player holds: its icon, which shows the item's detail, and
+/// "Домашние яства ×1 (у вас 20)", green when the player holds enough and red otherwise.
+Handle<Group> createNeedLine(const NeedLineOptions& options);
 
 } // namespace gUI

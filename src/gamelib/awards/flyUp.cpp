@@ -2,6 +2,7 @@
 
 #include "engine/display/image.hpp"
 #include "gamelib/awards/awardLines.hpp"
+#include "model/names.hpp"
 #include "ui/gMusic.hpp"
 #include "ui/layers.hpp"
 
@@ -64,6 +65,7 @@ private:
 
 Handle<Group> launch(FlyUpOptions options, Pace pace)
 {
+    std::erase_if(options.awards, gFunc::isNothing);
     const Point at = Point{options.x, options.y} + (options.parent ? Point{} : stageCenter);
     const auto parent = options.parent ? options.parent : ui::layers().toasts;
     const auto flight = parent->add<FlyUp>(std::move(options), pace);

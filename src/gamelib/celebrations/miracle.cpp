@@ -6,20 +6,24 @@
 #include "ui/animations.hpp"
 #include "ui/gMusic.hpp"
 #include "ui/layout.hpp"
+#include "ui/maskLayer.hpp"
 
 #include <fmt/format.h>
 
 namespace gUI {
 namespace {
 
+/// Where the banner stands on a screen that has no free band for it.
 constexpr float bannerY = 470;
+/// Such a screen darkens this much while the banner stands over it, so that what it covers is plainly set aside.
+constexpr float dimming = 0.7f;
 constexpr float captionY = 200;
 constexpr float captionRise = 100;
 constexpr Millis slideTime = 500;
 constexpr Millis stageTime = 800;
 constexpr Millis lingerTime = 1300;
 
-void showCaption(Handle<Group> banner, const std::string& words)
+void showCaption(Handle<Group> shown, Handle<Group> banner, const std::string& words)
 {
     const auto caption = createPlate(
         {.parent = banner, .kind = PlateKind::jadeRibbon, .size = 26, .width = 680, .height = 64, .y = captionY});
@@ -27,21 +31,23 @@ void showCaption(Handle<Group> banner, const std::string& words)
     caption->tween({.alpha = 1, .time = stageTime, .onComplete = [=] {
                         caption->setText(words);
                         caption->tween({.y = captionY - captionRise, .time = stageTime});
-                        banner->tween({.alpha = 0, .time = 1000, .delay = stageTime + lingerTime, .onComplete = [=] {
-                                           banner.remove();
-                                       }});
+                        shown->tween({.alpha = 0, .time = 1000, .delay = stageTime + lingerTime, .onComplete = [=] {
+                                          shown.remove();
+                                      }});
                     }});
 }
 
 } // namespace
 
-Handle<Group> miracle(Handle<Group> parent, MiracleTrigger trigger)
+Handle<Group> miracle(Handle<Group> parent, MiracleTrigger trigger, std::optional<float> freeBandY)
 {
     const auto id = static_cast<int>(trigger);
     const std::string words = serverData().table<MiracleRow>().at(id).text;
-    const auto banner = newGroup(parent, -stageCenter.x, bannerY);
-    banner->setName("miracle");
-    banner->mayOverlap = true;
+    const auto shown = newGroup(parent);
+    shown->setName("miracle");
+    if (!freeBandY)
+        ui::newMaskLayer(shown, dimming)->isEnabled = false;
+    const auto banner = newGroup(shown, -stageCenter.x, freeBandY.value_or(bannerY));
     newImage(banner, "assets/image/tip/miracle/banner.png");
     gMusic().playEffect("miracle");
 
@@ -54,10 +60,10 @@ Handle<Group> miracle(Handle<Group> parent, MiracleTrigger trigger)
                        banner->after(stageTime, [=] {
                            name->setVisible(true);
                            animations::seal(name);
-                           showCaption(banner, words);
+                           showCaption(shown, banner, words);
                        });
                    }});
-    return banner;
+    return shown;
 }
 
 } // namespace gUI

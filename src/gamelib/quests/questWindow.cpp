@@ -50,12 +50,15 @@ const MainQuest& presentQuest()
     return sceneData<HubMemo>().mainMission;
 }
 
+/// A count against the goal's; for the office the rank aimed at and, until it is reached, the player's own.
 std::string progressOf(const MainQuest& quest)
 {
-    const auto shown = [&](Amount value) {
-        return quest.isOffice ? player::getOfficeName(static_cast<int>(value)) : numlib::grouped(value);
-    };
-    return fmt::format("({}/{})", shown(quest.current), shown(quest.target));
+    if (!quest.isOffice)
+        return fmt::format("({}/{})", numlib::grouped(quest.current), numlib::grouped(quest.target));
+    const std::string goal = player::getOfficeName(static_cast<int>(quest.target));
+    return quest.isComplete
+               ? goal
+               : fmt::format("{} (сейчас: {})", goal, player::getOfficeName(static_cast<int>(quest.current)));
 }
 
 void followQuest()

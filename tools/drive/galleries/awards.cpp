@@ -58,10 +58,20 @@ class AwardsGallery : public ViewOf<GalleryModel> {
     {
         page = gUI::createScreenFrame({.parent = this, .text = "Награды"})->content;
         layout::align(gUI::createAwardIconTable(page, everyKind(), 3), gUI::ScreenFrame::area, anchor::top, 20);
-        layout::spread({gUI::createCostLine({.parent = page, .cost = gold}),
-                        gUI::createCostLine({.parent = page, .cost = AwardEntry::item(Item::taxToken, 9000)}),
-                        gUI::createCostLine({.parent = page, .text = "Цена: ", .cost = gold, .showsHeld = false})},
-                       {20, 540, 730, 600});
+        // Lines that name what they cost against the holdings stand one under another, the price alone beside them.
+        gUI::createCostLine({.parent = page, .cost = gold, .x = 30, .y = 545, .anchor = anchor::left});
+        gUI::createCostLine({.parent = page,
+                             .cost = AwardEntry::item(Item::taxToken, 9000),
+                             .x = 30,
+                             .y = 595,
+                             .anchor = anchor::left});
+        gUI::createCostLine({.parent = page,
+                             .text = "Цена: ",
+                             .cost = gold,
+                             .showsHeld = false,
+                             .x = 720,
+                             .y = 570,
+                             .anchor = anchor::right});
         addMission("ready", gUI::ClaimState::ready, 680);
         addMission("unmet", gUI::ClaimState::unmet, 810);
         addMission("done", gUI::ClaimState::claimed, 940);

@@ -24,6 +24,7 @@
 #include "ui/layout.hpp"
 #include "ui/text.hpp"
 #include "util/numlib.hpp"
+#include "util/russian.hpp"
 
 #include <fmt/format.h>
 
@@ -36,6 +37,8 @@ constexpr float cardGap = 20;
 constexpr float infoLeft = -40;
 constexpr float infoWidth = 370, bookColumn = infoWidth / 2, bookGap = 12;
 constexpr Point buttonAt{245, 200};
+/// What a recruitment takes is written to the left of its button.
+constexpr float costWidth = buttonAt.x - 90 - 12 - infoLeft;
 
 /// What the families differ in: their names, their colours and the token that the confirmation offers.
 struct Family {
@@ -179,13 +182,16 @@ void RecruitingView::addCard(Handle<Group> card, const ActiveTimeDetail& offer)
                                                        .text2 = ", чтобы завербовать советника?",
                                                        .okListener = [this, servantID] { recruit(servantID); }});
                              }});
-    ui::newStrokeText({.parent = card,
-                       .name = "tokens",
-                       .text = fmt::format("{}/{}", numlib::grouped(held), numlib::grouped(cost.amount)),
-                       .size = 28,
-                       .color = held < cost.amount ? Color::rgb(0xdf320a) : Color::rgb(0x11be15),
-                       .x = buttonAt.x,
-                       .y = buttonAt.y + 34});
+    ui::newText({.parent = card,
+                 .name = "tokens",
+                 .texts = {{"Стоимость: ", gColor::muted},
+                           {russian::timesHeld(getFormatName(cost), cost.amount, held),
+                            held < cost.amount ? gColor::warning : gColor::green}},
+                 .size = 20,
+                 .width = costWidth,
+                 .x = infoLeft,
+                 .y = buttonAt.y - 20,
+                 .anchor = anchor::left});
 }
 
 void RecruitingView::recruit(int servantID)

@@ -93,7 +93,7 @@ void followClock(Handle<Group> card, const HoldingRow& row, const ClockLines& li
             };
             const Amount produced = row.produced + units(at) - units(production.builtAt);
             lines.expected->setRuns(
-                {{"Будет собрано: "}, {russian::times(production.resource, produced), gColor::green}});
+                {{"Будет собрано: "}, {russian::timesOrNothing(production.resource, produced), gColor::green}});
         }
     };
     update();
@@ -246,7 +246,7 @@ void HoldingsPopup::addCard(Handle<Group> list, int place, float y)
                                 -50);
     const auto expected = line("expected",
                                {{row.state == HoldingState::finished ? "Всего получено: " : "Будет собрано: "},
-                                {russian::times(resource, row.produced), gColor::green}},
+                                {russian::timesOrNothing(resource, row.produced), gColor::green}},
                                -20);
     line("lost", {{"Потери при грабеже: " + russian::times(resource, row.lost), gColor::red}}, 10,
          !row.plunderer.empty());

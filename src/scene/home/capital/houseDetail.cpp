@@ -173,7 +173,7 @@ void HouseDetail::addPoint(Handle<Group> box, float top)
         {{model().getName(building.kind, building.level) + ". Эффект: "},
          {name + " +1 каждые ", gColor::red},
          {numlib::grouped(row->resPerSec) + " с.", gColor::green}},
-        {{"Будет собрано: "}, {russian::times(name, waiting), gColor::green}},
+        {{"Будет собрано: "}, {russian::timesOrNothing(name, waiting), gColor::green}},
         {{"Осталось на точке (" + name + "): "},
          {fmt::format("{} / {}", surplusUnits(*row, end, now), allUnits(*row)), gColor::green}},
     };
@@ -220,7 +220,7 @@ void HouseDetail::addPoint(Handle<Group> box, float top)
     const bool isAffordable = row->costEnergy <= model().ownEnergy;
     ui::newText({.parent = area,
                  .texts = {{"Расход энтузиазма: "},
-                           {fmt::format("{}/{}", numlib::grouped(row->costEnergy), numlib::grouped(model().ownEnergy)),
+                           {russian::withHeld(numlib::grouped(row->costEnergy), numlib::grouped(model().ownEnergy)),
                             isAffordable ? gColor::green : gColor::red}},
                  .size = 22,
                  .y = 60});

@@ -26,9 +26,9 @@ std::string getAwardString(const BattlefieldViewModel& model, const std::array<A
 {
     std::string text;
     for (int institute = 1; institute <= 3; ++institute)
-        text += (text.empty() ? "" : ", ") +
-                russian::times(model.getAddTip(institute), amounts[static_cast<std::size_t>(institute)]);
-    return text;
+        if (const Amount amount = amounts[static_cast<std::size_t>(institute)]; amount != 0)
+            text += (text.empty() ? "" : ", ") + russian::times(model.getAddTip(institute), amount);
+    return text.empty() ? "ничего" : text;
 }
 
 SettlementView::SettlementView(BattlefieldView& view)

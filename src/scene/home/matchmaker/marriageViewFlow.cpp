@@ -1,5 +1,4 @@
 // The way from one of the matchmaker's popups to the next: proposing, withdrawing, consenting and the wedding.
-#include "engine/display/shapes.hpp"
 #include "gamelib/dialogs/textDialog.hpp"
 #include "gamelib/dialogs/toast.hpp"
 #include "gamelib/guide/gHint.hpp"
@@ -17,8 +16,7 @@
 namespace matchmaker {
 namespace {
 
-constexpr Size bannerSize{710, 84};
-constexpr Millis bannerTime = 1200;
+constexpr Millis noticeTime = 1200;
 
 void tell(std::string text, Callback<> then)
 {
@@ -53,18 +51,12 @@ void MarriageView::offerMatch(int childID)
 
 void MarriageView::announceProposal(int childID)
 {
+    // A notice that passes, as a toast does, so that it lies over no line of the heir's sheet.
     const Heir& heir = heirOf(childID);
-    const bool isToOne = heir.status == MarriageState::proposedToOne;
-    const auto banner = newGroup(this, stageCenter.x, stageCenter.y - 100);
-    banner->mayOverlap = true;
-    newRoundedRect(banner, Rect::around({}, bannerSize), 12, gColor::lacquer)->setStroke(gColor::goldLine, 2);
-    ui::newText({.parent = banner,
-                 .texts = {{isToOne ? "Предложение брака отправлено игроку " : "Предложение брака отправлено "},
-                           {isToOne ? heir.requestName : "всему серверу", gColor::green},
-                           {"!"}},
-                 .size = 24,
-                 .fitWidth = bannerSize.width - 40});
-    banner->after(bannerTime, [banner] { banner.remove(); });
+    gUI::toast(heir.status == MarriageState::proposedToOne
+                   ? "Предложение брака отправлено игроку " + heir.requestName + "!"
+                   : std::string("Предложение брака отправлено всему серверу!"),
+               noticeTime);
 }
 
 void MarriageView::offerWithdrawal(int childID)

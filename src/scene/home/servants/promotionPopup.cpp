@@ -2,6 +2,7 @@
 
 #include "engine/display/image.hpp"
 #include "gamelib/awards/awardIcons.hpp"
+#include "gamelib/awards/awardLines.hpp"
 #include "gamelib/dialogs/toast.hpp"
 #include "gamelib/dialogs/windowPopup.hpp"
 #include "gamelib/figures/servantFigure.hpp"
@@ -29,7 +30,8 @@ constexpr Point figurePlace{-180, 226};
 constexpr float titlesX = 140;
 constexpr float titleWidth = 350;
 constexpr float headingY = 516;
-constexpr float costsY = 628;
+/// What the promotion takes, a line for each item, from this height down to the button.
+constexpr float costsY = 574, costLineHeight = 56, costsWidth = 420;
 constexpr float buttonY = 762;
 constexpr Millis resultDelay = 100;
 
@@ -86,18 +88,17 @@ void PromotionPopup::addTitles(const ServantHonorRow& present, const ServantHono
 void PromotionPopup::addCosts(const ServantHonorRow& next)
 {
     gUI::createHeading({.parent = content, .text = "Нужно для продвижения", .size = 22, .width = 640, .y = headingY});
-    layout::Objects costs;
+    float lineY = costsY;
+    int index = 0;
     for (const AwardEntry& cost : next.needFormat) {
-        const Amount held = userModel().getCurNumber(cost);
-        const auto group = newGroup(content);
-        layout::column({gUI::createIconWithNum({.parent = group, .award = cost, .showsAmount = false}),
-                        ui::newText({.parent = group,
-                                     .text = fmt::format("{}/{}", numlib::grouped(held), numlib::grouped(cost.amount)),
-                                     .color = held < cost.amount ? gColor::warning : gColor::green})},
-                       {.gap = 8});
-        costs.push_back(group);
+        gUI::createNeedLine({.parent = content,
+                             .name = fmt::format("need{}", ++index),
+                             .need = cost,
+                             .width = costsWidth,
+                             .x = -costsWidth / 2,
+                             .y = lineY});
+        lineY += costLineHeight;
     }
-    layout::row(costs, {.gap = 50, .y = costsY});
 }
 
 void PromotionPopup::promote()

@@ -78,8 +78,7 @@ void ArchiveView::addCell(Handle<Group> row, int achieveID, float x)
                                  .width = textWidth}),
                     ui::newText({.parent = cell,
                                  .name = "progress",
-                                 .text = ArchiveViewModel::progressText(achieveID, progress.progress) + "/" +
-                                         ArchiveViewModel::progressText(achieveID, next.target),
+                                 .text = ArchiveViewModel::progressText(achieveID, progress.progress, next.target),
                                  .size = 19,
                                  .color = state == State::claimable ? gColor::green : gColor::warning,
                                  .align = Align::left,

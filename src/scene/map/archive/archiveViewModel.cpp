@@ -5,6 +5,8 @@
 #include "model/userModel.hpp"
 #include "util/numlib.hpp"
 
+#include <fmt/format.h>
+
 namespace archive {
 
 AchievementRow AchievementRow::from(const Value& row)
@@ -78,10 +80,41 @@ std::vector<int> ArchiveViewModel::getArchiveDetailList(int achieveID) const
     return stages;
 }
 
-std::string ArchiveViewModel::progressText(int achieveID, Amount count)
+namespace {
+
+bool countsRanks(int achieveID)
 {
-    return achieveID == AchieveRow::officeAchievement ? player::getOfficeName(static_cast<int>(count))
-                                                      : numlib::grouped(count);
+    return achieveID == AchieveRow::officeAchievement;
+}
+
+std::string rankName(Amount officeLevel)
+{
+    return player::getOfficeName(static_cast<int>(officeLevel));
+}
+
+std::string countAgainstGoal(Amount held, Amount needed)
+{
+    return fmt::format("{}/{}", numlib::grouped(held), numlib::grouped(needed));
+}
+
+} // namespace
+
+std::string ArchiveViewModel::progressText(int achieveID, Amount held, Amount needed)
+{
+    return countsRanks(achieveID) ? "Цель: " + rankName(needed) : countAgainstGoal(held, needed);
+}
+
+std::string ArchiveViewModel::stageGoalText(int achieveID, Amount needed)
+{
+    const std::string& name = serverData().table<AchieveRow>().at(achieveID).name;
+    return countsRanks(achieveID) ? fmt::format("{}\n«{}»", name, rankName(needed)) : name;
+}
+
+std::string ArchiveViewModel::stageProgressText(int achieveID, Amount held, Amount needed, bool isAtHand)
+{
+    if (!countsRanks(achieveID))
+        return " (" + countAgainstGoal(held, needed) + ")";
+    return isAtHand ? "\nСейчас: " + rankName(held) : "";
 }
 
 void ArchiveViewModel::isGetAward()

@@ -38,8 +38,14 @@ public:
     const std::vector<int>& order() const { return tIsAward; }
     /// Stages from 1: those to come first, then the claimed ones.
     std::vector<int> getArchiveDetailList(int achieveID) const;
-    /// What the player shows for a count: a number, or for the office its name.
-    static std::string progressText(int achieveID, Amount count);
+    /// How far an achievement has come against the next stage's goal: the count against the goal's, or for the office
+    /// the rank aimed at, since two ranks' names read as nothing side by side.
+    static std::string progressText(int achieveID, Amount held, Amount needed);
+    /// What a stage's row says after its number: the achievement's name and, for the office, the rank it asks for.
+    static std::string stageGoalText(int achieveID, Amount needed);
+    /// What a stage's row adds to that in the colour of its progress: the count against the goal's, or for the office
+    /// the player's own rank on a line of its own, on the stage at hand alone.
+    static std::string stageProgressText(int achieveID, Amount held, Amount needed, bool isAtHand);
 
 private:
     void isGetAward();

@@ -57,14 +57,15 @@ void StagePopup::addStage(Handle<Group> row, int stage)
     const Color textColor = isCurrent || isClaimed ? gColor::lightWhite : gColor::muted;
     const Color progressColor = isClaimed ? gColor::lightWhite : (isReached ? gColor::green : gColor::warning);
     layout::column(
-        {ui::newText({.parent = row,
-                      .texts = {{fmt::format("{}. {}", stage, achieve.name), textColor},
-                                {fmt::format(" ({}/{})", ArchiveViewModel::progressText(achieveID, progress.progress),
-                                             ArchiveViewModel::progressText(achieveID, goal.rewardID)),
-                                 isCurrent ? progressColor : textColor}},
-                      .size = 23,
-                      .align = Align::left,
-                      .width = 420}),
+        {ui::newText(
+             {.parent = row,
+              .texts = {{fmt::format("{}. {}", stage, ArchiveViewModel::stageGoalText(achieveID, goal.rewardID)),
+                         textColor},
+                        {ArchiveViewModel::stageProgressText(achieveID, progress.progress, goal.rewardID, isCurrent),
+                         isCurrent ? progressColor : textColor}},
+              .size = 23,
+              .align = Align::left,
+              .width = 420}),
          ui::newText({.parent = row,
                       .text = gFunc::getAwardToStr(goal.rewardFormat),
                       .size = 20,

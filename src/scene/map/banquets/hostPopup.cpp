@@ -4,12 +4,14 @@
 #include "engine/display/image.hpp"
 #include "gamelib/awards/awardIcons.hpp"
 #include "gamelib/awards/awardLines.hpp"
+#include "gamelib/awards/resourcePlate.hpp"
 #include "gamelib/dialogs/rechargePrompt.hpp"
 #include "gamelib/dialogs/toast.hpp"
 #include "gamelib/dialogs/windowPopup.hpp"
 #include "gamelib/widgets/buttons.hpp"
 #include "gamelib/widgets/labels.hpp"
 #include "gamelib/widgets/plates.hpp"
+#include "model/names.hpp"
 #include "model/userModel.hpp"
 #include "scene/map/banquets/backKey.hpp"
 #include "scene/map/banquets/feastView.hpp"
@@ -17,6 +19,7 @@
 #include "ui/gMusic.hpp"
 #include "ui/text.hpp"
 #include "util/numlib.hpp"
+#include "util/russian.hpp"
 
 #include <fmt/format.h>
 
@@ -24,6 +27,8 @@ namespace banquets {
 namespace {
 
 constexpr float panelHeight = 400;
+/// What a banquet takes: a line for each item, from this point of the panel down to the check box.
+constexpr float needsX = -175, needsY = 35, needsWidth = 300 - needsX, needLineHeight = 56;
 
 } // namespace
 
@@ -31,11 +36,7 @@ HostPopup::HostPopup(FeastViewModel& model, FeastView& view)
     : WindowPopup({.name = "host", .text = "Устроить банкет", .width = 690, .height = 940}), model(model), view(view)
 {
     leaveOnBack(this);
-    gUI::createAwardEffect({.parent = content,
-                            .name = "gold",
-                            .award = AwardEntry::resource(Resource::gold, userModel().gold),
-                            .size = 24,
-                            .y = 30});
+    gUI::createResourcePlate({.parent = content, .resource = Resource::gold, .y = 30});
     int position = 1;
     for (const FeastBaseRow& kind : serverData().table<FeastBaseRow>()) {
         addPanel(kind, position, 90 + panelHeight / 2 + (panelHeight + 20) * static_cast<float>(position - 1));
@@ -62,26 +63,29 @@ void HostPopup::addPanel(const FeastBaseRow& kind, int position, float y)
                           .width = 240,
                           .x = 20,
                           .y = -110});
-    gUI::createAwardEffect({.parent = panelPlate,
-                            .award = AwardEntry::resource(Resource::gold, kind.holdGold),
-                            .size = 24,
-                            .x = 90,
-                            .y = -65});
-    ui::newText({.parent = panelPlate, .text = "Условия: ", .size = 22, .x = -300, .y = 60, .anchor = anchor::left});
+    gUI::createValueLine(
+        {.parent = panelPlate,
+         .name = "fee",
+         .text = "Плата: ",
+         .value = kind.holdGold == 0 ? "бесплатно" : russian::counted(kind.holdGold, russian::goldIngots),
+         .size = 24,
+         .width = 290,
+         .x = 20,
+         .y = -65});
+    ui::newText(
+        {.parent = panelPlate, .text = "Условия: ", .size = 22, .x = -300, .y = needsY, .anchor = anchor::left});
     bool isMet = true;
-    float x = -20;
+    float lineY = needsY;
+    int index = 0;
     for (const AwardEntry& need : kind.holdFormat) {
-        const Amount held = userModel().getCurNumber(need);
-        isMet = isMet && held >= need.amount;
-        gUI::createIconWithNum(
-            {.parent = panelPlate, .award = need, .showsAmount = false, .size = 70, .x = x, .y = 60});
-        ui::newText({.parent = panelPlate,
-                     .text = fmt::format("({}/{})", numlib::grouped(held), numlib::grouped(need.amount)),
-                     .size = 20,
-                     .color = held >= need.amount ? gColor::green : gColor::red,
-                     .x = x,
-                     .y = 112});
-        x += 120;
+        isMet = isMet && userModel().getCurNumber(need) >= need.amount;
+        gUI::createNeedLine({.parent = panelPlate,
+                             .name = fmt::format("need{}", ++index),
+                             .need = need,
+                             .width = needsWidth,
+                             .x = needsX,
+                             .y = lineY});
+        lineY += needLineHeight;
     }
     if (position == 1)
         ui::newCheckBox({.parent = panelPlate,

@@ -118,7 +118,6 @@ void ResultPopup::confirm(Amount score)
              .texts = {{i == 0 ? "Баллы рейтинга " : "Монеты лавки "}, {signedScore(score), scoreColor(score)}},
              .size = 30,
              .y = static_cast<float>(i) * 50});
-        last->mayOverlap = true;
         animations::upToDisappera(last, {.onComplete = i == 1 ? Callback<>([this, shield] {
                                              shield.release();
                                              FeastHall& shown = hall;

@@ -40,7 +40,6 @@ public:
     {
         setName("thanks");
         leaveOnBack(this);
-        mayOverlap = true;
         const auto figure = newGroup(panel, 0, -80);
         figures::createBody(figure, {host.figureID, host.officeLV, host.honorID})->setScale(0.9f);
         gUI::createPlate({.parent = figure,

@@ -7,6 +7,7 @@
 #include "gamelib/widgets/slider.hpp"
 #include "ui/text.hpp"
 #include "util/numlib.hpp"
+#include "util/russian.hpp"
 
 namespace dailyWaves {
 namespace {
@@ -70,8 +71,8 @@ void CostPopup::choose(int index)
     marker->setText(std::to_string(model.run().stage + chosen));
     marker->setX(slider->find("knob")->x());
     costLine->setRuns({{model.grind.oneKey.costCaption, gColor::muted},
-                       {numlib::Y(costs[chosen]), costs[chosen] <= model.held() ? affordable : gColor::warning},
-                       {"/" + numlib::Y(model.held())}});
+                       {russian::withHeld(numlib::Y(costs[chosen]), numlib::Y(model.held())),
+                        costs[chosen] <= model.held() ? affordable : gColor::warning}});
 }
 
 } // namespace dailyWaves

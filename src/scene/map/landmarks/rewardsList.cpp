@@ -39,7 +39,7 @@ RewardsList::RewardsList(FamousBulidViewModel& model, Callback<> onLeft)
 {
     onClosed = std::move(onLeft);
     ui::newText({.parent = content,
-                 .text = "После постройки достопримечательности глава союза/заместитель главы союза смогут получить "
+                 .text = "После постройки достопримечательности глава союза и его заместитель смогут получить "
                          "соответствующие союзные награды",
                  .size = 20,
                  .color = gColor::muted,

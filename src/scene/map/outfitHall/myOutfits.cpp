@@ -20,6 +20,7 @@
 #include "ui/press.hpp"
 #include "ui/text.hpp"
 #include "util/numlib.hpp"
+#include "util/russian.hpp"
 
 #include <fmt/format.h>
 
@@ -29,6 +30,8 @@ namespace {
 constexpr Size window{690, 1160};
 constexpr int ownLevel = 5;
 constexpr int servantFragment = 569, wifeFragment = 570;
+/// On an exchange card, under the outfit's names: the fragment's count from here to the button.
+constexpr float fragmentsX = -84, swapButtonX = 95, swapButtonWidth = 112;
 
 Handle<gUI::TabBar> addTabs(Handle<Group> parent, Callback<int> onSelect)
 {
@@ -181,20 +184,22 @@ void FragmentExchange::showType(SkinType type, float scrolledTo)
              newImage(card,
                       fmt::format("assets/image/scene/lingyange/box/box{}.png", price.id == servantFragment ? 8 : 9),
                       -110, 165);
+             // The fragment's picture names it; its count reads against what the player holds.
              ui::newText({.parent = card,
                           .name = "fragments",
-                          .text = fmt::format("{}/{}", numlib::grouped(held), numlib::grouped(price.amount)),
-                          .size = 22,
+                          .text = russian::withHeld("×" + numlib::grouped(price.amount), numlib::grouped(held)),
+                          .size = 18,
                           .color = held >= price.amount ? gColor::green : gColor::red,
-                          .x = -70,
+                          .fitWidth = swapButtonX - swapButtonWidth / 2 - 6 - fragmentsX,
+                          .x = fragmentsX,
                           .y = 165,
                           .anchor = anchor::left});
              gUI::createCommonButton({.parent = card,
                                       .name = "swap",
                                       .text = "Обмен",
-                                      .width = 130,
+                                      .width = swapButtonWidth,
                                       .height = 52,
-                                      .x = 85,
+                                      .x = swapButtonX,
                                       .y = 165,
                                       .onRelease = [this, offer, card] { exchange(offer, card); }});
          }});

@@ -10,6 +10,7 @@
 #include "gamelib/figures/servantFigure.hpp"
 #include "gamelib/navigation/popup.hpp"
 #include "gamelib/widgets/plates.hpp"
+#include "model/names.hpp"
 #include "rules/tables/rows/rankRow.hpp"
 #include "ui/gMusic.hpp"
 #include "ui/text.hpp"
@@ -25,7 +26,9 @@ constexpr Point bubbleAt{0, -470};
 constexpr Size bubbleSize{640, 150};
 constexpr Point figureAt{0, 60};
 constexpr Point awardAt{230, -380};
-constexpr float namePlateY = 520;
+constexpr float namePlateY = 520, servantNameRise = 64;
+/// On the stage: the miracle's banner and caption lie over the figure's robe, below the rank badge and above a title's.
+constexpr float miracleY = 760;
 /// What a servant says; a player says the words of his worship level.
 constexpr std::array<std::string_view, 3> servantPhrases{"Буду служить вам верой и правдой!", "Ни шагу назад!",
                                                          "Сделаю всё, чтобы отблагодарить вас за милость!"};
@@ -47,12 +50,11 @@ public:
           voice(gMusic().playEffect("up_bgm"))
     {
         setName("worshipCelebration");
-        mayOverlap = true;
         celebration::addRays(panel, celebration::theme::gold, {figureAt.x, figureAt.y - 200});
         addFigure();
         addBubble();
         if (result.miracle > 0)
-            gUI::miracle(this, MiracleTrigger::worship);
+            gUI::miracle(this, MiracleTrigger::worship, miracleY);
     }
 
     void dismiss() override
@@ -75,8 +77,12 @@ private:
         figure = newGroup(panel, figureAt.x, figureAt.y);
         if (result.servantID != 0) {
             figures::servant::createFullBody(figure, {result.servantID, result.skinID});
-            const auto plate = gUI::createPlate(
-                {.parent = figure, .kind = gUI::PlateKind::ribbon, .width = 240, .height = 56, .y = namePlateY - 60});
+            // The servant's name stands on a ribbon just above the owner's name.
+            const auto plate = gUI::createPlate({.parent = figure,
+                                                 .kind = gUI::PlateKind::ribbon,
+                                                 .width = 240,
+                                                 .height = 56,
+                                                 .y = namePlateY - figureAt.y - servantNameRise});
             figures::servant::createImageName(plate, result.servantID, "name2");
         } else {
             figures::createBody(figure, {result.figureID, result.officeLV, result.honorID});
@@ -147,7 +153,9 @@ private:
 
     void rise()
     {
-        gUI::createAwardEffect({.parent = panel, .name = "award", .award = reward(), .x = awardAt.x, .y = awardAt.y});
+        if (!gFunc::isNothing(reward()))
+            gUI::createAwardEffect(
+                {.parent = panel, .name = "award", .award = reward(), .x = awardAt.x, .y = awardAt.y});
         if (result.miracle <= 0) {
             gUI::createAwardFullEffect({.parent = this, .awards = {reward()}, .onDone = [this] { isArmed = true; }});
             return;
