@@ -33,10 +33,9 @@ std::string getChildName(russian::Sex sex)
     return getName(sex);
 }
 
-std::string getName1()
+std::string getName1(russian::Sex sex)
 {
     const Value names = readNames();
-    const auto sex = gRandom().between(0, 1) == 0 ? russian::Sex::man : russian::Sex::woman;
     return draw(names["epithets"]) + drawName(names, sex) + ' ' + std::to_string(gRandom().between(0, 1000));
 }
 

@@ -11,7 +11,7 @@ namespace gFunc {
 std::string getName(russian::Sex sex = russian::Sex::man);
 /// The same for an heir, of the heir's sex.
 std::string getChildName(russian::Sex sex);
-/// For a role that is created without asking: long, and almost surely not taken.
-std::string getName1();
+/// For a role of that sex that is created without asking: long, and almost surely not taken.
+std::string getName1(russian::Sex sex);
 
 } // namespace gFunc

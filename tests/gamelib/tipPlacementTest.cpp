@@ -152,6 +152,23 @@ TEST(TipPlacement, HavingSparedTheTextsItHidesAsFewControlsAsItCan)
     EXPECT_EQ(placeTip(forms, textsFirst).area.bottom, 400 - guide::tipGap);
 }
 
+// A tip keeps off the face of a person standing on a hub, as the steward below the quest bar's step, once it has spared
+// the texts, and before it spares a control.
+TEST(TipPlacement, HavingSparedTheTextsItKeepsOffTheFacesBeforeTheControls)
+{
+    const std::vector<Size> forms{{600, 100}};
+    const Rect hole{300, 800, 450, 860};
+    const Rect face{330, 880, 420, 960};
+    const TipRoom faceBelow{.hole = hole, .faces = {face}};
+    EXPECT_FALSE(placeTip(forms, faceBelow).area.overlaps(face));
+
+    const TipRoom textsAbout{.hole = hole, .texts = {{0, 0, 750, 790}, {0, 1000, 750, 1334}}, .faces = {face}};
+    EXPECT_EQ(placeTip(forms, textsAbout).area.top, hole.bottom + guide::tipGap);
+
+    const TipRoom controlsAbove{.hole = hole, .faces = {face}, .controls = {{75, 688, 675, 788}}};
+    EXPECT_FALSE(placeTip(forms, controlsAbove).area.overlaps(face));
+}
+
 using TipRoomOnScreen = EngineFixture;
 
 // The words painted into a picture, as an icon's caption, are among the texts that a tip makes room for, where the

@@ -10,6 +10,7 @@
 #include "ui/sprite9Image.hpp"
 #include "ui/text.hpp"
 #include "util/files.hpp"
+#include "util/utf8.hpp"
 
 using testing::ElementsAre;
 
@@ -199,9 +200,13 @@ TEST_F(Toolkit, RandomNamesHaveTheirForms)
             ASSERT_NE(blank, std::string::npos) << name;
             EXPECT_TRUE(isIn("surnames", name.substr(0, blank))) << name;
             EXPECT_TRUE(isIn(given, name.substr(blank + 1))) << name;
+            // An epithet of two words, a name of that sex, and a number.
+            const std::string made = gFunc::getName1(sex);
+            EXPECT_THAT(made, testing::MatchesRegex("[^ ]+ [^ ]+ [^ ]+ [^ ]+ [0-9]{1,4}"));
+            const auto words = common::split(made, " ");
+            ASSERT_EQ(words.size(), 5U) << made;
+            EXPECT_TRUE(isIn(given, words[3])) << made;
         }
-        // An epithet of two words, a name, and a number.
-        EXPECT_THAT(gFunc::getName1(), testing::MatchesRegex("[^ ]+ [^ ]+ [^ ]+ [^ ]+ [0-9]{1,4}"));
     }
 }
 

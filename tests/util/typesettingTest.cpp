@@ -49,6 +49,12 @@ TEST(Typesetting, KeepsShortWordsWithTheNextAndFiguresWithTheirUnits)
         {U"Сервер", U"15,", true},
         {U"сервера", U"2", true},
         {U"сервер", U"игрока", false},
+        // An amount keeps with the name that it counts: "Монеты +5000", "Корзина плодов ×2".
+        {U"Монеты", U"+5000", true},
+        {U"активности", U"+10,", true},
+        {U"плодов", U"×2", true},
+        {U"+10,", U"Монеты", false},
+        {U"Монеты", U"5000", false},
     };
     for (std::size_t at = 0; at < std::size(cases); ++at)
         EXPECT_EQ(typesetting::keepsTogether(cases[at].before, cases[at].after), cases[at].keeps) << "case " << at;

@@ -9,7 +9,9 @@ namespace gUI {
 
 Handle<Popup> gotoRecharge()
 {
-    return showTextOption({.text = "Недостаточно золотых слитков, пополнить баланс?", .okListener = gotoRechargeScene});
+    return showTextOption({.text = "Недостаточно золотых слитков. Пополнить счёт?",
+                           .okText = "Пополнить",
+                           .okListener = gotoRechargeScene});
 }
 
 void gotoRechargeScene()

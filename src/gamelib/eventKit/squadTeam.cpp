@@ -274,8 +274,7 @@ void SquadModel::reqRandom(Callback<> onDone)
 bool SquadModel::isCreate(std::string_view name) const
 {
     if (userModel().gold < createCost) {
-        gUI::showTextOption(
-            {.text = "Недостаточно золотых слитков, пополнить баланс?", .okListener = gUI::gotoRechargeScene});
+        gUI::gotoRecharge();
         return false;
     }
     const int length = common::ulen(name);

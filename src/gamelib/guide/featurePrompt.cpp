@@ -106,9 +106,11 @@ Handle<Group> showFeaturePrompt(Handle<Group> hub, Handle<hud::Hotspot> hotspot,
         std::vector<Rect> texts = guide::textsOnScreen({prompt.get(), panorama->signsLayer().get()});
         if (!placed->first.empty() && texts == placed->first)
             return;
-        const guide::TipPlace chosen = guide::placeTip(
-            forms,
-            {.hole = hole, .keepClear = keepClear, .texts = texts, .controls = guide::controlsOnScreen(prompt.get())});
+        const guide::TipPlace chosen = guide::placeTip(forms, {.hole = hole,
+                                                               .keepClear = keepClear,
+                                                               .texts = texts,
+                                                               .faces = guide::facesOnScreen(),
+                                                               .controls = guide::controlsOnScreen(prompt.get())});
         if (chosen.form != placed->second)
             setLines(textWidths.at(chosen.form));
         plate->setPosition(chosen.area.center().x, chosen.area.center().y);

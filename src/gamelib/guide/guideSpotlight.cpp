@@ -183,7 +183,11 @@ private:
         std::vector<Rect> texts = guide::textsOnScreen();
         if (placedAmong == texts)
             return;
-        guide::TipRoom room{.hole = hole, .keepClear = pointers, .texts = texts, .controls = guide::controlsOnScreen()};
+        guide::TipRoom room{.hole = hole,
+                            .keepClear = pointers,
+                            .texts = texts,
+                            .faces = guide::facesOnScreen(),
+                            .controls = guide::controlsOnScreen()};
         const auto cleared = options.clears.empty() ? nullptr : ui::layers().scenes->find(options.clears);
         if (cleared && cleared->isShown())
             room.keepClear.push_back(areaOf(cleared));

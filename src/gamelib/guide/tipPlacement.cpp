@@ -3,6 +3,7 @@
 #include "engine/display/image.hpp"
 #include "engine/display/treeWalk.hpp"
 #include "engine/text/text.hpp"
+#include "gamelib/hud/hotspot.hpp"
 #include "gamelib/widgets/numImg.hpp"
 #include "ui/layers.hpp"
 #include "ui/maskLayer.hpp"
@@ -25,6 +26,7 @@ constexpr float largestControl = 0.1f;
 
 struct Score {
     float covered = 0;
+    float faces = 0;
     float hidden = 0;
     std::size_t form = 0;
     float distance = 0;
@@ -71,6 +73,8 @@ std::vector<float> starts(float length, float usual, float stageEnd, const TipRo
     if (byTexts) {
         for (const Rect& rect : room.texts)
             clearOf(rect);
+        for (const Rect& rect : room.faces)
+            clearOf(rect);
         for (const Rect& rect : room.controls)
             clearOf(rect);
     }
@@ -101,8 +105,8 @@ TipPlace placeTip(const std::vector<Size>& forms, const TipRoom& room)
                 const Rect place = Rect::at({left, top}, tip);
                 if (!isFree(place, room, allowed))
                     continue;
-                const Score score{coveredText(place, room.texts), hiddenControls(place, room.controls), form,
-                                  distance(place)};
+                const Score score{coveredText(place, room.texts), coveredText(place, room.faces),
+                                  hiddenControls(place, room.controls), form, distance(place)};
                 if (score < bestScore) {
                     best = TipPlace{form, place};
                     bestScore = score;
@@ -132,6 +136,19 @@ std::vector<Rect> controlsOnScreen(const DisplayObject* besides)
             controls.push_back(shown);
     });
     return controls;
+}
+
+std::vector<Rect> facesOnScreen()
+{
+    std::vector<Rect> faces;
+    forEachShown(*ui::layers().scenes, [&](DisplayObject& object) {
+        if (dynamic_cast<const ui::MaskLayer*>(&object))
+            faces.clear();
+        if (const auto* spot = dynamic_cast<const hud::Hotspot*>(&object); spot && spot->isPerson())
+            if (const auto head = spot->headOnStage(); head && !head->intersected(stageRect).isEmpty())
+                faces.push_back(head->intersected(stageRect));
+    });
+    return faces;
 }
 
 std::vector<Rect> textsOnScreen(const DisplayObject* besides)

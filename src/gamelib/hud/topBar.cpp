@@ -26,6 +26,8 @@ constexpr Point portraitAt{82, 72};
 constexpr float headlineY = 30;
 constexpr float leftColumn = 168, rightColumn = 404;
 constexpr float counterWidth = 224;
+/// The influence's figure ends short of the clock, which stands against the bar's right edge.
+constexpr float influenceWidth = 108, clockRight = 740, clockWidth = 132;
 
 struct Counter {
     std::string_view name;
@@ -114,8 +116,14 @@ private:
 
     void addClock()
     {
-        const auto clock = ui::newText(
-            {.parent = this, .name = "clock", .size = 17, .color = gColor::muted, .x = 688, .y = headlineY + 1});
+        const auto clock = ui::newText({.parent = this,
+                                        .name = "clock",
+                                        .size = 17,
+                                        .color = gColor::muted,
+                                        .fitWidth = clockWidth,
+                                        .x = clockRight,
+                                        .y = headlineY + 1,
+                                        .anchor = anchor::right});
         // The text changes only with the minute, so the seconds between leave it as it is.
         auto showTime = [clock, shownMinute = std::optional<Seconds>()]() mutable {
             const Seconds now = timelib::getCurTime();
@@ -131,7 +139,7 @@ private:
         nickName->setText(userModel().nickName);
         influence->setText(numlib::Y(player::getInfluence()));
         influence->setScale(1);
-        influence->shrinkToFit({136, 30});
+        influence->shrinkToFit({influenceWidth, 30});
         for (std::size_t i = 0; i < amounts.size(); ++i) {
             const Resource resource = counters[i].resource;
             const Amount held = userModel().getCurNumber(AwardEntry::resource(resource, 0));

@@ -9,6 +9,7 @@
 #include "gamelib/widgets/buttons.hpp"
 #include "gamelib/widgets/marks.hpp"
 #include "gamelib/widgets/plates.hpp"
+#include "model/player.hpp"
 #include "model/userModel.hpp"
 #include "net/netDialogs.hpp"
 #include "net/tableUpdate.hpp"
@@ -188,7 +189,7 @@ void RouteView::followRoleState(RoleState state)
         forgetTableVersion();
     } else if (runtimeData().other().tiaoguo) {
         const auto figureID = static_cast<int>(gRandom().between(1, lastSkipModeFigure));
-        model().reqRoleReg({.nickName = gFunc::getName1(),
+        model().reqRoleReg({.nickName = gFunc::getName1(player::sexOfFigure(figureID)),
                             .figureID = figureID,
                             .onStart = whileShown([this] { showLoading(); }),
                             .isTyped = false},

@@ -2,6 +2,7 @@
 #pragma once
 
 #include "gamelib/navigation/viewModel.hpp"
+#include "util/russian.hpp"
 
 namespace entry {
 
@@ -16,8 +17,8 @@ struct Registration {
     bool isTyped = true;
 };
 
-/// A random name that the rules for a role's name accept.
-std::string offerName();
+/// A random name of that sex that the rules for a role's name accept.
+std::string offerName(russian::Sex sex);
 
 class RouteViewModel : public ViewModel {
 public:

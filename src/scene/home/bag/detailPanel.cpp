@@ -67,7 +67,7 @@ DetailPanel::DetailPanel(ItemActions actions, Callback<> onExpired)
     setName("chosen");
     gUI::createPlate({.parent = this, .kind = gUI::PlateKind::panel, .width = size.width, .height = size.height});
     content = newGroup(this);
-    gUI::createEmptyNotice({.parent = content, .text = "Предмет пока нельзя использовать"});
+    gUI::createEmptyNotice({.parent = content, .text = "Здесь пока пусто"});
 }
 
 void DetailPanel::show(const AwardEntry& entry)

@@ -29,6 +29,9 @@ struct ResidentSpot {
     float plateAside = 0;
 };
 
+/// The heirs are small, and their plate stands higher, clear of the main quest's bar below them.
+constexpr float heirsPlateBelow = 96;
+
 // clang-format off
 inline constexpr ResidentSpot residents[] = {
     {Resident::steward, "collection", "Хуа Ан", {1210, 810}, 1.03f, "home.producingView", {}},
@@ -36,7 +39,7 @@ inline constexpr ResidentSpot residents[] = {
     {Resident::teacher, "affairs", "Учитель", {970, 713}, 1.01f, "home.affairsView", {}},
     {Resident::beauty, "wives", "Красавица", {1435, 736}, 1.04f, "home.wifeView", Gate::wives},
     {Resident::laundress, "laundry", "Прачечная", {1878, 555}, 1, "home.huanYiFangView", Gate::laundry, {0, -110}, gUI::Tail::bottom, 265, 120},
-    {Resident::heir, "heirs", "Наследники", {1560, 900}, 1.05f, "home.childView", Gate::heirs, {0, -40}},
+    {Resident::heir, "heirs", "Наследники", {1560, 900}, 1.05f, "home.childView", Gate::heirs, {0, -40}, gUI::Tail::bottom, heirsPlateBelow},
     {Resident::matchmaker, "matchmaker", "Сваха", {1835, 800}, 1, "home.marriageView", Gate::matchmaker, {44, -14}, gUI::Tail::left},
     {Resident::eunuchs, "edicts", "Императорские евнухи", {300, 875}, 1.15f, countrySceneName, {}, {0, -124}},
     {Resident::messenger, "capital", "Гонец", {580, 780}, 1, "home.battlefieldView", Gate::capital, {-32, -104}, gUI::Tail::bottomRight},

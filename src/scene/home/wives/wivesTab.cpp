@@ -120,7 +120,7 @@ void WivesTab::refreshEnergy()
 {
     const Points energy = model.energy();
     const bool hasEnergy = energy.count > 0;
-    energyLine->setValue(hasEnergy ? fmt::format("{} / {}", energy.count, player::getVipConfig().energy)
+    energyLine->setValue(hasEnergy ? fmt::format("{}/{}", energy.count, player::getVipConfig().energy)
                                    : timelib::format(energy.tick + courtship::energyInterval - timelib::getCurTime()));
     dateButton->setVisible(hasEnergy && !wantsQuickDates());
     dateAllButton->setVisible(hasEnergy && wantsQuickDates());

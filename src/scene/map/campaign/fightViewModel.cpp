@@ -217,9 +217,9 @@ bool FightViewModel::isAutoFightOpen() const
 std::string FightViewModel::lockLine() const
 {
     if (!isQuickBattleOpen())
-        return fmt::format("*Пройдите уровень {}, чтобы открыть быстрый бой", quickLockChapter);
+        return fmt::format("*Пройдите главу {}, чтобы открыть быстрый бой", quickLockChapter);
     if (autoFight && !isAutoFightOpen())
-        return fmt::format("*Пройдите уровень {}, чтобы открыть автобой", autoFight->lockChapter);
+        return fmt::format("*Пройдите главу {}, чтобы открыть автобой", autoFight->lockChapter);
     return "";
 }
 

@@ -69,7 +69,8 @@ void StrongholdPage::refreshStronghold()
     versus = battle::createVersusPanel(
         {.parent = wave,
          .player = {me.nickName, player::getOfficeName(), player::getAttrs()[Attribute::force], me.soldier},
-         .enemy = {enemyName, "Нет", enemyForce(fullWave, me.map.wave), model.npc.left},
+         .enemy = {enemyName, fmt::format("Отряд {} из {}", me.map.wave, stronghold.maxProgress),
+                   enemyForce(fullWave, me.map.wave), model.npc.left},
          .npcID = model.npc.npcID,
          .fullBar = fullWave,
          .x = stageCenter.x,
