@@ -144,19 +144,33 @@ TEST_F(MansionSignsTest, ASpeakerNearerTheMiddleKeepsHisBubble)
     ASSERT_TRUE(panorama);
     // Figures move by a step of the scroll between two looks.
     const auto fromMiddle = [](const Sign& sign) { return std::abs(sign.figure.center().x - stageCenter.x); };
-    // Clear of the stage's edges, of what stands over the courts and of the plates.
+    // Clear of the stage's edges, of what stands over the courts, of the arrows and the plates, and beside its speaker
+    // of the neighbours' faces, as the hub lays bubbles out.
     const auto hasRoom = [&](const std::string& bubble) {
         std::vector<Rect> taken = panorama->coveredAreas();
+        // The scroll arrows stand over the picture while they show.
+        for (const std::string_view arrow : {"leftArrow", "rightArrow"})
+            if (const auto shown = panorama->find(arrow); shown && shown->isShown())
+                taken.push_back(shown->contentBounds());
         for (const Sign& sign : shownSigns())
             if (sign.name.ends_with("plate"))
                 taken.push_back(sign.area);
         const auto spot = stage().root()->find(bubble.substr(0, bubble.find("Signs"))).as<hud::Hotspot>();
+        // A bubble beside its speaker, not above him, may not hide a neighbour's face.
+        std::vector<Rect> faces;
+        for (const mansion::ResidentSpot& resident : mansion::residents)
+            if (const auto other = stage().root()->find(resident.name).as<hud::Hotspot>(); other && other != spot)
+                if (const auto head = other->headOnStage())
+                    faces.push_back(*head);
+        const auto isClear = [](const std::vector<Rect>& areas, Rect area) {
+            return std::ranges::none_of(areas, [&](Rect over) { return over.overlaps(area); });
+        };
         using Place = hud::Hotspot::BubblePlace;
         for (const Place place : {Place::above, Place::right, Place::left, Place::lowRight, Place::lowLeft,
                                   Place::plateRight, Place::plateLeft, Place::below})
-            if (const auto area = spot->bubbleOnStage(place);
-                area && area->united(stageRect) == stageRect &&
-                std::ranges::none_of(taken, [&](Rect over) { return over.overlaps(*area); }))
+            if (const auto area = spot->bubbleOnStage(place); area && area->united(stageRect) == stageRect &&
+                                                              isClear(taken, *area) &&
+                                                              (place == Place::above || isClear(faces, *area)))
                 return true;
         return false;
     };
