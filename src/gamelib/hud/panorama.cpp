@@ -8,6 +8,7 @@
 #include <array>
 #include <cmath>
 #include <cstdint>
+#include <ranges>
 
 namespace hud {
 namespace {
@@ -152,20 +153,27 @@ std::vector<const Hotspot*> Panorama::slidePlatesIn(std::vector<Hotspot*> spots)
     const auto slide = [&](bool isLast) {
         for (Hotspot* spot : spots)
             spot->keepPlateWithin(std::nullopt);
-        for (Hotspot* spot : spots) {
+        // Where each plate stands as the pass moves them, each looked up once a move rather than once a comparison.
+        std::vector<std::optional<Rect>> plates;
+        plates.reserve(spots.size());
+        for (const Hotspot* spot : spots)
+            plates.push_back(spot->plateOnStage());
+        for (std::size_t index = 0; index < spots.size(); ++index) {
+            Hotspot* spot = spots[index];
             if (isAmong(givingWay, spot))
                 continue;
             spot->keepPlateWithin(margins);
             const auto plate = spot->plateOnStage();
-            const auto meets = [&](const Hotspot* other) {
-                const auto otherPlate = other->plateOnStage();
-                return other != spot && otherPlate && otherPlate->overlaps(*plate) && !isAmong(givingWay, other);
-            };
             if (!plate)
                 continue;
-            if (std::ranges::any_of(spots, meets))
+            const auto meets = [&](std::size_t other) {
+                return other != index && plates[other] && plates[other]->overlaps(*plate) &&
+                       !isAmong(givingWay, spots[other]);
+            };
+            if (std::ranges::any_of(std::views::iota(std::size_t{0}, spots.size()), meets))
                 spot->keepPlateWithin(std::nullopt);
-            if (const Rect placed = *spot->plateOnStage(); !isLast && isCut(placed) && placed.overlaps(stageRect))
+            plates[index] = spot->plateOnStage();
+            if (const Rect placed = *plates[index]; !isLast && isCut(placed) && placed.overlaps(stageRect))
                 givingWay.push_back(spot);
         }
     };
