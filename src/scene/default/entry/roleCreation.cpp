@@ -27,7 +27,7 @@ Handle<TextField> addNameRow(Handle<Group> parent)
     const auto field = ui::newInputField({.parent = row,
                                           .name = "name",
                                           .text = offerName(),
-                                          .holder = "Введите никнейм",
+                                          .holder = "Введите имя",
                                           .size = 30,
                                           .align = Align::center,
                                           .width = 360,
