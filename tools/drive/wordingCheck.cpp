@@ -924,7 +924,8 @@ constexpr std::array<std::string_view, 4> clippedStems{"характ", "хара
 constexpr std::array<std::string_view, 10> clippedEndings{"ки", "к",  "кам", "ками", "ках",
                                                           "ка", "во", "ва",  "ву",   "вом"};
 
-/// "чел." for people: a count takes its noun ("5 человек", "5 участников"), or its label takes a colon ("Участников: 5").
+/// "чел." for people: a count takes its noun ("5 человек", "5 участников"), or stands after a label's colon
+/// ("Участников: 5").
 constexpr std::array<std::string_view, 1> clippedAlone{"чел"};
 
 bool isClipped(const std::vector<Word>& words, std::size_t index)

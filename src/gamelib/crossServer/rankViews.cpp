@@ -159,10 +159,8 @@ Handle<Popup> allAreaRank(const ServerRankOptions& options)
 
 Handle<Popup> areaDetailRank(Handle<Group> parent, const std::vector<MemberScore>& members)
 {
-    RankWindowOptions window{.name = "members",
-                             .text = "Игроки сервера",
-                             .level = membersLevel,
-                             .columns = {{"Игрок"}, {"Прирост баллов"}}};
+    RankWindowOptions window{
+        .name = "members", .text = "Игроки сервера", .level = membersLevel, .columns = {{"Игрок"}, {"Прирост баллов"}}};
     for (const MemberScore& member : members)
         window.lines.push_back({.cells = {member.nickName, numlib::Y(member.score)}});
     return parent->add<RankWindow>(window);
